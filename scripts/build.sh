@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Configures and builds the game. Usage: scripts/build.sh [--sanitize] [target...]
+# The normal build lives in build/, the sanitizer build in build-asan/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build_dir=build
+cmake_flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_SANITIZE=OFF)
+if [ "${1:-}" = "--sanitize" ]; then
+  shift
+  build_dir=build-asan
+  # The sanitizer build runs the tests only: no benchmarks, light optimisation.
+  cmake_flags=(-DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g")
+fi
+
+bash scripts/install-deps.sh
+if [ ! -f "$build_dir/build.ninja" ]; then
+  cmake -S . -B "$build_dir" -G Ninja "${cmake_flags[@]}" >/dev/null
+fi
+if [ $# -gt 0 ]; then
+  cmake --build "$build_dir" --target "$@"
+else
+  cmake --build "$build_dir"
+fi

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test. Usage: scripts/test.sh [--sanitize]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build_dir=build
+[ "${1:-}" = "--sanitize" ] && build_dir=build-asan
+bash scripts/build.sh "$@"
+
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
+
+# The game itself, headless, as a player would start it.
+smoke_dir=$(mktemp -d)
+trap 'rm -rf "$smoke_dir"' EXIT
+"$build_dir/bin/game" --headless --fast --data-dir "$smoke_dir" --seconds 5

@@ -1,0 +1,116 @@
+#include "core/DLog.h"
+
+#include <fmt/format.h>
+
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+#include <string>
+
+#include "core/Errors.h"
+#include "platform/LogSink.h"
+
+namespace core {
+namespace {
+
+using Level = platform::LogSink::Level;
+
+std::atomic<bool> infoEnabled{true};
+std::atomic<bool> warningEnabled{true};
+std::atomic<bool> errorEnabled{true};
+
+// Shared by the game and, through platform::SetLog, by the platform layer.
+class GameLogSink final : public platform::LogSink {
+public:
+    GameLogSink() { platform::SetLog(this); }
+    ~GameLogSink() override {
+        platform::SetLog(nullptr);
+        Close();
+    }
+
+    void Write(Level level, std::string_view line) override {
+        const char* prefix = level == Level::Error ? "[error] " : level == Level::Warning ? "[warning] " : "";
+        std::lock_guard lock(mutex_);
+        std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
+        if (file_) {
+            std::fprintf(file_, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
+            std::fflush(file_);
+        }
+    }
+
+    bool Open(const std::filesystem::path& path) {
+        std::FILE* opened = std::fopen(path.c_str(), "a");
+        std::lock_guard lock(mutex_);
+        if (!opened) return false;
+        if (file_) std::fclose(file_);
+        file_ = opened;
+        return true;
+    }
+
+    void Close() {
+        std::lock_guard lock(mutex_);
+        if (file_) std::fclose(file_);
+        file_ = nullptr;
+    }
+
+private:
+    std::mutex mutex_;
+    std::FILE* file_ = nullptr;
+};
+
+GameLogSink& Sink() {
+    static GameLogSink sink;
+    return sink;
+}
+
+void Write(Level level, std::string_view line) noexcept {
+    try {
+        Sink().Write(level, line);
+    } catch (...) {
+        // Logging never throws into its caller.
+    }
+}
+
+}  // namespace
+
+void DLog::Log(std::string_view message) {
+    if (infoEnabled) Write(Level::Info, message);
+}
+
+void DLog::Log(std::string_view message, std::string_view colour) {
+    if (!infoEnabled) return;
+    try {
+        Write(Level::Info, fmt::format("<color={1}>{0}</color>", message, colour));
+    } catch (...) {
+    }
+}
+
+void DLog::LogWarning(std::string_view message) {
+    if (warningEnabled) Write(Level::Warning, message);
+}
+
+void DLog::LogError(std::string_view message) {
+    if (errorEnabled) Write(Level::Error, message);
+}
+
+void DLog::LogException(const std::exception& error) {
+    if (!errorEnabled) return;
+    try {
+        Write(Level::Error, DescribeException(error));
+    } catch (...) {
+    }
+}
+
+void DLog::SetInfoEnabled(bool on) { infoEnabled = on; }
+void DLog::SetWarningEnabled(bool on) { warningEnabled = on; }
+void DLog::SetErrorEnabled(bool on) { errorEnabled = on; }
+
+bool DLog::OpenLogFile(const std::filesystem::path& path) {
+    if (Sink().Open(path)) return true;
+    LogWarning(fmt::format("Cannot open the log file {}", path.string()));
+    return false;
+}
+
+void DLog::CloseLogFile() { Sink().Close(); }
+
+}  // namespace core

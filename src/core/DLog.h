@@ -1,0 +1,32 @@
+#pragma once
+
+#include <exception>
+#include <filesystem>
+#include <string_view>
+
+namespace core {
+
+// The game's logging facade. Every line goes to standard error and, once a
+// log file is open, to that file too. Each level has its own switch. No
+// operation throws.
+class DLog {
+public:
+    static void Log(std::string_view message);
+    // Information line wrapped as "<color={1}>{0}</color>".
+    static void Log(std::string_view message, std::string_view colour);
+    static void LogWarning(std::string_view message);
+    static void LogError(std::string_view message);
+    // The error's message, a newline and its stack trace, as an error line.
+    static void LogException(const std::exception& error);
+
+    static void SetInfoEnabled(bool on);
+    static void SetWarningEnabled(bool on);
+    static void SetErrorEnabled(bool on);
+
+    // Appends every later line to this file as well; replaces an open one.
+    // Returns false (and logs why) when the file cannot be opened.
+    static bool OpenLogFile(const std::filesystem::path& path);
+    static void CloseLogFile();
+};
+
+}  // namespace core
