@@ -26,19 +26,29 @@ function(game_layer name)
   endif()
 endfunction()
 
-# Each folder under src/main/ is one executable named after the folder.
+# Each folder under src/main/ is one executable named after the folder. Its
+# main.cpp is the entry point; the folder's other sources form the library
+# <name>_lib, which tests link as well. Every such library is listed in the
+# global property GAME_EXECUTABLE_LIBS.
 function(game_executables root)
   cmake_parse_arguments(E "" "" "DEPS" ${ARGN})
   file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${root}/*")
   foreach(child IN LISTS children)
-    if(IS_DIRECTORY "${child}")
+    if(IS_DIRECTORY "${child}" AND EXISTS "${child}/main.cpp")
       get_filename_component(exe "${child}" NAME)
       file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${child}/*.cpp")
+      list(REMOVE_ITEM sources "${child}/main.cpp")
+      add_executable(${exe} "${child}/main.cpp")
       if(sources)
-        add_executable(${exe} ${sources})
+        list(SORT sources)
+        add_library(${exe}_lib STATIC ${sources})
+        target_link_libraries(${exe}_lib PUBLIC ${E_DEPS})
+        target_link_libraries(${exe} PRIVATE ${exe}_lib)
+        set_property(GLOBAL APPEND PROPERTY GAME_EXECUTABLE_LIBS ${exe}_lib)
+      else()
         target_link_libraries(${exe} PRIVATE ${E_DEPS})
-        set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
       endif()
+      set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
     endif()
   endforeach()
 endfunction()
