@@ -14,6 +14,9 @@ if [ "${1:-}" = "--sanitize" ]; then
 fi
 
 bash scripts/install-deps.sh
+# The compiler cache serves every clone on this machine alike: paths are
+# hashed relative to the clone, whatever folder it is in.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-8G}"
 if [ ! -f "$build_dir/build.ninja" ]; then
   cmake -S . -B "$build_dir" -G Ninja "${cmake_flags[@]}" >/dev/null
 fi
