@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Result.h"
+
+namespace platform::engine {
+
+class PersistentFolder;
+
+// What the game knows of the device it runs on. Its unique id is a random
+// 128-bit number in 32 lower-case hex digits, made at the first run and kept
+// in the data folder, readable only by the user; it is not a hardware id,
+// and it is never logged.
+class Device {
+public:
+    static constexpr std::string_view kIdFileName = "device_id";
+
+    // Reads the id kept in `folder`, or makes and keeps a new one when there
+    // is none (or what is there is not an id).
+    static Result<std::unique_ptr<Device>> Open(PersistentFolder& folder);
+
+    const std::string& UniqueId() const { return uniqueId_; }
+
+private:
+    explicit Device(std::string uniqueId) : uniqueId_(std::move(uniqueId)) {}
+
+    std::string uniqueId_;
+};
+
+}  // namespace platform::engine

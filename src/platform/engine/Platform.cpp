@@ -1,0 +1,75 @@
+#include "platform/engine/Platform.h"
+
+#include <fmt/format.h>
+
+#include "platform/LogSink.h"
+#include "platform/engine/DataFolder.h"
+#include "platform/engine/Device.h"
+#include "platform/engine/Display.h"
+#include "platform/engine/FilePreferenceStore.h"
+#include "platform/engine/FileSecureStore.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/MonotonicClock.h"
+#include "platform/engine/PersistentFolder.h"
+#include "platform/engine/WallClock.h"
+#include "platform/engine/headless/HeadlessEventPump.h"
+#include "platform/engine/headless/HeadlessWindow.h"
+#include "platform/engine/sdl/SdlEventPump.h"
+#include "platform/engine/sdl/SdlWindow.h"
+
+namespace platform::engine {
+namespace {
+
+constexpr const char* kWindowTitle = "Sideview RPG";
+
+}  // namespace
+
+Platform::Platform(PlatformOptions options) : options_(std::move(options)) {}
+
+Platform::~Platform() = default;
+
+Result<std::unique_ptr<Platform>> Platform::Create(const PlatformOptions& options) {
+    std::unique_ptr<Platform> platform(new Platform(options));
+
+    auto root = ResolveDataFolder(options.dataDir);
+    if (!root.Ok()) return Failure{root.ErrorMessage()};
+    auto folder = PersistentFolder::Open(root.Value());
+    if (!folder.Ok()) return Failure{folder.ErrorMessage()};
+    platform->folder_ = std::move(folder).Value();
+    auto device = Device::Open(*platform->folder_);
+    if (!device.Ok()) return Failure{device.ErrorMessage()};
+    platform->device_ = std::move(device).Value();
+    platform->preferences_ = std::make_unique<FilePreferenceStore>(*platform->folder_);
+    platform->credentials_ = std::make_unique<FileSecureStore>(*platform->folder_);
+
+    platform->wallClock_ = std::make_unique<SystemWallClock>();
+    if (options.fast) {
+        auto fastClock = std::make_unique<ManualMonotonicClock>();
+        platform->fastClock_ = fastClock.get();
+        platform->monotonicClock_ = std::move(fastClock);
+    } else {
+        platform->monotonicClock_ = std::make_unique<SystemMonotonicClock>();
+    }
+    platform->queue_ = std::make_unique<MainThreadQueue>();
+
+    if (!options.headless) {
+        if (!HasDisplay()) {
+            Log().Write(LogSink::Level::Info, "No display found: running headless");
+        } else if (auto window = SdlWindow::Create(kWindowTitle); !window.Ok()) {
+            Log().Write(LogSink::Level::Warning, fmt::format("{0}: running headless", window.ErrorMessage()));
+        } else if (auto events = SdlEventPump::Create(); !events.Ok()) {
+            Log().Write(LogSink::Level::Warning, fmt::format("{0}: running headless", events.ErrorMessage()));
+        } else {
+            platform->window_ = std::move(window).Value();
+            platform->events_ = std::move(events).Value();
+            platform->headless_ = false;
+        }
+    }
+    if (platform->headless_) {
+        platform->window_ = std::make_unique<HeadlessWindow>();
+        platform->events_ = std::make_unique<HeadlessEventPump>();
+    }
+    return platform;
+}
+
+}  // namespace platform::engine

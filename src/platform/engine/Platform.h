@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/engine/PlatformOptions.h"
+#include "platform/engine/Result.h"
+
+namespace platform::engine {
+
+class Device;
+class EventPump;
+class MainThreadQueue;
+class ManualMonotonicClock;
+class MonotonicClock;
+class PersistentFolder;
+class PreferenceStore;
+class SecureStore;
+class WallClock;
+class Window;
+
+// Everything the game needs from the machine, made once at start-up and
+// owned here. Windowed when a display is there, headless when asked or when
+// there is none (which is logged in one line, as is a window that fails to
+// open). The random generator is EngineRandom(), not owned here.
+class Platform {
+public:
+    // Fails, with a message for the player, when the data folder cannot be
+    // found or opened, or the device id cannot be read or made.
+    static Result<std::unique_ptr<Platform>> Create(const PlatformOptions& options);
+    // Saves the preferences that are left, then closes the window.
+    ~Platform();
+
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+
+    const PlatformOptions& Options() const { return options_; }
+    bool IsHeadless() const { return headless_; }
+
+    PersistentFolder& GetFolder() { return *folder_; }
+    PreferenceStore& GetPreferences() { return *preferences_; }
+    SecureStore& GetCredentials() { return *credentials_; }
+    Device& GetDevice() { return *device_; }
+    WallClock& GetWallClock() { return *wallClock_; }
+    MonotonicClock& GetMonotonicClock() { return *monotonicClock_; }
+    // In fast runs the monotonic clock, which the loop advances by each
+    // tick's length; null otherwise.
+    ManualMonotonicClock* GetFastClock() { return fastClock_; }
+    MainThreadQueue& GetQueue() { return *queue_; }
+    Window& GetWindow() { return *window_; }
+    EventPump& GetEvents() { return *events_; }
+
+private:
+    explicit Platform(PlatformOptions options);
+
+    PlatformOptions options_;
+    bool headless_ = true;
+    std::unique_ptr<PersistentFolder> folder_;
+    std::unique_ptr<Device> device_;
+    std::unique_ptr<PreferenceStore> preferences_;
+    std::unique_ptr<SecureStore> credentials_;
+    std::unique_ptr<WallClock> wallClock_;
+    std::unique_ptr<MonotonicClock> monotonicClock_;
+    ManualMonotonicClock* fastClock_ = nullptr;
+    std::unique_ptr<MainThreadQueue> queue_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<EventPump> events_;
+};
+
+}  // namespace platform::engine

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace platform::engine {
+
+// Where frames are shown.
+class Window {
+public:
+    virtual ~Window() = default;
+
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    // Shows the frame drawn since the last call (for now, a cleared frame).
+    virtual void Present() = 0;
+};
+
+}  // namespace platform::engine

@@ -1,0 +1,11 @@
+#include "platform/engine/headless/HeadlessEventPump.h"
+
+namespace platform::engine {
+
+const std::vector<PlatformEvent>& HeadlessEventPump::Poll() {
+    events_.clear();
+    if (quitRequested_.exchange(false)) events_.push_back({PlatformEventType::Quit});
+    return events_;
+}
+
+}  // namespace platform::engine
