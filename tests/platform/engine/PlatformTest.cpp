@@ -1,0 +1,108 @@
+#include "platform/engine/Platform.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/engine/Device.h"
+#include "platform/engine/EventPump.h"
+#include "platform/engine/MonotonicClock.h"
+#include "platform/engine/PersistentFolder.h"
+#include "platform/engine/PreferenceStore.h"
+#include "platform/engine/SecureStore.h"
+#include "platform/engine/Window.h"
+#include "support/platform/RecordingLogSink.h"
+#include "support/platform/ScopedEnvironment.h"
+#include "support/platform/TempFolder.h"
+
+namespace platform::engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PlatformTest : public testing::Test {
+protected:
+    std::unique_ptr<Platform> Create(PlatformOptions options) {
+        auto created = Platform::Create(options);
+        EXPECT_TRUE(created.Ok()) << created.ErrorMessage();
+        return created.Ok() ? std::move(created).Value() : nullptr;
+    }
+
+    test_support::TempFolder temp_;
+    test_support::ScopedEnvironment environment_;
+    test_support::RecordingLogSink log_;
+};
+
+TEST_F(PlatformTest, WithoutADisplayItRunsHeadlessAndSaysSoOnce) {
+    environment_.Unset("DISPLAY");
+    environment_.Unset("WAYLAND_DISPLAY");
+    auto platform = Create({.headless = false, .fast = false, .dataDir = (temp_.Path() / "data").string()});
+    ASSERT_TRUE(platform);
+    EXPECT_TRUE(platform->IsHeadless());
+    ASSERT_EQ(log_.Lines().size(), 1u) << log_.Text();
+    EXPECT_NE(log_.Lines()[0].second.find("headless"), std::string::npos);
+    EXPECT_TRUE(platform->GetEvents().Poll().empty());
+}
+
+TEST_F(PlatformTest, AskedForHeadlessItSaysNothing) {
+    auto platform = Create({.headless = true, .fast = false, .dataDir = temp_.Path().string()});
+    ASSERT_TRUE(platform);
+    EXPECT_TRUE(platform->IsHeadless());
+    EXPECT_TRUE(log_.Lines().empty()) << log_.Text();
+}
+
+TEST_F(PlatformTest, TheDataFolderIsTheOneAskedForAndHoldsWhatThePlatformKeeps) {
+    const fs::path data = temp_.Path() / "nested" / "data";
+    std::string deviceId;
+    {
+        auto platform = Create({.headless = true, .fast = false, .dataDir = data.string()});
+        ASSERT_TRUE(platform);
+        EXPECT_EQ(platform->GetFolder().Root(), data);
+        deviceId = platform->GetDevice().UniqueId();
+        platform->GetPreferences().SetInt("muteMusic", 1);
+        ASSERT_TRUE(platform->GetCredentials().Set("fbToken", "t").Ok());
+    }
+    EXPECT_TRUE(fs::exists(data / "prefs.json")) << "preferences are saved when the platform closes";
+    auto again = Create({.headless = true, .fast = false, .dataDir = data.string()});
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->GetDevice().UniqueId(), deviceId);
+    EXPECT_EQ(again->GetPreferences().GetInt("muteMusic"), 1);
+    EXPECT_EQ(again->GetCredentials().Get("fbToken"), "t");
+}
+
+TEST_F(PlatformTest, TheDefaultDataFolderComesFromTheEnvironment) {
+    environment_.Set("XDG_DATA_HOME", (temp_.Path() / "xdg").string());
+    auto platform = Create({.headless = true, .fast = false, .dataDir = std::nullopt});
+    ASSERT_TRUE(platform);
+    EXPECT_EQ(platform->GetFolder().Root(), temp_.Path() / "xdg" / "sideview-rpg");
+    EXPECT_TRUE(fs::is_directory(temp_.Path() / "xdg" / "sideview-rpg"));
+}
+
+TEST_F(PlatformTest, AnUnusableDataFolderIsAClearFailure) {
+    environment_.Unset("XDG_DATA_HOME");
+    environment_.Unset("HOME");
+    auto noFolder = Platform::Create({.headless = true, .fast = false, .dataDir = std::nullopt});
+    ASSERT_FALSE(noFolder.Ok());
+    EXPECT_NE(noFolder.ErrorMessage().find("--data-dir"), std::string::npos);
+
+    std::ofstream(temp_.Path() / "file") << "x";
+    EXPECT_FALSE(Platform::Create({.headless = true, .fast = false, .dataDir = (temp_.Path() / "file").string()}).Ok());
+}
+
+TEST_F(PlatformTest, FastRunsGetAClockTheLoopAdvances) {
+    auto normal = Create({.headless = true, .fast = false, .dataDir = temp_.Path().string()});
+    ASSERT_TRUE(normal);
+    EXPECT_EQ(normal->GetFastClock(), nullptr);
+    normal.reset();
+
+    auto fast = Create({.headless = true, .fast = true, .dataDir = temp_.Path().string()});
+    ASSERT_TRUE(fast);
+    ASSERT_NE(fast->GetFastClock(), nullptr);
+    EXPECT_EQ(fast->GetMonotonicClock().SecondsSinceStart(), 0.0);
+    fast->GetFastClock()->Advance(0.02);
+    EXPECT_EQ(fast->GetMonotonicClock().SecondsSinceStart(), 0.02);
+}
+
+}  // namespace
+}  // namespace platform::engine
