@@ -11,18 +11,24 @@
 namespace platform::json {
 
 // Largest text and deepest nesting a parse accepts; anything beyond is refused
-// before it can exhaust memory or the stack.
+// before it can exhaust memory or the stack. The record writer keeps to the
+// same nesting limit, so whatever it writes can be read back.
 inline constexpr std::size_t kMaxTextBytes = 64u * 1024u * 1024u;
 inline constexpr int kMaxDepth = 64;
 
 // Parses a JSON text into a tree. Throws platform::Error with a message that
-// names what went wrong ("JSON text too large", "JSON nesting too deep", or the
-// parser's own position and reason).
+// says what went wrong: "JSON text too large", "JSON nesting too deep", or
+// "Invalid JSON text: " followed by the position and the reason.
 Json Parse(std::string_view text);
 
-// Writes a tree in the game's text form: no whitespace, shortest round-trip
-// numbers with ".0" on integral reals, and, when `ascii` is set, every code
-// unit outside printable ASCII escaped as \uXXXX.
+// Writes a tree in the game's text form: no whitespace; integers in decimal;
+// reals in the shortest form that reads back as the same double, with an
+// upper-case exponent and ".0" added when the text has neither '.' nor 'E';
+// strings with the usual escapes. With `ascii`, every code unit below 0x20 or
+// above 0x7E is escaped as \uXXXX (surrogate pairs beyond the first plane), so
+// the text is pure ASCII. Malformed UTF-8 in a string is written as U+FFFD, so
+// the text always parses again. Throws platform::Error for a non-finite number
+// or a tree nested deeper than kMaxDepth.
 std::string Dump(const Json& tree, bool ascii = false);
 
 }  // namespace platform::json

@@ -1,0 +1,69 @@
+#pragma once
+
+// The record mapper: records to JSON text and back, by their member tables.
+//
+// A record class declares `static const FieldTable<Record>& JsonFields();`
+// and defines it in its .cpp file (see FieldTable.h). Members may be
+// booleans, integers, reals, enumerations (written as their numbers),
+// strings, std::optional (null when empty), std::vector, OrderedMap (keyed by
+// text), Vector2 and Vector3, records held by value, and records held through
+// std::unique_ptr (null when absent; type-hinted when polymorphic, see
+// TypeRegistry.h).
+
+#include <string>
+#include <string_view>
+
+#include "platform/Error.h"
+#include "platform/engine/Result.h"
+#include "platform/json/FieldTable.h"
+#include "platform/json/Json.h"
+#include "platform/json/TypeRegistry.h"
+#include "platform/json/ValueCodec.h"
+
+namespace platform::json {
+
+// The tree of a value. The top-level value is written without a type hint.
+// Throws platform::Error when the value nests deeper than kMaxDepth ("Daz
+// allowed object depth reached while trying to export from type {0}"), holds
+// a non-finite number, or holds an unregistered derived class.
+template <typename T>
+Json ToJson(const T& value, WriteOptions options = {}) {
+    WriteContext context(options);
+    return ValueCodec<T>::Write(value, context);
+}
+
+// A new value read from a tree. Throws platform::Error naming the offending
+// member when a value does not convert or a type hint is refused.
+template <typename T>
+T FromJson(const Json& tree) {
+    ReadContext context;
+    T value{};
+    ValueCodec<T>::Read(tree, value, context);
+    return value;
+}
+
+// The text of a value (see Dump for the text form). Throws as ToJson does.
+template <typename T>
+std::string Write(const T& value, WriteOptions options = {}) {
+    return Dump(ToJson(value, options), options.ascii);
+}
+
+// A new value read from a text, or the reason it could not be read. Nothing
+// is half-read: on failure no value exists.
+template <typename T>
+engine::Result<T> Read(std::string_view text) {
+    try {
+        return FromJson<T>(Parse(text));
+    } catch (const Error& error) {
+        return engine::Failure{error.what()};
+    }
+}
+
+// A copy of the whole graph that shares nothing with the source, made by
+// writing it with type hints and reading it back.
+template <typename T>
+T DeepClone(const T& value) {
+    return FromJson<T>(ToJson(value, WriteOptions{.typeHinting = true, .ascii = false}));
+}
+
+}  // namespace platform::json

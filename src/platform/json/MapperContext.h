@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace platform::json {
+
+// How records are written.
+struct WriteOptions {
+    // Values held through a base-class pointer whose class differs from the
+    // declared one are wrapped as {"__type__": <hint>, "__value__": {...}}.
+    bool typeHinting = true;
+    // Every code unit outside printable ASCII is escaped (see Dump).
+    bool ascii = false;
+};
+
+// State of one record write: the options and the nesting depth.
+class WriteContext {
+public:
+    explicit WriteContext(WriteOptions options) : options_(options) {}
+
+    const WriteOptions& Options() const { return options_; }
+
+    // Marks one more level of JSON nesting (an object or an array) while the
+    // guard lives; `typeName` names the record being written for the depth
+    // error.
+    class Level {
+    public:
+        Level(WriteContext& context, std::string_view typeName);
+        ~Level();
+        Level(const Level&) = delete;
+        Level& operator=(const Level&) = delete;
+
+    private:
+        WriteContext& context_;
+        std::string_view previousType_;
+    };
+
+private:
+    WriteOptions options_;
+    int depth_ = 0;
+    std::string_view currentType_;
+};
+
+// State of one record read: where in the tree the reader is, so that every
+// failure names the member it happened at.
+class ReadContext {
+public:
+    // Enters a member, list element or map entry while the guard lives.
+    class Step {
+    public:
+        Step(ReadContext& context, std::string_view member);
+        Step(ReadContext& context, std::size_t index);
+        ~Step();
+        Step(const Step&) = delete;
+        Step& operator=(const Step&) = delete;
+
+    private:
+        ReadContext& context_;
+    };
+
+    // Throws platform::Error with the message followed by the current path.
+    [[noreturn]] void Fail(std::string_view message) const;
+
+    // The path of the value being read, such as "heroes[2].stamina.curKey";
+    // empty at the top level.
+    std::string Path() const;
+
+private:
+    std::vector<std::variant<std::string_view, std::size_t>> path_;
+};
+
+}  // namespace platform::json

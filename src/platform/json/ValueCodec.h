@@ -1,0 +1,348 @@
+#pragma once
+
+// How each kind of member value is written to and read from the JSON tree.
+// Include "platform/json/Mapper.h" rather than this file.
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include "platform/Error.h"
+#include "platform/engine/Vector2.h"
+#include "platform/engine/Vector3.h"
+#include "platform/json/Json.h"
+#include "platform/json/MapperContext.h"
+#include "platform/json/OrderedMap.h"
+
+namespace platform::json {
+
+template <typename Base>
+class TypeRegistry;
+
+// A saved record: a class with a member table.
+template <typename T>
+concept Record = requires {
+    { T::JsonFields() } -> std::same_as<const FieldTable<T>&>;
+};
+
+// ValueCodec<V>::Write(const V&, WriteContext&) -> Json and
+// ValueCodec<V>::Read(const Json&, V&, ReadContext&) for every supported V.
+template <typename V>
+struct ValueCodec;
+
+namespace detail {
+
+[[noreturn]] inline void FailType(const Json& value, std::string_view expected, ReadContext& context) {
+    context.Fail(fmt::format("Expected {0}, found {1}", expected, value.type_name()));
+}
+
+// A type hint found in the tree: {"__type__": name, "__value__": value}.
+struct TypeHint {
+    std::string_view typeName;
+    const Json* value;
+};
+
+// Answers the hint when `value` is an object whose first member is
+// "__type__", after checking the hint's shape; an empty answer otherwise.
+std::optional<TypeHint> FindTypeHint(const Json& value, ReadContext& context);
+
+}  // namespace detail
+
+template <>
+struct ValueCodec<bool> {
+    static Json Write(bool value, WriteContext&) { return value; }
+    static void Read(const Json& json, bool& value, ReadContext& context) {
+        if (!json.is_boolean()) detail::FailType(json, "a boolean", context);
+        value = json.get<bool>();
+    }
+};
+
+template <std::integral I>
+    requires(!std::same_as<I, bool>)
+struct ValueCodec<I> {
+    static Json Write(I value, WriteContext&) { return value; }
+    static void Read(const Json& json, I& value, ReadContext& context) {
+        using Limits = std::numeric_limits<I>;
+        const auto outOfRange = [&](const auto& number) -> void {
+            context.Fail(fmt::format("The number {0} does not fit in a {1}-bit {2} integer", number, Limits::digits + Limits::is_signed,
+                                     Limits::is_signed ? "signed" : "unsigned"));
+        };
+        if (json.is_number_unsigned()) {
+            const auto number = json.get<uint64_t>();
+            if (number > static_cast<uint64_t>(Limits::max())) outOfRange(number);
+            value = static_cast<I>(number);
+        } else if (json.is_number_integer()) {
+            const auto number = json.get<int64_t>();
+            if constexpr (Limits::is_signed) {
+                if (number < static_cast<int64_t>(Limits::min()) || number > static_cast<int64_t>(Limits::max())) outOfRange(number);
+            } else {
+                if (number < 0 || static_cast<uint64_t>(number) > static_cast<uint64_t>(Limits::max())) outOfRange(number);
+            }
+            value = static_cast<I>(number);
+        } else if (json.is_number_float()) {
+            // A real with no fraction is accepted: 3.0 reads as 3.
+            const double number = json.get<double>();
+            const double lowest = static_cast<double>(Limits::min());
+            const double beyond = std::ldexp(1.0, Limits::digits);  // 2^digits, just past the largest value
+            if (std::trunc(number) != number) context.Fail(fmt::format("Expected an integer, found {0}", Dump(json)));
+            if (number < lowest || number >= beyond) outOfRange(Dump(json));
+            value = static_cast<I>(number);
+        } else {
+            detail::FailType(json, "an integer", context);
+        }
+    }
+};
+
+template <std::floating_point F>
+struct ValueCodec<F> {
+    static Json Write(F value, WriteContext&) {
+        if (!std::isfinite(value)) throw Error(fmt::format("Cannot write the non-finite number {0} as JSON", value));
+        return static_cast<double>(value);
+    }
+    static void Read(const Json& json, F& value, ReadContext& context) {
+        if (!json.is_number()) detail::FailType(json, "a number", context);
+        const double number = json.get<double>();
+        if (std::abs(number) > static_cast<double>(std::numeric_limits<F>::max())) {
+            context.Fail(fmt::format("The number {0} is out of range", Dump(json)));
+        }
+        value = static_cast<F>(number);
+    }
+};
+
+// Enumerations are written as their numbers.
+template <typename E>
+    requires std::is_enum_v<E>
+struct ValueCodec<E> {
+    using Underlying = std::underlying_type_t<E>;
+    static Json Write(E value, WriteContext& context) {
+        return ValueCodec<Underlying>::Write(static_cast<Underlying>(value), context);
+    }
+    static void Read(const Json& json, E& value, ReadContext& context) {
+        Underlying number{};
+        ValueCodec<Underlying>::Read(json, number, context);
+        value = static_cast<E>(number);
+    }
+};
+
+// A string; null reads as the empty string.
+template <>
+struct ValueCodec<std::string> {
+    static Json Write(const std::string& value, WriteContext&) { return value; }
+    static void Read(const Json& json, std::string& value, ReadContext& context) {
+        if (json.is_null()) {
+            value.clear();
+        } else if (json.is_string()) {
+            value = json.get_ref<const std::string&>();
+        } else {
+            detail::FailType(json, "a string", context);
+        }
+    }
+};
+
+// A value that may be absent, written as null.
+template <typename V>
+struct ValueCodec<std::optional<V>> {
+    static Json Write(const std::optional<V>& value, WriteContext& context) {
+        return value ? ValueCodec<V>::Write(*value, context) : Json(nullptr);
+    }
+    static void Read(const Json& json, std::optional<V>& value, ReadContext& context) {
+        if (json.is_null()) {
+            value.reset();
+            return;
+        }
+        V read{};
+        ValueCodec<V>::Read(json, read, context);
+        value = std::move(read);
+    }
+};
+
+// A list, as an array in order; null reads as an empty list.
+template <typename V>
+struct ValueCodec<std::vector<V>> {
+    static Json Write(const std::vector<V>& list, WriteContext& context) {
+        WriteContext::Level level(context, {});
+        Json array = Json::array();
+        auto& elements = array.template get_ref<Json::array_t&>();
+        elements.reserve(list.size());
+        for (const auto& element : list) elements.push_back(ValueCodec<V>::Write(element, context));
+        return array;
+    }
+    static void Read(const Json& json, std::vector<V>& list, ReadContext& context) {
+        list.clear();
+        if (json.is_null()) return;
+        if (!json.is_array()) detail::FailType(json, "an array", context);
+        const auto& elements = json.template get_ref<const Json::array_t&>();
+        list.reserve(elements.size());
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+            ReadContext::Step step(context, i);
+            V element{};
+            ValueCodec<V>::Read(elements[i], element, context);
+            list.push_back(std::move(element));
+        }
+    }
+};
+
+// A map keyed by text, as an object whose members are its entries in order;
+// null reads as an empty map.
+template <typename V>
+struct ValueCodec<OrderedMap<V>> {
+    static Json Write(const OrderedMap<V>& map, WriteContext& context) {
+        WriteContext::Level level(context, {});
+        Json object = Json::object();
+        auto& members = object.template get_ref<Json::object_t&>();
+        members.reserve(map.Count());
+        for (const auto& [key, value] : map) members.emplace_back(key, ValueCodec<V>::Write(value, context));
+        return object;
+    }
+    static void Read(const Json& json, OrderedMap<V>& map, ReadContext& context) {
+        map.Clear();
+        if (json.is_null()) return;
+        if (!json.is_object()) detail::FailType(json, "an object", context);
+        for (const auto& [key, member] : json.template get_ref<const Json::object_t&>()) {
+            ReadContext::Step step(context, std::string_view(key));
+            V value{};
+            ValueCodec<V>::Read(member, value, context);
+            map.Set(key, std::move(value));
+        }
+    }
+};
+
+namespace detail {
+
+// Reads the members "x", "y" (and "z") of a vector object; others are skipped.
+template <typename Vector>
+void ReadVectorMembers(const Json& json, Vector& vector, ReadContext& context) {
+    if (json.is_null()) {
+        vector = Vector{};
+        return;
+    }
+    if (!json.is_object()) FailType(json, "an object", context);
+    for (const auto& [key, member] : json.get_ref<const Json::object_t&>()) {
+        float* component = nullptr;
+        if (key == "x") component = &vector.x;
+        if (key == "y") component = &vector.y;
+        if constexpr (requires { vector.z; }) {
+            if (key == "z") component = &vector.z;
+        }
+        if (component == nullptr) continue;
+        ReadContext::Step step(context, std::string_view(key));
+        ValueCodec<float>::Read(member, *component, context);
+    }
+}
+
+}  // namespace detail
+
+template <>
+struct ValueCodec<engine::Vector2> {
+    static Json Write(const engine::Vector2& vector, WriteContext& context) {
+        WriteContext::Level level(context, {});
+        Json object = Json::object();
+        object["x"] = ValueCodec<float>::Write(vector.x, context);
+        object["y"] = ValueCodec<float>::Write(vector.y, context);
+        return object;
+    }
+    static void Read(const Json& json, engine::Vector2& vector, ReadContext& context) {
+        detail::ReadVectorMembers(json, vector, context);
+    }
+};
+
+template <>
+struct ValueCodec<engine::Vector3> {
+    static Json Write(const engine::Vector3& vector, WriteContext& context) {
+        WriteContext::Level level(context, {});
+        Json object = Json::object();
+        object["x"] = ValueCodec<float>::Write(vector.x, context);
+        object["y"] = ValueCodec<float>::Write(vector.y, context);
+        object["z"] = ValueCodec<float>::Write(vector.z, context);
+        return object;
+    }
+    static void Read(const Json& json, engine::Vector3& vector, ReadContext& context) {
+        detail::ReadVectorMembers(json, vector, context);
+    }
+};
+
+// A record held by value: an object of its members. Null reads as a new
+// record. A type hint is accepted only when it names the record's own class.
+template <Record T>
+struct ValueCodec<T> {
+    static Json Write(const T& record, WriteContext& context) { return T::JsonFields().Write(record, context); }
+    static void Read(const Json& json, T& record, ReadContext& context) {
+        if (json.is_null()) {
+            record = T{};
+            return;
+        }
+        if (const auto hint = detail::FindTypeHint(json, context)) {
+            const auto* entry = TypeRegistry<T>::Instance().FindByHint(hint->typeName);
+            if (entry == nullptr || entry->type != typeid(T)) {
+                context.Fail(fmt::format("Type '{0}' is not a registered subtype of '{1}'", hint->typeName, T::JsonFields().Name()));
+            }
+            Read(*hint->value, record, context);
+            return;
+        }
+        if (!json.is_object()) detail::FailType(json, "an object", context);
+        T::JsonFields().Read(json, record, context);
+    }
+};
+
+// A record held through an owning pointer: null when absent. When the record
+// class is polymorphic, a value of a derived class is written with a type
+// hint (when the options ask for hints), and a hint in the tree creates the
+// class it names, provided that class is registered as a subtype of T.
+template <Record T>
+struct ValueCodec<std::unique_ptr<T>> {
+    static Json Write(const std::unique_ptr<T>& pointer, WriteContext& context) {
+        if (!pointer) return nullptr;
+        if constexpr (std::is_polymorphic_v<T>) {
+            if (typeid(*pointer) != typeid(T)) {
+                const auto* entry = TypeRegistry<T>::Instance().FindByType(typeid(*pointer));
+                if (entry == nullptr) {
+                    throw Error(fmt::format("Cannot write a value of class {0} held as '{1}': the class is not registered",
+                                            typeid(*pointer).name(), T::JsonFields().Name()));
+                }
+                if (!context.Options().typeHinting) return entry->write(*pointer, context);
+                WriteContext::Level level(context, {});
+                Json wrapper = Json::object();
+                wrapper["__type__"] = entry->hint;
+                wrapper["__value__"] = entry->write(*pointer, context);
+                return wrapper;
+            }
+        }
+        return ValueCodec<T>::Write(*pointer, context);
+    }
+
+    static void Read(const Json& json, std::unique_ptr<T>& pointer, ReadContext& context) {
+        if (json.is_null()) {
+            pointer.reset();
+            return;
+        }
+        if (const auto hint = detail::FindTypeHint(json, context)) {
+            const auto* entry = TypeRegistry<T>::Instance().FindByHint(hint->typeName);
+            if (entry == nullptr) {
+                context.Fail(fmt::format("Type '{0}' is not a registered subtype of '{1}'", hint->typeName, T::JsonFields().Name()));
+            }
+            std::unique_ptr<T> created = entry->create();
+            entry->read(*hint->value, *created, context);
+            pointer = std::move(created);
+            return;
+        }
+        if constexpr (std::is_abstract_v<T>) {
+            context.Fail(fmt::format("A value held as the abstract class '{0}' needs a type hint", T::JsonFields().Name()));
+        } else {
+            auto created = std::make_unique<T>();
+            ValueCodec<T>::Read(json, *created, context);
+            pointer = std::move(created);
+        }
+    }
+};
+
+}  // namespace platform::json

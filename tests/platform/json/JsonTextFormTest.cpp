@@ -1,0 +1,167 @@
+#include "platform/json/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "platform/Error.h"
+
+namespace platform::json {
+namespace {
+
+struct NumberCase {
+    const char* name;
+    Json value;
+    std::string text;
+};
+
+class NumberText : public testing::TestWithParam<NumberCase> {};
+
+TEST_P(NumberText, IsTheShortestRoundTripFormWithTheRealMark) {
+    const NumberCase& c = GetParam();
+    EXPECT_EQ(Dump(c.value), c.text);
+    const Json back = Parse(c.text);
+    EXPECT_EQ(back, c.value) << "the text must read back as the same number";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextForm, NumberText,
+    testing::Values(NumberCase{"IntegerOne", Json(1), "1"},
+                    NumberCase{"RealOne", Json(1.0), "1.0"},
+                    NumberCase{"FloatOneWidened", Json(static_cast<double>(1.0f)), "1.0"},
+                    NumberCase{"FloatPointThreeWidened", Json(static_cast<double>(0.3f)), "0.30000001192092896"},
+                    NumberCase{"DoublePointThree", Json(0.3), "0.3"},
+                    NumberCase{"NegativeZero", Json(-0.0), "-0.0"},
+                    NumberCase{"LargeRealUsesUpperCaseExponent", Json(1e20), "1E+20"},
+                    NumberCase{"SmallRealUsesUpperCaseExponent", Json(1.5e-7), "1.5E-07"},
+                    NumberCase{"HundredReal", Json(100.0), "100.0"},
+                    NumberCase{"LargestFloat", Json(static_cast<double>(std::numeric_limits<float>::max())), "3.4028234663852886E+38"},
+                    NumberCase{"Int64Max", Json(std::numeric_limits<int64_t>::max()), "9223372036854775807"},
+                    NumberCase{"Int64Min", Json(std::numeric_limits<int64_t>::min()), "-9223372036854775808"},
+                    NumberCase{"UInt64Max", Json(std::numeric_limits<uint64_t>::max()), "18446744073709551615"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextForm, RefusesNonFiniteNumbers) {
+    EXPECT_THROW(Dump(Json(std::numeric_limits<double>::quiet_NaN())), Error);
+    EXPECT_THROW(Dump(Json(std::numeric_limits<double>::infinity())), Error);
+}
+
+TEST(TextForm, WritesNoWhitespaceAndKeepsMemberOrder) {
+    Json tree = Json::object();
+    tree["zeta"] = 1;
+    tree["alpha"] = Json::array({true, nullptr, "x"});
+    tree["mid"] = Json::object();
+    EXPECT_EQ(Dump(tree), R"({"zeta":1,"alpha":[true,null,"x"],"mid":{}})");
+}
+
+struct EscapeCase {
+    const char* name;
+    std::string text;
+    std::string plain;  // the string value as written in the usual form
+    std::string ascii;  // as written in the ASCII form
+};
+
+class StringEscapes : public testing::TestWithParam<EscapeCase> {};
+
+TEST_P(StringEscapes, FollowTheUsualAndTheAsciiRules) {
+    const EscapeCase& c = GetParam();
+    EXPECT_EQ(Dump(Json(c.text)), c.plain);
+    EXPECT_EQ(Dump(Json(c.text), true), c.ascii);
+    for (char ch : Dump(Json(c.text), true)) EXPECT_TRUE(ch >= 0x20 && ch <= 0x7E) << "ASCII form must be printable ASCII";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextForm, StringEscapes,
+    testing::Values(
+        EscapeCase{"QuoteAndBackslash", "a\"b\\c", R"("a\"b\\c")", R"("a\"b\\c")"},
+        EscapeCase{"ShortControlEscapes", "\b\f\n\r\t", R"("\b\f\n\r\t")", R"("\b\f\n\r\t")"},
+        EscapeCase{"OtherControlCharacters", std::string("\x01\x1f", 2), R"("\u0001\u001f")", R"("\u0001\u001f")"},
+        EscapeCase{"NulCharacter", std::string("a\0b", 3), R"("a\u0000b")", R"("a\u0000b")"},
+        EscapeCase{"DeleteIsRawOnlyInTheUsualForm", "\x7f", "\"\x7f\"", R"("\u007f")"},
+        EscapeCase{"SlashIsNotEscaped", "a/b", R"("a/b")", R"("a/b")"},
+        EscapeCase{"TwoByteCharacter", "caf\xc3\xa9", "\"caf\xc3\xa9\"", R"("caf\u00e9")"},
+        EscapeCase{"ThreeByteCharacter", "\xe2\x82\xac", "\"\xe2\x82\xac\"", R"("\u20ac")"},
+        EscapeCase{"CharacterBeyondTheFirstPlaneIsASurrogatePair", "\xf0\x9f\x98\x80", "\"\xf0\x9f\x98\x80\"",
+                   R"("\ud83d\ude00")"},
+        EscapeCase{"MalformedByteBecomesReplacementCharacter", "a\xff" "b", "\"a\xef\xbf\xbd" "b\"", R"("a\ufffdb")"},
+        EscapeCase{"TruncatedSequenceBecomesReplacementCharacter", "a\xe2\x82", "\"a\xef\xbf\xbd\xef\xbf\xbd\"",
+                   R"("a\ufffd\ufffd")"},
+        EscapeCase{"OverlongEncodingBecomesReplacementCharacter", "\xc0\xaf", "\"\xef\xbf\xbd\xef\xbf\xbd\"",
+                   R"("\ufffd\ufffd")"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextForm, WrittenStringsAlwaysParseBack) {
+    for (const std::string& text : {std::string("plain"), std::string("\xff\xfe junk \xc3"), std::string("\xed\xa0\x80"),
+                                   std::string("tab\tand\x01")}) {
+        for (bool ascii : {false, true}) {
+            EXPECT_NO_THROW(Parse(Dump(Json(text), ascii))) << "text " << testing::PrintToString(text);
+        }
+    }
+}
+
+TEST(TextForm, KeysAreEscapedLikeStrings) {
+    Json tree = Json::object();
+    tree["k\"\xc3\xa9"] = 1;
+    EXPECT_EQ(Dump(tree, true), R"({"k\"\u00e9":1})");
+}
+
+std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+TEST(Parsing, AcceptsNestingUpToTheLimitAndRefusesDeeper) {
+    EXPECT_NO_THROW(Parse(Nested(kMaxDepth)));
+    try {
+        Parse(Nested(kMaxDepth + 1));
+        FAIL() << "a text nested beyond the limit must be refused";
+    } catch (const Error& e) {
+        EXPECT_STREQ(e.what(), "JSON nesting too deep");
+    }
+}
+
+TEST(Parsing, BracketsInsideStringsDoNotCountAsNesting) {
+    const std::string text = "[\"" + std::string(200, '[') + "\\\"" + std::string(200, '{') + "\"]";
+    EXPECT_NO_THROW(Parse(text));
+}
+
+TEST(Parsing, RefusesATextBeyondTheSizeLimit) {
+    const std::string text(kMaxTextBytes + 1, ' ');
+    try {
+        Parse(text);
+        FAIL() << "an oversized text must be refused";
+    } catch (const Error& e) {
+        EXPECT_STREQ(e.what(), "JSON text too large");
+    }
+}
+
+TEST(Parsing, MalformedTextsNameTheProblem) {
+    for (const char* text : {"", "{", "{\"a\":}", "[1,2", "tru", "\"unterminated", "{\"a\":1}x", "\"\xff\""}) {
+        try {
+            Parse(text);
+            ADD_FAILURE() << "accepted " << testing::PrintToString(std::string(text));
+        } catch (const Error& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("Invalid JSON text: ", 0), 0u) << e.what();
+            EXPECT_EQ(std::string(e.what()).find("[json.exception"), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(Parsing, KeepsMemberOrderOfTheText) {
+    const Json tree = Parse(R"({"b":1,"a":2,"c":3})");
+    std::string keys;
+    for (const auto& [key, value] : tree.items()) keys += key;
+    EXPECT_EQ(keys, "bac");
+    EXPECT_EQ(Dump(tree), R"({"b":1,"a":2,"c":3})");
+}
+
+TEST(TextForm, RefusesWritingATreeDeeperThanTheReadLimit) {
+    Json tree = Json::array();
+    for (int i = 1; i < kMaxDepth; ++i) tree = Json::array({tree});
+    EXPECT_NO_THROW(Dump(tree));
+    tree = Json::array({tree});
+    EXPECT_THROW(Dump(tree), Error);
+}
+
+}  // namespace
+}  // namespace platform::json
