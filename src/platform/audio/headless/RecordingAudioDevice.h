@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioDevice.h"
+
+namespace platform::audio {
+
+// An audio device that plays nothing and keeps what it was asked to play:
+// tests read it, and the game falls back to it when no sound output opens.
+// Clips are real wave files (their headers give the lengths); a voice that
+// does not loop ends once its length, divided by its speed, has passed
+// through Update.
+class RecordingAudioDevice final : public AudioDevice {
+public:
+    struct Voice {
+        VoiceId id;
+        std::string clip;
+        float volume = 0.0f;
+        float speed = 1.0f;
+        bool loop = false;
+    };
+
+    RecordingAudioDevice() = default;
+
+    // Every start so far, in order (volumes as started).
+    const std::vector<Voice>& Started() const { return started_; }
+    // The voices playing now, oldest first, with their current volumes.
+    std::vector<Voice> Playing() const;
+    // The voice's current state; its id is empty when it is not playing.
+    Voice Describe(VoiceId voice) const;
+
+protected:
+    engine::Result<float> LoadFile(ClipHandle clip, const std::filesystem::path& file) override;
+    void StartChannel(int channel, VoiceId voice, ClipHandle clip, float volume, float speed, bool loop) override;
+    void StopChannel(int channel) override;
+    void SetChannelVolume(int channel, float volume) override;
+    bool ChannelPlaying(int channel) const override { return channels_[channel].playing; }
+    void Advance(float seconds) override;
+
+private:
+    struct Channel {
+        bool playing = false;
+        VoiceId voice;
+        ClipHandle clip;
+        float volume = 0.0f;
+        float speed = 1.0f;
+        bool loop = false;
+        double elapsed = 0.0;
+    };
+
+    std::array<Channel, kChannels> channels_{};
+    std::vector<Voice> started_;
+};
+
+}  // namespace platform::audio
