@@ -71,7 +71,24 @@ void Write(Level level, std::string_view line) noexcept {
     }
 }
 
+// Set while the exception-logged listeners run, so an exception they log is
+// not raised to them again.
+thread_local bool raisingExceptionLogged = false;
+
 }  // namespace
+
+void DLog::RaiseExceptionLogged(const std::exception& error) noexcept {
+    if (raisingExceptionLogged) return;
+    raisingExceptionLogged = true;
+    try {
+        ExceptionLogged().Raise(error);
+    } catch (const std::exception& failure) {
+        Write(Level::Error, std::string("An exception-logged listener failed: ") + failure.what());
+    } catch (...) {
+        Write(Level::Error, "An exception-logged listener failed");
+    }
+    raisingExceptionLogged = false;
+}
 
 void DLog::Log(std::string_view message) {
     if (infoEnabled) Write(Level::Info, message);
@@ -94,11 +111,18 @@ void DLog::LogError(std::string_view message) {
 }
 
 void DLog::LogException(const std::exception& error) {
-    if (!errorEnabled) return;
-    try {
-        Write(Level::Error, DescribeException(error));
-    } catch (...) {
+    if (errorEnabled) {
+        try {
+            Write(Level::Error, DescribeException(error));
+        } catch (...) {
+        }
     }
+    RaiseExceptionLogged(error);
+}
+
+ListenerList<void(const std::exception&)>& DLog::ExceptionLogged() {
+    static ListenerList<void(const std::exception&)> listeners;
+    return listeners;
 }
 
 void DLog::SetInfoEnabled(bool on) { infoEnabled = on; }

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "core/ListenerList.h"
+
 namespace core {
 
 // The game's logging facade. Every line goes to standard error and, once a
@@ -16,8 +18,17 @@ public:
     static void Log(std::string_view message, std::string_view colour);
     static void LogWarning(std::string_view message);
     static void LogError(std::string_view message);
-    // The error's message, a newline and its stack trace, as an error line.
+    // The error's message, a newline and its stack trace, as an error line;
+    // then raises ExceptionLogged with the error, whether or not error lines
+    // are switched on. A listener that fails ends that raise and is written
+    // as an error line; an exception logged by a listener is written but not
+    // raised again.
     static void LogException(const std::exception& error);
+
+    // Every exception logged through LogException, for crash reporting.
+    // It is raised on the thread that logs; listeners expect the main thread,
+    // where every game catch site runs.
+    static ListenerList<void(const std::exception&)>& ExceptionLogged();
 
     static void SetInfoEnabled(bool on);
     static void SetWarningEnabled(bool on);
@@ -27,6 +38,9 @@ public:
     // Returns false (and logs why) when the file cannot be opened.
     static bool OpenLogFile(const std::filesystem::path& path);
     static void CloseLogFile();
+
+private:
+    static void RaiseExceptionLogged(const std::exception& error) noexcept;
 };
 
 }  // namespace core

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "core/ListenerList.h"
+#include "core/fsm/State.h"
+
+namespace core {
+
+// A finite-state machine with a history: named states, the destinations
+// allowed from each state name, and a stack of the names of the states
+// entered, so the machine can go back. Listeners hear of every change just
+// before it (pre-transition) and after it (transition), with the previous
+// name, the next name and whether the change is a return.
+class StateMachine {
+public:
+    using TransitionListener = Delegate<void(std::string_view, std::string_view, bool)>;
+
+    // Enters the start state at once, from "Undefined". With debug on, the
+    // history stack is written to the developer log after every change.
+    // Throws NullReferenceError "startState is null".
+    explicit StateMachine(std::shared_ptr<State> startState, bool debug = false);
+
+    // Adds or replaces. Throws NullReferenceError "stateName is null" for an
+    // empty name and "state is null" for a null state.
+    void DefineState(std::string_view stateName, std::shared_ptr<State> state);
+    // Adds or replaces the states that stateName may change to.
+    void DefineTransition(std::string_view stateName, std::vector<std::string> destinationStates);
+
+    // To a defined state allowed from the current one, keeping the current
+    // one on the history stack. Nothing happens for the current state's name.
+    void ChangeStateWithHistory(std::string_view stateName);
+    // Like ChangeStateWithHistory, but the new state takes the current one's
+    // place on the stack, also when it has the same name.
+    void ReplaceCurrentStateBy(std::string_view stateName);
+    // Back to the state under the current one on the stack, whatever the
+    // transition table says.
+    void GoBackToPreviousState();
+
+    void Update(float dt);
+    std::string_view GetCurrentStateName() const;
+
+    void ListenToStateTransition(TransitionListener listener) { transitionListeners_.Add(listener); }
+    template <class F>
+        requires(!std::is_convertible_v<F, TransitionListener>)
+    ListenerHandle ListenToStateTransition(F&& listener) {
+        return transitionListeners_.Add(std::forward<F>(listener));
+    }
+    void ListenToPreStateTransition(TransitionListener listener) { preTransitionListeners_.Add(listener); }
+    template <class F>
+        requires(!std::is_convertible_v<F, TransitionListener>)
+    ListenerHandle ListenToPreStateTransition(F&& listener) {
+        return preTransitionListeners_.Add(std::forward<F>(listener));
+    }
+
+private:
+    // Throws "State '{0}' is not defined".
+    const std::shared_ptr<State>& StateNamed(std::string_view stateName) const;
+    // The checks shared by ChangeStateWithHistory and ReplaceCurrentStateBy,
+    // after the name is known to be defined.
+    void CheckTransitionAllowed(std::string_view stateName) const;
+    void DumpStack() const;
+
+    std::shared_ptr<State> current_;
+    std::map<std::string, std::shared_ptr<State>, std::less<>> states_;
+    std::map<std::string, std::vector<std::string>, std::less<>> transitions_;
+    std::vector<std::string> stack_;
+    ListenerList<void(std::string_view, std::string_view, bool)> preTransitionListeners_;
+    ListenerList<void(std::string_view, std::string_view, bool)> transitionListeners_;
+    bool debug_;
+};
+
+}  // namespace core

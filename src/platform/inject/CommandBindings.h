@@ -1,0 +1,181 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <exception>
+#include <memory>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/inject/Command.h"
+
+namespace platform::inject {
+
+class InjectionBinder;
+
+// Where a binding reports a command that failed: it writes the message, a
+// newline and the stack trace to the game's log.
+using CommandFailureReporter = void (*)(const std::exception&);
+
+// Hands the failure to the reporter, an exception of unknown type as a
+// std::runtime_error; never throws.
+void ReportCommandFailure(CommandFailureReporter report, std::exception_ptr failure) noexcept;
+
+// The commands bound to one signal, which the signal runs after its listeners
+// on every dispatch. Each binding runs its commands in binding order, each a
+// fresh command given the payload:
+// - a plain binding runs them one after the other without waiting; a command
+//   that retains itself is kept alive until it releases;
+// - a sequence starts each command only when the one before has finished,
+//   so a retained command holds the rest until it releases;
+// - a once-binding is dropped before its first run.
+// A command that throws is reported and ends its sequence (a plain binding
+// goes on with its next command); the failure never leaves the dispatch.
+// Payloads are copied for the run, so a sequence resumed later sees the
+// values of its own dispatch.
+template <class... Args>
+class CommandBindings {
+    static_assert(((!std::is_lvalue_reference_v<Args> || std::is_const_v<std::remove_reference_t<Args>>) && ...),
+                  "a payload cannot be a non-const reference");
+
+public:
+    using CommandType = Command<Args...>;
+    using Factory = std::shared_ptr<CommandType> (*)(const InjectionBinder&);
+
+    struct Binding {
+        const InjectionBinder* injector = nullptr;
+        CommandFailureReporter report = nullptr;
+        std::vector<Factory> commands;
+        bool inSequence = false;
+        bool once = false;
+    };
+
+    CommandBindings() = default;
+    CommandBindings(const CommandBindings&) = delete;
+    CommandBindings& operator=(const CommandBindings&) = delete;
+
+    // A new, empty binding after the others; its commands are made from the
+    // injector, which must outlive the binding.
+    std::shared_ptr<Binding> Add(const InjectionBinder& injector, CommandFailureReporter report) {
+        auto binding = std::make_shared<Binding>();
+        binding->injector = &injector;
+        binding->report = report;
+        bindings_.push_back(binding);
+        return binding;
+    }
+
+    // Later dispatches no longer run it; a run under way goes on.
+    void Remove(const Binding* binding) {
+        bindings_.erase(std::remove_if(bindings_.begin(), bindings_.end(),
+                                       [&](const std::shared_ptr<Binding>& b) { return b.get() == binding; }),
+                        bindings_.end());
+    }
+
+    bool Empty() const noexcept { return bindings_.empty(); }
+    // Runs that wait on a retained command.
+    std::size_t WaitingRuns() const noexcept { return waiting_.size(); }
+
+    void Run(const Args&... args) {
+        if (bindings_.empty()) return;
+        const auto snapshot = bindings_;
+        for (const auto& binding : snapshot) {
+            if (binding->once) Remove(binding.get());
+            std::make_shared<BindingRun>(*this, binding, args...)->Proceed();
+        }
+    }
+
+private:
+    // One dispatch of one binding; owned by the bindings while it waits.
+    class BindingRun final : public CommandRun, public std::enable_shared_from_this<BindingRun> {
+    public:
+        BindingRun(CommandBindings& owner, std::shared_ptr<const Binding> binding, const Args&... args)
+            : owner_(owner), binding_(std::move(binding)), payload_(args...) {}
+
+        void Proceed() {
+            proceeding_ = true;
+            const auto& commands = binding_->commands;
+            while (next_ < commands.size()) {
+                std::shared_ptr<CommandType> command = Execute(commands[next_++]);
+                if (!command) {
+                    if (binding_->inSequence) break;
+                    continue;
+                }
+                if (!command->retained_) continue;
+                if (binding_->inSequence) {
+                    awaited_ = std::move(command);
+                    break;
+                }
+                held_.push_back(std::move(command));
+            }
+            proceeding_ = false;
+            if (awaited_ || !held_.empty())
+                Wait();
+            else
+                Finish();
+        }
+
+        void OnReleased(CommandBase& command) override {
+            if (binding_->inSequence) {
+                // A release inside Execute is seen by Proceed when Execute returns.
+                if (awaited_.get() != &command) return;
+                awaited_.reset();
+                Proceed();
+                return;
+            }
+            held_.erase(std::remove_if(held_.begin(), held_.end(),
+                                       [&](const std::shared_ptr<CommandType>& c) { return c.get() == &command; }),
+                        held_.end());
+            if (!proceeding_ && held_.empty()) Finish();
+        }
+
+    private:
+        // The executed command, or null when making or executing it failed.
+        std::shared_ptr<CommandType> Execute(Factory make) {
+            std::shared_ptr<CommandType> command;
+            try {
+                command = make(*binding_->injector);
+                command->run_ = this->weak_from_this();
+                std::apply([&](auto&... payload) { command->Execute(payload...); }, payload_);
+                return command;
+            } catch (...) {
+                if (command) {
+                    command->retained_ = false;
+                    command->run_.reset();
+                }
+                ReportCommandFailure(binding_->report, std::current_exception());
+                return nullptr;
+            }
+        }
+
+        void Wait() {
+            if (waiting_) return;
+            waiting_ = true;
+            owner_.waiting_.push_back(this->shared_from_this());
+        }
+
+        void Finish() {
+            if (!waiting_) return;
+            waiting_ = false;
+            auto& runs = owner_.waiting_;
+            runs.erase(std::remove_if(runs.begin(), runs.end(),
+                                      [&](const std::shared_ptr<BindingRun>& r) { return r.get() == this; }),
+                       runs.end());
+        }
+
+        CommandBindings& owner_;
+        std::shared_ptr<const Binding> binding_;
+        std::tuple<std::decay_t<Args>...> payload_;
+        std::size_t next_ = 0;
+        std::shared_ptr<CommandType> awaited_;             // a sequence's retained command
+        std::vector<std::shared_ptr<CommandType>> held_;  // a plain binding's retained commands
+        bool proceeding_ = false;
+        bool waiting_ = false;
+    };
+
+    std::vector<std::shared_ptr<Binding>> bindings_;
+    std::vector<std::shared_ptr<BindingRun>> waiting_;
+};
+
+}  // namespace platform::inject

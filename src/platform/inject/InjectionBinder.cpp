@@ -1,0 +1,87 @@
+#include "platform/inject/InjectionBinder.h"
+
+#include <fmt/format.h>
+
+#include "platform/Error.h"
+#include "platform/inject/TypeName.h"
+
+namespace platform::inject {
+
+InjectionBinder::Map::iterator InjectionBinder::Find(const std::type_info& type, std::string_view name) const {
+    return bindings_.find(std::pair<std::type_index, std::string_view>(type, name));
+}
+
+std::pair<InjectionBinder::Binding*, const InjectionBinder*> InjectionBinder::Locate(const std::type_info& type,
+                                                                                     std::string_view name) const {
+    for (const InjectionBinder* binder = this; binder; binder = binder->parent_) {
+        const auto found = binder->Find(type, name);
+        if (found != binder->bindings_.end()) return {&found->second, binder};
+    }
+    return {nullptr, nullptr};
+}
+
+std::shared_ptr<void> InjectionBinder::Resolve(const std::type_info& type, std::string_view name,
+                                               bool required) const {
+    const auto [binding, holder] = Locate(type, name);
+    if (!binding) {
+        if (!required) return nullptr;
+        throw Error(fmt::format("No binding for type '{0}' named '{1}'", TypeName(type), name));
+    }
+    switch (binding->kind) {
+        case Kind::Value:
+            return binding->instance;
+        case Kind::Singleton: {
+            if (binding->instance) return binding->instance;
+            if (binding->making)
+                throw Error(fmt::format("The singleton of type '{0}' named '{1}' needs itself to be made",
+                                        TypeName(type), name));
+            binding->making = true;
+            // Keep the maker alive even if making the singleton rebinds it.
+            const Maker make = binding->make;
+            std::shared_ptr<void> made;
+            try {
+                made = make(*holder);
+            } catch (...) {
+                if (Binding* again = Locate(type, name).first; again && again->making) again->making = false;
+                throw;
+            }
+            // Only a binding still marked is the one being made: making it may
+            // have rebound or unbound the type.
+            if (Binding* again = Locate(type, name).first; again && again->making) {
+                again->making = false;
+                again->instance = made;
+            }
+            return made;
+        }
+        case Kind::Factory: {
+            const Maker make = binding->make;
+            auto made = make(*holder);
+            if (!made && required)
+                throw Error(fmt::format("The factory for type '{0}' named '{1}' made nothing", TypeName(type), name));
+            return made;
+        }
+    }
+    return nullptr;
+}
+
+void InjectionBinder::Store(const std::type_info& type, std::string_view name, Binding binding) {
+    const auto found = Find(type, name);
+    if (found != bindings_.end())
+        found->second = std::move(binding);
+    else
+        bindings_.emplace(Key(type, std::string(name)), std::move(binding));
+}
+
+std::optional<InjectionBinder::Binding> InjectionBinder::Take(const std::type_info& type, std::string_view name) {
+    const auto found = Find(type, name);
+    if (found == bindings_.end()) return std::nullopt;
+    Binding binding = std::move(found->second);
+    bindings_.erase(found);
+    return binding;
+}
+
+void ThrowNullBindingValue(const std::type_info& type, std::string_view name) {
+    throw Error(fmt::format("Cannot bind type '{0}' named '{1}' to a null value", TypeName(type), name));
+}
+
+}  // namespace platform::inject

@@ -1,0 +1,178 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <typeinfo>
+#include <utility>
+
+namespace platform::inject {
+
+class InjectionBinder;
+
+// Makes a T for the binder, from the binder when T takes one (to fetch its
+// own dependencies), else with its default constructor.
+template <class T>
+std::shared_ptr<T> MakeInjected(const InjectionBinder& binder) {
+    if constexpr (std::is_constructible_v<T, const InjectionBinder&>)
+        return std::make_shared<T>(binder);
+    else
+        return std::make_shared<T>();
+}
+
+template <class T>
+class BindingBuilder;
+
+// Binds a type, optionally with a name, to what a lookup of it gives: one
+// instance, a singleton made on first lookup, or a fresh object from a
+// factory at each lookup. A lookup that this binder cannot answer goes to its
+// parent, and so on up to the root. Rebinding changes what later lookups get;
+// holders of an earlier object keep it alive.
+class InjectionBinder {
+public:
+    explicit InjectionBinder(const InjectionBinder* parent = nullptr) : parent_(parent) {}
+    InjectionBinder(const InjectionBinder&) = delete;
+    InjectionBinder& operator=(const InjectionBinder&) = delete;
+
+    template <class T>
+    BindingBuilder<T> Bind() {
+        return BindingBuilder<T>(*this);
+    }
+
+    // Removes this binder's binding of T under that name; nothing when there is none.
+    template <class T>
+    void Unbind(std::string_view name = {}) {
+        const auto found = Find(typeid(T), name);
+        if (found != bindings_.end()) bindings_.erase(found);
+    }
+
+    // Whether a lookup of T under that name has an answer, here or in a parent.
+    template <class T>
+    bool HasBinding(std::string_view name = {}) const {
+        return Locate(typeid(T), name).first != nullptr;
+    }
+
+    // Whether this binder itself binds T under that name.
+    template <class T>
+    bool HasOwnBinding(std::string_view name = {}) const {
+        return Find(typeid(T), name) != bindings_.end();
+    }
+
+    // Throws platform::Error "No binding for type '{0}' named '{1}'" when
+    // nothing is bound.
+    template <class T>
+    std::shared_ptr<T> Get(std::string_view name = {}) const {
+        return std::static_pointer_cast<T>(Resolve(typeid(T), name, true));
+    }
+
+    // Null when nothing is bound.
+    template <class T>
+    std::shared_ptr<T> TryGet(std::string_view name = {}) const {
+        return std::static_pointer_cast<T>(Resolve(typeid(T), name, false));
+    }
+
+    const InjectionBinder* Parent() const noexcept { return parent_; }
+
+private:
+    template <class T>
+    friend class BindingBuilder;
+
+    using Maker = std::function<std::shared_ptr<void>(const InjectionBinder&)>;
+    enum class Kind { Value, Singleton, Factory };
+
+    struct Binding {
+        Kind kind = Kind::Value;
+        std::shared_ptr<void> instance;  // the value, or the singleton once made
+        Maker make;
+        bool making = false;  // guards against a singleton that needs itself
+    };
+
+    using Key = std::pair<std::type_index, std::string>;
+    struct KeyLess {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            if (a.first != b.first) return a.first < b.first;
+            return std::string_view(a.second) < std::string_view(b.second);
+        }
+    };
+    using Map = std::map<Key, Binding, KeyLess>;
+
+    Map::iterator Find(const std::type_info& type, std::string_view name) const;
+    std::pair<Binding*, const InjectionBinder*> Locate(const std::type_info& type, std::string_view name) const;
+    std::shared_ptr<void> Resolve(const std::type_info& type, std::string_view name, bool required) const;
+    void Store(const std::type_info& type, std::string_view name, Binding binding);
+    // Removes and returns the binding under the name, if any.
+    std::optional<Binding> Take(const std::type_info& type, std::string_view name);
+
+    const InjectionBinder* parent_;
+    // Mutable: a lookup makes lazy singletons.
+    mutable Map bindings_;
+};
+
+// Says what InjectionBinder::Bind<T>() binds to. Each To... call takes effect
+// at once and replaces an earlier binding of T under the builder's name.
+// ToName may come before or after it: a later ToName moves the binding to the
+// new name and gives the old name back what it held before.
+template <class T>
+class BindingBuilder {
+public:
+    explicit BindingBuilder(InjectionBinder& binder) : binder_(binder) {}
+
+    BindingBuilder& ToName(std::string_view name) {
+        if (bound_ && name != name_) {
+            auto mine = binder_.Take(typeid(T), name_);
+            if (displaced_) binder_.Store(typeid(T), name_, std::move(*displaced_));
+            displaced_ = binder_.Take(typeid(T), name);
+            if (mine) binder_.Store(typeid(T), name, std::move(*mine));
+        }
+        name_ = name;
+        return *this;
+    }
+
+    // Throws platform::Error for a null value.
+    BindingBuilder& ToValue(std::shared_ptr<T> value);
+
+    BindingBuilder& ToSingleton() {
+        static_assert(!std::is_abstract_v<T>, "bind an interface to a value or a factory");
+        return Commit(InjectionBinder::Kind::Singleton,
+                      [](const InjectionBinder& binder) -> std::shared_ptr<void> { return MakeInjected<T>(binder); });
+    }
+
+    BindingBuilder& ToFactory(std::function<std::shared_ptr<T>(const InjectionBinder&)> factory) {
+        return Commit(InjectionBinder::Kind::Factory,
+                      [factory = std::move(factory)](const InjectionBinder& binder) -> std::shared_ptr<void> {
+                          return factory(binder);
+                      });
+    }
+
+private:
+    BindingBuilder& Commit(InjectionBinder::Kind kind, InjectionBinder::Maker make,
+                           std::shared_ptr<void> instance = nullptr) {
+        if (!bound_) displaced_ = binder_.Take(typeid(T), name_);
+        binder_.Store(typeid(T), name_, InjectionBinder::Binding{kind, std::move(instance), std::move(make)});
+        bound_ = true;
+        return *this;
+    }
+
+    InjectionBinder& binder_;
+    std::string name_;
+    bool bound_ = false;
+    // What the builder's binding replaced under its current name.
+    std::optional<InjectionBinder::Binding> displaced_;
+};
+
+[[noreturn]] void ThrowNullBindingValue(const std::type_info& type, std::string_view name);
+
+template <class T>
+BindingBuilder<T>& BindingBuilder<T>::ToValue(std::shared_ptr<T> value) {
+    if (!value) ThrowNullBindingValue(typeid(T), name_);
+    return Commit(InjectionBinder::Kind::Value, nullptr, std::move(value));
+}
+
+}  // namespace platform::inject

@@ -1,0 +1,223 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/fsm/StateMachine.h"
+#include "support/core/Thrown.h"
+
+namespace {
+
+using core::State;
+using core::StateMachine;
+using test_support::Thrown;
+using test_support::ThrownBy;
+using Trace = std::vector<std::string>;
+
+class RecordingState : public State {
+public:
+    RecordingState(std::string name, Trace& trace) : name_(std::move(name)), trace_(trace) {}
+
+    std::string_view Name() const override { return name_; }
+    void Execute(float dt, StateMachine& machine) override {
+        trace_.push_back(fmt::format("{}.Execute({}) in {}", name_, dt, machine.GetCurrentStateName()));
+    }
+    void Enter(bool resume, std::string_view fromStateName) override {
+        trace_.push_back(fmt::format("{}.Enter({}, {})", name_, resume, fromStateName));
+    }
+    void Exit() override { trace_.push_back(name_ + ".Exit()"); }
+
+private:
+    std::string name_;
+    Trace& trace_;
+};
+
+// A machine started in "Spawn", with states Spawn, Idle, Run and Die and the
+// transitions Spawn -> Idle, Die; Idle -> Idle, Run, Die; Run -> Idle. Die
+// has no row. Its listeners record what they hear and the current state.
+struct Hero {
+    Trace trace;
+    std::shared_ptr<RecordingState> spawn = std::make_shared<RecordingState>("Spawn", trace);
+    StateMachine machine{spawn};
+
+    Hero() {
+        machine.DefineState("Spawn", spawn);
+        for (const char* name : {"Idle", "Run", "Die"})
+            machine.DefineState(name, std::make_shared<RecordingState>(name, trace));
+        machine.DefineTransition("Spawn", {"Idle", "Die"});
+        machine.DefineTransition("Idle", {"Idle", "Run", "Die"});
+        machine.DefineTransition("Run", {"Idle"});
+        machine.ListenToPreStateTransition([this](std::string_view from, std::string_view to, bool resume) {
+            trace.push_back(fmt::format("pre({}, {}, {}) at {}", from, to, resume, machine.GetCurrentStateName()));
+        });
+        machine.ListenToStateTransition([this](std::string_view from, std::string_view to, bool resume) {
+            trace.push_back(fmt::format("post({}, {}, {}) at {}", from, to, resume, machine.GetCurrentStateName()));
+        });
+        trace.clear();
+    }
+};
+
+using Steps = std::function<void(StateMachine&)>;
+
+Trace scratch;
+
+TEST(StateMachine, TheStartStateIsEnteredAtConstruction) {
+    Trace trace;
+    StateMachine machine(std::make_shared<RecordingState>("Spawn", trace));
+    EXPECT_EQ(trace, Trace{"Spawn.Enter(false, Undefined)"});
+    EXPECT_EQ(machine.GetCurrentStateName(), "Spawn");
+}
+
+TEST(StateMachine, EachTransitionCallsItsStatesAndListenersInItsOwnOrder) {
+    struct Case {
+        const char* what;
+        Steps before;
+        Steps transition;
+        Trace calls;
+    };
+    const Case cases[] = {
+        {"change with history",
+         [](StateMachine&) {},
+         [](StateMachine& m) { m.ChangeStateWithHistory("Idle"); },
+         {"Spawn.Exit()", "pre(Spawn, Idle, false) at Spawn", "Idle.Enter(false, Spawn)",
+          "post(Spawn, Idle, false) at Idle"}},
+        {"change to the current state does nothing",
+         [](StateMachine& m) { m.ChangeStateWithHistory("Idle"); },
+         [](StateMachine& m) { m.ChangeStateWithHistory("Idle"); },
+         {}},
+        {"replace the current state",
+         [](StateMachine&) {},
+         [](StateMachine& m) { m.ReplaceCurrentStateBy("Idle"); },
+         {"pre(Spawn, Idle, false) at Spawn", "Spawn.Exit()", "Idle.Enter(false, Spawn)",
+          "post(Spawn, Idle, false) at Idle"}},
+        {"replace the current state by itself",
+         [](StateMachine& m) { m.ChangeStateWithHistory("Idle"); },
+         [](StateMachine& m) { m.ReplaceCurrentStateBy("Idle"); },
+         {"pre(Idle, Idle, false) at Idle", "Idle.Exit()", "Idle.Enter(false, Idle)",
+          "post(Idle, Idle, false) at Idle"}},
+        {"go back",
+         [](StateMachine& m) { m.ChangeStateWithHistory("Idle"); },
+         [](StateMachine& m) { m.GoBackToPreviousState(); },
+         {"pre(Idle, Spawn, true) at Idle", "Idle.Exit()", "Spawn.Enter(true, Idle)",
+          "post(Idle, Spawn, true) at Spawn"}},
+        {"go back from a state without a transition row",
+         [](StateMachine& m) {
+             m.ChangeStateWithHistory("Idle");
+             m.ChangeStateWithHistory("Die");
+         },
+         [](StateMachine& m) { m.GoBackToPreviousState(); },
+         {"pre(Die, Idle, true) at Die", "Die.Exit()", "Idle.Enter(true, Die)", "post(Die, Idle, true) at Idle"}},
+        {"go back past a replaced state",
+         [](StateMachine& m) {
+             m.ChangeStateWithHistory("Idle");
+             m.ReplaceCurrentStateBy("Run");
+         },
+         [](StateMachine& m) { m.GoBackToPreviousState(); },
+         {"pre(Run, Spawn, true) at Run", "Run.Exit()", "Spawn.Enter(true, Run)", "post(Run, Spawn, true) at Spawn"}},
+        {"update runs the current state",
+         [](StateMachine& m) { m.ChangeStateWithHistory("Idle"); },
+         [](StateMachine& m) { m.Update(0.02f); },
+         {"Idle.Execute(0.02) in Idle"}},
+    };
+    for (const auto& c : cases) {
+        Hero hero;
+        c.before(hero.machine);
+        hero.trace.clear();
+        c.transition(hero.machine);
+        EXPECT_EQ(hero.trace, c.calls) << c.what;
+    }
+}
+
+TEST(StateMachine, GoingBackWalksTheHistory) {
+    Hero hero;
+    hero.machine.ChangeStateWithHistory("Idle");
+    hero.machine.ChangeStateWithHistory("Run");
+    hero.machine.ChangeStateWithHistory("Idle");
+    Trace visited;
+    for (int i = 0; i < 3; ++i) {
+        hero.machine.GoBackToPreviousState();
+        visited.emplace_back(hero.machine.GetCurrentStateName());
+    }
+    EXPECT_EQ(visited, (Trace{"Run", "Idle", "Spawn"}));
+    EXPECT_THROW(hero.machine.GoBackToPreviousState(), core::InvalidOperationError);
+}
+
+TEST(StateMachine, RefusesWhatItCannotDo) {
+    struct Case {
+        const char* what;
+        Steps steps;
+        Thrown error;
+    };
+    const auto idle = [](StateMachine& m) { m.ChangeStateWithHistory("Idle"); };
+    const Case cases[] = {
+        {"start without a state", [](StateMachine&) { StateMachine machine(nullptr); },
+         {"NullReferenceError", "startState is null"}},
+        {"define a state without a name",
+         [](StateMachine& m) { m.DefineState("", std::make_shared<RecordingState>("X", scratch)); },
+         {"NullReferenceError", "stateName is null"}},
+        {"define a missing state", [](StateMachine& m) { m.DefineState("Fly", nullptr); },
+         {"NullReferenceError", "state is null"}},
+        {"define a transition without a name", [](StateMachine& m) { m.DefineTransition("", {"Idle"}); },
+         {"NullReferenceError", "stateName is null"}},
+        {"change to an undefined state", [](StateMachine& m) { m.ChangeStateWithHistory("Fly"); },
+         {"InvalidOperationError", "State 'Fly' is not defined"}},
+        {"replace by an undefined state", [](StateMachine& m) { m.ReplaceCurrentStateBy("Fly"); },
+         {"InvalidOperationError", "State 'Fly' is not defined"}},
+        {"change from a state without a row",
+         [&](StateMachine& m) {
+             idle(m);
+             m.ChangeStateWithHistory("Die");
+             m.ChangeStateWithHistory("Idle");
+         },
+         {"InvalidOperationError", "Transition table of state 'Die' is not defined"}},
+        {"replace a state without a row",
+         [&](StateMachine& m) {
+             idle(m);
+             m.ChangeStateWithHistory("Die");
+             m.ReplaceCurrentStateBy("Die");
+         },
+         {"InvalidOperationError", "Transition table of state 'Die' is not defined"}},
+        {"change to a state not in the row", [](StateMachine& m) { m.ChangeStateWithHistory("Run"); },
+         {"InvalidOperationError", "Illegal state transition from Spawn to Run"}},
+        {"replace by a state not in the row", [](StateMachine& m) { m.ReplaceCurrentStateBy("Run"); },
+         {"InvalidOperationError", "Illegal state transition from Spawn to Run"}},
+        {"replace by the current state when its row lacks it",
+         [](StateMachine& m) { m.ReplaceCurrentStateBy("Spawn"); },
+         {"InvalidOperationError", "Illegal state transition from Spawn to Spawn"}},
+        {"go back from the start state", [](StateMachine& m) { m.GoBackToPreviousState(); },
+         {"InvalidOperationError", "There isn't any state left to go back"}},
+        {"replace after a failed replace emptied the history",
+         [](StateMachine& m) {
+             // A pre-transition listener that fails leaves the popped state off the stack.
+             m.ListenToPreStateTransition([](std::string_view, std::string_view, bool) {
+                 throw std::runtime_error("listener failed");
+             });
+             EXPECT_THROW(m.ReplaceCurrentStateBy("Idle"), std::runtime_error);
+             m.ReplaceCurrentStateBy("Idle");
+         },
+         {"InvalidOperationError", "There is no current state to replace (StateStack is empty)"}},
+    };
+    for (const auto& c : cases) {
+        Hero hero;
+        EXPECT_EQ(ThrownBy([&] { c.steps(hero.machine); }), c.error) << c.what;
+    }
+}
+
+TEST(StateMachine, GoingBackToAStateNeverDefinedChangesNothing) {
+    Trace trace;
+    StateMachine machine(std::make_shared<RecordingState>("Start", trace));
+    machine.DefineState("Next", std::make_shared<RecordingState>("Next", trace));
+    machine.DefineTransition("Start", {"Next"});
+    machine.ChangeStateWithHistory("Next");
+    trace.clear();
+    EXPECT_EQ(ThrownBy([&] { machine.GoBackToPreviousState(); }),
+              (Thrown{"InvalidOperationError", "State 'Start' is not defined"}));
+    EXPECT_EQ(trace, Trace{});
+    EXPECT_EQ(machine.GetCurrentStateName(), "Next");
+}
+
+}  // namespace
