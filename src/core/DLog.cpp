@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/Errors.h"
+#include "core/ListenerList.h"
 #include "platform/LogSink.h"
 
 namespace core {
@@ -72,16 +73,30 @@ void Write(Level level, std::string_view line) noexcept {
 }
 
 // Set while the exception-logged listeners run, so an exception they log is
-// not raised to them again.
+// not passed to them again.
 thread_local bool raisingExceptionLogged = false;
+
+// The listeners and the lock that lets any thread log an exception. The lock
+// is recursive so a listener may stop listening while it runs.
+struct ExceptionListeners {
+    std::recursive_mutex mutex;
+    ListenerList<void(const std::exception&)> list;
+};
+
+ExceptionListeners& ExceptionLogged() {
+    static ExceptionListeners listeners;
+    return listeners;
+}
 
 }  // namespace
 
 void DLog::RaiseExceptionLogged(const std::exception& error) noexcept {
     if (raisingExceptionLogged) return;
     raisingExceptionLogged = true;
+    auto& listeners = ExceptionLogged();
     try {
-        ExceptionLogged().Raise(error);
+        std::lock_guard lock(listeners.mutex);
+        listeners.list.Raise(error);
     } catch (const std::exception& failure) {
         Write(Level::Error, std::string("An exception-logged listener failed: ") + failure.what());
     } catch (...) {
@@ -120,9 +135,16 @@ void DLog::LogException(const std::exception& error) {
     RaiseExceptionLogged(error);
 }
 
-ListenerList<void(const std::exception&)>& DLog::ExceptionLogged() {
-    static ListenerList<void(const std::exception&)> listeners;
-    return listeners;
+ListenerHandle DLog::ListenExceptionLogged(std::function<void(const std::exception&)> listener) {
+    auto& listeners = ExceptionLogged();
+    std::lock_guard lock(listeners.mutex);
+    return listeners.list.Add(std::move(listener));
+}
+
+void DLog::UnlistenExceptionLogged(ListenerHandle handle) {
+    auto& listeners = ExceptionLogged();
+    std::lock_guard lock(listeners.mutex);
+    listeners.list.Remove(handle);
 }
 
 void DLog::SetInfoEnabled(bool on) { infoEnabled = on; }

@@ -2,9 +2,10 @@
 
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
-#include "core/ListenerList.h"
+#include "core/ListenerHandle.h"
 
 namespace core {
 
@@ -19,16 +20,17 @@ public:
     static void LogWarning(std::string_view message);
     static void LogError(std::string_view message);
     // The error's message, a newline and its stack trace, as an error line;
-    // then raises ExceptionLogged with the error, whether or not error lines
-    // are switched on. A listener that fails ends that raise and is written
-    // as an error line; an exception logged by a listener is written but not
-    // raised again.
+    // then the exception-logged listeners hear of the error, whether or not
+    // error lines are switched on. A listener that fails ends that round and
+    // is written as an error line; an exception logged by a listener is
+    // written but not passed to the listeners again.
     static void LogException(const std::exception& error);
 
-    // Every exception logged through LogException, for crash reporting.
-    // It is raised on the thread that logs; listeners expect the main thread,
-    // where every game catch site runs.
-    static ListenerList<void(const std::exception&)>& ExceptionLogged();
+    // Listens to every exception logged through LogException (crash
+    // reporting). The listener runs on the thread that logs, one round at a
+    // time; it may stop listening from inside.
+    static ListenerHandle ListenExceptionLogged(std::function<void(const std::exception&)> listener);
+    static void UnlistenExceptionLogged(ListenerHandle handle);
 
     static void SetInfoEnabled(bool on);
     static void SetWarningEnabled(bool on);

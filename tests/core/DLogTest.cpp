@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
+#include <functional>
+#include <thread>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -23,17 +26,16 @@ std::string ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-// Subscribes to DLog's exception-logged list for the test's duration.
+// Listens to the logged exceptions for the test's duration.
 class ExceptionLoggedTest : public ::testing::Test {
 protected:
     ~ExceptionLoggedTest() override {
-        for (const auto handle : handles) DLog::ExceptionLogged().Remove(handle);
+        for (const auto handle : handles) DLog::UnlistenExceptionLogged(handle);
         DLog::SetErrorEnabled(true);
     }
 
-    template <class F>
-    void Listen(F&& listener) {
-        handles.push_back(DLog::ExceptionLogged().Add(std::forward<F>(listener)));
+    void Listen(std::function<void(const std::exception&)> listener) {
+        handles.push_back(DLog::ListenExceptionLogged(std::move(listener)));
     }
 
     std::vector<core::ListenerHandle> handles;
@@ -59,6 +61,30 @@ TEST_F(ExceptionLoggedTest, AListenerThatFailsOrLogsDoesNotEscapeOrLoop) {
     // The list still works afterwards.
     DLog::LogException(std::runtime_error("next"));
     EXPECT_EQ(heard, (Trace{"original", "next"}));
+}
+
+TEST_F(ExceptionLoggedTest, AListenerMayStopListeningWhileItRuns) {
+    core::ListenerHandle self;
+    self = DLog::ListenExceptionLogged([&](const std::exception& error) {
+        heard.push_back(error.what());
+        DLog::UnlistenExceptionLogged(self);
+    });
+    DLog::LogException(std::runtime_error("once"));
+    DLog::LogException(std::runtime_error("twice"));
+    EXPECT_EQ(heard, Trace{"once"});
+}
+
+TEST_F(ExceptionLoggedTest, ExceptionsLoggedOnOtherThreadsReachTheListeners) {
+    std::atomic<int> count{0};
+    Listen([&](const std::exception&) { ++count; });
+    DLog::SetErrorEnabled(false);  // no need for 200 stack traces in the output
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([] {
+            for (int i = 0; i < 50; ++i) DLog::LogException(std::runtime_error("worker failed"));
+        });
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(count, 200);
 }
 
 TEST(DLogFile, ExceptionsAreWrittenWithMessageAndStackTrace) {

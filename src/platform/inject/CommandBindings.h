@@ -66,11 +66,16 @@ public:
         return binding;
     }
 
-    // Later dispatches no longer run it; a run under way goes on.
+    // Later dispatches no longer run it, and its runs that wait on a
+    // retained command are dropped (a later release of that command does
+    // nothing), so nothing made from the binding's injector runs after it.
     void Remove(const Binding* binding) {
         bindings_.erase(std::remove_if(bindings_.begin(), bindings_.end(),
                                        [&](const std::shared_ptr<Binding>& b) { return b.get() == binding; }),
                         bindings_.end());
+        waiting_.erase(std::remove_if(waiting_.begin(), waiting_.end(),
+                                      [&](const std::shared_ptr<BindingRun>& r) { return r->Of(binding); }),
+                       waiting_.end());
     }
 
     bool Empty() const noexcept { return bindings_.empty(); }
@@ -115,6 +120,8 @@ private:
             else
                 Finish();
         }
+
+        bool Of(const Binding* binding) const noexcept { return binding_.get() == binding; }
 
         void OnReleased(CommandBase& command) override {
             if (binding_->inSequence) {

@@ -220,6 +220,23 @@ TEST_F(CommandBindingTest, UnbindingAndTheBindersEndStopLaterDispatches) {
     EXPECT_EQ(DispatchAndTake(3), Trace{});
 }
 
+TEST_F(CommandBindingTest, ASequenceWaitingWhenItsBinderEndsIsDropped) {
+    const auto signal = injection.Get<Go>();
+    auto child = std::make_unique<InjectionBinder>(&injection);
+    auto childCommands = std::make_unique<CommandBinder>(*child, &Report);
+    childCommands->Bind<Go>().To<RetainingA>().To<B>().InSequence();
+    EXPECT_EQ(DispatchAndTake(1), Trace{"A:1"});
+    // Held the way an asynchronous callback of the command holds it.
+    const auto a = recorder->retained.front()->shared_from_this();
+    EXPECT_EQ(signal->BoundCommands().WaitingRuns(), 1u);
+
+    childCommands.reset();
+    child.reset();
+    EXPECT_EQ(signal->BoundCommands().WaitingRuns(), 0u);
+    a->Release();  // B would be made from the binder that is gone
+    EXPECT_EQ(recorder->trace, Trace{});
+}
+
 TEST_F(CommandBindingTest, ASignalBoundToCommandsIsTheInjectedInstance) {
     InjectionBinder fresh;
     fresh.Bind<Recorder>().ToValue(recorder);

@@ -79,11 +79,11 @@ TEST(SignalContext, AChildHasItsOwnStartSignalAndFindsItsParentsBindings) {
 
 TEST(SignalContext, AFailingCommandIsLoggedAsAnExceptionAndTheLaunchGoesOn) {
     Trace logged;
-    const auto handle = core::DLog::ExceptionLogged().Add(
-        [&](const std::exception& error) { logged.push_back(error.what()); });
+    const auto handle =
+        core::DLog::ListenExceptionLogged([&](const std::exception& error) { logged.push_back(error.what()); });
     TestContext<FailingStart> context(std::make_shared<Started>());
     EXPECT_NO_THROW(context.Start());
-    core::DLog::ExceptionLogged().Remove(handle);
+    core::DLog::UnlistenExceptionLogged(handle);
     EXPECT_EQ(logged, Trace{"start failed"});
 }
 
