@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "av/sound/Ambience.h"
+#include "av/sound/MusicScene.h"
+#include "av/sound/SoundGroup.h"
+#include "av/sound/UISfx.h"
+
+namespace av {
+
+// The sound settings: a volume per sound group, and the sound path of every
+// interface sound, music scene and ambience. The file is JSON with the
+// members "volumes", "uiSfx", "music" and "ambience", each an object keyed
+// by member names ("BGM": 0.6, "SHOW_POPUP": "Sound/UI/show_popup").
+class SoundConfig {
+public:
+    // Where the game's settings live, under the audio folder.
+    static constexpr std::string_view kFileName = "SoundConfig.json";
+
+    // Reads the settings; every problem (unreadable file, broken JSON, an
+    // unknown name, a value of the wrong kind, a volume outside [0, 1], a
+    // group without a volume) is logged with the file name, and what is
+    // good is kept.
+    static SoundConfig Load(const std::filesystem::path& file);
+    static SoundConfig Parse(std::string_view text, std::string_view fileName);
+
+    // The group's volume, 1 when the settings give none.
+    float Volume(SoundGroup group) const;
+    // The sound path of an interface sound; empty when it has none.
+    const std::string& GetUISfxPath(UISfx sfx) const;
+    const std::string& GetMusicPath(MusicScene scene) const;
+    const std::string& GetAmbiencePath(Ambience ambience) const;
+
+private:
+    std::map<SoundGroup, float> volumes_;
+    std::map<UISfx, std::string> uiSfx_;
+    std::map<MusicScene, std::string> music_;
+    std::map<Ambience, std::string> ambience_;
+};
+
+}  // namespace av

@@ -1,0 +1,113 @@
+#include "av/sound/SoundConfig.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "av/LogCapture.h"
+#include "av/sound/SoundClips.h"
+#include "platform/audio/headless/RecordingAudioDevice.h"
+
+namespace av {
+namespace {
+
+TEST(SoundConfigParse, ReadsVolumesAndPathsByName) {
+    av_test::LogCapture log;
+    const auto config = SoundConfig::Parse(R"({
+        "volumes": {"NORMAL_ATTACK": 0.1, "SKILL": 0.2, "IMPACT": 0.3, "BGM": 0.4, "BUTTON": 0.5, "FX": 0.6, "AMBIENCE": 0.7},
+        "uiSfx": {"SHOW_POPUP": "Sound/UI/show_popup"},
+        "music": {"RAID": "Sound/Music/raid"},
+        "ambience": {"MAP_2": "Sound/Ambience/map_2"}})",
+                                           "test.json");
+    EXPECT_TRUE(log.Problems().empty());
+    EXPECT_FLOAT_EQ(config.Volume(SoundGroup::SKILL), 0.2f);
+    EXPECT_FLOAT_EQ(config.Volume(SoundGroup::AMBIENCE), 0.7f);
+    EXPECT_EQ(config.GetUISfxPath(UISfx::SHOW_POPUP), "Sound/UI/show_popup");
+    EXPECT_EQ(config.GetUISfxPath(UISfx::HIDE_POPUP), "");
+    EXPECT_EQ(config.GetMusicPath(MusicScene::RAID), "Sound/Music/raid");
+    EXPECT_EQ(config.GetAmbiencePath(Ambience::MAP_2), "Sound/Ambience/map_2");
+}
+
+struct BadSettings {
+    const char* name;
+    const char* text;
+    const char* logged;
+};
+
+class SoundConfigBadSettings : public ::testing::TestWithParam<BadSettings> {};
+
+// Each fault is logged with the file name; the good entries around it stay.
+TEST_P(SoundConfigBadSettings, AreLoggedAndTheRestIsKept) {
+    av_test::LogCapture log;
+    const std::string text = std::string(R"({"volumes": {"NORMAL_ATTACK": 1, "IMPACT": 1, "BGM": 0.6, "BUTTON": 1, "AMBIENCE": 1)") +
+                             GetParam().text + R"(}, "uiSfx": {"DODGE": "Sound/UI/dodge"}, "music": {}, "ambience": {}})";
+    const auto config = SoundConfig::Parse(text, "bad.json");
+    EXPECT_TRUE(log.HasError(GetParam().logged)) << ::testing::PrintToString(log.Problems());
+    EXPECT_TRUE(log.HasError("bad.json"));
+    EXPECT_FLOAT_EQ(config.Volume(SoundGroup::BGM), 0.6f);
+    EXPECT_EQ(config.GetUISfxPath(UISfx::DODGE), "Sound/UI/dodge");
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, SoundConfigBadSettings,
+                         ::testing::Values(BadSettings{"UnknownGroup", R"(, "SKILL": 1, "FX": 1, "VOICE": 0.5)", "Unknown SoundGroup 'VOICE'"},
+                                           BadSettings{"VolumeAsText", R"(, "SKILL": 1, "FX": "loud")", "Volume of 'FX'"},
+                                           BadSettings{"VolumeTooHigh", R"(, "SKILL": 1.5, "FX": 1)", "Volume 1.5 of 'SKILL'"},
+                                           BadSettings{"VolumeNegative", R"(, "SKILL": -0.1, "FX": 1)", "is outside 0 to 1"}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(SoundConfigParse, BrokenJsonIsLoggedAndGivesDefaults) {
+    av_test::LogCapture log;
+    const auto config = SoundConfig::Parse(R"({"volumes": {"BGM": 0.6,)", "broken.json");
+    EXPECT_TRUE(log.HasError("Sound settings 'broken.json' are not valid JSON"));
+    EXPECT_FLOAT_EQ(config.Volume(SoundGroup::BGM), 1.0f);
+}
+
+TEST(SoundConfigParse, UnknownInterfaceSoundAndPathOfWrongKindAreLogged) {
+    av_test::LogCapture log;
+    const auto config = SoundConfig::Parse(R"({"uiSfx": {"BOOM": "Sound/UI/boom", "DODGE": 3, "HIDE_POPUP": "Sound/UI/hide_popup"}})",
+                                           "paths.json");
+    EXPECT_TRUE(log.HasError("Unknown UISfx 'BOOM'"));
+    EXPECT_TRUE(log.HasError("Sound path of 'DODGE'"));
+    EXPECT_EQ(config.GetUISfxPath(UISfx::DODGE), "");
+    EXPECT_EQ(config.GetUISfxPath(UISfx::HIDE_POPUP), "Sound/UI/hide_popup");
+}
+
+TEST(SoundConfigParse, GroupWithoutVolumeIsWarnedAndPlaysAtFullVolume) {
+    av_test::LogCapture log;
+    const auto config = SoundConfig::Parse(R"({"volumes": {"BGM": 0.6}, "uiSfx": {}, "music": {}, "ambience": {}})", "few.json");
+    EXPECT_TRUE(log.HasWarning("give no volume to 'SKILL'"));
+    EXPECT_FLOAT_EQ(config.Volume(SoundGroup::SKILL), 1.0f);
+}
+
+TEST(SoundConfigLoad, MissingFileIsLogged) {
+    av_test::LogCapture log;
+    SoundConfig::Load("/nonexistent/SoundConfig.json");
+    EXPECT_TRUE(log.HasError("Cannot read the sound settings '/nonexistent/SoundConfig.json'"));
+}
+
+const std::filesystem::path kShippedAudio = std::filesystem::path(GAME_SOURCE_DIR) / "data" / "audio";
+
+// The shipped settings load cleanly and every sound they can name has a
+// path whose file loads.
+TEST(ShippedSoundSettings, GiveEverySoundAFileThatLoads) {
+    av_test::LogCapture log;
+    const auto config = SoundConfig::Load(kShippedAudio / SoundConfig::kFileName);
+    platform::audio::RecordingAudioDevice device;
+    SoundClips clips(device, kShippedAudio);
+    for (const auto& member : helpers::EnumMembers<UISfx>()) {
+        if (member.value == UISfx::NONE) continue;
+        EXPECT_NE(clips.Get(config.GetUISfxPath(member.value)), nullptr) << member.name;
+    }
+    for (const auto& member : helpers::EnumMembers<MusicScene>()) {
+        EXPECT_NE(clips.Get(config.GetMusicPath(member.value)), nullptr) << member.name;
+    }
+    for (const auto& member : helpers::EnumMembers<Ambience>()) {
+        if (member.value == Ambience::NONE) continue;
+        EXPECT_NE(clips.Get(config.GetAmbiencePath(member.value)), nullptr) << member.name;
+    }
+    EXPECT_TRUE(log.Problems().empty()) << log.Problems().front();
+}
+
+}  // namespace
+}  // namespace av
