@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/Random.h"
+
+// Draws from the engine's shared generator (platform::engine::EngineRandom).
+// None of them seeds it except InitRandomSeed. Main thread only.
+namespace helpers::Utils {
+
+void InitRandomSeed(int32_t seed);
+
+// In [min, max); min when max <= min.
+int32_t RandomRange(int32_t min, int32_t max);
+// In [min, max], both ends included.
+float RandomRange(float min, float max);
+
+// One draw: true when `rate` is at least a uniform number in [0, 1], so a
+// rate of 1 always hits and a rate of 0 hits only on a draw of exactly 0.
+bool RandomHit(float rate);
+
+// A weighted pick of one of `singletons`: draws r in [0, 1] and answers the
+// singleton of the first position whose running sum of `probabilities`
+// reaches r; when none does, the singleton at a uniformly drawn position.
+// Throws core::ArgumentError "Dimension mismatches" when the lengths differ,
+// "Total of probabilities is bigger than 1" when they add up to 1.0001 or
+// more, and "probabilities is empty" when there is nothing to pick.
+int32_t Random(std::span<const int32_t> singletons, std::span<const float> probabilities);
+
+// Shuffles in place: for n from the count down to 2, swaps entry n - 1 with
+// a uniformly drawn entry among the first n.
+template <typename T>
+void Shuffle(std::vector<T>& list) {
+    auto& generator = platform::engine::EngineRandom();
+    for (size_t n = list.size(); n >= 2; --n) {
+        const auto drawn = static_cast<size_t>(generator.Range(0, static_cast<int32_t>(n)));
+        using std::swap;
+        swap(list[n - 1], list[drawn]);
+    }
+}
+
+}  // namespace helpers::Utils
