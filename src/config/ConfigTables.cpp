@@ -1,0 +1,31 @@
+#include "config/ConfigTables.h"
+
+#include "config/constants/GameConfigConstant.h"
+#include "config/dungeons/CorpseConfig.h"
+#include "config/dungeons/DungeonConfig.h"
+#include "config/heroes/CharacterLevelUpConfig.h"
+#include "config/heroes/HeroConfig.h"
+#include "config/monsters/MonsterConfig.h"
+
+namespace config {
+
+void RegisterBattleTables(TableTypes& types) {
+    types.Add(GameConfigConstant::Type());
+    types.Add(HeroConfig::Type());
+    types.Add(CharacterLevelUpConfig::Type());
+    types.Add(MonsterConfig::Type());
+    types.Add(DungeonConfig::Type());
+    types.Add(CorpseConfig::Type());
+}
+
+const TableTypes& GameTableTypes() {
+    static const TableTypes types = [] {
+        TableTypes all;
+        RegisterBattleTables(all);
+        RegisterEconomyTables(all);
+        return all;
+    }();
+    return types;
+}
+
+}  // namespace config

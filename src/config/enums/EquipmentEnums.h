@@ -1,0 +1,142 @@
+#pragma once
+
+#include <cstdint>
+
+#include "helpers/EnumNames.h"
+
+namespace config {
+
+// Equipment slots and kinds; rows name them by member name.
+enum class EquipmentType : int32_t {
+    WEAPON = 0,
+    CHEST_ARMOR = 1,
+    HELMET = 2,
+    PANT = 3,
+    RING = 4,
+    AMULET = 5,
+    COSMETIC_WEAPON = 6,
+    COSMETIC_CHEST_ARMOR = 7,
+    COSMETIC_HELMET = 8,
+    COSMETIC_WING = 9,
+    ANCIENT = 50,
+    ANCIENT_2 = 75,
+    UNDIFINED = 100,
+};
+
+constexpr auto EnumNames(EquipmentType) {
+    using E = EquipmentType;
+    return helpers::MakeEnumNames<E>("EquipmentType", {
+        {E::WEAPON, "WEAPON"},
+        {E::CHEST_ARMOR, "CHEST_ARMOR"},
+        {E::HELMET, "HELMET"},
+        {E::PANT, "PANT"},
+        {E::RING, "RING"},
+        {E::AMULET, "AMULET"},
+        {E::COSMETIC_WEAPON, "COSMETIC_WEAPON"},
+        {E::COSMETIC_CHEST_ARMOR, "COSMETIC_CHEST_ARMOR"},
+        {E::COSMETIC_HELMET, "COSMETIC_HELMET"},
+        {E::COSMETIC_WING, "COSMETIC_WING"},
+        {E::ANCIENT, "ANCIENT"},
+        {E::ANCIENT_2, "ANCIENT_2"},
+        {E::UNDIFINED, "UNDIFINED"},
+    });
+}
+
+// Equipment grades; rows hold the number.
+enum class EquipmentTier : int32_t { ONE = 1, TWO = 2, THREE = 3 };
+
+constexpr auto EnumNames(EquipmentTier) {
+    using E = EquipmentTier;
+    return helpers::MakeEnumNames<E>("EquipmentTier", {
+        {E::ONE, "ONE"},
+        {E::TWO, "TWO"},
+        {E::THREE, "THREE"},
+    });
+}
+
+// Item rarities; rows name them by member name.
+enum class Rarity : int32_t { DAMAGED = 0, COMMON = 1, MAGIC = 2, RARE = 3, LEGENDARY = 4, ULTIMATE = 5 };
+
+constexpr auto EnumNames(Rarity) {
+    using E = Rarity;
+    return helpers::MakeEnumNames<E>("Rarity", {
+        {E::DAMAGED, "DAMAGED"},
+        {E::COMMON, "COMMON"},
+        {E::MAGIC, "MAGIC"},
+        {E::RARE, "RARE"},
+        {E::LEGENDARY, "LEGENDARY"},
+        {E::ULTIMATE, "ULTIMATE"},
+    });
+}
+
+// Equipment stat types; rows name them by member name.
+enum class StatType : int32_t {
+    BONUS_ATK = 0,
+    BONUS_DEF = 1,
+    BONUS_HP = 2,
+    BONUS_MAGIC_RESIST = 3,
+    BONUS_DAMAGE_BLOCK = 4,
+    BONUS_MAGIC_DAMAGE_BARRIER = 5,
+    BONUS_MOV_SPD = 6,
+    BONUS_ATK_PERCENT = 7,
+    BONUS_DEF_PERCENT = 8,
+    BONUS_HP_PERCENT = 9,
+    BONUS_CRIT_CHANCE = 10,
+    BONUS_CRIT_DAMAGE = 11,
+    BONUS_DAMAGE_REDUCTION = 12,
+    BONUS_ITEM_DROP = 13,
+    BONUS_EXP_GAIN = 14,
+    BONUS_SOUL_GAIN = 15,
+    BONUS_SKILL_DAMAGE = 16,
+    BONUS_HP_PER_HIT = 17,
+    BONUS_DAMAGE_AGAINST_BOSS = 18,
+    BONUS_ATTACK_SPEED = 19,
+    BONUS_COOLDOWN_REDUCTION = 20,
+    BONUS_DODGE_CHANCE = 21,
+    BONUS_BLOCK_CHANCE = 22,
+    BONUS_BOSS_DAMAGE_REDUCTION = 23,
+    BONUS_HP_PER_SECOND = 24,
+    BONUS_LIFE_STEAL = 25,
+    BONUS_HP_PERCENT_PER_KILL = 26,
+    BONUS_SKILL_CRIT_CHANCE = 27,
+    BONUS_SKILL_CRIT_DAMAGE = 28,
+    BONUS_DAMAGE_PVP = 29,
+};
+
+constexpr auto EnumNames(StatType) {
+    using E = StatType;
+    return helpers::MakeEnumNames<E>("StatType", {
+        {E::BONUS_ATK, "BONUS_ATK"},
+        {E::BONUS_DEF, "BONUS_DEF"},
+        {E::BONUS_HP, "BONUS_HP"},
+        {E::BONUS_MAGIC_RESIST, "BONUS_MAGIC_RESIST"},
+        {E::BONUS_DAMAGE_BLOCK, "BONUS_DAMAGE_BLOCK"},
+        {E::BONUS_MAGIC_DAMAGE_BARRIER, "BONUS_MAGIC_DAMAGE_BARRIER"},
+        {E::BONUS_MOV_SPD, "BONUS_MOV_SPD"},
+        {E::BONUS_ATK_PERCENT, "BONUS_ATK_PERCENT"},
+        {E::BONUS_DEF_PERCENT, "BONUS_DEF_PERCENT"},
+        {E::BONUS_HP_PERCENT, "BONUS_HP_PERCENT"},
+        {E::BONUS_CRIT_CHANCE, "BONUS_CRIT_CHANCE"},
+        {E::BONUS_CRIT_DAMAGE, "BONUS_CRIT_DAMAGE"},
+        {E::BONUS_DAMAGE_REDUCTION, "BONUS_DAMAGE_REDUCTION"},
+        {E::BONUS_ITEM_DROP, "BONUS_ITEM_DROP"},
+        {E::BONUS_EXP_GAIN, "BONUS_EXP_GAIN"},
+        {E::BONUS_SOUL_GAIN, "BONUS_SOUL_GAIN"},
+        {E::BONUS_SKILL_DAMAGE, "BONUS_SKILL_DAMAGE"},
+        {E::BONUS_HP_PER_HIT, "BONUS_HP_PER_HIT"},
+        {E::BONUS_DAMAGE_AGAINST_BOSS, "BONUS_DAMAGE_AGAINST_BOSS"},
+        {E::BONUS_ATTACK_SPEED, "BONUS_ATTACK_SPEED"},
+        {E::BONUS_COOLDOWN_REDUCTION, "BONUS_COOLDOWN_REDUCTION"},
+        {E::BONUS_DODGE_CHANCE, "BONUS_DODGE_CHANCE"},
+        {E::BONUS_BLOCK_CHANCE, "BONUS_BLOCK_CHANCE"},
+        {E::BONUS_BOSS_DAMAGE_REDUCTION, "BONUS_BOSS_DAMAGE_REDUCTION"},
+        {E::BONUS_HP_PER_SECOND, "BONUS_HP_PER_SECOND"},
+        {E::BONUS_LIFE_STEAL, "BONUS_LIFE_STEAL"},
+        {E::BONUS_HP_PERCENT_PER_KILL, "BONUS_HP_PERCENT_PER_KILL"},
+        {E::BONUS_SKILL_CRIT_CHANCE, "BONUS_SKILL_CRIT_CHANCE"},
+        {E::BONUS_SKILL_CRIT_DAMAGE, "BONUS_SKILL_CRIT_DAMAGE"},
+        {E::BONUS_DAMAGE_PVP, "BONUS_DAMAGE_PVP"},
+    });
+}
+
+}  // namespace config

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "config/heroes/HeroBasicStats.h"
+#include "config/heroes/HeroLevelStats.h"
+#include "config/registry/TableMaps.h"
+#include "config/registry/IConfig.h"
+
+namespace config {
+
+// The common base of the hero and monster tables: basic rows by hero key
+// ("2_1"), level rows by level key ("2_1_10") and skill rows by skill key
+// ("2_1_3"), with the lookups that build fighters.
+class AbsHeroConfig : public IConfig {
+public:
+    // One skill of a hero or monster kind.
+    struct SkillStats {
+        // Overwritten from the row's key after loading.
+        int32_t groupId = 0;
+        int32_t subId = 0;
+        int32_t skillId = 0;
+        double scalePower = 0;
+        double skillPower = 0;
+        // A DamageType number.
+        int32_t damageType = 0;
+        bool isActiveSkill = false;
+        double cooldown = 0;
+
+        static const FieldTable<SkillStats>& JsonFields();
+    };
+
+    OrderedMap<HeroBasicStats> basic;
+    OrderedMap<HeroLevelStats> level;
+    OrderedMap<SkillStats> skillStats;
+
+    // The keys of the base, for the field lists of the tables built on it.
+    static const FieldTable<AbsHeroConfig>& BaseFields();
+
+    // Map(), then RemappingSkill(); the raw text is not used.
+    void OnMapValue(const std::string& content) override;
+    // The table's own indexes; the base has none.
+    virtual void Map() {}
+    // Sets every skill row's ids from its key (the key is authoritative); a
+    // key that is not three "_"-separated decimal numbers throws.
+    void RemappingSkill();
+
+    // The basic row of a kind, or null (nothing logged).
+    HeroBasicStats* FindHeroAdvanceStats(int32_t groupId, int32_t id);
+    // The level row of a kind at a level, or null after logging the key.
+    virtual HeroLevelStats* FindHeroBasicStats(int32_t groupId, int32_t id, int32_t level);
+    // The skill row under a full skill key, or null after logging the key.
+    SkillStats* FindSkillStatsById(const std::string& id);
+    // The keys of the kind's active (or passive) skill rows by ascending
+    // skill number.
+    std::vector<std::string> ListAllSkillsBy(int32_t groupId, int32_t id, bool isActiveSkill) const;
+    // The active list followed by the passive list.
+    std::vector<std::string> ListAllActiveAndPassiveSkills(int32_t groupId, int32_t subId) const;
+};
+
+}  // namespace config

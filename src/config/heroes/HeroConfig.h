@@ -1,0 +1,132 @@
+#pragma once
+
+#include "config/registry/TableMaps.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "config/heroes/AbsHeroConfig.h"
+#include "config/heroes/SkillConfigId.h"
+#include "config/heroes/SkillRows.h"
+#include "config/registry/TableType.h"
+#include "config/stats/StatsCap.h"
+
+namespace config {
+
+// The hero table: level rows and experience curves, cap rows and the hero
+// skills of three kinds, with indexes per hero built after loading.
+//
+// Two substitutions of sub-id 2 by sub-id 1 apply where stated: group 3's
+// sub-id 2 shares the level rows and the cap row of its sub-id 1; every
+// group's sub-id 2 shares the experience curve of its sub-id 1; every group's
+// sub-id 2 but group 3's shares the passive skills of its sub-id 1.
+class HeroConfig : public AbsHeroConfig {
+public:
+    // Signature move names, matched exactly.
+    static constexpr const char* DASH = "Dash";
+    static constexpr const char* DASH_ATTACK = "DashAttack";
+    static constexpr const char* JUMP = "Jump";
+    static constexpr const char* JUMP_2ND = "Jump2nd";
+    static const std::vector<std::string> comboNames;
+    static const std::vector<std::string> jumpAttackNames;
+
+    OrderedMap<CharacterActiveSkillStat> characterActiveSkillStats;
+    OrderedMap<CharacterSignatureSkillStat> signatureSkillStats;
+    OrderedMap<CharacterPassiveSkillStat> passiveSkillStats;
+    OrderedMap<HeroLevelStats> oldExp;
+    OrderedMap<StatsCap> statsCaps;
+    OrderedMap<HeroLevelStats> level_1_1;
+    OrderedMap<HeroLevelStats> level_2_1;
+    OrderedMap<HeroLevelStats> level_3_1;
+    OrderedMap<HeroLevelStats> level_4_1;
+    // Every skill of every kind by skill key; filled by the post-load step.
+    OrderedMap<ISkillStat*> allSkillStats;
+
+    HeroConfig() = default;
+    HeroConfig(const HeroConfig&) = delete;
+    HeroConfig& operator=(const HeroConfig&) = delete;
+
+    static const TableType& Type();
+    static const FieldTable<HeroConfig>& JsonFields();
+
+    // Builds the curves and the skill indexes from the rows' own ids.
+    void Map() override;
+
+    // The level row of a hero (group 3 sub-id 2 reads sub-id 1), searched in
+    // level_1_1, level_3_1, level_2_1 and level_4_1; null after logging.
+    HeroLevelStats* FindHeroBasicStats(int32_t groupId, int32_t id, int32_t level) override;
+    // The hero's cap row (group 3 sub-id 2 reads sub-id 1); false when none.
+    bool FindStatsCap(int32_t groupId, int32_t subId, StatsCap& statsCap) const;
+    // The experience curve, ascending by level (sub-id 2 reads sub-id 1);
+    // null after logging.
+    const std::vector<HeroLevelStats*>* GetListUserExp(int32_t groupId, int32_t subId) const;
+    // The previous curve, without substitution; null after logging.
+    const std::vector<HeroLevelStats*>* GetListUserExpOld(int32_t groupId, int32_t subId) const;
+
+    CharacterActiveSkillStat* GetCharacterActiveSkillStat(const std::string& key);
+    CharacterActiveSkillStat* GetCharacterActiveSkillStat(int32_t groupId, int32_t subId, int32_t skillId);
+    CharacterSignatureSkillStat* GetCharacterSignatureSkillStat(const std::string& key);
+    CharacterSignatureSkillStat* GetCharacterSignatureSkillStat(int32_t groupId, int32_t subId, int32_t skillId);
+    CharacterPassiveSkillStat* GetCharacterPassiveSkillStat(const std::string& key);
+    CharacterPassiveSkillStat* GetCharacterPassiveSkillStat(int32_t groupId, int32_t subId, int32_t skillId);
+
+    // The hero's active rows by ascending order, or an empty list.
+    std::vector<CharacterActiveSkillStat*> GetAllCharacterActiveSkillStats(int32_t groupId, int32_t subId) const;
+    // The skill keys of that list.
+    std::vector<std::string> GetAllCharacterActiveSkillStatsId(int32_t groupId, int32_t subId) const;
+    std::vector<std::string> ListActiveSkills(int32_t groupId, int32_t subId) const;
+    // The hero's signature rows by ascending order; an unknown hero is
+    // logged with every known hero key and answers an empty list.
+    std::vector<CharacterSignatureSkillStat*> GetAllSignatureSkillStats(int32_t groupId, int32_t subId) const;
+    // The hero's passive rows by ascending order (sub-id 2 reads sub-id 1
+    // except in group 3), or an empty list.
+    std::vector<CharacterPassiveSkillStat*> GetAllPassiveSkillStats(int32_t groupId, int32_t subId) const;
+    // The hero's rows of all kinds: actives, signatures, passives, each in
+    // table order.
+    std::vector<ISkillStat*> GetSkillStatsListFromAllStatsLists(int32_t groupId, int32_t subId) const;
+    // The row of any kind under the full key; a missing one throws.
+    ISkillStat& GetSkillStatsFromAllStatsLists(int32_t groupId, int32_t subId, int32_t skillId);
+
+    bool IsActiveSkill(int32_t groupId, int32_t subId, int32_t skillId) const;
+    bool IsActiveSkill(const std::string& fullSkillId) const;
+    bool IsSignatureSkill(int32_t groupId, int32_t subId, int32_t skillId) const;
+    bool IsSignatureSkill(const std::string& fullSkillId) const;
+    bool IsPassiveSkill(int32_t groupId, int32_t subId, int32_t skillId) const;
+    bool IsPassiveSkill(const std::string& fullSkillId) const;
+
+    // The skill number of the signature skill of a slot order.
+    static int32_t SkillId(int32_t order) { return order + 1000; }
+
+    // Skill keys of the hero's moves, from the matching rows' own ids.
+    std::vector<std::string> ListCombos(int32_t groupId, int32_t subId) const;
+    std::vector<std::string> ListJumpAttacks(int32_t groupId, int32_t subId) const;
+    // A hero without the move throws.
+    std::string Dash(int32_t groupId, int32_t subId) const;
+    std::string DashAtk(int32_t groupId, int32_t subId) const;
+    std::string Jump(int32_t groupId, int32_t subId) const;
+    std::string SecondJump(int32_t groupId, int32_t subId) const;
+
+    // The skill ids of the six stat passives for the caller's hero; a hero
+    // without the row throws.
+    SkillConfigId SkillIdOfAttackIncreasePassiveSkill(int32_t groupId, int32_t subId) const;
+    SkillConfigId SkillIdOfCritRatePassiveSkill(int32_t groupId, int32_t subId) const;
+    SkillConfigId SkillIdOfCritDamagePassiveSkill(int32_t groupId, int32_t subId) const;
+    SkillConfigId SkillIdOfMaxHpPassiveSkill(int32_t groupId, int32_t subId) const;
+    SkillConfigId SkillIdOfDefPassiveSkill(int32_t groupId, int32_t subId) const;
+    SkillConfigId SkillIdOfMagicResistPassiveSkill(int32_t groupId, int32_t subId) const;
+
+private:
+    std::vector<std::string> ListMoves(int32_t groupId, int32_t subId, const std::vector<std::string>& names) const;
+    std::string FirstMove(int32_t groupId, int32_t subId, const char* name, const char* message) const;
+    SkillConfigId StatPassive(int32_t groupId, int32_t subId, int32_t skillNumber, const char* message) const;
+
+    OrderedMap<std::vector<HeroLevelStats*>> listUserExp;
+    OrderedMap<std::vector<HeroLevelStats*>> listUserExpOld;
+    OrderedMap<std::vector<CharacterActiveSkillStat*>> activeSkillsByHeroGroupdAndSubId;
+    OrderedMap<std::vector<CharacterSignatureSkillStat*>> signatureSkillsByHeroGroupAndSubId;
+    OrderedMap<std::vector<CharacterPassiveSkillStat*>> passiveSkillsByHeroGroupAndSubId;
+    OrderedMap<std::vector<ISkillStat*>> allSkillsByHeroGroupAndSubId;
+};
+
+}  // namespace config

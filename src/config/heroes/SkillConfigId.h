@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace config {
+
+// The id of one skill: group id, sub-id and skill number, written as the
+// three numbers joined by "_" ("2_1_1003").
+class SkillConfigId {
+public:
+    // Parses a skill key; anything but three "_"-separated decimal numbers
+    // throws core::FormatError.
+    explicit SkillConfigId(const std::string& text);
+    SkillConfigId(int32_t groupId, int32_t subId, int32_t skillId);
+
+    int32_t GroupId() const { return groupId_; }
+    int32_t SubId() const { return subId_; }
+    int32_t SkillId() const { return skillId_; }
+    // The skill key.
+    const std::string& Id() const { return id_; }
+
+    // Equal when the full id texts are equal.
+    bool Equals(const SkillConfigId& other) const { return id_ == other.id_; }
+    friend bool operator==(const SkillConfigId& a, const SkillConfigId& b) { return a.Equals(b); }
+
+private:
+    int32_t groupId_ = 0;
+    int32_t subId_ = 0;
+    int32_t skillId_ = 0;
+    std::string id_;
+};
+
+}  // namespace config
