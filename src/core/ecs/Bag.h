@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace core {
+
+// A growable array that keeps the order of its elements.
+template <class T>
+class Bag {
+public:
+    explicit Bag(int capacity = 16) { items_.reserve(capacity > 0 ? static_cast<std::size_t>(capacity) : 0); }
+
+    int Count() const { return static_cast<int>(items_.size()); }
+    int Capacity() const { return static_cast<int>(items_.capacity()); }
+    bool IsEmpty() const { return items_.empty(); }
+
+    // Throws std::out_of_range for an index outside [0, Count()).
+    const T& Get(int index) const { return items_.at(static_cast<std::size_t>(index)); }
+    // Unchecked.
+    T& operator[](int index) { return items_[static_cast<std::size_t>(index)]; }
+    const T& operator[](int index) const { return items_[static_cast<std::size_t>(index)]; }
+
+    void Add(T item) { items_.push_back(std::move(item)); }
+    void Clear() { items_.clear(); }
+
+    // Removes every element the predicate accepts; the others keep their order.
+    template <class Predicate>
+    void RemoveIf(Predicate predicate) {
+        std::erase_if(items_, predicate);
+    }
+
+    auto begin() { return items_.begin(); }
+    auto end() { return items_.end(); }
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+
+private:
+    std::vector<T> items_;
+};
+
+}  // namespace core

@@ -1,0 +1,16 @@
+#include "core/ecs/Entity.h"
+
+#include "core/ecs/EntityWorld.h"
+
+namespace core {
+
+void Entity::SetGroup(std::string_view group) { manager_->ChangeGroup(*this, group); }
+
+void Entity::SetTag(std::string_view tag) {
+    if (tag == tag_) return;
+    manager_->world_.TagManager().Register(tag, *this);
+}
+
+void Entity::Delete() { manager_->Delete(*this); }
+
+}  // namespace core

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/ecs/Aspect.h"
+#include "core/ecs/ComponentType.h"
+
+namespace core {
+
+class EntityManager;
+
+// One thing in an entity world: an id, its side (group), an optional tag and
+// its components. Entities are made and owned by the world; other systems
+// refer to them by id. An Entity object is reused for a later entity once its
+// entity has left the world, so a pointer kept past that point names another
+// entity (its Id() tells which).
+class Entity {
+public:
+    Entity(const Entity&) = delete;
+    Entity& operator=(const Entity&) = delete;
+
+    // Unique within its world, given in increasing order, never reused.
+    int32_t Id() const { return id_; }
+
+    // The side the entity fights for; empty when unset. Setting it files the
+    // entity in the world's group manager under that name (and out of its
+    // former group); setting it empty leaves it in no group.
+    const std::string& Group() const { return group_; }
+    void SetGroup(std::string_view group);
+
+    // Empty when unset. Setting it registers the entity in the tag manager
+    // under that tag (a tag names one entity: an entity that held it loses
+    // it) and drops its former tag; setting it empty leaves it untagged.
+    const std::string& Tag() const { return tag_; }
+    void SetTag(std::string_view tag);
+
+    // Stored for the systems that read it; the world itself never looks at it.
+    bool IsEnabled() const { return isEnabled_; }
+    void SetIsEnabled(bool enabled) { isEnabled_ = enabled; }
+
+    // True while the entity is being deleted: processing systems skip it.
+    // Writing it only marks the entity; Delete() removes it.
+    bool DeletingState() const { return deletingState_; }
+    void SetDeletingState(bool deleting) { deletingState_ = deleting; }
+
+    // Stores the component (replacing one of the same kind, in place), raises
+    // the manager's added-component event and returns the stored component.
+    template <class T>
+    T& AddComponent(T component);
+    // The component of kind T, or null.
+    template <class T>
+    T* GetComponent();
+    template <class T>
+    const T* GetComponent() const;
+    template <class T>
+    bool HasComponent() const {
+        return mask_.test(static_cast<std::size_t>(ComponentTypeIndex<T>()));
+    }
+    const ComponentMask& ComponentKinds() const { return mask_; }
+
+    // Marks the entity as being deleted and has it leave the world: at the
+    // end of the running world update, or at once when none is running. A
+    // second call does nothing.
+    void Delete();
+
+private:
+    friend class EntityManager;
+    friend class TagManager;
+
+    Entity(EntityManager& manager, uint32_t slot) : manager_(&manager), slot_(slot) {}
+
+    EntityManager* manager_;
+    uint32_t slot_;  // where its components are filed; reused after it leaves
+    int32_t id_ = -1;
+    std::string group_;
+    std::string tag_;
+    ComponentMask mask_;
+    bool isEnabled_ = true;
+    bool deletingState_ = false;
+    bool leaving_ = false;  // queued to leave the world
+};
+
+bool Aspect::Interests(const Entity& entity) const { return Interests(entity.ComponentKinds()); }
+
+}  // namespace core
+
+// The member templates above need the manager's definition.
+#include "core/ecs/EntityManager.h"

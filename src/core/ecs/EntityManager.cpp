@@ -1,0 +1,99 @@
+#include "core/ecs/EntityManager.h"
+
+#include <fmt/format.h>
+
+#include "core/DLog.h"
+#include "core/ecs/EntityWorld.h"
+
+namespace core {
+
+EntityManager::EntityManager(EntityWorld& world) : world_(world), active_(16), storages_(kMaxComponentTypes) {}
+
+EntityManager::~EntityManager() = default;
+
+Entity& EntityManager::Create() {
+    uint32_t slot;
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        slot = static_cast<uint32_t>(slots_.size());
+        slots_.push_back(std::unique_ptr<Entity>(new Entity(*this, slot)));
+    }
+    Entity& entity = *slots_[slot];
+    entity.id_ = nextId_++;
+    slotOfId_.push_back(static_cast<int32_t>(slot));
+    active_.Add(&entity);
+    return entity;
+}
+
+Entity* EntityManager::GetEntity(int32_t id) const {
+    if (id < 0 || static_cast<std::size_t>(id) >= slotOfId_.size()) return nullptr;
+    const int32_t slot = slotOfId_[static_cast<std::size_t>(id)];
+    return slot < 0 ? nullptr : slots_[static_cast<std::size_t>(slot)].get();
+}
+
+Bag<Entity*> EntityManager::GetEntities(const Aspect& aspect) const {
+    Bag<Entity*> found(16);
+    for (Entity* entity : active_) {
+        if (aspect.Interests(entity->ComponentKinds())) found.Add(entity);
+    }
+    return found;
+}
+
+void EntityManager::NotifyAdded(Entity& entity, IComponent& component) { AddedComponentEvent.Raise(entity, component); }
+
+void EntityManager::ChangeGroup(Entity& entity, std::string_view group) {
+    if (group == entity.group_) return;
+    if (!entity.group_.empty()) world_.GroupManager().Remove(entity.group_, entity);
+    entity.group_ = std::string(group);
+    if (!entity.group_.empty()) world_.GroupManager().Add(entity.group_, entity);
+}
+
+void EntityManager::Delete(Entity& entity) {
+    if (entity.leaving_) return;
+    entity.leaving_ = true;
+    entity.deletingState_ = true;
+    leaving_.push_back(&entity);
+    if (!world_.IsUpdating()) ApplyRemovals();
+}
+
+void EntityManager::ApplyRemovals() {
+    // A deletion made by a system's OnRemoved joins the list being worked on.
+    if (applyingRemovals_) return;
+    applyingRemovals_ = true;
+    for (std::size_t i = 0; i < leaving_.size(); ++i) {
+        Entity& entity = *leaving_[i];
+        world_.TagManager().Unregister(entity);
+        ChangeGroup(entity, {});
+        world_.SystemManager().NotifyRemoved(entity);
+    }
+    active_.RemoveIf([](Entity* entity) { return entity->leaving_; });
+    for (Entity* entity : leaving_) {
+        for (int kind = 0; kind < kMaxComponentTypes; ++kind) {
+            if (entity->mask_.test(static_cast<std::size_t>(kind))) storages_[static_cast<std::size_t>(kind)]->Remove(entity->slot_);
+        }
+        slotOfId_[static_cast<std::size_t>(entity->id_)] = -1;
+        entity->id_ = -1;
+        entity->mask_.reset();
+        entity->isEnabled_ = true;
+        entity->deletingState_ = false;
+        entity->leaving_ = false;
+        freeSlots_.push_back(entity->slot_);
+    }
+    leaving_.clear();
+    applyingRemovals_ = false;
+}
+
+void EntityManager::RemoveAll() {
+    for (Entity* entity : active_) {
+        if (!entity->leaving_) {
+            entity->leaving_ = true;
+            entity->deletingState_ = true;
+            leaving_.push_back(entity);
+        }
+    }
+    ApplyRemovals();
+}
+
+}  // namespace core

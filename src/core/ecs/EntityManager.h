@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/ListenerList.h"
+#include "core/ecs/Aspect.h"
+#include "core/ecs/Bag.h"
+#include "core/ecs/ComponentStorage.h"
+#include "core/ecs/Entity.h"
+
+namespace core {
+
+class EntityWorld;
+
+// Makes, files and removes the entities of one world and keeps their
+// components.
+class EntityManager {
+public:
+    explicit EntityManager(EntityWorld& world);
+    ~EntityManager();
+    EntityManager(const EntityManager&) = delete;
+    EntityManager& operator=(const EntityManager&) = delete;
+
+    Entity& Create();
+
+    // The entity with that id, or null when there is none or it has left.
+    Entity* GetEntity(int32_t id) const;
+
+    // Every entity of the world, in ascending id order.
+    const Bag<Entity*>& ActiveEntities() const { return active_; }
+
+    // A new bag (capacity 16) of the entities the aspect accepts, in
+    // ascending id order.
+    Bag<Entity*> GetEntities(const Aspect& aspect) const;
+
+    // Raised after a component is stored on an entity, once per added
+    // component, with the entity and the stored component.
+    ListenerList<void(Entity&, IComponent&)> AddedComponentEvent;
+
+    // Has every entity leave the world now, in id order, as Delete would.
+    void RemoveAll();
+
+private:
+    friend class Entity;
+    friend class EntityWorld;
+
+    template <class T>
+    ComponentStorage<T>& StorageOf() {
+        auto& storage = storages_[static_cast<std::size_t>(ComponentTypeIndex<T>())];
+        if (!storage) storage = std::make_unique<ComponentStorage<T>>();
+        return static_cast<ComponentStorage<T>&>(*storage);
+    }
+    template <class T>
+    ComponentStorage<T>* FindStorage() const {
+        return static_cast<ComponentStorage<T>*>(storages_[static_cast<std::size_t>(ComponentTypeIndex<T>())].get());
+    }
+
+    void Delete(Entity& entity);
+    // Removes the entities queued to leave: unfiles their tag and group,
+    // tells every system, destroys their components and frees their places.
+    void ApplyRemovals();
+    void NotifyAdded(Entity& entity, IComponent& component);
+    void ChangeGroup(Entity& entity, std::string_view group);
+
+    EntityWorld& world_;
+    std::vector<std::unique_ptr<Entity>> slots_;
+    std::vector<uint32_t> freeSlots_;
+    std::vector<int32_t> slotOfId_;  // by id; -1 once the entity has left
+    Bag<Entity*> active_;
+    std::vector<Entity*> leaving_;
+    std::vector<std::unique_ptr<ComponentStorageBase>> storages_;  // by component kind
+    int32_t nextId_ = 0;
+    bool applyingRemovals_ = false;
+};
+
+template <class T>
+T& Entity::AddComponent(T component) {
+    const auto bit = static_cast<std::size_t>(ComponentTypeIndex<T>());
+    T* stored = nullptr;
+    try {
+        stored = &manager_->StorageOf<T>().Put(slot_, std::move(component));
+    } catch (...) {
+        mask_.reset(bit);  // a failed replacement leaves the entity without the kind
+        throw;
+    }
+    mask_.set(bit);
+    manager_->NotifyAdded(*this, *stored);
+    return *stored;
+}
+
+template <class T>
+T* Entity::GetComponent() {
+    ComponentStorage<T>* storage = manager_->FindStorage<T>();
+    return storage ? storage->Find(slot_) : nullptr;
+}
+
+template <class T>
+const T* Entity::GetComponent() const {
+    ComponentStorage<T>* storage = manager_->FindStorage<T>();
+    return storage ? storage->Find(slot_) : nullptr;
+}
+
+}  // namespace core

@@ -1,0 +1,65 @@
+#include "core/ecs/SystemManager.h"
+
+#include <fmt/format.h>
+
+#include "core/DLog.h"
+#include "core/Errors.h"
+#include "core/ecs/EntityWorld.h"
+#include "platform/inject/TypeName.h"
+
+namespace core {
+
+void SystemManager::Add(std::unique_ptr<EntitySystem> system, std::type_index type, GameLoopType gameLoopType,
+                        int layer, ExecutionType executionType) {
+    if (!system) throw NullReferenceError("system is null");
+    if (world_.IsUpdating()) throw InvalidOperationError("Systems cannot be set while the entity world is updating");
+    EntitySystem* raw = system.get();
+    raw->world_ = &world_;
+    owned_.push_back(std::move(system));
+    systems_.push_back(raw);
+    systemsByType_[type].push_back(raw);
+
+    const int loop = static_cast<int>(gameLoopType);
+    Layer& target = layers_[loop][layer];
+    (executionType == ExecutionType::Synchronous ? target.synchronous : target.asynchronous).push_back(raw);
+
+    std::vector<EntitySystem*>& order = runOrder_[loop];
+    order.clear();
+    for (const auto& [number, entry] : layers_[loop]) {
+        order.insert(order.end(), entry.synchronous.begin(), entry.synchronous.end());
+        order.insert(order.end(), entry.asynchronous.begin(), entry.asynchronous.end());
+    }
+}
+
+EntitySystem* SystemManager::Find(std::type_index type) const {
+    const auto found = systemsByType_.find(type);
+    if (found == systemsByType_.end() || found->second.empty()) return nullptr;
+    if (found->second.size() > 1) {
+        throw InvalidOperationError(fmt::format("System list contains more than one element of type {0}",
+                                                platform::inject::TypeName(typeid(*found->second.front()))));
+    }
+    return found->second.front();
+}
+
+void SystemManager::NotifyRemoved(Entity& entity) {
+    for (EntitySystem* system : systems_) {
+        try {
+            system->OnRemoved(entity);
+        } catch (const std::exception& error) {
+            // One system's failure must not keep the entity half removed.
+            DLog::LogException(error);
+        }
+    }
+}
+
+void SystemManager::Clear() {
+    runOrder_[0].clear();
+    runOrder_[1].clear();
+    layers_[0].clear();
+    layers_[1].clear();
+    systemsByType_.clear();
+    systems_.clear();
+    owned_.clear();
+}
+
+}  // namespace core

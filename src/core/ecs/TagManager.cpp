@@ -1,0 +1,34 @@
+#include "core/ecs/TagManager.h"
+
+#include "core/ecs/Entity.h"
+
+namespace core {
+
+Entity* TagManager::GetEntity(std::string_view tag) const {
+    const auto found = entityByTag_.find(tag);
+    return found == entityByTag_.end() ? nullptr : found->second;
+}
+
+void TagManager::Register(std::string_view tag, Entity& entity) {
+    Unregister(entity);
+    if (tag.empty()) return;
+    const auto found = entityByTag_.find(tag);
+    if (found == entityByTag_.end()) {
+        entityByTag_.emplace(std::string(tag), &entity);
+    } else {
+        // The former holder loses the tag, so its own removal later cannot
+        // take the tag away from the new holder.
+        found->second->tag_.clear();
+        found->second = &entity;
+    }
+    entity.tag_ = std::string(tag);
+}
+
+void TagManager::Unregister(Entity& entity) {
+    if (entity.tag_.empty()) return;
+    const auto found = entityByTag_.find(entity.tag_);
+    if (found != entityByTag_.end() && found->second == &entity) entityByTag_.erase(found);
+    entity.tag_.clear();
+}
+
+}  // namespace core

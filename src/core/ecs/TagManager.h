@@ -1,0 +1,31 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace core {
+
+class Entity;
+
+// Which entity holds each tag ("m" the main hero, "b" the boss). A tag names
+// at most one entity: the latest to take it holds it.
+class TagManager {
+public:
+    // The entity registered under the tag, or null.
+    Entity* GetEntity(std::string_view tag) const;
+    bool IsRegistered(std::string_view tag) const { return entityByTag_.find(tag) != entityByTag_.end(); }
+
+private:
+    friend class Entity;
+    friend class EntityManager;
+    friend class EntityWorld;
+
+    void Register(std::string_view tag, Entity& entity);
+    void Unregister(Entity& entity);
+    void Clear() { entityByTag_.clear(); }
+
+    std::map<std::string, Entity*, std::less<>> entityByTag_;
+};
+
+}  // namespace core

@@ -1,0 +1,474 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Errors.h"
+#include "core/ecs/EntityWorld.h"
+
+namespace {
+
+using core::Aspect;
+using core::Entity;
+using core::EntityWorld;
+using core::ExecutionType;
+using core::GameLoopType;
+
+struct Position : core::IComponent {
+    explicit Position(float x = 0) : x(x) {}
+    float x;
+};
+struct Velocity : core::IComponent {};
+struct Health : core::IComponent {
+    explicit Health(int hp = 0) : hp(hp) {}
+    int hp;
+};
+
+// Writes its name and the entities it sees into a shared trace.
+class TraceSystem : public core::EntityProcessingSystemWithTime {
+public:
+    TraceSystem(std::string name, std::vector<std::string>& trace, Aspect aspect = Aspect::All<>(),
+                bool subscribeSimTime = true)
+        : EntityProcessingSystemWithTime(aspect, subscribeSimTime), name_(std::move(name)), trace_(trace) {}
+
+    void Process() override {
+        trace_.push_back(name_);
+        EntityProcessingSystemWithTime::Process();
+    }
+    void Process(Entity& entity, float deltaTime) override {
+        trace_.push_back(name_ + ":" + std::to_string(entity.Id()) + "@" + std::to_string(deltaTime));
+    }
+    void OnRemoved(Entity& entity) override { trace_.push_back(name_ + " removed " + std::to_string(entity.Id())); }
+
+private:
+    std::string name_;
+    std::vector<std::string>& trace_;
+};
+
+// Distinct types, so GetSystem can tell them apart.
+class OtherTraceSystem : public TraceSystem {
+    using TraceSystem::TraceSystem;
+};
+
+TEST(SystemManager, RunsLayersInAscendingOrderAndEachLayerInTheOrderSet) {
+    struct Entry {
+        const char* name;
+        int layer;
+        ExecutionType execution;
+    };
+    struct Case {
+        const char* label;
+        std::vector<Entry> systems;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"layers out of order", {{"a", 5, ExecutionType::Synchronous}, {"b", 1, ExecutionType::Synchronous}, {"c", 3, ExecutionType::Synchronous}}, {"b", "c", "a"}},
+        {"same layer keeps insertion order", {{"a", 2, ExecutionType::Synchronous}, {"b", 2, ExecutionType::Synchronous}, {"c", 2, ExecutionType::Synchronous}}, {"a", "b", "c"}},
+        {"asynchronous after synchronous of its layer", {{"async", 1, ExecutionType::Asynchronous}, {"sync", 1, ExecutionType::Synchronous}, {"later", 2, ExecutionType::Synchronous}}, {"sync", "async", "later"}},
+        {"negative layers first", {{"zero", 0, ExecutionType::Synchronous}, {"minus", -4, ExecutionType::Synchronous}}, {"minus", "zero"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> trace;
+        EntityWorld world;
+        for (const Entry& e : c.systems) {
+            world.SystemManager().SetSystem(std::make_unique<TraceSystem>(e.name, trace, Aspect::One<Health>()),
+                                            GameLoopType::Update, e.layer, e.execution);
+        }
+        world.Update(0.02f);
+        EXPECT_EQ(trace, c.expected) << c.label;
+    }
+}
+
+TEST(SystemManager, DrawLoopRunsOnlyOnDraw) {
+    std::vector<std::string> trace;
+    EntityWorld world;
+    world.SystemManager().SetSystem(std::make_unique<TraceSystem>("update", trace, Aspect::One<Health>()), GameLoopType::Update, 0);
+    world.SystemManager().SetSystem(std::make_unique<TraceSystem>("draw", trace, Aspect::One<Health>()), GameLoopType::Draw, 0);
+    world.Update(0.02f);
+    world.Draw();
+    EXPECT_EQ(trace, (std::vector<std::string>{"update", "draw"}));
+}
+
+TEST(SystemManager, GetSystemFindsTheOneOfExactlyThatType) {
+    std::vector<std::string> trace;
+    EntityWorld world;
+    EXPECT_EQ(world.SystemManager().GetSystem<TraceSystem>(), nullptr);
+    auto& first = world.SystemManager().SetSystem(std::make_unique<TraceSystem>("a", trace), GameLoopType::Update, 0);
+    auto& other = world.SystemManager().SetSystem(std::make_unique<OtherTraceSystem>("b", trace), GameLoopType::Update, 0);
+    EXPECT_EQ(world.SystemManager().GetSystem<TraceSystem>(), &first);
+    EXPECT_EQ(world.SystemManager().GetSystem<OtherTraceSystem>(), &other);
+    EXPECT_EQ(&first.World(), &world);
+
+    world.SystemManager().SetSystem(std::make_unique<TraceSystem>("c", trace), GameLoopType::Draw, 1);
+    try {
+        world.SystemManager().GetSystem<TraceSystem>();
+        FAIL() << "two systems of one type must be refused";
+    } catch (const core::InvalidOperationError& e) {
+        EXPECT_STREQ(e.what(), "System list contains more than one element of type (anonymous namespace)::TraceSystem");
+    }
+}
+
+TEST(SystemManager, RefusesNullSystemsAndChangesDuringAnUpdate) {
+    std::vector<std::string> trace;
+    EntityWorld world;
+    EXPECT_THROW(world.SystemManager().SetSystem(std::unique_ptr<TraceSystem>(), GameLoopType::Update, 0),
+                 core::NullReferenceError);
+
+    // A system that tries to add another while the world runs it.
+    class Adder : public core::EntitySystemWithTime {
+    public:
+        using EntitySystemWithTime::Process;
+        explicit Adder(std::vector<std::string>& trace) : trace_(trace) {}
+        void Process(float) override {
+            World().SystemManager().SetSystem(std::make_unique<TraceSystem>("late", trace_), GameLoopType::Update, 0);
+        }
+        std::vector<std::string>& trace_;
+    };
+    world.SystemManager().SetSystem(std::make_unique<Adder>(trace), GameLoopType::Update, 0);
+    EXPECT_THROW(world.Update(0.02f), core::InvalidOperationError);
+    EXPECT_FALSE(world.IsUpdating());
+}
+
+// Deletes one entity during its pass.
+class DeletingSystem : public core::EntityProcessingSystemWithTime {
+public:
+    explicit DeletingSystem(int victim) : EntityProcessingSystemWithTime(Aspect::All<Health>(), true), victim_(victim) {}
+    void Process(Entity& entity, float) override {
+        if (entity.Id() != victim_) return;
+        entity.Delete();
+        entity.Delete();  // a second call changes nothing
+        reachableDuringUpdate = World().GetEntity(victim_) == &entity && entity.DeletingState();
+    }
+    bool reachableDuringUpdate = false;
+
+private:
+    int victim_;
+};
+
+TEST(EntityWorld, EntityDeletedDuringAnUpdateIsSkippedByLaterSystemsAndGoneAfterwards) {
+    std::vector<std::string> trace;
+    EntityWorld world;
+    world.SystemManager().SetSystem(std::make_unique<TraceSystem>("before", trace, Aspect::All<Health>()), GameLoopType::Update, 0);
+    auto& deleter = world.SystemManager().SetSystem(std::make_unique<DeletingSystem>(1), GameLoopType::Update, 1);
+    world.SystemManager().SetSystem(std::make_unique<TraceSystem>("after", trace, Aspect::All<Health>()), GameLoopType::Update, 2);
+    for (int i = 0; i < 3; ++i) {
+        Entity& e = world.CreateEntity();
+        e.AddComponent(Health{});
+        e.SetGroup("enemies");
+    }
+    world.GetEntity(1)->SetTag("b");
+
+    world.Update(0.5f);
+    EXPECT_TRUE(deleter.reachableDuringUpdate);
+    EXPECT_EQ(trace, (std::vector<std::string>{"before", "before:0@0.500000", "before:1@0.500000", "before:2@0.500000",
+                                               "after", "after:0@0.500000", "after:2@0.500000",
+                                               "before removed 1", "after removed 1"}));
+    EXPECT_EQ(world.GetEntity(1), nullptr);
+    EXPECT_EQ(world.TagManager().GetEntity("b"), nullptr);
+    ASSERT_EQ(world.GroupManager().GetEntities("enemies").Count(), 2);
+    EXPECT_EQ(world.GroupManager().GetEntities("enemies")[1]->Id(), 2);
+    ASSERT_EQ(world.EntityManager().ActiveEntities().Count(), 2);
+
+    trace.clear();
+    world.Update(0.5f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"before", "before:0@0.500000", "before:2@0.500000", "after",
+                                               "after:0@0.500000", "after:2@0.500000"}));
+}
+
+TEST(EntityWorld, DeleteOutsideAnUpdateRemovesAtOnceAndTheFreedPlaceStartsClean) {
+    std::vector<std::string> trace;
+    EntityWorld world;
+    world.SystemManager().SetSystem(std::make_unique<TraceSystem>("s", trace), GameLoopType::Update, 0);
+    Entity& first = world.CreateEntity();
+    first.AddComponent(Health(7));
+    first.SetTag("m");
+    first.SetGroup("a");
+    first.SetIsEnabled(false);
+    first.Delete();
+    EXPECT_EQ(trace, (std::vector<std::string>{"s removed 0"}));
+    EXPECT_EQ(world.GetEntity(0), nullptr);
+
+    // The next entity may reuse the storage of the first but nothing of it.
+    Entity& second = world.CreateEntity();
+    EXPECT_EQ(second.Id(), 1);
+    EXPECT_FALSE(second.HasComponent<Health>());
+    EXPECT_EQ(second.GetComponent<Health>(), nullptr);
+    EXPECT_TRUE(second.Tag().empty());
+    EXPECT_TRUE(second.Group().empty());
+    EXPECT_TRUE(second.IsEnabled());
+    EXPECT_FALSE(second.DeletingState());
+    EXPECT_EQ(world.GroupManager().GetEntities("a").Count(), 0);
+}
+
+TEST(EntityWorld, MarkingDeletingStateSkipsTheEntityWithoutRemovingIt) {
+    std::vector<std::string> trace;
+    EntityWorld world;
+    world.SystemManager().SetSystem(std::make_unique<TraceSystem>("s", trace, Aspect::All<Health>()), GameLoopType::Update, 0);
+    Entity& e = world.CreateEntity();
+    e.AddComponent(Health{});
+    e.SetDeletingState(true);
+    world.Update(1.0f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"s"}));
+    EXPECT_EQ(world.GetEntity(0), &e);
+    e.SetDeletingState(false);
+    world.Update(1.0f);
+    EXPECT_EQ(trace.back(), "s:0@1.000000");
+}
+
+TEST(EntityWorld, ProcessingSystemsTakeTheSimulationOrTheViewStep) {
+    std::vector<std::string> trace;
+    EntityWorld world;
+    world.SystemManager().SetSystem(std::make_unique<TraceSystem>("sim", trace, Aspect::All<>(), true), GameLoopType::Update, 0);
+    world.SystemManager().SetSystem(std::make_unique<TraceSystem>("view", trace, Aspect::All<>(), false), GameLoopType::Update, 1);
+    world.CreateEntity();
+    world.Update(0.25f);
+    world.SetViewDelta(0.125f);
+    world.Update(0.25f);
+    EXPECT_EQ(world.SimDelta(), 0.25f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"sim", "sim:0@0.250000", "view", "view:0@0.000000", "sim",
+                                               "sim:0@0.250000", "view", "view:0@0.125000"}));
+}
+
+TEST(EntityWorld, EnableSwitchesStopSystems) {
+    std::vector<std::string> trace;
+    EntityWorld world;
+    auto& a = world.SystemManager().SetSystem(std::make_unique<TraceSystem>("a", trace, Aspect::One<Health>()), GameLoopType::Update, 0);
+    world.SystemManager().SetSystem(std::make_unique<TraceSystem>("b", trace, Aspect::One<Health>()), GameLoopType::Update, 0);
+    a.enableUpdate = false;
+    world.Update(0.1f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"b"}));
+    world.enableUpdate = false;
+    world.Update(0.3f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"b"}));
+    EXPECT_EQ(world.SimDelta(), 0.3f) << "the step is still stored";
+}
+
+// Throws on the entity with the given id.
+class ThrowingSystem : public core::EntityProcessingSystemWithTime {
+public:
+    ThrowingSystem(int failOn, std::vector<int>& seen)
+        : EntityProcessingSystemWithTime(Aspect::All<>(), true), failOn_(failOn), seen_(seen) {}
+    void Process(Entity& entity, float) override {
+        seen_.push_back(entity.Id());
+        if (entity.Id() == 0) World().GetEntity(2)->Delete();
+        if (entity.Id() == failOn_) throw core::InvalidOperationError("boom");
+    }
+
+private:
+    int failOn_;
+    std::vector<int>& seen_;
+};
+
+TEST(EntityWorld, AnExceptionEndsThePassAndTheUpdateButDeletionsStillApply) {
+    std::vector<std::string> trace;
+    std::vector<int> seen;
+    EntityWorld world;
+    world.SystemManager().SetSystem(std::make_unique<ThrowingSystem>(1, seen), GameLoopType::Update, 0);
+    world.SystemManager().SetSystem(std::make_unique<TraceSystem>("later", trace), GameLoopType::Update, 1);
+    for (int i = 0; i < 4; ++i) world.CreateEntity();
+    EXPECT_THROW(world.Update(0.02f), core::InvalidOperationError);
+    EXPECT_EQ(seen, (std::vector<int>{0, 1}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"later removed 2"}));
+    EXPECT_EQ(world.GetEntity(2), nullptr);
+    EXPECT_FALSE(world.IsUpdating());
+}
+
+class Spawner : public core::IEntityTemplate {
+public:
+    Entity& BuildEntity(Entity& entity, EntityWorld& world, const core::TemplateArgs& args) override {
+        entity.AddComponent(Health(std::any_cast<int>(args.at(0))));
+        entity.SetGroup(std::any_cast<std::string>(args.at(1)));
+        return entity;
+    }
+};
+
+class BrokenTemplate : public core::IEntityTemplate {
+public:
+    Entity& BuildEntity(Entity& entity, EntityWorld&, const core::TemplateArgs&) override {
+        entity.SetTag("half");
+        throw core::FormatError("bad args");
+    }
+};
+
+TEST(EntityWorld, TemplatesBuildEntitiesByName) {
+    EntityWorld world;
+    world.SetEntityTemplate("hero", std::make_unique<Spawner>());
+    Entity& hero = world.CreateEntityFromTemplate("hero", {42, std::string("a")});
+    EXPECT_EQ(hero.GetComponent<Health>()->hp, 42);
+    EXPECT_EQ(world.GroupManager().GetEntities("a").Count(), 1);
+
+    try {
+        world.SetEntityTemplate("hero", std::make_unique<Spawner>());
+        FAIL() << "a duplicate name must be refused";
+    } catch (const core::ArgumentError& e) {
+        EXPECT_STREQ(e.what(), "Duplicated definition of id 'hero'");
+    }
+    EXPECT_THROW(world.SetEntityTemplate("none", nullptr), core::NullReferenceError);
+
+    try {
+        world.CreateEntityFromTemplate("ghost", {});
+        FAIL() << "an unknown name must be refused";
+    } catch (const core::MissingEntityTemplateException& e) {
+        EXPECT_STREQ(e.what(), "Entity template 'ghost' is not defined");
+    }
+    EXPECT_EQ(world.EntityManager().ActiveEntities().Count(), 1) << "no orphan entity for an unknown template";
+    EXPECT_EQ(world.CreateEntity().Id(), 1) << "no id consumed by the refused call";
+
+    world.SetEntityTemplate("broken", std::make_unique<BrokenTemplate>());
+    EXPECT_THROW(world.CreateEntityFromTemplate("broken"), core::FormatError);
+    EXPECT_EQ(world.EntityManager().ActiveEntities().Count(), 2) << "the half-built entity is gone";
+    EXPECT_EQ(world.TagManager().GetEntity("half"), nullptr);
+}
+
+TEST(EntityWorld, ClearRemovesEverythingAndWaitsForARunningUpdate) {
+    std::vector<std::string> trace;
+    EntityWorld world;
+
+    class Clearer : public core::EntitySystemWithTime {
+    public:
+        using EntitySystemWithTime::Process;
+        void Process(float) override { World().Clear(); }
+    };
+    world.SystemManager().SetSystem(std::make_unique<TraceSystem>("first", trace, Aspect::One<Health>()), GameLoopType::Update, 0);
+    world.SystemManager().SetSystem(std::make_unique<Clearer>(), GameLoopType::Update, 1);
+    world.SystemManager().SetSystem(std::make_unique<TraceSystem>("skipped", trace, Aspect::One<Health>()), GameLoopType::Update, 2);
+    world.SetEntityTemplate("t", std::make_unique<Spawner>());
+    world.CreateEntity().SetTag("m");
+    world.CreateEntity().SetGroup("a");
+
+    world.Update(0.02f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"first", "first removed 0", "skipped removed 0", "first removed 1",
+                                               "skipped removed 1"}));
+    EXPECT_EQ(world.EntityManager().ActiveEntities().Count(), 0);
+    EXPECT_TRUE(world.SystemManager().Systems().empty());
+    EXPECT_EQ(world.TagManager().GetEntity("m"), nullptr);
+    EXPECT_EQ(world.GroupManager().GetEntities("a").Count(), 0);
+    EXPECT_THROW(world.CreateEntityFromTemplate("t", {1, std::string("a")}), core::MissingEntityTemplateException);
+    EXPECT_EQ(world.CreateEntity().Id(), 2) << "ids are not reused after a clear";
+}
+
+TEST(Entity, ComponentsAreStoredReplacedInPlaceAndAnnounced) {
+    EntityWorld world;
+    std::vector<std::string> events;
+    const auto handle = world.EntityManager().AddedComponentEvent.Add([&](Entity& entity, core::IComponent& component) {
+        const bool health = dynamic_cast<Health*>(&component) != nullptr;
+        const bool stored = health ? entity.GetComponent<Health>() == &component
+                                   : entity.GetComponent<Position>() == &component;
+        events.push_back(std::to_string(entity.Id()) + (health ? " health" : " position") + (stored ? " stored" : " missing"));
+    });
+    Entity& e = world.CreateEntity();
+    EXPECT_FALSE(e.HasComponent<Health>());
+    Health& stored = e.AddComponent(Health(3));
+    e.AddComponent(Position(1.5f));
+    Health& replaced = e.AddComponent(Health(9));
+    EXPECT_EQ(&stored, &replaced) << "a replaced component keeps its place";
+    EXPECT_EQ(e.GetComponent<Health>()->hp, 9);
+    EXPECT_EQ(e.GetComponent<Position>()->x, 1.5f);
+    EXPECT_EQ(e.GetComponent<Velocity>(), nullptr);
+    EXPECT_EQ(events, (std::vector<std::string>{"0 health stored", "0 position stored", "0 health stored"}));
+
+    world.EntityManager().AddedComponentEvent.Remove(handle);
+    e.AddComponent(Position(2.0f));
+    EXPECT_EQ(events.size(), 3u);
+}
+
+TEST(Entity, ComponentsKeepTheirAddressWhileTheWorldGrows) {
+    EntityWorld world;
+    std::vector<Position*> addresses;
+    // Well past one storage page, with deletions in between so places are reused.
+    for (int i = 0; i < 2000; ++i) {
+        Entity& e = world.CreateEntity();
+        addresses.push_back(&e.AddComponent(Position(static_cast<float>(i))));
+        if (i % 7 == 3) world.GetEntity(i - 1)->Delete();
+    }
+    for (int i = 0; i < 2000; ++i) {
+        Entity* e = world.GetEntity(i);
+        if (i % 7 == 2) {
+            EXPECT_EQ(e, nullptr);
+            continue;
+        }
+        ASSERT_NE(e, nullptr) << i;
+        EXPECT_EQ(e->GetComponent<Position>(), addresses[static_cast<std::size_t>(i)]) << i;
+        EXPECT_EQ(e->GetComponent<Position>()->x, static_cast<float>(i)) << i;
+    }
+}
+
+TEST(Aspect, AcceptsByComponentKinds) {
+    EntityWorld world;
+    Entity& none = world.CreateEntity();
+    Entity& pos = world.CreateEntity();
+    pos.AddComponent(Position{});
+    Entity& posVel = world.CreateEntity();
+    posVel.AddComponent(Velocity{});
+    posVel.AddComponent(Position{});
+    Entity& health = world.CreateEntity();
+    health.AddComponent(Health{});
+
+    struct Case {
+        const char* label;
+        Aspect aspect;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {"All of nothing", Aspect::All<>(), {0, 1, 2, 3}},
+        {"All of one kind", Aspect::All<Position>(), {1, 2}},
+        {"All of two kinds", Aspect::All<Position, Velocity>(), {2}},
+        {"One of two kinds", Aspect::One<Velocity, Health>(), {2, 3}},
+        {"One of a kind nobody has", Aspect::One<Velocity>(), {2}},
+    };
+    for (const Case& c : cases) {
+        const core::Bag<Entity*> found = world.EntityManager().GetEntities(c.aspect);
+        std::vector<int> ids;
+        for (Entity* e : found) ids.push_back(e->Id());
+        EXPECT_EQ(ids, c.expected) << c.label;
+        EXPECT_GE(found.Capacity(), 16) << c.label;
+    }
+    EXPECT_TRUE(Aspect::All<>().Interests(none));
+}
+
+TEST(TagManager, ATagNamesOneEntityAndFollowsItsHolder) {
+    EntityWorld world;
+    Entity& a = world.CreateEntity();
+    Entity& b = world.CreateEntity();
+    a.SetTag("m");
+    EXPECT_EQ(world.TagManager().GetEntity("m"), &a);
+
+    a.SetTag("x");  // the former tag is dropped
+    EXPECT_EQ(world.TagManager().GetEntity("m"), nullptr);
+    EXPECT_EQ(world.TagManager().GetEntity("x"), &a);
+
+    b.SetTag("x");  // the latest holder wins and the former one loses it
+    EXPECT_EQ(world.TagManager().GetEntity("x"), &b);
+    EXPECT_TRUE(a.Tag().empty());
+
+    a.Delete();  // removing the former holder leaves the new one registered
+    EXPECT_EQ(world.TagManager().GetEntity("x"), &b);
+
+    b.SetTag("");
+    EXPECT_EQ(world.TagManager().GetEntity("x"), nullptr);
+    EXPECT_FALSE(world.TagManager().IsRegistered("x"));
+}
+
+TEST(GroupManager, GroupsKeepJoiningOrderAndFollowChanges) {
+    EntityWorld world;
+    Entity& a = world.CreateEntity();
+    Entity& b = world.CreateEntity();
+    Entity& c = world.CreateEntity();
+    c.SetGroup("a");
+    a.SetGroup("a");
+    b.SetGroup("e");
+    auto ids = [&](const char* group) {
+        std::vector<int> out;
+        for (Entity* e : world.GroupManager().GetEntities(group)) out.push_back(e->Id());
+        return out;
+    };
+    EXPECT_EQ(ids("a"), (std::vector<int>{2, 0}));
+    b.SetGroup("a");
+    EXPECT_EQ(ids("a"), (std::vector<int>{2, 0, 1}));
+    EXPECT_TRUE(ids("e").empty());
+    c.SetGroup("");
+    EXPECT_EQ(ids("a"), (std::vector<int>{0, 1}));
+    EXPECT_TRUE(ids("nobody").empty());
+}
+
+}  // namespace
