@@ -1,0 +1,241 @@
+#pragma once
+
+#include <climits>
+#include <cstdint>
+#include <memory>
+#include <ranges>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/ListenerList.h"
+#include "skills/engine/EngineTypes.h"
+#include "skills/engine/status/ModifierType.h"
+
+namespace skills {
+
+class BattleObserver;
+class Modifier;
+class Skill;
+class SkillCastingRequirement;
+class SkillFactory;
+
+// The fighter as the skill engine sees it: one per hero, monster, pet or
+// arena copy. It owns its running skills, its running modifiers and one
+// casting requirement per skill id; it casts skills through its factory,
+// advances skills and modifiers once per battle tick, decides by rank which
+// crowd-control modifier may take hold, keeps the control state in step with
+// them and forwards hit, damage and death notices. The body operations
+// (moving, animating, querying the fighter in the world) belong to the
+// battle world's subclass.
+//
+// Fighters are owned through std::shared_ptr: skills keep the fighters their
+// buffs went to only as long as those fighters live.
+class Character : public std::enable_shared_from_this<Character> {
+public:
+    // The control state. A state-changing modifier puts the fighter into the
+    // state whose value is its rank; ranks without a named state (9, 45) stay
+    // that number.
+    enum class CharacterState : int32_t {
+        Constructor = INT32_MIN,
+        Default = 0,
+        Knockback = 10,
+        Knockdown = 11,
+        Root = 20,
+        Stun = 30,
+        Shackle = 40,
+        Petrified = 50,
+        Freeze = 60,
+        Vanish = 70,
+        Immune = 80,
+        Immaterial = 90,
+        Death = 100,
+    };
+
+    struct RequirementEntry {
+        std::string skillId;
+        std::shared_ptr<SkillCastingRequirement> requirement;
+    };
+    using AttachModifierListeners = core::ListenerList<void(Modifier&)>;
+
+    explicit Character(std::shared_ptr<skills::SkillFactory> skillFactory);
+    virtual ~Character();
+    Character(const Character&) = delete;
+    Character& operator=(const Character&) = delete;
+
+    // The kinds whose modifiers never change the control state.
+    static bool IsDebuffWithoutStateChange(ModifierType type);
+
+    // --- The fighter's body, provided by the battle world -----------------
+    virtual bool IsCanPlayAnimationRunInTheAir() const = 0;
+    virtual bool IsOnGround() const = 0;
+    virtual bool IsInTheAir() const = 0;
+    virtual void LeaveSkillState() = 0;
+    virtual CharacterState State() const = 0;
+    // Stores the state and tells the state listeners.
+    virtual void ChangeToState(CharacterState newState) = 0;
+    virtual Vector3 Position() const = 0;
+    // The body centre.
+    virtual Vector3 TorsoPosition() const = 0;
+    // -1 facing left, 1 facing right.
+    virtual float FacingDirection() const = 0;
+    virtual void PlayAnimation(const std::string& name) = 0;
+    virtual void QueueAnimation(const std::string& name) = 0;
+    virtual void FreezeAnimation(int frame) = 0;
+    virtual const config::AbsHeroData* HeroData() const = 0;
+    // The team: fighters with equal group strings are allies.
+    virtual const std::string& Group() const = 0;
+    virtual int32_t Id() const = 0;
+    virtual void Dash(float distance, float duration, float blendTime, bool isInvokedFromEventFrame,
+                      bool isFromUserInput, bool ignoreMinSpeedOnAir, bool backward, const EasingCurve* curve,
+                      float maxSpeed, bool ignoreMoveDirection) = 0;
+    virtual void StopDash() = 0;
+    virtual void Jump(float height, float durationReachMaxHeight, float distance, float durationLandGround,
+                      bool isFromSignatureSkill, float floatingDuration, bool jumpBackward) = 0;
+    virtual void InterruptJump() = 0;
+    virtual void SetMovingDirectionToLeft() = 0;
+    virtual void SetMovingDirectionToRight() = 0;
+    virtual void DisplaceBy(Vector3 displacement) = 0;
+    virtual void TurnCollider(bool on) = 0;
+    virtual void AddAnimationSpeed(const std::string& animationName, float bonus) = 0;
+    virtual void AdjustCurrentAnimationSpeed(float speed) = 0;
+    virtual void AdjustAllAnimationSpeed(float speed) = 0;
+    // Seconds.
+    virtual float AnimationDuration(const std::string& animationName) const = 0;
+    virtual void SetAnimationSpeed(float speed) = 0;
+    virtual float GetAnimationSpeed() const = 0;
+    virtual void SetFacingDirectionToLeft() = 0;
+    virtual void SetFacingDirectionToRight() = 0;
+    virtual void PauseAnimation() = 0;
+    virtual void UnpauseAnimation() = 0;
+    virtual void SetPosition(Vector3 pos) = 0;
+    virtual std::string CurrentAnimationName() const = 0;
+    virtual std::vector<std::string> CurrentAnimationNames() const = 0;
+    virtual platform::engine::SceneObject* SceneObject() const = 0;
+    virtual void TurnVisibility(bool on) = 0;
+    virtual void SkipFramesOfCurrentPlayingAnimation(int frames) = 0;
+    virtual void JumpToFrame(int frame) = 0;
+    virtual void TurnParticles(bool on) = 0;
+
+    // --- Casting and skills -----------------------------------------------
+    // The battle's notice hub; none (the default) sends no cast notices.
+    void SetBattleObserver(std::shared_ptr<BattleObserver> observer) { battleObserver = std::move(observer); }
+    // Registers the requirement under the id, replacing an earlier one in
+    // its place.
+    void AddSkillCastingRequirement(const std::string& skillId, std::shared_ptr<SkillCastingRequirement> requirement);
+    // Every registered requirement, in registration order.
+    const std::vector<RequirementEntry>& GetSkillCastingRequirements() const { return skillCastingRequirements; }
+    // The registered one; for an unregistered id a new, unstored requirement
+    // with a zero-length timer and no conditions.
+    std::shared_ptr<SkillCastingRequirement> GetSkillCastingRequirement(const std::string& skillId) const;
+    // Fails with "No skill casting requirement found for skill of id '{0}'"
+    // for an unregistered id.
+    bool IsSkillCastable(const std::string& skillId) const;
+    // Starts the cooldown and casts a new skill object of the id. Fails for an
+    // unregistered id, and with SkillCastingRequirementException
+    // ("Skill of id '{0}' is not castable, reason: {1}") when refused.
+    std::shared_ptr<Skill> CastSkill(const std::string& skillId);
+    // Interrupts and finishes the earliest running cast of the id.
+    void InterruptSkill(const std::string& skillId);
+    void InterruptChannelingSkill();
+    // Interrupts every running skill without finishing it: they stay
+    // registered, inert.
+    void InterruptOngoingSkills();
+    // The ids of the running skills, in cast order (a live view).
+    auto OngoingSkills() const { return ongoingSkillIdsByOnGoingSkills | std::views::values; }
+    // False when the object is not running.
+    bool SkillId(const Skill& skill, std::string& skillId) const;
+    const std::vector<std::shared_ptr<Skill>>& GetOngoingSkills() const { return ongoingSkills; }
+    bool IsChanneling() const { return isUnderChanneling; }
+    // The skill cast last, also after its channelling ended.
+    const std::shared_ptr<Skill>& GetChannelingSkill() const { return channelingSkill; }
+    // "" when not channelling.
+    std::string ShowChannelingSkillId() const;
+    bool IsChannelingSkillMoveable() const;
+    bool IsChannelingSkillJumpable() const;
+    bool IsChannelingSkillInterruptible() const;
+    // While channelling the skill decides; otherwise no modifier may forbid it.
+    bool IsJumpable() const;
+    // Adding none fails with "modifier is null"; removing none does nothing.
+    void AddJumpPreventionModifier(Modifier* modifier);
+    void RemoveJumpPreventionModifier(Modifier* modifier);
+    void NotifyJumpBegin();
+    void NotifyJumpEnd();
+    const std::shared_ptr<skills::SkillFactory>& SkillFactory() const { return skillFactory; }
+    // The position at the first update; (-1, -1, -1) before.
+    Vector3 SpawnPosition() const { return spawnPosition; }
+    // Starts the id's cooldown, then tells the battle observer its
+    // channelling finished.
+    void StartToCoolSkillDown(const std::string& channelingSkillId);
+    void CoolAllSkillDown();
+    void ConsumeAllSkillCharges();
+    void AdjustRemainingOfTimeCooldownByRatio(float value);
+    void AdjustCooldownDurationOfActiveSkills(float value);
+    // One battle tick: requirements, skills newest first, modifiers newest
+    // first, then the control state reset.
+    void Update(float dt);
+    void PhysicsTick(float dt);
+
+    // --- Modifiers ----------------------------------------------------------
+    // Admits or refuses the modifier by kind and rank; true when attached.
+    bool AddModifier(std::shared_ptr<Modifier> modifier);
+    // Detaches that object when present, then resets the state when no
+    // state-changing modifier is left.
+    void RemoveModifier(const Modifier& modifier);
+    // Detach newest first; the state resets at the next update.
+    void InterruptOngoingModifiers();
+    void InterruptOngoingDebuffModifiers();
+    void InterruptOngoingModifiersOfType(ModifierType type);
+    // The oldest ongoing modifier of the type; fails when there is none.
+    Modifier& FindOngoingModifierOfType(ModifierType type) const;
+    bool HasOngoingModifierOfType(ModifierType type) const;
+    // Highest rank, the oldest among equals; fails with "There is no ongoing
+    // modifier" when there is none.
+    Modifier& FindModifierOfHighestRank() const;
+    const std::vector<std::shared_ptr<Modifier>>& GetListModifiers() const { return ongoingModifiers; }
+    template <class Listener>
+    auto ListenOnAttachModifier(Listener&& listener) {
+        return OnAttachModifier.Add(std::forward<Listener>(listener));
+    }
+    template <class Listener>
+    void UnListenOnAttachModifier(const Listener& listener) {
+        OnAttachModifier.Remove(listener);
+    }
+
+    // --- Notices, forwarded oldest first ------------------------------------
+    void OnDeath(Character* attacker);
+    void OnCharacterDeath(Character& deadCharacter);
+    void OnBeHit(Character* caster, bool byWindbox);
+    void OnHitTarget(Character& target, DamageSource damageSource);
+    void OnProjectileLaunched(Skill& skill);
+    void OnSkillCasted(Skill& skill);
+    void OnTakingDamage(float damage);
+
+private:
+    void FinishSkill(const std::shared_ptr<Skill>& skill);
+    void ForgetSkillId(const Skill& skill);
+    const std::string* FindSkillId(const Skill& skill) const;
+    void NotifyCast(const std::string& skillId, Skill& skill);
+    void AddBuff(const std::shared_ptr<Modifier>& modifier);
+    void Attach(const std::shared_ptr<Modifier>& modifier, std::vector<std::shared_ptr<Modifier>>& replaced);
+    void Detach(std::size_t index);
+    template <class Predicate>
+    void DetachNewestFirst(Predicate&& shouldDetach);
+    bool HasStateChangingModifier() const;
+    void ResetStateWhenNoStateChange();
+
+    std::shared_ptr<skills::SkillFactory> skillFactory;
+    std::vector<std::shared_ptr<Skill>> ongoingSkills;
+    std::vector<std::shared_ptr<Modifier>> ongoingModifiers;
+    std::vector<RequirementEntry> skillCastingRequirements;
+    std::shared_ptr<Skill> channelingSkill;
+    bool isUnderChanneling = false;
+    std::vector<std::pair<const Skill*, std::string>> ongoingSkillIdsByOnGoingSkills;
+    Vector3 spawnPosition{-1.0f, -1.0f, -1.0f};
+    AttachModifierListeners OnAttachModifier;
+    std::vector<Modifier*> jumpPreventionModifiers;
+    std::vector<Modifier*> ongoingModifiersCauseStateChange;
+    std::shared_ptr<BattleObserver> battleObserver;
+};
+
+}  // namespace skills

@@ -1,0 +1,221 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/ListenerList.h"
+#include "skills/engine/EngineTypes.h"
+#include "skills/engine/SkillRunner.h"
+
+namespace skills {
+
+class BuffFactory;
+class Character;
+class Environment;
+class EventFrame;
+class EventFrameHandlers;
+class EventTrigger;
+class Modifier;
+class MonsterSpawner;
+class Obstacle;
+class Projectile;
+class ProjectilePart;
+
+// One cast of one skill: a timeline that starts at 0 when the fighter casts
+// it and advances by the battle tick. Event frames wait in a pending list and
+// fire once the elapsed time reaches their time; each fired frame goes to the
+// handler of its type, which acts at once or starts a runner the skill then
+// advances every update. Damage frames launch projectiles, which the skill
+// keeps, groups into parts, advances and cleans up. The skill hosts passive
+// event triggers and ends when its duration is used up or it is interrupted.
+// Concrete skills fill in the abstract operations.
+class Skill {
+public:
+    // Read once, at construction.
+    class Config {
+    public:
+        virtual ~Config() = default;
+        virtual float Duration() const = 0;
+        virtual float ChannelingDuration() const = 0;
+        virtual bool IsActiveSkill() const = 0;
+    };
+
+    using ProjectileListeners = core::ListenerList<void(Skill&, Projectile&)>;
+
+    // The factories, environment, spawner, config and handler table are
+    // shared; they must outlive the skill.
+    Skill(BuffFactory& buffFactory, Environment& environment, MonsterSpawner& monsterSpawner,
+          std::shared_ptr<const Config> config, const EventFrameHandlers& frameHandlers);
+    virtual ~Skill();
+    Skill(const Skill&) = delete;
+    Skill& operator=(const Skill&) = delete;
+
+    virtual void AddEventTrigger(std::unique_ptr<EventTrigger> et);
+    // Fails with "Event frame is null" without a frame.
+    virtual void AddEventFrame(std::unique_ptr<EventFrame> eventFrame);
+    virtual void OnCast(Character& character);
+    virtual bool IsMoveable() const { return false; }
+    virtual bool IsJumpable() const { return false; }
+    virtual bool IsInterruptibleWhileChanneling() const { return false; }
+    virtual void OnJumpBegin() {}
+    virtual void OnJumpEnd() {}
+    // Releases what the skill still holds (its remaining projectiles, say).
+    virtual void OnFinish(Character& character) = 0;
+    virtual void OnProjectileHitTargets(Projectile& projectile, std::span<Character* const> hitTargets) = 0;
+    virtual void OnProjectileHitObstacles(Projectile& projectile, std::span<Obstacle* const> hitObstacles) = 0;
+    virtual void OnProjectileHitAllies(Projectile& projectile, std::span<Character* const> hitAllies) {}
+    virtual void OnProjectileHitTargetsForFirstTime(Projectile& projectile, std::span<Character* const> hitTargets) {}
+    virtual void OnProjectileFinishEvent(Projectile& projectile) {}
+    virtual void OnHitWall(EventFrame& eventFrame) {}
+    // attacker is none when the fighter died without one.
+    virtual void OnDeath(Character* attacker) {}
+    virtual void Update(float dt);
+    virtual void OnPhysicsTick(float dt) {}
+    virtual void Suicide(EventFrame& eventFrame) {}
+    virtual void PlaySfxRandomly(EventFrame& ef);
+    virtual void OnVfxFollowBonePlayed(EventFrame& ef, std::span<platform::engine::SceneObject* const> vfxs) {}
+    virtual void OnPerformTeleport(EventFrame& ef) {}
+    virtual bool IsFinish() const { return elapsed >= duration; }
+    virtual bool IsChannelingFinish() const { return elapsed >= channelingDuration || isInterrupted; }
+    virtual void PlayMaterial(EventFrame& ef);
+    virtual void SpawnMonster(EventFrame& ef);
+    virtual void Move(float dt, float elapsedTime, EventFrame& ef);
+    virtual bool IgnoreMinSpeedOnAirForDashes() const { return false; }
+    virtual void Jump(EventFrame& ef);
+    virtual void Interrupt();
+    // Plays the sound and remembers its path, so an interruption fades it out.
+    virtual void PlaySfx(EventFrame& ef);
+    virtual void PlayVfx(EventFrame& ef) = 0;
+    // The projectiles of a damage frame, in creation order.
+    virtual std::vector<std::shared_ptr<Projectile>> LaunchProjectiles(EventFrame& ef) = 0;
+    virtual Vector3 TargetPosition(bool ignoreTargetY) { return {}; }
+    virtual Vector3 DirectionTowardTarget(bool ignoreTargetY) { return {}; }
+    virtual void OnUpdate(float dt) {}
+    virtual void OnMoveTowardDirection(EventFrame& ef, SkillRunner& runner) {}
+    virtual void OnFlyUpward(EventFrame& ef, SkillRunner& runner) {}
+    virtual EventFrame& AdjustCameraFxParams(Character& caster, EventFrame& frame) { return frame; }
+    virtual void AdjustTeleportParams(Character& caster, EventFrame& frame) {}
+    // (start, end) in seconds of the window in which the hero's move input is
+    // ignored while the skill runs.
+    virtual std::array<float, 2> InputIgnoreWindow() const = 0;
+    virtual void OnBeHitEvent(Character* byCaster, bool byWindbox) {}
+    virtual void OnCasterTakingDamage(float damage) {}
+    virtual void OnHitTargetEvent(Character& target, DamageSource damageSource) {}
+    // Tells every event trigger.
+    virtual void OnSkillCasted(Skill& skill);
+    virtual float OnDurationIncreasedBy(float value, float newDuration) { return newDuration; }
+
+    Character* Caster() const { return caster; }
+    float Elapsed() const { return elapsed; }
+    // Frames whose time is then reached fire at the next update.
+    void AdjustElapsedTo(float newValue) { elapsed = newValue; }
+    bool IsInterrupted() const { return isInterrupted; }
+    float Duration() const { return duration; }
+    float ChannelingDuration() const { return channelingDuration; }
+    const Config& GetConfig() const { return *config; }
+    // duration = max(0, duration - max(0, value)).
+    void ReduceDurationBy(float value);
+    // d = max(0, value); duration = OnDurationIncreasedBy(d, duration + d).
+    void IncreaseDurationBy(float value);
+    void PhysicsTick(float dt) { OnPhysicsTick(dt); }
+    // Right before OnFinish: removes the buffs tied to this cast from their
+    // fighters, removes the listeners the skill registered, and destroys
+    // every projectile part.
+    void OnPreFinish(Character& character);
+
+    template <class Listener>
+    auto ListenOnCreateProjectile(Listener&& listener) {
+        return onCreateProjectile.Add(std::forward<Listener>(listener));
+    }
+    template <class Listener>
+    void UnlistenOnCreateProjectile(const Listener& listener) {
+        onCreateProjectile.Remove(listener);
+    }
+    template <class Listener>
+    auto ListenOnRemoveProjectile(Listener&& listener) {
+        return onRemoveProjectile.Add(std::forward<Listener>(listener));
+    }
+    template <class Listener>
+    void UnlistenOnRemoveProjectile(const Listener& listener) {
+        onRemoveProjectile.Remove(listener);
+    }
+    void CreateProjecttile(Projectile& projectile) { onCreateProjectile.Raise(*this, projectile); }
+    void RemoveProjectile(Projectile& projectile) { onRemoveProjectile.Raise(*this, projectile); }
+    void AddProjectile(std::shared_ptr<Projectile> projectile);
+    void AddProjectiles(std::span<const std::shared_ptr<Projectile>> newProjectiles);
+    // Into the part of its id when that id is 0 or more (made on first use).
+    void AddProjectileToPart(Projectile& projectile);
+    void RemoveProjectileFromPart(const Projectile& projectile);
+    // Queues the projectile for this update's clean-up, then tells
+    // OnProjectileFinishEvent. Called by the projectile when it ends.
+    void OnProjectileFinish(Projectile& projectile);
+    const std::vector<std::shared_ptr<Projectile>>& Projectiles() const { return projectiles; }
+    // None for a part id without a part.
+    ProjectilePart* FindPart(int32_t partId) const;
+
+    // Triggers first, then OnBeHitEvent.
+    void OnBeHit(Character* byCaster, bool byWindbox);
+    // Triggers first, then OnHitTargetEvent.
+    void OnHitTarget(Character& target, DamageSource damageSource);
+    void OnProjectileLaunched(Skill& bySkill);
+
+    // What frame handlers and subclasses work with.
+    BuffFactory& GetBuffFactory() const { return buffFactory; }
+    Environment& GetEnvironment() const { return environment; }
+    MonsterSpawner& GetMonsterSpawner() const { return monsterSpawner; }
+    const std::vector<std::unique_ptr<EventFrame>>& PendingEventFrames() const { return pendingEventFrames; }
+    const std::vector<std::unique_ptr<EventFrame>>& ProcessedEventFrames() const { return processedEventFrames; }
+    const std::vector<std::unique_ptr<EventTrigger>>& EventTriggers() const { return eventTriggers; }
+    const std::vector<std::string>& PathsOfPlayedSfxs() const { return pathsOfPlayedSfxs; }
+    void AddRunner(RunnerKind kind, std::unique_ptr<SkillRunner> runner);
+    const std::vector<std::unique_ptr<SkillRunner>>& Runners(RunnerKind kind) const {
+        return runners[static_cast<std::size_t>(kind)];
+    }
+    // A buff of this cast whose life ends with the cast: removed from its
+    // fighter at the pre-finish, if that fighter still exists.
+    void AddCharacterAndBuff(std::shared_ptr<Modifier> modifier, Character& target);
+    // removeListener runs at the pre-finish: a listener the skill registered
+    // elsewhere is removed when the skill ends, so nothing calls into it
+    // after that.
+    void UnlistenAtPreFinish(std::function<void()> removeListener);
+
+private:
+    void TriggerEventFrame(float dt);
+    void Dispatch(EventFrame& ef, float dt);
+    void HandleByRegisteredHandler(EventFrame& ef);
+    void LaunchDamage(EventFrame& ef);
+    void UpdateProjectiles(float dt);
+    void CleanUpFinishedProjectiles();
+    void UpdateRunners(RunnerKind kind, float dt);
+    void InterruptRunners(RunnerKind kind);
+
+    BuffFactory& buffFactory;
+    Environment& environment;
+    MonsterSpawner& monsterSpawner;
+    std::shared_ptr<const Config> config;
+    const EventFrameHandlers& frameHandlers;
+    std::vector<std::shared_ptr<Projectile>> projectiles;
+    std::vector<std::unique_ptr<EventFrame>> pendingEventFrames;
+    std::vector<std::unique_ptr<EventFrame>> processedEventFrames;
+    std::vector<std::shared_ptr<Projectile>> finishedProjectiles;
+    std::vector<std::unique_ptr<ProjectilePart>> projectilesByPart;
+    float elapsed = 0.0f;
+    float duration;
+    float channelingDuration;
+    Character* caster = nullptr;
+    bool isInterrupted = false;
+    std::array<std::vector<std::unique_ptr<SkillRunner>>, kRunnerKindCount> runners;
+    std::vector<std::unique_ptr<EventTrigger>> eventTriggers;
+    std::vector<std::string> pathsOfPlayedSfxs;
+    std::vector<std::pair<std::shared_ptr<Modifier>, std::weak_ptr<Character>>> characterAndBuff;
+    std::vector<std::function<void()>> listenersToRemove;
+    ProjectileListeners onCreateProjectile;
+    ProjectileListeners onRemoveProjectile;
+};
+
+}  // namespace skills

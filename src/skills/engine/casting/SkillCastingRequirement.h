@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "skills/engine/casting/Condition.h"
+#include "skills/engine/casting/Cooldown.h"
+
+namespace skills {
+
+// What a fighter checks before it casts a skill id: a cooldown, conditions
+// tested in order, and an enabled flag.
+class SkillCastingRequirement {
+public:
+    // A missing cooldown fails with "Cooldown param is null".
+    SkillCastingRequirement(std::shared_ptr<Cooldown> cooldown, std::vector<std::unique_ptr<Condition>> conditions);
+
+    // Every condition's update in order, then the cooldown's.
+    void Update(float dt);
+    bool IsEnabled() const { return enabled; }
+    void SetEnable(bool isEnabled) { enabled = isEnabled; }
+    // Enabled, every condition met (the first failing one ends the test),
+    // and the cooldown complete.
+    bool IsCastable() const;
+    // "Not yet cooled down" while the cooldown runs; else the reason of the
+    // first unmet condition; else "Unknown".
+    std::string Reasons() const;
+    void StartCooldown() { cooldown->Start(); }
+    void ResetCooldown() { cooldown->Reset(); }
+
+    // The adjustments reach the time, charge and ancient-charge cooldowns;
+    // other kinds are left unchanged.
+    void AdjustRemainingOfTimeCooldownByRatio(float value);
+    void AdjustRemainingOfTimeCooldownByRawValue(float value);
+    void AdjustDurationOfTimeCooldownByRatio(float newValue);
+    // Charge and hero-2 charge cooldowns lose every charge.
+    void ConsumeAllCharges();
+    // Of a time, charge or ancient-charge cooldown; 0 for other kinds.
+    float GetRemaining() const;
+    float GetDuration() const;
+
+    const std::shared_ptr<Cooldown>& GetCooldown() const { return cooldown; }
+
+private:
+    std::shared_ptr<Cooldown> cooldown;
+    std::vector<std::unique_ptr<Condition>> conditions;
+    bool enabled = true;
+};
+
+}  // namespace skills

@@ -1,0 +1,155 @@
+#include "skills/engine/projectiles/Projectile.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "core/Errors.h"
+#include "skills/engine/Character.h"
+#include "skills/engine/Collision.h"
+#include "skills/engine/Skill.h"
+
+namespace skills {
+
+namespace {
+
+bool Holds(std::span<Character* const> characters, const Character* character) {
+    return std::find(characters.begin(), characters.end(), character) != characters.end();
+}
+
+float DistanceBetween(Vector3 a, Vector3 b) {
+    const float dx = a.x - b.x;
+    const float dy = a.y - b.y;
+    const float dz = a.z - b.z;
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+// Distances closer than a thousandth compare equal.
+bool IsNearer(const Projectile::EnemyWithDistanceToCaster& a, const Projectile::EnemyWithDistanceToCaster& b) {
+    return static_cast<long long>(std::trunc((a.distance - b.distance) * 1000.0f)) < 0;
+}
+
+}  // namespace
+
+Projectile::Projectile(skills::Skill& skill, Collision& collision, std::shared_ptr<Collider> collider,
+                       ProjectileTargetFilterParams targetFilterParams, float delayHandleObstacleCollision,
+                       float delayHandleObjectCollision)
+    : skill(skill),
+      caster(*skill.Caster()),
+      collision(collision),
+      collider(std::move(collider)),
+      delayHandleObstacleCollision(delayHandleObstacleCollision),
+      delayHandleObjectCollision(delayHandleObjectCollision),
+      targetFilterParams(targetFilterParams) {}
+
+void Projectile::UpdateCollidedTargets(float dt) {
+    if (isDestroyed) return;
+    elapsed += dt;
+    UpdateTrajectory(dt);
+    if (!collider) collider = GetCollider();
+
+    touched.clear();
+    if (elapsed >= delayHandleObjectCollision && enabledCollision) {
+        collision.FindCharactersCollideWith(*collider, touched);
+    }
+    filteredAllies.clear();
+    candidates.clear();
+    ClassifyTouched(touched);
+    if (!candidates.empty()) {
+        additional.clear();
+        FindAdditionalCollidedCharacters(additional);
+        std::erase_if(additional, [&](Character* extra) { return Holds(touched, extra); });
+        ClassifyTouched(additional);
+    }
+    SortCandidatesByDistanceToCaster();
+
+    filteredEnemies.clear();
+    for (const auto& candidate : candidates) {
+        if (!candidate.enemy->HasOngoingModifierOfType(ModifierType::Vanish)) filteredEnemies.push_back(candidate.enemy);
+    }
+}
+
+void Projectile::ClassifyTouched(std::span<Character* const> characters) {
+    for (Character* character : characters) {
+        if (character->Id() == caster.Id()) continue;
+        const bool ally = character->Group() == caster.Group();
+        if (ally) filteredAllies.push_back(character);
+        if (ally ? targetFilterParams.hitAlly : targetFilterParams.hitEnemy) {
+            candidates.push_back({0.0f, character});
+        }
+    }
+}
+
+void Projectile::SortCandidatesByDistanceToCaster() {
+    const Vector3 from = caster.Position();
+    for (auto& candidate : candidates) candidate.distance = DistanceBetween(from, candidate.enemy->Position());
+    // Insertion sort: stable, allocation-free, and correct with the coarse
+    // comparison (which is not transitive).
+    for (std::size_t i = 1; i < candidates.size(); ++i) {
+        const EnemyWithDistanceToCaster moving = candidates[i];
+        std::size_t j = i;
+        while (j > 0 && IsNearer(moving, candidates[j - 1])) {
+            candidates[j] = candidates[j - 1];
+            --j;
+        }
+        candidates[j] = moving;
+    }
+}
+
+void Projectile::FilterEnemies() {
+    if (filteredEnemies.empty()) return;
+    picked.clear();
+    PickInterestedOnesFrom(filteredEnemies, picked);
+    filteredEnemies.swap(picked);
+}
+
+void Projectile::SetFilteredEnemies(std::span<Character* const> targets) {
+    filteredEnemies.assign(targets.begin(), targets.end());
+}
+
+void Projectile::UpdateHit() {
+    if (isDestroyed) return;
+    if (!filteredAllies.empty()) skill.OnProjectileHitAllies(*this, filteredAllies);
+
+    if (!filteredEnemies.empty()) {
+        hitEnemiesSoFarBeforeThisCollision.assign(hitEnemiesSoFar.begin(), hitEnemiesSoFar.end());
+        const bool capped = ShouldFilterMaxEnemyHitCount();
+        for (Character* enemy : filteredEnemies) {
+            if (Holds(hitEnemiesSoFar, enemy)) continue;
+            if (capped && static_cast<int32_t>(hitEnemiesSoFar.size()) >= targetFilterParams.maxEnemyHitCount) continue;
+            hitEnemiesSoFar.push_back(enemy);
+        }
+        for (Character* enemy : filteredEnemies) {
+            if (Holds(hitEnemiesSoFarBeforeThisCollision, enemy)) continue;
+            Character* const single[] = {enemy};
+            skill.OnProjectileHitTargetsForFirstTime(*this, single);
+        }
+        skill.OnProjectileHitTargets(*this, filteredEnemies);
+        return;
+    }
+
+    if (elapsed >= delayHandleObstacleCollision) {
+        if (!collider) collider = GetCollider();
+        obstacles.clear();
+        collision.FindObstaclesCollideWith(*collider, obstacles);
+        if (!obstacles.empty()) skill.OnProjectileHitObstacles(*this, obstacles);
+    }
+    if (IsFinish()) skill.OnProjectileFinish(*this);
+}
+
+void Projectile::Destroy() {
+    if (isDestroyed) return;
+    isDestroyed = true;
+    OnDestroy();
+}
+
+void Projectile::PutExtras(const std::string& key, std::any value) { extras[key] = std::move(value); }
+
+const std::any& Projectile::GetExtras(const std::string& key) const {
+    const auto found = extras.find(key);
+    if (found == extras.end()) throw core::ArgumentError(fmt::format("Key '{0}' is not existed", key));
+    return found->second;
+}
+
+}  // namespace skills
