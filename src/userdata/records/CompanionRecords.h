@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "config/enums/EquipmentEnums.h"
+#include "platform/json/JsonFwd.h"
+#include "platform/json/OrderedMap.h"
+
+namespace userdata {
+
+// Hero stats that receive a share of a pet's stats.
+enum class ShareStatType : int32_t {
+    SHARE_ATK = 0,
+    SHARE_DEF = 1,
+    SHARE_HP = 2,
+    SHARE_EXP_BONUS = 3,
+    SHARE_SOUL_BONUS = 4,
+    SHARE_ITEM_BONUS = 5,
+    SHARE_BOSS_DMG = 6,
+    SHARE_PVP_DMG = 7,
+};
+
+struct PetStat {
+    float value = 0;
+    config::StatType type = config::StatType::BONUS_ATK;
+
+    static const platform::json::FieldTable<PetStat>& JsonFields();
+};
+
+// A fraction of a pet stat shared with the hero (0.05 is 5 %).
+struct PetShareStat {
+    float value = 0;
+    ShareStatType type = ShareStatType::SHARE_ATK;
+
+    static const platform::json::FieldTable<PetShareStat>& JsonFields();
+};
+
+// The rolled identity of a pet.
+struct PetConfigId {
+    int32_t visualId = 0;
+    config::Rarity Rarity = config::Rarity::MAGIC;
+    config::EquipmentTier Tier = config::EquipmentTier::ONE;
+    std::vector<PetStat> mainStat;
+    std::vector<PetShareStat> shareStats;
+    std::vector<PetStat> bonusStats;
+
+    static const platform::json::FieldTable<PetConfigId>& JsonFields();
+};
+
+// The equipment one pet wears: collect ids by equipment type name (-1 for an
+// empty slot), and a look map that is never filled but is saved.
+struct PetEquippedEquipmentData {
+    platform::json::OrderedMap<int32_t> equippedEquipmentData;
+    platform::json::OrderedMap<bool> visualEnableData;
+
+    static const platform::json::FieldTable<PetEquippedEquipmentData>& JsonFields();
+};
+
+// One owned pet.
+struct PetCollectData {
+    int32_t collectID = 0;
+    userdata::PetConfigId PetConfigId;
+    int32_t enhanceLevel = 0;
+    int32_t awakenExp = 0;
+    userdata::PetEquippedEquipmentData petEquippedEquipmentData;
+
+    static const platform::json::FieldTable<PetCollectData>& JsonFields();
+};
+
+// The pet that goes with the hero, by collect id; -1 for none.
+struct PetEquippedData {
+    int32_t petCollectId = -1;
+
+    static const platform::json::FieldTable<PetEquippedData>& JsonFields();
+};
+
+// A hero's mastery progress: one entry per mastery, by ascending id.
+struct MasteryLevelData {
+    int32_t masteryId = 0;
+    int32_t exp = 0;
+    // The reached level of the older, level-based form; 0 once migrated.
+    int32_t level = 0;
+
+    static const platform::json::FieldTable<MasteryLevelData>& JsonFields();
+};
+
+struct MasteryData {
+    std::vector<MasteryLevelData> masteryLevelDatas;
+
+    static const platform::json::FieldTable<MasteryData>& JsonFields();
+};
+
+}  // namespace userdata

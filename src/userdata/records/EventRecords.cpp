@@ -1,0 +1,125 @@
+#include "userdata/records/EventRecords.h"
+
+#include "platform/json/Mapper.h"
+
+namespace userdata {
+
+using platform::json::FieldTable;
+
+const FieldTable<DailyLoginGift>& DailyLoginGift::JsonFields() {
+    static const auto table = FieldTable<DailyLoginGift>("DailyLoginGift")
+                                  .Field("day", &DailyLoginGift::day)
+                                  .Field("rewardType", &DailyLoginGift::rewardType)
+                                  .Field("configId", &DailyLoginGift::configId)
+                                  .Field("quantity", &DailyLoginGift::quantity);
+    return table;
+}
+
+const FieldTable<CompactedDailyLoginData>& CompactedDailyLoginData::JsonFields() {
+    static const auto table = FieldTable<CompactedDailyLoginData>("CompactedDailyLoginData")
+                                  .Field("claimCount", &CompactedDailyLoginData::claimCount)
+                                  .Field("claimBonusCount", &CompactedDailyLoginData::claimBonusCount)
+                                  .Field("rewards", &CompactedDailyLoginData::rewards);
+    return table;
+}
+
+const FieldTable<DailyLoginData>& DailyLoginData::JsonFields() {
+    static const auto table = FieldTable<DailyLoginData>("DailyLoginData")
+                                  .Field("receivedGiftCount", &DailyLoginData::receivedGiftCount)
+                                  .Field("eventId", &DailyLoginData::eventId)
+                                  .Field("timeGenerate", &DailyLoginData::timeGenerate)
+                                  .Field("dayClaimBonusReward", &DailyLoginData::dayClaimBonusReward)
+                                  .Field("dayClaimReward", &DailyLoginData::dayClaimReward)
+                                  .Field("rewards", &DailyLoginData::rewards)
+                                  .Field("compactedData", &DailyLoginData::compactedData)
+                                  .Field("lastTimeClaim", &DailyLoginData::lastTimeClaim)
+                                  .Field("lastClaimDay", &DailyLoginData::lastClaimDay);
+    return table;
+}
+
+const FieldTable<TokenLogData>& TokenLogData::JsonFields() {
+    static const auto table = FieldTable<TokenLogData>("TokenLogData")
+                                  .Field("maxTokenAdded", &TokenLogData::maxTokenAdded)
+                                  .Field("minTokenAdded", &TokenLogData::minTokenAdded);
+    return table;
+}
+
+const FieldTable<DemonInvasionTokenData>& DemonInvasionTokenData::JsonFields() {
+    static const auto table = FieldTable<DemonInvasionTokenData>("DemonInvasionTokenData")
+                                  .Field("token", &DemonInvasionTokenData::token)
+                                  .Field("tokenLogData", &DemonInvasionTokenData::tokenLogData);
+    return table;
+}
+
+const FieldTable<DemonInvasionRewardData>& DemonInvasionRewardData::JsonFields() {
+    static const auto table = FieldTable<DemonInvasionRewardData>("DemonInvasionRewardData")
+                                  .Field("timeGenerate", &DemonInvasionRewardData::timeGenerate)
+                                  .Field("claimedRewardsFree", &DemonInvasionRewardData::claimedRewardsFree)
+                                  .Field("claimedRewardsDemon", &DemonInvasionRewardData::claimedRewardsDemon);
+    return table;
+}
+
+const FieldTable<DemonInvasionData>& DemonInvasionData::JsonFields() {
+    static const auto table = FieldTable<DemonInvasionData>("DemonInvasionData")
+                                  .Field("eventId", &DemonInvasionData::eventId)
+                                  .Field("dailyChallengeData", &DemonInvasionData::dailyChallengeData)
+                                  .Field("tokenData", &DemonInvasionData::tokenData)
+                                  .Field("rewardData", &DemonInvasionData::rewardData)
+                                  .Field("dailyGiftData", &DemonInvasionData::dailyGiftData)
+                                  .Field("isUnlockDemonPass", &DemonInvasionData::isUnlockDemonPass)
+                                  .Field("lastTimeInteract", &DemonInvasionData::lastTimeInteract)
+                                  .Field("indexRank", &DemonInvasionData::indexRank);
+    return table;
+}
+
+const FieldTable<WarTokenData>& WarTokenData::JsonFields() {
+    static const auto table = FieldTable<WarTokenData>("WarTokenData")
+                                  .Field("token", &WarTokenData::token)
+                                  .Field("tokenLogData", &WarTokenData::tokenLogData);
+    return table;
+}
+
+const FieldTable<EventWarRewardData>& EventWarRewardData::JsonFields() {
+    static const auto table = FieldTable<EventWarRewardData>("EventWarRewardData")
+                                  .Field("timeGenerate", &EventWarRewardData::timeGenerate)
+                                  .Field("claimedRewards", &EventWarRewardData::claimedRewards);
+    return table;
+}
+
+const FieldTable<EventWarData>& EventWarData::JsonFields() {
+    static const auto table = FieldTable<EventWarData>("EventWarData")
+                                  .Field("eventId", &EventWarData::eventId)
+                                  .Field("dailyChalllengeData", &EventWarData::dailyChalllengeData)
+                                  .Field("tokenData", &EventWarData::tokenData)
+                                  .Field("rewardData", &EventWarData::rewardData)
+                                  .Field("lastTimeInteract", &EventWarData::lastTimeInteract);
+    return table;
+}
+
+const FieldTable<EventLoginData>& EventLoginData::JsonFields() {
+    static const auto table = FieldTable<EventLoginData>("EventLoginData")
+                                  .Field("timeGenerate", &EventLoginData::timeGenerate)
+                                  .Field("lastClaimDay", &EventLoginData::lastClaimDay)
+                                  .Field("lastTimeClaim", &EventLoginData::lastTimeClaim);
+    return table;
+}
+
+const FieldTable<MoreThanCrystalEventData>& MoreThanCrystalEventData::JsonFields() {
+    static const auto table = FieldTable<MoreThanCrystalEventData>("MoreThanCrystalEventData")
+                                  .Field("lastTime", &MoreThanCrystalEventData::lastTime)
+                                  .Field("dailyCount", &MoreThanCrystalEventData::dailyCount)
+                                  .Field("totalCrystalSpent", &MoreThanCrystalEventData::totalCrystalSpent)
+                                  .Field("rewardClaimed", &MoreThanCrystalEventData::rewardClaimed);
+    return table;
+}
+
+const FieldTable<MoreThanSoulEventData>& MoreThanSoulEventData::JsonFields() {
+    static const auto table = FieldTable<MoreThanSoulEventData>("MoreThanSoulEventData")
+                                  .Field("lastTime", &MoreThanSoulEventData::lastTime)
+                                  .Field("dailyCount", &MoreThanSoulEventData::dailyCount)
+                                  .Field("totalSoulSpent", &MoreThanSoulEventData::totalSoulSpent)
+                                  .Field("rewardClaimed", &MoreThanSoulEventData::rewardClaimed);
+    return table;
+}
+
+}  // namespace userdata

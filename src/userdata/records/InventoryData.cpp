@@ -1,0 +1,44 @@
+#include "userdata/records/InventoryData.h"
+
+#include "platform/json/Mapper.h"
+
+namespace userdata {
+
+using platform::json::FieldTable;
+
+InventoryData::InventoryData() {
+    for (BoostItemType type : {BoostItemType::HpPotion, BoostItemType::BonusExpGainTicket, BoostItemType::BonusSoulGainTicket}) {
+        boostItemCollectDatas.Set(helpers::EnumToString(type), BoostItemCollectData{.BoostItemType = type});
+    }
+}
+
+const FieldTable<BoostItemCollectData>& BoostItemCollectData::JsonFields() {
+    static const auto table = FieldTable<BoostItemCollectData>("BoostItemCollectData")
+                                  .Field("collectID", &BoostItemCollectData::collectID)
+                                  .Field("BoostItemType", &BoostItemCollectData::BoostItemType)
+                                  .Field("quantity", &BoostItemCollectData::quantity);
+    return table;
+}
+
+const FieldTable<MemoryShardCollectData>& MemoryShardCollectData::JsonFields() {
+    static const auto table = FieldTable<MemoryShardCollectData>("MemoryShardCollectData")
+                                  .Field("mirrorId", &MemoryShardCollectData::mirrorId)
+                                  .Field("shardId", &MemoryShardCollectData::shardId)
+                                  .Property("collectID", &MemoryShardCollectData::collectID)
+                                  .Property("collectType", &MemoryShardCollectData::collectType);
+    return table;
+}
+
+const FieldTable<InventoryData>& InventoryData::JsonFields() {
+    static const auto table = FieldTable<InventoryData>("InventoryData")
+                                  .Field("equipmentCollectDatas", &InventoryData::equipmentCollectDatas)
+                                  .Field("boostItemCollectDatas", &InventoryData::boostItemCollectDatas)
+                                  .Field("memoryShardCollectDatas", &InventoryData::memoryShardCollectDatas)
+                                  .Field("petCollectDatas", &InventoryData::petCollectDatas)
+                                  .Field("runes", &InventoryData::runes)
+                                  .Field("materials", &InventoryData::materials)
+                                  .Field("expandLevel", &InventoryData::expandLevel);
+    return table;
+}
+
+}  // namespace userdata

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/json/JsonFwd.h"
+#include "userdata/records/CompanionRecords.h"
+#include "userdata/records/EquipmentCollectData.h"
+#include "userdata/records/RuneAndMaterial.h"
+
+namespace userdata {
+
+// What a reward or item descriptor grants.
+enum class ItemType : int32_t {
+    Invalid = -1,
+    Equipment = 0,
+    Crystal = 1,
+    Stamina = 2,
+    Soul = 3,
+    SkillPoint = 4,
+    CommonHpPotion = 5,
+    ExpTicket = 6,
+    SoulTicket = 7,
+    RandomEquipment = 8,
+    Rune = 9,
+    RandomRune = 10,
+    Exp = 11,
+    Character = 12,
+    AutoTicket = 13,
+    Pet = 14,
+    RandomPet = 15,
+    CraftingMaterial = 16,
+    RaidEntry = 17,
+    VideoTicket = 18,
+    WarToken = 19,
+    ArenaKey = 20,
+    BoostItems = 21,
+};
+
+// One reward or item: its kind, the item it carries for the item kinds, and
+// its amounts.
+struct ItemInfo {
+    ItemType type = ItemType::Equipment;
+    std::unique_ptr<userdata::EquipmentConfigId> EquipmentConfigId;
+    std::unique_ptr<userdata::PetConfigId> PetConfigId;
+    std::unique_ptr<userdata::Rune> Rune;
+    std::unique_ptr<CraftingMaterial> Material;
+    int32_t quantity = 0;
+    int32_t value = 0;
+    int32_t petVisualIdPrefer = 0;
+    std::vector<int32_t> equipmentVisualIdPrefer;
+
+    static const platform::json::FieldTable<ItemInfo>& JsonFields();
+};
+
+}  // namespace userdata

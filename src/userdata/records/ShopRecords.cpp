@@ -1,0 +1,176 @@
+#include "userdata/records/ShopRecords.h"
+
+#include "helpers/TimeUtils.h"
+#include "platform/json/Mapper.h"
+
+namespace userdata {
+
+using platform::json::FieldTable;
+
+namespace {
+
+constexpr int64_t kSecondsPerDay = 86400;
+
+// Whole days from 1970-01-01 to the time, rounded down.
+int64_t DayIndex(int64_t seconds) {
+    return seconds >= 0 ? seconds / kSecondsPerDay : -((-seconds + kSecondsPerDay - 1) / kSecondsPerDay);
+}
+
+int32_t ClampToInt32(int64_t value) {
+    if (value > INT32_MAX) return INT32_MAX;
+    if (value < INT32_MIN) return INT32_MIN;
+    return static_cast<int32_t>(value);
+}
+
+}  // namespace
+
+int32_t SubscribePackageBoughtData::DayRemaining(int64_t currentTime) const {
+    return ClampToInt32(int64_t{dayCount} - DayIndex(currentTime - boughtTime) - 1);
+}
+
+int32_t NewSubscribePackageBoughtData::DayRemaining(int64_t currentTime) const {
+    return ClampToInt32(DayIndex(boughtTime) + dayCount - DayIndex(currentTime) - 1);
+}
+
+AllCharactersBoughtData::AllCharactersBoughtData()
+    : endTime(helpers::TimeUtils::CurrentTimeInSecond()), nexTimeAppear(endTime) {}
+
+FlashSaleOreRuneBoughtData::FlashSaleOreRuneBoughtData()
+    : endTime(helpers::TimeUtils::CurrentTimeInSecond()), nexTimeAppear(endTime) {}
+
+const FieldTable<ShopVendorItemData>& ShopVendorItemData::JsonFields() {
+    static const auto table = FieldTable<ShopVendorItemData>("ShopVendorItemData")
+                                  .Field("ItemInfo", &ShopVendorItemData::ItemInfo)
+                                  .Field("productId", &ShopVendorItemData::productId)
+                                  .Field("soldOut", &ShopVendorItemData::soldOut)
+                                  .Field("invest", &ShopVendorItemData::invest);
+    return table;
+}
+
+const FieldTable<ShopVendorData>& ShopVendorData::JsonFields() {
+    static const auto table = FieldTable<ShopVendorData>("ShopVendorData")
+                                  .Field("ItemDatas", &ShopVendorData::ItemDatas)
+                                  .Field("lastTimeAppearInSeconds", &ShopVendorData::lastTimeAppearInSeconds)
+                                  .Field("refreshCount", &ShopVendorData::refreshCount);
+    return table;
+}
+
+const FieldTable<BundlePackageBoughtData>& BundlePackageBoughtData::JsonFields() {
+    static const auto table = FieldTable<BundlePackageBoughtData>("BundlePackageBoughtData")
+                                  .Field("bought", &BundlePackageBoughtData::bought)
+                                  .Field("currentBought", &BundlePackageBoughtData::currentBought)
+                                  .Field("lastTimeReset", &BundlePackageBoughtData::lastTimeReset);
+    return table;
+}
+
+const FieldTable<SubscribePackageBoughtData>& SubscribePackageBoughtData::JsonFields() {
+    static const auto table = FieldTable<SubscribePackageBoughtData>("SubscribePackageBoughtData")
+                                  .Field("boughtTime", &SubscribePackageBoughtData::boughtTime)
+                                  .Field("dayReceived", &SubscribePackageBoughtData::dayReceived)
+                                  .Field("hasClaimRewardInstant", &SubscribePackageBoughtData::hasClaimRewardInstant)
+                                  .Field("dayCount", &SubscribePackageBoughtData::dayCount);
+    return table;
+}
+
+const FieldTable<NewSubscribePackageBoughtData>& NewSubscribePackageBoughtData::JsonFields() {
+    static const auto table = FieldTable<NewSubscribePackageBoughtData>("NewSubscribePackageBoughtData")
+                                  .Field("boughtTime", &NewSubscribePackageBoughtData::boughtTime)
+                                  .Field("dayReceived", &NewSubscribePackageBoughtData::dayReceived)
+                                  .Field("hasClaimRewardInstant", &NewSubscribePackageBoughtData::hasClaimRewardInstant)
+                                  .Field("dayCount", &NewSubscribePackageBoughtData::dayCount)
+                                  .Field("productId", &NewSubscribePackageBoughtData::productId);
+    return table;
+}
+
+const FieldTable<LevelUpPackageBoughtData>& LevelUpPackageBoughtData::JsonFields() {
+    static const auto table = FieldTable<LevelUpPackageBoughtData>("LevelUpPackageBoughtData")
+                                  .Field("hasBought", &LevelUpPackageBoughtData::hasBought)
+                                  .Field("levelClaimed", &LevelUpPackageBoughtData::levelClaimed);
+    return table;
+}
+
+const FieldTable<NewLevelUpPackageBoughtData>& NewLevelUpPackageBoughtData::JsonFields() {
+    static const auto table = FieldTable<NewLevelUpPackageBoughtData>("NewLevelUpPackageBoughtData")
+                                  .Field("productId", &NewLevelUpPackageBoughtData::productId)
+                                  .Field("levelClaimed", &NewLevelUpPackageBoughtData::levelClaimed);
+    return table;
+}
+
+const FieldTable<FirstTopUpBoughtData>& FirstTopUpBoughtData::JsonFields() {
+    static const auto table = FieldTable<FirstTopUpBoughtData>("FirstTopUpBoughtData")
+                                  .Field("skuOfProductBought", &FirstTopUpBoughtData::skuOfProductBought)
+                                  .Field("hasNewItem", &FirstTopUpBoughtData::hasNewItem);
+    return table;
+}
+
+const FieldTable<DoubleExpBoughtData>& DoubleExpBoughtData::JsonFields() {
+    static const auto table = FieldTable<DoubleExpBoughtData>("DoubleExpBoughtData")
+                                  .Field("timePurchased", &DoubleExpBoughtData::timePurchased)
+                                  .Field("duration", &DoubleExpBoughtData::duration);
+    return table;
+}
+
+const FieldTable<AllCharactersBoughtData>& AllCharactersBoughtData::JsonFields() {
+    static const auto table = FieldTable<AllCharactersBoughtData>("AllCharactersBoughtData")
+                                  .Field("endTime", &AllCharactersBoughtData::endTime)
+                                  .Field("nexTimeAppear", &AllCharactersBoughtData::nexTimeAppear)
+                                  .Field("hasShowPopup", &AllCharactersBoughtData::hasShowPopup);
+    return table;
+}
+
+const FieldTable<FlashSaleOreRuneBoughtData>& FlashSaleOreRuneBoughtData::JsonFields() {
+    static const auto table = FieldTable<FlashSaleOreRuneBoughtData>("FlashSaleOreRuneBoughtData")
+                                  .Field("endTime", &FlashSaleOreRuneBoughtData::endTime)
+                                  .Field("nexTimeAppear", &FlashSaleOreRuneBoughtData::nexTimeAppear)
+                                  .Field("receivedUltimateItem", &FlashSaleOreRuneBoughtData::receivedUltimateItem)
+                                  .Field("hasShowPopup", &FlashSaleOreRuneBoughtData::hasShowPopup);
+    return table;
+}
+
+const FieldTable<FlashSaleEventData>& FlashSaleEventData::JsonFields() {
+    static const auto table = FieldTable<FlashSaleEventData>("FlashSaleEventData")
+                                  .Field("itemIds", &FlashSaleEventData::itemIds)
+                                  .Field("itemHasBought", &FlashSaleEventData::itemHasBought)
+                                  .Field("endTime", &FlashSaleEventData::endTime)
+                                  .Field("nexTimeAppear", &FlashSaleEventData::nexTimeAppear);
+    return table;
+}
+
+const FieldTable<ShopBlackFridayItemData>& ShopBlackFridayItemData::JsonFields() {
+    static const auto table = FieldTable<ShopBlackFridayItemData>("ShopBlackFridayItemData")
+                                  .Field("productId", &ShopBlackFridayItemData::productId)
+                                  .Field("soldOut", &ShopBlackFridayItemData::soldOut)
+                                  .Field("invest", &ShopBlackFridayItemData::invest);
+    return table;
+}
+
+const FieldTable<ShopBlackFridayData>& ShopBlackFridayData::JsonFields() {
+    static const auto table = FieldTable<ShopBlackFridayData>("ShopBlackFridayData")
+                                  .Field("itemsData", &ShopBlackFridayData::itemsData)
+                                  .Field("packsData", &ShopBlackFridayData::packsData)
+                                  .Field("lastTimeAppearInSeconds", &ShopBlackFridayData::lastTimeAppearInSeconds)
+                                  .Field("eventId", &ShopBlackFridayData::eventId);
+    return table;
+}
+
+const FieldTable<FreeEquipmentData>& FreeEquipmentData::JsonFields() {
+    static const auto table = FieldTable<FreeEquipmentData>("FreeEquipmentData")
+                                  .Field("firstAdsLastTimeClaim", &FreeEquipmentData::firstAdsLastTimeClaim)
+                                  .Field("secondAdsLastTimeClaim", &FreeEquipmentData::secondAdsLastTimeClaim)
+                                  .Field("thirdAdsLastTimeClaim", &FreeEquipmentData::thirdAdsLastTimeClaim)
+                                  .Field("weaponLastTimeClaim", &FreeEquipmentData::weaponLastTimeClaim)
+                                  .Field("armorLastTimeClaim", &FreeEquipmentData::armorLastTimeClaim)
+                                  .Field("accessoryLastTimeClaim", &FreeEquipmentData::accessoryLastTimeClaim);
+    return table;
+}
+
+const FieldTable<PiggyBankData>& PiggyBankData::JsonFields() {
+    static const auto table = FieldTable<PiggyBankData>("PiggyBankData")
+                                  .Field("soulSaved", &PiggyBankData::soulSaved)
+                                  .Field("hasInit", &PiggyBankData::hasInit)
+                                  .Field("purchasedCount", &PiggyBankData::purchasedCount)
+                                  .Field("mValue", &PiggyBankData::mValue);
+    return table;
+}
+
+}  // namespace userdata

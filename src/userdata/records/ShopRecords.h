@@ -1,0 +1,188 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/json/JsonFwd.h"
+#include "platform/json/OrderedMap.h"
+#include "userdata/records/ItemInfo.h"
+
+// The hero's records of the shop: offers, purchases and their periods. All
+// times are seconds of the game clock.
+namespace userdata {
+
+struct ShopVendorItemData {
+    // The item handed over when bought; an entry without one is not shown.
+    std::unique_ptr<userdata::ItemInfo> ItemInfo;
+    int32_t productId = 0;
+    bool soldOut = false;
+    int32_t invest = 0;
+
+    static const platform::json::FieldTable<ShopVendorItemData>& JsonFields();
+};
+
+struct ShopVendorData {
+    std::vector<ShopVendorItemData> ItemDatas;
+    int32_t lastTimeAppearInSeconds = 0;
+    int32_t refreshCount = 0;
+
+    static const platform::json::FieldTable<ShopVendorData>& JsonFields();
+};
+
+// Purchases per product id (decimal text), over the hero's life and in the
+// current period; -1 as the reset time means never reset.
+struct BundlePackageBoughtData {
+    platform::json::OrderedMap<int32_t> bought;
+    platform::json::OrderedMap<int32_t> currentBought;
+    int32_t lastTimeReset = -1;
+
+    static const platform::json::FieldTable<BundlePackageBoughtData>& JsonFields();
+};
+
+// A subscription period of the first generation, counted in elapsed 24-hour
+// periods from the purchase.
+struct SubscribePackageBoughtData {
+    int32_t boughtTime = 0;
+    std::vector<int32_t> dayReceived;
+    bool hasClaimRewardInstant = false;
+    int32_t dayCount = 0;
+
+    bool HasBought() const { return boughtTime > 0; }
+    int32_t DayRemaining(int64_t currentTime) const;
+    bool IsExpired(int64_t currentTime) const { return DayRemaining(currentTime) < 0; }
+
+    static const platform::json::FieldTable<SubscribePackageBoughtData>& JsonFields();
+};
+
+// A subscription period of the current generation, counted in calendar days.
+struct NewSubscribePackageBoughtData {
+    int32_t boughtTime = 0;
+    std::vector<int32_t> dayReceived;
+    bool hasClaimRewardInstant = false;
+    int32_t dayCount = 0;
+    int32_t productId = 0;
+
+    bool HasBought() const { return boughtTime > 0; }
+    int32_t DayRemaining(int64_t currentTime) const;
+    bool IsExpired(int64_t currentTime) const { return DayRemaining(currentTime) < 0; }
+
+    static const platform::json::FieldTable<NewSubscribePackageBoughtData>& JsonFields();
+};
+
+// The single level-up package of the first generation.
+struct LevelUpPackageBoughtData {
+    bool hasBought = false;
+    std::vector<int32_t> levelClaimed;
+
+    static const platform::json::FieldTable<LevelUpPackageBoughtData>& JsonFields();
+};
+
+// One bought level-up package product.
+struct NewLevelUpPackageBoughtData {
+    NewLevelUpPackageBoughtData() = default;
+    explicit NewLevelUpPackageBoughtData(int32_t product) : productId(product) {}
+
+    int32_t GetProductId() const { return productId; }
+
+    int32_t productId = 0;
+    std::vector<int32_t> levelClaimed;
+
+    static const platform::json::FieldTable<NewLevelUpPackageBoughtData>& JsonFields();
+};
+
+struct FirstTopUpBoughtData {
+    std::vector<std::string> skuOfProductBought;
+    bool hasNewItem = true;
+
+    static const platform::json::FieldTable<FirstTopUpBoughtData>& JsonFields();
+};
+
+// The running double-experience buff: its start (0 for none) and its length
+// in days.
+struct DoubleExpBoughtData {
+    int32_t timePurchased = 0;
+    int32_t duration = 0;
+
+    static const platform::json::FieldTable<DoubleExpBoughtData>& JsonFields();
+};
+
+// The unlock-all-characters offer; a new record has both times at its
+// creation, so a first window is due at once.
+struct AllCharactersBoughtData {
+    AllCharactersBoughtData();
+
+    int32_t endTime = 0;
+    int32_t nexTimeAppear = 0;
+    bool hasShowPopup = false;
+
+    static const platform::json::FieldTable<AllCharactersBoughtData>& JsonFields();
+};
+
+// The ore-rune flash bundle offer; created like the unlock-all offer.
+struct FlashSaleOreRuneBoughtData {
+    FlashSaleOreRuneBoughtData();
+
+    int32_t endTime = 0;
+    int32_t nexTimeAppear = 0;
+    bool receivedUltimateItem = false;
+    bool hasShowPopup = false;
+
+    static const platform::json::FieldTable<FlashSaleOreRuneBoughtData>& JsonFields();
+};
+
+// The flash sale on offer: product ids in offer order and those bought.
+struct FlashSaleEventData {
+    std::vector<int32_t> itemIds;
+    std::vector<int32_t> itemHasBought;
+    int32_t endTime = 0;
+    int32_t nexTimeAppear = 0;
+
+    static const platform::json::FieldTable<FlashSaleEventData>& JsonFields();
+};
+
+struct ShopBlackFridayItemData {
+    int32_t productId = 0;
+    bool soldOut = false;
+    int32_t invest = 0;
+
+    static const platform::json::FieldTable<ShopBlackFridayItemData>& JsonFields();
+};
+
+// The seasonal sale: today's items in table order, one entry per package.
+struct ShopBlackFridayData {
+    std::vector<ShopBlackFridayItemData> itemsData;
+    std::vector<ShopBlackFridayItemData> packsData;
+    int32_t lastTimeAppearInSeconds = 0;
+    int32_t eventId = 0;
+
+    static const platform::json::FieldTable<ShopBlackFridayData>& JsonFields();
+};
+
+// When each once-a-day free reward was last taken (0 for never).
+struct FreeEquipmentData {
+    int32_t firstAdsLastTimeClaim = 0;
+    int32_t secondAdsLastTimeClaim = 0;
+    int32_t thirdAdsLastTimeClaim = 0;
+    int32_t weaponLastTimeClaim = 0;
+    int32_t armorLastTimeClaim = 0;
+    int32_t accessoryLastTimeClaim = 0;
+
+    static const platform::json::FieldTable<FreeEquipmentData>& JsonFields();
+};
+
+enum class PiggyBankType : int32_t { SOUL = 0, CRYSTAL = 1 };
+
+// A piggy bank. `soulSaved` is the amount of an older layout, moved into
+// `mValue` when the amount is first read.
+struct PiggyBankData {
+    int32_t soulSaved = 0;
+    bool hasInit = false;
+    int32_t purchasedCount = 0;
+    int32_t mValue = 0;
+
+    static const platform::json::FieldTable<PiggyBankData>& JsonFields();
+};
+
+}  // namespace userdata

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/json/JsonFwd.h"
+
+namespace userdata {
+
+// The tutorial groups a hero completed, and those whose prepared items were
+// granted; each id once, in the order added.
+struct TutorialData {
+    std::vector<int32_t> listIdsComplete;
+    std::vector<int32_t> listIdsReceivePrepareData;
+
+    // Appends the id unless present.
+    void AddTutorialComplete(int32_t tutorialId);
+    const std::vector<int32_t>& GetListTutorialComplete() const { return listIdsComplete; }
+
+    static const platform::json::FieldTable<TutorialData>& JsonFields();
+};
+
+}  // namespace userdata

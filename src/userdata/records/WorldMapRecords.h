@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/json/JsonFwd.h"
+#include "platform/json/OrderedMap.h"
+
+namespace userdata {
+
+// A node's status; above 0 it is also the node's star count.
+enum class NodeStatus : int32_t { LOCKED = -1, UNLOCKED = 0, ONE_STAR = 1, TWO_STAR = 2, THREE_STAR = 3 };
+
+// The progress of one world-map node.
+struct NodeProgress {
+    NodeStatus status = NodeStatus::LOCKED;
+    int32_t nodeId = 0;
+    // The date and time of the first clear as text; empty until then.
+    std::string firstTimeClear;
+    int32_t loseBeforeClear = 0;
+
+    static const platform::json::FieldTable<NodeProgress>& JsonFields();
+};
+
+// A hero's world-map progress: one record per node, keyed by the node id in
+// decimal, and the star chests opened, in opening order.
+struct WorldMapData {
+    platform::json::OrderedMap<NodeProgress> nodeDict;
+    std::vector<int32_t> starChestOpened;
+
+    static const platform::json::FieldTable<WorldMapData>& JsonFields();
+};
+
+// A tower floor's status; it only rises.
+enum class FloorStatus : int32_t { UnAvailable = 0, Locked = 1, Unlocked = 2, Cleared1Star = 3, Cleared2Star = 4, Cleared3Star = 5 };
+
+struct BloodyTowerFloorData {
+    int32_t floor = 0;
+    FloorStatus floorStatus = FloorStatus::Locked;
+
+    static const platform::json::FieldTable<BloodyTowerFloorData>& JsonFields();
+};
+
+// A hero's tower progress: one record per floor, by ascending floor.
+struct BloodyTowerProgressData {
+    std::vector<BloodyTowerFloorData> bloodyTowerFloorDatas;
+    bool hasUnlock = false;
+    bool hasNotifyUnlock = false;
+    int32_t entryCount = 0;
+    int32_t lastTimePlay = 0;
+
+    static const platform::json::FieldTable<BloodyTowerProgressData>& JsonFields();
+};
+
+// One daily-challenge run's record.
+struct DailyChallengeRecord {
+    int32_t round = 0;
+    int32_t enemiesDefeated = 0;
+    int32_t battleTime = 0;
+
+    static const platform::json::FieldTable<DailyChallengeRecord>& JsonFields();
+};
+
+// The daily-challenge progress at one difficulty.
+struct DailyChallengeProgress {
+    int32_t battleCount = 0;
+    int32_t roundPassed = 0;
+    int64_t totalPlayTime = 0;
+    DailyChallengeRecord highestRecord;
+
+    static const platform::json::FieldTable<DailyChallengeProgress>& JsonFields();
+};
+
+// A hero's daily-challenge record; progresses are keyed by the difficulty
+// name ("NORMAL", "HARD", "HELL", "INSANE").
+struct DailyChalllengeData {
+    int32_t entryCount = 0;
+    int32_t lastTimePlay = 0;
+    platform::json::OrderedMap<DailyChallengeProgress> progresses;
+
+    static const platform::json::FieldTable<DailyChalllengeData>& JsonFields();
+};
+
+}  // namespace userdata
