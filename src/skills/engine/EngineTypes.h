@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 
