@@ -49,7 +49,9 @@ Skill::Skill(BuffFactory& buffFactory, Environment& environment, MonsterSpawner&
     channelingDuration = this->config->ChannelingDuration();
 }
 
-Skill::~Skill() = default;
+// A skill that never finished (interrupted only, or dropped with its
+// fighter) still lets its runners put back what they changed.
+Skill::~Skill() { EndRunners(); }
 
 void Skill::AddEventTrigger(std::unique_ptr<EventTrigger> et) {
     core::NotNullReference::Check(et, "et");
@@ -107,6 +109,14 @@ void Skill::UpdateRunners(RunnerKind kind, float dt) {
 void Skill::InterruptRunners(RunnerKind kind) {
     auto& list = runners[static_cast<std::size_t>(kind)];
     for (std::size_t i = 0; i < list.size(); ++i) list[i]->Interrupt();
+}
+
+void Skill::EndRunners() {
+    if (runnersEnded) return;
+    runnersEnded = true;
+    for (auto& list : runners) {
+        for (std::size_t i = 0; i < list.size(); ++i) list[i]->OnSkillEnd();
+    }
 }
 
 void Skill::TriggerEventFrame(float dt) {
@@ -237,6 +247,7 @@ void Skill::OnPreFinish(Character&) {
     std::vector<std::function<void()>> removals = std::move(listenersToRemove);
     listenersToRemove.clear();
     for (auto& remove : removals) remove();
+    EndRunners();
     for (auto& part : projectilesByPart) part->Destroy();
     projectilesByPart.clear();
 }

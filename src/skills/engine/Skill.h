@@ -124,8 +124,8 @@ public:
     void IncreaseDurationBy(float value);
     void PhysicsTick(float dt) { OnPhysicsTick(dt); }
     // Right before OnFinish: removes the buffs tied to this cast from their
-    // fighters, removes the listeners the skill registered, and destroys
-    // every projectile part.
+    // fighters, removes the listeners the skill registered, tells every
+    // runner the skill ended, and destroys every projectile part.
     void OnPreFinish(Character& character);
 
     template <class Listener>
@@ -193,6 +193,7 @@ private:
     void CleanUpFinishedProjectiles();
     void UpdateRunners(RunnerKind kind, float dt);
     void InterruptRunners(RunnerKind kind);
+    void EndRunners();
 
     BuffFactory& buffFactory;
     Environment& environment;
@@ -210,6 +211,7 @@ private:
     Character* caster = nullptr;
     bool isInterrupted = false;
     std::array<std::vector<std::unique_ptr<SkillRunner>>, kRunnerKindCount> runners;
+    bool runnersEnded = false;
     std::vector<std::unique_ptr<EventTrigger>> eventTriggers;
     std::vector<std::string> pathsOfPlayedSfxs;
     std::vector<std::pair<std::shared_ptr<Modifier>, std::weak_ptr<Character>>> characterAndBuff;
