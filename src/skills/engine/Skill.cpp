@@ -49,9 +49,7 @@ Skill::Skill(BuffFactory& buffFactory, Environment& environment, MonsterSpawner&
     channelingDuration = this->config->ChannelingDuration();
 }
 
-// A skill that never finished (interrupted only, or dropped with its
-// fighter) still lets its runners put back what they changed.
-Skill::~Skill() { EndRunners(); }
+Skill::~Skill() = default;
 
 void Skill::AddEventTrigger(std::unique_ptr<EventTrigger> et) {
     core::NotNullReference::Check(et, "et");
@@ -226,6 +224,7 @@ void Skill::Interrupt() {
     runners[static_cast<std::size_t>(RunnerKind::Spawner)].clear();
     InterruptRunners(RunnerKind::Material);
     runners[static_cast<std::size_t>(RunnerKind::Material)].clear();
+    EndRunners();
 }
 
 void Skill::OnSkillCasted(Skill& skill) {

@@ -87,6 +87,8 @@ public:
     virtual void Move(float dt, float elapsedTime, EventFrame& ef);
     virtual bool IgnoreMinSpeedOnAirForDashes() const { return false; }
     virtual void Jump(EventFrame& ef);
+    // Stops the cast: nothing advances or fires any more; the runners hear
+    // that the skill ended.
     virtual void Interrupt();
     // Plays the sound and remembers its path, so an interruption fades it out.
     virtual void PlaySfx(EventFrame& ef);

@@ -17,9 +17,10 @@ public:
     // this call (forced stops, dashes, jumps, bone effects, spawners,
     // materials); a material runner puts the caster's material back.
     virtual void Interrupt() {}
-    // The skill ended: finished, interrupted and finished, or destroyed while
-    // still running. Called once per runner, so whatever the runner changed
-    // on a fighter for its duration can be put back however the skill ends.
+    // The skill ended: it finished or was interrupted (the fighter is still
+    // there then; a skill dropped together with its fighter gets no call).
+    // Called once per runner, so whatever the runner changed on a fighter for
+    // its duration can be put back however the skill ends.
     virtual void OnSkillEnd() {}
 };
 
