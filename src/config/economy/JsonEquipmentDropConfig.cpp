@@ -5,16 +5,12 @@
 #include "config/registry/MakeTableType.h"
 #include "core/DLog.h"
 #include "helpers/utils/TextUtils.h"
-#include "platform/engine/Random.h"
+#include "helpers/utils/RandomUtils.h"
 
 namespace config {
 namespace {
 
 using Self = JsonEquipmentDropConfig;
-
-// One chance draw on the engine's generator: true when the rate is at least
-// a uniform draw in [0, 1].
-bool RandomHit(float rate) { return rate >= platform::engine::EngineRandom().Value(); }
 
 template <class Row, class Match>
 const Row* FirstMatch(const OrderedMap<Row>& rows, Match match) {
@@ -152,7 +148,7 @@ bool Self::IsPassiveSkillAvailableForWeaponOf(Rarity rarity) const {
     const auto* row = FirstMatch(weaponPassivSkillAvailability,
                                  [&](const WeaponPassiveSkillAvailability& r) { return r.RarityValue() == rarity; });
     if (!row) return false;
-    return RandomHit(static_cast<float>(row->rate) / 100.0f);
+    return helpers::Utils::RandomHit(static_cast<float>(row->rate) / 100.0f);
 }
 
 bool Self::FindRuneSlotCount(EquipmentType type, Rarity rarity, int32_t& count) const {
@@ -162,7 +158,7 @@ bool Self::FindRuneSlotCount(EquipmentType type, Rarity rarity, int32_t& count) 
     if (!row) return false;
     const float chance = static_cast<float>(row->rateEachTryTime);
     count = 0;
-    for (int32_t i = 0; i < row->tryCount; ++i) count += RandomHit(chance) ? 1 : 0;
+    for (int32_t i = 0; i < row->tryCount; ++i) count += helpers::Utils::RandomHit(chance) ? 1 : 0;
     return true;
 }
 
