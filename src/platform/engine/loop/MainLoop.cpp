@@ -1,0 +1,112 @@
+#include "platform/engine/loop/MainLoop.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "platform/Error.h"
+#include "platform/LogSink.h"
+#include "platform/engine/EventPump.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/MonotonicClock.h"
+#include "platform/engine/Window.h"
+#include "platform/engine/loop/ManualTimeSource.h"
+#include "platform/engine/scene/Scene.h"
+
+namespace platform::engine {
+
+TickPacer::TickPacer(const MonotonicClock& clock, Sleep sleep) : clock_(clock), sleep_(std::move(sleep)) {
+    if (!sleep_) {
+        sleep_ = [](double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); };
+    }
+}
+
+void TickPacer::WaitForTick() {
+    const double now = clock_.SecondsSinceStart();
+    if (!nextTick_) nextTick_ = now;
+    if (now < *nextTick_) {
+        sleep_(*nextTick_ - now);
+    } else {
+        nextTick_ = std::max(*nextTick_, now - kMaxBacklog * MainLoop::kTickSeconds);
+    }
+    *nextTick_ += MainLoop::kTickSeconds;
+}
+
+MainLoop::MainLoop(EventPump& events, MainThreadQueue& queue, ManualTimeSource& time, Scene& scene, Window& window,
+                   ManualMonotonicClock* fastClock)
+    : events_(events), queue_(queue), time_(time), scene_(scene), window_(window), fastClock_(fastClock) {}
+
+void MainLoop::AddFixedUpdate(Hook hook) {
+    if (!hook) throw Error("MainLoop.AddFixedUpdate: the hook is empty");
+    fixedUpdate_.push_back(std::move(hook));
+}
+
+void MainLoop::AddUpdate(Hook hook) {
+    if (!hook) throw Error("MainLoop.AddUpdate: the hook is empty");
+    update_.push_back(std::move(hook));
+}
+
+void MainLoop::AddEndOfFrame(Hook hook) {
+    if (!hook) throw Error("MainLoop.AddEndOfFrame: the hook is empty");
+    endOfFrame_.push_back(std::move(hook));
+}
+
+void MainLoop::RunHooks(const std::vector<Hook>& hooks, const char* phase) {
+    for (std::size_t i = 0; i < hooks.size(); ++i) {
+        try {
+            hooks[i]();
+        } catch (const std::exception& error) {
+            Log().Write(LogSink::Level::Error, fmt::format("The {0} step of tick {1} failed: {2}", phase, tickIndex_, error.what()));
+        } catch (...) {
+            Log().Write(LogSink::Level::Error, fmt::format("The {0} step of tick {1} failed with an unknown error", phase, tickIndex_));
+        }
+    }
+}
+
+void MainLoop::RunTick() {
+    for (const PlatformEvent& event : events_.Poll()) {
+        switch (event.type) {
+            case PlatformEventType::Quit: quitRequested_ = true; break;
+            case PlatformEventType::FocusLost: time_.SetPaused(true); break;
+            case PlatformEventType::FocusGained: time_.SetPaused(false); break;
+            case PlatformEventType::Back: break;
+        }
+    }
+    if (fastClock_) fastClock_->Advance(kTickSeconds);
+    time_.Advance(kTickSeconds);
+    queue_.Drain();
+
+    RunHooks(fixedUpdate_, "fixed update");
+    scene_.Update(time_.DeltaTime());
+    RunHooks(update_, "update");
+    scene_.LateUpdate(time_.DeltaTime());
+    window_.Present();
+    RunHooks(endOfFrame_, "end of frame");
+    scene_.FlushDestroyed();
+    ++tickIndex_;
+}
+
+int64_t MainLoop::TicksFor(double seconds) {
+    if (!(seconds > 0)) return 0;
+    const double ticks = seconds / kTickSeconds;
+    const double nearest = std::round(ticks);
+    // 60 s is 3000 ticks even though 60 / 0.02 is not exactly 3000 in binary.
+    return static_cast<int64_t>(std::abs(ticks - nearest) < 1e-9 ? nearest : std::ceil(ticks));
+}
+
+int64_t MainLoop::Run(const StopConditions& stop, TickPacer* pacer) {
+    std::optional<int64_t> limit = stop.frames;
+    if (stop.seconds) limit = std::min(limit.value_or(INT64_MAX), TicksFor(*stop.seconds));
+    int64_t ran = 0;
+    while (!quitRequested_ && (!limit || ran < *limit)) {
+        if (pacer) pacer->WaitForTick();
+        RunTick();
+        ++ran;
+    }
+    return ran;
+}
+
+}  // namespace platform::engine

@@ -1,0 +1,192 @@
+#include "platform/engine/loop/RoutineScheduler.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <atomic>
+
+#include "platform/Error.h"
+#include "platform/LogSink.h"
+#include "platform/engine/loop/TimeSource.h"
+
+namespace platform::engine {
+namespace {
+
+// Scaled time is counted in whole microseconds; half of one absorbs the
+// rounding of the seconds form.
+constexpr double kSecondsTolerance = 0.5e-6;
+
+void LogRoutineError(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        Log().Write(LogSink::Level::Error, fmt::format("A routine failed: {0}", e.what()));
+    } catch (...) {
+        Log().Write(LogSink::Level::Error, "A routine failed with an unknown error");
+    }
+}
+
+}  // namespace
+
+RoutineScheduler::RoutineScheduler(const TimeSource& time) : time_(time), onError_(&LogRoutineError) {}
+
+RoutineScheduler::~RoutineScheduler() {
+    StopAll();
+    Collect();
+}
+
+void RoutineScheduler::SetErrorHandler(ErrorHandler handler) {
+    onError_ = handler ? std::move(handler) : ErrorHandler(&LogRoutineError);
+}
+
+RoutineHandle RoutineScheduler::Start(Routine routine, bool canStopWhenClearScene) {
+    if (!routine) throw Error("RoutineScheduler.Start: the routine is empty");
+    // Ids are unique in the run, so a handle kept past its scheduler never
+    // names a routine of another.
+    static std::atomic<uint64_t> lastId{0};
+    const uint64_t id = ++lastId;
+    entries_.push_back(Entry{id, routine.Release(), RoutineState::Running, canStopWhenClearScene, false, 0, 0.0, 0});
+    Step(entries_.size() - 1);
+    Collect();
+    return RoutineHandle{id};
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+    if (Entry* entry = Find(handle)) End(*entry);
+    Collect();
+}
+
+void RoutineScheduler::StopAllStoppable() {
+    for (Entry& entry : entries_) {
+        if (entry.canStopWhenClearScene) End(entry);
+    }
+    Collect();
+}
+
+void RoutineScheduler::StopAll() {
+    for (Entry& entry : entries_) End(entry);
+    Collect();
+}
+
+void RoutineScheduler::PauseAll() {
+    for (Entry& entry : entries_) {
+        if (!entry.ended && entry.state == RoutineState::Running) entry.state = RoutineState::Paused;
+    }
+}
+
+void RoutineScheduler::ResumeAll() {
+    for (Entry& entry : entries_) {
+        if (!entry.ended && entry.state == RoutineState::Paused) entry.state = RoutineState::Running;
+    }
+}
+
+std::optional<RoutineState> RoutineScheduler::StateOf(RoutineHandle handle) const {
+    const Entry* entry = Find(handle);
+    if (!entry || entry->ended) return std::nullopt;
+    return entry->state;
+}
+
+std::size_t RoutineScheduler::Count() const {
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.ended; }));
+}
+
+void RoutineScheduler::ResumeFixedUpdate() {
+    ++fixedPass_;
+    RunPass(Routine::WaitKind::FixedUpdate);
+}
+
+void RoutineScheduler::ResumeFrame() { RunPass(Routine::WaitKind::Frames); }
+
+void RoutineScheduler::ResumeEndOfFrame() {
+    ++endOfFramePass_;
+    RunPass(Routine::WaitKind::EndOfFrame);
+}
+
+RoutineScheduler::Entry* RoutineScheduler::Find(RoutineHandle handle) {
+    return const_cast<Entry*>(static_cast<const RoutineScheduler*>(this)->Find(handle));
+}
+
+const RoutineScheduler::Entry* RoutineScheduler::Find(RoutineHandle handle) const {
+    // Entries stay in start order, so their ids ascend.
+    const auto found = std::lower_bound(entries_.begin(), entries_.end(), handle.value,
+                                        [](const Entry& e, uint64_t id) { return e.id < id; });
+    return found != entries_.end() && found->id == handle.value ? &*found : nullptr;
+}
+
+void RoutineScheduler::Step(std::size_t index) {
+    const Routine::Handle coroutine = entries_[index].coroutine;
+    ++depth_;
+    coroutine.resume();
+    --depth_;
+    // The step may have started routines, so look the entry up again.
+    Entry& entry = entries_[index];
+    if (coroutine.done()) {
+        const std::exception_ptr error = coroutine.promise().error;
+        End(entry);
+        if (error) onError_(error);
+    } else if (!entry.ended) {
+        RecordWait(entry);
+    }
+}
+
+void RoutineScheduler::RecordWait(Entry& entry) {
+    const Routine::Wait& wait = entry.coroutine.promise().wait;
+    entry.waitBeganFrame = time_.FrameCount();
+    entry.waitUntilSeconds = time_.ScaledSeconds() + wait.seconds;
+    entry.waitBeganPass = wait.kind == Routine::WaitKind::FixedUpdate ? fixedPass_ : endOfFramePass_;
+}
+
+bool RoutineScheduler::IsDue(const Entry& entry, Routine::WaitKind pass) const {
+    const Routine::Wait& wait = entry.coroutine.promise().wait;
+    switch (wait.kind) {
+        case Routine::WaitKind::Frames:
+            return pass == Routine::WaitKind::Frames && time_.FrameCount() >= entry.waitBeganFrame + wait.frames;
+        case Routine::WaitKind::Seconds:
+            return pass == Routine::WaitKind::Frames && time_.FrameCount() > entry.waitBeganFrame &&
+                   time_.ScaledSeconds() + kSecondsTolerance >= entry.waitUntilSeconds;
+        case Routine::WaitKind::EndOfFrame:
+            return pass == Routine::WaitKind::EndOfFrame && entry.waitBeganPass < endOfFramePass_;
+        case Routine::WaitKind::FixedUpdate:
+            return pass == Routine::WaitKind::FixedUpdate && entry.waitBeganPass < fixedPass_;
+    }
+    return false;
+}
+
+void RoutineScheduler::RunPass(Routine::WaitKind pass) {
+    ++depth_;
+    // Routines started during the pass are appended and wait at least until
+    // the next pass of their kind.
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const Entry& entry = entries_[i];
+        if (entry.ended || entry.state != RoutineState::Running || !IsDue(entry, pass)) continue;
+        Step(i);
+    }
+    --depth_;
+    Collect();
+}
+
+void RoutineScheduler::End(Entry& entry) {
+    if (entry.ended) return;
+    entry.ended = true;
+    ended_.push_back(entry.coroutine);
+}
+
+void RoutineScheduler::Collect() {
+    // Never while a step or a pass runs: their entries must stay in place.
+    if (depth_ > 0 || collecting_) return;
+    collecting_ = true;
+    // Freeing a frame runs the destructors of its locals, which may stop or
+    // start routines; repeat until nothing is left to free.
+    do {
+        std::erase_if(entries_, [](const Entry& e) { return e.ended; });
+        while (!ended_.empty()) {
+            const Routine::Handle coroutine = ended_.back();
+            ended_.pop_back();
+            coroutine.destroy();
+        }
+    } while (std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.ended; }));
+    collecting_ = false;
+}
+
+}  // namespace platform::engine

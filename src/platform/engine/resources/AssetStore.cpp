@@ -1,0 +1,49 @@
+#include "platform/engine/resources/AssetStore.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/LogSink.h"
+
+namespace platform::engine {
+
+std::string_view AssetKindName(AssetKind kind) {
+    switch (kind) {
+        case AssetKind::Text: return "text";
+        case AssetKind::Template: return "template";
+    }
+    return "asset";
+}
+
+std::shared_ptr<const Asset> AssetStore::LoadOrLog(std::string_view path, AssetKind kind) {
+    AssetResult result = LoadAsset(path, kind);
+    if (!result.Ok()) {
+        Log().Write(LogSink::Level::Error, result.ErrorMessage());
+        return nullptr;
+    }
+    const std::shared_ptr<const Asset>& asset = result.Value();
+    return asset && asset->Kind() == kind ? asset : nullptr;
+}
+
+Result<std::string> NormalisedAssetPath(std::string_view path) {
+    auto rejected = [&] { return Failure{fmt::format("Rejected asset path '{0}'", path)}; };
+    if (path.empty() || path.front() == '/' || path.back() == '/') return rejected();
+    if (path.find('\\') != std::string_view::npos || path.find('\0') != std::string_view::npos) return rejected();
+    if (path.size() >= 2 && path[1] == ':') return rejected();
+    std::string lower;
+    lower.reserve(path.size());
+    std::size_t partStart = 0;
+    for (std::size_t i = 0; i <= path.size(); ++i) {
+        if (i == path.size() || path[i] == '/') {
+            const std::string_view part = path.substr(partStart, i - partStart);
+            if (part.empty() || part == "." || part == "..") return rejected();
+            partStart = i + 1;
+        }
+        if (i < path.size()) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(path[i])));
+    }
+    return lower;
+}
+
+}  // namespace platform::engine

@@ -1,0 +1,109 @@
+#include "platform/engine/resources/DirectoryAssetStore.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+#include <vector>
+
+#include "platform/LogSink.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/scene/SceneTemplate.h"
+
+namespace platform::engine {
+namespace {
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+}  // namespace
+
+DirectoryAssetStore::DirectoryAssetStore(std::filesystem::path root, MainThreadQueue& queue)
+    : root_(std::move(root)), queue_(queue) {
+    std::error_code error;
+    std::vector<std::string> relatives;
+    for (std::filesystem::recursive_directory_iterator it(root_, error), end; !error && it != end; it.increment(error)) {
+        if (it->is_regular_file(error)) relatives.push_back(it->path().lexically_relative(root_).generic_string());
+    }
+    if (error) {
+        Log().Write(LogSink::Level::Error, fmt::format("Cannot read the content folder '{0}': {1}", root_.string(), error.message()));
+    }
+    std::sort(relatives.begin(), relatives.end());
+    for (const std::string& relative : relatives) {
+        const auto [where, added] = files_.emplace(Lower(relative), root_ / relative);
+        if (!added) {
+            Log().Write(LogSink::Level::Error,
+                        fmt::format("Content files '{0}' and '{1}' differ only by case: '{1}' is ignored",
+                                    where->second.lexically_relative(root_).generic_string(), relative));
+        }
+    }
+}
+
+std::filesystem::path DirectoryAssetStore::Locate(const std::string& normalised, AssetKind kind) const {
+    auto find = [&](const std::string& key) -> std::filesystem::path {
+        const auto found = files_.find(key);
+        return found == files_.end() ? std::filesystem::path() : found->second;
+    };
+    switch (kind) {
+        case AssetKind::Template: return find("templates/" + normalised + ".json");
+        case AssetKind::Text: {
+            std::filesystem::path file = find(normalised + ".txt");
+            return file.empty() ? find(normalised + ".json") : file;
+        }
+    }
+    return {};
+}
+
+AssetResult DirectoryAssetStore::Read(std::string path, const std::filesystem::path& file, AssetKind kind) const {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    if (!in || in.bad()) {
+        return Failure{fmt::format("Cannot read {0} '{1}' from '{2}'", AssetKindName(kind), path, file.string())};
+    }
+    switch (kind) {
+        case AssetKind::Template: {
+            auto parsed = SceneTemplate::Parse(std::move(path), text.str());
+            if (!parsed.Ok()) return Failure{parsed.ErrorMessage()};
+            return std::shared_ptr<const Asset>(std::move(parsed).Value());
+        }
+        case AssetKind::Text: return std::shared_ptr<const Asset>(std::make_shared<TextAsset>(std::move(path), text.str()));
+    }
+    return Failure{fmt::format("Unknown asset kind for '{0}'", path)};
+}
+
+AssetResult DirectoryAssetStore::LoadAsset(std::string_view path, AssetKind kind) {
+    auto normalised = NormalisedAssetPath(path);
+    if (!normalised.Ok()) return Failure{normalised.ErrorMessage()};
+    const auto key = std::make_pair(normalised.Value(), kind);
+    if (const auto cached = loaded_.find(key); cached != loaded_.end()) return cached->second;
+    const std::filesystem::path file = Locate(normalised.Value(), kind);
+    if (file.empty()) return std::shared_ptr<const Asset>();
+    AssetResult read = Read(std::string(path), file, kind);
+    if (read.Ok()) loaded_.emplace(key, read.Value());
+    return read;
+}
+
+void DirectoryAssetStore::LoadAssetAsync(std::string path, AssetKind kind, AssetCallback onDone) {
+    std::weak_ptr<int> alive = lifetime_;
+    queue_.Post([this, alive, path = std::move(path), kind, onDone = std::move(onDone)] {
+        if (alive.expired()) return;  // the store went away before its answer
+        AssetResult result = LoadAsset(path, kind);
+        if (result.Ok() && !result.Value()) {
+            result = Failure{fmt::format("No {0} at '{1}'", AssetKindName(kind), path)};
+        }
+        if (onDone) onDone(std::move(result));
+    });
+}
+
+void DirectoryAssetStore::ReleaseUnused() {
+    std::erase_if(loaded_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+}  // namespace platform::engine

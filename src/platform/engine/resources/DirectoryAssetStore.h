@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "platform/engine/resources/AssetStore.h"
+
+namespace platform::engine {
+
+class MainThreadQueue;
+
+// The content of a folder (the game's data/), by resource path:
+// - a template "Fx/Hit" is templates/Fx/Hit.json;
+// - a text "config/Hero" is config/Hero.txt, else config/Hero.json.
+// The folder is indexed once, at construction, by lower-cased path; two
+// files whose paths differ only by case are logged as an error and the first
+// in path order is used. Loaded assets are kept until ReleaseUnused.
+// Asynchronous loads are answered through the main-thread queue, so each
+// answer comes at the queue's next drain, in request order.
+class DirectoryAssetStore final : public AssetStore {
+public:
+    DirectoryAssetStore(std::filesystem::path root, MainThreadQueue& queue);
+
+    AssetResult LoadAsset(std::string_view path, AssetKind kind) override;
+    void LoadAssetAsync(std::string path, AssetKind kind, AssetCallback onDone) override;
+    void ReleaseUnused() override;
+
+private:
+    // The file for a path of a kind, or an empty path when none.
+    std::filesystem::path Locate(const std::string& normalised, AssetKind kind) const;
+    AssetResult Read(std::string path, const std::filesystem::path& file, AssetKind kind) const;
+
+    std::filesystem::path root_;
+    MainThreadQueue& queue_;
+    std::map<std::string, std::filesystem::path> files_;  // lower-cased relative path -> file
+    std::map<std::pair<std::string, AssetKind>, std::shared_ptr<const Asset>> loaded_;
+    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);  // answers posted after it goes are dropped
+};
+
+}  // namespace platform::engine

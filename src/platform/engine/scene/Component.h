@@ -1,0 +1,58 @@
+#pragma once
+
+namespace platform::engine {
+
+class SceneObject;
+class Transform;
+
+// Behaviour or data attached to a scene object. The scene calls the hooks:
+// - Awake once, when the object is first active in the hierarchy (inside
+//   AddComponent or Instantiate when it already is);
+// - OnEnable each time the component becomes active and enabled, OnDisable
+//   when it stops being so;
+// - Start once, before its first Update;
+// - Update and LateUpdate once per tick with the scaled tick length, while
+//   active and enabled;
+// - OnDestroy when the object is freed at the end of the tick it was
+//   destroyed in, if Awake ran.
+class Component {
+public:
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    // Throws platform::Error once the object has been freed (a holder such as
+    // a pool may keep a component longer than its object).
+    SceneObject& Owner() const;
+    bool HasOwner() const { return owner_ != nullptr; }
+    Transform& GetTransform() const;
+
+    // A disabled component gets no updates.
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled, on an object active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update(float deltaTime) {}
+    virtual void LateUpdate(float deltaTime) {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class SceneObject;
+    friend class Scene;
+
+    SceneObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool live_ = false;  // OnEnable ran and OnDisable has not
+};
+
+}  // namespace platform::engine

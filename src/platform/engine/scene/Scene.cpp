@@ -1,0 +1,164 @@
+#include "platform/engine/scene/Scene.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <atomic>
+
+#include "platform/Error.h"
+#include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/HookCall.h"
+#include "platform/engine/scene/SceneTemplate.h"
+
+namespace platform::engine {
+namespace {
+
+uint64_t NextObjectId() {
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1);
+}
+
+}  // namespace
+
+Scene::Scene(const ComponentRegistry& registry) : registry_(registry) {}
+
+Scene::~Scene() {
+    for (std::size_t i = 0; i < roots_.size(); ++i) SceneObject::Destroy(*roots_[i]);
+    FlushDestroyed();
+}
+
+SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
+    if (parent && &parent->scene_ != this) throw Error(fmt::format("CreateObject: '{0}' belongs to another scene", parent->name_));
+    if (parent && parent->destroyed_) throw Error(fmt::format("CreateObject: '{0}' is destroyed", parent->name_));
+    std::unique_ptr<SceneObject> object(new SceneObject(*this, NextObjectId(), std::move(name)));
+    SceneObject& created = *object;
+    created.parent_ = parent;
+    (parent ? parent->children_ : roots_).push_back(std::move(object));
+    objects_.push_back(&created);
+    return created;
+}
+
+SceneObject* Scene::GetRoot(int index) const {
+    if (index < 0 || index >= RootCount()) return nullptr;
+    return roots_[static_cast<std::size_t>(index)].get();
+}
+
+SceneObject* Scene::FindRoot(std::string_view name) const {
+    for (const auto& root : roots_) {
+        if (!root->destroyed_ && root->name_ == name) return root.get();
+    }
+    return nullptr;
+}
+
+Result<SceneObject*> Scene::Instantiate(const SceneTemplate& sceneTemplate, SceneObject* parent) {
+    if (parent && (&parent->scene_ != this || parent->destroyed_)) {
+        return Failure{fmt::format("Cannot instantiate template '{0}' under '{1}': it is destroyed or in another scene",
+                                   sceneTemplate.Path(), parent->name_)};
+    }
+    std::unique_ptr<SceneObject> root;
+    building_ = true;
+    try {
+        root = Build(sceneTemplate, sceneTemplate.Root(), parent, sceneTemplate.Root().name);
+    } catch (const std::exception& error) {
+        building_ = false;
+        return Failure{error.what()};
+    }
+    building_ = false;
+
+    SceneObject& built = *root;
+    (parent ? parent->children_ : roots_).push_back(std::move(root));
+    Register(built);
+    if (built.ActiveInHierarchy()) built.Activate();
+    return &built;
+}
+
+void Scene::Register(SceneObject& object) {
+    objects_.push_back(&object);
+    for (const auto& child : object.children_) Register(*child);
+}
+
+std::unique_ptr<SceneObject> Scene::Build(const SceneTemplate& sceneTemplate, const TemplateNode& node,
+                                          SceneObject* parent, const std::string& nodePath) {
+    std::unique_ptr<SceneObject> object(new SceneObject(*this, NextObjectId(), node.name));
+    object->parent_ = parent;
+    object->activeSelf_ = node.active;
+    object->layer_ = node.layer;
+    object->transform_.SetLocalPosition(node.position);
+    object->transform_.SetLocalRotationZ(node.rotationZ);
+    object->transform_.SetLocalScale(node.scale);
+
+    for (const TemplateComponent& component : node.components) {
+        const ComponentFactory* factory = registry_.Find(component.type);
+        if (!factory) {
+            throw Error(fmt::format("Unknown component type '{0}' in template '{1}' at node '{2}'", component.type,
+                                    sceneTemplate.Path(), nodePath));
+        }
+        ComponentFields fields(component.Fields());
+        try {
+            (*factory)(*object, fields);
+            fields.CheckAllRead();
+        } catch (const std::exception& error) {
+            throw Error(fmt::format("Bad component '{0}' in template '{1}' at node '{2}': {3}", component.type,
+                                    sceneTemplate.Path(), nodePath, error.what()));
+        }
+    }
+    for (const TemplateNode& child : node.children) {
+        object->children_.push_back(Build(sceneTemplate, child, object.get(), nodePath + "/" + child.name));
+    }
+    return object;
+}
+
+void Scene::Update(float deltaTime) { RunPhase(Phase::Update, deltaTime); }
+
+void Scene::LateUpdate(float deltaTime) { RunPhase(Phase::LateUpdate, deltaTime); }
+
+void Scene::RunPhase(Phase phase, float deltaTime) {
+    // The list is taken first: components added during the phase wait for
+    // the next tick, and none is freed before the end of the tick.
+    phaseList_.clear();
+    for (SceneObject* object : objects_) {
+        if (!object->ActiveInHierarchy()) continue;
+        for (const auto& component : object->components_) {
+            if (component->enabled_) phaseList_.push_back(component.get());
+        }
+    }
+    for (Component* component : phaseList_) {
+        if (!component->IsActiveAndEnabled()) continue;
+        if (phase == Phase::LateUpdate) {
+            if (component->started_) CallHook(*component, &Component::LateUpdate, "LateUpdate", deltaTime);
+            continue;
+        }
+        if (!component->started_) {
+            component->started_ = true;
+            CallHook(*component, &Component::Start, "Start");
+            if (!component->IsActiveAndEnabled()) continue;
+        }
+        CallHook(*component, &Component::Update, "Update", deltaTime);
+    }
+}
+
+void Scene::FlushDestroyed() {
+    // OnDestroy hooks may destroy more objects; those are freed in the next
+    // round. No live object can sit under a destroyed one (SetParent and
+    // CreateObject refuse it), so an object is freed either as a top-most
+    // destroyed object or inside one.
+    while (!destroyed_.empty()) {
+        freeing_.clear();
+        std::swap(freeing_, destroyed_);
+        std::erase_if(freeing_, [](SceneObject* object) { return object->parent_ && object->parent_->destroyed_; });
+        for (SceneObject* object : freeing_) object->RunOnDestroy();
+        std::erase_if(objects_, [](SceneObject* object) { return object->destroyed_; });
+        for (SceneObject* object : freeing_) Detach(*object).reset();
+    }
+    freeing_.clear();
+}
+
+std::unique_ptr<SceneObject> Scene::Detach(SceneObject& object) {
+    auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
+    const auto found = std::find_if(siblings.begin(), siblings.end(), [&](const auto& s) { return s.get() == &object; });
+    std::unique_ptr<SceneObject> detached = std::move(*found);
+    siblings.erase(found);
+    return detached;
+}
+
+}  // namespace platform::engine

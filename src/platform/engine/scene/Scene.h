@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Result.h"
+#include "platform/engine/scene/SceneObject.h"
+
+namespace platform::engine {
+
+class ComponentRegistry;
+class SceneTemplate;
+struct TemplateNode;
+
+// The scene objects of the running game: the root objects and everything
+// under them. Updates components in object creation order, then component
+// order, and frees destroyed objects at the end of the tick.
+class Scene {
+public:
+    // The registry makes the components named in templates; it must outlive
+    // the scene.
+    explicit Scene(const ComponentRegistry& registry);
+    // Destroys every object (OnDisable, then OnDestroy, children first).
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // A new active object with no components, last child of the parent (or
+    // last root). Throws platform::Error for a parent of another scene.
+    SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+
+    int RootCount() const { return static_cast<int>(roots_.size()); }
+    SceneObject* GetRoot(int index) const;
+    // The first root object with that name that is not destroyed, or null.
+    SceneObject* FindRoot(std::string_view name) const;
+
+    // Builds a new tree from the template, as the last child of the parent
+    // (or the last root), with the template's local transform. The tree
+    // shares nothing with other instances. Awake and OnEnable of its
+    // components run before this returns, for the objects active in the
+    // hierarchy. On a failure (an unknown component type, a bad field)
+    // nothing is added and the failure names the template and the node.
+    Result<SceneObject*> Instantiate(const SceneTemplate& sceneTemplate, SceneObject* parent = nullptr);
+
+    // The tick's phases, called by the main loop.
+    void Update(float deltaTime);
+    void LateUpdate(float deltaTime);
+    // Runs OnDestroy of the objects destroyed this tick, children first, and
+    // frees them.
+    void FlushDestroyed();
+
+    // Objects made and not yet freed.
+    std::size_t ObjectCount() const { return objects_.size(); }
+
+private:
+    friend class SceneObject;
+
+    enum class Phase { Update, LateUpdate };
+
+    void Register(SceneObject& object);
+    std::unique_ptr<SceneObject> Build(const SceneTemplate& sceneTemplate, const TemplateNode& node,
+                                       SceneObject* parent, const std::string& nodePath);
+    void RunPhase(Phase phase, float deltaTime);
+    void Free(SceneObject& object);
+    std::unique_ptr<SceneObject> Detach(SceneObject& object);
+    void AddDestroyed(SceneObject& object) { destroyed_.push_back(&object); }
+
+    const ComponentRegistry& registry_;
+    std::vector<std::unique_ptr<SceneObject>> roots_;
+    std::vector<SceneObject*> objects_;  // in creation order
+    std::vector<SceneObject*> destroyed_;
+    std::vector<SceneObject*> freeing_;
+    std::vector<Component*> phaseList_;
+    bool building_ = false;  // no hooks while a template is being built
+};
+
+}  // namespace platform::engine

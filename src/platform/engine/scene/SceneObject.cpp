@@ -1,0 +1,191 @@
+#include "platform/engine/scene/SceneObject.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "platform/Error.h"
+#include "platform/engine/scene/HookCall.h"
+#include "platform/engine/scene/Scene.h"
+
+namespace platform::engine {
+
+SceneObject& Component::Owner() const {
+    if (!owner_) throw Error("The component's scene object is gone");
+    return *owner_;
+}
+
+Transform& Component::GetTransform() const { return Owner().GetTransform(); }
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (!owner_ || !awoken_) return;
+    if (enabled && !live_ && owner_->ActiveInHierarchy()) {
+        live_ = true;
+        CallHook(*this, &Component::OnEnable, "OnEnable");
+    } else if (!enabled && live_) {
+        live_ = false;
+        CallHook(*this, &Component::OnDisable, "OnDisable");
+    }
+}
+
+bool Component::IsActiveAndEnabled() const { return enabled_ && owner_ && owner_->ActiveInHierarchy(); }
+
+SceneObject::SceneObject(Scene& scene, uint64_t id, std::string name)
+    : scene_(scene), id_(id), name_(std::move(name)), transform_(*this), self_(std::make_shared<SceneObject*>(this)) {}
+
+SceneObject::~SceneObject() {
+    for (const auto& component : components_) component->owner_ = nullptr;
+}
+
+bool SceneObject::ActiveInHierarchy() const {
+    for (const SceneObject* object = this; object; object = object->parent_) {
+        if (!object->activeSelf_ || object->destroyed_) return false;
+    }
+    return true;
+}
+
+void SceneObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    const bool was = ActiveInHierarchy();
+    activeSelf_ = active;
+    if (scene_.building_) return;
+    const bool now = ActiveInHierarchy();
+    if (!was && now) {
+        Activate();
+    } else if (was && !now) {
+        Deactivate();
+    }
+}
+
+void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
+    if (parent == parent_) return;
+    if (parent) {
+        if (&parent->scene_ != &scene_) throw Error(fmt::format("SetParent: '{0}' belongs to another scene", parent->name_));
+        if (parent->destroyed_) throw Error(fmt::format("SetParent: '{0}' is destroyed", parent->name_));
+        for (const SceneObject* p = parent; p; p = p->parent_) {
+            if (p == this) throw Error(fmt::format("SetParent: '{0}' cannot go under itself or its own child '{1}'", name_, parent->name_));
+        }
+    }
+    const bool was = ActiveInHierarchy();
+    const Vector3 position = transform_.Position();
+    const float rotation = transform_.RotationZ();
+    const Vector3 scale = transform_.LossyScale();
+
+    std::unique_ptr<SceneObject> self = scene_.Detach(*this);
+    parent_ = parent;
+    (parent ? parent->children_ : scene_.roots_).push_back(std::move(self));
+
+    if (worldPositionStays) {
+        const float parentRotation = parent ? parent->transform_.RotationZ() : 0.0f;
+        const Vector3 parentScale = parent ? parent->transform_.LossyScale() : Vector3{1.0f, 1.0f, 1.0f};
+        auto divide = [](float value, float by) { return by == 0.0f ? 0.0f : value / by; };
+        transform_.SetLocalRotationZ(rotation - parentRotation);
+        transform_.SetLocalScale({divide(scale.x, parentScale.x), divide(scale.y, parentScale.y), divide(scale.z, parentScale.z)});
+        transform_.SetPosition(position);
+    }
+    if (scene_.building_) return;
+    const bool now = ActiveInHierarchy();
+    if (!was && now) {
+        Activate();
+    } else if (was && !now) {
+        Deactivate();
+    }
+}
+
+SceneObject* SceneObject::GetChild(int index) const {
+    if (index < 0 || index >= ChildCount()) return nullptr;
+    return children_[static_cast<std::size_t>(index)].get();
+}
+
+SceneObject* SceneObject::FindChild(std::string_view name) const {
+    for (const auto& child : children_) {
+        if (!child->destroyed_ && child->name_ == name) return child.get();
+    }
+    return nullptr;
+}
+
+SceneObject* SceneObject::FindDeepChild(std::string_view name) const {
+    for (const auto& child : children_) {
+        if (child->destroyed_) continue;
+        if (child->name_ == name) return child.get();
+        if (SceneObject* found = child->FindDeepChild(name)) return found;
+    }
+    return nullptr;
+}
+
+void SceneObject::SetLayer(int layer, bool recursive) {
+    if (layer < 0 || layer > 31) throw Error(fmt::format("SetLayer: layer {0} is outside 0 to 31", layer));
+    layer_ = layer;
+    if (!recursive) return;
+    for (const auto& child : children_) child->SetLayer(layer, true);
+}
+
+void SceneObject::Destroy(SceneObject& object) {
+    if (object.destroyed_) return;
+    const bool wasActive = object.ActiveInHierarchy();
+    object.MarkDestroyed();
+    if (wasActive && !object.scene_.building_) object.Deactivate();
+    object.scene_.AddDestroyed(object);
+}
+
+void SceneObject::Attach(std::shared_ptr<Component> component) {
+    component->owner_ = this;
+    Component& attached = *component;
+    components_.push_back(std::move(component));
+    if (scene_.building_ || !ActiveInHierarchy()) return;
+    attached.awoken_ = true;
+    CallHook(attached, &Component::Awake, "Awake");
+    if (attached.enabled_ && !attached.live_ && attached.IsActiveAndEnabled()) {
+        attached.live_ = true;
+        CallHook(attached, &Component::OnEnable, "OnEnable");
+    }
+}
+
+void SceneObject::Activate() {
+    // Hooks may change the tree, so indexes are read afresh and every state
+    // is checked again before each call.
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component& component = *components_[i];
+        if (!ActiveInHierarchy()) return;
+        if (!component.awoken_) {
+            component.awoken_ = true;
+            CallHook(component, &Component::Awake, "Awake");
+        }
+        if (component.enabled_ && !component.live_ && ActiveInHierarchy()) {
+            component.live_ = true;
+            CallHook(component, &Component::OnEnable, "OnEnable");
+        }
+    }
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        SceneObject& child = *children_[i];
+        if (child.ActiveInHierarchy()) child.Activate();
+    }
+}
+
+void SceneObject::Deactivate() {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component& component = *components_[i];
+        if (!component.live_) continue;
+        component.live_ = false;
+        CallHook(component, &Component::OnDisable, "OnDisable");
+    }
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->Deactivate();
+}
+
+void SceneObject::MarkDestroyed() {
+    destroyed_ = true;
+    *self_ = nullptr;
+    for (const auto& child : children_) child->MarkDestroyed();
+}
+
+void SceneObject::RunOnDestroy() {
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RunOnDestroy();
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component& component = *components_[i];
+        if (component.awoken_) CallHook(component, &Component::OnDestroy, "OnDestroy");
+    }
+}
+
+}  // namespace platform::engine

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/ObjectHandle.h"
+#include "platform/engine/scene/Transform.h"
+
+namespace platform::engine {
+
+class Scene;
+
+// A node of the scene tree: a name, an active flag, a parent and ordered
+// children, a transform, a layer and typed components. Made by a Scene,
+// owned by its parent (or by the scene for a root), freed at the end of the
+// tick it is destroyed in. Searches are depth-first in sibling order.
+class SceneObject {
+public:
+    ~SceneObject();
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+
+    // Unique in the run, in creation order.
+    uint64_t Id() const { return id_; }
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+
+    bool ActiveSelf() const { return activeSelf_; }
+    // Active itself and every ancestor active, and not destroyed.
+    bool ActiveInHierarchy() const;
+    // Runs OnEnable or OnDisable of the components whose state changes.
+    void SetActive(bool active);
+
+    SceneObject* Parent() const { return parent_; }
+    // Moves the object under another parent (null: to the scene's roots), as
+    // its last child. With worldPositionStays its world position, rotation
+    // and scale are kept; otherwise its local ones. Throws platform::Error
+    // when the new parent is the object itself or one of its descendants, or
+    // belongs to another scene.
+    void SetParent(SceneObject* parent, bool worldPositionStays = true);
+    int ChildCount() const { return static_cast<int>(children_.size()); }
+    // Null for an index out of range.
+    SceneObject* GetChild(int index) const;
+    // The first direct child with that name, or null.
+    SceneObject* FindChild(std::string_view name) const;
+    // The first descendant with that name, depth-first in sibling order, or null.
+    SceneObject* FindDeepChild(std::string_view name) const;
+
+    int Layer() const { return layer_; }
+    // Throws platform::Error outside [0, 31].
+    void SetLayer(int layer, bool recursive = false);
+
+    Transform& GetTransform() { return transform_; }
+    const Transform& GetTransform() const { return transform_; }
+
+    // Makes a component of type T from the arguments and attaches it last;
+    // on an object active in the hierarchy its Awake and OnEnable run now.
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        auto component = std::make_shared<T>(std::forward<Args>(args)...);
+        T& added = *component;
+        Attach(std::move(component));
+        return added;
+    }
+    // The first component that is a T (T may be a base class), or null.
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& component : components_) {
+            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+        }
+        return nullptr;
+    }
+    // The same, shared with the holder: for holders that may outlive the
+    // object (pools). Once the object is freed the component has no owner.
+    template <class T>
+    std::shared_ptr<T> GetSharedComponent() const {
+        for (const auto& component : components_) {
+            if (auto found = std::dynamic_pointer_cast<T>(component)) return found;
+        }
+        return nullptr;
+    }
+    template <class T>
+    bool HasComponent() const {
+        return GetComponent<T>() != nullptr;
+    }
+    int ComponentCount() const { return static_cast<int>(components_.size()); }
+
+    ObjectHandle Handle() const { return ObjectHandle(self_); }
+    bool IsDestroyed() const { return destroyed_; }
+    Scene& OwnerScene() const { return scene_; }
+
+    // Destroys the object and its subtree: handles to them answer null and
+    // OnDisable runs at once; OnDestroy runs and the memory is freed at the
+    // end of the tick. A second call does nothing.
+    static void Destroy(SceneObject& object);
+
+private:
+    friend class Scene;
+
+    SceneObject(Scene& scene, uint64_t id, std::string name);
+
+    void Attach(std::shared_ptr<Component> component);
+    // Runs Awake and OnEnable, or OnDisable, through the active part of the
+    // subtree, depth-first, each object's components in order.
+    void Activate();
+    void Deactivate();
+    void MarkDestroyed();
+    void RunOnDestroy();
+
+    Scene& scene_;
+    uint64_t id_;
+    std::string name_;
+    bool activeSelf_ = true;
+    bool destroyed_ = false;
+    int layer_ = 0;
+    SceneObject* parent_ = nullptr;
+    std::vector<std::unique_ptr<SceneObject>> children_;
+    std::vector<std::shared_ptr<Component>> components_;
+    Transform transform_;
+    std::shared_ptr<SceneObject*> self_;  // what handles see; null once destroyed
+};
+
+}  // namespace platform::engine

@@ -1,0 +1,128 @@
+#include "platform/engine/scene/SceneTemplate.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "platform/Error.h"
+#include "platform/engine/scene/Layers.h"
+#include "platform/json/Json.h"
+
+namespace platform::engine {
+namespace {
+
+// Throws platform::Error with the problem; the caller adds the path.
+class NodeReader {
+public:
+    TemplateNode Read(const json::Json& value, const std::string& nodePath, bool isRoot, std::string defaultName) {
+        if (!value.is_object()) Fail(nodePath, "a node must be a JSON object");
+        TemplateNode node;
+        node.name = std::move(defaultName);
+        for (const auto& [key, field] : value.items()) {
+            if (key == "name") {
+                if (!field.is_string() || field.get<std::string>().empty()) Fail(nodePath, "'name' must be a non-empty text");
+                node.name = field.get<std::string>();
+            } else if (key == "active") {
+                if (!field.is_boolean()) Fail(nodePath, "'active' must be true or false");
+                node.active = field.get<bool>();
+            } else if (key == "layer") {
+                node.layer = ReadLayer(field, nodePath);
+            } else if (key == "position") {
+                node.position = ReadVector(field, nodePath, "position");
+            } else if (key == "rotation") {
+                const Vector3 rotation = ReadVector(field, nodePath, "rotation");
+                if (rotation.x != 0.0f || rotation.y != 0.0f) {
+                    Fail(nodePath, "'rotation' turns about the z axis only: its x and y must be 0");
+                }
+                node.rotationZ = rotation.z;
+            } else if (key == "scale") {
+                node.scale = ReadVector(field, nodePath, "scale");
+            } else if (key != "components" && key != "children") {
+                Fail(nodePath, fmt::format("unknown key '{0}'", key));
+            }
+        }
+        if (node.name.empty()) Fail(nodePath, "a child node needs a 'name'");
+        const std::string path = isRoot ? node.name : nodePath;
+        if (const auto components = value.find("components"); components != value.end()) {
+            if (!components->is_array()) Fail(path, "'components' must be a list");
+            for (const json::Json& entry : *components) node.components.push_back(ReadComponent(entry, path));
+        }
+        if (const auto children = value.find("children"); children != value.end()) {
+            if (!children->is_array()) Fail(path, "'children' must be a list");
+            for (std::size_t i = 0; i < children->size(); ++i) {
+                const json::Json& child = (*children)[i];
+                const std::string childName =
+                    child.is_object() && child.contains("name") && child["name"].is_string() ? child["name"].get<std::string>()
+                                                                                          : fmt::format("#{0}", i);
+                node.children.push_back(Read(child, path + "/" + childName, false, {}));
+            }
+        }
+        return node;
+    }
+
+    [[noreturn]] static void Fail(const std::string& nodePath, const std::string& problem) {
+        throw Error(fmt::format("at node '{0}': {1}", nodePath, problem));
+    }
+
+private:
+    static int ReadLayer(const json::Json& field, const std::string& nodePath) {
+        if (field.is_string()) {
+            const int layer = Layers::NameToLayer(field.get<std::string>());
+            if (layer < 0) Fail(nodePath, fmt::format("no layer is named '{0}'", field.get<std::string>()));
+            return layer;
+        }
+        if (field.is_number_integer()) {
+            const auto layer = field.get<int64_t>();
+            if (layer < 0 || layer >= Layers::kCount) Fail(nodePath, fmt::format("layer {0} is outside 0 to 31", layer));
+            return static_cast<int>(layer);
+        }
+        Fail(nodePath, "'layer' must be a layer name or a number from 0 to 31");
+    }
+
+    static Vector3 ReadVector(const json::Json& field, const std::string& nodePath, const char* key) {
+        if (!field.is_array() || field.size() != 3) Fail(nodePath, fmt::format("'{0}' must be a list of 3 numbers", key));
+        float xyz[3];
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (!field[i].is_number()) Fail(nodePath, fmt::format("'{0}' must be a list of 3 numbers", key));
+            xyz[i] = field[i].get<float>();
+            if (!std::isfinite(xyz[i])) Fail(nodePath, fmt::format("'{0}' must hold finite numbers", key));
+        }
+        return {xyz[0], xyz[1], xyz[2]};
+    }
+
+    static TemplateComponent ReadComponent(const json::Json& entry, const std::string& nodePath) {
+        if (!entry.is_object()) Fail(nodePath, "a component must be a JSON object");
+        const auto type = entry.find("type");
+        if (type == entry.end() || !type->is_string() || type->get<std::string>().empty()) {
+            Fail(nodePath, "a component needs a 'type' text");
+        }
+        auto fields = std::make_shared<json::Json>(entry);
+        fields->erase("type");
+        return TemplateComponent{type->get<std::string>(), std::move(fields)};
+    }
+};
+
+std::string LastPart(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+Result<std::shared_ptr<const SceneTemplate>> SceneTemplate::Parse(std::string path, std::string_view text) {
+    json::Json tree;
+    try {
+        tree = json::Parse(text);
+    } catch (const std::exception& error) {
+        return Failure{fmt::format("Template '{0}' is not valid JSON: {1}", path, error.what())};
+    }
+    try {
+        const std::string rootName = LastPart(path);
+        TemplateNode root = NodeReader().Read(tree, rootName, true, rootName);
+        return std::shared_ptr<const SceneTemplate>(new SceneTemplate(std::move(path), std::move(root)));
+    } catch (const Error& error) {
+        return Failure{fmt::format("Template '{0}' is malformed {1}", path, error.what())};
+    }
+}
+
+}  // namespace platform::engine

@@ -1,0 +1,67 @@
+#include "platform/engine/scene/Transform.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/engine/scene/SceneObject.h"
+
+namespace platform::engine {
+namespace {
+
+Vector3 Rotate(Vector3 v, float degrees) {
+    if (degrees == 0.0f) return v;
+    const double radians = static_cast<double>(degrees) * std::numbers::pi / 180.0;
+    const float c = static_cast<float>(std::cos(radians));
+    const float s = static_cast<float>(std::sin(radians));
+    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+
+float DivideOrZero(float value, float by) { return by == 0.0f ? 0.0f : value / by; }
+
+}  // namespace
+
+const Transform* Transform::ParentTransform() const {
+    const SceneObject* parent = owner_.Parent();
+    return parent ? &parent->GetTransform() : nullptr;
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    const Vector3 scaled{local.x * localScale_.x, local.y * localScale_.y, local.z * localScale_.z};
+    const Vector3 rotated = Rotate(scaled, localRotationZ_);
+    const Vector3 inParent{rotated.x + localPosition_.x, rotated.y + localPosition_.y, rotated.z + localPosition_.z};
+    const Transform* parent = ParentTransform();
+    return parent ? parent->TransformPoint(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    const Transform* parent = ParentTransform();
+    const Vector3 inParent = parent ? parent->InverseTransformPoint(world) : world;
+    const Vector3 moved{inParent.x - localPosition_.x, inParent.y - localPosition_.y, inParent.z - localPosition_.z};
+    const Vector3 unrotated = Rotate(moved, -localRotationZ_);
+    return {DivideOrZero(unrotated.x, localScale_.x), DivideOrZero(unrotated.y, localScale_.y),
+            DivideOrZero(unrotated.z, localScale_.z)};
+}
+
+Vector3 Transform::Position() const {
+    const Transform* parent = ParentTransform();
+    return parent ? parent->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vector3 position) {
+    const Transform* parent = ParentTransform();
+    localPosition_ = parent ? parent->InverseTransformPoint(position) : position;
+}
+
+float Transform::RotationZ() const {
+    const Transform* parent = ParentTransform();
+    return parent ? parent->RotationZ() + localRotationZ_ : localRotationZ_;
+}
+
+Vector3 Transform::LossyScale() const {
+    const Transform* parent = ParentTransform();
+    if (!parent) return localScale_;
+    const Vector3 p = parent->LossyScale();
+    return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
+}
+
+}  // namespace platform::engine

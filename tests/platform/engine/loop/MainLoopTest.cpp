@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/engine/EventPump.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/MonotonicClock.h"
+#include "platform/engine/Window.h"
+#include "platform/engine/loop/MainLoop.h"
+#include "platform/engine/loop/ManualTimeSource.h"
+#include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/Scene.h"
+#include "support/platform/RecordingLogSink.h"
+
+namespace {
+
+using namespace platform::engine;
+
+// Hands out the events scripted for each tick (counted from 0).
+class ScriptedEvents final : public EventPump {
+public:
+    const std::vector<PlatformEvent>& Poll() override {
+        current_ = script[polls_++];
+        return current_;
+    }
+    std::map<int, std::vector<PlatformEvent>> script;
+
+private:
+    std::vector<PlatformEvent> current_;
+    int polls_ = 0;
+};
+
+class CountingWindow final : public Window {
+public:
+    explicit CountingWindow(std::vector<std::string>* trace = nullptr) : trace_(trace) {}
+    int Width() const override { return 1; }
+    int Height() const override { return 1; }
+    void Present() override {
+        ++presented;
+        if (trace_) trace_->push_back("present");
+    }
+    int presented = 0;
+
+private:
+    std::vector<std::string>* trace_;
+};
+
+class Traced : public Component {
+public:
+    explicit Traced(std::vector<std::string>& trace) : trace_(trace) {}
+
+protected:
+    void Update(float) override { trace_.push_back("component update"); }
+    void LateUpdate(float) override { trace_.push_back("component late update"); }
+    void OnDestroy() override { trace_.push_back("component destroyed"); }
+
+private:
+    std::vector<std::string>& trace_;
+};
+
+class MainLoopTest : public ::testing::Test {
+protected:
+    std::vector<std::string> trace;
+    ScriptedEvents events;
+    MainThreadQueue queue;
+    ManualMonotonicClock fastClock;
+    ManualTimeSource time{fastClock};
+    ComponentRegistry registry;
+    Scene scene{registry};
+    CountingWindow window{&trace};
+    MainLoop loop{events, queue, time, scene, window, &fastClock};
+};
+
+TEST_F(MainLoopTest, OneTickRunsItsPhasesInOrder) {
+    SceneObject& object = scene.CreateObject("traced");
+    object.AddComponent<Traced>(trace);
+    loop.AddFixedUpdate([&] { trace.push_back("fixed update"); });
+    loop.AddUpdate([&] { trace.push_back("update hook"); });
+    loop.AddEndOfFrame([&] {
+        trace.push_back("end of frame");
+        SceneObject::Destroy(object);
+    });
+    queue.Post([&] { trace.push_back("queued action"); });
+
+    loop.RunTick();
+    EXPECT_EQ(trace, (std::vector<std::string>{"queued action", "fixed update", "component update", "update hook",
+                                               "component late update", "present", "end of frame",
+                                               "component destroyed"}));
+    EXPECT_EQ(loop.TickIndex(), 1);
+    EXPECT_EQ(time.FrameCount(), 1);
+    EXPECT_DOUBLE_EQ(fastClock.SecondsSinceStart(), 0.02);
+    EXPECT_EQ(scene.ObjectCount(), 0u);
+}
+
+TEST_F(MainLoopTest, RunStopsOnTheFirstOfItsConditions) {
+    struct Case {
+        const char* label;
+        StopConditions stop;
+        int quitAtTick;  // -1: no quit event
+        int64_t expected;
+    };
+    const Case cases[] = {
+        {"frames", {5, std::nullopt}, -1, 5},
+        {"seconds", {std::nullopt, 0.1}, -1, 5},
+        {"a minute is 3000 ticks", {std::nullopt, 60.0}, -1, 3000},
+        {"the lower of both", {7, 0.1}, -1, 5},
+        {"zero frames", {0, std::nullopt}, -1, 0},
+        {"quit from the window", {100, std::nullopt}, 2, 3},
+    };
+    for (const Case& c : cases) {
+        ScriptedEvents scripted;
+        if (c.quitAtTick >= 0) scripted.script[c.quitAtTick] = {PlatformEvent{PlatformEventType::Quit}};
+        ManualTimeSource localTime{fastClock};
+        CountingWindow counting;
+        MainLoop local(scripted, queue, localTime, scene, counting);
+        EXPECT_EQ(local.Run(c.stop, nullptr), c.expected) << c.label;
+        EXPECT_EQ(counting.presented, c.expected) << c.label;
+    }
+}
+
+TEST(MainLoop, TicksForASpanOfTime) {
+    const std::pair<double, int64_t> cases[] = {{60.0, 3000}, {0.1, 5}, {0.03, 2}, {0.019, 1}, {0.0, 0}, {-1.0, 0}, {1e-9, 1}};
+    for (const auto& [seconds, ticks] : cases) EXPECT_EQ(MainLoop::TicksFor(seconds), ticks) << seconds;
+}
+
+TEST_F(MainLoopTest, TheBackgroundStopsScaledTimeWithoutACatchUp) {
+    events.script[1] = {PlatformEvent{PlatformEventType::FocusLost}};
+    events.script[4] = {PlatformEvent{PlatformEventType::FocusGained}};
+    for (int i = 0; i < 6; ++i) loop.RunTick();
+    EXPECT_EQ(time.ScaledMs(), 60) << "ticks 0, 4 and 5 count";
+    EXPECT_DOUBLE_EQ(time.UnscaledTime(), 0.12);
+}
+
+TEST_F(MainLoopTest, AFailingHookIsLoggedAndTheTickGoesOn) {
+    test_support::RecordingLogSink log;
+    loop.AddFixedUpdate([] { throw std::runtime_error("broken hook"); });
+    loop.AddFixedUpdate([&] { trace.push_back("next hook"); });
+    loop.RunTick();
+    EXPECT_EQ(trace, (std::vector<std::string>{"next hook", "present"}));
+    EXPECT_NE(log.Text().find("The fixed update step of tick 0 failed: broken hook"), std::string::npos) << log.Text();
+}
+
+TEST(TickPacer, KeepsTheTickPaceAndNeverOwesMoreThanFiveTicks) {
+    ManualMonotonicClock clock;
+    std::vector<double> sleeps;
+    TickPacer pacer(clock, [&](double seconds) {
+        sleeps.push_back(seconds);
+        clock.Advance(seconds);
+    });
+    pacer.WaitForTick();  // the first tick is due at once
+    clock.Advance(0.005);
+    pacer.WaitForTick();  // 15 ms early
+    ASSERT_EQ(sleeps.size(), 1u);
+    EXPECT_NEAR(sleeps[0], 0.015, 1e-9);
+
+    clock.Advance(2.0);  // a long stall
+    int backToBack = 0;
+    while (sleeps.size() == 1) {
+        pacer.WaitForTick();
+        if (sleeps.size() == 1) ++backToBack;
+    }
+    // The owed ticks and the one due now, give or take the rounding of 20 ms.
+    EXPECT_GE(backToBack, TickPacer::kMaxBacklog);
+    EXPECT_LE(backToBack, TickPacer::kMaxBacklog + 1);
+}
+
+}  // namespace

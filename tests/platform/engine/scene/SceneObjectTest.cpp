@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Error.h"
+#include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/Scene.h"
+
+namespace {
+
+using namespace platform::engine;
+
+// Writes every hook it gets into a shared trace, as "<object>.<hook>".
+class Hooks : public Component {
+public:
+    explicit Hooks(std::vector<std::string>& trace) : trace_(trace) {}
+    std::function<void()> onUpdate;
+
+protected:
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update(float) override {
+        Note("Update");
+        if (onUpdate) onUpdate();
+    }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+private:
+    void Note(const char* hook) { trace_.push_back(Owner().Name() + "." + hook); }
+    std::vector<std::string>& trace_;
+};
+
+class SceneObjectTest : public ::testing::Test {
+protected:
+    std::vector<std::string> Take() {
+        auto taken = trace;
+        trace.clear();
+        return taken;
+    }
+
+    std::vector<std::string> trace;
+    ComponentRegistry registry;
+    Scene scene{registry};
+};
+
+using Trace = std::vector<std::string>;
+
+TEST_F(SceneObjectTest, TreeEditsRunTheHooksOfWhatChangesState) {
+    SceneObject& parent = scene.CreateObject("p");
+    SceneObject& child = scene.CreateObject("c", &parent);
+    parent.AddComponent<Hooks>(trace);
+    EXPECT_EQ(Take(), (Trace{"p.Awake", "p.OnEnable"})) << "added to an active object";
+
+    child.SetActive(false);
+    child.AddComponent<Hooks>(trace);
+    EXPECT_EQ(Take(), Trace{}) << "added to an inactive object: nothing yet";
+
+    child.SetActive(true);
+    EXPECT_EQ(Take(), (Trace{"c.Awake", "c.OnEnable"}));
+
+    parent.SetActive(false);
+    EXPECT_EQ(Take(), (Trace{"p.OnDisable", "c.OnDisable"})) << "deactivating goes down the subtree";
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    EXPECT_TRUE(child.ActiveSelf());
+
+    child.SetParent(nullptr);
+    EXPECT_EQ(Take(), (Trace{"c.OnEnable"})) << "moved out from under an inactive parent";
+
+    child.GetComponent<Hooks>()->SetEnabled(false);
+    EXPECT_EQ(Take(), (Trace{"c.OnDisable"}));
+    scene.Update(0.02f);
+    EXPECT_EQ(Take(), Trace{}) << "disabled and inactive components get no update";
+
+    child.GetComponent<Hooks>()->SetEnabled(true);
+    parent.SetActive(true);
+    EXPECT_EQ(Take(), (Trace{"c.OnEnable", "p.OnEnable"}));
+    scene.Update(0.02f);
+    EXPECT_EQ(Take(), (Trace{"p.Start", "p.Update", "c.Start", "c.Update"})) << "creation order, Start once";
+    scene.Update(0.02f);
+    EXPECT_EQ(Take(), (Trace{"p.Update", "c.Update"}));
+
+    child.SetParent(&parent);
+    SceneObject::Destroy(parent);
+    EXPECT_EQ(Take(), (Trace{"p.OnDisable", "c.OnDisable"})) << "destroying disables at once";
+    scene.FlushDestroyed();
+    EXPECT_EQ(Take(), (Trace{"c.OnDestroy", "p.OnDestroy"})) << "then destroys children first at the end of the tick";
+    EXPECT_EQ(scene.ObjectCount(), 0u);
+}
+
+TEST_F(SceneObjectTest, HandlesAnswerNullFromTheDestroyUntilAfterTheFree) {
+    SceneObject& root = scene.CreateObject("root");
+    SceneObject& leaf = scene.CreateObject("leaf", &root);
+    const ObjectHandle rootHandle = root.Handle();
+    const ObjectHandle leafHandle = leaf.Handle();
+    EXPECT_EQ(leafHandle.Get(), &leaf);
+
+    SceneObject::Destroy(root);
+    EXPECT_FALSE(rootHandle.Alive());
+    EXPECT_FALSE(leafHandle.Alive()) << "the whole subtree goes";
+    EXPECT_EQ(scene.FindRoot("root"), nullptr);
+    EXPECT_EQ(root.FindChild("leaf"), nullptr);
+    EXPECT_TRUE(leaf.IsDestroyed());
+    EXPECT_EQ(scene.ObjectCount(), 2u) << "freed only at the end of the tick";
+
+    scene.FlushDestroyed();
+    EXPECT_EQ(scene.ObjectCount(), 0u);
+    EXPECT_EQ(leafHandle.Get(), nullptr);
+    EXPECT_EQ(ObjectHandle().Get(), nullptr);
+}
+
+TEST_F(SceneObjectTest, DestroyingDuringTheUpdateWalkIsSafe) {
+    SceneObject& killer = scene.CreateObject("killer");
+    SceneObject& victim = scene.CreateObject("victim");
+    killer.AddComponent<Hooks>(trace).onUpdate = [&] {
+        SceneObject::Destroy(victim);
+        SceneObject::Destroy(killer);
+        scene.CreateObject("newborn").AddComponent<Hooks>(trace);
+    };
+    victim.AddComponent<Hooks>(trace);
+    Take();
+    scene.Update(0.02f);
+    EXPECT_EQ(Take(), (Trace{"killer.Start", "killer.Update", "victim.OnDisable", "killer.OnDisable", "newborn.Awake",
+                             "newborn.OnEnable"}))
+        << "the destroyed victim is skipped; the newborn waits for the next tick";
+    scene.FlushDestroyed();
+    EXPECT_EQ(Take(), (Trace{"victim.OnDestroy", "killer.OnDestroy"}));
+    scene.Update(0.02f);
+    EXPECT_EQ(Take(), (Trace{"newborn.Start", "newborn.Update"}));
+}
+
+TEST_F(SceneObjectTest, SearchesGoDepthFirstInSiblingOrder) {
+    SceneObject& root = scene.CreateObject("root");
+    SceneObject& a = scene.CreateObject("a", &root);
+    SceneObject& deepX = scene.CreateObject("x", &scene.CreateObject("a1", &a));
+    scene.CreateObject("b", &root);
+    SceneObject& shallowX = scene.CreateObject("x", &root);
+
+    EXPECT_EQ(root.FindChild("x"), &shallowX) << "direct children only";
+    EXPECT_EQ(root.FindDeepChild("x"), &deepX) << "the first in depth-first order";
+    EXPECT_EQ(root.FindDeepChild("missing"), nullptr);
+    EXPECT_EQ(root.ChildCount(), 3);
+    EXPECT_EQ(root.GetChild(1)->Name(), "b");
+    EXPECT_EQ(root.GetChild(3), nullptr);
+    EXPECT_EQ(root.GetChild(-1), nullptr);
+    EXPECT_EQ(scene.FindRoot("root"), &root);
+    EXPECT_LT(root.Id(), a.Id()) << "ids follow creation order";
+}
+
+TEST_F(SceneObjectTest, ReparentingRefusesLoopsAndDestroyedParents) {
+    SceneObject& root = scene.CreateObject("root");
+    SceneObject& child = scene.CreateObject("child", &root);
+    EXPECT_THROW(root.SetParent(&child), platform::Error);
+    EXPECT_THROW(root.SetParent(&root), platform::Error);
+    SceneObject& doomed = scene.CreateObject("doomed");
+    SceneObject::Destroy(doomed);
+    EXPECT_THROW(child.SetParent(&doomed), platform::Error);
+    EXPECT_THROW(scene.CreateObject("orphan", &doomed), platform::Error);
+
+    ComponentRegistry otherRegistry;
+    Scene other(otherRegistry);
+    EXPECT_THROW(child.SetParent(&other.CreateObject("elsewhere")), platform::Error);
+    EXPECT_EQ(child.Parent(), &root);
+}
+
+TEST_F(SceneObjectTest, LayersAreSetOnOneObjectOrASubtree) {
+    SceneObject& root = scene.CreateObject("root");
+    SceneObject& child = scene.CreateObject("child", &root);
+    root.SetLayer(5);
+    EXPECT_EQ(child.Layer(), 0);
+    root.SetLayer(8, true);
+    EXPECT_EQ(child.Layer(), 8);
+    EXPECT_THROW(root.SetLayer(32), platform::Error);
+    EXPECT_THROW(root.SetLayer(-1), platform::Error);
+}
+
+TEST_F(SceneObjectTest, ComponentsAreFoundByTypeOrBaseType) {
+    class Special : public Hooks {
+    public:
+        using Hooks::Hooks;
+    };
+    SceneObject& object = scene.CreateObject("o");
+    EXPECT_FALSE(object.HasComponent<Hooks>());
+    Special& special = object.AddComponent<Special>(trace);
+    EXPECT_EQ(object.GetComponent<Hooks>(), &special);
+    EXPECT_EQ(object.GetComponent<Special>(), &special);
+    EXPECT_TRUE(object.HasComponent<Component>());
+    EXPECT_EQ(&special.Owner(), &object);
+
+    const std::shared_ptr<Special> kept = object.GetSharedComponent<Special>();
+    SceneObject::Destroy(object);
+    scene.FlushDestroyed();
+    EXPECT_FALSE(kept->HasOwner()) << "a component held past its object knows it has none";
+    EXPECT_THROW(kept->Owner(), platform::Error);
+}
+
+void ExpectNear(Vector3 actual, Vector3 expected, const char* label) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f) << label;
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f) << label;
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f) << label;
+}
+
+TEST_F(SceneObjectTest, TransformsCombineScaleRotationAndPositionAlongTheParents) {
+    struct Case {
+        const char* label;
+        Vector3 parentPosition;
+        float parentRotation;
+        Vector3 parentScale;
+        Vector3 childLocal;
+        Vector3 expectedWorld;
+    };
+    const Case cases[] = {
+        {"no parent change", {0, 0, 0}, 0, {1, 1, 1}, {1, 2, 3}, {1, 2, 3}},
+        {"moved parent", {10, -5, 1}, 0, {1, 1, 1}, {1, 2, 3}, {11, -3, 4}},
+        {"quarter turn", {0, 0, 0}, 90, {1, 1, 1}, {1, 0, 0}, {0, 1, 0}},
+        {"mirrored parent", {2, 0, 0}, 0, {-1, 1, 1}, {3, 1, 0}, {-1, 1, 0}},
+        {"scaled then turned then moved", {1, 1, 0}, 180, {2, 2, 1}, {1, 0, 0}, {-1, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SceneObject& parent = scene.CreateObject("parent");
+        SceneObject& child = scene.CreateObject("child", &parent);
+        parent.GetTransform().SetLocalPosition(c.parentPosition);
+        parent.GetTransform().SetLocalRotationZ(c.parentRotation);
+        parent.GetTransform().SetLocalScale(c.parentScale);
+        child.GetTransform().SetLocalPosition(c.childLocal);
+        ExpectNear(child.GetTransform().Position(), c.expectedWorld, c.label);
+        ExpectNear(parent.GetTransform().InverseTransformPoint(c.expectedWorld), c.childLocal, c.label);
+
+        child.GetTransform().SetPosition({7, 8, 9});
+        ExpectNear(child.GetTransform().Position(), {7, 8, 9}, c.label);
+
+        // Moving it to the root keeps where it is in the world, or its local values.
+        child.SetParent(nullptr, true);
+        ExpectNear(child.GetTransform().LocalPosition(), {7, 8, 9}, c.label);
+        child.SetParent(&parent, false);
+        ExpectNear(child.GetTransform().LocalPosition(), {7, 8, 9}, c.label);
+        SceneObject::Destroy(parent);
+        scene.FlushDestroyed();
+    }
+}
+
+}  // namespace
