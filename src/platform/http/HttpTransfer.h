@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace platform::http {
+
+// What a client records about one transfer as it goes.
+struct TransferState {
+    bool done = false;
+    bool abortRequested = false;
+    // Empty on success.
+    std::string error;
+    int status = 0;
+    std::string text;
+
+    // Marks the transfer finished; a finished transfer stays as it ended.
+    void Finish(std::string errorText, int statusCode, std::string body);
+};
+
+// One request on its way, read by polling from the game thread. Dropping it
+// aborts the request.
+class HttpTransfer {
+public:
+    explicit HttpTransfer(std::shared_ptr<TransferState> state) : state_(std::move(state)) {}
+    ~HttpTransfer() { Abort(); }
+    HttpTransfer(const HttpTransfer&) = delete;
+    HttpTransfer& operator=(const HttpTransfer&) = delete;
+
+    bool IsDone() const { return state_->done; }
+    // Empty when the request succeeded; the reason once it failed (an HTTP
+    // error status counts as a failure: "HTTP error 404").
+    const std::string& Error() const { return state_->error; }
+    // The HTTP status once known; 0 when there was no answer.
+    int Status() const { return state_->status; }
+    const std::string& Text() const { return state_->text; }
+
+    // Stops the request; it ends with the error "Aborted" at the next poll.
+    // Nothing for a finished transfer.
+    void Abort() {
+        if (!state_->done) state_->abortRequested = true;
+    }
+
+private:
+    std::shared_ptr<TransferState> state_;
+};
+
+}  // namespace platform::http

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/http/HttpClient.h"
+
+namespace platform::http {
+
+// Which outside hosts the game may reach; none unless settings name them.
+struct HttpSettings {
+    // Host names, compared without regard to case ("api.example.com").
+    std::vector<std::string> allowedHosts;
+};
+
+// The game's HTTP client. "local://<service>/..." addresses are answered in
+// the process by the handler of that service; "https://" addresses go to
+// the network client when the settings allow their host, and "http://" only
+// to this machine's own addresses, also when allowed. Any other address
+// fails with a message naming the reason and the host, never the whole
+// address (which may carry a key). Every answer, failures included, arrives
+// at a later poll. Game thread only.
+class RoutingHttpClient final : public HttpClient {
+public:
+    struct LocalReply {
+        int status = 200;
+        std::string text;
+        // Non-empty to fail the request with it.
+        std::string error;
+    };
+    using LocalHandler = std::function<LocalReply(const HttpRequest&)>;
+
+    RoutingHttpClient(HttpSettings settings, std::unique_ptr<HttpClient> network);
+
+    // Answers "local://<service>/..." requests; replaces an earlier handler.
+    void Handle(std::string service, LocalHandler handler);
+
+    std::unique_ptr<HttpTransfer> Send(HttpRequest request) override;
+    void Poll() override;
+
+private:
+    struct Queued {
+        std::shared_ptr<TransferState> state;
+        HttpRequest request;
+        std::string service;  // empty: fail with `failure`
+        std::string failure;
+    };
+
+    std::unique_ptr<HttpTransfer> Queue(HttpRequest request, std::string service, std::string failure);
+
+    HttpSettings settings_;
+    std::unique_ptr<HttpClient> network_;
+    // Looked up only, never walked.
+    std::unordered_map<std::string, LocalHandler> handlers_;
+    std::vector<Queued> queued_;  // in send order
+};
+
+}  // namespace platform::http

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform::http {
+
+// The parts of an address that decide where it may go, lower-cased.
+struct UrlParts {
+    std::string scheme;
+    std::string host;
+};
+
+// None for a text that is not an absolute address. The host is the one the
+// request would reach ("http://a@b/" reaches "b").
+std::optional<UrlParts> ParseUrl(std::string_view url);
+
+// Whether the host is this machine: "localhost", 127.x.x.x or ::1.
+bool IsLoopbackHost(std::string_view host);
+
+}  // namespace platform::http
