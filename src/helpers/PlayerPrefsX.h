@@ -80,7 +80,7 @@ public:
         // Written by their text alone.
         std::string_view{"lastTimeShowDailyLogin"}, std::string_view{"lastTimeShowCampaign"},
         std::string_view{"cacheMonsterId"}, std::string_view{"default_payment"}, std::string_view{"5starsVote"},
-        std::string_view{"1starVote"}};
+        std::string_view{"1starVote"}, std::string_view{"selectLanguageWhenInitDone"}};
 
     // The store every get and set goes to; it must outlive its use. Null
     // detaches it, after which a get or set throws core::InvalidOperationError.

@@ -5,17 +5,13 @@
 
 namespace av {
 
-class Localization;
-
-// The texts the game reads by key, through the localisation service in use.
+// The texts the game reads by key, through the localisation service
+// registered in core::Service (none registered reads as an empty table).
 // Every getter reads the table afresh, so a language switch shows at once;
 // each answers the key itself when the table does not hold it. Most getters
 // read the key of their own name; the few that read another key say so.
 class LocalizationText {
 public:
-    // The service the reads go to; null (the start) reads as an empty table.
-    static void Use(const Localization* service);
-
     // The text of `key` in the current language; for a key the table does
     // not hold, the key itself when `returnKeyIfEmpty` is set, else "". A
     // held term whose text is empty answers "".

@@ -6,6 +6,7 @@
 
 #include "av/LogCapture.h"
 #include "av/localization/LocalizationText.h"
+#include "core/Service.h"
 
 namespace av {
 namespace {
@@ -82,16 +83,16 @@ TEST(LocalizationLanguage, EmptyTableAnswersKeysAndHasNoLanguage) {
 
 class LocalizationTextSwitch : public ::testing::Test {
 protected:
-    void SetUp() override { LocalizationText::Use(&localization_); }
-    void TearDown() override { LocalizationText::Use(nullptr); }
+    void SetUp() override { core::Service::Set(localization_); }
+    void TearDown() override { core::Service::Unset<Localization>(); }
 
-    Localization localization_{TwoLanguages()};
+    std::shared_ptr<Localization> localization_ = std::make_shared<Localization>(TwoLanguages());
 };
 
 // Getters are read afresh on every call: a switch shows at the next read.
 TEST_F(LocalizationTextSwitch, GetterAnswersInTheNewLanguageAtOnce) {
     EXPECT_EQ(LocalizationText::BTN_YES(), "Yes");
-    ASSERT_TRUE(localization_.SetCurrentLanguage("French"));
+    ASSERT_TRUE(localization_->SetCurrentLanguage("French"));
     EXPECT_EQ(LocalizationText::BTN_YES(), "Oui");
     EXPECT_EQ(LocalizationText::GetString("BTN_YES", false), "Oui");
 }
@@ -115,10 +116,9 @@ TEST_P(LocalizationTextRemappedGetter, ReadsItsOwnKeyNotItsName) {
     table.AddLanguage({"English", "en"},
                       std::string(GetParam().name) + " = read by name\n" + GetParam().key + " = read by key\n",
                       "English.txt");
-    const Localization localization(std::move(table));
-    LocalizationText::Use(&localization);
+    core::Service::Set(std::make_shared<Localization>(std::move(table)));
     EXPECT_EQ(GetParam().getter(), "read by key");
-    LocalizationText::Use(nullptr);
+    core::Service::Unset<Localization>();
 }
 
 INSTANTIATE_TEST_SUITE_P(Getters, LocalizationTextRemappedGetter,

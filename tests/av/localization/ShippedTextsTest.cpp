@@ -5,6 +5,7 @@
 #include "av/LogCapture.h"
 #include "av/localization/Localization.h"
 #include "av/localization/LocalizationText.h"
+#include "core/Service.h"
 
 // The texts the game ships with, in data/i18n/.
 namespace av {
@@ -35,18 +36,18 @@ struct Named {
 
 class ShippedNamedGetter : public ::testing::TestWithParam<Named> {
 protected:
-    void SetUp() override { LocalizationText::Use(&localization_); }
-    void TearDown() override { LocalizationText::Use(nullptr); }
+    void SetUp() override { core::Service::Set(localization_); }
+    void TearDown() override { core::Service::Unset<Localization>(); }
 
-    Localization localization_{ShippedTerms()};
+    std::shared_ptr<Localization> localization_ = std::make_shared<Localization>(ShippedTerms());
 };
 
 // Each getter reads its own key (or the other key it is documented to read),
 // and that key has a text in every shipped language.
 TEST_P(ShippedNamedGetter, ReadsItsKeyWhichHasATextInEveryLanguage) {
-    for (const auto& language : localization_.Terms().Languages()) {
-        ASSERT_TRUE(localization_.SetCurrentLanguage(language.name));
-        const std::string text = localization_.GetString(GetParam().key, false);
+    for (const auto& language : localization_->Terms().Languages()) {
+        ASSERT_TRUE(localization_->SetCurrentLanguage(language.name));
+        const std::string text = localization_->GetString(GetParam().key, false);
         EXPECT_FALSE(text.empty()) << language.name << " has no text for " << GetParam().key;
         EXPECT_EQ(GetParam().getter(), text) << language.name;
     }
