@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "skills/engine/Character.h"
+#include "skills/engine/EngineErrors.h"
+#include "skills/engine/casting/Conditions.h"
+#include "skills/engine/casting/SkillCastingRequirement.h"
+#include "skills/engine/casting/TimeCooldown.h"
+#include "support/core/Thrown.h"
+#include "support/skills/CapturedLog.h"
+#include "support/skills/SkillTestWorld.h"
+
+namespace skills {
+namespace {
+
+using test_support::ThrownBy;
+using testing::RecordingModifier;
+using testing::SkillTestWorld;
+using testing::TestSkill;
+
+class CharacterCastingTest : public ::testing::Test {
+protected:
+    CharacterCastingTest() {
+        world.factory->Define("1_1_1001", [this] {
+            auto skill = world.MakeSkill(1.0f, 0.5f, "slash" + std::to_string(++made));
+            made_skills.push_back(skill);
+            return skill;
+        });
+        world.factory->Define("1_1_0", [this] { return world.MakeSkill(0.2f, 0.0f, "combo"); });
+    }
+
+    std::shared_ptr<SkillCastingRequirement> Timer(float seconds) {
+        return std::make_shared<SkillCastingRequirement>(std::make_shared<TimeCooldown>(seconds),
+                                                         std::vector<std::unique_ptr<Condition>>{});
+    }
+    bool Logged(const std::string& entry) const {
+        const auto& entries = world.log->Entries();
+        return std::find(entries.begin(), entries.end(), entry) != entries.end();
+    }
+
+    SkillTestWorld world;
+    std::shared_ptr<testing::RecordingFighter> fighter = world.AddFighter(7, "heroes", {1, 0, 0});
+    int made = 0;
+    std::vector<std::shared_ptr<TestSkill>> made_skills;
+};
+
+TEST_F(CharacterCastingTest, AnUnregisteredIdFailsBeforeAnyCooldownStarts) {
+    const auto thrown = ThrownBy([&] { fighter->CastSkill("1_1_1001"); });
+    EXPECT_EQ(thrown.message, "No skill casting requirement found for skill of id '1_1_1001'");
+    EXPECT_EQ(ThrownBy([&] { fighter->IsSkillCastable("1_1_1001"); }).message, thrown.message);
+    EXPECT_EQ(world.factory->Created(), 0);
+    // Read as castable all the same, and not stored.
+    EXPECT_TRUE(fighter->GetSkillCastingRequirement("1_1_1001")->IsCastable());
+    EXPECT_TRUE(fighter->GetSkillCastingRequirements().empty());
+}
+
+TEST_F(CharacterCastingTest, ARefusedCastNamesTheReason) {
+    fighter->AddSkillCastingRequirement("1_1_1001", Timer(3.0f));
+    fighter->CastSkill("1_1_1001");
+
+    try {
+        fighter->CastSkill("1_1_1001");
+        FAIL() << "the second cast was allowed";
+    } catch (const SkillCastingRequirementException& refused) {
+        EXPECT_STREQ(refused.what(), "Skill of id '1_1_1001' is not castable, reason: Not yet cooled down");
+    }
+    EXPECT_EQ(world.factory->Created(), 1);
+}
+
+TEST_F(CharacterCastingTest, ACastStartsTheCooldownThenCastsAFreshSkill) {
+    auto requirement = Timer(3.0f);
+    fighter->AddSkillCastingRequirement("1_1_1001", requirement);
+
+    auto skill = fighter->CastSkill("1_1_1001");
+
+    EXPECT_FALSE(requirement->IsCastable());
+    EXPECT_EQ(skill->Caster(), fighter.get());
+    EXPECT_EQ(fighter->GetOngoingSkills().size(), 1u);
+    std::string id;
+    EXPECT_TRUE(fighter->SkillId(*skill, id));
+    EXPECT_EQ(id, "1_1_1001");
+    EXPECT_TRUE(fighter->IsChanneling());
+    EXPECT_EQ(fighter->ShowChannelingSkillId(), "1_1_1001");
+}
+
+TEST_F(CharacterCastingTest, TwoCastsOfOneIdRunApartAndInterruptingEndsTheEarlier) {
+    fighter->AddSkillCastingRequirement("1_1_1001", Timer(0.0f));
+    auto first = fighter->CastSkill("1_1_1001");
+    auto second = fighter->CastSkill("1_1_1001");
+    ASSERT_NE(first, second);
+    world.log->Clear();
+
+    fighter->InterruptSkill("1_1_1001");
+
+    EXPECT_TRUE(first->IsInterrupted());
+    EXPECT_FALSE(second->IsInterrupted());
+    EXPECT_EQ(world.log->Entries().back(), "slash1 OnFinish");
+    ASSERT_EQ(fighter->GetOngoingSkills().size(), 1u);
+    EXPECT_EQ(fighter->GetOngoingSkills()[0], second);
+    const auto ids = fighter->OngoingSkills();
+    EXPECT_EQ(std::vector<std::string>(ids.begin(), ids.end()), std::vector<std::string>{"1_1_1001"});
+}
+
+TEST_F(CharacterCastingTest, InterruptingAnIdThatIsNotRunningOnlyLogs) {
+    testing::CapturedLog log;
+    fighter->InterruptSkill("1_1_9");
+    EXPECT_NE(log.Text().find("Skill id 1_1_9 is not ongoing"), std::string::npos);
+}
+
+TEST_F(CharacterCastingTest, SkillsFinishNewestFirstWithPreFinishThenFinish) {
+    world.AllowCasting(*fighter, "1_1_0");
+    world.AllowCasting(*fighter, "1_1_1001");
+    fighter->CastSkill("1_1_1001");
+    fighter->CastSkill("1_1_0");
+    for (int i = 0; i < 12; ++i) fighter->Update(0.02f);  // the combo (0.2 s) ends in the eleventh tick
+    EXPECT_TRUE(Logged("combo OnFinish"));
+    EXPECT_FALSE(Logged("slash1 OnFinish"));
+    EXPECT_EQ(fighter->GetOngoingSkills().size(), 1u);
+    const auto ids = fighter->OngoingSkills();
+    EXPECT_EQ(std::vector<std::string>(ids.begin(), ids.end()), std::vector<std::string>{"1_1_1001"});
+}
+
+TEST_F(CharacterCastingTest, ChannellingEndsInTheUpdateAfterTheSkillStopsChannelling) {
+    world.AllowCasting(*fighter, "1_1_1001");
+    world.AllowCasting(*fighter, "1_1_0");
+    auto slash = fighter->CastSkill("1_1_1001");  // channels 0.5 s
+    fighter->CastSkill("1_1_0");                  // no channelling: the flag stays as it was
+    EXPECT_TRUE(fighter->IsChanneling());
+    EXPECT_EQ(fighter->GetChannelingSkill()->Duration(), 0.2f);
+
+    fighter->Update(0.02f);  // the combo is the channelling skill now, and is done channelling
+    EXPECT_FALSE(fighter->IsChanneling());
+    EXPECT_EQ(fighter->ShowChannelingSkillId(), "");
+}
+
+TEST_F(CharacterCastingTest, InterruptingTheChannellingSkillFinishesIt) {
+    world.AllowCasting(*fighter, "1_1_1001");
+    auto slash = fighter->CastSkill("1_1_1001");
+    fighter->InterruptChannelingSkill();
+    EXPECT_FALSE(fighter->IsChanneling());
+    EXPECT_TRUE(slash->IsInterrupted());
+    EXPECT_TRUE(Logged("slash1 OnFinish"));
+    EXPECT_TRUE(fighter->GetOngoingSkills().empty());
+    EXPECT_EQ(fighter->GetChannelingSkill(), slash);
+}
+
+TEST_F(CharacterCastingTest, InterruptingEveryRunningSkillLeavesThemRegisteredAndInert) {
+    world.AllowCasting(*fighter, "1_1_1001");
+    auto slash = fighter->CastSkill("1_1_1001");
+    fighter->InterruptOngoingSkills();
+    for (int i = 0; i < 100; ++i) fighter->Update(0.02f);
+    EXPECT_EQ(fighter->GetOngoingSkills().size(), 1u);
+    EXPECT_FALSE(Logged("slash1 OnFinish"));
+    EXPECT_EQ(slash->Elapsed(), 0.0f);
+}
+
+TEST_F(CharacterCastingTest, TheBattleObserverHearsBothCastNoticesAndAFailingListenerIsOnlyLogged) {
+    auto observer = std::make_shared<testing::RecordingBattleObserver>(world.log);
+    fighter->SetBattleObserver(observer);
+    world.AllowCasting(*fighter, "1_1_1001");
+    observer->FailOnNotify(true);
+
+    testing::CapturedLog log;
+    auto skill = fighter->CastSkill("1_1_1001");
+
+    EXPECT_NE(skill, nullptr);
+    EXPECT_TRUE(Logged("observer cast 7 1_1_1001 with skill"));
+    EXPECT_NE(log.Text().find("listener failed"), std::string::npos);
+
+    world.log->Clear();
+    fighter->StartToCoolSkillDown("1_1_1001");
+    EXPECT_EQ(world.log->Entries(), std::vector<std::string>{"observer channeling finish 7 1_1_1001"});
+}
+
+TEST_F(CharacterCastingTest, CastNoticesComeInOrderAfterTheSkillIsRegistered) {
+    auto observer = std::make_shared<testing::RecordingBattleObserver>(world.log);
+    fighter->SetBattleObserver(observer);
+    world.AllowCasting(*fighter, "1_1_1001");
+    fighter->CastSkill("1_1_1001");
+    EXPECT_EQ(world.log->Starting("observer"),
+              (std::vector<std::string>{"observer cast 7 1_1_1001 with skill", "observer cast 7 1_1_1001"}));
+}
+
+TEST_F(CharacterCastingTest, JumpingIsForbiddenByModifiersUnlessTheChannellingSkillAllowsIt) {
+    RecordingModifier lock(ModifierType::DisableJump, 5.0f, true, "lock", world.log);
+    EXPECT_TRUE(fighter->IsJumpable());
+    fighter->AddJumpPreventionModifier(&lock);
+    EXPECT_FALSE(fighter->IsJumpable());
+
+    world.AllowCasting(*fighter, "1_1_1001");
+    auto slash = std::static_pointer_cast<TestSkill>(fighter->CastSkill("1_1_1001"));
+    slash->SetJumpable(true);
+    EXPECT_TRUE(fighter->IsJumpable());
+    EXPECT_TRUE(fighter->IsChannelingSkillJumpable());
+    EXPECT_FALSE(fighter->IsChannelingSkillMoveable());
+
+    fighter->NotifyJumpBegin();
+    EXPECT_TRUE(Logged("slash1 OnJumpBegin"));
+
+    fighter->InterruptChannelingSkill();
+    fighter->RemoveJumpPreventionModifier(nullptr);
+    fighter->RemoveJumpPreventionModifier(&lock);
+    EXPECT_TRUE(fighter->IsJumpable());
+    EXPECT_EQ(ThrownBy([&] { fighter->AddJumpPreventionModifier(nullptr); }).message, "modifier is null");
+}
+
+TEST_F(CharacterCastingTest, TheSpawnPositionIsTakenAtTheFirstUpdate) {
+    EXPECT_EQ(fighter->SpawnPosition(), (Vector3{-1, -1, -1}));
+    fighter->Update(0.02f);
+    fighter->Place({5, 0, 0});
+    fighter->Update(0.02f);
+    EXPECT_EQ(fighter->SpawnPosition(), (Vector3{1, 0, 0}));
+}
+
+TEST_F(CharacterCastingTest, RequirementsAdvanceBeforeSkillsInEveryUpdate) {
+    auto requirement = Timer(0.02f);
+    fighter->AddSkillCastingRequirement("1_1_1001", requirement);
+    fighter->CastSkill("1_1_1001");
+    EXPECT_FALSE(fighter->IsSkillCastable("1_1_1001"));
+    fighter->Update(0.02f);
+    EXPECT_TRUE(fighter->IsSkillCastable("1_1_1001"));
+}
+
+TEST_F(CharacterCastingTest, ARequirementRegisteredAgainReplacesTheOldOneInItsPlace) {
+    fighter->AddSkillCastingRequirement("a", Timer(1.0f));
+    fighter->AddSkillCastingRequirement("b", Timer(1.0f));
+    auto replacement = Timer(2.0f);
+    fighter->AddSkillCastingRequirement("a", replacement);
+    const auto& all = fighter->GetSkillCastingRequirements();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].skillId, "a");
+    EXPECT_EQ(all[0].requirement, replacement);
+}
+
+TEST_F(CharacterCastingTest, CooldownChangesReachEveryRequirement) {
+    auto a = Timer(4.0f);
+    auto b = Timer(2.0f);
+    fighter->AddSkillCastingRequirement("a", a);
+    fighter->AddSkillCastingRequirement("b", b);
+
+    fighter->CoolAllSkillDown();
+    EXPECT_EQ(a->GetRemaining(), 4.0f);
+    fighter->AdjustRemainingOfTimeCooldownByRatio(0.5f);
+    EXPECT_EQ(a->GetRemaining(), 2.0f);
+    EXPECT_EQ(b->GetRemaining(), 1.0f);
+    fighter->AdjustCooldownDurationOfActiveSkills(0.25f);
+    EXPECT_EQ(a->GetDuration(), 1.0f);
+    EXPECT_EQ(b->GetDuration(), 0.5f);
+}
+
+TEST_F(CharacterCastingTest, NoticesReachSkillsAndModifiersOldestFirst) {
+    world.AllowCasting(*fighter, "1_1_1001");
+    world.AllowCasting(*fighter, "1_1_0");
+    fighter->CastSkill("1_1_1001");
+    fighter->CastSkill("1_1_0");
+    fighter->AddModifier(std::make_shared<RecordingModifier>(ModifierType::Attack, 5.0f, true, "attack", world.log));
+    auto enemy = world.AddFighter(8, "monsters", {3, 0, 0});
+    world.log->Clear();
+
+    fighter->OnTakingDamage(12.0f);
+    fighter->OnBeHit(enemy.get(), true);
+    fighter->OnHitTarget(*enemy, DamageSource::Skill);
+    fighter->OnDeath(nullptr);
+    fighter->OnCharacterDeath(*enemy);
+
+    EXPECT_EQ(world.log->Entries(),
+              (std::vector<std::string>{"attack OnTargetTakingDamage 12", "slash1 OnCasterTakingDamage 12",
+                                        "combo OnCasterTakingDamage 12", "slash1 OnBeHitEvent 8 true",
+                                        "combo OnBeHitEvent 8 true", "slash1 OnHitTargetEvent 8 1",
+                                        "combo OnHitTargetEvent 8 1", "slash1 OnDeath -1", "combo OnDeath -1",
+                                        "attack OnCharacterDeath 8"}));
+}
+
+TEST(SkillFactoryTest, TheBaseFactoryProvidesNothing) {
+    SkillFactory factory;
+    EXPECT_EQ(ThrownBy([&] { factory.Create("x"); }).message, "SkillFactory.Create is not implemented");
+    EXPECT_THROW(factory.Create("x"), NotImplementedError);
+}
+
+}  // namespace
+}  // namespace skills

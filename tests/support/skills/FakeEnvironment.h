@@ -1,0 +1,116 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "skills/engine/BattleRandom.h"
+#include "skills/engine/Collision.h"
+#include "skills/engine/Environment.h"
+#include "support/skills/CallLog.h"
+
+namespace skills::testing {
+
+// The battle's seeded draws as the battle world makes them: every draw adds
+// one to a counter and reseeds the generator with seed + counter first.
+class SeededBattleRandom : public BattleRandom {
+public:
+    explicit SeededBattleRandom(int32_t seed) : seed(seed) {}
+
+    float RandomRange(float min, float max) override;
+    int32_t RandomRangeInteger(int32_t min, int32_t max) override;
+    bool RandomHit(float rate) override { return rate >= RandomRange(0.0f, 1.0f); }
+    int32_t Draws() const { return counter; }
+
+private:
+    int32_t seed;
+    int32_t counter = 0;
+};
+
+// A level obstacle of the fake world: an axis-aligned box.
+class TestObstacle : public Obstacle {
+public:
+    TestObstacle(std::string name, Vector2 center, Vector2 size) : name(std::move(name)), center(center), size(size) {}
+    const std::string& Name() const override { return name; }
+
+    std::string name;
+    Vector2 center;
+    Vector2 size;
+};
+
+// A battle world for tests: fighters placed by hand, each with an
+// axis-aligned body box, alive and beatable flags; obstacles; map bounds; the
+// battle's seeded draws. Sounds, camera and effect calls go to the call log.
+// It answers both the environment and the collision queries, in the order
+// fighters were added.
+class FakeEnvironment : public Environment, public Collision {
+public:
+    struct Body {
+        // Box centre relative to the fighter's position, and its size.
+        Vector2 offset{0.0f, 0.5f};
+        Vector2 size{1.0f, 1.0f};
+        bool alive = true;
+        bool beatable = true;
+    };
+
+    explicit FakeEnvironment(std::shared_ptr<CallLog> log, int32_t battleSeed = 0);
+
+    // Not owned: the test keeps the fighter alive.
+    void AddFighter(Character& fighter) { AddFighter(fighter, Body{}); }
+    void AddFighter(Character& fighter, Body body);
+    Body& BodyOf(const Character& fighter);
+    TestObstacle& AddObstacle(std::string name, Vector2 center, Vector2 size);
+    void SetMap(float left, float right, float ceil, float ground);
+    void SetHoldingAttack(bool holding) { holdingAttack = holding; }
+    SeededBattleRandom& Draws() { return random; }
+
+    std::vector<Character*> FindNearbyCharacters(const Character& subject, Vector3 relativePosition, float distance,
+                                                 std::span<const FindingFilter> filter) override;
+    std::vector<Character*> FindCharactersWithIn(const Character& subject, Vector3 center, Vector2 size,
+                                                 std::span<const FindingFilter> filter) override;
+    float MostLeftOfMap() const override { return left; }
+    float MostRightOfMap() const override { return right; }
+    float CeilOfMap() const override { return ceil; }
+    float GroundOfMap(float) const override { return ground; }
+    void PlayCameraFx(Character& caster, const EventFrame& ef) override;
+    void PlaySfx(const EventFrame& ef) override;
+    void FadeoutSfx(const std::string& path) override;
+    platform::engine::SceneObject* InstantiateSceneObject(const ObjectTemplate& objectTemplate) override;
+    platform::engine::SceneObject* InstantiateSceneObject(const std::string& templatePath) override;
+    platform::engine::SceneObject* InstantiateSceneObject(const std::string& templatePath,
+                                                          const ObjectTemplate& objectTemplate) override;
+    void RecycleVfx(platform::engine::SceneObject& vfx) override;
+    core::ResourcesLoader* ResourcesLoader() override { return nullptr; }
+    ViewPortBoundary ViewPortBoundaryInWorldPosition() const override { return {left, right, ceil, ground}; }
+    void StopCameraFromTrackingTargets() override;
+    void StartCameraToTrackPosition(Vector2 position) override;
+    void StartCameraToTrackEntity(int32_t entityId) override;
+    void CinematicControl(std::unique_ptr<CameraControl> control) override;
+    bool IsHoldingAttack() const override { return holdingAttack; }
+    void StopCameraFromTrackingOnYAxis() override;
+    void StartCameraToTrackingOnYAxis() override;
+    Vector3 ClampPositionToGround(Vector3 position) const override { return {position.x, ground, position.z}; }
+    skills::BattleRandom& BattleRandom() override { return random; }
+
+    void FindCharactersCollideWith(const Collider& collider, std::vector<Character*>& result) override;
+    void FindObstaclesCollideWith(const Collider& collider, std::vector<Obstacle*>& result) override;
+
+private:
+    struct Placed {
+        Character* fighter;
+        Body body;
+    };
+
+    std::shared_ptr<CallLog> log;
+    SeededBattleRandom random;
+    std::vector<Placed> fighters;
+    std::vector<std::unique_ptr<TestObstacle>> obstacles;
+    float left = -10.0f;
+    float right = 10.0f;
+    float ceil = 10.0f;
+    float ground = 0.0f;
+    bool holdingAttack = false;
+};
+
+}  // namespace skills::testing
