@@ -1,0 +1,11 @@
+#include "skills/engine/frames/FrameHandlers.h"
+
+namespace skills {
+
+void RegisterFrameHandlers(EventFrameHandlers& handlers) {
+    RegisterMovementFrameHandlers(handlers);
+    RegisterDisplacementFrameHandlers(handlers);
+    RegisterTeleportFrameHandlers(handlers);
+}
+
+}  // namespace skills
