@@ -1,0 +1,46 @@
+#include "core/pool/GameObjectItem.h"
+
+#include <fmt/format.h>
+
+#include "core/Errors.h"
+#include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneTemplate.h"
+
+namespace core::pool {
+
+bool GameObjectItem::IsActive() const { return !HasOwner() || Owner().IsDestroyed() || Owner().ActiveSelf(); }
+
+void GameObjectItem::OnObtain() {
+    Owner().SetActive(true);
+    objectName_ = Owner().Name();
+}
+
+void GameObjectItem::OnReturn() { Owner().SetActive(false); }
+
+std::shared_ptr<Item> GameObjectItemFactory::Produce(const Definition& definition, int itemIndex) {
+    const auto* ours = dynamic_cast<const GameObjectItemDefinition*>(&definition);
+    if (!ours || !ours->Template()) {
+        throw ArgumentError(fmt::format("Pool's config: GameObjectItem of definition id '{0}' is not set", definition.Id()));
+    }
+    const platform::engine::SceneTemplate& source = *ours->Template();
+    auto made = scene_.Instantiate(source, parent_);
+    if (!made.Ok()) throw InvalidOperationError(made.ErrorMessage());
+    platform::engine::SceneObject& copy = *made.Value();
+    copy.SetName(fmt::format("{0}{1}", source.Name(), itemIndex));
+    auto item = copy.GetSharedComponent<GameObjectItem>();
+    if (!item) {
+        platform::engine::SceneObject::Destroy(copy);
+        throw InvalidOperationError(fmt::format("Template '{0}' of pool definition id '{1}' has no GameObjectItem on its root",
+                                                source.Path(), definition.Id()));
+    }
+    return item;
+}
+
+void RegisterPoolComponents(platform::engine::ComponentRegistry& registry) {
+    registry.Register("GameObjectItem", [](platform::engine::SceneObject& object, const platform::engine::ComponentFields&) {
+        object.AddComponent<GameObjectItem>();
+    });
+}
+
+}  // namespace core::pool

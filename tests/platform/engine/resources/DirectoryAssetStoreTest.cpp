@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/resources/DirectoryAssetStore.h"
+#include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/InstantiateTemplate.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneTemplate.h"
+#include "support/platform/RecordingLogSink.h"
+#include "support/platform/TempFolder.h"
+
+namespace {
+
+using namespace platform::engine;
+
+class DirectoryAssetStoreTest : public ::testing::Test {
+protected:
+    void Write(const std::string& relative, const std::string& text) {
+        const auto path = folder.Path() / relative;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << text;
+    }
+
+    test_support::TempFolder folder;
+    MainThreadQueue queue;
+};
+
+TEST_F(DirectoryAssetStoreTest, LoadsTemplatesAndTextsByPathWhateverTheCase) {
+    Write("templates/Fx/Hit.json", R"({"name": "Hit"})");
+    Write("config/Hero.txt", "hero table");
+    Write("config/Shop.json", "{}");
+    DirectoryAssetStore store(folder.Path(), queue);
+
+    const auto hit = store.Load<SceneTemplate>("fx/HIT");
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->Name(), "Hit");
+    EXPECT_EQ(hit->Path(), "fx/HIT");
+    EXPECT_EQ(store.Load<SceneTemplate>("Fx/Hit"), hit) << "loaded once, then shared";
+    EXPECT_EQ(store.Load<TextAsset>("config/Hero")->Text(), "hero table");
+    EXPECT_EQ(store.Load<TextAsset>("config/Shop")->Text(), "{}") << ".json when there is no .txt";
+    EXPECT_EQ(store.Load<SceneTemplate>("config/Hero"), nullptr) << "a template lives under templates/";
+}
+
+TEST_F(DirectoryAssetStoreTest, MissingIsNoneRefusedAndMalformedAreFailures) {
+    Write("templates/Broken.json", R"({"position": 3})");
+    DirectoryAssetStore store(folder.Path(), queue);
+    test_support::RecordingLogSink log;
+
+    auto missing = store.LoadAsset("Nothing/Here", AssetKind::Template);
+    ASSERT_TRUE(missing.Ok());
+    EXPECT_EQ(missing.Value(), nullptr);
+
+    const char* rejected[] = {"", "/etc/passwd", "../secret", "a/../../b", "a/./b", "a//b", "a\\b", "C:/x", "trailing/"};
+    for (const char* path : rejected) {
+        auto result = store.LoadAsset(path, AssetKind::Text);
+        ASSERT_FALSE(result.Ok()) << path;
+        EXPECT_EQ(result.ErrorMessage(), std::string("Rejected asset path '") + path + "'");
+    }
+    EXPECT_FALSE(store.LoadAsset(std::string("a\0b", 3), AssetKind::Text).Ok());
+
+    auto broken = store.LoadAsset("Broken", AssetKind::Template);
+    ASSERT_FALSE(broken.Ok());
+    EXPECT_EQ(broken.ErrorMessage(), "Template 'Broken' is malformed at node 'Broken': 'position' must be a list of 3 numbers");
+
+    EXPECT_EQ(store.Load<SceneTemplate>("Broken"), nullptr);
+    EXPECT_NE(log.Text().find("Template 'Broken' is malformed"), std::string::npos) << "the plain load logs the failure";
+}
+
+TEST_F(DirectoryAssetStoreTest, AsynchronousAnswersComeLaterInRequestOrder) {
+    Write("templates/A.json", "{}");
+    Write("templates/B.json", "{}");
+    Write("templates/Bad.json", "{");
+    DirectoryAssetStore store(folder.Path(), queue);
+    std::vector<std::string> answers;
+    auto record = [&](std::string label) {
+        return [&answers, label](AssetResult result) {
+            answers.push_back(label + (result.Ok() ? " ok " + result.Value()->Path() : " failed: " + result.ErrorMessage()));
+        };
+    };
+    // Cached or not, no answer arrives inside the call.
+    ASSERT_TRUE(store.Load<SceneTemplate>("B"));
+    store.LoadAssetAsync("A", AssetKind::Template, record("first"));
+    store.LoadAssetAsync("B", AssetKind::Template, record("second"));
+    store.LoadAssetAsync("Missing", AssetKind::Template, record("third"));
+    store.LoadAssetAsync("Bad", AssetKind::Template, record("fourth"));
+    store.LoadAssetAsync("../up", AssetKind::Template, record("fifth"));
+    EXPECT_TRUE(answers.empty());
+    queue.Drain();
+    ASSERT_EQ(answers.size(), 5u);
+    EXPECT_EQ(answers[0], "first ok A");
+    EXPECT_EQ(answers[1], "second ok B");
+    EXPECT_EQ(answers[2], "third failed: No template at 'Missing'");
+    EXPECT_EQ(answers[3].rfind("fourth failed: Template 'Bad' is not valid JSON", 0), 0u) << answers[3];
+    EXPECT_EQ(answers[4], "fifth failed: Rejected asset path '../up'");
+}
+
+TEST_F(DirectoryAssetStoreTest, AnAnswerPostedBeforeTheStoreWentIsDropped) {
+    Write("templates/A.json", "{}");
+    bool answered = false;
+    {
+        DirectoryAssetStore store(folder.Path(), queue);
+        store.LoadAssetAsync("A", AssetKind::Template, [&](AssetResult) { answered = true; });
+    }
+    queue.Drain();
+    EXPECT_FALSE(answered);
+}
+
+TEST_F(DirectoryAssetStoreTest, FilesDifferingOnlyByCaseAreReported) {
+    Write("templates/Hero.json", R"({"name": "Upper"})");
+    Write("templates/hero.json", R"({"name": "Lower"})");
+    test_support::RecordingLogSink log;
+    DirectoryAssetStore store(folder.Path(), queue);
+    EXPECT_NE(log.Text().find("Content files 'templates/Hero.json' and 'templates/hero.json' differ only by case"),
+              std::string::npos)
+        << log.Text();
+    EXPECT_EQ(store.Load<SceneTemplate>("hero")->Name(), "Upper") << "the first in path order wins";
+}
+
+TEST_F(DirectoryAssetStoreTest, ReleaseUnusedForgetsOnlyWhatNobodyHolds) {
+    Write("templates/Kept.json", "{}");
+    Write("templates/Dropped.json", "{}");
+    DirectoryAssetStore store(folder.Path(), queue);
+    const auto kept = store.Load<SceneTemplate>("Kept");
+    const std::weak_ptr<const SceneTemplate> dropped = store.Load<SceneTemplate>("Dropped");
+    EXPECT_FALSE(dropped.expired()) << "the store holds what it loaded";
+    store.ReleaseUnused();
+    EXPECT_TRUE(dropped.expired());
+    EXPECT_EQ(store.Load<SceneTemplate>("Kept"), kept);
+}
+
+TEST_F(DirectoryAssetStoreTest, InstantiatingByPathReportsMissingAndMalformedTemplatesAndGoesOn) {
+    Write("templates/Good.json", R"({"children": [{"name": "Child"}]})");
+    Write("templates/Broken.json", R"({"children": 4})");
+    DirectoryAssetStore store(folder.Path(), queue);
+    ComponentRegistry registry;
+    Scene scene(registry);
+
+    auto missing = InstantiateTemplate(store, scene, "Nowhere/Thing");
+    ASSERT_FALSE(missing.Ok());
+    EXPECT_EQ(missing.ErrorMessage(), "Template 'Nowhere/Thing' not found");
+
+    auto broken = InstantiateTemplate(store, scene, "Broken");
+    ASSERT_FALSE(broken.Ok());
+    EXPECT_EQ(broken.ErrorMessage(), "Template 'Broken' is malformed at node 'Broken': 'children' must be a list");
+    EXPECT_EQ(scene.ObjectCount(), 0u);
+
+    auto good = InstantiateTemplate(store, scene, "Good");
+    ASSERT_TRUE(good.Ok()) << good.ErrorMessage();
+    EXPECT_EQ(good.Value()->Name(), "Good");
+    EXPECT_NE(good.Value()->FindChild("Child"), nullptr);
+}
+
+}  // namespace
