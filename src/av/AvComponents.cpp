@@ -1,0 +1,76 @@
+#include "av/AvComponents.h"
+
+#include <fmt/format.h>
+
+#include <string>
+
+#include "av/effects/EffectMarkers.h"
+#include "av/effects/ParticleRenderquere.h"
+#include "av/effects/ParticleRotation.h"
+#include "av/effects/StencilUIPostFx.h"
+#include "av/sound/CustomSound.h"
+#include "platform/Error.h"
+#include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/SceneObject.h"
+
+namespace av {
+namespace {
+
+using platform::engine::ComponentFields;
+using platform::engine::SceneObject;
+
+template <typename E>
+E EnumField(const ComponentFields& fields, std::string_view key, E fallback) {
+    if (!fields.Has(key)) return fallback;
+    const std::string name = fields.String(key, {});
+    const auto value = helpers::EnumValueOf<E>(name);
+    if (!value) throw platform::Error(fmt::format("field '{0}' names no {1}: '{2}'", key, helpers::EnumTypeName<E>(), name));
+    return *value;
+}
+
+template <typename T>
+void RegisterMarker(platform::engine::ComponentRegistry& registry, std::string name) {
+    registry.Register(std::move(name), [](SceneObject& object, const ComponentFields&) { object.AddComponent<T>(); });
+}
+
+template <typename T>
+void RegisterWaveMarker(platform::engine::ComponentRegistry& registry, std::string name) {
+    registry.Register(std::move(name), [](SceneObject& object, const ComponentFields& fields) {
+        const int wave = fields.Int("wave", 1);
+        object.AddComponent<T>().wave = wave;
+    });
+}
+
+}  // namespace
+
+void RegisterComponents(platform::engine::ComponentRegistry& registry) {
+    registry.Register("ParticleRotation", [](SceneObject& object, const ComponentFields& fields) {
+        const auto mode = EnumField(fields, "mode", ParticleRotation::FLIP_MODE::FLIP);
+        object.AddComponent<ParticleRotation>().mode = mode;
+    });
+    registry.Register("VfxNotAutoSpawn", [](SceneObject& object, const ComponentFields& fields) {
+        const auto type = EnumField(fields, "vfxType", VfxType::Normal);
+        object.AddComponent<VfxNotAutoSpawn>().vfxType = type;
+    });
+    RegisterWaveMarker<Character1Skill7StartupSwordVfxTag>(registry, "Character1Skill7StartupSwordVfxTag");
+    RegisterWaveMarker<Character1Skill7ImpactSwordVfxTag>(registry, "Character1Skill7ImpactSwordVfxTag");
+    RegisterMarker<Character1Skill8HeroShadowVfxTag>(registry, "Character1Skill8HeroShadowVfxTag");
+    RegisterMarker<Character1Skill8DashImpactVfxTag>(registry, "Character1Skill8DashImpactVfxTag");
+    RegisterMarker<Character2Skill8GhostVfxTag>(registry, "Character2Skill8GhostVfxTag");
+    RegisterMarker<Character3Skill8TransformBackToNormalVfxTag>(registry, "Character3Skill8TransformBackToNormalVfxTag");
+    RegisterMarker<Character3Skill8ArcanePrefabTag>(registry, "Character3Skill8ArcanePrefabTag");
+    RegisterMarker<Monster75002Skill1VfxTag>(registry, "Monster75002Skill1VfxTag");
+    RegisterMarker<Monster75002Skill1VfxSoulTag>(registry, "Monster75002Skill1VfxSoulTag");
+    RegisterMarker<Monster75005Skill2VfxTag>(registry, "Monster75005Skill2VfxTag");
+    registry.Register("ParticleRenderquere", [](SceneObject& object, const ComponentFields& fields) {
+        const int extra = fields.Int("extra", 0);
+        object.AddComponent<ParticleRenderquere>().extra = extra;
+    });
+    RegisterMarker<StencilUIPostFx>(registry, "StencilUIPostFx");
+    registry.Register("CustomSound", [](SceneObject& object, const ComponentFields& fields) {
+        const auto sfx = EnumField(fields, "sfx", UISfx::NONE);
+        object.AddComponent<CustomSound>().sfx = sfx;
+    });
+}
+
+}  // namespace av
