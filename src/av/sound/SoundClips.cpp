@@ -2,43 +2,51 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "core/DLog.h"
+#include "platform/engine/resources/AssetStore.h"
 
 namespace av {
 namespace {
 
-// Why a sound path cannot name a file under the audio folder; empty when it can.
-std::string_view PathFault(std::string_view path) {
-    if (!path.starts_with(SoundClips::kPathRoot)) return "it does not start with Sound/";
-    const std::string_view rest = path.substr(SoundClips::kPathRoot.size());
-    if (rest.empty() || rest.front() == '/') return "it names no file";
-    if (rest.find('\0') != std::string_view::npos || rest.find('\\') != std::string_view::npos) return "it holds a forbidden character";
-    std::size_t start = 0;
-    while (start <= rest.size()) {
-        const auto end = std::min(rest.find('/', start), rest.size());
-        const std::string_view part = rest.substr(start, end - start);
-        if (part.empty() || part == "." || part == "..") return "it holds an empty, '.' or '..' part";
-        start = end + 1;
-    }
-    return {};
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
 }
 
 }  // namespace
 
-SoundClips::SoundClips(platform::audio::AudioDevice& device, std::filesystem::path audioFolder)
-    : device_(device), folder_(std::move(audioFolder)) {}
+SoundClips::SoundClips(platform::audio::AudioDevice& device, const std::filesystem::path& audioFolder) : device_(device) {
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator it(audioFolder, error), end; !error && it != end; it.increment(error)) {
+        if (!it->is_regular_file() || Lower(it->path().extension().string()) != kFileExtension) continue;
+        auto relative = it->path().lexically_relative(audioFolder);
+        relative.replace_extension();
+        const std::string key = Lower(relative.generic_string());
+        if (const auto [known, added] = files_.emplace(key, it->path()); !added) {
+            core::DLog::LogError(fmt::format("Sound files '{0}' and '{1}' differ only by case: the first is used",
+                                             known->second.string(), it->path().string()));
+        }
+    }
+    if (error) core::DLog::LogError(fmt::format("Cannot read the sound folder '{0}': {1}", audioFolder.string(), error.message()));
+}
 
 const AudioClip* SoundClips::Get(std::string_view path) {
     if (path.empty()) return nullptr;
     if (const auto known = clips_.find(path); known != clips_.end()) return known->second.get();
 
     std::unique_ptr<AudioClip> clip;
-    if (const auto fault = PathFault(path); !fault.empty()) {
-        core::DLog::LogError(fmt::format("Rejected sound path '{0}': {1}", path, fault));
-    } else {
-        const std::string relative(path.substr(kPathRoot.size()));
-        const auto handle = device_.Load(folder_ / (relative + std::string(kFileExtension)));
-        if (handle) clip = std::make_unique<AudioClip>(AudioClip{std::string(path), std::string(device_.ClipName(handle)), handle});
+    const auto normalised = platform::engine::NormalisedAssetPath(path);
+    if (!normalised.Ok()) {
+        core::DLog::LogError(normalised.ErrorMessage());
+    } else if (!normalised.Value().starts_with(kPathRoot)) {
+        core::DLog::LogError(fmt::format("Sound path '{0}' is not under Sound/", path));
+    } else if (const auto file = files_.find(normalised.Value().substr(kPathRoot.size())); file == files_.end()) {
+        core::DLog::LogError(fmt::format("Sound '{0}' has no file", path));
+    } else if (const auto handle = device_.Load(file->second)) {
+        clip = std::make_unique<AudioClip>(AudioClip{std::string(path), std::string(device_.ClipName(handle)), handle});
     }
     return clips_.emplace(std::string(path), std::move(clip)).first->second.get();
 }

@@ -11,7 +11,7 @@
 namespace av {
 
 // A sound loaded for play, known by its sound path ("Sound/UI/show_popup")
-// and by its name (the last part of the path: "show_popup").
+// and by its name (the file name without extension: "show_popup").
 struct AudioClip {
     std::string path;
     std::string name;
@@ -19,27 +19,27 @@ struct AudioClip {
 };
 
 // The game's sounds by sound path. A path "Sound/<folder>/<name>" is the
-// wave file "<folder>/<name>.wav" under the audio folder. Each path is
-// loaded once and kept.
+// wave file "<folder>/<name>.wav" under the audio folder, matched without
+// regard to case, as every resource path is. The folder is indexed once,
+// when made; each path is loaded once and kept.
 class SoundClips {
 public:
-    static constexpr std::string_view kPathRoot = "Sound/";
+    static constexpr std::string_view kPathRoot = "sound/";
     static constexpr std::string_view kFileExtension = ".wav";
 
-    SoundClips(platform::audio::AudioDevice& device, std::filesystem::path audioFolder);
+    SoundClips(platform::audio::AudioDevice& device, const std::filesystem::path& audioFolder);
 
     // The clip of a sound path; null for the empty path, and null, logged the
-    // first time, for a path that is not a plain relative sound path (no "..",
-    // no root, no backslash) or whose file cannot be loaded (the device
-    // logs that).
+    // first time, for a path the resources refuse, one outside "Sound/", one
+    // with no file, or a file that cannot be loaded.
     const AudioClip* Get(std::string_view path);
 
     platform::audio::AudioDevice& Device() { return device_; }
 
 private:
     platform::audio::AudioDevice& device_;
-    std::filesystem::path folder_;
-    std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;  // null for paths that failed
+    std::map<std::string, std::filesystem::path> files_;                    // lower-cased path under Sound/ -> file
+    std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;  // by path as asked; null for failures
 };
 
 }  // namespace av

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "av/LogCapture.h"
 #include "platform/audio/headless/RecordingAudioDevice.h"
 #include "support/audio/TestWav.h"
@@ -10,14 +12,20 @@
 namespace av {
 namespace {
 
+// An audio folder holding UI/click.wav.
+struct AudioFolder {
+    AudioFolder() {
+        std::filesystem::create_directories(folder.Path() / "UI");
+        test_support::WriteTestWav(folder.Path() / "UI" / "click.wav", 0.1f);
+    }
+    const std::filesystem::path& Path() const { return folder.Path(); }
+
+    test_support::TempFolder folder;
+};
+
 class SoundClipsTest : public ::testing::Test {
 protected:
-    SoundClipsTest() {
-        std::filesystem::create_directories(folder_.Path() / "UI");
-        test_support::WriteTestWav(folder_.Path() / "UI" / "click.wav", 0.1f);
-    }
-
-    test_support::TempFolder folder_;
+    AudioFolder folder_;
     av_test::LogCapture log_;
     platform::audio::RecordingAudioDevice device_;
     SoundClips clips_{device_, folder_.Path()};
@@ -33,18 +41,33 @@ TEST_F(SoundClipsTest, LoadsTheWaveFileOfASoundPathOnce) {
     EXPECT_TRUE(log_.Problems().empty());
 }
 
+TEST_F(SoundClipsTest, PathsMatchFilesWithoutRegardToCase) {
+    const AudioClip* clip = clips_.Get("sound/ui/CLICK");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->name, "click");
+}
+
 TEST_F(SoundClipsTest, MissingFileIsLoggedOnceAndGivesNoClip) {
     EXPECT_EQ(clips_.Get("Sound/UI/missing"), nullptr);
     EXPECT_EQ(clips_.Get("Sound/UI/missing"), nullptr);
     ASSERT_EQ(log_.Errors().size(), 1u);
-    EXPECT_TRUE(log_.HasError("missing.wav"));
+    EXPECT_TRUE(log_.HasError("Sound 'Sound/UI/missing' has no file"));
+}
+
+TEST_F(SoundClipsTest, FileThatIsNoSoundIsLoggedOnceAndGivesNoClip) {
+    std::ofstream(folder_.Path() / "UI" / "broken.wav") << "not a sound";
+    SoundClips clips(device_, folder_.Path());
+    EXPECT_EQ(clips.Get("Sound/UI/broken"), nullptr);
+    EXPECT_EQ(clips.Get("Sound/UI/broken"), nullptr);
+    ASSERT_EQ(log_.Errors().size(), 1u);
+    EXPECT_TRUE(log_.HasError("broken.wav"));
 }
 
 class SoundClipsRejectedPath : public SoundClipsTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(SoundClipsRejectedPath, IsLoggedAndLoadsNothing) {
     EXPECT_EQ(clips_.Get(GetParam()), nullptr);
-    EXPECT_TRUE(log_.HasError(std::string("Rejected sound path '") + GetParam() + "'"));
+    EXPECT_TRUE(log_.HasError(std::string("path '") + GetParam() + "'")) << ::testing::PrintToString(log_.Errors());
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, SoundClipsRejectedPath,

@@ -25,17 +25,24 @@ constexpr const char* kSettings = R"({
     "music": {"MAP_1": "Sound/Music/map_1", "MENU_MEMORYSHARD": "Sound/Music/menu", "ARENA": "Sound/Music/arena"},
     "ambience": {"MAP_1": "Sound/Ambience/wind_1", "MAP_2": "Sound/Ambience/wind_2"}})";
 
-class SoundManagerTest : public ::testing::Test {
-protected:
-    SoundManagerTest() {
+// An audio folder with the clips the settings name (the effects 0.3 s, the
+// others 5 s), and more.
+struct AudioFolder {
+    AudioFolder() {
         for (const char* file : {"UI/show_popup", "UI/dodge", "UI/win_loop", "Fx/hit", "Fx/long", "Other/hit", "Music/map_1",
                                  "Music/menu", "Music/arena", "Ambience/wind_1", "Ambience/wind_2"}) {
-            const auto path = folder_.Path() / (std::string(file) + ".wav");
+            const auto path = folder.Path() / (std::string(file) + ".wav");
             std::filesystem::create_directories(path.parent_path());
             test_support::WriteTestWav(path, std::string(file) == "Fx/hit" ? 0.3f : 5.0f);
         }
     }
+    const std::filesystem::path& Path() const { return folder.Path(); }
 
+    test_support::TempFolder folder;
+};
+
+class SoundManagerTest : public ::testing::Test {
+protected:
     void Ticks(int count) {
         for (int i = 0; i < count; ++i) sound_.Update(kTick);
     }
@@ -56,7 +63,7 @@ protected:
         return false;
     }
 
-    test_support::TempFolder folder_;
+    AudioFolder folder_;
     av_test::LogCapture log_;
     RecordingAudioDevice device_;
     SoundClips clips_{device_, folder_.Path()};
@@ -291,7 +298,7 @@ TEST_F(SoundManagerTest, MissingSoundFileIsLoggedOnceAndTheGameGoesOn) {
     sound_.PlaySfx(UISfx::DUNGEON_WIN);
     sound_.PlaySfx(UISfx::DODGE);
     EXPECT_EQ(log_.Errors().size(), 1u);
-    EXPECT_TRUE(log_.HasError("missing.wav"));
+    EXPECT_TRUE(log_.HasError("Sound 'Sound/UI/missing' has no file"));
     ASSERT_EQ(device_.Started().size(), 1u);
     EXPECT_EQ(device_.Started()[0].clip, "dodge");
 }
