@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/LogSink.h"
+#include "platform/audio/OpenAudioDevice.h"
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Display.h"
@@ -69,6 +70,7 @@ Result<std::unique_ptr<Platform>> Platform::Create(const PlatformOptions& option
         platform->window_ = std::make_unique<HeadlessWindow>();
         platform->events_ = std::make_unique<HeadlessEventPump>();
     }
+    platform->audio_ = audio::OpenAudioDevice(platform->headless_);
     return platform;
 }
 

@@ -5,6 +5,10 @@
 #include "platform/engine/PlatformOptions.h"
 #include "platform/engine/Result.h"
 
+namespace platform::audio {
+class AudioDevice;
+}
+
 namespace platform::engine {
 
 class Device;
@@ -48,6 +52,9 @@ public:
     MainThreadQueue& GetQueue() { return *queue_; }
     Window& GetWindow() { return *window_; }
     EventPump& GetEvents() { return *events_; }
+    // The sound output: the system's when windowed, SDL's silent dummy
+    // driver when headless.
+    audio::AudioDevice& GetAudio() { return *audio_; }
 
 private:
     explicit Platform(PlatformOptions options);
@@ -64,6 +71,7 @@ private:
     std::unique_ptr<MainThreadQueue> queue_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<EventPump> events_;
+    std::unique_ptr<audio::AudioDevice> audio_;
 };
 
 }  // namespace platform::engine
