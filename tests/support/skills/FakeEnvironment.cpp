@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "platform/engine/Random.h"
+#include "platform/engine/scene/Scene.h"
 #include "skills/engine/Character.h"
 #include "skills/engine/FindingFilter.h"
 #include "skills/engine/events/EventFrame.h"
@@ -125,7 +126,8 @@ void FakeEnvironment::FadeoutSfx(const std::string& path) { log->Add("env Fadeou
 
 platform::engine::SceneObject* FakeEnvironment::InstantiateSceneObject(const ObjectTemplate&) {
     log->Add("env Instantiate template");
-    return nullptr;
+    if (!effectScene) return nullptr;
+    return &effectScene->CreateObject(fmt::format("vfx {0}", ++effectsMade));
 }
 
 platform::engine::SceneObject* FakeEnvironment::InstantiateSceneObject(const std::string& templatePath) {
@@ -139,7 +141,9 @@ platform::engine::SceneObject* FakeEnvironment::InstantiateSceneObject(const std
     return nullptr;
 }
 
-void FakeEnvironment::RecycleVfx(platform::engine::SceneObject&) { log->Add("env RecycleVfx"); }
+void FakeEnvironment::RecycleVfx(platform::engine::SceneObject& vfx) {
+    log->Add(effectScene ? "env RecycleVfx " + vfx.Name() : std::string("env RecycleVfx"));
+}
 
 void FakeEnvironment::StopCameraFromTrackingTargets() { log->Add("env StopCameraFromTrackingTargets"); }
 

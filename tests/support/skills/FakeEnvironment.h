@@ -10,6 +10,10 @@
 #include "skills/engine/Environment.h"
 #include "support/skills/CallLog.h"
 
+namespace platform::engine {
+class Scene;
+}
+
 namespace skills::testing {
 
 // The battle's seeded draws as the battle world makes them: every draw adds
@@ -63,6 +67,9 @@ public:
     TestObstacle& AddObstacle(std::string name, Vector2 center, Vector2 size);
     void SetMap(float left, float right, float ceil, float ground);
     void SetHoldingAttack(bool holding) { holdingAttack = holding; }
+    // From now on instances made by template are new objects of that scene,
+    // named "vfx <n>" (n from 1), and recycling one logs its name.
+    void SetEffectScene(platform::engine::Scene* scene) { effectScene = scene; }
     SeededBattleRandom& Draws() { return random; }
 
     std::vector<Character*> FindNearbyCharacters(const Character& subject, Vector3 relativePosition, float distance,
@@ -111,6 +118,8 @@ private:
     float ceil = 10.0f;
     float ground = 0.0f;
     bool holdingAttack = false;
+    platform::engine::Scene* effectScene = nullptr;
+    int effectsMade = 0;
 };
 
 }  // namespace skills::testing

@@ -14,7 +14,10 @@ SceneFighter::SceneFighter(std::shared_ptr<skills::SkillFactory> factory, int32_
     : RecordingFighter(std::move(factory), id, std::move(group), std::move(log)),
       object(scene.CreateObject("fighter " + std::to_string(id))) {}
 
-FrameTestWorld::FrameTestWorld(int32_t battleSeed) : SkillTestWorld(battleSeed) { RegisterFrameHandlers(handlers); }
+FrameTestWorld::FrameTestWorld(int32_t battleSeed) : SkillTestWorld(battleSeed) {
+    RegisterFrameHandlers(handlers);
+    environment.SetEffectScene(&scene);
+}
 
 std::shared_ptr<SceneFighter> FrameTestWorld::AddSceneFighter(int32_t id, const std::string& group, Vector3 position,
                                                               FakeEnvironment::Body body) {

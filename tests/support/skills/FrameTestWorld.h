@@ -25,8 +25,9 @@ private:
 
 // The skill test world with every frame handler registered, fake fighter
 // entities for the frames that carry them, and a scene for the objects
-// frames touch. Skills are cast through their fighter and advanced by the
-// fighter's update, as in a battle.
+// frames touch (effects the environment makes are objects of it). Skills
+// are cast through their fighter and advanced by the fighter's update, as in
+// a battle.
 class FrameTestWorld : public SkillTestWorld {
 public:
     explicit FrameTestWorld(int32_t battleSeed = 0);
