@@ -1,9 +1,12 @@
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "core/DLog.h"
 #include "main/game/GameOptions.h"
+#include "main/game/GameRun.h"
+#include "platform/engine/resources/ContentFolder.h"
 
 int main(int argc, char** argv) {
     const std::string program = argc > 0 ? argv[0] : "game";
@@ -16,7 +19,14 @@ int main(int argc, char** argv) {
         std::fputs(app_main::GameUsage(program).c_str(), stdout);
         return 0;
     }
-    core::DLog::Log("Game started");
-    core::DLog::Log("Game stopped");
-    return 0;
+    if (parsed.options.version) {
+        std::printf("game %s\n", app_main::kGameVersion);
+        return 0;
+    }
+    auto content = platform::engine::FindContentFolder(platform::engine::ThisExecutable());
+    if (!content.Ok()) {
+        core::DLog::LogError(content.ErrorMessage());
+        return 1;
+    }
+    return app_main::RunGame(parsed.options, content.Value(), std::cout);
 }

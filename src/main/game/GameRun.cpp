@@ -1,0 +1,97 @@
+#include "main/game/GameRun.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+
+#include "core/DLog.h"
+#include "core/Service.h"
+#include "core/loop/GameLoopSubSytem.h"
+#include "core/pool/GameObjectItem.h"
+#include "core/routines/KRELCoroutiner.h"
+#include "core/routines/Timer.h"
+#include "core/subsystems/DefaultSystem.h"
+#include "core/subsystems/ResourcesSubSystem.h"
+#include "core/subsystems/RoutineRunnerSubSystem.h"
+#include "platform/engine/PersistentFolder.h"
+#include "platform/engine/Platform.h"
+#include "platform/engine/loop/MainLoop.h"
+#include "platform/engine/loop/ManualTimeSource.h"
+#include "platform/engine/resources/DirectoryAssetStore.h"
+#include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/Scene.h"
+
+namespace app_main {
+namespace {
+
+using namespace platform::engine;
+
+// Until the game has its own demonstration, a headless run without a stop
+// boots and shuts down: it never runs forever where nobody can close it.
+StopConditions StopsFor(const GameOptions& options, bool headless) {
+    StopConditions stop{options.frames, options.seconds};
+    if (headless && !stop.frames && !stop.seconds) stop.frames = 0;
+    return stop;
+}
+
+void RegisterComponents(ComponentRegistry& registry) {
+    core::RegisterRoutineComponents(registry);
+    core::pool::RegisterPoolComponents(registry);
+}
+
+}  // namespace
+
+int RunGame(const GameOptions& options, const std::filesystem::path& contentFolder, std::ostream& out) {
+    if (options.headless) core::DLog::Log("Running headless");
+    auto created = Platform::Create(PlatformOptions{options.headless, options.fast, options.dataDir});
+    if (!created.Ok()) {
+        core::DLog::LogError(fmt::format("The game cannot start: {0}", created.ErrorMessage()));
+        return 1;
+    }
+    std::unique_ptr<Platform> platform = std::move(created).Value();
+    core::DLog::OpenLogFile(platform->GetFolder().Root() / "game.log");
+    core::DLog::Log(fmt::format("Game {0} started", kGameVersion));
+
+    ManualTimeSource time(platform->GetMonotonicClock());
+    ComponentRegistry registry;
+    RegisterComponents(registry);
+    Scene scene(registry);
+    MainLoop loop(platform->GetEvents(), platform->GetQueue(), time, scene, platform->GetWindow(), platform->GetFastClock());
+    core::KRELCoroutiner::AttachTo(loop, time);
+
+    auto system = std::make_shared<core::DefaultSystem>();
+    auto routines = std::make_unique<core::RoutineRunnerSubSystem>();
+    core::RoutineRunner& runner = *routines;
+    system->AddSubSystem(std::move(routines));
+    system->AddSubSystem(std::make_unique<core::ResourcesSubSystem>(
+        [&] { return std::make_unique<DirectoryAssetStore>(contentFolder, platform->GetQueue()); }));
+    auto gameLoop = std::make_unique<core::GameLoopSubSytem>(runner, time);
+    const core::GameLoopSubSytem& clocks = *gameLoop;
+    system->AddSubSystem(std::move(gameLoop));
+
+    int64_t steps = 0;
+    try {
+        system->StartUp();
+        core::Service::Set<core::DefaultSystem>(system);
+        // Real time unless asked to run flat out.
+        std::unique_ptr<TickPacer> pacer;
+        if (!options.fast) pacer = std::make_unique<TickPacer>(platform->GetMonotonicClock());
+        loop.Run(StopsFor(options, platform->IsHeadless()), pacer.get());
+        steps = static_cast<int64_t>(clocks.StepCount());
+        core::Service::Unset<core::DefaultSystem>();
+        system->ShutDown();
+    } catch (const std::exception& error) {
+        core::DLog::LogException(error);
+        core::Service::Unset<core::DefaultSystem>();
+        core::KRELCoroutiner::DestroyHost();
+        core::DLog::LogError("The game stopped on an error");
+        core::DLog::CloseLogFile();
+        return 1;
+    }
+    out << fmt::format("Simulation steps: {0}\n", steps);
+    core::DLog::Log(fmt::format("Game stopped cleanly after {0} simulation steps", steps));
+    core::DLog::CloseLogFile();
+    return 0;
+}
+
+}  // namespace app_main

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+
+#include "main/game/GameOptions.h"
+
+namespace app_main {
+
+// The version the game reports.
+inline constexpr const char* kGameVersion = "0.1.0";
+
+// One run of the game as the options ask, after they were parsed: the
+// platform, the log file, the sub-systems, the loop until a stop, a clean
+// shut-down. What the player should read goes to `out` (the summary);
+// everything else to the log. Returns the exit status: 0 after a clean stop,
+// 1 when the game could not start.
+int RunGame(const GameOptions& options, const std::filesystem::path& contentFolder, std::ostream& out);
+
+}  // namespace app_main
