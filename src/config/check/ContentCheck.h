@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "config/registry/TableTypes.h"
+
+namespace config {
+
+// One problem the content check found: where (a table, an asset or a
+// template) and what, naming the row.
+struct ContentFinding {
+    std::string source;
+    std::string message;
+};
+
+struct ContentReport {
+    int tables = 0;
+    int templates = 0;
+    std::vector<ContentFinding> findings;
+
+    bool Clean() const { return findings.empty(); }
+};
+
+// Loads the game's content from a data folder the way the game does: every
+// table the table path asset lists (its text, its post-load step, then the
+// content rules of its class), the camera-shake presets and every template.
+// Every line logged at warning or error level meanwhile is a finding of the
+// table or asset being loaded.
+ContentReport CheckContent(const std::filesystem::path& dataFolder, const TableTypes& types);
+
+// Writes the findings, one a line as "source: message", and a summary.
+void PrintContentReport(const ContentReport& report, std::ostream& out);
+
+// The content folder: `given` when set, else the "data" folder of the
+// nearest folder above the executable that has one, else that of the working
+// directory; none when there is none.
+std::optional<std::filesystem::path> FindContentFolder(const std::optional<std::string>& given,
+                                                       const std::filesystem::path& executable);
+
+// The whole check as a command: finds the folder, checks it with every table
+// class of the game, prints the report to `out` (problems with the command
+// itself to `err`) and answers the exit status: 0 clean, 1 findings, 2 no
+// content folder.
+int RunContentCheck(const std::optional<std::string>& dataFolder, const std::filesystem::path& executable,
+                    std::ostream& out, std::ostream& err);
+
+}  // namespace config

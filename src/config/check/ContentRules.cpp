@@ -1,0 +1,240 @@
+#include "config/check/ContentRules.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <functional>
+#include <typeindex>
+#include <unordered_map>
+
+#include "config/constants/GameConfigConstant.h"
+#include "config/dungeons/DungeonConfig.h"
+#include "config/economy/JsonEquipmentDropConfig.h"
+#include "config/heroes/HeroConfig.h"
+#include "config/heroes/SkillConfigId.h"
+#include "config/monsters/MonsterConfig.h"
+#include "helpers/utils/TextUtils.h"
+
+namespace config {
+namespace {
+
+using Findings = std::vector<std::string>;
+
+// Runs `check`; an error it throws becomes a finding prefixed by `where`.
+template <class Check>
+void Expect(Findings& findings, const std::string& where, Check check) {
+    try {
+        check();
+    } catch (const std::exception& error) {
+        findings.push_back(fmt::format("{0}: {1}", where, error.what()));
+    }
+}
+
+bool IsWholeNumber(const std::string& text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && error == std::errc() && end == text.data() + text.size();
+}
+
+void CheckConstants(IConfig& table, ConfigManager&, Findings& findings) {
+    auto& constants = static_cast<GameConfigConstant&>(table);
+    if (!constants.config) {
+        findings.push_back("the table has no \"config\" object");
+        return;
+    }
+    if (constants.config->bonusExpFromWatchVodRate.empty()) findings.push_back("bonusExpFromWatchVodRate is empty");
+    if (constants.config->bonusSoulFromWatchVodRate.empty()) findings.push_back("bonusSoulFromWatchVodRate is empty");
+}
+
+void CheckHeroes(IConfig& table, ConfigManager&, Findings& findings) {
+    auto& heroes = static_cast<HeroConfig&>(table);
+    for (auto&& [key, basic] : heroes.basic) {
+        const int group = basic.groupId;
+        const int sub = basic.id;
+        const std::string where = fmt::format("hero '{0}'", key);
+        if (key != helpers::Utils::GetGroupSubSkillId(group, sub)) {
+            findings.push_back(fmt::format("{0}: its row says group {1} sub-id {2}", where, group, sub));
+        }
+        Expect(findings, where, [&] { heroes.Dash(group, sub); });
+        if (heroes.ListCombos(group, sub).empty()) findings.push_back(where + ": no combo moves");
+        for (auto find : {&HeroConfig::SkillIdOfAttackIncreasePassiveSkill, &HeroConfig::SkillIdOfCritRatePassiveSkill,
+                          &HeroConfig::SkillIdOfCritDamagePassiveSkill, &HeroConfig::SkillIdOfMaxHpPassiveSkill,
+                          &HeroConfig::SkillIdOfDefPassiveSkill, &HeroConfig::SkillIdOfMagicResistPassiveSkill}) {
+            Expect(findings, where, [&] { (heroes.*find)(group, sub); });
+        }
+        if (sub != 1) continue;
+        // A hero that can be created also needs its whole curve, its cap and every move.
+        Expect(findings, where, [&] { heroes.DashAtk(group, sub); });
+        Expect(findings, where, [&] { heroes.Jump(group, sub); });
+        StatsCap cap;
+        if (!heroes.FindStatsCap(group, sub, cap)) findings.push_back(where + ": no statsCaps row");
+        const auto* curve = heroes.GetListUserExp(group, sub);
+        if (!curve || curve->empty()) continue;
+        int expected = 1;
+        int total = 0;
+        for (const HeroLevelStats* row : *curve) {
+            if (row->level != expected) {
+                findings.push_back(fmt::format("{0}: the curve has level {1} where level {2} belongs", where,
+                                               row->level, expected));
+                break;
+            }
+            total += expected == 1 ? 0 : row->expToNextLevel;
+            if (row->expNeededToReachLevel != total) {
+                findings.push_back(fmt::format("{0}: level {1} needs {2} experience, the curve sums to {3}", where,
+                                               row->level, row->expNeededToReachLevel, total));
+                break;
+            }
+            ++expected;
+        }
+    }
+}
+
+void CheckMonsters(IConfig& table, ConfigManager&, Findings& findings) {
+    auto& monsters = static_cast<MonsterConfig&>(table);
+    const std::pair<const char*, OrderedMap<HeroLevelStats>*> sheets[] = {
+        {"level_1_3_NORMAL", &monsters.level_1_3_NORMAL},
+        {"level_1_3_HARD", &monsters.level_1_3_HARD},
+        {"level_1_3_HELL", &monsters.level_1_3_HELL},
+        {"level_1_3_INSANE", &monsters.level_1_3_INSANE}};
+    for (const auto& [name, sheet] : sheets) {
+        for (auto&& [key, row] : *sheet) {
+            if (key != helpers::Utils::GetGroupSubSkillId(row.groupId, row.id, row.level)) {
+                findings.push_back(fmt::format("{0} row '{1}': its row says group {2} sub-id {3} level {4}", name, key,
+                                               row.groupId, row.id, row.level));
+            }
+            if (!monsters.FindHeroAdvanceStats(row.groupId, row.id)) {
+                findings.push_back(fmt::format("{0} row '{1}': the monster has no basic row", name, key));
+            }
+        }
+    }
+}
+
+void CheckDungeons(IConfig& table, ConfigManager& configs, Findings& findings) {
+    auto& dungeons = static_cast<DungeonConfig&>(table);
+    Expect(findings, "constants", [&] { dungeons.GetDungeonConfigConstant(); });
+    if (!dungeons.GetTutorialDungeon()) findings.push_back("dungeonTutorial is empty");
+    auto monsters = configs.GetConfig<MonsterConfig>();
+    auto checkDungeon = [&](const char* dictionary, const std::string& key, Dungeon& dungeon) {
+        const std::string where = fmt::format("{0} row '{1}'", dictionary, key);
+        for (int32_t stageId : dungeon.stageIds) {
+            if (!dungeons.stages.Contains(std::to_string(stageId))) {
+                findings.push_back(fmt::format("{0}: stage {1} does not exist", where, stageId));
+            }
+        }
+        if (dungeon.MayMimicAppear() && monsters) {
+            // A monster id is its group, sub-id and level joined by "_", as a skill id is.
+            const std::string id = dungeon.MimicId();
+            Expect(findings, where, [&] {
+                const SkillConfigId monster(id);
+                if (!monsters->FindHeroBasicStats(monster.GroupId(), monster.SubId(), monster.SkillId(),
+                                                  static_cast<int32_t>(dungeon.GetDifficulty()))) {
+                    findings.push_back(fmt::format("{0}: the mimic '{1}' has no level row at its difficulty", where, id));
+                }
+            });
+        }
+    };
+    for (auto&& [key, dungeon] : dungeons.dungeons) checkDungeon("dungeons", key, dungeon);
+    for (auto&& [key, dungeon] : dungeons.dungeonTutorial) checkDungeon("dungeonTutorial", key, dungeon);
+    for (auto&& [key, stage] : dungeons.stages) {
+        const std::string where = fmt::format("stages row '{0}'", key);
+        if (const auto* goals = stage.Goals()) {
+            for (const Goal& goal : *goals) {
+                const bool counted = goal.name == "KillAllEnemy" || goal.name == "KillSpecificTypeOfEnemy" ||
+                                     goal.name == "KillEnemyOfSpecificId";
+                if (!counted && goal.name != "KillAllEnemy2") {
+                    findings.push_back(fmt::format("{0}: unknown goal '{1}'", where, goal.text));
+                } else if (counted && (goal.cookies.empty() || !IsWholeNumber(goal.cookies.back()))) {
+                    findings.push_back(fmt::format("{0}: the goal '{1}' has no kill count", where, goal.text));
+                }
+            }
+        }
+        if (const auto* conditions = stage.LosingConditions()) {
+            for (const LosingCondition& condition : *conditions) {
+                const bool timer = condition.name == LosingCondition::COUNTDOWN_TIMER;
+                if (!timer && condition.name != LosingCondition::HERO_DEAD) {
+                    findings.push_back(fmt::format("{0}: unknown losing condition '{1}'", where, condition.text));
+                } else if (timer && (condition.cookies.size() != 1 || !IsWholeNumber(condition.cookies[0]))) {
+                    findings.push_back(fmt::format("{0}: the timer '{1}' has no seconds", where, condition.text));
+                }
+            }
+        }
+    }
+}
+
+template <class Row>
+void CheckTotals(const char* dictionary, const OrderedMap<Row>& rows, Findings& findings) {
+    for (const auto& [key, row] : rows) {
+        Row copy = row;
+        const std::string where = fmt::format("{0} row '{1}'", dictionary, key);
+        Expect(findings, where, [&] {
+            copy.ParseRates();
+            copy.RarityValue();
+            for (const auto& [message, total] : copy.FailedTotals()) {
+                findings.push_back(fmt::format("{0}: {1} (the sum is {2} in single precision)", where, message, total));
+            }
+        });
+    }
+}
+
+template <class Row, class Read>
+void CheckNames(const char* dictionary, const OrderedMap<Row>& rows, Findings& findings, Read read) {
+    for (const auto& [key, row] : rows) Expect(findings, fmt::format("{0} row '{1}'", dictionary, key), [&] { read(row); });
+}
+
+void CheckEquipmentGeneration(IConfig& table, ConfigManager&, Findings& findings) {
+    auto& generation = static_cast<JsonEquipmentDropConfig&>(table);
+    using T = JsonEquipmentDropConfig;
+    CheckTotals("weaponActiveSkills", generation.weaponActiveSkills, findings);
+    CheckTotals("weaponPassiveSkills", generation.weaponPassiveSkills, findings);
+    const std::pair<const char*, const OrderedMap<T::MainStats>*> mains[] = {
+        {"weaponMainStats", &generation.weaponMainStats},   {"helmetArmorMainStats", &generation.helmetArmorMainStats},
+        {"chestArmorMainStats", &generation.chestArmorMainStats}, {"pantArmorMainStats", &generation.pantArmorMainStats},
+        {"accessoryMainStats", &generation.accessoryMainStats}};
+    for (const auto& [name, rows] : mains) {
+        CheckNames(name, *rows, findings, [](const T::MainStats& row) { row.Rarity(); });
+    }
+    if (auto* cosmetic = dynamic_cast<JsonCosmeticEquipmentDropConfig*>(&generation)) {
+        CheckNames("wingsMainStats", cosmetic->wingsMainStats, findings, [](const T::MainStats& row) { row.Rarity(); });
+    }
+    CheckNames("bonusStatsTypes", generation.bonusStatsTypes, findings, [](const T::BonusStatsType& row) {
+        row.EquipmentType();
+        row.StatsType();
+    });
+    CheckNames("bonusStatsQuantities", generation.bonusStatsQuantities, findings,
+               [](const T::BonusStatsQuantity& row) { row.Rarity(); });
+    CheckNames("bonusStatsValues", generation.bonusStatsValues, findings, [](const T::BonusStatsValue& row) {
+        row.Rarity();
+        row.StatsType();
+    });
+    CheckNames("runeSlotAvailability", generation.runeSlotAvailability, findings,
+               [](const T::RuneSlotAvailability& row) {
+                   row.EquipmentTypeValue();
+                   row.RarityValue();
+               });
+}
+
+const std::unordered_map<std::type_index, TableRule>& Rules() {
+    static const std::unordered_map<std::type_index, TableRule> rules = {
+        {GameConfigConstant::Type().id, &CheckConstants},
+        {HeroConfig::Type().id, &CheckHeroes},
+        {MonsterConfig::Type().id, &CheckMonsters},
+        {DungeonConfig::Type().id, &CheckDungeons},
+        {JsonEquipmentDropConfig::Type().id, &CheckEquipmentGeneration},
+        {EquipmentGenerationConfigChar2::Type().id, &CheckEquipmentGeneration},
+        {EquipmentGenerationConfigChar3::Type().id, &CheckEquipmentGeneration},
+        {EquipmentGenerationConfigChar4::Type().id, &CheckEquipmentGeneration},
+        {EquipmentGenerationConfigChar5::Type().id, &CheckEquipmentGeneration},
+        {JsonCosmeticEquipmentDropConfig::Type().id, &CheckEquipmentGeneration},
+    };
+    return rules;
+}
+
+}  // namespace
+
+TableRule FindContentRule(const TableType& type) {
+    const auto& rules = Rules();
+    const auto found = rules.find(type.id);
+    return found == rules.end() ? nullptr : found->second;
+}
+
+}  // namespace config

@@ -1,0 +1,27 @@
+#include "config/registry/BuiltInTexts.h"
+
+#include <string_view>
+
+#include "platform/engine/resources/AssetStore.h"
+
+namespace config {
+namespace {
+
+constexpr std::string_view kToolAssetRoot = "ScriptableObject/";
+constexpr std::string_view kToolAssetFolder = "tools/";
+
+}  // namespace
+
+TextAssetLoader BuiltInTextLoader(platform::engine::AssetStore& assets) {
+    return [&assets](const std::string& resourcePath) -> std::optional<std::string> {
+        std::string path = resourcePath;
+        if (std::string_view(path).substr(0, kToolAssetRoot.size()) == kToolAssetRoot) {
+            path = std::string(kToolAssetFolder) + path.substr(kToolAssetRoot.size());
+        }
+        const auto text = assets.Load<platform::engine::TextAsset>(path);
+        if (!text) return std::nullopt;
+        return text->Text();
+    };
+}
+
+}  // namespace config

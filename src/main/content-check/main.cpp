@@ -1,0 +1,17 @@
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "config/check/ContentCheck.h"
+
+// Checks the game's content: content-check [DATA_FOLDER]. Exits 0 when the
+// content loads without a warning or an error, 1 when it does not, 2 when
+// there is no content folder.
+int main(int argc, char** argv) {
+    if (argc > 2 || (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h"))) {
+        std::cerr << "Usage: " << (argc > 0 ? argv[0] : "content-check") << " [DATA_FOLDER]\n";
+        return argc > 2 ? 2 : 0;
+    }
+    const std::optional<std::string> folder = argc == 2 ? std::optional<std::string>(argv[1]) : std::nullopt;
+    return config::RunContentCheck(folder, argc > 0 ? argv[0] : "content-check", std::cout, std::cerr);
+}

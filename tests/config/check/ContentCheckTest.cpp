@@ -1,0 +1,150 @@
+#include "config/check/ContentCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "config/ConfigTables.h"
+#include "platform/json/Json.h"
+#include "support/platform/TempFolder.h"
+
+namespace config {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::json::Json;
+
+// A copy of the game's content to break one thing in.
+class ContentCopy {
+public:
+    ContentCopy() { fs::copy(fs::path(GAME_SOURCE_DIR) / "data", folder_.Path(), fs::copy_options::recursive); }
+
+    const fs::path& Path() const { return folder_.Path(); }
+
+    void EditJson(const std::string& file, const std::function<void(Json&)>& edit) {
+        Json tree = platform::json::Parse(Read(file));
+        edit(tree);
+        Write(file, platform::json::Dump(tree));
+    }
+    void Write(const std::string& file, const std::string& text) {
+        fs::create_directories((Path() / file).parent_path());
+        std::ofstream(Path() / file, std::ios::binary) << text;
+    }
+    void Remove(const std::string& file) { fs::remove(Path() / file); }
+
+private:
+    std::string Read(const std::string& file) {
+        std::ifstream in(Path() / file, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    test_support::TempFolder folder_;
+};
+
+std::string Describe(const ContentReport& report) {
+    std::ostringstream out;
+    PrintContentReport(report, out);
+    return out.str();
+}
+
+TEST(ContentCheckTest, TheShippedContentLoadsWithoutAnyWarning) {
+    const ContentReport report = CheckContent(fs::path(GAME_SOURCE_DIR) / "data", GameTableTypes());
+    EXPECT_TRUE(report.Clean()) << Describe(report);
+    EXPECT_GE(report.tables, 12);
+}
+
+TEST(ContentCheckTest, EachKindOfBreakageIsFoundAndNamed) {
+    struct Case {
+        const char* what;
+        std::function<void(ContentCopy&)> breakIt;
+        const char* source;
+        std::vector<const char*> mentions;
+    };
+    const Case cases[] = {
+        {"a rate string whose counts total 101",
+         [](ContentCopy& copy) {
+             copy.EditJson("config/EquipmentGenerationConfigChar3.json", [](Json& table) {
+                 table["weaponActiveSkills"]["5"]["skillCounts"] = Json::array({"0=20", "1=50", "2=31"});
+             });
+         },
+         "EquipmentGenerationConfigChar3",
+         {"weaponActiveSkills row '5'", "Total rate of skill counts is not 100. Id: '5'", "the sum is 1.01"}},
+        {"a rate item with two signs",
+         [](ContentCopy& copy) {
+             copy.EditJson("config/JsonEquipmentDropConfig.json", [](Json& table) {
+                 table["weaponPassiveSkills"]["2"]["skillNames"][0] = "Rage==20";
+             });
+         },
+         "JsonEquipmentDropConfig", {"weaponPassiveSkills row '2'", "Invalid skill id rate: 'Rage==20'"}},
+        {"a table that is not JSON",
+         [](ContentCopy& copy) { copy.Write("config/CorpseConfig.json", R"({"info": {"1": {"prayDuration": 30,}})"); },
+         "CorpseConfig", {"Config: Scripts.Config.CorpseConfig", "Invalid JSON text"}},
+        {"a listed table without its text", [](ContentCopy& copy) { copy.Remove("config/MonsterConfig.json"); },
+         "ScriptableObject/GameConfigPath", {"Missing built-in table text 'Config/MonsterConfig'"}},
+        {"a dungeon naming a stage that does not exist",
+         [](ContentCopy& copy) {
+             copy.EditJson("config/DungeonConfig.json", [](Json& table) { table["stages"].erase("32"); });
+         },
+         "DungeonConfig", {"dungeons row '3': stage 32 does not exist"}},
+        {"a hero without its dash",
+         [](ContentCopy& copy) {
+             copy.EditJson("config/HeroConfig.json", [](Json& table) { table["signatureSkillStats"].erase("4_1_10"); });
+         },
+         "HeroConfig", {"hero '4_1'", "Cannot find Dash for group id '4' sub id '1'"}},
+        {"a missing camera-shake preset",
+         [](ContentCopy& copy) {
+             copy.EditJson("tools/ShakeCameraConfig.json", [](Json& asset) {
+                 asset["dict"].erase(3);
+                 asset["names"].erase(3);
+             });
+         },
+         "ScriptableObject/ShakeCameraConfig", {"no preset for BossAppearInTutorial"}},
+        {"a template that is not JSON", [](ContentCopy& copy) { copy.Write("templates/Broken/Thing.json", "{"); },
+         "templates/Broken/Thing", {"Broken/Thing"}},
+    };
+    for (const Case& c : cases) {
+        ContentCopy copy;
+        c.breakIt(copy);
+        const ContentReport report = CheckContent(copy.Path(), GameTableTypes());
+        const std::string text = Describe(report);
+        bool found = false;
+        for (const auto& finding : report.findings) {
+            if (finding.source != c.source) continue;
+            bool all = true;
+            for (const char* mention : c.mentions) all = all && finding.message.find(mention) != std::string::npos;
+            found = found || all;
+        }
+        EXPECT_TRUE(found) << c.what << ":\n" << text;
+    }
+}
+
+TEST(ContentCheckTest, TheCommandAnswersItsExitStatus) {
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunContentCheck(std::string(GAME_SOURCE_DIR) + "/data", "content-check", out, err), 0) << out.str();
+    EXPECT_NE(out.str().find("0 problems"), std::string::npos);
+
+    ContentCopy copy;
+    copy.Write("config/CorpseConfig.json", "[");
+    EXPECT_EQ(RunContentCheck(copy.Path().string(), "content-check", out, err), 1);
+    EXPECT_EQ(RunContentCheck(std::string("/nonexistent/content"), "content-check", out, err), 2);
+    EXPECT_NE(err.str().find("/nonexistent/content"), std::string::npos);
+}
+
+TEST(ContentCheckTest, TheContentFolderIsFoundAboveTheExecutable) {
+    test_support::TempFolder root;
+    fs::create_directories(root.Path() / "data" / "config");
+    fs::create_directories(root.Path() / "build" / "bin");
+    const auto found = FindContentFolder(std::nullopt, root.Path() / "build" / "bin" / "game");
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(fs::weakly_canonical(*found), fs::weakly_canonical(root.Path() / "data"));
+    EXPECT_EQ(*FindContentFolder(root.Path().string(), "x"), root.Path());
+    EXPECT_FALSE(FindContentFolder(std::string("/nonexistent/content"), "x").has_value());
+}
+
+}  // namespace
+}  // namespace config
