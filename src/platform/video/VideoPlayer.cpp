@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "platform/Error.h"
 #include "platform/json/Json.h"
@@ -18,17 +16,13 @@ constexpr float kEndTolerance = 1e-5f;
 
 }  // namespace
 
-engine::Result<void> VideoPlayer::Open(const std::filesystem::path& file) {
+engine::Result<void> VideoPlayer::Open(std::string_view name, std::string_view description) {
     Stop();
     prepared_ = false;
-    const auto fail = [&](std::string_view why) { return engine::Failure{fmt::format("Video '{0}' {1}", file.string(), why)}; };
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return fail("cannot be opened");
-    std::ostringstream text;
-    text << in.rdbuf();
+    const auto fail = [&](std::string_view why) { return engine::Failure{fmt::format("Video '{0}' {1}", name, why)}; };
     json::Json clip;
     try {
-        clip = json::Parse(text.str());
+        clip = json::Parse(description);
     } catch (const Error& error) {
         return fail(fmt::format("is not valid JSON: {0}", error.what()));
     }
@@ -41,7 +35,7 @@ engine::Result<void> VideoPlayer::Open(const std::filesystem::path& file) {
         }
         duration = it->get<float>();
     }
-    std::string label = file.stem().string();
+    std::string label(name);
     if (const auto it = clip.find("label"); it != clip.end()) {
         if (!it->is_string()) return fail("has a label that is not a text");
         label = it->get<std::string>();

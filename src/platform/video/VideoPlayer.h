@@ -1,26 +1,27 @@
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/engine/Result.h"
 
 namespace platform::video {
 
 // Plays a video clip. There is no video decoder here, so a clip is its
-// description file (JSON: {"duration": 3, "label": "STORY"}): playing it
-// runs for its duration, showing its label, then reports the end. A clip
-// without a duration lasts kDefaultDuration; one without a label shows its
-// file name. Time advances through Update, once per tick.
+// description (JSON: {"duration": 3, "label": "STORY"}): playing it runs for
+// its duration, showing its label, then reports the end. A clip without a
+// duration lasts kDefaultDuration; one without a label shows its name. Time
+// advances through Update, once per tick.
 class VideoPlayer {
 public:
     static constexpr float kDefaultDuration = 3.0f;
 
-    // Prepares the clip; fails, naming the file, when it cannot be read, is
-    // not a JSON object, or gives a duration that is not a positive number
-    // or a label that is not a text. A failed open leaves no clip prepared.
-    engine::Result<void> Open(const std::filesystem::path& file);
+    // Prepares the clip described by the text; fails, naming the clip, when
+    // the text is not a JSON object, or gives a duration that is not a
+    // positive number or a label that is not a text. A failed open leaves no
+    // clip prepared.
+    engine::Result<void> Open(std::string_view name, std::string_view description);
     bool IsPrepared() const { return prepared_; }
 
     // Starts (or resumes) the prepared clip; nothing when none is prepared.

@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
-#include "support/platform/TempFolder.h"
 
 namespace platform::video {
 namespace {
@@ -14,22 +12,16 @@ constexpr float kTick = 0.02f;
 
 class VideoPlayerTest : public ::testing::Test {
 protected:
-    std::filesystem::path Clip(const std::string& name, const std::string& text) {
-        const auto file = folder_.Path() / (name + ".json");
-        std::ofstream(file) << text;
-        return file;
-    }
     void Ticks(int count) {
         for (int i = 0; i < count; ++i) player_.Update(kTick);
     }
 
-    test_support::TempFolder folder_;
     VideoPlayer player_;
     int ends_ = 0;
 };
 
 TEST_F(VideoPlayerTest, PlaysForItsDurationThenReportsTheEndOnce) {
-    ASSERT_TRUE(player_.Open(Clip("Story1", R"({"duration": 1, "label": "STORY"})")).Ok());
+    ASSERT_TRUE(player_.Open("Story1", R"({"duration": 1, "label": "STORY"})").Ok());
     player_.SetOnEnd([&] { ++ends_; });
     EXPECT_EQ(player_.Label(), "STORY");
     EXPECT_FLOAT_EQ(player_.Duration(), 1.0f);
@@ -45,7 +37,7 @@ TEST_F(VideoPlayerTest, PlaysForItsDurationThenReportsTheEndOnce) {
 }
 
 TEST_F(VideoPlayerTest, LoopingClipStartsOverInsteadOfEnding) {
-    ASSERT_TRUE(player_.Open(Clip("Loop", R"({"duration": 0.5})")).Ok());
+    ASSERT_TRUE(player_.Open("Loop", R"({"duration": 0.5})").Ok());
     player_.SetOnEnd([&] { ++ends_; });
     player_.SetLooping(true);
     player_.Play();
@@ -56,7 +48,7 @@ TEST_F(VideoPlayerTest, LoopingClipStartsOverInsteadOfEnding) {
 }
 
 TEST_F(VideoPlayerTest, StopRewindsWithoutReportingTheEnd) {
-    ASSERT_TRUE(player_.Open(Clip("Story1", "{}")).Ok());
+    ASSERT_TRUE(player_.Open("Story1", "{}").Ok());
     player_.SetOnEnd([&] { ++ends_; });
     EXPECT_FLOAT_EQ(player_.Duration(), VideoPlayer::kDefaultDuration);
     EXPECT_EQ(player_.Label(), "Story1");
@@ -78,9 +70,9 @@ struct BadClip {
 class VideoPlayerBadClip : public VideoPlayerTest, public ::testing::WithParamInterface<BadClip> {};
 
 TEST_P(VideoPlayerBadClip, FailsNamingTheFileAndPlaysNothing) {
-    const auto opened = player_.Open(Clip("bad", GetParam().text));
+    const auto opened = player_.Open("video/bad", GetParam().text);
     ASSERT_FALSE(opened.Ok());
-    EXPECT_NE(opened.ErrorMessage().find("bad.json"), std::string::npos) << opened.ErrorMessage();
+    EXPECT_NE(opened.ErrorMessage().find("Video 'video/bad'"), std::string::npos) << opened.ErrorMessage();
     EXPECT_NE(opened.ErrorMessage().find(GetParam().reason), std::string::npos) << opened.ErrorMessage();
     player_.Play();
     EXPECT_FALSE(player_.IsPlaying());
@@ -93,12 +85,6 @@ INSTANTIATE_TEST_SUITE_P(Faults, VideoPlayerBadClip,
                                            BadClip{"TextDuration", R"({"duration": "3"})", "not a positive number"},
                                            BadClip{"LabelNotText", R"({"label": 7})", "label that is not a text"}),
                          [](const auto& info) { return info.param.name; });
-
-TEST_F(VideoPlayerTest, MissingClipCannotBeOpened) {
-    const auto opened = player_.Open(folder_.Path() / "none.json");
-    ASSERT_FALSE(opened.Ok());
-    EXPECT_NE(opened.ErrorMessage().find("cannot be opened"), std::string::npos);
-}
 
 }  // namespace
 }  // namespace platform::video
