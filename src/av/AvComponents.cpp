@@ -5,6 +5,7 @@
 #include <string>
 
 #include "av/effects/EffectMarkers.h"
+#include "av/effects/ParticleAutoReturnToPool.h"
 #include "av/effects/ParticleRenderquere.h"
 #include "av/effects/ParticleRotation.h"
 #include "av/effects/StencilUIPostFx.h"
@@ -47,6 +48,10 @@ void RegisterComponents(platform::engine::ComponentRegistry& registry) {
     registry.Register("ParticleRotation", [](SceneObject& object, const ComponentFields& fields) {
         const auto mode = EnumField(fields, "mode", ParticleRotation::FLIP_MODE::FLIP);
         object.AddComponent<ParticleRotation>().mode = mode;
+    });
+    registry.Register("ParticleAutoReturnToPool", [](SceneObject& object, const ComponentFields& fields) {
+        const float timeToLive = fields.Float("timeToLive", -1.0f);
+        object.AddComponent<ParticleAutoReturnToPool>().timeToLive = timeToLive;
     });
     registry.Register("VfxNotAutoSpawn", [](SceneObject& object, const ComponentFields& fields) {
         const auto type = EnumField(fields, "vfxType", VfxType::Normal);

@@ -7,9 +7,10 @@ class ComponentRegistry;
 namespace av {
 
 // Lets templates name the effect and sound components of this folder:
-// ParticleRotation ("mode"), VfxNotAutoSpawn ("vfxType"), the sword markers
-// ("wave"), the other markers, ParticleRenderquere ("extra"),
-// StencilUIPostFx and CustomSound ("sfx"). Enum fields are member names
+// ParticleRotation ("mode"), ParticleAutoReturnToPool ("timeToLive"),
+// VfxNotAutoSpawn ("vfxType"), the sword markers ("wave"), the other
+// markers, ParticleRenderquere ("extra"), StencilUIPostFx and CustomSound
+// ("sfx"). Enum fields are member names
 // ("mode": "FLIP", "sfx": "SHOW_POPUP"); an unknown name fails the
 // instantiation, naming the field.
 void RegisterComponents(platform::engine::ComponentRegistry& registry);
