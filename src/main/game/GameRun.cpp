@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "av/AvComponents.h"
+#include "av/sound/SoundSystem.h"
 #include "core/DLog.h"
 #include "core/Service.h"
 #include "core/loop/GameLoopSubSytem.h"
@@ -37,6 +39,7 @@ StopConditions StopsFor(const GameOptions& options, bool headless) {
 void RegisterComponents(ComponentRegistry& registry) {
     core::RegisterRoutineComponents(registry);
     core::pool::RegisterPoolComponents(registry);
+    av::RegisterComponents(registry);
 }
 
 }  // namespace
@@ -73,6 +76,10 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     try {
         system->StartUp();
         core::Service::Set<core::DefaultSystem>(system);
+        av::SoundSystem sound(platform->GetAudio(), contentFolder);
+        loop.AddUpdate([&sound] { sound.Update(static_cast<float>(MainLoop::kTickSeconds)); });
+        // The menu music, until the title screen plays its own.
+        sound.Manager().playMusic(av::MusicScene::WORLDMAP);
         // Real time unless asked to run flat out.
         std::unique_ptr<TickPacer> pacer;
         if (!options.fast) pacer = std::make_unique<TickPacer>(platform->GetMonotonicClock());
