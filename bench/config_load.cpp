@@ -12,8 +12,8 @@
 #include <stdexcept>
 
 #include "config/ConfigTables.h"
-#include "config/check/ContentCheck.h"
 #include "config/registry/ConfigManager.h"
+#include "platform/engine/resources/ContentFolder.h"
 #include "platform/json/Json.h"
 
 namespace {
@@ -37,12 +37,12 @@ std::string ReadFile(const fs::path& file) {
 
 const ContentTexts& Texts() {
     static const ContentTexts texts = [] {
-        const auto folder = config::FindContentFolder(std::nullopt, fs::read_symlink("/proc/self/exe"));
-        if (!folder) throw std::runtime_error("no content folder found above the benchmark");
+        const auto folder = platform::engine::FindContentFolder(platform::engine::ThisExecutable());
+        if (!folder.Ok()) throw std::runtime_error(folder.ErrorMessage());
         ContentTexts loaded;
         loaded.byResourcePath[config::GameConfigPathScriptableObject::kResourcePath] =
-            ReadFile(*folder / "tools" / "GameConfigPath.json");
-        for (const auto& entry : fs::directory_iterator(*folder / "config")) {
+            ReadFile(folder.Value() / "tools" / "GameConfigPath.json");
+        for (const auto& entry : fs::directory_iterator(folder.Value() / "config")) {
             if (entry.path().extension() != ".json") continue;
             std::string text = ReadFile(entry.path());
             loaded.bytes += text.size();

@@ -13,6 +13,7 @@
 #include "config/registry/ConfigManager.h"
 #include "helpers/EnumNames.h"
 #include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/resources/ContentFolder.h"
 #include "platform/engine/resources/DirectoryAssetStore.h"
 #include "platform/json/Mapper.h"
 
@@ -152,36 +153,25 @@ void PrintContentReport(const ContentReport& report, std::ostream& out) {
                        report.findings.size());
 }
 
-std::optional<std::filesystem::path> FindContentFolder(const std::optional<std::string>& given,
-                                                       const std::filesystem::path& executable) {
-    std::error_code error;
-    if (given) {
-        if (std::filesystem::is_directory(*given, error)) return std::filesystem::path(*given);
-        return std::nullopt;
-    }
-    auto holdsContent = [&](const std::filesystem::path& folder) {
-        return std::filesystem::is_directory(folder / "data" / "config", error);
-    };
-    std::filesystem::path folder = std::filesystem::absolute(executable, error).parent_path();
-    while (!folder.empty()) {
-        if (holdsContent(folder)) return folder / "data";
-        if (folder == folder.parent_path()) break;
-        folder = folder.parent_path();
-    }
-    const std::filesystem::path working = std::filesystem::current_path(error);
-    if (!error && holdsContent(working)) return working / "data";
-    return std::nullopt;
-}
-
 int RunContentCheck(const std::optional<std::string>& dataFolder, const std::filesystem::path& executable,
                     std::ostream& out, std::ostream& err) {
-    const auto folder = FindContentFolder(dataFolder, executable);
-    if (!folder) {
-        err << (dataFolder ? fmt::format("The content folder '{0}' does not exist\n", *dataFolder)
-                           : std::string("No content folder found: give its path, or run from the game's folder\n"));
-        return 2;
+    std::filesystem::path folder;
+    if (dataFolder) {
+        std::error_code error;
+        if (!std::filesystem::is_directory(*dataFolder, error)) {
+            err << fmt::format("The content folder '{0}' does not exist\n", *dataFolder);
+            return 2;
+        }
+        folder = *dataFolder;
+    } else {
+        auto found = platform::engine::FindContentFolder(executable);
+        if (!found.Ok()) {
+            err << found.ErrorMessage() << '\n';
+            return 2;
+        }
+        folder = found.Value();
     }
-    const ContentReport report = CheckContent(*folder, GameTableTypes());
+    const ContentReport report = CheckContent(folder, GameTableTypes());
     PrintContentReport(report, out);
     return report.Clean() ? 0 : 1;
 }

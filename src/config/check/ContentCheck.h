@@ -35,14 +35,9 @@ ContentReport CheckContent(const std::filesystem::path& dataFolder, const TableT
 // Writes the findings, one a line as "source: message", and a summary.
 void PrintContentReport(const ContentReport& report, std::ostream& out);
 
-// The content folder: `given` when set, else the "data" folder of the
-// nearest folder above the executable that has one, else that of the working
-// directory; none when there is none.
-std::optional<std::filesystem::path> FindContentFolder(const std::optional<std::string>& given,
-                                                       const std::filesystem::path& executable);
-
-// The whole check as a command: finds the folder, checks it with every table
-// class of the game, prints the report to `out` (problems with the command
+// The whole check as a command: checks `dataFolder`, or when none is given
+// the game's content folder found from the executable, with every table
+// class of the game; prints the report to `out` (problems with the command
 // itself to `err`) and answers the exit status: 0 clean, 1 findings, 2 no
 // content folder.
 int RunContentCheck(const std::optional<std::string>& dataFolder, const std::filesystem::path& executable,

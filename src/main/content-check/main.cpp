@@ -3,6 +3,7 @@
 #include <string>
 
 #include "config/check/ContentCheck.h"
+#include "platform/engine/resources/ContentFolder.h"
 
 // Checks the game's content: content-check [DATA_FOLDER]. Exits 0 when the
 // content loads without a warning or an error, 1 when it does not, 2 when
@@ -13,5 +14,5 @@ int main(int argc, char** argv) {
         return argc > 2 ? 2 : 0;
     }
     const std::optional<std::string> folder = argc == 2 ? std::optional<std::string>(argv[1]) : std::nullopt;
-    return config::RunContentCheck(folder, argc > 0 ? argv[0] : "content-check", std::cout, std::cerr);
+    return config::RunContentCheck(folder, platform::engine::ThisExecutable(), std::cout, std::cerr);
 }

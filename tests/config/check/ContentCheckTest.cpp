@@ -135,16 +135,5 @@ TEST(ContentCheckTest, TheCommandAnswersItsExitStatus) {
     EXPECT_NE(err.str().find("/nonexistent/content"), std::string::npos);
 }
 
-TEST(ContentCheckTest, TheContentFolderIsFoundAboveTheExecutable) {
-    test_support::TempFolder root;
-    fs::create_directories(root.Path() / "data" / "config");
-    fs::create_directories(root.Path() / "build" / "bin");
-    const auto found = FindContentFolder(std::nullopt, root.Path() / "build" / "bin" / "game");
-    ASSERT_TRUE(found.has_value());
-    EXPECT_EQ(fs::weakly_canonical(*found), fs::weakly_canonical(root.Path() / "data"));
-    EXPECT_EQ(*FindContentFolder(root.Path().string(), "x"), root.Path());
-    EXPECT_FALSE(FindContentFolder(std::string("/nonexistent/content"), "x").has_value());
-}
-
 }  // namespace
 }  // namespace config
