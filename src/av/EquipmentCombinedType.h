@@ -1,5 +1,6 @@
 #pragma once
 
+#include "av/DistinctEnumValues.h"
 #include "helpers/EnumNames.h"
 
 namespace av {
@@ -30,5 +31,7 @@ constexpr auto EnumNames(EquipmentCombinedType) {
         {EquipmentCombinedType::ANCIENT, "ANCIENT"},
     });
 }
+
+static_assert(HasDistinctValues<EquipmentCombinedType>(), "two EquipmentCombinedType members share a number");
 
 }  // namespace av

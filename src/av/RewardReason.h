@@ -1,5 +1,6 @@
 #pragma once
 
+#include "av/DistinctEnumValues.h"
 #include "helpers/EnumNames.h"
 
 namespace av {
@@ -146,5 +147,7 @@ constexpr auto EnumNames(RewardReason) {
         {RewardReason::Event, "Event"},
     });
 }
+
+static_assert(HasDistinctValues<RewardReason>(), "two RewardReason members share a number");
 
 }  // namespace av

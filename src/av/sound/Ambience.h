@@ -1,5 +1,6 @@
 #pragma once
 
+#include "av/DistinctEnumValues.h"
 #include "helpers/EnumNames.h"
 
 namespace av {
@@ -24,5 +25,7 @@ constexpr auto EnumNames(Ambience) {
         {Ambience::NONE, "NONE"},
     });
 }
+
+static_assert(HasDistinctValues<Ambience>(), "two Ambience members share a number");
 
 }  // namespace av

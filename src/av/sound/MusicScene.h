@@ -1,5 +1,6 @@
 #pragma once
 
+#include "av/DistinctEnumValues.h"
 #include "helpers/EnumNames.h"
 
 namespace av {
@@ -42,5 +43,7 @@ constexpr auto EnumNames(MusicScene) {
         {MusicScene::WORLDMAP, "WORLDMAP"},
     });
 }
+
+static_assert(HasDistinctValues<MusicScene>(), "two MusicScene members share a number");
 
 }  // namespace av

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "av/DistinctEnumValues.h"
 #include "helpers/EnumNames.h"
 
 namespace av {
@@ -26,5 +27,7 @@ constexpr auto EnumNames(SoundGroup) {
         {SoundGroup::AMBIENCE, "AMBIENCE"},
     });
 }
+
+static_assert(HasDistinctValues<SoundGroup>(), "two SoundGroup members share a number");
 
 }  // namespace av

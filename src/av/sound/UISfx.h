@@ -1,5 +1,6 @@
 #pragma once
 
+#include "av/DistinctEnumValues.h"
 #include "helpers/EnumNames.h"
 
 namespace av {
@@ -125,5 +126,7 @@ constexpr auto EnumNames(UISfx) {
         {UISfx::DUNGEON_SOUL_OBTAIN, "DUNGEON_SOUL_OBTAIN"},
     });
 }
+
+static_assert(HasDistinctValues<UISfx>(), "two UISfx members share a number");
 
 }  // namespace av
