@@ -25,6 +25,7 @@ public:
 
     void Set(int64_t unixSeconds) { wall_.SetUnixMs(unixSeconds * 1000); }
     void Advance(int64_t seconds) { wall_.AdvanceMs(seconds * 1000); }
+    void AdvanceMs(int64_t milliseconds) { wall_.AdvanceMs(milliseconds); }
 
 private:
     platform::engine::ManualWallClock wall_;
