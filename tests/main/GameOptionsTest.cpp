@@ -8,12 +8,14 @@ using app_main::ParseGameOptions;
 
 TEST(GameOptions, ReadsEveryOption) {
     const auto parsed = ParseGameOptions(
-        {"--headless", "--fast", "--data-dir", "/tmp/x", "--frames", "12", "--seconds", "2.5", "--version"});
+        {"--headless", "--fast", "--data-dir", "/tmp/x", "--frames", "12", "--seconds", "2.5", "--version",
+         "--check-content"});
     ASSERT_TRUE(parsed.ok()) << parsed.error;
     const auto& o = parsed.options;
     EXPECT_TRUE(o.headless);
     EXPECT_TRUE(o.fast);
     EXPECT_TRUE(o.version);
+    EXPECT_TRUE(o.checkContent);
     EXPECT_FALSE(o.help);
     EXPECT_EQ(o.dataDir, "/tmp/x");
     EXPECT_EQ(o.frames, 12);

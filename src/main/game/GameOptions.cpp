@@ -38,6 +38,8 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
             o.help = true;
         } else if (arg == "--version") {
             o.version = true;
+        } else if (arg == "--check-content") {
+            o.checkContent = true;
         } else if (arg == "--data-dir") {
             if (!value(text)) return parsed;
             if (text.empty()) {
@@ -78,7 +80,8 @@ std::string GameUsage(const std::string& program) {
         "  --frames N       stop after N frames\n"
         "  --seconds S      stop after S simulated seconds\n"
         "  --help           show this text\n"
-        "  --version        show the version\n",
+        "  --version        show the version\n"
+        "  --check-content  load every table and template, report problems, exit\n",
         program);
 }
 

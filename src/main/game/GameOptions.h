@@ -13,6 +13,7 @@ struct GameOptions {
     bool fast = false;
     bool help = false;
     bool version = false;
+    bool checkContent = false;  // check the content and exit
     std::optional<std::string> dataDir;
     std::optional<int64_t> frames;   // stop after this many frames
     std::optional<double> seconds;   // stop after this many simulated seconds

@@ -1,8 +1,10 @@
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "config/check/ContentCheck.h"
 #include "core/DLog.h"
 #include "main/game/GameOptions.h"
 #include "main/game/GameRun.h"
@@ -22,6 +24,9 @@ int main(int argc, char** argv) {
     if (parsed.options.version) {
         std::printf("game %s\n", app_main::kGameVersion);
         return 0;
+    }
+    if (parsed.options.checkContent) {
+        return config::RunContentCheck(std::nullopt, platform::engine::ThisExecutable(), std::cout, std::cerr);
     }
     auto content = platform::engine::FindContentFolder(platform::engine::ThisExecutable());
     if (!content.Ok()) {
