@@ -24,7 +24,19 @@ bool LambdaBuffFactory::Create(const EventFrame& ef, Character& caster, Characte
 
 void RecordingMonsterSpawner::Spawn(const std::string& id, float x, float y, OnSpawnSuccess onSpawnSuccess) {
     log->Add(fmt::format("spawn {0} at {1} {2}", id, x, y));
-    if (onSpawnSuccess) onSpawnSuccess(nullptr, 0);
+    platform::engine::SceneObject* monster = monsterMaker ? monsterMaker(id, x, y) : nullptr;
+    if (!onSpawnSuccess) return;
+    if (holdCallbacks) {
+        held.push_back({monster, std::move(onSpawnSuccess)});
+        return;
+    }
+    onSpawnSuccess(monster, 0);
+}
+
+void RecordingMonsterSpawner::CallBack() {
+    std::vector<Held> due = std::move(held);
+    held.clear();
+    for (auto& [monster, callback] : due) callback(monster, 0);
 }
 
 void RecordingBattleObserver::NotifyCastSkill(int32_t entityId, const std::string& skillId, Skill&) {

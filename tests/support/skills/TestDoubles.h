@@ -61,14 +61,30 @@ private:
     Maker maker;
 };
 
-// Records every spawn request; calls back at once with no scene object.
+// Records every spawn request; calls back at once with no scene object,
+// unless a maker gives the monsters' objects, and later, when callbacks are
+// held until CallBack().
 class RecordingMonsterSpawner : public MonsterSpawner {
 public:
+    using MonsterMaker = std::function<platform::engine::SceneObject*(const std::string& id, float x, float y)>;
+
     explicit RecordingMonsterSpawner(std::shared_ptr<CallLog> log) : log(std::move(log)) {}
     void Spawn(const std::string& id, float x, float y, OnSpawnSuccess onSpawnSuccess) override;
+    void MakeMonstersWith(MonsterMaker maker) { monsterMaker = std::move(maker); }
+    void HoldCallbacks(bool hold) { holdCallbacks = hold; }
+    // Runs the held callbacks, in request order.
+    void CallBack();
 
 private:
+    struct Held {
+        platform::engine::SceneObject* monster;
+        OnSpawnSuccess callback;
+    };
+
     std::shared_ptr<CallLog> log;
+    MonsterMaker monsterMaker;
+    bool holdCallbacks = false;
+    std::vector<Held> held;
 };
 
 // Records the cast notices; a listener list for the second kind.

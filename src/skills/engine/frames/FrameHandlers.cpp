@@ -6,6 +6,8 @@ void RegisterFrameHandlers(EventFrameHandlers& handlers) {
     RegisterMovementFrameHandlers(handlers);
     RegisterDisplacementFrameHandlers(handlers);
     RegisterTeleportFrameHandlers(handlers);
+    RegisterBuffFrameHandler(handlers);
+    RegisterSpawnFrameHandler(handlers);
 }
 
 }  // namespace skills

@@ -13,5 +13,7 @@ void RegisterFrameHandlers(EventFrameHandlers& handlers);
 void RegisterMovementFrameHandlers(EventFrameHandlers& handlers);
 void RegisterDisplacementFrameHandlers(EventFrameHandlers& handlers);
 void RegisterTeleportFrameHandlers(EventFrameHandlers& handlers);
+void RegisterBuffFrameHandler(EventFrameHandlers& handlers);
+void RegisterSpawnFrameHandler(EventFrameHandlers& handlers);
 
 }  // namespace skills
