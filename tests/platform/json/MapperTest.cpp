@@ -1,4 +1,5 @@
 #include "platform/json/Mapper.h"
+#include "platform/json/JsonOperations.h"
 
 #include <gtest/gtest.h>
 
@@ -478,6 +479,18 @@ TEST_F(Mapper, DuplicatedKeyInATableIsRefused) {
         int32_t b = 0;
     };
     EXPECT_THROW(FieldTable<Twice>("Twice").Field("a", &Twice::a).Field("a", &Twice::b), Error);
+}
+
+TEST_F(Mapper, OperationsWriteWithTheirHintingAndReadOrRaise) {
+    EffectHolder holder;
+    holder.effect = std::make_unique<ShieldEffect>();
+    const std::string hinted = JsonSerializationOperation<EffectHolder>(holder, true).Act();
+    EXPECT_NE(hinted.find("__type__"), std::string::npos);
+    EXPECT_EQ(JsonSerializationOperation<EffectHolder>(holder, false).Act().find("__type__"), std::string::npos);
+    const auto back = JsonDeserializationOperation(hinted).Act<EffectHolder>();
+    EXPECT_EQ(typeid(*back.effect), typeid(ShieldEffect));
+    EXPECT_THROW(JsonDeserializationOperation("{\"effect\":3}").Act<EffectHolder>(), Error);
+    EXPECT_THROW(JsonDeserializationOperation("{").Act<EffectHolder>(), Error);
 }
 
 // Mutated texts must always give a value or a failure, never a crash.
