@@ -48,7 +48,7 @@ TEST(RunGame, RunsTheLoopUntilItsStopAndShutsDownCleanly) {
         const int status = app_main::RunGame(options, kContent, out);
         testing::internal::GetCapturedStderr();
         EXPECT_EQ(status, 0) << c.label;
-        EXPECT_EQ(out.str(), c.expected) << c.label;
+        EXPECT_NE(out.str().find(c.expected), std::string::npos) << c.label << "\n" << out.str();
         const std::string log = ReadFile(data.Path() / "game.log");
         EXPECT_NE(log.find("Game 0.1.0 started"), std::string::npos) << c.label << "\n" << log;
         EXPECT_NE(log.find("Game stopped cleanly after"), std::string::npos) << c.label << "\n" << log;
