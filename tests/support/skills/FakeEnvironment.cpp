@@ -127,7 +127,9 @@ void FakeEnvironment::FadeoutSfx(const std::string& path) { log->Add("env Fadeou
 platform::engine::SceneObject* FakeEnvironment::InstantiateSceneObject(const ObjectTemplate&) {
     log->Add("env Instantiate template");
     if (!effectScene) return nullptr;
-    return &effectScene->CreateObject(fmt::format("vfx {0}", ++effectsMade));
+    platform::engine::SceneObject& effect = effectScene->CreateObject(fmt::format("vfx {0}", ++effectsMade));
+    if (prepareEffect) prepareEffect(effect);
+    return &effect;
 }
 
 platform::engine::SceneObject* FakeEnvironment::InstantiateSceneObject(const std::string& templatePath) {

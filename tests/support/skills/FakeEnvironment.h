@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,8 +69,13 @@ public:
     void SetMap(float left, float right, float ceil, float ground);
     void SetHoldingAttack(bool holding) { holdingAttack = holding; }
     // From now on instances made by template are new objects of that scene,
-    // named "vfx <n>" (n from 1), and recycling one logs its name.
-    void SetEffectScene(platform::engine::Scene* scene) { effectScene = scene; }
+    // named "vfx <n>" (n from 1) and handed to prepare when given, and
+    // recycling one logs its name.
+    void SetEffectScene(platform::engine::Scene* scene,
+                        std::function<void(platform::engine::SceneObject&)> prepare = {}) {
+        effectScene = scene;
+        prepareEffect = std::move(prepare);
+    }
     SeededBattleRandom& Draws() { return random; }
 
     std::vector<Character*> FindNearbyCharacters(const Character& subject, Vector3 relativePosition, float distance,
@@ -119,6 +125,7 @@ private:
     float ground = 0.0f;
     bool holdingAttack = false;
     platform::engine::Scene* effectScene = nullptr;
+    std::function<void(platform::engine::SceneObject&)> prepareEffect;
     int effectsMade = 0;
 };
 

@@ -8,6 +8,7 @@ void RegisterFrameHandlers(EventFrameHandlers& handlers) {
     RegisterTeleportFrameHandlers(handlers);
     RegisterBuffFrameHandler(handlers);
     RegisterSpawnFrameHandler(handlers);
+    RegisterPresentationFrameHandlers(handlers);
 }
 
 }  // namespace skills

@@ -15,5 +15,6 @@ void RegisterDisplacementFrameHandlers(EventFrameHandlers& handlers);
 void RegisterTeleportFrameHandlers(EventFrameHandlers& handlers);
 void RegisterBuffFrameHandler(EventFrameHandlers& handlers);
 void RegisterSpawnFrameHandler(EventFrameHandlers& handlers);
+void RegisterPresentationFrameHandlers(EventFrameHandlers& handlers);
 
 }  // namespace skills
