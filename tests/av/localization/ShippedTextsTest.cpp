@@ -4,6 +4,7 @@
 
 #include "av/LogCapture.h"
 #include "av/localization/Localization.h"
+#include "av/localization/LocalizationScope.h"
 #include "av/localization/LocalizationText.h"
 #include "core/Service.h"
 
@@ -26,6 +27,17 @@ TEST(ShippedTexts, EveryLanguageHasItsSettingsLabel) {
     for (const auto& language : localization.Terms().Languages()) {
         EXPECT_TRUE(localization.Terms().HoldsTerm("LANGUAGE_" + language.name)) << language.name;
     }
+}
+
+TEST(ShippedTexts, ServeTheGettersWhileTheirScopeLasts) {
+    {
+        LocalizationScope texts(GAME_SOURCE_DIR "/data");
+        EXPECT_EQ(LocalizationText::BTN_YES(), "Yes");
+        ASSERT_TRUE(texts.Texts().SetCurrentLanguage("French"));
+        EXPECT_EQ(LocalizationText::BTN_YES(), "Oui");
+    }
+    EXPECT_FALSE(core::Service::IsSet<Localization>());
+    EXPECT_EQ(LocalizationText::BTN_YES(), "BTN_YES");
 }
 
 struct Named {
