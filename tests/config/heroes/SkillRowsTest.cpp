@@ -35,6 +35,17 @@ TEST(SkillRowsTest, ActiveRuneValuesFallBackToTheBaseOutsideTheArray) {
     EXPECT_EQ(row.GetRuneMaxLevel(static_cast<RuneType>(9)), 0);
 }
 
+TEST(SkillRowsTest, RuneDescriptionsAreTheKeysOfTheirKind) {
+    CharacterActiveSkillStat row;
+    row.powerRuneDescription = "SKILL_1_1_1001_RUNE_POWER";
+    row.arcaneRuneDescription = "SKILL_1_1_1001_RUNE_ARCANE";
+    row.tacticRuneDescription = "SKILL_1_1_1001_RUNE_TACTIC";
+    // Without a language loaded every key answers itself.
+    EXPECT_EQ(row.GetRunDescription(RuneType::Power), "SKILL_1_1_1001_RUNE_POWER");
+    EXPECT_EQ(row.GetRunDescription(RuneType::Arcane), "SKILL_1_1_1001_RUNE_ARCANE");
+    EXPECT_EQ(row.GetRunDescription(RuneType::Tactic), "SKILL_1_1_1001_RUNE_TACTIC");
+}
+
 TEST(SkillRowsTest, SignatureAndPassiveLevels) {
     CharacterSignatureSkillStat move;
     move.scalePower = 1.0;
