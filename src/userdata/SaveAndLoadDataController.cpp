@@ -21,7 +21,7 @@ SaveAndLoadDataController::SaveAndLoadDataController(platform::engine::Persisten
 
 void SaveAndLoadDataController::Save() { time_ = kSaveDelaySeconds; }
 
-void SaveAndLoadDataController::ForceSave() { Save2(); }
+bool SaveAndLoadDataController::ForceSave() { return Save2(); }
 
 bool SaveAndLoadDataController::HasUserData() const {
     if (folder_.Exists(fileName) || folder_.Exists(fileName2)) return true;
@@ -49,11 +49,13 @@ Result<void> SaveAndLoadDataController::SaveFile(UserData& userData, std::string
     return {};
 }
 
-void SaveAndLoadDataController::Save2() {
-    if (!target_) return;
-    if (auto saved = SaveFile(*target_, fileName2, true); !saved.Ok()) {
+bool SaveAndLoadDataController::Save2() {
+    if (!target_) return false;
+    auto saved = SaveFile(*target_, fileName2, true);
+    if (!saved.Ok()) {
         core::DLog::LogError(fmt::format("Saving the account failed, it is tried again at the next save: {0}", saved.ErrorMessage()));
     }
+    return saved.Ok();
 }
 
 void SaveAndLoadDataController::OnSimTime(uint32_t dt) {

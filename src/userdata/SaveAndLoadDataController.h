@@ -39,8 +39,9 @@ public:
 
     // Asks for a main write 2 s from now; each request restarts the wait.
     void Save();
-    // Writes the main file now, in any scene.
-    void ForceSave();
+    // Writes the main file now, in any scene; answers whether it was written
+    // (a failure is logged).
+    bool ForceSave();
     void SetTarget(std::shared_ptr<UserData> userData) { target_ = std::move(userData); }
     const std::shared_ptr<UserData>& Target() const { return target_; }
 
@@ -67,7 +68,7 @@ public:
 private:
     // Stamps the record and writes it; arms the backups after a main write.
     platform::engine::Result<void> SaveFile(UserData& userData, std::string_view path, bool backUp);
-    void Save2();
+    bool Save2();
     platform::engine::Result<std::shared_ptr<UserData>> ReadAccount(std::string_view path) const;
     platform::engine::Result<std::shared_ptr<UserData>> LoadLegacy();
 

@@ -22,6 +22,7 @@
 #include "platform/engine/resources/DirectoryAssetStore.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
+#include "userdata/LocalAccount.h"
 
 namespace app_main {
 namespace {
@@ -34,6 +35,15 @@ StopConditions StopsFor(const GameOptions& options, bool headless) {
     StopConditions stop{options.frames, options.seconds};
     if (headless && !stop.frames && !stop.seconds) stop.frames = 0;
     return stop;
+}
+
+// The first hero of a new account: the starting hero of the cast. Its
+// starting resources and gear come with the hero-creation rules.
+std::unique_ptr<userdata::MainCharacterData> StartingHero() {
+    auto hero = std::make_unique<userdata::MainCharacterData>();
+    hero->groupId = 1;
+    hero->subId = 1;
+    return hero;
 }
 
 void RegisterComponents(ComponentRegistry& registry) {
@@ -69,13 +79,16 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     system->AddSubSystem(std::make_unique<core::ResourcesSubSystem>(
         [&] { return std::make_unique<DirectoryAssetStore>(contentFolder, platform->GetQueue()); }));
     auto gameLoop = std::make_unique<core::GameLoopSubSytem>(runner, time);
-    const core::GameLoopSubSytem& clocks = *gameLoop;
+    core::GameLoopSubSytem& clocks = *gameLoop;
     system->AddSubSystem(std::move(gameLoop));
 
     int64_t steps = 0;
     try {
         system->StartUp();
         core::Service::Set<core::DefaultSystem>(system);
+        // The saved account: loaded (or created) now, written at quit.
+        userdata::LocalAccount account(platform->GetFolder(), clocks, {});
+        out << account.Start(StartingHero) << "\n";
         av::SoundSystem sound(platform->GetAudio(), contentFolder);
         loop.AddUpdate([&sound] { sound.Update(static_cast<float>(MainLoop::kTickSeconds)); });
         // The menu music, until the title screen plays its own.
@@ -85,6 +98,7 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
         if (!options.fast) pacer = std::make_unique<TickPacer>(platform->GetMonotonicClock());
         loop.Run(StopsFor(options, platform->IsHeadless()), pacer.get());
         steps = static_cast<int64_t>(clocks.StepCount());
+        out << (account.ForceSave() ? "Account saved\n" : "The account could not be saved (see the log)\n");
         core::Service::Unset<core::DefaultSystem>();
         system->ShutDown();
     } catch (const std::exception& error) {
