@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/audio/WavFile.h"
+
 namespace platform::audio {
 namespace {
 
@@ -67,6 +69,9 @@ SdlAudioDevice::~SdlAudioDevice() {
 }
 
 engine::Result<float> SdlAudioDevice::LoadFile(ClipHandle clip, const std::filesystem::path& file) {
+    // Our own check first: it names the fault, and the mixer is only given
+    // files it reads without fail.
+    if (auto info = ReadWavInfo(file); !info.Ok()) return engine::Failure{info.ErrorMessage()};
     Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
     if (!chunk) return engine::Failure{fmt::format("Sound file '{0}' cannot be loaded: {1}", file.string(), Mix_GetError())};
     if (chunk->alen < kBytesPerFrame) {

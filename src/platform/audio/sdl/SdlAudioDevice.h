@@ -12,8 +12,8 @@ struct Mix_Chunk;
 
 namespace platform::audio {
 
-// Sound through SDL2_mixer: one mixer channel per pool channel, clips
-// converted to the output format when loaded, and a resampled copy of a
+// Sound through SDL2_mixer: one mixer channel per pool channel, PCM wave
+// clips converted to the output format when loaded, and a resampled copy of a
 // clip made (and kept) for each speed it is played at, in steps of 0.05.
 class SdlAudioDevice final : public AudioDevice {
 public:
