@@ -228,11 +228,27 @@ TEST(Character2Skill1CooldownTest, ResetRefillsAndConsumingEmpties) {
     cooldown.ConsumeAllCharges();
     EXPECT_EQ(cooldown.CurrentCharge(), 0);
     EXPECT_TRUE(cooldown.IsComplete()) << "the idle timer reads complete";
+    testing::CapturedLog log;
     cooldown.Start();
     EXPECT_FALSE(cooldown.IsComplete());
     cooldown.Reset();
     EXPECT_EQ(cooldown.CurrentCharge(), 3);
     EXPECT_TRUE(cooldown.IsComplete());
+    const std::string text = log.Text();
+    EXPECT_NE(text.find("Character2Skill1Cooldown. start()"), std::string::npos);
+    EXPECT_NE(text.find("reset"), std::string::npos);
+}
+
+TEST(Character2Skill1CooldownTest, TheChargesComeBackInsideTheUpdateThatEndsTheTimer) {
+    Character2Skill1Cooldown cooldown(nullptr, 1001, 1.0f);
+    cooldown.ConsumeAllCharges();
+    cooldown.Start();
+    testing::CapturedLog log;
+    cooldown.Update(0.5f);
+    EXPECT_EQ(cooldown.CurrentCharge(), 0);
+    cooldown.Update(0.5f);
+    EXPECT_EQ(cooldown.CurrentCharge(), 3);
+    EXPECT_NE(log.Text().find("reset inside update"), std::string::npos);
 }
 
 TEST(CooldownsCollectionTest, StoresReplacesAndRefusesMissingValues) {

@@ -133,6 +133,15 @@ TEST_F(SkillTimelineTest, AFrameWithoutAHandlerIsDroppedWithALog) {
     EXPECT_EQ(skill->ProcessedEventFrames().size(), 2u);
 }
 
+TEST_F(SkillTimelineTest, ATypeTakesOneHandler) {
+    const auto nothing = [](Skill&, EventFrame&) {};
+    world.handlers.Register(EventType::Drag, std::make_unique<LambdaFrameHandler>(nothing));
+    EXPECT_EQ(ThrownBy([&] { world.handlers.Register(EventType::Drag, std::make_unique<LambdaFrameHandler>(nothing)); }),
+              (test_support::Thrown{"ArgumentError", "Duplicated handler of event type 'Drag'"}));
+    EXPECT_EQ(ThrownBy([&] { world.handlers.Register(EventType::Jump, nullptr); }).message, "handler is null");
+    EXPECT_EQ(world.handlers.Find(static_cast<EventType>(99)), nullptr);
+}
+
 TEST_F(SkillTimelineTest, AddingNoFrameFails) {
     auto skill = world.MakeSkill(1.0f);
     EXPECT_EQ(ThrownBy([&] { skill->AddEventFrame(nullptr); }).message, "Event frame is null");
