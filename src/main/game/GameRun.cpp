@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "av/AvComponents.h"
+#include "av/localization/LocalizationScope.h"
 #include "av/sound/SoundSystem.h"
 #include "core/DLog.h"
 #include "core/Service.h"
@@ -89,6 +90,7 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
         // The saved account: loaded (or created) now, written at quit.
         userdata::LocalAccount account(platform->GetFolder(), clocks, {});
         out << account.Start(StartingHero) << "\n";
+        av::LocalizationScope texts(contentFolder);
         av::SoundSystem sound(platform->GetAudio(), contentFolder);
         loop.AddUpdate([&sound] { sound.Update(static_cast<float>(MainLoop::kTickSeconds)); });
         // The menu music, until the title screen plays its own.
