@@ -172,8 +172,6 @@ public:
     MonsterSpawner& GetMonsterSpawner() const { return monsterSpawner; }
     const std::vector<std::unique_ptr<EventFrame>>& PendingEventFrames() const { return pendingEventFrames; }
     const std::vector<std::unique_ptr<EventFrame>>& ProcessedEventFrames() const { return processedEventFrames; }
-    const std::vector<std::unique_ptr<EventTrigger>>& EventTriggers() const { return eventTriggers; }
-    const std::vector<std::string>& PathsOfPlayedSfxs() const { return pathsOfPlayedSfxs; }
     void AddRunner(RunnerKind kind, std::unique_ptr<SkillRunner> runner);
     const std::vector<std::unique_ptr<SkillRunner>>& Runners(RunnerKind kind) const {
         return runners[static_cast<std::size_t>(kind)];

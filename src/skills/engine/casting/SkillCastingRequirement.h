@@ -40,8 +40,6 @@ public:
     float GetRemaining() const;
     float GetDuration() const;
 
-    const std::shared_ptr<Cooldown>& GetCooldown() const { return cooldown; }
-
 private:
     std::shared_ptr<Cooldown> cooldown;
     std::vector<std::unique_ptr<Condition>> conditions;

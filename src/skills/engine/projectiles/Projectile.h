@@ -86,9 +86,7 @@ public:
     bool IsDestroyed() const { return isDestroyed; }
 
     const std::vector<Character*>& GetFilteredEnemies() const { return filteredEnemies; }
-    const std::vector<Character*>& GetFilteredAllies() const { return filteredAllies; }
     void SetFilteredEnemies(std::span<Character* const> targets);
-    const std::vector<Character*>& HitEnemiesSoFar() const { return hitEnemiesSoFar; }
 
     bool IsFreePart() const { return targetFilterParams.partId < 0; }
     int32_t GetPartId() const { return targetFilterParams.partId; }
