@@ -387,6 +387,25 @@ public:
     float AtkBonus() const { return value; }
 };
 
+class BleedBuff : public Buff {
+public:
+    BleedBuff(BuffTargetModeInfoPtr targetModeInfo, float duration, float successRate, float damageScale,
+              DamageType damageType, float interval, bool isLifeCycleDependOnParentSkill)
+        : Buff(BuffType::Bleed, std::move(targetModeInfo), duration, successRate, isLifeCycleDependOnParentSkill),
+          damageScale(damageScale),
+          damageType(damageType),
+          interval(interval) {}
+
+    float DamageScale() const { return damageScale; }
+    skills::DamageType DamageType() const { return damageType; }
+    float Interval() const { return interval; }
+
+private:
+    float damageScale;
+    skills::DamageType damageType;
+    float interval;
+};
+
 class DarkArcaneBuff : public Buff {
 public:
     DarkArcaneBuff(BuffTargetModeInfoPtr targetModeInfo, float duration, float successRate,
@@ -519,6 +538,35 @@ private:
     bool playVfx;
     CooldownModifierMode mode;
     std::string source;
+};
+
+class PoisonBuff : public Buff {
+public:
+    PoisonBuff(BuffTargetModeInfoPtr targetModeInfo, float duration, float successRate,
+               bool isLifeCycleDependOnParentSkill, float movementSpeedBonus, float damageInterval, float damageScale,
+               bool playVfx, std::string fxPath, DamageType damageType)
+        : Buff(BuffType::Poison, std::move(targetModeInfo), duration, successRate, isLifeCycleDependOnParentSkill),
+          movementSpeedBonus(movementSpeedBonus),
+          damageInterval(damageInterval),
+          damageScale(damageScale),
+          playVfx(playVfx),
+          fxPath(std::move(fxPath)),
+          damageType(damageType) {}
+
+    float MovementSpeedBonus() const { return movementSpeedBonus; }
+    float DamageInterval() const { return damageInterval; }
+    float DamageScale() const { return damageScale; }
+    bool PlayVfx() const { return playVfx; }
+    const std::string& FxPath() const { return fxPath; }
+    skills::DamageType DamageType() const { return damageType; }
+
+private:
+    float movementSpeedBonus;
+    float damageInterval;
+    float damageScale;
+    bool playVfx;
+    std::string fxPath;
+    skills::DamageType damageType;
 };
 
 class SilentBuff : public Buff {
