@@ -12,22 +12,16 @@ namespace skills {
 namespace {
 
 // Calls action on the cooldown when it is of one of the three timed kinds,
-// tested in the order time, charge, ancient charge; answers whether one was.
+// tested in the order time, charge, ancient charge.
 template <class Action>
-bool WithTimedCooldown(Cooldown& cooldown, Action&& action) {
+void WithTimedCooldown(Cooldown& cooldown, Action&& action) {
     if (auto* time = dynamic_cast<TimeCooldown*>(&cooldown)) {
         action(*time);
-        return true;
-    }
-    if (auto* charge = dynamic_cast<ChargeCooldown*>(&cooldown)) {
+    } else if (auto* charge = dynamic_cast<ChargeCooldown*>(&cooldown)) {
         action(*charge);
-        return true;
-    }
-    if (auto* ancient = dynamic_cast<AncientChargeCooldown*>(&cooldown)) {
+    } else if (auto* ancient = dynamic_cast<AncientChargeCooldown*>(&cooldown)) {
         action(*ancient);
-        return true;
     }
-    return false;
 }
 
 }  // namespace
