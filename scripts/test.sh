@@ -10,6 +10,9 @@ bash scripts/build.sh "$@"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
 
+# The shipped content loads without a warning.
+"$build_dir/bin/content-check" data
+
 # The game itself, headless, as a player would start it.
 smoke_dir=$(mktemp -d)
 trap 'rm -rf "$smoke_dir"' EXIT

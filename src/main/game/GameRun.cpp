@@ -7,6 +7,8 @@
 #include "av/AvComponents.h"
 #include "av/localization/LocalizationScope.h"
 #include "av/sound/SoundSystem.h"
+#include "config/ConfigTables.h"
+#include "config/registry/ConfigSubSystem.h"
 #include "core/DLog.h"
 #include "core/Service.h"
 #include "core/loop/GameLoopSubSytem.h"
@@ -16,6 +18,9 @@
 #include "core/subsystems/DefaultSystem.h"
 #include "core/subsystems/ResourcesSubSystem.h"
 #include "core/subsystems/RoutineRunnerSubSystem.h"
+#include "helpers/PlayerPrefsX.h"
+#include "helpers/TimeUtils.h"
+#include "helpers/utils/ScreenUtils.h"
 #include "platform/engine/PersistentFolder.h"
 #include "platform/engine/Platform.h"
 #include "platform/engine/loop/MainLoop.h"
@@ -47,6 +52,24 @@ std::unique_ptr<userdata::MainCharacterData> StartingHero() {
     return hero;
 }
 
+// The helpers that read the device (clocks, preferences, screen) read this
+// platform's parts while the game runs.
+class PlatformHelpers {
+public:
+    explicit PlatformHelpers(Platform& platform) {
+        helpers::TimeUtils::SetClocks(&platform.GetWallClock(), &platform.GetMonotonicClock());
+        helpers::PlayerPrefsX::SetStore(&platform.GetPreferences());
+        helpers::Utils::SetScreen(&platform.GetWindow());
+    }
+    ~PlatformHelpers() {
+        helpers::Utils::SetScreen(nullptr);
+        helpers::PlayerPrefsX::SetStore(nullptr);
+        helpers::TimeUtils::SetClocks(nullptr, nullptr);
+    }
+    PlatformHelpers(const PlatformHelpers&) = delete;
+    PlatformHelpers& operator=(const PlatformHelpers&) = delete;
+};
+
 void RegisterComponents(ComponentRegistry& registry) {
     core::RegisterRoutineComponents(registry);
     core::pool::RegisterPoolComponents(registry);
@@ -66,6 +89,7 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     core::DLog::OpenLogFile(platform->GetFolder().Root() / "game.log");
     core::DLog::Log(fmt::format("Game {0} started", kGameVersion));
 
+    PlatformHelpers platformHelpers(*platform);
     ManualTimeSource time(platform->GetMonotonicClock());
     ComponentRegistry registry;
     RegisterComponents(registry);
@@ -77,11 +101,15 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     auto routines = std::make_unique<core::RoutineRunnerSubSystem>();
     core::RoutineRunner& runner = *routines;
     system->AddSubSystem(std::move(routines));
-    system->AddSubSystem(std::make_unique<core::ResourcesSubSystem>(
-        [&] { return std::make_unique<DirectoryAssetStore>(contentFolder, platform->GetQueue()); }));
+    auto resources = std::make_unique<core::ResourcesSubSystem>(
+        [&] { return std::make_unique<DirectoryAssetStore>(contentFolder, platform->GetQueue()); });
+    core::ResourcesLoader& resourcesLoader = *resources;
+    system->AddSubSystem(std::move(resources));
     auto gameLoop = std::make_unique<core::GameLoopSubSytem>(runner, time);
     core::GameLoopSubSytem& clocks = *gameLoop;
     system->AddSubSystem(std::move(gameLoop));
+    system->AddSubSystem(
+        std::make_unique<config::ConfigSubSystem>(runner, resourcesLoader, config::GameTableTypes(), kGameVersion));
 
     int64_t steps = 0;
     try {
