@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -189,6 +188,37 @@ TEST_F(AccountRoundTrip, NullRecordsInAFileAreRecreatedWhenAsked) {
     EXPECT_FALSE(hero.GetPreset(Preset::PVE).HasInited());
     EXPECT_EQ(hero.GetStaminaData().interval, 99999);
     EXPECT_EQ(hero.GetXmasLoginData().activatedLv, -1);
+}
+
+// Damaged account texts give an account or a failure, never a crash.
+TEST_F(AccountRoundTrip, MutatedAccountTextsNeverCrash) {
+    const std::string text = platform::json::Write(*userdata_test::FilledAccount(1));
+    const std::string alphabet = "{}[]\":,-0.9eEtfnul_x\\";
+    uint64_t state = 0x853C49E6748FEA9Bull;
+    auto next = [&state] {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<uint32_t>(state >> 33);
+    };
+    int accepted = 0;
+    for (int round = 0; round < 400; ++round) {
+        std::string mutated = text;
+        for (int edit = 0; edit < 3; ++edit) {
+            const std::size_t at = next() % mutated.size();
+            if (next() % 2) {
+                mutated[at] = alphabet[next() % alphabet.size()];
+            } else {
+                mutated.erase(at, 1 + next() % 16);
+            }
+        }
+        auto read = platform::json::Read<UserData>(mutated);
+        if (read.Ok()) {
+            ++accepted;
+            EXPECT_NO_THROW(platform::json::Write(read.Value()));
+        } else {
+            EXPECT_FALSE(read.ErrorMessage().empty());
+        }
+    }
+    EXPECT_LT(accepted, 400) << "mutations should break some texts";
 }
 
 }  // namespace
