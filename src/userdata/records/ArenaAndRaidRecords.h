@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "helpers/EnumNames.h"
 #include "platform/json/JsonFwd.h"
 #include "platform/json/OrderedMap.h"
 #include "userdata/BaseKeyData.h"
@@ -13,6 +14,20 @@
 namespace userdata {
 
 enum class ArenaTier : int32_t { UNDIFINED = -1, BRONZE = 0, SILVER = 1, GOLD = 2, PLATINUM = 3, DIAMOND = 4, CHAMPION = 5 };
+
+// Arena tables name tiers by member name.
+constexpr auto EnumNames(ArenaTier) {
+    using E = ArenaTier;
+    return helpers::MakeEnumNames<E>("ArenaTier", {
+        {E::UNDIFINED, "UNDIFINED"},
+        {E::BRONZE, "BRONZE"},
+        {E::SILVER, "SILVER"},
+        {E::GOLD, "GOLD"},
+        {E::PLATINUM, "PLATINUM"},
+        {E::DIAMOND, "DIAMOND"},
+        {E::CHAMPION, "CHAMPION"},
+    });
+}
 
 // Division 1 is the highest of a tier.
 enum class ArenaDivision : int32_t { ONE = 1, TWO = 2, THREE = 3, FOUR = 4, FIVE = 5 };

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "helpers/EnumNames.h"
 #include "platform/json/JsonFwd.h"
 #include "userdata/records/CompanionRecords.h"
 #include "userdata/records/EquipmentCollectData.h"
@@ -37,6 +38,36 @@ enum class ItemType : int32_t {
     ArenaKey = 20,
     BoostItems = 21,
 };
+
+// Reward rows name item kinds by member name.
+constexpr auto EnumNames(ItemType) {
+    using E = ItemType;
+    return helpers::MakeEnumNames<E>("ItemType", {
+        {E::Invalid, "Invalid"},
+        {E::Equipment, "Equipment"},
+        {E::Crystal, "Crystal"},
+        {E::Stamina, "Stamina"},
+        {E::Soul, "Soul"},
+        {E::SkillPoint, "SkillPoint"},
+        {E::CommonHpPotion, "CommonHpPotion"},
+        {E::ExpTicket, "ExpTicket"},
+        {E::SoulTicket, "SoulTicket"},
+        {E::RandomEquipment, "RandomEquipment"},
+        {E::Rune, "Rune"},
+        {E::RandomRune, "RandomRune"},
+        {E::Exp, "Exp"},
+        {E::Character, "Character"},
+        {E::AutoTicket, "AutoTicket"},
+        {E::Pet, "Pet"},
+        {E::RandomPet, "RandomPet"},
+        {E::CraftingMaterial, "CraftingMaterial"},
+        {E::RaidEntry, "RaidEntry"},
+        {E::VideoTicket, "VideoTicket"},
+        {E::WarToken, "WarToken"},
+        {E::ArenaKey, "ArenaKey"},
+        {E::BoostItems, "BoostItems"},
+    });
+}
 
 // One reward or item: its kind, the item it carries for the item kinds, and
 // its amounts.
