@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "av/RewardReason.h"
 #include "core/ListenerList.h"
 #include "helpers/Reason.h"
 #include "platform/json/JsonFwd.h"
@@ -27,7 +28,6 @@
 #include "userdata/records/InventoryData.h"
 #include "userdata/records/OnlineServiceRecords.h"
 #include "userdata/records/QuestRecords.h"
-#include "userdata/records/RewardReason.h"
 #include "userdata/records/SeasonalEventRecords.h"
 #include "userdata/records/ShellRecords.h"
 #include "userdata/records/ShopRecords.h"
@@ -35,6 +35,8 @@
 #include "userdata/records/WorldMapRecords.h"
 
 namespace userdata {
+
+using av::RewardReason;
 
 // The ids of the live events running now, answered by the events feature
 // through the service locator. Without one, new event records take the id

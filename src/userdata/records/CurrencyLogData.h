@@ -4,13 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "av/RewardReason.h"
 #include "helpers/EnumNames.h"
 #include "helpers/Reason.h"
 #include "platform/json/JsonFwd.h"
 #include "platform/json/OrderedMap.h"
-#include "userdata/records/RewardReason.h"
 
 namespace userdata {
+
+using av::RewardReason;
 
 // Why runes were used up; the names key the rune ledger.
 enum class ConsumeRuneReason : int32_t {
