@@ -9,6 +9,7 @@
 #include "av/sound/SoundSystem.h"
 #include "config/ConfigTables.h"
 #include "config/registry/ConfigSubSystem.h"
+#include "core/ApplicationHandler.h"
 #include "core/DLog.h"
 #include "core/Service.h"
 #include "core/loop/GameLoopSubSytem.h"
@@ -22,6 +23,7 @@
 #include "helpers/TimeUtils.h"
 #include "helpers/utils/ScreenUtils.h"
 #include "platform/engine/PersistentFolder.h"
+#include "platform/engine/PreferenceStore.h"
 #include "platform/engine/Platform.h"
 #include "platform/engine/loop/MainLoop.h"
 #include "platform/engine/loop/ManualTimeSource.h"
@@ -70,6 +72,19 @@ public:
     PlatformHelpers& operator=(const PlatformHelpers&) = delete;
 };
 
+// The window's focus and back-key events reach game code as the
+// application's pause, resume and back.
+void ForwardLifecycleEvents(MainLoop& loop, core::ApplicationHandler& application) {
+    loop.AddEventHook([&application](const PlatformEvent& event) {
+        switch (event.type) {
+            case PlatformEventType::FocusLost: application.OnPause(); break;
+            case PlatformEventType::FocusGained: application.OnResume(); break;
+            case PlatformEventType::Back: application.OnBackKey(); break;
+            case PlatformEventType::Quit: break;  // the loop ends; quit is raised after it
+        }
+    });
+}
+
 void RegisterComponents(ComponentRegistry& registry) {
     core::RegisterRoutineComponents(registry);
     core::pool::RegisterPoolComponents(registry);
@@ -96,6 +111,12 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     Scene scene(registry);
     MainLoop loop(platform->GetEvents(), platform->GetQueue(), time, scene, platform->GetWindow(), platform->GetFastClock());
     core::KRELCoroutiner::AttachTo(loop, time);
+    core::ApplicationHandler application;
+    ForwardLifecycleEvents(loop, application);
+    // Nothing is lost when the game goes to the background or quits.
+    Platform& device = *platform;
+    application.ListenOnPause([&device] { device.GetPreferences().Flush(); });
+    application.ListenOnQuit([&device] { device.GetPreferences().Flush(); });
 
     auto system = std::make_shared<core::DefaultSystem>();
     auto routines = std::make_unique<core::RoutineRunnerSubSystem>();
@@ -118,6 +139,10 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
         // The saved account: loaded (or created) now, written at quit.
         userdata::LocalAccount account(platform->GetFolder(), clocks, {});
         out << account.Start(StartingHero) << "\n";
+        bool savedAtQuit = false;
+        const core::ListenerHandle saveAtPause = application.ListenOnPause([&account] { account.ForceSave(); });
+        // Quit is raised once, below, while the account still exists.
+        application.ListenOnQuit([&account, &savedAtQuit] { savedAtQuit = account.ForceSave(); });
         av::LocalizationScope texts(contentFolder);
         av::SoundSystem sound(platform->GetAudio(), contentFolder);
         loop.AddUpdate([&sound] { sound.Update(static_cast<float>(MainLoop::kTickSeconds)); });
@@ -128,7 +153,9 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
         if (!options.fast) pacer = std::make_unique<TickPacer>(platform->GetMonotonicClock());
         loop.Run(StopsFor(options, platform->IsHeadless()), pacer.get());
         steps = static_cast<int64_t>(clocks.StepCount());
-        out << (account.ForceSave() ? "Account saved\n" : "The account could not be saved (see the log)\n");
+        application.OnQuit();
+        application.UnListenOnPause(saveAtPause);
+        out << (savedAtQuit ? "Account saved\n" : "The account could not be saved (see the log)\n");
         core::Service::Unset<core::DefaultSystem>();
         system->ShutDown();
     } catch (const std::exception& error) {

@@ -17,6 +17,11 @@
 #include "platform/engine/scene/Scene.h"
 
 namespace platform::engine {
+namespace {
+
+constexpr auto CallHook = [](const MainLoop::Hook& hook) { hook(); };
+
+}  // namespace
 
 TickPacer::TickPacer(const MonotonicClock& clock, Sleep sleep) : clock_(clock), sleep_(std::move(sleep)) {
     if (!sleep_) {
@@ -39,6 +44,11 @@ MainLoop::MainLoop(EventPump& events, MainThreadQueue& queue, ManualTimeSource& 
                    ManualMonotonicClock* fastClock)
     : events_(events), queue_(queue), time_(time), scene_(scene), window_(window), fastClock_(fastClock) {}
 
+void MainLoop::AddEventHook(EventHook hook) {
+    if (!hook) throw Error("MainLoop.AddEventHook: the hook is empty");
+    eventHooks_.push_back(std::move(hook));
+}
+
 void MainLoop::AddFixedUpdate(Hook hook) {
     if (!hook) throw Error("MainLoop.AddFixedUpdate: the hook is empty");
     fixedUpdate_.push_back(std::move(hook));
@@ -54,10 +64,11 @@ void MainLoop::AddEndOfFrame(Hook hook) {
     endOfFrame_.push_back(std::move(hook));
 }
 
-void MainLoop::RunHooks(const std::vector<Hook>& hooks, const char* phase) {
+template <class H, class Call>
+void MainLoop::RunHooks(const std::vector<H>& hooks, const char* phase, const Call& call) {
     for (std::size_t i = 0; i < hooks.size(); ++i) {
         try {
-            hooks[i]();
+            call(hooks[i]);
         } catch (const std::exception& error) {
             Log().Write(LogSink::Level::Error, fmt::format("The {0} step of tick {1} failed: {2}", phase, tickIndex_, error.what()));
         } catch (...) {
@@ -74,17 +85,18 @@ void MainLoop::RunTick() {
             case PlatformEventType::FocusGained: time_.SetPaused(false); break;
             case PlatformEventType::Back: break;
         }
+        RunHooks(eventHooks_, "event", [&event](const EventHook& hook) { hook(event); });
     }
     if (fastClock_) fastClock_->Advance(kTickSeconds);
     time_.Advance(kTickSeconds);
     queue_.Drain();
 
-    RunHooks(fixedUpdate_, "fixed update");
+    RunHooks(fixedUpdate_, "fixed update", CallHook);
     scene_.Update(time_.DeltaTime());
-    RunHooks(update_, "update");
+    RunHooks(update_, "update", CallHook);
     scene_.LateUpdate(time_.DeltaTime());
     window_.Present();
-    RunHooks(endOfFrame_, "end of frame");
+    RunHooks(endOfFrame_, "end of frame", CallHook);
     scene_.FlushDestroyed();
     ++tickIndex_;
 }

@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/engine/PlatformEvent.h"
+
 namespace platform::engine {
 
 class EventPump;
@@ -44,7 +46,7 @@ private:
 // The engine's main loop: fixed ticks of kTickSeconds, one rendered frame per
 // tick. One tick, in order:
 // 1. the platform's events (quit; focus lost or gained pauses or resumes
-//    scaled time);
+//    scaled time), each then handed to the event hooks;
 // 2. time moves on by one tick (and the fast clock with it); the main-thread
 //    queue is drained;
 // 3. fixed-update hooks;
@@ -59,12 +61,14 @@ class MainLoop {
 public:
     static constexpr double kTickSeconds = 0.02;
     using Hook = std::function<void()>;
+    using EventHook = std::function<void(const PlatformEvent&)>;
 
     // Everything must outlive the loop. fastClock is the real-time clock of
     // a fast run, which the loop moves on by each tick; null otherwise.
     MainLoop(EventPump& events, MainThreadQueue& queue, ManualTimeSource& time, Scene& scene, Window& window,
              ManualMonotonicClock* fastClock = nullptr);
 
+    void AddEventHook(EventHook hook);
     void AddFixedUpdate(Hook hook);
     void AddUpdate(Hook hook);
     void AddEndOfFrame(Hook hook);
@@ -82,7 +86,9 @@ public:
     static int64_t TicksFor(double seconds);
 
 private:
-    void RunHooks(const std::vector<Hook>& hooks, const char* phase);
+    // Calls every hook through `call`, logging one that throws.
+    template <class H, class Call>
+    void RunHooks(const std::vector<H>& hooks, const char* phase, const Call& call);
 
     EventPump& events_;
     MainThreadQueue& queue_;
@@ -90,6 +96,7 @@ private:
     Scene& scene_;
     Window& window_;
     ManualMonotonicClock* fastClock_;
+    std::vector<EventHook> eventHooks_;
     std::vector<Hook> fixedUpdate_;
     std::vector<Hook> update_;
     std::vector<Hook> endOfFrame_;

@@ -142,6 +142,19 @@ TEST_F(MainLoopTest, AFailingHookIsLoggedAndTheTickGoesOn) {
     EXPECT_NE(log.Text().find("The fixed update step of tick 0 failed: broken hook"), std::string::npos) << log.Text();
 }
 
+TEST_F(MainLoopTest, EventHooksHearEveryEventOfTheTickInOrderBeforeTheUpdates) {
+    test_support::RecordingLogSink log;
+    events.script[0] = {PlatformEvent{PlatformEventType::FocusLost}, PlatformEvent{PlatformEventType::Back}};
+    loop.AddEventHook([](const PlatformEvent&) { throw std::runtime_error("broken listener"); });
+    loop.AddEventHook([&](const PlatformEvent& event) {
+        trace.push_back(event.type == PlatformEventType::Back ? "back" : "focus lost");
+    });
+    loop.AddFixedUpdate([&] { trace.push_back("fixed update"); });
+    loop.RunTick();
+    EXPECT_EQ(trace, (std::vector<std::string>{"focus lost", "back", "fixed update", "present"}));
+    EXPECT_NE(log.Text().find("The event step of tick 0 failed: broken listener"), std::string::npos) << log.Text();
+}
+
 TEST(TickPacer, KeepsTheTickPaceAndNeverOwesMoreThanFiveTicks) {
     ManualMonotonicClock clock;
     std::vector<double> sleeps;
