@@ -1,11 +1,13 @@
 #include "platform/engine/PersistentFolder.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -79,6 +81,25 @@ void SyncFolder(const std::filesystem::path& folder) {
     if (fd.Get() >= 0) ::fsync(fd.Get());
 }
 
+std::string TemporaryPrefix(const std::filesystem::path& target) {
+    return fmt::format(".{0}.tmp-", target.filename().string());
+}
+
+// A write cut short (the game killed mid-save) leaves its temporary file
+// behind; once its writer is gone nothing else will remove it.
+void RemoveAbandonedTemporaries(const std::filesystem::path& target) {
+    const std::string prefix = TemporaryPrefix(target);
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(target.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        const std::string rest = name.substr(prefix.size());
+        const pid_t writer = static_cast<pid_t>(std::atoi(rest.c_str()));
+        const bool writerAlive = writer > 0 && (::kill(writer, 0) == 0 || errno == EPERM);
+        if (!writerAlive) ::unlink(entry.path().c_str());
+    }
+}
+
 std::atomic<uint64_t> temporaryCounter{0};
 
 }  // namespace
@@ -143,8 +164,7 @@ Result<void> PersistentFolder::WriteTextAtomic(std::string_view relativePath, st
     std::filesystem::path temporary;
     int fdValue = -1;
     while (fdValue < 0) {
-        temporary = target.parent_path() /
-                    fmt::format(".{0}.tmp-{1}-{2}", target.filename().string(), ::getpid(), temporaryCounter++);
+        temporary = target.parent_path() / fmt::format("{0}{1}-{2}", TemporaryPrefix(target), ::getpid(), temporaryCounter++);
         fdValue = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fdValue < 0 && errno != EEXIST) return fail(ErrnoText(errno));
     }
@@ -158,6 +178,7 @@ Result<void> PersistentFolder::WriteTextAtomic(std::string_view relativePath, st
     if (!fd.Close()) return discard(errno);
     if (::rename(temporary.c_str(), target.c_str()) != 0) return discard(errno);
     SyncFolder(target.parent_path());
+    RemoveAbandonedTemporaries(target);
     return {};
 }
 

@@ -68,6 +68,19 @@ TEST_F(PersistentFolderTest, AtomicWritesLeaveNoTemporaryFiles) {
     EXPECT_EQ(FileNames(folder_->Root() / "Config2/Files"), (std::vector<std::string>{"blocked", "table.txt"}));
 }
 
+TEST_F(PersistentFolderTest, AWriteRemovesTheTemporariesOfWritersThatDied) {
+    // A process id that no process has (above the kernel's limit), one of a
+    // live process (this one), and another file's temporary.
+    const fs::path root = folder_->Root();
+    std::ofstream(root / ".save.data.tmp-2147483000-0") << "cut short";
+    const std::string live = ".save.data.tmp-" + std::to_string(::getpid()) + "-999";
+    std::ofstream(root / live) << "being written";
+    std::ofstream(root / ".other.data.tmp-2147483000-0") << "not ours";
+
+    ASSERT_TRUE(folder_->WriteTextAtomic("save.data", "saved").Ok());
+    EXPECT_EQ(FileNames(root), (std::vector<std::string>{".other.data.tmp-2147483000-0", live, "save.data"}));
+}
+
 TEST_F(PersistentFolderTest, WriteModeFollowsTheAccessAsked) {
     const mode_t previous = ::umask(0);
     const bool written = folder_->WriteTextAtomic("normal", "a").Ok() &&
