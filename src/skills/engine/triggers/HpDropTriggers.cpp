@@ -178,7 +178,6 @@ void HpDropAllInEventTrigger::OnUpdate(float dt) {
         bonus.Start(config->duration);
         Apply(config->scalePower);
         PlayEffect(EffectPathIndex::AllInUpFx);
-        return;
     }
     if (!bonus.CountDown(dt)) return;
     Remove();
