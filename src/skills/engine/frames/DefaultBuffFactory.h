@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "skills/engine/BuffFactory.h"
+#include "skills/engine/frames/Buff.h"
+
+namespace skills {
+
+class BattleRandom;
+
+// The battle's buff factory: per buff type a success roll on the buff's
+// rate, then the modifier of that type. The roll kind is fixed per type: a
+// hit test (rate at least a draw in [0, 1]), a weighted hit-or-miss draw
+// with weights (1 - rate) x 1000 and rate x 1000, or none (a devour is always
+// built). Both draw from the battle's seeded generator. The modifiers come
+// from makers registered per type by the folders that define them.
+class DefaultBuffFactory : public BuffFactory {
+public:
+    enum class Roll { Hit, Weighted, None };
+
+    // The modifier for the target; it reads the buff record live.
+    using Maker = std::function<std::shared_ptr<Modifier>(const EventFrame& ef, Character& caster, Character& target)>;
+    // The success rate after the hero's adjustments of the skill assembly;
+    // the buff's own rate without one.
+    using SuccessRateAdjustment = std::function<float(BuffType type, float rate)>;
+
+    explicit DefaultBuffFactory(BattleRandom& random, SuccessRateAdjustment adjustment = {})
+        : random(random), adjustment(std::move(adjustment)) {}
+
+    // The roll of a type that makes a modifier.
+    static Roll RollOf(BuffType type);
+    // The types no modifier is ever made of (Cursed, Freeze, Scream,
+    // ColdBurn, Shock, Bleed, BloodBond, Frost, Bubble).
+    static bool IsRefused(BuffType type);
+
+    // Fails with "Duplicated maker of buff type '{0}'" for a type given
+    // twice and "Cannot create buff of type: " and the type for a refused
+    // one.
+    void Register(BuffType type, Maker maker);
+    // Fails with "Cannot create buff of type: " and the type for a refused
+    // type, and with "No modifier maker is registered for buff type '{0}'"
+    // for a type whose folder did not register one.
+    bool Create(const EventFrame& ef, Character& caster, Character& target,
+                std::shared_ptr<Modifier>& modifier) override;
+
+private:
+    bool Succeeds(const Buff& buff);
+
+    BattleRandom& random;
+    SuccessRateAdjustment adjustment;
+    std::map<BuffType, Maker> makers;
+};
+
+}  // namespace skills
