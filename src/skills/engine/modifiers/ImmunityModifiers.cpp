@@ -1,0 +1,110 @@
+#include "skills/engine/modifiers/ImmunityModifiers.h"
+
+#include "skills/engine/Character.h"
+#include "skills/engine/modifiers/ModifierEntity.h"
+#include "skills/engine/modifiers/ModifierSupport.h"
+
+namespace skills {
+
+// --- Immune -----------------------------------------------------------------------------
+
+ImmuneModifier::ImmuneModifier(std::shared_ptr<const ImmuneInfo> immuneInfo, ModifierEntity& target)
+    : info(Required(std::move(immuneInfo), "immuneInfo")), target(target), vfx(target) {}
+
+float ImmuneModifier::Duration() const { return info->Duration(); }
+
+bool ImmuneModifier::CheckisFinish() const {
+    return !info->IsLifeCycleDependOnParentSkill() && Elapsed() >= Duration();
+}
+
+void ImmuneModifier::OnAttach(Character& character) {
+    if (info->ShouldPlayLoopVfx()) vfx.Play(EffectPathOf(target, EffectPathIndex::ImmuneLoop), target.FootPivotPosition());
+    if (info->ShouldPlayFlashVfx()) PlayFlashVfx();
+}
+
+void ImmuneModifier::PlayFlashVfx() {
+    if (CharacterObjectCaching* caching = target.ObjectCaching()) immuneFlashPeriod = caching->SetImmuneFlash();
+}
+
+// The flash repeats with the period of the first one.
+void ImmuneModifier::Update(float dt) {
+    if (CheckisFinish()) return;
+    TimedModifier::Update(dt);
+    vfx.MoveTo(target.FootPivotPosition());
+    if (immuneFlashPeriod <= 0.0f) return;
+    immuneFlashElapsed += dt;
+    if (immuneFlashElapsed < immuneFlashPeriod) return;
+    immuneFlashElapsed = 0.0f;
+    if (CharacterObjectCaching* caching = target.ObjectCaching()) caching->SetImmuneFlash();
+}
+
+void ImmuneModifier::Release() {
+    vfx.Return();
+    if (immuneFlashPeriod <= 0.0f) return;
+    if (CharacterObjectCaching* caching = target.ObjectCaching()) caching->ForceFinishFlash();
+}
+
+void ImmuneModifier::OnBeReplaced(Character& character) { Release(); }
+
+void ImmuneModifier::OnDetach(Character& character) { Release(); }
+
+std::vector<std::any> ImmuneModifier::Cookies() const { return {info}; }
+
+// --- Hard crowd-control immunity -----------------------------------------------------------
+
+HardCcImmuneModifier::HardCcImmuneModifier(std::shared_ptr<const Info> hardInfo)
+    : info(Required(std::move(hardInfo), "info")) {}
+
+float HardCcImmuneModifier::Duration() const { return info->Duration(); }
+
+bool HardCcImmuneModifier::IsFinish() const {
+    return !info->IsLifeCycleDependOnParentSkill() && TimedModifier::IsFinish();
+}
+
+std::vector<std::any> HardCcImmuneModifier::Cookies() const { return {info}; }
+
+// --- Crowd-control immunity ------------------------------------------------------------------
+
+CcImmuneModifier::CcImmuneModifier(std::shared_ptr<const Info> ccInfo, ModifierEntity& target)
+    : info(Required(std::move(ccInfo), "info")), vfxManager(target, target.World().EffectTable()) {}
+
+float CcImmuneModifier::Duration() const { return info->Duration(); }
+
+bool CcImmuneModifier::IsFinish() const {
+    return !info->IsLifeCycleDependOnParentSkill() && TimedModifier::IsFinish();
+}
+
+void CcImmuneModifier::OnAttach(Character& character) {
+    if (info->IsPurification()) character.InterruptOngoingDebuffModifiers();
+    if (info->EnableVfx()) {
+        vfxManager.AddVfx(EffectPathIndex::CcImmuneStartup);
+        vfxManager.AddVfx(EffectPathIndex::CcImmune);
+    }
+}
+
+void CcImmuneModifier::Update(float dt) {
+    if (IsFinish()) return;
+    TimedModifier::Update(dt);
+    vfxManager.Update(dt);
+}
+
+void CcImmuneModifier::OnBeReplaced(Character& character) { vfxManager.End(); }
+
+void CcImmuneModifier::OnDetach(Character& character) { vfxManager.End(); }
+
+std::vector<std::any> CcImmuneModifier::Cookies() const { return {info}; }
+
+// --- Damage immunity ---------------------------------------------------------------------------
+
+DamageImmuneModifier::DamageImmuneModifier(std::shared_ptr<const Info> damageInfo)
+    : info(Required(std::move(damageInfo), "info")) {}
+
+float DamageImmuneModifier::Duration() const { return info->Duration(); }
+
+bool DamageImmuneModifier::IsFinish() const {
+    return !info->IsLifeCycleDependOnParentSkill() && TimedModifier::IsFinish();
+}
+
+std::vector<std::any> DamageImmuneModifier::Cookies() const { return {info}; }
+
+}  // namespace skills
