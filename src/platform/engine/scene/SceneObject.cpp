@@ -94,6 +94,15 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     }
 }
 
+void SceneObject::SetSiblingIndex(int index) {
+    auto& siblings = parent_ ? parent_->children_ : scene_.roots_;
+    const auto found = std::find_if(siblings.begin(), siblings.end(), [&](const auto& s) { return s.get() == this; });
+    std::unique_ptr<SceneObject> self = std::move(*found);
+    siblings.erase(found);
+    const auto place = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(siblings.size())));
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(place), std::move(self));
+}
+
 SceneObject* SceneObject::GetChild(int index) const {
     if (index < 0 || index >= ChildCount()) return nullptr;
     return children_[static_cast<std::size_t>(index)].get();

@@ -46,6 +46,9 @@ public:
     int ChildCount() const { return static_cast<int>(children_.size()); }
     // Null for an index out of range.
     SceneObject* GetChild(int index) const;
+    // Moves the object to that place among its siblings (clamped to the
+    // first and last place); the others keep their order.
+    void SetSiblingIndex(int index);
     // The first direct child with that name, or null.
     SceneObject* FindChild(std::string_view name) const;
     // The first descendant with that name, depth-first in sibling order, or null.

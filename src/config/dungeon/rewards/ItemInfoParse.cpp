@@ -1,0 +1,23 @@
+#include "config/dungeon/rewards/ItemInfoParse.h"
+
+#include <fmt/format.h>
+
+#include "core/DLog.h"
+
+namespace config {
+
+userdata::ItemInfo ParseItemInfo2(userdata::ItemType type, int32_t value, int32_t quantity) {
+    userdata::ItemInfo item;
+    item.type = type;
+    item.value = value;
+    item.quantity = quantity;
+    return item;
+}
+
+userdata::ItemInfo ParseItemInfo2(std::string_view typeName, int32_t value, int32_t quantity) {
+    const auto type = helpers::EnumValueOf<userdata::ItemType>(typeName);
+    if (!type) core::DLog::LogError(fmt::format("parse item type error: {0}", typeName));
+    return ParseItemInfo2(type.value_or(userdata::ItemType::Invalid), value, quantity);
+}
+
+}  // namespace config
