@@ -32,6 +32,32 @@ private:
     std::shared_ptr<CallLog> log;
 };
 
+TestStats::TestStats(float attack, float def, float maxHealth) : health(maxHealth) {
+    base[FighterStat::Attack] = attack;
+    base[FighterStat::Def] = def;
+    base[FighterStat::MaxHealth] = maxHealth;
+}
+
+float TestStats::Current(FighterStat stat) const {
+    float value = Base(stat);
+    for (const auto& [id, change] : changes) {
+        if (change.first == stat) value += change.second;
+    }
+    return value;
+}
+
+float TestStats::Base(FighterStat stat) const {
+    const auto found = base.find(stat);
+    return found == base.end() ? 0.0f : found->second;
+}
+
+StatChangeId TestStats::AddChange(FighterStat stat, float amount) {
+    changes[nextId] = {stat, amount};
+    return nextId++;
+}
+
+bool TestStats::RemoveChange(StatChangeId id) { return changes.erase(id) > 0; }
+
 FakeTriggerWorld::FakeTriggerWorld(std::shared_ptr<CallLog> log)
     : log(std::move(log)), vfxTarget(std::make_unique<LoggingVfxTarget>(this->log)) {}
 
@@ -64,6 +90,11 @@ RecordingIcon& FakeTriggerWorld::GiveIcon(int32_t fighterId, ModifierVisualType 
 FighterStats* FakeTriggerWorld::StatsOf(const Character& fighter) {
     const auto found = stats.find(fighter.Id());
     return found == stats.end() ? nullptr : found->second.get();
+}
+
+float FakeTriggerWorld::CurHealth(const Character& fighter) {
+    const auto found = stats.find(fighter.Id());
+    return found == stats.end() ? 0.0f : found->second->health;
 }
 
 void FakeTriggerWorld::ReceiveDamage(Character& target, const TriggerHit& hit) {

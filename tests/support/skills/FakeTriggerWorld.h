@@ -19,30 +19,24 @@ class Scene;
 
 namespace skills::testing {
 
-// Stats of a fighter as plain values: writes store what they are given.
+// Stats of a fighter: base values with the changes in force added on top,
+// unclamped; health as a plain value.
 class TestStats : public FighterStats {
 public:
-    TestStats(float attack, float def, float maxHealth)
-        : attack(attack), originalAttack(attack), def(def), originalDef(def), health(maxHealth), maxHealth(maxHealth) {}
+    TestStats(float attack, float def, float maxHealth);
 
-    float CurAttackDamage() const override { return attack; }
-    void SetCurAttackDamage(float value) override { attack = value; }
-    float OriginalAttackDamage() const override { return originalAttack; }
-    float CurDef() const override { return def; }
-    void SetCurDef(float value) override { def = value; }
-    float OriginalDef() const override { return originalDef; }
-    void AddDamageReduction(float value) override { damageReduction += value; }
-    float CurHealth() const override { return health; }
-    float MaxHealth() const override { return maxHealth; }
-    bool IsAlive() const override { return health > 0.0f; }
+    float Current(FighterStat stat) const override;
+    float Base(FighterStat stat) const override;
+    StatChangeId AddChange(FighterStat stat, float amount) override;
+    bool RemoveChange(StatChangeId id) override;
+    std::size_t ChangeCount() const { return changes.size(); }
 
-    float attack;
-    float originalAttack;
-    float def;
-    float originalDef;
-    float damageReduction = 0.0f;
     float health;
-    float maxHealth;
+
+private:
+    std::map<FighterStat, float> base;
+    std::map<StatChangeId, std::pair<FighterStat, float>> changes;
+    StatChangeId nextId = 1;
 };
 
 class RecordingIcon : public StatusIcon {
@@ -83,6 +77,8 @@ public:
     int DashEndListenerCount() const { return dashEndListenerCount; }
 
     FighterStats* StatsOf(const Character& fighter) override;
+    // The health of the fighter's stats; 0 without stats.
+    float CurHealth(const Character& fighter) override;
     void ReceiveDamage(Character& target, const TriggerHit& hit) override;
     core::ListenerHandle ListenOnEntityTakeHpChange(HitListener listener) override;
     void UnlistenOnEntityTakeHpChange(core::ListenerHandle handle) override;

@@ -40,7 +40,7 @@ protected:
     }
     void CastHost() { world.Cast(*holder, skill); }
     void Step(int updates = 1) { FrameTestWorld::Step(*holder, 0.125f, updates); }
-    void SetHealthShare(float share) { holderStats().health = holderStats().maxHealth * share; }
+    void SetHealthShare(float share) { holderStats().health = holderStats().Base(FighterStat::MaxHealth) * share; }
     TestStats& holderStats() { return triggerWorld.Stats(1); }
     std::vector<std::string> Calls(const std::string& prefix) const { return calls->Starting(prefix); }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "config/enums/SkillEnums.h"
 #include "skills/engine/EngineTypes.h"
 #include "skills/engine/frames/Buff.h"
 #include "skills/engine/frames/BuffValueKinds.h"
@@ -390,19 +391,19 @@ public:
 class BleedBuff : public Buff {
 public:
     BleedBuff(BuffTargetModeInfoPtr targetModeInfo, float duration, float successRate, float damageScale,
-              DamageType damageType, float interval, bool isLifeCycleDependOnParentSkill)
+              config::DamageType damageType, float interval, bool isLifeCycleDependOnParentSkill)
         : Buff(BuffType::Bleed, std::move(targetModeInfo), duration, successRate, isLifeCycleDependOnParentSkill),
           damageScale(damageScale),
           damageType(damageType),
           interval(interval) {}
 
     float DamageScale() const { return damageScale; }
-    skills::DamageType DamageType() const { return damageType; }
+    config::DamageType DamageType() const { return damageType; }
     float Interval() const { return interval; }
 
 private:
     float damageScale;
-    skills::DamageType damageType;
+    config::DamageType damageType;
     float interval;
 };
 
@@ -544,7 +545,7 @@ class PoisonBuff : public Buff {
 public:
     PoisonBuff(BuffTargetModeInfoPtr targetModeInfo, float duration, float successRate,
                bool isLifeCycleDependOnParentSkill, float movementSpeedBonus, float damageInterval, float damageScale,
-               bool playVfx, std::string fxPath, DamageType damageType)
+               bool playVfx, std::string fxPath, config::DamageType damageType)
         : Buff(BuffType::Poison, std::move(targetModeInfo), duration, successRate, isLifeCycleDependOnParentSkill),
           movementSpeedBonus(movementSpeedBonus),
           damageInterval(damageInterval),
@@ -558,7 +559,7 @@ public:
     float DamageScale() const { return damageScale; }
     bool PlayVfx() const { return playVfx; }
     const std::string& FxPath() const { return fxPath; }
-    skills::DamageType DamageType() const { return damageType; }
+    config::DamageType DamageType() const { return damageType; }
 
 private:
     float movementSpeedBonus;
@@ -566,7 +567,7 @@ private:
     float damageScale;
     bool playVfx;
     std::string fxPath;
-    skills::DamageType damageType;
+    config::DamageType damageType;
 };
 
 class SilentBuff : public Buff {

@@ -10,17 +10,6 @@
 // so each set of values is defined once.
 namespace skills {
 
-// How a hit is mitigated.
-enum class DamageType : int32_t {
-    Physical = 0,
-    Magical = 1,
-    Pure = 2,
-};
-
-constexpr auto EnumNames(DamageType) {
-    using enum DamageType;
-    return helpers::MakeEnumNames<DamageType>("DamageType", {{Physical, "Physical"}, {Magical, "Magical"}, {Pure, "Pure"}});
-}
 
 // How a cooldown buff's bonus is read: as a share of the cooldown or as
 // seconds.

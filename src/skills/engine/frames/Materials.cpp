@@ -29,7 +29,7 @@ platform::engine::SceneObject* FindByPath(platform::engine::SceneObject* root, s
 
 Materials::Material::Material(EventFrame& eventFrame, Character& caster)
     : caster(caster),
-      characterObjectCaching(caster.SceneObject() ? caster.SceneObject()->GetComponent<CharacterObjectCaching>()
+      characterObjectCaching(caster.SceneObject() ? caster.SceneObject()->GetComponent<CharacterMaterialCache>()
                                                   : nullptr),
       materialData(eventFrame.SkillMaterial()->Material()),
       objectName(eventFrame.SkillMaterial()->ObjectName()),

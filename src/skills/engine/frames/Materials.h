@@ -39,7 +39,7 @@ struct Materials {
 
         Character& caster;
         RendererMaterials::Materials materials;
-        CharacterObjectCaching* characterObjectCaching;
+        CharacterMaterialCache* characterObjectCaching;
         std::shared_ptr<const RenderMaterial> materialData;
         std::string objectName;
         float endFrame;

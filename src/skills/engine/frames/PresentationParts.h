@@ -21,7 +21,7 @@ public:
 // What a fighter's view keeps of its renderers: the materials it restores
 // after a flash, and the flash itself. The battle view implements it on the
 // fighter's scene object.
-class CharacterObjectCaching : public platform::engine::Component {
+class CharacterMaterialCache : public platform::engine::Component {
 public:
     // Reads the renderers' materials again after a swap.
     virtual void UpdateMaterials(bool includeInactive) = 0;

@@ -60,10 +60,8 @@ void EnterRaidBuffEventTrigger::OnUpdate(float dt) {
     if (!isTriggered && world.IsRaidBossBattle()) {
         isTriggered = true;
         bonus.Start(config->duration);
-        deltaAttack = stats ? stats->OriginalAttackDamage() * config->scalePower : 0.0f;
-        deltaDef = stats ? stats->OriginalDef() * config->scalePower2 : 0.0f;
-        AddAttack(deltaAttack);
-        AddDef(deltaDef);
+        AddStat(deltas, FighterStat::Attack, Base(FighterStat::Attack) * config->scalePower);
+        AddStat(deltas, FighterStat::Def, Base(FighterStat::Def) * config->scalePower2);
     }
     if (!bonus.Running()) return;
     if (bonus.CountDown(dt)) {
@@ -73,12 +71,7 @@ void EnterRaidBuffEventTrigger::OnUpdate(float dt) {
     ShowRemaining(bonus.Remaining());
 }
 
-void EnterRaidBuffEventTrigger::OnEnd() {
-    AddAttack(-deltaAttack);
-    AddDef(-deltaDef);
-    deltaAttack = 0.0f;
-    deltaDef = 0.0f;
-}
+void EnterRaidBuffEventTrigger::OnEnd() { deltas.RemoveAll(); }
 
 HitWallEventTrigger::HitWallEventTrigger(Skill& skill, TriggerDependencies dependencies, EventFrame& eventFrame,
                                          Vector2 meleeDimension, Vector2 meleeRelativePositionToCharacter)

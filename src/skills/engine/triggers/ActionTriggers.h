@@ -60,8 +60,7 @@ private:
     const WeaponPassiveSkillConfig* config = nullptr;
     TimedBonus bonus;
     bool isTriggered = false;
-    float deltaAttack = 0.0f;
-    float deltaDef = 0.0f;
+    StatChanges deltas;
 };
 
 // Tells its skill once when the far edge of a melee damage frame's box,

@@ -30,8 +30,7 @@ void BeCritDmgReductionBuffEventTrigger::OnHitTaken(const ResolvedHit& hit) {
     const bool running = bonus.Running();
     bonus.Start(config->duration);
     if (running || !stats) return;
-    stats->AddDamageReduction(config->scalePower);
-    addedReduction = config->scalePower;
+    AddStat(reduction, FighterStat::DamageReduction, config->scalePower);
     PlayEffect(EffectPathIndex::HardMuscleFx);
 }
 
@@ -47,8 +46,7 @@ void BeCritDmgReductionBuffEventTrigger::OnUpdate(float dt) {
 }
 
 void BeCritDmgReductionBuffEventTrigger::OnEnd() {
-    if (stats && addedReduction != 0.0f) stats->AddDamageReduction(-addedReduction);
-    addedReduction = 0.0f;
+    reduction.RemoveAll();
     bonus.Start(0.0f);
 }
 
@@ -63,9 +61,7 @@ void BeHitDefBuffEventTrigger::OnBeHit(Character*) {
     bonus.Start(config->duration);
     if (stack >= config->stack || !stats) return;
     stack += 1;
-    const float added = stats->OriginalDef() * config->scalePower;
-    AddDef(added);
-    addedDef += added;
+    AddStat(defStacks, FighterStat::Def, Base(FighterStat::Def) * config->scalePower);
     if (stack == 1) PlayEffect(EffectPathIndex::EnduranceFx);
 }
 
@@ -82,8 +78,7 @@ void BeHitDefBuffEventTrigger::OnUpdate(float dt) {
 }
 
 void BeHitDefBuffEventTrigger::OnEnd() {
-    AddDef(-addedDef);
-    addedDef = 0.0f;
+    defStacks.RemoveAll();
     stack = 0;
     bonus.Start(0.0f);
 }
@@ -101,7 +96,7 @@ void BeHitBlastWaveEventTrigger::OnBeHit(Character*) {
     const Vector3 centre{position.x + config->offset.x, position.y + config->offset.y, position.z};
     static constexpr std::array filter{FindingFilter::ExcludeAllies, FindingFilter::ExcludeMe};
     const std::vector<Character*> targets = environment.FindCharactersWithIn(*holder, centre, config->size, filter);
-    const float damage = config->scalePower * (stats ? stats->CurAttackDamage() : 0.0f);
+    const float damage = config->scalePower * Current(FighterStat::Attack);
     for (Character* target : targets) {
         target->OnBeHit(holder, false);
         if (target->HasOngoingModifierOfType(ModifierType::DamageImmune)) continue;
@@ -135,8 +130,7 @@ void TakenDamageReflectEventTrigger::OnHitTaken(const ResolvedHit& hit) {
     if (!CooldownAllows(config->cooldown) || !Chance(config->successRate)) return;
     MarkCast();
     Character& attacker = *hit.caster;
-    const FighterStats* attackerStats = world.StatsOf(attacker);
-    if (!stats || !stats->IsAlive() || !attackerStats || !attackerStats->IsAlive()) return;
+    if (!stats || world.CurHealth(*holder) <= 0.0f || world.CurHealth(attacker) <= 0.0f) return;
     if (attacker.HasOngoingModifierOfType(ModifierType::DamageImmune)) return;
     TriggerHit reflected;
     reflected.type = hit.damageType;
@@ -158,7 +152,7 @@ void BeMagicHitMagicDamageBlockBuffEventTrigger::OnUpdate(float dt) {
 
 void BeMagicHitMagicDamageBlockBuffEventTrigger::OnHitTaken(const ResolvedHit& hit) {
     if (!config || !OnHolder(hit, *holder) || !hit.caster || !hit.target) return;
-    if (hit.damageType != DamageType::Magical || hit.isHealer || !hit.dealtSuccessfully) return;
+    if (hit.damageType != config::DamageType::Magical || hit.isHealer || !hit.dealtSuccessfully) return;
     if (!CooldownAllows(config->cooldown) || !Chance(config->successRate)) return;
     MarkCast();
     const float duration = config->duration;

@@ -25,7 +25,7 @@ private:
 
     const WeaponPassiveSkillConfig* config = nullptr;
     TimedBonus bonus;
-    float addedReduction = 0.0f;
+    StatChanges reduction;
 };
 
 // Each hit taken stacks a defence bonus, up to the stack limit; every hit
@@ -46,7 +46,7 @@ private:
     const WeaponPassiveSkillConfig* config = nullptr;
     TimedBonus bonus;
     int32_t stack = 0;
-    float addedDef = 0.0f;
+    StatChanges defStacks;
 };
 
 // A hit taken may set off a blast that hits and knocks back the enemies in a

@@ -34,15 +34,12 @@ void HitTargetAttackBuffEventTrigger::OnHitTarget(Character&, DamageSource) {
     bonus.Start(config->duration);
     if (stack >= config->stack || !stats) return;
     stack += 1;
-    const float added = stats->OriginalAttackDamage() * config->scalePower;
-    AddAttack(added);
-    addedAttack += added;
+    AddStat(attackStacks, FighterStat::Attack, Base(FighterStat::Attack) * config->scalePower);
     if (stack == 1) PlayEffect(EffectPathIndex::InnateFighterFx);
 }
 
 void HitTargetAttackBuffEventTrigger::OnEnd() {
-    AddAttack(-addedAttack);
-    addedAttack = 0.0f;
+    attackStacks.RemoveAll();
     stack = 0;
     bonus.Start(0.0f);
 }
@@ -57,7 +54,7 @@ void HitTargetDealDamageEventTrigger::OnHitTarget(Character& target, DamageSourc
     if (!target.HasOngoingModifierOfType(ModifierType::DamageImmune)) {
         TriggerHit hit;
         hit.caster = holder;
-        hit.damage = config->scalePower * (stats ? stats->CurAttackDamage() : 0.0f);
+        hit.damage = config->scalePower * Current(FighterStat::Attack);
         hit.playBeHitVfx = false;
         hit.ignoreDef = true;
         world.ReceiveDamage(target, hit);

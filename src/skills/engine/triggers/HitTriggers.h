@@ -27,7 +27,7 @@ private:
     const WeaponPassiveSkillConfig* config = nullptr;
     TimedBonus bonus;
     int32_t stack = 0;
-    float addedAttack = 0.0f;
+    StatChanges attackStacks;
 };
 
 // Each hit the holder deals may add a hit of its own on the target,

@@ -67,8 +67,7 @@ void HpDropAttackBuffEventTrigger::OnUpdate(float) {
 
 void HpDropAttackBuffEventTrigger::Activate() {
     justDropBelowLevel = true;
-    attackBonus = stats ? stats->OriginalAttackDamage() * config->scalePower : 0.0f;
-    AddAttack(attackBonus);
+    AddStat(attackBonus, FighterStat::Attack, Base(FighterStat::Attack) * config->scalePower);
     PlaySound(config->activationSfxPath);
     for (BoneEffect& bone : bones) {
         platform::engine::SceneObject* boneObject = bone.bone.Get();
@@ -85,8 +84,7 @@ void HpDropAttackBuffEventTrigger::Activate() {
 
 void HpDropAttackBuffEventTrigger::Deactivate() {
     justDropBelowLevel = false;
-    AddAttack(-attackBonus);
-    attackBonus = 0.0f;
+    attackBonus.RemoveAll();
     PlaySound(config->deactivationSfxPath);
     for (BoneEffect& bone : bones) {
         if (platform::engine::SceneObject* effect = bone.vfx.Get(); effect && effect->ActiveSelf()) {
@@ -110,11 +108,8 @@ void HpDropAttackBuffEventTrigger::FollowBones() {
 }
 
 void HpDropAttackBuffEventTrigger::OnEnd() {
-    if (config && justDropBelowLevel) {
-        justDropBelowLevel = false;
-        AddAttack(-attackBonus);
-        attackBonus = 0.0f;
-    }
+    justDropBelowLevel = false;
+    attackBonus.RemoveAll();
     for (BoneEffect& bone : bones) {
         if (platform::engine::SceneObject* effect = bone.vfx.Get(); effect && effect->ActiveSelf()) {
             effect->SetActive(false);
@@ -137,17 +132,17 @@ void HpDropMultipleAttackBuffEventTrigger::OnUpdate(float dt) {
     if (n == previousStack) return;
     previousStack = n;
     currentStack = std::min(n, config->stack);
-    AddAttack(-currentAttackBonus);
-    currentAttackBonus = stats ? stats->OriginalAttackDamage() * config->scalePower * static_cast<float>(currentStack)
-                               : 0.0f;
-    AddAttack(currentAttackBonus);
+    currentAttackBonus.RemoveAll();
+    if (currentStack > 0) {
+        AddStat(currentAttackBonus, FighterStat::Attack,
+                Base(FighterStat::Attack) * config->scalePower * static_cast<float>(currentStack));
+    }
     EndEffects();
     if (currentStack > 0) PlayEffect(EffectPathIndex::RageFx);
 }
 
 void HpDropMultipleAttackBuffEventTrigger::OnEnd() {
-    AddAttack(-currentAttackBonus);
-    currentAttackBonus = 0.0f;
+    currentAttackBonus.RemoveAll();
     currentStack = 0;
 }
 
@@ -157,17 +152,8 @@ void HpDropAllInEventTrigger::OnBind() {
 }
 
 void HpDropAllInEventTrigger::Apply(float factor) {
-    attackBonus = stats ? stats->OriginalAttackDamage() * factor : 0.0f;
-    defBonus = stats ? stats->OriginalDef() * factor : 0.0f;
-    AddAttack(attackBonus);
-    AddDef(defBonus);
-}
-
-void HpDropAllInEventTrigger::Remove() {
-    AddAttack(-attackBonus);
-    AddDef(-defBonus);
-    attackBonus = 0.0f;
-    defBonus = 0.0f;
+    AddStat(bonuses, FighterStat::Attack, Base(FighterStat::Attack) * factor);
+    AddStat(bonuses, FighterStat::Def, Base(FighterStat::Def) * factor);
 }
 
 void HpDropAllInEventTrigger::OnUpdate(float dt) {
@@ -180,7 +166,7 @@ void HpDropAllInEventTrigger::OnUpdate(float dt) {
         PlayEffect(EffectPathIndex::AllInUpFx);
     }
     if (!bonus.CountDown(dt)) return;
-    Remove();
+    bonuses.RemoveAll();
     EndEffects();
     if (phase == Phase::Buff) {
         phase = Phase::Debuff;
@@ -190,7 +176,7 @@ void HpDropAllInEventTrigger::OnUpdate(float dt) {
     }
 }
 
-void HpDropAllInEventTrigger::OnEnd() { Remove(); }
+void HpDropAllInEventTrigger::OnEnd() { bonuses.RemoveAll(); }
 
 void HpDropBuffByPetStatsEventTrigger::OnBind() {
     config = FindWeaponConfig(TriggerType::OnHpDrop, ModifierConfigType::BuffByPetStats);
@@ -205,10 +191,8 @@ void HpDropBuffByPetStatsEventTrigger::OnUpdate(float dt) {
         isTriggered = true;
         bonus.Start(config->duration);
         if (const std::optional<PetStats> pet = world.FirstPetStats(*holder)) {
-            deltaAttack = pet->finalAttack * config->scalePower;
-            deltaDef = pet->finalDef * config->scalePower;
-            AddAttack(deltaAttack);
-            AddDef(deltaDef);
+            AddStat(deltas, FighterStat::Attack, pet->finalAttack * config->scalePower);
+            AddStat(deltas, FighterStat::Def, pet->finalDef * config->scalePower);
             PlayEffect(EffectPathIndex::BestFriendFx);
         }
     }
@@ -220,12 +204,7 @@ void HpDropBuffByPetStatsEventTrigger::OnUpdate(float dt) {
     ShowRemaining(bonus.Remaining());
 }
 
-void HpDropBuffByPetStatsEventTrigger::OnEnd() {
-    AddAttack(-deltaAttack);
-    AddDef(-deltaDef);
-    deltaAttack = 0.0f;
-    deltaDef = 0.0f;
-}
+void HpDropBuffByPetStatsEventTrigger::OnEnd() { deltas.RemoveAll(); }
 
 void HpDropHpBuffEventTrigger::OnBind() {
     config = FindWeaponConfig(TriggerType::OnHpDrop, ModifierConfigType::HpDropHpBuff);

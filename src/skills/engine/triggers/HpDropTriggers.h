@@ -37,7 +37,7 @@ private:
     const HpDropAttackBuffConfig* config = nullptr;
     std::vector<BoneEffect> bones;
     bool justDropBelowLevel = false;
-    float attackBonus = 0.0f;
+    StatChanges attackBonus;
 };
 
 // The attack bonus follows the missing health: one stack per threshold's
@@ -55,7 +55,7 @@ protected:
 
 private:
     const WeaponPassiveSkillConfig* config = nullptr;
-    float currentAttackBonus = 0.0f;
+    StatChanges currentAttackBonus;
     int32_t currentStack = 0;
     int32_t previousStack = 0;
 };
@@ -78,13 +78,11 @@ protected:
 
 private:
     void Apply(float factor);
-    void Remove();
 
     const WeaponPassiveSkillConfig* config = nullptr;
     TimedBonus bonus;
     Phase phase = Phase::Default;
-    float attackBonus = 0.0f;
-    float defBonus = 0.0f;
+    StatChanges bonuses;
 };
 
 // Once: below the threshold the holder takes a share of its first
@@ -103,8 +101,7 @@ private:
     const WeaponPassiveSkillConfig* config = nullptr;
     TimedBonus bonus;
     bool isTriggered = false;
-    float deltaAttack = 0.0f;
-    float deltaDef = 0.0f;
+    StatChanges deltas;
 };
 
 // Once: below the threshold the skill's last buff frame is relayed as a heal

@@ -72,15 +72,27 @@ void PassiveEventTrigger::MarkCast() { lastTimeCast = world.GameTime(); }
 
 bool PassiveEventTrigger::Chance(float rate) { return environment.BattleRandom().RandomHit(rate); }
 
-void PassiveEventTrigger::AddAttack(float delta) {
-    if (stats) stats->SetCurAttackDamage(stats->CurAttackDamage() + delta);
+float PassiveEventTrigger::Base(FighterStat stat) const { return stats ? stats->Base(stat) : 0.0f; }
+
+float PassiveEventTrigger::Current(FighterStat stat) const { return stats ? stats->Current(stat) : 0.0f; }
+
+void PassiveEventTrigger::AddStat(StatChanges& changes, FighterStat stat, float amount) {
+    if (stats) changes.Add(*stats, stat, amount);
 }
 
-void PassiveEventTrigger::AddDef(float delta) {
-    if (stats) stats->SetCurDef(stats->CurDef() + delta);
+float PassiveEventTrigger::HealthShare() const {
+    if (!stats) return 1.0f;
+    return world.CurHealth(*holder) / stats->Current(FighterStat::MaxHealth);
 }
 
-float PassiveEventTrigger::HealthShare() const { return stats ? stats->CurHealth() / stats->MaxHealth() : 1.0f; }
+void StatChanges::Add(FighterStats& stats, FighterStat stat, float amount) {
+    changes.emplace_back(&stats, stats.AddChange(stat, amount));
+}
+
+void StatChanges::RemoveAll() {
+    for (auto& [stats, id] : changes) stats->RemoveChange(id);
+    changes.clear();
+}
 
 void PassiveEventTrigger::MakeEffectManager() {
     if (ModifierVfxTarget* target = world.VfxTargetOf(*holder)) {

@@ -16,7 +16,6 @@
 namespace skills {
 
 class Environment;
-class FighterStats;
 class ModifierVfxManager;
 
 // What every trigger of a skill is made with: the battle it reacts in and
@@ -24,6 +23,21 @@ class ModifierVfxManager;
 struct TriggerDependencies {
     TriggerWorld& world;
     std::shared_ptr<const std::vector<TriggerConfig>> modifierConfigs;
+};
+
+// The stat changes a trigger keeps in force; each is given back exactly.
+class StatChanges {
+public:
+    StatChanges() = default;
+    StatChanges(const StatChanges&) = delete;
+    StatChanges& operator=(const StatChanges&) = delete;
+
+    void Add(FighterStats& stats, FighterStat stat, float amount);
+    void RemoveAll();
+    bool Empty() const { return changes.empty(); }
+
+private:
+    std::vector<std::pair<FighterStats*, StatChangeId>> changes;
 };
 
 // The mechanics passive triggers share. A trigger binds late: it takes its
@@ -73,8 +87,13 @@ protected:
     // One battle draw in [0, 1]: passes when it is at most rate.
     bool Chance(float rate);
 
-    void AddAttack(float delta);
-    void AddDef(float delta);
+    // The holder's stat without changes, and with them; 0 without stats.
+    float Base(FighterStat stat) const;
+    float Current(FighterStat stat) const;
+    // Puts a change on the holder's stat, kept in changes; nothing without
+    // stats.
+    void AddStat(StatChanges& changes, FighterStat stat, float amount);
+    // Current over maximum health; full without stats.
     float HealthShare() const;
 
     // Effects on the holder through its effect manager; nothing without one.

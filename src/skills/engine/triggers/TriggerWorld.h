@@ -9,7 +9,8 @@
 #include "core/ListenerList.h"
 #include "helpers/EnumNames.h"
 #include "skills/engine/EngineTypes.h"
-#include "skills/engine/frames/BuffValueKinds.h"
+#include "config/enums/SkillEnums.h"
+#include "skills/engine/modifiers/FighterStats.h"
 #include "skills/engine/status/HackToolsForEffector.h"
 
 namespace skills {
@@ -17,26 +18,6 @@ namespace skills {
 class Character;
 class ModifierVfxTarget;
 class Skill;
-
-// The defensive and offensive stats of a fighter entity. Writes go through
-// the battle's proportional setters: on a base of 0 a write changes nothing.
-class FighterStats {
-public:
-    virtual ~FighterStats() = default;
-
-    virtual float CurAttackDamage() const = 0;
-    virtual void SetCurAttackDamage(float value) = 0;
-    virtual float OriginalAttackDamage() const = 0;
-    virtual float CurDef() const = 0;
-    virtual void SetCurDef(float value) = 0;
-    virtual float OriginalDef() const = 0;
-    // Adds to the extra damage reduction.
-    virtual void AddDamageReduction(float value) = 0;
-    virtual float CurHealth() const = 0;
-    // At least 1.
-    virtual float MaxHealth() const = 0;
-    virtual bool IsAlive() const = 0;
-};
 
 // A hit a trigger deals, as the battle's damage step takes it.
 struct TriggerHit {
@@ -49,7 +30,7 @@ struct TriggerHit {
     };
 
     DamageSource source = DamageSource::Skill;
-    DamageType type = DamageType::Physical;
+    config::DamageType type = config::DamageType::Physical;
     Character* caster = nullptr;
     float damage = 0.0f;
     Vector3 position;
@@ -69,7 +50,7 @@ struct ResolvedHit {
     // None for a hit without one.
     Character* caster = nullptr;
     Character* target = nullptr;
-    DamageType damageType = DamageType::Physical;
+    config::DamageType damageType = config::DamageType::Physical;
     bool isHealer = false;
     bool isCrit = false;
     // Not dodged, missed or met by immunity.
@@ -121,6 +102,8 @@ public:
 
     // None when the fighter's entity has no stats.
     virtual FighterStats* StatsOf(const Character& fighter) = 0;
+    // 0 once the fighter is dead.
+    virtual float CurHealth(const Character& fighter) = 0;
     // Queues the hit on the target when it can be hit at the moment; drops it
     // otherwise.
     virtual void ReceiveDamage(Character& target, const TriggerHit& hit) = 0;

@@ -40,7 +40,7 @@ private:
     Materials materials;
 };
 
-class TestCaching : public CharacterObjectCaching {
+class TestCaching : public CharacterMaterialCache {
 public:
     explicit TestCaching(std::shared_ptr<testing::CallLog> log) : log(std::move(log)) {}
     void UpdateMaterials(bool includeInactive) override {

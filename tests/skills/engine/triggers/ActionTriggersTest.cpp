@@ -120,8 +120,8 @@ TEST_P(EnterRaidTest, RaisesAttackAndDefenceOnceInARaidFight) {
     std::vector<float> defs;
     for (int update = 0; update < 3; ++update) {
         Step();
-        attacks.push_back(holderStats().attack);
-        defs.push_back(holderStats().def);
+        attacks.push_back(holderStats().Current(FighterStat::Attack));
+        defs.push_back(holderStats().Current(FighterStat::Def));
     }
 
     EXPECT_EQ(attacks, GetParam().attacks);

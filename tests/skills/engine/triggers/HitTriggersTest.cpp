@@ -49,11 +49,11 @@ TEST_F(HitTriggersTest, EventBeforeTheFirstUpdateFindsTheTriggerUnbound) {
     CastHost();
 
     holder->OnBeHit(enemy.get(), false);
-    EXPECT_EQ(holderStats().def, 100.0f);
+    EXPECT_EQ(holderStats().Current(FighterStat::Def), 100.0f);
 
     Step();
     holder->OnBeHit(enemy.get(), false);
-    EXPECT_EQ(holderStats().def, 110.0f);
+    EXPECT_EQ(holderStats().Current(FighterStat::Def), 110.0f);
 }
 
 TEST_F(HitTriggersTest, DefenceStacksUpToItsLimitAndGoesBackAtOnceOnExpiry) {
@@ -66,7 +66,7 @@ TEST_F(HitTriggersTest, DefenceStacksUpToItsLimitAndGoesBackAtOnceOnExpiry) {
     std::vector<float> defs;
     for (int hit = 0; hit < 5; ++hit) {
         holder->OnBeHit(enemy.get(), false);
-        defs.push_back(holderStats().def);
+        defs.push_back(holderStats().Current(FighterStat::Def));
     }
     EXPECT_EQ(defs, (std::vector<float>{110, 120, 130, 130, 130}));
     EXPECT_EQ(Calls("vfx"), std::vector<std::string>{}) << "no effect path in the table";
@@ -74,11 +74,11 @@ TEST_F(HitTriggersTest, DefenceStacksUpToItsLimitAndGoesBackAtOnceOnExpiry) {
     Step(6);
     holder->OnBeHit(enemy.get(), false);  // refreshes at full stack
     Step(7);
-    EXPECT_EQ(holderStats().def, 130.0f) << "0.875 s since the refresh";
+    EXPECT_EQ(holderStats().Current(FighterStat::Def), 130.0f) << "0.875 s since the refresh";
     EXPECT_FALSE(icon.shown.empty());
 
     Step();
-    EXPECT_EQ(holderStats().def, 100.0f);
+    EXPECT_EQ(holderStats().Current(FighterStat::Def), 100.0f);
     EXPECT_EQ(trigger.Stack(), 0);
 }
 
@@ -88,12 +88,12 @@ TEST_F(HitTriggersTest, AttackStacksFromHitsDealtExpireAllAtOnce) {
     CastHost();
     Step();
     for (int hit = 0; hit < 3; ++hit) holder->OnHitTarget(*enemy, DamageSource::BasicAttack);
-    ASSERT_EQ(holderStats().attack, 130.0f);
+    ASSERT_EQ(holderStats().Current(FighterStat::Attack), 130.0f);
 
     Step(3);
-    EXPECT_EQ(holderStats().attack, 130.0f);
+    EXPECT_EQ(holderStats().Current(FighterStat::Attack), 130.0f);
     Step();
-    EXPECT_EQ(holderStats().attack, 100.0f);
+    EXPECT_EQ(holderStats().Current(FighterStat::Attack), 100.0f);
 }
 
 TEST_F(HitTriggersTest, FailedChanceGivesNoStack) {
@@ -104,7 +104,7 @@ TEST_F(HitTriggersTest, FailedChanceGivesNoStack) {
 
     holder->OnHitTarget(*enemy, DamageSource::Skill);
 
-    EXPECT_EQ(holderStats().attack, 100.0f);
+    EXPECT_EQ(holderStats().Current(FighterStat::Attack), 100.0f);
     EXPECT_EQ(world.environment.Draws().Draws(), 1);
 }
 
@@ -190,14 +190,14 @@ TEST_F(HitTriggersTest, CriticalHitsRaiseDamageReductionOnceUntilItExpires) {
     crit.isCrit = true;
 
     triggerWorld.Report(HitOn(*holder, enemy.get()));
-    EXPECT_EQ(holderStats().damageReduction, 0.0f) << "not a critical hit";
+    EXPECT_EQ(holderStats().Current(FighterStat::DamageReduction), 0.0f) << "not a critical hit";
     triggerWorld.Report(HitOn(*enemy, holder.get()));
     triggerWorld.Report(crit);
     triggerWorld.Report(crit);
-    EXPECT_FLOAT_EQ(holderStats().damageReduction, 0.2f);
+    EXPECT_FLOAT_EQ(holderStats().Current(FighterStat::DamageReduction), 0.2f);
 
     Step(4);
-    EXPECT_FLOAT_EQ(holderStats().damageReduction, 0.0f);
+    EXPECT_FLOAT_EQ(holderStats().Current(FighterStat::DamageReduction), 0.0f);
 }
 
 struct ReflectCase {
@@ -205,7 +205,7 @@ struct ReflectCase {
     bool attackerAlive;
     bool attackerDamageImmune;
     bool healer;
-    DamageType type;
+    config::DamageType type;
     std::vector<std::string> hits;
 };
 
@@ -232,11 +232,11 @@ TEST_P(ReflectionTest, SendsAShareOfTheDamageTakenBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Reflections, ReflectionTest,
-    ::testing::Values(ReflectCase{"SameDamageType", true, false, false, DamageType::Magical,
+    ::testing::Values(ReflectCase{"SameDamageType", true, false, false, config::DamageType::Magical,
                                   {"world ReceiveDamage 2 source Skill type Magical by 1 damage 20"}},
-                      ReflectCase{"AttackerDiedMeanwhile", false, false, false, DamageType::Physical, {}},
-                      ReflectCase{"AttackerDamageImmune", true, true, false, DamageType::Physical, {}},
-                      ReflectCase{"HealsAreNotReflected", true, false, true, DamageType::Physical, {}}),
+                      ReflectCase{"AttackerDiedMeanwhile", false, false, false, config::DamageType::Physical, {}},
+                      ReflectCase{"AttackerDamageImmune", true, true, false, config::DamageType::Physical, {}},
+                      ReflectCase{"HealsAreNotReflected", true, false, true, config::DamageType::Physical, {}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(HitTriggersTest, MagicalHitRelaysTheFirstBuffFrameAsAMagicDamageBlock) {
@@ -256,7 +256,7 @@ TEST_F(HitTriggersTest, MagicalHitRelaysTheFirstBuffFrameAsAMagicDamageBlock) {
     Step();
     ResolvedHit physical = HitOn(*holder, enemy.get());
     ResolvedHit magical = physical;
-    magical.damageType = DamageType::Magical;
+    magical.damageType = config::DamageType::Magical;
 
     triggerWorld.Report(physical);
     Step();
@@ -344,7 +344,7 @@ TEST_F(HitTriggersTest, TriggerWithoutItsConfigurationDoesNothing) {
 
     holder->OnBeHit(enemy.get(), false);
 
-    EXPECT_EQ(holderStats().def, 100.0f);
+    EXPECT_EQ(holderStats().Current(FighterStat::Def), 100.0f);
 }
 
 // Whatever a trigger holds it gives up when its skill ends.
@@ -366,16 +366,16 @@ TEST_P(TriggerEndTest, ListenersAndBonusesGoWithTheSkill) {
     ResolvedHit crit = HitOn(*holder, enemy.get());
     crit.isCrit = true;
     triggerWorld.Report(crit);
-    ASSERT_FLOAT_EQ(holderStats().damageReduction, 0.2f);
+    ASSERT_FLOAT_EQ(holderStats().Current(FighterStat::DamageReduction), 0.2f);
 
     if (GetParam().interrupt) holder->InterruptSkill("cast");
     if (GetParam().killed) holder->InterruptOngoingSkills();
     Step(4);
 
     EXPECT_EQ(triggerWorld.HitListenerCount(), 0);
-    EXPECT_FLOAT_EQ(holderStats().damageReduction, 0.0f);
+    EXPECT_FLOAT_EQ(holderStats().Current(FighterStat::DamageReduction), 0.0f);
     triggerWorld.Report(crit);
-    EXPECT_FLOAT_EQ(holderStats().damageReduction, 0.0f);
+    EXPECT_FLOAT_EQ(holderStats().Current(FighterStat::DamageReduction), 0.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, TriggerEndTest,

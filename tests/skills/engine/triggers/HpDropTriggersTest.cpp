@@ -32,7 +32,7 @@ protected:
         for (float share : shares) {
             SetHealthShare(share);
             Step();
-            attacks.push_back(holderStats().attack);
+            attacks.push_back(holderStats().Current(FighterStat::Attack));
         }
         return attacks;
     }
@@ -107,7 +107,7 @@ TEST_F(HpDropTriggersTest, AttackBonusLightsTheNamedBonesAndFollowsThem) {
     triggerWorld.Stats(7).health = 900.0f;
     Step();
     EXPECT_FALSE(effect->ActiveSelf());
-    EXPECT_EQ(triggerWorld.Stats(7).attack, 100.0f);
+    EXPECT_EQ(triggerWorld.Stats(7).Current(FighterStat::Attack), 100.0f);
 }
 
 TEST_F(HpDropTriggersTest, AttackBonusIsTakenBackWhenTheSkillIsInterrupted) {
@@ -121,11 +121,11 @@ TEST_F(HpDropTriggersTest, AttackBonusIsTakenBackWhenTheSkillIsInterrupted) {
     CastHost();
     SetHealthShare(0.1f);
     Step();
-    ASSERT_EQ(holderStats().attack, 125.0f);
+    ASSERT_EQ(holderStats().Current(FighterStat::Attack), 125.0f);
 
     holder->InterruptSkill("cast");
 
-    EXPECT_EQ(holderStats().attack, 100.0f);
+    EXPECT_EQ(holderStats().Current(FighterStat::Attack), 100.0f);
 }
 
 struct AllInCase {
@@ -150,8 +150,8 @@ TEST_P(HpDropAllInTest, RisesThenFallsThenReturnsOnce) {
     std::vector<float> defs;
     for (int update = 0; update < 7; ++update) {
         Step();
-        attacks.push_back(holderStats().attack);
-        defs.push_back(holderStats().def);
+        attacks.push_back(holderStats().Current(FighterStat::Attack));
+        defs.push_back(holderStats().Current(FighterStat::Def));
     }
 
     EXPECT_EQ(attacks, GetParam().attacks);
