@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "config/enums/EquipmentEnums.h"
+#include "helpers/EnumNames.h"
 #include "platform/json/JsonFwd.h"
 #include "platform/json/OrderedMap.h"
 
@@ -20,6 +21,21 @@ enum class ShareStatType : int32_t {
     SHARE_BOSS_DMG = 6,
     SHARE_PVP_DMG = 7,
 };
+
+// The pet tables name share stats by member name.
+constexpr auto EnumNames(ShareStatType) {
+    using E = ShareStatType;
+    return helpers::MakeEnumNames<E>("ShareStatType", {
+        {E::SHARE_ATK, "SHARE_ATK"},
+        {E::SHARE_DEF, "SHARE_DEF"},
+        {E::SHARE_HP, "SHARE_HP"},
+        {E::SHARE_EXP_BONUS, "SHARE_EXP_BONUS"},
+        {E::SHARE_SOUL_BONUS, "SHARE_SOUL_BONUS"},
+        {E::SHARE_ITEM_BONUS, "SHARE_ITEM_BONUS"},
+        {E::SHARE_BOSS_DMG, "SHARE_BOSS_DMG"},
+        {E::SHARE_PVP_DMG, "SHARE_PVP_DMG"},
+    });
+}
 
 struct PetStat {
     float value = 0;

@@ -56,6 +56,13 @@ constexpr auto EnumNames(RuneRarity) {
 
 enum class CraftingMaterialType : int32_t { POWDER = 0 };
 
+// The crafting table names material kinds by member name.
+constexpr auto EnumNames(CraftingMaterialType) {
+    return helpers::MakeEnumNames<CraftingMaterialType>("CraftingMaterialType", {
+        {CraftingMaterialType::POWDER, "POWDER"},
+    });
+}
+
 // One stack of runes of a kind and rarity. The count is saved twice, under
 // "mCount" and "count"; either sets it when read.
 struct Rune {
