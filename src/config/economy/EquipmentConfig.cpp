@@ -1,0 +1,61 @@
+#include "config/economy/EquipmentConfig.h"
+
+#include "config/registry/MakeTableType.h"
+#include "core/DLog.h"
+#include "helpers/EnumNames.h"
+
+namespace config {
+
+using Self = EquipmentConfig;
+
+const TableType& Self::Type() {
+    static const TableType type = MakeTableType<EquipmentConfig>("EquipmentConfig");
+    return type;
+}
+
+const FieldTable<Self>& Self::JsonFields() {
+    static const auto fields = FieldTable<Self>("EquipmentConfig")
+                                   .Field("statEnhanceConstants", &Self::statEnhanceConstants)
+                                   .Field("mainStatToSoulConstants", &Self::mainStatToSoulConstants)
+                                   .Field("priceBases", &Self::priceBases)
+                                   .Field("sellPriceConstants", &Self::sellPriceConstants)
+                                   .Field("propertyNames", &Self::propertyNames)
+                                   .Field("reforge", &Self::reforge)
+                                   .Field("visualAvailable", &Self::visualAvailable);
+    return fields;
+}
+
+std::string Self::TypeGradeKey(EquipmentType type, EquipmentTier tier, Rarity rarity) {
+    return std::string(helpers::EnumToString(type)) + "_" + std::to_string(GradeRarityNumber(rarity, tier));
+}
+
+const EquipmentEnhanceStatConstant& Self::GetEquipmentEnhanceStatConstant(EquipmentType type, EquipmentTier tier,
+                                                                          Rarity rarity) const {
+    return At(statEnhanceConstants, TypeGradeKey(type, tier, rarity));
+}
+
+const EquipmentEnhanceStatToSoulConstant& Self::GetEquipmentEnhanceStatToSoulConstant(EquipmentType type) const {
+    return At(mainStatToSoulConstants, helpers::EnumToString(type));
+}
+
+const EquipmentSellPriceBase& Self::GetEquipmentSellPriceBase(EquipmentType type, EquipmentTier tier,
+                                                              Rarity rarity) const {
+    return At(priceBases, TypeGradeKey(type, tier, rarity));
+}
+
+const EquipmentSellPriceConstant& Self::GetEquipmentSellPriceConstant(EquipmentType type) const {
+    return At(sellPriceConstants, helpers::EnumToString(type));
+}
+
+const EquipmentReforgeConstant& Self::GetEquipmentReforgeConstant(Rarity rarity) const {
+    return At(reforge, helpers::EnumToString(rarity));
+}
+
+const EquipmentStatPropertyName* Self::GetEquipmentStatPropertyName(StatType statType) const {
+    const std::string name(helpers::EnumToString(statType));
+    if (const auto* row = propertyNames.Find(name)) return row;
+    core::DLog::LogError("Not found equipment property Name with stat type: " + name);
+    return nullptr;
+}
+
+}  // namespace config
