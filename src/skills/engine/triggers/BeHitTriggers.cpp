@@ -47,7 +47,7 @@ void BeCritDmgReductionBuffEventTrigger::OnUpdate(float dt) {
 
 void BeCritDmgReductionBuffEventTrigger::OnEnd() {
     reduction.RemoveAll();
-    bonus.Start(0.0f);
+    bonus.Stop();
 }
 
 void BeHitDefBuffEventTrigger::OnBind() {
@@ -80,7 +80,7 @@ void BeHitDefBuffEventTrigger::OnUpdate(float dt) {
 void BeHitDefBuffEventTrigger::OnEnd() {
     defStacks.RemoveAll();
     stack = 0;
-    bonus.Start(0.0f);
+    bonus.Stop();
 }
 
 void BeHitBlastWaveEventTrigger::OnBind() {

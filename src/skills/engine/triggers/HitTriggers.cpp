@@ -41,7 +41,7 @@ void HitTargetAttackBuffEventTrigger::OnHitTarget(Character&, DamageSource) {
 void HitTargetAttackBuffEventTrigger::OnEnd() {
     attackStacks.RemoveAll();
     stack = 0;
-    bonus.Start(0.0f);
+    bonus.Stop();
 }
 
 void HitTargetDealDamageEventTrigger::OnBind() {

@@ -170,7 +170,9 @@ void HpDropAllInEventTrigger::OnUpdate(float dt) {
     EndEffects();
     if (phase == Phase::Buff) {
         phase = Phase::Debuff;
-        bonus.Start(config->duration2);
+        // A second phase without time keeps its change for the rest of the
+        // fight.
+        if (config->duration2 > 0.0f) bonus.Start(config->duration2);
         Apply(config->scalePower2);
         PlayEffect(EffectPathIndex::AllInDownFx);
     }

@@ -147,9 +147,11 @@ void PassiveEventTrigger::ListenToDashEnd(std::function<void()> listener) {
 }
 
 bool TimedBonus::CountDown(float dt) {
-    if (!Running()) return false;
+    if (!running) return false;
     remaining -= dt;
-    return !Running();
+    if (remaining > 0.0f) return false;
+    running = false;
+    return true;
 }
 
 void BuffRelay::Remember(EventFrame& ef) {

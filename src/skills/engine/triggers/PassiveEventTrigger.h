@@ -132,17 +132,26 @@ private:
     core::ListenerHandle dashEndListener;
 };
 
-// A countdown of a trigger's timed bonus.
+// A countdown of a trigger's timed bonus. A duration of 0 or less ends at
+// the next countdown.
 class TimedBonus {
 public:
-    bool Running() const { return remaining > 0.0f; }
+    bool Running() const { return running; }
     float Remaining() const { return remaining; }
-    void Start(float duration) { remaining = duration; }
+    void Start(float duration) {
+        remaining = duration;
+        running = true;
+    }
+    void Stop() {
+        remaining = 0.0f;
+        running = false;
+    }
     // Lowers the remaining time while it runs; true in the step that ends it.
     bool CountDown(float dt);
 
 private:
     float remaining = 0.0f;
+    bool running = false;
 };
 
 // A buff frame a trigger remembers from its hosting skill and relays: a new

@@ -96,6 +96,19 @@ TEST_F(HitTriggersTest, AttackStacksFromHitsDealtExpireAllAtOnce) {
     EXPECT_EQ(holderStats().Current(FighterStat::Attack), 100.0f);
 }
 
+TEST_F(HitTriggersTest, StacksWithoutDurationGoAtTheNextUpdate) {
+    Host<HitTargetAttackBuffEventTrigger>(
+        {Weapon(TriggerType::OnHitTarget, ModifierConfigType::HitTargetAttackBuff, Values(1, 0.1f, 0.0f, 0, 3))});
+    CastHost();
+    Step();
+    holder->OnHitTarget(*enemy, DamageSource::BasicAttack);
+    ASSERT_EQ(holderStats().Current(FighterStat::Attack), 110.0f);
+
+    Step();
+
+    EXPECT_EQ(holderStats().Current(FighterStat::Attack), 100.0f);
+}
+
 TEST_F(HitTriggersTest, FailedChanceGivesNoStack) {
     Host<HitTargetAttackBuffEventTrigger>(
         {Weapon(TriggerType::OnHitTarget, ModifierConfigType::HitTargetAttackBuff, Values(0, 0.1f, 0.5f, 0, 3))});
