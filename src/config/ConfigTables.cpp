@@ -23,6 +23,7 @@ const TableTypes& GameTableTypes() {
         TableTypes all;
         RegisterBattleTables(all);
         RegisterEconomyTables(all);
+        RegisterModeTables(all);
         return all;
     }();
     return types;

@@ -9,6 +9,8 @@ namespace config {
 void RegisterBattleTables(TableTypes& types);
 // Registers the table classes of the economy folder.
 void RegisterEconomyTables(TableTypes& types);
+// Registers the table classes of the battle modes (dungeon folder).
+void RegisterModeTables(TableTypes& types);
 
 // Every table class of the game, by the registration functions above; built
 // on first use and then only read.

@@ -89,8 +89,12 @@ void MixDungeonConfigAdapter::Build() {
     }
     std::vector<const MixStageAdapter*> list;
     for (std::size_t i = 0; i < stageIds.size(); ++i) {
-        auto stage = std::make_unique<MixStageAdapter>(rawDungeonConfig->Stage(stageIds[i]),
-                                                       inspector.FindStageInspectorByIndex(static_cast<int>(i)));
+        std::unique_ptr<RawStage> rawStage = rawDungeonConfig->Stage(stageIds[i]);
+        if (!rawStage) {
+            throw core::NullReferenceError(fmt::format("rawStage is null: the table has no stage of id {0}", stageIds[i]));
+        }
+        auto stage =
+            std::make_unique<MixStageAdapter>(std::move(rawStage), inspector.FindStageInspectorByIndex(static_cast<int>(i)));
         stages.Set(std::to_string(stageIds[i]), stage.get());
         list.push_back(stage.get());
         stageList.push_back(std::move(stage));
