@@ -9,6 +9,8 @@
 #include "ModifierRecords.h"
 #include "ModifierTestWorld.h"
 #include "skills/engine/Character.h"
+#include "skills/engine/casting/SkillCastingRequirement.h"
+#include "skills/engine/casting/TimeCooldown.h"
 
 namespace skills::testing {
 
@@ -32,6 +34,16 @@ protected:
     std::vector<std::string> Logs(const std::string& prefix) const { return world.log->Starting(prefix); }
     float Stat(FighterStat stat) const { return target.Stats().Current(stat); }
     bool Carries(ModifierType type) const { return fighter.HasOngoingModifierOfType(type); }
+    // A casting requirement of the fighter with a time cooldown of that
+    // length, started when asked.
+    std::shared_ptr<SkillCastingRequirement> Requirement(const std::string& skillId, float cooldown = 0.0f,
+                                                         bool started = false) {
+        auto requirement = std::make_shared<SkillCastingRequirement>(std::make_shared<TimeCooldown>(cooldown),
+                                                                     std::vector<std::unique_ptr<Condition>>{});
+        if (started) requirement->StartCooldown();
+        fighter.AddSkillCastingRequirement(skillId, requirement);
+        return requirement;
+    }
 };
 
 }  // namespace skills::testing
