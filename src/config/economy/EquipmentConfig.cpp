@@ -1,5 +1,7 @@
 #include "config/economy/EquipmentConfig.h"
 
+#include <fmt/format.h>
+
 #include "config/registry/MakeTableType.h"
 #include "core/DLog.h"
 #include "helpers/EnumNames.h"
@@ -56,6 +58,23 @@ const EquipmentStatPropertyName* Self::GetEquipmentStatPropertyName(StatType sta
     if (const auto* row = propertyNames.Find(name)) return row;
     core::DLog::LogError("Not found equipment property Name with stat type: " + name);
     return nullptr;
+}
+
+EquipmentStatData::Property Self::StatProperty(StatType statType) const {
+    const auto slot = static_cast<std::size_t>(statType);
+    const auto resolve = [&]() -> EquipmentStatData::Property {
+        const auto* row = GetEquipmentStatPropertyName(statType);
+        if (!row) return nullptr;
+        const auto property = EquipmentStatData::FindProperty(row->propertyName);
+        if (!property) {
+            core::DLog::LogError(fmt::format("Equipment property name '{0}' of stat type {1} names no stat",
+                                             row->propertyName, helpers::EnumToString(statType)));
+        }
+        return property;
+    };
+    if (slot >= statProperties.size()) return resolve();
+    if (!statProperties[slot]) statProperties[slot] = resolve();
+    return *statProperties[slot];
 }
 
 }  // namespace config

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 
 #include "config/economy/EquipmentEconomyRows.h"
+#include "config/economy/EquipmentStatData.h"
 #include "config/economy/EquipmentVisualRows.h"
 #include "config/enums/EquipmentEnums.h"
 #include "config/registry/IConfig.h"
@@ -20,6 +23,10 @@ namespace config {
 // StatType member name, a rarity key a Rarity member name.
 class EquipmentConfig : public IConfig {
 public:
+    EquipmentConfig() = default;
+    EquipmentConfig(const EquipmentConfig&) = delete;
+    EquipmentConfig& operator=(const EquipmentConfig&) = delete;
+
     OrderedMap<EquipmentEnhanceStatConstant> statEnhanceConstants;
     OrderedMap<EquipmentEnhanceStatToSoulConstant> mainStatToSoulConstants;
     OrderedMap<EquipmentSellPriceBase> priceBases;
@@ -44,8 +51,17 @@ public:
     // and the stat type's name; the stat is then left out of the stat block.
     const EquipmentStatPropertyName* GetEquipmentStatPropertyName(StatType statType) const;
 
+    // The stat data property a stat type adds to, resolved from its
+    // property-name row once per table (a missing row, or a name that names
+    // no property, is logged that once); null when there is none.
+    EquipmentStatData::Property StatProperty(StatType statType) const;
+
     // WEAPON_10 for (WEAPON, ONE, RARE).
     static std::string TypeGradeKey(EquipmentType type, EquipmentTier tier, Rarity rarity);
+
+private:
+    static constexpr std::size_t kStatTypeCount = 30;
+    mutable std::array<std::optional<EquipmentStatData::Property>, kStatTypeCount> statProperties;
 };
 
 }  // namespace config

@@ -42,7 +42,7 @@ const FieldTable<PetConfig>& PetConfig::JsonFields() {
     return fields;
 }
 
-const PetBasicStats* PetConfig::FindHeroAdvanceStats(int32_t groupId, int32_t subId) const {
+PetBasicStats* PetConfig::FindHeroAdvanceStats(int32_t groupId, int32_t subId) {
     return basic.Find(helpers::Utils::GetGroupSubSkillId(groupId, subId, -1));
 }
 

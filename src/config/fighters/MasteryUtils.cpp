@@ -1,0 +1,69 @@
+#include "config/fighters/MasteryUtils.h"
+
+#include <algorithm>
+
+#include "core/Errors.h"
+#include "helpers/EnumNames.h"
+
+namespace config {
+
+using userdata::RuneRarity;
+
+int32_t MasteryUtils::ConvertToExp(RuneRarity runeRarity) {
+    switch (runeRarity) {
+        case RuneRarity::DAMAGED: return 100;
+        case RuneRarity::COMMON: return 500;
+        case RuneRarity::MAGIC: return 2500;
+        case RuneRarity::RARE: return 12500;
+        case RuneRarity::LEGENDARY: return 62500;
+    }
+    throw core::ArgumentError("No mastery experience for rune rarity " + helpers::EnumToString(runeRarity));
+}
+
+int32_t MasteryUtils::GetExpRequire(const MasteryLevelUpInfo& levelUpInfo) {
+    return ConvertToExp(levelUpInfo.GetRuneRarity()) * levelUpInfo.runeRequire;
+}
+
+int32_t MasteryUtils::GetMasteryMaxLevel(const MasteryInfo& masteryInfo, const MasteryConfig& masteryConfig) {
+    const auto& steps = masteryConfig.GetMasteryLevelUpInfos(masteryInfo.id);
+    return steps.empty() ? 0 : steps.back()->level;
+}
+
+float MasteryUtils::GetMasteryLvProgress(int32_t exp, const MasteryInfo& masteryInfo,
+                                         const MasteryConfig& masteryConfig) {
+    float progress = 0.0f;
+    for (const auto* step : masteryConfig.GetMasteryLevelUpInfos(masteryInfo.id)) {
+        const int32_t need = GetExpRequire(*step);
+        if (exp < need) {
+            progress += static_cast<float>(exp) / static_cast<float>(need);
+            break;
+        }
+        exp -= need;
+        progress = static_cast<float>(step->level);
+    }
+    const auto highest = static_cast<float>(GetMasteryMaxLevel(masteryInfo, masteryConfig));
+    return progress >= highest ? highest : progress;
+}
+
+int32_t MasteryUtils::GetMasteryLevel(const MasteryInfo& masteryInfo, const userdata::MasteryData& masteryData,
+                                      const MasteryConfig& masteryConfig) {
+    int32_t exp = 0;
+    for (const auto& entry : masteryData.masteryLevelDatas) {
+        if (entry.masteryId == masteryInfo.id) {
+            exp = entry.exp;
+            break;
+        }
+    }
+    const auto level = static_cast<int32_t>(GetMasteryLvProgress(exp, masteryInfo, masteryConfig));
+    return std::min(level, GetMasteryMaxLevel(masteryInfo, masteryConfig));
+}
+
+const MasteryLevelUpInfo* MasteryUtils::GetMasteryLevelUpInfo(int32_t level, const MasteryInfo& masteryInfo,
+                                                              const MasteryConfig& masteryConfig) {
+    for (const auto* step : masteryConfig.GetMasteryLevelUpInfos(masteryInfo.id)) {
+        if (step->level == level) return step;
+    }
+    return nullptr;
+}
+
+}  // namespace config
