@@ -8,6 +8,7 @@
 #include "av/effects/ParticleAutoReturnToPool.h"
 #include "av/effects/ParticleRenderquere.h"
 #include "av/effects/ParticleRotation.h"
+#include "av/effects/ShadowComponents.h"
 #include "av/effects/StencilUIPostFx.h"
 #include "av/sound/CustomSound.h"
 #include "platform/Error.h"
@@ -72,6 +73,7 @@ void RegisterComponents(platform::engine::ComponentRegistry& registry) {
         object.AddComponent<ParticleRenderquere>().extra = extra;
     });
     RegisterMarker<StencilUIPostFx>(registry, "StencilUIPostFx");
+    RegisterShadowComponents(registry);
     registry.Register("CustomSound", [](SceneObject& object, const ComponentFields& fields) {
         const auto sfx = EnumField(fields, "sfx", UISfx::NONE);
         object.AddComponent<CustomSound>().sfx = sfx;

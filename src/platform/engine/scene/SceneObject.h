@@ -87,6 +87,15 @@ public:
         }
         return nullptr;
     }
+    // Every component that is a T, in order.
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> found;
+        for (const auto& component : components_) {
+            if (auto* one = dynamic_cast<T*>(component.get())) found.push_back(one);
+        }
+        return found;
+    }
     template <class T>
     bool HasComponent() const {
         return GetComponent<T>() != nullptr;

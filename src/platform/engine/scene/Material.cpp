@@ -1,0 +1,43 @@
+#include "platform/engine/scene/Material.h"
+
+#include <algorithm>
+
+namespace platform::engine {
+namespace {
+
+template <class T>
+auto FindProperty(T& properties, std::string_view name) {
+    return std::find_if(properties.begin(), properties.end(), [&](const auto& property) { return property.first == name; });
+}
+
+template <class Properties, class Value>
+void SetProperty(Properties& properties, std::string_view name, Value value) {
+    const auto found = FindProperty(properties, name);
+    if (found != properties.end()) {
+        found->second = value;
+    } else {
+        properties.emplace_back(std::string(name), value);
+    }
+}
+
+template <class Properties, class Value>
+Value GetProperty(const Properties& properties, std::string_view name, Value fallback) {
+    const auto found = FindProperty(properties, name);
+    return found != properties.end() ? found->second : fallback;
+}
+
+}  // namespace
+
+bool Material::HasProperty(std::string_view name) const {
+    return FindProperty(floats_, name) != floats_.end() || FindProperty(colors_, name) != colors_.end();
+}
+
+float Material::GetFloat(std::string_view name) const { return GetProperty(floats_, name, 0.0f); }
+
+void Material::SetFloat(std::string_view name, float value) { SetProperty(floats_, name, value); }
+
+Color Material::GetColor(std::string_view name) const { return GetProperty(colors_, name, Color{}); }
+
+void Material::SetColor(std::string_view name, Color value) { SetProperty(colors_, name, value); }
+
+}  // namespace platform::engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/scene/Color.h"
+
+namespace platform::engine {
+
+// How a renderer draws: a name and named float and colour properties
+// ("_Alpha", "_MainColor"). Renderers hold materials through shared
+// pointers, so one material may be drawn by many objects and a change shows
+// on all of them; an object that needs its own values draws a copy
+// (std::make_shared<Material>(*shared)), which changes independently.
+class Material {
+public:
+    explicit Material(std::string name) : name_(std::move(name)) {}
+
+    const std::string& Name() const { return name_; }
+
+    // A float or a colour property of that name is set.
+    bool HasProperty(std::string_view name) const;
+    // 0 for a float that is not set.
+    float GetFloat(std::string_view name) const;
+    void SetFloat(std::string_view name, float value);
+    // Transparent black for a colour that is not set.
+    Color GetColor(std::string_view name) const;
+    void SetColor(std::string_view name, Color value);
+
+private:
+    template <class T>
+    using Properties = std::vector<std::pair<std::string, T>>;  // in the order first set
+
+    std::string name_;
+    Properties<float> floats_;
+    Properties<Color> colors_;
+};
+
+}  // namespace platform::engine

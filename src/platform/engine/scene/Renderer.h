@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/Material.h"
+#include "platform/engine/scene/ObjectCopy.h"
+
+namespace platform::engine {
+
+// The part of an object that is drawn, with its material slots. A copy of
+// the object draws with the same (shared) materials. The render layer draws
+// it and extends it with shapes.
+class Renderer : public Component, public CopyableComponent {
+public:
+    using Materials = std::vector<std::shared_ptr<Material>>;
+
+    Renderer() = default;
+    explicit Renderer(Materials materials) : materials_(std::move(materials)) {}
+
+    const Materials& SharedMaterials() const { return materials_; }
+    void SetSharedMaterials(Materials materials) { materials_ = std::move(materials); }
+
+    void CopyTo(SceneObject& copy) const override;
+
+private:
+    Materials materials_;
+};
+
+}  // namespace platform::engine
