@@ -10,6 +10,7 @@
 #include "config/constants/GameConfigConstant.h"
 #include "config/dungeons/DungeonConfig.h"
 #include "config/economy/JsonEquipmentDropConfig.h"
+#include "config/economy/check/EconomyContentRules.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/heroes/SkillConfigId.h"
 #include "config/monsters/MonsterConfig.h"
@@ -232,6 +233,7 @@ const std::unordered_map<std::type_index, TableRule>& Rules() {
 }  // namespace
 
 TableRule FindContentRule(const TableType& type) {
+    if (const TableRule economy = FindEconomyContentRule(type)) return economy;
     const auto& rules = Rules();
     const auto found = rules.find(type.id);
     return found == rules.end() ? nullptr : found->second;

@@ -1,0 +1,439 @@
+#include "config/economy/check/EconomyContentRules.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <typeindex>
+#include <unordered_map>
+
+#include "config/dungeons/DungeonConfig.h"
+#include "config/economy/AncientEnhancementConfig.h"
+#include "config/economy/AncientEquipmentConfig.h"
+#include "config/economy/AwakenEquipmentConfig.h"
+#include "config/economy/CharacterSelectionConfig.h"
+#include "config/economy/CosmeticGalleryConfig.h"
+#include "config/economy/CraftConfig.h"
+#include "config/economy/EquipmentConfig.h"
+#include "config/economy/EquipmentVisualConfig.h"
+#include "config/economy/JsonDungeonDropConfig.h"
+#include "config/economy/JsonRandomEquipmentConfig.h"
+#include "config/economy/LevelUpRewardConfig.h"
+#include "config/economy/MasteryConfig.h"
+#include "config/economy/MemoryShardConfig.h"
+#include "config/economy/PetConfig.h"
+#include "config/economy/PetGenerationConfig.h"
+#include "config/economy/PetVisualConfig.h"
+#include "config/economy/RandomPetConfig.h"
+#include "config/economy/RuneConfig.h"
+#include "config/economy/SoulLinkConfig.h"
+#include "config/economy/WorldMapUtils.h"
+#include "helpers/EnumNames.h"
+#include "helpers/utils/TextUtils.h"
+
+namespace config {
+namespace {
+
+using Findings = std::vector<std::string>;
+using helpers::EnumToString;
+
+constexpr Rarity kRarities[] = {Rarity::DAMAGED, Rarity::COMMON, Rarity::MAGIC,
+                                Rarity::RARE, Rarity::LEGENDARY, Rarity::ULTIMATE};
+constexpr EquipmentTier kTiers[] = {EquipmentTier::ONE, EquipmentTier::TWO, EquipmentTier::THREE};
+// The equipment types items are made of (ANCIENT_2 and UNDIFINED never are).
+constexpr EquipmentType kItemTypes[] = {
+    EquipmentType::WEAPON,          EquipmentType::CHEST_ARMOR,          EquipmentType::HELMET,
+    EquipmentType::PANT,            EquipmentType::RING,                 EquipmentType::AMULET,
+    EquipmentType::COSMETIC_WEAPON, EquipmentType::COSMETIC_CHEST_ARMOR, EquipmentType::COSMETIC_HELMET,
+    EquipmentType::COSMETIC_WING,   EquipmentType::ANCIENT};
+constexpr EquipmentType kBasicTypes[] = {EquipmentType::WEAPON, EquipmentType::CHEST_ARMOR, EquipmentType::HELMET,
+                                         EquipmentType::PANT,   EquipmentType::RING,        EquipmentType::AMULET};
+
+template <class Check>
+void Expect(Findings& findings, const std::string& where, Check check) {
+    try {
+        check();
+    } catch (const std::exception& error) {
+        findings.push_back(fmt::format("{0}: {1}", where, error.what()));
+    }
+}
+
+void CheckDungeonDrops(IConfig& table, ConfigManager& configs, Findings& findings) {
+    auto& drops = static_cast<JsonDungeonDropConfig&>(table);
+    for (const auto* sheet : {&drops.dungeon_1_3_NORMAL, &drops.dungeon_1_3_HARD, &drops.dungeon_1_3_HELL,
+                              &drops.dungeon_1_3_INSANE}) {
+        for (const auto& [key, row] : *sheet) {
+            if (key != std::to_string(row.dungeonId)) {
+                findings.push_back(fmt::format("row '{0}': its dungeonId is {1}", key, row.dungeonId));
+            }
+            if (row.dropPercentage < 0 || row.dropPercentage > 100 || row.maxDropCount < 0) {
+                findings.push_back(fmt::format("row '{0}': drops {1} items at {2} %", key, row.maxDropCount,
+                                               row.dropPercentage));
+            }
+        }
+    }
+    auto dungeons = configs.GetConfig<DungeonConfig>();
+    if (!dungeons) return;
+    JsonDungeonDropConfig::DungeonDrop found;
+    for (const auto& [key, dungeon] : dungeons->dungeons) {
+        if (!drops.FindDungeonDrop(dungeon.id, found)) {
+            findings.push_back(fmt::format("dungeon {0} has no drop row", dungeon.id));
+        }
+    }
+}
+
+void CheckRandomEquipment(IConfig& table, ConfigManager&, Findings& findings) {
+    auto& recipes = static_cast<JsonRandomEquipmentConfig&>(table);
+    for (const int32_t id : {JsonRandomEquipmentConfig::REFORGE_RECIPE_ID, 7777772, 7777773}) {
+        if (!recipes.FindRandomEquipment(id)) findings.push_back(fmt::format("recipe {0} is missing", id));
+    }
+    for (const auto& [key, recipe] : recipes.equipments) {
+        if (key != std::to_string(recipe.id)) findings.push_back(fmt::format("recipe '{0}': its id is {1}", key, recipe.id));
+        for (const auto& type : recipe.TypeDropPercentages()) {
+            if (type.Type() == EquipmentType::ANCIENT_2 || type.Type() == EquipmentType::UNDIFINED) {
+                findings.push_back(fmt::format("recipe '{0}' makes {1}, which has no prices", key, EnumToString(type.Type())));
+            }
+        }
+    }
+}
+
+void CheckEquipmentEconomy(IConfig& table, ConfigManager&, Findings& findings) {
+    auto& economy = static_cast<EquipmentConfig&>(table);
+    for (EquipmentType type : kItemTypes) {
+        const std::string name = EnumToString(type);
+        Expect(findings, name, [&] {
+            if (economy.GetEquipmentSellPriceConstant(type).sellPriceConstant <= 0) {
+                findings.push_back(name + ": the sell price constant is not above 0");
+            }
+            economy.GetEquipmentEnhanceStatToSoulConstant(type);
+        });
+        for (Rarity rarity : kRarities) {
+            for (EquipmentTier tier : kTiers) {
+                const std::string key = EquipmentConfig::TypeGradeKey(type, tier, rarity);
+                Expect(findings, key, [&] {
+                    if (economy.GetEquipmentEnhanceStatConstant(type, tier, rarity).maxLevel <= 0) {
+                        findings.push_back(key + ": maxLevel is not above 0");
+                    }
+                    economy.GetEquipmentSellPriceBase(type, tier, rarity);
+                });
+            }
+        }
+    }
+    for (const auto& member : helpers::EnumMembers<StatType>()) {
+        if (!economy.StatProperty(member.value)) {
+            findings.push_back(fmt::format("the stat type {0} adds to no stat", member.name));
+        }
+    }
+    for (Rarity rarity : kRarities) Expect(findings, "reforge", [&] { economy.GetEquipmentReforgeConstant(rarity); });
+}
+
+void CheckAwakening(IConfig& table, ConfigManager&, Findings& findings) {
+    auto& awaken = static_cast<AwakenEquipmentConfig&>(table);
+    const auto* constant = awaken.GetAwakenEquipmentConstant();
+    if (!constant || constant->awakenMaxLevel <= 0 || constant->sellPriceConstant <= 0) {
+        findings.push_back("the constant row is missing, or its awakenMaxLevel or sellPriceConstant is not above 0");
+    }
+    for (Rarity rarity : kRarities) {
+        for (EquipmentTier tier : kTiers) {
+            const auto* row = awaken.GetAwakenEquipmentExpInfo(rarity, tier);
+            if (!row || row->expRequire <= 0) {
+                findings.push_back(fmt::format("grade-rarity {0}: no row with an expRequire above 0",
+                                               GradeRarityNumber(rarity, tier)));
+            }
+        }
+    }
+}
+
+void CheckVisuals(IConfig& table, ConfigManager&, Findings& findings) {
+    auto& visuals = static_cast<EquipmentVisualConfig&>(table);
+    for (EquipmentType type : kBasicTypes) {
+        for (Rarity rarity : kRarities) {
+            if (visuals.GetListEquipmentVisualVailable(type, rarity, EquipmentVisualAvailableInfo::EQUIPMENT_VISUAL_CATEGORY)
+                    .empty()) {
+                findings.push_back(fmt::format("{0} has no look at {1}", EnumToString(type), EnumToString(rarity)));
+            }
+        }
+    }
+    for (const auto& [key, set] : visuals.sets) {
+        for (EquipmentType type : {EquipmentType::COSMETIC_WEAPON, EquipmentType::COSMETIC_HELMET,
+                                   EquipmentType::COSMETIC_CHEST_ARMOR, EquipmentType::COSMETIC_WING}) {
+            const int32_t visualId = set.GetVisualId(type);
+            EquipmentVisualAvailableInfo look;
+            if (visualId > 0 && !visuals.GetEquipmentVisualInfo(type, visualId, look)) {
+                findings.push_back(fmt::format("set '{0}': {1} {2} has no look", key, EnumToString(type), visualId));
+            }
+        }
+    }
+}
+
+void CheckGallery(IConfig& table, ConfigManager& configs, Findings& findings) {
+    auto visuals = configs.GetConfig<EquipmentVisualConfig>();
+    if (!visuals) return;
+    struct NoBundles final : ICosmeticBundleCatalog {
+        bool HasBundleProduct(int32_t) const override { return true; }
+    };
+    auto& gallery = static_cast<CosmeticGalleryConfig&>(table);
+    gallery.SetupTable(*visuals, NoBundles{}, 1, 1);
+}
+
+void CheckRelics(IConfig& table, ConfigManager&, Findings& findings) {
+    auto& relics = static_cast<AncientEquipmentConfig&>(table);
+    for (const auto& [key, row] : relics.activeSkills) {
+        for (const auto& skill : row.SkillIdValues) {
+            for (const auto& levels : row.SkillLevelsBySkillIdsValues) {
+                for (const auto& level : levels.skillLevelRates) {
+                    if (!relics.GetAncientActiveSkillStat(helpers::Utils::GetGroupSubSkillId(0, 0, skill.id), level.level)) {
+                        findings.push_back(fmt::format("activeSkills row '{0}': skill {1} has no level {2} row", key,
+                                                       skill.id, level.level));
+                    }
+                }
+            }
+        }
+    }
+    for (const auto& [key, stat] : relics.activeSkillStats) {
+        if (stat.maxEnhancedLevel <= 1) findings.push_back(fmt::format("'{0}': maxEnhancedLevel is not above 1", key));
+        const auto& mins = stat.MinExtraStats();
+        const auto& maxs = stat.MaxExtraStats();
+        bool paired = mins.size() == maxs.size();
+        for (std::size_t i = 0; paired && i < mins.size(); ++i) paired = mins[i].Type() == maxs[i].Type();
+        if (!paired) findings.push_back(fmt::format("'{0}': its min and max extra stats do not pair up", key));
+        for (const auto& extra : mins) {
+            if (!relics.statConfig.Contains(EnumToString(extra.Type()))) {
+                findings.push_back(fmt::format("'{0}': the extra stat {1} has no display row", key, EnumToString(extra.Type())));
+            }
+        }
+    }
+}
+
+void CheckRelicEnhancement(IConfig& table, ConfigManager&, Findings& findings) {
+    auto& enhancement = static_cast<AncientEnhancementConfig&>(table);
+    for (Rarity rarity : {Rarity::RARE, Rarity::LEGENDARY, Rarity::ULTIMATE}) {
+        for (const auto* row : enhancement.GetExpInfos(rarity)) {
+            const std::string where = fmt::format("{0} level {1}", EnumToString(rarity), row->level);
+            Expect(findings, where, [&] {
+                if (!enhancement.GetMaterialInfo(row->Rarity())) {
+                    findings.push_back(where + ": its material rarity has no materials row");
+                }
+            });
+        }
+    }
+}
+
+void CheckCrafting(IConfig& table, ConfigManager&, Findings& findings) {
+    auto& craft = static_cast<CraftConfig&>(table);
+    const auto needMaterial = [&](const std::string& where, Rarity rarity) {
+        if (!craft.GetMaterialInfo(userdata::CraftingMaterialType::POWDER, rarity)) {
+            findings.push_back(fmt::format("{0}: no POWDER material of {1}", where, EnumToString(rarity)));
+        }
+    };
+    for (const auto& [key, material] : craft.materials) {
+        Expect(findings, "material " + key, [&] {
+            material.Type();
+            material.Rarity();
+            if (key != std::to_string(material.id)) findings.push_back(fmt::format("material '{0}': its id is {1}", key, material.id));
+        });
+    }
+    for (const auto& [key, formula] : craft.extractFormulas) {
+        Expect(findings, "formula " + key, [&] {
+            formula.Type();
+            formula.Rarity();
+            for (const auto& rate : formula.RarityRates()) needMaterial("formula " + key, rate.Rarity());
+        });
+    }
+    for (const auto& [key, recipe] : craft.craftRecipes) {
+        const std::string where = "recipe " + key;
+        Expect(findings, where, [&] {
+            const auto kind = recipe.Type();
+            const Rarity rarity = recipe.Rarity();
+            if (kind == userdata::ItemType::Rune) {
+                recipe.RuneType();
+                if (rarity == Rarity::ULTIMATE) findings.push_back(where + ": runes have no ULTIMATE rarity");
+            } else if (recipe.EquipmentType() == EquipmentType::ANCIENT_2) {
+                findings.push_back(where + ": ANCIENT_2 has no prices");
+            }
+            for (const auto& material : recipe.RequiredMaterials()) needMaterial(where, material.Rarity());
+        });
+    }
+    for (const auto& [key, reward] : craft.initRewards) {
+        Expect(findings, "init reward " + key, [&] {
+            reward.GetFeature();
+            reward.GetItemType();
+        });
+    }
+}
+
+void CheckRunes(IConfig& table, ConfigManager&, Findings& findings) {
+    auto& runes = static_cast<RuneConfig&>(table);
+    std::set<RuneType> kinds;
+    for (const auto& [key, rune] : runes.runes) kinds.insert(rune.RuneTypeValue());
+    for (RuneType kind : kinds) {
+        const std::string name = EnumToString(kind);
+        Expect(findings, name, [&] {
+            if (runes.GetRunePriceConstant(kind).sellPriceConstant <= 0) findings.push_back(name + ": sellPriceConstant is not above 0");
+            if (runes.GetRuneUnequipPriceConstant(kind).unequipPriceConstant <= 0) {
+                findings.push_back(name + ": unequipPriceConstant is not above 0");
+            }
+            runes.GetRuneStatToSoulConstant(kind);
+            for (const auto& member : helpers::EnumMembers<RuneRarity>()) runes.GetRuneSellPriceBase(kind, member.value);
+        });
+    }
+}
+
+void CheckPets(IConfig& table, ConfigManager& configs, Findings& findings) {
+    auto& pets = static_cast<PetConfig&>(table);
+    Expect(findings, "sellPriceConstants", [&] { pets.GetEquipmentSellPriceConstant(); });
+    if (!pets.GetAwakenEquipmentConstant()) findings.push_back("awakenConstant is empty");
+    for (Rarity rarity : kRarities) {
+        for (EquipmentTier tier : kTiers) {
+            const std::string where = fmt::format("grade-rarity {0}", GradeRarityNumber(rarity, tier));
+            Expect(findings, where, [&] {
+                pets.GetEquipmentEnhanceStatConstant(tier, rarity);
+                pets.GetEquipmentSellPriceBase(tier, rarity);
+                if (!pets.GetAwakenEquipmentExpInfo(rarity, tier)) findings.push_back(where + ": no awakenInfos row");
+            });
+        }
+    }
+    for (const auto& [key, skill] : pets.skillStats) {
+        if (key != helpers::Utils::GetGroupSubSkillId(skill.groupId, skill.subId, skill.skillId)) {
+            findings.push_back(fmt::format("skill '{0}': its row says {1}_{2}_{3}", key, skill.groupId, skill.subId, skill.skillId));
+        }
+    }
+    if (auto looks = configs.GetConfig<PetVisualConfig>()) {
+        for (const auto& [key, look] : looks->pets) {
+            if (!pets.FindHeroAdvanceStats(look.groupId, look.subId)) {
+                findings.push_back(fmt::format("pet look {0}: the kind {1}_{2} has no basic row", key, look.groupId, look.subId));
+            }
+        }
+    }
+    if (auto generation = configs.GetConfig<PetGenerationConfig>()) {
+        for (const auto& [key, row] : generation->mainStatValues) {
+            Expect(findings, "main stat " + key,
+                   [&] { pets.GetEquipmentEnhanceStatToSoulConstant(row.StatType()); });
+        }
+    }
+}
+
+void CheckRandomPets(IConfig& table, ConfigManager& configs, Findings& findings) {
+    auto& randomPets = static_cast<RandomPetConfig&>(table);
+    auto looks = configs.GetConfig<PetVisualConfig>();
+    for (const auto& [key, pet] : randomPets.pets) {
+        const std::string where = "random pet " + key;
+        Expect(findings, where, [&] {
+            float total = 0;
+            for (const auto& rarity : pet.GetRarityDropPercentages()) {
+                total += rarity.Percentage();
+                if (looks && looks->GetPetVisualAvailableInfosForRarity(rarity.Rarity(), pet.visualCategory).empty()) {
+                    findings.push_back(fmt::format("{0}: no {1} look in '{2}'", where, EnumToString(rarity.Rarity()), pet.visualCategory));
+                }
+            }
+            if (total != 100.0f) findings.push_back(fmt::format("{0}: the rarities total {1}, not 100", where, total));
+            float tiers = 0;
+            for (const auto& tier : pet.GetTierDropPercentages()) tiers += tier.Percentage();
+            if (tiers != 100.0f) findings.push_back(fmt::format("{0}: the grades total {1}, not 100", where, tiers));
+        });
+    }
+}
+
+void CheckMastery(IConfig& table, ConfigManager&, Findings& findings) {
+    auto& mastery = static_cast<MasteryConfig&>(table);
+    for (const auto* info : mastery.GetMasteryInfos()) {
+        const std::string where = fmt::format("mastery {0}", info->id);
+        Expect(findings, where, [&] {
+            const auto& steps = mastery.GetMasteryLevelUpInfos(info->id);
+            if (info->enable && (steps.empty() || steps.front()->level != 0)) {
+                findings.push_back(where + ": its steps do not begin at level 0");
+            }
+        });
+    }
+}
+
+void CheckMemoryShards(IConfig& table, ConfigManager& configs, Findings& findings) {
+    auto& shards = static_cast<MemoryShardConfig&>(table);
+    auto dungeons = configs.GetConfig<DungeonConfig>();
+    for (const auto& [key, shard] : shards.shards) {
+        if (!shards.GetMirrorInfo(shard.mirror)) findings.push_back(fmt::format("shard '{0}': mirror {1} does not exist", key, shard.mirror));
+        int32_t dungeonId = 0;
+        if (dungeons) WorldMapUtils::ParseToNodeId(shard.node, *dungeons, dungeonId);
+    }
+}
+
+void CheckSoulLinks(IConfig& table, ConfigManager&, Findings& findings) {
+    auto& links = static_cast<SoulLinkConfig&>(table);
+    Expect(findings, "constants", [&] { links.GetConfigConstants(); });
+    for (const auto& [key, bonus] : links.bonusInfos) Expect(findings, "bonus " + key, [&] { bonus.BonusType(); });
+}
+
+void CheckHeroSelection(IConfig& table, ConfigManager& configs, Findings& findings) {
+    auto& selection = static_cast<CharacterSelectionConfig&>(table);
+    auto recipes = configs.GetConfig<JsonRandomEquipmentConfig>();
+    const std::pair<const char*, const OrderedMap<CharacterInitData>*> sheets[] = {
+        {"characterInit", &selection.characterInit},
+        {"characterInitDemo", &selection.characterInitDemo},
+        {"characterInitPaid", &selection.characterInitPaid}};
+    for (const auto& [sheet, rows] : sheets) {
+        for (const auto& [key, init] : *rows) {
+            const std::string where = fmt::format("{0} '{1}'", sheet, key);
+            if (init.productIdsFromShopBundle.empty()) findings.push_back(where + ": productIdsFromShopBundle is empty");
+            for (const int32_t recipe : {init.weapon, init.helmet, init.chestArmor, init.pant, init.amulet, init.ring}) {
+                if (recipes && !recipes->FindRandomEquipment(recipe)) {
+                    findings.push_back(fmt::format("{0}: random equipment {1} does not exist", where, recipe));
+                }
+            }
+        }
+    }
+    std::set<std::string> skus;
+    for (const auto& [key, info] : selection.info) {
+        Expect(findings, "info " + key, [&] { CharacterSelectionUtils::GetCharacterCode(info.groupId); });
+        if (info.enableSell && (info.sku.empty() || !skus.insert(info.SkuFinal()).second)) {
+            findings.push_back(fmt::format("info '{0}': a hero on sale needs a sku of its own", key));
+        }
+        if ((info.enableSell || info.enableCreateCharacterByLevel || info.groupId == 1) &&
+            !selection.GetCharacterInitData(info.groupId, 1)) {
+            findings.push_back(fmt::format("info '{0}': the hero can be created but has no characterInit row", key));
+        }
+    }
+}
+
+void CheckLevelUpRewards(IConfig& table, ConfigManager&, Findings& findings) {
+    auto& rewards = static_cast<LevelUpRewardConfig&>(table);
+    for (const auto& [key, reward] : rewards.rewards) {
+        if (key != std::to_string(reward.level)) findings.push_back(fmt::format("row '{0}': its level is {1}", key, reward.level));
+        if (reward.crystal < 0 || reward.stamina < 0 || reward.soul < 0) {
+            findings.push_back(fmt::format("row '{0}': an amount is negative", key));
+        }
+    }
+}
+
+const std::unordered_map<std::type_index, TableRule>& Rules() {
+    static const std::unordered_map<std::type_index, TableRule> rules = {
+        {JsonDungeonDropConfig::Type().id, &CheckDungeonDrops},
+        {JsonRandomEquipmentConfig::Type().id, &CheckRandomEquipment},
+        {EquipmentConfig::Type().id, &CheckEquipmentEconomy},
+        {AwakenEquipmentConfig::Type().id, &CheckAwakening},
+        {EquipmentVisualConfig::Type().id, &CheckVisuals},
+        {CosmeticGalleryConfig::Type().id, &CheckGallery},
+        {AncientEquipmentConfig::Type().id, &CheckRelics},
+        {AncientEnhancementConfig::Type().id, &CheckRelicEnhancement},
+        {CraftConfig::Type().id, &CheckCrafting},
+        {RuneConfig::Type().id, &CheckRunes},
+        {PetConfig::Type().id, &CheckPets},
+        {RandomPetConfig::Type().id, &CheckRandomPets},
+        {MasteryConfig::Type().id, &CheckMastery},
+        {MemoryShardConfig::Type().id, &CheckMemoryShards},
+        {SoulLinkConfig::Type().id, &CheckSoulLinks},
+        {CharacterSelectionConfig::Type().id, &CheckHeroSelection},
+        {LevelUpRewardConfig::Type().id, &CheckLevelUpRewards},
+    };
+    return rules;
+}
+
+}  // namespace
+
+TableRule FindEconomyContentRule(const TableType& type) {
+    const auto& rules = Rules();
+    const auto found = rules.find(type.id);
+    return found == rules.end() ? nullptr : found->second;
+}
+
+}  // namespace config
