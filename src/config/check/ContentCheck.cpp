@@ -8,6 +8,7 @@
 #include "config/ConfigTables.h"
 #include "config/check/ContentRules.h"
 #include "config/check/LogRecorder.h"
+#include "config/dungeon/check/LevelTemplateCheck.h"
 #include "config/monsters/ShakeCameraConfig.h"
 #include "config/registry/BuiltInTexts.h"
 #include "config/registry/ConfigManager.h"
@@ -31,6 +32,9 @@ public:
 
     ContentReport Run() {
         CheckTables();
+        CheckLevelTemplates(configs_, assets_,
+                            {[this](const std::string& source, std::string message) { Add(source, std::move(message)); },
+                             [this](const std::string& source) { Collect(source); }});
         CheckShakePresets();
         CheckTemplates();
         queue_.Drain();

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "config/constants/GameConfigConstant.h"
+#include "config/dungeon/check/ModeContentRules.h"
 #include "config/dungeons/DungeonConfig.h"
 #include "config/economy/JsonEquipmentDropConfig.h"
 #include "config/economy/check/EconomyContentRules.h"
@@ -236,7 +237,7 @@ TableRule FindContentRule(const TableType& type) {
     if (const TableRule economy = FindEconomyContentRule(type)) return economy;
     const auto& rules = Rules();
     const auto found = rules.find(type.id);
-    return found == rules.end() ? nullptr : found->second;
+    return found == rules.end() ? FindModeContentRule(type) : found->second;
 }
 
 }  // namespace config

@@ -1,0 +1,267 @@
+#include "config/dungeon/check/ModeContentRules.h"
+
+#include <fmt/format.h>
+
+#include <set>
+#include <typeindex>
+#include <unordered_map>
+
+#include "config/dungeon/arena/ArenaConfig.h"
+#include "config/dungeon/daily/DailyChallengeConfig.h"
+#include "config/dungeon/daily/DailyChallengeMonsterConfig.h"
+#include "config/dungeon/daily/DailyChallengeRewardConfig.h"
+#include "config/dungeon/leveldesign/TestLevelDesignConfigs.h"
+#include "config/dungeon/raid/RaidBossConfig.h"
+#include "config/dungeon/scenario/ScenarioStarChestConfig.h"
+#include "config/dungeon/tower/BloodyTowerConfig.h"
+#include "config/dungeons/DungeonConfig.h"
+#include "helpers/EnumNames.h"
+#include "helpers/utils/TextUtils.h"
+
+namespace config {
+namespace {
+
+using Findings = std::vector<std::string>;
+
+// Runs `check`; an error it throws becomes a finding prefixed by `where`.
+template <class Check>
+void Expect(Findings& findings, const std::string& where, Check check) {
+    try {
+        check();
+    } catch (const std::exception& error) {
+        findings.push_back(fmt::format("{0}: {1}", where, error.what()));
+    }
+}
+
+// A member name that must parse exactly (the rows' fall-backs would hide a
+// misspelling).
+template <class E>
+void ExpectName(Findings& findings, const std::string& where, const char* column, const std::string& text) {
+    if (!helpers::EnumValueOf<E>(text)) {
+        findings.push_back(fmt::format("{0}: {1} '{2}' names no {3}", where, column, text, helpers::EnumTypeName<E>()));
+    }
+}
+
+template <class Find>
+void ExpectStages(Findings& findings, const std::string& where, const std::vector<int32_t>& stageIds, Find hasStage) {
+    for (int32_t id : stageIds) {
+        if (!hasStage(id)) findings.push_back(fmt::format("{0}: stage {1} does not exist", where, id));
+    }
+}
+
+// Level rows keyed by group, sub-id and level as their own fields say.
+template <class Rows>
+void ExpectRowKeys(Findings& findings, const std::string& sheet, const Rows& rows) {
+    for (const auto& [key, row] : rows) {
+        if (key != helpers::Utils::GetGroupSubSkillId(row.groupId, row.id, row.level)) {
+            findings.push_back(fmt::format("{0} row '{1}': its row says group {2} sub-id {3} level {4}", sheet, key,
+                                           row.groupId, row.id, row.level));
+        }
+    }
+}
+
+void CheckStarChests(IConfig& table, ConfigManager& configs, Findings& findings) {
+    auto& chests = static_cast<ScenarioStarChestConfig&>(table);
+    auto dungeons = configs.GetConfig<DungeonConfig>();
+    std::set<int32_t> ids;
+    for (const auto& [key, chest] : chests.chests) {
+        const std::string where = fmt::format("chests row '{0}'", key);
+        ExpectName<ScenarioDifficulty>(findings, where, "difficulty", chest.difficulty);
+        ExpectName<userdata::ItemType>(findings, where, "rewardType", chest.rewardType);
+        if (!ids.insert(chest.id).second) findings.push_back(fmt::format("{0}: the chest id {1} is given twice", where, chest.id));
+        if (dungeons && dungeons->GetListDungeons(chest.mapId, chest.GetDifficulty()).empty()) {
+            findings.push_back(fmt::format("{0}: map {1} has no dungeons at {2}", where, chest.mapId, chest.difficulty));
+        }
+    }
+}
+
+void CheckDailyChallenge(IConfig& table, ConfigManager&, Findings& findings) {
+    auto& daily = static_cast<DailyChallengeConfig&>(table);
+    auto hasStage = [&](int32_t id) { return daily.stages.Contains(std::to_string(id)); };
+    Expect(findings, "constants", [&] {
+        const auto& constants = daily.GetConfigConstants();
+        ExpectName<ScenarioDifficulty>(findings, "constants", "highestDifficulty", constants.highestDifficulty);
+        ExpectStages(findings, "constants (defaultStageId)", {constants.defaultStageId}, hasStage);
+    });
+    for (const auto& [key, dungeon] : daily.dungeons) {
+        const std::string where = fmt::format("dungeons row '{0}'", key);
+        ExpectName<ScenarioDifficulty>(findings, where, "difficulty", dungeon.difficulty);
+        ExpectStages(findings, where, dungeon.stageIds, hasStage);
+    }
+    for (const auto& [key, sample] : daily.samples) {
+        ExpectStages(findings, fmt::format("samples row '{0}'", key), {sample.stageId}, hasStage);
+    }
+    for (const auto& [key, round] : daily.rounds) {
+        const std::string where = fmt::format("rounds row '{0}'", key);
+        for (int32_t sample : round.samples) {
+            if (!daily.samples.Contains(std::to_string(sample))) {
+                findings.push_back(fmt::format("{0}: sample {1} does not exist", where, sample));
+            }
+        }
+        for (int32_t buff : round.buffIds) {
+            if (!daily.buffs.Contains(std::to_string(buff))) {
+                findings.push_back(fmt::format("{0}: buff {1} does not exist", where, buff));
+            }
+        }
+    }
+    for (const auto& [key, buff] : daily.buffs) ExpectName<BuffType>(findings, fmt::format("buffs row '{0}'", key), "type", buff.type);
+    if (daily.GetRounds().empty()) findings.push_back("no round can be played");
+}
+
+template <class Table>
+void CheckMonsterSheets(Table& table, Findings& findings) {
+    bool normal = false;
+    for (const auto& [difficulty, rows] : table.MonsterStats().All()) {
+        normal = normal || difficulty == ScenarioDifficulty::NORMAL;
+        ExpectRowKeys(findings, fmt::format("monsters_{0}", helpers::EnumToString(difficulty)), rows);
+    }
+    if (!normal) findings.push_back("there is no monsters_NORMAL sheet for the lower difficulties to fall back to");
+}
+
+void CheckDailyChallengeMonsters(IConfig& table, ConfigManager&, Findings& findings) {
+    CheckMonsterSheets(static_cast<DailyChallengeMonsterConfig&>(table), findings);
+}
+
+void CheckDailyChallengeRewards(IConfig& table, ConfigManager& configs, Findings& findings) {
+    auto& rewards = static_cast<DailyChallengeRewardConfig&>(table);
+    for (const auto& [key, reward] : rewards.rewards) {
+        const std::string where = fmt::format("rewards row '{0}'", key);
+        ExpectName<ScenarioDifficulty>(findings, where, "difficulty", reward.difficulty);
+        ExpectName<userdata::ItemType>(findings, where, "type", reward.type);
+    }
+    auto daily = configs.GetConfig<DailyChallengeConfig>();
+    if (!daily) return;
+    // Every round a run can reach pays from a pool of its difficulty.
+    for (const auto& [key, dungeon] : daily->dungeons) {
+        for (const auto* round : daily->GetRounds()) {
+            const DailyChallengeRewardConfig::Pool* pool = nullptr;
+            if (!rewards.FindRewardPoolByRoundOrder(dungeon.GetDifficulty(), round->order, pool)) {
+                findings.push_back(fmt::format("no reward pool for round order {0} at {1}", round->order, dungeon.difficulty));
+            }
+        }
+    }
+}
+
+void CheckArena(IConfig& table, ConfigManager&, Findings& findings) {
+    auto& arena = static_cast<ArenaConfig&>(table);
+    Expect(findings, "constant", [&] {
+        ExpectName<userdata::ArenaTier>(findings, "constant", "tierEnableRune", arena.GetArenaConstantConfig().tierEnableRune);
+    });
+    Expect(findings, "the rewards", [&] { arena.CheckError(); });
+    if (!arena.SeasonValues().contains(0) || !arena.SeasonIds().contains(0)) {
+        findings.push_back("the season-0 sheets are missing, so a season without its own sheets has no rewards");
+    }
+    if (arena.runes.Count() < 3) findings.push_back(fmt::format("{0} runes, a duel offers 3", arena.runes.Count()));
+    for (const auto& [key, rune] : arena.runes) {
+        ExpectName<arena::RuneType>(findings, fmt::format("runes row '{0}'", key), "runeType", rune.runeType);
+    }
+    for (const auto& [key, row] : arena.scalePowerByTier) {
+        ExpectName<userdata::ArenaTier>(findings, fmt::format("scalePowerByTier row '{0}'", key), "tier", row.tier);
+    }
+    for (const auto& [key, row] : arena.PromotionArenaRankReward) {
+        ExpectName<userdata::ArenaTier>(findings, fmt::format("PromotionArenaRankReward row '{0}'", key), "tier", row.tier);
+    }
+    for (const auto& [season, rows] : arena.SeasonValues()) {
+        for (const auto& row : rows) {
+            ExpectName<userdata::ArenaTier>(findings, fmt::format("seasonalRewardsValue_{0} row {1} {2}", season, row.tier, row.rank),
+                                            "tier", row.tier);
+        }
+    }
+    if (!arena.PromotionArenaRankReward.Empty() && (*arena.PromotionArenaRankReward.begin()).second.rank == 0) {
+        findings.push_back("the first promotion row has rank 0");
+    }
+}
+
+void CheckTower(IConfig& table, ConfigManager&, Findings& findings) {
+    auto& tower = static_cast<BloodyTowerConfig&>(table);
+    if (tower.monsterFloor1.Empty()) findings.push_back("monsterFloor1 is empty");
+    auto hasStage = [&](int32_t id) { return tower.stages.Contains(std::to_string(id)); };
+    for (const auto& [key, floor] : tower.floors) {
+        const std::string where = fmt::format("floors row '{0}'", key);
+        if (key != std::to_string(floor.id)) findings.push_back(fmt::format("{0}: its row says id {1}", where, floor.id));
+        ExpectName<ScenarioDifficulty>(findings, where, "difficulty", floor.difficulty);
+        ExpectName<userdata::ItemType>(findings, where, "rewardType", floor.rewardType);
+        ExpectStages(findings, where, {floor.stageId}, hasStage);
+    }
+    Expect(findings, "constants", [&] {
+        std::set<int32_t> numbers;
+        for (const auto& [key, floor] : tower.floors) numbers.insert(floor.floor);
+        for (int32_t floor = 1; floor <= tower.GetConfigConstant().highestFloorPlayable; ++floor) {
+            if (!numbers.contains(floor)) findings.push_back(fmt::format("floor {0} is playable but has no row", floor));
+        }
+    });
+}
+
+void CheckRaid(IConfig& table, ConfigManager&, Findings& findings) {
+    auto& raid = static_cast<RaidBossConfig&>(table);
+    auto hasStage = [&](int32_t id) { return raid.stages.Contains(std::to_string(id)); };
+    Expect(findings, "monsters_NORMAL", [&] { raid.GetDictMonsterStats(ScenarioDifficulty::NORMAL); });
+    Expect(findings, "rewards_NORMAL", [&] { raid.RewardSheets().SheetFor(ScenarioDifficulty::NORMAL); });
+    if (!raid.SeasonValues().contains(0) || !raid.SeasonIds().contains(0)) {
+        findings.push_back("the season-0 sheets are missing, so a season without its own sheets has no rewards");
+    }
+    for (const auto& [key, room] : raid.rooms) {
+        const std::string where = fmt::format("rooms row '{0}'", key);
+        ExpectName<ScenarioDifficulty>(findings, where, "difficulty", room.difficulty);
+        ExpectStages(findings, where, room.stageIds, hasStage);
+        if (!raid.GetLabById(room.mapId)) findings.push_back(fmt::format("{0}: lab {1} does not exist", where, room.mapId));
+    }
+    Expect(findings, "constants", [&] {
+        const auto& constants = raid.GetConfigConstants();
+        ExpectName<ScenarioDifficulty>(findings, "constants", "highestDifficulty", constants.highestDifficulty);
+        for (const auto& member : helpers::EnumMembers<ScenarioDifficulty>()) {
+            if (member.value > constants.GetHighestDifficulty()) break;
+            if (!raid.GetRoomByLabAndDifficulty(constants.currentLabId, member.value)) {
+                findings.push_back(fmt::format("the current lab {0} has no {1} room", constants.currentLabId, member.name));
+            }
+        }
+    });
+    for (const auto& [season, byDifficulty] : raid.SeasonValues()) {
+        for (const auto& [difficulty, rows] : byDifficulty) {
+            for (const auto& row : rows) {
+                Expect(findings, fmt::format("seasonalRewardsValue_{0}", season), [&] {
+                    bool paired = false;
+                    for (const auto* ids : raid.GetSeasonalRewardIds(difficulty, season)) paired = paired || ids->lowestRank == row.lowestRank;
+                    if (!paired) {
+                        findings.push_back(fmt::format("seasonalRewardsValue_{0}: the {1} row of lowest rank {2} has no id row",
+                                                       season, row.difficulty, row.lowestRank));
+                    }
+                });
+            }
+        }
+    }
+}
+
+void CheckLevelDesignDungeons(IConfig& table, ConfigManager&, Findings& findings) {
+    auto& test = static_cast<TestLevelDesignDungeonConfig&>(table);
+    if (!test.dungeons.Contains("0")) findings.push_back("the fall-back dungeon \"0\" is missing");
+    if (!test.stages.Contains("0")) findings.push_back("the fall-back stage \"0\" is missing");
+    for (const auto& [key, dungeon] : test.dungeons) {
+        ExpectStages(findings, fmt::format("dungeons row '{0}'", key), dungeon.stageIds,
+                     [&](int32_t id) { return test.stages.Contains(std::to_string(id)); });
+    }
+}
+
+void CheckLevelDesignMonsters(IConfig& table, ConfigManager&, Findings& findings) {
+    CheckMonsterSheets(static_cast<TestLevelDesignMonsterConfig&>(table), findings);
+}
+
+}  // namespace
+
+TableRule FindModeContentRule(const TableType& type) {
+    static const std::unordered_map<std::type_index, TableRule> rules = {
+        {ScenarioStarChestConfig::Type().id, &CheckStarChests},
+        {DailyChallengeConfig::Type().id, &CheckDailyChallenge},
+        {DailyChallengeMonsterConfig::Type().id, &CheckDailyChallengeMonsters},
+        {DailyChallengeRewardConfig::Type().id, &CheckDailyChallengeRewards},
+        {ArenaConfig::Type().id, &CheckArena},
+        {BloodyTowerConfig::Type().id, &CheckTower},
+        {RaidBossConfig::Type().id, &CheckRaid},
+        {TestLevelDesignDungeonConfig::Type().id, &CheckLevelDesignDungeons},
+        {TestLevelDesignMonsterConfig::Type().id, &CheckLevelDesignMonsters},
+    };
+    const auto found = rules.find(type.id);
+    return found == rules.end() ? nullptr : found->second;
+}
+
+}  // namespace config
