@@ -200,6 +200,7 @@ public:
 
     // Ends a dash: every dash-end listener is called.
     void EndDash();
+    std::size_t DashEndListenerCount() const { return dashEndListeners.size(); }
 
     FakeFighterStats stats;
     FakeMotion motion;
