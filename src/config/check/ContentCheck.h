@@ -27,7 +27,9 @@ struct ContentReport {
 
 // Loads the game's content from a data folder the way the game does: every
 // table the table path asset lists (its text, its post-load step, then the
-// content rules of its class), the camera-shake presets and every template.
+// content rules of its class), the level templates the battle-mode tables
+// name (built as their modes build them), the camera-shake presets and
+// every template.
 // Every line logged at warning or error level meanwhile is a finding of the
 // table or asset being loaded.
 ContentReport CheckContent(const std::filesystem::path& dataFolder, const TableTypes& types);

@@ -113,10 +113,11 @@ TEST(LevelTemplateTest, BrokenTreesFailWithTheirMessages) {
               "'Level/SpawnPos/stage0/T': field 'mainTriggerInspector.triggerName' names no TriggerName: 'SpawnOvertime'");
 }
 
-TEST(LevelTemplateTest, SpawnTriggersSpawnAtTheirOwnObject) {
+TEST(LevelTemplateTest, SpawnTriggersSpawnAtTheirOwnObjectAndShowTheirArea) {
     LevelTemplateScene scene;
     Json far = At(Spawn("Spawner", 1), 12.0f, 1.0f);
     far["components"][0]["mainTriggerInspector.spawnLocation"] = "Markers/Far";
+    far["components"][0]["mainTriggerInspector.xAxisAmplitude"] = 2.5;
     Json walk = Node("Walk", Json::array(),
                      Json::array({{{"type", "TriggerComponent"},
                                    {"mainTriggerInspector.triggerName", "WaitForDistance"},
@@ -128,6 +129,13 @@ TEST(LevelTemplateTest, SpawnTriggersSpawnAtTheirOwnObject) {
                                                Json::array({Node("Markers", Json::array({At(Node("Far"), 30.0f)}))})));
     EXPECT_EQ(ChallengeObjects(inspector.stages[0], inspector.Owner()),
               (std::vector<std::string>{"SpawnPos/stage0/Spawner@1", "Markers/Far@0", "SpawnPos/stage0/Near@0"}));
+
+    const auto boxes = inspector.SpawnAreaGizmos();
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0].center, (platform::engine::Vector3{12.0f, 1.0f, 0.0f}));
+    EXPECT_EQ(boxes[1].center.x, 30.0f);
+    EXPECT_EQ(boxes[0].width, 2.5f);
+    EXPECT_EQ(boxes[0].height, 0.5f);
 }
 
 TEST(LevelTemplateTest, RenamingTwoWaveGroupsSwapsTheirTriggersAndSortsTheGroups) {

@@ -260,6 +260,17 @@ void DungeonConfigInspector::SwapWave(int32_t wave1, int32_t wave2, int32_t stag
     FetchDataFromChildren();
 }
 
+std::vector<DungeonConfigInspector::SpawnAreaGizmo> DungeonConfigInspector::SpawnAreaGizmos() const {
+    std::vector<SpawnAreaGizmo> boxes;
+    for (const auto& stage : stages) {
+        for (const auto& challenge : stage.challenges) {
+            const SceneObject* location = challenge.mainTrigger->spawnLocation.Get();
+            if (location) boxes.push_back({location->GetTransform().Position(), challenge.mainTrigger->xAxisAmplitude});
+        }
+    }
+    return boxes;
+}
+
 void DungeonConfigInspector::OnWaveChanged(int32_t currentWave, int32_t newWave) {
     core::DLog::Log(fmt::format("on wave changed from {0} to {1}", currentWave, newWave));
     if (waveToSwap1 == -1) {

@@ -33,6 +33,14 @@ namespace config {
 // naming the object at fault.
 class DungeonConfigInspector : public platform::engine::Component {
 public:
+    // A box drawn over a spawn area when the layout is shown for editing:
+    // green, centred on the spawn location, the spawn's x-axis amplitude wide.
+    struct SpawnAreaGizmo {
+        platform::engine::Vector3 center;
+        float width = 0.0f;
+        float height = 0.5f;
+    };
+
     // Trigger objects by wave number: waves in order of first appearance,
     // objects in sibling order.
     using TriggersByWave = std::vector<std::pair<int32_t, std::vector<platform::engine::SceneObject*>>>;
@@ -78,6 +86,9 @@ public:
     // Exchanges the wave numbers of two waves of a stage and rebuilds the
     // stages; a wave without trigger objects is a MissingKeyError.
     void SwapWave(int32_t wave1, int32_t wave2, int32_t stage);
+    // One box per challenge whose main trigger has a spawn location, stage by
+    // stage.
+    std::vector<SpawnAreaGizmo> SpawnAreaGizmos() const;
     // A wave group was renamed from one wave to another: the second call of
     // a pair swaps the two waves of the first stage and sorts its groups.
     void OnWaveChanged(int32_t currentWave, int32_t newWave);
