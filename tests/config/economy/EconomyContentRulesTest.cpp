@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "config/ConfigTables.h"
+#include "config/check/ContentCheck.h"
+#include "platform/json/Json.h"
+#include "support/platform/TempFolder.h"
+
+namespace config {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::json::Json;
+
+void EditTable(const fs::path& data, const std::string& table, const std::function<void(Json&)>& edit) {
+    const fs::path file = data / "config" / (table + ".json");
+    std::stringstream text;
+    text << std::ifstream(file, std::ios::binary).rdbuf();
+    Json tree = platform::json::Parse(text.str());
+    edit(tree);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << platform::json::Dump(tree);
+}
+
+bool Found(const ContentReport& report, const std::string& source, const std::string& text) {
+    for (const auto& finding : report.findings) {
+        if (finding.source == source && finding.message.find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// One copy of the game's content with one breakage per economy table; each
+// must be reported against its table.
+TEST(EconomyContentRulesTest, EachBrokenEconomyRowIsFoundAndNamed) {
+    struct Case {
+        const char* table;
+        std::function<void(Json&)> edit;
+        const char* finding;
+    };
+    const Case cases[] = {
+        {"JsonDungeonDropConfig", [](Json& t) { t["dungeon_1_3_NORMAL"].erase("5"); }, "dungeon 5 has no drop row"},
+        {"JsonRandomEquipmentConfig", [](Json& t) { t["equipments"]["16"]["types"] = Json::array({"ANCIENT_2=100"}); },
+         "recipe '16' makes ANCIENT_2"},
+        {"EquipmentConfig", [](Json& t) { t["propertyNames"].erase("BONUS_LIFE_STEAL"); },
+         "the stat type BONUS_LIFE_STEAL adds to no stat"},
+        {"EquipmentConfig", [](Json& t) { t["statEnhanceConstants"].erase("RING_10"); }, "RING_10"},
+        {"AwakenEquipmentConfig", [](Json& t) { t["equipmentInfos"]["11"]["expRequire"] = 0; },
+         "grade-rarity 11: no row with an expRequire above 0"},
+        {"EquipmentVisualConfig", [](Json& t) { t["ringAvailables"].erase("1"); }, "RING has no look at DAMAGED"},
+        {"AncientEquipmentConfig", [](Json& t) { t["activeSkillStats"].erase("0_0_7005_2"); },
+         "skill 7005 has no level 2 row"},
+        {"AncientEnhancementConfig", [](Json& t) { t["materials"].erase("RARE"); },
+         "its material rarity has no materials row"},
+        {"CraftConfig", [](Json& t) { t["materials"].erase("6"); }, "no POWDER material of ULTIMATE"},
+        {"RuneConfig", [](Json& t) { t["priceBases"].erase("TACTIC_3"); }, "TACTIC_3"},
+        {"PetConfig", [](Json& t) { t["basic"].erase("75015_1"); }, "the kind 75015_1 has no basic row"},
+        {"RandomPetConfig", [](Json& t) { t["pets"]["1"]["rarities"] = Json::array({"MAGIC=70", "RARE=20"}); },
+         "the rarities total 90, not 100"},
+        {"MasteryConfig", [](Json& t) { t["mastery2"].erase("0"); }, "mastery 2: its steps do not begin at level 0"},
+        {"MemoryShardConfig", [](Json& t) { t["shards"]["2"]["node"] = "1_99_NORMAL"; }, "Parse node id error: "},
+        {"CharacterSelectionConfig", [](Json& t) { t["characterInit"]["1_1"]["weapon"] = 999; },
+         "characterInit '1_1': random equipment 999 does not exist"},
+        {"LevelUpRewardConfig", [](Json& t) { t["rewards"]["9"]["level"] = 8; }, "row '9': its level is 8"},
+    };
+    test_support::TempFolder folder;
+    fs::copy(fs::path(GAME_SOURCE_DIR) / "data", folder.Path(), fs::copy_options::recursive);
+    for (const auto& c : cases) EditTable(folder.Path(), c.table, c.edit);
+    const ContentReport report = CheckContent(folder.Path(), GameTableTypes());
+    for (const auto& c : cases) {
+        EXPECT_TRUE(Found(report, c.table, c.finding)) << c.table << ": " << c.finding;
+    }
+}
+
+}  // namespace
+}  // namespace config
