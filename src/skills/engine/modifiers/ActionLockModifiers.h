@@ -41,9 +41,6 @@ public:
     // The effect manager (shared).
     std::vector<std::any> Cookies() const override;
 
-    // The ids a silence never disables.
-    const std::vector<std::string>& WhiteList() const { return whiteList; }
-
 private:
     bool ShouldSilence(const std::string& skillId) const;
     void Activate(const std::shared_ptr<SkillCastingRequirement>& requirement);
@@ -52,6 +49,7 @@ private:
 
     std::shared_ptr<const Info> info;
     ModifierEntity& target;
+    // The ids a silence never disables.
     std::vector<std::string> whiteList{"3_2_1001"};
     std::vector<std::shared_ptr<SkillCastingRequirement>> skillCastingRequirements;
     std::shared_ptr<ModifierVfxManager> vfxManager;

@@ -96,10 +96,9 @@ public:
     void OnDetach(Character& character) override;
     std::vector<std::any> Cookies() const override;
 
-    // The poison and shackle live and end with the bubble; the fighter never
-    // sees them.
+    // The poison lives and ends with the bubble, as its shackle does; the
+    // fighter never sees either.
     const PoisonModifier& InnerPoison() const { return poisonModifier; }
-    const ShackleModifier& InnerShackle() const { return shackleModifier; }
 
 private:
     void SetTargetDirection(Character& character);

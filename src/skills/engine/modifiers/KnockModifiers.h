@@ -56,7 +56,6 @@ public:
 
     // The target's basic stats clamp it to the ground.
     bool IsTargetARunningMonster() const;
-    Direction MovingDirection() const { return movingDirection; }
 
 private:
     void ChooseMovingDirection(Character& character);
