@@ -25,7 +25,9 @@ struct KindCase {
 class CatalogueAdmissionTest : public ModifierTest, public ::testing::WithParamInterface<KindCase> {
 protected:
     bool AdmittedAfter(const std::shared_ptr<Modifier>& ongoing) {
-        if (ongoing) EXPECT_TRUE(fighter.AddModifier(ongoing));
+        if (ongoing) {
+            EXPECT_TRUE(fighter.AddModifier(ongoing));
+        }
         return fighter.AddModifier(GetParam().make(target, caster));
     }
 };
