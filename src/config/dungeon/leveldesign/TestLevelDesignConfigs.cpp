@@ -23,8 +23,8 @@ void TestLevelDesignDungeonConfig::OnMapValue(const std::string&) {
     }
 }
 
-Dungeon& TestLevelDesignDungeonConfig::GetDungeonById(int32_t id) {
-    if (Dungeon* dungeon = dungeons.Find(std::to_string(id))) return *dungeon;
+const Dungeon& TestLevelDesignDungeonConfig::GetDungeonById(int32_t id) const {
+    if (const Dungeon* dungeon = dungeons.Find(std::to_string(id))) return *dungeon;
     return At(dungeons, "0");
 }
 

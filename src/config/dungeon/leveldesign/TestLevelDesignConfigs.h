@@ -30,8 +30,9 @@ public:
     void OnMapValue(const std::string& content) override;
 
     // The dungeon of the id, else the dungeon "0" (a MissingKeyError when
-    // that is missing too).
-    Dungeon& GetDungeonById(int32_t id);
+    // that is missing too). A test run that changes the row's difficulty,
+    // assets or stages changes a copy of it: the table stays as it was read.
+    const Dungeon& GetDungeonById(int32_t id) const;
     bool FindDungeonById(int32_t id, const Dungeon*& dungeon) const;
     bool FindStageById(int32_t id, const config::Stage*& stage) const;
 };
