@@ -8,6 +8,7 @@
 #include "av/localization/LocalizationScope.h"
 #include "av/sound/SoundSystem.h"
 #include "config/ConfigTables.h"
+#include "config/dungeon/level/LevelTemplateComponents.h"
 #include "config/registry/ConfigSubSystem.h"
 #include "core/ApplicationHandler.h"
 #include "core/DLog.h"
@@ -89,6 +90,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     core::RegisterRoutineComponents(registry);
     core::pool::RegisterPoolComponents(registry);
     av::RegisterComponents(registry);
+    config::RegisterLevelTemplateComponents(registry);
 }
 
 }  // namespace
