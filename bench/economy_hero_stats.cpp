@@ -39,9 +39,11 @@ std::shared_ptr<config::ConfigManager> ShippedTables() {
     const auto folder = platform::engine::FindContentFolder(platform::engine::ThisExecutable());
     if (!folder.Ok()) throw std::runtime_error(folder.ErrorMessage());
     auto texts = std::make_shared<std::map<std::string, std::string>>();
-    (*texts)[config::GameConfigPathScriptableObject::kResourcePath] = ReadFile(folder.Value() / "tools" / "GameConfigPath.json");
+    (*texts)[config::GameConfigPathScriptableObject::kResourcePath] =
+        ReadFile(folder.Value() / "tools" / "GameConfigPath.json");
     for (const auto& entry : fs::directory_iterator(folder.Value() / "config")) {
-        if (entry.path().extension() == ".json") (*texts)["Config/" + entry.path().stem().string()] = ReadFile(entry.path());
+        if (entry.path().extension() == ".json")
+            (*texts)["Config/" + entry.path().stem().string()] = ReadFile(entry.path());
     }
     auto registry = std::make_shared<config::ConfigManager>(
         config::GameTableTypes(),
@@ -71,7 +73,8 @@ userdata::RuneSlot Rune(RuneType type) {
 }
 
 // A LEGENDARY grade-three piece, enhanced and awakened half way.
-userdata::EquipmentCollectData Piece(EquipmentType type, StatType mainStat, float value, std::vector<userdata::RuneSlot> runes) {
+userdata::EquipmentCollectData Piece(EquipmentType type, StatType mainStat, float value,
+                                     std::vector<userdata::RuneSlot> runes) {
     userdata::EquipmentCollectData piece;
     piece.configId.EquipmentType = type;
     piece.configId.Tier = config::EquipmentTier::THREE;
@@ -86,7 +89,8 @@ userdata::EquipmentCollectData Piece(EquipmentType type, StatType mainStat, floa
 }
 
 std::vector<userdata::EquipmentCollectData> FullEquipment() {
-    auto weapon = Piece(EquipmentType::WEAPON, StatType::BONUS_ATK, 150, {Rune(RuneType::OFFENSE), Rune(RuneType::TACTIC)});
+    auto weapon =
+        Piece(EquipmentType::WEAPON, StatType::BONUS_ATK, 150, {Rune(RuneType::OFFENSE), Rune(RuneType::TACTIC)});
     weapon.configId.skillId = "1_1_1001";
     weapon.configId.skillLevel = 1;
     weapon.configId.activeSkills = {{"1_1_1002", 1}};

@@ -25,8 +25,7 @@ Rarity AncientExpInfo::Rarity() const { return EnumParseUtils::ParseStrict<confi
 
 const FieldTable<AncientMaterialInfo>& AncientMaterialInfo::JsonFields() {
     using S = AncientMaterialInfo;
-    static const auto fields =
-        FieldTable<S>("AncientMaterialInfo").Field("rarity", &S::rarity).Field("exp", &S::exp);
+    static const auto fields = FieldTable<S>("AncientMaterialInfo").Field("rarity", &S::rarity).Field("exp", &S::exp);
     return fields;
 }
 

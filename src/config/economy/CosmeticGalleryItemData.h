@@ -52,9 +52,7 @@ public:
     std::string Name() const override;
     std::string SetName() const override { return setName; }
     const ICosmeticGalleryInfo& CosmeticGalleryInfo() const override { return _itemInfo; }
-    const std::vector<EquipmentVisualAvailableInfo>& EquipmentVisualAvailableInfos() const override {
-        return looks;
-    }
+    const std::vector<EquipmentVisualAvailableInfo>& EquipmentVisualAvailableInfos() const override { return looks; }
 
 private:
     CosmeticGalleryItemType _type;
@@ -82,9 +80,7 @@ public:
     std::string Name() const override;
     std::string SetName() const override { return {}; }
     const ICosmeticGalleryInfo& CosmeticGalleryInfo() const override { return _setInfo; }
-    const std::vector<EquipmentVisualAvailableInfo>& EquipmentVisualAvailableInfos() const override {
-        return looks;
-    }
+    const std::vector<EquipmentVisualAvailableInfo>& EquipmentVisualAvailableInfos() const override { return looks; }
 
 private:
     const CosmeticGallerySetInfo& _setInfo;

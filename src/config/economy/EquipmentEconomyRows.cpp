@@ -21,8 +21,8 @@ const FieldTable<EquipmentEnhanceStatToSoulConstant>& EquipmentEnhanceStatToSoul
 }
 
 const FieldTable<EquipmentSellPriceBase>& EquipmentSellPriceBase::JsonFields() {
-    static const auto fields =
-        FieldTable<EquipmentSellPriceBase>("EquipmentSellPriceBase").Field("priceBase", &EquipmentSellPriceBase::priceBase);
+    static const auto fields = FieldTable<EquipmentSellPriceBase>("EquipmentSellPriceBase")
+                                   .Field("priceBase", &EquipmentSellPriceBase::priceBase);
     return fields;
 }
 

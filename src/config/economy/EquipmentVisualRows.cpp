@@ -46,12 +46,24 @@ bool EquipmentVisualAvailableInfo::IsContainVisualCategory(const std::string& ca
 std::string EquipmentVisualAvailableInfo::GetVisualPath(int32_t groupId, int32_t subId, Rarity rarity) const {
     std::string name;
     switch (rarity) {
-        case Rarity::DAMAGED: name = visualCommonPath; break;
-        case Rarity::COMMON: name = visualUnCommonPath; break;
-        case Rarity::MAGIC: name = visualMagicPath; break;
-        case Rarity::RARE: name = visualRarePath; break;
-        case Rarity::LEGENDARY: name = visualLegendaryPath; break;
-        case Rarity::ULTIMATE: name = visualUltimatePath; break;
+        case Rarity::DAMAGED:
+            name = visualCommonPath;
+            break;
+        case Rarity::COMMON:
+            name = visualUnCommonPath;
+            break;
+        case Rarity::MAGIC:
+            name = visualMagicPath;
+            break;
+        case Rarity::RARE:
+            name = visualRarePath;
+            break;
+        case Rarity::LEGENDARY:
+            name = visualLegendaryPath;
+            break;
+        case Rarity::ULTIMATE:
+            name = visualUltimatePath;
+            break;
     }
     if (name.empty() || name.find("null") != std::string::npos) return name;
     return visualFolderParent.GetInfo(groupId, subId) + "/" + name;
@@ -85,11 +97,16 @@ const FieldTable<EquipmentSetInfo>& EquipmentSetInfo::JsonFields() {
 
 int32_t EquipmentSetInfo::GetVisualId(EquipmentType equipmentType) const {
     switch (equipmentType) {
-        case EquipmentType::COSMETIC_WEAPON: return weaponVisualId;
-        case EquipmentType::COSMETIC_CHEST_ARMOR: return chestArmorVisualId;
-        case EquipmentType::COSMETIC_HELMET: return helmetVisualId;
-        case EquipmentType::COSMETIC_WING: return wingVisualId;
-        default: return 0;
+        case EquipmentType::COSMETIC_WEAPON:
+            return weaponVisualId;
+        case EquipmentType::COSMETIC_CHEST_ARMOR:
+            return chestArmorVisualId;
+        case EquipmentType::COSMETIC_HELMET:
+            return helmetVisualId;
+        case EquipmentType::COSMETIC_WING:
+            return wingVisualId;
+        default:
+            return 0;
     }
 }
 

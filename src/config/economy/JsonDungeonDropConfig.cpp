@@ -77,8 +77,8 @@ void Self::OnMapValue(const std::string&) {
     const auto check = [&](const char* list, auto parse) {
         for (const auto& [key, row] : dungeonDrops) {
             if (Total(parse(row)) != 100.0f) {
-                throw ConfigDataError(fmt::format(
-                    "Dungeon id '{0}' has invalid of {1}: total percentage is not 100", row.dungeonId, list));
+                throw ConfigDataError(fmt::format("Dungeon id '{0}' has invalid of {1}: total percentage is not 100",
+                                                  row.dungeonId, list));
             }
         }
     };

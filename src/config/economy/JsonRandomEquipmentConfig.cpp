@@ -60,8 +60,6 @@ void Self::OnMapValue(const std::string&) {
     if (failed) throw ConfigDataError("There is error of RandomEquipmentConfig");
 }
 
-const Self::RandomEquipment* Self::FindRandomEquipment(int32_t id) const {
-    return equipments.Find(std::to_string(id));
-}
+const Self::RandomEquipment* Self::FindRandomEquipment(int32_t id) const { return equipments.Find(std::to_string(id)); }
 
 }  // namespace config

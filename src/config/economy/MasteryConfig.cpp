@@ -69,9 +69,10 @@ void MasteryConfig::OnMapValue(const std::string&) {
     m_masteryInfo.clear();
     dict.clear();
     for (const auto& [key, info] : masteryInfo) m_masteryInfo.push_back(&info);
-    std::sort(m_masteryInfo.begin(), m_masteryInfo.end(), [](const auto* a, const auto* b) { return a->order < b->order; });
+    std::sort(m_masteryInfo.begin(), m_masteryInfo.end(),
+              [](const auto* a, const auto* b) { return a->order < b->order; });
     const OrderedMap<MasteryLevelUpInfo>* sheets[MASTERY_COUNT] = {&mastery1, &mastery2, &mastery3, &mastery4,
-                                                                  &mastery5, &mastery6, &mastery7, &mastery8};
+                                                                   &mastery5, &mastery6, &mastery7, &mastery8};
     for (int32_t id = 1; id <= MASTERY_COUNT; ++id) {
         auto& steps = dict[id];
         for (const auto& [key, step] : *sheets[id - 1]) steps.push_back(&step);

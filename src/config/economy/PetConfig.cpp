@@ -100,7 +100,7 @@ const EquipmentSellPriceBase& PetConfig::GetEquipmentSellPriceBase(EquipmentTier
 }
 
 const EquipmentEnhanceStatConstant& PetConfig::GetEquipmentEnhanceStatConstant(EquipmentTier tier,
-                                                                              Rarity rarity) const {
+                                                                               Rarity rarity) const {
     return At(statEnhanceConstants, std::to_string(GradeRarityNumber(rarity, tier)));
 }
 

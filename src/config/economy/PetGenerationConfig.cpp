@@ -52,14 +52,16 @@ const FieldTable<ShareStatInfo>& ShareStatInfo::JsonFields() {
     return fields;
 }
 
-ShareStatType ShareStatInfo::ShareStatType() const {
+userdata::ShareStatType ShareStatInfo::ShareStatType() const {
     return EnumParseUtils::Parse(shareStatType, userdata::ShareStatType::SHARE_ATK);
 }
 
 const FieldTable<ShareStatQuantity>& ShareStatQuantity::JsonFields() {
     using S = ShareStatQuantity;
-    static const auto fields =
-        FieldTable<S>("ShareStatQuantity").Field("id", &S::id).Field("rarity", &S::rarity).Field("quantity", &S::quantity);
+    static const auto fields = FieldTable<S>("ShareStatQuantity")
+                                   .Field("id", &S::id)
+                                   .Field("rarity", &S::rarity)
+                                   .Field("quantity", &S::quantity);
     return fields;
 }
 
@@ -77,7 +79,7 @@ const FieldTable<ShareStatValue>& ShareStatValue::JsonFields() {
 
 Rarity ShareStatValue::Rarity() const { return EnumParseUtils::ParseStrict<config::Rarity>(rarity); }
 
-ShareStatType ShareStatValue::ShareStatType() const {
+userdata::ShareStatType ShareStatValue::ShareStatType() const {
     return EnumParseUtils::Parse(shareStatsType, userdata::ShareStatType::SHARE_ATK);
 }
 
@@ -146,7 +148,7 @@ const std::vector<const ShareStatValue*>& PetGenerationConfig::FindShareStatValu
     return ListOrLog(dictShareStatForRarity, rarity, "Not found share stat for ratity: ");
 }
 
-const ShareStatInfo* PetGenerationConfig::GetShareStatInfo(ShareStatType shareStatType) const {
+const ShareStatInfo* PetGenerationConfig::GetShareStatInfo(userdata::ShareStatType shareStatType) const {
     for (const auto& [key, info] : shareStatsInfos) {
         if (info.ShareStatType() == shareStatType) return &info;
     }

@@ -13,8 +13,6 @@
 
 namespace config {
 
-using userdata::ShareStatType;
-
 // One share stat kind: whether every pet gets it before the drawn ones.
 struct ShareStatInfo {
     int32_t id = 0;
@@ -88,15 +86,15 @@ public:
     const std::vector<const BonusStatValue*>& FindBonusStatValues(Rarity rarity) const;
     ShareStatQuantity FindShareStatQuantity(Rarity rarity) const;
     // The share stat kinds every pet gets first, ascending.
-    const std::vector<ShareStatType>& GetShareStatAlwayHas() const { return listShareStatInfosAlwayHas; }
+    const std::vector<userdata::ShareStatType>& GetShareStatAlwayHas() const { return listShareStatInfosAlwayHas; }
     const std::vector<const ShareStatValue*>& FindShareStatValues(Rarity rarity) const;
     // The first info row of the kind, or null.
-    const ShareStatInfo* GetShareStatInfo(ShareStatType shareStatType) const;
+    const ShareStatInfo* GetShareStatInfo(userdata::ShareStatType shareStatType) const;
 
 private:
     OrderedMap<std::vector<const MainStats*>> dictMainStatForRarity;
     std::map<Rarity, std::vector<const BonusStatValue*>> dictBonusStatForRarity;
-    std::vector<ShareStatType> listShareStatInfosAlwayHas;
+    std::vector<userdata::ShareStatType> listShareStatInfosAlwayHas;
     std::map<Rarity, std::vector<const ShareStatValue*>> dictShareStatForRarity;
 };
 

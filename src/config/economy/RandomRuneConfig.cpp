@@ -33,9 +33,7 @@ std::vector<Rate> ParseExactly100(const std::vector<std::string>& texts, const c
 
 using Self = RandomRuneConfig;
 
-Self::TypeRate::TypeRate(std::string_view text) {
-    std::tie(runeType, rate) = ParseRate<userdata::RuneType>(text);
-}
+Self::TypeRate::TypeRate(std::string_view text) { std::tie(runeType, rate) = ParseRate<userdata::RuneType>(text); }
 
 Self::RarityRate::RarityRate(std::string_view text) {
     std::tie(runeRarity, rate) = ParseRate<userdata::RuneRarity>(text);
@@ -49,7 +47,8 @@ const FieldTable<Self::RandomRune>& Self::RandomRune::JsonFields() {
 }
 
 void Self::RandomRune::ParseRates() {
-    typeRates = ParseExactly100<TypeRate>(types, "RandomRuneConfig: total rate of rune type of id '{0}' is not 100", id);
+    typeRates =
+        ParseExactly100<TypeRate>(types, "RandomRuneConfig: total rate of rune type of id '{0}' is not 100", id);
     rarityRates =
         ParseExactly100<RarityRate>(rarities, "RandomRuneConfig: total rate of rune rarity of id '{0}' is not 100", id);
 }

@@ -1,7 +1,5 @@
 #include "config/economy/RuneConfig.h"
 
-#include <algorithm>
-
 #include "config/economy/RuneUtils.h"
 #include "config/registry/MakeTableType.h"
 #include "helpers/EnumParseUtils.h"
@@ -17,7 +15,9 @@ E ParsedOnce(std::optional<E>& kept, const std::string& text) {
     return *kept;
 }
 
-std::string KindKey(RuneType runeType, const std::string& second) { return helpers::EnumToString(runeType) + "_" + second; }
+std::string KindKey(userdata::RuneType runeType, const std::string& second) {
+    return helpers::EnumToString(runeType) + "_" + second;
+}
 
 }  // namespace
 
@@ -33,8 +33,8 @@ const FieldTable<RuneItemConfig>& RuneItemConfig::JsonFields() {
     return fields;
 }
 
-RuneType RuneItemConfig::RuneTypeValue() const { return ParsedOnce(parsedRuneType, runeType); }
-RuneRarity RuneItemConfig::RuneRarityValue() const { return ParsedOnce(parsedRuneRarity, runeRarity); }
+userdata::RuneType RuneItemConfig::RuneTypeValue() const { return ParsedOnce(parsedRuneType, runeType); }
+userdata::RuneRarity RuneItemConfig::RuneRarityValue() const { return ParsedOnce(parsedRuneRarity, runeRarity); }
 
 const FieldTable<RuneStatsBySlot>& RuneStatsBySlot::JsonFields() {
     using S = RuneStatsBySlot;
@@ -47,11 +47,11 @@ const FieldTable<RuneStatsBySlot>& RuneStatsBySlot::JsonFields() {
     return fields;
 }
 
-RuneType RuneStatsBySlot::RuneTypeValue() const { return ParsedOnce(parsedRuneType, runeType); }
+userdata::RuneType RuneStatsBySlot::RuneTypeValue() const { return ParsedOnce(parsedRuneType, runeType); }
 EquipmentType RuneStatsBySlot::EquipmentTypeValue() const { return ParsedOnce(parsedEquipmentType, equipmentType); }
 StatType RuneStatsBySlot::StatTypeValue() const { return ParsedOnce(parsedStatType, statsType); }
 
-bool RuneStatsBySlot::FindStatsValueOfRuneRarity(RuneRarity runeRarity, double& value) const {
+bool RuneStatsBySlot::FindStatsValueOfRuneRarity(userdata::RuneRarity runeRarity, double& value) const {
     for (const auto& entry : parsedStatsValues) {
         if (entry.runeRarity == runeRarity) {
             value = entry.value;
@@ -72,7 +72,9 @@ const FieldTable<StatsValue2>& StatsValue2::JsonFields() {
 }
 
 StatType StatsValue2::StatTypeValue() const { return EnumParseUtils::ParseStrict<StatType>(statsType); }
-RuneRarity StatsValue2::RarityValue() const { return EnumParseUtils::ParseStrict<RuneRarity>(rarity); }
+userdata::RuneRarity StatsValue2::RarityValue() const {
+    return EnumParseUtils::ParseStrict<userdata::RuneRarity>(rarity);
+}
 
 const FieldTable<RunePriceConstant>& RunePriceConstant::JsonFields() {
     using S = RunePriceConstant;
@@ -130,7 +132,7 @@ void RuneConfig::OnMapValue(const std::string&) {
         runeItemConfigs.push_back(&rune);
     }
     for (auto&& [key, slot] : runeStatsBySlots) {
-        const RuneType kind = slot.RuneTypeValue();
+        const userdata::RuneType kind = slot.RuneTypeValue();
         const EquipmentType equipmentType = slot.EquipmentTypeValue();
         const StatType statType = slot.StatTypeValue();
         std::vector<StatsValue> values;
@@ -146,64 +148,69 @@ void RuneConfig::OnMapValue(const std::string&) {
     }
 }
 
-const RuneStatsBySlot* RuneConfig::FindRuneStatsBySlot(RuneType runeType, EquipmentType equipmentType) const {
-    const auto* found = runeStatsByRuneTypeAndEquipmentType.Find(KindKey(runeType, helpers::EnumToString(equipmentType)));
+const RuneStatsBySlot* RuneConfig::FindRuneStatsBySlot(userdata::RuneType runeType, EquipmentType equipmentType) const {
+    const auto* found =
+        runeStatsByRuneTypeAndEquipmentType.Find(KindKey(runeType, helpers::EnumToString(equipmentType)));
     return found ? *found : nullptr;
 }
 
-const RuneItemConfig* RuneConfig::FirstRuneItem(RuneType runeType, RuneRarity runeRarity) const {
+const RuneItemConfig* RuneConfig::FirstRuneItem(userdata::RuneType runeType, userdata::RuneRarity runeRarity) const {
     for (const auto* rune : runeItemConfigs) {
         if (rune->RuneTypeValue() == runeType && rune->RuneRarityValue() == runeRarity) return rune;
     }
     return nullptr;
 }
 
-bool RuneConfig::FindLowerRuneRequirementForCombination(RuneType runeType, RuneRarity runeRarity, int32_t amount,
-                                                        int32_t& count) const {
+bool RuneConfig::FindLowerRuneRequirementForCombination(userdata::RuneType runeType, userdata::RuneRarity runeRarity,
+                                                        int32_t amount, int32_t& count) const {
     const auto* rune = FirstRuneItem(runeType, runeRarity);
     if (rune) count = amount * rune->lowerRuneCombinationRequirement;
     return rune != nullptr;
 }
 
-bool RuneConfig::FindDisassemblingResult(RuneType runeType, RuneRarity runeRarity, int32_t amount,
+bool RuneConfig::FindDisassemblingResult(userdata::RuneType runeType, userdata::RuneRarity runeRarity, int32_t amount,
                                          int32_t& count) const {
     const auto* rune = FirstRuneItem(runeType, runeRarity);
     if (rune) count = amount * rune->lowerRuneDisassemblingRate;
     return rune != nullptr;
 }
 
-bool RuneConfig::FindSellPrice(RuneType runeType, RuneRarity runeRarity, int32_t& price) const {
+bool RuneConfig::FindSellPrice(userdata::RuneType runeType, userdata::RuneRarity runeRarity, int32_t& price) const {
     price = RuneUtils::GetRuneSellPrice(runeType, runeRarity, 1, *this);
     return true;
 }
 
-const RuneItemConfig* RuneConfig::FindRuneItemConfig(RuneType runeType, RuneRarity runeRarity) const {
+const RuneItemConfig* RuneConfig::FindRuneItemConfig(userdata::RuneType runeType,
+                                                     userdata::RuneRarity runeRarity) const {
     const auto* found = runeItemConfigsByRuneTypeAndRarity.Find(KindKey(runeType, helpers::EnumToString(runeRarity)));
     return found ? *found : nullptr;
 }
 
-const RunePriceConstant& RuneConfig::GetRunePriceConstant(RuneType runeType) const {
+const RunePriceConstant& RuneConfig::GetRunePriceConstant(userdata::RuneType runeType) const {
     return At(priceConstants, helpers::EnumToString(runeType));
 }
 
-const RuneUnequipPriceConstant& RuneConfig::GetRuneUnequipPriceConstant(RuneType runeType) const {
+const RuneUnequipPriceConstant& RuneConfig::GetRuneUnequipPriceConstant(userdata::RuneType runeType) const {
     return At(unequipRunePriceConstants, helpers::EnumToString(runeType));
 }
 
-const RuneSellPriceBase& RuneConfig::GetRuneSellPriceBase(RuneType runeType, RuneRarity runeRarity) const {
+const RuneSellPriceBase& RuneConfig::GetRuneSellPriceBase(userdata::RuneType runeType,
+                                                          userdata::RuneRarity runeRarity) const {
     return At(priceBases, KindKey(runeType, std::to_string(RarityNumber(runeRarity))));
 }
 
-const RuneEnhanceStatToSoulConstant& RuneConfig::GetRuneStatToSoulConstant(RuneType runeType) const {
+const RuneEnhanceStatToSoulConstant& RuneConfig::GetRuneStatToSoulConstant(userdata::RuneType runeType) const {
     return At(mainStatToSoulConstants, helpers::EnumToString(runeType));
 }
 
-int32_t RuneConfig::RarityNumber(RuneRarity runeRarity) {
-    std::vector<RuneRarity> byValue;
-    for (const auto& member : helpers::EnumMembers<RuneRarity>()) byValue.push_back(member.value);
-    std::sort(byValue.begin(), byValue.end());
-    const auto found = std::find(byValue.begin(), byValue.end(), runeRarity);
-    return found == byValue.end() ? 0 : static_cast<int32_t>(found - byValue.begin()) + 1;
+int32_t RuneConfig::RarityNumber(userdata::RuneRarity runeRarity) {
+    int32_t lower = 0;
+    bool named = false;
+    for (const auto& member : helpers::EnumMembers<userdata::RuneRarity>()) {
+        lower += member.value < runeRarity ? 1 : 0;
+        named = named || member.value == runeRarity;
+    }
+    return named ? lower + 1 : 0;
 }
 
 }  // namespace config

@@ -13,9 +13,6 @@
 
 namespace config {
 
-using userdata::RuneRarity;
-using userdata::RuneType;
-
 // One rune kind and rarity: its shown stack size and its combine and
 // disassemble ratios.
 struct RuneItemConfig {
@@ -152,28 +149,29 @@ public:
     void OnMapValue(const std::string& content) override;
 
     // The slot row of the kind and slot, or null.
-    const RuneStatsBySlot* FindRuneStatsBySlot(RuneType runeType, EquipmentType equipmentType) const;
+    const RuneStatsBySlot* FindRuneStatsBySlot(userdata::RuneType runeType, EquipmentType equipmentType) const;
     // amount × the ratio of the first rune row (table order) of the kind and
     // rarity; false, `count` untouched, when there is none.
-    bool FindLowerRuneRequirementForCombination(RuneType runeType, RuneRarity runeRarity, int32_t amount,
-                                                int32_t& count) const;
-    bool FindDisassemblingResult(RuneType runeType, RuneRarity runeRarity, int32_t amount, int32_t& count) const;
+    bool FindLowerRuneRequirementForCombination(userdata::RuneType runeType, userdata::RuneRarity runeRarity,
+                                                int32_t amount, int32_t& count) const;
+    bool FindDisassemblingResult(userdata::RuneType runeType, userdata::RuneRarity runeRarity, int32_t amount,
+                                 int32_t& count) const;
     // Always true: the sell price of one rune.
-    bool FindSellPrice(RuneType runeType, RuneRarity runeRarity, int32_t& price) const;
+    bool FindSellPrice(userdata::RuneType runeType, userdata::RuneRarity runeRarity, int32_t& price) const;
     // The last rune row of the kind and rarity, or null.
-    const RuneItemConfig* FindRuneItemConfig(RuneType runeType, RuneRarity runeRarity) const;
+    const RuneItemConfig* FindRuneItemConfig(userdata::RuneType runeType, userdata::RuneRarity runeRarity) const;
     // A missing entry is a MissingKeyError.
-    const RunePriceConstant& GetRunePriceConstant(RuneType runeType) const;
-    const RuneUnequipPriceConstant& GetRuneUnequipPriceConstant(RuneType runeType) const;
-    const RuneSellPriceBase& GetRuneSellPriceBase(RuneType runeType, RuneRarity runeRarity) const;
-    const RuneEnhanceStatToSoulConstant& GetRuneStatToSoulConstant(RuneType runeType) const;
+    const RunePriceConstant& GetRunePriceConstant(userdata::RuneType runeType) const;
+    const RuneUnequipPriceConstant& GetRuneUnequipPriceConstant(userdata::RuneType runeType) const;
+    const RuneSellPriceBase& GetRuneSellPriceBase(userdata::RuneType runeType, userdata::RuneRarity runeRarity) const;
+    const RuneEnhanceStatToSoulConstant& GetRuneStatToSoulConstant(userdata::RuneType runeType) const;
 
     // 1 plus the position of the rarity among the RuneRarity names by value
     // (DAMAGED 1 … LEGENDARY 5); 0 for a value without a name.
-    static int32_t RarityNumber(RuneRarity runeRarity);
+    static int32_t RarityNumber(userdata::RuneRarity runeRarity);
 
 private:
-    const RuneItemConfig* FirstRuneItem(RuneType runeType, RuneRarity runeRarity) const;
+    const RuneItemConfig* FirstRuneItem(userdata::RuneType runeType, userdata::RuneRarity runeRarity) const;
 
     std::vector<const RuneItemConfig*> runeItemConfigs;
     OrderedMap<const RuneStatsBySlot*> runeStatsByRuneTypeAndEquipmentType;

@@ -11,9 +11,9 @@
 #include "config/fighters/MasteryUtils.h"
 #include "config/fighters/PetData.h"
 #include "config/fighters/PetUtilities.h"
+#include "config/fighters/RequiredTable.h"
 #include "config/fighters/StatTransfer.h"
 #include "config/heroes/HeroConfig.h"
-#include "config/fighters/RequiredTable.h"
 #include "core/Errors.h"
 #include "helpers/EnumParseUtils.h"
 
@@ -50,8 +50,8 @@ std::vector<userdata::EquipmentStat> RuneStats(const userdata::EquipmentCollectD
         if (!row) continue;
         userdata::EquipmentStat stat;
         stat.type = row->StatTypeValue();
-        stat.value = static_cast<float>(RuneUtils::GetStat(slot.runeType, slot.runeRarity,
-                                                           piece.configId.EquipmentType, *runes));
+        stat.value = static_cast<float>(
+            RuneUtils::GetStat(slot.runeType, slot.runeRarity, piece.configId.EquipmentType, *runes));
         stats.push_back(stat);
     }
     return stats;
@@ -68,7 +68,8 @@ double HpPercentPerKill(const userdata::EquipmentCollectData& piece, int32_t gro
         JsonEquipmentDropConfig::WeaponPassiveSkillStats row;
         double value = 0;
         if (table &&
-            table->FindWeaponPassiveSkillStats(groupId, subId, WeaponPassiveSkillName::DeadlyHeal, passive.level, row) &&
+            table->FindWeaponPassiveSkillStats(groupId, subId, WeaponPassiveSkillName::DeadlyHeal, passive.level,
+                                               row) &&
             row.Find(WeaponPassiveSkillValueEnum::hpPercent, value)) {
             total += value;
         }
@@ -79,14 +80,22 @@ double HpPercentPerKill(const userdata::EquipmentCollectData& piece, int32_t gro
 StatType ShareTarget(userdata::ShareStatType type) {
     using userdata::ShareStatType;
     switch (type) {
-        case ShareStatType::SHARE_ATK: return StatType::BONUS_ATK;
-        case ShareStatType::SHARE_DEF: return StatType::BONUS_DEF;
-        case ShareStatType::SHARE_HP: return StatType::BONUS_HP;
-        case ShareStatType::SHARE_EXP_BONUS: return StatType::BONUS_EXP_GAIN;
-        case ShareStatType::SHARE_SOUL_BONUS: return StatType::BONUS_SOUL_GAIN;
-        case ShareStatType::SHARE_ITEM_BONUS: return StatType::BONUS_ITEM_DROP;
-        case ShareStatType::SHARE_BOSS_DMG: return StatType::BONUS_DAMAGE_AGAINST_BOSS;
-        case ShareStatType::SHARE_PVP_DMG: return StatType::BONUS_DAMAGE_PVP;
+        case ShareStatType::SHARE_ATK:
+            return StatType::BONUS_ATK;
+        case ShareStatType::SHARE_DEF:
+            return StatType::BONUS_DEF;
+        case ShareStatType::SHARE_HP:
+            return StatType::BONUS_HP;
+        case ShareStatType::SHARE_EXP_BONUS:
+            return StatType::BONUS_EXP_GAIN;
+        case ShareStatType::SHARE_SOUL_BONUS:
+            return StatType::BONUS_SOUL_GAIN;
+        case ShareStatType::SHARE_ITEM_BONUS:
+            return StatType::BONUS_ITEM_DROP;
+        case ShareStatType::SHARE_BOSS_DMG:
+            return StatType::BONUS_DAMAGE_AGAINST_BOSS;
+        case ShareStatType::SHARE_PVP_DMG:
+            return StatType::BONUS_DAMAGE_PVP;
     }
     throw core::ArgumentError("Unknown share stat type " + std::to_string(static_cast<int32_t>(type)));
 }
@@ -94,7 +103,7 @@ StatType ShareTarget(userdata::ShareStatType type) {
 }  // namespace
 
 std::unique_ptr<EntityAbilities> EntityStatMapTool::GetBasicAbilities(const BasicAbilitiesParameter& parameter,
-                                                                     HeroConfig* heroConfig) {
+                                                                      HeroConfig* heroConfig) {
     HeroLevelStats& levelRow = NotNull(parameter.heroLevelStats, "heroLevelStats");
     HeroBasicStats& basicRow = NotNull(parameter.heroBasicStats, "heroBasicStats");
     if (parameter.isHero && !heroConfig) throw core::NullReferenceError("heroConfig is null");

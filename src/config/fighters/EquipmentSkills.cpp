@@ -13,7 +13,8 @@ std::vector<EquipmentSkillInfo> EquipmentSkills::GetAllActiveSkillsInfo(const us
     return skills;
 }
 
-std::vector<ChargedAncientSkill> EquipmentSkills::GetAncientSkillsWithCharge(const userdata::EquipmentCollectData& piece) {
+std::vector<ChargedAncientSkill> EquipmentSkills::GetAncientSkillsWithCharge(
+    const userdata::EquipmentCollectData& piece) {
     std::vector<ChargedAncientSkill> skills;
     for (const auto& skill : piece.configId.ancientSkills) {
         skills.emplace_back(skill.id, skill.level, piece.usedCharge, piece.ancientExpObscured, piece.configId.Rarity);

@@ -70,7 +70,8 @@ const std::vector<WeaponActiveSkillData>& HeroData::ShowPowerAndCooldownReductio
                 const SkillConfigId id(skill.skillId);
                 JsonEquipmentDropConfig::WeaponActiveSkillStats row;
                 if (table && table->FindWeaponActiveSkillStats(id.GroupId(), id.SubId(), id.SkillId(), skill.lv, row)) {
-                    strengths.emplace_back(id, static_cast<float>(row.power), static_cast<float>(row.cooldownReduction));
+                    strengths.emplace_back(id, static_cast<float>(row.power),
+                                           static_cast<float>(row.cooldownReduction));
                 } else {
                     strengths.emplace_back(id, 0.0f, 0.0f);
                 }

@@ -7,15 +7,18 @@
 
 namespace config {
 
-using userdata::RuneRarity;
-
-int32_t MasteryUtils::ConvertToExp(RuneRarity runeRarity) {
+int32_t MasteryUtils::ConvertToExp(userdata::RuneRarity runeRarity) {
     switch (runeRarity) {
-        case RuneRarity::DAMAGED: return 100;
-        case RuneRarity::COMMON: return 500;
-        case RuneRarity::MAGIC: return 2500;
-        case RuneRarity::RARE: return 12500;
-        case RuneRarity::LEGENDARY: return 62500;
+        case userdata::RuneRarity::DAMAGED:
+            return 100;
+        case userdata::RuneRarity::COMMON:
+            return 500;
+        case userdata::RuneRarity::MAGIC:
+            return 2500;
+        case userdata::RuneRarity::RARE:
+            return 12500;
+        case userdata::RuneRarity::LEGENDARY:
+            return 62500;
     }
     throw core::ArgumentError("No mastery experience for rune rarity " + helpers::EnumToString(runeRarity));
 }

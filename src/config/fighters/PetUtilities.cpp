@@ -6,8 +6,8 @@
 #include "config/economy/EquipmentConfig.h"
 #include "config/economy/EquipmentTools.h"
 #include "config/economy/PetConfig.h"
-#include "config/fighters/StatTransfer.h"
 #include "config/fighters/RequiredTable.h"
+#include "config/fighters/StatTransfer.h"
 #include "core/Errors.h"
 
 namespace config {
@@ -28,7 +28,8 @@ std::vector<userdata::EquipmentStat> AsEquipmentStats(const std::vector<userdata
 int32_t AwakenLevel(const userdata::PetCollectData& pet, const PetConfig& petConfig,
                     const AwakenEquipmentConfig& awakenConfig) {
     const auto& id = pet.PetConfigId;
-    return static_cast<int32_t>(PetUtilities::GetAwakenLvProgress(pet.awakenExp, id.Rarity, id.Tier, petConfig, awakenConfig));
+    return static_cast<int32_t>(
+        PetUtilities::GetAwakenLvProgress(pet.awakenExp, id.Rarity, id.Tier, petConfig, awakenConfig));
 }
 
 // awakenLv / maxAwaken × the pet table's bonus.
@@ -69,20 +70,19 @@ float PetUtilities::GetAwakenLvProgress(int32_t exp, Rarity rarity, EquipmentTie
     return progress >= highest ? highest : progress;
 }
 
-std::vector<userdata::EquipmentStat> PetUtilities::GetEquipmentMainStatFinal(const userdata::PetCollectData& pet,
-                                                                            const PetConfig& petConfig,
-                                                                            const AwakenEquipmentConfig& awakenConfig) {
+std::vector<userdata::EquipmentStat> PetUtilities::GetEquipmentMainStatFinal(
+    const userdata::PetCollectData& pet, const PetConfig& petConfig, const AwakenEquipmentConfig& awakenConfig) {
     std::vector<userdata::EquipmentStat> stats =
         GetEquipmentMainStatWithEnhance(pet.PetConfigId, pet.enhanceLevel, petConfig);
     const float bonus = AwakenBonus(AwakenLevel(pet, petConfig, awakenConfig), petConfig, awakenConfig,
                                     &AwakenEquipmentConstant::bonusMainStat);
-    for (std::size_t i = 0; i < stats.size(); ++i) stats[i].value = stats[i].value + bonus * pet.PetConfigId.mainStat[i].value;
+    for (std::size_t i = 0; i < stats.size(); ++i)
+        stats[i].value = stats[i].value + bonus * pet.PetConfigId.mainStat[i].value;
     return stats;
 }
 
-std::vector<userdata::EquipmentStat> PetUtilities::GetEquipmentSubStatsAwaken(const userdata::PetCollectData& pet,
-                                                                             const PetConfig& petConfig,
-                                                                             const AwakenEquipmentConfig& awakenConfig) {
+std::vector<userdata::EquipmentStat> PetUtilities::GetEquipmentSubStatsAwaken(
+    const userdata::PetCollectData& pet, const PetConfig& petConfig, const AwakenEquipmentConfig& awakenConfig) {
     const float factor = 1.0f + AwakenBonus(AwakenLevel(pet, petConfig, awakenConfig), petConfig, awakenConfig,
                                             &AwakenEquipmentConstant::bonusSubStat);
     std::vector<userdata::EquipmentStat> stats = AsEquipmentStats(pet.PetConfigId.bonusStats);
@@ -91,7 +91,7 @@ std::vector<userdata::EquipmentStat> PetUtilities::GetEquipmentSubStatsAwaken(co
 }
 
 std::unique_ptr<EntityAbilities> PetUtilities::GeneratePetAbilities(const userdata::PetCollectData& pet,
-                                                                   ConfigManager& configs) {
+                                                                    ConfigManager& configs) {
     const auto pets = RequiredTable<PetConfig>(configs);
     const auto awaken = RequiredTable<AwakenEquipmentConfig>(configs);
     std::vector<userdata::EquipmentStat> stats = GetEquipmentMainStatFinal(pet, *pets, *awaken);
@@ -106,14 +106,22 @@ std::unique_ptr<EntityAbilities> PetUtilities::GeneratePetAbilities(const userda
 double PetUtilities::GetStatValue(userdata::ShareStatType type, const EntityAbilities& abilities) {
     using userdata::ShareStatType;
     switch (type) {
-        case ShareStatType::SHARE_ATK: return abilities.FinalAttack();
-        case ShareStatType::SHARE_DEF: return abilities.FinalDef();
-        case ShareStatType::SHARE_HP: return abilities.FinalHp();
-        case ShareStatType::SHARE_EXP_BONUS: return abilities.FinalBonusExpGain();
-        case ShareStatType::SHARE_SOUL_BONUS: return abilities.FinalBonusSoulGain();
-        case ShareStatType::SHARE_ITEM_BONUS: return abilities.FinalBonusItemDropRate();
-        case ShareStatType::SHARE_BOSS_DMG: return abilities.FinalDamageAgainstBoss();
-        case ShareStatType::SHARE_PVP_DMG: return abilities.FinalBonusPvpDamage();
+        case ShareStatType::SHARE_ATK:
+            return abilities.FinalAttack();
+        case ShareStatType::SHARE_DEF:
+            return abilities.FinalDef();
+        case ShareStatType::SHARE_HP:
+            return abilities.FinalHp();
+        case ShareStatType::SHARE_EXP_BONUS:
+            return abilities.FinalBonusExpGain();
+        case ShareStatType::SHARE_SOUL_BONUS:
+            return abilities.FinalBonusSoulGain();
+        case ShareStatType::SHARE_ITEM_BONUS:
+            return abilities.FinalBonusItemDropRate();
+        case ShareStatType::SHARE_BOSS_DMG:
+            return abilities.FinalDamageAgainstBoss();
+        case ShareStatType::SHARE_PVP_DMG:
+            return abilities.FinalBonusPvpDamage();
     }
     return 0;
 }

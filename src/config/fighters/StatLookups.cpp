@@ -22,7 +22,8 @@ FindHeroBasicStats::FindHeroBasicStats(int32_t groupId, int32_t subId, std::shar
 
 std::shared_ptr<HeroBasicStats> FindHeroBasicStats::HeroBasicStats() {
     auto heroes = configManager->GetConfig<HeroConfig>();
-    return heroes ? SharingTable<config::HeroBasicStats>(heroes, heroes->FindHeroAdvanceStats(groupId, subId)) : nullptr;
+    return heroes ? SharingTable<config::HeroBasicStats>(heroes, heroes->FindHeroAdvanceStats(groupId, subId))
+                  : nullptr;
 }
 
 FindHeroLevelStats::FindHeroLevelStats(int32_t groupId, int32_t subId, int32_t level,

@@ -29,11 +29,20 @@ StatValue Combined(const StatValue& entry, const StatValue& target, const StatVa
     const bool whole = std::holds_alternative<int32_t>(entry);
     double change = 0;
     switch (type) {
-        case TransferType::PLUS: change = *sourceNumber; break;
-        case TransferType::MINUS: change = -*sourceNumber; break;
-        case TransferType::PLUS_PERCENT: change = *targetNumber * *sourceNumber / 100.0; break;
-        case TransferType::MINUS_PERCENT: change = -(*targetNumber * *sourceNumber / 100.0); break;
-        default: return entry;
+        case TransferType::PLUS:
+            change = *sourceNumber;
+            break;
+        case TransferType::MINUS:
+            change = -*sourceNumber;
+            break;
+        case TransferType::PLUS_PERCENT:
+            change = *targetNumber * *sourceNumber / 100.0;
+            break;
+        case TransferType::MINUS_PERCENT:
+            change = -(*targetNumber * *sourceNumber / 100.0);
+            break;
+        default:
+            return entry;
     }
     if (whole) return StatValue(static_cast<int32_t>(std::get<int32_t>(entry) + static_cast<int32_t>(change)));
     return StatValue(*entryNumber + change);

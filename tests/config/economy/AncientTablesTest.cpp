@@ -32,9 +32,9 @@ const char* const kStats = R"("activeSkillStats": {
                                 "extra": "%"}})";
 
 TEST(AncientEquipmentConfigTest, SkillRowsAreFoundByRarityThenGrade) {
-    const auto table = LoadTable<AncientEquipmentConfig>(fmt::format(
-        R"({{"activeSkills": {{{0}, {1}, {2}}}, {3}}})", SkillRow(1, "LEGENDARY", 1), SkillRow(2, "RARE", 2),
-        SkillRow(3, "LEGENDARY", 2), kStats));
+    const auto table = LoadTable<AncientEquipmentConfig>(
+        fmt::format(R"({{"activeSkills": {{{0}, {1}, {2}}}, {3}}})", SkillRow(1, "LEGENDARY", 1),
+                    SkillRow(2, "RARE", 2), SkillRow(3, "LEGENDARY", 2), kStats));
     AncientEquipmentConfig::AncientActiveSkill skill;
     ASSERT_TRUE(table->FindAncientActiveSkill(Rarity::LEGENDARY, 2, skill));
     EXPECT_EQ(skill.id, 3) << "the LEGENDARY row of grade 1 listed first is skipped";
@@ -100,8 +100,7 @@ TEST(AncientEnhancementConfigTest, SheetsAreServedInAscendingLevel) {
 }
 
 TEST(AncientEnhancementConfigTest, TwoRowsOfOneLevelInASheetFailTheLoad) {
-    EXPECT_THROW(LoadTable<AncientEnhancementConfig>(
-                     R"({"ultimateExp": {"a": {"level": 2}, "b": {"level": 2}}})"),
+    EXPECT_THROW(LoadTable<AncientEnhancementConfig>(R"({"ultimateExp": {"a": {"level": 2}, "b": {"level": 2}}})"),
                  ConfigDataError);
 }
 

@@ -58,8 +58,9 @@ TEST(CraftConfigTest, SalvageRatesMustTotalExactly100) {
 
 TEST(CraftConfigTest, AMalformedRequirementFailsTheLoad) {
     for (const char* requirement : {R"("RARE3")", R"("RARE=3.5")", R"("SHINY=3")"}) {
-        const std::string text = fmt::format(
-            R"({{"craftRecipes": {{"r": {{"id": 1, "type": "Equipment", "requiredMaterials": [{0}]}}}}}})", requirement);
+        const std::string text =
+            fmt::format(R"({{"craftRecipes": {{"r": {{"id": 1, "type": "Equipment", "requiredMaterials": [{0}]}}}}}})",
+                        requirement);
         EXPECT_THROW(LoadTable<CraftConfig>(text), core::FormatError) << requirement;
     }
 }

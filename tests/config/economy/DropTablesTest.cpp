@@ -36,10 +36,10 @@ const std::vector<std::string> kRarities{"COMMON=100"};
 const std::vector<std::string> kTypes{"WEAPON=100"};
 
 TEST(DungeonDropConfigTest, TheEarliestSheetWinsForADungeonInSeveralSheets) {
-    const auto table = LoadTable<JsonDungeonDropConfig>(fmt::format(
-        R"({{"dungeon_1_3_NORMAL": {{"5": {0}}}, "dungeon_1_3_HELL": {{"5": {1}, "41": {2}}}}})",
-        DropRow(5, kGrades, kRarities, kTypes, 2), DropRow(5, kGrades, kRarities, kTypes, 3),
-        DropRow(41, kGrades, kRarities, kTypes, 3)));
+    const auto table = LoadTable<JsonDungeonDropConfig>(
+        fmt::format(R"({{"dungeon_1_3_NORMAL": {{"5": {0}}}, "dungeon_1_3_HELL": {{"5": {1}, "41": {2}}}}})",
+                    DropRow(5, kGrades, kRarities, kTypes, 2), DropRow(5, kGrades, kRarities, kTypes, 3),
+                    DropRow(41, kGrades, kRarities, kTypes, 3)));
     JsonDungeonDropConfig::DungeonDrop drop;
     ASSERT_TRUE(table->FindDungeonDrop(5, drop));
     EXPECT_EQ(drop.maxDropCount, 2) << "the normal sheet's row";
@@ -63,9 +63,15 @@ TEST(DungeonDropConfigTest, EveryListMustTotalExactly100InSinglePrecision) {
         {"thirds", {"1=33.3", "2=33.3", "3=33.4"}, kRarities, kTypes, nullptr},
         {"a thousand tenths", thousandTenths, kRarities, kTypes,
          "Dungeon id '9' has invalid of grades: total percentage is not 100"},
-        {"rarities short", kGrades, {"COMMON=60", "MAGIC=39"}, kTypes,
+        {"rarities short",
+         kGrades,
+         {"COMMON=60", "MAGIC=39"},
+         kTypes,
          "Dungeon id '9' has invalid of rarities: total percentage is not 100"},
-        {"types over", kGrades, kRarities, {"WEAPON=60", "RING=41"},
+        {"types over",
+         kGrades,
+         kRarities,
+         {"WEAPON=60", "RING=41"},
          "Dungeon id '9' has invalid of types: total percentage is not 100"},
         {"fractional types", kGrades, kRarities, {"WEAPON=12.5", "RING=87.5"}, nullptr},
     };
@@ -86,9 +92,9 @@ TEST(DungeonDropConfigTest, EveryListMustTotalExactly100InSinglePrecision) {
 }
 
 TEST(DungeonDropConfigTest, PercentageListsParseAnewWithoutRemovingSpaces) {
-    const auto table = LoadTable<JsonDungeonDropConfig>(fmt::format(
-        R"({{"dungeon_1_3_NORMAL": {{"3": {0}}}}})",
-        DropRow(3, {"1=70", "2=30"}, {"RARE=5", "MAGIC=95"}, {"CHEST_ARMOR=100=ignored"})));
+    const auto table = LoadTable<JsonDungeonDropConfig>(
+        fmt::format(R"({{"dungeon_1_3_NORMAL": {{"3": {0}}}}})",
+                    DropRow(3, {"1=70", "2=30"}, {"RARE=5", "MAGIC=95"}, {"CHEST_ARMOR=100=ignored"})));
     JsonDungeonDropConfig::DungeonDrop drop;
     ASSERT_TRUE(table->FindDungeonDrop(3, drop));
     const auto grades = drop.GradeDropPercentages();
@@ -124,9 +130,13 @@ TEST(RandomEquipmentConfigTest, RecipeTotalsTruncateToExactly100AndEveryFailureI
     };
     const Case cases[] = {
         {"rarity total 100.5", {"MAGIC=60.5", "RARE=40"}, kTypes, {}},
-        {"rarity total 99.5", {"MAGIC=59.5", "RARE=40"}, kTypes,
+        {"rarity total 99.5",
+         {"MAGIC=59.5", "RARE=40"},
+         kTypes,
          {"Total rarity drop rate is not 100. RandomEquipmment id: 30"}},
-        {"both short", {"MAGIC=50"}, {"WEAPON=50"},
+        {"both short",
+         {"MAGIC=50"},
+         {"WEAPON=50"},
          {"Total rarity drop rate is not 100. RandomEquipmment id: 30",
           "Total type drop rate is not 100. RandomEquipment id: 30"}},
     };
@@ -154,8 +164,8 @@ TEST(RandomEquipmentConfigTest, TypePercentagesAreWholeNumbers) {
 
 TEST(RandomEquipmentConfigTest, RecipesAreFoundByIdAndParseTheirListsOnEveryCall) {
     const auto table = LoadTable<JsonRandomEquipmentConfig>(
-        "{\"equipments\": {" + Recipe("7777771", {"1=50", "2=30", "3=20"}, {"DAMAGED=40", "ULTIMATE=60"}, {"ANCIENT=100"}) +
-        "}}");
+        "{\"equipments\": {" +
+        Recipe("7777771", {"1=50", "2=30", "3=20"}, {"DAMAGED=40", "ULTIMATE=60"}, {"ANCIENT=100"}) + "}}");
     EXPECT_EQ(table->FindRandomEquipment(1), nullptr);
     const auto* recipe = table->FindRandomEquipment(JsonRandomEquipmentConfig::REFORGE_RECIPE_ID);
     ASSERT_NE(recipe, nullptr);

@@ -58,7 +58,10 @@ TEST(EconomyContentRulesTest, EachBrokenEconomyRowIsFoundAndNamed) {
         {"CraftConfig", [](Json& t) { t["materials"].erase("6"); }, "no POWDER material of ULTIMATE"},
         {"RuneConfig", [](Json& t) { t["priceBases"].erase("TACTIC_3"); }, "TACTIC_3"},
         {"PetConfig", [](Json& t) { t["basic"].erase("75015_1"); }, "the kind 75015_1 has no basic row"},
-        {"RandomPetConfig", [](Json& t) { t["pets"]["1"]["rarities"] = Json::array({"MAGIC=70", "RARE=20"}); },
+        {"RandomPetConfig",
+         [](Json& t) {
+             t["pets"]["1"]["rarities"] = Json::array({"MAGIC=70", "RARE=20"});
+         },
          "the rarities total 90, not 100"},
         {"MasteryConfig", [](Json& t) { t["mastery2"].erase("0"); }, "mastery 2: its steps do not begin at level 0"},
         {"MemoryShardConfig", [](Json& t) { t["shards"]["2"]["node"] = "1_99_NORMAL"; }, "Parse node id error: "},

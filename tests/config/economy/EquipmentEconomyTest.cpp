@@ -39,7 +39,8 @@ const char* const kAwaken = R"({
 TEST(EquipmentConfigTest, LookupsBuildTheirKeysFromTypeGradeAndRarity) {
     const auto table = LoadTable<EquipmentConfig>(kEconomy);
     EXPECT_EQ(EquipmentConfig::TypeGradeKey(EquipmentType::WEAPON, EquipmentTier::ONE, Rarity::RARE), "WEAPON_10");
-    EXPECT_EQ(table->GetEquipmentEnhanceStatConstant(EquipmentType::WEAPON, EquipmentTier::ONE, Rarity::RARE).maxLevel, 15);
+    EXPECT_EQ(table->GetEquipmentEnhanceStatConstant(EquipmentType::WEAPON, EquipmentTier::ONE, Rarity::RARE).maxLevel,
+              15);
     EXPECT_EQ(table->GetEquipmentSellPriceBase(EquipmentType::WEAPON, EquipmentTier::ONE, Rarity::RARE).priceBase, 20);
     EXPECT_EQ(table->GetEquipmentEnhanceStatToSoulConstant(EquipmentType::WEAPON).perStatToSoulConstant, 0.5);
     EXPECT_EQ(table->GetEquipmentSellPriceConstant(EquipmentType::WEAPON).sellPriceConstant, 2);
@@ -57,9 +58,9 @@ TEST(EquipmentConfigTest, GradeRarityNumbersRunFrom1To18) {
         EquipmentTier tier;
         int32_t number;
     };
-    const Case cases[] = {{Rarity::DAMAGED, EquipmentTier::ONE, 1},   {Rarity::DAMAGED, EquipmentTier::THREE, 3},
-                          {Rarity::COMMON, EquipmentTier::ONE, 4},    {Rarity::RARE, EquipmentTier::ONE, 10},
-                          {Rarity::RARE, EquipmentTier::TWO, 11},     {Rarity::LEGENDARY, EquipmentTier::THREE, 15},
+    const Case cases[] = {{Rarity::DAMAGED, EquipmentTier::ONE, 1},    {Rarity::DAMAGED, EquipmentTier::THREE, 3},
+                          {Rarity::COMMON, EquipmentTier::ONE, 4},     {Rarity::RARE, EquipmentTier::ONE, 10},
+                          {Rarity::RARE, EquipmentTier::TWO, 11},      {Rarity::LEGENDARY, EquipmentTier::THREE, 15},
                           {Rarity::ULTIMATE, EquipmentTier::THREE, 18}};
     for (const auto& c : cases) EXPECT_EQ(GradeRarityNumber(c.rarity, c.tier), c.number) << c.number;
 }
@@ -138,8 +139,8 @@ TEST(EquipmentToolsTest, TheMainStatGrowsWithEnhanceAndAwakenLevels) {
         {40.0f, 15, 900, 90.0f},  // awaken level capped at 5: 80 + 0.25 × 40
     };
     for (const auto& c : cases) {
-        const auto stat = EquipmentTools::GetEquipmentMainStatFinal(Weapon(c.base), c.enhanceLevel, c.awakenExp,
-                                                                    *economy, *awaken);
+        const auto stat =
+            EquipmentTools::GetEquipmentMainStatFinal(Weapon(c.base), c.enhanceLevel, c.awakenExp, *economy, *awaken);
         EXPECT_EQ(stat.value, c.expected) << c.base << " at " << c.enhanceLevel << "/" << c.awakenExp;
         EXPECT_EQ(stat.type, StatType::BONUS_ATK);
     }

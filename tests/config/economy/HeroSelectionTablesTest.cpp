@@ -56,7 +56,7 @@ TEST(CharacterSelectionConfigTest, EntriesSortByOrderAndAreFoundByGroupOrFullSku
     ASSERT_NE(table->FindCharacterElementInfoBySku("com.test.game.hero_4"), nullptr);
     EXPECT_EQ(table->FindCharacterElementInfoBySku("com.test.game.hero_4")->groupId, 4);
     EXPECT_EQ(table->GetAllSkus(), (std::vector<std::string>{"com.test.game.hero_3", "com.test.game.hero_4",
-                                                               "com.test.game.hero_2", "com.test.game."}));
+                                                             "com.test.game.hero_2", "com.test.game."}));
     Sku::SetPrefix("com.example.game.");
 }
 
@@ -113,9 +113,11 @@ TEST(RandomDisplayNameConfigTest, NamesAreReadUntilAnEntryLacksOne) {
     };
     const Case cases[] = {
         {R"({"firstNames": {"1": {"firstName": "Aldric"}, "2": {"firstName": "Brina"}}, "other": 3})",
-         {"Aldric", "Brina"}, false},
+         {"Aldric", "Brina"},
+         false},
         {R"({"firstNames": {"1": {"firstName": "Aldric"}, "2": {"name": "Brina"}, "3": {"firstName": "Caelum"}}})",
-         {"Aldric"}, true},
+         {"Aldric"},
+         true},
         {R"({"names": {}})", {}, true},
     };
     for (const auto& c : cases) {

@@ -29,7 +29,8 @@ std::string Skill(int group, int sub, int number, bool active) {
                        group, sub, number, active ? "true" : "false");
 }
 
-const std::string kPets = fmt::format(R"({{
+const std::string kPets =
+    fmt::format(R"({{
   "basic": {{"1001_1": {{"id": 1, "groupId": 1001, "name": "Qirathna", "MovSpd": 3}}}},
   "skillStats": {{{0}, {1}, {2}, {3}}},
   "statEnhanceConstants": {{"15": {{"maxLevel": 25}}}},
@@ -39,8 +40,7 @@ const std::string kPets = fmt::format(R"({{
   "awakenInfos": {{"15": {{"expRequire": 500}}}},
   "awakenConstant": {{"x": {{"awakenMaxLevel": 5}}, "y": {{"awakenMaxLevel": 7}}}}
 }})",
-                                      Skill(1001, 1, 3, true), Skill(1001, 1, 2, false), Skill(1001, 1, 1, true),
-                                      Skill(75014, 1, 1, true));
+                Skill(1001, 1, 3, true), Skill(1001, 1, 2, false), Skill(1001, 1, 1, true), Skill(75014, 1, 1, true));
 
 TEST(PetConfigTest, SkillsListActivesThenPassivesByAscendingNumber) {
     const auto table = LoadTable<PetConfig>(kPets);
@@ -117,12 +117,12 @@ TEST(PetGenerationConfigTest, IndexesListRowsByRarityInStatTypeOrder) {
     EXPECT_EQ(bonuses[0]->StatType(), StatType::BONUS_ATK_PERCENT);
     const auto& shares = table->FindShareStatValues(Rarity::LEGENDARY);
     ASSERT_EQ(shares.size(), 2u);
-    EXPECT_EQ(shares[0]->ShareStatType(), ShareStatType::SHARE_DEF);
-    EXPECT_EQ(table->GetShareStatAlwayHas(),
-              (std::vector<ShareStatType>{ShareStatType::SHARE_ATK, ShareStatType::SHARE_HP}));
+    EXPECT_EQ(shares[0]->ShareStatType(), userdata::ShareStatType::SHARE_DEF);
+    EXPECT_EQ(table->GetShareStatAlwayHas(), (std::vector<userdata::ShareStatType>{userdata::ShareStatType::SHARE_ATK,
+                                                                                   userdata::ShareStatType::SHARE_HP}));
     EXPECT_EQ(table->FindBonusStatQuantity(Rarity::RARE).quantity, (std::vector<int32_t>{1, 2})) << "the first row";
-    EXPECT_EQ(table->GetShareStatInfo(ShareStatType::SHARE_HP)->nameLocalize, "SHARE_HP_NAME");
-    EXPECT_EQ(table->GetShareStatInfo(ShareStatType::SHARE_BOSS_DMG), nullptr);
+    EXPECT_EQ(table->GetShareStatInfo(userdata::ShareStatType::SHARE_HP)->nameLocalize, "SHARE_HP_NAME");
+    EXPECT_EQ(table->GetShareStatInfo(userdata::ShareStatType::SHARE_BOSS_DMG), nullptr);
 }
 
 TEST(PetGenerationConfigTest, MissingRowsAreLoggedAndAnsweredEmpty) {

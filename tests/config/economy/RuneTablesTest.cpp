@@ -40,80 +40,87 @@ const char* const kRunes = R"({
 
 TEST(RuneConfigTest, TheIndexKeepsTheLastRowWhileRatiosReadTheFirst) {
     const auto table = LoadTable<RuneConfig>(kRunes);
-    EXPECT_EQ(table->FindRuneItemConfig(RuneType::OFFENSE, RuneRarity::RARE)->stackCount, 500);
+    EXPECT_EQ(table->FindRuneItemConfig(userdata::RuneType::OFFENSE, userdata::RuneRarity::RARE)->stackCount, 500);
     int32_t count = -1;
-    ASSERT_TRUE(table->FindLowerRuneRequirementForCombination(RuneType::OFFENSE, RuneRarity::RARE, 2, count));
+    ASSERT_TRUE(table->FindLowerRuneRequirementForCombination(userdata::RuneType::OFFENSE, userdata::RuneRarity::RARE,
+                                                              2, count));
     EXPECT_EQ(count, 6);
-    ASSERT_TRUE(table->FindDisassemblingResult(RuneType::OFFENSE, RuneRarity::RARE, 3, count));
+    ASSERT_TRUE(table->FindDisassemblingResult(userdata::RuneType::OFFENSE, userdata::RuneRarity::RARE, 3, count));
     EXPECT_EQ(count, 6);
     count = -1;
-    EXPECT_FALSE(table->FindDisassemblingResult(RuneType::DEFENSE, RuneRarity::RARE, 3, count));
+    EXPECT_FALSE(table->FindDisassemblingResult(userdata::RuneType::DEFENSE, userdata::RuneRarity::RARE, 3, count));
     EXPECT_EQ(count, -1);
-    EXPECT_EQ(table->FindRuneItemConfig(RuneType::SURVIVAL, RuneRarity::RARE), nullptr);
+    EXPECT_EQ(table->FindRuneItemConfig(userdata::RuneType::SURVIVAL, userdata::RuneRarity::RARE), nullptr);
 }
 
 TEST(RuneConfigTest, SlotValuesComeFromTheStatTypesRows) {
     const auto table = LoadTable<RuneConfig>(kRunes);
     struct Case {
-        RuneType kind;
+        userdata::RuneType kind;
         EquipmentType slot;
-        RuneRarity rarity;
+        userdata::RuneRarity rarity;
         double stat;
     };
     const Case cases[] = {
-        {RuneType::OFFENSE, EquipmentType::WEAPON, RuneRarity::RARE, 1.95},
-        {RuneType::OFFENSE, EquipmentType::RING, RuneRarity::LEGENDARY, 80},  // same stat type, same values
-        {RuneType::OFFENSE, EquipmentType::WEAPON, RuneRarity::MAGIC, 0},     // no value of that rarity
-        {RuneType::TACTIC, EquipmentType::WEAPON, RuneRarity::LEGENDARY, 0},  // its stat type has no values
-        {RuneType::DEFENSE, EquipmentType::CHEST_ARMOR, RuneRarity::RARE, 24},
-        {RuneType::DEFENSE, EquipmentType::WEAPON, RuneRarity::RARE, 0},      // no slot row
+        {userdata::RuneType::OFFENSE, EquipmentType::WEAPON, userdata::RuneRarity::RARE, 1.95},
+        {userdata::RuneType::OFFENSE, EquipmentType::RING, userdata::RuneRarity::LEGENDARY,
+         80},  // same stat type, same values
+        {userdata::RuneType::OFFENSE, EquipmentType::WEAPON, userdata::RuneRarity::MAGIC,
+         0},  // no value of that rarity
+        {userdata::RuneType::TACTIC, EquipmentType::WEAPON, userdata::RuneRarity::LEGENDARY,
+         0},  // its stat type has no values
+        {userdata::RuneType::DEFENSE, EquipmentType::CHEST_ARMOR, userdata::RuneRarity::RARE, 24},
+        {userdata::RuneType::DEFENSE, EquipmentType::WEAPON, userdata::RuneRarity::RARE, 0},  // no slot row
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RuneUtils::GetStat(c.kind, c.rarity, c.slot, *table), c.stat)
             << helpers::EnumToString(c.kind) << " in " << helpers::EnumToString(c.slot);
     }
-    const auto* tactic = table->FindRuneStatsBySlot(RuneType::TACTIC, EquipmentType::WEAPON);
+    const auto* tactic = table->FindRuneStatsBySlot(userdata::RuneType::TACTIC, EquipmentType::WEAPON);
     ASSERT_NE(tactic, nullptr);
     EXPECT_TRUE(tactic->ParsedStatsValues().empty());
     double value = -1;
-    EXPECT_FALSE(tactic->FindStatsValueOfRuneRarity(RuneRarity::LEGENDARY, value));
+    EXPECT_FALSE(tactic->FindStatsValueOfRuneRarity(userdata::RuneRarity::LEGENDARY, value));
     EXPECT_EQ(value, -1);
 }
 
 TEST(RuneConfigTest, SellPricesTruncateTheWorthOfOneRuneBeforeTheAmount) {
     const auto table = LoadTable<RuneConfig>(kRunes);
     struct Case {
-        RuneType kind;
-        RuneRarity rarity;
+        userdata::RuneType kind;
+        userdata::RuneRarity rarity;
         int32_t amount;
         int32_t price;
     };
     const Case cases[] = {
-        {RuneType::OFFENSE, RuneRarity::RARE, 3, 9},         // worth 4 + 1.95 × 2 = 7.9: 3 × trunc(3.95)
-        {RuneType::TACTIC, RuneRarity::LEGENDARY, 1, 50},     // no stat value: 100 / 2
-        {RuneType::REFORGE_TIER, RuneRarity::MAGIC, 2, 50},   // reforge runes have no stat: 2 × trunc(51 / 2)
+        {userdata::RuneType::OFFENSE, userdata::RuneRarity::RARE, 3, 9},  // worth 4 + 1.95 × 2 = 7.9: 3 × trunc(3.95)
+        {userdata::RuneType::TACTIC, userdata::RuneRarity::LEGENDARY, 1, 50},  // no stat value: 100 / 2
+        {userdata::RuneType::REFORGE_TIER, userdata::RuneRarity::MAGIC, 2,
+         50},  // reforge runes have no stat: 2 × trunc(51 / 2)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RuneUtils::GetRuneSellPrice(c.kind, c.rarity, c.amount, *table), c.price)
             << helpers::EnumToString(c.kind);
     }
     int32_t price = 0;
-    EXPECT_TRUE(table->FindSellPrice(RuneType::OFFENSE, RuneRarity::RARE, price));
+    EXPECT_TRUE(table->FindSellPrice(userdata::RuneType::OFFENSE, userdata::RuneRarity::RARE, price));
     EXPECT_EQ(price, 3);
-    EXPECT_THROW(table->FindSellPrice(RuneType::SURVIVAL, RuneRarity::RARE, price), MissingKeyError);
+    EXPECT_THROW(table->FindSellPrice(userdata::RuneType::SURVIVAL, userdata::RuneRarity::RARE, price),
+                 MissingKeyError);
 }
 
 TEST(RuneConfigTest, PriceLookupsReadTheirKeysDirectly) {
     const auto table = LoadTable<RuneConfig>(kRunes);
-    EXPECT_EQ(RuneConfig::RarityNumber(RuneRarity::DAMAGED), 1);
-    EXPECT_EQ(RuneConfig::RarityNumber(RuneRarity::LEGENDARY), 5);
-    EXPECT_EQ(RuneConfig::RarityNumber(static_cast<RuneRarity>(35)), 0);
-    EXPECT_EQ(table->GetRuneSellPriceBase(RuneType::TACTIC, RuneRarity::LEGENDARY).priceBase, 100) << "TACTIC_5";
-    EXPECT_EQ(table->GetRunePriceConstant(RuneType::OFFENSE).reforgePriceConstant, 4);
-    EXPECT_EQ(table->GetRuneUnequipPriceConstant(RuneType::OFFENSE).unequipPriceConstant, 4);
-    EXPECT_THROW(table->GetRuneUnequipPriceConstant(RuneType::TACTIC), MissingKeyError);
-    EXPECT_THROW(table->GetRuneStatToSoulConstant(RuneType::DEFENSE), MissingKeyError);
-    EXPECT_THROW(RuneUtils::ConvertToEquipmentType(RuneType::FORGE), core::ArgumentError);
+    EXPECT_EQ(RuneConfig::RarityNumber(userdata::RuneRarity::DAMAGED), 1);
+    EXPECT_EQ(RuneConfig::RarityNumber(userdata::RuneRarity::LEGENDARY), 5);
+    EXPECT_EQ(RuneConfig::RarityNumber(static_cast<userdata::RuneRarity>(35)), 0);
+    EXPECT_EQ(table->GetRuneSellPriceBase(userdata::RuneType::TACTIC, userdata::RuneRarity::LEGENDARY).priceBase, 100)
+        << "TACTIC_5";
+    EXPECT_EQ(table->GetRunePriceConstant(userdata::RuneType::OFFENSE).reforgePriceConstant, 4);
+    EXPECT_EQ(table->GetRuneUnequipPriceConstant(userdata::RuneType::OFFENSE).unequipPriceConstant, 4);
+    EXPECT_THROW(table->GetRuneUnequipPriceConstant(userdata::RuneType::TACTIC), MissingKeyError);
+    EXPECT_THROW(table->GetRuneStatToSoulConstant(userdata::RuneType::DEFENSE), MissingKeyError);
+    EXPECT_THROW(RuneUtils::ConvertToEquipmentType(userdata::RuneType::FORGE), core::ArgumentError);
 }
 
 TEST(RuneConfigTest, AnUnknownNameInARuneOrSlotRowFailsTheLoad) {
@@ -148,9 +155,9 @@ TEST(RandomRuneConfigTest, KindAndRarityRatesMustEachTotalExactly100) {
             const auto* rune = table->FindRandomRune("12");
             ASSERT_NE(rune, nullptr);
             ASSERT_EQ(rune->TypeRates().size(), 3u);
-            EXPECT_EQ(rune->TypeRates()[2].RuneType(), RuneType::TACTIC);
+            EXPECT_EQ(rune->TypeRates()[2].RuneType(), userdata::RuneType::TACTIC);
             EXPECT_EQ(rune->TypeRates()[2].Rate(), 20);
-            EXPECT_EQ(rune->RarityRates()[0].RuneRarity(), RuneRarity::RARE);
+            EXPECT_EQ(rune->RarityRates()[0].RuneRarity(), userdata::RuneRarity::RARE);
             EXPECT_EQ(table->FindRandomRune("13"), nullptr);
             continue;
         }

@@ -42,8 +42,8 @@ std::string VisualTable() {
                        "localizeName": "SET_1", "icon": {{"character11": "icon_set_1"}}}},
                "2": {{"id": 2, "wingVisualId": 102, "rarity": "SHINY", "localizeName": "SET_2"}}}}
     }})",
-                       Look("WEAPON", 7, "RARE", "RARE"),         // a weapon look filed in the helmet dictionary
-                       Look("WEAPON", 7, "DAMAGED", "DAMAGED"),   // the same type and id, indexed later
+                       Look("WEAPON", 7, "RARE", "RARE"),        // a weapon look filed in the helmet dictionary
+                       Look("WEAPON", 7, "DAMAGED", "DAMAGED"),  // the same type and id, indexed later
                        Look("WEAPON", 3, "MAGIC", "LEGENDARY"), Look("WEAPON", 9, "ULTIMATE", "RARE"),
                        Look("COSMETIC_WING", 101, "RARE", "RARE", R"(["cosmetic"])"),
                        Look("COSMETIC_WING", 102, "LEGENDARY", "LEGENDARY", R"(["event"])"),
@@ -56,7 +56,7 @@ TEST(EquipmentVisualConfigTest, LooksAreIndexedUnderEveryRarityOfTheirRange) {
         Rarity rarity;
         std::vector<int32_t> weapons;
     };
-    const Case cases[] = {{Rarity::DAMAGED, {7}}, {Rarity::COMMON, {}},      {Rarity::MAGIC, {3}},
+    const Case cases[] = {{Rarity::DAMAGED, {7}}, {Rarity::COMMON, {}},     {Rarity::MAGIC, {3}},
                           {Rarity::RARE, {7, 3}}, {Rarity::LEGENDARY, {3}}, {Rarity::ULTIMATE, {}}};
     for (const auto& c : cases) {
         EXPECT_EQ(table->GetListEquipmentVisualVailable(EquipmentType::WEAPON, c.rarity), c.weapons)

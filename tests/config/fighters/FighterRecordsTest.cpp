@@ -139,7 +139,8 @@ std::unique_ptr<PetData> Pet(std::shared_ptr<ConfigManager> registry) {
     pet.PetConfigId.Rarity = Rarity::MAGIC;
     pet.PetConfigId.Tier = EquipmentTier::ONE;
     pet.PetConfigId.mainStat = {{40, StatType::BONUS_ATK}, {200, StatType::BONUS_HP}};
-    pet.PetConfigId.shareStats = {{0.25f, userdata::ShareStatType::SHARE_ATK}, {0.5f, userdata::ShareStatType::SHARE_HP}};
+    pet.PetConfigId.shareStats = {{0.25f, userdata::ShareStatType::SHARE_ATK},
+                                  {0.5f, userdata::ShareStatType::SHARE_HP}};
     pet.enhanceLevel = 5;
     return std::make_unique<PetData>(1001, 1, 1, pet, std::move(registry));
 }

@@ -38,15 +38,21 @@ namespace {
 using Findings = std::vector<std::string>;
 using helpers::EnumToString;
 
-constexpr Rarity kRarities[] = {Rarity::DAMAGED, Rarity::COMMON, Rarity::MAGIC,
-                                Rarity::RARE, Rarity::LEGENDARY, Rarity::ULTIMATE};
+constexpr Rarity kRarities[] = {Rarity::DAMAGED, Rarity::COMMON,    Rarity::MAGIC,
+                                Rarity::RARE,    Rarity::LEGENDARY, Rarity::ULTIMATE};
 constexpr EquipmentTier kTiers[] = {EquipmentTier::ONE, EquipmentTier::TWO, EquipmentTier::THREE};
 // The equipment types items are made of (ANCIENT_2 and UNDIFINED never are).
-constexpr EquipmentType kItemTypes[] = {
-    EquipmentType::WEAPON,          EquipmentType::CHEST_ARMOR,          EquipmentType::HELMET,
-    EquipmentType::PANT,            EquipmentType::RING,                 EquipmentType::AMULET,
-    EquipmentType::COSMETIC_WEAPON, EquipmentType::COSMETIC_CHEST_ARMOR, EquipmentType::COSMETIC_HELMET,
-    EquipmentType::COSMETIC_WING,   EquipmentType::ANCIENT};
+constexpr EquipmentType kItemTypes[] = {EquipmentType::WEAPON,
+                                        EquipmentType::CHEST_ARMOR,
+                                        EquipmentType::HELMET,
+                                        EquipmentType::PANT,
+                                        EquipmentType::RING,
+                                        EquipmentType::AMULET,
+                                        EquipmentType::COSMETIC_WEAPON,
+                                        EquipmentType::COSMETIC_CHEST_ARMOR,
+                                        EquipmentType::COSMETIC_HELMET,
+                                        EquipmentType::COSMETIC_WING,
+                                        EquipmentType::ANCIENT};
 constexpr EquipmentType kBasicTypes[] = {EquipmentType::WEAPON, EquipmentType::CHEST_ARMOR, EquipmentType::HELMET,
                                          EquipmentType::PANT,   EquipmentType::RING,        EquipmentType::AMULET};
 
@@ -61,15 +67,15 @@ void Expect(Findings& findings, const std::string& where, Check check) {
 
 void CheckDungeonDrops(IConfig& table, ConfigManager& configs, Findings& findings) {
     auto& drops = static_cast<JsonDungeonDropConfig&>(table);
-    for (const auto* sheet : {&drops.dungeon_1_3_NORMAL, &drops.dungeon_1_3_HARD, &drops.dungeon_1_3_HELL,
-                              &drops.dungeon_1_3_INSANE}) {
+    for (const auto* sheet :
+         {&drops.dungeon_1_3_NORMAL, &drops.dungeon_1_3_HARD, &drops.dungeon_1_3_HELL, &drops.dungeon_1_3_INSANE}) {
         for (const auto& [key, row] : *sheet) {
             if (key != std::to_string(row.dungeonId)) {
                 findings.push_back(fmt::format("row '{0}': its dungeonId is {1}", key, row.dungeonId));
             }
             if (row.dropPercentage < 0 || row.dropPercentage > 100 || row.maxDropCount < 0) {
-                findings.push_back(fmt::format("row '{0}': drops {1} items at {2} %", key, row.maxDropCount,
-                                               row.dropPercentage));
+                findings.push_back(
+                    fmt::format("row '{0}': drops {1} items at {2} %", key, row.maxDropCount, row.dropPercentage));
             }
         }
     }
@@ -89,10 +95,12 @@ void CheckRandomEquipment(IConfig& table, ConfigManager&, Findings& findings) {
         if (!recipes.FindRandomEquipment(id)) findings.push_back(fmt::format("recipe {0} is missing", id));
     }
     for (const auto& [key, recipe] : recipes.equipments) {
-        if (key != std::to_string(recipe.id)) findings.push_back(fmt::format("recipe '{0}': its id is {1}", key, recipe.id));
+        if (key != std::to_string(recipe.id))
+            findings.push_back(fmt::format("recipe '{0}': its id is {1}", key, recipe.id));
         for (const auto& type : recipe.TypeDropPercentages()) {
             if (type.Type() == EquipmentType::ANCIENT_2 || type.Type() == EquipmentType::UNDIFINED) {
-                findings.push_back(fmt::format("recipe '{0}' makes {1}, which has no prices", key, EnumToString(type.Type())));
+                findings.push_back(
+                    fmt::format("recipe '{0}' makes {1}, which has no prices", key, EnumToString(type.Type())));
             }
         }
     }
@@ -149,7 +157,9 @@ void CheckVisuals(IConfig& table, ConfigManager&, Findings& findings) {
     auto& visuals = static_cast<EquipmentVisualConfig&>(table);
     for (EquipmentType type : kBasicTypes) {
         for (Rarity rarity : kRarities) {
-            if (visuals.GetListEquipmentVisualVailable(type, rarity, EquipmentVisualAvailableInfo::EQUIPMENT_VISUAL_CATEGORY)
+            if (visuals
+                    .GetListEquipmentVisualVailable(type, rarity,
+                                                    EquipmentVisualAvailableInfo::EQUIPMENT_VISUAL_CATEGORY)
                     .empty()) {
                 findings.push_back(fmt::format("{0} has no look at {1}", EnumToString(type), EnumToString(rarity)));
             }
@@ -183,7 +193,8 @@ void CheckRelics(IConfig& table, ConfigManager&, Findings& findings) {
         for (const auto& skill : row.SkillIdValues) {
             for (const auto& levels : row.SkillLevelsBySkillIdsValues) {
                 for (const auto& level : levels.skillLevelRates) {
-                    if (!relics.GetAncientActiveSkillStat(helpers::Utils::GetGroupSubSkillId(0, 0, skill.id), level.level)) {
+                    if (!relics.GetAncientActiveSkillStat(helpers::Utils::GetGroupSubSkillId(0, 0, skill.id),
+                                                          level.level)) {
                         findings.push_back(fmt::format("activeSkills row '{0}': skill {1} has no level {2} row", key,
                                                        skill.id, level.level));
                     }
@@ -200,7 +211,8 @@ void CheckRelics(IConfig& table, ConfigManager&, Findings& findings) {
         if (!paired) findings.push_back(fmt::format("'{0}': its min and max extra stats do not pair up", key));
         for (const auto& extra : mins) {
             if (!relics.statConfig.Contains(EnumToString(extra.Type()))) {
-                findings.push_back(fmt::format("'{0}': the extra stat {1} has no display row", key, EnumToString(extra.Type())));
+                findings.push_back(
+                    fmt::format("'{0}': the extra stat {1} has no display row", key, EnumToString(extra.Type())));
             }
         }
     }
@@ -231,7 +243,8 @@ void CheckCrafting(IConfig& table, ConfigManager&, Findings& findings) {
         Expect(findings, "material " + key, [&] {
             material.Type();
             material.Rarity();
-            if (key != std::to_string(material.id)) findings.push_back(fmt::format("material '{0}': its id is {1}", key, material.id));
+            if (key != std::to_string(material.id))
+                findings.push_back(fmt::format("material '{0}': its id is {1}", key, material.id));
         });
     }
     for (const auto& [key, formula] : craft.extractFormulas) {
@@ -265,17 +278,19 @@ void CheckCrafting(IConfig& table, ConfigManager&, Findings& findings) {
 
 void CheckRunes(IConfig& table, ConfigManager&, Findings& findings) {
     auto& runes = static_cast<RuneConfig&>(table);
-    std::set<RuneType> kinds;
+    std::set<userdata::RuneType> kinds;
     for (const auto& [key, rune] : runes.runes) kinds.insert(rune.RuneTypeValue());
-    for (RuneType kind : kinds) {
+    for (userdata::RuneType kind : kinds) {
         const std::string name = EnumToString(kind);
         Expect(findings, name, [&] {
-            if (runes.GetRunePriceConstant(kind).sellPriceConstant <= 0) findings.push_back(name + ": sellPriceConstant is not above 0");
+            if (runes.GetRunePriceConstant(kind).sellPriceConstant <= 0)
+                findings.push_back(name + ": sellPriceConstant is not above 0");
             if (runes.GetRuneUnequipPriceConstant(kind).unequipPriceConstant <= 0) {
                 findings.push_back(name + ": unequipPriceConstant is not above 0");
             }
             runes.GetRuneStatToSoulConstant(kind);
-            for (const auto& member : helpers::EnumMembers<RuneRarity>()) runes.GetRuneSellPriceBase(kind, member.value);
+            for (const auto& member : helpers::EnumMembers<userdata::RuneRarity>())
+                runes.GetRuneSellPriceBase(kind, member.value);
         });
     }
 }
@@ -296,20 +311,21 @@ void CheckPets(IConfig& table, ConfigManager& configs, Findings& findings) {
     }
     for (const auto& [key, skill] : pets.skillStats) {
         if (key != helpers::Utils::GetGroupSubSkillId(skill.groupId, skill.subId, skill.skillId)) {
-            findings.push_back(fmt::format("skill '{0}': its row says {1}_{2}_{3}", key, skill.groupId, skill.subId, skill.skillId));
+            findings.push_back(
+                fmt::format("skill '{0}': its row says {1}_{2}_{3}", key, skill.groupId, skill.subId, skill.skillId));
         }
     }
     if (auto looks = configs.GetConfig<PetVisualConfig>()) {
         for (const auto& [key, look] : looks->pets) {
             if (!pets.FindHeroAdvanceStats(look.groupId, look.subId)) {
-                findings.push_back(fmt::format("pet look {0}: the kind {1}_{2} has no basic row", key, look.groupId, look.subId));
+                findings.push_back(
+                    fmt::format("pet look {0}: the kind {1}_{2} has no basic row", key, look.groupId, look.subId));
             }
         }
     }
     if (auto generation = configs.GetConfig<PetGenerationConfig>()) {
         for (const auto& [key, row] : generation->mainStatValues) {
-            Expect(findings, "main stat " + key,
-                   [&] { pets.GetEquipmentEnhanceStatToSoulConstant(row.StatType()); });
+            Expect(findings, "main stat " + key, [&] { pets.GetEquipmentEnhanceStatToSoulConstant(row.StatType()); });
         }
     }
 }
@@ -324,7 +340,8 @@ void CheckRandomPets(IConfig& table, ConfigManager& configs, Findings& findings)
             for (const auto& rarity : pet.GetRarityDropPercentages()) {
                 total += rarity.Percentage();
                 if (looks && looks->GetPetVisualAvailableInfosForRarity(rarity.Rarity(), pet.visualCategory).empty()) {
-                    findings.push_back(fmt::format("{0}: no {1} look in '{2}'", where, EnumToString(rarity.Rarity()), pet.visualCategory));
+                    findings.push_back(fmt::format("{0}: no {1} look in '{2}'", where, EnumToString(rarity.Rarity()),
+                                                   pet.visualCategory));
                 }
             }
             if (total != 100.0f) findings.push_back(fmt::format("{0}: the rarities total {1}, not 100", where, total));
@@ -352,7 +369,8 @@ void CheckMemoryShards(IConfig& table, ConfigManager& configs, Findings& finding
     auto& shards = static_cast<MemoryShardConfig&>(table);
     auto dungeons = configs.GetConfig<DungeonConfig>();
     for (const auto& [key, shard] : shards.shards) {
-        if (!shards.GetMirrorInfo(shard.mirror)) findings.push_back(fmt::format("shard '{0}': mirror {1} does not exist", key, shard.mirror));
+        if (!shards.GetMirrorInfo(shard.mirror))
+            findings.push_back(fmt::format("shard '{0}': mirror {1} does not exist", key, shard.mirror));
         int32_t dungeonId = 0;
         if (dungeons) WorldMapUtils::ParseToNodeId(shard.node, *dungeons, dungeonId);
     }
@@ -374,8 +392,10 @@ void CheckHeroSelection(IConfig& table, ConfigManager& configs, Findings& findin
     for (const auto& [sheet, rows] : sheets) {
         for (const auto& [key, init] : *rows) {
             const std::string where = fmt::format("{0} '{1}'", sheet, key);
-            if (init.productIdsFromShopBundle.empty()) findings.push_back(where + ": productIdsFromShopBundle is empty");
-            for (const int32_t recipe : {init.weapon, init.helmet, init.chestArmor, init.pant, init.amulet, init.ring}) {
+            if (init.productIdsFromShopBundle.empty())
+                findings.push_back(where + ": productIdsFromShopBundle is empty");
+            for (const int32_t recipe :
+                 {init.weapon, init.helmet, init.chestArmor, init.pant, init.amulet, init.ring}) {
                 if (recipes && !recipes->FindRandomEquipment(recipe)) {
                     findings.push_back(fmt::format("{0}: random equipment {1} does not exist", where, recipe));
                 }
@@ -398,7 +418,8 @@ void CheckHeroSelection(IConfig& table, ConfigManager& configs, Findings& findin
 void CheckLevelUpRewards(IConfig& table, ConfigManager&, Findings& findings) {
     auto& rewards = static_cast<LevelUpRewardConfig&>(table);
     for (const auto& [key, reward] : rewards.rewards) {
-        if (key != std::to_string(reward.level)) findings.push_back(fmt::format("row '{0}': its level is {1}", key, reward.level));
+        if (key != std::to_string(reward.level))
+            findings.push_back(fmt::format("row '{0}': its level is {1}", key, reward.level));
         if (reward.crystal < 0 || reward.stamina < 0 || reward.soul < 0) {
             findings.push_back(fmt::format("row '{0}': an amount is negative", key));
         }
