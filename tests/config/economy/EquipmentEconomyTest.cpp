@@ -102,7 +102,8 @@ TEST(InventoryExpandConfigTest, MissingKeysKeepTheirDefaults) {
         {R"({"constant": null})", 30, 10, 20, 100},
     };
     for (const auto& c : cases) {
-        const auto& info = LoadTable<InventoryExpandConfig>(c.text)->constant;
+        const auto table = LoadTable<InventoryExpandConfig>(c.text);
+        const auto& info = table->constant;
         EXPECT_EQ(info.defaultNumOfSlot, c.slots) << c.text;
         EXPECT_EQ(info.slotIncreasePerLevel, c.perLevel) << c.text;
         EXPECT_EQ(info.maxExpandLevel, c.maxLevel) << c.text;
