@@ -1,8 +1,8 @@
 #include "config/ConfigTables.h"
 
 #include "config/constants/GameConfigConstant.h"
-#include "config/dungeons/CorpseConfig.h"
-#include "config/dungeons/DungeonConfig.h"
+#include "config/dungeon/CorpseConfig.h"
+#include "config/dungeon/DungeonConfig.h"
 #include "config/heroes/CharacterLevelUpConfig.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/monsters/MonsterConfig.h"

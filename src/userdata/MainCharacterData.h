@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "av/RewardReason.h"
+#include "userdata/RewardReason.h"
 #include "core/ListenerList.h"
 #include "helpers/Reason.h"
 #include "platform/json/JsonFwd.h"
@@ -36,7 +36,7 @@
 
 namespace userdata {
 
-using av::RewardReason;
+
 
 // The ids of the live events running now, answered by the events feature
 // through the service locator. Without one, new event records take the id

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "av/DistinctEnumValues.h"
+#include "helpers/DistinctEnumValues.h"
 #include "helpers/EnumNames.h"
 
 namespace av {
@@ -26,6 +26,6 @@ constexpr auto EnumNames(Ambience) {
     });
 }
 
-static_assert(HasDistinctValues<Ambience>(), "two Ambience members share a number");
+static_assert(helpers::HasDistinctValues<Ambience>(), "two Ambience members share a number");
 
 }  // namespace av

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "av/DistinctEnumValues.h"
+#include "helpers/DistinctEnumValues.h"
 #include "helpers/EnumNames.h"
 
 namespace av {
@@ -44,6 +44,6 @@ constexpr auto EnumNames(MusicScene) {
     });
 }
 
-static_assert(HasDistinctValues<MusicScene>(), "two MusicScene members share a number");
+static_assert(helpers::HasDistinctValues<MusicScene>(), "two MusicScene members share a number");
 
 }  // namespace av

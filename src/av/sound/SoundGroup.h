@@ -1,6 +1,6 @@
 #pragma once
 
-#include "av/DistinctEnumValues.h"
+#include "helpers/DistinctEnumValues.h"
 #include "helpers/EnumNames.h"
 
 namespace av {
@@ -28,6 +28,6 @@ constexpr auto EnumNames(SoundGroup) {
     });
 }
 
-static_assert(HasDistinctValues<SoundGroup>(), "two SoundGroup members share a number");
+static_assert(helpers::HasDistinctValues<SoundGroup>(), "two SoundGroup members share a number");
 
 }  // namespace av

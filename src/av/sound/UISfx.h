@@ -1,6 +1,6 @@
 #pragma once
 
-#include "av/DistinctEnumValues.h"
+#include "helpers/DistinctEnumValues.h"
 #include "helpers/EnumNames.h"
 
 namespace av {
@@ -127,6 +127,6 @@ constexpr auto EnumNames(UISfx) {
     });
 }
 
-static_assert(HasDistinctValues<UISfx>(), "two UISfx members share a number");
+static_assert(helpers::HasDistinctValues<UISfx>(), "two UISfx members share a number");
 
 }  // namespace av

@@ -9,8 +9,8 @@
 
 #include "config/constants/GameConfigConstant.h"
 #include "config/dungeon/check/ModeContentRules.h"
-#include "config/dungeons/DungeonConfig.h"
-#include "config/economy/JsonEquipmentDropConfig.h"
+#include "config/dungeon/DungeonConfig.h"
+#include "config/economy/drops/JsonEquipmentDropConfig.h"
 #include "config/economy/check/EconomyContentRules.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/heroes/SkillConfigId.h"

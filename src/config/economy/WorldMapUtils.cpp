@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "config/dungeons/DungeonConfig.h"
-#include "config/economy/RateText.h"
+#include "config/dungeon/DungeonConfig.h"
+#include "config/economy/drops/RateText.h"
 #include "core/DLog.h"
 #include "helpers/EnumParseUtils.h"
 

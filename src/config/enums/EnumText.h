@@ -9,7 +9,7 @@
 namespace config {
 
 // The value of an enum text (an exact member name or a decimal number), or
-// none, without logging: for the columns whose Part falls back silently.
+// none, without logging: for the columns that fall back silently.
 template <helpers::NamedEnum E>
 std::optional<E> TryParseEnum(std::string_view text) {
     if (const auto named = helpers::EnumValueOf<E>(text)) return named;

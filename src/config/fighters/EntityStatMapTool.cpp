@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "config/economy/AwakenEquipmentConfig.h"
-#include "config/economy/EquipmentConfig.h"
-#include "config/economy/EquipmentGenerationConfig.h"
-#include "config/economy/EquipmentTools.h"
-#include "config/economy/MasteryConfig.h"
-#include "config/economy/RuneUtils.h"
+#include "config/economy/equipment/AwakenEquipmentConfig.h"
+#include "config/economy/equipment/EquipmentConfig.h"
+#include "config/economy/equipment/EquipmentGenerationConfig.h"
+#include "config/economy/equipment/EquipmentTools.h"
+#include "config/economy/progression/MasteryConfig.h"
+#include "config/economy/runes/RuneUtils.h"
 #include "config/fighters/MasteryUtils.h"
 #include "config/fighters/PetData.h"
 #include "config/fighters/PetUtilities.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "config/economy/EquipmentSkillInfo.h"
+#include "config/economy/equipment/EquipmentSkillInfo.h"
 #include "config/enums/EquipmentEnums.h"
 #include "userdata/records/EquipmentCollectData.h"
 

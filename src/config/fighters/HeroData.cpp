@@ -1,6 +1,6 @@
 #include "config/fighters/HeroData.h"
 
-#include "config/economy/EquipmentGenerationConfig.h"
+#include "config/economy/equipment/EquipmentGenerationConfig.h"
 #include "core/DLog.h"
 
 namespace config {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "config/economy/MasteryConfig.h"
+#include "config/economy/progression/MasteryConfig.h"
 #include "userdata/records/CompanionRecords.h"
 
 namespace config {

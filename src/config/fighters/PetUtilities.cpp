@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "config/economy/AwakenEquipmentConfig.h"
-#include "config/economy/EquipmentConfig.h"
-#include "config/economy/EquipmentTools.h"
-#include "config/economy/PetConfig.h"
+#include "config/economy/equipment/AwakenEquipmentConfig.h"
+#include "config/economy/equipment/EquipmentConfig.h"
+#include "config/economy/equipment/EquipmentTools.h"
+#include "config/economy/pets/PetConfig.h"
 #include "config/fighters/RequiredTable.h"
 #include "config/fighters/StatTransfer.h"
 #include "core/Errors.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "config/economy/PetConfig.h"
+#include "config/economy/pets/PetConfig.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/registry/ConfigManager.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "av/RewardReason.h"
+#include "userdata/RewardReason.h"
 #include "helpers/EnumNames.h"
 #include "helpers/Reason.h"
 #include "platform/json/JsonFwd.h"
@@ -12,7 +12,7 @@
 
 namespace userdata {
 
-using av::RewardReason;
+
 
 // Why runes were used up; the names key the rune ledger.
 enum class ConsumeRuneReason : int32_t {

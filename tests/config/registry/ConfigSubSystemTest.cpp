@@ -7,7 +7,7 @@
 #include "../LogCapture.h"
 #include "config/ConfigTables.h"
 #include "config/constants/GameConfigConstant.h"
-#include "config/dungeons/CorpseConfig.h"
+#include "config/dungeon/CorpseConfig.h"
 #include "core/Errors.h"
 #include "core/subsystems/ResourcesSubSystem.h"
 #include "core/subsystems/RoutineRunnerSubSystem.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "config/dungeons/IDungeonInfo.h"
-#include "config/dungeons/Stage.h"
+#include "config/dungeon/IDungeonInfo.h"
+#include "config/dungeon/Stage.h"
 
 namespace config {
 

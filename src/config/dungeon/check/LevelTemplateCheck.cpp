@@ -22,7 +22,7 @@
 #include "config/dungeon/raid/RaidBossConfig.h"
 #include "config/dungeon/raw/DungeonConfigToRawDungeonConfigAdapter.h"
 #include "config/dungeon/tower/BloodyTowerConfig.h"
-#include "config/dungeons/DungeonConfig.h"
+#include "config/dungeon/DungeonConfig.h"
 #include "config/monsters/MonsterConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "platform/engine/scene/ComponentRegistry.h"
@@ -55,10 +55,10 @@ struct Use {
     Inspector inspector = Inspector::Layout;
     Passages passages = Passages::BetweenStages;
     bool needsHero = true;
-    std::vector<std::pair<int32_t, const Stage*>> stages;
+    std::vector<std::pair<int32_t, const Stage*>> stages{};
     // "" when the monster has its row, else where it is missing.
-    std::function<std::string(const MonsterId&)> missingMonster;
-    std::function<std::unique_ptr<MixDungeonConfigAdapter>(const DungeonConfigInspector&)> build;
+    std::function<std::string(const MonsterId&)> missingMonster{};
+    std::function<std::unique_ptr<MixDungeonConfigAdapter>(const DungeonConfigInspector&)> build{};
 };
 
 std::string PathBelow(const SceneObject& object, const SceneObject& root) {

@@ -14,7 +14,7 @@
 #include "config/dungeon/raid/RaidBossConfig.h"
 #include "config/dungeon/scenario/ScenarioStarChestConfig.h"
 #include "config/dungeon/tower/BloodyTowerConfig.h"
-#include "config/dungeons/DungeonConfig.h"
+#include "config/dungeon/DungeonConfig.h"
 #include "helpers/EnumNames.h"
 #include "helpers/utils/TextUtils.h"
 

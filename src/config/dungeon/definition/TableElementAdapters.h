@@ -6,7 +6,7 @@
 
 #include "config/dungeon/definition/DungeonDefinition.h"
 #include "config/dungeon/raw/RawDungeonModel.h"
-#include "config/dungeons/Stage.h"
+#include "config/dungeon/Stage.h"
 
 // Definition elements over the records of mode tables. Each holds the record
 // it was given, which must outlive it.

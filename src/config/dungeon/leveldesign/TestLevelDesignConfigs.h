@@ -4,8 +4,8 @@
 #include <string>
 
 #include "config/dungeon/MonsterStatsByDifficulty.h"
-#include "config/dungeons/Dungeon.h"
-#include "config/dungeons/Stage.h"
+#include "config/dungeon/Dungeon.h"
+#include "config/dungeon/Stage.h"
 #include "config/registry/IConfig.h"
 #include "config/registry/TableMaps.h"
 #include "config/registry/TableType.h"

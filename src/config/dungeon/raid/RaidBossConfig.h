@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "config/dungeon/ModeTableRules.h"
-#include "config/dungeons/IDungeonInfo.h"
-#include "config/dungeons/Stage.h"
+#include "config/dungeon/IDungeonInfo.h"
+#include "config/dungeon/Stage.h"
 #include "config/enums/ScenarioDifficulty.h"
 #include "config/registry/IConfig.h"
 #include "config/registry/TableMaps.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "config/dungeon/raw/RawDungeonModel.h"
-#include "config/dungeons/DungeonConfig.h"
+#include "config/dungeon/DungeonConfig.h"
 
 namespace config {
 

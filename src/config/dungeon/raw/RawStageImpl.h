@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "config/dungeon/raw/RawDungeonModel.h"
-#include "config/dungeons/IDungeonInfo.h"
-#include "config/dungeons/Stage.h"
+#include "config/dungeon/IDungeonInfo.h"
+#include "config/dungeon/Stage.h"
 
 namespace config {
 

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "config/dungeons/IDungeonInfo.h"
-#include "config/dungeons/Stage.h"
+#include "config/dungeon/IDungeonInfo.h"
+#include "config/dungeon/Stage.h"
 #include "config/heroes/HeroLevelStats.h"
 #include "config/registry/IConfig.h"
 #include "config/registry/TableMaps.h"

@@ -13,7 +13,7 @@
 #include "skills/engine/events/PresentationPayloads.h"
 #include "skills/engine/events/SpawnPayloads.h"
 #include "skills/engine/events/TeleportPayload.h"
-#include "skills/engine/frames/Buff.h"
+#include "skills/engine/events/Buff.h"
 #include "skills/engine/projectiles/Damage.h"
 
 namespace skills {

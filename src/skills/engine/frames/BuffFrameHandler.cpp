@@ -11,7 +11,7 @@
 #include "skills/engine/FindingFilter.h"
 #include "skills/engine/Skill.h"
 #include "skills/engine/events/EventFrame.h"
-#include "skills/engine/frames/Buff.h"
+#include "skills/engine/events/Buff.h"
 #include "skills/engine/frames/FrameHandlers.h"
 #include "skills/engine/status/Modifier.h"
 

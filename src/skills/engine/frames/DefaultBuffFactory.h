@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "skills/engine/BuffFactory.h"
-#include "skills/engine/frames/Buff.h"
+#include "skills/engine/events/Buff.h"
 
 namespace skills {
 

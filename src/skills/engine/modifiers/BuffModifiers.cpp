@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/Errors.h"
-#include "skills/engine/frames/BuffRecords.h"
+#include "skills/engine/events/BuffRecords.h"
 #include "skills/engine/modifiers/ActionLockModifiers.h"
 #include "skills/engine/modifiers/CooldownModifiers.h"
 #include "skills/engine/modifiers/DamageOverTimeModifiers.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "skills/engine/frames/BuffValueKinds.h"
+#include "skills/engine/events/BuffValueKinds.h"
 #include "skills/engine/status/TimedModifier.h"
 
 // The modifiers that act on a fighter's skills rather than its stats.

@@ -7,7 +7,7 @@
 
 #include "config/enums/SkillEnums.h"
 #include "skills/engine/EngineTypes.h"
-#include "skills/engine/frames/BuffValueKinds.h"
+#include "skills/engine/events/BuffValueKinds.h"
 #include "skills/engine/modifiers/DamageOverTimeModifiers.h"
 #include "skills/engine/modifiers/HoldingModifiers.h"
 #include "skills/engine/modifiers/ModifierEntity.h"

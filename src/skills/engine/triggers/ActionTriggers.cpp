@@ -8,7 +8,7 @@
 #include "skills/engine/Character.h"
 #include "skills/engine/Environment.h"
 #include "skills/engine/Skill.h"
-#include "skills/engine/frames/BuffRecords.h"
+#include "skills/engine/events/BuffRecords.h"
 #include "skills/engine/projectiles/Damage.h"
 
 namespace skills {

@@ -6,7 +6,7 @@
 #include "skills/engine/Character.h"
 #include "skills/engine/Environment.h"
 #include "skills/engine/FindingFilter.h"
-#include "skills/engine/frames/BuffRecords.h"
+#include "skills/engine/events/BuffRecords.h"
 #include "skills/engine/status/ModifierType.h"
 
 namespace skills {

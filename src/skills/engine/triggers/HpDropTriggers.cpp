@@ -9,7 +9,7 @@
 #include "core/Errors.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "skills/engine/Character.h"
-#include "skills/engine/frames/BuffRecords.h"
+#include "skills/engine/events/BuffRecords.h"
 
 namespace skills {
 

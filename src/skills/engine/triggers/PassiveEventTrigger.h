@@ -8,7 +8,7 @@
 #include "core/ListenerList.h"
 #include "skills/engine/EventTrigger.h"
 #include "skills/engine/events/EventFrame.h"
-#include "skills/engine/frames/Buff.h"
+#include "skills/engine/events/Buff.h"
 #include "skills/engine/status/HackToolsForEffector.h"
 #include "skills/engine/triggers/TriggerConfigs.h"
 #include "skills/engine/triggers/TriggerWorld.h"

@@ -7,7 +7,7 @@
 
 #include "skills/engine/events/EventFrame.h"
 #include "skills/engine/frames/BuffFrameHandler.h"
-#include "skills/engine/frames/BuffRecords.h"
+#include "skills/engine/events/BuffRecords.h"
 #include "support/core/Thrown.h"
 #include "support/skills/FrameTestWorld.h"
 

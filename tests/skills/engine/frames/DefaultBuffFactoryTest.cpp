@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "skills/engine/events/EventFrame.h"
-#include "skills/engine/frames/BuffRecords.h"
+#include "skills/engine/events/BuffRecords.h"
 #include "skills/engine/frames/DefaultBuffFactory.h"
 #include "support/core/Thrown.h"
 #include "support/skills/FrameTestWorld.h"

@@ -2,7 +2,7 @@
 
 #include "ModifierTest.h"
 #include "core/Errors.h"
-#include "skills/engine/frames/BuffRecords.h"
+#include "skills/engine/events/BuffRecords.h"
 #include "skills/engine/modifiers/BuffModifiers.h"
 #include "support/core/Thrown.h"
 #include "support/skills/SkillTestWorld.h"

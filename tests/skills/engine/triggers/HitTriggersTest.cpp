@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "skills/engine/events/EventFrame.h"
-#include "skills/engine/frames/BuffRecords.h"
+#include "skills/engine/events/BuffRecords.h"
 #include "skills/engine/triggers/BeHitTriggers.h"
 #include "skills/engine/triggers/HitTriggers.h"
 #include "support/skills/TriggerTestFixture.h"

@@ -6,7 +6,7 @@
 
 #include "platform/engine/scene/SceneObject.h"
 #include "skills/engine/events/EventFrame.h"
-#include "skills/engine/frames/BuffRecords.h"
+#include "skills/engine/events/BuffRecords.h"
 #include "skills/engine/triggers/HpDropTriggers.h"
 #include "support/skills/TriggerTestFixture.h"
 

@@ -1,0 +1,251 @@
+#include "config/economy/drops/JsonEquipmentDropConfig.h"
+
+#include <fmt/format.h>
+
+#include "config/registry/MakeTableType.h"
+#include "core/DLog.h"
+#include "helpers/utils/TextUtils.h"
+#include "helpers/utils/RandomUtils.h"
+
+namespace config {
+namespace {
+
+using Self = JsonEquipmentDropConfig;
+
+template <class Row, class Match>
+const Row* FirstMatch(const OrderedMap<Row>& rows, Match match) {
+    for (const auto& [key, row] : rows) {
+        if (match(row)) return &row;
+    }
+    return nullptr;
+}
+
+template <class Row, class Match>
+bool CopyFirstMatch(const OrderedMap<Row>& rows, Row& out, Match match) {
+    const Row* found = FirstMatch(rows, match);
+    if (found) out = *found;
+    return found != nullptr;
+}
+
+}  // namespace
+
+const TableType& Self::Type() {
+    static const TableType type = MakeTableType<JsonEquipmentDropConfig>("JsonEquipmentDropConfig");
+    return type;
+}
+
+const FieldTable<Self>& Self::JsonFields() {
+    using S = JsonEquipmentDropConfig;
+    static const auto fields = FieldTable<S>("JsonEquipmentDropConfig")
+                                   .Field("weaponMainStats", &S::weaponMainStats)
+                                   .Field("helmetArmorMainStats", &S::helmetArmorMainStats)
+                                   .Field("chestArmorMainStats", &S::chestArmorMainStats)
+                                   .Field("pantArmorMainStats", &S::pantArmorMainStats)
+                                   .Field("accessoryMainStats", &S::accessoryMainStats)
+                                   .Field("bonusStatsTypes", &S::bonusStatsTypes)
+                                   .Field("bonusStatsQuantities", &S::bonusStatsQuantities)
+                                   .Field("bonusStatsValues", &S::bonusStatsValues)
+                                   .Field("weaponActiveSkills", &S::weaponActiveSkills)
+                                   .Field("weaponActiveSkillsStats", &S::weaponActiveSkillsStats)
+                                   .Field("runeSlotAvailability", &S::runeSlotAvailability)
+                                   .Field("weaponPassiveSkillsStats", &S::weaponPassiveSkillsStats)
+                                   .Field("weaponPassiveSkills", &S::weaponPassiveSkills)
+                                   .Field("weaponPassivSkillAvailability", &S::weaponPassivSkillAvailability);
+    return fields;
+}
+
+void Self::OnMapValue(const std::string& content) {
+    for (auto&& [key, row] : weaponActiveSkills) row.Parse();
+    for (auto&& [key, row] : weaponPassiveSkillsStats) row.Parse();
+    for (auto&& [key, row] : weaponPassiveSkills) row.Parse();
+    for (const auto& [key, row] : weaponPassivSkillAvailability) row.RarityValue();
+    m_weaponActiveSkillStats.Clear();
+    _maxLevelWeaponActiveSkillStats.Clear();
+    for (const auto& [key, row] : weaponActiveSkillsStats) {
+        m_weaponActiveSkillStats.TryAdd(fmt::format("{0}_{1}_{2}", row.characterId, row.skillId, row.skillLevel), &row);
+        const WeaponActiveSkillStats*& highest =
+            _maxLevelWeaponActiveSkillStats.GetOrAdd(fmt::format("{0}_{1}", row.characterId, row.skillId));
+        if (!highest || highest->skillLevel < row.skillLevel) highest = &row;
+    }
+}
+
+bool Self::FindMainStats(const OrderedMap<MainStats>& data, int32_t grade, Rarity rarity, MainStats& mainStats) {
+    return CopyFirstMatch(data, mainStats,
+                          [&](const MainStats& row) { return row.grade == grade && row.Rarity() == rarity; });
+}
+
+bool Self::FindWeaponMainStats(int32_t grade, Rarity rarity, MainStats& mainStats) const {
+    return FindMainStats(weaponMainStats, grade, rarity, mainStats);
+}
+
+bool Self::FindHelmetMainStats(int32_t grade, Rarity rarity, MainStats& mainStats) const {
+    return FindMainStats(helmetArmorMainStats, grade, rarity, mainStats);
+}
+
+bool Self::FindChestMainStats(int32_t grade, Rarity rarity, MainStats& mainStats) const {
+    return FindMainStats(chestArmorMainStats, grade, rarity, mainStats);
+}
+
+bool Self::FindPantMainStats(int32_t grade, Rarity rarity, MainStats& mainStats) const {
+    return FindMainStats(pantArmorMainStats, grade, rarity, mainStats);
+}
+
+bool Self::FindAccessoryMainStats(int32_t grade, Rarity rarity, MainStats& mainStats) const {
+    return FindMainStats(accessoryMainStats, grade, rarity, mainStats);
+}
+
+bool Self::FindBonusStatsQuantity(Rarity rarity, BonusStatsQuantity& bonusStatsQuantity) const {
+    return CopyFirstMatch(bonusStatsQuantities, bonusStatsQuantity,
+                          [&](const BonusStatsQuantity& row) { return row.Rarity() == rarity; });
+}
+
+std::vector<Self::BonusStatsType> Self::FindBonusStatsTypes(EquipmentType equipmentType) const {
+    std::vector<BonusStatsType> offered;
+    for (const auto& [key, row] : bonusStatsTypes) {
+        if (row.EquipmentType() == equipmentType && row.availability) offered.push_back(row);
+    }
+    if (offered.empty()) {
+        core::DLog::LogError(fmt::format("Cannot find any bonus stats types for equipment of type '{0}'",
+                                         helpers::EnumToString(equipmentType)));
+    }
+    return offered;
+}
+
+bool Self::FindBonusStatsValue(Rarity rarity, StatType statType, BonusStatsValue& bonusStatsValue) const {
+    return CopyFirstMatch(bonusStatsValues, bonusStatsValue, [&](const BonusStatsValue& row) {
+        return row.Rarity() == rarity && row.StatsType() == statType;
+    });
+}
+
+bool Self::FindWeaponActiveSkill(int32_t characterGroupId, int32_t characterSubId, int32_t grade, Rarity rarity,
+                                 WeaponActiveSkill& weaponActiveSkill) const {
+    const std::string hero = CharacterKey(characterGroupId, characterSubId);
+    if (CopyFirstMatch(weaponActiveSkills, weaponActiveSkill, [&](const WeaponActiveSkill& row) {
+            return row.characterId == hero && row.grade == grade && row.RarityValue() == rarity;
+        })) {
+        return true;
+    }
+    core::DLog::LogError(fmt::format("Cannot find weapon active skill for character id '{0}' grade '{1}' rarity '{2}'",
+                                     hero, grade, helpers::EnumToString(rarity)));
+    core::DLog::LogError(fmt::format("{0} {1}", TableClass().className, weaponActiveSkills.Count()));
+    return false;
+}
+
+bool Self::FindWeaponPassiveSkill(int32_t characterGroupId, int32_t characterSubId, int32_t grade, Rarity rarity,
+                                  WeaponPassiveSkill& weaponPassiveSkill) const {
+    const std::string hero = CharacterKey(characterGroupId, characterSubId);
+    if (CopyFirstMatch(weaponPassiveSkills, weaponPassiveSkill, [&](const WeaponPassiveSkill& row) {
+            return row.characterId == hero && row.grade == grade && row.RarityValue() == rarity;
+        })) {
+        return true;
+    }
+    core::DLog::LogError(fmt::format("Cannot find weapon passive skill for character id '{0}' grade '{1}' rarity '{2}'",
+                                     hero, grade, helpers::EnumToString(rarity)));
+    return false;
+}
+
+bool Self::IsPassiveSkillAvailableForWeaponOf(Rarity rarity) const {
+    const auto* row = FirstMatch(weaponPassivSkillAvailability,
+                                 [&](const WeaponPassiveSkillAvailability& r) { return r.RarityValue() == rarity; });
+    if (!row) return false;
+    return helpers::Utils::RandomHit(static_cast<float>(row->rate) / 100.0f);
+}
+
+bool Self::FindRuneSlotCount(EquipmentType type, Rarity rarity, int32_t& count) const {
+    const auto* row = FirstMatch(runeSlotAvailability, [&](const RuneSlotAvailability& r) {
+        return r.EquipmentTypeValue() == type && r.RarityValue() == rarity;
+    });
+    if (!row) return false;
+    const float chance = static_cast<float>(row->rateEachTryTime);
+    count = 0;
+    for (int32_t i = 0; i < row->tryCount; ++i) count += helpers::Utils::RandomHit(chance) ? 1 : 0;
+    return true;
+}
+
+bool Self::FindMaxRuneSlotCount(EquipmentType type, Rarity rarity, int32_t& count) const {
+    const auto* row = FirstMatch(runeSlotAvailability, [&](const RuneSlotAvailability& r) {
+        return r.EquipmentTypeValue() == type && r.RarityValue() == rarity;
+    });
+    if (!row) return false;
+    count = row->tryCount;
+    return true;
+}
+
+bool Self::FindWeaponActiveSkillStats(int32_t characterGroupId, int32_t characterSubId, int32_t skillId,
+                                      int32_t skillLevel, WeaponActiveSkillStats& weaponActiveSkillStats) const {
+    const std::string hero = CharacterKey(characterGroupId, characterSubId);
+    if (CopyFirstMatch(weaponActiveSkillsStats, weaponActiveSkillStats, [&](const WeaponActiveSkillStats& row) {
+            return row.characterId == hero && row.skillId == skillId && row.skillLevel == skillLevel;
+        })) {
+        return true;
+    }
+    core::DLog::LogError(fmt::format(
+        "Cannot find weapon active skill stats for character id '{0}' skill id '{1}' skill level_1_1 '{2}'", hero,
+        skillId, skillLevel));
+    return false;
+}
+
+const Self::WeaponActiveSkillStats* Self::FindWeaponActiveSkillStats(
+    const EquipmentSkillInfo& equipmentSkillInfo) const {
+    const std::string key = fmt::format("{0}_{1}", equipmentSkillInfo.skillId, equipmentSkillInfo.lv);
+    if (const auto* row = m_weaponActiveSkillStats.Find(key)) return *row;
+    core::DLog::LogError("Cannot find weapon active skill stats: " + key);
+    return nullptr;
+}
+
+const Self::WeaponActiveSkillStats* Self::FindMaxLevelWeaponActiveSkillStats(
+    const EquipmentSkillInfo& equipmentSkillInfo) const {
+    if (const auto* row = _maxLevelWeaponActiveSkillStats.Find(equipmentSkillInfo.skillId)) return *row;
+    core::DLog::LogError("Cannot find max level weapon active skill stats: " + equipmentSkillInfo.skillId);
+    return nullptr;
+}
+
+bool Self::FindWeaponPassiveSkillStats(int32_t characterGroupId, int32_t characterSubId,
+                                       WeaponPassiveSkillName skillName, int32_t skillLevel,
+                                       WeaponPassiveSkillStats& value) const {
+    const std::string hero = CharacterKey(characterGroupId, characterSubId);
+    const std::string name = helpers::EnumToString(skillName);
+    return CopyFirstMatch(weaponPassiveSkillsStats, value, [&](const WeaponPassiveSkillStats& row) {
+        return row.characterId == hero && row.name == name && row.skillLevel == skillLevel;
+    });
+}
+
+std::string Self::CharacterKey(int32_t characterGroupId, int32_t characterSubId) {
+    return helpers::Utils::GetGroupSubSkillId(characterGroupId, characterSubId);
+}
+
+#define GAME_EQUIPMENT_GENERATION_CLASS(Class)                                                   \
+    const TableType& Class::Type() {                                                             \
+        static const TableType type = MakeTableType<Class>(#Class);                              \
+        return type;                                                                             \
+    }                                                                                            \
+    const FieldTable<Class>& Class::JsonFields() {                                               \
+        static const auto fields = FieldTable<Class>(#Class).Members(Self::JsonFields());        \
+        return fields;                                                                           \
+    }
+
+GAME_EQUIPMENT_GENERATION_CLASS(EquipmentGenerationConfigChar2)
+GAME_EQUIPMENT_GENERATION_CLASS(EquipmentGenerationConfigChar3)
+GAME_EQUIPMENT_GENERATION_CLASS(EquipmentGenerationConfigChar4)
+GAME_EQUIPMENT_GENERATION_CLASS(EquipmentGenerationConfigChar5)
+
+#undef GAME_EQUIPMENT_GENERATION_CLASS
+
+const TableType& JsonCosmeticEquipmentDropConfig::Type() {
+    static const TableType type = MakeTableType<JsonCosmeticEquipmentDropConfig>("JsonCosmeticEquipmentDropConfig");
+    return type;
+}
+
+const FieldTable<JsonCosmeticEquipmentDropConfig>& JsonCosmeticEquipmentDropConfig::JsonFields() {
+    using S = JsonCosmeticEquipmentDropConfig;
+    static const auto fields = FieldTable<S>("JsonCosmeticEquipmentDropConfig")
+                                   .Members(Self::JsonFields())
+                                   .Field("wingsMainStats", &S::wingsMainStats);
+    return fields;
+}
+
+bool JsonCosmeticEquipmentDropConfig::FindWingsMainStats(int32_t grade, Rarity rarity, MainStats& mainStats) const {
+    return FindMainStats(wingsMainStats, grade, rarity, mainStats);
+}
+
+}  // namespace config

@@ -1,0 +1,80 @@
+#include "config/economy/equipment/EquipmentConfig.h"
+
+#include <fmt/format.h>
+
+#include "config/registry/MakeTableType.h"
+#include "core/DLog.h"
+#include "helpers/EnumNames.h"
+
+namespace config {
+
+using Self = EquipmentConfig;
+
+const TableType& Self::Type() {
+    static const TableType type = MakeTableType<EquipmentConfig>("EquipmentConfig");
+    return type;
+}
+
+const FieldTable<Self>& Self::JsonFields() {
+    static const auto fields = FieldTable<Self>("EquipmentConfig")
+                                   .Field("statEnhanceConstants", &Self::statEnhanceConstants)
+                                   .Field("mainStatToSoulConstants", &Self::mainStatToSoulConstants)
+                                   .Field("priceBases", &Self::priceBases)
+                                   .Field("sellPriceConstants", &Self::sellPriceConstants)
+                                   .Field("propertyNames", &Self::propertyNames)
+                                   .Field("reforge", &Self::reforge)
+                                   .Field("visualAvailable", &Self::visualAvailable);
+    return fields;
+}
+
+std::string Self::TypeGradeKey(EquipmentType type, EquipmentTier tier, Rarity rarity) {
+    return std::string(helpers::EnumToString(type)) + "_" + std::to_string(GradeRarityNumber(rarity, tier));
+}
+
+const EquipmentEnhanceStatConstant& Self::GetEquipmentEnhanceStatConstant(EquipmentType type, EquipmentTier tier,
+                                                                          Rarity rarity) const {
+    return At(statEnhanceConstants, TypeGradeKey(type, tier, rarity));
+}
+
+const EquipmentEnhanceStatToSoulConstant& Self::GetEquipmentEnhanceStatToSoulConstant(EquipmentType type) const {
+    return At(mainStatToSoulConstants, helpers::EnumToString(type));
+}
+
+const EquipmentSellPriceBase& Self::GetEquipmentSellPriceBase(EquipmentType type, EquipmentTier tier,
+                                                              Rarity rarity) const {
+    return At(priceBases, TypeGradeKey(type, tier, rarity));
+}
+
+const EquipmentSellPriceConstant& Self::GetEquipmentSellPriceConstant(EquipmentType type) const {
+    return At(sellPriceConstants, helpers::EnumToString(type));
+}
+
+const EquipmentReforgeConstant& Self::GetEquipmentReforgeConstant(Rarity rarity) const {
+    return At(reforge, helpers::EnumToString(rarity));
+}
+
+const EquipmentStatPropertyName* Self::GetEquipmentStatPropertyName(StatType statType) const {
+    const std::string name(helpers::EnumToString(statType));
+    if (const auto* row = propertyNames.Find(name)) return row;
+    core::DLog::LogError("Not found equipment property Name with stat type: " + name);
+    return nullptr;
+}
+
+EquipmentStatData::Property Self::StatProperty(StatType statType) const {
+    const auto slot = static_cast<std::size_t>(statType);
+    const auto resolve = [&]() -> EquipmentStatData::Property {
+        const auto* row = GetEquipmentStatPropertyName(statType);
+        if (!row) return nullptr;
+        const auto property = EquipmentStatData::FindProperty(row->propertyName);
+        if (!property) {
+            core::DLog::LogError(fmt::format("Equipment property name '{0}' of stat type {1} names no stat",
+                                             row->propertyName, helpers::EnumToString(statType)));
+        }
+        return property;
+    };
+    if (slot >= statProperties.size()) return resolve();
+    if (!statProperties[slot]) statProperties[slot] = resolve();
+    return *statProperties[slot];
+}
+
+}  // namespace config

@@ -1,0 +1,108 @@
+#include "config/economy/equipment/EquipmentTools.h"
+
+#include <algorithm>
+
+#include "config/economy/equipment/AwakenEquipmentConfig.h"
+#include "config/economy/equipment/EquipmentConfig.h"
+#include "config/economy/equipment/EquipmentTypeMethods.h"
+
+namespace config {
+namespace {
+
+int32_t AwakenMaxLevel(const AwakenEquipmentConfig& awakenConfig) {
+    const auto* constant = awakenConfig.GetAwakenEquipmentConstant();
+    return constant ? constant->awakenMaxLevel : 0;
+}
+
+float AwakenBonus(int32_t awakenLv, const AwakenEquipmentConfig& awakenConfig, double AwakenEquipmentConstant::*bonus) {
+    const auto* constant = awakenConfig.GetAwakenEquipmentConstant();
+    if (!constant || constant->awakenMaxLevel <= 0) return 0.0f;
+    const float share = static_cast<float>(awakenLv) / static_cast<float>(constant->awakenMaxLevel);
+    return static_cast<float>(static_cast<double>(share) * (constant->*bonus));
+}
+
+}  // namespace
+
+bool EquipmentTools::IsCosmeticEquipment(EquipmentType type) { return EquipmentTypeMethods::IsCosmetic(type); }
+
+int32_t EquipmentTools::GetEquipmentEnhanceMaxLevel(EquipmentType equipmentType, EquipmentTier tier, Rarity rarity,
+                                                    const EquipmentConfig& equipmentConfig) {
+    return equipmentConfig.GetEquipmentEnhanceStatConstant(equipmentType, tier, rarity).maxLevel;
+}
+
+userdata::EquipmentStat EquipmentTools::GetEquipmentMainStatWithEnhance(const userdata::EquipmentConfigId& configId,
+                                                                        int32_t enhanceLevel,
+                                                                        const EquipmentConfig& equipmentConfig) {
+    const int32_t maxLevel =
+        GetEquipmentEnhanceMaxLevel(configId.EquipmentType, configId.Tier, configId.Rarity, equipmentConfig);
+    const int32_t level = std::min(enhanceLevel, maxLevel);
+    userdata::EquipmentStat stat;
+    stat.type = configId.MainStat.type;
+    if (level < 0) return stat;
+    const float growth = maxLevel > 0 ? static_cast<float>(level) / static_cast<float>(maxLevel) + 1.0f : 1.0f;
+    stat.value = static_cast<float>(static_cast<int32_t>(configId.MainStat.value * growth));
+    return stat;
+}
+
+float EquipmentTools::GetAwakenLvProgress(int32_t exp, Rarity rarity, EquipmentTier tier,
+                                          const AwakenEquipmentConfig& awakenConfig) {
+    const auto* row = awakenConfig.GetAwakenEquipmentExpInfo(rarity, tier);
+    if (!row || row->expRequire <= 0) return 0.0f;
+    const float progress = static_cast<float>(exp) / static_cast<float>(row->expRequire);
+    const auto highest = static_cast<float>(AwakenMaxLevel(awakenConfig));
+    return progress >= highest ? highest : progress;
+}
+
+int32_t EquipmentTools::GetAwakenLv(int32_t exp, Rarity rarity, EquipmentTier tier,
+                                    const AwakenEquipmentConfig& awakenConfig) {
+    return static_cast<int32_t>(GetAwakenLvProgress(exp, rarity, tier, awakenConfig));
+}
+
+float EquipmentTools::GetAwakenMainStatBonus(int32_t awakenLv, const AwakenEquipmentConfig& awakenConfig) {
+    return AwakenBonus(awakenLv, awakenConfig, &AwakenEquipmentConstant::bonusMainStat);
+}
+
+float EquipmentTools::GetAwakenSubStatBonus(int32_t awakenLv, const AwakenEquipmentConfig& awakenConfig) {
+    return AwakenBonus(awakenLv, awakenConfig, &AwakenEquipmentConstant::bonusSubStat);
+}
+
+userdata::EquipmentStat EquipmentTools::GetEquipmentMainStatFinal(const userdata::EquipmentConfigId& configId,
+                                                                  int32_t enhanceLevel, int32_t awakenExp,
+                                                                  const EquipmentConfig& equipmentConfig,
+                                                                  const AwakenEquipmentConfig& awakenConfig) {
+    userdata::EquipmentStat stat = GetEquipmentMainStatWithEnhance(configId, enhanceLevel, equipmentConfig);
+    const int32_t awakenLv = GetAwakenLv(awakenExp, configId.Rarity, configId.Tier, awakenConfig);
+    stat.value = stat.value + GetAwakenMainStatBonus(awakenLv, awakenConfig) * configId.MainStat.value;
+    return stat;
+}
+
+std::vector<userdata::EquipmentStat> EquipmentTools::GetEquipmentSubStatsAwaken(
+    const userdata::EquipmentConfigId& configId, int32_t awakenExp, const AwakenEquipmentConfig& awakenConfig) {
+    const int32_t awakenLv = GetAwakenLv(awakenExp, configId.Rarity, configId.Tier, awakenConfig);
+    const float factor = 1.0f + GetAwakenSubStatBonus(awakenLv, awakenConfig);
+    std::vector<userdata::EquipmentStat> stats = configId.Stats;
+    for (auto& stat : stats) stat.value = stat.value * factor;
+    return stats;
+}
+
+EquipmentStatData EquipmentTools::GetStats(const userdata::EquipmentConfigId& configId, int32_t enhanceLevel,
+                                           int32_t awakenExp, const EquipmentConfig& equipmentConfig,
+                                           const AwakenEquipmentConfig& awakenConfig) {
+    std::vector<userdata::EquipmentStat> stats{
+        GetEquipmentMainStatFinal(configId, enhanceLevel, awakenExp, equipmentConfig, awakenConfig)};
+    for (auto& stat : GetEquipmentSubStatsAwaken(configId, awakenExp, awakenConfig)) stats.push_back(stat);
+    return GenerateEquipmentStatData(stats, equipmentConfig);
+}
+
+EquipmentStatData EquipmentTools::GenerateEquipmentStatData(const std::vector<userdata::EquipmentStat>& stats,
+                                                            const EquipmentConfig& equipmentConfig) {
+    EquipmentStatData data;
+    for (const auto& stat : stats) {
+        if (const auto property = equipmentConfig.StatProperty(stat.type)) {
+            data.*property += static_cast<double>(stat.value);
+        }
+    }
+    return data;
+}
+
+}  // namespace config

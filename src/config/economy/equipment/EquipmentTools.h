@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "config/economy/equipment/EquipmentStatData.h"
+#include "config/enums/EquipmentEnums.h"
+#include "userdata/records/EquipmentCollectData.h"
+
+namespace config {
+
+class AwakenEquipmentConfig;
+class EquipmentConfig;
+
+// The equipment rules that turn a piece's identity, enhance level and awaken
+// experience into stats. Single precision where the numbers are floats; a
+// missing awaken row counts as no awakening.
+struct EquipmentTools {
+    static bool IsCosmeticEquipment(EquipmentType type);
+
+    // maxLevel of the type's, grade's and rarity's enhance row (a missing row
+    // is a MissingKeyError).
+    static int32_t GetEquipmentEnhanceMaxLevel(EquipmentType equipmentType, EquipmentTier tier, Rarity rarity,
+                                               const EquipmentConfig& equipmentConfig);
+    // The main stat at the level L = min(level, maxLevel): trunc(base × (L /
+    // maxLevel + 1)), 0 for a negative level. A row without levels (maxLevel
+    // 0 or below) leaves the stat at trunc(base).
+    static userdata::EquipmentStat GetEquipmentMainStatWithEnhance(const userdata::EquipmentConfigId& configId,
+                                                                   int32_t enhanceLevel,
+                                                                   const EquipmentConfig& equipmentConfig);
+    // experience / expRequire, at most the highest awaken level.
+    static float GetAwakenLvProgress(int32_t exp, Rarity rarity, EquipmentTier tier,
+                                     const AwakenEquipmentConfig& awakenConfig);
+    static int32_t GetAwakenLv(int32_t exp, Rarity rarity, EquipmentTier tier,
+                               const AwakenEquipmentConfig& awakenConfig);
+    // awakenLv / awakenMaxLevel × bonusMainStat (bonusSubStat).
+    static float GetAwakenMainStatBonus(int32_t awakenLv, const AwakenEquipmentConfig& awakenConfig);
+    static float GetAwakenSubStatBonus(int32_t awakenLv, const AwakenEquipmentConfig& awakenConfig);
+    // The enhanced main stat plus the awaken bonus fraction of the base.
+    static userdata::EquipmentStat GetEquipmentMainStatFinal(const userdata::EquipmentConfigId& configId,
+                                                             int32_t enhanceLevel, int32_t awakenExp,
+                                                             const EquipmentConfig& equipmentConfig,
+                                                             const AwakenEquipmentConfig& awakenConfig);
+    // The bonus stats, each × (1 + the awaken sub bonus).
+    static std::vector<userdata::EquipmentStat> GetEquipmentSubStatsAwaken(const userdata::EquipmentConfigId& configId,
+                                                                           int32_t awakenExp,
+                                                                           const AwakenEquipmentConfig& awakenConfig);
+    // The final main stat and the awakened bonus stats, summed by property.
+    static EquipmentStatData GetStats(const userdata::EquipmentConfigId& configId, int32_t enhanceLevel,
+                                      int32_t awakenExp, const EquipmentConfig& equipmentConfig,
+                                      const AwakenEquipmentConfig& awakenConfig);
+    // Each stat added to the property its type feeds; a type without one
+    // adds nothing.
+    static EquipmentStatData GenerateEquipmentStatData(const std::vector<userdata::EquipmentStat>& stats,
+                                                       const EquipmentConfig& equipmentConfig);
+};
+
+}  // namespace config

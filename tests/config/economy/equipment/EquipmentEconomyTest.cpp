@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../../LogCapture.h"
+#include "../../TableFixtures.h"
+#include "config/economy/equipment/AwakenEquipmentConfig.h"
+#include "config/economy/equipment/EquipmentConfig.h"
+#include "config/economy/equipment/EquipmentTools.h"
+#include "config/economy/equipment/InventoryExpandConfig.h"
+#include "config/registry/MissingKeyError.h"
+
+namespace config {
+namespace {
+
+using config_test::LoadTable;
+using config_test::LogCapture;
+
+const char* const kEconomy = R"({
+  "statEnhanceConstants": {"WEAPON_10": {"constantA": 1, "enhancedScale": 1, "maxLevel": 15},
+                           "CHEST_ARMOR_10": {"maxLevel": 10}},
+  "mainStatToSoulConstants": {"WEAPON": {"perStatToSoulConstant": 0.5}},
+  "priceBases": {"WEAPON_10": {"priceBase": 20}},
+  "sellPriceConstants": {"WEAPON": {"sellPriceConstant": 2}},
+  "propertyNames": {"BONUS_ATK": {"propertyName": "Atk"}, "BONUS_DEF": {"propertyName": "Def"},
+                    "BONUS_CRIT_CHANCE": {"propertyName": "CritChance"},
+                    "BONUS_COOLDOWN_REDUCTION": {"propertyName": "BonusCooldownReduction"},
+                    "BONUS_HP": {"propertyName": "Health"}},
+  "reforge": {"RARE": {"maxReforge": 3}}
+})";
+
+const char* const kAwaken = R"({
+  "equipmentInfos": {"10": {"tier": 1, "expRequire": 100, "materialExp": 30, "awakenPriceConstant": 2}},
+  "constant": {"a": {"awakenMaxLevel": 5, "bonusMainStat": 0.25, "bonusSubStat": 0.5, "awakenExpConst": 0.5,
+                     "sellPriceConstant": 2},
+               "b": {"awakenMaxLevel": 9}}
+})";
+
+TEST(EquipmentConfigTest, LookupsBuildTheirKeysFromTypeGradeAndRarity) {
+    const auto table = LoadTable<EquipmentConfig>(kEconomy);
+    EXPECT_EQ(EquipmentConfig::TypeGradeKey(EquipmentType::WEAPON, EquipmentTier::ONE, Rarity::RARE), "WEAPON_10");
+    EXPECT_EQ(table->GetEquipmentEnhanceStatConstant(EquipmentType::WEAPON, EquipmentTier::ONE, Rarity::RARE).maxLevel,
+              15);
+    EXPECT_EQ(table->GetEquipmentSellPriceBase(EquipmentType::WEAPON, EquipmentTier::ONE, Rarity::RARE).priceBase, 20);
+    EXPECT_EQ(table->GetEquipmentEnhanceStatToSoulConstant(EquipmentType::WEAPON).perStatToSoulConstant, 0.5);
+    EXPECT_EQ(table->GetEquipmentSellPriceConstant(EquipmentType::WEAPON).sellPriceConstant, 2);
+    EXPECT_EQ(table->GetEquipmentReforgeConstant(Rarity::RARE).maxReforge, 3);
+
+    EXPECT_THROW(table->GetEquipmentEnhanceStatConstant(EquipmentType::WEAPON, EquipmentTier::TWO, Rarity::RARE),
+                 MissingKeyError);
+    EXPECT_THROW(table->GetEquipmentSellPriceConstant(EquipmentType::RING), MissingKeyError);
+    EXPECT_THROW(table->GetEquipmentReforgeConstant(Rarity::ULTIMATE), MissingKeyError);
+}
+
+TEST(EquipmentConfigTest, GradeRarityNumbersRunFrom1To18) {
+    struct Case {
+        Rarity rarity;
+        EquipmentTier tier;
+        int32_t number;
+    };
+    const Case cases[] = {{Rarity::DAMAGED, EquipmentTier::ONE, 1},    {Rarity::DAMAGED, EquipmentTier::THREE, 3},
+                          {Rarity::COMMON, EquipmentTier::ONE, 4},     {Rarity::RARE, EquipmentTier::ONE, 10},
+                          {Rarity::RARE, EquipmentTier::TWO, 11},      {Rarity::LEGENDARY, EquipmentTier::THREE, 15},
+                          {Rarity::ULTIMATE, EquipmentTier::THREE, 18}};
+    for (const auto& c : cases) EXPECT_EQ(GradeRarityNumber(c.rarity, c.tier), c.number) << c.number;
+}
+
+TEST(EquipmentConfigTest, AStatTypeWithoutAPropertyIsLoggedOnceAndAddsNothing) {
+    const auto table = LoadTable<EquipmentConfig>(kEconomy);
+    LogCapture log;
+    EXPECT_EQ(table->GetEquipmentStatPropertyName(StatType::BONUS_ATK)->propertyName, "Atk");
+    EXPECT_EQ(table->GetEquipmentStatPropertyName(StatType::BONUS_LIFE_STEAL), nullptr);
+    EXPECT_TRUE(log.HasError("Not found equipment property Name with stat type: BONUS_LIFE_STEAL"));
+
+    EXPECT_EQ(table->StatProperty(StatType::BONUS_ATK), &EquipmentStatData::Atk);
+    EXPECT_EQ(table->StatProperty(StatType::BONUS_COOLDOWN_REDUCTION), &EquipmentStatData::BonusCooldownReduction);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(table->StatProperty(StatType::BONUS_SOUL_GAIN), nullptr);
+        EXPECT_EQ(table->StatProperty(StatType::BONUS_HP), nullptr) << "'Health' names no property";
+    }
+    EXPECT_EQ(log.CountErrors("BONUS_SOUL_GAIN"), 1);
+    EXPECT_EQ(log.CountErrors("'Health'"), 1);
+}
+
+TEST(AwakenEquipmentConfigTest, RarityComesFirstAndOnlyTheFirstConstantRowCounts) {
+    const auto table = LoadTable<AwakenEquipmentConfig>(kAwaken);
+    ASSERT_NE(table->GetAwakenEquipmentExpInfo(Rarity::RARE, EquipmentTier::ONE), nullptr);
+    EXPECT_EQ(table->GetAwakenEquipmentExpInfo(Rarity::RARE, EquipmentTier::ONE)->expRequire, 100);
+    EXPECT_EQ(table->GetAwakenEquipmentExpInfo(Rarity::RARE, EquipmentTier::TWO), nullptr);
+    EXPECT_EQ(table->GetAwakenEquipmentConstant()->awakenMaxLevel, 5);
+    EXPECT_EQ(LoadTable<AwakenEquipmentConfig>("{}")->GetAwakenEquipmentConstant(), nullptr);
+}
+
+TEST(InventoryExpandConfigTest, MissingKeysKeepTheirDefaults) {
+    struct Case {
+        const char* text;
+        int32_t slots, perLevel, maxLevel, crystals;
+    };
+    const Case cases[] = {
+        {R"({"constant": {"defaultNumOfSlot": 50, "slotIncreasePerLevel": 5, "maxExpandLevel": 4}})", 50, 5, 4, 100},
+        {"{}", 30, 10, 20, 100},
+        {R"({"constant": null})", 30, 10, 20, 100},
+    };
+    for (const auto& c : cases) {
+        const auto table = LoadTable<InventoryExpandConfig>(c.text);
+        const auto& info = table->constant;
+        EXPECT_EQ(info.defaultNumOfSlot, c.slots) << c.text;
+        EXPECT_EQ(info.slotIncreasePerLevel, c.perLevel) << c.text;
+        EXPECT_EQ(info.maxExpandLevel, c.maxLevel) << c.text;
+        EXPECT_EQ(info.crystalPerLevel, c.crystals) << c.text;
+    }
+}
+
+userdata::EquipmentConfigId Weapon(float mainStat) {
+    userdata::EquipmentConfigId id;
+    id.EquipmentType = EquipmentType::WEAPON;
+    id.Tier = EquipmentTier::ONE;
+    id.Rarity = Rarity::RARE;
+    id.MainStat.type = StatType::BONUS_ATK;
+    id.MainStat.value = mainStat;
+    return id;
+}
+
+TEST(EquipmentToolsTest, TheMainStatGrowsWithEnhanceAndAwakenLevels) {
+    const auto economy = LoadTable<EquipmentConfig>(kEconomy);
+    const auto awaken = LoadTable<AwakenEquipmentConfig>(kAwaken);
+    struct Case {
+        float base;
+        int32_t enhanceLevel;
+        int32_t awakenExp;
+        float expected;
+    };
+    // maxLevel 15; awaken level = exp / 100 up to 5, main bonus level / 5 × 0.25 of the base.
+    const Case cases[] = {
+        {37.5f, 0, 0, 37.0f},     // the fraction goes at level 0
+        {37.5f, 15, 0, 75.0f},    // the top level doubles it
+        {37.5f, 16, 0, 75.0f},    // levels above the top count as the top
+        {37.5f, -1, 0, 0.0f},     // a negative level gives nothing
+        {40.0f, 0, 250, 44.0f},   // awaken level 2: + 0.1 × 40
+        {40.0f, 15, 900, 90.0f},  // awaken level capped at 5: 80 + 0.25 × 40
+    };
+    for (const auto& c : cases) {
+        const auto stat =
+            EquipmentTools::GetEquipmentMainStatFinal(Weapon(c.base), c.enhanceLevel, c.awakenExp, *economy, *awaken);
+        EXPECT_EQ(stat.value, c.expected) << c.base << " at " << c.enhanceLevel << "/" << c.awakenExp;
+        EXPECT_EQ(stat.type, StatType::BONUS_ATK);
+    }
+    EXPECT_EQ(EquipmentTools::GetAwakenLvProgress(250, Rarity::RARE, EquipmentTier::ONE, *awaken), 2.5f);
+    EXPECT_EQ(EquipmentTools::GetAwakenLvProgress(900, Rarity::RARE, EquipmentTier::ONE, *awaken), 5.0f);
+    EXPECT_EQ(EquipmentTools::GetAwakenLvProgress(900, Rarity::RARE, EquipmentTier::TWO, *awaken), 0.0f)
+        << "no awaken row: no awakening";
+}
+
+TEST(EquipmentToolsTest, StatsSumByPropertyWithAwakenedBonusStats) {
+    const auto economy = LoadTable<EquipmentConfig>(kEconomy);
+    const auto awaken = LoadTable<AwakenEquipmentConfig>(kAwaken);
+    LogCapture log;
+    auto weapon = Weapon(40);
+    userdata::EquipmentStat crit;
+    crit.type = StatType::BONUS_CRIT_CHANCE;
+    crit.value = 0.125f;
+    userdata::EquipmentStat lifeSteal;
+    lifeSteal.type = StatType::BONUS_LIFE_STEAL;
+    lifeSteal.value = 0.5f;
+    userdata::EquipmentStat attack;
+    attack.type = StatType::BONUS_ATK;
+    attack.value = 4;
+    weapon.Stats = {crit, lifeSteal, attack, crit};
+    // Awaken level 2: sub stats × (1 + 0.4 × 0.5).
+    const EquipmentStatData data = EquipmentTools::GetStats(weapon, 0, 200, *economy, *awaken);
+    EXPECT_DOUBLE_EQ(data.Atk, 44.0 + static_cast<double>(4 * 1.2f)) << "main 40 + 0.1 × 40, bonus 4 × 1.2";
+    EXPECT_FLOAT_EQ(static_cast<float>(data.CritChance), 2 * (0.125f * 1.2f));
+    EXPECT_EQ(data.LifeSteal, 0) << "a stat type without a property row adds nothing";
+    EXPECT_EQ(data.Def, 0);
+}
+
+TEST(EquipmentStatDataTest, MappingHandsEveryPropertyAsAPlusMainValue) {
+    EquipmentStatData data;
+    data.Def = 40;
+    data.BonusHpPercentPerKill = 0.05;
+    data.MapDictionary(helpers::TransferDataParameterType::TARGET);
+    EXPECT_EQ(std::get<double>(*data.GetMainValue("defPw")), 40);
+    EXPECT_EQ(std::get<double>(*data.GetMainValue("bonusHpPercentPerKill")), 0.05);
+    EXPECT_EQ(std::get<double>(*data.GetMainValue("bonusCooldownReductionPercent")), 0);
+    EXPECT_FALSE(data.GetMainValue("bonusAtk").has_value()) << "flat bonuses are not equipment properties";
+    EXPECT_EQ(EquipmentStatData::FindProperty("AtkPercent"), &EquipmentStatData::AtkPercent);
+    EXPECT_EQ(EquipmentStatData::FindProperty("atkPercent"), nullptr);
+}
+
+}  // namespace
+}  // namespace config
