@@ -71,15 +71,16 @@ private:
 
     Entity(EntityManager& manager, uint32_t slot) : manager_(&manager), slot_(slot) {}
 
+    // What a pass reads comes first, so it shares one cache line.
     EntityManager* manager_;
     uint32_t slot_;  // where its components are filed; reused after it leaves
     int32_t id_ = -1;
-    std::string group_;
-    std::string tag_;
-    ComponentMask mask_;
-    bool isEnabled_ = true;
     bool deletingState_ = false;
     bool leaving_ = false;  // queued to leave the world
+    bool isEnabled_ = true;
+    ComponentMask mask_;
+    std::string group_;
+    std::string tag_;
 };
 
 bool Aspect::Interests(const Entity& entity) const { return Interests(entity.ComponentKinds()); }

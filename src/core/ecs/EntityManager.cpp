@@ -7,7 +7,7 @@
 
 namespace core {
 
-EntityManager::EntityManager(EntityWorld& world) : world_(world), active_(16), storages_(kMaxComponentTypes) {}
+EntityManager::EntityManager(EntityWorld& world) : world_(world), active_(16) {}
 
 EntityManager::~EntityManager() = default;
 
@@ -24,6 +24,7 @@ Entity& EntityManager::Create() {
     entity.id_ = nextId_++;
     slotOfId_.push_back(static_cast<int32_t>(slot));
     active_.Add(&entity);
+    for (EntityProcessingSystemWithTime* system : world_.SystemManager().processingSystems_) system->Admit(entity);
     return entity;
 }
 
@@ -41,7 +42,16 @@ Bag<Entity*> EntityManager::GetEntities(const Aspect& aspect) const {
     return found;
 }
 
-void EntityManager::NotifyAdded(Entity& entity, IComponent& component) { AddedComponentEvent.Raise(entity, component); }
+void EntityManager::NotifyAdded(Entity& entity, const ComponentMask& kindsBefore, IComponent& component) {
+    if (entity.mask_ != kindsBefore) KindsChanged(entity, kindsBefore);
+    AddedComponentEvent.Raise(entity, component);
+}
+
+void EntityManager::KindsChanged(Entity& entity, const ComponentMask& kindsBefore) {
+    for (EntityProcessingSystemWithTime* system : world_.SystemManager().processingSystems_) {
+        system->KindsChanged(entity, kindsBefore);
+    }
+}
 
 void EntityManager::ChangeGroup(Entity& entity, std::string_view group) {
     if (group == entity.group_) return;
@@ -60,7 +70,7 @@ void EntityManager::Delete(Entity& entity) {
 
 void EntityManager::ApplyRemovals() {
     // A deletion made by a system's OnRemoved joins the list being worked on.
-    if (applyingRemovals_) return;
+    if (applyingRemovals_ || leaving_.empty()) return;
     applyingRemovals_ = true;
     for (std::size_t i = 0; i < leaving_.size(); ++i) {
         Entity& entity = *leaving_[i];
@@ -68,7 +78,11 @@ void EntityManager::ApplyRemovals() {
         ChangeGroup(entity, {});
         world_.SystemManager().NotifyRemoved(entity);
     }
-    active_.RemoveIf([](Entity* entity) { return entity->leaving_; });
+    const auto isLeaving = [](const Entity& entity) { return entity.leaving_; };
+    active_.RemoveIf([&](const Entity* entity) { return isLeaving(*entity); });
+    for (EntityProcessingSystemWithTime* system : world_.SystemManager().processingSystems_) {
+        system->entities_.EraseIf(isLeaving);
+    }
     for (Entity* entity : leaving_) {
         for (int kind = 0; kind < kMaxComponentTypes; ++kind) {
             if (entity->mask_.test(static_cast<std::size_t>(kind))) storages_[static_cast<std::size_t>(kind)]->Remove(entity->slot_);
