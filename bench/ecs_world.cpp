@@ -18,7 +18,6 @@ namespace {
 constexpr int kEntities = 10000;
 constexpr float kStep = 0.02f;
 
-using core::Aspect;
 using core::Entity;
 
 struct Position : core::IComponent {
@@ -36,34 +35,28 @@ struct Health : core::IComponent {
     int hp;
 };
 
-class MoveSystem final : public core::InlineEntityProcessingSystem<MoveSystem> {
+class MoveSystem final : public core::ComponentProcessingSystem<MoveSystem, Position, Velocity> {
 public:
-    MoveSystem() : InlineEntityProcessingSystem(Aspect::All<Position, Velocity>(), true) {}
-    void Process(Entity& entity, float dt) override {
-        Position& p = *entity.GetComponent<Position>();
-        const Velocity& v = *entity.GetComponent<Velocity>();
+    MoveSystem() : ComponentProcessingSystem(true) {}
+    void Process(Entity&, Position& p, const Velocity& v, float dt) {
         p.x += v.dx * dt;
         p.y += v.dy * dt;
     }
 };
 
-class DragSystem final : public core::InlineEntityProcessingSystem<DragSystem> {
+class DragSystem final : public core::ComponentProcessingSystem<DragSystem, Velocity> {
 public:
-    DragSystem() : InlineEntityProcessingSystem(Aspect::All<Velocity>(), true) {}
-    void Process(Entity& entity, float dt) override {
-        Velocity& v = *entity.GetComponent<Velocity>();
+    DragSystem() : ComponentProcessingSystem(true) {}
+    void Process(Entity&, Velocity& v, float dt) {
         v.dx -= v.dx * 0.1f * dt;
         v.dy -= v.dy * 0.1f * dt;
     }
 };
 
-class RegenSystem final : public core::InlineEntityProcessingSystem<RegenSystem> {
+class RegenSystem final : public core::ComponentProcessingSystem<RegenSystem, Health> {
 public:
-    RegenSystem() : InlineEntityProcessingSystem(Aspect::All<Health>(), true) {}
-    void Process(Entity& entity, float) override {
-        Health& h = *entity.GetComponent<Health>();
-        h.hp = std::min(h.hp + 1, 1000);
-    }
+    RegenSystem() : ComponentProcessingSystem(true) {}
+    void Process(Entity&, Health& h, float) { h.hp = std::min(h.hp + 1, 1000); }
 };
 
 // The floor the world is measured against: the three passes over plain data.

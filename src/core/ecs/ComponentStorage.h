@@ -1,13 +1,12 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <new>
 #include <utility>
 #include <vector>
 
 #include "core/ecs/IComponent.h"
+#include "core/ecs/PagedPlaces.h"
 
 namespace core {
 
@@ -16,13 +15,15 @@ class ComponentStorageBase {
 public:
     virtual ~ComponentStorageBase() = default;
 
+    // The entity's component, or null.
+    virtual IComponent* FindComponent(uint32_t entitySlot) const = 0;
     // Destroys the entity's component; nothing when it has none.
     virtual void Remove(uint32_t entitySlot) = 0;
 };
 
-// Components of kind T live in pages of kPageSize elements laid out side by
-// side, so a pass over one kind walks contiguous memory and a component never
-// moves while its entity lives: pointers to it stay valid until the entity
+// Components of kind T live in pages of places laid out side by side, so a
+// pass over one kind walks contiguous memory and a component never moves
+// while its entity lives: pointers to it stay valid until the entity
 // leaves the world. Beside the pages, a table by entity slot points at each
 // entity's component, so a lookup is one bounds check and one load. Freed
 // places are reused before a new page is taken, so a world whose population
@@ -30,8 +31,6 @@ public:
 template <class T>
 class ComponentStorage final : public ComponentStorageBase {
 public:
-    static constexpr uint32_t kPageSize = 256;
-
     ComponentStorage() = default;
     ComponentStorage(const ComponentStorage&) = delete;
     ComponentStorage& operator=(const ComponentStorage&) = delete;
@@ -45,6 +44,7 @@ public:
     T* Find(uint32_t entitySlot) const {
         return entitySlot < componentOfSlot_.size() ? componentOfSlot_[entitySlot] : nullptr;
     }
+    IComponent* FindComponent(uint32_t entitySlot) const override { return Find(entitySlot); }
 
     // Stores the component of the entity, replacing the one it had (in the
     // same place, so pointers to it stay valid). When the move throws, the
@@ -79,27 +79,16 @@ public:
     }
 
 private:
-    struct Page {
-        alignas(T) std::byte bytes[sizeof(T) * kPageSize];
-    };
-
     void* TakePlace() {
-        if (!freePlaces_.empty()) {
-            void* place = freePlaces_.back();
-            freePlaces_.pop_back();
-            return place;
-        }
-        if (usedInLastPage_ == kPageSize || pages_.empty()) {
-            pages_.push_back(std::make_unique<Page>());
-            usedInLastPage_ = 0;
-        }
-        return pages_.back()->bytes + sizeof(T) * usedInLastPage_++;
+        if (freePlaces_.empty()) return places_.Take();
+        void* place = freePlaces_.back();
+        freePlaces_.pop_back();
+        return place;
     }
 
-    std::vector<std::unique_ptr<Page>> pages_;
+    PagedPlaces<T> places_;
     std::vector<T*> componentOfSlot_;  // by entity slot; null when absent
     std::vector<void*> freePlaces_;    // places whose component was destroyed
-    uint32_t usedInLastPage_ = 0;
 };
 
 }  // namespace core

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <new>
+
 #include "core/DLog.h"
 #include "core/ecs/EntityWorld.h"
 
@@ -9,7 +11,9 @@ namespace core {
 
 EntityManager::EntityManager(EntityWorld& world) : world_(world), active_(16) {}
 
-EntityManager::~EntityManager() = default;
+EntityManager::~EntityManager() {
+    for (Entity* entity : slots_) entity->~Entity();
+}
 
 Entity& EntityManager::Create() {
     uint32_t slot;
@@ -18,7 +22,8 @@ Entity& EntityManager::Create() {
         freeSlots_.pop_back();
     } else {
         slot = static_cast<uint32_t>(slots_.size());
-        slots_.push_back(std::unique_ptr<Entity>(new Entity(*this, slot)));
+        Entity::Names& names = names_.emplace_back();
+        slots_.push_back(new (entityPlaces_.Take()) Entity(*this, slot, names));
     }
     Entity& entity = *slots_[slot];
     entity.id_ = nextId_++;
@@ -31,7 +36,7 @@ Entity& EntityManager::Create() {
 Entity* EntityManager::GetEntity(int32_t id) const {
     if (id < 0 || static_cast<std::size_t>(id) >= slotOfId_.size()) return nullptr;
     const int32_t slot = slotOfId_[static_cast<std::size_t>(id)];
-    return slot < 0 ? nullptr : slots_[static_cast<std::size_t>(slot)].get();
+    return slot < 0 ? nullptr : slots_[static_cast<std::size_t>(slot)];
 }
 
 Bag<Entity*> EntityManager::GetEntities(const Aspect& aspect) const {
@@ -54,16 +59,23 @@ void EntityManager::KindsChanged(Entity& entity, const ComponentMask& kindsBefor
 }
 
 void EntityManager::ChangeGroup(Entity& entity, std::string_view group) {
-    if (group == entity.group_) return;
-    if (!entity.group_.empty()) world_.GroupManager().Remove(entity.group_, entity);
-    entity.group_ = std::string(group);
-    if (!entity.group_.empty()) world_.GroupManager().Add(entity.group_, entity);
+    std::string& current = entity.names_->group;
+    if (group == current) return;
+    if (!current.empty()) world_.GroupManager().Remove(current, entity);
+    current = std::string(group);
+    if (!current.empty()) world_.GroupManager().Add(current, entity);
+}
+
+void EntityManager::SetDeletingState(Entity& entity, bool deleting) {
+    if (entity.deletingState_ == deleting) return;
+    entity.deletingState_ = deleting;
+    deletingCount_ += deleting ? 1 : -1;
 }
 
 void EntityManager::Delete(Entity& entity) {
     if (entity.leaving_) return;
     entity.leaving_ = true;
-    entity.deletingState_ = true;
+    SetDeletingState(entity, true);
     leaving_.push_back(&entity);
     if (!world_.IsUpdating()) ApplyRemovals();
 }
@@ -91,7 +103,7 @@ void EntityManager::ApplyRemovals() {
         entity->id_ = -1;
         entity->mask_.reset();
         entity->isEnabled_ = true;
-        entity->deletingState_ = false;
+        SetDeletingState(*entity, false);
         entity->leaving_ = false;
         freeSlots_.push_back(entity->slot_);
     }
@@ -103,7 +115,7 @@ void EntityManager::RemoveAll() {
     for (Entity* entity : active_) {
         if (!entity->leaving_) {
             entity->leaving_ = true;
-            entity->deletingState_ = true;
+            SetDeletingState(*entity, true);
             leaving_.push_back(entity);
         }
     }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "core/ecs/Bag.h"
 #include "core/ecs/ComponentStorage.h"
 #include "core/ecs/Entity.h"
+#include "core/ecs/PagedPlaces.h"
 
 namespace core {
 
@@ -31,6 +33,9 @@ public:
 
     // The id the next entity made will get.
     int32_t NextId() const { return nextId_; }
+
+    // Whether some entity of the world is in the deleting state.
+    bool AnyDeleting() const { return deletingCount_ > 0; }
 
     // Every entity of the world, in ascending id order.
     const Bag<Entity*>& ActiveEntities() const { return active_; }
@@ -61,6 +66,7 @@ private:
         return static_cast<const ComponentStorage<T>*>(storages_[static_cast<std::size_t>(ComponentTypeIndex<T>())].get());
     }
 
+    void SetDeletingState(Entity& entity, bool deleting);
     void Delete(Entity& entity);
     // Removes the entities queued to leave: unfiles their tag and group,
     // tells every system, destroys their components and frees their places.
@@ -72,13 +78,18 @@ private:
     void ChangeGroup(Entity& entity, std::string_view group);
 
     EntityWorld& world_;
-    std::vector<std::unique_ptr<Entity>> slots_;
+    // Entities sit side by side in pages; a place is reused by a later
+    // entity once its entity has left.
+    PagedPlaces<Entity> entityPlaces_;
+    std::vector<Entity*> slots_;
+    std::deque<Entity::Names> names_;  // by slot
     std::vector<uint32_t> freeSlots_;
     std::vector<int32_t> slotOfId_;  // by id; -1 once the entity has left
     Bag<Entity*> active_;
     std::vector<Entity*> leaving_;
     std::array<std::unique_ptr<ComponentStorageBase>, kMaxComponentTypes> storages_;  // by component kind
     int32_t nextId_ = 0;
+    int32_t deletingCount_ = 0;  // entities in the deleting state
     bool applyingRemovals_ = false;
 };
 

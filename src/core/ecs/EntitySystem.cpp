@@ -13,7 +13,7 @@ EntityWorld& EntitySystem::World() const {
 void EntitySystemWithTime::Process() { Process(World().SimDelta()); }
 
 void EntityProcessingSystemWithTime::Process() {
-    ProcessEntities([this](Entity& entity, float deltaTime) { Process(entity, deltaTime); });
+    ProcessEntities<0>([this](Entity& entity, IComponent* const*, float deltaTime) { Process(entity, deltaTime); });
 }
 
 float EntityProcessingSystemWithTime::PassDelta() const {
@@ -21,7 +21,7 @@ float EntityProcessingSystemWithTime::PassDelta() const {
     return subscribeSimTime_ ? world.SimDelta() : world.ViewDelta();
 }
 
-int32_t EntityProcessingSystemWithTime::NextEntityId() const { return World().EntityManager().NextId(); }
+const EntityManager& EntityProcessingSystemWithTime::Entities() const { return World().EntityManager(); }
 
 void EntityProcessingSystemWithTime::Admit(Entity& entity) {
     if (aspect_.Interests(entity.ComponentKinds())) entities_.Insert(entity);

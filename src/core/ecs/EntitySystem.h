@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "core/ecs/Aspect.h"
 #include "core/ecs/ComponentType.h"
 #include "core/ecs/Entity.h"
+#include "core/ecs/IComponent.h"
 #include "core/ecs/ProcessingList.h"
 
 namespace core {
@@ -56,7 +60,7 @@ public:
 class EntityProcessingSystemWithTime : public EntitySystem {
 public:
     EntityProcessingSystemWithTime(Aspect aspect, bool subscribeSimTime)
-        : aspect_(aspect), subscribeSimTime_(subscribeSimTime) {}
+        : EntityProcessingSystemWithTime(aspect, subscribeSimTime, {}) {}
 
     void Process() override;
     virtual void Process(Entity& entity, float deltaTime) = 0;
@@ -65,11 +69,22 @@ public:
     bool SubscribeSimTime() const { return subscribeSimTime_; }
 
 protected:
-    // One pass: calls perEntity(entity, deltaTime) as the class comment says.
-    template <class PerEntity>
+    // The list of the system keeps, beside each entity, its components of
+    // the listed kinds (kinds the aspect requires).
+    EntityProcessingSystemWithTime(Aspect aspect, bool subscribeSimTime, std::vector<int> listedKinds)
+        : aspect_(aspect), subscribeSimTime_(subscribeSimTime), entities_(std::move(listedKinds)) {}
+
+    // One pass: calls perEntity(entity, components, deltaTime) as the class
+    // comment says, with the entity's components of the kListedKinds listed
+    // kinds.
+    template <std::size_t kListedKinds, class PerEntity>
     void ProcessEntities(PerEntity&& perEntity) {
         const float deltaTime = PassDelta();
-        entities_.ForEach(NextEntityId(), [&](Entity& entity) { perEntity(entity, deltaTime); });
+        const EntityManager& manager = Entities();
+        entities_.ForEach<kListedKinds>(
+            manager.NextId(),
+            [&manager](const Entity& entity) { return manager.AnyDeleting() && entity.DeletingState(); },
+            [&](Entity& entity, IComponent* const* components) { perEntity(entity, components, deltaTime); });
     }
 
 private:
@@ -77,8 +92,7 @@ private:
     friend class SystemManager;
 
     float PassDelta() const;
-    // Entities with this id or above were made after the pass started.
-    int32_t NextEntityId() const;
+    const EntityManager& Entities() const;
     // Lists the entity (new to the world or to the system) when the aspect
     // accepts it.
     void Admit(Entity& entity);
@@ -91,20 +105,35 @@ private:
     ProcessingList entities_;
 };
 
-// A processing system whose pass calls the derived Process(entity, deltaTime)
-// directly instead of through the vtable, so the compiler can inline it into
-// the loop: one virtual call per pass rather than one per entity. Derive as
-//   class MoveSystem final : public InlineEntityProcessingSystem<MoveSystem>
-template <class Derived>
-class InlineEntityProcessingSystem : public EntityProcessingSystemWithTime {
+// A processing system over the entities that carry every one of Kinds. Its
+// pass hands each entity's components to
+//   Derived::Process(Entity& entity, Kinds&... components, float deltaTime)
+// and calls it directly instead of through the vtable, so the compiler can
+// inline it into the loop: one virtual call per pass rather than one per
+// entity, and the components come from the system's list without a lookup. Derive as
+//   class MoveSystem final : public ComponentProcessingSystem<MoveSystem, Position, Velocity>
+template <class Derived, class... Kinds>
+class ComponentProcessingSystem : public EntityProcessingSystemWithTime {
 public:
-    using EntityProcessingSystemWithTime::EntityProcessingSystemWithTime;
-    using EntityProcessingSystemWithTime::Process;
+    static_assert(sizeof...(Kinds) > 0, "a component processing system names the kinds it processes");
+
+    explicit ComponentProcessingSystem(bool subscribeSimTime)
+        : EntityProcessingSystemWithTime(Aspect::All<Kinds...>(), subscribeSimTime, {ComponentTypeIndex<Kinds>()...}) {}
 
     void Process() override {
-        ProcessEntities([this](Entity& entity, float deltaTime) {
-            static_cast<Derived*>(this)->Derived::Process(entity, deltaTime);
+        ProcessEntities<sizeof...(Kinds)>([this](Entity& entity, IComponent* const* components, float deltaTime) {
+            ProcessWith(entity, components, deltaTime, std::index_sequence_for<Kinds...>{});
         });
+    }
+
+    void Process(Entity& entity, float deltaTime) final {
+        static_cast<Derived*>(this)->Derived::Process(entity, *entity.GetComponent<Kinds>()..., deltaTime);
+    }
+
+private:
+    template <std::size_t... Index>
+    void ProcessWith(Entity& entity, IComponent* const* components, float deltaTime, std::index_sequence<Index...>) {
+        static_cast<Derived*>(this)->Derived::Process(entity, static_cast<Kinds&>(*components[Index])..., deltaTime);
     }
 };
 
