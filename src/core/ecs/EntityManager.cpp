@@ -1,10 +1,8 @@
 #include "core/ecs/EntityManager.h"
 
-#include <fmt/format.h>
-
+#include <algorithm>
 #include <new>
 
-#include "core/DLog.h"
 #include "core/ecs/EntityWorld.h"
 
 namespace core {
@@ -27,16 +25,17 @@ Entity& EntityManager::Create() {
     }
     Entity& entity = *slots_[slot];
     entity.id_ = nextId_++;
-    slotOfId_.push_back(static_cast<int32_t>(slot));
     active_.Add(&entity);
     for (EntityProcessingSystemWithTime* system : world_.SystemManager().processingSystems_) system->Admit(entity);
     return entity;
 }
 
 Entity* EntityManager::GetEntity(int32_t id) const {
-    if (id < 0 || static_cast<std::size_t>(id) >= slotOfId_.size()) return nullptr;
-    const int32_t slot = slotOfId_[static_cast<std::size_t>(id)];
-    return slot < 0 ? nullptr : slots_[static_cast<std::size_t>(slot)];
+    // The world's entities are in id order; a table by id would grow with
+    // every entity ever made.
+    const auto found = std::lower_bound(active_.begin(), active_.end(), id,
+                                        [](const Entity* entity, int32_t wanted) { return entity->id_ < wanted; });
+    return found != active_.end() && (*found)->id_ == id ? *found : nullptr;
 }
 
 Bag<Entity*> EntityManager::GetEntities(const Aspect& aspect) const {
@@ -99,7 +98,6 @@ void EntityManager::ApplyRemovals() {
         for (int kind = 0; kind < kMaxComponentTypes; ++kind) {
             if (entity->mask_.test(static_cast<std::size_t>(kind))) storages_[static_cast<std::size_t>(kind)]->Remove(entity->slot_);
         }
-        slotOfId_[static_cast<std::size_t>(entity->id_)] = -1;
         entity->id_ = -1;
         entity->mask_.reset();
         entity->isEnabled_ = true;

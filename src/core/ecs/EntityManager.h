@@ -84,7 +84,6 @@ private:
     std::vector<Entity*> slots_;
     std::deque<Entity::Names> names_;  // by slot
     std::vector<uint32_t> freeSlots_;
-    std::vector<int32_t> slotOfId_;  // by id; -1 once the entity has left
     Bag<Entity*> active_;
     std::vector<Entity*> leaving_;
     std::array<std::unique_ptr<ComponentStorageBase>, kMaxComponentTypes> storages_;  // by component kind
