@@ -110,7 +110,8 @@ private:
 //   Derived::Process(Entity& entity, Kinds&... components, float deltaTime)
 // and calls it directly instead of through the vtable, so the compiler can
 // inline it into the loop: one virtual call per pass rather than one per
-// entity, and the components come from the system's list without a lookup. Derive as
+// entity, and the components come from the system's list without a lookup.
+// Derive as
 //   class MoveSystem final : public ComponentProcessingSystem<MoveSystem, Position, Velocity>
 template <class Derived, class... Kinds>
 class ComponentProcessingSystem : public EntityProcessingSystemWithTime {
