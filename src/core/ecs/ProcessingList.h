@@ -26,16 +26,14 @@ class ProcessingList {
 public:
     explicit ProcessingList(std::vector<int> listedKinds) : listedKinds_(std::move(listedKinds)) {}
 
-    const std::vector<Entity*>& Entities() const { return entities_; }
-
     // Adds the entity in its id order; nothing when it is listed already.
     void Insert(Entity& entity) {
-        ++changes_;
         std::size_t index = entities_.size();
         if (!entities_.empty() && entities_.back()->Id() >= entity.Id()) {
             index = IndexOf(entity.Id());
             if (entities_[index] == &entity) return;
         }
+        ++changes_;
         // The usual case appends: the newest entity.
         entities_.insert(entities_.begin() + static_cast<std::ptrdiff_t>(index), &entity);
         auto place = components_.begin() + static_cast<std::ptrdiff_t>(index * listedKinds_.size());
