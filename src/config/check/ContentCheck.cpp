@@ -2,11 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <exception>
 #include <ostream>
+#include <optional>
 #include <set>
+#include <string_view>
+#include <utility>
 
 #include "config/ConfigTables.h"
-#include "config/check/ContentRules.h"
 #include "config/check/LogRecorder.h"
 #include "config/dungeon/check/LevelTemplateCheck.h"
 #include "config/monsters/ShakeCameraConfig.h"
@@ -22,6 +26,7 @@ namespace config {
 namespace {
 
 constexpr const char* kPathAsset = GameConfigPathScriptableObject::kResourcePath;
+constexpr const char* kLevelTemplates = "level templates";
 
 class Checker {
 public:
@@ -32,18 +37,45 @@ public:
 
     ContentReport Run() {
         CheckTables();
-        CheckLevelTemplates(configs_, assets_,
-                            {[this](const std::string& source, std::string message) { Add(source, std::move(message)); },
-                             [this](const std::string& source) { Collect(source); }});
-        CheckShakePresets();
-        CheckTemplates();
+        Guard(kLevelTemplates, [this] {
+            CheckLevelTemplates(
+                configs_, assets_,
+                {[this](const std::string& source, std::string message) { Add(source, std::move(message)); },
+                 [this](const std::string& source) { Collect(source); }});
+        });
+        Guard(ShakeCameraConfig::kResourcePath, [this] { CheckShakePresets(); });
+        Guard("templates", [this] { CheckTemplates(); });
         queue_.Drain();
         Collect("content folder");
         return std::move(report_);
     }
 
 private:
-    void Add(const std::string& source, std::string message) { report_.findings.push_back({source, std::move(message)}); }
+    // A problem found twice (a lookup logging the same miss for each row
+    // that asks, say) is reported once.
+    void Add(const std::string& source, std::string message) {
+        if (reported_.emplace(source, message).second) report_.findings.push_back({source, std::move(message)});
+    }
+
+    // Runs one part of the check; answers the error it threw, as a finding.
+    template <class Part>
+    static std::optional<std::string> Stopped(Part part) {
+        try {
+            part();
+        } catch (const std::exception& error) {
+            return fmt::format("the check stopped: {0}", error.what());
+        }
+        return std::nullopt;
+    }
+
+    // Runs one part of the check; an error it throws becomes a finding of
+    // `source`, and the check goes on with the next part.
+    template <class Part>
+    void Guard(const std::string& source, Part part) {
+        const auto stopped = Stopped(part);
+        Collect(source);
+        if (stopped) Add(source, *stopped);
+    }
 
     // Every line logged since the last call, as findings of `source`.
     void Collect(const std::string& source) {
@@ -79,19 +111,32 @@ private:
                 }
             }
             Collect(name);
-            const TableType* type = configs_.Types().Find(setup->GetDataClass(name));
-            if (!type) continue;
-            ++report_.tables;
-            auto table = configs_.GetConfig(*type);
-            Collect(name);
-            if (!table) continue;
-            if (const TableRule rule = FindContentRule(*type)) {
-                std::vector<std::string> findings;
-                rule(*table, configs_, findings);
-                Collect(name);
-                for (auto& finding : findings) Add(name, std::move(finding));
-            }
+            if (const TableType* type = configs_.Types().Find(setup->GetDataClass(name))) CheckTable(name, *type);
         }
+    }
+
+    // Reads one table and runs its content rule. An error of the table's
+    // post-load step that the rule finds again at its row is reported once,
+    // by the row.
+    void CheckTable(const std::string& name, const TableType& type) {
+        ++report_.tables;
+        auto table = configs_.GetConfig(type);
+        std::vector<LoggedLine> loading = recorder_.TakeLines();
+        std::vector<std::string> findings;
+        if (const TableRule rule = configs_.Types().RuleOf(type); rule && table) {
+            if (auto stopped = Stopped([&] { rule(*table, configs_, findings); })) findings.push_back(*stopped);
+        }
+        const std::string loadFailure = fmt::format("Config: {0} ", type.FullName());
+        for (auto& line : loading) {
+            const std::string_view text = line.text;
+            const bool foundAtRow = text.starts_with(loadFailure) &&
+                                    std::any_of(findings.begin(), findings.end(), [&](const std::string& finding) {
+                                        return finding.ends_with(fmt::format(": {0}", text.substr(loadFailure.size())));
+                                    });
+            if (!foundAtRow) Add(name, std::move(line.text));
+        }
+        Collect(name);
+        for (auto& finding : findings) Add(name, std::move(finding));
     }
 
     void CheckShakePresets() {
@@ -143,6 +188,7 @@ private:
     platform::engine::DirectoryAssetStore assets_;
     ConfigManager configs_;
     ContentReport report_;
+    std::set<std::pair<std::string, std::string>> reported_;
 };
 
 }  // namespace
