@@ -21,6 +21,7 @@
 #include "platform/engine/resources/ContentFolder.h"
 #include "platform/engine/resources/DirectoryAssetStore.h"
 #include "platform/json/Mapper.h"
+#include "platform/json/UnreadKeys.h"
 
 namespace config {
 namespace {
@@ -53,8 +54,10 @@ public:
 private:
     // A problem found twice (a lookup logging the same miss for each row
     // that asks, say) is reported once.
-    void Add(const std::string& source, std::string message) {
-        if (reported_.emplace(source, message).second) report_.findings.push_back({source, std::move(message)});
+    void Add(const std::string& source, std::string message, bool warning = false) {
+        if (reported_.emplace(source, message).second) {
+            report_.findings.push_back({source, std::move(message), warning});
+        }
     }
 
     // Runs one part of the check; answers the error it threw, as a finding.
@@ -79,7 +82,7 @@ private:
 
     // Every line logged since the last call, as findings of `source`.
     void Collect(const std::string& source) {
-        for (auto& line : recorder_.TakeLines()) Add(source, std::move(line.text));
+        for (auto& line : recorder_.TakeLines()) Add(source, std::move(line.text), !line.error);
     }
 
     void CheckPathAsset(const GameConfigPathScriptableObject& setup) {
@@ -94,6 +97,18 @@ private:
         }
     }
 
+    // One table as its text read: the lines logged and the keys left unread
+    // meanwhile.
+    struct ReadTable {
+        std::string name;
+        const TableType* type;
+        std::shared_ptr<IConfig> table;
+        std::vector<LoggedLine> loading;
+        std::vector<platform::json::UnreadKey> unread;
+    };
+
+    // Every table is read before any rule runs, so a table a rule fetches
+    // from another is read, and its keys are counted, on its own turn.
     void CheckTables() {
         auto setup = configs_.GetSetup();
         Collect(kPathAsset);
@@ -101,6 +116,7 @@ private:
         configs_.Init();
         Collect(kPathAsset);
         const auto startUp = setup->GetListConfigInitWhenRun(false);
+        std::vector<ReadTable> tables;
         for (const auto& name : setup->configNames) {
             if (std::find(startUp.begin(), startUp.end(), name) == startUp.end()) {
                 const std::string path = ConfigManager::FOLDER + name;
@@ -111,29 +127,37 @@ private:
                 }
             }
             Collect(name);
-            if (const TableType* type = configs_.Types().Find(setup->GetDataClass(name))) CheckTable(name, *type);
+            const TableType* type = configs_.Types().Find(setup->GetDataClass(name));
+            if (!type) continue;
+            ++report_.tables;
+            platform::json::UnreadKeyRecorder unread;
+            auto table = configs_.GetConfig(*type);
+            tables.push_back({name, type, std::move(table), recorder_.TakeLines(), unread.TakeUnread()});
         }
+        for (auto& table : tables) CheckTable(table);
     }
 
-    // Reads one table and runs its content rule. An error of the table's
-    // post-load step that the rule finds again at its row is reported once,
-    // by the row.
-    void CheckTable(const std::string& name, const TableType& type) {
-        ++report_.tables;
-        auto table = configs_.GetConfig(type);
-        std::vector<LoggedLine> loading = recorder_.TakeLines();
+    // Reports how one table read and runs its content rule. An error of the
+    // table's post-load step that the rule finds again at its row is
+    // reported once, by the row.
+    void CheckTable(ReadTable& read) {
+        const std::string& name = read.name;
         std::vector<std::string> findings;
-        if (const TableRule rule = configs_.Types().RuleOf(type); rule && table) {
-            if (auto stopped = Stopped([&] { rule(*table, configs_, findings); })) findings.push_back(*stopped);
+        if (const TableRule rule = configs_.Types().RuleOf(*read.type); rule && read.table) {
+            if (auto stopped = Stopped([&] { rule(*read.table, configs_, findings); })) findings.push_back(*stopped);
         }
-        const std::string loadFailure = fmt::format("Config: {0} ", type.FullName());
-        for (auto& line : loading) {
+        const std::string loadFailure = fmt::format("Config: {0} ", read.type->FullName());
+        for (auto& line : read.loading) {
             const std::string_view text = line.text;
             const bool foundAtRow = text.starts_with(loadFailure) &&
                                     std::any_of(findings.begin(), findings.end(), [&](const std::string& finding) {
                                         return finding.ends_with(fmt::format(": {0}", text.substr(loadFailure.size())));
                                     });
-            if (!foundAtRow) Add(name, std::move(line.text));
+            if (!foundAtRow) Add(name, std::move(line.text), !line.error);
+        }
+        for (const auto& [path, key] : read.unread) {
+            const std::string row = path.empty() ? std::string("the top level") : fmt::format("row '{0}'", path);
+            Add(name, fmt::format("config/{0}.json, {1}: nothing reads the key '{2}'", name, row, key), true);
         }
         Collect(name);
         for (auto& finding : findings) Add(name, std::move(finding));
@@ -198,7 +222,9 @@ ContentReport CheckContent(const std::filesystem::path& dataFolder, const TableT
 }
 
 void PrintContentReport(const ContentReport& report, std::ostream& out) {
-    for (const auto& finding : report.findings) out << finding.source << ": " << finding.message << '\n';
+    for (const auto& finding : report.findings) {
+        out << finding.source << (finding.warning ? ": warning: " : ": ") << finding.message << '\n';
+    }
     out << fmt::format("Content check: {0} tables, {1} templates, {2} problems\n", report.tables, report.templates,
                        report.findings.size());
 }
