@@ -80,6 +80,14 @@ private:
         if (stopped) Add(source, *stopped);
     }
 
+    // A warning for every key of `file` no member read.
+    void AddUnread(const std::string& source, const std::string& file, const std::vector<platform::json::UnreadKey>& unread) {
+        for (const auto& [path, key] : unread) {
+            const std::string row = path.empty() ? std::string("the top level") : fmt::format("row '{0}'", path);
+            Add(source, fmt::format("{0}, {1}: nothing reads the key '{2}'", file, row, key), true);
+        }
+    }
+
     // Every line logged since the last call, as findings of `source`.
     void Collect(const std::string& source) {
         for (auto& line : recorder_.TakeLines()) Add(source, std::move(line.text), !line.error);
@@ -97,6 +105,14 @@ private:
         }
     }
 
+    std::shared_ptr<GameConfigPathScriptableObject> ReadPathAsset() {
+        platform::json::UnreadKeyRecorder unread;
+        auto setup = configs_.GetSetup();
+        Collect(kPathAsset);
+        AddUnread(kPathAsset, "tools/GameConfigPath.json", unread.TakeUnread());
+        return setup;
+    }
+
     // One table as its text read: the lines logged and the keys left unread
     // meanwhile.
     struct ReadTable {
@@ -110,8 +126,7 @@ private:
     // Every table is read before any rule runs, so a table a rule fetches
     // from another is read, and its keys are counted, on its own turn.
     void CheckTables() {
-        auto setup = configs_.GetSetup();
-        Collect(kPathAsset);
+        auto setup = ReadPathAsset();
         CheckPathAsset(*setup);
         configs_.Init();
         Collect(kPathAsset);
@@ -155,10 +170,7 @@ private:
                                     });
             if (!foundAtRow) Add(name, std::move(line.text), !line.error);
         }
-        for (const auto& [path, key] : read.unread) {
-            const std::string row = path.empty() ? std::string("the top level") : fmt::format("row '{0}'", path);
-            Add(name, fmt::format("config/{0}.json, {1}: nothing reads the key '{2}'", name, row, key), true);
-        }
+        AddUnread(name, fmt::format("config/{0}.json", name), read.unread);
         Collect(name);
         for (auto& finding : findings) Add(name, std::move(finding));
     }
@@ -171,7 +183,9 @@ private:
             Add(source, "the camera-shake asset is missing");
             return;
         }
+        platform::json::UnreadKeyRecorder unread;
         auto read = platform::json::Read<ShakeCameraConfig>(*text);
+        AddUnread(source, "tools/ShakeCameraConfig.json", unread.TakeUnread());
         if (!read.Ok()) {
             Add(source, read.ErrorMessage());
             return;

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "config/ConfigTables.h"
 #include "config/constants/GameConfigConstant.h"
@@ -168,6 +170,38 @@ TEST(ContentCheckTest, TheSameProblemIsReportedOnce) {
     ASSERT_EQ(report.findings.size(), 2u) << Describe(report);
     EXPECT_EQ(report.findings[0].message, "row 'a': twice and more");
     EXPECT_EQ(report.findings[1].message, "row 'b': twice and more");
+}
+
+TEST(ContentCheckTest, AKeyNothingReadsIsAWarningNamingFileRowAndKey) {
+    ContentCopy copy;
+    copy.EditJson("config/HeroConfig.json", [](Json& table) { table["basic"]["1_1"]["atack"] = 1; });
+    copy.EditJson("config/DungeonConfig.json", [](Json& table) {
+        table["stages"]["32"]["goalz"] = "KillAllEnemy";
+        table["dungeonz"] = Json::object();
+    });
+    copy.EditJson("config/DailyChallengeMonsterConfig.json",
+                  [](Json& table) { table["monsters_NORMAL"]["1002_1_10"]["hpp"] = 3; });
+    copy.EditJson("tools/ShakeCameraConfig.json", [](Json& asset) { asset["dict"][0]["strenght"] = 1; });
+    const ContentReport report = CheckContent(copy.Path(), GameTableTypes());
+
+    std::vector<std::pair<std::string, std::string>> expected = {
+        {"HeroConfig", "config/HeroConfig.json, row 'basic.1_1': nothing reads the key 'atack'"},
+        {"DungeonConfig", "config/DungeonConfig.json, row 'stages.32': nothing reads the key 'goalz'"},
+        {"DungeonConfig", "config/DungeonConfig.json, the top level: nothing reads the key 'dungeonz'"},
+        {"DailyChallengeMonsterConfig",
+         "config/DailyChallengeMonsterConfig.json, row 'monsters_NORMAL.1002_1_10': nothing reads the key 'hpp'"},
+        {"ScriptableObject/ShakeCameraConfig",
+         "tools/ShakeCameraConfig.json, row 'dict[0]': nothing reads the key 'strenght'"},
+    };
+    std::vector<std::pair<std::string, std::string>> found;
+    for (const auto& finding : report.findings) {
+        EXPECT_TRUE(finding.warning) << finding.source << ": " << finding.message;
+        found.emplace_back(finding.source, finding.message);
+    }
+    std::sort(expected.begin(), expected.end());
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, expected) << Describe(report);
+    EXPECT_NE(Describe(report).find("HeroConfig: warning: config/HeroConfig.json"), std::string::npos);
 }
 
 TEST(ContentCheckTest, TheCommandAnswersItsExitStatus) {
