@@ -3,14 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <exception>
 #include <ostream>
-#include <optional>
 #include <set>
 #include <string_view>
 #include <utility>
 
 #include "config/ConfigTables.h"
+#include "config/check/ContentRules.h"
 #include "config/check/LogRecorder.h"
 #include "config/dungeon/check/LevelTemplateCheck.h"
 #include "config/monsters/ShakeCameraConfig.h"
@@ -28,6 +27,8 @@ namespace {
 
 constexpr const char* kPathAsset = GameConfigPathScriptableObject::kResourcePath;
 constexpr const char* kLevelTemplates = "level templates";
+// What an error that ends a part of the check is prefixed with.
+constexpr const char* kStopped = "the check stopped";
 
 class Checker {
 public:
@@ -60,24 +61,14 @@ private:
         }
     }
 
-    // Runs one part of the check; answers the error it threw, as a finding.
-    template <class Part>
-    static std::optional<std::string> Stopped(Part part) {
-        try {
-            part();
-        } catch (const std::exception& error) {
-            return fmt::format("the check stopped: {0}", error.what());
-        }
-        return std::nullopt;
-    }
-
     // Runs one part of the check; an error it throws becomes a finding of
     // `source`, and the check goes on with the next part.
     template <class Part>
     void Guard(const std::string& source, Part part) {
-        const auto stopped = Stopped(part);
+        Findings stopped;
+        Expect(stopped, kStopped, part);
         Collect(source);
-        if (stopped) Add(source, *stopped);
+        for (auto& finding : stopped) Add(source, std::move(finding));
     }
 
     // A warning for every key of `file` no member read.
@@ -159,7 +150,7 @@ private:
         const std::string& name = read.name;
         std::vector<std::string> findings;
         if (const TableRule rule = configs_.Types().RuleOf(*read.type); rule && read.table) {
-            if (auto stopped = Stopped([&] { rule(*read.table, configs_, findings); })) findings.push_back(*stopped);
+            Expect(findings, kStopped, [&] { rule(*read.table, configs_, findings); });
         }
         const std::string loadFailure = fmt::format("Config: {0} ", read.type->FullName());
         for (auto& line : read.loading) {
@@ -170,6 +161,7 @@ private:
                                     });
             if (!foundAtRow) Add(name, std::move(line.text), !line.error);
         }
+        // The text of "Config/<name>" is the file config/<name>.json of the data folder.
         AddUnread(name, fmt::format("config/{0}.json", name), read.unread);
         Collect(name);
         for (auto& finding : findings) Add(name, std::move(finding));
