@@ -72,7 +72,8 @@ private:
     }
 
     // A warning for every key of `file` no member read.
-    void AddUnread(const std::string& source, const std::string& file, const std::vector<platform::json::UnreadKey>& unread) {
+    void AddUnread(const std::string& source, const std::string& file,
+                   const std::vector<platform::json::UnreadKey>& unread) {
         for (const auto& [path, key] : unread) {
             const std::string row = path.empty() ? std::string("the top level") : fmt::format("row '{0}'", path);
             Add(source, fmt::format("{0}, {1}: nothing reads the key '{2}'", file, row, key), true);

@@ -25,13 +25,12 @@ bool IsWholeNumber(const std::string& text) {
 // loaded.
 template <class Row>
 void CheckTotals(const char* dictionary, const OrderedMap<Row>& rows, Findings& findings) {
-    ExpectRows(findings, dictionary, rows, [&](const std::string& key, const Row& row) {
+    ExpectRows(findings, dictionary, rows, [&](const std::string& where, const Row& row) {
         Row copy = row;
         copy.ParseRates();
         copy.RarityValue();
         for (const auto& [message, total] : copy.FailedTotals()) {
-            findings.push_back(fmt::format("{0} row '{1}': {2} (the sum is {3} in single precision)", dictionary, key,
-                                           message, total));
+            findings.push_back(fmt::format("{0}: {1} (the sum is {2} in single precision)", where, message, total));
         }
     });
 }
@@ -170,21 +169,23 @@ void CheckEquipmentGeneration(IConfig& table, ConfigManager&, Findings& findings
         {"chestArmorMainStats", &generation.chestArmorMainStats}, {"pantArmorMainStats", &generation.pantArmorMainStats},
         {"accessoryMainStats", &generation.accessoryMainStats}};
     for (const auto& [name, rows] : mains) {
-        ExpectRows(findings, name, *rows, [](const std::string&, const T::MainStats& row) { row.Rarity(); });
+        ExpectRows(findings, name, *rows, [](const T::MainStats& row) { row.Rarity(); });
     }
     if (auto* cosmetic = dynamic_cast<JsonCosmeticEquipmentDropConfig*>(&generation)) {
-        ExpectRows(findings, "wingsMainStats", cosmetic->wingsMainStats, [](const std::string&, const T::MainStats& row) { row.Rarity(); });
+        ExpectRows(findings, "wingsMainStats", cosmetic->wingsMainStats, [](const T::MainStats& row) { row.Rarity(); });
     }
-    ExpectRows(findings, "bonusStatsTypes", generation.bonusStatsTypes, [](const std::string&, const T::BonusStatsType& row) {
+    ExpectRows(findings, "bonusStatsTypes", generation.bonusStatsTypes, [](const T::BonusStatsType& row) {
         row.EquipmentType();
         row.StatsType();
     });
-    ExpectRows(findings, "bonusStatsQuantities", generation.bonusStatsQuantities, [](const std::string&, const T::BonusStatsQuantity& row) { row.Rarity(); });
-    ExpectRows(findings, "bonusStatsValues", generation.bonusStatsValues, [](const std::string&, const T::BonusStatsValue& row) {
+    ExpectRows(findings, "bonusStatsQuantities", generation.bonusStatsQuantities,
+               [](const T::BonusStatsQuantity& row) { row.Rarity(); });
+    ExpectRows(findings, "bonusStatsValues", generation.bonusStatsValues, [](const T::BonusStatsValue& row) {
         row.Rarity();
         row.StatsType();
     });
-    ExpectRows(findings, "runeSlotAvailability", generation.runeSlotAvailability, [](const std::string&, const T::RuneSlotAvailability& row) {
+    ExpectRows(findings, "runeSlotAvailability", generation.runeSlotAvailability,
+               [](const T::RuneSlotAvailability& row) {
                    row.EquipmentTypeValue();
                    row.RarityValue();
                });

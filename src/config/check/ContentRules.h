@@ -8,6 +8,7 @@
 
 #include <exception>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "config/registry/ConfigManager.h"
@@ -29,12 +30,19 @@ void Expect(Findings& findings, const std::string& where, Check check) {
     }
 }
 
-// Runs `check(key, row)` for every row of a dictionary, each as an Expect of
-// "<dictionary> row '<key>'".
+// Runs `check(row)`, or `check(where, row)`, for every row of a dictionary,
+// each as an Expect of where = "<dictionary> row '<key>'".
 template <class Row, class Check>
 void ExpectRows(Findings& findings, const std::string& dictionary, const OrderedMap<Row>& rows, Check check) {
     for (const auto& [key, row] : rows) {
-        Expect(findings, fmt::format("{0} row '{1}'", dictionary, key), [&] { check(key, row); });
+        const std::string where = fmt::format("{0} row '{1}'", dictionary, key);
+        Expect(findings, where, [&] {
+            if constexpr (std::is_invocable_v<Check&, const Row&>) {
+                check(row);
+            } else {
+                check(where, row);
+            }
+        });
     }
 }
 

@@ -268,8 +268,7 @@ void CheckCrafting(IConfig& table, ConfigManager&, Findings& findings) {
 void CheckRunes(IConfig& table, ConfigManager&, Findings& findings) {
     auto& runes = static_cast<RuneConfig&>(table);
     std::set<userdata::RuneType> kinds;
-    ExpectRows(findings, "runes", runes.runes,
-               [&](const std::string&, const auto& rune) { kinds.insert(rune.RuneTypeValue()); });
+    ExpectRows(findings, "runes", runes.runes, [&](const RuneItemConfig& rune) { kinds.insert(rune.RuneTypeValue()); });
     for (userdata::RuneType kind : kinds) {
         const std::string name = EnumToString(kind);
         Expect(findings, name, [&] {
