@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "LogCapture.h"
+#include "support/core/LogCapture.h"
 #include "ManualGameClock.h"
 #include "platform/json/Mapper.h"
 #include "support/platform/TempFolder.h"
@@ -152,7 +152,7 @@ TEST_F(SaveController, WithoutATargetNothingIsWritten) {
 }
 
 TEST_F(SaveController, AFailedWriteIsLoggedArmsNoBackupAndIsRetriedAtTheNextSave) {
-    userdata_test::LogCapture log;
+    test_support::LogCapture log;
     fs::create_directories(temp.Path() / Controller::fileName2 / "in-the-way");
     controller.SetTarget(Account(1));
     controller.ForceSave();
@@ -195,7 +195,7 @@ TEST_P(LoadFallbacks, UseTheMainFileOrElseTheNewestReadableBackup) {
     place(Controller::fileName2, c.main, 1000);
     place(Controller::pathFileBackup[0], c.first, c.firstStamp);
     place(Controller::pathFileBackup[1], c.second, c.secondStamp);
-    userdata_test::LogCapture log;
+    test_support::LogCapture log;
 
     EXPECT_TRUE(controller.HasUserData());
     auto loaded = controller.LoadUserData();
@@ -239,7 +239,7 @@ class DamagedMainFile : public SaveController, public testing::WithParamInterfac
 TEST_P(DamagedMainFile, FailsWithAClearLogLineAndNoCrash) {
     const DamagedCase& c = GetParam();
     WriteRaw(Controller::fileName2, c.bytes);
-    userdata_test::LogCapture log;
+    test_support::LogCapture log;
     auto loaded = controller.LoadUserData();
     ASSERT_FALSE(loaded.Ok());
     EXPECT_NE(loaded.ErrorMessage().find(c.reason), std::string::npos) << loaded.ErrorMessage();

@@ -11,7 +11,7 @@
 
 #include "platform/engine/PersistentFolder.h"
 #include "platform/engine/Random.h"
-#include "support/platform/RecordingLogSink.h"
+#include "support/core/LogCapture.h"
 #include "support/platform/TempFolder.h"
 
 namespace platform::engine {
@@ -128,7 +128,7 @@ TEST_F(FilePreferenceStoreTest, ChangesReachTheFileAtFlushAndAtTheEnd) {
 }
 
 TEST_F(FilePreferenceStoreTest, AFailedFlushKeepsTheValuesAndRetries) {
-    test_support::RecordingLogSink log;
+    test_support::LogCapture log;
     FilePreferenceStore store(*folder_);
     store.SetInt("kept", 9);
     fs::create_directory(File("prefs.json"));  // the rename cannot replace a folder
@@ -142,7 +142,7 @@ TEST_F(FilePreferenceStoreTest, AFailedFlushKeepsTheValuesAndRetries) {
 }
 
 TEST_F(FilePreferenceStoreTest, UnstorableValuesAreRefusedAndLogged) {
-    test_support::RecordingLogSink log;
+    test_support::LogCapture log;
     FilePreferenceStore store(*folder_);
     store.SetFloat("speed", 1.0f);
     store.SetFloat("speed", std::numeric_limits<float>::quiet_NaN());
@@ -176,7 +176,7 @@ class UnreadablePreferenceFile : public FilePreferenceStoreTest, public testing:
 TEST_P(UnreadablePreferenceFile, IsMovedAsideAndTheStoreStartsEmpty) {
     const BadFile& bad = GetParam();
     WriteFile("prefs.json", bad.bytes);
-    test_support::RecordingLogSink log;
+    test_support::LogCapture log;
 
     FilePreferenceStore store(*folder_);
 
@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FilePreferenceStoreTest, AFolderInPlaceOfTheFileIsMovedAsideToo) {
     fs::create_directory(File("prefs.json"));
-    test_support::RecordingLogSink log;
+    test_support::LogCapture log;
     FilePreferenceStore store(*folder_);
     EXPECT_TRUE(fs::exists(File("prefs.json.corrupt")));
     store.SetInt("a", 1);

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/engine/PersistentFolder.h"
-#include "support/platform/RecordingLogSink.h"
+#include "support/core/LogCapture.h"
 #include "support/platform/TempFolder.h"
 
 namespace platform::engine {
@@ -34,7 +34,7 @@ protected:
 
     test_support::TempFolder temp_;
     std::unique_ptr<PersistentFolder> folder_;
-    test_support::RecordingLogSink log_;
+    test_support::LogCapture log_;
 };
 
 TEST_F(FileSecureStoreTest, ValuesSurviveAReopenAndRemoveForgetsThem) {
