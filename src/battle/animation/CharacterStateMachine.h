@@ -3,7 +3,9 @@
 #include <memory>
 #include <string_view>
 
+#include "battle/animation/CharacterEvent.h"
 #include "battle/control/HeroStateMachine.h"
+#include "battle/input/CharacterInputComponent.h"
 #include "core/ecs/EntitySystem.h"
 #include "core/ecs/IComponent.h"
 
@@ -29,12 +31,19 @@ public:
 // Steps every fighter's state machine once per simulation step: the fighters
 // with a state machine, an input and events. Off until the dungeon's prepare
 // step has finished.
-class CharacterStateMachineSystem final : public core::EntityProcessingSystemWithTime {
+class CharacterStateMachineSystem final
+    : public core::ComponentProcessingSystem<CharacterStateMachineSystem, CharacterStateMachineComponent,
+                                             CharacterInputComponent, CharacterEventComponent> {
 public:
-    explicit CharacterStateMachineSystem(bool subscribeSimTime);
+    explicit CharacterStateMachineSystem(bool subscribeSimTime) : ComponentProcessingSystem(subscribeSimTime) {
+        enableUpdate = false;
+    }
 
-    using EntityProcessingSystemWithTime::Process;
-    void Process(core::Entity& entity, float deltaTime) override;
+    using ComponentProcessingSystem::Process;
+    void Process(core::Entity&, CharacterStateMachineComponent& stateMachine, CharacterInputComponent&,
+                 CharacterEventComponent&, float deltaTime) {
+        stateMachine.Update(deltaTime);
+    }
 };
 
 }  // namespace battle
