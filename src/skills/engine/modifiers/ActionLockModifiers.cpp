@@ -7,6 +7,8 @@
 #include "core/Errors.h"
 #include "skills/engine/Character.h"
 #include "skills/engine/casting/SkillCastingRequirement.h"
+#include "skills/engine/events/BuffRecords.h"
+#include "skills/engine/modifiers/BuffModifiers.h"
 #include "skills/engine/modifiers/ModifierEntity.h"
 #include "skills/engine/modifiers/ModifierSupport.h"
 
@@ -108,5 +110,27 @@ void DisableJumpModifier::OnBeReplaced(Character& character) { character.RemoveJ
 void DisableJumpModifier::OnDetach(Character& character) { character.RemoveJumpPreventionModifier(this); }
 
 std::vector<std::any> DisableJumpModifier::Cookies() const { return {info}; }
+
+namespace {
+
+class SilentFromBuff : public SilentModifier::Info, OnBuff<SilentBuff> {
+public:
+    using OnBuff::OnBuff;
+    float SuccessRate() const override { return buff->SuccessRate(); }
+    float Duration() const override { return buff->Duration(); }
+    bool PlayVfx() const override { return buff->Values().playVfx; }
+};
+
+}  // namespace
+
+void RegisterActionLockBuffs(BuffMakers& makers) {
+    makers.Add<DisableJumpBuff>([](auto buff, const BuffModifierSources&) {
+        return std::make_shared<DisableJumpModifier>(
+            std::make_shared<DisableJumpModifier::Info>(buff->Duration(), buff->IsLifeCycleDependOnParentSkill()));
+    });
+    makers.Add<SilentBuff>([](auto buff, const BuffModifierSources& s) {
+        return std::make_shared<SilentModifier>(std::make_shared<SilentFromBuff>(std::move(buff)), s.target);
+    });
+}
 
 }  // namespace skills

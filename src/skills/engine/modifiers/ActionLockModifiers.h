@@ -11,6 +11,7 @@
 // skills, a jump lock forbids jumping.
 namespace skills {
 
+class BuffMakers;
 class ModifierEntity;
 class SkillCastingRequirement;
 
@@ -85,5 +86,8 @@ public:
 private:
     std::shared_ptr<const Info> info;
 };
+
+// The buff kinds this family builds, registered with the buff factory.
+void RegisterActionLockBuffs(BuffMakers& makers);
 
 }  // namespace skills

@@ -8,6 +8,8 @@
 #include "skills/engine/Character.h"
 #include "skills/engine/Skill.h"
 #include "skills/engine/casting/SkillCastingRequirement.h"
+#include "skills/engine/events/BuffRecords.h"
+#include "skills/engine/modifiers/BuffModifiers.h"
 #include "skills/engine/modifiers/ModifierEntity.h"
 #include "skills/engine/modifiers/ModifierSupport.h"
 
@@ -96,5 +98,31 @@ void DarkArcaneModifier::OnCharacterDeath(Character& deadCharacter) {
 }
 
 std::vector<std::any> DarkArcaneModifier::Cookies() const { return {info}; }
+
+namespace {
+
+class CooldownFromBuff : public CooldownModifier::Info, OnBuff<CooldownBuff> {
+public:
+    using OnBuff::OnBuff;
+    float SuccessRate() const override { return buff->SuccessRate(); }
+    CooldownModifier::Mode Mode() const override { return buff->Values().mode; }
+    float Percentage() const override { return buff->Values().bonus; }
+    float RawValue() const override { return buff->Values().rawBonus; }
+    bool ShouldPlayVfx() const override { return buff->Values().playVfx; }
+    std::string Source() const override { return buff->Values().source; }
+};
+
+}  // namespace
+
+void RegisterCooldownBuffs(BuffMakers& makers) {
+    makers.Add<DarkArcaneBuff>([](auto buff, const BuffModifierSources& s) {
+        return std::make_shared<DarkArcaneModifier>(std::make_shared<DarkArcaneModifier::Info>(
+            buff->Duration(), buff->IsLifeCycleDependOnParentSkill(),
+            s.adjustment->AdjustDarkArcaneDurationExtension(buff->Values().skillDurationExtensionPerKill)));
+    });
+    makers.Add<CooldownBuff>([](auto buff, const BuffModifierSources& s) {
+        return std::make_shared<CooldownModifier>(std::make_shared<CooldownFromBuff>(std::move(buff)), s.target);
+    });
+}
 
 }  // namespace skills

@@ -9,6 +9,7 @@
 // The modifiers that act on a fighter's skills rather than its stats.
 namespace skills {
 
+class BuffMakers;
 class ModifierEntity;
 
 // Shortens or lengthens, once, the remaining cooldown of the fighter's
@@ -132,5 +133,8 @@ private:
     std::shared_ptr<const Info> info;
     std::weak_ptr<Skill> parentSkill;
 };
+
+// The buff kinds this family builds, registered with the buff factory.
+void RegisterCooldownBuffs(BuffMakers& makers);
 
 }  // namespace skills

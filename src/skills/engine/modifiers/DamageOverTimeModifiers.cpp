@@ -1,5 +1,7 @@
 #include "skills/engine/modifiers/DamageOverTimeModifiers.h"
 
+#include "skills/engine/events/BuffRecords.h"
+#include "skills/engine/modifiers/BuffModifiers.h"
 #include "skills/engine/modifiers/DamageInfo.h"
 #include "skills/engine/modifiers/ModifierEntity.h"
 #include "skills/engine/modifiers/ModifierSupport.h"
@@ -138,6 +140,42 @@ PoisonModifier::PoisonModifier(std::shared_ptr<const Info> poisonInfo, const Mod
 std::string PoisonModifier::GetEffectPath() const {
     std::string path = info->FxPath();
     return path.empty() ? ColdBurnModifier::GetEffectPath() : path;
+}
+
+namespace {
+
+class BurnFromBuff : public BurnModifier::BurnInfo, OnBuff<BurnBuff> {
+public:
+    using OnBuff::OnBuff;
+    float SuccessRate() const override { return buff->SuccessRate(); }
+    float Duration() const override { return buff->Duration(); }
+    float Interval() const override { return buff->Values().interval; }
+    float DamageScale() const override { return buff->Values().damageScale; }
+    bool ShouldPlayVfx() const override { return buff->Values().playVfx; }
+};
+
+class PoisonFromBuff : public PoisonModifier::Info, OnBuff<PoisonBuff> {
+public:
+    using OnBuff::OnBuff;
+    float SuccessRate() const override { return buff->SuccessRate(); }
+    float Duration() const override { return buff->Duration(); }
+    float MovementSpeedBonus() const override { return buff->Values().movementSpeedBonus; }
+    float DamageInterval() const override { return buff->Values().damageInterval; }
+    float DamageScale() const override { return buff->Values().damageScale; }
+    bool ShouldPlayVfx() const override { return buff->Values().playVfx; }
+    std::string FxPath() const override { return buff->Values().fxPath; }
+    config::DamageType DamageType() const override { return buff->Values().damageType; }
+};
+
+}  // namespace
+
+void RegisterDamageOverTimeBuffs(BuffMakers& makers) {
+    makers.Add<BurnBuff>([](auto buff, const BuffModifierSources& s) {
+        return std::make_shared<BurnModifier>(std::make_shared<BurnFromBuff>(std::move(buff)), s.caster, s.target);
+    });
+    makers.Add<PoisonBuff>([](auto buff, const BuffModifierSources& s) {
+        return std::make_shared<PoisonModifier>(std::make_shared<PoisonFromBuff>(std::move(buff)), s.caster, s.target);
+    });
 }
 
 }  // namespace skills

@@ -19,6 +19,7 @@
 // still dealt.
 namespace skills {
 
+class BuffMakers;
 class ModifierEntity;
 
 class BurnModifier : public TimedModifier {
@@ -194,5 +195,8 @@ public:
 private:
     std::shared_ptr<const Info> info;
 };
+
+// The buff kinds this family builds, registered with the buff factory.
+void RegisterDamageOverTimeBuffs(BuffMakers& makers);
 
 }  // namespace skills

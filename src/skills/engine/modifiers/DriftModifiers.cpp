@@ -4,6 +4,8 @@
 
 #include "skills/engine/Character.h"
 #include "skills/engine/Skill.h"
+#include "skills/engine/events/BuffRecords.h"
+#include "skills/engine/modifiers/BuffModifiers.h"
 #include "skills/engine/modifiers/ModifierEntity.h"
 #include "skills/engine/modifiers/ModifierSupport.h"
 
@@ -193,5 +195,29 @@ void DevourModifier::OnBeReplaced(Character& fighter) { RemoveVelocityModifiers(
 void DevourModifier::OnDetach(Character& fighter) { RemoveVelocityModifiers(); }
 
 std::vector<std::any> DevourModifier::Cookies() const { return {velocityModifiers}; }
+
+namespace {
+
+class DevourFromBuff : public DevourModifier::Info, OnBuff<DevourBuff> {
+public:
+    using OnBuff::OnBuff;
+    float Duration() const override { return buff->Duration(); }
+    Vector2 RunValue() const override { return buff->Values().runValue; }
+    Vector2 DashValue() const override { return buff->Values().dashValue; }
+    Vector2 JumpValue() const override { return buff->Values().jumpValue; }
+    DevourModifier::DirectionMode DirectionMode() const override { return buff->Values().directionMode; }
+};
+
+}  // namespace
+
+void RegisterDriftBuffs(BuffMakers& makers) {
+    // The caster pushes: its place stands for the projectile, its facing for
+    // the projectile's velocity.
+    makers.Add<DevourBuff>([](auto buff, const BuffModifierSources& s) {
+        const Vector3 push{static_cast<float>(s.caster.FacingDirection()), 0.0f, 0.0f};
+        return std::make_shared<DevourModifier>(std::make_shared<DevourFromBuff>(std::move(buff)), s.caster, s.target,
+                                                s.caster.Position(), push);
+    });
+}
 
 }  // namespace skills

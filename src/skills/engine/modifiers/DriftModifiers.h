@@ -19,6 +19,7 @@
 // hit or buff.
 namespace skills {
 
+class BuffMakers;
 class HackToolsForEffector;
 class ModifierEntity;
 
@@ -165,5 +166,8 @@ private:
     Character* character = nullptr;
     std::vector<int32_t> velocityModifiers;
 };
+
+// The buff kinds this family builds, registered with the buff factory.
+void RegisterDriftBuffs(BuffMakers& makers);
 
 }  // namespace skills

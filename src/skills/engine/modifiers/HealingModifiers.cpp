@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "skills/engine/events/BuffRecords.h"
+#include "skills/engine/modifiers/BuffModifiers.h"
 #include "skills/engine/modifiers/DamageInfo.h"
 #include "skills/engine/modifiers/ModifierEntity.h"
 #include "skills/engine/modifiers/ModifierSupport.h"
@@ -100,5 +102,42 @@ void HpModifier::OnBeReplaced(Character& character) { vfx.Return(); }
 void HpModifier::OnDetach(Character& character) { vfx.Return(); }
 
 std::vector<std::any> HpModifier::Cookies() const { return {info}; }
+
+namespace {
+
+class HpFromBuff : public HpModifier::HpInfo, OnBuff<HpBuff> {
+public:
+    using OnBuff::OnBuff;
+    float SuccessRate() const override { return buff->SuccessRate(); }
+    float Duration() const override { return buff->Duration(); }
+    float Interval() const override { return buff->Values().interval; }
+    float Percent() const override { return buff->Values().percent; }
+};
+
+class InstantHpFromBuff : public InstantHpModifierWithText::Info, OnBuff<InstantHpBuff> {
+public:
+    InstantHpFromBuff(std::shared_ptr<const InstantHpBuff> buff, std::string effectPath)
+        : OnBuff(std::move(buff)), effectPath(std::move(effectPath)) {}
+    float Percentage() const override { return buff->Values().percent; }
+    float Point() const override { return buff->Values().point; }
+    std::string EffectPath() const override { return effectPath; }
+
+private:
+    std::string effectPath;
+};
+
+}  // namespace
+
+void RegisterHealingBuffs(BuffMakers& makers) {
+    makers.Add<HpBuff>([](auto buff, const BuffModifierSources& s) {
+        return std::make_shared<HpModifier>(std::make_shared<HpFromBuff>(std::move(buff)), s.target);
+    });
+    makers.Add<InstantHpBuff>([](auto buff, const BuffModifierSources& s) {
+        const InstantHpValues& values = buff->Values();
+        return std::make_shared<InstantHpModifierWithText>(
+            std::make_shared<InstantHpFromBuff>(buff, EffectPathOf(s.target, EffectPathIndex::HpLoop)), s.target,
+            values.playVfx, values.isShowDamage);
+    });
+}
 
 }  // namespace skills

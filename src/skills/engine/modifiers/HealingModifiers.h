@@ -11,6 +11,7 @@
 // shows and the damage step sees it), and a heal over time.
 namespace skills {
 
+class BuffMakers;
 class ModifierEntity;
 
 // Heals in full at attach and ends at the fighter's next update, so several
@@ -124,5 +125,8 @@ private:
     float elapsedSinceLastAddHp = 0.0f;
     LoopingEffect vfx;
 };
+
+// The buff kinds this family builds, registered with the buff factory.
+void RegisterHealingBuffs(BuffMakers& makers);
 
 }  // namespace skills

@@ -6,6 +6,8 @@
 #include "core/DLog.h"
 #include "core/Errors.h"
 #include "skills/engine/Character.h"
+#include "skills/engine/events/BuffRecords.h"
+#include "skills/engine/modifiers/BuffModifiers.h"
 #include "skills/engine/modifiers/DamageInfo.h"
 #include "skills/engine/modifiers/ModifierEntity.h"
 #include "skills/engine/modifiers/ModifierSupport.h"
@@ -258,5 +260,21 @@ void VanishModifier::OnAttach(Character& character) { character.TurnVisibility(f
 void VanishModifier::OnDetach(Character& character) { character.TurnVisibility(true); }
 
 std::vector<std::any> VanishModifier::Cookies() const { return {info}; }
+
+namespace {
+
+class VanishFromBuff : public VanishModifier::Info, OnBuff<VanishBuff> {
+public:
+    using OnBuff::OnBuff;
+    float Duration() const override { return buff->Duration(); }
+};
+
+}  // namespace
+
+void RegisterHoldingBuffs(BuffMakers& makers) {
+    makers.Add<VanishBuff>([](auto buff, const BuffModifierSources&) {
+        return std::make_shared<VanishModifier>(std::make_shared<VanishFromBuff>(std::move(buff)));
+    });
+}
 
 }  // namespace skills

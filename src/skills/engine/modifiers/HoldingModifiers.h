@@ -14,6 +14,7 @@
 // control state and enter by rank.
 namespace skills {
 
+class BuffMakers;
 class ModifierEntity;
 class Projectile;
 
@@ -229,5 +230,8 @@ private:
     bool playMaterialVfx;
     bool playLockVfx;
 };
+
+// The buff kinds this family builds, registered with the buff factory.
+void RegisterHoldingBuffs(BuffMakers& makers);
 
 }  // namespace skills

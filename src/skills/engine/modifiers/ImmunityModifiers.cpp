@@ -1,6 +1,8 @@
 #include "skills/engine/modifiers/ImmunityModifiers.h"
 
 #include "skills/engine/Character.h"
+#include "skills/engine/events/BuffRecords.h"
+#include "skills/engine/modifiers/BuffModifiers.h"
 #include "skills/engine/modifiers/ModifierEntity.h"
 #include "skills/engine/modifiers/ModifierSupport.h"
 
@@ -106,5 +108,42 @@ bool DamageImmuneModifier::IsFinish() const {
 }
 
 std::vector<std::any> DamageImmuneModifier::Cookies() const { return {info}; }
+
+namespace {
+
+class ImmuneFromBuff : public ImmuneModifier::ImmuneInfo, OnBuff<ImmuneBuff> {
+public:
+    using OnBuff::OnBuff;
+    float SuccessRate() const override { return buff->SuccessRate(); }
+    float Duration() const override { return buff->Duration(); }
+    bool ShouldPlayLoopVfx() const override { return buff->Values().playLoopVfx; }
+    bool ShouldPlayFlashVfx() const override { return buff->Values().playFlashVfx; }
+    bool Physical() const override { return buff->Values().physical; }
+    bool Magical() const override { return buff->Values().magical; }
+    bool Pure() const override { return buff->Values().pure; }
+    bool IsLifeCycleDependOnParentSkill() const override { return buff->IsLifeCycleDependOnParentSkill(); }
+};
+
+}  // namespace
+
+void RegisterImmunityBuffs(BuffMakers& makers) {
+    makers.Add<ImmuneBuff>([](auto buff, const BuffModifierSources& s) {
+        return std::make_shared<ImmuneModifier>(std::make_shared<ImmuneFromBuff>(std::move(buff)), s.target);
+    });
+    makers.Add<CcImmuneBuff>([](auto buff, const BuffModifierSources& s) {
+        return std::make_shared<CcImmuneModifier>(
+            std::make_shared<CcImmuneModifier::Info>(buff->Duration(), buff->IsLifeCycleDependOnParentSkill(),
+                                                     buff->Values().isPurification, buff->Values().enableVfx),
+            s.target);
+    });
+    makers.Add<DamageImmuneBuff>([](auto buff, const BuffModifierSources&) {
+        return std::make_shared<DamageImmuneModifier>(
+            std::make_shared<DamageImmuneModifier::Info>(buff->Duration(), buff->IsLifeCycleDependOnParentSkill()));
+    });
+    makers.Add<HardCcImmuneBuff>([](auto buff, const BuffModifierSources&) {
+        return std::make_shared<HardCcImmuneModifier>(
+            std::make_shared<HardCcImmuneModifier::Info>(buff->Duration(), buff->IsLifeCycleDependOnParentSkill()));
+    });
+}
 
 }  // namespace skills

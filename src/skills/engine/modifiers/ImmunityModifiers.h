@@ -14,6 +14,7 @@
 // Immune modifier's record from its cookie 0.
 namespace skills {
 
+class BuffMakers;
 class ModifierEntity;
 
 // The full shield; hits of the damage types it names count as immune hits.
@@ -158,5 +159,8 @@ public:
 private:
     std::shared_ptr<const Info> info;
 };
+
+// The buff kinds this family builds, registered with the buff factory.
+void RegisterImmunityBuffs(BuffMakers& makers);
 
 }  // namespace skills

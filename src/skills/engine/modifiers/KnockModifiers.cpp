@@ -8,6 +8,8 @@
 #include "core/Errors.h"
 #include "skills/engine/Character.h"
 #include "skills/engine/EngineErrors.h"
+#include "skills/engine/events/BuffRecords.h"
+#include "skills/engine/modifiers/BuffModifiers.h"
 #include "skills/engine/modifiers/ModifierEffects.h"
 #include "skills/engine/modifiers/ModifierEntity.h"
 #include "skills/engine/modifiers/ModifierSupport.h"
@@ -243,5 +245,29 @@ void KnockWeightModifier::OnBeReplaced(Character& character) { weight.GiveBack(t
 void KnockWeightModifier::OnDetach(Character& character) { weight.GiveBack(target.Stats()); }
 
 std::vector<std::any> KnockWeightModifier::Cookies() const { return {info}; }
+
+namespace {
+
+template <class Record>
+class WeightFromBuff : public KnockWeightModifier::Info, OnBuff<Record> {
+public:
+    using OnBuff<Record>::OnBuff;
+    float SuccessRate() const override { return this->buff->SuccessRate(); }
+    float Duration() const override { return this->buff->Duration(); }
+    float Weight() const override { return this->buff->Values().weight; }
+};
+
+}  // namespace
+
+void RegisterKnockBuffs(BuffMakers& makers) {
+    makers.Add<KnockbackWeightBuff>([](auto buff, const BuffModifierSources& s) {
+        return std::make_shared<KnockbackWeightModifier>(
+            std::make_shared<WeightFromBuff<KnockbackWeightBuff>>(std::move(buff)), s.target);
+    });
+    makers.Add<KnockdownWeightBuff>([](auto buff, const BuffModifierSources& s) {
+        return std::make_shared<KnockdownWeightModifier>(
+            std::make_shared<WeightFromBuff<KnockdownWeightBuff>>(std::move(buff)), s.target);
+    });
+}
 
 }  // namespace skills

@@ -13,6 +13,7 @@
 // knock is made (its place and facing), in the step of the hit.
 namespace skills {
 
+class BuffMakers;
 class ModifierEntity;
 
 class KnockbackModifier : public TimedModifier {
@@ -207,5 +208,8 @@ public:
         : KnockWeightModifier(std::move(info), target, FighterStat::KnockdownWeight) {}
     ModifierType Type() const override { return ModifierType::KnockdownWeight; }
 };
+
+// The buff kinds this family builds, registered with the buff factory.
+void RegisterKnockBuffs(BuffMakers& makers);
 
 }  // namespace skills

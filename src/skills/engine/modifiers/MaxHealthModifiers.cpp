@@ -5,6 +5,8 @@
 
 #include "core/DLog.h"
 #include "core/Errors.h"
+#include "skills/engine/events/BuffRecords.h"
+#include "skills/engine/modifiers/BuffModifiers.h"
 #include "skills/engine/modifiers/ModifierEntity.h"
 #include "skills/engine/modifiers/ModifierSupport.h"
 
@@ -85,5 +87,14 @@ void ArenaRuneHealthModifier::OnBeReplaced(Character& character) { Release(); }
 void ArenaRuneHealthModifier::OnDetach(Character& character) { Release(); }
 
 std::vector<std::any> ArenaRuneHealthModifier::Cookies() const { return {info}; }
+
+void RegisterMaxHealthBuffs(BuffMakers& makers) {
+    makers.Add<MaxHpOverrideBuff>([](auto buff, const BuffModifierSources& s) {
+        return std::make_shared<MaxHpOverrideModifier>(
+            std::make_shared<ShareFromBuff<MaxHpOverrideBuff>>(std::move(buff), s.adjustment,
+                                                               &ModifierStatsAdjustment::AdjustMaxHpOverride),
+            s.target, s.adjustment->AutoRecoveryHpAfterAdjust());
+    });
+}
 
 }  // namespace skills

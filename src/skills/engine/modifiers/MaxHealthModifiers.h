@@ -11,6 +11,7 @@
 // When one ends, the health above the new maximum is cut.
 namespace skills {
 
+class BuffMakers;
 class ModifierEntity;
 
 // Maximum health by a share of it, with the health refilled when asked. The
@@ -84,5 +85,8 @@ private:
     float duration;
     float percent;
 };
+
+// The buff kinds this family builds, registered with the buff factory.
+void RegisterMaxHealthBuffs(BuffMakers& makers);
 
 }  // namespace skills

@@ -1,6 +1,8 @@
 #include "skills/engine/modifiers/MitigationModifiers.h"
 
 #include "skills/engine/Character.h"
+#include "skills/engine/events/BuffRecords.h"
+#include "skills/engine/modifiers/BuffModifiers.h"
 #include "skills/engine/modifiers/ModifierEntity.h"
 #include "skills/engine/modifiers/ModifierSupport.h"
 
@@ -178,6 +180,86 @@ void InstantDeathModifier::PlayVfx() {
             break;
     }
     SpawnEffectGuarded(target, entry.path, position);
+}
+
+namespace {
+
+class ReduceByDistanceFromBuff : public ReduceDamageByDistanceModifier::ReduceDamageByDistanceInfo,
+                                 OnBuff<ReduceDamageByDistanceBuff> {
+public:
+    using OnBuff::OnBuff;
+    float Duration() const override { return buff->Duration(); }
+    float Distance() const override { return buff->Values().distance; }
+    float From() const override { return buff->Values().from; }
+    float To() const override { return buff->Values().to; }
+};
+
+class ReducePercentageFromBuff : public ReduceDamagePercentageModifier::Info,
+                                 OnAdjustedBuff<ReduceDamagePercentageBuff> {
+public:
+    using OnAdjustedBuff::OnAdjustedBuff;
+    float Duration() const override { return buff->Duration(); }
+    float Reduction() const override { return Adjusted(buff->Values().reduction); }
+};
+
+class DamageBlockFromBuff : public DamageBlockModifier::Info, OnBuff<DamageBlockBuff> {
+public:
+    using OnBuff::OnBuff;
+    float SuccessRate() const override { return buff->SuccessRate(); }
+    float Duration() const override { return buff->Duration(); }
+    int32_t BlockCount() const override { return buff->Values().blockCount; }
+    float ReductionByPercentage() const override { return buff->Values().percentage; }
+};
+
+class MagicDamageBlockFromBuff : public MagicDamageBlockModifier::Info, OnBuff<MagicDamageBlockBuff> {
+public:
+    using OnBuff::OnBuff;
+    float SuccessRate() const override { return buff->SuccessRate(); }
+    float Duration() const override { return buff->Duration(); }
+    float Bonus() const override { return buff->Values().bonus; }
+};
+
+// Dodge and damage reduction always show their effect.
+template <class Info, class Record>
+class TwoBonusFromBuff : public Info, OnBuff<Record> {
+public:
+    using OnBuff<Record>::OnBuff;
+    float SuccessRate() const override { return this->buff->SuccessRate(); }
+    float Duration() const override { return this->buff->Duration(); }
+    float Bonus() const override { return this->buff->Values().bonus; }
+    float RawBonus() const override { return this->buff->Values().rawBonus; }
+    bool ShouldPlayVfx() const override { return true; }
+};
+
+}  // namespace
+
+void RegisterMitigationBuffs(BuffMakers& makers) {
+    makers.Add<ReduceDamageByDistanceBuff>([](auto buff, const BuffModifierSources&) {
+        return std::make_shared<ReduceDamageByDistanceModifier>(
+            std::make_shared<ReduceByDistanceFromBuff>(std::move(buff)));
+    });
+    makers.Add<ReduceDamagePercentageBuff>([](auto buff, const BuffModifierSources& s) {
+        return std::make_shared<ReduceDamagePercentageModifier>(
+            std::make_shared<ReducePercentageFromBuff>(std::move(buff), s.adjustment,
+                                                       &ModifierStatsAdjustment::AdjustReduceDamagePercentageReduction),
+            s.target.World());
+    });
+    makers.Add<DamageBlockBuff>([](auto buff, const BuffModifierSources& s) {
+        return std::make_shared<DamageBlockModifier>(std::make_shared<DamageBlockFromBuff>(std::move(buff)), s.target);
+    });
+    makers.Add<MagicDamageBlockBuff>([](auto buff, const BuffModifierSources& s) {
+        return std::make_shared<MagicDamageBlockModifier>(std::make_shared<MagicDamageBlockFromBuff>(std::move(buff)),
+                                                          s.target);
+    });
+    makers.Add<DodgeBuff>([](auto buff, const BuffModifierSources& s) {
+        return std::make_shared<DodgeModifier>(
+            std::make_shared<TwoBonusFromBuff<DodgeModifier::Info, DodgeBuff>>(std::move(buff)), s.target);
+    });
+    makers.Add<DamageReductionBuff>([](auto buff, const BuffModifierSources& s) {
+        return std::make_shared<DamageReductionModifier>(
+            std::make_shared<TwoBonusFromBuff<DamageReductionModifier::Info, DamageReductionBuff>>(std::move(buff)),
+            s.target);
+    });
 }
 
 }  // namespace skills

@@ -15,6 +15,7 @@
 // percentage reduction, damage block, applied in that order).
 namespace skills {
 
+class BuffMakers;
 class DodgeShadow;
 class ModifierEntity;
 class ModifierWorld;
@@ -258,5 +259,8 @@ private:
     std::shared_ptr<const Info> info;
     ModifierEntity& target;
 };
+
+// The buff kinds this family builds, registered with the buff factory.
+void RegisterMitigationBuffs(BuffMakers& makers);
 
 }  // namespace skills

@@ -1,5 +1,7 @@
 #include "skills/engine/modifiers/MovementSpeedModifiers.h"
 
+#include "skills/engine/events/BuffRecords.h"
+#include "skills/engine/modifiers/BuffModifiers.h"
 #include "skills/engine/modifiers/ModifierEntity.h"
 #include "skills/engine/modifiers/ModifierSupport.h"
 
@@ -39,5 +41,26 @@ void MovementSpeedModifier::OnBeReplaced(Character& character) { Release(charact
 void MovementSpeedModifier::OnDetach(Character& character) { Release(character); }
 
 std::vector<std::any> MovementSpeedModifier::Cookies() const { return {info}; }
+
+namespace {
+
+class MovementSpeedFromBuff : public MovementSpeedModifier::MovementSpeedInfo, OnBuff<MovementSpeedBuff> {
+public:
+    using OnBuff::OnBuff;
+    float SuccessRate() const override { return buff->SuccessRate(); }
+    float Duration() const override { return buff->Duration(); }
+    float Bonus() const override { return buff->Values().bonus; }
+    bool ShouldPlayVfx() const override { return buff->Values().playVfx; }
+    bool IsLifeCycleDependOnParentSkill() const override { return buff->IsLifeCycleDependOnParentSkill(); }
+};
+
+}  // namespace
+
+void RegisterMovementSpeedBuffs(BuffMakers& makers) {
+    makers.Add<MovementSpeedBuff>([](auto buff, const BuffModifierSources& s) {
+        return std::make_shared<MovementSpeedModifier>(std::make_shared<MovementSpeedFromBuff>(std::move(buff)),
+                                                       s.target);
+    });
+}
 
 }  // namespace skills

@@ -8,6 +8,7 @@
 
 namespace skills {
 
+class BuffMakers;
 class ModifierEntity;
 
 // Run speed by a share of the base run speed, the run animation sped up or
@@ -55,5 +56,8 @@ public:
     using MovementSpeedModifier::MovementSpeedModifier;
     ModifierType Type() const override { return ModifierType::ArenaRuneHaste; }
 };
+
+// The buff kinds this family builds, registered with the buff factory.
+void RegisterMovementSpeedBuffs(BuffMakers& makers);
 
 }  // namespace skills

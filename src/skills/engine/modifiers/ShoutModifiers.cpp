@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "skills/engine/Character.h"
+#include "skills/engine/events/BuffRecords.h"
+#include "skills/engine/modifiers/BuffModifiers.h"
 #include "skills/engine/modifiers/ModifierEntity.h"
 #include "skills/engine/modifiers/ModifierSupport.h"
 
@@ -197,5 +199,87 @@ void HolyModifier::Release() {
 }
 
 std::vector<std::any> HolyModifier::Cookies() const { return {info}; }
+
+namespace {
+
+// The shouts and blessings also carry the casting skill's power.
+template <class Record>
+class ScaledOnBuff : public OnBuff<Record> {
+public:
+    ScaledOnBuff(std::shared_ptr<const Record> buff, float scalePower)
+        : OnBuff<Record>(std::move(buff)), scalePower(scalePower) {}
+
+protected:
+    float scalePower;
+};
+
+class HolyFromBuff : public HolyModifier::Info, ScaledOnBuff<HolyBuff> {
+public:
+    using ScaledOnBuff::ScaledOnBuff;
+    float DamageReduction() const override { return buff->Values().damageReduction; }
+    float AttackBonus() const override { return buff->Values().attackBonus; }
+    float InstantHp() const override { return buff->Values().instantHp; }
+    float Duration() const override { return buff->Duration(); }
+    float ScalePower() const override { return scalePower; }
+};
+
+class WarcryFromBuff : public WarcryModifier::Info, ScaledOnBuff<WarcryBuff> {
+public:
+    using ScaledOnBuff::ScaledOnBuff;
+    float DefBonus() const override { return buff->Values().defBonus; }
+    float AtkBonus() const override { return buff->Values().attackBonus; }
+    float Duration() const override { return buff->Duration(); }
+    float ScalePower() const override { return scalePower; }
+};
+
+class WarcryFxFromBuff : public WarcryFxModifier::Info, ScaledOnBuff<WarcryFxBuff> {
+public:
+    using ScaledOnBuff::ScaledOnBuff;
+    float DefBonus() const override { return buff->Values().defBonus; }
+    float AtkBonus() const override { return buff->Values().attackBonus; }
+    float Duration() const override { return buff->Duration(); }
+    float ScalePower() const override { return scalePower; }
+    std::string StartupFxPath() const override { return buff->Values().startupFxPath; }
+    std::string ActiveFxPath() const override { return buff->Values().activeFxPath; }
+    Vector3 Offset() const override { return buff->Values().offset; }
+    Vector3 Scale() const override { return buff->Values().scale; }
+};
+
+class BlessFromBuff : public BlessModifier::Info, ScaledOnBuff<BlessBuff> {
+public:
+    using ScaledOnBuff::ScaledOnBuff;
+    float AtkBonus() const override { return buff->Values().attackBonus; }
+    float DefBonus() const override { return buff->Values().defBonus; }
+    float HealBonus() const override { return buff->Values().heal; }
+    float ScalePower() const override { return scalePower; }
+    float Duration() const override { return buff->Duration(); }
+};
+
+class WildHowlFromBuff : public WildHowlModifier::Info, ScaledOnBuff<WildHowlBuff> {
+public:
+    using ScaledOnBuff::ScaledOnBuff;
+    float AtkBonus() const override { return buff->Values().atkBonus; }
+    float Duration() const override { return buff->Duration(); }
+    float ScalePower() const override { return scalePower; }
+};
+
+// A modifier of the kind on a record that also carries the casting skill's
+// power.
+template <class Modifier, class Info>
+auto ScaledMaker() {
+    return [](auto buff, const BuffModifierSources& s) {
+        return std::make_shared<Modifier>(std::make_shared<Info>(std::move(buff), s.scalePower), s.target);
+    };
+}
+
+}  // namespace
+
+void RegisterShoutBuffs(BuffMakers& makers) {
+    makers.Add<HolyBuff>(ScaledMaker<HolyModifier, HolyFromBuff>());
+    makers.Add<WarcryBuff>(ScaledMaker<WarcryModifier, WarcryFromBuff>());
+    makers.Add<BlessBuff>(ScaledMaker<BlessModifier, BlessFromBuff>());
+    makers.Add<WildHowlBuff>(ScaledMaker<WildHowlModifier, WildHowlFromBuff>());
+    makers.Add<WarcryFxBuff>(ScaledMaker<WarcryFxModifier, WarcryFxFromBuff>());
+}
 
 }  // namespace skills

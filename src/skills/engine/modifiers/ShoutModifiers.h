@@ -15,6 +15,7 @@
 // lowering the stat, is given back exactly when the buff is replaced or ends.
 namespace skills {
 
+class BuffMakers;
 class ModifierEntity;
 
 // Attack and defence, with the war cry's effect sequence.
@@ -200,5 +201,8 @@ private:
     ModifierVfxManager vfxManager;
     std::unique_ptr<InstantHpModifierWithText> instantHpModifier;
 };
+
+// The buff kinds this family builds, registered with the buff factory.
+void RegisterShoutBuffs(BuffMakers& makers);
 
 }  // namespace skills

@@ -1,6 +1,8 @@
 #include "skills/engine/modifiers/StatModifiers.h"
 
 #include "skills/engine/Character.h"
+#include "skills/engine/events/BuffRecords.h"
+#include "skills/engine/modifiers/BuffModifiers.h"
 #include "skills/engine/modifiers/ModifierEntity.h"
 #include "skills/engine/modifiers/ModifierSupport.h"
 
@@ -191,5 +193,85 @@ void SkillDamageModifier::OnDetach(Character& character) {
 }
 
 std::vector<std::any> SkillDamageModifier::Cookies() const { return {info}; }
+
+namespace {
+
+// The attack kinds always show their effect.
+template <class Record>
+class AttackFromBuff : public AttackModifier::AttackInfo, OnAdjustedBuff<Record> {
+public:
+    using OnAdjustedBuff<Record>::OnAdjustedBuff;
+    float SuccessRate() const override { return this->buff->SuccessRate(); }
+    float Duration() const override { return this->buff->Duration(); }
+    float Bonus() const override { return this->Adjusted(this->buff->Values().bonus); }
+    bool ShouldPlayVfx() const override { return true; }
+};
+
+class DefFromBuff : public DefModifier::DefInfo, OnBuff<DefBuff> {
+public:
+    using OnBuff::OnBuff;
+    float SuccessRate() const override { return buff->SuccessRate(); }
+    float Duration() const override { return buff->Duration(); }
+    float Bonus() const override { return buff->Values().bonus; }
+};
+
+class CritDamageFromBuff : public CritDamageModifier::Info, OnAdjustedBuff<CritDamageBuff> {
+public:
+    using OnAdjustedBuff::OnAdjustedBuff;
+    float Duration() const override { return buff->Duration(); }
+    float DamageMultiplier() const override { return Adjusted(buff->Values().damageMultiplier); }
+};
+
+template <class Record>
+class RateFromBuff : public CritRateModifier::Info, OnAdjustedBuff<Record> {
+public:
+    using OnAdjustedBuff<Record>::OnAdjustedBuff;
+    float Duration() const override { return this->buff->Duration(); }
+    float Rate() const override { return this->Adjusted(this->buff->Values().rate); }
+};
+
+// Skill damage always shows its effect.
+class SkillDamageFromBuff : public SkillDamageModifier::Info, OnBuff<SkillDamageBuff> {
+public:
+    using OnBuff::OnBuff;
+    float SuccessRate() const override { return buff->SuccessRate(); }
+    float Duration() const override { return buff->Duration(); }
+    float Bonus() const override { return buff->Values().bonus; }
+    bool ShouldPlayVfx() const override { return true; }
+};
+
+// A modifier of the kind on a record that reads the buff through one of the
+// hero's adjustments.
+template <class Modifier, class Info, BuffValueAdjust adjust>
+auto AdjustedMaker() {
+    return [](auto buff, const BuffModifierSources& s) {
+        return std::make_shared<Modifier>(std::make_shared<Info>(std::move(buff), s.adjustment, adjust), s.target);
+    };
+}
+
+}  // namespace
+
+void RegisterStatBuffs(BuffMakers& makers) {
+    using A = ModifierStatsAdjustment;
+    makers.Add<AttackBuff>(AdjustedMaker<AttackModifier, AttackFromBuff<AttackBuff>, &A::AdjustAttackBonus>());
+    makers.Add<DefBuff>([](auto buff, const BuffModifierSources& s) {
+        return std::make_shared<DefModifier>(std::make_shared<DefFromBuff>(std::move(buff)), s.target);
+    });
+    makers.Add<CritDamageBuff>(
+        AdjustedMaker<CritDamageModifier, CritDamageFromBuff, &A::AdjustCritDamageOverrideMultiplier>());
+    makers.Add<AttackOverrideBuff>(
+        AdjustedMaker<AttackOverrideModifier, AttackFromBuff<AttackOverrideBuff>, &A::AdjustAttackOverrideBonus>());
+    makers.Add<CritRateOverrideBuff>(
+        AdjustedMaker<CritRateOverrideModifier, RateFromBuff<CritRateOverrideBuff>, &A::AdjustCritRateOverride>());
+    makers.Add<DefOverrideBuff>(
+        AdjustedMaker<DefOverrideModifier, ShareFromBuff<DefOverrideBuff>, &A::AdjustDefOverride>());
+    makers.Add<MagicResistOverrideBuff>(
+        AdjustedMaker<MagicResistOverrideModifier, ShareFromBuff<MagicResistOverrideBuff>, &A::AdjustMagicResistOverride>());
+    makers.Add<SkillCritRateBuff>(
+        AdjustedMaker<SkillCritRateModifier, RateFromBuff<SkillCritRateBuff>, &A::AdjustSkillCritRate>());
+    makers.Add<SkillDamageBuff>([](auto buff, const BuffModifierSources& s) {
+        return std::make_shared<SkillDamageModifier>(std::make_shared<SkillDamageFromBuff>(std::move(buff)), s.target);
+    });
+}
 
 }  // namespace skills

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "skills/engine/modifiers/BuffModifiers.h"
 #include "skills/engine/modifiers/ModifierEffects.h"
 #include "skills/engine/modifiers/StatChange.h"
 #include "skills/engine/status/ModifierVfxManager.h"
@@ -14,6 +15,7 @@
 // modifier is replaced or ends.
 namespace skills {
 
+class BuffMakers;
 class ModifierEntity;
 
 // The conduct these modifiers share: one change on one stat, given back on
@@ -174,6 +176,16 @@ private:
     std::shared_ptr<const Info> info;
 };
 
+// The record of a share override read from a buff through one of the hero's
+// adjustments; the maximum-health override reads its buff alike.
+template <class Record>
+class ShareFromBuff : public PercentageOverrideModifier::Info, OnAdjustedBuff<Record> {
+public:
+    using OnAdjustedBuff<Record>::OnAdjustedBuff;
+    float Duration() const override { return this->buff->Duration(); }
+    float Percentage() const override { return this->Adjusted(this->buff->Values().percentage); }
+};
+
 class DefOverrideModifier : public PercentageOverrideModifier {
 public:
     DefOverrideModifier(std::shared_ptr<const Info> info, ModifierEntity& target)
@@ -275,5 +287,8 @@ private:
     std::shared_ptr<const Info> info;
     ModifierVfxManager vfxManager;
 };
+
+// The buff kinds this family builds, registered with the buff factory.
+void RegisterStatBuffs(BuffMakers& makers);
 
 }  // namespace skills
