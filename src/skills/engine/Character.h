@@ -29,9 +29,10 @@ class SkillFactory;
 // (moving, animating, querying the fighter in the world) belong to the
 // battle world's subclass.
 //
-// Fighters are owned through std::shared_ptr: skills keep the fighters their
-// buffs went to only as long as those fighters live.
-class Character : public std::enable_shared_from_this<Character> {
+// The battle world owns its fighters; the engine refers to one across
+// battle steps only by its Id(), resolved through Environment::FindCharacter
+// (the rule is written at Environment).
+class Character {
 public:
     // The control state. A state-changing modifier puts the fighter into the
     // state whose value is its rank; ranks without a named state (9, 45) stay
