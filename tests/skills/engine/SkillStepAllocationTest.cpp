@@ -83,12 +83,12 @@ TEST(SkillStepAllocationTest, FightersStepTheirSkillsProjectilesAndModifiersWith
     DefaultBuffFactory buffs(world.environment.BattleRandom());
     buffs.Register(BuffType::DamageImmune, [](const EventFrame& ef, Character&, Character&) {
         const Buff& buff = *ef.Buff();
-        return std::make_shared<DamageImmuneModifier>(std::make_shared<DamageImmuneModifier::Info>(
+        return std::make_shared<DamageImmuneModifier>(std::make_unique<DamageImmuneModifier::Info>(
             buff.Duration(), buff.IsLifeCycleDependOnParentSkill()));
     });
     buffs.Register(BuffType::DisableJump, [](const EventFrame& ef, Character&, Character&) {
         const Buff& buff = *ef.Buff();
-        return std::make_shared<DisableJumpModifier>(std::make_shared<DisableJumpModifier::Info>(
+        return std::make_shared<DisableJumpModifier>(std::make_unique<DisableJumpModifier::Info>(
             buff.Duration(), buff.IsLifeCycleDependOnParentSkill()));
     });
     const auto config = std::make_shared<BrawlConfig>();

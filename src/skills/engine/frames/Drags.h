@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "skills/engine/EngineTypes.h"
 #include "skills/engine/SkillRunner.h"

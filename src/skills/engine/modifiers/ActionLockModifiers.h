@@ -27,7 +27,7 @@ public:
         virtual bool PlayVfx() const = 0;
     };
 
-    SilentModifier(std::shared_ptr<const Info> info, ModifierEntity& target);
+    SilentModifier(std::unique_ptr<const Info> info, ModifierEntity& target);
 
     ModifierType Type() const override { return ModifierType::Silent; }
     float Duration() const override;
@@ -48,7 +48,7 @@ private:
     void Deactive();
     void PlayVfx();
 
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
     ModifierEntity& target;
     // The ids a silence never disables.
     std::vector<std::string> whiteList{"3_2_1001"};
@@ -71,7 +71,7 @@ public:
         bool isLifeCycleDependOnParentSkill;
     };
 
-    explicit DisableJumpModifier(std::shared_ptr<const Info> info);
+    explicit DisableJumpModifier(std::unique_ptr<const Info> info);
 
     ModifierType Type() const override { return ModifierType::DisableJump; }
     float Duration() const override;
@@ -84,7 +84,7 @@ public:
     std::vector<std::any> Cookies() const override;
 
 private:
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
 };
 
 // The buff kinds this family builds, registered with the buff factory.

@@ -34,7 +34,7 @@ public:
         virtual std::string Source() const = 0;
     };
 
-    CooldownModifier(std::shared_ptr<const Info> info, ModifierEntity& target);
+    CooldownModifier(std::unique_ptr<const Info> info, ModifierEntity& target);
 
     ModifierType Type() const override { return ModifierType::Cooldown; }
     float Duration() const override { return 0.0f; }
@@ -50,7 +50,7 @@ public:
 private:
     bool ShouldAdjust(const std::string& skillId) const;
 
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
     ModifierEntity& target;
 };
 
@@ -66,7 +66,7 @@ public:
         virtual float Ratio() const = 0;
     };
 
-    explicit ActiveSkillCooldownModifier(std::shared_ptr<const Info> info);
+    explicit ActiveSkillCooldownModifier(std::unique_ptr<const Info> info);
 
     ModifierType Type() const override { return ModifierType::ActiveSkillCooldown; }
     float Duration() const override;
@@ -83,7 +83,7 @@ public:
 private:
     void Restore(Character& character);
 
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
     // The ratio applied at attach; none when nothing was applied.
     float appliedRatio = 0.0f;
 };
@@ -115,7 +115,7 @@ public:
         float skillDurationExtensionPerKill;
     };
 
-    explicit DarkArcaneModifier(std::shared_ptr<const Info> info);
+    explicit DarkArcaneModifier(std::unique_ptr<const Info> info);
 
     ModifierType Type() const override { return ModifierType::DarkArcane; }
     float Duration() const override;
@@ -130,7 +130,7 @@ public:
     void OnCharacterDeath(Character& deadCharacter) override;
 
 private:
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
     std::weak_ptr<Skill> parentSkill;
 };
 

@@ -24,11 +24,11 @@ std::string BubbleFxPath(const BubbleModifier::Info& info, HackToolsForEffector&
 
 // --- Bubble ---------------------------------------------------------------------------
 
-std::string BubbleModifier::PoisonInfoAdapter::FxPath() const { return BubbleFxPath(*info, effectTable); }
+std::string BubbleModifier::PoisonInfoAdapter::FxPath() const { return BubbleFxPath(info, effectTable); }
 
-std::string BubbleModifier::ShackleInfoAdapter::GetVfxPath() const { return BubbleFxPath(*info, effectTable); }
+std::string BubbleModifier::ShackleInfoAdapter::GetVfxPath() const { return BubbleFxPath(info, effectTable); }
 
-BubbleModifier::BubbleModifier(std::shared_ptr<const Info> bubbleInfo, const ModifierEntity& caster,
+BubbleModifier::BubbleModifier(std::unique_ptr<const Info> bubbleInfo, const ModifierEntity& caster,
                                ModifierEntity& target, Vector3 collidedProjectilePosition,
                                Vector3 collidedProjectileVelocity)
     : info(Required(std::move(bubbleInfo), "info")),
@@ -37,8 +37,8 @@ BubbleModifier::BubbleModifier(std::shared_ptr<const Info> bubbleInfo, const Mod
       casterFacing(static_cast<float>(caster.FacingDirection())),
       collidedProjectilePosition(collidedProjectilePosition),
       collidedProjectileVelocity(collidedProjectileVelocity),
-      poisonModifier(std::make_shared<PoisonInfoAdapter>(info, target.World().EffectTable()), caster, target),
-      shackleModifier(std::make_shared<ShackleInfoAdapter>(info, target.World().EffectTable()), target) {}
+      poisonModifier(std::make_unique<PoisonInfoAdapter>(*info, target.World().EffectTable()), caster, target),
+      shackleModifier(std::make_unique<ShackleInfoAdapter>(*info, target.World().EffectTable()), target) {}
 
 float BubbleModifier::Duration() const { return info->Duration(); }
 
@@ -113,11 +113,11 @@ void BubbleModifier::OnDetach(Character& character) {
     target.Motion().SetVelocity({0.0f, 0.0f});
 }
 
-std::vector<std::any> BubbleModifier::Cookies() const { return {info}; }
+std::vector<std::any> BubbleModifier::Cookies() const { return {info.get()}; }
 
 // --- Devour -----------------------------------------------------------------------------
 
-DevourModifier::DevourModifier(std::shared_ptr<const Info> devourInfo, const ModifierEntity& caster,
+DevourModifier::DevourModifier(std::unique_ptr<const Info> devourInfo, const ModifierEntity& caster,
                                ModifierEntity& target, Vector3 collidedProjectilePosition,
                                Vector3 collidedProjectileVelocity)
     : info(Required(std::move(devourInfo), "info")),
@@ -215,7 +215,7 @@ void RegisterDriftBuffs(BuffMakers& makers) {
     // the projectile's velocity.
     makers.Add<DevourBuff>([](auto buff, const BuffModifierSources& s) {
         const Vector3 push{static_cast<float>(s.caster.FacingDirection()), 0.0f, 0.0f};
-        return std::make_shared<DevourModifier>(std::make_shared<DevourFromBuff>(std::move(buff)), s.caster, s.target,
+        return std::make_shared<DevourModifier>(std::make_unique<DevourFromBuff>(std::move(buff)), s.caster, s.target,
                                                 s.caster.Position(), push);
     });
 }

@@ -30,7 +30,7 @@ public:
         virtual float AnimTransitionTime() const = 0;
     };
 
-    StunModifier(std::shared_ptr<const StunInfo> stunInfo, ModifierEntity& target);
+    StunModifier(std::unique_ptr<const StunInfo> stunInfo, ModifierEntity& target);
 
     ModifierType Type() const override { return ModifierType::Stun; }
     float Duration() const override;
@@ -41,7 +41,7 @@ public:
     void OnDetach(Character& character) override;
 
 private:
-    std::shared_ptr<const StunInfo> info;
+    std::unique_ptr<const StunInfo> info;
     ModifierEntity& target;
     Character* targetCharacter = nullptr;
     float animTransitionDuration = 0.0f;
@@ -60,7 +60,7 @@ public:
         virtual std::string GetVfxPath() const = 0;
     };
 
-    ShackleModifier(std::shared_ptr<const ShackleInfo> shackleInfo, ModifierEntity& target);
+    ShackleModifier(std::unique_ptr<const ShackleInfo> shackleInfo, ModifierEntity& target);
 
     ModifierType Type() const override { return ModifierType::Shackle; }
     float Duration() const override;
@@ -76,7 +76,7 @@ protected:
 private:
     void PlayVfx();
 
-    std::shared_ptr<const ShackleInfo> info;
+    std::unique_ptr<const ShackleInfo> info;
     ModifierEntity& target;
     LoopingEffect vfx;
 };
@@ -108,18 +108,19 @@ public:
     // The bond's record seen as a shackle's: no shackle effect.
     class ShackleInfoAdapter : public ShackleInfo {
     public:
-        explicit ShackleInfoAdapter(std::shared_ptr<const Info> info) : info(std::move(info)) {}
+        explicit ShackleInfoAdapter(const Info& info) : info(info) {}
         float SuccessRate() const override;
         float Duration() const override;
         bool PlayVfx() const override { return false; }
         std::string GetVfxPath() const override { return {}; }
 
     private:
-        std::shared_ptr<const Info> info;
+        // The record of the bond that holds this one, which outlives it.
+        const Info& info;
     };
 
     // The caster is read here: the bond keeps its id and its body position.
-    BloodBondModifier(std::shared_ptr<const Info> info, const ModifierEntity& caster, ModifierEntity& target);
+    BloodBondModifier(std::unique_ptr<const Info> info, const ModifierEntity& caster, ModifierEntity& target);
 
     ModifierType Type() const override { return ModifierType::BloodBond; }
     void Update(float dt) override;
@@ -150,7 +151,7 @@ private:
     void PlayLinkFX();
     static void ClearVfx(ModifierEntity& target, Visuals& visuals);
 
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
     int32_t casterId;
     Vector3 casterBodyPosition;
     Character* targetCharacter = nullptr;
@@ -173,7 +174,7 @@ public:
         virtual bool ShouldPlayLockVfx() const = 0;
     };
 
-    FreezeModifier(std::shared_ptr<const Info> info, ModifierEntity& target);
+    FreezeModifier(std::unique_ptr<const Info> info, ModifierEntity& target);
 
     ModifierType Type() const override { return ModifierType::Freeze; }
     float Duration() const override;
@@ -186,7 +187,7 @@ public:
 private:
     void Release(Character& character);
 
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
     ModifierEntity& target;
     LoopingEffect vfx;
 };
@@ -201,7 +202,7 @@ public:
         virtual float Duration() const = 0;
     };
 
-    explicit VanishModifier(std::shared_ptr<const Info> info);
+    explicit VanishModifier(std::unique_ptr<const Info> info);
 
     ModifierType Type() const override { return ModifierType::Vanish; }
     float Duration() const override;
@@ -211,7 +212,7 @@ public:
     std::vector<std::any> Cookies() const override;
 
 private:
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
 };
 
 // The freeze record other modifiers build.

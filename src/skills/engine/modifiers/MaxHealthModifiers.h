@@ -18,7 +18,7 @@ class ModifierEntity;
 // main hero's run record follows the maximum, for the end-of-run star rules.
 class MaxHpOverrideModifier : public PercentageOverrideModifier {
 public:
-    MaxHpOverrideModifier(std::shared_ptr<const Info> info, ModifierEntity& target, bool autoRecoveryFullHp);
+    MaxHpOverrideModifier(std::unique_ptr<const Info> info, ModifierEntity& target, bool autoRecoveryFullHp);
 
     ModifierType Type() const override { return ModifierType::MaxHpOverride; }
     void OnBeReplaced(Character& character) override;
@@ -46,7 +46,7 @@ public:
         virtual float DisableTime() const = 0;
     };
 
-    ArenaRuneHealthModifier(std::shared_ptr<const HpInfo> info, ModifierEntity& target);
+    ArenaRuneHealthModifier(std::unique_ptr<const HpInfo> info, ModifierEntity& target);
 
     ModifierType Type() const override { return ModifierType::ArenaRuneHealth; }
     float Duration() const override;
@@ -65,7 +65,7 @@ public:
 private:
     void Release();
 
-    std::shared_ptr<const HpInfo> info;
+    std::unique_ptr<const HpInfo> info;
     ModifierEntity& target;
     StatChange healthBonus;
     LoopingEffect vfx;

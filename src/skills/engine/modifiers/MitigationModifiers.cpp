@@ -10,7 +10,7 @@ namespace skills {
 
 // --- Damage block -----------------------------------------------------------------------
 
-DamageBlockModifier::DamageBlockModifier(std::shared_ptr<const Info> blockInfo, ModifierEntity& target)
+DamageBlockModifier::DamageBlockModifier(std::unique_ptr<const Info> blockInfo, ModifierEntity& target)
     : info(Required(std::move(blockInfo), "info")), target(target), vfx(target) {}
 
 float DamageBlockModifier::Duration() const { return info->Duration(); }
@@ -31,11 +31,11 @@ void DamageBlockModifier::OnBeReplaced(Character& character) { vfx.Return(); }
 
 void DamageBlockModifier::OnDetach(Character& character) { vfx.Return(); }
 
-std::vector<std::any> DamageBlockModifier::Cookies() const { return {info}; }
+std::vector<std::any> DamageBlockModifier::Cookies() const { return {info.get()}; }
 
 // --- Magic damage block -----------------------------------------------------------------
 
-MagicDamageBlockModifier::MagicDamageBlockModifier(std::shared_ptr<const Info> blockInfo, ModifierEntity& target)
+MagicDamageBlockModifier::MagicDamageBlockModifier(std::unique_ptr<const Info> blockInfo, ModifierEntity& target)
     : info(Required(std::move(blockInfo), "info")), target(target), vfxManager(target, target.World().EffectTable()) {}
 
 float MagicDamageBlockModifier::Duration() const { return info->Duration(); }
@@ -57,11 +57,11 @@ void MagicDamageBlockModifier::Deactivate() {
     vfxManager.End();
 }
 
-std::vector<std::any> MagicDamageBlockModifier::Cookies() const { return {info}; }
+std::vector<std::any> MagicDamageBlockModifier::Cookies() const { return {info.get()}; }
 
 // --- Dodge ------------------------------------------------------------------------------
 
-DodgeModifier::DodgeModifier(std::shared_ptr<const Info> dodgeInfo, ModifierEntity& target)
+DodgeModifier::DodgeModifier(std::unique_ptr<const Info> dodgeInfo, ModifierEntity& target)
     : info(Required(std::move(dodgeInfo), "info")), target(target) {
     if (info->ShouldPlayVfx()) dodgeShadow = target.PrepareDodgeShadow(EffectPathOf(target, EffectPathIndex::DodgeShadowFx));
 }
@@ -82,11 +82,11 @@ void DodgeModifier::Deactivate() {
     if (dodgeShadow) dodgeShadow->Deactivate();
 }
 
-std::vector<std::any> DodgeModifier::Cookies() const { return {info}; }
+std::vector<std::any> DodgeModifier::Cookies() const { return {info.get()}; }
 
 // --- Damage reduction -------------------------------------------------------------------
 
-DamageReductionModifier::DamageReductionModifier(std::shared_ptr<const Info> reductionInfo, ModifierEntity& target)
+DamageReductionModifier::DamageReductionModifier(std::unique_ptr<const Info> reductionInfo, ModifierEntity& target)
     : info(Required(std::move(reductionInfo), "info")),
       target(target),
       vfxManager(target, target.World().EffectTable()) {}
@@ -114,20 +114,20 @@ void DamageReductionModifier::Deactivate() {
     vfxManager.End();
 }
 
-std::vector<std::any> DamageReductionModifier::Cookies() const { return {info}; }
+std::vector<std::any> DamageReductionModifier::Cookies() const { return {info.get()}; }
 
 // --- Reduction by distance --------------------------------------------------------------
 
-ReduceDamageByDistanceModifier::ReduceDamageByDistanceModifier(std::shared_ptr<const ReduceDamageByDistanceInfo> info)
+ReduceDamageByDistanceModifier::ReduceDamageByDistanceModifier(std::unique_ptr<const ReduceDamageByDistanceInfo> info)
     : info(Required(std::move(info), "info")) {}
 
 float ReduceDamageByDistanceModifier::Duration() const { return info->Duration(); }
 
-std::vector<std::any> ReduceDamageByDistanceModifier::Cookies() const { return {info}; }
+std::vector<std::any> ReduceDamageByDistanceModifier::Cookies() const { return {info.get()}; }
 
 // --- Percentage reduction ----------------------------------------------------------------
 
-ReduceDamagePercentageModifier::ReduceDamagePercentageModifier(std::shared_ptr<const Info> reductionInfo,
+ReduceDamagePercentageModifier::ReduceDamagePercentageModifier(std::unique_ptr<const Info> reductionInfo,
                                                                ModifierWorld& entityWorld)
     : info(Required(std::move(reductionInfo), "info")), entityWorld(entityWorld) {}
 
@@ -151,11 +151,11 @@ void ReduceDamagePercentageModifier::Unlisten() {
     event_ = nullptr;
 }
 
-std::vector<std::any> ReduceDamagePercentageModifier::Cookies() const { return {info}; }
+std::vector<std::any> ReduceDamagePercentageModifier::Cookies() const { return {info.get()}; }
 
 // --- Instant death --------------------------------------------------------------------------
 
-InstantDeathModifier::InstantDeathModifier(std::shared_ptr<const Info> deathInfo, ModifierEntity& target)
+InstantDeathModifier::InstantDeathModifier(std::unique_ptr<const Info> deathInfo, ModifierEntity& target)
     : info(Required(std::move(deathInfo), "info")), target(target) {}
 
 void InstantDeathModifier::OnAttach(Character& character) {
@@ -236,28 +236,28 @@ public:
 void RegisterMitigationBuffs(BuffMakers& makers) {
     makers.Add<ReduceDamageByDistanceBuff>([](auto buff, const BuffModifierSources&) {
         return std::make_shared<ReduceDamageByDistanceModifier>(
-            std::make_shared<ReduceByDistanceFromBuff>(std::move(buff)));
+            std::make_unique<ReduceByDistanceFromBuff>(std::move(buff)));
     });
     makers.Add<ReduceDamagePercentageBuff>([](auto buff, const BuffModifierSources& s) {
         return std::make_shared<ReduceDamagePercentageModifier>(
-            std::make_shared<ReducePercentageFromBuff>(std::move(buff), s.adjustment,
+            std::make_unique<ReducePercentageFromBuff>(std::move(buff), s.adjustment,
                                                        &ModifierStatsAdjustment::AdjustReduceDamagePercentageReduction),
             s.target.World());
     });
     makers.Add<DamageBlockBuff>([](auto buff, const BuffModifierSources& s) {
-        return std::make_shared<DamageBlockModifier>(std::make_shared<DamageBlockFromBuff>(std::move(buff)), s.target);
+        return std::make_shared<DamageBlockModifier>(std::make_unique<DamageBlockFromBuff>(std::move(buff)), s.target);
     });
     makers.Add<MagicDamageBlockBuff>([](auto buff, const BuffModifierSources& s) {
-        return std::make_shared<MagicDamageBlockModifier>(std::make_shared<MagicDamageBlockFromBuff>(std::move(buff)),
+        return std::make_shared<MagicDamageBlockModifier>(std::make_unique<MagicDamageBlockFromBuff>(std::move(buff)),
                                                           s.target);
     });
     makers.Add<DodgeBuff>([](auto buff, const BuffModifierSources& s) {
         return std::make_shared<DodgeModifier>(
-            std::make_shared<TwoBonusFromBuff<DodgeModifier::Info, DodgeBuff>>(std::move(buff)), s.target);
+            std::make_unique<TwoBonusFromBuff<DodgeModifier::Info, DodgeBuff>>(std::move(buff)), s.target);
     });
     makers.Add<DamageReductionBuff>([](auto buff, const BuffModifierSources& s) {
         return std::make_shared<DamageReductionModifier>(
-            std::make_shared<TwoBonusFromBuff<DamageReductionModifier::Info, DamageReductionBuff>>(std::move(buff)),
+            std::make_unique<TwoBonusFromBuff<DamageReductionModifier::Info, DamageReductionBuff>>(std::move(buff)),
             s.target);
     });
 }

@@ -7,7 +7,7 @@
 
 namespace skills {
 
-MovementSpeedModifier::MovementSpeedModifier(std::shared_ptr<const MovementSpeedInfo> speedInfo,
+MovementSpeedModifier::MovementSpeedModifier(std::unique_ptr<const MovementSpeedInfo> speedInfo,
                                              ModifierEntity& target)
     : info(Required(std::move(speedInfo), "info")), target(target), vfx(target) {}
 
@@ -40,7 +40,7 @@ void MovementSpeedModifier::OnBeReplaced(Character& character) { Release(charact
 
 void MovementSpeedModifier::OnDetach(Character& character) { Release(character); }
 
-std::vector<std::any> MovementSpeedModifier::Cookies() const { return {info}; }
+std::vector<std::any> MovementSpeedModifier::Cookies() const { return {info.get()}; }
 
 namespace {
 
@@ -58,7 +58,7 @@ public:
 
 void RegisterMovementSpeedBuffs(BuffMakers& makers) {
     makers.Add<MovementSpeedBuff>([](auto buff, const BuffModifierSources& s) {
-        return std::make_shared<MovementSpeedModifier>(std::make_shared<MovementSpeedFromBuff>(std::move(buff)),
+        return std::make_shared<MovementSpeedModifier>(std::make_unique<MovementSpeedFromBuff>(std::move(buff)),
                                                        s.target);
     });
 }

@@ -26,7 +26,7 @@ public:
         virtual bool IsLifeCycleDependOnParentSkill() const = 0;
     };
 
-    MovementSpeedModifier(std::shared_ptr<const MovementSpeedInfo> info, ModifierEntity& target);
+    MovementSpeedModifier(std::unique_ptr<const MovementSpeedInfo> info, ModifierEntity& target);
 
     ModifierType Type() const override { return ModifierType::MovementSpeed; }
     float Duration() const override;
@@ -44,7 +44,7 @@ public:
 private:
     void Release(Character& character);
 
-    std::shared_ptr<const MovementSpeedInfo> info;
+    std::unique_ptr<const MovementSpeedInfo> info;
     ModifierEntity& target;
     RunSpeedChange runSpeed;
     LoopingEffect vfx;

@@ -21,7 +21,7 @@ void ScaledIncrease(ModifierEntity& target, StatChange& change, FighterStat stat
 // The heal of a bless or holy: one healing hit of the points, its number
 // shown.
 std::unique_ptr<InstantHpModifierWithText> MakeHeal(ModifierEntity& target, float amount, bool playFx) {
-    auto record = std::make_shared<InstantHpModifierWithText::HpModiferInfo>();
+    auto record = std::make_unique<InstantHpModifierWithText::HpModiferInfo>();
     record->SetPercent(0.0f).SetPoint(amount).SetEffectPath(EffectPathOf(target, EffectPathIndex::HpLoop));
     return std::make_unique<InstantHpModifierWithText>(std::move(record), target, playFx, true);
 }
@@ -39,7 +39,7 @@ void AddSequence(ModifierVfxManager& manager, EffectPathIndex startup, EffectPat
 
 // --- War cry -------------------------------------------------------------------------------
 
-WarcryModifier::WarcryModifier(std::shared_ptr<const Info> warcryInfo, ModifierEntity& target)
+WarcryModifier::WarcryModifier(std::unique_ptr<const Info> warcryInfo, ModifierEntity& target)
     : info(Required(std::move(warcryInfo), "info")),
       target(target),
       vfxManager(target, target.World().EffectTable()) {
@@ -65,11 +65,11 @@ void WarcryModifier::Release() {
     vfxManager.End();
 }
 
-std::vector<std::any> WarcryModifier::Cookies() const { return {info}; }
+std::vector<std::any> WarcryModifier::Cookies() const { return {info.get()}; }
 
 // --- War cry with its own effects --------------------------------------------------------------
 
-WarcryFxModifier::WarcryFxModifier(std::shared_ptr<const Info> warcryInfo, ModifierEntity& target)
+WarcryFxModifier::WarcryFxModifier(std::unique_ptr<const Info> warcryInfo, ModifierEntity& target)
     : info(Required(std::move(warcryInfo), "info")), target(target), startupVfx(target), activeVfx(target) {}
 
 float WarcryFxModifier::Duration() const { return info->Duration(); }
@@ -102,11 +102,11 @@ void WarcryFxModifier::Release() {
     activeVfx.Return();
 }
 
-std::vector<std::any> WarcryFxModifier::Cookies() const { return {info}; }
+std::vector<std::any> WarcryFxModifier::Cookies() const { return {info.get()}; }
 
 // --- Wild howl ---------------------------------------------------------------------------------
 
-WildHowlModifier::WildHowlModifier(std::shared_ptr<const Info> howlInfo, ModifierEntity& target)
+WildHowlModifier::WildHowlModifier(std::unique_ptr<const Info> howlInfo, ModifierEntity& target)
     : info(Required(std::move(howlInfo), "info")),
       target(target),
       vfxManager(target, target.World().EffectTable()) {
@@ -130,11 +130,11 @@ void WildHowlModifier::Release() {
     vfxManager.End();
 }
 
-std::vector<std::any> WildHowlModifier::Cookies() const { return {info}; }
+std::vector<std::any> WildHowlModifier::Cookies() const { return {info.get()}; }
 
 // --- Bless -------------------------------------------------------------------------------------
 
-BlessModifier::BlessModifier(std::shared_ptr<const Info> blessInfo, ModifierEntity& target)
+BlessModifier::BlessModifier(std::unique_ptr<const Info> blessInfo, ModifierEntity& target)
     : info(Required(std::move(blessInfo), "info")),
       target(target),
       vfxManager(target, target.World().EffectTable()) {
@@ -164,11 +164,11 @@ void BlessModifier::Release() {
     vfxManager.End();
 }
 
-std::vector<std::any> BlessModifier::Cookies() const { return {info}; }
+std::vector<std::any> BlessModifier::Cookies() const { return {info.get()}; }
 
 // --- Holy --------------------------------------------------------------------------------------
 
-HolyModifier::HolyModifier(std::shared_ptr<const Info> holyInfo, ModifierEntity& target)
+HolyModifier::HolyModifier(std::unique_ptr<const Info> holyInfo, ModifierEntity& target)
     : info(Required(std::move(holyInfo), "info")),
       target(target),
       vfxManager(target, target.World().EffectTable()) {
@@ -198,7 +198,7 @@ void HolyModifier::Release() {
     vfxManager.End();
 }
 
-std::vector<std::any> HolyModifier::Cookies() const { return {info}; }
+std::vector<std::any> HolyModifier::Cookies() const { return {info.get()}; }
 
 namespace {
 
@@ -268,7 +268,7 @@ public:
 template <class Modifier, class Info>
 auto ScaledMaker() {
     return [](auto buff, const BuffModifierSources& s) {
-        return std::make_shared<Modifier>(std::make_shared<Info>(std::move(buff), s.scalePower), s.target);
+        return std::make_shared<Modifier>(std::make_unique<Info>(std::move(buff), s.scalePower), s.target);
     };
 }
 

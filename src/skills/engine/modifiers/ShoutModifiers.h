@@ -30,7 +30,7 @@ public:
         virtual float ScalePower() const = 0;
     };
 
-    WarcryModifier(std::shared_ptr<const Info> info, ModifierEntity& target);
+    WarcryModifier(std::unique_ptr<const Info> info, ModifierEntity& target);
 
     ModifierType Type() const override { return ModifierType::Warcry; }
     float Duration() const override;
@@ -47,7 +47,7 @@ public:
 private:
     void Release();
 
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
     ModifierEntity& target;
     StatChange deltaAtk;
     StatChange deltaDef;
@@ -73,7 +73,7 @@ public:
         virtual Vector3 Scale() const = 0;
     };
 
-    WarcryFxModifier(std::shared_ptr<const Info> info, ModifierEntity& target);
+    WarcryFxModifier(std::unique_ptr<const Info> info, ModifierEntity& target);
 
     ModifierType Type() const override { return ModifierType::Warcry; }
     float Duration() const override;
@@ -88,7 +88,7 @@ private:
     void Place(LoopingEffect& effect);
     void Release();
 
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
     ModifierEntity& target;
     StatChange deltaAtk;
     StatChange deltaDef;
@@ -107,7 +107,7 @@ public:
         virtual float ScalePower() const = 0;
     };
 
-    WildHowlModifier(std::shared_ptr<const Info> info, ModifierEntity& target);
+    WildHowlModifier(std::unique_ptr<const Info> info, ModifierEntity& target);
 
     ModifierType Type() const override { return ModifierType::WildHowl; }
     float Duration() const override;
@@ -121,7 +121,7 @@ public:
 private:
     void Release();
 
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
     ModifierEntity& target;
     StatChange deltaAtk;
     ModifierVfxManager vfxManager;
@@ -141,7 +141,7 @@ public:
         virtual float Duration() const = 0;
     };
 
-    BlessModifier(std::shared_ptr<const Info> info, ModifierEntity& target);
+    BlessModifier(std::unique_ptr<const Info> info, ModifierEntity& target);
 
     ModifierType Type() const override { return ModifierType::Bless; }
     float Duration() const override;
@@ -155,7 +155,7 @@ public:
 private:
     void Release();
 
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
     ModifierEntity& target;
     StatChange deltaAtk;
     StatChange deltaDef;
@@ -179,7 +179,7 @@ public:
         virtual float ScalePower() const = 0;
     };
 
-    HolyModifier(std::shared_ptr<const Info> info, ModifierEntity& target);
+    HolyModifier(std::unique_ptr<const Info> info, ModifierEntity& target);
 
     ModifierType Type() const override { return ModifierType::Holy; }
     float Duration() const override;
@@ -194,7 +194,7 @@ public:
 private:
     void Release();
 
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
     ModifierEntity& target;
     StatChange deltaAttack;
     StatChange deltaDamageReduction;
