@@ -55,6 +55,7 @@ public:
 
     struct RequirementEntry {
         std::string skillId;
+        // Shared with the modifiers that hold it while they run (a silence).
         std::shared_ptr<SkillCastingRequirement> requirement;
     };
     using AttachModifierListeners = core::ListenerList<void(Modifier&)>;
@@ -225,10 +226,14 @@ private:
     bool HasStateChangingModifier() const;
     void ResetStateWhenNoStateChange();
 
+    // Shared: one factory serves every fighter of a battle.
     std::shared_ptr<skills::SkillFactory> skillFactory;
+    // Shared: callers of CastSkill keep the cast they started, and weak observers (a cooldown modifier) must see it end.
     std::vector<std::shared_ptr<Skill>> ongoingSkills;
+    // Shared: the cast that gave a tied buff keeps it to take it back at its end.
     std::vector<std::shared_ptr<Modifier>> ongoingModifiers;
     std::vector<RequirementEntry> skillCastingRequirements;
+    // One of the ongoing skills, or the last of them that channelled.
     std::shared_ptr<Skill> channelingSkill;
     bool isUnderChanneling = false;
     std::vector<std::pair<const Skill*, std::string>> ongoingSkillIdsByOnGoingSkills;
@@ -236,6 +241,7 @@ private:
     AttachModifierListeners OnAttachModifier;
     std::vector<Modifier*> jumpPreventionModifiers;
     std::vector<Modifier*> ongoingModifiersCauseStateChange;
+    // Shared: cooldowns watch it weakly and must see it go.
     std::shared_ptr<BattleObserver> battleObserver;
 };
 

@@ -198,8 +198,10 @@ private:
     BuffFactory& buffFactory;
     Environment& environment;
     MonsterSpawner& monsterSpawner;
+    // Shared: one config serves every cast of the skill.
     std::shared_ptr<const Config> config;
     const EventFrameHandlers& frameHandlers;
+    // Shared: weak observers (a blood bond's caster projectile) must see a projectile end, and a hit report may end the skill's hold mid-update.
     std::vector<std::shared_ptr<Projectile>> projectiles;
     std::vector<std::unique_ptr<EventFrame>> pendingEventFrames;
     std::vector<std::unique_ptr<EventFrame>> processedEventFrames;

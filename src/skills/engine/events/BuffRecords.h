@@ -16,6 +16,7 @@
 // with a value struct of its own where none of those below fits.
 namespace skills {
 
+// Shared: see BuffCommon.
 using BuffTargetModeInfoPtr = std::shared_ptr<const BuffTargetModeInfo>;
 
 // A buff of one kind and its own values. Whoever holds the record mutably

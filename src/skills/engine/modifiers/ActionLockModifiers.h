@@ -52,7 +52,9 @@ private:
     ModifierEntity& target;
     // The ids a silence never disables.
     std::vector<std::string> whiteList{"3_2_1001"};
+    // Shared with the fighter that owns them.
     std::vector<std::shared_ptr<SkillCastingRequirement>> skillCastingRequirements;
+    // Shared: a successor silence takes it over through Cookies.
     std::shared_ptr<ModifierVfxManager> vfxManager;
     bool initedFx = false;
 };

@@ -157,6 +157,7 @@ private:
     Character* targetCharacter = nullptr;
     Vector3 hookPos;
     float elapsedSinceLastDamage = 0.0f;
+    // Shared with the listener that clears what no successor took, which may outlive the bond.
     std::shared_ptr<Visuals> visuals = std::make_shared<Visuals>();
     std::vector<Vector3> linkPos;
     std::vector<std::weak_ptr<Projectile>> casterProjectiles;

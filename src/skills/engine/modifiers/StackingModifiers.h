@@ -56,6 +56,7 @@ private:
 
     std::unique_ptr<const Info> info;
     ModifierEntity& target;
+    // Shared with the fighter, which runs them as its own modifiers.
     std::shared_ptr<CurseModifier> curseModifier;
     std::shared_ptr<FreezeModifier> freezeModifier;
     State state = State::Slow;
@@ -108,6 +109,7 @@ private:
     float casterAttack;
     // Its own curse, never handed to the fighter.
     std::unique_ptr<CurseModifier> curseModifier;
+    // Shared with the fighter, which runs it as its own modifier.
     std::shared_ptr<FreezeModifier> freezeModifier;
     bool cursed = true;
     bool freeze = false;

@@ -208,7 +208,7 @@ public:
     float Rotation() const override { return 0.0f; }
     void SetVelocity(Vector3) override {}
     void SetPosition(Vector3) override {}
-    void SetTrajectory(std::shared_ptr<Trajectory>) override {}
+    void SetTrajectory(std::unique_ptr<Trajectory>) override {}
     std::shared_ptr<Trajectory> GetTrajectory() const override { return nullptr; }
 };
 
