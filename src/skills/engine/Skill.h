@@ -205,6 +205,7 @@ private:
     std::vector<std::shared_ptr<Projectile>> projectiles;
     std::vector<std::unique_ptr<EventFrame>> pendingEventFrames;
     std::vector<std::unique_ptr<EventFrame>> processedEventFrames;
+    // Held until this update's clean-up, even if the skill let go meanwhile.
     std::vector<std::shared_ptr<Projectile>> finishedProjectiles;
     std::vector<std::unique_ptr<ProjectilePart>> projectilesByPart;
     float elapsed = 0.0f;
