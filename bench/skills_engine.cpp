@@ -102,6 +102,7 @@ public:
 class BenchWorld : public Environment, public Collision {
 public:
     void Place(Character& fighter) {
+        byId.push_back(&fighter);
         const auto bucket = static_cast<std::size_t>(fighter.Position().x / kBucketWidth);
         if (buckets.size() <= bucket) buckets.resize(bucket + 1);
         buckets[bucket].push_back(&fighter);
@@ -126,6 +127,10 @@ public:
     }
     void FindObstaclesCollideWith(const Collider&, std::vector<Obstacle*>& result) override { result.clear(); }
 
+    // Ids are the places on the line.
+    Character* FindCharacter(int32_t id) override {
+        return id >= 0 && static_cast<std::size_t>(id) < byId.size() ? byId[static_cast<std::size_t>(id)] : nullptr;
+    }
     std::vector<Character*> FindNearbyCharacters(const Character&, Vector3, float, std::span<const FindingFilter>) override {
         return {};
     }
@@ -162,6 +167,7 @@ public:
 private:
     BenchRandom random;
     std::vector<std::vector<Character*>> buckets;
+    std::vector<Character*> byId;
 };
 
 class NoBuffs : public BuffFactory {

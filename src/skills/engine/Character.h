@@ -29,9 +29,10 @@ class SkillFactory;
 // (moving, animating, querying the fighter in the world) belong to the
 // battle world's subclass.
 //
-// Fighters are owned through std::shared_ptr: skills keep the fighters their
-// buffs went to only as long as those fighters live.
-class Character : public std::enable_shared_from_this<Character> {
+// The battle world owns its fighters; the engine refers to one across
+// battle steps only by its Id(), resolved through Environment::FindCharacter
+// (the rule is written at Environment).
+class Character {
 public:
     // The control state. A state-changing modifier puts the fighter into the
     // state whose value is its rank; ranks without a named state (9, 45) stay
@@ -54,6 +55,7 @@ public:
 
     struct RequirementEntry {
         std::string skillId;
+        // Shared with the modifiers that hold it while they run (a silence).
         std::shared_ptr<SkillCastingRequirement> requirement;
     };
     using AttachModifierListeners = core::ListenerList<void(Modifier&)>;
@@ -224,10 +226,14 @@ private:
     bool HasStateChangingModifier() const;
     void ResetStateWhenNoStateChange();
 
+    // Shared: one factory serves every fighter of a battle.
     std::shared_ptr<skills::SkillFactory> skillFactory;
+    // Shared: callers of CastSkill keep the cast they started, and weak observers (a cooldown modifier) must see it end.
     std::vector<std::shared_ptr<Skill>> ongoingSkills;
+    // Shared: the cast that gave a tied buff keeps it to take it back at its end.
     std::vector<std::shared_ptr<Modifier>> ongoingModifiers;
     std::vector<RequirementEntry> skillCastingRequirements;
+    // One of the ongoing skills, or the last of them that channelled.
     std::shared_ptr<Skill> channelingSkill;
     bool isUnderChanneling = false;
     std::vector<std::pair<const Skill*, std::string>> ongoingSkillIdsByOnGoingSkills;
@@ -235,6 +241,7 @@ private:
     AttachModifierListeners OnAttachModifier;
     std::vector<Modifier*> jumpPreventionModifiers;
     std::vector<Modifier*> ongoingModifiersCauseStateChange;
+    // Shared: cooldowns watch it weakly and must see it go.
     std::shared_ptr<BattleObserver> battleObserver;
 };
 

@@ -26,9 +26,20 @@ struct ViewPortBoundary {
 // Everything of the battle world a skill may reach: fighter queries, the map
 // bounds, the camera, sounds, effect objects and the battle's seeded draws.
 // The battle world implements it; the engine never touches the world itself.
+//
+// How the engine refers to fighters: across battle steps, by id
+// (Character::Id), resolved through FindCharacter each time it is needed,
+// so a fighter that left the battle is simply not found. A reference or
+// pointer to a fighter lives only within one call, or in what that fighter
+// owns (its skills, their runners and projectiles, its modifiers). The
+// engine never shares ownership of a fighter.
 class Environment {
 public:
     virtual ~Environment() = default;
+
+    // The fighter of the battle with that id; none once it has left the
+    // battle (or was never in it).
+    virtual Character* FindCharacter(int32_t id) = 0;
 
     // Fighters passing the filter within distance (3D, boundary included) of
     // subject position + relativePosition; the offset is not mirrored.

@@ -239,8 +239,8 @@ void Skill::IncreaseDurationBy(float value) {
 }
 
 void Skill::OnPreFinish(Character&) {
-    for (auto& [modifier, target] : characterAndBuff) {
-        if (auto fighter = target.lock()) fighter->RemoveModifier(*modifier);
+    for (auto& [modifier, fighterId] : characterAndBuff) {
+        if (Character* fighter = environment.FindCharacter(fighterId)) fighter->RemoveModifier(*modifier);
     }
     characterAndBuff.clear();
     std::vector<std::function<void()>> removals = std::move(listenersToRemove);
@@ -342,7 +342,7 @@ void Skill::AddRunner(RunnerKind kind, std::unique_ptr<SkillRunner> runner) {
 
 void Skill::AddCharacterAndBuff(std::shared_ptr<Modifier> modifier, Character& target) {
     core::NotNullReference::Check(modifier, "modifier");
-    characterAndBuff.emplace_back(std::move(modifier), target.weak_from_this());
+    characterAndBuff.emplace_back(std::move(modifier), target.Id());
 }
 
 void Skill::UnlistenAtPreFinish(std::function<void()> removeListener) {

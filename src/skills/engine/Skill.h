@@ -177,7 +177,7 @@ public:
         return runners[static_cast<std::size_t>(kind)];
     }
     // A buff of this cast whose life ends with the cast: removed from its
-    // fighter at the pre-finish, if that fighter still exists.
+    // fighter at the pre-finish, if the environment still finds that fighter.
     void AddCharacterAndBuff(std::shared_ptr<Modifier> modifier, Character& target);
     // removeListener runs at the pre-finish: a listener the skill registered
     // elsewhere is removed when the skill ends, so nothing calls into it
@@ -198,11 +198,14 @@ private:
     BuffFactory& buffFactory;
     Environment& environment;
     MonsterSpawner& monsterSpawner;
+    // Shared: one config serves every cast of the skill.
     std::shared_ptr<const Config> config;
     const EventFrameHandlers& frameHandlers;
+    // Shared: weak observers (a blood bond's caster projectile) must see a projectile end, and a hit report may end the skill's hold mid-update.
     std::vector<std::shared_ptr<Projectile>> projectiles;
     std::vector<std::unique_ptr<EventFrame>> pendingEventFrames;
     std::vector<std::unique_ptr<EventFrame>> processedEventFrames;
+    // Held until this update's clean-up, even if the skill let go meanwhile.
     std::vector<std::shared_ptr<Projectile>> finishedProjectiles;
     std::vector<std::unique_ptr<ProjectilePart>> projectilesByPart;
     float elapsed = 0.0f;
@@ -214,7 +217,9 @@ private:
     bool runnersEnded = false;
     std::vector<std::unique_ptr<EventTrigger>> eventTriggers;
     std::vector<std::string> pathsOfPlayedSfxs;
-    std::vector<std::pair<std::shared_ptr<Modifier>, std::weak_ptr<Character>>> characterAndBuff;
+    // The fighter by id (see Environment); the modifier shared with that
+    // fighter, which owns it while it runs.
+    std::vector<std::pair<std::shared_ptr<Modifier>, int32_t>> characterAndBuff;
     std::vector<std::function<void()>> listenersToRemove;
     ProjectileListeners onCreateProjectile;
     ProjectileListeners onRemoveProjectile;

@@ -190,7 +190,7 @@ TEST(EventFrameTest, ATeleportCloneCopiesEveryValue) {
 }
 
 TEST(EventFrameTest, ABuffCloneSharesItsRecordWithTheSource) {
-    auto buff = std::make_shared<Buff>(BuffType::Attack, std::make_shared<SelfBuffTargetModeInfo>(), 5.0f, 0.5f, false);
+    auto buff = std::make_shared<Buff>(BuffType::Attack, BuffCommon{std::make_shared<SelfBuffTargetModeInfo>(), 5.0f, 0.5f});
     auto source = EventFrame::OfBuff(0.0f, buff);
     auto clone = EventFrame::CloneFromOtherBuff(*source);
 

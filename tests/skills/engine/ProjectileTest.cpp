@@ -199,7 +199,7 @@ TEST_F(ProjectileTest, TheHitboxCanIgnoreTheCastersHeightAndFollowATrajectory) {
     grounded.UpdateTrajectory(kStep);
     EXPECT_EQ(grounded.Position(), (Vector3{5, 0, 0})) << "the caster's height clamped to the ground";
 
-    grounded.SetTrajectory(std::make_shared<Lifted>());
+    grounded.SetTrajectory(std::make_unique<Lifted>());
     grounded.UpdateTrajectory(kStep);
     EXPECT_EQ(grounded.Position(), (Vector3{-1, 10, 0})) << "placed from the first cast's point, facing, then lifted";
     EXPECT_EQ(ThrownBy([&] { grounded.GetTrajectory(); }).message, "MeleeProjectile.GetTrajectory is not implemented");

@@ -163,6 +163,13 @@ void FakeEnvironment::StopCameraFromTrackingOnYAxis() { log->Add("env StopCamera
 
 void FakeEnvironment::StartCameraToTrackingOnYAxis() { log->Add("env StartCameraToTrackingOnYAxis"); }
 
+Character* FakeEnvironment::FindCharacter(int32_t id) {
+    for (const auto& placed : fighters) {
+        if (placed.fighter->Id() == id) return placed.fighter;
+    }
+    return nullptr;
+}
+
 void FakeEnvironment::FindCharactersCollideWith(const Collider& collider, std::vector<Character*>& result) {
     result.clear();
     const HitShape shape = HitShape::Of(collider);

@@ -78,6 +78,8 @@ public:
     }
     SeededBattleRandom& Draws() { return random; }
 
+    // Among the fighters added.
+    Character* FindCharacter(int32_t id) override;
     std::vector<Character*> FindNearbyCharacters(const Character& subject, Vector3 relativePosition, float distance,
                                                  std::span<const FindingFilter> filter) override;
     std::vector<Character*> FindCharactersWithIn(const Character& subject, Vector3 center, Vector2 size,

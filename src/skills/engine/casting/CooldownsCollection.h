@@ -18,6 +18,7 @@ public:
     bool TryGetCooldown(const std::string& skillId, std::shared_ptr<Cooldown>& cd) const;
 
 private:
+    // Shared with the casting requirements that run them.
     std::map<std::string, std::shared_ptr<Cooldown>> cooldownBySkillId;
 };
 

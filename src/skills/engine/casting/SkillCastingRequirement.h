@@ -41,6 +41,7 @@ public:
     float GetDuration() const;
 
 private:
+    // Shared with the fighter's cooldown collection, which serves it by skill id.
     std::shared_ptr<Cooldown> cooldown;
     std::vector<std::unique_ptr<Condition>> conditions;
     bool enabled = true;

@@ -210,41 +210,41 @@ public:
         : BoxBuffTargetModeInfo(BuffTargetMode::EnemyBox, relativePositionToCaster, size) {}
 };
 
-// The common part of every buff record: the kind, how targets are chosen, how
-// long the effect lasts, the chance it lands and whether it ends with the
-// skill that gave it. A record is shared by a buff frame, its clones and the
-// modifiers built from it (held by shared_ptr); its setters change what every
-// later reader sees.
+// The values every buff record starts with: how targets are chosen, how long
+// the effect lasts, the chance it lands and whether it ends with the skill
+// that gave it.
+struct BuffCommon {
+    // Shared: the clones of a buff frame choose their targets alike.
+    std::shared_ptr<const skills::BuffTargetModeInfo> targetModeInfo;
+    float duration = 0.0f;
+    float successRate = 1.0f;
+    bool isLifeCycleDependOnParentSkill = false;
+};
+
+// The common part of every buff record, with its kind. A record is shared by
+// a buff frame, its clones and the modifiers built from it (each reads it
+// live); its setters change what every later reader sees.
 class Buff {
 public:
-    Buff(BuffType type, std::shared_ptr<const skills::BuffTargetModeInfo> buffTargetModeInfo, float duration,
-         float successRate, bool isLifeCycleDependOnParentSkill)
-        : type(type),
-          buffTargetModeInfo(std::move(buffTargetModeInfo)),
-          duration(duration),
-          successRate(successRate),
-          isLifeCycleDependOnParentSkill(isLifeCycleDependOnParentSkill) {
-        if (!this->buffTargetModeInfo) throw core::NullReferenceError("buffTargetModeInfo is null");
+    Buff(BuffType type, BuffCommon common) : type(type), common(std::move(common)) {
+        if (!this->common.targetModeInfo) throw core::NullReferenceError("buffTargetModeInfo is null");
     }
     virtual ~Buff() = default;
     Buff(const Buff&) = delete;
     Buff& operator=(const Buff&) = delete;
 
     BuffType Type() const { return type; }
-    const skills::BuffTargetModeInfo& BuffTargetModeInfo() const { return *buffTargetModeInfo; }
-    float Duration() const { return duration; }
-    float SuccessRate() const { return successRate; }
-    bool IsLifeCycleDependOnParentSkill() const { return isLifeCycleDependOnParentSkill; }
+    const skills::BuffTargetModeInfo& BuffTargetModeInfo() const { return *common.targetModeInfo; }
+    float Duration() const { return common.duration; }
+    float SuccessRate() const { return common.successRate; }
+    bool IsLifeCycleDependOnParentSkill() const { return common.isLifeCycleDependOnParentSkill; }
 
-    void SetDuration(float value) { duration = value; }
-    void SetSuccessRate(float rate) { successRate = rate; }
+    void SetDuration(float value) { common.duration = value; }
+    void SetSuccessRate(float rate) { common.successRate = rate; }
 
 private:
     BuffType type;
-    std::shared_ptr<const skills::BuffTargetModeInfo> buffTargetModeInfo;
-    float duration;
-    float successRate;
-    bool isLifeCycleDependOnParentSkill;
+    BuffCommon common;
 };
 
 }  // namespace skills

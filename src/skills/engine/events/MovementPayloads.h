@@ -61,6 +61,7 @@ private:
     bool isFromUserInput;
     bool moveBackward;
     bool moveTowardTarget;
+    // Shared with the clones of the frame and the runs it drives.
     std::shared_ptr<const EasingCurve> curve;
     float maxSpeed;
     bool ignoreMoveDirection;

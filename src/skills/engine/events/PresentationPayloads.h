@@ -12,6 +12,7 @@
 // animation, a material swap, the caster's collider switch.
 namespace skills {
 
+// Shared: a template is loaded once and serves every frame made from it.
 using TemplateRef = std::shared_ptr<const ObjectTemplate>;
 
 // An effect played at a point near the caster. The template is picked from
@@ -68,6 +69,7 @@ public:
     float EndFrame() const { return endFrame; }
 
 private:
+    // Shared with the renderer materials the frame's runner adds it to.
     std::shared_ptr<const RenderMaterial> material;
     std::string objectName;
     float endFrame;

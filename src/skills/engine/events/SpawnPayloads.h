@@ -88,6 +88,7 @@ private:
     float onSpawnJumpDurationReachMaxHeight;
     float onSpawnJumpDurationLandGround;
     float onSpawnJumpHeight;
+    // Shared: a template is loaded once and serves every frame made from it.
     std::shared_ptr<const ObjectTemplate> minionVfxTemplate;
     float spawnDelay;
     float suicideAfterSeconds;

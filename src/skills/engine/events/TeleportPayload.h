@@ -87,6 +87,7 @@ private:
     TeleportMode mode;
     TeleportSide side;
     float notificationFrame;
+    // Shared: a template is loaded once and serves every frame made from it.
     std::shared_ptr<const ObjectTemplate> notificationTemplate;
     Vector2 relativePosition;
     float frameToTrackTargetPosition;

@@ -16,7 +16,8 @@ class BattleRandom;
 // hit test (rate at least a draw in [0, 1]), a weighted hit-or-miss draw
 // with weights (1 - rate) x 1000 and rate x 1000, or none (a devour is always
 // built). Both draw from the battle's seeded generator. The modifiers come
-// from makers registered per type by the folders that define them.
+// from makers each modifier family registers for its types
+// (RegisterBuffModifiers).
 class DefaultBuffFactory : public BuffFactory {
 public:
     enum class Roll { Hit, Weighted, None };
@@ -32,8 +33,8 @@ public:
 
     // The roll of a type that makes a modifier.
     static Roll RollOf(BuffType type);
-    // The types no modifier is ever made of (Cursed, Freeze, Scream,
-    // ColdBurn, Shock, Bleed, BloodBond, Frost, Bubble).
+    // The types no modifier is ever made of; their one list is beside the
+    // factory's code.
     static bool IsRefused(BuffType type);
 
     // Fails with "Duplicated maker of buff type '{0}'" for a type given

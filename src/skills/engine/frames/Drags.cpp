@@ -25,14 +25,12 @@ void TurnAboutZ(Character& fighter, float degrees) {
 
 Drags::Drag::Drag(Character& caster, Environment& environment, float duration, float radius, Vector2 offset,
                   FighterEntities& entityWorld)
-    : caster(caster), entityWorld(entityWorld), duration(duration), offset(offset) {
+    : caster(caster), environment(environment), entityWorld(entityWorld), duration(duration), offset(offset) {
     static constexpr std::array filter{FindingFilter::ExcludeAllies, FindingFilter::ExcludeMe};
     const std::vector<Character*> found = environment.FindNearbyCharacters(caster, Vector3{}, radius, filter);
     if (found.empty()) return;
     Character& held = *found.front();
-    // Fighters are held by shared ownership; one that is not cannot be held.
-    target = held.weak_from_this();
-    if (target.expired()) return;
+    holds = true;
     targetId = held.Id();
     if (FighterMovement* movement = entityWorld.Movement(targetId)) movement->ForceStopMove();
     if (caster.FacingDirection() == held.FacingDirection()) {
@@ -41,9 +39,11 @@ Drags::Drag::Drag(Character& caster, Environment& environment, float duration, f
     }
 }
 
+Character* Drags::Drag::Target() const { return holds ? environment.FindCharacter(targetId) : nullptr; }
+
 bool Drags::Drag::IsFinish() {
     if (elapsed >= duration) return true;
-    const std::shared_ptr<Character> held = target.lock();
+    const Character* held = Target();
     if (!held) return true;
     if (!held->HasOngoingModifierOfType(ModifierType::Holy)) return false;
     caster.InterruptOngoingModifiersOfType(ModifierType::Hp);
@@ -60,7 +60,7 @@ void Drags::Drag::Update(float dt) {
         return;
     }
     elapsed += dt;
-    const std::shared_ptr<Character> held = target.lock();
+    Character* held = Target();
     const Vector3 relative = av::RelativePositionFollowCharacterFacingDirection(
                                  static_cast<int>(caster.FacingDirection()), {offset.x, offset.y, 0.0f},
                                  static_cast<int>(Direction::Left))
@@ -70,7 +70,7 @@ void Drags::Drag::Update(float dt) {
 }
 
 void Drags::Drag::Interrupt() {
-    const std::shared_ptr<Character> held = target.lock();
+    Character* held = Target();
     if (!held) return;
     if (FighterMovement* movement = entityWorld.Movement(targetId)) movement->ResumeLastMove();
     if (rotated) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "skills/engine/EngineTypes.h"
 #include "skills/engine/SkillRunner.h"
@@ -32,17 +31,19 @@ struct Drags {
         // also strips the caster's Hp and InstantHp modifiers.
         bool IsFinish();
         // None when the drag holds nobody, or its enemy is gone.
-        Character* Target() const { return target.lock().get(); }
+        Character* Target() const;
 
         static constexpr float rotateZAngle = 21.0f;
 
     private:
         Character& caster;
+        Environment& environment;
         FighterEntities& entityWorld;
         float duration;
         Vector2 offset;
         float elapsed = 0.0f;
-        std::weak_ptr<Character> target;
+        // The enemy held, by id (see Environment).
+        bool holds = false;
         int32_t targetId = 0;
         bool isResume = false;
         bool rotated = false;

@@ -40,6 +40,7 @@ struct Materials {
         Character& caster;
         RendererMaterials::Materials materials;
         CharacterMaterialCache* characterObjectCaching;
+        // Shared with the fighter's renderer materials, which keep it after the runner.
         std::shared_ptr<const RenderMaterial> materialData;
         std::string objectName;
         float endFrame;

@@ -12,6 +12,7 @@ namespace skills {
 // render layer implements it on the objects that draw.
 class RendererMaterials : public platform::engine::Component {
 public:
+    // Shared: a material comes from a frame, which keeps it too.
     using Materials = std::vector<std::shared_ptr<const RenderMaterial>>;
 
     virtual Materials GetMaterials() const = 0;

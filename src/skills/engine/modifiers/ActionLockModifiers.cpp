@@ -7,6 +7,8 @@
 #include "core/Errors.h"
 #include "skills/engine/Character.h"
 #include "skills/engine/casting/SkillCastingRequirement.h"
+#include "skills/engine/events/BuffRecords.h"
+#include "skills/engine/modifiers/BuffModifiers.h"
 #include "skills/engine/modifiers/ModifierEntity.h"
 #include "skills/engine/modifiers/ModifierSupport.h"
 
@@ -14,7 +16,7 @@ namespace skills {
 
 // --- Silence ------------------------------------------------------------------------
 
-SilentModifier::SilentModifier(std::shared_ptr<const Info> silentInfo, ModifierEntity& target)
+SilentModifier::SilentModifier(std::unique_ptr<const Info> silentInfo, ModifierEntity& target)
     : info(Required(std::move(silentInfo), "info")),
       target(target),
       vfxManager(std::make_shared<ModifierVfxManager>(target, target.World().EffectTable())) {}
@@ -92,7 +94,7 @@ std::vector<std::any> SilentModifier::Cookies() const { return {vfxManager}; }
 
 // --- Jump lock ------------------------------------------------------------------------
 
-DisableJumpModifier::DisableJumpModifier(std::shared_ptr<const Info> jumpInfo)
+DisableJumpModifier::DisableJumpModifier(std::unique_ptr<const Info> jumpInfo)
     : info(Required(std::move(jumpInfo), "info")) {}
 
 float DisableJumpModifier::Duration() const { return info->Duration(); }
@@ -107,6 +109,28 @@ void DisableJumpModifier::OnBeReplaced(Character& character) { character.RemoveJ
 
 void DisableJumpModifier::OnDetach(Character& character) { character.RemoveJumpPreventionModifier(this); }
 
-std::vector<std::any> DisableJumpModifier::Cookies() const { return {info}; }
+std::vector<std::any> DisableJumpModifier::Cookies() const { return {info.get()}; }
+
+namespace {
+
+class SilentFromBuff : public SilentModifier::Info, OnBuff<SilentBuff> {
+public:
+    using OnBuff::OnBuff;
+    float SuccessRate() const override { return buff->SuccessRate(); }
+    float Duration() const override { return buff->Duration(); }
+    bool PlayVfx() const override { return buff->Values().playVfx; }
+};
+
+}  // namespace
+
+void RegisterActionLockBuffs(BuffMakers& makers) {
+    makers.Add<DisableJumpBuff>([](auto buff, const BuffModifierSources&) {
+        return std::make_shared<DisableJumpModifier>(
+            std::make_unique<DisableJumpModifier::Info>(buff->Duration(), buff->IsLifeCycleDependOnParentSkill()));
+    });
+    makers.Add<SilentBuff>([](auto buff, const BuffModifierSources& s) {
+        return std::make_shared<SilentModifier>(std::make_unique<SilentFromBuff>(std::move(buff)), s.target);
+    });
+}
 
 }  // namespace skills

@@ -11,6 +11,7 @@
 // skills, a jump lock forbids jumping.
 namespace skills {
 
+class BuffMakers;
 class ModifierEntity;
 class SkillCastingRequirement;
 
@@ -26,7 +27,7 @@ public:
         virtual bool PlayVfx() const = 0;
     };
 
-    SilentModifier(std::shared_ptr<const Info> info, ModifierEntity& target);
+    SilentModifier(std::unique_ptr<const Info> info, ModifierEntity& target);
 
     ModifierType Type() const override { return ModifierType::Silent; }
     float Duration() const override;
@@ -47,11 +48,13 @@ private:
     void Deactive();
     void PlayVfx();
 
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
     ModifierEntity& target;
     // The ids a silence never disables.
     std::vector<std::string> whiteList{"3_2_1001"};
+    // Shared with the fighter that owns them.
     std::vector<std::shared_ptr<SkillCastingRequirement>> skillCastingRequirements;
+    // Shared: a successor silence takes it over through Cookies.
     std::shared_ptr<ModifierVfxManager> vfxManager;
     bool initedFx = false;
 };
@@ -70,7 +73,7 @@ public:
         bool isLifeCycleDependOnParentSkill;
     };
 
-    explicit DisableJumpModifier(std::shared_ptr<const Info> info);
+    explicit DisableJumpModifier(std::unique_ptr<const Info> info);
 
     ModifierType Type() const override { return ModifierType::DisableJump; }
     float Duration() const override;
@@ -83,7 +86,10 @@ public:
     std::vector<std::any> Cookies() const override;
 
 private:
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
 };
+
+// The buff kinds this family builds, registered with the buff factory.
+void RegisterActionLockBuffs(BuffMakers& makers);
 
 }  // namespace skills

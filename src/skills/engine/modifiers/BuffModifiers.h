@@ -1,10 +1,18 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <utility>
+
+#include "core/Errors.h"
+#include "core/NotNullReference.h"
+#include "skills/engine/events/Buff.h"
+#include "skills/engine/events/EventFrame.h"
+#include "skills/engine/frames/DefaultBuffFactory.h"
 
 namespace skills {
 
-class Buff;
+class Character;
 class Modifier;
 class ModifierEntity;
 
@@ -34,18 +42,85 @@ struct BuffModifierSources {
     ModifierEntity& target;
     // The power of the casting skill, given to the shouts and blessings.
     float scalePower = 1.0f;
-    // Shared: the records of the modifier read the adjusted values live.
+    // Shared: the records of the modifier read the adjusted values live, and
+    // the skill assembly that made it may be replaced while they run.
     std::shared_ptr<const ModifierStatsAdjustment> adjustment;
 };
 
-// The modifier a buff puts on one target, one kind per buff type. The
-// modifier's record reads the buff's values through the buff when it asks
-// for them, so setters called on the buff later are seen. The success roll
-// is the caller's. Fails with "Cannot create buff of type: " followed by the
-// type for the kinds no buff makes (Cursed, Freeze, Scream, ColdBurn,
-// Shock, Bleed, BloodBond, Frost, Bubble), and with an argument error for a
-// record that is not of its type's class or a missing adjustment.
-std::shared_ptr<Modifier> CreateModifierOfBuff(const std::shared_ptr<const Buff>& buff,
-                                               const BuffModifierSources& sources);
+// The battle's answer to "whose entities does this buff frame join": the
+// modifier entities of caster and target, the casting skill's power and the
+// hero's adjustments.
+using BuffSourcesResolver =
+    std::function<BuffModifierSources(const EventFrame& ef, Character& caster, Character& target)>;
+
+// Registers, per buff kind, the maker of its modifier with the buff factory.
+// Each modifier family registers the kinds it builds; the modifier reads the
+// buff record live, so setters called on the buff later are seen. A record
+// that is not of its kind's class and missing adjustments fail with an
+// argument error.
+class BuffMakers {
+public:
+    BuffMakers(DefaultBuffFactory& factory, BuffSourcesResolver sources)
+        : factory(factory), sources(std::move(sources)) {
+        if (!this->sources) throw core::NullReferenceError("sources is null");
+    }
+
+    // make(record, sources) gives the modifier of one target.
+    template <class Record, class Make>
+    void Add(Make make) {
+        factory.Register(Record::kType, [sources = sources, make = std::move(make)](
+                                            const EventFrame& ef, Character& caster, Character& target) {
+            const BuffModifierSources found = sources(ef, caster, target);
+            core::NotNullReference::Check(found.adjustment, "adjustment");
+            return std::shared_ptr<Modifier>(make(RecordOf<Record>(ef.SharedBuff()), found));
+        });
+    }
+
+private:
+    [[noreturn]] static void ThrowNotOfItsClass(const Buff& buff);
+    template <class Record>
+    static std::shared_ptr<const Record> RecordOf(const std::shared_ptr<Buff>& buff) {
+        auto record = std::dynamic_pointer_cast<const Record>(buff);
+        if (!record) ThrowNotOfItsClass(*buff);
+        return record;
+    }
+
+    DefaultBuffFactory& factory;
+    BuffSourcesResolver sources;
+};
+
+// The part every modifier record built on a buff shares: the buff itself,
+// read live. Shared with the buff frame and its clones, which may end first.
+template <class Record>
+class OnBuff {
+public:
+    explicit OnBuff(std::shared_ptr<const Record> buff) : buff(std::move(buff)) {}
+
+protected:
+    std::shared_ptr<const Record> buff;
+};
+
+using BuffValueAdjust = float (ModifierStatsAdjustment::*)(float) const;
+
+// A value of the buff passed through one of the hero's adjustments.
+template <class Record>
+class OnAdjustedBuff : public OnBuff<Record> {
+public:
+    OnAdjustedBuff(std::shared_ptr<const Record> buff, std::shared_ptr<const ModifierStatsAdjustment> adjustment,
+                   BuffValueAdjust adjust)
+        : OnBuff<Record>(std::move(buff)), adjustment(std::move(adjustment)), adjust(adjust) {}
+
+protected:
+    float Adjusted(float value) const { return ((*adjustment).*adjust)(value); }
+
+private:
+    // Shared with the sources it came from; see BuffModifierSources.
+    std::shared_ptr<const ModifierStatsAdjustment> adjustment;
+    BuffValueAdjust adjust;
+};
+
+// Every modifier family's buff kinds, registered with the factory; the one
+// list of the families.
+void RegisterBuffModifiers(DefaultBuffFactory& factory, BuffSourcesResolver sources);
 
 }  // namespace skills

@@ -8,6 +8,8 @@
 #include "skills/engine/Character.h"
 #include "skills/engine/Skill.h"
 #include "skills/engine/casting/SkillCastingRequirement.h"
+#include "skills/engine/events/BuffRecords.h"
+#include "skills/engine/modifiers/BuffModifiers.h"
 #include "skills/engine/modifiers/ModifierEntity.h"
 #include "skills/engine/modifiers/ModifierSupport.h"
 
@@ -15,7 +17,7 @@ namespace skills {
 
 // --- Cooldown -------------------------------------------------------------------------------
 
-CooldownModifier::CooldownModifier(std::shared_ptr<const Info> cooldownInfo, ModifierEntity& target)
+CooldownModifier::CooldownModifier(std::unique_ptr<const Info> cooldownInfo, ModifierEntity& target)
     : info(Required(std::move(cooldownInfo), "info")), target(target) {}
 
 bool CooldownModifier::IsBuff() const {
@@ -43,11 +45,11 @@ void CooldownModifier::OnAttach(Character& character) {
     }
 }
 
-std::vector<std::any> CooldownModifier::Cookies() const { return {info}; }
+std::vector<std::any> CooldownModifier::Cookies() const { return {info.get()}; }
 
 // --- Cooldown length ----------------------------------------------------------------------------
 
-ActiveSkillCooldownModifier::ActiveSkillCooldownModifier(std::shared_ptr<const Info> cooldownInfo)
+ActiveSkillCooldownModifier::ActiveSkillCooldownModifier(std::unique_ptr<const Info> cooldownInfo)
     : info(Required(std::move(cooldownInfo), "info")) {}
 
 float ActiveSkillCooldownModifier::Duration() const { return info->Duration(); }
@@ -68,11 +70,11 @@ void ActiveSkillCooldownModifier::Restore(Character& character) {
     appliedRatio = 0.0f;
 }
 
-std::vector<std::any> ActiveSkillCooldownModifier::Cookies() const { return {info}; }
+std::vector<std::any> ActiveSkillCooldownModifier::Cookies() const { return {info.get()}; }
 
 // --- Dark arcane ------------------------------------------------------------------------------------
 
-DarkArcaneModifier::DarkArcaneModifier(std::shared_ptr<const Info> arcaneInfo)
+DarkArcaneModifier::DarkArcaneModifier(std::unique_ptr<const Info> arcaneInfo)
     : info(Required(std::move(arcaneInfo), "info")) {}
 
 float DarkArcaneModifier::Duration() const { return info->Duration(); }
@@ -95,6 +97,32 @@ void DarkArcaneModifier::OnCharacterDeath(Character& deadCharacter) {
     if (const std::shared_ptr<Skill> skill = parentSkill.lock()) skill->IncreaseDurationBy(info->SkillDurationExtensionPerKill());
 }
 
-std::vector<std::any> DarkArcaneModifier::Cookies() const { return {info}; }
+std::vector<std::any> DarkArcaneModifier::Cookies() const { return {info.get()}; }
+
+namespace {
+
+class CooldownFromBuff : public CooldownModifier::Info, OnBuff<CooldownBuff> {
+public:
+    using OnBuff::OnBuff;
+    float SuccessRate() const override { return buff->SuccessRate(); }
+    CooldownModifier::Mode Mode() const override { return buff->Values().mode; }
+    float Percentage() const override { return buff->Values().bonus; }
+    float RawValue() const override { return buff->Values().rawBonus; }
+    bool ShouldPlayVfx() const override { return buff->Values().playVfx; }
+    std::string Source() const override { return buff->Values().source; }
+};
+
+}  // namespace
+
+void RegisterCooldownBuffs(BuffMakers& makers) {
+    makers.Add<DarkArcaneBuff>([](auto buff, const BuffModifierSources& s) {
+        return std::make_shared<DarkArcaneModifier>(std::make_unique<DarkArcaneModifier::Info>(
+            buff->Duration(), buff->IsLifeCycleDependOnParentSkill(),
+            s.adjustment->AdjustDarkArcaneDurationExtension(buff->Values().skillDurationExtensionPerKill)));
+    });
+    makers.Add<CooldownBuff>([](auto buff, const BuffModifierSources& s) {
+        return std::make_shared<CooldownModifier>(std::make_unique<CooldownFromBuff>(std::move(buff)), s.target);
+    });
+}
 
 }  // namespace skills

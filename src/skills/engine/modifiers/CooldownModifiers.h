@@ -9,6 +9,7 @@
 // The modifiers that act on a fighter's skills rather than its stats.
 namespace skills {
 
+class BuffMakers;
 class ModifierEntity;
 
 // Shortens or lengthens, once, the remaining cooldown of the fighter's
@@ -33,7 +34,7 @@ public:
         virtual std::string Source() const = 0;
     };
 
-    CooldownModifier(std::shared_ptr<const Info> info, ModifierEntity& target);
+    CooldownModifier(std::unique_ptr<const Info> info, ModifierEntity& target);
 
     ModifierType Type() const override { return ModifierType::Cooldown; }
     float Duration() const override { return 0.0f; }
@@ -49,7 +50,7 @@ public:
 private:
     bool ShouldAdjust(const std::string& skillId) const;
 
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
     ModifierEntity& target;
 };
 
@@ -65,7 +66,7 @@ public:
         virtual float Ratio() const = 0;
     };
 
-    explicit ActiveSkillCooldownModifier(std::shared_ptr<const Info> info);
+    explicit ActiveSkillCooldownModifier(std::unique_ptr<const Info> info);
 
     ModifierType Type() const override { return ModifierType::ActiveSkillCooldown; }
     float Duration() const override;
@@ -82,7 +83,7 @@ public:
 private:
     void Restore(Character& character);
 
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
     // The ratio applied at attach; none when nothing was applied.
     float appliedRatio = 0.0f;
 };
@@ -114,7 +115,7 @@ public:
         float skillDurationExtensionPerKill;
     };
 
-    explicit DarkArcaneModifier(std::shared_ptr<const Info> info);
+    explicit DarkArcaneModifier(std::unique_ptr<const Info> info);
 
     ModifierType Type() const override { return ModifierType::DarkArcane; }
     float Duration() const override;
@@ -129,8 +130,11 @@ public:
     void OnCharacterDeath(Character& deadCharacter) override;
 
 private:
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
     std::weak_ptr<Skill> parentSkill;
 };
+
+// The buff kinds this family builds, registered with the buff factory.
+void RegisterCooldownBuffs(BuffMakers& makers);
 
 }  // namespace skills

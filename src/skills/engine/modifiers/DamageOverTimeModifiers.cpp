@@ -1,5 +1,7 @@
 #include "skills/engine/modifiers/DamageOverTimeModifiers.h"
 
+#include "skills/engine/events/BuffRecords.h"
+#include "skills/engine/modifiers/BuffModifiers.h"
 #include "skills/engine/modifiers/DamageInfo.h"
 #include "skills/engine/modifiers/ModifierEntity.h"
 #include "skills/engine/modifiers/ModifierSupport.h"
@@ -31,7 +33,7 @@ bool TickDue(float& elapsedSinceLastTick, float interval, float dt) {
 
 // --- Burn -----------------------------------------------------------------------
 
-BurnModifier::BurnModifier(std::shared_ptr<const BurnInfo> burnInfo, const ModifierEntity& caster,
+BurnModifier::BurnModifier(std::unique_ptr<const BurnInfo> burnInfo, const ModifierEntity& caster,
                            ModifierEntity& target)
     : info(Required(std::move(burnInfo), "info")),
       target(target),
@@ -55,13 +57,13 @@ void BurnModifier::OnBeReplaced(Character& character) { vfx.Return(); }
 
 void BurnModifier::OnDetach(Character& character) { vfx.Return(); }
 
-std::vector<std::any> BurnModifier::Cookies() const { return {info}; }
+std::vector<std::any> BurnModifier::Cookies() const { return {info.get()}; }
 
 // --- Bleed ----------------------------------------------------------------------
 
-BleedModifier::BleedModifier(std::shared_ptr<const Info> bleedInfo, const ModifierEntity& caster,
+BleedModifier::BleedModifier(std::unique_ptr<const Info> bleedInfo, const ModifierEntity& caster,
                              ModifierEntity& target)
-    : BurnModifier(std::make_shared<BurnInfoAdapter>(Required(bleedInfo, "info")), caster, target),
+    : BurnModifier(std::make_unique<BurnInfoAdapter>(RecordOf(bleedInfo, "info")), caster, target),
       info(std::move(bleedInfo)),
       vfxManager(target, target.World().EffectTable()) {
     vfxManager.AddVfx(EffectPathIndex::BleedStartup);
@@ -84,11 +86,11 @@ void BleedModifier::OnDetach(Character& character) {
     vfxManager.End();
 }
 
-std::vector<std::any> BleedModifier::Cookies() const { return {info}; }
+std::vector<std::any> BleedModifier::Cookies() const { return {info.get()}; }
 
 // --- Cold burn ------------------------------------------------------------------
 
-ColdBurnModifier::ColdBurnModifier(std::shared_ptr<const Info> coldBurnInfo, const ModifierEntity& caster,
+ColdBurnModifier::ColdBurnModifier(std::unique_ptr<const Info> coldBurnInfo, const ModifierEntity& caster,
                                    ModifierEntity& target)
     : info(Required(std::move(coldBurnInfo), "info")),
       target(target),
@@ -126,18 +128,54 @@ void ColdBurnModifier::OnBeReplaced(Character& character) { Release(character); 
 
 void ColdBurnModifier::OnDetach(Character& character) { Release(character); }
 
-std::vector<std::any> ColdBurnModifier::Cookies() const { return {info}; }
+std::vector<std::any> ColdBurnModifier::Cookies() const { return {info.get()}; }
 
 // --- Poison ---------------------------------------------------------------------
 
-PoisonModifier::PoisonModifier(std::shared_ptr<const Info> poisonInfo, const ModifierEntity& caster,
+PoisonModifier::PoisonModifier(std::unique_ptr<const Info> poisonInfo, const ModifierEntity& caster,
                                ModifierEntity& target)
-    : ColdBurnModifier(std::make_shared<ColdBurnInfoAdapter>(Required(poisonInfo, "info")), caster, target),
+    : ColdBurnModifier(std::make_unique<ColdBurnInfoAdapter>(RecordOf(poisonInfo, "info")), caster, target),
       info(std::move(poisonInfo)) {}
 
 std::string PoisonModifier::GetEffectPath() const {
     std::string path = info->FxPath();
     return path.empty() ? ColdBurnModifier::GetEffectPath() : path;
+}
+
+namespace {
+
+class BurnFromBuff : public BurnModifier::BurnInfo, OnBuff<BurnBuff> {
+public:
+    using OnBuff::OnBuff;
+    float SuccessRate() const override { return buff->SuccessRate(); }
+    float Duration() const override { return buff->Duration(); }
+    float Interval() const override { return buff->Values().interval; }
+    float DamageScale() const override { return buff->Values().damageScale; }
+    bool ShouldPlayVfx() const override { return buff->Values().playVfx; }
+};
+
+class PoisonFromBuff : public PoisonModifier::Info, OnBuff<PoisonBuff> {
+public:
+    using OnBuff::OnBuff;
+    float SuccessRate() const override { return buff->SuccessRate(); }
+    float Duration() const override { return buff->Duration(); }
+    float MovementSpeedBonus() const override { return buff->Values().movementSpeedBonus; }
+    float DamageInterval() const override { return buff->Values().damageInterval; }
+    float DamageScale() const override { return buff->Values().damageScale; }
+    bool ShouldPlayVfx() const override { return buff->Values().playVfx; }
+    std::string FxPath() const override { return buff->Values().fxPath; }
+    config::DamageType DamageType() const override { return buff->Values().damageType; }
+};
+
+}  // namespace
+
+void RegisterDamageOverTimeBuffs(BuffMakers& makers) {
+    makers.Add<BurnBuff>([](auto buff, const BuffModifierSources& s) {
+        return std::make_shared<BurnModifier>(std::make_unique<BurnFromBuff>(std::move(buff)), s.caster, s.target);
+    });
+    makers.Add<PoisonBuff>([](auto buff, const BuffModifierSources& s) {
+        return std::make_shared<PoisonModifier>(std::make_unique<PoisonFromBuff>(std::move(buff)), s.caster, s.target);
+    });
 }
 
 }  // namespace skills

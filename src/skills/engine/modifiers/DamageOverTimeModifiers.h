@@ -19,6 +19,7 @@
 // still dealt.
 namespace skills {
 
+class BuffMakers;
 class ModifierEntity;
 
 class BurnModifier : public TimedModifier {
@@ -34,7 +35,7 @@ public:
         virtual bool ShouldPlayVfx() const = 0;
     };
 
-    BurnModifier(std::shared_ptr<const BurnInfo> info, const ModifierEntity& caster, ModifierEntity& target);
+    BurnModifier(std::unique_ptr<const BurnInfo> info, const ModifierEntity& caster, ModifierEntity& target);
 
     ModifierType Type() const override { return ModifierType::Burn; }
     float Duration() const override;
@@ -53,7 +54,7 @@ protected:
     ModifierEntity& Target() const { return target; }
 
 private:
-    std::shared_ptr<const BurnInfo> info;
+    std::unique_ptr<const BurnInfo> info;
     ModifierEntity& target;
     int32_t casterId;
     float damage;
@@ -78,18 +79,19 @@ public:
     // The bleed's record seen as a burn's: no burn effect.
     class BurnInfoAdapter : public BurnInfo {
     public:
-        explicit BurnInfoAdapter(std::shared_ptr<const Info> info) : info(std::move(info)) {}
-        float SuccessRate() const override { return info->SuccessRate(); }
-        float Duration() const override { return info->Duration(); }
-        float Interval() const override { return info->Interval(); }
-        float DamageScale() const override { return info->DamageScale(); }
+        explicit BurnInfoAdapter(const Info& info) : info(info) {}
+        float SuccessRate() const override { return info.SuccessRate(); }
+        float Duration() const override { return info.Duration(); }
+        float Interval() const override { return info.Interval(); }
+        float DamageScale() const override { return info.DamageScale(); }
         bool ShouldPlayVfx() const override { return false; }
 
     private:
-        std::shared_ptr<const Info> info;
+        // The record of the modifier that holds this one, which outlives it.
+        const Info& info;
     };
 
-    BleedModifier(std::shared_ptr<const Info> info, const ModifierEntity& caster, ModifierEntity& target);
+    BleedModifier(std::unique_ptr<const Info> info, const ModifierEntity& caster, ModifierEntity& target);
 
     ModifierType Type() const override { return ModifierType::Bleed; }
     void Update(float dt) override;
@@ -99,7 +101,7 @@ public:
     config::DamageType ShowDamageType() const override { return info->ShowDamageType(); }
 
 private:
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
     ModifierVfxManager vfxManager;
 };
 
@@ -118,7 +120,7 @@ public:
         virtual bool ShouldPlayVfx() const = 0;
     };
 
-    ColdBurnModifier(std::shared_ptr<const Info> info, const ModifierEntity& caster, ModifierEntity& target);
+    ColdBurnModifier(std::unique_ptr<const Info> info, const ModifierEntity& caster, ModifierEntity& target);
 
     ModifierType Type() const override { return ModifierType::ColdBurn; }
     float Duration() const override;
@@ -143,7 +145,7 @@ private:
     void UpdateBurn(float dt);
     void Release(Character& character);
 
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
     ModifierEntity& target;
     int32_t casterId;
     float damage;
@@ -172,19 +174,20 @@ public:
     // The poison's record seen as a cold burn's.
     class ColdBurnInfoAdapter : public ColdBurnModifier::Info {
     public:
-        explicit ColdBurnInfoAdapter(std::shared_ptr<const PoisonModifier::Info> info) : info(std::move(info)) {}
-        float SuccessRate() const override { return info->SuccessRate(); }
-        float Duration() const override { return info->Duration(); }
-        float MovementSpeedBonus() const override { return info->MovementSpeedBonus(); }
-        float BurnInterval() const override { return info->DamageInterval(); }
-        float BurnDamageScale() const override { return info->DamageScale(); }
-        bool ShouldPlayVfx() const override { return info->ShouldPlayVfx(); }
+        explicit ColdBurnInfoAdapter(const PoisonModifier::Info& info) : info(info) {}
+        float SuccessRate() const override { return info.SuccessRate(); }
+        float Duration() const override { return info.Duration(); }
+        float MovementSpeedBonus() const override { return info.MovementSpeedBonus(); }
+        float BurnInterval() const override { return info.DamageInterval(); }
+        float BurnDamageScale() const override { return info.DamageScale(); }
+        bool ShouldPlayVfx() const override { return info.ShouldPlayVfx(); }
 
     private:
-        std::shared_ptr<const PoisonModifier::Info> info;
+        // The record of the modifier that holds this one, which outlives it.
+        const PoisonModifier::Info& info;
     };
 
-    PoisonModifier(std::shared_ptr<const Info> info, const ModifierEntity& caster, ModifierEntity& target);
+    PoisonModifier(std::unique_ptr<const Info> info, const ModifierEntity& caster, ModifierEntity& target);
 
     ModifierType Type() const override { return ModifierType::Poison; }
     EffectPathIndex GetBurnVfx() const override { return EffectPathIndex::Poison; }
@@ -192,7 +195,10 @@ public:
     config::DamageType GetDamageType() const override { return info->DamageType(); }
 
 private:
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
 };
+
+// The buff kinds this family builds, registered with the buff factory.
+void RegisterDamageOverTimeBuffs(BuffMakers& makers);
 
 }  // namespace skills

@@ -4,6 +4,8 @@
 
 #include "skills/engine/Character.h"
 #include "skills/engine/Skill.h"
+#include "skills/engine/events/BuffRecords.h"
+#include "skills/engine/modifiers/BuffModifiers.h"
 #include "skills/engine/modifiers/ModifierEntity.h"
 #include "skills/engine/modifiers/ModifierSupport.h"
 
@@ -22,11 +24,11 @@ std::string BubbleFxPath(const BubbleModifier::Info& info, HackToolsForEffector&
 
 // --- Bubble ---------------------------------------------------------------------------
 
-std::string BubbleModifier::PoisonInfoAdapter::FxPath() const { return BubbleFxPath(*info, effectTable); }
+std::string BubbleModifier::PoisonInfoAdapter::FxPath() const { return BubbleFxPath(info, effectTable); }
 
-std::string BubbleModifier::ShackleInfoAdapter::GetVfxPath() const { return BubbleFxPath(*info, effectTable); }
+std::string BubbleModifier::ShackleInfoAdapter::GetVfxPath() const { return BubbleFxPath(info, effectTable); }
 
-BubbleModifier::BubbleModifier(std::shared_ptr<const Info> bubbleInfo, const ModifierEntity& caster,
+BubbleModifier::BubbleModifier(std::unique_ptr<const Info> bubbleInfo, const ModifierEntity& caster,
                                ModifierEntity& target, Vector3 collidedProjectilePosition,
                                Vector3 collidedProjectileVelocity)
     : info(Required(std::move(bubbleInfo), "info")),
@@ -35,8 +37,8 @@ BubbleModifier::BubbleModifier(std::shared_ptr<const Info> bubbleInfo, const Mod
       casterFacing(static_cast<float>(caster.FacingDirection())),
       collidedProjectilePosition(collidedProjectilePosition),
       collidedProjectileVelocity(collidedProjectileVelocity),
-      poisonModifier(std::make_shared<PoisonInfoAdapter>(info, target.World().EffectTable()), caster, target),
-      shackleModifier(std::make_shared<ShackleInfoAdapter>(info, target.World().EffectTable()), target) {}
+      poisonModifier(std::make_unique<PoisonInfoAdapter>(*info, target.World().EffectTable()), caster, target),
+      shackleModifier(std::make_unique<ShackleInfoAdapter>(*info, target.World().EffectTable()), target) {}
 
 float BubbleModifier::Duration() const { return info->Duration(); }
 
@@ -111,11 +113,11 @@ void BubbleModifier::OnDetach(Character& character) {
     target.Motion().SetVelocity({0.0f, 0.0f});
 }
 
-std::vector<std::any> BubbleModifier::Cookies() const { return {info}; }
+std::vector<std::any> BubbleModifier::Cookies() const { return {info.get()}; }
 
 // --- Devour -----------------------------------------------------------------------------
 
-DevourModifier::DevourModifier(std::shared_ptr<const Info> devourInfo, const ModifierEntity& caster,
+DevourModifier::DevourModifier(std::unique_ptr<const Info> devourInfo, const ModifierEntity& caster,
                                ModifierEntity& target, Vector3 collidedProjectilePosition,
                                Vector3 collidedProjectileVelocity)
     : info(Required(std::move(devourInfo), "info")),
@@ -193,5 +195,29 @@ void DevourModifier::OnBeReplaced(Character& fighter) { RemoveVelocityModifiers(
 void DevourModifier::OnDetach(Character& fighter) { RemoveVelocityModifiers(); }
 
 std::vector<std::any> DevourModifier::Cookies() const { return {velocityModifiers}; }
+
+namespace {
+
+class DevourFromBuff : public DevourModifier::Info, OnBuff<DevourBuff> {
+public:
+    using OnBuff::OnBuff;
+    float Duration() const override { return buff->Duration(); }
+    Vector2 RunValue() const override { return buff->Values().runValue; }
+    Vector2 DashValue() const override { return buff->Values().dashValue; }
+    Vector2 JumpValue() const override { return buff->Values().jumpValue; }
+    DevourModifier::DirectionMode DirectionMode() const override { return buff->Values().directionMode; }
+};
+
+}  // namespace
+
+void RegisterDriftBuffs(BuffMakers& makers) {
+    // The caster pushes: its place stands for the projectile, its facing for
+    // the projectile's velocity.
+    makers.Add<DevourBuff>([](auto buff, const BuffModifierSources& s) {
+        const Vector3 push{static_cast<float>(s.caster.FacingDirection()), 0.0f, 0.0f};
+        return std::make_shared<DevourModifier>(std::make_unique<DevourFromBuff>(std::move(buff)), s.caster, s.target,
+                                                s.caster.Position(), push);
+    });
+}
 
 }  // namespace skills

@@ -19,6 +19,7 @@
 // hit or buff.
 namespace skills {
 
+class BuffMakers;
 class HackToolsForEffector;
 class ModifierEntity;
 
@@ -53,38 +54,40 @@ public:
     // The bubble's record as its inner poison's: no slow.
     class PoisonInfoAdapter : public PoisonModifier::Info {
     public:
-        PoisonInfoAdapter(std::shared_ptr<const BubbleModifier::Info> info, HackToolsForEffector& effectTable)
-            : info(std::move(info)), effectTable(effectTable) {}
-        float SuccessRate() const override { return info->SuccessRate(); }
-        float Duration() const override { return info->Duration(); }
+        PoisonInfoAdapter(const BubbleModifier::Info& info, HackToolsForEffector& effectTable)
+            : info(info), effectTable(effectTable) {}
+        float SuccessRate() const override { return info.SuccessRate(); }
+        float Duration() const override { return info.Duration(); }
         float MovementSpeedBonus() const override { return 0.0f; }
-        float DamageInterval() const override { return info->DamageInterval(); }
-        float DamageScale() const override { return info->DamageScale(); }
-        bool ShouldPlayVfx() const override { return info->ShouldPlayVfx(); }
+        float DamageInterval() const override { return info.DamageInterval(); }
+        float DamageScale() const override { return info.DamageScale(); }
+        bool ShouldPlayVfx() const override { return info.ShouldPlayVfx(); }
         std::string FxPath() const override;
-        config::DamageType DamageType() const override { return info->DamageType(); }
+        config::DamageType DamageType() const override { return info.DamageType(); }
 
     private:
-        std::shared_ptr<const BubbleModifier::Info> info;
+        // The record of the modifier that holds this one, which outlives it.
+        const BubbleModifier::Info& info;
         HackToolsForEffector& effectTable;
     };
 
     // The bubble's record as its inner shackle's: no shackle effect.
     class ShackleInfoAdapter : public ShackleModifier::ShackleInfo {
     public:
-        ShackleInfoAdapter(std::shared_ptr<const BubbleModifier::Info> info, HackToolsForEffector& effectTable)
-            : info(std::move(info)), effectTable(effectTable) {}
-        float SuccessRate() const override { return info->SuccessRate(); }
-        float Duration() const override { return info->Duration(); }
+        ShackleInfoAdapter(const BubbleModifier::Info& info, HackToolsForEffector& effectTable)
+            : info(info), effectTable(effectTable) {}
+        float SuccessRate() const override { return info.SuccessRate(); }
+        float Duration() const override { return info.Duration(); }
         bool PlayVfx() const override { return false; }
         std::string GetVfxPath() const override;
 
     private:
-        std::shared_ptr<const BubbleModifier::Info> info;
+        // The record of the modifier that holds this one, which outlives it.
+        const BubbleModifier::Info& info;
         HackToolsForEffector& effectTable;
     };
 
-    BubbleModifier(std::shared_ptr<const Info> info, const ModifierEntity& caster, ModifierEntity& target,
+    BubbleModifier(std::unique_ptr<const Info> info, const ModifierEntity& caster, ModifierEntity& target,
                    Vector3 collidedProjectilePosition, Vector3 collidedProjectileVelocity);
 
     ModifierType Type() const override { return ModifierType::Bubble; }
@@ -104,7 +107,7 @@ private:
     void SetTargetDirection(Character& character);
     void Float(Character& character);
 
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
     ModifierEntity& target;
     float casterX;
     float casterFacing;
@@ -133,7 +136,7 @@ public:
     static constexpr std::array MODIFIER_CANNOT_DEVOUR{ModifierType::Knockback, ModifierType::Knockdown,
                                                        ModifierType::Shackle, ModifierType::Freeze};
 
-    DevourModifier(std::shared_ptr<const Info> info, const ModifierEntity& caster, ModifierEntity& target,
+    DevourModifier(std::unique_ptr<const Info> info, const ModifierEntity& caster, ModifierEntity& target,
                    Vector3 collidedProjectilePosition, Vector3 collidedProjectileVelocity);
 
     ModifierType Type() const override { return ModifierType::Devour; }
@@ -156,7 +159,7 @@ private:
     void AddVelocityModifier(const Character& character, Vector2 configValue, VelocityModifierType type);
     void RemoveVelocityModifiers();
 
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
     ModifierEntity& target;
     float casterX;
     float casterFacing;
@@ -165,5 +168,8 @@ private:
     Character* character = nullptr;
     std::vector<int32_t> velocityModifiers;
 };
+
+// The buff kinds this family builds, registered with the buff factory.
+void RegisterDriftBuffs(BuffMakers& makers);
 
 }  // namespace skills

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "skills/engine/events/BuffRecords.h"
+#include "skills/engine/modifiers/BuffModifiers.h"
 #include "skills/engine/modifiers/DamageInfo.h"
 #include "skills/engine/modifiers/ModifierEntity.h"
 #include "skills/engine/modifiers/ModifierSupport.h"
@@ -29,7 +31,7 @@ void HealingHit(ModifierEntity& target, float amount, bool enableHud) {
 
 // --- Instant heal -----------------------------------------------------------------------
 
-InstantHpModifier::InstantHpModifier(std::shared_ptr<const Info> hpInfo, ModifierEntity& target)
+InstantHpModifier::InstantHpModifier(std::unique_ptr<const Info> hpInfo, ModifierEntity& target)
     : info(Required(std::move(hpInfo), "info")), target(target) {}
 
 void InstantHpModifier::OnAttach(Character& character) {
@@ -44,7 +46,7 @@ void InstantHpModifier::OnAttach(Character& character) {
     SpawnEffectGuarded(target, info->EffectPath(), target.TorsoJointPosition());
 }
 
-std::vector<std::any> InstantHpModifier::Cookies() const { return {info}; }
+std::vector<std::any> InstantHpModifier::Cookies() const { return {info.get()}; }
 
 // --- Instant heal with its number ----------------------------------------------------------
 
@@ -63,7 +65,7 @@ InstantHpModifierWithText::HpModiferInfo& InstantHpModifierWithText::HpModiferIn
     return *this;
 }
 
-InstantHpModifierWithText::InstantHpModifierWithText(std::shared_ptr<const Info> hpInfo, ModifierEntity& target,
+InstantHpModifierWithText::InstantHpModifierWithText(std::unique_ptr<const Info> hpInfo, ModifierEntity& target,
                                                      bool playFx, bool enableHUd)
     : info(Required(std::move(hpInfo), "info")), target(target), playFx(playFx), enableHud(enableHUd) {}
 
@@ -73,11 +75,11 @@ void InstantHpModifierWithText::OnAttach(Character& character) {
     if (playFx) SpawnEffectGuarded(target, info->EffectPath(), target.TorsoJointPosition());
 }
 
-std::vector<std::any> InstantHpModifierWithText::Cookies() const { return {info}; }
+std::vector<std::any> InstantHpModifierWithText::Cookies() const { return {info.get()}; }
 
 // --- Heal over time -------------------------------------------------------------------------
 
-HpModifier::HpModifier(std::shared_ptr<const HpInfo> hpInfo, ModifierEntity& target)
+HpModifier::HpModifier(std::unique_ptr<const HpInfo> hpInfo, ModifierEntity& target)
     : info(Required(std::move(hpInfo), "info")), target(target), vfx(target) {}
 
 float HpModifier::Duration() const { return info->Duration(); }
@@ -99,6 +101,43 @@ void HpModifier::OnBeReplaced(Character& character) { vfx.Return(); }
 
 void HpModifier::OnDetach(Character& character) { vfx.Return(); }
 
-std::vector<std::any> HpModifier::Cookies() const { return {info}; }
+std::vector<std::any> HpModifier::Cookies() const { return {info.get()}; }
+
+namespace {
+
+class HpFromBuff : public HpModifier::HpInfo, OnBuff<HpBuff> {
+public:
+    using OnBuff::OnBuff;
+    float SuccessRate() const override { return buff->SuccessRate(); }
+    float Duration() const override { return buff->Duration(); }
+    float Interval() const override { return buff->Values().interval; }
+    float Percent() const override { return buff->Values().percent; }
+};
+
+class InstantHpFromBuff : public InstantHpModifierWithText::Info, OnBuff<InstantHpBuff> {
+public:
+    InstantHpFromBuff(std::shared_ptr<const InstantHpBuff> buff, std::string effectPath)
+        : OnBuff(std::move(buff)), effectPath(std::move(effectPath)) {}
+    float Percentage() const override { return buff->Values().percent; }
+    float Point() const override { return buff->Values().point; }
+    std::string EffectPath() const override { return effectPath; }
+
+private:
+    std::string effectPath;
+};
+
+}  // namespace
+
+void RegisterHealingBuffs(BuffMakers& makers) {
+    makers.Add<HpBuff>([](auto buff, const BuffModifierSources& s) {
+        return std::make_shared<HpModifier>(std::make_unique<HpFromBuff>(std::move(buff)), s.target);
+    });
+    makers.Add<InstantHpBuff>([](auto buff, const BuffModifierSources& s) {
+        const InstantHpValues& values = buff->Values();
+        return std::make_shared<InstantHpModifierWithText>(
+            std::make_unique<InstantHpFromBuff>(buff, EffectPathOf(s.target, EffectPathIndex::HpLoop)), s.target,
+            values.playVfx, values.isShowDamage);
+    });
+}
 
 }  // namespace skills

@@ -11,6 +11,7 @@
 // shows and the damage step sees it), and a heal over time.
 namespace skills {
 
+class BuffMakers;
 class ModifierEntity;
 
 // Heals in full at attach and ends at the fighter's next update, so several
@@ -28,7 +29,7 @@ public:
         virtual std::string EffectPath() const = 0;
     };
 
-    InstantHpModifier(std::shared_ptr<const Info> info, ModifierEntity& target);
+    InstantHpModifier(std::unique_ptr<const Info> info, ModifierEntity& target);
 
     ModifierType Type() const override { return ModifierType::InstantHp; }
     float Duration() const override { return 0.0f; }
@@ -41,7 +42,7 @@ public:
     std::vector<std::any> Cookies() const override;
 
 private:
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
     ModifierEntity& target;
 };
 
@@ -71,7 +72,7 @@ public:
         std::string effectPath;
     };
 
-    InstantHpModifierWithText(std::shared_ptr<const Info> info, ModifierEntity& target, bool playFx, bool enableHUd);
+    InstantHpModifierWithText(std::unique_ptr<const Info> info, ModifierEntity& target, bool playFx, bool enableHUd);
 
     ModifierType Type() const override { return ModifierType::InstantHp; }
     float Duration() const override { return 0.0f; }
@@ -88,7 +89,7 @@ public:
 private:
     void Heal(float amount);
 
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
     ModifierEntity& target;
     bool playFx;
     bool enableHud;
@@ -107,7 +108,7 @@ public:
         virtual float Percent() const = 0;
     };
 
-    HpModifier(std::shared_ptr<const HpInfo> info, ModifierEntity& target);
+    HpModifier(std::unique_ptr<const HpInfo> info, ModifierEntity& target);
 
     ModifierType Type() const override { return ModifierType::Hp; }
     float Duration() const override;
@@ -119,10 +120,13 @@ public:
     std::vector<std::any> Cookies() const override;
 
 private:
-    std::shared_ptr<const HpInfo> info;
+    std::unique_ptr<const HpInfo> info;
     ModifierEntity& target;
     float elapsedSinceLastAddHp = 0.0f;
     LoopingEffect vfx;
 };
+
+// The buff kinds this family builds, registered with the buff factory.
+void RegisterHealingBuffs(BuffMakers& makers);
 
 }  // namespace skills

@@ -8,7 +8,7 @@ namespace skills {
 
 // --- Shock ------------------------------------------------------------------------
 
-ShockModifier::ShockModifier(std::shared_ptr<const ShockInfo> shockInfo, const ModifierEntity& caster,
+ShockModifier::ShockModifier(std::unique_ptr<const ShockInfo> shockInfo, const ModifierEntity& caster,
                              ModifierEntity& target)
     : info(Required(std::move(shockInfo), "shockInfo")), target(target), casterId(caster.Id()), vfx(target) {}
 
@@ -45,11 +45,11 @@ void ShockModifier::OnBeReplaced(Character& character) { Release(character); }
 
 void ShockModifier::OnDetach(Character& character) { Release(character); }
 
-std::vector<std::any> ShockModifier::Cookies() const { return {info}; }
+std::vector<std::any> ShockModifier::Cookies() const { return {info.get()}; }
 
 // --- Curse ----------------------------------------------------------------------------
 
-CurseModifier::CurseModifier(std::shared_ptr<const Info> curseInfo, ModifierEntity& target)
+CurseModifier::CurseModifier(std::unique_ptr<const Info> curseInfo, ModifierEntity& target)
     : info(Required(std::move(curseInfo), "info")), target(target), vfx(target) {}
 
 float CurseModifier::Duration() const { return info->Duration(); }
@@ -79,6 +79,6 @@ void CurseModifier::OnBeReplaced(Character& character) { Release(character); }
 
 void CurseModifier::OnDetach(Character& character) { Release(character); }
 
-std::vector<std::any> CurseModifier::Cookies() const { return {info}; }
+std::vector<std::any> CurseModifier::Cookies() const { return {info.get()}; }
 
 }  // namespace skills

@@ -26,7 +26,7 @@ public:
         virtual float AdditionalDamageAmplifier() const = 0;
     };
 
-    ShockModifier(std::shared_ptr<const ShockInfo> shockInfo, const ModifierEntity& caster, ModifierEntity& target);
+    ShockModifier(std::unique_ptr<const ShockInfo> shockInfo, const ModifierEntity& caster, ModifierEntity& target);
 
     ModifierType Type() const override { return ModifierType::Shock; }
     float Duration() const override;
@@ -42,7 +42,7 @@ public:
 private:
     void Release(Character& character);
 
-    std::shared_ptr<const ShockInfo> info;
+    std::unique_ptr<const ShockInfo> info;
     ModifierEntity& target;
     int32_t casterId;
     RunSpeedChange runSpeed;
@@ -62,7 +62,7 @@ public:
         virtual bool ShouldPlayVfx() const = 0;
     };
 
-    CurseModifier(std::shared_ptr<const Info> info, ModifierEntity& target);
+    CurseModifier(std::unique_ptr<const Info> info, ModifierEntity& target);
 
     ModifierType Type() const override { return ModifierType::Cursed; }
     float Duration() const override;
@@ -78,7 +78,7 @@ public:
 private:
     void Release(Character& character);
 
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
     ModifierEntity& target;
     RunSpeedChange runSpeed;
     StatChange attackBonus;

@@ -6,6 +6,8 @@
 #include "core/DLog.h"
 #include "core/Errors.h"
 #include "skills/engine/Character.h"
+#include "skills/engine/events/BuffRecords.h"
+#include "skills/engine/modifiers/BuffModifiers.h"
 #include "skills/engine/modifiers/DamageInfo.h"
 #include "skills/engine/modifiers/ModifierEntity.h"
 #include "skills/engine/modifiers/ModifierSupport.h"
@@ -25,7 +27,7 @@ void Hold(ModifierEntity& target, Character& character) {
 
 // --- Stun ---------------------------------------------------------------------------
 
-StunModifier::StunModifier(std::shared_ptr<const StunInfo> stunInfo, ModifierEntity& target)
+StunModifier::StunModifier(std::unique_ptr<const StunInfo> stunInfo, ModifierEntity& target)
     : info(Required(std::move(stunInfo), "stunInfo")), target(target), vfx(target) {}
 
 float StunModifier::Duration() const { return info->Duration(); }
@@ -54,7 +56,7 @@ void StunModifier::OnDetach(Character& character) { vfx.Return(); }
 
 // --- Shackle ------------------------------------------------------------------------
 
-ShackleModifier::ShackleModifier(std::shared_ptr<const ShackleInfo> shackleInfo, ModifierEntity& target)
+ShackleModifier::ShackleModifier(std::unique_ptr<const ShackleInfo> shackleInfo, ModifierEntity& target)
     : info(Required(std::move(shackleInfo), "shackleInfo")), target(target), vfx(target) {}
 
 float ShackleModifier::Duration() const { return info->Duration(); }
@@ -84,13 +86,13 @@ void ShackleModifier::OnDetach(Character& character) { vfx.Return(); }
 
 // --- Blood bond -----------------------------------------------------------------------
 
-float BloodBondModifier::ShackleInfoAdapter::SuccessRate() const { return info->SuccessRate(); }
+float BloodBondModifier::ShackleInfoAdapter::SuccessRate() const { return info.SuccessRate(); }
 
-float BloodBondModifier::ShackleInfoAdapter::Duration() const { return info->Duration(); }
+float BloodBondModifier::ShackleInfoAdapter::Duration() const { return info.Duration(); }
 
-BloodBondModifier::BloodBondModifier(std::shared_ptr<const Info> bondInfo, const ModifierEntity& caster,
+BloodBondModifier::BloodBondModifier(std::unique_ptr<const Info> bondInfo, const ModifierEntity& caster,
                                      ModifierEntity& target)
-    : ShackleModifier(std::make_shared<ShackleInfoAdapter>(Required(bondInfo, "info")), target),
+    : ShackleModifier(std::make_unique<ShackleInfoAdapter>(RecordOf(bondInfo, "info")), target),
       info(std::move(bondInfo)),
       casterId(caster.Id()),
       casterBodyPosition(caster.BodyPosition()) {}
@@ -219,7 +221,7 @@ bool BloodBondModifier::IsCastedByProjectile(const Projectile& projectile) const
 
 // --- Freeze -----------------------------------------------------------------------------
 
-FreezeModifier::FreezeModifier(std::shared_ptr<const Info> freezeInfo, ModifierEntity& target)
+FreezeModifier::FreezeModifier(std::unique_ptr<const Info> freezeInfo, ModifierEntity& target)
     : info(Required(std::move(freezeInfo), "info")), target(target), vfx(target) {}
 
 float FreezeModifier::Duration() const { return info->Duration(); }
@@ -245,11 +247,11 @@ void FreezeModifier::OnBeReplaced(Character& character) { Release(character); }
 
 void FreezeModifier::OnDetach(Character& character) { Release(character); }
 
-std::vector<std::any> FreezeModifier::Cookies() const { return {info}; }
+std::vector<std::any> FreezeModifier::Cookies() const { return {info.get()}; }
 
 // --- Vanish -------------------------------------------------------------------------------
 
-VanishModifier::VanishModifier(std::shared_ptr<const Info> vanishInfo) : info(Required(std::move(vanishInfo), "info")) {}
+VanishModifier::VanishModifier(std::unique_ptr<const Info> vanishInfo) : info(Required(std::move(vanishInfo), "info")) {}
 
 float VanishModifier::Duration() const { return info->Duration(); }
 
@@ -257,6 +259,22 @@ void VanishModifier::OnAttach(Character& character) { character.TurnVisibility(f
 
 void VanishModifier::OnDetach(Character& character) { character.TurnVisibility(true); }
 
-std::vector<std::any> VanishModifier::Cookies() const { return {info}; }
+std::vector<std::any> VanishModifier::Cookies() const { return {info.get()}; }
+
+namespace {
+
+class VanishFromBuff : public VanishModifier::Info, OnBuff<VanishBuff> {
+public:
+    using OnBuff::OnBuff;
+    float Duration() const override { return buff->Duration(); }
+};
+
+}  // namespace
+
+void RegisterHoldingBuffs(BuffMakers& makers) {
+    makers.Add<VanishBuff>([](auto buff, const BuffModifierSources&) {
+        return std::make_shared<VanishModifier>(std::make_unique<VanishFromBuff>(std::move(buff)));
+    });
+}
 
 }  // namespace skills

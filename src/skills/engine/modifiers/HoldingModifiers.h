@@ -14,6 +14,7 @@
 // control state and enter by rank.
 namespace skills {
 
+class BuffMakers;
 class ModifierEntity;
 class Projectile;
 
@@ -29,7 +30,7 @@ public:
         virtual float AnimTransitionTime() const = 0;
     };
 
-    StunModifier(std::shared_ptr<const StunInfo> stunInfo, ModifierEntity& target);
+    StunModifier(std::unique_ptr<const StunInfo> stunInfo, ModifierEntity& target);
 
     ModifierType Type() const override { return ModifierType::Stun; }
     float Duration() const override;
@@ -40,7 +41,7 @@ public:
     void OnDetach(Character& character) override;
 
 private:
-    std::shared_ptr<const StunInfo> info;
+    std::unique_ptr<const StunInfo> info;
     ModifierEntity& target;
     Character* targetCharacter = nullptr;
     float animTransitionDuration = 0.0f;
@@ -59,7 +60,7 @@ public:
         virtual std::string GetVfxPath() const = 0;
     };
 
-    ShackleModifier(std::shared_ptr<const ShackleInfo> shackleInfo, ModifierEntity& target);
+    ShackleModifier(std::unique_ptr<const ShackleInfo> shackleInfo, ModifierEntity& target);
 
     ModifierType Type() const override { return ModifierType::Shackle; }
     float Duration() const override;
@@ -75,7 +76,7 @@ protected:
 private:
     void PlayVfx();
 
-    std::shared_ptr<const ShackleInfo> info;
+    std::unique_ptr<const ShackleInfo> info;
     ModifierEntity& target;
     LoopingEffect vfx;
 };
@@ -107,18 +108,19 @@ public:
     // The bond's record seen as a shackle's: no shackle effect.
     class ShackleInfoAdapter : public ShackleInfo {
     public:
-        explicit ShackleInfoAdapter(std::shared_ptr<const Info> info) : info(std::move(info)) {}
+        explicit ShackleInfoAdapter(const Info& info) : info(info) {}
         float SuccessRate() const override;
         float Duration() const override;
         bool PlayVfx() const override { return false; }
         std::string GetVfxPath() const override { return {}; }
 
     private:
-        std::shared_ptr<const Info> info;
+        // The record of the bond that holds this one, which outlives it.
+        const Info& info;
     };
 
     // The caster is read here: the bond keeps its id and its body position.
-    BloodBondModifier(std::shared_ptr<const Info> info, const ModifierEntity& caster, ModifierEntity& target);
+    BloodBondModifier(std::unique_ptr<const Info> info, const ModifierEntity& caster, ModifierEntity& target);
 
     ModifierType Type() const override { return ModifierType::BloodBond; }
     void Update(float dt) override;
@@ -149,12 +151,13 @@ private:
     void PlayLinkFX();
     static void ClearVfx(ModifierEntity& target, Visuals& visuals);
 
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
     int32_t casterId;
     Vector3 casterBodyPosition;
     Character* targetCharacter = nullptr;
     Vector3 hookPos;
     float elapsedSinceLastDamage = 0.0f;
+    // Shared with the listener that clears what no successor took, which may outlive the bond.
     std::shared_ptr<Visuals> visuals = std::make_shared<Visuals>();
     std::vector<Vector3> linkPos;
     std::vector<std::weak_ptr<Projectile>> casterProjectiles;
@@ -172,7 +175,7 @@ public:
         virtual bool ShouldPlayLockVfx() const = 0;
     };
 
-    FreezeModifier(std::shared_ptr<const Info> info, ModifierEntity& target);
+    FreezeModifier(std::unique_ptr<const Info> info, ModifierEntity& target);
 
     ModifierType Type() const override { return ModifierType::Freeze; }
     float Duration() const override;
@@ -185,7 +188,7 @@ public:
 private:
     void Release(Character& character);
 
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
     ModifierEntity& target;
     LoopingEffect vfx;
 };
@@ -200,7 +203,7 @@ public:
         virtual float Duration() const = 0;
     };
 
-    explicit VanishModifier(std::shared_ptr<const Info> info);
+    explicit VanishModifier(std::unique_ptr<const Info> info);
 
     ModifierType Type() const override { return ModifierType::Vanish; }
     float Duration() const override;
@@ -210,7 +213,7 @@ public:
     std::vector<std::any> Cookies() const override;
 
 private:
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
 };
 
 // The freeze record other modifiers build.
@@ -229,5 +232,8 @@ private:
     bool playMaterialVfx;
     bool playLockVfx;
 };
+
+// The buff kinds this family builds, registered with the buff factory.
+void RegisterHoldingBuffs(BuffMakers& makers);
 
 }  // namespace skills

@@ -14,6 +14,7 @@
 // Immune modifier's record from its cookie 0.
 namespace skills {
 
+class BuffMakers;
 class ModifierEntity;
 
 // The full shield; hits of the damage types it names count as immune hits.
@@ -32,7 +33,7 @@ public:
         virtual bool IsLifeCycleDependOnParentSkill() const = 0;
     };
 
-    ImmuneModifier(std::shared_ptr<const ImmuneInfo> immuneInfo, ModifierEntity& target);
+    ImmuneModifier(std::unique_ptr<const ImmuneInfo> immuneInfo, ModifierEntity& target);
 
     ModifierType Type() const override { return ModifierType::Immune; }
     float Duration() const override;
@@ -52,7 +53,7 @@ private:
     void PlayFlashVfx();
     void Release();
 
-    std::shared_ptr<const ImmuneInfo> info;
+    std::unique_ptr<const ImmuneInfo> info;
     ModifierEntity& target;
     LoopingEffect vfx;
     float immuneFlashElapsed = 0.0f;
@@ -76,7 +77,7 @@ public:
         bool isLifeCycleDependOnParentSkill;
     };
 
-    explicit HardCcImmuneModifier(std::shared_ptr<const Info> info);
+    explicit HardCcImmuneModifier(std::unique_ptr<const Info> info);
 
     ModifierType Type() const override { return ModifierType::HardCcImmune; }
     float Duration() const override;
@@ -87,7 +88,7 @@ public:
     std::vector<std::any> Cookies() const override;
 
 private:
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
 };
 
 // Hits that land on the fighter carry no on-hit effects; with purification
@@ -113,7 +114,7 @@ public:
         bool enableVfx;
     };
 
-    CcImmuneModifier(std::shared_ptr<const Info> info, ModifierEntity& target);
+    CcImmuneModifier(std::unique_ptr<const Info> info, ModifierEntity& target);
 
     ModifierType Type() const override { return ModifierType::CcImmune; }
     float Duration() const override;
@@ -126,7 +127,7 @@ public:
     std::vector<std::any> Cookies() const override;
 
 private:
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
     ModifierVfxManager vfxManager;
 };
 
@@ -145,7 +146,7 @@ public:
         bool isLifeCycleDependOnParentSkill;
     };
 
-    explicit DamageImmuneModifier(std::shared_ptr<const Info> info);
+    explicit DamageImmuneModifier(std::unique_ptr<const Info> info);
 
     ModifierType Type() const override { return ModifierType::DamageImmune; }
     float Duration() const override;
@@ -156,7 +157,10 @@ public:
     std::vector<std::any> Cookies() const override;
 
 private:
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
 };
+
+// The buff kinds this family builds, registered with the buff factory.
+void RegisterImmunityBuffs(BuffMakers& makers);
 
 }  // namespace skills

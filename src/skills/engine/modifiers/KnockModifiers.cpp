@@ -8,6 +8,8 @@
 #include "core/Errors.h"
 #include "skills/engine/Character.h"
 #include "skills/engine/EngineErrors.h"
+#include "skills/engine/events/BuffRecords.h"
+#include "skills/engine/modifiers/BuffModifiers.h"
 #include "skills/engine/modifiers/ModifierEffects.h"
 #include "skills/engine/modifiers/ModifierEntity.h"
 #include "skills/engine/modifiers/ModifierSupport.h"
@@ -35,7 +37,7 @@ Direction AwayFrom(float sourceX, float fighterX) { return sourceX >= fighterX ?
 
 // --- Knockback --------------------------------------------------------------------
 
-KnockbackModifier::KnockbackModifier(std::shared_ptr<const KnockbackInfo> knockbackInfo,
+KnockbackModifier::KnockbackModifier(std::unique_ptr<const KnockbackInfo> knockbackInfo,
                                      Vector3 collidedProjectilePosition, const ModifierEntity& caster,
                                      ModifierEntity& target)
     : info(Required(std::move(knockbackInfo), "knockbackInfo")),
@@ -148,9 +150,9 @@ namespace {
 
 // A bounce: the thrown record scaled down, never knocked back by a weight
 // and never bouncing itself.
-std::shared_ptr<const KnockdownModifier::KnockdownInfo> Bounce(const KnockdownModifier::KnockdownInfo& thrown,
+std::unique_ptr<const KnockdownModifier::KnockdownInfo> Bounce(const KnockdownModifier::KnockdownInfo& thrown,
                                                                float sizeDivisor, float timeDivisor) {
-    return std::make_shared<DefaultKnockdownInfo>(
+    return std::make_unique<DefaultKnockdownInfo>(
         1.0f, 999.0f, thrown.Height() / sizeDivisor, thrown.DurationReachMaxHeight() / timeDivisor,
         thrown.DurationLandGround() / timeDivisor, thrown.Distance() / sizeDivisor, thrown.Duration() / timeDivisor,
         thrown.ShouldUseCasterPositionForKnockdownDirection(),
@@ -160,7 +162,7 @@ std::shared_ptr<const KnockdownModifier::KnockdownInfo> Bounce(const KnockdownMo
 
 }  // namespace
 
-KnockdownModifier::KnockdownModifier(std::shared_ptr<const KnockdownInfo> knockdownInfo,
+KnockdownModifier::KnockdownModifier(std::unique_ptr<const KnockdownInfo> knockdownInfo,
                                      Vector3 collidedProjectilePosition, Vector3 collidedProjectileVelocity,
                                      const ModifierEntity& caster, ModifierEntity& target)
     : collidedProjectilePosition(collidedProjectilePosition),
@@ -228,7 +230,7 @@ void KnockdownModifier::OnDetach(Character& fighter) { MoveAlongFacing(fighter);
 
 // --- Knock weights --------------------------------------------------------------------
 
-KnockWeightModifier::KnockWeightModifier(std::shared_ptr<const Info> weightInfo, ModifierEntity& target,
+KnockWeightModifier::KnockWeightModifier(std::unique_ptr<const Info> weightInfo, ModifierEntity& target,
                                          FighterStat stat)
     : info(Required(std::move(weightInfo), "info")), target(target), stat(stat) {}
 
@@ -242,6 +244,30 @@ void KnockWeightModifier::OnBeReplaced(Character& character) { weight.GiveBack(t
 
 void KnockWeightModifier::OnDetach(Character& character) { weight.GiveBack(target.Stats()); }
 
-std::vector<std::any> KnockWeightModifier::Cookies() const { return {info}; }
+std::vector<std::any> KnockWeightModifier::Cookies() const { return {info.get()}; }
+
+namespace {
+
+template <class Record>
+class WeightFromBuff : public KnockWeightModifier::Info, OnBuff<Record> {
+public:
+    using OnBuff<Record>::OnBuff;
+    float SuccessRate() const override { return this->buff->SuccessRate(); }
+    float Duration() const override { return this->buff->Duration(); }
+    float Weight() const override { return this->buff->Values().weight; }
+};
+
+}  // namespace
+
+void RegisterKnockBuffs(BuffMakers& makers) {
+    makers.Add<KnockbackWeightBuff>([](auto buff, const BuffModifierSources& s) {
+        return std::make_shared<KnockbackWeightModifier>(
+            std::make_unique<WeightFromBuff<KnockbackWeightBuff>>(std::move(buff)), s.target);
+    });
+    makers.Add<KnockdownWeightBuff>([](auto buff, const BuffModifierSources& s) {
+        return std::make_shared<KnockdownWeightModifier>(
+            std::make_unique<WeightFromBuff<KnockdownWeightBuff>>(std::move(buff)), s.target);
+    });
+}
 
 }  // namespace skills

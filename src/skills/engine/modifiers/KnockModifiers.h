@@ -13,6 +13,7 @@
 // knock is made (its place and facing), in the step of the hit.
 namespace skills {
 
+class BuffMakers;
 class ModifierEntity;
 
 class KnockbackModifier : public TimedModifier {
@@ -39,7 +40,7 @@ public:
         virtual bool AlwaysKnockbackAccordingToCasterFacingDirection() const = 0;
     };
 
-    KnockbackModifier(std::shared_ptr<const KnockbackInfo> knockbackInfo, Vector3 collidedProjectilePosition,
+    KnockbackModifier(std::unique_ptr<const KnockbackInfo> knockbackInfo, Vector3 collidedProjectilePosition,
                       const ModifierEntity& caster, ModifierEntity& target);
 
     ModifierType Type() const override { return ModifierType::Knockback; }
@@ -62,7 +63,7 @@ private:
     void Push(Character& character);
     void PlayVfx();
 
-    std::shared_ptr<const KnockbackInfo> info;
+    std::unique_ptr<const KnockbackInfo> info;
     Vector3 collidedProjectilePosition;
     float casterX;
     float casterFacing;
@@ -94,7 +95,7 @@ public:
 
     // With bouncing, two bounce records follow the given one: an eighth of
     // its height and distance at half its times, then a sixteenth at a sixth.
-    KnockdownModifier(std::shared_ptr<const KnockdownInfo> knockdownInfo, Vector3 collidedProjectilePosition,
+    KnockdownModifier(std::unique_ptr<const KnockdownInfo> knockdownInfo, Vector3 collidedProjectilePosition,
                       Vector3 collidedProjectileVelocity, const ModifierEntity& caster, ModifierEntity& target);
 
     ModifierType Type() const override { return ModifierType::Knockdown; }
@@ -110,13 +111,13 @@ public:
     bool IsFinish() const override;
 
     // The given record, then the bounces.
-    const std::vector<std::shared_ptr<const KnockdownInfo>>& KnockdownInfos() const { return knockdownInfos; }
+    const std::vector<std::unique_ptr<const KnockdownInfo>>& KnockdownInfos() const { return knockdownInfos; }
 
 private:
     void ChooseMovingDirection(Character& character);
     static void Throw(Character& character, const KnockdownInfo& record);
 
-    std::vector<std::shared_ptr<const KnockdownInfo>> knockdownInfos;
+    std::vector<std::unique_ptr<const KnockdownInfo>> knockdownInfos;
     Vector3 collidedProjectilePosition;
     Vector3 collidedProjectileVelocity;
     float casterX;
@@ -185,10 +186,10 @@ public:
     std::vector<std::any> Cookies() const override;
 
 protected:
-    KnockWeightModifier(std::shared_ptr<const Info> info, ModifierEntity& target, FighterStat stat);
+    KnockWeightModifier(std::unique_ptr<const Info> info, ModifierEntity& target, FighterStat stat);
 
 private:
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
     ModifierEntity& target;
     FighterStat stat;
     StatChange weight;
@@ -196,16 +197,19 @@ private:
 
 class KnockbackWeightModifier : public KnockWeightModifier {
 public:
-    KnockbackWeightModifier(std::shared_ptr<const Info> info, ModifierEntity& target)
+    KnockbackWeightModifier(std::unique_ptr<const Info> info, ModifierEntity& target)
         : KnockWeightModifier(std::move(info), target, FighterStat::KnockbackWeight) {}
     ModifierType Type() const override { return ModifierType::KnockbackWeight; }
 };
 
 class KnockdownWeightModifier : public KnockWeightModifier {
 public:
-    KnockdownWeightModifier(std::shared_ptr<const Info> info, ModifierEntity& target)
+    KnockdownWeightModifier(std::unique_ptr<const Info> info, ModifierEntity& target)
         : KnockWeightModifier(std::move(info), target, FighterStat::KnockdownWeight) {}
     ModifierType Type() const override { return ModifierType::KnockdownWeight; }
 };
+
+// The buff kinds this family builds, registered with the buff factory.
+void RegisterKnockBuffs(BuffMakers& makers);
 
 }  // namespace skills

@@ -5,6 +5,8 @@
 
 #include "core/DLog.h"
 #include "core/Errors.h"
+#include "skills/engine/events/BuffRecords.h"
+#include "skills/engine/modifiers/BuffModifiers.h"
 #include "skills/engine/modifiers/ModifierEntity.h"
 #include "skills/engine/modifiers/ModifierSupport.h"
 
@@ -22,7 +24,7 @@ void CutHealthToMaximum(ModifierEntity& target) {
 
 // --- Maximum-health override ----------------------------------------------------------
 
-MaxHpOverrideModifier::MaxHpOverrideModifier(std::shared_ptr<const Info> info, ModifierEntity& target,
+MaxHpOverrideModifier::MaxHpOverrideModifier(std::unique_ptr<const Info> info, ModifierEntity& target,
                                              bool autoRecoveryFullHp)
     : PercentageOverrideModifier(std::move(info), target, FighterStat::MaxHealth),
       autoRecoveryFullHp(autoRecoveryFullHp) {}
@@ -51,7 +53,7 @@ void MaxHpOverrideModifier::RecordMaxHpOfRun() {
 
 // --- Health rune ------------------------------------------------------------------------
 
-ArenaRuneHealthModifier::ArenaRuneHealthModifier(std::shared_ptr<const HpInfo> hpInfo, ModifierEntity& target)
+ArenaRuneHealthModifier::ArenaRuneHealthModifier(std::unique_ptr<const HpInfo> hpInfo, ModifierEntity& target)
     : info(Required(std::move(hpInfo), "info")), target(target), vfx(target) {}
 
 float ArenaRuneHealthModifier::Duration() const { return info->Duration(); }
@@ -84,6 +86,15 @@ void ArenaRuneHealthModifier::OnBeReplaced(Character& character) { Release(); }
 
 void ArenaRuneHealthModifier::OnDetach(Character& character) { Release(); }
 
-std::vector<std::any> ArenaRuneHealthModifier::Cookies() const { return {info}; }
+std::vector<std::any> ArenaRuneHealthModifier::Cookies() const { return {info.get()}; }
+
+void RegisterMaxHealthBuffs(BuffMakers& makers) {
+    makers.Add<MaxHpOverrideBuff>([](auto buff, const BuffModifierSources& s) {
+        return std::make_shared<MaxHpOverrideModifier>(
+            std::make_unique<ShareFromBuff<MaxHpOverrideBuff>>(std::move(buff), s.adjustment,
+                                                               &ModifierStatsAdjustment::AdjustMaxHpOverride),
+            s.target, s.adjustment->AutoRecoveryHpAfterAdjust());
+    });
+}
 
 }  // namespace skills

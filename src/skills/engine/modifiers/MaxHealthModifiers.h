@@ -11,13 +11,14 @@
 // When one ends, the health above the new maximum is cut.
 namespace skills {
 
+class BuffMakers;
 class ModifierEntity;
 
 // Maximum health by a share of it, with the health refilled when asked. The
 // main hero's run record follows the maximum, for the end-of-run star rules.
 class MaxHpOverrideModifier : public PercentageOverrideModifier {
 public:
-    MaxHpOverrideModifier(std::shared_ptr<const Info> info, ModifierEntity& target, bool autoRecoveryFullHp);
+    MaxHpOverrideModifier(std::unique_ptr<const Info> info, ModifierEntity& target, bool autoRecoveryFullHp);
 
     ModifierType Type() const override { return ModifierType::MaxHpOverride; }
     void OnBeReplaced(Character& character) override;
@@ -45,7 +46,7 @@ public:
         virtual float DisableTime() const = 0;
     };
 
-    ArenaRuneHealthModifier(std::shared_ptr<const HpInfo> info, ModifierEntity& target);
+    ArenaRuneHealthModifier(std::unique_ptr<const HpInfo> info, ModifierEntity& target);
 
     ModifierType Type() const override { return ModifierType::ArenaRuneHealth; }
     float Duration() const override;
@@ -64,7 +65,7 @@ public:
 private:
     void Release();
 
-    std::shared_ptr<const HpInfo> info;
+    std::unique_ptr<const HpInfo> info;
     ModifierEntity& target;
     StatChange healthBonus;
     LoopingEffect vfx;
@@ -84,5 +85,8 @@ private:
     float duration;
     float percent;
 };
+
+// The buff kinds this family builds, registered with the buff factory.
+void RegisterMaxHealthBuffs(BuffMakers& makers);
 
 }  // namespace skills

@@ -1,6 +1,8 @@
 #include "skills/engine/modifiers/MitigationModifiers.h"
 
 #include "skills/engine/Character.h"
+#include "skills/engine/events/BuffRecords.h"
+#include "skills/engine/modifiers/BuffModifiers.h"
 #include "skills/engine/modifiers/ModifierEntity.h"
 #include "skills/engine/modifiers/ModifierSupport.h"
 
@@ -8,7 +10,7 @@ namespace skills {
 
 // --- Damage block -----------------------------------------------------------------------
 
-DamageBlockModifier::DamageBlockModifier(std::shared_ptr<const Info> blockInfo, ModifierEntity& target)
+DamageBlockModifier::DamageBlockModifier(std::unique_ptr<const Info> blockInfo, ModifierEntity& target)
     : info(Required(std::move(blockInfo), "info")), target(target), vfx(target) {}
 
 float DamageBlockModifier::Duration() const { return info->Duration(); }
@@ -29,11 +31,11 @@ void DamageBlockModifier::OnBeReplaced(Character& character) { vfx.Return(); }
 
 void DamageBlockModifier::OnDetach(Character& character) { vfx.Return(); }
 
-std::vector<std::any> DamageBlockModifier::Cookies() const { return {info}; }
+std::vector<std::any> DamageBlockModifier::Cookies() const { return {info.get()}; }
 
 // --- Magic damage block -----------------------------------------------------------------
 
-MagicDamageBlockModifier::MagicDamageBlockModifier(std::shared_ptr<const Info> blockInfo, ModifierEntity& target)
+MagicDamageBlockModifier::MagicDamageBlockModifier(std::unique_ptr<const Info> blockInfo, ModifierEntity& target)
     : info(Required(std::move(blockInfo), "info")), target(target), vfxManager(target, target.World().EffectTable()) {}
 
 float MagicDamageBlockModifier::Duration() const { return info->Duration(); }
@@ -55,11 +57,11 @@ void MagicDamageBlockModifier::Deactivate() {
     vfxManager.End();
 }
 
-std::vector<std::any> MagicDamageBlockModifier::Cookies() const { return {info}; }
+std::vector<std::any> MagicDamageBlockModifier::Cookies() const { return {info.get()}; }
 
 // --- Dodge ------------------------------------------------------------------------------
 
-DodgeModifier::DodgeModifier(std::shared_ptr<const Info> dodgeInfo, ModifierEntity& target)
+DodgeModifier::DodgeModifier(std::unique_ptr<const Info> dodgeInfo, ModifierEntity& target)
     : info(Required(std::move(dodgeInfo), "info")), target(target) {
     if (info->ShouldPlayVfx()) dodgeShadow = target.PrepareDodgeShadow(EffectPathOf(target, EffectPathIndex::DodgeShadowFx));
 }
@@ -80,11 +82,11 @@ void DodgeModifier::Deactivate() {
     if (dodgeShadow) dodgeShadow->Deactivate();
 }
 
-std::vector<std::any> DodgeModifier::Cookies() const { return {info}; }
+std::vector<std::any> DodgeModifier::Cookies() const { return {info.get()}; }
 
 // --- Damage reduction -------------------------------------------------------------------
 
-DamageReductionModifier::DamageReductionModifier(std::shared_ptr<const Info> reductionInfo, ModifierEntity& target)
+DamageReductionModifier::DamageReductionModifier(std::unique_ptr<const Info> reductionInfo, ModifierEntity& target)
     : info(Required(std::move(reductionInfo), "info")),
       target(target),
       vfxManager(target, target.World().EffectTable()) {}
@@ -112,20 +114,20 @@ void DamageReductionModifier::Deactivate() {
     vfxManager.End();
 }
 
-std::vector<std::any> DamageReductionModifier::Cookies() const { return {info}; }
+std::vector<std::any> DamageReductionModifier::Cookies() const { return {info.get()}; }
 
 // --- Reduction by distance --------------------------------------------------------------
 
-ReduceDamageByDistanceModifier::ReduceDamageByDistanceModifier(std::shared_ptr<const ReduceDamageByDistanceInfo> info)
+ReduceDamageByDistanceModifier::ReduceDamageByDistanceModifier(std::unique_ptr<const ReduceDamageByDistanceInfo> info)
     : info(Required(std::move(info), "info")) {}
 
 float ReduceDamageByDistanceModifier::Duration() const { return info->Duration(); }
 
-std::vector<std::any> ReduceDamageByDistanceModifier::Cookies() const { return {info}; }
+std::vector<std::any> ReduceDamageByDistanceModifier::Cookies() const { return {info.get()}; }
 
 // --- Percentage reduction ----------------------------------------------------------------
 
-ReduceDamagePercentageModifier::ReduceDamagePercentageModifier(std::shared_ptr<const Info> reductionInfo,
+ReduceDamagePercentageModifier::ReduceDamagePercentageModifier(std::unique_ptr<const Info> reductionInfo,
                                                                ModifierWorld& entityWorld)
     : info(Required(std::move(reductionInfo), "info")), entityWorld(entityWorld) {}
 
@@ -149,11 +151,11 @@ void ReduceDamagePercentageModifier::Unlisten() {
     event_ = nullptr;
 }
 
-std::vector<std::any> ReduceDamagePercentageModifier::Cookies() const { return {info}; }
+std::vector<std::any> ReduceDamagePercentageModifier::Cookies() const { return {info.get()}; }
 
 // --- Instant death --------------------------------------------------------------------------
 
-InstantDeathModifier::InstantDeathModifier(std::shared_ptr<const Info> deathInfo, ModifierEntity& target)
+InstantDeathModifier::InstantDeathModifier(std::unique_ptr<const Info> deathInfo, ModifierEntity& target)
     : info(Required(std::move(deathInfo), "info")), target(target) {}
 
 void InstantDeathModifier::OnAttach(Character& character) {
@@ -178,6 +180,86 @@ void InstantDeathModifier::PlayVfx() {
             break;
     }
     SpawnEffectGuarded(target, entry.path, position);
+}
+
+namespace {
+
+class ReduceByDistanceFromBuff : public ReduceDamageByDistanceModifier::ReduceDamageByDistanceInfo,
+                                 OnBuff<ReduceDamageByDistanceBuff> {
+public:
+    using OnBuff::OnBuff;
+    float Duration() const override { return buff->Duration(); }
+    float Distance() const override { return buff->Values().distance; }
+    float From() const override { return buff->Values().from; }
+    float To() const override { return buff->Values().to; }
+};
+
+class ReducePercentageFromBuff : public ReduceDamagePercentageModifier::Info,
+                                 OnAdjustedBuff<ReduceDamagePercentageBuff> {
+public:
+    using OnAdjustedBuff::OnAdjustedBuff;
+    float Duration() const override { return buff->Duration(); }
+    float Reduction() const override { return Adjusted(buff->Values().reduction); }
+};
+
+class DamageBlockFromBuff : public DamageBlockModifier::Info, OnBuff<DamageBlockBuff> {
+public:
+    using OnBuff::OnBuff;
+    float SuccessRate() const override { return buff->SuccessRate(); }
+    float Duration() const override { return buff->Duration(); }
+    int32_t BlockCount() const override { return buff->Values().blockCount; }
+    float ReductionByPercentage() const override { return buff->Values().percentage; }
+};
+
+class MagicDamageBlockFromBuff : public MagicDamageBlockModifier::Info, OnBuff<MagicDamageBlockBuff> {
+public:
+    using OnBuff::OnBuff;
+    float SuccessRate() const override { return buff->SuccessRate(); }
+    float Duration() const override { return buff->Duration(); }
+    float Bonus() const override { return buff->Values().bonus; }
+};
+
+// Dodge and damage reduction always show their effect.
+template <class Info, class Record>
+class TwoBonusFromBuff : public Info, OnBuff<Record> {
+public:
+    using OnBuff<Record>::OnBuff;
+    float SuccessRate() const override { return this->buff->SuccessRate(); }
+    float Duration() const override { return this->buff->Duration(); }
+    float Bonus() const override { return this->buff->Values().bonus; }
+    float RawBonus() const override { return this->buff->Values().rawBonus; }
+    bool ShouldPlayVfx() const override { return true; }
+};
+
+}  // namespace
+
+void RegisterMitigationBuffs(BuffMakers& makers) {
+    makers.Add<ReduceDamageByDistanceBuff>([](auto buff, const BuffModifierSources&) {
+        return std::make_shared<ReduceDamageByDistanceModifier>(
+            std::make_unique<ReduceByDistanceFromBuff>(std::move(buff)));
+    });
+    makers.Add<ReduceDamagePercentageBuff>([](auto buff, const BuffModifierSources& s) {
+        return std::make_shared<ReduceDamagePercentageModifier>(
+            std::make_unique<ReducePercentageFromBuff>(std::move(buff), s.adjustment,
+                                                       &ModifierStatsAdjustment::AdjustReduceDamagePercentageReduction),
+            s.target.World());
+    });
+    makers.Add<DamageBlockBuff>([](auto buff, const BuffModifierSources& s) {
+        return std::make_shared<DamageBlockModifier>(std::make_unique<DamageBlockFromBuff>(std::move(buff)), s.target);
+    });
+    makers.Add<MagicDamageBlockBuff>([](auto buff, const BuffModifierSources& s) {
+        return std::make_shared<MagicDamageBlockModifier>(std::make_unique<MagicDamageBlockFromBuff>(std::move(buff)),
+                                                          s.target);
+    });
+    makers.Add<DodgeBuff>([](auto buff, const BuffModifierSources& s) {
+        return std::make_shared<DodgeModifier>(
+            std::make_unique<TwoBonusFromBuff<DodgeModifier::Info, DodgeBuff>>(std::move(buff)), s.target);
+    });
+    makers.Add<DamageReductionBuff>([](auto buff, const BuffModifierSources& s) {
+        return std::make_shared<DamageReductionModifier>(
+            std::make_unique<TwoBonusFromBuff<DamageReductionModifier::Info, DamageReductionBuff>>(std::move(buff)),
+            s.target);
+    });
 }
 
 }  // namespace skills

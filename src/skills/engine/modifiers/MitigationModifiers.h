@@ -15,6 +15,7 @@
 // percentage reduction, damage block, applied in that order).
 namespace skills {
 
+class BuffMakers;
 class DodgeShadow;
 class ModifierEntity;
 class ModifierWorld;
@@ -32,7 +33,7 @@ public:
         virtual float ReductionByPercentage() const = 0;
     };
 
-    DamageBlockModifier(std::shared_ptr<const Info> info, ModifierEntity& target);
+    DamageBlockModifier(std::unique_ptr<const Info> info, ModifierEntity& target);
 
     ModifierType Type() const override { return ModifierType::DamageBlock; }
     float Duration() const override;
@@ -50,7 +51,7 @@ public:
     int32_t HitCount() const { return hitCount; }
 
 private:
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
     ModifierEntity& target;
     int32_t hitCount = 0;
     LoopingEffect vfx;
@@ -67,7 +68,7 @@ public:
         virtual float Bonus() const = 0;
     };
 
-    MagicDamageBlockModifier(std::shared_ptr<const Info> info, ModifierEntity& target);
+    MagicDamageBlockModifier(std::unique_ptr<const Info> info, ModifierEntity& target);
 
     ModifierType Type() const override { return ModifierType::MagicDamageBlock; }
     float Duration() const override;
@@ -81,7 +82,7 @@ public:
 private:
     void Deactivate();
 
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
     ModifierEntity& target;
     ModifierVfxManager vfxManager;
     StatChange deltaMagicDamageBlock;
@@ -102,7 +103,7 @@ public:
     };
 
     // With effects, the fighter's afterimages are prepared here.
-    DodgeModifier(std::shared_ptr<const Info> info, ModifierEntity& target);
+    DodgeModifier(std::unique_ptr<const Info> info, ModifierEntity& target);
 
     ModifierType Type() const override { return ModifierType::Dodge; }
     float Duration() const override;
@@ -115,7 +116,7 @@ public:
 private:
     void Deactivate();
 
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
     ModifierEntity& target;
     StatChange dodgeBonus;
     skills::DodgeShadow* dodgeShadow = nullptr;
@@ -134,7 +135,7 @@ public:
         virtual bool ShouldPlayVfx() const = 0;
     };
 
-    DamageReductionModifier(std::shared_ptr<const Info> info, ModifierEntity& target);
+    DamageReductionModifier(std::unique_ptr<const Info> info, ModifierEntity& target);
 
     ModifierType Type() const override { return ModifierType::DamageReduction; }
     float Duration() const override;
@@ -148,7 +149,7 @@ public:
 private:
     void Deactivate();
 
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
     ModifierEntity& target;
     ModifierVfxManager vfxManager;
     StatChange damageReductionBonus;
@@ -166,7 +167,7 @@ public:
         virtual float To() const = 0;
     };
 
-    explicit ReduceDamageByDistanceModifier(std::shared_ptr<const ReduceDamageByDistanceInfo> info);
+    explicit ReduceDamageByDistanceModifier(std::unique_ptr<const ReduceDamageByDistanceInfo> info);
 
     ModifierType Type() const override { return ModifierType::ReduceDamageByDistance; }
     float Duration() const override;
@@ -176,7 +177,7 @@ public:
     std::vector<std::any> Cookies() const override;
 
 private:
-    std::shared_ptr<const ReduceDamageByDistanceInfo> info;
+    std::unique_ptr<const ReduceDamageByDistanceInfo> info;
 };
 
 // Cuts every hit that is not a heal until its time runs out or the fighter's
@@ -191,7 +192,7 @@ public:
         virtual float Reduction() const = 0;
     };
 
-    ReduceDamagePercentageModifier(std::shared_ptr<const Info> info, ModifierWorld& entityWorld);
+    ReduceDamagePercentageModifier(std::unique_ptr<const Info> info, ModifierWorld& entityWorld);
 
     ModifierType Type() const override { return ModifierType::ReduceDamagePercentage; }
     float Duration() const override;
@@ -206,7 +207,7 @@ public:
 private:
     void Unlisten();
 
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
     ModifierWorld& entityWorld;
     ModifierEntity* event_ = nullptr;
     core::ListenerHandle dashEndListener;
@@ -241,7 +242,7 @@ public:
         float hpPercentThreshold;
     };
 
-    InstantDeathModifier(std::shared_ptr<const Info> info, ModifierEntity& target);
+    InstantDeathModifier(std::unique_ptr<const Info> info, ModifierEntity& target);
 
     ModifierType Type() const override { return ModifierType::InstantDeath; }
     float Duration() const override { return 0.0f; }
@@ -255,8 +256,11 @@ public:
 private:
     void PlayVfx();
 
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
     ModifierEntity& target;
 };
+
+// The buff kinds this family builds, registered with the buff factory.
+void RegisterMitigationBuffs(BuffMakers& makers);
 
 }  // namespace skills

@@ -15,10 +15,18 @@ class Character;
 class ModifierEntity;
 
 // The record a modifier is built with; none fails with "{name} is null".
-template <class Record>
-std::shared_ptr<Record> Required(std::shared_ptr<Record> record, std::string_view name) {
+template <class Owner>
+Owner Required(Owner record, std::string_view name) {
     core::NotNullReference::Check(record, name);
     return record;
+}
+
+// The record itself, for an adapter that reads the record of the modifier
+// holding it; none fails with "{name} is null".
+template <class Record>
+const Record& RecordOf(const std::unique_ptr<const Record>& record, std::string_view name) {
+    core::NotNullReference::Check(record, name);
+    return *record;
 }
 
 // The template path of the effect table entry; may be empty.

@@ -8,6 +8,7 @@
 
 namespace skills {
 
+class BuffMakers;
 class ModifierEntity;
 
 // Run speed by a share of the base run speed, the run animation sped up or
@@ -25,7 +26,7 @@ public:
         virtual bool IsLifeCycleDependOnParentSkill() const = 0;
     };
 
-    MovementSpeedModifier(std::shared_ptr<const MovementSpeedInfo> info, ModifierEntity& target);
+    MovementSpeedModifier(std::unique_ptr<const MovementSpeedInfo> info, ModifierEntity& target);
 
     ModifierType Type() const override { return ModifierType::MovementSpeed; }
     float Duration() const override;
@@ -43,7 +44,7 @@ public:
 private:
     void Release(Character& character);
 
-    std::shared_ptr<const MovementSpeedInfo> info;
+    std::unique_ptr<const MovementSpeedInfo> info;
     ModifierEntity& target;
     RunSpeedChange runSpeed;
     LoopingEffect vfx;
@@ -55,5 +56,8 @@ public:
     using MovementSpeedModifier::MovementSpeedModifier;
     ModifierType Type() const override { return ModifierType::ArenaRuneHaste; }
 };
+
+// The buff kinds this family builds, registered with the buff factory.
+void RegisterMovementSpeedBuffs(BuffMakers& makers);
 
 }  // namespace skills

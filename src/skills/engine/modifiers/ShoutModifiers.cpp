@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "skills/engine/Character.h"
+#include "skills/engine/events/BuffRecords.h"
+#include "skills/engine/modifiers/BuffModifiers.h"
 #include "skills/engine/modifiers/ModifierEntity.h"
 #include "skills/engine/modifiers/ModifierSupport.h"
 
@@ -19,7 +21,7 @@ void ScaledIncrease(ModifierEntity& target, StatChange& change, FighterStat stat
 // The heal of a bless or holy: one healing hit of the points, its number
 // shown.
 std::unique_ptr<InstantHpModifierWithText> MakeHeal(ModifierEntity& target, float amount, bool playFx) {
-    auto record = std::make_shared<InstantHpModifierWithText::HpModiferInfo>();
+    auto record = std::make_unique<InstantHpModifierWithText::HpModiferInfo>();
     record->SetPercent(0.0f).SetPoint(amount).SetEffectPath(EffectPathOf(target, EffectPathIndex::HpLoop));
     return std::make_unique<InstantHpModifierWithText>(std::move(record), target, playFx, true);
 }
@@ -37,7 +39,7 @@ void AddSequence(ModifierVfxManager& manager, EffectPathIndex startup, EffectPat
 
 // --- War cry -------------------------------------------------------------------------------
 
-WarcryModifier::WarcryModifier(std::shared_ptr<const Info> warcryInfo, ModifierEntity& target)
+WarcryModifier::WarcryModifier(std::unique_ptr<const Info> warcryInfo, ModifierEntity& target)
     : info(Required(std::move(warcryInfo), "info")),
       target(target),
       vfxManager(target, target.World().EffectTable()) {
@@ -63,11 +65,11 @@ void WarcryModifier::Release() {
     vfxManager.End();
 }
 
-std::vector<std::any> WarcryModifier::Cookies() const { return {info}; }
+std::vector<std::any> WarcryModifier::Cookies() const { return {info.get()}; }
 
 // --- War cry with its own effects --------------------------------------------------------------
 
-WarcryFxModifier::WarcryFxModifier(std::shared_ptr<const Info> warcryInfo, ModifierEntity& target)
+WarcryFxModifier::WarcryFxModifier(std::unique_ptr<const Info> warcryInfo, ModifierEntity& target)
     : info(Required(std::move(warcryInfo), "info")), target(target), startupVfx(target), activeVfx(target) {}
 
 float WarcryFxModifier::Duration() const { return info->Duration(); }
@@ -100,11 +102,11 @@ void WarcryFxModifier::Release() {
     activeVfx.Return();
 }
 
-std::vector<std::any> WarcryFxModifier::Cookies() const { return {info}; }
+std::vector<std::any> WarcryFxModifier::Cookies() const { return {info.get()}; }
 
 // --- Wild howl ---------------------------------------------------------------------------------
 
-WildHowlModifier::WildHowlModifier(std::shared_ptr<const Info> howlInfo, ModifierEntity& target)
+WildHowlModifier::WildHowlModifier(std::unique_ptr<const Info> howlInfo, ModifierEntity& target)
     : info(Required(std::move(howlInfo), "info")),
       target(target),
       vfxManager(target, target.World().EffectTable()) {
@@ -128,11 +130,11 @@ void WildHowlModifier::Release() {
     vfxManager.End();
 }
 
-std::vector<std::any> WildHowlModifier::Cookies() const { return {info}; }
+std::vector<std::any> WildHowlModifier::Cookies() const { return {info.get()}; }
 
 // --- Bless -------------------------------------------------------------------------------------
 
-BlessModifier::BlessModifier(std::shared_ptr<const Info> blessInfo, ModifierEntity& target)
+BlessModifier::BlessModifier(std::unique_ptr<const Info> blessInfo, ModifierEntity& target)
     : info(Required(std::move(blessInfo), "info")),
       target(target),
       vfxManager(target, target.World().EffectTable()) {
@@ -162,11 +164,11 @@ void BlessModifier::Release() {
     vfxManager.End();
 }
 
-std::vector<std::any> BlessModifier::Cookies() const { return {info}; }
+std::vector<std::any> BlessModifier::Cookies() const { return {info.get()}; }
 
 // --- Holy --------------------------------------------------------------------------------------
 
-HolyModifier::HolyModifier(std::shared_ptr<const Info> holyInfo, ModifierEntity& target)
+HolyModifier::HolyModifier(std::unique_ptr<const Info> holyInfo, ModifierEntity& target)
     : info(Required(std::move(holyInfo), "info")),
       target(target),
       vfxManager(target, target.World().EffectTable()) {
@@ -196,6 +198,88 @@ void HolyModifier::Release() {
     vfxManager.End();
 }
 
-std::vector<std::any> HolyModifier::Cookies() const { return {info}; }
+std::vector<std::any> HolyModifier::Cookies() const { return {info.get()}; }
+
+namespace {
+
+// The shouts and blessings also carry the casting skill's power.
+template <class Record>
+class ScaledOnBuff : public OnBuff<Record> {
+public:
+    ScaledOnBuff(std::shared_ptr<const Record> buff, float scalePower)
+        : OnBuff<Record>(std::move(buff)), scalePower(scalePower) {}
+
+protected:
+    float scalePower;
+};
+
+class HolyFromBuff : public HolyModifier::Info, ScaledOnBuff<HolyBuff> {
+public:
+    using ScaledOnBuff::ScaledOnBuff;
+    float DamageReduction() const override { return buff->Values().damageReduction; }
+    float AttackBonus() const override { return buff->Values().attackBonus; }
+    float InstantHp() const override { return buff->Values().instantHp; }
+    float Duration() const override { return buff->Duration(); }
+    float ScalePower() const override { return scalePower; }
+};
+
+class WarcryFromBuff : public WarcryModifier::Info, ScaledOnBuff<WarcryBuff> {
+public:
+    using ScaledOnBuff::ScaledOnBuff;
+    float DefBonus() const override { return buff->Values().defBonus; }
+    float AtkBonus() const override { return buff->Values().attackBonus; }
+    float Duration() const override { return buff->Duration(); }
+    float ScalePower() const override { return scalePower; }
+};
+
+class WarcryFxFromBuff : public WarcryFxModifier::Info, ScaledOnBuff<WarcryFxBuff> {
+public:
+    using ScaledOnBuff::ScaledOnBuff;
+    float DefBonus() const override { return buff->Values().defBonus; }
+    float AtkBonus() const override { return buff->Values().attackBonus; }
+    float Duration() const override { return buff->Duration(); }
+    float ScalePower() const override { return scalePower; }
+    std::string StartupFxPath() const override { return buff->Values().startupFxPath; }
+    std::string ActiveFxPath() const override { return buff->Values().activeFxPath; }
+    Vector3 Offset() const override { return buff->Values().offset; }
+    Vector3 Scale() const override { return buff->Values().scale; }
+};
+
+class BlessFromBuff : public BlessModifier::Info, ScaledOnBuff<BlessBuff> {
+public:
+    using ScaledOnBuff::ScaledOnBuff;
+    float AtkBonus() const override { return buff->Values().attackBonus; }
+    float DefBonus() const override { return buff->Values().defBonus; }
+    float HealBonus() const override { return buff->Values().heal; }
+    float ScalePower() const override { return scalePower; }
+    float Duration() const override { return buff->Duration(); }
+};
+
+class WildHowlFromBuff : public WildHowlModifier::Info, ScaledOnBuff<WildHowlBuff> {
+public:
+    using ScaledOnBuff::ScaledOnBuff;
+    float AtkBonus() const override { return buff->Values().atkBonus; }
+    float Duration() const override { return buff->Duration(); }
+    float ScalePower() const override { return scalePower; }
+};
+
+// A modifier of the kind on a record that also carries the casting skill's
+// power.
+template <class Modifier, class Info>
+auto ScaledMaker() {
+    return [](auto buff, const BuffModifierSources& s) {
+        return std::make_shared<Modifier>(std::make_unique<Info>(std::move(buff), s.scalePower), s.target);
+    };
+}
+
+}  // namespace
+
+void RegisterShoutBuffs(BuffMakers& makers) {
+    makers.Add<HolyBuff>(ScaledMaker<HolyModifier, HolyFromBuff>());
+    makers.Add<WarcryBuff>(ScaledMaker<WarcryModifier, WarcryFromBuff>());
+    makers.Add<BlessBuff>(ScaledMaker<BlessModifier, BlessFromBuff>());
+    makers.Add<WildHowlBuff>(ScaledMaker<WildHowlModifier, WildHowlFromBuff>());
+    makers.Add<WarcryFxBuff>(ScaledMaker<WarcryFxModifier, WarcryFxFromBuff>());
+}
 
 }  // namespace skills

@@ -15,6 +15,7 @@
 // lowering the stat, is given back exactly when the buff is replaced or ends.
 namespace skills {
 
+class BuffMakers;
 class ModifierEntity;
 
 // Attack and defence, with the war cry's effect sequence.
@@ -29,7 +30,7 @@ public:
         virtual float ScalePower() const = 0;
     };
 
-    WarcryModifier(std::shared_ptr<const Info> info, ModifierEntity& target);
+    WarcryModifier(std::unique_ptr<const Info> info, ModifierEntity& target);
 
     ModifierType Type() const override { return ModifierType::Warcry; }
     float Duration() const override;
@@ -46,7 +47,7 @@ public:
 private:
     void Release();
 
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
     ModifierEntity& target;
     StatChange deltaAtk;
     StatChange deltaDef;
@@ -72,7 +73,7 @@ public:
         virtual Vector3 Scale() const = 0;
     };
 
-    WarcryFxModifier(std::shared_ptr<const Info> info, ModifierEntity& target);
+    WarcryFxModifier(std::unique_ptr<const Info> info, ModifierEntity& target);
 
     ModifierType Type() const override { return ModifierType::Warcry; }
     float Duration() const override;
@@ -87,7 +88,7 @@ private:
     void Place(LoopingEffect& effect);
     void Release();
 
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
     ModifierEntity& target;
     StatChange deltaAtk;
     StatChange deltaDef;
@@ -106,7 +107,7 @@ public:
         virtual float ScalePower() const = 0;
     };
 
-    WildHowlModifier(std::shared_ptr<const Info> info, ModifierEntity& target);
+    WildHowlModifier(std::unique_ptr<const Info> info, ModifierEntity& target);
 
     ModifierType Type() const override { return ModifierType::WildHowl; }
     float Duration() const override;
@@ -120,7 +121,7 @@ public:
 private:
     void Release();
 
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
     ModifierEntity& target;
     StatChange deltaAtk;
     ModifierVfxManager vfxManager;
@@ -140,7 +141,7 @@ public:
         virtual float Duration() const = 0;
     };
 
-    BlessModifier(std::shared_ptr<const Info> info, ModifierEntity& target);
+    BlessModifier(std::unique_ptr<const Info> info, ModifierEntity& target);
 
     ModifierType Type() const override { return ModifierType::Bless; }
     float Duration() const override;
@@ -154,7 +155,7 @@ public:
 private:
     void Release();
 
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
     ModifierEntity& target;
     StatChange deltaAtk;
     StatChange deltaDef;
@@ -178,7 +179,7 @@ public:
         virtual float ScalePower() const = 0;
     };
 
-    HolyModifier(std::shared_ptr<const Info> info, ModifierEntity& target);
+    HolyModifier(std::unique_ptr<const Info> info, ModifierEntity& target);
 
     ModifierType Type() const override { return ModifierType::Holy; }
     float Duration() const override;
@@ -193,12 +194,15 @@ public:
 private:
     void Release();
 
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
     ModifierEntity& target;
     StatChange deltaAttack;
     StatChange deltaDamageReduction;
     ModifierVfxManager vfxManager;
     std::unique_ptr<InstantHpModifierWithText> instantHpModifier;
 };
+
+// The buff kinds this family builds, registered with the buff factory.
+void RegisterShoutBuffs(BuffMakers& makers);
 
 }  // namespace skills

@@ -28,7 +28,7 @@ void TakeBack(Character& character, std::shared_ptr<Held>& held) {
 
 // --- Frost ------------------------------------------------------------------------
 
-FrostModifier::FrostModifier(std::shared_ptr<const Info> frostInfo, ModifierEntity& target)
+FrostModifier::FrostModifier(std::unique_ptr<const Info> frostInfo, ModifierEntity& target)
     : info(Required(std::move(frostInfo), "info")), target(target) {}
 
 float FrostModifier::Duration() const { return state == State::Freeze ? info->FreezeDuration() : info->Duration(); }
@@ -46,12 +46,12 @@ void FrostModifier::OnReplaceOtherModifiers(Character& character, std::span<cons
 void FrostModifier::OnAttach(Character& character) {
     if (state == State::Freeze) {
         freezeModifier = std::make_shared<FreezeModifier>(
-            std::make_shared<DefaultFreezeInfo>(info->FreezeDuration(), 1.0f, true, false), target);
+            std::make_unique<DefaultFreezeInfo>(info->FreezeDuration(), 1.0f, true, false), target);
         character.AddModifier(freezeModifier);
         return;
     }
     curseModifier = std::make_shared<CurseModifier>(
-        std::make_shared<DefaultCursedInfo>(info->Duration(), 1.0f, info->MovementSpeedBonus(), 0.0f, false), target);
+        std::make_unique<DefaultCursedInfo>(info->Duration(), 1.0f, info->MovementSpeedBonus(), 0.0f, false), target);
     character.AddModifier(curseModifier);
 }
 
@@ -64,11 +64,11 @@ void FrostModifier::OnBeReplaced(Character& character) { Release(character); }
 
 void FrostModifier::OnDetach(Character& character) { Release(character); }
 
-std::vector<std::any> FrostModifier::Cookies() const { return {info, stack}; }
+std::vector<std::any> FrostModifier::Cookies() const { return {info.get(), stack}; }
 
 // --- Scream -----------------------------------------------------------------------
 
-ScreamModifier::ScreamModifier(std::shared_ptr<const Info> screamInfo, ModifierEntity& target,
+ScreamModifier::ScreamModifier(std::unique_ptr<const Info> screamInfo, ModifierEntity& target,
                                const ModifierEntity& caster)
     : info(Required(std::move(screamInfo), "info")),
       target(target),
@@ -98,13 +98,13 @@ void ScreamModifier::OnReplaceOtherModifiers(Character& character,
 void ScreamModifier::OnAttach(Character& character) {
     if (cursed) {
         curseModifier = std::make_unique<CurseModifier>(
-            std::make_shared<DefaultCursedInfo>(info->Duration(), info->SuccessRate(), info->MovementSpeedBonus(),
+            std::make_unique<DefaultCursedInfo>(info->Duration(), info->SuccessRate(), info->MovementSpeedBonus(),
                                                 info->AttackBonus(), true),
             target);
         curseModifier->OnAttach(character);
     } else if (freeze) {
         freezeModifier = std::make_shared<FreezeModifier>(
-            std::make_shared<DefaultFreezeInfo>(info->Duration(), info->SuccessRate(), true, false), target);
+            std::make_unique<DefaultFreezeInfo>(info->Duration(), info->SuccessRate(), true, false), target);
         character.AddModifier(freezeModifier);
     } else if (dealDamage) {
         DamageInfo strike;
@@ -140,6 +140,6 @@ void ScreamModifier::OnDetach(Character& character) {
     TakeBack(character, freezeModifier);
 }
 
-std::vector<std::any> ScreamModifier::Cookies() const { return {info, screamLevel}; }
+std::vector<std::any> ScreamModifier::Cookies() const { return {info.get(), screamLevel}; }
 
 }  // namespace skills

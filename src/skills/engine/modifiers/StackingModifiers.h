@@ -33,7 +33,7 @@ public:
         virtual int32_t FreezeStack() const = 0;
     };
 
-    FrostModifier(std::shared_ptr<const Info> info, ModifierEntity& target);
+    FrostModifier(std::unique_ptr<const Info> info, ModifierEntity& target);
 
     ModifierType Type() const override { return ModifierType::Frost; }
     // FreezeDuration while freezing, else Duration.
@@ -54,8 +54,9 @@ public:
 private:
     void Release(Character& character);
 
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
     ModifierEntity& target;
+    // Shared with the fighter, which runs them as its own modifiers.
     std::shared_ptr<CurseModifier> curseModifier;
     std::shared_ptr<FreezeModifier> freezeModifier;
     State state = State::Slow;
@@ -82,7 +83,7 @@ public:
     };
 
     // The caster is read here: the strike uses its attack of this step.
-    ScreamModifier(std::shared_ptr<const Info> info, ModifierEntity& target, const ModifierEntity& caster);
+    ScreamModifier(std::unique_ptr<const Info> info, ModifierEntity& target, const ModifierEntity& caster);
 
     ModifierType Type() const override { return ModifierType::Scream; }
     float Duration() const override;
@@ -102,12 +103,13 @@ public:
     bool IsStriking() const { return dealDamage; }
 
 private:
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
     ModifierEntity& target;
     int32_t casterId;
     float casterAttack;
     // Its own curse, never handed to the fighter.
     std::unique_ptr<CurseModifier> curseModifier;
+    // Shared with the fighter, which runs it as its own modifier.
     std::shared_ptr<FreezeModifier> freezeModifier;
     bool cursed = true;
     bool freeze = false;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "skills/engine/modifiers/BuffModifiers.h"
 #include "skills/engine/modifiers/ModifierEffects.h"
 #include "skills/engine/modifiers/StatChange.h"
 #include "skills/engine/status/ModifierVfxManager.h"
@@ -14,6 +15,7 @@
 // modifier is replaced or ends.
 namespace skills {
 
+class BuffMakers;
 class ModifierEntity;
 
 // The conduct these modifiers share: one change on one stat, given back on
@@ -52,7 +54,7 @@ public:
         virtual bool ShouldPlayVfx() const = 0;
     };
 
-    AttackModifier(std::shared_ptr<const AttackInfo> info, ModifierEntity& target);
+    AttackModifier(std::unique_ptr<const AttackInfo> info, ModifierEntity& target);
 
     ModifierType Type() const override { return ModifierType::Attack; }
     float Duration() const override;
@@ -65,10 +67,10 @@ public:
 
 protected:
     // The override form shows no effect.
-    AttackModifier(std::shared_ptr<const AttackInfo> info, ModifierEntity& target, bool showsEffect);
+    AttackModifier(std::unique_ptr<const AttackInfo> info, ModifierEntity& target, bool showsEffect);
 
 private:
-    std::shared_ptr<const AttackInfo> info;
+    std::unique_ptr<const AttackInfo> info;
     bool showsEffect;
     LoopingEffect vfx;
 };
@@ -82,7 +84,7 @@ public:
 
 class AttackOverrideModifier : public AttackModifier {
 public:
-    AttackOverrideModifier(std::shared_ptr<const AttackInfo> info, ModifierEntity& target)
+    AttackOverrideModifier(std::unique_ptr<const AttackInfo> info, ModifierEntity& target)
         : AttackModifier(std::move(info), target, false) {}
     ModifierType Type() const override { return ModifierType::AttackOverride; }
 };
@@ -101,7 +103,7 @@ public:
         virtual float HpBonus() const = 0;
     };
 
-    PrayModifier(std::shared_ptr<const PrayInfo> info, ModifierEntity& target);
+    PrayModifier(std::unique_ptr<const PrayInfo> info, ModifierEntity& target);
 
     ModifierType Type() const override { return ModifierType::Attack; }
     float Duration() const override;
@@ -115,7 +117,7 @@ public:
 private:
     void Release();
 
-    std::shared_ptr<const PrayInfo> info;
+    std::unique_ptr<const PrayInfo> info;
     ModifierEntity& target;
     StatChange attackBonus;
     StatChange defBonus;
@@ -133,7 +135,7 @@ public:
         virtual float Bonus() const = 0;
     };
 
-    DefModifier(std::shared_ptr<const DefInfo> info, ModifierEntity& target);
+    DefModifier(std::unique_ptr<const DefInfo> info, ModifierEntity& target);
 
     // Always "Def", whatever a subclass's kind.
     std::string Name() const override;
@@ -147,7 +149,7 @@ public:
     std::vector<std::any> Cookies() const override;
 
 private:
-    std::shared_ptr<const DefInfo> info;
+    std::unique_ptr<const DefInfo> info;
     LoopingEffect vfx;
 };
 
@@ -168,22 +170,32 @@ public:
     std::vector<std::any> Cookies() const override;
 
 protected:
-    PercentageOverrideModifier(std::shared_ptr<const Info> info, ModifierEntity& target, FighterStat stat);
+    PercentageOverrideModifier(std::unique_ptr<const Info> info, ModifierEntity& target, FighterStat stat);
 
 private:
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
+};
+
+// The record of a share override read from a buff through one of the hero's
+// adjustments; the maximum-health override reads its buff alike.
+template <class Record>
+class ShareFromBuff : public PercentageOverrideModifier::Info, OnAdjustedBuff<Record> {
+public:
+    using OnAdjustedBuff<Record>::OnAdjustedBuff;
+    float Duration() const override { return this->buff->Duration(); }
+    float Percentage() const override { return this->Adjusted(this->buff->Values().percentage); }
 };
 
 class DefOverrideModifier : public PercentageOverrideModifier {
 public:
-    DefOverrideModifier(std::shared_ptr<const Info> info, ModifierEntity& target)
+    DefOverrideModifier(std::unique_ptr<const Info> info, ModifierEntity& target)
         : PercentageOverrideModifier(std::move(info), target, FighterStat::Def) {}
     ModifierType Type() const override { return ModifierType::DefOverride; }
 };
 
 class MagicResistOverrideModifier : public PercentageOverrideModifier {
 public:
-    MagicResistOverrideModifier(std::shared_ptr<const Info> info, ModifierEntity& target)
+    MagicResistOverrideModifier(std::unique_ptr<const Info> info, ModifierEntity& target)
         : PercentageOverrideModifier(std::move(info), target, FighterStat::MagicResist) {}
     ModifierType Type() const override { return ModifierType::MagicResistOverride; }
 };
@@ -198,7 +210,7 @@ public:
         virtual float DamageMultiplier() const = 0;
     };
 
-    CritDamageModifier(std::shared_ptr<const Info> info, ModifierEntity& target);
+    CritDamageModifier(std::unique_ptr<const Info> info, ModifierEntity& target);
 
     ModifierType Type() const override { return ModifierType::CritDamageOverride; }
     float Duration() const override;
@@ -207,7 +219,7 @@ public:
     std::vector<std::any> Cookies() const override;
 
 private:
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
 };
 
 // A chance by an absolute amount: the critical chance or the skill critical
@@ -227,22 +239,22 @@ public:
     std::vector<std::any> Cookies() const override;
 
 protected:
-    CritRateModifier(std::shared_ptr<const Info> info, ModifierEntity& target, FighterStat stat);
+    CritRateModifier(std::unique_ptr<const Info> info, ModifierEntity& target, FighterStat stat);
 
 private:
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
 };
 
 class CritRateOverrideModifier : public CritRateModifier {
 public:
-    CritRateOverrideModifier(std::shared_ptr<const Info> info, ModifierEntity& target)
+    CritRateOverrideModifier(std::unique_ptr<const Info> info, ModifierEntity& target)
         : CritRateModifier(std::move(info), target, FighterStat::CritChance) {}
     ModifierType Type() const override { return ModifierType::CritRateOverride; }
 };
 
 class SkillCritRateModifier : public CritRateModifier {
 public:
-    SkillCritRateModifier(std::shared_ptr<const Info> info, ModifierEntity& target)
+    SkillCritRateModifier(std::unique_ptr<const Info> info, ModifierEntity& target)
         : CritRateModifier(std::move(info), target, FighterStat::SkillCritChance) {}
     ModifierType Type() const override { return ModifierType::SkillCritRate; }
 };
@@ -260,7 +272,7 @@ public:
         virtual bool ShouldPlayVfx() const = 0;
     };
 
-    SkillDamageModifier(std::shared_ptr<const Info> info, ModifierEntity& target);
+    SkillDamageModifier(std::unique_ptr<const Info> info, ModifierEntity& target);
 
     ModifierType Type() const override { return ModifierType::SkillDamage; }
     float Duration() const override;
@@ -272,8 +284,11 @@ public:
     std::vector<std::any> Cookies() const override;
 
 private:
-    std::shared_ptr<const Info> info;
+    std::unique_ptr<const Info> info;
     ModifierVfxManager vfxManager;
 };
+
+// The buff kinds this family builds, registered with the buff factory.
+void RegisterStatBuffs(BuffMakers& makers);
 
 }  // namespace skills

@@ -109,6 +109,7 @@ public:
     const std::shared_ptr<const ModifierConfigList>& AllyModifierConfigs() const { return allyModifierConfigs; }
 
 private:
+    // Shared: the lists come from the configuration and serve every clone of the frame.
     std::shared_ptr<const ModifierConfigList> modifierConfigs;
     std::shared_ptr<const ModifierConfigList> allyModifierConfigs;
 };
@@ -150,6 +151,7 @@ public:
 
 private:
     ProjectileTrajectoryType type;
+    // Shared: a trajectory configuration serves every clone of the frame.
     std::shared_ptr<const ITrajectoryConfig> config;
 };
 
@@ -181,6 +183,7 @@ struct MeleeDamageFields {
     int32_t meleeNumberOfHit = 0;
     float meleeIntervalBetweenHit = 0.0f;
     std::vector<std::string> meleeIgnoreWhileSkillIdsAreUsing;
+    // Shared: templates are loaded once and serve every frame made from them.
     std::shared_ptr<const ObjectTemplate> meleeNotificationVfxTemplate;
     std::shared_ptr<const ObjectTemplate> meleeImpactVfxTemplate;
     float ignoreDefChance = 0.0f;
@@ -191,6 +194,7 @@ struct MeleeDamageFields {
 
 // The fields a ranged payload adds (flying, falling, boomerang, penetrating).
 struct RangerDamageFields {
+    // Shared: templates are loaded once and serve every frame made from them.
     std::shared_ptr<const ObjectTemplate> rangerProjectileTemplate;
     RangerProjectileDirectionSpread rangerProjectileDirectionSpread = RangerProjectileDirectionSpread::Single;
     // Units per second; x mirrored to the caster's facing.
@@ -203,9 +207,11 @@ struct RangerDamageFields {
     bool destroyInCenterProjectile = false;
     bool dontDestroyOnObstacleHit = false;
     bool findTargetInFront = false;
+    // Shared: templates are loaded once and serve every frame made from them.
     std::shared_ptr<const ObjectTemplate> rangerProjectileDestroyVfxTemplate;
     std::shared_ptr<const ObjectTemplate> rangerProjectileImpactVfxTemplate;
     float projectileCastingDelay = 0.0f;
+    // Shared: templates are loaded once and serve every frame made from them.
     std::shared_ptr<const ObjectTemplate> vfxTemplate;
     CoordinateOrigin coordinateOrigin = CoordinateOrigin::CasterPosition;
     int32_t xAxisDensity = 1;

@@ -85,7 +85,7 @@ public:
     float Rotation() const override;
     void SetVelocity(Vector3 value) override { velocity = value; }
     void SetPosition(Vector3 newPosition) override;
-    void SetTrajectory(std::shared_ptr<Trajectory> newTrajectory) override { trajectory = std::move(newTrajectory); }
+    void SetTrajectory(std::unique_ptr<Trajectory> newTrajectory) override { trajectory = std::move(newTrajectory); }
     // Not supported on melee projectiles.
     std::shared_ptr<Trajectory> GetTrajectory() const override;
 
@@ -96,15 +96,17 @@ public:
 
 private:
     Character& character;
+    // The base projectile's collider, shared with it.
     std::shared_ptr<Collider> collider;
     float timeToLive;
+    // Shared: a template is loaded once and serves every frame made from it.
     std::shared_ptr<const ObjectTemplate> impactVfxTemplate;
     EffectPool* effectPool;
     bool ignoreHeroPosOnYAxis;
     Vector3 characterPositionAtTheTimeOfFirstProjectileCreation;
     Direction characterFacingDirectionAtTheTimeOfFirstProjectileCreation;
     float age = 0.0f;
-    std::shared_ptr<Trajectory> trajectory;
+    std::unique_ptr<Trajectory> trajectory;
     MaxEnemyHitCountFilter maxEnemyHitCountFilter;
     Vector3 velocity;
 };

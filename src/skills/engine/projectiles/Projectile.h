@@ -73,7 +73,7 @@ public:
     virtual float Rotation() const = 0;
     virtual void SetVelocity(Vector3 velocity) = 0;
     virtual void SetPosition(Vector3 newPosition) = 0;
-    virtual void SetTrajectory(std::shared_ptr<Trajectory> newTrajectory) = 0;
+    virtual void SetTrajectory(std::unique_ptr<Trajectory> newTrajectory) = 0;
     virtual std::shared_ptr<Trajectory> GetTrajectory() const = 0;
 
     // A free projectile's own filter, right after the collision pass.
@@ -119,6 +119,7 @@ private:
     skills::Skill& skill;
     Character& caster;
     Collision& collision;
+    // Shared with the projectile's own kind, which places it every step.
     std::shared_ptr<Collider> collider;
     float delayHandleObstacleCollision;
     float delayHandleObjectCollision;

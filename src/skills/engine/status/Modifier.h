@@ -22,7 +22,7 @@ class Skill;
 // - every fighter update, newest first: Update, then IsFinish; true detaches;
 // - removed or interrupted: it leaves the list and gets OnDetach.
 // Parameters come through a parameter record (as a rule a nested `Info`
-// interface the creator implements), which the modifier reads live and
+// interface the creator implements), which the modifier owns, reads live and
 // never copies.
 class Modifier {
 public:
@@ -47,8 +47,8 @@ public:
     virtual void OnDetach(Character& character) = 0;
     virtual bool IsFinish() const = 0;
     // State that a successor of the same kind takes over or other systems
-    // read; element 0 is the parameter record where a kind shares one. The
-    // layout is given per kind.
+    // read; element 0 points to the parameter record where a kind shares one
+    // (valid while the modifier lives). The layout is given per kind.
     virtual std::vector<std::any> Cookies() const = 0;
     // Duration minus the elapsed time, for the status icons.
     virtual float TimeRemaining() const = 0;

@@ -25,7 +25,7 @@ void DashSpeedBuffEventTrigger::OnDashEnd() {
     const float bonus = config->scalePower;
     relay.Relay<MovementSpeedBuff>(hostingSkill, [&](MovementSpeedBuff& buff) {
         buff.SetDuration(duration);
-        buff.SetBonus(bonus);
+        buff.Values().bonus = bonus;
     });
 }
 
@@ -44,7 +44,7 @@ void CastSkillDamageBuffEventTrigger::OnSkillCasted(Skill& skill) {
     const WeaponPassiveSkillConfig& values = *config;
     relay.Relay<SkillDamageBuff>(skill, [&](SkillDamageBuff& buff) {
         buff.SetDuration(values.duration);
-        buff.SetBonus(values.scalePower);
+        buff.Values().bonus = values.scalePower;
         buff.SetSuccessRate(values.successRate);
     });
     PlayEffect(EffectPathIndex::MagicArtFx);

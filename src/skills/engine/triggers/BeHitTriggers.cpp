@@ -159,7 +159,7 @@ void BeMagicHitMagicDamageBlockBuffEventTrigger::OnHitTaken(const ResolvedHit& h
     const float rawPower = config->rawPower;
     relay.Relay<MagicDamageBlockBuff>(hostingSkill, [&](MagicDamageBlockBuff& buff) {
         buff.SetDuration(duration);
-        buff.SetBonus(rawPower);
+        buff.Values().bonus = rawPower;
     });
     PlayEffect(EffectPathIndex::MagicBarrierFx);
 }

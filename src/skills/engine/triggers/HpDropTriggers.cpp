@@ -219,7 +219,7 @@ void HpDropHpBuffEventTrigger::OnUpdate(float dt) {
     if (isTriggered || !relay.HasFrame() || !IsBelow(config->hpThreshold, HealthShare())) return;
     isTriggered = true;
     const float percent = config->hpPercent;
-    relay.Relay<HpBuff>(hostingSkill, [percent](HpBuff& buff) { buff.SetPercent(percent); });
+    relay.Relay<HpBuff>(hostingSkill, [percent](HpBuff& buff) { buff.Values().percent = percent; });
     PlayEffect(EffectPathIndex::NaturalHealingFx);
 }
 

@@ -22,6 +22,7 @@ class ModifierVfxManager;
 // the modifier configurations of its hosting skill.
 struct TriggerDependencies {
     TriggerWorld& world;
+    // Shared: every trigger of a weapon reads the one list of the configuration.
     std::shared_ptr<const std::vector<TriggerConfig>> modifierConfigs;
 };
 
@@ -122,6 +123,7 @@ protected:
 private:
     void Unlisten();
 
+    // Shared: every trigger of a weapon reads the one list of the configuration.
     std::shared_ptr<const std::vector<TriggerConfig>> modifierConfigs;
     std::unique_ptr<ModifierVfxManager> vfx;
     StatusIcon* icon = nullptr;

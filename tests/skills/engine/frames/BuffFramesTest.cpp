@@ -33,7 +33,7 @@ protected:
     }
 
     static std::shared_ptr<AttackBuff> Attack(BuffTargetModeInfoPtr mode, bool tiedToSkill = false) {
-        return std::make_shared<AttackBuff>(std::move(mode), 10.0f, 1.0f, 0.2f, tiedToSkill);
+        return std::make_shared<AttackBuff>(BuffCommon{std::move(mode), 10.0f, 1.0f, tiedToSkill}, BonusValue{0.2f});
     }
     static std::vector<int32_t> Ids(const std::vector<Character*>& fighters) {
         std::vector<int32_t> ids;
@@ -179,21 +179,21 @@ TEST_F(BuffFramesTest, BuffRecordSharedWithAClonedFrameSeesItsChanges) {
     const auto frame = EventFrame::OfBuff(0.0f, buff);
     const auto clone = EventFrame::CloneFromOtherBuff(*frame);
 
-    static_cast<AttackBuff*>(clone->Buff())->SetBonus(0.5f);
+    static_cast<AttackBuff*>(clone->Buff())->Values().bonus = 0.5f;
     clone->Buff()->SetSuccessRate(0.25f);
 
-    EXPECT_FLOAT_EQ(buff->Bonus(), 0.5f);
+    EXPECT_FLOAT_EQ(buff->Values().bonus, 0.5f);
     EXPECT_FLOAT_EQ(frame->Buff()->SuccessRate(), 0.25f);
 }
 
 TEST(BuffRecordTest, RecordWithoutTargetModeIsRefused) {
-    EXPECT_EQ(test_support::ThrownBy([] { AttackBuff(nullptr, 1.0f, 1.0f, 0.1f, false); }),
+    EXPECT_EQ(test_support::ThrownBy([] { AttackBuff(BuffCommon{nullptr, 1.0f, 1.0f}, {.bonus = 0.1f}); }),
               (test_support::Thrown{"NullReferenceError", "buffTargetModeInfo is null"}));
 }
 
 TEST(BuffRecordTest, DevourIsNeverTiedToItsSkill) {
-    const DevourBuff devour(std::make_shared<SelfBuffTargetModeInfo>(), 1.0f, 0.0f, {1, 1}, {2, 2}, {3, 3},
-                            DevourDirectionMode::UseCasterDirection);
+    const DevourBuff devour(BuffCommon{std::make_shared<SelfBuffTargetModeInfo>(), 1.0f, 0.0f, true},
+                            {{1, 1}, {2, 2}, {3, 3}, DevourDirectionMode::UseCasterDirection});
     EXPECT_FALSE(devour.IsLifeCycleDependOnParentSkill());
     EXPECT_EQ(devour.Type(), BuffType::Devour);
 }

@@ -21,7 +21,7 @@ protected:
     // A buff of the type with the rate, as a plain record of the base.
     static std::unique_ptr<EventFrame> Frame(BuffType type, float successRate) {
         return EventFrame::OfBuff(
-            0.0f, std::make_shared<Buff>(type, std::make_shared<SelfBuffTargetModeInfo>(), 1.0f, successRate, false));
+            0.0f, std::make_shared<Buff>(type, BuffCommon{std::make_shared<SelfBuffTargetModeInfo>(), 1.0f, successRate}));
     }
     void RegisterRecording(BuffType type) {
         factory.Register(type, [this](const EventFrame&, Character&, Character&) {

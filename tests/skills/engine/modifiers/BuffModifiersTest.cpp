@@ -3,8 +3,11 @@
 #include "ModifierTest.h"
 #include "core/Errors.h"
 #include "skills/engine/events/BuffRecords.h"
+#include "skills/engine/events/EventFrame.h"
+#include "skills/engine/frames/DefaultBuffFactory.h"
 #include "skills/engine/modifiers/BuffModifiers.h"
 #include "support/core/Thrown.h"
+#include "support/skills/FakeEnvironment.h"
 #include "support/skills/SkillTestWorld.h"
 
 namespace skills::testing {
@@ -33,12 +36,22 @@ private:
 
 const BuffTargetModeInfoPtr kSelf = std::make_shared<SelfBuffTargetModeInfo>();
 constexpr float kDuration = 2.0f;
+const BuffCommon kCommon{kSelf, kDuration, 1.0f};
 
+// The modifier the battle's buff factory makes of a buff frame of the record,
+// with every family's makers registered.
 class BuffModifiersTest : public ModifierTest {
 protected:
-    std::shared_ptr<Modifier> Create(const std::shared_ptr<const Buff>& buff, float scalePower = 1.0f,
+    std::shared_ptr<Modifier> Create(const std::shared_ptr<Buff>& buff, float scalePower = 1.0f,
                                      bool refill = false) {
-        return CreateModifierOfBuff(buff, {caster, target, scalePower, std::make_shared<DoublingAdjustment>(refill)});
+        SeededBattleRandom random(1);
+        DefaultBuffFactory factory(random);
+        RegisterBuffModifiers(factory, [&](const EventFrame&, Character&, Character&) {
+            return BuffModifierSources{caster, target, scalePower, std::make_shared<DoublingAdjustment>(refill)};
+        });
+        std::shared_ptr<Modifier> modifier;
+        factory.Create(*EventFrame::OfBuff(0.0f, buff), caster.Fighter(), target.Fighter(), modifier);
+        return modifier;
     }
 };
 
@@ -64,68 +77,81 @@ TEST_P(BuffTableTest, MakesTheModifierOfItsTypeReadingTheBuff) {
     EXPECT_TRUE(fighter.AddModifier(modifier));
 }
 
-template <class Record, class... Values>
-std::function<std::shared_ptr<Buff>()> Record_(Values... values) {
-    return [=] { return std::make_shared<Record>(kSelf, kDuration, 1.0f, values...); };
+template <class Record>
+std::function<std::shared_ptr<Buff>()> Record_(typename Record::ValueSet values = {}) {
+    return [=] { return std::make_shared<Record>(kCommon, values); };
 }
 
 using MT = ModifierType;
 INSTANTIATE_TEST_SUITE_P(
     Types, BuffTableTest,
     ::testing::Values(
-        BuffCase{"Immune", Record_<ImmuneBuff>(true, true, false, false, false, false), MT::Immune, true},
-        BuffCase{"MovementSpeed", Record_<MovementSpeedBuff>(0.2f, false, true), MT::MovementSpeed, true},
-        BuffCase{"Attack", Record_<AttackBuff>(0.1f, false), MT::Attack, true},
-        BuffCase{"Def", Record_<DefBuff>(0.1f, false), MT::Def, true},
-        BuffCase{"Burn", Record_<BurnBuff>(1.0f, 0.5f, true, false), MT::Burn, true},
-        BuffCase{"Hp", Record_<HpBuff>(1.0f, 0.1f, false), MT::Hp, true},
-        BuffCase{"ReduceDamageByDistance", Record_<ReduceDamageByDistanceBuff>(3.0f, 1.0f, 5.0f, false),
+        BuffCase{"Immune", Record_<ImmuneBuff>({.playLoopVfx = true, .physical = true}), MT::Immune, true},
+        BuffCase{"MovementSpeed", Record_<MovementSpeedBuff>({.bonus = 0.2f, .playVfx = true}), MT::MovementSpeed,
+                 true},
+        BuffCase{"Attack", Record_<AttackBuff>({.bonus = 0.1f}), MT::Attack, true},
+        BuffCase{"Def", Record_<DefBuff>({.bonus = 0.1f}), MT::Def, true},
+        BuffCase{"Burn", Record_<BurnBuff>({.interval = 1.0f, .damageScale = 0.5f, .playVfx = true}), MT::Burn, true},
+        BuffCase{"Hp", Record_<HpBuff>({.interval = 1.0f, .percent = 0.1f}), MT::Hp, true},
+        BuffCase{"ReduceDamageByDistance",
+                 Record_<ReduceDamageByDistanceBuff>({.distance = 3.0f, .from = 1.0f, .to = 5.0f}),
                  MT::ReduceDamageByDistance, true},
-        BuffCase{"ReduceDamagePercentage", Record_<ReduceDamagePercentageBuff>(0.2f, false),
+        BuffCase{"ReduceDamagePercentage", Record_<ReduceDamagePercentageBuff>({.reduction = 0.2f}),
                  MT::ReduceDamagePercentage, true},
-        BuffCase{"CritDamageOverride", Record_<CritDamageBuff>(0.5f, false), MT::CritDamageOverride, true},
-        BuffCase{"AttackOverride", Record_<AttackOverrideBuff>(0.1f, false), MT::AttackOverride, true},
-        BuffCase{"CritRateOverride", Record_<CritRateOverrideBuff>(0.1f, false), MT::CritRateOverride, true},
-        BuffCase{"MaxHpOverride", Record_<MaxHpOverrideBuff>(0.25f, false), MT::MaxHpOverride, true},
-        BuffCase{"DefOverride", Record_<DefOverrideBuff>(0.25f, false), MT::DefOverride, true},
-        BuffCase{"MagicResistOverride", Record_<MagicResistOverrideBuff>(0.25f, false), MT::MagicResistOverride, true},
-        BuffCase{"Vanish", Record_<VanishBuff>(false), MT::Vanish, true},
-        BuffCase{"DamageBlock", Record_<DamageBlockBuff>(2, 0.5f, false), MT::DamageBlock, true},
-        BuffCase{"KnockbackWeight", Record_<KnockbackWeightBuff>(2.0f, false), MT::KnockbackWeight, true},
-        BuffCase{"KnockdownWeight", Record_<KnockdownWeightBuff>(2.0f, false), MT::KnockdownWeight, true},
-        BuffCase{"SkillCritRate", Record_<SkillCritRateBuff>(0.1f, false), MT::SkillCritRate, true},
-        BuffCase{"Holy", Record_<HolyBuff>(0.1f, 0.1f, 0.1f, false), MT::Holy, true},
-        BuffCase{"Warcry", Record_<WarcryBuff>(0.1f, 0.1f, false), MT::Warcry, true},
-        BuffCase{"Bless", Record_<BlessBuff>(0.1f, 0.1f, 0.1f, false), MT::Bless, true},
-        BuffCase{"WildHowl", Record_<WildHowlBuff>(0.1f, false), MT::WildHowl, true},
-        BuffCase{"DisableJump", Record_<DisableJumpBuff>(false), MT::DisableJump, false},
-        BuffCase{"DarkArcane", Record_<DarkArcaneBuff>(false, 1.0f), MT::DarkArcane, false},
-        BuffCase{"CcImmune", Record_<CcImmuneBuff>(false, true, true), MT::CcImmune, false},
-        BuffCase{"DamageImmune", Record_<DamageImmuneBuff>(false), MT::DamageImmune, false},
-        BuffCase{"SkillDamage", Record_<SkillDamageBuff>(0.1f, false), MT::SkillDamage, true},
-        BuffCase{"MagicDamageBlock", Record_<MagicDamageBlockBuff>(5.0f, false), MT::MagicDamageBlock, true},
-        BuffCase{"InstantHp", Record_<InstantHpBuff>(10.0f, 0.0f, true, false, false), MT::InstantHp, false},
-        BuffCase{"Dodge", Record_<DodgeBuff>(0.1f, 0.0f, false), MT::Dodge, true},
-        BuffCase{"DamageReduction", Record_<DamageReductionBuff>(0.1f, 0.0f, false), MT::DamageReduction, true},
-        BuffCase{"Cooldown", Record_<CooldownBuff>(-0.5f, 0.0f, false, CooldownModifierMode::Percentage, false),
+        BuffCase{"CritDamageOverride", Record_<CritDamageBuff>({.damageMultiplier = 0.5f}), MT::CritDamageOverride,
+                 true},
+        BuffCase{"AttackOverride", Record_<AttackOverrideBuff>({.bonus = 0.1f}), MT::AttackOverride, true},
+        BuffCase{"CritRateOverride", Record_<CritRateOverrideBuff>({.rate = 0.1f}), MT::CritRateOverride, true},
+        BuffCase{"MaxHpOverride", Record_<MaxHpOverrideBuff>({.percentage = 0.25f}), MT::MaxHpOverride, true},
+        BuffCase{"DefOverride", Record_<DefOverrideBuff>({.percentage = 0.25f}), MT::DefOverride, true},
+        BuffCase{"MagicResistOverride", Record_<MagicResistOverrideBuff>({.percentage = 0.25f}),
+                 MT::MagicResistOverride, true},
+        BuffCase{"Vanish", Record_<VanishBuff>(), MT::Vanish, true},
+        BuffCase{"DamageBlock", Record_<DamageBlockBuff>({.blockCount = 2, .percentage = 0.5f}), MT::DamageBlock, true},
+        BuffCase{"KnockbackWeight", Record_<KnockbackWeightBuff>({.weight = 2.0f}), MT::KnockbackWeight, true},
+        BuffCase{"KnockdownWeight", Record_<KnockdownWeightBuff>({.weight = 2.0f}), MT::KnockdownWeight, true},
+        BuffCase{"SkillCritRate", Record_<SkillCritRateBuff>({.rate = 0.1f}), MT::SkillCritRate, true},
+        BuffCase{"Holy", Record_<HolyBuff>({.damageReduction = 0.1f, .attackBonus = 0.1f, .instantHp = 0.1f}),
+                 MT::Holy, true},
+        BuffCase{"Warcry", Record_<WarcryBuff>({.defBonus = 0.1f, .attackBonus = 0.1f}), MT::Warcry, true},
+        BuffCase{"Bless", Record_<BlessBuff>({.defBonus = 0.1f, .attackBonus = 0.1f, .heal = 0.1f}), MT::Bless, true},
+        BuffCase{"WildHowl", Record_<WildHowlBuff>({.atkBonus = 0.1f}), MT::WildHowl, true},
+        BuffCase{"DisableJump", Record_<DisableJumpBuff>(), MT::DisableJump, false},
+        BuffCase{"DarkArcane", Record_<DarkArcaneBuff>({.skillDurationExtensionPerKill = 1.0f}), MT::DarkArcane,
+                 false},
+        BuffCase{"CcImmune", Record_<CcImmuneBuff>({.isPurification = true, .enableVfx = true}), MT::CcImmune, false},
+        BuffCase{"DamageImmune", Record_<DamageImmuneBuff>(), MT::DamageImmune, false},
+        BuffCase{"SkillDamage", Record_<SkillDamageBuff>({.bonus = 0.1f}), MT::SkillDamage, true},
+        BuffCase{"MagicDamageBlock", Record_<MagicDamageBlockBuff>({.bonus = 5.0f}), MT::MagicDamageBlock, true},
+        BuffCase{"InstantHp", Record_<InstantHpBuff>({.point = 10.0f, .isShowDamage = true}), MT::InstantHp, false},
+        BuffCase{"Dodge", Record_<DodgeBuff>({.bonus = 0.1f}), MT::Dodge, true},
+        BuffCase{"DamageReduction", Record_<DamageReductionBuff>({.bonus = 0.1f}), MT::DamageReduction, true},
+        BuffCase{"Cooldown", Record_<CooldownBuff>({.bonus = -0.5f, .mode = CooldownModifierMode::Percentage}),
                  MT::Cooldown, false},
-        BuffCase{"HardCcImmune", Record_<HardCcImmuneBuff>(false), MT::HardCcImmune, false},
+        BuffCase{"HardCcImmune", Record_<HardCcImmuneBuff>(), MT::HardCcImmune, false},
         BuffCase{"Poison",
-                 Record_<PoisonBuff>(false, -0.2f, 1.0f, 0.5f, false, std::string{}, config::DamageType::Pure),
+                 Record_<PoisonBuff>({.movementSpeedBonus = -0.2f,
+                                      .damageInterval = 1.0f,
+                                      .damageScale = 0.5f,
+                                      .damageType = config::DamageType::Pure}),
                  MT::Poison, true},
-        BuffCase{"Silent", Record_<SilentBuff>(false, true), MT::Silent, true},
+        BuffCase{"Silent", Record_<SilentBuff>({.playVfx = true}), MT::Silent, true},
         BuffCase{"Devour",
-                 Record_<DevourBuff>(Vector2{1, 0}, Vector2{}, Vector2{}, DevourDirectionMode::UseCasterDirection),
+                 Record_<DevourBuff>({.runValue = {1, 0}, .directionMode = DevourDirectionMode::UseCasterDirection}),
                  MT::Devour, true},
         BuffCase{"WarcryFx",
-                 Record_<WarcryFxBuff>(0.1f, 0.1f, false, std::string("a"), std::string("b"), Vector3{}, Vector3{1, 1, 1}),
+                 Record_<WarcryFxBuff>({.defBonus = 0.1f,
+                                        .attackBonus = 0.1f,
+                                        .startupFxPath = "a",
+                                        .activeFxPath = "b",
+                                        .scale = {1, 1, 1}}),
                  MT::Warcry, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A buff record of a kind no buff makes, for the refusal.
 class BareBuff : public Buff {
 public:
-    explicit BareBuff(BuffType type) : Buff(type, kSelf, kDuration, 1.0f, false) {}
+    explicit BareBuff(BuffType type) : Buff(type, kCommon) {}
 };
 
 class UnbuildableBuffTest : public BuffModifiersTest, public ::testing::WithParamInterface<BuffType> {};
@@ -145,33 +171,34 @@ TEST_F(BuffModifiersTest, ARecordOfAnotherClassThanItsTypeIsRefused) {
 }
 
 TEST_F(BuffModifiersTest, TheHerosAdjustmentsApplyToTheValuesTheyName) {
-    fighter.AddModifier(Create(std::make_shared<AttackBuff>(kSelf, kDuration, 1.0f, 0.1f, false)));
+    fighter.AddModifier(Create(std::make_shared<AttackBuff>(kCommon, BonusValue{.bonus = 0.1f})));
     EXPECT_FLOAT_EQ(Stat(FighterStat::Attack), 120.0f);
-    fighter.AddModifier(Create(std::make_shared<DefBuff>(kSelf, kDuration, 1.0f, 0.1f, false)));
+    fighter.AddModifier(Create(std::make_shared<DefBuff>(kCommon, BonusValue{.bonus = 0.1f})));
     EXPECT_FLOAT_EQ(Stat(FighterStat::Def), 55.0f) << "the defence bonus is not adjusted";
 
     target.health = 500.0f;
-    fighter.AddModifier(Create(std::make_shared<MaxHpOverrideBuff>(kSelf, kDuration, 1.0f, 0.25f, false), 1.0f, true));
+    fighter.AddModifier(Create(std::make_shared<MaxHpOverrideBuff>(kCommon, PercentageValue{.percentage = 0.25f}), 1.0f, true));
     EXPECT_FLOAT_EQ(Stat(FighterStat::MaxHealth), 1500.0f);
     EXPECT_FLOAT_EQ(target.health, 1500.0f) << "the adjustment asked for a refill";
 }
 
 TEST_F(BuffModifiersTest, ASetterCalledOnTheBuffLaterIsSeenByItsModifier) {
-    auto buff = std::make_shared<AttackBuff>(kSelf, kDuration, 1.0f, 0.1f, false);
+    auto buff = std::make_shared<AttackBuff>(kCommon, BonusValue{.bonus = 0.1f});
     auto modifier = Create(buff);
-    buff->SetBonus(0.25f);
+    buff->Values().bonus = 0.25f;
     fighter.AddModifier(modifier);
     EXPECT_FLOAT_EQ(Stat(FighterStat::Attack), 150.0f);
 }
 
 TEST_F(BuffModifiersTest, ShoutsAndBlessingsTakeTheCastingSkillsPower) {
-    fighter.AddModifier(Create(std::make_shared<WarcryBuff>(kSelf, kDuration, 1.0f, 0.1f, 0.2f, false), 1.5f));
+    fighter.AddModifier(Create(std::make_shared<WarcryBuff>(kCommon, WarcryValues{.defBonus = 0.1f, .attackBonus = 0.2f}), 1.5f));
     EXPECT_FLOAT_EQ(Stat(FighterStat::Attack), 130.0f);
     EXPECT_FLOAT_EQ(Stat(FighterStat::Def), 57.5f);
 }
 
 TEST_F(BuffModifiersTest, AnInstantHealBuffHealsWithTheTablesEffectAndItsFlags) {
-    fighter.AddModifier(Create(std::make_shared<InstantHpBuff>(kSelf, kDuration, 1.0f, 30.0f, 0.1f, false, true, false)));
+    fighter.AddModifier(Create(std::make_shared<InstantHpBuff>(
+        kCommon, InstantHpValues{.point = 30.0f, .percent = 0.1f, .isShowDamage = false, .playVfx = true})));
     ASSERT_EQ(target.hits.size(), 2u);
     EXPECT_FLOAT_EQ(target.hits[0].damage, 100.0f);
     EXPECT_FLOAT_EQ(target.hits[1].damage, 30.0f);
@@ -181,8 +208,8 @@ TEST_F(BuffModifiersTest, AnInstantHealBuffHealsWithTheTablesEffectAndItsFlags) 
 
 TEST_F(BuffModifiersTest, ADevourPullsFromTheCastersSide) {
     caster.Fighter().Face(Direction::Left);
-    fighter.AddModifier(Create(std::make_shared<DevourBuff>(kSelf, kDuration, 1.0f, Vector2{2, -1}, Vector2{}, Vector2{},
-                                                            DevourDirectionMode::UseCasterDirection)));
+    fighter.AddModifier(Create(std::make_shared<DevourBuff>(
+        kCommon, DevourValues{.runValue = {2, -1}, .directionMode = DevourDirectionMode::UseCasterDirection})));
     ASSERT_EQ(target.motion.pulls.size(), 1u);
     EXPECT_EQ(target.motion.pulls[0].valueRight, (Vector2{1.0f, 0.0f}));
     EXPECT_EQ(target.motion.pulls[0].valueLeft, (Vector2{-2.0f, 0.0f}));
@@ -192,9 +219,9 @@ TEST_F(BuffModifiersTest, ACooldownBuffSparesTheSkillItNamesAsSource) {
     world.tables.active = {"1_1_1", "1_1_2"};
     auto own = Requirement("1_1_1", 10.0f, true);
     auto other = Requirement("1_1_2", 10.0f, true);
-    auto buff = std::make_shared<CooldownBuff>(kSelf, kDuration, 1.0f, 0.0f, -4.0f, false, CooldownModifierMode::RawValue,
-                                               false);
-    buff->SetSource("1_1_1");
+    auto buff = std::make_shared<CooldownBuff>(
+        kCommon, CooldownValues{.bonus = 0.0f, .rawBonus = -4.0f, .mode = CooldownModifierMode::RawValue});
+    buff->Values().source = "1_1_1";
     fighter.AddModifier(Create(buff));
     EXPECT_FLOAT_EQ(own->GetRemaining(), 10.0f);
     EXPECT_FLOAT_EQ(other->GetRemaining(), 6.0f);
@@ -206,7 +233,8 @@ TEST_F(BuffModifiersTest, ADarkArcaneTakesItsAdjustedExtension) {
     skills.factory->Define("curse", [&] { return skills.MakeSkill(10.0f); });
     SkillTestWorld::AllowCasting(*owner, "curse");
     auto skill = owner->CastSkill("curse");
-    auto arcane = Create(std::make_shared<DarkArcaneBuff>(kSelf, kDuration, 1.0f, true, 1.5f));
+    auto arcane = Create(std::make_shared<DarkArcaneBuff>(BuffCommon{kSelf, kDuration, 1.0f, true},
+                                                        DarkArcaneValues{.skillDurationExtensionPerKill = 1.5f}));
     fighter.AddModifier(arcane);
     arcane->OnCreateAsBuffFromSkill(*skill);
     fighter.OnCharacterDeath(caster.Fighter());

@@ -56,7 +56,7 @@ TEST_P(CatalogueAdmissionTest, IsAdmittedByRankAndReplacesItsOwnKind) {
          [&] { return std::make_shared<ImmuneModifier>(Make(ImmuneRecord{}), target); }},
         {"under HardCcImmune", ModifierType::HardCcImmune,
          [&] {
-             return std::make_shared<HardCcImmuneModifier>(std::make_shared<HardCcImmuneModifier::Info>(5.0f, false));
+             return std::make_shared<HardCcImmuneModifier>(std::make_unique<HardCcImmuneModifier::Info>(5.0f, false));
          }},
         {"while a stun holds", ModifierType::Stun,
          [&] { return std::make_shared<StunModifier>(Make(StunRecord{}), target); }},
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"Knockdown",
                  [](auto& t, auto& c) {
                      return std::make_shared<KnockdownModifier>(
-                         std::make_shared<DefaultKnockdownInfo>(1, 1, 1, 1, 1, 1, 1, false, false, false, 0, false),
+                         std::make_unique<DefaultKnockdownInfo>(1, 1, 1, 1, 1, 1, 1, false, false, false, 0, false),
                          Vector3{}, Vector3{}, c, t);
                  },
                  MT::Knockdown, "+---", 11},
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                  MT::BloodBond, "+--+", 45},
         KindCase{"Freeze",
                  [](auto& t, auto&) {
-                     return std::make_shared<FreezeModifier>(std::make_shared<DefaultFreezeInfo>(1, 1, false, false), t);
+                     return std::make_shared<FreezeModifier>(std::make_unique<DefaultFreezeInfo>(1, 1, false, false), t);
                  },
                  MT::Freeze, "+--+", 60},
         KindCase{"Vanish",
@@ -142,25 +142,25 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"Silent", Of<SilentModifier, SilentRecord>(), MT::Silent, "+-++", kDefault},
         KindCase{"DisableJump",
                  [](auto&, auto&) {
-                     return std::make_shared<DisableJumpModifier>(std::make_shared<DisableJumpModifier::Info>(1, false));
+                     return std::make_shared<DisableJumpModifier>(std::make_unique<DisableJumpModifier::Info>(1, false));
                  },
                  MT::DisableJump, "++++", kDefault},
         // Shields.
         KindCase{"Immune", Of<ImmuneModifier, ImmuneRecord>(), MT::Immune, "++++", kDefault},
         KindCase{"HardCcImmune",
                  [](auto&, auto&) {
-                     return std::make_shared<HardCcImmuneModifier>(std::make_shared<HardCcImmuneModifier::Info>(1, false));
+                     return std::make_shared<HardCcImmuneModifier>(std::make_unique<HardCcImmuneModifier::Info>(1, false));
                  },
                  MT::HardCcImmune, "++++", kDefault},
         KindCase{"CcImmune",
                  [](auto& t, auto&) {
                      return std::make_shared<CcImmuneModifier>(
-                         std::make_shared<CcImmuneModifier::Info>(1, false, false, false), t);
+                         std::make_unique<CcImmuneModifier::Info>(1, false, false, false), t);
                  },
                  MT::CcImmune, "++++", kDefault},
         KindCase{"DamageImmune",
                  [](auto&, auto&) {
-                     return std::make_shared<DamageImmuneModifier>(std::make_shared<DamageImmuneModifier::Info>(1, false));
+                     return std::make_shared<DamageImmuneModifier>(std::make_unique<DamageImmuneModifier::Info>(1, false));
                  },
                  MT::DamageImmune, "++++", kDefault},
         // Mitigation and instant death.
@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"InstantDeath",
                  [](auto& t, auto&) {
                      return std::make_shared<InstantDeathModifier>(
-                         std::make_shared<InstantDeathModifier::InstantDeathModifierInfo>(1.0f, 0.0f), t);
+                         std::make_unique<InstantDeathModifier::InstantDeathModifierInfo>(1.0f, 0.0f), t);
                  },
                  MT::InstantDeath, "+-++", kDefault},
         // Stats.
@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
                  MT::MaxHpOverride, "+-++", kDefault},
         KindCase{"ArenaRuneHealth",
                  [](auto& t, auto&) {
-                     return std::make_shared<ArenaRuneHealthModifier>(std::make_shared<DefaultRuneHealthInfo>(1, 0.1f),
+                     return std::make_shared<ArenaRuneHealthModifier>(std::make_unique<DefaultRuneHealthInfo>(1, 0.1f),
                                                                       t);
                  },
                  MT::ArenaRuneHealth, "++++", kDefault},
@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"Shock", FromCaster<ShockModifier, ShockRecord>(), MT::Shock, "+-++", kDefault},
         KindCase{"Curse",
                  [](auto& t, auto&) {
-                     return std::make_shared<CurseModifier>(std::make_shared<DefaultCursedInfo>(1, 1, -0.1f, 0, false), t);
+                     return std::make_shared<CurseModifier>(std::make_unique<DefaultCursedInfo>(1, 1, -0.1f, 0, false), t);
                  },
                  MT::Cursed, "+-++", kDefault},
         // Healing.
@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"InstantHpWithText",
                  [](auto& t, auto&) {
                      return std::make_shared<InstantHpModifierWithText>(
-                         std::make_shared<InstantHpModifierWithText::HpModiferInfo>(), t, false, true);
+                         std::make_unique<InstantHpModifierWithText::HpModiferInfo>(), t, false, true);
                  },
                  MT::InstantHp, "++++", kDefault},
         KindCase{"Hp", Of<HpModifier, HpRecord>(), MT::Hp, "++++", kDefault},
@@ -273,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
                  MT::ArenaRuneArcane, "++++", kDefault},
         KindCase{"DarkArcane",
                  [](auto&, auto&) {
-                     return std::make_shared<DarkArcaneModifier>(std::make_shared<DarkArcaneModifier::Info>(1, false, 1));
+                     return std::make_shared<DarkArcaneModifier>(std::make_unique<DarkArcaneModifier::Info>(1, false, 1));
                  },
                  MT::DarkArcane, "++++", kDefault}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -150,7 +150,7 @@ class DarkArcaneExtensionTest : public DarkArcaneTest, public ::testing::WithPar
 TEST_P(DarkArcaneExtensionTest, EveryDeathLengthensTheSkillThatAppliedIt) {
     auto skill = owner->CastSkill("curse");
     auto arcane = std::make_shared<DarkArcaneModifier>(
-        std::make_shared<DarkArcaneModifier::Info>(20.0f, true, GetParam().extension));
+        std::make_unique<DarkArcaneModifier::Info>(20.0f, true, GetParam().extension));
     fighter.AddModifier(arcane);
     arcane->OnCreateAsBuffFromSkill(*skill);
     for (int i = 0; i < GetParam().deaths; ++i) fighter.OnCharacterDeath(*victim);
@@ -164,11 +164,11 @@ INSTANTIATE_TEST_SUITE_P(Extensions, DarkArcaneExtensionTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DarkArcaneTest, WithoutAParentSkillOrOnceTheSkillIsGoneDeathsDoNothing) {
-    auto loose = std::make_shared<DarkArcaneModifier>(std::make_shared<DarkArcaneModifier::Info>(5.0f, false, 1.0f));
+    auto loose = std::make_shared<DarkArcaneModifier>(std::make_unique<DarkArcaneModifier::Info>(5.0f, false, 1.0f));
     fighter.AddModifier(loose);
     fighter.OnCharacterDeath(*victim);
 
-    auto arcane = std::make_shared<DarkArcaneModifier>(std::make_shared<DarkArcaneModifier::Info>(60.0f, false, 1.0f));
+    auto arcane = std::make_shared<DarkArcaneModifier>(std::make_unique<DarkArcaneModifier::Info>(60.0f, false, 1.0f));
     {
         auto summoner = std::make_shared<RecordingFighter>(skills.factory, 9, "monsters", skills.log);
         SkillTestWorld::AllowCasting(*summoner, "curse");
@@ -180,7 +180,7 @@ TEST_F(DarkArcaneTest, WithoutAParentSkillOrOnceTheSkillIsGoneDeathsDoNothing) {
 }
 
 TEST_F(DarkArcaneTest, TiedToItsSkillItNeverEndsByTime) {
-    auto arcane = std::make_shared<DarkArcaneModifier>(std::make_shared<DarkArcaneModifier::Info>(0.5f, true, 1.0f));
+    auto arcane = std::make_shared<DarkArcaneModifier>(std::make_unique<DarkArcaneModifier::Info>(0.5f, true, 1.0f));
     EXPECT_TRUE(arcane->IsBuff());
     fighter.AddModifier(arcane);
     Step(100);

@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SlowCase{"Curse",
                                [](FakeModifierEntity& t, FakeModifierEntity&) {
                                    return std::make_shared<CurseModifier>(
-                                       std::make_shared<DefaultCursedInfo>(2.0f, 1.0f, -0.3f, 0.0f, false), t);
+                                       std::make_unique<DefaultCursedInfo>(2.0f, 1.0f, -0.3f, 0.0f, false), t);
                                },
                                3.5f, -0.3f}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -245,7 +245,7 @@ TEST_P(CurseTest, ChangesAttackByItsShareShowsTheCursedLookAndGivesEverythingBac
     const CurseCase& c = GetParam();
     if (c.materials) target.materials.emplace(world.log, 1);
     auto curse = std::make_shared<CurseModifier>(
-        std::make_shared<DefaultCursedInfo>(2.0f, 1.0f, 0.0f, c.attackBonus, c.playVfx), target);
+        std::make_unique<DefaultCursedInfo>(2.0f, 1.0f, 0.0f, c.attackBonus, c.playVfx), target);
     fighter.AddModifier(curse);
     EXPECT_FLOAT_EQ(Stat(FighterStat::Attack), c.attack);
     EXPECT_FLOAT_EQ(curse->AttackBonus(), 100.0f * c.attackBonus);

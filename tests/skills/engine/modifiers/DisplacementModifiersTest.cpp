@@ -143,7 +143,7 @@ TEST_F(DisplacementModifiersTest, KnocksHaveNoDurationToShow) {
     EXPECT_THROW(knockback->Duration(), NotImplementedError);
     EXPECT_THROW(knockback->TimeRemaining(), NotImplementedError);
     auto knockdown = std::make_shared<KnockdownModifier>(
-        std::make_shared<DefaultKnockdownInfo>(1, 1, 1, 1, 1, 1, 1, false, false, false, 0, false), Vector3{},
+        std::make_unique<DefaultKnockdownInfo>(1, 1, 1, 1, 1, 1, 1, false, false, false, 0, false), Vector3{},
         Vector3{}, caster, target);
     EXPECT_THROW(knockdown->Duration(), NotImplementedError);
     EXPECT_THROW(knockdown->TimeRemaining(), NotImplementedError);
@@ -152,7 +152,7 @@ TEST_F(DisplacementModifiersTest, KnocksHaveNoDurationToShow) {
 TEST_F(DisplacementModifiersTest, ADistanceAdjustedBeforeTheHitIsTheOnePushed) {
     auto record = Make(KnockbackRecord{});
     record->dash.AdjustDistance(7.5f);
-    fighter.AddModifier(std::make_shared<KnockbackModifier>(record, Vector3{}, caster, target));
+    fighter.AddModifier(std::make_shared<KnockbackModifier>(std::move(record), Vector3{}, caster, target));
     EXPECT_TRUE(Logged("fighter 1 Dash 7.5 0.5 -1 false false false false 0 false"));
 }
 
@@ -165,7 +165,7 @@ protected:
                                                  Vector3 projectile = {1.0f, 0.0f, 0.0f},
                                                  Vector3 velocity = {1.0f, 0.0f, 0.0f}) {
         return std::make_shared<KnockdownModifier>(
-            std::make_shared<DefaultKnockdownInfo>(1.0f, 5.0f, 8.0f, 1.0f, 1.0f, 4.0f, 3.0f, useCasterPosition,
+            std::make_unique<DefaultKnockdownInfo>(1.0f, 5.0f, 8.0f, 1.0f, 1.0f, 4.0f, 3.0f, useCasterPosition,
                                                    useCasterFacing, useVelocity, 0.25f, bouncing),
             projectile, velocity, caster, target);
     }

@@ -17,9 +17,9 @@ protected:
         }
         return amounts;
     }
-    static std::shared_ptr<InstantHpModifierWithText::HpModiferInfo> TextHeal(float percent, float point,
+    static std::unique_ptr<InstantHpModifierWithText::HpModiferInfo> TextHeal(float percent, float point,
                                                                               std::string path = "sparkle") {
-        auto record = std::make_shared<InstantHpModifierWithText::HpModiferInfo>();
+        auto record = std::make_unique<InstantHpModifierWithText::HpModiferInfo>();
         record->SetPercent(percent).SetPoint(point).SetEffectPath(std::move(path));
         return record;
     }
@@ -215,7 +215,7 @@ TEST_F(ShoutModifiersTest, HolyCleansesFirstThenHealsFromTheAttackBeforeItsOwnCh
     caster.stats.SetBase(FighterStat::Attack, 100.0f);
     fighter.AddModifier(std::make_shared<BurnModifier>(Make(BurnRecord{}), caster, target));
     fighter.AddModifier(
-        std::make_shared<CurseModifier>(std::make_shared<DefaultCursedInfo>(5.0f, 1.0f, 0.0f, -0.5f, false), target));
+        std::make_shared<CurseModifier>(std::make_unique<DefaultCursedInfo>(5.0f, 1.0f, 0.0f, -0.5f, false), target));
     MovementSpeedRecord slow;
     slow.bonus = -0.5f;
     fighter.AddModifier(std::make_shared<MovementSpeedModifier>(Make(slow), target));

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Shackle", 45},
         HoldCase{"Freeze",
                  [](auto& t, auto&) {
-                     return std::make_shared<FreezeModifier>(std::make_shared<DefaultFreezeInfo>(1.0f, 1.0f, false, false), t);
+                     return std::make_shared<FreezeModifier>(std::make_unique<DefaultFreezeInfo>(1.0f, 1.0f, false, false), t);
                  },
                  "", 60}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -140,7 +140,7 @@ TEST_P(FreezeLookTest, PausesTheAnimationShowsItsLooksAndTakesThemBack) {
     const FreezeLookCase& c = GetParam();
     target.materials.emplace(world.log, 1);
     fighter.SetOnGround(c.grounded);
-    auto freeze = std::make_shared<FreezeModifier>(std::make_shared<DefaultFreezeInfo>(1.0f, 1.0f, c.material, c.lock),
+    auto freeze = std::make_shared<FreezeModifier>(std::make_unique<DefaultFreezeInfo>(1.0f, 1.0f, c.material, c.lock),
                                                    target);
     fighter.AddModifier(freeze);
 
@@ -167,8 +167,8 @@ TEST_F(HoldingModifiersTest, AFreezeReplacedByAnotherLetsItPauseAnewAndAFailingM
     target.materials.emplace(world.log, 1);
     target.materials->failing = true;
     test_support::LogCapture captured;
-    fighter.AddModifier(std::make_shared<FreezeModifier>(std::make_shared<DefaultFreezeInfo>(1.0f, 1.0f, true, true), target));
-    fighter.AddModifier(std::make_shared<FreezeModifier>(std::make_shared<DefaultFreezeInfo>(1.0f, 1.0f, true, true), target));
+    fighter.AddModifier(std::make_shared<FreezeModifier>(std::make_unique<DefaultFreezeInfo>(1.0f, 1.0f, true, true), target));
+    fighter.AddModifier(std::make_shared<FreezeModifier>(std::make_unique<DefaultFreezeInfo>(1.0f, 1.0f, true, true), target));
 
     EXPECT_NE(captured.Text().find("no material set to switch"), std::string::npos);
     EXPECT_EQ(Logs("fighter 1 PauseAnimation").size(), 2u);
@@ -208,7 +208,7 @@ public:
     float Rotation() const override { return 0.0f; }
     void SetVelocity(Vector3) override {}
     void SetPosition(Vector3) override {}
-    void SetTrajectory(std::shared_ptr<Trajectory>) override {}
+    void SetTrajectory(std::unique_ptr<Trajectory>) override {}
     std::shared_ptr<Trajectory> GetTrajectory() const override { return nullptr; }
 };
 
@@ -294,7 +294,7 @@ TEST_F(BloodBondTest, ABondReplacedByAnotherKindReturnsItsCoreAndLinks) {
     Bond();
     ASSERT_EQ(target.LiveEffects().size(), 2u);
     ASSERT_TRUE(fighter.AddModifier(std::make_shared<FreezeModifier>(
-        std::make_shared<DefaultFreezeInfo>(1.0f, 1.0f, false, false), target)));
+        std::make_unique<DefaultFreezeInfo>(1.0f, 1.0f, false, false), target)));
     EXPECT_FALSE(Carries(ModifierType::BloodBond));
     EXPECT_TRUE(target.LiveEffects().empty());
 }

@@ -26,8 +26,8 @@
 namespace skills::testing {
 
 template <class Record>
-std::shared_ptr<Record> Make(Record record) {
-    return std::make_shared<Record>(std::move(record));
+std::unique_ptr<Record> Make(Record record) {
+    return std::make_unique<Record>(std::move(record));
 }
 
 struct StunRecord : StunModifier::StunInfo {

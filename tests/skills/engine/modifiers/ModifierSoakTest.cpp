@@ -48,7 +48,7 @@ std::vector<Maker> Catalogue() {
         },
         [](auto& t, auto& c, Draws& d) {
             return std::make_shared<KnockdownModifier>(
-                std::make_shared<DefaultKnockdownInfo>(1, 1, 4, 0.5f, 0.5f, 2, d.Between(0.2f, 2.0f), false, false,
+                std::make_unique<DefaultKnockdownInfo>(1, 1, 4, 0.5f, 0.5f, 2, d.Between(0.2f, 2.0f), false, false,
                                                        false, 0, d.Chance(0.5f)),
                 Vector3{}, Vector3{}, c, t);
         },
@@ -87,7 +87,7 @@ std::vector<Maker> Catalogue() {
         },
         [](auto& t, auto&, Draws& d) {
             return std::make_shared<FreezeModifier>(
-                std::make_shared<DefaultFreezeInfo>(d.Between(0.1f, 2.0f), 1, d.Chance(0.5f), d.Chance(0.5f)), t);
+                std::make_unique<DefaultFreezeInfo>(d.Between(0.1f, 2.0f), 1, d.Chance(0.5f), d.Chance(0.5f)), t);
         },
         [](auto&, auto&, Draws& d) {
             VanishRecord r;
@@ -115,7 +115,7 @@ std::vector<Maker> Catalogue() {
         },
         [](auto&, auto&, Draws& d) {
             return std::make_shared<DisableJumpModifier>(
-                std::make_shared<DisableJumpModifier::Info>(d.Between(0.1f, 2.0f), false));
+                std::make_unique<DisableJumpModifier::Info>(d.Between(0.1f, 2.0f), false));
         },
         [](auto& t, auto&, Draws& d) {
             ImmuneRecord r;
@@ -126,15 +126,15 @@ std::vector<Maker> Catalogue() {
         },
         [](auto&, auto&, Draws& d) {
             return std::make_shared<HardCcImmuneModifier>(
-                std::make_shared<HardCcImmuneModifier::Info>(d.Between(0.1f, 1.0f), false));
+                std::make_unique<HardCcImmuneModifier::Info>(d.Between(0.1f, 1.0f), false));
         },
         [](auto& t, auto&, Draws& d) {
             return std::make_shared<CcImmuneModifier>(
-                std::make_shared<CcImmuneModifier::Info>(d.Between(0.1f, 1.0f), false, d.Chance(0.5f), true), t);
+                std::make_unique<CcImmuneModifier::Info>(d.Between(0.1f, 1.0f), false, d.Chance(0.5f), true), t);
         },
         [](auto&, auto&, Draws& d) {
             return std::make_shared<DamageImmuneModifier>(
-                std::make_shared<DamageImmuneModifier::Info>(d.Between(0.1f, 1.0f), false));
+                std::make_unique<DamageImmuneModifier::Info>(d.Between(0.1f, 1.0f), false));
         },
         [](auto& t, auto&, Draws& d) {
             DamageBlockRecord r;
@@ -174,7 +174,7 @@ std::vector<Maker> Catalogue() {
         },
         [](auto& t, auto&, Draws& d) {
             return std::make_shared<InstantDeathModifier>(
-                std::make_shared<InstantDeathModifier::InstantDeathModifierInfo>(1.0f, d.Between(0, 0.1f)), t);
+                std::make_unique<InstantDeathModifier::InstantDeathModifierInfo>(1.0f, d.Between(0, 0.1f)), t);
         },
         [](auto& t, auto&, Draws& d) -> std::shared_ptr<Modifier> {
             AttackRecord r;
@@ -218,7 +218,7 @@ std::vector<Maker> Catalogue() {
         },
         [](auto& t, auto&, Draws& d) {
             return std::make_shared<ArenaRuneHealthModifier>(
-                std::make_shared<DefaultRuneHealthInfo>(d.Between(0.1f, 2.0f), d.Between(0, 1)), t);
+                std::make_unique<DefaultRuneHealthInfo>(d.Between(0.1f, 2.0f), d.Between(0, 1)), t);
         },
         [](auto& t, auto&, Draws& d) -> std::shared_ptr<Modifier> {
             RateRecord rate;
@@ -289,7 +289,7 @@ std::vector<Maker> Catalogue() {
         },
         [](auto& t, auto&, Draws& d) {
             return std::make_shared<CurseModifier>(
-                std::make_shared<DefaultCursedInfo>(d.Between(0.1f, 2.0f), 1, d.Between(-1, 1), d.Between(-1.5f, 1.5f),
+                std::make_unique<DefaultCursedInfo>(d.Between(0.1f, 2.0f), 1, d.Between(-1, 1), d.Between(-1.5f, 1.5f),
                                                     d.Chance(0.5f)),
                 t);
         },
@@ -360,7 +360,7 @@ std::vector<Maker> Catalogue() {
                 }
                 default:
                     return std::make_shared<DarkArcaneModifier>(
-                        std::make_shared<DarkArcaneModifier::Info>(d.Between(0.1f, 2.0f), false, 1.0f));
+                        std::make_unique<DarkArcaneModifier::Info>(d.Between(0.1f, 2.0f), false, 1.0f));
             }
         },
     };

@@ -17,10 +17,10 @@ protected:
     }
     std::shared_ptr<Modifier> Stun() { return std::make_shared<StunModifier>(Make(StunRecord{}), target); }
     std::shared_ptr<Modifier> Freeze() {
-        return std::make_shared<FreezeModifier>(std::make_shared<DefaultFreezeInfo>(1.0f, 1.0f, false, false), target);
+        return std::make_shared<FreezeModifier>(std::make_unique<DefaultFreezeInfo>(1.0f, 1.0f, false, false), target);
     }
     std::shared_ptr<Modifier> Slow() {
-        return std::make_shared<CurseModifier>(std::make_shared<DefaultCursedInfo>(1.0f, 1.0f, -0.3f, 0.0f, false),
+        return std::make_shared<CurseModifier>(std::make_unique<DefaultCursedInfo>(1.0f, 1.0f, -0.3f, 0.0f, false),
                                                target);
     }
 };
@@ -33,12 +33,12 @@ TEST_F(ProtectionModifiersTest, UnderImmuneCrowdControlAndDebuffsAreRefusedAndBu
     EXPECT_FALSE(fighter.AddModifier(Freeze()));
     EXPECT_FALSE(fighter.AddModifier(Slow()));
     EXPECT_TRUE(fighter.AddModifier(
-        std::make_shared<DisableJumpModifier>(std::make_shared<DisableJumpModifier::Info>(1.0f, false))));
+        std::make_shared<DisableJumpModifier>(std::make_unique<DisableJumpModifier::Info>(1.0f, false))));
     EXPECT_FLOAT_EQ(Stat(FighterStat::RunSpeed), 5.0f);
 }
 
 TEST_F(ProtectionModifiersTest, UnderHardCcImmuneCrowdControlIsRefusedButASlowAdmitted) {
-    fighter.AddModifier(std::make_shared<HardCcImmuneModifier>(std::make_shared<HardCcImmuneModifier::Info>(2.0f, false)));
+    fighter.AddModifier(std::make_shared<HardCcImmuneModifier>(std::make_unique<HardCcImmuneModifier::Info>(2.0f, false)));
     EXPECT_FALSE(fighter.AddModifier(Stun()));
     EXPECT_FALSE(fighter.AddModifier(Freeze()));
     EXPECT_TRUE(fighter.AddModifier(Slow()));
@@ -57,7 +57,7 @@ TEST_F(ProtectionModifiersTest, TheHitBuilderReadsTheLastImmunesDamageTypesFromI
     ASSERT_EQ(fighter.GetListModifiers().size(), 1u);
     const auto cookies = fighter.FindOngoingModifierOfType(ModifierType::Immune).Cookies();
     ASSERT_EQ(cookies.size(), 1u);
-    const auto record = std::any_cast<std::shared_ptr<const ImmuneModifier::ImmuneInfo>>(cookies[0]);
+    const auto record = std::any_cast<const ImmuneModifier::ImmuneInfo*>(cookies[0]);
     EXPECT_FALSE(record->Physical());
     EXPECT_TRUE(record->Magical());
     EXPECT_TRUE(record->Pure());
@@ -123,17 +123,17 @@ INSTANTIATE_TEST_SUITE_P(
         TiedShieldCase{"HardCcImmune",
                        [](auto&) {
                            return std::make_shared<HardCcImmuneModifier>(
-                               std::make_shared<HardCcImmuneModifier::Info>(1.0f, true));
+                               std::make_unique<HardCcImmuneModifier::Info>(1.0f, true));
                        }},
         TiedShieldCase{"CcImmune",
                        [](auto& t) {
                            return std::make_shared<CcImmuneModifier>(
-                               std::make_shared<CcImmuneModifier::Info>(1.0f, true, false, true), t);
+                               std::make_unique<CcImmuneModifier::Info>(1.0f, true, false, true), t);
                        }},
         TiedShieldCase{"DamageImmune",
                        [](auto&) {
                            return std::make_shared<DamageImmuneModifier>(
-                               std::make_shared<DamageImmuneModifier::Info>(1.0f, true));
+                               std::make_unique<DamageImmuneModifier::Info>(1.0f, true));
                        }}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -146,7 +146,7 @@ TEST_F(ProtectionModifiersTest, PurificationEndsEveryDebuffAtOnceAndSparesTheBuf
     fighter.AddModifier(std::make_shared<DefModifier>(Make(DefRecord{}), target));
 
     fighter.AddModifier(std::make_shared<CcImmuneModifier>(
-        std::make_shared<CcImmuneModifier::Info>(2.0f, false, true, true), target));
+        std::make_unique<CcImmuneModifier::Info>(2.0f, false, true, true), target));
 
     std::vector<ModifierType> left;
     for (const auto& m : fighter.GetListModifiers()) left.push_back(m->Type());
@@ -164,7 +164,7 @@ TEST_F(ProtectionModifiersTest, PurificationEndsEveryDebuffAtOnceAndSparesTheBuf
 TEST_F(ProtectionModifiersTest, ACcImmuneWithoutPurificationLeavesTheDebuffs) {
     fighter.AddModifier(Slow());
     fighter.AddModifier(std::make_shared<CcImmuneModifier>(
-        std::make_shared<CcImmuneModifier::Info>(2.0f, false, false, false), target));
+        std::make_unique<CcImmuneModifier::Info>(2.0f, false, false, false), target));
     EXPECT_TRUE(Carries(ModifierType::Cursed));
     Step(15);
     EXPECT_TRUE(target.LiveEffects().empty());
@@ -278,7 +278,7 @@ TEST_F(ProtectionModifiersTest, ADamageBlockCountsItsHitsAndEndsAtTheUpdateAfter
     auto block = std::make_shared<DamageBlockModifier>(Make(DamageBlockRecord{}), target);
     fighter.AddModifier(block);
     EXPECT_EQ(target.LiveEffects(), std::vector<std::string>{FxPath(EffectPathIndex::DamageBlock)});
-    const auto record = std::any_cast<std::shared_ptr<const DamageBlockModifier::Info>>(block->Cookies()[0]);
+    const auto record = std::any_cast<const DamageBlockModifier::Info*>(block->Cookies()[0]);
     EXPECT_FLOAT_EQ(record->ReductionByPercentage(), 0.5f);
 
     block->OnBeHit();
@@ -314,7 +314,7 @@ TEST_F(ProtectionModifiersTest, AReductionByDistanceSharesItsRecordAndEndsByTime
     EXPECT_TRUE(reduction->IsBuff());
     fighter.AddModifier(reduction);
     const auto record =
-        std::any_cast<std::shared_ptr<const ReduceDamageByDistanceModifier::ReduceDamageByDistanceInfo>>(
+        std::any_cast<const ReduceDamageByDistanceModifier::ReduceDamageByDistanceInfo*>(
             reduction->Cookies()[0]);
     EXPECT_FLOAT_EQ(record->Distance(), 3.0f);
     Step(101);
@@ -339,7 +339,7 @@ TEST_P(InstantDeathTest, KillsBelowTheThresholdAndShowsItsEffectWhereTheTableSay
     world.SetEntry(EffectPathIndex::InstantDeathFx, entry);
     target.health = GetParam().health;
     fighter.AddModifier(std::make_shared<InstantDeathModifier>(
-        std::make_shared<InstantDeathModifier::InstantDeathModifierInfo>(1.0f, 0.3f), target));
+        std::make_unique<InstantDeathModifier::InstantDeathModifierInfo>(1.0f, 0.3f), target));
     EXPECT_EQ(target.health, GetParam().dies ? 0.0f : GetParam().health);
     if (GetParam().dies) {
         ASSERT_EQ(target.LiveEffects(), std::vector<std::string>{"skull"});
@@ -362,7 +362,7 @@ TEST_F(ProtectionModifiersTest, AnInstantDeathIsADebuffRefusedUnderImmune) {
     Immune();
     target.health = 10.0f;
     EXPECT_FALSE(fighter.AddModifier(std::make_shared<InstantDeathModifier>(
-        std::make_shared<InstantDeathModifier::InstantDeathModifierInfo>(1.0f, 0.3f), target)));
+        std::make_unique<InstantDeathModifier::InstantDeathModifierInfo>(1.0f, 0.3f), target)));
     EXPECT_EQ(target.health, 10.0f);
 }
 

@@ -86,7 +86,7 @@ TEST_F(StackingModifiersTest, AFrostIsRefusedUnderImmuneAndItsFreezeMayBeRefused
     EXPECT_FALSE(fighter.AddModifier(refused));
     fighter.RemoveModifier(*immune);
 
-    fighter.AddModifier(std::make_shared<HardCcImmuneModifier>(std::make_shared<HardCcImmuneModifier::Info>(5.0f, false)));
+    fighter.AddModifier(std::make_shared<HardCcImmuneModifier>(std::make_unique<HardCcImmuneModifier::Info>(5.0f, false)));
     Frost(2);
     Frost(2);
     EXPECT_FALSE(Carries(ModifierType::Freeze)) << "a freeze below the hard immunity's rank is refused";
@@ -216,11 +216,11 @@ TEST_F(SilenceTest, WhatSomethingElseDisabledStaysDisabledAfterTheSilence) {
 
 TEST_F(StackingModifiersTest, OverlappingJumpLocksLetTheFighterJumpOnceTheLastEnds) {
     fighter.AddModifier(std::make_shared<ImmuneModifier>(Make(ImmuneRecord{}), target));
-    auto first = std::make_shared<DisableJumpModifier>(std::make_shared<DisableJumpModifier::Info>(1.0f, false));
+    auto first = std::make_shared<DisableJumpModifier>(std::make_unique<DisableJumpModifier::Info>(1.0f, false));
     ASSERT_TRUE(fighter.AddModifier(first)) << "a buff, admitted under immune";
     EXPECT_FALSE(fighter.IsJumpable());
     Step(25);
-    fighter.AddModifier(std::make_shared<DisableJumpModifier>(std::make_shared<DisableJumpModifier::Info>(1.0f, false)));
+    fighter.AddModifier(std::make_shared<DisableJumpModifier>(std::make_unique<DisableJumpModifier::Info>(1.0f, false)));
     EXPECT_FALSE(fighter.IsJumpable());
     Step(30);
     EXPECT_FALSE(fighter.IsJumpable()) << "the first one's time has passed, the second still holds";
@@ -229,7 +229,7 @@ TEST_F(StackingModifiersTest, OverlappingJumpLocksLetTheFighterJumpOnceTheLastEn
 }
 
 TEST_F(StackingModifiersTest, AJumpLockTiedToItsSkillNeverEndsByTime) {
-    auto lock = std::make_shared<DisableJumpModifier>(std::make_shared<DisableJumpModifier::Info>(0.1f, true));
+    auto lock = std::make_shared<DisableJumpModifier>(std::make_unique<DisableJumpModifier::Info>(0.1f, true));
     fighter.AddModifier(lock);
     Step(100);
     EXPECT_FALSE(fighter.IsJumpable());

@@ -137,7 +137,7 @@ TEST_F(StatModifiersTest, ANewAttackModifierReplacesTheOldOneWhoseBonusGoesBackF
 
 TEST_F(StatModifiersTest, AShareAppliesToTheStatWithTheOtherChangesInForce) {
     fighter.AddModifier(std::make_shared<AttackModifier>(Make(Attack(0.5f)), target));
-    auto curse = std::make_shared<CurseModifier>(std::make_shared<DefaultCursedInfo>(5.0f, 1.0f, 0.0f, 0.2f, false),
+    auto curse = std::make_shared<CurseModifier>(std::make_unique<DefaultCursedInfo>(5.0f, 1.0f, 0.0f, 0.2f, false),
                                                  target);
     fighter.AddModifier(curse);
     EXPECT_FLOAT_EQ(Stat(FighterStat::Attack), 180.0f);
@@ -184,10 +184,11 @@ INSTANTIATE_TEST_SUITE_P(Orders, ClampedGiveBackTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StatModifiersTest, AnAbsoluteChangeGivesBackWhatItAddedEvenIfItsRecordChangedSince) {
-    auto record = Make(CritDamageRecord{});
-    auto crit = std::make_shared<CritDamageModifier>(record, target);
+    auto owned = Make(CritDamageRecord{});
+    CritDamageRecord& record = *owned;
+    auto crit = std::make_shared<CritDamageModifier>(std::move(owned), target);
     fighter.AddModifier(crit);
-    record->damageMultiplier = 3.0f;
+    record.damageMultiplier = 3.0f;
     fighter.RemoveModifier(*crit);
     EXPECT_FLOAT_EQ(Stat(FighterStat::CritDamageMultiplier), 1.5f);
 }
@@ -258,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(Heroes, MaxHpOverrideTest,
 TEST_F(StatModifiersTest, AHealthRuneAddsAWholeShareHealsInFullAndRestoresTheMaximum) {
     target.stats.SetBase(FighterStat::MaxHealth, 1001.0f);
     target.health = 500.0f;
-    auto rune = std::make_shared<ArenaRuneHealthModifier>(std::make_shared<DefaultRuneHealthInfo>(2.0f, 0.33f), target);
+    auto rune = std::make_shared<ArenaRuneHealthModifier>(std::make_unique<DefaultRuneHealthInfo>(2.0f, 0.33f), target);
     fighter.AddModifier(rune);
     EXPECT_FLOAT_EQ(rune->HealthBonus(), 330.0f);
     EXPECT_FLOAT_EQ(Stat(FighterStat::MaxHealth), 1331.0f);
@@ -272,7 +273,7 @@ TEST_F(StatModifiersTest, AHealthRuneAddsAWholeShareHealsInFullAndRestoresTheMax
 
 TEST_F(StatModifiersTest, HealthRunesInARowNeverPileUp) {
     for (int i = 0; i < 3; ++i) {
-        fighter.AddModifier(std::make_shared<ArenaRuneHealthModifier>(std::make_shared<DefaultRuneHealthInfo>(2.0f, 0.5f),
+        fighter.AddModifier(std::make_shared<ArenaRuneHealthModifier>(std::make_unique<DefaultRuneHealthInfo>(2.0f, 0.5f),
                                                                       target));
     }
     EXPECT_FLOAT_EQ(Stat(FighterStat::MaxHealth), 1500.0f);
@@ -282,7 +283,7 @@ TEST_F(StatModifiersTest, HealthRunesInARowNeverPileUp) {
 }
 
 TEST_F(StatModifiersTest, AMaximumRaisedByAnotherKindMeanwhileIsKeptWhenTheRuneEnds) {
-    auto rune = std::make_shared<ArenaRuneHealthModifier>(std::make_shared<DefaultRuneHealthInfo>(1.0f, 0.5f), target);
+    auto rune = std::make_shared<ArenaRuneHealthModifier>(std::make_unique<DefaultRuneHealthInfo>(1.0f, 0.5f), target);
     fighter.AddModifier(rune);
     fighter.AddModifier(std::make_shared<MaxHpOverrideModifier>(Make(Share(0.1f)), target, false));
     EXPECT_FLOAT_EQ(Stat(FighterStat::MaxHealth), 1650.0f);

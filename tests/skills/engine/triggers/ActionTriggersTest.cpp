@@ -56,7 +56,8 @@ protected:
 TEST_F(ActionTriggersTest, CastingASkillRelaysTheLastBuffFrameIntoIt) {
     Host<CastSkillDamageBuffEventTrigger>(
         {Weapon(TriggerType::OnCastSkil, ModifierConfigType::CaskSkillDamageBuff, Values(0.75f, 0.4f, 6.0f, 0))});
-    auto buff = std::make_shared<SkillDamageBuff>(std::make_shared<SelfBuffTargetModeInfo>(), 1.0f, 1.0f, 0.1f, false);
+    auto buff = std::make_shared<SkillDamageBuff>(BuffCommon{std::make_shared<SelfBuffTargetModeInfo>(), 1.0f, 1.0f},
+                                                  BonusValue{.bonus = 0.1f});
     skill->AddEventFrame(EventFrame::OfBuff(90.0f, buff));
     CastHost();
     Step();
@@ -70,7 +71,7 @@ TEST_F(ActionTriggersTest, CastingASkillRelaysTheLastBuffFrameIntoIt) {
 
     EXPECT_EQ(BuffFrames(*spell), std::vector<std::string>{"SkillDamage at 0.000000"});
     EXPECT_TRUE(BuffFrames(*punch).empty()) << "a basic attack gets nothing";
-    EXPECT_FLOAT_EQ(buff->Bonus(), 0.4f);
+    EXPECT_FLOAT_EQ(buff->Values().bonus, 0.4f);
     EXPECT_FLOAT_EQ(buff->Duration(), 6.0f);
     EXPECT_FLOAT_EQ(buff->SuccessRate(), 0.75f);
     EXPECT_EQ(world.environment.Draws().Draws(), 0) << "no chance test of its own";
@@ -79,8 +80,8 @@ TEST_F(ActionTriggersTest, CastingASkillRelaysTheLastBuffFrameIntoIt) {
 TEST_F(ActionTriggersTest, DashEndRelaysASpeedBonusOutsideTheCooldown) {
     Host<DashSpeedBuffEventTrigger>(
         {Weapon(TriggerType::OnDashEnd, ModifierConfigType::DashSpeedBuff, Values(1, 2.5f, 1.5f, 5.0f))});
-    auto buff = std::make_shared<MovementSpeedBuff>(std::make_shared<SelfBuffTargetModeInfo>(), 1.0f, 1.0f, 0.0f,
-                                                    false, true);
+    auto buff = std::make_shared<MovementSpeedBuff>(BuffCommon{std::make_shared<SelfBuffTargetModeInfo>(), 1.0f, 1.0f},
+                                                    MovementSpeedValues{.bonus = 0.0f, .playVfx = true});
     skill->AddEventFrame(EventFrame::OfBuff(90.0f, buff));
     CastHost();
     Step();
@@ -89,7 +90,7 @@ TEST_F(ActionTriggersTest, DashEndRelaysASpeedBonusOutsideTheCooldown) {
     triggerWorld.EndDash(*holder);
     triggerWorld.EndDash(*holder);
     EXPECT_EQ(BuffFrames(*skill), (std::vector<std::string>{"MovementSpeed at 90.000000", "MovementSpeed at 0.000000"}));
-    EXPECT_FLOAT_EQ(buff->Bonus(), 2.5f);
+    EXPECT_FLOAT_EQ(buff->Values().bonus, 2.5f);
     EXPECT_FLOAT_EQ(buff->Duration(), 1.5f);
 
     triggerWorld.SetGameTime(105.0f);

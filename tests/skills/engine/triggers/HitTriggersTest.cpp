@@ -257,14 +257,14 @@ TEST_F(HitTriggersTest, MagicalHitRelaysTheFirstBuffFrameAsAMagicDamageBlock) {
     world.buffFactory.Use([&](const EventFrame& ef, Character&, Character& target) -> std::shared_ptr<Modifier> {
         const auto& buff = static_cast<const MagicDamageBlockBuff&>(*ef.Buff());
         built.push_back(std::to_string(target.Id()) + " " + std::to_string(buff.Duration()) + " " +
-                        std::to_string(buff.Bonus()));
+                        std::to_string(buff.Values().bonus));
         return nullptr;
     });
     Host<BeMagicHitMagicDamageBlockBuffEventTrigger>({Weapon(
         TriggerType::OnBeHit, ModifierConfigType::CastMagicDamageBlockBuff, Values(1, 0, 3.0f, 0, 0, 250.0f))});
     auto self = std::make_shared<SelfBuffTargetModeInfo>();
-    skill->AddEventFrame(EventFrame::OfBuff(50.0f, std::make_shared<MagicDamageBlockBuff>(self, 1.0f, 1.0f, 10.0f, false)));
-    skill->AddEventFrame(EventFrame::OfBuff(60.0f, std::make_shared<MagicDamageBlockBuff>(self, 1.0f, 1.0f, 99.0f, false)));
+    skill->AddEventFrame(EventFrame::OfBuff(50.0f, std::make_shared<MagicDamageBlockBuff>(BuffCommon{self, 1.0f, 1.0f}, BonusValue{10.0f})));
+    skill->AddEventFrame(EventFrame::OfBuff(60.0f, std::make_shared<MagicDamageBlockBuff>(BuffCommon{self, 1.0f, 1.0f}, BonusValue{99.0f})));
     CastHost();
     Step();
     ResolvedHit physical = HitOn(*holder, enemy.get());

@@ -37,9 +37,10 @@ protected:
         return attacks;
     }
     // A buff frame of the record that never fires by itself.
-    template <class Record, class... Args>
-    std::shared_ptr<Record> AddDormantBuffFrame(Args&&... args) {
-        auto buff = std::make_shared<Record>(std::make_shared<SelfBuffTargetModeInfo>(), std::forward<Args>(args)...);
+    template <class Record>
+    std::shared_ptr<Record> AddDormantBuffFrame(float duration, typename Record::ValueSet values = {}) {
+        auto buff = std::make_shared<Record>(BuffCommon{std::make_shared<SelfBuffTargetModeInfo>(), duration, 1.0f},
+                                             std::move(values));
         skill->AddEventFrame(EventFrame::OfBuff(90.0f, buff));
         return buff;
     }
@@ -189,14 +190,14 @@ TEST_F(HpDropTriggersTest, WithoutAPetTheIconStillCountsDown) {
 TEST_F(HpDropTriggersTest, HealingRelayTakesTheLastBuffFrameOnce) {
     std::vector<float> percents;
     world.buffFactory.Use([&](const EventFrame& ef, Character&, Character&) -> std::shared_ptr<Modifier> {
-        percents.push_back(static_cast<const HpBuff&>(*ef.Buff()).Percent());
+        percents.push_back(static_cast<const HpBuff&>(*ef.Buff()).Values().percent);
         return nullptr;
     });
     WeaponPassiveSkillConfig values = Drop(0.5f, 0.0f);
     values.hpPercent = 0.3f;
     Host<HpDropHpBuffEventTrigger>({Weapon(TriggerType::OnHpDrop, ModifierConfigType::HpDropHpBuff, values)});
-    AddDormantBuffFrame<AttackBuff>(1.0f, 1.0f, 0.1f, false);
-    auto hp = AddDormantBuffFrame<HpBuff>(2.0f, 1.0f, 0.5f, 0.05f, false);
+    AddDormantBuffFrame<AttackBuff>(1.0f, {.bonus = 0.1f});
+    auto hp = AddDormantBuffFrame<HpBuff>(2.0f, {.interval = 0.5f, .percent = 0.05f});
     CastHost();
     SetHealthShare(0.2f);
 
@@ -214,8 +215,8 @@ TEST_F(HpDropTriggersTest, ImmunityRelayTakesTheFirstBuffFrameWithTheConfiguredD
     });
     Host<HpDropImmuneBuffEventTrigger>(
         {Weapon(TriggerType::OnHpDrop, ModifierConfigType::HpDropImmuneBuff, Drop(0.5f, 0.0f, 3.0f))});
-    AddDormantBuffFrame<DamageImmuneBuff>(1.0f, 1.0f, false);
-    AddDormantBuffFrame<AttackBuff>(1.0f, 1.0f, 0.1f, false);
+    AddDormantBuffFrame<DamageImmuneBuff>(1.0f);
+    AddDormantBuffFrame<AttackBuff>(1.0f, {.bonus = 0.1f});
     CastHost();
     Step();
     EXPECT_TRUE(built.empty()) << "health is full";
