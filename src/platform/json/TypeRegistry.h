@@ -30,7 +30,7 @@ public:
         std::string hint;
         std::type_index type;
         std::unique_ptr<Base> (*create)();
-        Json (*write)(const Base&, WriteContext&);
+        void (*write)(const Base&, WriteContext&);
         void (*read)(const Json&, Base&, ReadContext&);
     };
 
@@ -56,7 +56,7 @@ public:
         entries_.push_back(Entry{
             std::move(hint), type, +[]() -> std::unique_ptr<Base> { return std::make_unique<Derived>(); },
             +[](const Base& value, WriteContext& context) {
-                return ValueCodec<Derived>::Write(static_cast<const Derived&>(value), context);
+                ValueCodec<Derived>::Write(static_cast<const Derived&>(value), context);
             },
             +[](const Json& json, Base& value, ReadContext& context) {
                 ValueCodec<Derived>::Read(json, static_cast<Derived&>(value), context);
