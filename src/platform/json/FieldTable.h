@@ -85,7 +85,7 @@ public:
         TextWriter& out = context.Out();
         out.BeginObject();
         for (const auto& entry : entries_) {
-            out.Key(entry->key);
+            out.Key(entry->writtenKey);
             entry->Write(record, context);
         }
         out.EndObject();
@@ -107,11 +107,12 @@ private:
     friend class FieldTable;
 
     struct Entry {
-        explicit Entry(std::string k) : key(std::move(k)) {}
+        explicit Entry(std::string k) : key(std::move(k)), writtenKey(key) {}
         virtual ~Entry() = default;
         virtual void Write(const T& record, WriteContext& context) const = 0;
         virtual void Read(const Json& value, T& record, ReadContext& context) const = 0;
         std::string key;
+        TextWriter::PreparedKey writtenKey;
     };
 
     template <typename C, typename M>

@@ -10,6 +10,8 @@
 // std::unique_ptr (null when absent; type-hinted when polymorphic, see
 // TypeRegistry.h).
 
+#include <atomic>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -30,10 +32,16 @@ namespace platform::json {
 // a non-finite number, or holds an unregistered derived class.
 template <typename T>
 std::string Write(const T& value, WriteOptions options = {}) {
-    TextWriter out(options.ascii);
+    // The texts of one type are about as long each time (an account's save):
+    // a little more than the last one's length is reserved for the next.
+    static std::atomic<std::size_t> lastLength{0};
+    const std::size_t expected = lastLength.load(std::memory_order_relaxed);
+    TextWriter out(options.ascii, expected + expected / 16);
     WriteContext context(out, options);
     ValueCodec<T>::Write(value, context);
-    return out.Take();
+    std::string text = out.Take();
+    lastLength.store(text.size(), std::memory_order_relaxed);
+    return text;
 }
 
 // The tree of a value: its text, read back. Throws as Write does.

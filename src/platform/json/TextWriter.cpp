@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "platform/Error.h"
 
@@ -71,154 +73,165 @@ char32_t DecodeSequence(std::string_view text, std::size_t& i) {
     return codePoint;
 }
 
-void AppendEscapedUnit(std::string& out, char32_t unit) {
+// The longest escape one input character becomes: a surrogate pair.
+constexpr std::size_t kLongestEscape = 12;
+
+char* WriteEscapedUnit(char* at, char32_t unit) {
     static constexpr char kHex[] = "0123456789abcdef";
-    const char escaped[] = {'\\', 'u', kHex[(unit >> 12) & 0xF], kHex[(unit >> 8) & 0xF], kHex[(unit >> 4) & 0xF], kHex[unit & 0xF]};
-    out.append(escaped, sizeof escaped);
+    *at++ = '\\';
+    *at++ = 'u';
+    for (int shift = 12; shift >= 0; shift -= 4) *at++ = kHex[(unit >> shift) & 0xF];
+    return at;
+}
+
+char* WriteTwo(char* at, char first, char second) {
+    at[0] = first;
+    at[1] = second;
+    return at + 2;
 }
 
 // An ASCII character that is not copied as it is.
-void AppendEscapedAscii(std::string& out, unsigned char c) {
+char* WriteEscapedAscii(char* at, unsigned char c) {
     switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default: AppendEscapedUnit(out, c); break;
+        case '"': return WriteTwo(at, '\\', '"');
+        case '\\': return WriteTwo(at, '\\', '\\');
+        case '\b': return WriteTwo(at, '\\', 'b');
+        case '\f': return WriteTwo(at, '\\', 'f');
+        case '\n': return WriteTwo(at, '\\', 'n');
+        case '\r': return WriteTwo(at, '\\', 'r');
+        case '\t': return WriteTwo(at, '\\', 't');
+        default: return WriteEscapedUnit(at, c);
     }
 }
 
 // A UTF-8 sequence from `i`: copied when well formed, U+FFFD when not; in the
 // ASCII form as escaped UTF-16 code units.
-void AppendSequence(std::string& out, std::string_view text, std::size_t& i, bool ascii) {
+char* WriteSequence(char* at, std::string_view text, std::size_t& i, bool ascii) {
     const std::size_t start = i;
     const char32_t codePoint = DecodeSequence(text, i);
     if (!ascii) {
         // A malformed sequence is the only one read as a single byte.
-        if (i - start == 1) {
-            out += "\xEF\xBF\xBD";
-        } else {
-            out.append(text.data() + start, i - start);
-        }
-    } else if (codePoint >= 0x10000) {
-        const char32_t offset = codePoint - 0x10000;
-        AppendEscapedUnit(out, 0xD800 + (offset >> 10));
-        AppendEscapedUnit(out, 0xDC00 + (offset & 0x3FF));
-    } else {
-        AppendEscapedUnit(out, codePoint);
+        const std::string_view bytes = i - start == 1 ? std::string_view("\xEF\xBF\xBD") : text.substr(start, i - start);
+        std::memcpy(at, bytes.data(), bytes.size());
+        return at + bytes.size();
     }
+    if (codePoint >= 0x10000) {
+        const char32_t offset = codePoint - 0x10000;
+        at = WriteEscapedUnit(at, 0xD800 + (offset >> 10));
+        return WriteEscapedUnit(at, 0xDC00 + (offset & 0x3FF));
+    }
+    return WriteEscapedUnit(at, codePoint);
 }
 
 }  // namespace
 
-void AppendQuoted(std::string& out, std::string_view text, bool ascii) {
+namespace detail {
+
+void ByteSink::Grow(std::size_t count) {
+    const std::size_t used = static_cast<std::size_t>(at_ - bytes_.data());
+    // Memory reserved beforehand is used up first; beyond it, the size doubles.
+    const std::size_t needed = used + count;
+    bytes_.resize(needed <= bytes_.capacity() ? bytes_.capacity() : std::max({bytes_.size() * 2, needed, std::size_t{64}}));
+    at_ = bytes_.data() + used;
+    end_ = bytes_.data() + bytes_.size();
+}
+
+void Quote(ByteSink& sink, std::string_view text, bool ascii) {
     const auto& plain = ascii ? kPlainBytes.ascii : kPlainBytes.usual;
-    out.reserve(out.size() + text.size() + 2);
-    out += '"';
+    // Room for the quotes and every byte copied as it is; each escape asks
+    // for room for itself and the rest again.
+    char* at = sink.Room(text.size() + 2);
+    *at++ = '"';
     std::size_t i = 0;
     while (i < text.size()) {
-        std::size_t runEnd = i;
-        while (runEnd < text.size() && plain[static_cast<unsigned char>(text[runEnd])]) ++runEnd;
-        out.append(text.data() + i, runEnd - i);
-        i = runEnd;
-        if (i == text.size()) break;
         const auto c = static_cast<unsigned char>(text[i]);
+        if (plain[c]) {
+            *at++ = static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        sink.Commit(at);
+        at = sink.Room(text.size() - i + kLongestEscape);
         if (c < 0x80) {
-            AppendEscapedAscii(out, c);
+            at = WriteEscapedAscii(at, c);
             ++i;
         } else {
-            AppendSequence(out, text, i, ascii);
+            at = WriteSequence(at, text, i, ascii);
         }
     }
-    out += '"';
+    *at++ = '"';
+    sink.Commit(at);
 }
 
-TextWriter::TextWriter(bool ascii, std::size_t capacity) : ascii_(ascii) { out_.reserve(capacity); }
+}  // namespace detail
 
-void TextWriter::Null() {
-    BeforeValue();
-    out_ += "null";
-    needsComma_ = true;
+void AppendQuoted(std::string& out, std::string_view text, bool ascii) {
+    detail::ByteSink sink(out);
+    detail::Quote(sink, text, ascii);
+    sink.Finish();
 }
 
-void TextWriter::Boolean(bool value) {
-    BeforeValue();
-    out_ += value ? "true" : "false";
-    needsComma_ = true;
+TextWriter::PreparedKey::PreparedKey(std::string_view key) {
+    AppendQuoted(usual_, key, false);
+    usual_ += ':';
+    AppendQuoted(ascii_, key, true);
+    ascii_ += ':';
 }
 
 void TextWriter::Integer(int64_t value) {
-    BeforeValue();
-    std::array<char, 24> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    out_.append(buffer.data(), result.ptr);
+    char* at = Separated(24);
+    sink_.Commit(std::to_chars(at, at + 24, value).ptr);
     needsComma_ = true;
 }
 
 void TextWriter::Unsigned(uint64_t value) {
-    BeforeValue();
-    std::array<char, 24> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    out_.append(buffer.data(), result.ptr);
+    char* at = Separated(24);
+    sink_.Commit(std::to_chars(at, at + 24, value).ptr);
     needsComma_ = true;
 }
 
 void TextWriter::Real(double value) {
     if (!std::isfinite(value)) throw Error(fmt::format("Cannot write the non-finite number {0} as JSON", value));
-    BeforeValue();
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    // The shortest form is at most 24 characters; ".0" may follow.
+    char* const start = Separated(32);
+    char* const end = std::to_chars(start, start + 30, value).ptr;
     bool hasPointOrExponent = false;
-    for (char* c = buffer.data(); c != result.ptr; ++c) {
+    for (char* c = start; c != end; ++c) {
         if (*c == 'e') *c = 'E';
         if (*c == '.' || *c == 'E') hasPointOrExponent = true;
     }
-    out_.append(buffer.data(), result.ptr);
-    if (!hasPointOrExponent) out_ += ".0";
+    if (hasPointOrExponent) {
+        sink_.Commit(end);
+    } else {
+        end[0] = '.';
+        end[1] = '0';
+        sink_.Commit(end + 2);
+    }
     needsComma_ = true;
 }
 
 void TextWriter::String(std::string_view text) {
-    BeforeValue();
-    AppendQuoted(out_, text, ascii_);
+    sink_.Commit(Separated(0));
+    detail::Quote(sink_, text, ascii_);
     needsComma_ = true;
-}
-
-void TextWriter::BeginObject() {
-    BeforeValue();
-    out_ += '{';
-    needsComma_ = false;
 }
 
 void TextWriter::Key(std::string_view key) {
-    BeforeValue();
-    AppendQuoted(out_, key, ascii_);
-    out_ += ':';
+    sink_.Commit(Separated(0));
+    detail::Quote(sink_, key, ascii_);
+    char* at = sink_.Room(1);
+    *at = ':';
+    sink_.Commit(at + 1);
     needsComma_ = false;
-}
-
-void TextWriter::EndObject() {
-    out_ += '}';
-    needsComma_ = true;
-}
-
-void TextWriter::BeginArray() {
-    BeforeValue();
-    out_ += '[';
-    needsComma_ = false;
-}
-
-void TextWriter::EndArray() {
-    out_ += ']';
-    needsComma_ = true;
 }
 
 std::string TextWriter::Take() {
+    sink_.Finish();
     needsComma_ = false;
-    return std::move(out_);
+    std::string text = std::move(out_);
+    out_.clear();
+    sink_.Restart();
+    return text;
 }
 
 }  // namespace platform::json

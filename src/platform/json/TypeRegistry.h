@@ -19,7 +19,8 @@ namespace platform::json {
 
 // One registry per declared base class. A hint in a saved text resolves only
 // to a class registered here, so outside input can never make the reader
-// create a class that does not derive from the declared one. Each class has
+// create a class that does not derive from the declared one; and a value
+// without a hint creates the declared class only when it is registered here. Each class has
 // exactly one hint text, fixed at registration (for example
 // "Krel.Database.Compressor.CompressedInventoryData, krel"). Classes are
 // registered by explicit registration functions that start-up calls.

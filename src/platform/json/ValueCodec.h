@@ -308,7 +308,9 @@ struct ValueCodec<T> {
 // A record held through an owning pointer: null when absent. When the record
 // class is polymorphic, a value of a derived class is written with a type
 // hint (when the options ask for hints), and a hint in the tree creates the
-// class it names, provided that class is registered as a subtype of T.
+// class it names, provided that class is registered as a subtype of T. A
+// value without a hint creates T itself only when T is concrete and, being
+// polymorphic, registered in its own registry.
 template <Record T>
 struct ValueCodec<std::unique_ptr<T>> {
     static void Write(const std::unique_ptr<T>& pointer, WriteContext& context) {
@@ -359,6 +361,13 @@ struct ValueCodec<std::unique_ptr<T>> {
         if constexpr (std::is_abstract_v<T>) {
             context.Fail(fmt::format("A value held as the abstract class '{0}' needs a type hint", T::JsonFields().Name()));
         } else {
+            // Without a hint the value is of the declared class, which, where
+            // derived classes exist, must be registered as a class of its own.
+            if constexpr (std::is_polymorphic_v<T>) {
+                if (TypeRegistry<T>::Instance().FindByType(typeid(T)) == nullptr) {
+                    context.Fail(fmt::format("A value held as the unregistered class '{0}' needs a type hint", T::JsonFields().Name()));
+                }
+            }
             auto created = std::make_unique<T>();
             ValueCodec<T>::Read(json, *created, context);
             pointer = std::move(created);
