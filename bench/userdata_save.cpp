@@ -1,18 +1,19 @@
-// Saving and loading an account of five heroes with full inventories, beside
-// writing the same bytes raw, so the cost of the record mapping shows.
+// Saving and loading an account of five heroes with full inventories. A save
+// is measured beside a raw write of the same bytes, so the cost of the record
+// mapping shows as their ratio.
 
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/engine/PersistentFolder.h"
-#include "platform/json/Mapper.h"
 #include "userdata/SaveAndLoadDataController.h"
-#include "userdata/SaveFileFormat.h"
 #include "userdata/UserData.h"
 
 namespace {
@@ -100,12 +101,37 @@ void SetBytes(benchmark::State& state, std::size_t bytes) {
     state.counters["file_bytes"] = static_cast<double>(bytes);
 }
 
-void SaveAccount(benchmark::State& state) {
+double SecondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Each iteration saves the account and then writes the same bytes raw to a
+// file beside it, so both meet the same disk; the iteration time is the
+// save's, and "save_over_raw" is the ratio of the two totals.
+void SaveAgainstRawWrite(benchmark::State& state) {
     ScratchFolder scratch;
     SaveAndLoadDataController controller(scratch.Folder(), {});
     controller.SetTarget(FullAccount());
-    for (auto _ : state) controller.ForceSave();
-    SetBytes(state, scratch.Folder().ReadText(SaveAndLoadDataController::fileName2).Value().size());
+    controller.ForceSave();
+    const std::string bytes = scratch.Folder().ReadText(SaveAndLoadDataController::fileName2).Value();
+    const std::string rawPath = std::string(SaveAndLoadDataController::fileName2) + ".raw";
+    double saveSeconds = 0;
+    double rawSeconds = 0;
+    for (auto _ : state) {
+        const double save = SecondsOf([&] {
+            if (!controller.ForceSave()) state.SkipWithError("the save failed");
+        });
+        rawSeconds += SecondsOf([&] { scratch.Folder().WriteTextAtomic(rawPath, bytes).Value(); });
+        saveSeconds += save;
+        state.SetIterationTime(save);
+    }
+    SetBytes(state, bytes.size());
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["save_ms"] = 1000 * saveSeconds / iterations;
+    state.counters["raw_write_ms"] = 1000 * rawSeconds / iterations;
+    state.counters["save_over_raw"] = saveSeconds / rawSeconds;
 }
 
 void LoadAccount(benchmark::State& state) {
@@ -121,15 +147,7 @@ void LoadAccount(benchmark::State& state) {
     SetBytes(state, scratch.Folder().ReadText(SaveAndLoadDataController::fileName2).Value().size());
 }
 
-void WriteSameBytesRaw(benchmark::State& state) {
-    ScratchFolder scratch;
-    const std::string bytes = EncodeSaveFile(platform::json::Write(*FullAccount()));
-    for (auto _ : state) scratch.Folder().WriteTextAtomic(SaveAndLoadDataController::fileName2, bytes).Value();
-    SetBytes(state, bytes.size());
-}
-
-BENCHMARK(SaveAccount)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveAgainstRawWrite)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadAccount)->Unit(benchmark::kMillisecond);
-BENCHMARK(WriteSameBytesRaw)->Unit(benchmark::kMillisecond);
 
 }  // namespace

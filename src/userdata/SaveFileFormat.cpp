@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include <cstdint>
+#include <utility>
 
 #include "platform/Error.h"
 #include "platform/json/Json.h"
+#include "platform/json/TextWriter.h"
 
 namespace userdata {
 
@@ -71,17 +73,20 @@ Failure Unsupported(std::string_view reason) { return Failure{fmt::format("Unsup
 }  // namespace
 
 std::string EncodeSaveFile(std::string_view recordText) {
-    std::string file(kByteOrderMark);
-    file += platform::json::Dump(platform::json::Json(std::string(recordText)));
+    std::string file;
+    // The record's quotes are escaped, one extra byte each: about a tenth more.
+    file.reserve(kByteOrderMark.size() + recordText.size() + recordText.size() / 8 + 2);
+    file += kByteOrderMark;
+    platform::json::AppendQuoted(file, recordText, false);
     return file;
 }
 
 Result<std::string> DecodeSaveFile(std::string_view fileBytes) {
     if (fileBytes.starts_with(kByteOrderMark)) fileBytes.remove_prefix(kByteOrderMark.size());
     try {
-        const platform::json::Json value = platform::json::Parse(fileBytes);
+        platform::json::Json value = platform::json::Parse(fileBytes);
         if (!value.is_string()) return Failure{fmt::format("The save file holds {0} instead of a JSON string", value.type_name())};
-        return value.get<std::string>();
+        return std::move(value.get_ref<std::string&>());
     } catch (const platform::Error& error) {
         return Failure{error.what()};
     }

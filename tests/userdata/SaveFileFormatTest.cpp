@@ -3,8 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "LogCapture.h"
+#include "platform/engine/PersistentFolder.h"
+#include "support/platform/TempFolder.h"
+#include "userdata/SaveAndLoadDataController.h"
 
 namespace userdata {
 namespace {
@@ -52,6 +58,42 @@ TEST(SaveFileFormat, EncodedFilesDecodeToTheirText) {
         auto back = DecodeSaveFile(EncodeSaveFile(text));
         ASSERT_TRUE(back.Ok()) << back.ErrorMessage();
         EXPECT_EQ(back.Value(), text);
+    }
+}
+
+// A save cut short, in its envelope or in the record text inside, is refused
+// by position and kind: neither the message nor the log holds its player
+// data.
+class CutShortSave : public testing::Test {
+protected:
+    CutShortSave() : folder(platform::engine::PersistentFolder::Open(temp.Path()).Value()), controller(*folder, {}) {}
+
+    static inline const std::string kRecord =
+        R"({"userId":"user-7f3a9c","lastDeviceId":"device-QX81","transactionIdsOfReceipts":["receipt-GPA.3377"]})";
+    static inline const std::vector<std::string> kPlayerData = {"7f3a9c", "QX81", "GPA.33"};
+
+    static void ExpectNoPlayerData(const std::string& text) {
+        for (const std::string& data : kPlayerData) EXPECT_EQ(text.find(data), std::string::npos) << text;
+    }
+
+    test_support::TempFolder temp;
+    std::unique_ptr<platform::engine::PersistentFolder> folder;
+    SaveAndLoadDataController controller;
+};
+
+TEST_F(CutShortSave, IsRefusedWithoutQuotingIt) {
+    const std::string whole = EncodeSaveFile(kRecord);
+    for (const std::string& file : {whole.substr(0, whole.size() - 1), whole.substr(0, whole.size() - 12),
+                                    EncodeSaveFile(kRecord.substr(0, kRecord.size() - 3))}) {
+        userdata_test::LogCapture log;
+        ASSERT_TRUE(folder->CreateDirectories("data").Ok());
+        ASSERT_TRUE(folder->WriteTextAtomic(SaveAndLoadDataController::fileName2, file).Ok());
+        auto loaded = controller.LoadUserData();
+        ASSERT_FALSE(loaded.Ok());
+        EXPECT_NE(loaded.ErrorMessage().find("Invalid JSON text: parse error at line 1, column "), std::string::npos)
+            << loaded.ErrorMessage();
+        ExpectNoPlayerData(loaded.ErrorMessage());
+        ExpectNoPlayerData(log.Text());
     }
 }
 

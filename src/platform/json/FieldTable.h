@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/Error.h"
+#include "platform/json/TextWriter.h"
 #include "platform/json/ValueCodec.h"
 
 namespace platform::json {
@@ -80,13 +81,15 @@ public:
         return std::move(*this);
     }
 
-    Json Write(const T& record, WriteContext& context) const {
+    void Write(const T& record, WriteContext& context) const {
         WriteContext::Level level(context, name_);
-        Json object = Json::object();
-        auto& members = object.get_ref<Json::object_t&>();
-        members.reserve(entries_.size());
-        for (const auto& entry : entries_) members.emplace_back(entry->key, entry->Write(record, context));
-        return object;
+        TextWriter& out = context.Out();
+        out.BeginObject();
+        for (const auto& entry : entries_) {
+            out.Key(entry->writtenKey);
+            entry->Write(record, context);
+        }
+        out.EndObject();
     }
 
     // `object` must be a JSON object that is not a type hint.
@@ -106,18 +109,19 @@ private:
     friend class FieldTable;
 
     struct Entry {
-        explicit Entry(std::string k) : key(std::move(k)) {}
+        explicit Entry(std::string k) : key(std::move(k)), writtenKey(key) {}
         virtual ~Entry() = default;
-        virtual Json Write(const T& record, WriteContext& context) const = 0;
+        virtual void Write(const T& record, WriteContext& context) const = 0;
         virtual void Read(const Json& value, T& record, ReadContext& context) const = 0;
         std::string key;
+        TextWriter::PreparedKey writtenKey;
     };
 
     template <typename C, typename M>
     struct FieldEntry final : Entry {
         FieldEntry(std::string key, M C::*m) : Entry(std::move(key)), member(m) {}
-        Json Write(const T& record, WriteContext& context) const override {
-            return ValueCodec<M>::Write(static_cast<const C&>(record).*member, context);
+        void Write(const T& record, WriteContext& context) const override {
+            ValueCodec<M>::Write(static_cast<const C&>(record).*member, context);
         }
         void Read(const Json& value, T& record, ReadContext& context) const override {
             ValueCodec<M>::Read(value, static_cast<C&>(record).*member, context);
@@ -129,8 +133,8 @@ private:
     struct PropertyEntry final : Entry {
         using Value = std::remove_cvref_t<std::invoke_result_t<const Getter&, const T&>>;
         PropertyEntry(std::string key, Getter g, Setter s) : Entry(std::move(key)), getter(std::move(g)), setter(std::move(s)) {}
-        Json Write(const T& record, WriteContext& context) const override {
-            return ValueCodec<Value>::Write(std::invoke(getter, record), context);
+        void Write(const T& record, WriteContext& context) const override {
+            ValueCodec<Value>::Write(std::invoke(getter, record), context);
         }
         void Read(const Json& value, T& record, ReadContext& context) const override {
             Value read{};
@@ -144,9 +148,7 @@ private:
     template <typename B>
     struct BaseEntry final : Entry {
         explicit BaseEntry(const typename FieldTable<B>::Entry& e) : Entry(e.key), base(e) {}
-        Json Write(const T& record, WriteContext& context) const override {
-            return base.Write(static_cast<const B&>(record), context);
-        }
+        void Write(const T& record, WriteContext& context) const override { base.Write(static_cast<const B&>(record), context); }
         void Read(const Json& value, T& record, ReadContext& context) const override {
             base.Read(value, static_cast<B&>(record), context);
         }

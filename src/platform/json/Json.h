@@ -18,7 +18,10 @@ inline constexpr int kMaxDepth = 64;
 
 // Parses a JSON text into a tree. Throws platform::Error with a message that
 // says what went wrong: "JSON text too large", "JSON nesting too deep", or
-// "Invalid JSON text: " followed by the position and the reason.
+// "Invalid JSON text: " followed by the position (line and column; the
+// column counts bytes, so in a text of one line, as the game writes them, it
+// is the byte position) and the kind of fault. The message never quotes the
+// text: saves, preferences and credentials are player data.
 Json Parse(std::string_view text);
 
 // Writes a tree in the game's text form: no whitespace; integers in decimal;

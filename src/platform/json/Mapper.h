@@ -10,6 +10,8 @@
 // std::unique_ptr (null when absent; type-hinted when polymorphic, see
 // TypeRegistry.h).
 
+#include <atomic>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,19 +19,35 @@
 #include "platform/engine/Result.h"
 #include "platform/json/FieldTable.h"
 #include "platform/json/Json.h"
+#include "platform/json/TextWriter.h"
 #include "platform/json/TypeRegistry.h"
 #include "platform/json/ValueCodec.h"
 
 namespace platform::json {
 
-// The tree of a value. The top-level value is written without a type hint.
+// The text of a value (see Dump for the text form), written straight from
+// the member tables. The top-level value is written without a type hint.
 // Throws platform::Error when the value nests deeper than kMaxDepth ("Daz
 // allowed object depth reached while trying to export from type {0}"), holds
 // a non-finite number, or holds an unregistered derived class.
 template <typename T>
+std::string Write(const T& value, WriteOptions options = {}) {
+    // The texts of one type are about as long each time (an account's save):
+    // a little more than the last one's length is reserved for the next.
+    static std::atomic<std::size_t> lastLength{0};
+    const std::size_t expected = lastLength.load(std::memory_order_relaxed);
+    TextWriter out(options.ascii, expected + expected / 16);
+    WriteContext context(out, options);
+    ValueCodec<T>::Write(value, context);
+    std::string text = out.Take();
+    lastLength.store(text.size(), std::memory_order_relaxed);
+    return text;
+}
+
+// The tree of a value: its text, read back. Throws as Write does.
+template <typename T>
 Json ToJson(const T& value, WriteOptions options = {}) {
-    WriteContext context(options);
-    return ValueCodec<T>::Write(value, context);
+    return Parse(Write(value, options));
 }
 
 // A new value read from a tree. Throws platform::Error naming the offending
@@ -40,12 +58,6 @@ T FromJson(const Json& tree) {
     T value{};
     ValueCodec<T>::Read(tree, value, context);
     return value;
-}
-
-// The text of a value (see Dump for the text form). Throws as ToJson does.
-template <typename T>
-std::string Write(const T& value, WriteOptions options = {}) {
-    return Dump(ToJson(value, options), options.ascii);
 }
 
 // A new value read from a text, or the reason it could not be read. Nothing

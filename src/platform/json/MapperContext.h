@@ -8,6 +8,8 @@
 
 namespace platform::json {
 
+class TextWriter;
+
 // How records are written.
 struct WriteOptions {
     // Values held through a base-class pointer whose class differs from the
@@ -17,11 +19,13 @@ struct WriteOptions {
     bool ascii = false;
 };
 
-// State of one record write: the options and the nesting depth.
+// State of one record write: the text being written, the options and the
+// nesting depth.
 class WriteContext {
 public:
-    explicit WriteContext(WriteOptions options) : options_(options) {}
+    WriteContext(TextWriter& out, WriteOptions options) : out_(out), options_(options) {}
 
+    TextWriter& Out() { return out_; }
     const WriteOptions& Options() const { return options_; }
 
     // Marks one more level of JSON nesting (an object or an array) while the
@@ -40,6 +44,7 @@ public:
     };
 
 private:
+    TextWriter& out_;
     WriteOptions options_;
     int depth_ = 0;
     std::string_view currentType_;

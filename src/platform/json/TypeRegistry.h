@@ -19,7 +19,8 @@ namespace platform::json {
 
 // One registry per declared base class. A hint in a saved text resolves only
 // to a class registered here, so outside input can never make the reader
-// create a class that does not derive from the declared one. Each class has
+// create a class that does not derive from the declared one; and a value
+// without a hint creates the declared class only when it is registered here. Each class has
 // exactly one hint text, fixed at registration (for example
 // "Krel.Database.Compressor.CompressedInventoryData, krel"). Classes are
 // registered by explicit registration functions that start-up calls.
@@ -30,7 +31,7 @@ public:
         std::string hint;
         std::type_index type;
         std::unique_ptr<Base> (*create)();
-        Json (*write)(const Base&, WriteContext&);
+        void (*write)(const Base&, WriteContext&);
         void (*read)(const Json&, Base&, ReadContext&);
     };
 
@@ -56,7 +57,7 @@ public:
         entries_.push_back(Entry{
             std::move(hint), type, +[]() -> std::unique_ptr<Base> { return std::make_unique<Derived>(); },
             +[](const Base& value, WriteContext& context) {
-                return ValueCodec<Derived>::Write(static_cast<const Derived&>(value), context);
+                ValueCodec<Derived>::Write(static_cast<const Derived&>(value), context);
             },
             +[](const Json& json, Base& value, ReadContext& context) {
                 ValueCodec<Derived>::Read(json, static_cast<Derived&>(value), context);

@@ -23,6 +23,7 @@
 #include "platform/json/Json.h"
 #include "platform/json/MapperContext.h"
 #include "platform/json/OrderedMap.h"
+#include "platform/json/TextWriter.h"
 
 namespace platform::json {
 
@@ -35,8 +36,9 @@ concept Record = requires {
     { T::JsonFields() } -> std::same_as<const FieldTable<T>&>;
 };
 
-// ValueCodec<V>::Write(const V&, WriteContext&) -> Json and
-// ValueCodec<V>::Read(const Json&, V&, ReadContext&) for every supported V.
+// ValueCodec<V>::Write(const V&, WriteContext&), which appends the value to
+// the context's text, and ValueCodec<V>::Read(const Json&, V&, ReadContext&)
+// for every supported V.
 template <typename V>
 struct ValueCodec;
 
@@ -60,7 +62,7 @@ std::optional<TypeHint> FindTypeHint(const Json& value, ReadContext& context);
 
 template <>
 struct ValueCodec<bool> {
-    static Json Write(bool value, WriteContext&) { return value; }
+    static void Write(bool value, WriteContext& context) { context.Out().Boolean(value); }
     static void Read(const Json& json, bool& value, ReadContext& context) {
         if (!json.is_boolean()) detail::FailType(json, "a boolean", context);
         value = json.get<bool>();
@@ -70,7 +72,13 @@ struct ValueCodec<bool> {
 template <std::integral I>
     requires(!std::same_as<I, bool>)
 struct ValueCodec<I> {
-    static Json Write(I value, WriteContext&) { return value; }
+    static void Write(I value, WriteContext& context) {
+        if constexpr (std::numeric_limits<I>::is_signed) {
+            context.Out().Integer(value);
+        } else {
+            context.Out().Unsigned(value);
+        }
+    }
     static void Read(const Json& json, I& value, ReadContext& context) {
         using Limits = std::numeric_limits<I>;
         const auto outOfRange = [&](const auto& number) -> void {
@@ -105,10 +113,7 @@ struct ValueCodec<I> {
 
 template <std::floating_point F>
 struct ValueCodec<F> {
-    static Json Write(F value, WriteContext&) {
-        if (!std::isfinite(value)) throw Error(fmt::format("Cannot write the non-finite number {0} as JSON", value));
-        return static_cast<double>(value);
-    }
+    static void Write(F value, WriteContext& context) { context.Out().Real(static_cast<double>(value)); }
     static void Read(const Json& json, F& value, ReadContext& context) {
         if (!json.is_number()) detail::FailType(json, "a number", context);
         const double number = json.get<double>();
@@ -124,9 +129,7 @@ template <typename E>
     requires std::is_enum_v<E>
 struct ValueCodec<E> {
     using Underlying = std::underlying_type_t<E>;
-    static Json Write(E value, WriteContext& context) {
-        return ValueCodec<Underlying>::Write(static_cast<Underlying>(value), context);
-    }
+    static void Write(E value, WriteContext& context) { ValueCodec<Underlying>::Write(static_cast<Underlying>(value), context); }
     static void Read(const Json& json, E& value, ReadContext& context) {
         Underlying number{};
         ValueCodec<Underlying>::Read(json, number, context);
@@ -137,7 +140,7 @@ struct ValueCodec<E> {
 // A string; null reads as the empty string.
 template <>
 struct ValueCodec<std::string> {
-    static Json Write(const std::string& value, WriteContext&) { return value; }
+    static void Write(const std::string& value, WriteContext& context) { context.Out().String(value); }
     static void Read(const Json& json, std::string& value, ReadContext& context) {
         if (json.is_null()) {
             value.clear();
@@ -152,8 +155,12 @@ struct ValueCodec<std::string> {
 // A value that may be absent, written as null.
 template <typename V>
 struct ValueCodec<std::optional<V>> {
-    static Json Write(const std::optional<V>& value, WriteContext& context) {
-        return value ? ValueCodec<V>::Write(*value, context) : Json(nullptr);
+    static void Write(const std::optional<V>& value, WriteContext& context) {
+        if (value) {
+            ValueCodec<V>::Write(*value, context);
+        } else {
+            context.Out().Null();
+        }
     }
     static void Read(const Json& json, std::optional<V>& value, ReadContext& context) {
         if (json.is_null()) {
@@ -169,13 +176,11 @@ struct ValueCodec<std::optional<V>> {
 // A list, as an array in order; null reads as an empty list.
 template <typename V>
 struct ValueCodec<std::vector<V>> {
-    static Json Write(const std::vector<V>& list, WriteContext& context) {
+    static void Write(const std::vector<V>& list, WriteContext& context) {
         WriteContext::Level level(context, {});
-        Json array = Json::array();
-        auto& elements = array.template get_ref<Json::array_t&>();
-        elements.reserve(list.size());
-        for (const auto& element : list) elements.push_back(ValueCodec<V>::Write(element, context));
-        return array;
+        context.Out().BeginArray();
+        for (const auto& element : list) ValueCodec<V>::Write(element, context);
+        context.Out().EndArray();
     }
     static void Read(const Json& json, std::vector<V>& list, ReadContext& context) {
         list.clear();
@@ -196,13 +201,14 @@ struct ValueCodec<std::vector<V>> {
 // null reads as an empty map.
 template <typename V>
 struct ValueCodec<OrderedMap<V>> {
-    static Json Write(const OrderedMap<V>& map, WriteContext& context) {
+    static void Write(const OrderedMap<V>& map, WriteContext& context) {
         WriteContext::Level level(context, {});
-        Json object = Json::object();
-        auto& members = object.template get_ref<Json::object_t&>();
-        members.reserve(map.Count());
-        for (const auto& [key, value] : map) members.emplace_back(key, ValueCodec<V>::Write(value, context));
-        return object;
+        context.Out().BeginObject();
+        for (const auto& [key, value] : map) {
+            context.Out().Key(key);
+            ValueCodec<V>::Write(value, context);
+        }
+        context.Out().EndObject();
     }
     static void Read(const Json& json, OrderedMap<V>& map, ReadContext& context) {
         map.Clear();
@@ -240,17 +246,29 @@ void ReadVectorMembers(const Json& json, Vector& vector, ReadContext& context) {
     }
 }
 
+
+// Writes the members "x", "y" (and "z") of a vector object.
+template <typename Vector>
+void WriteVectorMembers(const Vector& vector, WriteContext& context) {
+    WriteContext::Level level(context, {});
+    TextWriter& out = context.Out();
+    out.BeginObject();
+    out.Key("x");
+    out.Real(vector.x);
+    out.Key("y");
+    out.Real(vector.y);
+    if constexpr (requires { vector.z; }) {
+        out.Key("z");
+        out.Real(vector.z);
+    }
+    out.EndObject();
+}
+
 }  // namespace detail
 
 template <>
 struct ValueCodec<engine::Vector2> {
-    static Json Write(const engine::Vector2& vector, WriteContext& context) {
-        WriteContext::Level level(context, {});
-        Json object = Json::object();
-        object["x"] = ValueCodec<float>::Write(vector.x, context);
-        object["y"] = ValueCodec<float>::Write(vector.y, context);
-        return object;
-    }
+    static void Write(const engine::Vector2& vector, WriteContext& context) { detail::WriteVectorMembers(vector, context); }
     static void Read(const Json& json, engine::Vector2& vector, ReadContext& context) {
         detail::ReadVectorMembers(json, vector, context);
     }
@@ -258,14 +276,7 @@ struct ValueCodec<engine::Vector2> {
 
 template <>
 struct ValueCodec<engine::Vector3> {
-    static Json Write(const engine::Vector3& vector, WriteContext& context) {
-        WriteContext::Level level(context, {});
-        Json object = Json::object();
-        object["x"] = ValueCodec<float>::Write(vector.x, context);
-        object["y"] = ValueCodec<float>::Write(vector.y, context);
-        object["z"] = ValueCodec<float>::Write(vector.z, context);
-        return object;
-    }
+    static void Write(const engine::Vector3& vector, WriteContext& context) { detail::WriteVectorMembers(vector, context); }
     static void Read(const Json& json, engine::Vector3& vector, ReadContext& context) {
         detail::ReadVectorMembers(json, vector, context);
     }
@@ -275,7 +286,7 @@ struct ValueCodec<engine::Vector3> {
 // record. A type hint is accepted only when it names the record's own class.
 template <Record T>
 struct ValueCodec<T> {
-    static Json Write(const T& record, WriteContext& context) { return T::JsonFields().Write(record, context); }
+    static void Write(const T& record, WriteContext& context) { T::JsonFields().Write(record, context); }
     static void Read(const Json& json, T& record, ReadContext& context) {
         if (json.is_null()) {
             record = T{};
@@ -297,11 +308,16 @@ struct ValueCodec<T> {
 // A record held through an owning pointer: null when absent. When the record
 // class is polymorphic, a value of a derived class is written with a type
 // hint (when the options ask for hints), and a hint in the tree creates the
-// class it names, provided that class is registered as a subtype of T.
+// class it names, provided that class is registered as a subtype of T. A
+// value without a hint creates T itself only when T is concrete and, being
+// polymorphic, registered in its own registry.
 template <Record T>
 struct ValueCodec<std::unique_ptr<T>> {
-    static Json Write(const std::unique_ptr<T>& pointer, WriteContext& context) {
-        if (!pointer) return nullptr;
+    static void Write(const std::unique_ptr<T>& pointer, WriteContext& context) {
+        if (!pointer) {
+            context.Out().Null();
+            return;
+        }
         if constexpr (std::is_polymorphic_v<T>) {
             if (typeid(*pointer) != typeid(T)) {
                 const auto* entry = TypeRegistry<T>::Instance().FindByType(typeid(*pointer));
@@ -309,15 +325,22 @@ struct ValueCodec<std::unique_ptr<T>> {
                     throw Error(fmt::format("Cannot write a value of class {0} held as '{1}': the class is not registered",
                                             typeid(*pointer).name(), T::JsonFields().Name()));
                 }
-                if (!context.Options().typeHinting) return entry->write(*pointer, context);
+                if (!context.Options().typeHinting) {
+                    entry->write(*pointer, context);
+                    return;
+                }
                 WriteContext::Level level(context, {});
-                Json wrapper = Json::object();
-                wrapper["__type__"] = entry->hint;
-                wrapper["__value__"] = entry->write(*pointer, context);
-                return wrapper;
+                TextWriter& out = context.Out();
+                out.BeginObject();
+                out.Key("__type__");
+                out.String(entry->hint);
+                out.Key("__value__");
+                entry->write(*pointer, context);
+                out.EndObject();
+                return;
             }
         }
-        return ValueCodec<T>::Write(*pointer, context);
+        ValueCodec<T>::Write(*pointer, context);
     }
 
     static void Read(const Json& json, std::unique_ptr<T>& pointer, ReadContext& context) {
@@ -338,6 +361,13 @@ struct ValueCodec<std::unique_ptr<T>> {
         if constexpr (std::is_abstract_v<T>) {
             context.Fail(fmt::format("A value held as the abstract class '{0}' needs a type hint", T::JsonFields().Name()));
         } else {
+            // Without a hint the value is of the declared class, which, where
+            // derived classes exist, must be registered as a class of its own.
+            if constexpr (std::is_polymorphic_v<T>) {
+                if (TypeRegistry<T>::Instance().FindByType(typeid(T)) == nullptr) {
+                    context.Fail(fmt::format("A value held as the unregistered class '{0}' needs a type hint", T::JsonFields().Name()));
+                }
+            }
             auto created = std::make_unique<T>();
             ValueCodec<T>::Read(json, *created, context);
             pointer = std::move(created);

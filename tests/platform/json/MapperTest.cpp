@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Vector2.h"
@@ -80,6 +81,32 @@ struct Unrelated : Shape {
     int Corners() const override { return 0; }
     static const FieldTable<Unrelated>& JsonFields() {
         static const auto table = FieldTable<Unrelated>("Unrelated");
+        return table;
+    }
+};
+
+// A concrete base of which only the derived class is registered.
+struct Section {
+    virtual ~Section() = default;
+    int32_t size = 0;
+    static const FieldTable<Section>& JsonFields() {
+        static const auto table = FieldTable<Section>("Section").Field("size", &Section::size);
+        return table;
+    }
+};
+
+struct NamedSection : Section {
+    std::string name;
+    static const FieldTable<NamedSection>& JsonFields() {
+        static const auto table = FieldTable<NamedSection>("NamedSection").Members(Section::JsonFields()).Field("name", &NamedSection::name);
+        return table;
+    }
+};
+
+struct SectionHolder {
+    std::vector<std::unique_ptr<Section>> sections;
+    static const FieldTable<SectionHolder>& JsonFields() {
+        static const auto table = FieldTable<SectionHolder>("SectionHolder").Field("sections", &SectionHolder::sections);
         return table;
     }
 };
@@ -175,6 +202,7 @@ protected:
         TypeRegistry<Effect>::Instance().Register<ShieldEffect>("Game.ShieldEffect, game");
         TypeRegistry<Shape>::Instance().Register<Square>("Game.Square, game");
         TypeRegistry<Shape>::Instance().Register<Unrelated>("Game.Unrelated, game");
+        TypeRegistry<Section>::Instance().Register<NamedSection>("Game.NamedSection, game");
     }
 
     template <typename T>
@@ -415,6 +443,19 @@ INSTANTIATE_TEST_SUITE_P(
                   R"({"effect":{"__type__":"Game.ShieldEffect, game","__value__":{}}})",
                   "Type 'Game.ShieldEffect, game' is not a registered subtype of 'Effect' (at effect)"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Mapper, AValueWithoutHintNeverBecomesAnUnregisteredBase) {
+    const auto read = ReadOk<SectionHolder>(R"({"sections":[{"__type__":"Game.NamedSection, game","__value__":{"name":"n"}},null]})");
+    ASSERT_EQ(read.sections.size(), 2u);
+    EXPECT_EQ(dynamic_cast<const NamedSection&>(*read.sections[0]).name, "n");
+    EXPECT_EQ(read.sections[1], nullptr);
+
+    const std::pair<std::string, std::string> refused[] = {
+        {R"({"sections":[{}]})", "A value held as the unregistered class 'Section' needs a type hint (at sections[0])"},
+        {R"({"sections":[{"__type__":"Game.NamedSection, game","__value__":{}},{"size":3}]})",
+         "A value held as the unregistered class 'Section' needs a type hint (at sections[1])"}};
+    for (const auto& [text, message] : refused) EXPECT_EQ(ReadError<SectionHolder>(text), message);
+}
 
 TEST_F(Mapper, HintNamingTheDeclaredClassIsAcceptedOnAValueMember) {
     const auto spawner = ReadOk<Spawner>(R"({"effect":{"__type__":"Game.Effect, game","__value__":{"level":5}}})");

@@ -1,0 +1,237 @@
+#include "platform/json/TextWriter.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+#include "platform/Error.h"
+
+namespace platform::json {
+
+namespace {
+
+// Which bytes a string copies as they are, in the usual and the ASCII form:
+// printable ASCII but the quote and the backslash (and, in the usual form,
+// DEL, which only the ASCII form escapes). Bytes from 0x80 start a UTF-8
+// sequence that is checked first.
+struct PlainBytes {
+    std::array<bool, 256> usual{};
+    std::array<bool, 256> ascii{};
+    constexpr PlainBytes() {
+        for (int c = 0x20; c < 0x80; ++c) {
+            const bool plain = c != '"' && c != '\\';
+            usual[c] = plain;
+            ascii[c] = plain && c != 0x7F;
+        }
+    }
+};
+constexpr PlainBytes kPlainBytes;
+
+// Decodes one UTF-8 sequence of two to four bytes at `i`, whose lead byte is
+// at least 0x80; answers U+FFFD and one byte for a malformed, overlong or
+// surrogate sequence.
+char32_t DecodeSequence(std::string_view text, std::size_t& i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    int length = 0;
+    char32_t codePoint = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        codePoint = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        codePoint = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4;
+        codePoint = lead & 0x07;
+    } else {
+        ++i;
+        return U'\uFFFD';
+    }
+    if (i + length > text.size()) {
+        ++i;
+        return U'\uFFFD';
+    }
+    for (int k = 1; k < length; ++k) {
+        const unsigned char next = byte(i + k);
+        if ((next & 0xC0) != 0x80) {
+            ++i;
+            return U'\uFFFD';
+        }
+        codePoint = (codePoint << 6) | (next & 0x3F);
+    }
+    static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (codePoint < kSmallest[length] || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
+        ++i;
+        return U'\uFFFD';
+    }
+    i += length;
+    return codePoint;
+}
+
+// The longest escape one input character becomes: a surrogate pair.
+constexpr std::size_t kLongestEscape = 12;
+
+char* WriteEscapedUnit(char* at, char32_t unit) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    *at++ = '\\';
+    *at++ = 'u';
+    for (int shift = 12; shift >= 0; shift -= 4) *at++ = kHex[(unit >> shift) & 0xF];
+    return at;
+}
+
+char* WriteTwo(char* at, char first, char second) {
+    at[0] = first;
+    at[1] = second;
+    return at + 2;
+}
+
+// An ASCII character that is not copied as it is.
+char* WriteEscapedAscii(char* at, unsigned char c) {
+    switch (c) {
+        case '"': return WriteTwo(at, '\\', '"');
+        case '\\': return WriteTwo(at, '\\', '\\');
+        case '\b': return WriteTwo(at, '\\', 'b');
+        case '\f': return WriteTwo(at, '\\', 'f');
+        case '\n': return WriteTwo(at, '\\', 'n');
+        case '\r': return WriteTwo(at, '\\', 'r');
+        case '\t': return WriteTwo(at, '\\', 't');
+        default: return WriteEscapedUnit(at, c);
+    }
+}
+
+// A UTF-8 sequence from `i`: copied when well formed, U+FFFD when not; in the
+// ASCII form as escaped UTF-16 code units.
+char* WriteSequence(char* at, std::string_view text, std::size_t& i, bool ascii) {
+    const std::size_t start = i;
+    const char32_t codePoint = DecodeSequence(text, i);
+    if (!ascii) {
+        // A malformed sequence is the only one read as a single byte.
+        const std::string_view bytes = i - start == 1 ? std::string_view("\xEF\xBF\xBD") : text.substr(start, i - start);
+        std::memcpy(at, bytes.data(), bytes.size());
+        return at + bytes.size();
+    }
+    if (codePoint >= 0x10000) {
+        const char32_t offset = codePoint - 0x10000;
+        at = WriteEscapedUnit(at, 0xD800 + (offset >> 10));
+        return WriteEscapedUnit(at, 0xDC00 + (offset & 0x3FF));
+    }
+    return WriteEscapedUnit(at, codePoint);
+}
+
+}  // namespace
+
+namespace detail {
+
+void ByteSink::Grow(std::size_t count) {
+    const std::size_t used = static_cast<std::size_t>(at_ - bytes_.data());
+    // Memory reserved beforehand is used up first; beyond it, the size doubles.
+    const std::size_t needed = used + count;
+    bytes_.resize(needed <= bytes_.capacity() ? bytes_.capacity() : std::max({bytes_.size() * 2, needed, std::size_t{64}}));
+    at_ = bytes_.data() + used;
+    end_ = bytes_.data() + bytes_.size();
+}
+
+void Quote(ByteSink& sink, std::string_view text, bool ascii) {
+    const auto& plain = ascii ? kPlainBytes.ascii : kPlainBytes.usual;
+    // Room for the quotes and every byte copied as it is; each escape asks
+    // for room for itself and the rest again.
+    char* at = sink.Room(text.size() + 2);
+    *at++ = '"';
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (plain[c]) {
+            *at++ = static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        sink.Commit(at);
+        at = sink.Room(text.size() - i + kLongestEscape);
+        if (c < 0x80) {
+            at = WriteEscapedAscii(at, c);
+            ++i;
+        } else {
+            at = WriteSequence(at, text, i, ascii);
+        }
+    }
+    *at++ = '"';
+    sink.Commit(at);
+}
+
+}  // namespace detail
+
+void AppendQuoted(std::string& out, std::string_view text, bool ascii) {
+    detail::ByteSink sink(out);
+    detail::Quote(sink, text, ascii);
+    sink.Finish();
+}
+
+TextWriter::PreparedKey::PreparedKey(std::string_view key) {
+    AppendQuoted(usual_, key, false);
+    usual_ += ':';
+    AppendQuoted(ascii_, key, true);
+    ascii_ += ':';
+}
+
+void TextWriter::Integer(int64_t value) {
+    char* at = Separated(24);
+    sink_.Commit(std::to_chars(at, at + 24, value).ptr);
+    needsComma_ = true;
+}
+
+void TextWriter::Unsigned(uint64_t value) {
+    char* at = Separated(24);
+    sink_.Commit(std::to_chars(at, at + 24, value).ptr);
+    needsComma_ = true;
+}
+
+void TextWriter::Real(double value) {
+    if (!std::isfinite(value)) throw Error(fmt::format("Cannot write the non-finite number {0} as JSON", value));
+    // The shortest form is at most 24 characters; ".0" may follow.
+    char* const start = Separated(32);
+    char* const end = std::to_chars(start, start + 30, value).ptr;
+    bool hasPointOrExponent = false;
+    for (char* c = start; c != end; ++c) {
+        if (*c == 'e') *c = 'E';
+        if (*c == '.' || *c == 'E') hasPointOrExponent = true;
+    }
+    if (hasPointOrExponent) {
+        sink_.Commit(end);
+    } else {
+        end[0] = '.';
+        end[1] = '0';
+        sink_.Commit(end + 2);
+    }
+    needsComma_ = true;
+}
+
+void TextWriter::String(std::string_view text) {
+    sink_.Commit(Separated(0));
+    detail::Quote(sink_, text, ascii_);
+    needsComma_ = true;
+}
+
+void TextWriter::Key(std::string_view key) {
+    sink_.Commit(Separated(0));
+    detail::Quote(sink_, key, ascii_);
+    char* at = sink_.Room(1);
+    *at = ':';
+    sink_.Commit(at + 1);
+    needsComma_ = false;
+}
+
+std::string TextWriter::Take() {
+    sink_.Finish();
+    needsComma_ = false;
+    std::string text = std::move(out_);
+    out_.clear();
+    sink_.Restart();
+    return text;
+}
+
+}  // namespace platform::json

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace platform::json {
+
+namespace detail {
+
+// Writes bytes at the end of a string whose size runs ahead of what is
+// written, so that one check for room serves a whole token. Growth doubles;
+// Finish cuts the string to what was written.
+class ByteSink {
+public:
+    explicit ByteSink(std::string& bytes) : bytes_(bytes), at_(bytes.data() + bytes.size()), end_(at_) {}
+    ByteSink(const ByteSink&) = delete;
+    ByteSink& operator=(const ByteSink&) = delete;
+
+    // Where to write at least `count` more bytes; Commit says how far.
+    char* Room(std::size_t count) {
+        if (static_cast<std::size_t>(end_ - at_) < count) Grow(count);
+        return at_;
+    }
+    void Commit(char* to) { at_ = to; }
+
+    // The string holds exactly the bytes written.
+    void Finish() { bytes_.resize(static_cast<std::size_t>(at_ - bytes_.data())); }
+    // Writes on at the end of the string as it is now.
+    void Restart() { at_ = end_ = bytes_.data() + bytes_.size(); }
+
+private:
+    void Grow(std::size_t count);
+
+    std::string& bytes_;
+    char* at_;
+    char* end_;
+};
+
+// Writes `text` as a quoted JSON string (see AppendQuoted).
+void Quote(ByteSink& sink, std::string_view text, bool ascii);
+
+}  // namespace detail
+
+// Writes a JSON text in the game's text form (see Dump in Json.h) straight
+// into one growing buffer: no whitespace, commas and colons placed by the
+// writer. Callers give values, keys and the brackets in document order; the
+// writer does not check that the document is well formed.
+class TextWriter {
+public:
+    // A key quoted once, in both forms, for keys written again and again
+    // (the members of a record).
+    class PreparedKey {
+    public:
+        explicit PreparedKey(std::string_view key);
+
+    private:
+        friend class TextWriter;
+        std::string usual_;
+        std::string ascii_;
+    };
+
+    // `capacity` is reserved up front: the size of the text expected.
+    explicit TextWriter(bool ascii, std::size_t capacity = 0) : ascii_(ascii) { sink_.Room(capacity); }
+    TextWriter(const TextWriter&) = delete;
+    TextWriter& operator=(const TextWriter&) = delete;
+
+    void Null() { Value("null"); }
+    void Boolean(bool value) { Value(value ? "true" : "false"); }
+    void Integer(int64_t value);
+    void Unsigned(uint64_t value);
+    // Throws platform::Error for a non-finite number.
+    void Real(double value);
+    void String(std::string_view text);
+
+    void BeginObject() { Opening("{"); }
+    // The key of the next member of the open object.
+    void Key(std::string_view key);
+    void Key(const PreparedKey& key) { Opening(ascii_ ? key.ascii_ : key.usual_); }
+    void EndObject() { Closing('}'); }
+    void BeginArray() { Opening("["); }
+    void EndArray() { Closing(']'); }
+
+    // The text written so far; the writer is empty afterwards.
+    std::string Take();
+
+private:
+    // Room for `count` bytes after the comma that separates a new value from
+    // the one before, when one is due.
+    char* Separated(std::size_t count) {
+        char* at = sink_.Room(count + 1);
+        if (needsComma_) *at++ = ',';
+        return at;
+    }
+    void Put(std::string_view token) {
+        char* at = Separated(token.size());
+        std::memcpy(at, token.data(), token.size());
+        sink_.Commit(at + token.size());
+    }
+    // A whole value.
+    void Value(std::string_view token) {
+        Put(token);
+        needsComma_ = true;
+    }
+    // A token after which a value follows: a key, or an opening bracket.
+    void Opening(std::string_view token) {
+        Put(token);
+        needsComma_ = false;
+    }
+    void Closing(char bracket) {
+        char* at = sink_.Room(1);
+        *at = bracket;
+        sink_.Commit(at + 1);
+        needsComma_ = true;
+    }
+
+    bool ascii_;
+    bool needsComma_ = false;
+    std::string out_;
+    detail::ByteSink sink_{out_};
+};
+
+// Appends `text` as a quoted JSON string: the usual escapes, malformed UTF-8
+// as U+FFFD, and with `ascii` every code unit outside printable ASCII as
+// \uXXXX (surrogate pairs beyond the first plane).
+void AppendQuoted(std::string& out, std::string_view text, bool ascii);
+
+}  // namespace platform::json
