@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
+#include "support/core/LogCapture.h"
 #include "platform/engine/PersistentFolder.h"
 #include "support/platform/TempFolder.h"
 #include "userdata/SaveAndLoadDataController.h"
@@ -85,7 +85,7 @@ TEST_F(CutShortSave, IsRefusedWithoutQuotingIt) {
     const std::string whole = EncodeSaveFile(kRecord);
     for (const std::string& file : {whole.substr(0, whole.size() - 1), whole.substr(0, whole.size() - 12),
                                     EncodeSaveFile(kRecord.substr(0, kRecord.size() - 3))}) {
-        userdata_test::LogCapture log;
+        test_support::LogCapture log;
         ASSERT_TRUE(folder->CreateDirectories("data").Ok());
         ASSERT_TRUE(folder->WriteTextAtomic(SaveAndLoadDataController::fileName2, file).Ok());
         auto loaded = controller.LoadUserData();
