@@ -82,7 +82,9 @@ void AttackComponent::SetCurSkillDamage(float value) {
     skillDamageDiff_ = changes_.DiffFor(Stat::SkillDamage, originalSkillDamage, value);
 }
 
-float AttackComponent::CurHpPerHit() const { return changes_.Additive(Stat::HpPerHit, originalHpPerHit, hpPerHitDiff_); }
+float AttackComponent::CurHpPerHit() const {
+    return changes_.Additive(Stat::HpPerHit, originalHpPerHit, hpPerHitDiff_);
+}
 
 void AttackComponent::SetCurHpPerHit(float value) {
     hpPerHitDiff_ = changes_.DiffFor(Stat::HpPerHit, originalHpPerHit, value);

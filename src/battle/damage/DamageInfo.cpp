@@ -34,13 +34,13 @@ DamageInfo::DamageInfo(skills::DamageSource damageSource, config::DamageType dam
     : DamageInfo(damageSource, damageType, casterId, targetId, damage, {}, {}, {}, {}, false, false, playBeHitVfx,
                  isHealer, false, {}) {}
 
-#define BATTLE_DAMAGE_INFO_ADD(list, add, type, tag, message)                                      \
-    void DamageInfo::add(std::shared_ptr<const skills::type> info) {                              \
-        if (!info) throw core::NullReferenceError(message);                                       \
-        list.items_.push_back(info);                                                              \
-        AddModifierObjectAndModifierType(                                                         \
+#define BATTLE_DAMAGE_INFO_ADD(list, add, type, tag, message)                                         \
+    void DamageInfo::add(std::shared_ptr<const skills::type> info) {                                  \
+        if (!info) throw core::NullReferenceError(message);                                           \
+        list.items_.push_back(info);                                                                  \
+        AddModifierObjectAndModifierType(                                                             \
             ModifierObject(std::in_place_type<std::shared_ptr<const skills::type>>, std::move(info)), \
-            ModifierType::tag);                                                                   \
+            ModifierType::tag);                                                                       \
     }
 BATTLE_DAMAGE_INFO_LISTS(BATTLE_DAMAGE_INFO_ADD)
 #undef BATTLE_DAMAGE_INFO_ADD
@@ -60,7 +60,8 @@ void DamageInfo::ClearModifiersInfo() {
 #undef BATTLE_DAMAGE_INFO_CLEAR
 }
 
-ModifierInfoList* DamageInfo::ClearModifierOtherThan(ModifierType modifierTypeToKeep, const ModifierWhiteList* whiteList) {
+ModifierInfoList* DamageInfo::ClearModifierOtherThan(ModifierType modifierTypeToKeep,
+                                                     const ModifierWhiteList* whiteList) {
     ModifierInfoList* kept = nullptr;
     const auto visit = [&](ModifierInfoList& list) {
         if (list.Tag() == modifierTypeToKeep) {

@@ -42,11 +42,13 @@ HealthComponent::HealthComponent(config::AbsHeroData& heroData, const config::En
 }
 
 float HealthComponent::MaxHealth() const {
-    return std::max(1.0f, changes_.Proportional(Stat::MaxHealth, originalMaxHealth, maxHealthDiffProp_, originalMaxHealth > 0.0f));
+    return std::max(
+        1.0f, changes_.Proportional(Stat::MaxHealth, originalMaxHealth, maxHealthDiffProp_, originalMaxHealth > 0.0f));
 }
 
 void HealthComponent::SetMaxHealth(float value) {
-    if (const auto prop = changes_.PropFor(Stat::MaxHealth, originalMaxHealth, value, originalMaxHealth > 0.0f)) maxHealthDiffProp_ = *prop;
+    if (const auto prop = changes_.PropFor(Stat::MaxHealth, originalMaxHealth, value, originalMaxHealth > 0.0f))
+        maxHealthDiffProp_ = *prop;
 }
 
 float HealthComponent::MaxHpForDisplay() const { return std::max(MaxHealth(), originalMaxHealth); }
@@ -58,16 +60,19 @@ float HealthComponent::CurDef() const {
 }
 
 void HealthComponent::SetCurDef(float value) {
-    if (const auto prop = changes_.PropFor(Stat::Def, originalDef, value, originalDef != 0.0f)) defenceDiffProp_ = *prop;
+    if (const auto prop = changes_.PropFor(Stat::Def, originalDef, value, originalDef != 0.0f))
+        defenceDiffProp_ = *prop;
 }
 
 float HealthComponent::CurMagicResist() const {
-    return CapStat(std::max(0.0f, changes_.Proportional(Stat::MagicResist, originalMagicResist, magicResistDiffProp_, originalMagicResist != 0.0f)), sc_,
-                   &config::StatsCap::magicResistance);
+    return CapStat(std::max(0.0f, changes_.Proportional(Stat::MagicResist, originalMagicResist, magicResistDiffProp_,
+                                                        originalMagicResist != 0.0f)),
+                   sc_, &config::StatsCap::magicResistance);
 }
 
 void HealthComponent::SetCurMagicResist(float value) {
-    if (const auto prop = changes_.PropFor(Stat::MagicResist, originalMagicResist, value, originalMagicResist != 0.0f)) magicResistDiffProp_ = *prop;
+    if (const auto prop = changes_.PropFor(Stat::MagicResist, originalMagicResist, value, originalMagicResist != 0.0f))
+        magicResistDiffProp_ = *prop;
 }
 
 float HealthComponent::CurDamageReduction() const {

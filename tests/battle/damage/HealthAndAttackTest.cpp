@@ -17,6 +17,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/json/Json.h"
+#include "support/core/AllocationCounter.h"
 #include "support/core/Thrown.h"
 
 namespace battle {
@@ -355,6 +356,19 @@ TEST(HealthComponent, PendingHitsLastInFirstOutWhileBeatable) {
     EXPECT_FALSE(untouchable.health.IsBeatable()) << "as its basic stats say";
     untouchable.health.ReceiveDamage(DamageInfo(skills::DamageSource::Skill, config::DamageType::Pure, 1, 2, 5, false, false));
     EXPECT_FALSE(untouchable.health.HasPendingDamage());
+}
+
+TEST(HealthComponent, QueuingAndResolvingHitsAllocatesNothingOnceTheStackHasGrown) {
+    Fighter f([](EntityAbilities& a) { a.HP = 100; });
+    const auto hit = [] { return DamageInfo(skills::DamageSource::BasicAttack, config::DamageType::Physical, 1, 2, 9, true, false); };
+    for (int i = 0; i < 4; ++i) f.health.ReceiveDamage(hit());
+    while (f.health.HasPendingDamage()) f.health.PopPendingDamage();
+    const size_t before = testsupport::AllocationCount();
+    for (int step = 0; step < 50; ++step) {
+        for (int i = 0; i < 4; ++i) f.health.ReceiveDamage(hit());
+        while (f.health.HasPendingDamage()) f.health.PopPendingDamage();
+    }
+    EXPECT_EQ(testsupport::AllocationCount(), before);
 }
 
 TEST(HealthComponent, NeedsBasicStats) {
