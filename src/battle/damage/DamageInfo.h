@@ -101,7 +101,7 @@ private:
     std::vector<Element> items_;
 };
 
-// Any record an add operation took, with its record type.
+// Any record an add operation took, with its record type (monostate: none).
 #define BATTLE_DAMAGE_INFO_ELEMENT(list, add, type, tag, message) , std::shared_ptr<const skills::type>
 using ModifierObject = std::variant<std::monostate BATTLE_DAMAGE_INFO_LISTS(BATTLE_DAMAGE_INFO_ELEMENT)>;
 #undef BATTLE_DAMAGE_INFO_ELEMENT
@@ -109,7 +109,7 @@ using ModifierObject = std::variant<std::monostate BATTLE_DAMAGE_INFO_LISTS(BATT
 // One hit (or heal) that one entity lands on another. Its producer fills it
 // and hands it to the target's health, which keeps it until the damage
 // system resolves it and writes the result back. Entities are named by id.
-// A hit whose lists are empty holds no heap memory.
+// Building a hit with empty lists and no callback allocates nothing.
 class DamageInfo {
 public:
     // A be-hit effect to spawn instead of the default one on targets of that

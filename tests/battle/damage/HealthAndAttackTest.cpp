@@ -12,6 +12,7 @@
 #include "battle/damage/HealthComponent.h"
 #include "config/fighters/AbsHeroData.h"
 #include "config/stats/EntityAbilities.h"
+#include "core/ecs/EntityWorld.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
@@ -390,6 +391,17 @@ TEST(HealthComponent, DeathAndSuicideBookkeeping) {
     EXPECT_EQ(h.deathReason, DeathReason::InstantKill);
     h.SetKeepEntityAfterDie(true);
     EXPECT_TRUE(h.IsKeepEntityAfterDie());
+}
+
+TEST(HealthAndAttack, LiveOnTheirFightersEntity) {
+    Fighter f([](EntityAbilities& a) { a.HP = 300, a.Atk = 40; });
+    core::EntityWorld world;
+    core::Entity& fighter = world.CreateEntity();
+    fighter.AddComponent(std::move(f.health));
+    fighter.AddComponent(std::move(f.attack));
+    EXPECT_EQ(fighter.GetComponent<HealthComponent>()->CurHealth(), 300.0f);
+    EXPECT_EQ(fighter.GetComponent<HealthComponent>()->StatConfig().Atk, 40.0);
+    EXPECT_EQ(fighter.GetComponent<AttackComponent>()->CurAttackDamage(), 40.0f);
 }
 
 TEST(FighterConfigData, TemplatesNameTheFighterDataComponents) {
