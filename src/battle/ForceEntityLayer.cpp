@@ -1,5 +1,7 @@
 #include "battle/ForceEntityLayer.h"
 
+#include "battle/damage/FighterConfigData.h"
+
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Layers.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -18,6 +20,7 @@ void RegisterBattleComponents(platform::engine::ComponentRegistry& registry) {
     registry.Register("ForceEntityLayer", [](SceneObject& object, const ComponentFields& fields) {
         object.AddComponent<ForceEntityLayer>().layerName = fields.String("layerName", "");
     });
+    RegisterDamageComponents(registry);
 }
 
 }  // namespace battle
