@@ -11,7 +11,7 @@ namespace config {
 // lookups need, totals repeated with the sum found, names that must parse,
 // ids other tables name. Each finding names the row. Tables are read through
 // `configs`, so a rule may look at other tables.
-using TableRule = void (*)(IConfig& table, ConfigManager& configs, std::vector<std::string>& findings);
+using TableRule = void (*)(const IConfig& table, ConfigManager& configs, std::vector<std::string>& findings);
 
 // The rule of a table class, or null when it has none.
 TableRule FindContentRule(const TableType& type);
