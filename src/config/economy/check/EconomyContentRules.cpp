@@ -3,32 +3,29 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <functional>
 #include <set>
-#include <typeindex>
-#include <unordered_map>
 
 #include "config/dungeon/DungeonConfig.h"
-#include "config/economy/WorldMapUtils.h"
-#include "config/economy/collection/CosmeticGalleryConfig.h"
-#include "config/economy/collection/MemoryShardConfig.h"
-#include "config/economy/collection/SoulLinkConfig.h"
-#include "config/economy/crafting/CraftConfig.h"
-#include "config/economy/drops/JsonDungeonDropConfig.h"
-#include "config/economy/drops/JsonRandomEquipmentConfig.h"
+#include "config/economy/relics/AncientEnhancementConfig.h"
+#include "config/economy/relics/AncientEquipmentConfig.h"
 #include "config/economy/equipment/AwakenEquipmentConfig.h"
+#include "config/economy/roster/CharacterSelectionConfig.h"
+#include "config/economy/collection/CosmeticGalleryConfig.h"
+#include "config/economy/crafting/CraftConfig.h"
 #include "config/economy/equipment/EquipmentConfig.h"
 #include "config/economy/equipment/EquipmentVisualConfig.h"
+#include "config/economy/drops/JsonDungeonDropConfig.h"
+#include "config/economy/drops/JsonRandomEquipmentConfig.h"
+#include "config/economy/progression/LevelUpRewardConfig.h"
+#include "config/economy/progression/MasteryConfig.h"
+#include "config/economy/collection/MemoryShardConfig.h"
 #include "config/economy/pets/PetConfig.h"
 #include "config/economy/pets/PetGenerationConfig.h"
 #include "config/economy/pets/PetVisualConfig.h"
 #include "config/economy/pets/RandomPetConfig.h"
-#include "config/economy/progression/LevelUpRewardConfig.h"
-#include "config/economy/progression/MasteryConfig.h"
-#include "config/economy/relics/AncientEnhancementConfig.h"
-#include "config/economy/relics/AncientEquipmentConfig.h"
-#include "config/economy/roster/CharacterSelectionConfig.h"
 #include "config/economy/runes/RuneConfig.h"
+#include "config/economy/collection/SoulLinkConfig.h"
+#include "config/economy/WorldMapUtils.h"
 #include "helpers/EnumNames.h"
 #include "helpers/utils/TextUtils.h"
 #include "platform/json/Mapper.h"
@@ -36,7 +33,6 @@
 namespace config {
 namespace {
 
-using Findings = std::vector<std::string>;
 using helpers::EnumToString;
 
 constexpr Rarity kRarities[] = {Rarity::DAMAGED, Rarity::COMMON,    Rarity::MAGIC,
@@ -57,14 +53,7 @@ constexpr EquipmentType kItemTypes[] = {EquipmentType::WEAPON,
 constexpr EquipmentType kBasicTypes[] = {EquipmentType::WEAPON, EquipmentType::CHEST_ARMOR, EquipmentType::HELMET,
                                          EquipmentType::PANT,   EquipmentType::RING,        EquipmentType::AMULET};
 
-template <class Check>
-void Expect(Findings& findings, const std::string& where, Check check) {
-    try {
-        check();
-    } catch (const std::exception& error) {
-        findings.push_back(fmt::format("{0}: {1}", where, error.what()));
-    }
-}
+}  // namespace
 
 void CheckDungeonDrops(const IConfig& table, ConfigManager& configs, Findings& findings) {
     auto& drops = static_cast<const JsonDungeonDropConfig&>(table);
@@ -185,8 +174,8 @@ void CheckGallery(const IConfig& table, ConfigManager& configs, Findings& findin
         bool HasBundleProduct(int32_t) const override { return true; }
     };
     // The entries are built for a hero on a copy: the served table stays as loaded.
-    const auto gallery = std::static_pointer_cast<CosmeticGalleryConfig>(
-        CosmeticGalleryConfig::Type().create(platform::json::ToJson(static_cast<const CosmeticGalleryConfig&>(table))));
+    const auto gallery = std::static_pointer_cast<CosmeticGalleryConfig>(CosmeticGalleryConfig::Type().create(
+        platform::json::ToJson(static_cast<const CosmeticGalleryConfig&>(table))));
     gallery->SetupTable(*visuals, NoBundles{}, 1, 1);
 }
 
@@ -282,7 +271,7 @@ void CheckCrafting(const IConfig& table, ConfigManager&, Findings& findings) {
 void CheckRunes(const IConfig& table, ConfigManager&, Findings& findings) {
     auto& runes = static_cast<const RuneConfig&>(table);
     std::set<userdata::RuneType> kinds;
-    for (const auto& [key, rune] : runes.runes) kinds.insert(rune.RuneTypeValue());
+    ExpectRows(findings, "runes", runes.runes, [&](const RuneItemConfig& rune) { kinds.insert(rune.RuneTypeValue()); });
     for (userdata::RuneType kind : kinds) {
         const std::string name = EnumToString(kind);
         Expect(findings, name, [&] {
@@ -427,37 +416,6 @@ void CheckLevelUpRewards(const IConfig& table, ConfigManager&, Findings& finding
             findings.push_back(fmt::format("row '{0}': an amount is negative", key));
         }
     }
-}
-
-const std::unordered_map<std::type_index, TableRule>& Rules() {
-    static const std::unordered_map<std::type_index, TableRule> rules = {
-        {JsonDungeonDropConfig::Type().id, &CheckDungeonDrops},
-        {JsonRandomEquipmentConfig::Type().id, &CheckRandomEquipment},
-        {EquipmentConfig::Type().id, &CheckEquipmentEconomy},
-        {AwakenEquipmentConfig::Type().id, &CheckAwakening},
-        {EquipmentVisualConfig::Type().id, &CheckVisuals},
-        {CosmeticGalleryConfig::Type().id, &CheckGallery},
-        {AncientEquipmentConfig::Type().id, &CheckRelics},
-        {AncientEnhancementConfig::Type().id, &CheckRelicEnhancement},
-        {CraftConfig::Type().id, &CheckCrafting},
-        {RuneConfig::Type().id, &CheckRunes},
-        {PetConfig::Type().id, &CheckPets},
-        {RandomPetConfig::Type().id, &CheckRandomPets},
-        {MasteryConfig::Type().id, &CheckMastery},
-        {MemoryShardConfig::Type().id, &CheckMemoryShards},
-        {SoulLinkConfig::Type().id, &CheckSoulLinks},
-        {CharacterSelectionConfig::Type().id, &CheckHeroSelection},
-        {LevelUpRewardConfig::Type().id, &CheckLevelUpRewards},
-    };
-    return rules;
-}
-
-}  // namespace
-
-TableRule FindEconomyContentRule(const TableType& type) {
-    const auto& rules = Rules();
-    const auto found = rules.find(type.id);
-    return found == rules.end() ? nullptr : found->second;
 }
 
 }  // namespace config

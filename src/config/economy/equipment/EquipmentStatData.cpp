@@ -8,75 +8,54 @@ namespace {
 
 using S = EquipmentStatData;
 
-// In registration order, with the names of their properties beside them.
-constexpr std::array<StatField<S>, 32> kStatFields{{
-    {StatKind::HP, &S::HP},
-    {StatKind::Def, &S::Def},
-    {StatKind::Atk, &S::Atk},
-    {StatKind::CritChance, &S::CritChance},
-    {StatKind::CritDamage, &S::CritDamage},
-    {StatKind::MagicResist, &S::MagicResist},
-    {StatKind::DamageReduction, &S::DamageReduction},
-    {StatKind::DamageAmplification, &S::DamageAmplification},
-    {StatKind::DamageBlockPerAttack, &S::DamageBlockPerAttack},
-    {StatKind::MagicDamageBarrier, &S::MagicDamageBarrier},
-    {StatKind::BonusItemDropRate, &S::BonusItemDropRate},
-    {StatKind::BonusExpGain, &S::BonusExpGain},
-    {StatKind::BonusSoulGain, &S::BonusSoulGain},
-    {StatKind::BonusAttackPercent, &S::AtkPercent},
-    {StatKind::BonusDefPercent, &S::DefPercent},
-    {StatKind::BonusHpPercent, &S::HpPercent},
-    {StatKind::BonusDamageAgainstBoss, &S::BonusDamageAgainstBoss},
-    {StatKind::DodgeChance, &S::DodgeChance},
-    {StatKind::BonusHpPerHit, &S::BonusHpPerHit},
-    {StatKind::BlockChance, &S::BlockChance},
-    {StatKind::BossDamageReduction, &S::BossDamageReduction},
-    {StatKind::HpRecoveryPerSecond, &S::HpRecoveryPerSecond},
-    {StatKind::LifeSteal, &S::LifeSteal},
-    {StatKind::MissChance, &S::MissChance},
-    {StatKind::BonusAttackSpeed, &S::BonusAttackSpeed},
-    {StatKind::BonusMovSpd, &S::BonusMovSpd},
-    {StatKind::SkillCritChance, &S::skillCritChance},
-    {StatKind::SkillCritDamage, &S::skillCritDamage},
-    {StatKind::BonusDamagePvP, &S::bonusDamagePvp},
-    {StatKind::BonusSkillDamage, &S::BonusSkillDamage},
-    {StatKind::BonusCooldownReduction, &S::BonusCooldownReduction},
-    {StatKind::BonusHpPercentPerKill, &S::BonusHpPercentPerKill},
-}};
-constexpr std::array<std::string_view, kStatFields.size()> kPropertyNames{
-    "HP",
-    "Def",
-    "Atk",
-    "CritChance",
-    "CritDamage",
-    "MagicResist",
-    "DamageReduction",
-    "DamageAmplification",
-    "DamageBlockPerAttack",
-    "MagicDamageBarrier",
-    "BonusItemDropRate",
-    "BonusExpGain",
-    "BonusSoulGain",
-    "AtkPercent",
-    "DefPercent",
-    "HpPercent",
-    "BonusDamageAgainstBoss",
-    "DodgeChance",
-    "BonusHpPerHit",
-    "BlockChance",
-    "BossDamageReduction",
-    "HpRecoveryPerSecond",
-    "LifeSteal",
-    "MissChance",
-    "BonusAttackSpeed",
-    "BonusMovSpd",
-    "skillCritChance",
-    "skillCritDamage",
-    "bonusDamagePvp",
-    "BonusSkillDamage",
-    "BonusCooldownReduction",
-    "BonusHpPercentPerKill",
+// A property: its name in the equipment table's property-name rows and its
+// stat.
+struct NamedProperty {
+    std::string_view name;
+    StatField<S> stat;
 };
+
+// In registration order.
+constexpr std::array<NamedProperty, 32> kProperties{{
+    {"HP", {StatKind::HP, &S::HP}},
+    {"Def", {StatKind::Def, &S::Def}},
+    {"Atk", {StatKind::Atk, &S::Atk}},
+    {"CritChance", {StatKind::CritChance, &S::CritChance}},
+    {"CritDamage", {StatKind::CritDamage, &S::CritDamage}},
+    {"MagicResist", {StatKind::MagicResist, &S::MagicResist}},
+    {"DamageReduction", {StatKind::DamageReduction, &S::DamageReduction}},
+    {"DamageAmplification", {StatKind::DamageAmplification, &S::DamageAmplification}},
+    {"DamageBlockPerAttack", {StatKind::DamageBlockPerAttack, &S::DamageBlockPerAttack}},
+    {"MagicDamageBarrier", {StatKind::MagicDamageBarrier, &S::MagicDamageBarrier}},
+    {"BonusItemDropRate", {StatKind::BonusItemDropRate, &S::BonusItemDropRate}},
+    {"BonusExpGain", {StatKind::BonusExpGain, &S::BonusExpGain}},
+    {"BonusSoulGain", {StatKind::BonusSoulGain, &S::BonusSoulGain}},
+    {"AtkPercent", {StatKind::BonusAttackPercent, &S::AtkPercent}},
+    {"DefPercent", {StatKind::BonusDefPercent, &S::DefPercent}},
+    {"HpPercent", {StatKind::BonusHpPercent, &S::HpPercent}},
+    {"BonusDamageAgainstBoss", {StatKind::BonusDamageAgainstBoss, &S::BonusDamageAgainstBoss}},
+    {"DodgeChance", {StatKind::DodgeChance, &S::DodgeChance}},
+    {"BonusHpPerHit", {StatKind::BonusHpPerHit, &S::BonusHpPerHit}},
+    {"BlockChance", {StatKind::BlockChance, &S::BlockChance}},
+    {"BossDamageReduction", {StatKind::BossDamageReduction, &S::BossDamageReduction}},
+    {"HpRecoveryPerSecond", {StatKind::HpRecoveryPerSecond, &S::HpRecoveryPerSecond}},
+    {"LifeSteal", {StatKind::LifeSteal, &S::LifeSteal}},
+    {"MissChance", {StatKind::MissChance, &S::MissChance}},
+    {"BonusAttackSpeed", {StatKind::BonusAttackSpeed, &S::BonusAttackSpeed}},
+    {"BonusMovSpd", {StatKind::BonusMovSpd, &S::BonusMovSpd}},
+    {"skillCritChance", {StatKind::SkillCritChance, &S::skillCritChance}},
+    {"skillCritDamage", {StatKind::SkillCritDamage, &S::skillCritDamage}},
+    {"bonusDamagePvp", {StatKind::BonusDamagePvP, &S::bonusDamagePvp}},
+    {"BonusSkillDamage", {StatKind::BonusSkillDamage, &S::BonusSkillDamage}},
+    {"BonusCooldownReduction", {StatKind::BonusCooldownReduction, &S::BonusCooldownReduction}},
+    {"BonusHpPercentPerKill", {StatKind::BonusHpPercentPerKill, &S::BonusHpPercentPerKill}},
+}};
+
+constexpr std::array<StatField<S>, kProperties.size()> kStatFields = [] {
+    std::array<StatField<S>, kProperties.size()> stats{};
+    for (std::size_t i = 0; i < kProperties.size(); ++i) stats[i] = kProperties[i].stat;
+    return stats;
+}();
 
 }  // namespace
 
@@ -85,8 +64,8 @@ std::span<const StatField<EquipmentStatData>> EquipmentStatData::StatFields() { 
 void EquipmentStatData::Properties2Map() { RegisterStats(*this, true); }
 
 EquipmentStatData::Property EquipmentStatData::FindProperty(std::string_view name) {
-    for (std::size_t i = 0; i < kPropertyNames.size(); ++i) {
-        if (name == kPropertyNames[i]) return kStatFields[i].member;
+    for (const auto& property : kProperties) {
+        if (name == property.name) return property.stat.member;
     }
     return nullptr;
 }
