@@ -104,11 +104,9 @@ EquipmentDefaultVisualInfo EquipmentVisualConfig::GetEquipmentDefaultVisualInfo(
 }
 
 bool EquipmentVisualConfig::GetEquipmentSetInfo(int32_t setId, EquipmentSetInfo& setInfo) const {
-    for (const auto& [key, set] : sets) {
-        if (set.id == setId) {
-            setInfo = set;
-            return true;
-        }
+    if (const auto* found = FindFirst(sets, [&](const auto& set) { return set.id == setId; })) {
+        setInfo = *found;
+        return true;
     }
     return false;
 }

@@ -66,11 +66,10 @@ bool AncientEquipmentConfig::FindAncientMainStats(int32_t grade, Rarity rarity, 
 
 bool AncientEquipmentConfig::FindAncientActiveSkill(Rarity rarity, int32_t grade,
                                                     AncientActiveSkill& ancientActiveSkill) const {
-    for (const auto& [key, row] : activeSkills) {
-        if (row.RarityValue() == rarity && row.grade == grade) {
-            ancientActiveSkill = row;
-            return true;
-        }
+    if (const auto* found = FindFirst(
+            activeSkills, [&](const auto& row) { return row.RarityValue() == rarity && row.grade == grade; })) {
+        ancientActiveSkill = *found;
+        return true;
     }
     core::DLog::LogError(fmt::format("Cannot find ancient skill for rarity '{0}'", helpers::EnumToString(rarity)));
     return false;
