@@ -148,6 +148,6 @@ void BM_FullyEquippedHeroTotalStats(benchmark::State& state) {
     state.counters["final_attack"] = hero.GetTotalStats()->FinalAttack();
 }
 
-BENCHMARK(BM_FullyEquippedHeroTotalStats)->Iterations(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullyEquippedHeroTotalStats)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -110,7 +110,7 @@ private:
     struct ReadTable {
         std::string name;
         const TableType* type;
-        std::shared_ptr<IConfig> table;
+        std::shared_ptr<const IConfig> table;
         std::vector<LoggedLine> loading;
         std::vector<platform::json::UnreadKey> unread;
     };

@@ -37,8 +37,8 @@ void CheckTotals(const char* dictionary, const OrderedMap<Row>& rows, Findings& 
 
 }  // namespace
 
-void CheckConstants(IConfig& table, ConfigManager&, Findings& findings) {
-    auto& constants = static_cast<GameConfigConstant&>(table);
+void CheckConstants(const IConfig& table, ConfigManager&, Findings& findings) {
+    auto& constants = static_cast<const GameConfigConstant&>(table);
     if (!constants.config) {
         findings.push_back("the table has no \"config\" object");
         return;
@@ -47,8 +47,8 @@ void CheckConstants(IConfig& table, ConfigManager&, Findings& findings) {
     if (constants.config->bonusSoulFromWatchVodRate.empty()) findings.push_back("bonusSoulFromWatchVodRate is empty");
 }
 
-void CheckHeroes(IConfig& table, ConfigManager&, Findings& findings) {
-    auto& heroes = static_cast<HeroConfig&>(table);
+void CheckHeroes(const IConfig& table, ConfigManager&, Findings& findings) {
+    auto& heroes = static_cast<const HeroConfig&>(table);
     for (auto&& [key, basic] : heroes.basic) {
         const int group = basic.groupId;
         const int sub = basic.id;
@@ -90,9 +90,9 @@ void CheckHeroes(IConfig& table, ConfigManager&, Findings& findings) {
     }
 }
 
-void CheckMonsters(IConfig& table, ConfigManager&, Findings& findings) {
-    auto& monsters = static_cast<MonsterConfig&>(table);
-    const std::pair<const char*, OrderedMap<HeroLevelStats>*> sheets[] = {
+void CheckMonsters(const IConfig& table, ConfigManager&, Findings& findings) {
+    auto& monsters = static_cast<const MonsterConfig&>(table);
+    const std::pair<const char*, const OrderedMap<HeroLevelStats>*> sheets[] = {
         {"level_1_3_NORMAL", &monsters.level_1_3_NORMAL},
         {"level_1_3_HARD", &monsters.level_1_3_HARD},
         {"level_1_3_HELL", &monsters.level_1_3_HELL},
@@ -107,12 +107,12 @@ void CheckMonsters(IConfig& table, ConfigManager&, Findings& findings) {
     }
 }
 
-void CheckDungeons(IConfig& table, ConfigManager& configs, Findings& findings) {
-    auto& dungeons = static_cast<DungeonConfig&>(table);
+void CheckDungeons(const IConfig& table, ConfigManager& configs, Findings& findings) {
+    auto& dungeons = static_cast<const DungeonConfig&>(table);
     Expect(findings, "constants", [&] { dungeons.GetDungeonConfigConstant(); });
     if (!dungeons.GetTutorialDungeon()) findings.push_back("dungeonTutorial is empty");
     auto monsters = configs.GetConfig<MonsterConfig>();
-    auto checkDungeon = [&](const char* dictionary, const std::string& key, Dungeon& dungeon) {
+    auto checkDungeon = [&](const char* dictionary, const std::string& key, const Dungeon& dungeon) {
         const std::string where = fmt::format("{0} row '{1}'", dictionary, key);
         for (int32_t stageId : dungeon.stageIds) {
             if (!dungeons.stages.Contains(std::to_string(stageId))) {
@@ -159,8 +159,8 @@ void CheckDungeons(IConfig& table, ConfigManager& configs, Findings& findings) {
     }
 }
 
-void CheckEquipmentGeneration(IConfig& table, ConfigManager&, Findings& findings) {
-    auto& generation = static_cast<JsonEquipmentDropConfig&>(table);
+void CheckEquipmentGeneration(const IConfig& table, ConfigManager&, Findings& findings) {
+    auto& generation = static_cast<const JsonEquipmentDropConfig&>(table);
     using T = JsonEquipmentDropConfig;
     CheckTotals("weaponActiveSkills", generation.weaponActiveSkills, findings);
     CheckTotals("weaponPassiveSkills", generation.weaponPassiveSkills, findings);
@@ -171,7 +171,7 @@ void CheckEquipmentGeneration(IConfig& table, ConfigManager&, Findings& findings
     for (const auto& [name, rows] : mains) {
         ExpectRows(findings, name, *rows, [](const T::MainStats& row) { row.Rarity(); });
     }
-    if (auto* cosmetic = dynamic_cast<JsonCosmeticEquipmentDropConfig*>(&generation)) {
+    if (auto* cosmetic = dynamic_cast<const JsonCosmeticEquipmentDropConfig*>(&generation)) {
         ExpectRows(findings, "wingsMainStats", cosmetic->wingsMainStats, [](const T::MainStats& row) { row.Rarity(); });
     }
     ExpectRows(findings, "bonusStatsTypes", generation.bonusStatsTypes, [](const T::BonusStatsType& row) {

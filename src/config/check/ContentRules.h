@@ -57,11 +57,11 @@ void ExpectRowKeys(Findings& findings, const std::string& sheet, const Rows& row
     }
 }
 
-void CheckConstants(IConfig& table, ConfigManager& configs, Findings& findings);
-void CheckHeroes(IConfig& table, ConfigManager& configs, Findings& findings);
-void CheckMonsters(IConfig& table, ConfigManager& configs, Findings& findings);
-void CheckDungeons(IConfig& table, ConfigManager& configs, Findings& findings);
+void CheckConstants(const IConfig& table, ConfigManager& configs, Findings& findings);
+void CheckHeroes(const IConfig& table, ConfigManager& configs, Findings& findings);
+void CheckMonsters(const IConfig& table, ConfigManager& configs, Findings& findings);
+void CheckDungeons(const IConfig& table, ConfigManager& configs, Findings& findings);
 // Every equipment generation table, cosmetic ones included.
-void CheckEquipmentGeneration(IConfig& table, ConfigManager& configs, Findings& findings);
+void CheckEquipmentGeneration(const IConfig& table, ConfigManager& configs, Findings& findings);
 
 }  // namespace config

@@ -33,7 +33,7 @@ public:
     static const FieldTable<CorpseConfig>& JsonFields();
 
     // The entry "1"; a missing one is a MissingKeyError.
-    CorpseInfo& GetCorpseInfo() { return At(info, "1"); }
+    const CorpseInfo& GetCorpseInfo() const { return At(info, "1"); }
 };
 
 }  // namespace config

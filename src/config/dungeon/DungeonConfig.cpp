@@ -78,51 +78,51 @@ void DungeonConfig::OnMapValue(const std::string& content) {
     }
 }
 
-MapInfo* DungeonConfig::GetFirstMap() {
-    MapInfo* first = nullptr;
-    for (auto&& [key, info] : map) {
+const MapInfo* DungeonConfig::GetFirstMap() const {
+    const MapInfo* first = nullptr;
+    for (const auto& [key, info] : map) {
         if (!first || info.id < first->id) first = &info;
     }
     return first;
 }
 
-MapInfo* DungeonConfig::GetHighestMap() {
-    MapInfo* highest = nullptr;
-    for (auto&& [key, info] : map) {
+const MapInfo* DungeonConfig::GetHighestMap() const {
+    const MapInfo* highest = nullptr;
+    for (const auto& [key, info] : map) {
         if (!highest || info.id > highest->id) highest = &info;
     }
     return highest;
 }
 
-MapInfo* DungeonConfig::GetMapInfo(int32_t mapId) { return map.Find(std::to_string(mapId)); }
+const MapInfo* DungeonConfig::GetMapInfo(int32_t mapId) const { return map.Find(std::to_string(mapId)); }
 
-std::vector<Dungeon*> DungeonConfig::GetListDungeons(int32_t mapId, ScenarioDifficulty difficulty) const {
+std::vector<const Dungeon*> DungeonConfig::GetListDungeons(int32_t mapId, ScenarioDifficulty difficulty) const {
     const auto* list = tableMap.Find(TableMapKey(mapId, difficulty));
-    return list ? *list : std::vector<Dungeon*>{};
+    return list ? *list : std::vector<const Dungeon*>{};
 }
 
-Dungeon* DungeonConfig::GetDungeonInfo(int32_t id) {
+const Dungeon* DungeonConfig::GetDungeonInfo(int32_t id) const {
     const std::string key = std::to_string(id);
-    if (Dungeon* dungeon = dungeons.Find(key)) return dungeon;
+    if (const Dungeon* dungeon = dungeons.Find(key)) return dungeon;
     return dungeonTutorial.Find(key);
 }
 
-Dungeon* DungeonConfig::GetDungeonInfo(int32_t mapId, int32_t nodeOrder, ScenarioDifficulty difficultyValue) {
-    for (auto&& [key, dungeon] : dungeons) {
-        if (dungeon.mapId == mapId && dungeon.nodeOrder == nodeOrder && dungeon.GetDifficulty() == difficultyValue) {
-            return &dungeon;
-        }
-    }
+const Dungeon* DungeonConfig::GetDungeonInfo(int32_t mapId, int32_t nodeOrder,
+                                             ScenarioDifficulty difficultyValue) const {
+    const Dungeon* found = FindFirst(dungeons, [&](const Dungeon& dungeon) {
+        return dungeon.mapId == mapId && dungeon.nodeOrder == nodeOrder && dungeon.GetDifficulty() == difficultyValue;
+    });
+    if (found) return found;
     core::DLog::LogError(fmt::format("Not found dungeon: map: {0} node: {1} Difficulty: {2}", mapId, nodeOrder,
                                      helpers::EnumToString(difficultyValue)));
     return nullptr;
 }
 
-Stage& DungeonConfig::GetStageInfo(int32_t stageId) { return At(stages, std::to_string(stageId)); }
+const Stage& DungeonConfig::GetStageInfo(int32_t stageId) const { return At(stages, std::to_string(stageId)); }
 
 int32_t DungeonConfig::GetMapIdOf(int32_t dungeonId) const {
-    for (const auto& [key, dungeon] : dungeons) {
-        if (dungeon.id == dungeonId) return dungeon.mapId;
+    if (const Dungeon* found = FindFirst(dungeons, [&](const Dungeon& dungeon) { return dungeon.id == dungeonId; })) {
+        return found->mapId;
     }
     throw ConfigDataError(fmt::format("Cannot get map id of dungeon id {0}", dungeonId));
 }
@@ -154,13 +154,11 @@ int32_t DungeonConfig::GetDungeonIdOfFirstDungeonOfMap(int32_t mapId, ScenarioDi
     return first;
 }
 
-ScenarioDifficultyInfo* DungeonConfig::GetDifficultyInfo(ScenarioDifficulty difficultyValue) {
-    for (auto&& [key, info] : difficulty) {
-        if (info.GetDifficulty() == difficultyValue) return &info;
-    }
-    return nullptr;
+const ScenarioDifficultyInfo* DungeonConfig::GetDifficultyInfo(ScenarioDifficulty difficultyValue) const {
+    return FindFirst(difficulty,
+                     [&](const ScenarioDifficultyInfo& info) { return info.GetDifficulty() == difficultyValue; });
 }
 
-DungeonConfigConstant& DungeonConfig::GetDungeonConfigConstant() { return At(constants, "0"); }
+const DungeonConfigConstant& DungeonConfig::GetDungeonConfigConstant() const { return At(constants, "0"); }
 
 }  // namespace config

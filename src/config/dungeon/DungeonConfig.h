@@ -73,19 +73,19 @@ public:
 
     // The map with the lowest (highest) id, the first one on a tie; null
     // when there is none.
-    MapInfo* GetFirstMap();
-    MapInfo* GetHighestMap();
-    MapInfo* GetMapInfo(int32_t mapId);
+    const MapInfo* GetFirstMap() const;
+    const MapInfo* GetHighestMap() const;
+    const MapInfo* GetMapInfo(int32_t mapId) const;
     // The map's dungeons of a difficulty by ascending id; an empty list when
     // there are none.
-    std::vector<Dungeon*> GetListDungeons(int32_t mapId, ScenarioDifficulty difficulty) const;
+    std::vector<const Dungeon*> GetListDungeons(int32_t mapId, ScenarioDifficulty difficulty) const;
     // A world-map dungeon by id, else a tutorial dungeon, else null.
-    Dungeon* GetDungeonInfo(int32_t id);
+    const Dungeon* GetDungeonInfo(int32_t id) const;
     // The first world-map dungeon of that node and difficulty; null after
     // logging.
-    Dungeon* GetDungeonInfo(int32_t mapId, int32_t nodeOrder, ScenarioDifficulty difficulty);
+    const Dungeon* GetDungeonInfo(int32_t mapId, int32_t nodeOrder, ScenarioDifficulty difficulty) const;
     // A missing stage is a MissingKeyError.
-    Stage& GetStageInfo(int32_t stageId);
+    const Stage& GetStageInfo(int32_t stageId) const;
     // The map of a world-map dungeon; an unknown id throws.
     int32_t GetMapIdOf(int32_t dungeonId) const;
     // Highest id of the map's dungeons (of a difficulty); -1 when none.
@@ -94,16 +94,16 @@ public:
     // Lowest id of the map's dungeons of a difficulty; 0 when none.
     int32_t GetDungeonIdOfFirstDungeonOfMap(int32_t mapId, ScenarioDifficulty difficulty) const;
     // The first difficulty rule of that difficulty, or null.
-    ScenarioDifficultyInfo* GetDifficultyInfo(ScenarioDifficulty difficulty);
+    const ScenarioDifficultyInfo* GetDifficultyInfo(ScenarioDifficulty difficulty) const;
     // The tutorial dungeon, or null.
-    Dungeon* GetTutorialDungeon() const { return tutorial; }
+    const Dungeon* GetTutorialDungeon() const { return tutorial; }
     // The constants "0"; a missing entry is a MissingKeyError.
-    DungeonConfigConstant& GetDungeonConfigConstant();
+    const DungeonConfigConstant& GetDungeonConfigConstant() const;
 
 private:
     // Map id, "_" and difficulty name ("3_HARD") to the dungeons by id.
-    OrderedMap<std::vector<Dungeon*>> tableMap;
-    Dungeon* tutorial = nullptr;
+    OrderedMap<std::vector<const Dungeon*>> tableMap;
+    const Dungeon* tutorial = nullptr;
 };
 
 }  // namespace config

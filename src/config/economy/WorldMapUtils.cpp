@@ -11,7 +11,7 @@
 
 namespace config {
 
-bool WorldMapUtils::ParseToNodeId(std::string_view nodeIdString, DungeonConfig& dungeons, int32_t& nodeID) {
+bool WorldMapUtils::ParseToNodeId(std::string_view nodeIdString, const DungeonConfig& dungeons, int32_t& nodeID) {
     nodeID = 0;
     try {
         std::vector<std::string_view> parts;

@@ -13,7 +13,7 @@ struct WorldMapUtils {
     // failure (too few parts, a part that does not parse, no such node) is
     // logged as "Parse node id error: " and the reason, sets `nodeID` to 0
     // and answers false.
-    static bool ParseToNodeId(std::string_view nodeIdString, DungeonConfig& dungeons, int32_t& nodeID);
+    static bool ParseToNodeId(std::string_view nodeIdString, const DungeonConfig& dungeons, int32_t& nodeID);
 };
 
 }  // namespace config

@@ -21,8 +21,8 @@ public:
 
     virtual std::unique_ptr<EntityAbilities> GetTotalStats() = 0;
     // The rows, or null when the lookup finds none.
-    virtual std::shared_ptr<HeroBasicStats> GetHeroBasicStats() = 0;
-    virtual std::shared_ptr<HeroLevelStats> GetHeroLevelStats() = 0;
+    virtual std::shared_ptr<const HeroBasicStats> GetHeroBasicStats() = 0;
+    virtual std::shared_ptr<const HeroLevelStats> GetHeroLevelStats() = 0;
 
     int32_t level;
 

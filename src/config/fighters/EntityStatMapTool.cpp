@@ -12,7 +12,6 @@
 #include "config/fighters/PetData.h"
 #include "config/fighters/PetUtilities.h"
 #include "config/fighters/RequiredTable.h"
-#include "config/fighters/StatTransfer.h"
 #include "config/heroes/HeroConfig.h"
 #include "core/Errors.h"
 #include "helpers/EnumParseUtils.h"
@@ -21,28 +20,26 @@ namespace config {
 namespace {
 
 template <class T>
-T& NotNull(const std::shared_ptr<T>& row, const char* name) {
+const T& NotNull(const std::shared_ptr<const T>& row, const char* name) {
     if (!row) throw core::NullReferenceError(fmt::format("{0} is null", name));
     return *row;
 }
 
-// The block's stats with `source` merged in, as a new capped block.
-void MergeInto(std::unique_ptr<CapEntityAbilities>& block, AbsStats& source, HeroConfig& heroes) {
-    auto merged = std::make_unique<CapEntityAbilities>(block->GroupId(), block->SubId(), heroes);
-    TransferData(*merged, TransferDataWithMerge(source, *block));
-    block = std::move(merged);
+// The level row, then the basic row, added to the block.
+void AddBasicRows(EntityAbilities& block, const BasicAbilitiesParameter& parameter) {
+    block.AddStats(NotNull(parameter.heroLevelStats, "heroLevelStats"));
+    block.AddStats(NotNull(parameter.heroBasicStats, "heroBasicStats"));
 }
 
-void MergeStats(std::unique_ptr<CapEntityAbilities>& block, const std::vector<userdata::EquipmentStat>& stats,
-                const EquipmentConfig& equipment, HeroConfig& heroes) {
+void AddEquipmentStats(EntityAbilities& block, const std::vector<userdata::EquipmentStat>& stats,
+                       const EquipmentConfig& equipment) {
     if (stats.empty()) return;
-    EquipmentStatData data = EquipmentTools::GenerateEquipmentStatData(stats, equipment);
-    MergeInto(block, data, heroes);
+    block.AddStats(EquipmentTools::GenerateEquipmentStatData(stats, equipment));
 }
 
 std::vector<userdata::EquipmentStat> RuneStats(const userdata::EquipmentCollectData& piece, ConfigManager& configs) {
     std::vector<userdata::EquipmentStat> stats;
-    std::shared_ptr<RuneConfig> runes;
+    std::shared_ptr<const RuneConfig> runes;
     for (const auto& slot : piece.runeSlots) {
         if (slot.isEmpty) continue;
         if (!runes) runes = RequiredTable<RuneConfig>(configs);
@@ -103,20 +100,18 @@ StatType ShareTarget(userdata::ShareStatType type) {
 }  // namespace
 
 std::unique_ptr<EntityAbilities> EntityStatMapTool::GetBasicAbilities(const BasicAbilitiesParameter& parameter,
-                                                                      HeroConfig* heroConfig) {
-    HeroLevelStats& levelRow = NotNull(parameter.heroLevelStats, "heroLevelStats");
-    HeroBasicStats& basicRow = NotNull(parameter.heroBasicStats, "heroBasicStats");
+                                                                      const HeroConfig* heroConfig) {
+    NotNull(parameter.heroLevelStats, "heroLevelStats");
+    const HeroBasicStats& basicRow = NotNull(parameter.heroBasicStats, "heroBasicStats");
     if (parameter.isHero && !heroConfig) throw core::NullReferenceError("heroConfig is null");
-    const auto newBlock = [&]() -> std::unique_ptr<EntityAbilities> {
-        if (parameter.isHero) return std::make_unique<CapEntityAbilities>(basicRow.groupId, basicRow.id, *heroConfig);
-        return std::make_unique<EntityAbilities>();
-    };
-    auto empty = newBlock();
-    auto withLevel = newBlock();
-    TransferData(*withLevel, TransferDataWithMerge(levelRow, *empty));
-    auto withBasic = newBlock();
-    TransferData(*withBasic, TransferDataWithMerge(basicRow, *withLevel));
-    return withBasic;
+    std::unique_ptr<EntityAbilities> block;
+    if (parameter.isHero) {
+        block = std::make_unique<CapEntityAbilities>(basicRow.groupId, basicRow.id, *heroConfig);
+    } else {
+        block = std::make_unique<EntityAbilities>();
+    }
+    AddBasicRows(*block, parameter);
+    return block;
 }
 
 std::unique_ptr<CapEntityAbilities> EntityStatMapTool::GetHeroAndEquipmentAbilities(
@@ -126,9 +121,9 @@ std::unique_ptr<CapEntityAbilities> EntityStatMapTool::GetHeroAndEquipmentAbilit
     const int32_t groupId = basicRow.groupId;
     const int32_t subId = basicRow.id;
     auto block = std::make_unique<CapEntityAbilities>(groupId, subId, *heroes);
-    block->TransferData(*GetBasicAbilities(parameter.basic, heroes.get()));
+    AddBasicRows(*block, parameter.basic);
 
-    std::shared_ptr<EquipmentConfig> equipment;
+    std::shared_ptr<const EquipmentConfig> equipment;
     const auto equipmentTable = [&]() -> const EquipmentConfig& {
         if (!equipment) equipment = RequiredTable<EquipmentConfig>(configs);
         return *equipment;
@@ -136,10 +131,9 @@ std::unique_ptr<CapEntityAbilities> EntityStatMapTool::GetHeroAndEquipmentAbilit
     if (parameter.equipmentCollectDatas && !parameter.equipmentCollectDatas->empty()) {
         auto awaken = RequiredTable<AwakenEquipmentConfig>(configs);
         for (const auto& piece : *parameter.equipmentCollectDatas) {
-            EquipmentStatData data = EquipmentTools::GetStats(piece.configId, piece.enhanceLevelObscuredInt,
-                                                              piece.awakenExpObscured, equipmentTable(), *awaken);
-            MergeInto(block, data, *heroes);
-            MergeStats(block, RuneStats(piece, configs), equipmentTable(), *heroes);
+            block->AddStats(EquipmentTools::GetStats(piece.configId, piece.enhanceLevelObscuredInt,
+                                                     piece.awakenExpObscured, equipmentTable(), *awaken));
+            AddEquipmentStats(*block, RuneStats(piece, configs), equipmentTable());
             if (parameter.isHero) block->BonusHpPercentPerKill += HpPercentPerKill(piece, groupId, subId, configs);
         }
     }
@@ -156,17 +150,13 @@ std::unique_ptr<CapEntityAbilities> EntityStatMapTool::GetHeroAndEquipmentAbilit
                 stats.push_back(stat);
             }
         }
-        MergeStats(block, stats, equipmentTable(), *heroes);
+        AddEquipmentStats(*block, stats, equipmentTable());
     }
-    BonusStatFromPet(configs, block, parameter.petData);
-
-    auto answer = std::make_unique<CapEntityAbilities>(groupId, subId, *heroes);
-    answer->TransferData(*block);
-    return answer;
+    BonusStatFromPet(configs, *block, parameter.petData);
+    return block;
 }
 
-void EntityStatMapTool::BonusStatFromPet(ConfigManager& configs, std::unique_ptr<CapEntityAbilities>& abilities,
-                                         PetData* petData) {
+void EntityStatMapTool::BonusStatFromPet(ConfigManager& configs, EntityAbilities& abilities, PetData* petData) {
     if (!petData || petData->PetCollectData.PetConfigId.shareStats.empty()) return;
     const auto petTotal = petData->GetTotalStats();
     std::vector<userdata::EquipmentStat> stats;
@@ -176,7 +166,7 @@ void EntityStatMapTool::BonusStatFromPet(ConfigManager& configs, std::unique_ptr
         stat.value = static_cast<float>(PetUtilities::GetStatValue(share.type, *petTotal) * share.value);
         stats.push_back(stat);
     }
-    MergeStats(abilities, stats, *RequiredTable<EquipmentConfig>(configs), *RequiredTable<HeroConfig>(configs));
+    AddEquipmentStats(abilities, stats, *RequiredTable<EquipmentConfig>(configs));
 }
 
 }  // namespace config

@@ -40,9 +40,9 @@ std::unique_ptr<IFindBasicStats> HeroData::FindBasicStats() const {
     return std::make_unique<FindHeroBasicStats>(GroupId(), SubId(), configManager);
 }
 
-std::shared_ptr<HeroBasicStats> HeroData::GetHeroBasicStats() { return FindBasicStats()->HeroBasicStats(); }
+std::shared_ptr<const HeroBasicStats> HeroData::GetHeroBasicStats() { return FindBasicStats()->HeroBasicStats(); }
 
-std::shared_ptr<HeroLevelStats> HeroData::GetHeroLevelStats() { return FindLevelStats()->HeroLevelStats(); }
+std::shared_ptr<const HeroLevelStats> HeroData::GetHeroLevelStats() { return FindLevelStats()->HeroLevelStats(); }
 
 BasicAbilitiesParameter HeroData::GetBasicAbilitiesParameter() {
     return {GetHeroLevelStats(), GetHeroBasicStats(), IsHero()};
@@ -55,7 +55,7 @@ std::unique_ptr<EntityAbilities> HeroData::GetTotalStats() {
     parameter.masteryData = masteryData ? &*masteryData : nullptr;
     parameter.petData = petData.get();
     parameter.isHero = true;
-    return EntityStatMapTool::GetHeroAndEquipmentAbilities(*configManager, parameter)->Clone();
+    return EntityStatMapTool::GetHeroAndEquipmentAbilities(*configManager, parameter);
 }
 
 const std::vector<WeaponActiveSkillData>& HeroData::ShowPowerAndCooldownReductionFromWeapon() {

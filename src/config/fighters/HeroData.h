@@ -40,8 +40,8 @@ public:
     virtual bool IsHero() const { return true; }
     std::unique_ptr<IFindLevelStats> FindLevelStats() const;
     std::unique_ptr<IFindBasicStats> FindBasicStats() const;
-    std::shared_ptr<HeroBasicStats> GetHeroBasicStats() override;
-    std::shared_ptr<HeroLevelStats> GetHeroLevelStats() override;
+    std::shared_ptr<const HeroBasicStats> GetHeroBasicStats() override;
+    std::shared_ptr<const HeroLevelStats> GetHeroLevelStats() override;
     BasicAbilitiesParameter GetBasicAbilitiesParameter();
 
     // The capped merge of the rows, the equipment with its runes and weapon

@@ -18,8 +18,8 @@ public:
 
     // The merge of the level and basic rows: an uncapped block.
     std::unique_ptr<EntityAbilities> GetTotalStats() override;
-    std::shared_ptr<HeroBasicStats> GetHeroBasicStats() override { return findBasicStats->HeroBasicStats(); }
-    std::shared_ptr<HeroLevelStats> GetHeroLevelStats() override { return findLevelStats->HeroLevelStats(); }
+    std::shared_ptr<const HeroBasicStats> GetHeroBasicStats() override { return findBasicStats->HeroBasicStats(); }
+    std::shared_ptr<const HeroLevelStats> GetHeroLevelStats() override { return findLevelStats->HeroLevelStats(); }
 
 private:
     std::unique_ptr<IFindLevelStats> findLevelStats;

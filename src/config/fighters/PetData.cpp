@@ -3,7 +3,6 @@
 #include "config/fighters/PetUtilities.h"
 #include "config/fighters/RequiredTable.h"
 #include "config/fighters/StatLookups.h"
-#include "config/fighters/StatTransfer.h"
 #include "config/heroes/HeroConfig.h"
 
 namespace config {
@@ -19,11 +18,11 @@ PetData& PetData::SetEquipment(std::vector<userdata::EquipmentCollectData> list)
     return *this;
 }
 
-std::shared_ptr<HeroBasicStats> PetData::GetHeroBasicStats() {
+std::shared_ptr<const HeroBasicStats> PetData::GetHeroBasicStats() {
     return PetFindBasicStats(configManager, GroupId(), SubId()).HeroBasicStats();
 }
 
-std::shared_ptr<HeroLevelStats> PetData::GetHeroLevelStats() {
+std::shared_ptr<const HeroLevelStats> PetData::GetHeroLevelStats() {
     return PetFindLevelStats(GroupId(), SubId()).HeroLevelStats();
 }
 
@@ -35,10 +34,10 @@ std::unique_ptr<EntityAbilities> PetData::GetTotalStats() {
     HeroAndEquipmentAbilitiesParameter parameter;
     parameter.basic = GetBasicAbilitiesParameter();
     parameter.equipmentCollectDatas = &equipmentCollectDatas;
-    auto withEquipment = EntityStatMapTool::GetHeroAndEquipmentAbilities(*configManager, parameter);
+    const auto withEquipment = EntityStatMapTool::GetHeroAndEquipmentAbilities(*configManager, parameter);
     auto total = std::make_unique<CapEntityAbilities>(GroupId(), SubId(), *RequiredTable<HeroConfig>(*configManager));
-    auto own = PetUtilities::GeneratePetAbilities(PetCollectData, *configManager);
-    TransferData(*total, TransferDataWithMerge(*own, *withEquipment));
+    total->TransferData(*withEquipment);
+    total->AddStats(*PetUtilities::GeneratePetAbilities(PetCollectData, *configManager));
     return total;
 }
 

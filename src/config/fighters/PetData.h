@@ -29,8 +29,8 @@ public:
     // mastery, pet or weapon passives), with the pet's own abilities merged
     // on top: a capped block of the pet kind.
     std::unique_ptr<EntityAbilities> GetTotalStats() override;
-    std::shared_ptr<HeroBasicStats> GetHeroBasicStats() override;
-    std::shared_ptr<HeroLevelStats> GetHeroLevelStats() override;
+    std::shared_ptr<const HeroBasicStats> GetHeroBasicStats() override;
+    std::shared_ptr<const HeroLevelStats> GetHeroLevelStats() override;
     // Marked as a hero, so its basic blocks are capped.
     BasicAbilitiesParameter GetBasicAbilitiesParameter();
 

@@ -7,7 +7,6 @@
 #include "config/economy/equipment/EquipmentTools.h"
 #include "config/economy/pets/PetConfig.h"
 #include "config/fighters/RequiredTable.h"
-#include "config/fighters/StatTransfer.h"
 #include "core/Errors.h"
 
 namespace config {
@@ -96,10 +95,8 @@ std::unique_ptr<EntityAbilities> PetUtilities::GeneratePetAbilities(const userda
     const auto awaken = RequiredTable<AwakenEquipmentConfig>(configs);
     std::vector<userdata::EquipmentStat> stats = GetEquipmentMainStatFinal(pet, *pets, *awaken);
     for (const auto& stat : GetEquipmentSubStatsAwaken(pet, *pets, *awaken)) stats.push_back(stat);
-    EquipmentStatData data = EquipmentTools::GenerateEquipmentStatData(stats, *RequiredTable<EquipmentConfig>(configs));
-    EntityAbilities empty;
     auto abilities = std::make_unique<EntityAbilities>();
-    TransferData(*abilities, TransferDataWithMerge(data, empty));
+    abilities->AddStats(EquipmentTools::GenerateEquipmentStatData(stats, *RequiredTable<EquipmentConfig>(configs)));
     return abilities;
 }
 

@@ -11,8 +11,8 @@ namespace {
 
 // The row, owned together with its table.
 template <class Row, class Table>
-std::shared_ptr<Row> SharingTable(const std::shared_ptr<Table>& table, Row* row) {
-    return row ? std::shared_ptr<Row>(table, row) : nullptr;
+std::shared_ptr<const Row> SharingTable(const std::shared_ptr<const Table>& table, const Row* row) {
+    return row ? std::shared_ptr<const Row>(table, row) : nullptr;
 }
 
 }  // namespace
@@ -20,7 +20,7 @@ std::shared_ptr<Row> SharingTable(const std::shared_ptr<Table>& table, Row* row)
 FindHeroBasicStats::FindHeroBasicStats(int32_t groupId, int32_t subId, std::shared_ptr<ConfigManager> configManager)
     : groupId(groupId), subId(subId), configManager(std::move(configManager)) {}
 
-std::shared_ptr<HeroBasicStats> FindHeroBasicStats::HeroBasicStats() {
+std::shared_ptr<const HeroBasicStats> FindHeroBasicStats::HeroBasicStats() {
     auto heroes = configManager->GetConfig<HeroConfig>();
     return heroes ? SharingTable<config::HeroBasicStats>(heroes, heroes->FindHeroAdvanceStats(groupId, subId))
                   : nullptr;
@@ -30,7 +30,7 @@ FindHeroLevelStats::FindHeroLevelStats(int32_t groupId, int32_t subId, int32_t l
                                        std::shared_ptr<ConfigManager> configManager)
     : groupId(groupId), subId(subId), level(level), configManager(std::move(configManager)) {}
 
-std::shared_ptr<HeroLevelStats> FindHeroLevelStats::HeroLevelStats() {
+std::shared_ptr<const HeroLevelStats> FindHeroLevelStats::HeroLevelStats() {
     auto heroes = configManager->GetConfig<HeroConfig>();
     return heroes ? SharingTable<config::HeroLevelStats>(heroes, heroes->FindHeroBasicStats(groupId, subId, level))
                   : nullptr;
@@ -39,13 +39,13 @@ std::shared_ptr<HeroLevelStats> FindHeroLevelStats::HeroLevelStats() {
 PetFindBasicStats::PetFindBasicStats(std::shared_ptr<ConfigManager> configManager, int32_t groupId, int32_t subId)
     : configManager(std::move(configManager)), groupId(groupId), subId(subId) {}
 
-std::shared_ptr<HeroBasicStats> PetFindBasicStats::HeroBasicStats() {
+std::shared_ptr<const HeroBasicStats> PetFindBasicStats::HeroBasicStats() {
     auto pets = configManager->GetConfig<PetConfig>();
     if (!pets) return nullptr;
     return SharingTable<config::HeroBasicStats>(pets, pets->FindHeroAdvanceStats(groupId, subId));
 }
 
-std::shared_ptr<HeroLevelStats> PetFindLevelStats::HeroLevelStats() {
+std::shared_ptr<const HeroLevelStats> PetFindLevelStats::HeroLevelStats() {
     auto row = std::make_shared<config::HeroLevelStats>();
     row->groupId = groupId;
     row->id = subId;

@@ -19,21 +19,21 @@ class ConfigManager;
 class IFindBasicStats {
 public:
     virtual ~IFindBasicStats() = default;
-    virtual std::shared_ptr<config::HeroBasicStats> HeroBasicStats() = 0;
+    virtual std::shared_ptr<const config::HeroBasicStats> HeroBasicStats() = 0;
 };
 
 // The level row of one fighter kind at one level, or null.
 class IFindLevelStats {
 public:
     virtual ~IFindLevelStats() = default;
-    virtual std::shared_ptr<config::HeroLevelStats> HeroLevelStats() = 0;
+    virtual std::shared_ptr<const config::HeroLevelStats> HeroLevelStats() = 0;
 };
 
 // The hero table's basic row of a hero (its FindHeroAdvanceStats).
 class FindHeroBasicStats final : public IFindBasicStats {
 public:
     FindHeroBasicStats(int32_t groupId, int32_t subId, std::shared_ptr<ConfigManager> configManager);
-    std::shared_ptr<config::HeroBasicStats> HeroBasicStats() override;
+    std::shared_ptr<const config::HeroBasicStats> HeroBasicStats() override;
 
 private:
     int32_t groupId;
@@ -45,7 +45,7 @@ private:
 class FindHeroLevelStats final : public IFindLevelStats {
 public:
     FindHeroLevelStats(int32_t groupId, int32_t subId, int32_t level, std::shared_ptr<ConfigManager> configManager);
-    std::shared_ptr<config::HeroLevelStats> HeroLevelStats() override;
+    std::shared_ptr<const config::HeroLevelStats> HeroLevelStats() override;
 
 private:
     int32_t groupId;
@@ -58,7 +58,7 @@ private:
 class PetFindBasicStats final : public IFindBasicStats {
 public:
     PetFindBasicStats(std::shared_ptr<ConfigManager> configManager, int32_t groupId, int32_t subId);
-    std::shared_ptr<config::HeroBasicStats> HeroBasicStats() override;
+    std::shared_ptr<const config::HeroBasicStats> HeroBasicStats() override;
 
 private:
     std::shared_ptr<ConfigManager> configManager;
@@ -71,7 +71,7 @@ private:
 class PetFindLevelStats final : public IFindLevelStats {
 public:
     PetFindLevelStats(int32_t groupId, int32_t subId) : groupId(groupId), subId(subId) {}
-    std::shared_ptr<config::HeroLevelStats> HeroLevelStats() override;
+    std::shared_ptr<const config::HeroLevelStats> HeroLevelStats() override;
 
 private:
     int32_t groupId;

@@ -68,19 +68,19 @@ void AbsHeroConfig::RemappingSkill() {
     }
 }
 
-HeroBasicStats* AbsHeroConfig::FindHeroAdvanceStats(int32_t groupId, int32_t id) {
+const HeroBasicStats* AbsHeroConfig::FindHeroAdvanceStats(int32_t groupId, int32_t id) const {
     return basic.Find(helpers::Utils::GetGroupSubSkillId(groupId, id));
 }
 
-HeroLevelStats* AbsHeroConfig::FindHeroBasicStats(int32_t groupId, int32_t id, int32_t levelNumber) {
+const HeroLevelStats* AbsHeroConfig::FindHeroBasicStats(int32_t groupId, int32_t id, int32_t levelNumber) const {
     const std::string key = helpers::Utils::GetGroupSubSkillId(groupId, id, levelNumber);
-    if (HeroLevelStats* row = level.Find(key)) return row;
+    if (const HeroLevelStats* row = level.Find(key)) return row;
     core::DLog::LogError("Not found stats Hero: " + key);
     return nullptr;
 }
 
-AbsHeroConfig::SkillStats* AbsHeroConfig::FindSkillStatsById(const std::string& id) {
-    if (SkillStats* row = skillStats.Find(id)) return row;
+const AbsHeroConfig::SkillStats* AbsHeroConfig::FindSkillStatsById(const std::string& id) const {
+    if (const SkillStats* row = skillStats.Find(id)) return row;
     core::DLog::LogError(fmt::format("Not found skill of id '{0}'", id));
     return nullptr;
 }

@@ -48,11 +48,11 @@ public:
     void RemappingSkill();
 
     // The basic row of a kind, or null (nothing logged).
-    HeroBasicStats* FindHeroAdvanceStats(int32_t groupId, int32_t id);
+    const HeroBasicStats* FindHeroAdvanceStats(int32_t groupId, int32_t id) const;
     // The level row of a kind at a level, or null after logging the key.
-    virtual HeroLevelStats* FindHeroBasicStats(int32_t groupId, int32_t id, int32_t level);
+    virtual const HeroLevelStats* FindHeroBasicStats(int32_t groupId, int32_t id, int32_t level) const;
     // The skill row under a full skill key, or null after logging the key.
-    SkillStats* FindSkillStatsById(const std::string& id);
+    const SkillStats* FindSkillStatsById(const std::string& id) const;
     // The keys of the kind's active (or passive) skill rows by ascending
     // skill number.
     std::vector<std::string> ListAllSkillsBy(int32_t groupId, int32_t id, bool isActiveSkill) const;

@@ -36,28 +36,35 @@ const FieldTable<HeroBasicStats>& HeroBasicStats::JsonFields() {
     return fields;
 }
 
-void HeroBasicStats::Properties2Map() {
-    using helpers::TransferType;
-    const std::pair<const char*, double> stats[] = {
-        {"critchance", CritChance},
-        {"critDamage", CritDamage},
-        {"magicResist", MagicResist},
-        {"DmgReduction", DamageReduction},
-        {"DmgBlockPerAttack", DamageBlockPerAttack},
-        {"MagicDamageBarrier", MagicDamageBarrier},
-        {"DmgAmplification", DamageAmplification},
-        {"KnockBackWeight", KnockbackWeight},
-        {"KnockdownWeight", KnockdownWeight},
-        {"atkSpd", AtkSpd},
-        {"movSpd", MovSpd},
-        {"BlockChance", BlockChance},
-        {"dodgeChance", DodgeChance},
-        {"skillCritChance", skillCritChance},
-        {"skillCritDamage", skillCritDamage},
-        {"bonusDamagePvp", bonusDamagePvp},
-    };
-    for (const auto& [key, value] : stats) AddTransferData(key, TransferType::PLUS, value, false);
-}
+namespace {
+
+using S = HeroBasicStats;
+
+// In registration order.
+constexpr StatField<S> kStatFields[] = {
+    {StatKind::CritChance, &S::CritChance},
+    {StatKind::CritDamage, &S::CritDamage},
+    {StatKind::MagicResist, &S::MagicResist},
+    {StatKind::DamageReduction, &S::DamageReduction},
+    {StatKind::DamageBlockPerAttack, &S::DamageBlockPerAttack},
+    {StatKind::MagicDamageBarrier, &S::MagicDamageBarrier},
+    {StatKind::DamageAmplification, &S::DamageAmplification},
+    {StatKind::KnockbackWeight, &S::KnockbackWeight},
+    {StatKind::KnockdownWeight, &S::KnockdownWeight},
+    {StatKind::AtkSpd, &S::AtkSpd},
+    {StatKind::MovSpd, &S::MovSpd},
+    {StatKind::BlockChance, &S::BlockChance},
+    {StatKind::DodgeChance, &S::DodgeChance},
+    {StatKind::SkillCritChance, &S::skillCritChance},
+    {StatKind::SkillCritDamage, &S::skillCritDamage},
+    {StatKind::BonusDamagePvP, &S::bonusDamagePvp},
+};
+
+}  // namespace
+
+std::span<const StatField<HeroBasicStats>> HeroBasicStats::StatFields() { return kStatFields; }
+
+void HeroBasicStats::Properties2Map() { RegisterStats(*this, false); }
 
 std::unique_ptr<HeroBasicStats> HeroBasicStats::Clone() const { return std::make_unique<HeroBasicStats>(*this); }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "config/registry/TableMaps.h"
@@ -43,6 +44,8 @@ public:
 
     // Registers its 16 stats as PLUS values that are not main values.
     void Properties2Map() override;
+    // The stats it registers, in order.
+    static std::span<const StatField<HeroBasicStats>> StatFields();
     // A copy of the same concrete type.
     virtual std::unique_ptr<HeroBasicStats> Clone() const;
 };

@@ -22,13 +22,13 @@ std::string RowSkillKey(const ISkillStat& row) { return GetGroupSubSkillId(row.g
 int32_t LevelSubId(int32_t groupId, int32_t subId) { return groupId == 3 && subId == 2 ? 1 : subId; }
 
 template <class Row>
-void SortByOrder(OrderedMap<std::vector<Row*>>& index) {
+void SortByOrder(OrderedMap<std::vector<const Row*>>& index) {
     for (auto&& [key, rows] : index) {
         std::stable_sort(rows.begin(), rows.end(), [](const Row* a, const Row* b) { return a->order < b->order; });
     }
 }
 
-void SortByLevel(OrderedMap<std::vector<HeroLevelStats*>>& index) {
+void SortByLevel(OrderedMap<std::vector<const HeroLevelStats*>>& index) {
     for (auto&& [key, rows] : index) {
         std::stable_sort(rows.begin(), rows.end(),
                          [](const HeroLevelStats* a, const HeroLevelStats* b) { return a->level < b->level; });
@@ -36,9 +36,9 @@ void SortByLevel(OrderedMap<std::vector<HeroLevelStats*>>& index) {
 }
 
 template <class Row>
-std::vector<Row*> ListOrEmpty(const OrderedMap<std::vector<Row*>>& index, const std::string& key) {
+std::vector<const Row*> ListOrEmpty(const OrderedMap<std::vector<const Row*>>& index, const std::string& key) {
     const auto* rows = index.Find(key);
-    return rows ? *rows : std::vector<Row*>{};
+    return rows ? *rows : std::vector<const Row*>{};
 }
 
 }  // namespace
@@ -96,10 +96,10 @@ void HeroConfig::Map() {
     index(passiveSkillStats, passiveSkillsByHeroGroupAndSubId);
 }
 
-HeroLevelStats* HeroConfig::FindHeroBasicStats(int32_t groupId, int32_t id, int32_t levelNumber) {
+const HeroLevelStats* HeroConfig::FindHeroBasicStats(int32_t groupId, int32_t id, int32_t levelNumber) const {
     const std::string key = GetGroupSubSkillId(groupId, LevelSubId(groupId, id), levelNumber);
     for (auto* rows : {&level_1_1, &level_3_1, &level_2_1, &level_4_1}) {
-        if (HeroLevelStats* row = rows->Find(key)) return row;
+        if (const HeroLevelStats* row = rows->Find(key)) return row;
     }
     core::DLog::LogError("Not found stats Hero: " + key);
     return nullptr;
@@ -112,47 +112,48 @@ bool HeroConfig::FindStatsCap(int32_t groupId, int32_t subId, StatsCap& statsCap
     return true;
 }
 
-const std::vector<HeroLevelStats*>* HeroConfig::GetListUserExp(int32_t groupId, int32_t subId) const {
+const std::vector<const HeroLevelStats*>* HeroConfig::GetListUserExp(int32_t groupId, int32_t subId) const {
     const int32_t curveSubId = subId == 2 ? 1 : subId;
     if (const auto* rows = listUserExp.Find(HeroKey(groupId, curveSubId))) return rows;
     core::DLog::LogError(fmt::format("Not found config stat hero: GROUPID: {0}|SUBID: {1}", groupId, curveSubId));
     return nullptr;
 }
 
-const std::vector<HeroLevelStats*>* HeroConfig::GetListUserExpOld(int32_t groupId, int32_t subId) const {
+const std::vector<const HeroLevelStats*>* HeroConfig::GetListUserExpOld(int32_t groupId, int32_t subId) const {
     if (const auto* rows = listUserExpOld.Find(HeroKey(groupId, subId))) return rows;
     core::DLog::LogError(fmt::format("Not found config stat hero: GROUPID: {0}|SUBID: {1}", groupId, subId));
     return nullptr;
 }
 
-CharacterActiveSkillStat* HeroConfig::GetCharacterActiveSkillStat(const std::string& key) {
+const CharacterActiveSkillStat* HeroConfig::GetCharacterActiveSkillStat(const std::string& key) const {
     return characterActiveSkillStats.Find(key);
 }
 
-CharacterActiveSkillStat* HeroConfig::GetCharacterActiveSkillStat(int32_t groupId, int32_t subId, int32_t skillId) {
+const CharacterActiveSkillStat* HeroConfig::GetCharacterActiveSkillStat(int32_t groupId, int32_t subId,
+                                                                        int32_t skillId) const {
     return GetCharacterActiveSkillStat(GetGroupSubSkillId(groupId, subId, skillId));
 }
 
-CharacterSignatureSkillStat* HeroConfig::GetCharacterSignatureSkillStat(const std::string& key) {
+const CharacterSignatureSkillStat* HeroConfig::GetCharacterSignatureSkillStat(const std::string& key) const {
     return signatureSkillStats.Find(key);
 }
 
-CharacterSignatureSkillStat* HeroConfig::GetCharacterSignatureSkillStat(int32_t groupId, int32_t subId,
-                                                                        int32_t skillId) {
+const CharacterSignatureSkillStat* HeroConfig::GetCharacterSignatureSkillStat(int32_t groupId, int32_t subId,
+                                                                              int32_t skillId) const {
     return GetCharacterSignatureSkillStat(GetGroupSubSkillId(groupId, subId, skillId));
 }
 
-CharacterPassiveSkillStat* HeroConfig::GetCharacterPassiveSkillStat(const std::string& key) {
+const CharacterPassiveSkillStat* HeroConfig::GetCharacterPassiveSkillStat(const std::string& key) const {
     return passiveSkillStats.Find(key);
 }
 
-CharacterPassiveSkillStat* HeroConfig::GetCharacterPassiveSkillStat(int32_t groupId, int32_t subId,
-                                                                    int32_t skillId) {
+const CharacterPassiveSkillStat* HeroConfig::GetCharacterPassiveSkillStat(int32_t groupId, int32_t subId,
+                                                                          int32_t skillId) const {
     return GetCharacterPassiveSkillStat(GetGroupSubSkillId(groupId, subId, skillId));
 }
 
-std::vector<CharacterActiveSkillStat*> HeroConfig::GetAllCharacterActiveSkillStats(int32_t groupId,
-                                                                                   int32_t subId) const {
+std::vector<const CharacterActiveSkillStat*> HeroConfig::GetAllCharacterActiveSkillStats(int32_t groupId,
+                                                                                         int32_t subId) const {
     return ListOrEmpty(activeSkillsByHeroGroupdAndSubId, HeroKey(groupId, subId));
 }
 
@@ -166,8 +167,8 @@ std::vector<std::string> HeroConfig::ListActiveSkills(int32_t groupId, int32_t s
     return GetAllCharacterActiveSkillStatsId(groupId, subId);
 }
 
-std::vector<CharacterSignatureSkillStat*> HeroConfig::GetAllSignatureSkillStats(int32_t groupId,
-                                                                                int32_t subId) const {
+std::vector<const CharacterSignatureSkillStat*> HeroConfig::GetAllSignatureSkillStats(int32_t groupId,
+                                                                                      int32_t subId) const {
     const std::string key = HeroKey(groupId, subId);
     if (const auto* rows = signatureSkillsByHeroGroupAndSubId.Find(key)) return *rows;
     core::DLog::LogError(key);
@@ -175,18 +176,19 @@ std::vector<CharacterSignatureSkillStat*> HeroConfig::GetAllSignatureSkillStats(
     return {};
 }
 
-std::vector<CharacterPassiveSkillStat*> HeroConfig::GetAllPassiveSkillStats(int32_t groupId, int32_t subId) const {
+std::vector<const CharacterPassiveSkillStat*> HeroConfig::GetAllPassiveSkillStats(int32_t groupId,
+                                                                                  int32_t subId) const {
     const int32_t passiveSubId = subId == 2 && groupId != 3 ? 1 : subId;
     return ListOrEmpty(passiveSkillsByHeroGroupAndSubId, HeroKey(groupId, passiveSubId));
 }
 
-std::vector<ISkillStat*> HeroConfig::GetSkillStatsListFromAllStatsLists(int32_t groupId, int32_t subId) const {
+std::vector<const ISkillStat*> HeroConfig::GetSkillStatsListFromAllStatsLists(int32_t groupId, int32_t subId) const {
     return ListOrEmpty(allSkillsByHeroGroupAndSubId, HeroKey(groupId, subId));
 }
 
-ISkillStat& HeroConfig::GetSkillStatsFromAllStatsLists(int32_t groupId, int32_t subId, int32_t skillId) {
+const ISkillStat& HeroConfig::GetSkillStatsFromAllStatsLists(int32_t groupId, int32_t subId, int32_t skillId) const {
     const std::string key = GetGroupSubSkillId(groupId, subId, skillId);
-    if (ISkillStat** row = allSkillStats.Find(key)) return **row;
+    if (const ISkillStat* const* row = allSkillStats.Find(key)) return **row;
     throw ConfigDataError("Cannot find skill stats of id: " + key);
 }
 

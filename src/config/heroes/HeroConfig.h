@@ -41,7 +41,7 @@ public:
     OrderedMap<HeroLevelStats> level_3_1;
     OrderedMap<HeroLevelStats> level_4_1;
     // Every skill of every kind by skill key; filled by the post-load step.
-    OrderedMap<ISkillStat*> allSkillStats;
+    OrderedMap<const ISkillStat*> allSkillStats;
 
     HeroConfig() = default;
     HeroConfig(const HeroConfig&) = delete;
@@ -55,38 +55,40 @@ public:
 
     // The level row of a hero (group 3 sub-id 2 reads sub-id 1), searched in
     // level_1_1, level_3_1, level_2_1 and level_4_1; null after logging.
-    HeroLevelStats* FindHeroBasicStats(int32_t groupId, int32_t id, int32_t level) override;
+    const HeroLevelStats* FindHeroBasicStats(int32_t groupId, int32_t id, int32_t level) const override;
     // The hero's cap row (group 3 sub-id 2 reads sub-id 1); false when none.
     bool FindStatsCap(int32_t groupId, int32_t subId, StatsCap& statsCap) const;
     // The experience curve, ascending by level (sub-id 2 reads sub-id 1);
     // null after logging.
-    const std::vector<HeroLevelStats*>* GetListUserExp(int32_t groupId, int32_t subId) const;
+    const std::vector<const HeroLevelStats*>* GetListUserExp(int32_t groupId, int32_t subId) const;
     // The previous curve, without substitution; null after logging.
-    const std::vector<HeroLevelStats*>* GetListUserExpOld(int32_t groupId, int32_t subId) const;
+    const std::vector<const HeroLevelStats*>* GetListUserExpOld(int32_t groupId, int32_t subId) const;
 
-    CharacterActiveSkillStat* GetCharacterActiveSkillStat(const std::string& key);
-    CharacterActiveSkillStat* GetCharacterActiveSkillStat(int32_t groupId, int32_t subId, int32_t skillId);
-    CharacterSignatureSkillStat* GetCharacterSignatureSkillStat(const std::string& key);
-    CharacterSignatureSkillStat* GetCharacterSignatureSkillStat(int32_t groupId, int32_t subId, int32_t skillId);
-    CharacterPassiveSkillStat* GetCharacterPassiveSkillStat(const std::string& key);
-    CharacterPassiveSkillStat* GetCharacterPassiveSkillStat(int32_t groupId, int32_t subId, int32_t skillId);
+    const CharacterActiveSkillStat* GetCharacterActiveSkillStat(const std::string& key) const;
+    const CharacterActiveSkillStat* GetCharacterActiveSkillStat(int32_t groupId, int32_t subId, int32_t skillId) const;
+    const CharacterSignatureSkillStat* GetCharacterSignatureSkillStat(const std::string& key) const;
+    const CharacterSignatureSkillStat* GetCharacterSignatureSkillStat(int32_t groupId, int32_t subId,
+                                                                      int32_t skillId) const;
+    const CharacterPassiveSkillStat* GetCharacterPassiveSkillStat(const std::string& key) const;
+    const CharacterPassiveSkillStat* GetCharacterPassiveSkillStat(int32_t groupId, int32_t subId,
+                                                                  int32_t skillId) const;
 
     // The hero's active rows by ascending order, or an empty list.
-    std::vector<CharacterActiveSkillStat*> GetAllCharacterActiveSkillStats(int32_t groupId, int32_t subId) const;
+    std::vector<const CharacterActiveSkillStat*> GetAllCharacterActiveSkillStats(int32_t groupId, int32_t subId) const;
     // The skill keys of that list.
     std::vector<std::string> GetAllCharacterActiveSkillStatsId(int32_t groupId, int32_t subId) const;
     std::vector<std::string> ListActiveSkills(int32_t groupId, int32_t subId) const;
     // The hero's signature rows by ascending order; an unknown hero is
     // logged with every known hero key and answers an empty list.
-    std::vector<CharacterSignatureSkillStat*> GetAllSignatureSkillStats(int32_t groupId, int32_t subId) const;
+    std::vector<const CharacterSignatureSkillStat*> GetAllSignatureSkillStats(int32_t groupId, int32_t subId) const;
     // The hero's passive rows by ascending order (sub-id 2 reads sub-id 1
     // except in group 3), or an empty list.
-    std::vector<CharacterPassiveSkillStat*> GetAllPassiveSkillStats(int32_t groupId, int32_t subId) const;
+    std::vector<const CharacterPassiveSkillStat*> GetAllPassiveSkillStats(int32_t groupId, int32_t subId) const;
     // The hero's rows of all kinds: actives, signatures, passives, each in
     // table order.
-    std::vector<ISkillStat*> GetSkillStatsListFromAllStatsLists(int32_t groupId, int32_t subId) const;
+    std::vector<const ISkillStat*> GetSkillStatsListFromAllStatsLists(int32_t groupId, int32_t subId) const;
     // The row of any kind under the full key; a missing one throws.
-    ISkillStat& GetSkillStatsFromAllStatsLists(int32_t groupId, int32_t subId, int32_t skillId);
+    const ISkillStat& GetSkillStatsFromAllStatsLists(int32_t groupId, int32_t subId, int32_t skillId) const;
 
     bool IsActiveSkill(int32_t groupId, int32_t subId, int32_t skillId) const;
     bool IsActiveSkill(const std::string& fullSkillId) const;
@@ -121,12 +123,12 @@ private:
     std::string FirstMove(int32_t groupId, int32_t subId, const char* name, const char* message) const;
     SkillConfigId StatPassive(int32_t groupId, int32_t subId, int32_t skillNumber, const char* message) const;
 
-    OrderedMap<std::vector<HeroLevelStats*>> listUserExp;
-    OrderedMap<std::vector<HeroLevelStats*>> listUserExpOld;
-    OrderedMap<std::vector<CharacterActiveSkillStat*>> activeSkillsByHeroGroupdAndSubId;
-    OrderedMap<std::vector<CharacterSignatureSkillStat*>> signatureSkillsByHeroGroupAndSubId;
-    OrderedMap<std::vector<CharacterPassiveSkillStat*>> passiveSkillsByHeroGroupAndSubId;
-    OrderedMap<std::vector<ISkillStat*>> allSkillsByHeroGroupAndSubId;
+    OrderedMap<std::vector<const HeroLevelStats*>> listUserExp;
+    OrderedMap<std::vector<const HeroLevelStats*>> listUserExpOld;
+    OrderedMap<std::vector<const CharacterActiveSkillStat*>> activeSkillsByHeroGroupdAndSubId;
+    OrderedMap<std::vector<const CharacterSignatureSkillStat*>> signatureSkillsByHeroGroupAndSubId;
+    OrderedMap<std::vector<const CharacterPassiveSkillStat*>> passiveSkillsByHeroGroupAndSubId;
+    OrderedMap<std::vector<const ISkillStat*>> allSkillsByHeroGroupAndSubId;
 };
 
 }  // namespace config

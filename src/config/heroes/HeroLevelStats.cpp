@@ -28,21 +28,28 @@ const FieldTable<HeroLevelStats>& HeroLevelStats::JsonFields() {
     return fields;
 }
 
-void HeroLevelStats::Properties2Map() {
-    using helpers::TransferType;
-    const std::pair<const char*, double> stats[] = {
-        {"maxHP", HP},
-        {"defPw", Def},
-        {"atkPw", Atk},
-        {"magicResist", MagicResist},
-        {"DmgReduction", DamageReduction},
-        {"DmgBlockPerAttack", DamageBlockPerAttack},
-        {"MagicDamageBarrier", MagicDamageBarrier},
-        {"KnockBackWeight", KnockbackWeight},
-        {"KnockdownWeight", KnockdownWeight},
-    };
-    for (const auto& [key, value] : stats) AddTransferData(key, TransferType::PLUS, value, false);
-}
+namespace {
+
+using S = HeroLevelStats;
+
+// In registration order.
+constexpr StatField<S> kStatFields[] = {
+    {StatKind::HP, &S::HP},
+    {StatKind::Def, &S::Def},
+    {StatKind::Atk, &S::Atk},
+    {StatKind::MagicResist, &S::MagicResist},
+    {StatKind::DamageReduction, &S::DamageReduction},
+    {StatKind::DamageBlockPerAttack, &S::DamageBlockPerAttack},
+    {StatKind::MagicDamageBarrier, &S::MagicDamageBarrier},
+    {StatKind::KnockbackWeight, &S::KnockbackWeight},
+    {StatKind::KnockdownWeight, &S::KnockdownWeight},
+};
+
+}  // namespace
+
+std::span<const StatField<HeroLevelStats>> HeroLevelStats::StatFields() { return kStatFields; }
+
+void HeroLevelStats::Properties2Map() { RegisterStats(*this, false); }
 
 void HeroLevelStats::Clone(const HeroLevelStats& other) {
     level = other.level;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "config/registry/TableMaps.h"
@@ -37,6 +38,8 @@ public:
     // Registers its 9 stats as PLUS values that are not main values
     // (MoveSpeed is read by the battle directly).
     void Properties2Map() override;
+    // The stats it registers, in order.
+    static std::span<const StatField<HeroLevelStats>> StatFields();
     // Copies the 17 properties of `other` into this row; the stat maps are
     // not copied.
     void Clone(const HeroLevelStats& other);

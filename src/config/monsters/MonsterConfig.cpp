@@ -49,14 +49,14 @@ void MonsterConfig::Map() {
     }
 }
 
-HeroLevelStats* MonsterConfig::FindHeroBasicStats(int32_t groupId, int32_t id, int32_t levelNumber,
-                                                  int32_t difficulty) {
-    OrderedMap<HeroLevelStats>* sheet = &level_1_3_NORMAL;
+const HeroLevelStats* MonsterConfig::FindHeroBasicStats(int32_t groupId, int32_t id, int32_t levelNumber,
+                                                        int32_t difficulty) const {
+    const OrderedMap<HeroLevelStats>* sheet = &level_1_3_NORMAL;
     if (difficulty == 1) sheet = &level_1_3_HARD;
     if (difficulty == 2) sheet = &level_1_3_HELL;
     if (difficulty == 3) sheet = &level_1_3_INSANE;
     const std::string key = helpers::Utils::GetGroupSubSkillId(groupId, id, levelNumber);
-    if (HeroLevelStats* row = sheet->Find(key)) return row;
+    if (const HeroLevelStats* row = sheet->Find(key)) return row;
     core::DLog::LogError("Not found stats Hero: " + key);
     return nullptr;
 }

@@ -38,7 +38,7 @@ public:
     using AbsHeroConfig::FindHeroBasicStats;
     // The level row of a monster in the sheet of a difficulty (0 NORMAL, 1
     // HARD, 2 HELL, 3 INSANE, any other number NORMAL); null after logging.
-    HeroLevelStats* FindHeroBasicStats(int32_t groupId, int32_t id, int32_t level, int32_t difficulty);
+    const HeroLevelStats* FindHeroBasicStats(int32_t groupId, int32_t id, int32_t level, int32_t difficulty) const;
     // Whether the skill rows hold the full skill id.
     bool IsMonsterSkill(const std::string& fullSkillId) const { return skillStats.Contains(fullSkillId); }
     // The distinct AI tags and AI categories, in row order.
@@ -49,7 +49,7 @@ public:
 private:
     // Every level row of the four difficulties; the first difficulty holding a
     // key wins. The rows stay in their sheets.
-    OrderedMap<HeroLevelStats*> dict;
+    OrderedMap<const HeroLevelStats*> dict;
     std::vector<std::string> dicBehaviour;
     std::vector<std::string> categories;
 };

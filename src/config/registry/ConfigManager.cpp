@@ -63,7 +63,7 @@ void ConfigManager::MapConfig(const TableType& type, std::string text) {
     data.isNew = true;
 }
 
-std::shared_ptr<IConfig> ConfigManager::GetConfig(const TableType& type) {
+std::shared_ptr<const IConfig> ConfigManager::GetConfig(const TableType& type) {
     auto found = dic.find(type.id);
     if (found == dic.end()) {
         if (hasInit) {

@@ -55,11 +55,13 @@ public:
 
     // The table object of class T, read from its text first when the text is
     // new; null when the class has no text or no read of it ever succeeded.
+    // Tables are served read-only: the post-load step is the last change a
+    // table sees, and a caller that needs another row changes its own copy.
     template <class T>
-    std::shared_ptr<T> GetConfig() {
-        return std::static_pointer_cast<T>(GetConfig(T::Type()));
+    std::shared_ptr<const T> GetConfig() {
+        return std::static_pointer_cast<const T>(GetConfig(T::Type()));
     }
-    std::shared_ptr<IConfig> GetConfig(const TableType& type);
+    std::shared_ptr<const IConfig> GetConfig(const TableType& type);
 
     // The table path asset, loaded from its resource path when none is held.
     std::shared_ptr<GameConfigPathScriptableObject> GetSetup();

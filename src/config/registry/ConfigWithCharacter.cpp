@@ -9,13 +9,12 @@
 namespace config {
 
 const FieldTable<ConfigWithCharacter>& ConfigWithCharacter::JsonFields() {
-    using Self = ConfigWithCharacter;
-    static const auto fields = FieldTable<Self>("ConfigWithCharacter")
-                                   .Field("character11", &Self::character11)
-                                   .Field("character21", &Self::character21)
-                                   .Field("character31", &Self::character31)
-                                   .Field("character41", &Self::character41)
-                                   .Field("character51", &Self::character51);
+    static const auto fields = FieldTable<ConfigWithCharacter>("ConfigWithCharacter")
+                                   .Field("character11", &ConfigWithCharacter::character11)
+                                   .Field("character21", &ConfigWithCharacter::character21)
+                                   .Field("character31", &ConfigWithCharacter::character31)
+                                   .Field("character41", &ConfigWithCharacter::character41)
+                                   .Field("character51", &ConfigWithCharacter::character51);
     return fields;
 }
 

@@ -19,11 +19,10 @@ const FieldTable<ConfigRunMode>& ConfigRunMode::JsonFields() {
 }
 
 const FieldTable<GameConfigPathScriptableObject>& GameConfigPathScriptableObject::JsonFields() {
-    using Self = GameConfigPathScriptableObject;
-    static const auto fields = FieldTable<Self>("GameConfigPathScriptableObject")
-                                   .Field("configNames", &Self::configNames)
-                                   .Field("configRunModes", &Self::configRunModes)
-                                   .Field("dataClass", &Self::dataClass);
+    static const auto fields = FieldTable<GameConfigPathScriptableObject>("GameConfigPathScriptableObject")
+                                   .Field("configNames", &GameConfigPathScriptableObject::configNames)
+                                   .Field("configRunModes", &GameConfigPathScriptableObject::configRunModes)
+                                   .Field("dataClass", &GameConfigPathScriptableObject::dataClass);
     return fields;
 }
 

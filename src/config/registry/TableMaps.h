@@ -27,4 +27,13 @@ const V& At(const OrderedMap<V>& map, std::string_view key) {
     throw MissingKeyError(key);
 }
 
+// The first value in text order that satisfies the predicate, or null.
+template <class V, class Predicate>
+const V* FindFirst(const OrderedMap<V>& map, Predicate predicate) {
+    for (const auto& [key, value] : map) {
+        if (predicate(value)) return &value;
+    }
+    return nullptr;
+}
+
 }  // namespace config

@@ -16,7 +16,7 @@ class ConfigManager;
 // ids other tables name. Each finding names the row. Other tables are read
 // through `configs`. An error a rule throws becomes a finding of its table
 // (see config/check/ContentRules.h for the helpers rules share).
-using TableRule = void (*)(IConfig& table, ConfigManager& configs, std::vector<std::string>& findings);
+using TableRule = void (*)(const IConfig& table, ConfigManager& configs, std::vector<std::string>& findings);
 
 // The table classes that table path assets may name, by class name, each
 // with its content rule. Filled at start-up by the registration function of

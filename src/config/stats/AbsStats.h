@@ -1,7 +1,5 @@
 #pragma once
 
-#include "config/registry/TableMaps.h"
-
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -11,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "config/registry/TableMaps.h"
+#include "config/stats/StatKind.h"
 #include "config/stats/TransferRequest.h"
 #include "helpers/TransferType.h"
 
@@ -55,6 +55,16 @@ public:
     // other than 0 for the arithmetic types, a non-empty text for STRING, any
     // value otherwise.
     static bool IsValid(helpers::TransferType type, const StatValue& value);
+
+protected:
+    // Registers each stat of the record's StatFields under its stat key as a
+    // PLUS value.
+    template <class Record>
+    void RegisterStats(const Record& record, bool isMain) {
+        for (const auto& field : Record::StatFields()) {
+            AddTransferData(StatKey(field.kind), helpers::TransferType::PLUS, record.*field.member, isMain);
+        }
+    }
 
 private:
     struct Mapping {

@@ -9,7 +9,7 @@
 
 namespace config {
 
-CapEntityAbilities::CapEntityAbilities(int32_t groupId, int32_t subId, HeroConfig& heroConfig)
+CapEntityAbilities::CapEntityAbilities(int32_t groupId, int32_t subId, const HeroConfig& heroConfig)
     : groupId(groupId), subId(subId) {
     StatsCap cap;
     if (heroConfig.FindStatsCap(groupId, subId, cap)) {

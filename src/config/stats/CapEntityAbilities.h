@@ -16,7 +16,7 @@ class CapEntityAbilities : public EntityAbilities {
 public:
     // Looks the cap row up in the hero table; a hero without one is logged
     // and its block behaves as an uncapped one.
-    CapEntityAbilities(int32_t groupId, int32_t subId, HeroConfig& heroConfig);
+    CapEntityAbilities(int32_t groupId, int32_t subId, const HeroConfig& heroConfig);
 
     int32_t GroupId() const { return groupId; }
     int32_t SubId() const { return subId; }

@@ -11,57 +11,62 @@
 namespace config {
 namespace {
 
-struct StatKey {
-    const char* key;
-    double EntityAbilities::*member;
-};
+using E = EntityAbilities;
 
-// The 43 stats in registration order.
-constexpr std::array<StatKey, 43> kStatKeys{{
-    {"maxHP", &EntityAbilities::HP},
-    {"defPw", &EntityAbilities::Def},
-    {"atkPw", &EntityAbilities::Atk},
-    {"critchance", &EntityAbilities::CritChance},
-    {"critDamage", &EntityAbilities::CritDamage},
-    {"magicResist", &EntityAbilities::MagicResist},
-    {"DmgReduction", &EntityAbilities::DamageReduction},
-    {"DmgAmplification", &EntityAbilities::DamageAmplification},
-    {"DmgBlockPerAttack", &EntityAbilities::DamageBlockPerAttack},
-    {"MagicDamageBarrier", &EntityAbilities::MagicDamageBarrier},
-    {"bonusItemDropRate", &EntityAbilities::BonusItemDropRate},
-    {"bonusExpGain", &EntityAbilities::BonusExpGain},
-    {"KnockdownWeight", &EntityAbilities::KnockdownWeight},
-    {"KnockBackWeight", &EntityAbilities::KnockbackWeight},
-    {"bonusSoulGain", &EntityAbilities::BonusSoulGain},
-    {"bonusAtk", &EntityAbilities::BonusAttack},
-    {"bonusCritDamage", &EntityAbilities::BonusCritDamage},
-    {"bonusSkillDamage", &EntityAbilities::BonusSkillDamage},
-    {"bonusDmgBlockPerAttack", &EntityAbilities::BonusDamageBlockPerAttack},
-    {"bonusDef", &EntityAbilities::BonusDef},
-    {"bonusMagicResist", &EntityAbilities::BonusMagicResist},
-    {"bonusHpPerHit", &EntityAbilities::BonusHpPerHit},
-    {"bonusHp", &EntityAbilities::BonusHp},
-    {"bonusHpPercent", &EntityAbilities::BonusHpPercent},
-    {"bonusDamagePercentAgainstBoss", &EntityAbilities::BonusDamageAgainstBoss},
-    {"bonusAttackSpeedPercent", &EntityAbilities::BonusAttackSpeed},
-    {"bonusCooldownReductionPercent", &EntityAbilities::BonusCooldownReduction},
-    {"bonusAttackPercent", &EntityAbilities::BonusAttackPercent},
-    {"bonusDefPercent", &EntityAbilities::BonusDefPercent},
-    {"BlockChance", &EntityAbilities::BlockChance},
-    {"hpRecoveyPerSecond", &EntityAbilities::HpRecoveryPerSecond},
-    {"lifeSteal", &EntityAbilities::LifeSteal},
-    {"missChance", &EntityAbilities::MissChance},
-    {"bonusMoveSpd", &EntityAbilities::BonusMovSpd},
-    {"dodgeChance", &EntityAbilities::DodgeChance},
-    {"BONUS_BOSS_DAMAGE_REDUCTION", &EntityAbilities::BossDamageReduction},
-    {"bonusCritChance", &EntityAbilities::BonusCritChance},
-    {"atkSpd", &EntityAbilities::AtkSpd},
-    {"movSpd", &EntityAbilities::MovSpd},
-    {"bonusHpPercentPerKill", &EntityAbilities::BonusHpPercentPerKill},
-    {"skillCritChance", &EntityAbilities::SkillCritChance},
-    {"skillCritDamage", &EntityAbilities::SkillCritDamage},
-    {"bonusDamagePvp", &EntityAbilities::BonusDamagePvP},
+// In kind order.
+constexpr std::array<StatField<E>, kStatKindCount> kStatFields{{
+    {StatKind::HP, &E::HP},
+    {StatKind::Def, &E::Def},
+    {StatKind::Atk, &E::Atk},
+    {StatKind::CritChance, &E::CritChance},
+    {StatKind::CritDamage, &E::CritDamage},
+    {StatKind::MagicResist, &E::MagicResist},
+    {StatKind::DamageReduction, &E::DamageReduction},
+    {StatKind::DamageAmplification, &E::DamageAmplification},
+    {StatKind::DamageBlockPerAttack, &E::DamageBlockPerAttack},
+    {StatKind::MagicDamageBarrier, &E::MagicDamageBarrier},
+    {StatKind::BonusItemDropRate, &E::BonusItemDropRate},
+    {StatKind::BonusExpGain, &E::BonusExpGain},
+    {StatKind::KnockdownWeight, &E::KnockdownWeight},
+    {StatKind::KnockbackWeight, &E::KnockbackWeight},
+    {StatKind::BonusSoulGain, &E::BonusSoulGain},
+    {StatKind::BonusAttack, &E::BonusAttack},
+    {StatKind::BonusCritDamage, &E::BonusCritDamage},
+    {StatKind::BonusSkillDamage, &E::BonusSkillDamage},
+    {StatKind::BonusDamageBlockPerAttack, &E::BonusDamageBlockPerAttack},
+    {StatKind::BonusDef, &E::BonusDef},
+    {StatKind::BonusMagicResist, &E::BonusMagicResist},
+    {StatKind::BonusHpPerHit, &E::BonusHpPerHit},
+    {StatKind::BonusHp, &E::BonusHp},
+    {StatKind::BonusHpPercent, &E::BonusHpPercent},
+    {StatKind::BonusDamageAgainstBoss, &E::BonusDamageAgainstBoss},
+    {StatKind::BonusAttackSpeed, &E::BonusAttackSpeed},
+    {StatKind::BonusCooldownReduction, &E::BonusCooldownReduction},
+    {StatKind::BonusAttackPercent, &E::BonusAttackPercent},
+    {StatKind::BonusDefPercent, &E::BonusDefPercent},
+    {StatKind::BlockChance, &E::BlockChance},
+    {StatKind::HpRecoveryPerSecond, &E::HpRecoveryPerSecond},
+    {StatKind::LifeSteal, &E::LifeSteal},
+    {StatKind::MissChance, &E::MissChance},
+    {StatKind::BonusMovSpd, &E::BonusMovSpd},
+    {StatKind::DodgeChance, &E::DodgeChance},
+    {StatKind::BossDamageReduction, &E::BossDamageReduction},
+    {StatKind::BonusCritChance, &E::BonusCritChance},
+    {StatKind::AtkSpd, &E::AtkSpd},
+    {StatKind::MovSpd, &E::MovSpd},
+    {StatKind::BonusHpPercentPerKill, &E::BonusHpPercentPerKill},
+    {StatKind::SkillCritChance, &E::SkillCritChance},
+    {StatKind::SkillCritDamage, &E::SkillCritDamage},
+    {StatKind::BonusDamagePvP, &E::BonusDamagePvP},
 }};
+
+constexpr bool InKindOrder() {
+    for (std::size_t i = 0; i < kStatFields.size(); ++i) {
+        if (Index(kStatFields[i].kind) != i) return false;
+    }
+    return true;
+}
+static_assert(InKindOrder());
 
 }  // namespace
 
@@ -71,28 +76,32 @@ void EntityAbilities::AddTransferData(const std::string& attributeName, helpers:
     valueWithAttributeName->TryAdd(attributeName, std::move(value));
 }
 
+std::span<const StatField<EntityAbilities>> EntityAbilities::StatFields() { return kStatFields; }
+
+double& EntityAbilities::Stat(StatKind kind) { return this->*kStatFields[Index(kind)].member; }
+
+double EntityAbilities::Stat(StatKind kind) const { return this->*kStatFields[Index(kind)].member; }
+
 void EntityAbilities::Properties2Map() {
     valueWithAttributeName->Clear();
-    for (const auto& stat : kStatKeys) {
-        AddTransferData(stat.key, helpers::TransferType::PLUS, this->*stat.member, true);
-    }
+    RegisterStats(*this, true);
 }
 
 void EntityAbilities::Map2Properties() {
-    for (const auto& stat : kStatKeys) {
-        const StatValue* value = valueWithAttributeName->Find(stat.key);
-        if (!value) throw MissingKeyError(stat.key);
+    for (const auto& field : kStatFields) {
+        const std::string& key = StatKey(field.kind);
+        const StatValue* value = valueWithAttributeName->Find(key);
+        if (!value) throw MissingKeyError(key);
         const double* number = std::get_if<double>(value);
         if (!number) {
-            throw core::InvalidCastError(
-                fmt::format("The stat '{0}' holds a value that is not a double", stat.key));
+            throw core::InvalidCastError(fmt::format("The stat '{0}' holds a value that is not a double", key));
         }
-        this->*stat.member = *number;
+        this->*field.member = *number;
     }
 }
 
 void EntityAbilities::TransferData(const EntityAbilities& other) {
-    for (const auto& stat : kStatKeys) this->*stat.member = other.*stat.member;
+    for (const auto& field : kStatFields) this->*field.member = other.*field.member;
 }
 
 void EntityAbilities::SnapDictData(const EntityAbilities& other) {

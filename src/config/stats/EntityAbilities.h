@@ -1,17 +1,17 @@
 #pragma once
 
-#include "config/registry/TableMaps.h"
-
 #include <memory>
+#include <span>
 #include <string>
 
+#include "config/registry/TableMaps.h"
 #include "config/stats/AbsStats.h"
 
 namespace config {
 
-// The stat block of one fighter: 43 raw stats under their stat keys and the
-// final values the battle reads. Blocks are filled by merging stat records
-// into them (the stat aggregator), not field by field.
+// The stat block of one fighter: 43 raw stats, one per stat kind, and the
+// final values the battle reads. Blocks are filled by adding stat records
+// into them kind by kind (the stat aggregator), not field by field.
 class EntityAbilities : public AbsStats {
 public:
     double HP = 0;
@@ -64,6 +64,18 @@ public:
 
     EntityAbilities() = default;
     ~EntityAbilities() override = default;
+
+    // The 43 stats in kind order.
+    static std::span<const StatField<EntityAbilities>> StatFields();
+    // The stat of a kind.
+    double& Stat(StatKind kind);
+    double Stat(StatKind kind) const;
+    // Adds each stat of the record to this block's stat of the same kind, in
+    // the record's order, in place.
+    template <class Record>
+    void AddStats(const Record& record) {
+        for (const auto& field : Record::StatFields()) Stat(field.kind) += record.*field.member;
+    }
 
     // The base behaviour, then the value goes into the attribute map unless
     // the key is there already (the first registration wins), in every role.

@@ -149,7 +149,7 @@ TableTypes WithConstantsRule(TableRule rule) {
 TEST(ContentCheckTest, ARuleThatThrowsIsAFindingAndTheCheckGoesOn) {
     ContentCopy copy;
     copy.EditJson("config/DungeonConfig.json", [](Json& table) { table["stages"].erase("32"); });
-    const TableTypes types = WithConstantsRule([](IConfig&, ConfigManager&, std::vector<std::string>& findings) {
+    const TableTypes types = WithConstantsRule([](const IConfig&, ConfigManager&, std::vector<std::string>& findings) {
         findings.push_back("row 'a': first");
         throw std::runtime_error("the lookup failed");
     });
@@ -162,7 +162,7 @@ TEST(ContentCheckTest, ARuleThatThrowsIsAFindingAndTheCheckGoesOn) {
 }
 
 TEST(ContentCheckTest, TheSameProblemIsReportedOnce) {
-    const TableTypes types = WithConstantsRule([](IConfig&, ConfigManager&, std::vector<std::string>& findings) {
+    const TableTypes types = WithConstantsRule([](const IConfig&, ConfigManager&, std::vector<std::string>& findings) {
         for (int i = 0; i < 3; ++i) findings.push_back("row 'a': twice and more");
         findings.push_back("row 'b': twice and more");
     });

@@ -41,7 +41,7 @@ protected:
     }
 
     template <class Table>
-    std::shared_ptr<Table> Get() {
+    std::shared_ptr<const Table> Get() {
         auto table = configs_.GetConfig<Table>();
         if (!table) throw std::runtime_error(Table::Type().className + " did not load");
         return table;

@@ -252,7 +252,7 @@ TEST(HeroDataTest, MissingRowsAreAClearErrorNotACrash) {
 // A mode's lookups that count their calls and answer fresh rows.
 struct CountingLevelStats final : IFindLevelStats {
     explicit CountingLevelStats(int& calls) : calls(calls) {}
-    std::shared_ptr<config::HeroLevelStats> HeroLevelStats() override {
+    std::shared_ptr<const config::HeroLevelStats> HeroLevelStats() override {
         ++calls;
         auto row = std::make_shared<config::HeroLevelStats>();
         row->HP = 300 * calls;
@@ -263,7 +263,7 @@ struct CountingLevelStats final : IFindLevelStats {
 };
 
 struct FixedBasicStats final : IFindBasicStats {
-    std::shared_ptr<config::HeroBasicStats> HeroBasicStats() override {
+    std::shared_ptr<const config::HeroBasicStats> HeroBasicStats() override {
         auto row = std::make_shared<config::HeroBasicStats>();
         row->groupId = 1002;
         row->id = 1;

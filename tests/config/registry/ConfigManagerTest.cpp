@@ -6,6 +6,8 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "support/core/LogCapture.h"
 #include "config/registry/MakeTableType.h"
@@ -83,6 +85,12 @@ protected:
 constexpr const char* kOneTable = R"({"configNames": ["Sample"],
     "configRunModes": [{"initWhenRunGameEditor": true, "initWhenRunGameDevice": true, "allowDownload": false}],
     "dataClass": ["SampleTable"]})";
+
+// Cached tables never change in a run: the registry hands them out read-only.
+static_assert(std::is_same_v<decltype(std::declval<ConfigManager&>().GetConfig<SampleTable>()),
+                             std::shared_ptr<const SampleTable>>);
+static_assert(std::is_same_v<decltype(std::declval<ConfigManager&>().GetConfig(SampleTable::Type())),
+                             std::shared_ptr<const IConfig>>);
 
 TEST_F(ConfigManagerTest, FetchIsLazyAndAnswersTheSameObjectUntilTheTextIsReplaced) {
     SetPathAsset(kOneTable);
@@ -263,6 +271,23 @@ TEST(TableTypesTest, AClassNameRegisteredTwiceIsRefused) {
     EXPECT_THROW(types.Add(SampleTable::Type()), core::ArgumentError);
     EXPECT_EQ(types.Find("SampleTable"), &SampleTable::Type());
     EXPECT_EQ(types.Find("Missing"), nullptr);
+}
+
+TEST(TableMapsTest, FindFirstAnswersTheFirstMatchInTextOrderOrNull) {
+    const OrderedMap<int> rows{{"b", 2}, {"a", 4}, {"c", 4}, {"d", 7}};
+    struct Case {
+        int wanted;
+        const char* key;
+    };
+    for (const Case& c : {Case{4, "a"}, Case{2, "b"}, Case{7, "d"}, Case{5, nullptr}}) {
+        const int* found = FindFirst(rows, [&](int value) { return value == c.wanted; });
+        if (!c.key) {
+            EXPECT_EQ(found, nullptr) << c.wanted;
+            continue;
+        }
+        EXPECT_EQ(found, rows.Find(c.key)) << c.wanted;
+    }
+    EXPECT_EQ(FindFirst(OrderedMap<int>{}, [](int) { return true; }), nullptr);
 }
 
 }  // namespace

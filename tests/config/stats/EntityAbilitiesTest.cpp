@@ -6,6 +6,9 @@
 #include "../TableFixtures.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/registry/MissingKeyError.h"
+#include "config/economy/equipment/EquipmentStatData.h"
+#include "config/fighters/StatTransfer.h"
+#include "config/heroes/HeroLevelStats.h"
 #include "config/stats/CapEntityAbilities.h"
 
 namespace config {
@@ -157,6 +160,43 @@ TEST(EntityAbilitiesTest, IsValidByTransferType) {
         {TransferType::SKILL, 0.0, true},
     };
     for (const auto& c : cases) EXPECT_EQ(AbsStats::IsValid(c.type, c.value), c.valid);
+}
+
+// Gives every stat of the record its own value, none of them whole numbers.
+template <class Record>
+void FillStats(Record& record, double first) {
+    double value = first;
+    for (const auto& field : Record::StatFields()) {
+        record.*field.member = value;
+        value = value * 1.37 + 0.1;
+    }
+}
+
+// Adding a record in place must give, bit for bit, what the keyed merge of
+// the record into the block gives: a stat filed under the wrong kind or
+// missing from a record's list shows here.
+template <class Record>
+void ExpectInPlaceMatchesKeyedMerge(const char* name) {
+    Record record;
+    FillStats(record, 0.3);
+    EntityAbilities block;
+    FillStats(block, 11.1);
+
+    EntityAbilities keyed;
+    TransferData(keyed, TransferDataWithMerge(record, block));
+    EntityAbilities inPlace;
+    inPlace.TransferData(block);
+    inPlace.AddStats(record);
+    for (const auto& field : EntityAbilities::StatFields()) {
+        EXPECT_EQ(inPlace.Stat(field.kind), keyed.Stat(field.kind)) << name << " " << StatKey(field.kind);
+    }
+}
+
+TEST(EntityAbilitiesTest, AddingARecordInPlaceMatchesTheKeyedMerge) {
+    ExpectInPlaceMatchesKeyedMerge<EntityAbilities>("stat block");
+    ExpectInPlaceMatchesKeyedMerge<EquipmentStatData>("equipment stats");
+    ExpectInPlaceMatchesKeyedMerge<HeroLevelStats>("level row");
+    ExpectInPlaceMatchesKeyedMerge<HeroBasicStats>("basic row");
 }
 
 constexpr const char* kCapTable = R"({"statsCaps": {

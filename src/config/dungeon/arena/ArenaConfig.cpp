@@ -211,8 +211,9 @@ std::vector<const PromotionRankRewardValue*> ArenaConfig::GetArenaPromotionRewar
 }
 
 const PromotionRankRewardValue* ArenaConfig::GetArenaPromotionReward(int32_t rankID) const {
-    for (const auto& [key, row] : PromotionArenaRankReward) {
-        if (row.RankID == rankID) return &row;
+    if (const auto* found =
+            FindFirst(PromotionArenaRankReward, [&](const auto& row) { return row.RankID == rankID; })) {
+        return found;
     }
     core::DLog::LogError("something is wrong!");
     return nullptr;

@@ -46,8 +46,8 @@ void CheckMonsterSheets(Table& table, Findings& findings) {
 
 }  // namespace
 
-void CheckStarChests(IConfig& table, ConfigManager& configs, Findings& findings) {
-    auto& chests = static_cast<ScenarioStarChestConfig&>(table);
+void CheckStarChests(const IConfig& table, ConfigManager& configs, Findings& findings) {
+    auto& chests = static_cast<const ScenarioStarChestConfig&>(table);
     auto dungeons = configs.GetConfig<DungeonConfig>();
     std::set<int32_t> ids;
     for (const auto& [key, chest] : chests.chests) {
@@ -61,8 +61,8 @@ void CheckStarChests(IConfig& table, ConfigManager& configs, Findings& findings)
     }
 }
 
-void CheckDailyChallenge(IConfig& table, ConfigManager&, Findings& findings) {
-    auto& daily = static_cast<DailyChallengeConfig&>(table);
+void CheckDailyChallenge(const IConfig& table, ConfigManager&, Findings& findings) {
+    auto& daily = static_cast<const DailyChallengeConfig&>(table);
     auto hasStage = [&](int32_t id) { return daily.stages.Contains(std::to_string(id)); };
     Expect(findings, "constants", [&] {
         const auto& constants = daily.GetConfigConstants();
@@ -94,12 +94,12 @@ void CheckDailyChallenge(IConfig& table, ConfigManager&, Findings& findings) {
     if (daily.GetRounds().empty()) findings.push_back("no round can be played");
 }
 
-void CheckDailyChallengeMonsters(IConfig& table, ConfigManager&, Findings& findings) {
-    CheckMonsterSheets(static_cast<DailyChallengeMonsterConfig&>(table), findings);
+void CheckDailyChallengeMonsters(const IConfig& table, ConfigManager&, Findings& findings) {
+    CheckMonsterSheets(static_cast<const DailyChallengeMonsterConfig&>(table), findings);
 }
 
-void CheckDailyChallengeRewards(IConfig& table, ConfigManager& configs, Findings& findings) {
-    auto& rewards = static_cast<DailyChallengeRewardConfig&>(table);
+void CheckDailyChallengeRewards(const IConfig& table, ConfigManager& configs, Findings& findings) {
+    auto& rewards = static_cast<const DailyChallengeRewardConfig&>(table);
     for (const auto& [key, reward] : rewards.rewards) {
         const std::string where = fmt::format("rewards row '{0}'", key);
         ExpectName<ScenarioDifficulty>(findings, where, "difficulty", reward.difficulty);
@@ -118,8 +118,8 @@ void CheckDailyChallengeRewards(IConfig& table, ConfigManager& configs, Findings
     }
 }
 
-void CheckArena(IConfig& table, ConfigManager&, Findings& findings) {
-    auto& arena = static_cast<ArenaConfig&>(table);
+void CheckArena(const IConfig& table, ConfigManager&, Findings& findings) {
+    auto& arena = static_cast<const ArenaConfig&>(table);
     Expect(findings, "constant", [&] {
         ExpectName<userdata::ArenaTier>(findings, "constant", "tierEnableRune", arena.GetArenaConstantConfig().tierEnableRune);
     });
@@ -148,8 +148,8 @@ void CheckArena(IConfig& table, ConfigManager&, Findings& findings) {
     }
 }
 
-void CheckTower(IConfig& table, ConfigManager&, Findings& findings) {
-    auto& tower = static_cast<BloodyTowerConfig&>(table);
+void CheckTower(const IConfig& table, ConfigManager&, Findings& findings) {
+    auto& tower = static_cast<const BloodyTowerConfig&>(table);
     if (tower.monsterFloor1.Empty()) findings.push_back("monsterFloor1 is empty");
     auto hasStage = [&](int32_t id) { return tower.stages.Contains(std::to_string(id)); };
     for (const auto& [key, floor] : tower.floors) {
@@ -168,8 +168,8 @@ void CheckTower(IConfig& table, ConfigManager&, Findings& findings) {
     });
 }
 
-void CheckRaid(IConfig& table, ConfigManager&, Findings& findings) {
-    auto& raid = static_cast<RaidBossConfig&>(table);
+void CheckRaid(const IConfig& table, ConfigManager&, Findings& findings) {
+    auto& raid = static_cast<const RaidBossConfig&>(table);
     auto hasStage = [&](int32_t id) { return raid.stages.Contains(std::to_string(id)); };
     Expect(findings, "monsters_NORMAL", [&] { raid.GetDictMonsterStats(ScenarioDifficulty::NORMAL); });
     Expect(findings, "rewards_NORMAL", [&] { raid.RewardSheets().SheetFor(ScenarioDifficulty::NORMAL); });
@@ -208,8 +208,8 @@ void CheckRaid(IConfig& table, ConfigManager&, Findings& findings) {
     }
 }
 
-void CheckLevelDesignDungeons(IConfig& table, ConfigManager&, Findings& findings) {
-    auto& test = static_cast<TestLevelDesignDungeonConfig&>(table);
+void CheckLevelDesignDungeons(const IConfig& table, ConfigManager&, Findings& findings) {
+    auto& test = static_cast<const TestLevelDesignDungeonConfig&>(table);
     if (!test.dungeons.Contains("0")) findings.push_back("the fall-back dungeon \"0\" is missing");
     if (!test.stages.Contains("0")) findings.push_back("the fall-back stage \"0\" is missing");
     for (const auto& [key, dungeon] : test.dungeons) {
@@ -218,8 +218,8 @@ void CheckLevelDesignDungeons(IConfig& table, ConfigManager&, Findings& findings
     }
 }
 
-void CheckLevelDesignMonsters(IConfig& table, ConfigManager&, Findings& findings) {
-    CheckMonsterSheets(static_cast<TestLevelDesignMonsterConfig&>(table), findings);
+void CheckLevelDesignMonsters(const IConfig& table, ConfigManager&, Findings& findings) {
+    CheckMonsterSheets(static_cast<const TestLevelDesignMonsterConfig&>(table), findings);
 }
 
 }  // namespace config

@@ -5,14 +5,14 @@
 // The content rules of the battle-mode tables (see check/ContentRules.h).
 namespace config {
 
-void CheckStarChests(IConfig& table, ConfigManager& configs, Findings& findings);
-void CheckDailyChallenge(IConfig& table, ConfigManager& configs, Findings& findings);
-void CheckDailyChallengeMonsters(IConfig& table, ConfigManager& configs, Findings& findings);
-void CheckDailyChallengeRewards(IConfig& table, ConfigManager& configs, Findings& findings);
-void CheckArena(IConfig& table, ConfigManager& configs, Findings& findings);
-void CheckTower(IConfig& table, ConfigManager& configs, Findings& findings);
-void CheckRaid(IConfig& table, ConfigManager& configs, Findings& findings);
-void CheckLevelDesignDungeons(IConfig& table, ConfigManager& configs, Findings& findings);
-void CheckLevelDesignMonsters(IConfig& table, ConfigManager& configs, Findings& findings);
+void CheckStarChests(const IConfig& table, ConfigManager& configs, Findings& findings);
+void CheckDailyChallenge(const IConfig& table, ConfigManager& configs, Findings& findings);
+void CheckDailyChallengeMonsters(const IConfig& table, ConfigManager& configs, Findings& findings);
+void CheckDailyChallengeRewards(const IConfig& table, ConfigManager& configs, Findings& findings);
+void CheckArena(const IConfig& table, ConfigManager& configs, Findings& findings);
+void CheckTower(const IConfig& table, ConfigManager& configs, Findings& findings);
+void CheckRaid(const IConfig& table, ConfigManager& configs, Findings& findings);
+void CheckLevelDesignDungeons(const IConfig& table, ConfigManager& configs, Findings& findings);
+void CheckLevelDesignMonsters(const IConfig& table, ConfigManager& configs, Findings& findings);
 
 }  // namespace config

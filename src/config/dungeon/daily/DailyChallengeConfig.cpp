@@ -127,10 +127,7 @@ void DailyChallengeConfig::OnMapValue(const std::string&) {
 }
 
 const DailyChallengeConfig::Dungeon* DailyChallengeConfig::GetDungeonByDifficulty(ScenarioDifficulty difficulty) const {
-    for (const auto& [key, dungeon] : dungeons) {
-        if (dungeon.GetDifficulty() == difficulty) return &dungeon;
-    }
-    return nullptr;
+    return FindFirst(dungeons, [&](const auto& dungeon) { return dungeon.GetDifficulty() == difficulty; });
 }
 
 bool DailyChallengeConfig::FindDungeonById(int32_t id, const Dungeon*& dungeon) const { return FindRow(dungeons, id, dungeon); }

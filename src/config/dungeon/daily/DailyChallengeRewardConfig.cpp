@@ -68,11 +68,11 @@ bool DailyChallengeRewardConfig::FindRewardById(int32_t id, const Reward*& rewar
 
 bool DailyChallengeRewardConfig::FindRewardPoolByRoundOrder(ScenarioDifficulty difficulty, int32_t order,
                                                             const Pool*& pool) const {
-    for (const auto& [key, candidate] : pools) {
-        if (candidate.roundOrder == order && candidate.difficulty == difficulty) {
-            pool = &candidate;
-            return true;
-        }
+    if (const auto* found = FindFirst(pools, [&](const auto& candidate) {
+            return candidate.roundOrder == order && candidate.difficulty == difficulty;
+        })) {
+        pool = found;
+        return true;
     }
     return false;
 }

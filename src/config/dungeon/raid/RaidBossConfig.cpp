@@ -248,17 +248,12 @@ void RaidBossConfig::OnMapValue(const std::string& content) {
 RaidBossConfig::Entry RaidBossConfig::GetEntry(int32_t entryCount) const { return PickEntry(entries, entryCount); }
 
 const RaidBossConfig::Lab* RaidBossConfig::GetLabByOrder(int32_t order) const {
-    for (const auto& [key, lab] : labs) {
-        if (lab.order == order) return &lab;
-    }
-    return nullptr;
+    return FindFirst(labs, [&](const auto& lab) { return lab.order == order; });
 }
 
 const RaidBossConfig::Room* RaidBossConfig::GetRoomByLabAndDifficulty(int32_t labId, ScenarioDifficulty difficulty) const {
-    for (const auto& [key, room] : rooms) {
-        if (room.mapId == labId && room.GetDifficulty() == difficulty) return &room;
-    }
-    return nullptr;
+    return FindFirst(rooms,
+                     [&](const auto& room) { return room.mapId == labId && room.GetDifficulty() == difficulty; });
 }
 
 bool RaidBossConfig::FindRoomById(int32_t id, const Room*& room) const {

@@ -5,7 +5,7 @@
 
 namespace config {
 
-DungeonConfigToRawDungeonConfigAdapter::DungeonConfigToRawDungeonConfigAdapter(std::shared_ptr<DungeonConfig> dc)
+DungeonConfigToRawDungeonConfigAdapter::DungeonConfigToRawDungeonConfigAdapter(std::shared_ptr<const DungeonConfig> dc)
     : dc_(std::move(dc)) {
     core::NotNullReference::Check(dc_, "dc");
 }

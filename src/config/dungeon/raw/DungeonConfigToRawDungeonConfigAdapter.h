@@ -11,7 +11,7 @@ namespace config {
 // dungeons.
 class DungeonConfigToRawDungeonConfigAdapter final : public RawDungeonConfig {
 public:
-    explicit DungeonConfigToRawDungeonConfigAdapter(std::shared_ptr<DungeonConfig> dc);
+    explicit DungeonConfigToRawDungeonConfigAdapter(std::shared_ptr<const DungeonConfig> dc);
 
     // Null for an id the table does not have.
     std::unique_ptr<RawDungeon> GetDungeonInfo(int32_t dungeonId) const override;
@@ -19,7 +19,7 @@ public:
     std::unique_ptr<RawStage> Stage(int32_t id) const override;
 
 private:
-    std::shared_ptr<DungeonConfig> dc_;
+    std::shared_ptr<const DungeonConfig> dc_;
 };
 
 }  // namespace config

@@ -28,6 +28,7 @@
 #include "config/economy/WorldMapUtils.h"
 #include "helpers/EnumNames.h"
 #include "helpers/utils/TextUtils.h"
+#include "platform/json/Mapper.h"
 
 namespace config {
 namespace {
@@ -54,8 +55,8 @@ constexpr EquipmentType kBasicTypes[] = {EquipmentType::WEAPON, EquipmentType::C
 
 }  // namespace
 
-void CheckDungeonDrops(IConfig& table, ConfigManager& configs, Findings& findings) {
-    auto& drops = static_cast<JsonDungeonDropConfig&>(table);
+void CheckDungeonDrops(const IConfig& table, ConfigManager& configs, Findings& findings) {
+    auto& drops = static_cast<const JsonDungeonDropConfig&>(table);
     for (const auto* sheet :
          {&drops.dungeon_1_3_NORMAL, &drops.dungeon_1_3_HARD, &drops.dungeon_1_3_HELL, &drops.dungeon_1_3_INSANE}) {
         for (const auto& [key, row] : *sheet) {
@@ -78,8 +79,8 @@ void CheckDungeonDrops(IConfig& table, ConfigManager& configs, Findings& finding
     }
 }
 
-void CheckRandomEquipment(IConfig& table, ConfigManager&, Findings& findings) {
-    auto& recipes = static_cast<JsonRandomEquipmentConfig&>(table);
+void CheckRandomEquipment(const IConfig& table, ConfigManager&, Findings& findings) {
+    auto& recipes = static_cast<const JsonRandomEquipmentConfig&>(table);
     for (const int32_t id : {JsonRandomEquipmentConfig::REFORGE_RECIPE_ID, 7777772, 7777773}) {
         if (!recipes.FindRandomEquipment(id)) findings.push_back(fmt::format("recipe {0} is missing", id));
     }
@@ -95,8 +96,8 @@ void CheckRandomEquipment(IConfig& table, ConfigManager&, Findings& findings) {
     }
 }
 
-void CheckEquipmentEconomy(IConfig& table, ConfigManager&, Findings& findings) {
-    auto& economy = static_cast<EquipmentConfig&>(table);
+void CheckEquipmentEconomy(const IConfig& table, ConfigManager&, Findings& findings) {
+    auto& economy = static_cast<const EquipmentConfig&>(table);
     for (EquipmentType type : kItemTypes) {
         const std::string name = EnumToString(type);
         Expect(findings, name, [&] {
@@ -125,8 +126,8 @@ void CheckEquipmentEconomy(IConfig& table, ConfigManager&, Findings& findings) {
     for (Rarity rarity : kRarities) Expect(findings, "reforge", [&] { economy.GetEquipmentReforgeConstant(rarity); });
 }
 
-void CheckAwakening(IConfig& table, ConfigManager&, Findings& findings) {
-    auto& awaken = static_cast<AwakenEquipmentConfig&>(table);
+void CheckAwakening(const IConfig& table, ConfigManager&, Findings& findings) {
+    auto& awaken = static_cast<const AwakenEquipmentConfig&>(table);
     const auto* constant = awaken.GetAwakenEquipmentConstant();
     if (!constant || constant->awakenMaxLevel <= 0 || constant->sellPriceConstant <= 0) {
         findings.push_back("the constant row is missing, or its awakenMaxLevel or sellPriceConstant is not above 0");
@@ -142,8 +143,8 @@ void CheckAwakening(IConfig& table, ConfigManager&, Findings& findings) {
     }
 }
 
-void CheckVisuals(IConfig& table, ConfigManager&, Findings& findings) {
-    auto& visuals = static_cast<EquipmentVisualConfig&>(table);
+void CheckVisuals(const IConfig& table, ConfigManager&, Findings& findings) {
+    auto& visuals = static_cast<const EquipmentVisualConfig&>(table);
     for (EquipmentType type : kBasicTypes) {
         for (Rarity rarity : kRarities) {
             if (visuals
@@ -166,18 +167,20 @@ void CheckVisuals(IConfig& table, ConfigManager&, Findings& findings) {
     }
 }
 
-void CheckGallery(IConfig& table, ConfigManager& configs, Findings& findings) {
+void CheckGallery(const IConfig& table, ConfigManager& configs, Findings& findings) {
     auto visuals = configs.GetConfig<EquipmentVisualConfig>();
     if (!visuals) return;
     struct NoBundles final : ICosmeticBundleCatalog {
         bool HasBundleProduct(int32_t) const override { return true; }
     };
-    auto& gallery = static_cast<CosmeticGalleryConfig&>(table);
-    gallery.SetupTable(*visuals, NoBundles{}, 1, 1);
+    // The entries are built for a hero on a copy: the served table stays as loaded.
+    const auto gallery = std::static_pointer_cast<CosmeticGalleryConfig>(CosmeticGalleryConfig::Type().create(
+        platform::json::ToJson(static_cast<const CosmeticGalleryConfig&>(table))));
+    gallery->SetupTable(*visuals, NoBundles{}, 1, 1);
 }
 
-void CheckRelics(IConfig& table, ConfigManager&, Findings& findings) {
-    auto& relics = static_cast<AncientEquipmentConfig&>(table);
+void CheckRelics(const IConfig& table, ConfigManager&, Findings& findings) {
+    auto& relics = static_cast<const AncientEquipmentConfig&>(table);
     for (const auto& [key, row] : relics.activeSkills) {
         for (const auto& skill : row.SkillIdValues) {
             for (const auto& levels : row.SkillLevelsBySkillIdsValues) {
@@ -207,8 +210,8 @@ void CheckRelics(IConfig& table, ConfigManager&, Findings& findings) {
     }
 }
 
-void CheckRelicEnhancement(IConfig& table, ConfigManager&, Findings& findings) {
-    auto& enhancement = static_cast<AncientEnhancementConfig&>(table);
+void CheckRelicEnhancement(const IConfig& table, ConfigManager&, Findings& findings) {
+    auto& enhancement = static_cast<const AncientEnhancementConfig&>(table);
     for (Rarity rarity : {Rarity::RARE, Rarity::LEGENDARY, Rarity::ULTIMATE}) {
         for (const auto* row : enhancement.GetExpInfos(rarity)) {
             const std::string where = fmt::format("{0} level {1}", EnumToString(rarity), row->level);
@@ -221,8 +224,8 @@ void CheckRelicEnhancement(IConfig& table, ConfigManager&, Findings& findings) {
     }
 }
 
-void CheckCrafting(IConfig& table, ConfigManager&, Findings& findings) {
-    auto& craft = static_cast<CraftConfig&>(table);
+void CheckCrafting(const IConfig& table, ConfigManager&, Findings& findings) {
+    auto& craft = static_cast<const CraftConfig&>(table);
     const auto needMaterial = [&](const std::string& where, Rarity rarity) {
         if (!craft.GetMaterialInfo(userdata::CraftingMaterialType::POWDER, rarity)) {
             findings.push_back(fmt::format("{0}: no POWDER material of {1}", where, EnumToString(rarity)));
@@ -265,8 +268,8 @@ void CheckCrafting(IConfig& table, ConfigManager&, Findings& findings) {
     }
 }
 
-void CheckRunes(IConfig& table, ConfigManager&, Findings& findings) {
-    auto& runes = static_cast<RuneConfig&>(table);
+void CheckRunes(const IConfig& table, ConfigManager&, Findings& findings) {
+    auto& runes = static_cast<const RuneConfig&>(table);
     std::set<userdata::RuneType> kinds;
     ExpectRows(findings, "runes", runes.runes, [&](const RuneItemConfig& rune) { kinds.insert(rune.RuneTypeValue()); });
     for (userdata::RuneType kind : kinds) {
@@ -284,8 +287,8 @@ void CheckRunes(IConfig& table, ConfigManager&, Findings& findings) {
     }
 }
 
-void CheckPets(IConfig& table, ConfigManager& configs, Findings& findings) {
-    auto& pets = static_cast<PetConfig&>(table);
+void CheckPets(const IConfig& table, ConfigManager& configs, Findings& findings) {
+    auto& pets = static_cast<const PetConfig&>(table);
     Expect(findings, "sellPriceConstants", [&] { pets.GetEquipmentSellPriceConstant(); });
     if (!pets.GetAwakenEquipmentConstant()) findings.push_back("awakenConstant is empty");
     for (Rarity rarity : kRarities) {
@@ -319,8 +322,8 @@ void CheckPets(IConfig& table, ConfigManager& configs, Findings& findings) {
     }
 }
 
-void CheckRandomPets(IConfig& table, ConfigManager& configs, Findings& findings) {
-    auto& randomPets = static_cast<RandomPetConfig&>(table);
+void CheckRandomPets(const IConfig& table, ConfigManager& configs, Findings& findings) {
+    auto& randomPets = static_cast<const RandomPetConfig&>(table);
     auto looks = configs.GetConfig<PetVisualConfig>();
     for (const auto& [key, pet] : randomPets.pets) {
         const std::string where = "random pet " + key;
@@ -341,8 +344,8 @@ void CheckRandomPets(IConfig& table, ConfigManager& configs, Findings& findings)
     }
 }
 
-void CheckMastery(IConfig& table, ConfigManager&, Findings& findings) {
-    auto& mastery = static_cast<MasteryConfig&>(table);
+void CheckMastery(const IConfig& table, ConfigManager&, Findings& findings) {
+    auto& mastery = static_cast<const MasteryConfig&>(table);
     for (const auto* info : mastery.GetMasteryInfos()) {
         const std::string where = fmt::format("mastery {0}", info->id);
         Expect(findings, where, [&] {
@@ -354,8 +357,8 @@ void CheckMastery(IConfig& table, ConfigManager&, Findings& findings) {
     }
 }
 
-void CheckMemoryShards(IConfig& table, ConfigManager& configs, Findings& findings) {
-    auto& shards = static_cast<MemoryShardConfig&>(table);
+void CheckMemoryShards(const IConfig& table, ConfigManager& configs, Findings& findings) {
+    auto& shards = static_cast<const MemoryShardConfig&>(table);
     auto dungeons = configs.GetConfig<DungeonConfig>();
     for (const auto& [key, shard] : shards.shards) {
         if (!shards.GetMirrorInfo(shard.mirror))
@@ -365,14 +368,14 @@ void CheckMemoryShards(IConfig& table, ConfigManager& configs, Findings& finding
     }
 }
 
-void CheckSoulLinks(IConfig& table, ConfigManager&, Findings& findings) {
-    auto& links = static_cast<SoulLinkConfig&>(table);
+void CheckSoulLinks(const IConfig& table, ConfigManager&, Findings& findings) {
+    auto& links = static_cast<const SoulLinkConfig&>(table);
     Expect(findings, "constants", [&] { links.GetConfigConstants(); });
     for (const auto& [key, bonus] : links.bonusInfos) Expect(findings, "bonus " + key, [&] { bonus.BonusType(); });
 }
 
-void CheckHeroSelection(IConfig& table, ConfigManager& configs, Findings& findings) {
-    auto& selection = static_cast<CharacterSelectionConfig&>(table);
+void CheckHeroSelection(const IConfig& table, ConfigManager& configs, Findings& findings) {
+    auto& selection = static_cast<const CharacterSelectionConfig&>(table);
     auto recipes = configs.GetConfig<JsonRandomEquipmentConfig>();
     const std::pair<const char*, const OrderedMap<CharacterInitData>*> sheets[] = {
         {"characterInit", &selection.characterInit},
@@ -404,8 +407,8 @@ void CheckHeroSelection(IConfig& table, ConfigManager& configs, Findings& findin
     }
 }
 
-void CheckLevelUpRewards(IConfig& table, ConfigManager&, Findings& findings) {
-    auto& rewards = static_cast<LevelUpRewardConfig&>(table);
+void CheckLevelUpRewards(const IConfig& table, ConfigManager&, Findings& findings) {
+    auto& rewards = static_cast<const LevelUpRewardConfig&>(table);
     for (const auto& [key, reward] : rewards.rewards) {
         if (key != std::to_string(reward.level))
             findings.push_back(fmt::format("row '{0}': its level is {1}", key, reward.level));

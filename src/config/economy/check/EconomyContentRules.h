@@ -7,22 +7,22 @@
 // numbers that must not divide by zero.
 namespace config {
 
-void CheckDungeonDrops(IConfig& table, ConfigManager& configs, Findings& findings);
-void CheckRandomEquipment(IConfig& table, ConfigManager& configs, Findings& findings);
-void CheckEquipmentEconomy(IConfig& table, ConfigManager& configs, Findings& findings);
-void CheckAwakening(IConfig& table, ConfigManager& configs, Findings& findings);
-void CheckVisuals(IConfig& table, ConfigManager& configs, Findings& findings);
-void CheckGallery(IConfig& table, ConfigManager& configs, Findings& findings);
-void CheckRelics(IConfig& table, ConfigManager& configs, Findings& findings);
-void CheckRelicEnhancement(IConfig& table, ConfigManager& configs, Findings& findings);
-void CheckCrafting(IConfig& table, ConfigManager& configs, Findings& findings);
-void CheckRunes(IConfig& table, ConfigManager& configs, Findings& findings);
-void CheckPets(IConfig& table, ConfigManager& configs, Findings& findings);
-void CheckRandomPets(IConfig& table, ConfigManager& configs, Findings& findings);
-void CheckMastery(IConfig& table, ConfigManager& configs, Findings& findings);
-void CheckMemoryShards(IConfig& table, ConfigManager& configs, Findings& findings);
-void CheckSoulLinks(IConfig& table, ConfigManager& configs, Findings& findings);
-void CheckHeroSelection(IConfig& table, ConfigManager& configs, Findings& findings);
-void CheckLevelUpRewards(IConfig& table, ConfigManager& configs, Findings& findings);
+void CheckDungeonDrops(const IConfig& table, ConfigManager& configs, Findings& findings);
+void CheckRandomEquipment(const IConfig& table, ConfigManager& configs, Findings& findings);
+void CheckEquipmentEconomy(const IConfig& table, ConfigManager& configs, Findings& findings);
+void CheckAwakening(const IConfig& table, ConfigManager& configs, Findings& findings);
+void CheckVisuals(const IConfig& table, ConfigManager& configs, Findings& findings);
+void CheckGallery(const IConfig& table, ConfigManager& configs, Findings& findings);
+void CheckRelics(const IConfig& table, ConfigManager& configs, Findings& findings);
+void CheckRelicEnhancement(const IConfig& table, ConfigManager& configs, Findings& findings);
+void CheckCrafting(const IConfig& table, ConfigManager& configs, Findings& findings);
+void CheckRunes(const IConfig& table, ConfigManager& configs, Findings& findings);
+void CheckPets(const IConfig& table, ConfigManager& configs, Findings& findings);
+void CheckRandomPets(const IConfig& table, ConfigManager& configs, Findings& findings);
+void CheckMastery(const IConfig& table, ConfigManager& configs, Findings& findings);
+void CheckMemoryShards(const IConfig& table, ConfigManager& configs, Findings& findings);
+void CheckSoulLinks(const IConfig& table, ConfigManager& configs, Findings& findings);
+void CheckHeroSelection(const IConfig& table, ConfigManager& configs, Findings& findings);
+void CheckLevelUpRewards(const IConfig& table, ConfigManager& configs, Findings& findings);
 
 }  // namespace config

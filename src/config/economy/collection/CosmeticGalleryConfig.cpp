@@ -6,25 +6,23 @@
 
 namespace config {
 
-using Self = CosmeticGalleryConfig;
-
-const TableType& Self::Type() {
+const TableType& CosmeticGalleryConfig::Type() {
     static const TableType type = MakeTableType<CosmeticGalleryConfig>("CosmeticGalleryConfig");
     return type;
 }
 
-const FieldTable<Self>& Self::JsonFields() {
-    static const auto fields = FieldTable<Self>("CosmeticGalleryConfig")
-                                   .Field("sets", &Self::sets)
-                                   .Field("cosmeticWeapons", &Self::cosmeticWeapons)
-                                   .Field("cosmeticHelmets", &Self::cosmeticHelmets)
-                                   .Field("cosmeticChestArmors", &Self::cosmeticChestArmors)
-                                   .Field("cosmeticWings", &Self::cosmeticWings);
+const FieldTable<CosmeticGalleryConfig>& CosmeticGalleryConfig::JsonFields() {
+    static const auto fields = FieldTable<CosmeticGalleryConfig>("CosmeticGalleryConfig")
+                                   .Field("sets", &CosmeticGalleryConfig::sets)
+                                   .Field("cosmeticWeapons", &CosmeticGalleryConfig::cosmeticWeapons)
+                                   .Field("cosmeticHelmets", &CosmeticGalleryConfig::cosmeticHelmets)
+                                   .Field("cosmeticChestArmors", &CosmeticGalleryConfig::cosmeticChestArmors)
+                                   .Field("cosmeticWings", &CosmeticGalleryConfig::cosmeticWings);
     return fields;
 }
 
-void Self::SetupTable(const EquipmentVisualConfig& visuals, const ICosmeticBundleCatalog& bundles, int32_t groupId,
-                      int32_t subId) {
+void CosmeticGalleryConfig::SetupTable(const EquipmentVisualConfig& visuals, const ICosmeticBundleCatalog& bundles,
+                                       int32_t groupId, int32_t subId) {
     itemDatas.clear();
     const auto keepValid = [&](std::unique_ptr<ICosmeticGalleryItemData> entry) {
         if (entry->AllConfigIsValid()) itemDatas.push_back(std::move(entry));
@@ -46,8 +44,8 @@ void Self::SetupTable(const EquipmentVisualConfig& visuals, const ICosmeticBundl
     }
 }
 
-std::vector<const ICosmeticGalleryItemData*> Self::GetItemInfos(const ICosmeticGalleryValidator& validator,
-                                                                const ICosmeticGalleryComparer& comparer) const {
+std::vector<const ICosmeticGalleryItemData*> CosmeticGalleryConfig::GetItemInfos(
+    const ICosmeticGalleryValidator& validator, const ICosmeticGalleryComparer& comparer) const {
     std::vector<const ICosmeticGalleryItemData*> shown;
     for (const auto& entry : itemDatas) {
         if (validator.IsValid(*entry)) shown.push_back(entry.get());

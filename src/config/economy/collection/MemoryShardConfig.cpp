@@ -76,13 +76,10 @@ std::vector<const MemoryShardInfo*> MemoryShardConfig::GetListShardInfos(int32_t
 }
 
 const MemoryShardInfo* MemoryShardConfig::GetShardInfo(int32_t mirror, int32_t shard) const {
-    for (const auto& [key, info] : shards) {
-        if (info.mirror == mirror && info.shard == shard) return &info;
-    }
-    return nullptr;
+    return FindFirst(shards, [&](const auto& info) { return info.mirror == mirror && info.shard == shard; });
 }
 
-const MemoryShardInfo* MemoryShardConfig::GetShardDropByDungeon(int32_t nodeId, DungeonConfig& dungeons) const {
+const MemoryShardInfo* MemoryShardConfig::GetShardDropByDungeon(int32_t nodeId, const DungeonConfig& dungeons) const {
     for (const auto& [key, shard] : shards) {
         int32_t dungeonId = 0;
         if (!WorldMapUtils::ParseToNodeId(shard.node, dungeons, dungeonId) || dungeonId != nodeId) continue;

@@ -80,7 +80,7 @@ public:
     // The first shard in table order whose node resolves, through the
     // dungeon table, to that dungeon id and whose mirror exists and is
     // available; null when none. A node that does not resolve is logged.
-    const MemoryShardInfo* GetShardDropByDungeon(int32_t nodeId, DungeonConfig& dungeons) const;
+    const MemoryShardInfo* GetShardDropByDungeon(int32_t nodeId, const DungeonConfig& dungeons) const;
     const std::vector<const ClipInfo*>& GetClipInfos() const { return clipInfos; }
 
 private:

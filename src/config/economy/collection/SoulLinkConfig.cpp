@@ -7,16 +7,14 @@
 
 namespace config {
 
-using Self = SoulLinkConfig;
-
-const FieldTable<Self::Constants>& Self::Constants::JsonFields() {
+const FieldTable<SoulLinkConfig::Constants>& SoulLinkConfig::Constants::JsonFields() {
     using S = Constants;
     static const auto fields =
         FieldTable<S>("Constants").Field("enabled", &S::enabled).Field("characterOrder", &S::characterOrder);
     return fields;
 }
 
-const FieldTable<Self::BonusInfo>& Self::BonusInfo::JsonFields() {
+const FieldTable<SoulLinkConfig::BonusInfo>& SoulLinkConfig::BonusInfo::JsonFields() {
     using S = BonusInfo;
     static const auto fields = FieldTable<S>("BonusInfo")
                                    .Field("characterId", &S::characterId)
@@ -25,11 +23,11 @@ const FieldTable<Self::BonusInfo>& Self::BonusInfo::JsonFields() {
     return fields;
 }
 
-Self::BonusType Self::BonusInfo::BonusType() const {
+SoulLinkConfig::BonusType SoulLinkConfig::BonusInfo::BonusType() const {
     return helpers::EnumParseUtils::ParseStrict<SoulLinkConfig::BonusType>(type);
 }
 
-const FieldTable<Self::Milestone>& Self::Milestone::JsonFields() {
+const FieldTable<SoulLinkConfig::Milestone>& SoulLinkConfig::Milestone::JsonFields() {
     using S = Milestone;
     static const auto fields = FieldTable<S>("Milestone")
                                    .Field("characterId", &S::characterId)
@@ -38,20 +36,20 @@ const FieldTable<Self::Milestone>& Self::Milestone::JsonFields() {
     return fields;
 }
 
-const TableType& Self::Type() {
+const TableType& SoulLinkConfig::Type() {
     static const TableType type = MakeTableType<SoulLinkConfig>("SoulLinkConfig");
     return type;
 }
 
-const FieldTable<Self>& Self::JsonFields() {
-    static const auto fields = FieldTable<Self>("SoulLinkConfig")
-                                   .Field("constants", &Self::constants)
-                                   .Field("bonusInfos", &Self::bonusInfos)
-                                   .Field("milestones", &Self::milestones);
+const FieldTable<SoulLinkConfig>& SoulLinkConfig::JsonFields() {
+    static const auto fields = FieldTable<SoulLinkConfig>("SoulLinkConfig")
+                                   .Field("constants", &SoulLinkConfig::constants)
+                                   .Field("bonusInfos", &SoulLinkConfig::bonusInfos)
+                                   .Field("milestones", &SoulLinkConfig::milestones);
     return fields;
 }
 
-void Self::OnMapValue(const std::string&) {
+void SoulLinkConfig::OnMapValue(const std::string&) {
     dictMilestones.clear();
     for (const auto& [key, milestone] : milestones) dictMilestones[milestone.characterId].push_back(&milestone);
     for (auto& [hero, list] : dictMilestones) {
@@ -60,23 +58,17 @@ void Self::OnMapValue(const std::string&) {
     }
 }
 
-const Self::Constants& Self::GetConfigConstants() const { return At(constants, "0"); }
+const SoulLinkConfig::Constants& SoulLinkConfig::GetConfigConstants() const { return At(constants, "0"); }
 
-const Self::BonusInfo* Self::FindBonusInfo(BonusType type) const {
-    for (const auto& [key, bonus] : bonusInfos) {
-        if (bonus.BonusType() == type) return &bonus;
-    }
-    return nullptr;
+const SoulLinkConfig::BonusInfo* SoulLinkConfig::FindBonusInfo(BonusType type) const {
+    return FindFirst(bonusInfos, [&](const auto& bonus) { return bonus.BonusType() == type; });
 }
 
-const Self::BonusInfo* Self::FindBonusInfo(int32_t characterId) const {
-    for (const auto& [key, bonus] : bonusInfos) {
-        if (bonus.characterId == characterId) return &bonus;
-    }
-    return nullptr;
+const SoulLinkConfig::BonusInfo* SoulLinkConfig::FindBonusInfo(int32_t characterId) const {
+    return FindFirst(bonusInfos, [&](const auto& bonus) { return bonus.characterId == characterId; });
 }
 
-const Self::Milestone* Self::FindMilestone(int32_t characterId, int32_t power) const {
+const SoulLinkConfig::Milestone* SoulLinkConfig::FindMilestone(int32_t characterId, int32_t power) const {
     const auto found = dictMilestones.find(characterId);
     if (found == dictMilestones.end()) return nullptr;
     const Milestone* kept = nullptr;
@@ -87,7 +79,7 @@ const Self::Milestone* Self::FindMilestone(int32_t characterId, int32_t power) c
     return kept;
 }
 
-const Self::Milestone* Self::FindNextMilestone(int32_t characterId, int32_t power) const {
+const SoulLinkConfig::Milestone* SoulLinkConfig::FindNextMilestone(int32_t characterId, int32_t power) const {
     const auto found = dictMilestones.find(characterId);
     if (found == dictMilestones.end()) return nullptr;
     for (const auto* milestone : found->second) {
@@ -96,7 +88,7 @@ const Self::Milestone* Self::FindNextMilestone(int32_t characterId, int32_t powe
     return nullptr;
 }
 
-const Self::Milestone* Self::GetLowestMilestone(int32_t characterId) const {
+const SoulLinkConfig::Milestone* SoulLinkConfig::GetLowestMilestone(int32_t characterId) const {
     const auto found = dictMilestones.find(characterId);
     return found == dictMilestones.end() || found->second.empty() ? nullptr : found->second.front();
 }

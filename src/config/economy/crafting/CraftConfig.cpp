@@ -20,14 +20,6 @@ E Parsed(std::string_view text) {
     return EnumParseUtils::ParseStrict<E>(text);
 }
 
-template <class Row, class Match>
-const Row* FirstMatch(const OrderedMap<Row>& rows, Match match) {
-    for (const auto& [key, row] : rows) {
-        if (match(row)) return &row;
-    }
-    return nullptr;
-}
-
 template <class Row>
 std::vector<const Row*> AllRows(const OrderedMap<Row>& rows) {
     std::vector<const Row*> all;
@@ -161,13 +153,13 @@ const CraftingMaterialInfo* CraftConfig::GetMaterialInfo(int32_t configId) const
 }
 
 const CraftingMaterialInfo* CraftConfig::GetMaterialInfo(userdata::CraftingMaterialType type, Rarity rarity) const {
-    return FirstMatch(materials,
-                      [&](const CraftingMaterialInfo& row) { return row.Type() == type && row.Rarity() == rarity; });
+    return FindFirst(materials,
+                     [&](const CraftingMaterialInfo& row) { return row.Type() == type && row.Rarity() == rarity; });
 }
 
 const ExtractFormula* CraftConfig::GetExtractFormula(userdata::ItemType type, Rarity rarity) const {
-    return FirstMatch(extractFormulas,
-                      [&](const ExtractFormula& row) { return row.Type() == type && row.Rarity() == rarity; });
+    return FindFirst(extractFormulas,
+                     [&](const ExtractFormula& row) { return row.Type() == type && row.Rarity() == rarity; });
 }
 
 std::vector<const ExtractFormula*> CraftConfig::GetAllExtractFormulas() const { return AllRows(extractFormulas); }
@@ -175,7 +167,7 @@ std::vector<const ExtractFormula*> CraftConfig::GetAllExtractFormulas() const { 
 std::vector<const CraftRecipe*> CraftConfig::GetAllCraftRecipes() const { return AllRows(craftRecipes); }
 
 const CraftRecipe* CraftConfig::GetCraftRecipe(int32_t id) const {
-    return FirstMatch(craftRecipes, [&](const CraftRecipe& row) { return row.id == id; });
+    return FindFirst(craftRecipes, [&](const CraftRecipe& row) { return row.id == id; });
 }
 
 std::vector<const CraftRecipe*> CraftConfig::GetCraftRecipeByRule(const IGetCraftRecipeRule& rule) const {

@@ -10,28 +10,27 @@
 
 namespace config {
 
-using Self = JsonDungeonDropConfig;
 using helpers::EnumParseUtils;
 
-Self::GradeDropPercentage::GradeDropPercentage(std::string_view raw) : rawValue(raw) {
+JsonDungeonDropConfig::GradeDropPercentage::GradeDropPercentage(std::string_view raw) : rawValue(raw) {
     const auto [key, value] = rate_text::KeyAndValue(raw);
     grade = static_cast<EquipmentTier>(rate_text::ParseInt(key));
     percentage = rate_text::ParseFloat(value);
 }
 
-Self::RarityDropPercentage::RarityDropPercentage(std::string_view raw) : rawValue(raw) {
+JsonDungeonDropConfig::RarityDropPercentage::RarityDropPercentage(std::string_view raw) : rawValue(raw) {
     const auto [key, value] = rate_text::KeyAndValue(raw);
     rarity = EnumParseUtils::ParseStrict<config::Rarity>(key);
     percentage = rate_text::ParseFloat(value);
 }
 
-Self::TypeDropPercentage::TypeDropPercentage(std::string_view raw) : rawValue(raw) {
+JsonDungeonDropConfig::TypeDropPercentage::TypeDropPercentage(std::string_view raw) : rawValue(raw) {
     const auto [key, value] = rate_text::KeyAndValue(raw);
     type = EnumParseUtils::ParseStrict<EquipmentType>(key);
     percentage = rate_text::ParseFloat(value);
 }
 
-const FieldTable<Self::DungeonDrop>& Self::DungeonDrop::JsonFields() {
+const FieldTable<JsonDungeonDropConfig::DungeonDrop>& JsonDungeonDropConfig::DungeonDrop::JsonFields() {
     using S = DungeonDrop;
     static const auto fields = FieldTable<S>("DungeonDrop")
                                    .Field("dungeonId", &S::dungeonId)
@@ -43,33 +42,35 @@ const FieldTable<Self::DungeonDrop>& Self::DungeonDrop::JsonFields() {
     return fields;
 }
 
-std::vector<Self::GradeDropPercentage> Self::DungeonDrop::GradeDropPercentages() const {
+std::vector<JsonDungeonDropConfig::GradeDropPercentage> JsonDungeonDropConfig::DungeonDrop::GradeDropPercentages()
+    const {
     return ParsePercentages<GradeDropPercentage>(grades);
 }
 
-std::vector<Self::RarityDropPercentage> Self::DungeonDrop::RarityDropPercentages() const {
+std::vector<JsonDungeonDropConfig::RarityDropPercentage> JsonDungeonDropConfig::DungeonDrop::RarityDropPercentages()
+    const {
     return ParsePercentages<RarityDropPercentage>(rarities);
 }
 
-std::vector<Self::TypeDropPercentage> Self::DungeonDrop::TypeDropPercentages() const {
+std::vector<JsonDungeonDropConfig::TypeDropPercentage> JsonDungeonDropConfig::DungeonDrop::TypeDropPercentages() const {
     return ParsePercentages<TypeDropPercentage>(types);
 }
 
-const TableType& Self::Type() {
+const TableType& JsonDungeonDropConfig::Type() {
     static const TableType type = MakeTableType<JsonDungeonDropConfig>("JsonDungeonDropConfig");
     return type;
 }
 
-const FieldTable<Self>& Self::JsonFields() {
-    static const auto fields = FieldTable<Self>("JsonDungeonDropConfig")
-                                   .Field("dungeon_1_3_NORMAL", &Self::dungeon_1_3_NORMAL)
-                                   .Field("dungeon_1_3_HARD", &Self::dungeon_1_3_HARD)
-                                   .Field("dungeon_1_3_HELL", &Self::dungeon_1_3_HELL)
-                                   .Field("dungeon_1_3_INSANE", &Self::dungeon_1_3_INSANE);
+const FieldTable<JsonDungeonDropConfig>& JsonDungeonDropConfig::JsonFields() {
+    static const auto fields = FieldTable<JsonDungeonDropConfig>("JsonDungeonDropConfig")
+                                   .Field("dungeon_1_3_NORMAL", &JsonDungeonDropConfig::dungeon_1_3_NORMAL)
+                                   .Field("dungeon_1_3_HARD", &JsonDungeonDropConfig::dungeon_1_3_HARD)
+                                   .Field("dungeon_1_3_HELL", &JsonDungeonDropConfig::dungeon_1_3_HELL)
+                                   .Field("dungeon_1_3_INSANE", &JsonDungeonDropConfig::dungeon_1_3_INSANE);
     return fields;
 }
 
-void Self::OnMapValue(const std::string&) {
+void JsonDungeonDropConfig::OnMapValue(const std::string&) {
     dungeonDrops.Clear();
     for (const auto* sheet : {&dungeon_1_3_NORMAL, &dungeon_1_3_HARD, &dungeon_1_3_HELL, &dungeon_1_3_INSANE}) {
         for (const auto& [key, row] : *sheet) dungeonDrops.TryAdd(key, row);
@@ -87,7 +88,7 @@ void Self::OnMapValue(const std::string&) {
     check("types", [](const DungeonDrop& row) { return row.TypeDropPercentages(); });
 }
 
-bool Self::FindDungeonDrop(int32_t dungeonId, DungeonDrop& dungeonDrop) const {
+bool JsonDungeonDropConfig::FindDungeonDrop(int32_t dungeonId, DungeonDrop& dungeonDrop) const {
     const DungeonDrop* found = dungeonDrops.Find(std::to_string(dungeonId));
     if (found) dungeonDrop = *found;
     return found != nullptr;

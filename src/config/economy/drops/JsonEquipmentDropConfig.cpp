@@ -10,31 +10,21 @@
 namespace config {
 namespace {
 
-using Self = JsonEquipmentDropConfig;
-
-template <class Row, class Match>
-const Row* FirstMatch(const OrderedMap<Row>& rows, Match match) {
-    for (const auto& [key, row] : rows) {
-        if (match(row)) return &row;
-    }
-    return nullptr;
-}
-
 template <class Row, class Match>
 bool CopyFirstMatch(const OrderedMap<Row>& rows, Row& out, Match match) {
-    const Row* found = FirstMatch(rows, match);
+    const Row* found = FindFirst(rows, match);
     if (found) out = *found;
     return found != nullptr;
 }
 
 }  // namespace
 
-const TableType& Self::Type() {
+const TableType& JsonEquipmentDropConfig::Type() {
     static const TableType type = MakeTableType<JsonEquipmentDropConfig>("JsonEquipmentDropConfig");
     return type;
 }
 
-const FieldTable<Self>& Self::JsonFields() {
+const FieldTable<JsonEquipmentDropConfig>& JsonEquipmentDropConfig::JsonFields() {
     using S = JsonEquipmentDropConfig;
     static const auto fields = FieldTable<S>("JsonEquipmentDropConfig")
                                    .Field("weaponMainStats", &S::weaponMainStats)
@@ -54,7 +44,7 @@ const FieldTable<Self>& Self::JsonFields() {
     return fields;
 }
 
-void Self::OnMapValue(const std::string& content) {
+void JsonEquipmentDropConfig::OnMapValue(const std::string& content) {
     for (auto&& [key, row] : weaponActiveSkills) row.Parse();
     for (auto&& [key, row] : weaponPassiveSkillsStats) row.Parse();
     for (auto&& [key, row] : weaponPassiveSkills) row.Parse();
@@ -69,37 +59,39 @@ void Self::OnMapValue(const std::string& content) {
     }
 }
 
-bool Self::FindMainStats(const OrderedMap<MainStats>& data, int32_t grade, Rarity rarity, MainStats& mainStats) {
+bool JsonEquipmentDropConfig::FindMainStats(const OrderedMap<MainStats>& data, int32_t grade, Rarity rarity,
+                                            MainStats& mainStats) {
     return CopyFirstMatch(data, mainStats,
                           [&](const MainStats& row) { return row.grade == grade && row.Rarity() == rarity; });
 }
 
-bool Self::FindWeaponMainStats(int32_t grade, Rarity rarity, MainStats& mainStats) const {
+bool JsonEquipmentDropConfig::FindWeaponMainStats(int32_t grade, Rarity rarity, MainStats& mainStats) const {
     return FindMainStats(weaponMainStats, grade, rarity, mainStats);
 }
 
-bool Self::FindHelmetMainStats(int32_t grade, Rarity rarity, MainStats& mainStats) const {
+bool JsonEquipmentDropConfig::FindHelmetMainStats(int32_t grade, Rarity rarity, MainStats& mainStats) const {
     return FindMainStats(helmetArmorMainStats, grade, rarity, mainStats);
 }
 
-bool Self::FindChestMainStats(int32_t grade, Rarity rarity, MainStats& mainStats) const {
+bool JsonEquipmentDropConfig::FindChestMainStats(int32_t grade, Rarity rarity, MainStats& mainStats) const {
     return FindMainStats(chestArmorMainStats, grade, rarity, mainStats);
 }
 
-bool Self::FindPantMainStats(int32_t grade, Rarity rarity, MainStats& mainStats) const {
+bool JsonEquipmentDropConfig::FindPantMainStats(int32_t grade, Rarity rarity, MainStats& mainStats) const {
     return FindMainStats(pantArmorMainStats, grade, rarity, mainStats);
 }
 
-bool Self::FindAccessoryMainStats(int32_t grade, Rarity rarity, MainStats& mainStats) const {
+bool JsonEquipmentDropConfig::FindAccessoryMainStats(int32_t grade, Rarity rarity, MainStats& mainStats) const {
     return FindMainStats(accessoryMainStats, grade, rarity, mainStats);
 }
 
-bool Self::FindBonusStatsQuantity(Rarity rarity, BonusStatsQuantity& bonusStatsQuantity) const {
+bool JsonEquipmentDropConfig::FindBonusStatsQuantity(Rarity rarity, BonusStatsQuantity& bonusStatsQuantity) const {
     return CopyFirstMatch(bonusStatsQuantities, bonusStatsQuantity,
                           [&](const BonusStatsQuantity& row) { return row.Rarity() == rarity; });
 }
 
-std::vector<Self::BonusStatsType> Self::FindBonusStatsTypes(EquipmentType equipmentType) const {
+std::vector<JsonEquipmentDropConfig::BonusStatsType> JsonEquipmentDropConfig::FindBonusStatsTypes(
+    EquipmentType equipmentType) const {
     std::vector<BonusStatsType> offered;
     for (const auto& [key, row] : bonusStatsTypes) {
         if (row.EquipmentType() == equipmentType && row.availability) offered.push_back(row);
@@ -111,14 +103,15 @@ std::vector<Self::BonusStatsType> Self::FindBonusStatsTypes(EquipmentType equipm
     return offered;
 }
 
-bool Self::FindBonusStatsValue(Rarity rarity, StatType statType, BonusStatsValue& bonusStatsValue) const {
+bool JsonEquipmentDropConfig::FindBonusStatsValue(Rarity rarity, StatType statType,
+                                                  BonusStatsValue& bonusStatsValue) const {
     return CopyFirstMatch(bonusStatsValues, bonusStatsValue, [&](const BonusStatsValue& row) {
         return row.Rarity() == rarity && row.StatsType() == statType;
     });
 }
 
-bool Self::FindWeaponActiveSkill(int32_t characterGroupId, int32_t characterSubId, int32_t grade, Rarity rarity,
-                                 WeaponActiveSkill& weaponActiveSkill) const {
+bool JsonEquipmentDropConfig::FindWeaponActiveSkill(int32_t characterGroupId, int32_t characterSubId, int32_t grade,
+                                                    Rarity rarity, WeaponActiveSkill& weaponActiveSkill) const {
     const std::string hero = CharacterKey(characterGroupId, characterSubId);
     if (CopyFirstMatch(weaponActiveSkills, weaponActiveSkill, [&](const WeaponActiveSkill& row) {
             return row.characterId == hero && row.grade == grade && row.RarityValue() == rarity;
@@ -131,8 +124,8 @@ bool Self::FindWeaponActiveSkill(int32_t characterGroupId, int32_t characterSubI
     return false;
 }
 
-bool Self::FindWeaponPassiveSkill(int32_t characterGroupId, int32_t characterSubId, int32_t grade, Rarity rarity,
-                                  WeaponPassiveSkill& weaponPassiveSkill) const {
+bool JsonEquipmentDropConfig::FindWeaponPassiveSkill(int32_t characterGroupId, int32_t characterSubId, int32_t grade,
+                                                     Rarity rarity, WeaponPassiveSkill& weaponPassiveSkill) const {
     const std::string hero = CharacterKey(characterGroupId, characterSubId);
     if (CopyFirstMatch(weaponPassiveSkills, weaponPassiveSkill, [&](const WeaponPassiveSkill& row) {
             return row.characterId == hero && row.grade == grade && row.RarityValue() == rarity;
@@ -144,15 +137,15 @@ bool Self::FindWeaponPassiveSkill(int32_t characterGroupId, int32_t characterSub
     return false;
 }
 
-bool Self::IsPassiveSkillAvailableForWeaponOf(Rarity rarity) const {
-    const auto* row = FirstMatch(weaponPassivSkillAvailability,
-                                 [&](const WeaponPassiveSkillAvailability& r) { return r.RarityValue() == rarity; });
+bool JsonEquipmentDropConfig::IsPassiveSkillAvailableForWeaponOf(Rarity rarity) const {
+    const auto* row = FindFirst(weaponPassivSkillAvailability,
+                                [&](const WeaponPassiveSkillAvailability& r) { return r.RarityValue() == rarity; });
     if (!row) return false;
     return helpers::Utils::RandomHit(static_cast<float>(row->rate) / 100.0f);
 }
 
-bool Self::FindRuneSlotCount(EquipmentType type, Rarity rarity, int32_t& count) const {
-    const auto* row = FirstMatch(runeSlotAvailability, [&](const RuneSlotAvailability& r) {
+bool JsonEquipmentDropConfig::FindRuneSlotCount(EquipmentType type, Rarity rarity, int32_t& count) const {
+    const auto* row = FindFirst(runeSlotAvailability, [&](const RuneSlotAvailability& r) {
         return r.EquipmentTypeValue() == type && r.RarityValue() == rarity;
     });
     if (!row) return false;
@@ -162,8 +155,8 @@ bool Self::FindRuneSlotCount(EquipmentType type, Rarity rarity, int32_t& count) 
     return true;
 }
 
-bool Self::FindMaxRuneSlotCount(EquipmentType type, Rarity rarity, int32_t& count) const {
-    const auto* row = FirstMatch(runeSlotAvailability, [&](const RuneSlotAvailability& r) {
+bool JsonEquipmentDropConfig::FindMaxRuneSlotCount(EquipmentType type, Rarity rarity, int32_t& count) const {
+    const auto* row = FindFirst(runeSlotAvailability, [&](const RuneSlotAvailability& r) {
         return r.EquipmentTypeValue() == type && r.RarityValue() == rarity;
     });
     if (!row) return false;
@@ -171,8 +164,9 @@ bool Self::FindMaxRuneSlotCount(EquipmentType type, Rarity rarity, int32_t& coun
     return true;
 }
 
-bool Self::FindWeaponActiveSkillStats(int32_t characterGroupId, int32_t characterSubId, int32_t skillId,
-                                      int32_t skillLevel, WeaponActiveSkillStats& weaponActiveSkillStats) const {
+bool JsonEquipmentDropConfig::FindWeaponActiveSkillStats(int32_t characterGroupId, int32_t characterSubId,
+                                                         int32_t skillId, int32_t skillLevel,
+                                                         WeaponActiveSkillStats& weaponActiveSkillStats) const {
     const std::string hero = CharacterKey(characterGroupId, characterSubId);
     if (CopyFirstMatch(weaponActiveSkillsStats, weaponActiveSkillStats, [&](const WeaponActiveSkillStats& row) {
             return row.characterId == hero && row.skillId == skillId && row.skillLevel == skillLevel;
@@ -185,7 +179,7 @@ bool Self::FindWeaponActiveSkillStats(int32_t characterGroupId, int32_t characte
     return false;
 }
 
-const Self::WeaponActiveSkillStats* Self::FindWeaponActiveSkillStats(
+const JsonEquipmentDropConfig::WeaponActiveSkillStats* JsonEquipmentDropConfig::FindWeaponActiveSkillStats(
     const EquipmentSkillInfo& equipmentSkillInfo) const {
     const std::string key = fmt::format("{0}_{1}", equipmentSkillInfo.skillId, equipmentSkillInfo.lv);
     if (const auto* row = m_weaponActiveSkillStats.Find(key)) return *row;
@@ -193,16 +187,16 @@ const Self::WeaponActiveSkillStats* Self::FindWeaponActiveSkillStats(
     return nullptr;
 }
 
-const Self::WeaponActiveSkillStats* Self::FindMaxLevelWeaponActiveSkillStats(
+const JsonEquipmentDropConfig::WeaponActiveSkillStats* JsonEquipmentDropConfig::FindMaxLevelWeaponActiveSkillStats(
     const EquipmentSkillInfo& equipmentSkillInfo) const {
     if (const auto* row = _maxLevelWeaponActiveSkillStats.Find(equipmentSkillInfo.skillId)) return *row;
     core::DLog::LogError("Cannot find max level weapon active skill stats: " + equipmentSkillInfo.skillId);
     return nullptr;
 }
 
-bool Self::FindWeaponPassiveSkillStats(int32_t characterGroupId, int32_t characterSubId,
-                                       WeaponPassiveSkillName skillName, int32_t skillLevel,
-                                       WeaponPassiveSkillStats& value) const {
+bool JsonEquipmentDropConfig::FindWeaponPassiveSkillStats(int32_t characterGroupId, int32_t characterSubId,
+                                                          WeaponPassiveSkillName skillName, int32_t skillLevel,
+                                                          WeaponPassiveSkillStats& value) const {
     const std::string hero = CharacterKey(characterGroupId, characterSubId);
     const std::string name = helpers::EnumToString(skillName);
     return CopyFirstMatch(weaponPassiveSkillsStats, value, [&](const WeaponPassiveSkillStats& row) {
@@ -210,18 +204,18 @@ bool Self::FindWeaponPassiveSkillStats(int32_t characterGroupId, int32_t charact
     });
 }
 
-std::string Self::CharacterKey(int32_t characterGroupId, int32_t characterSubId) {
+std::string JsonEquipmentDropConfig::CharacterKey(int32_t characterGroupId, int32_t characterSubId) {
     return helpers::Utils::GetGroupSubSkillId(characterGroupId, characterSubId);
 }
 
-#define GAME_EQUIPMENT_GENERATION_CLASS(Class)                                                   \
-    const TableType& Class::Type() {                                                             \
-        static const TableType type = MakeTableType<Class>(#Class);                              \
-        return type;                                                                             \
-    }                                                                                            \
-    const FieldTable<Class>& Class::JsonFields() {                                               \
-        static const auto fields = FieldTable<Class>(#Class).Members(Self::JsonFields());        \
-        return fields;                                                                           \
+#define GAME_EQUIPMENT_GENERATION_CLASS(Class)                                                               \
+    const TableType& Class::Type() {                                                                         \
+        static const TableType type = MakeTableType<Class>(#Class);                                          \
+        return type;                                                                                         \
+    }                                                                                                        \
+    const FieldTable<Class>& Class::JsonFields() {                                                           \
+        static const auto fields = FieldTable<Class>(#Class).Members(JsonEquipmentDropConfig::JsonFields()); \
+        return fields;                                                                                       \
     }
 
 GAME_EQUIPMENT_GENERATION_CLASS(EquipmentGenerationConfigChar2)
@@ -239,7 +233,7 @@ const TableType& JsonCosmeticEquipmentDropConfig::Type() {
 const FieldTable<JsonCosmeticEquipmentDropConfig>& JsonCosmeticEquipmentDropConfig::JsonFields() {
     using S = JsonCosmeticEquipmentDropConfig;
     static const auto fields = FieldTable<S>("JsonCosmeticEquipmentDropConfig")
-                                   .Members(Self::JsonFields())
+                                   .Members(JsonEquipmentDropConfig::JsonFields())
                                    .Field("wingsMainStats", &S::wingsMainStats);
     return fields;
 }

@@ -26,9 +26,7 @@ void LogAndThrow(const Failed& failed) {
 
 }  // namespace
 
-using Self = JsonEquipmentDropConfig;
-
-const FieldTable<Self::MainStats>& Self::MainStats::JsonFields() {
+const FieldTable<JsonEquipmentDropConfig::MainStats>& JsonEquipmentDropConfig::MainStats::JsonFields() {
     using S = MainStats;
     static const auto fields = FieldTable<S>("MainStats")
                                    .Field("id", &S::id)
@@ -39,9 +37,9 @@ const FieldTable<Self::MainStats>& Self::MainStats::JsonFields() {
     return fields;
 }
 
-Rarity Self::MainStats::Rarity() const { return Parsed<config::Rarity>(rarity); }
+Rarity JsonEquipmentDropConfig::MainStats::Rarity() const { return Parsed<config::Rarity>(rarity); }
 
-const FieldTable<Self::BonusStatsType>& Self::BonusStatsType::JsonFields() {
+const FieldTable<JsonEquipmentDropConfig::BonusStatsType>& JsonEquipmentDropConfig::BonusStatsType::JsonFields() {
     using S = BonusStatsType;
     static const auto fields = FieldTable<S>("BonusStatsType")
                                    .Field("id", &S::id)
@@ -51,10 +49,13 @@ const FieldTable<Self::BonusStatsType>& Self::BonusStatsType::JsonFields() {
     return fields;
 }
 
-EquipmentType Self::BonusStatsType::EquipmentType() const { return Parsed<config::EquipmentType>(equipmentType); }
-StatType Self::BonusStatsType::StatsType() const { return Parsed<StatType>(statsType); }
+EquipmentType JsonEquipmentDropConfig::BonusStatsType::EquipmentType() const {
+    return Parsed<config::EquipmentType>(equipmentType);
+}
+StatType JsonEquipmentDropConfig::BonusStatsType::StatsType() const { return Parsed<StatType>(statsType); }
 
-const FieldTable<Self::BonusStatsQuantity>& Self::BonusStatsQuantity::JsonFields() {
+const FieldTable<JsonEquipmentDropConfig::BonusStatsQuantity>&
+JsonEquipmentDropConfig::BonusStatsQuantity::JsonFields() {
     using S = BonusStatsQuantity;
     static const auto fields = FieldTable<S>("BonusStatsQuantity")
                                    .Field("id", &S::id)
@@ -63,9 +64,9 @@ const FieldTable<Self::BonusStatsQuantity>& Self::BonusStatsQuantity::JsonFields
     return fields;
 }
 
-Rarity Self::BonusStatsQuantity::Rarity() const { return Parsed<config::Rarity>(rarity); }
+Rarity JsonEquipmentDropConfig::BonusStatsQuantity::Rarity() const { return Parsed<config::Rarity>(rarity); }
 
-const FieldTable<Self::BonusStatsValue>& Self::BonusStatsValue::JsonFields() {
+const FieldTable<JsonEquipmentDropConfig::BonusStatsValue>& JsonEquipmentDropConfig::BonusStatsValue::JsonFields() {
     using S = BonusStatsValue;
     static const auto fields = FieldTable<S>("BonusStatsValue")
                                    .Field("id", &S::id)
@@ -76,10 +77,10 @@ const FieldTable<Self::BonusStatsValue>& Self::BonusStatsValue::JsonFields() {
     return fields;
 }
 
-Rarity Self::BonusStatsValue::Rarity() const { return Parsed<config::Rarity>(rarity); }
-StatType Self::BonusStatsValue::StatsType() const { return Parsed<StatType>(statsType); }
+Rarity JsonEquipmentDropConfig::BonusStatsValue::Rarity() const { return Parsed<config::Rarity>(rarity); }
+StatType JsonEquipmentDropConfig::BonusStatsValue::StatsType() const { return Parsed<StatType>(statsType); }
 
-const FieldTable<Self::WeaponActiveSkill>& Self::WeaponActiveSkill::JsonFields() {
+const FieldTable<JsonEquipmentDropConfig::WeaponActiveSkill>& JsonEquipmentDropConfig::WeaponActiveSkill::JsonFields() {
     using S = WeaponActiveSkill;
     static const auto fields = FieldTable<S>("WeaponActiveSkill")
                                    .Field("id", &S::id)
@@ -92,9 +93,9 @@ const FieldTable<Self::WeaponActiveSkill>& Self::WeaponActiveSkill::JsonFields()
     return fields;
 }
 
-Rarity Self::WeaponActiveSkill::RarityValue() const { return Parsed<Rarity>(rarity); }
+Rarity JsonEquipmentDropConfig::WeaponActiveSkill::RarityValue() const { return Parsed<Rarity>(rarity); }
 
-void Self::WeaponActiveSkill::ParseRates() {
+void JsonEquipmentDropConfig::WeaponActiveSkill::ParseRates() {
     std::vector<SkillCountRate> counts;
     for (const auto& text : skillCounts) counts.push_back(SkillCountRate::Parse(text));
     std::vector<SkillIdRate> ids;
@@ -108,7 +109,7 @@ void Self::WeaponActiveSkill::ParseRates() {
     SkillLevelsBySkillIdsValues = std::move(levelsById);
 }
 
-Failed Self::WeaponActiveSkill::FailedTotals() const {
+Failed JsonEquipmentDropConfig::WeaponActiveSkill::FailedTotals() const {
     Failed failed;
     if (const float total = RateTotals::Plain(SkillCountValues); total != 1.0f) {
         failed.emplace_back(fmt::format("Total rate of skill counts is not 100. Id: '{0}'", id), total);
@@ -125,12 +126,13 @@ Failed Self::WeaponActiveSkill::FailedTotals() const {
     return failed;
 }
 
-void Self::WeaponActiveSkill::Parse() {
+void JsonEquipmentDropConfig::WeaponActiveSkill::Parse() {
     ParseRates();
     LogAndThrow(FailedTotals());
 }
 
-const FieldTable<Self::WeaponActiveSkillStats>& Self::WeaponActiveSkillStats::JsonFields() {
+const FieldTable<JsonEquipmentDropConfig::WeaponActiveSkillStats>&
+JsonEquipmentDropConfig::WeaponActiveSkillStats::JsonFields() {
     using S = WeaponActiveSkillStats;
     static const auto fields = FieldTable<S>("WeaponActiveSkillStats")
                                    .Field("id", &S::id)
@@ -144,7 +146,8 @@ const FieldTable<Self::WeaponActiveSkillStats>& Self::WeaponActiveSkillStats::Js
     return fields;
 }
 
-const FieldTable<Self::RuneSlotAvailability>& Self::RuneSlotAvailability::JsonFields() {
+const FieldTable<JsonEquipmentDropConfig::RuneSlotAvailability>&
+JsonEquipmentDropConfig::RuneSlotAvailability::JsonFields() {
     using S = RuneSlotAvailability;
     static const auto fields = FieldTable<S>("RuneSlotAvailability")
                                    .Field("id", &S::id)
@@ -155,10 +158,13 @@ const FieldTable<Self::RuneSlotAvailability>& Self::RuneSlotAvailability::JsonFi
     return fields;
 }
 
-EquipmentType Self::RuneSlotAvailability::EquipmentTypeValue() const { return Parsed<EquipmentType>(equipmentType); }
-Rarity Self::RuneSlotAvailability::RarityValue() const { return Parsed<Rarity>(rarity); }
+EquipmentType JsonEquipmentDropConfig::RuneSlotAvailability::EquipmentTypeValue() const {
+    return Parsed<EquipmentType>(equipmentType);
+}
+Rarity JsonEquipmentDropConfig::RuneSlotAvailability::RarityValue() const { return Parsed<Rarity>(rarity); }
 
-const FieldTable<Self::WeaponPassiveSkillStats>& Self::WeaponPassiveSkillStats::JsonFields() {
+const FieldTable<JsonEquipmentDropConfig::WeaponPassiveSkillStats>&
+JsonEquipmentDropConfig::WeaponPassiveSkillStats::JsonFields() {
     using S = WeaponPassiveSkillStats;
     static const auto fields = FieldTable<S>("WeaponPassiveSkillStats")
                                    .Field("characterId", &S::characterId)
@@ -169,18 +175,18 @@ const FieldTable<Self::WeaponPassiveSkillStats>& Self::WeaponPassiveSkillStats::
     return fields;
 }
 
-WeaponPassiveSkillName Self::WeaponPassiveSkillStats::NameValue() const {
+WeaponPassiveSkillName JsonEquipmentDropConfig::WeaponPassiveSkillStats::NameValue() const {
     return Parsed<WeaponPassiveSkillName>(name);
 }
 
-void Self::WeaponPassiveSkillStats::Parse() {
+void JsonEquipmentDropConfig::WeaponPassiveSkillStats::Parse() {
     NameValue();
     std::vector<WeaponPassiveSkillValue> values;
     for (const auto& text : value) values.push_back(WeaponPassiveSkillValue::Parse(text));
     Values = std::move(values);
 }
 
-bool Self::WeaponPassiveSkillStats::Find(WeaponPassiveSkillValueEnum wpsve, double& found) const {
+bool JsonEquipmentDropConfig::WeaponPassiveSkillStats::Find(WeaponPassiveSkillValueEnum wpsve, double& found) const {
     for (const auto& entry : Values) {
         if (entry.name == wpsve) {
             found = entry.value;
@@ -190,7 +196,8 @@ bool Self::WeaponPassiveSkillStats::Find(WeaponPassiveSkillValueEnum wpsve, doub
     return false;
 }
 
-const FieldTable<Self::WeaponPassiveSkill>& Self::WeaponPassiveSkill::JsonFields() {
+const FieldTable<JsonEquipmentDropConfig::WeaponPassiveSkill>&
+JsonEquipmentDropConfig::WeaponPassiveSkill::JsonFields() {
     using S = WeaponPassiveSkill;
     static const auto fields = FieldTable<S>("WeaponPassiveSkill")
                                    .Field("id", &S::id)
@@ -202,9 +209,9 @@ const FieldTable<Self::WeaponPassiveSkill>& Self::WeaponPassiveSkill::JsonFields
     return fields;
 }
 
-Rarity Self::WeaponPassiveSkill::RarityValue() const { return Parsed<Rarity>(rarity); }
+Rarity JsonEquipmentDropConfig::WeaponPassiveSkill::RarityValue() const { return Parsed<Rarity>(rarity); }
 
-void Self::WeaponPassiveSkill::ParseRates() {
+void JsonEquipmentDropConfig::WeaponPassiveSkill::ParseRates() {
     if (skillNames.size() != skillLevelsBySkillNames.size()) {
         throw ConfigDataError(fmt::format(
             "Mismatch dimension between 2 arrays: skillIds & skillLevelsBySkillIds. Config id: '{0}'", id));
@@ -217,7 +224,7 @@ void Self::WeaponPassiveSkill::ParseRates() {
     SkillLevelsBySkillNamesValues = std::move(levels);
 }
 
-Failed Self::WeaponPassiveSkill::FailedTotals() const {
+Failed JsonEquipmentDropConfig::WeaponPassiveSkill::FailedTotals() const {
     Failed failed;
     if (const float total = RateTotals::Hundredths(SkillNameValues); total != 1.0f) {
         failed.emplace_back(fmt::format("Total rate of skill ids is not 100. Id: {0}", id), total);
@@ -232,12 +239,13 @@ Failed Self::WeaponPassiveSkill::FailedTotals() const {
     return failed;
 }
 
-void Self::WeaponPassiveSkill::Parse() {
+void JsonEquipmentDropConfig::WeaponPassiveSkill::Parse() {
     ParseRates();
     LogAndThrow(FailedTotals());
 }
 
-const FieldTable<Self::WeaponPassiveSkillAvailability>& Self::WeaponPassiveSkillAvailability::JsonFields() {
+const FieldTable<JsonEquipmentDropConfig::WeaponPassiveSkillAvailability>&
+JsonEquipmentDropConfig::WeaponPassiveSkillAvailability::JsonFields() {
     using S = WeaponPassiveSkillAvailability;
     static const auto fields = FieldTable<S>("WeaponPassiveSkillAvailability")
                                    .Field("id", &S::id)
@@ -246,6 +254,6 @@ const FieldTable<Self::WeaponPassiveSkillAvailability>& Self::WeaponPassiveSkill
     return fields;
 }
 
-Rarity Self::WeaponPassiveSkillAvailability::RarityValue() const { return Parsed<Rarity>(rarity); }
+Rarity JsonEquipmentDropConfig::WeaponPassiveSkillAvailability::RarityValue() const { return Parsed<Rarity>(rarity); }
 
 }  // namespace config

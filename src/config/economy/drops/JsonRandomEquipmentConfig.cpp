@@ -6,9 +6,7 @@
 
 namespace config {
 
-using Self = JsonRandomEquipmentConfig;
-
-const FieldTable<Self::RandomEquipment>& Self::RandomEquipment::JsonFields() {
+const FieldTable<JsonRandomEquipmentConfig::RandomEquipment>& JsonRandomEquipmentConfig::RandomEquipment::JsonFields() {
     using S = RandomEquipment;
     static const auto fields = FieldTable<S>("RandomEquipment")
                                    .Field("id", &S::id)
@@ -20,29 +18,30 @@ const FieldTable<Self::RandomEquipment>& Self::RandomEquipment::JsonFields() {
     return fields;
 }
 
-std::vector<GradeDropPercentage> Self::RandomEquipment::GradeDropPercentages() const {
+std::vector<GradeDropPercentage> JsonRandomEquipmentConfig::RandomEquipment::GradeDropPercentages() const {
     return ParsePercentages<GradeDropPercentage>(grades);
 }
 
-std::vector<RarityDropPercentage> Self::RandomEquipment::RarityDropPercentages() const {
+std::vector<RarityDropPercentage> JsonRandomEquipmentConfig::RandomEquipment::RarityDropPercentages() const {
     return ParsePercentages<RarityDropPercentage>(rarities);
 }
 
-std::vector<TypeDropPercentage> Self::RandomEquipment::TypeDropPercentages() const {
+std::vector<TypeDropPercentage> JsonRandomEquipmentConfig::RandomEquipment::TypeDropPercentages() const {
     return ParsePercentages<TypeDropPercentage>(types);
 }
 
-const TableType& Self::Type() {
+const TableType& JsonRandomEquipmentConfig::Type() {
     static const TableType type = MakeTableType<JsonRandomEquipmentConfig>("JsonRandomEquipmentConfig");
     return type;
 }
 
-const FieldTable<Self>& Self::JsonFields() {
-    static const auto fields = FieldTable<Self>("JsonRandomEquipmentConfig").Field("equipments", &Self::equipments);
+const FieldTable<JsonRandomEquipmentConfig>& JsonRandomEquipmentConfig::JsonFields() {
+    static const auto fields = FieldTable<JsonRandomEquipmentConfig>("JsonRandomEquipmentConfig")
+                                   .Field("equipments", &JsonRandomEquipmentConfig::equipments);
     return fields;
 }
 
-void Self::OnMapValue(const std::string&) {
+void JsonRandomEquipmentConfig::OnMapValue(const std::string&) {
     bool failed = false;
     const auto expect = [&](bool totalIs100, const char* message, const std::string& key) {
         if (totalIs100) return;
@@ -60,6 +59,8 @@ void Self::OnMapValue(const std::string&) {
     if (failed) throw ConfigDataError("There is error of RandomEquipmentConfig");
 }
 
-const Self::RandomEquipment* Self::FindRandomEquipment(int32_t id) const { return equipments.Find(std::to_string(id)); }
+const JsonRandomEquipmentConfig::RandomEquipment* JsonRandomEquipmentConfig::FindRandomEquipment(int32_t id) const {
+    return equipments.Find(std::to_string(id));
+}
 
 }  // namespace config

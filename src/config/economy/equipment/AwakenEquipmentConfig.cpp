@@ -6,25 +6,24 @@
 
 namespace config {
 
-using Self = AwakenEquipmentConfig;
-
-const TableType& Self::Type() {
+const TableType& AwakenEquipmentConfig::Type() {
     static const TableType type = MakeTableType<AwakenEquipmentConfig>("AwakenEquipmentConfig");
     return type;
 }
 
-const FieldTable<Self>& Self::JsonFields() {
-    static const auto fields = FieldTable<Self>("AwakenEquipmentConfig")
-                                   .Field("equipmentInfos", &Self::equipmentInfos)
-                                   .Field("constant", &Self::constant);
+const FieldTable<AwakenEquipmentConfig>& AwakenEquipmentConfig::JsonFields() {
+    static const auto fields = FieldTable<AwakenEquipmentConfig>("AwakenEquipmentConfig")
+                                   .Field("equipmentInfos", &AwakenEquipmentConfig::equipmentInfos)
+                                   .Field("constant", &AwakenEquipmentConfig::constant);
     return fields;
 }
 
-const AwakenEquipmentExpInfo* Self::GetAwakenEquipmentExpInfo(Rarity rarity, EquipmentTier tier) const {
+const AwakenEquipmentExpInfo* AwakenEquipmentConfig::GetAwakenEquipmentExpInfo(Rarity rarity,
+                                                                               EquipmentTier tier) const {
     return equipmentInfos.Find(std::to_string(GradeRarityNumber(rarity, tier)));
 }
 
-const AwakenEquipmentConstant* Self::GetAwakenEquipmentConstant() const {
+const AwakenEquipmentConstant* AwakenEquipmentConfig::GetAwakenEquipmentConstant() const {
     return constant.Empty() ? nullptr : &constant.begin()->second;
 }
 

@@ -8,59 +8,59 @@
 
 namespace config {
 
-using Self = EquipmentConfig;
-
-const TableType& Self::Type() {
+const TableType& EquipmentConfig::Type() {
     static const TableType type = MakeTableType<EquipmentConfig>("EquipmentConfig");
     return type;
 }
 
-const FieldTable<Self>& Self::JsonFields() {
-    static const auto fields = FieldTable<Self>("EquipmentConfig")
-                                   .Field("statEnhanceConstants", &Self::statEnhanceConstants)
-                                   .Field("mainStatToSoulConstants", &Self::mainStatToSoulConstants)
-                                   .Field("priceBases", &Self::priceBases)
-                                   .Field("sellPriceConstants", &Self::sellPriceConstants)
-                                   .Field("propertyNames", &Self::propertyNames)
-                                   .Field("reforge", &Self::reforge)
-                                   .Field("visualAvailable", &Self::visualAvailable);
+const FieldTable<EquipmentConfig>& EquipmentConfig::JsonFields() {
+    static const auto fields = FieldTable<EquipmentConfig>("EquipmentConfig")
+                                   .Field("statEnhanceConstants", &EquipmentConfig::statEnhanceConstants)
+                                   .Field("mainStatToSoulConstants", &EquipmentConfig::mainStatToSoulConstants)
+                                   .Field("priceBases", &EquipmentConfig::priceBases)
+                                   .Field("sellPriceConstants", &EquipmentConfig::sellPriceConstants)
+                                   .Field("propertyNames", &EquipmentConfig::propertyNames)
+                                   .Field("reforge", &EquipmentConfig::reforge)
+                                   .Field("visualAvailable", &EquipmentConfig::visualAvailable);
     return fields;
 }
 
-std::string Self::TypeGradeKey(EquipmentType type, EquipmentTier tier, Rarity rarity) {
+std::string EquipmentConfig::TypeGradeKey(EquipmentType type, EquipmentTier tier, Rarity rarity) {
     return std::string(helpers::EnumToString(type)) + "_" + std::to_string(GradeRarityNumber(rarity, tier));
 }
 
-const EquipmentEnhanceStatConstant& Self::GetEquipmentEnhanceStatConstant(EquipmentType type, EquipmentTier tier,
-                                                                          Rarity rarity) const {
+const EquipmentEnhanceStatConstant& EquipmentConfig::GetEquipmentEnhanceStatConstant(EquipmentType type,
+                                                                                     EquipmentTier tier,
+                                                                                     Rarity rarity) const {
     return At(statEnhanceConstants, TypeGradeKey(type, tier, rarity));
 }
 
-const EquipmentEnhanceStatToSoulConstant& Self::GetEquipmentEnhanceStatToSoulConstant(EquipmentType type) const {
+const EquipmentEnhanceStatToSoulConstant& EquipmentConfig::GetEquipmentEnhanceStatToSoulConstant(
+    EquipmentType type) const {
     return At(mainStatToSoulConstants, helpers::EnumToString(type));
 }
 
-const EquipmentSellPriceBase& Self::GetEquipmentSellPriceBase(EquipmentType type, EquipmentTier tier,
-                                                              Rarity rarity) const {
+const EquipmentSellPriceBase& EquipmentConfig::GetEquipmentSellPriceBase(EquipmentType type, EquipmentTier tier,
+                                                                         Rarity rarity) const {
     return At(priceBases, TypeGradeKey(type, tier, rarity));
 }
 
-const EquipmentSellPriceConstant& Self::GetEquipmentSellPriceConstant(EquipmentType type) const {
+const EquipmentSellPriceConstant& EquipmentConfig::GetEquipmentSellPriceConstant(EquipmentType type) const {
     return At(sellPriceConstants, helpers::EnumToString(type));
 }
 
-const EquipmentReforgeConstant& Self::GetEquipmentReforgeConstant(Rarity rarity) const {
+const EquipmentReforgeConstant& EquipmentConfig::GetEquipmentReforgeConstant(Rarity rarity) const {
     return At(reforge, helpers::EnumToString(rarity));
 }
 
-const EquipmentStatPropertyName* Self::GetEquipmentStatPropertyName(StatType statType) const {
+const EquipmentStatPropertyName* EquipmentConfig::GetEquipmentStatPropertyName(StatType statType) const {
     const std::string name(helpers::EnumToString(statType));
     if (const auto* row = propertyNames.Find(name)) return row;
     core::DLog::LogError("Not found equipment property Name with stat type: " + name);
     return nullptr;
 }
 
-EquipmentStatData::Property Self::StatProperty(StatType statType) const {
+EquipmentStatData::Property EquipmentConfig::StatProperty(StatType statType) const {
     const auto slot = static_cast<std::size_t>(statType);
     const auto resolve = [&]() -> EquipmentStatData::Property {
         const auto* row = GetEquipmentStatPropertyName(statType);

@@ -7,9 +7,8 @@
 
 namespace config {
 
-std::shared_ptr<JsonEquipmentDropConfig> EquipmentGenerationConfig::GetEquipmentGenerationConfig(ConfigManager& configs,
-                                                                                                 int32_t groupId,
-                                                                                                 int32_t subId) {
+std::shared_ptr<const JsonEquipmentDropConfig> EquipmentGenerationConfig::GetEquipmentGenerationConfig(
+    ConfigManager& configs, int32_t groupId, int32_t subId) {
     switch (groupId) {
         case 1:
             return configs.GetConfig<JsonEquipmentDropConfig>();

@@ -15,8 +15,8 @@ struct EquipmentGenerationConfig {
     // used). Any other group throws ConfigDataError "Cannot find Equipment
     // drop config for hero of group id {0} sub id {1}". Null when the table
     // does not load.
-    static std::shared_ptr<JsonEquipmentDropConfig> GetEquipmentGenerationConfig(ConfigManager& configs,
-                                                                                 int32_t groupId, int32_t subId);
+    static std::shared_ptr<const JsonEquipmentDropConfig> GetEquipmentGenerationConfig(ConfigManager& configs,
+                                                                                       int32_t groupId, int32_t subId);
 };
 
 }  // namespace config

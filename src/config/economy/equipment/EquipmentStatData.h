@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "config/stats/AbsStats.h"
@@ -53,6 +54,8 @@ public:
 
     // Registers every property as a PLUS main value under its stat key.
     void Properties2Map() override;
+    // The properties it registers, in order.
+    static std::span<const StatField<EquipmentStatData>> StatFields();
 
     // The property of that name.
     static Property FindProperty(std::string_view name);

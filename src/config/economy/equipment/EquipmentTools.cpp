@@ -21,6 +21,20 @@ float AwakenBonus(int32_t awakenLv, const AwakenEquipmentConfig& awakenConfig, d
     return static_cast<float>(static_cast<double>(share) * (constant->*bonus));
 }
 
+// 1 plus the awaken bonus of the sub-stats.
+float SubStatFactor(const userdata::EquipmentConfigId& configId, int32_t awakenExp,
+                    const AwakenEquipmentConfig& awakenConfig) {
+    const int32_t awakenLv = EquipmentTools::GetAwakenLv(awakenExp, configId.Rarity, configId.Tier, awakenConfig);
+    return 1.0f + EquipmentTools::GetAwakenSubStatBonus(awakenLv, awakenConfig);
+}
+
+// Adds the stat to the property its type feeds, if any.
+void AddStat(EquipmentStatData& data, const userdata::EquipmentStat& stat, const EquipmentConfig& equipmentConfig) {
+    if (const auto property = equipmentConfig.StatProperty(stat.type)) {
+        data.*property += static_cast<double>(stat.value);
+    }
+}
+
 }  // namespace
 
 bool EquipmentTools::IsCosmeticEquipment(EquipmentType type) { return EquipmentTypeMethods::IsCosmetic(type); }
@@ -78,8 +92,7 @@ userdata::EquipmentStat EquipmentTools::GetEquipmentMainStatFinal(const userdata
 
 std::vector<userdata::EquipmentStat> EquipmentTools::GetEquipmentSubStatsAwaken(
     const userdata::EquipmentConfigId& configId, int32_t awakenExp, const AwakenEquipmentConfig& awakenConfig) {
-    const int32_t awakenLv = GetAwakenLv(awakenExp, configId.Rarity, configId.Tier, awakenConfig);
-    const float factor = 1.0f + GetAwakenSubStatBonus(awakenLv, awakenConfig);
+    const float factor = SubStatFactor(configId, awakenExp, awakenConfig);
     std::vector<userdata::EquipmentStat> stats = configId.Stats;
     for (auto& stat : stats) stat.value = stat.value * factor;
     return stats;
@@ -88,20 +101,21 @@ std::vector<userdata::EquipmentStat> EquipmentTools::GetEquipmentSubStatsAwaken(
 EquipmentStatData EquipmentTools::GetStats(const userdata::EquipmentConfigId& configId, int32_t enhanceLevel,
                                            int32_t awakenExp, const EquipmentConfig& equipmentConfig,
                                            const AwakenEquipmentConfig& awakenConfig) {
-    std::vector<userdata::EquipmentStat> stats{
-        GetEquipmentMainStatFinal(configId, enhanceLevel, awakenExp, equipmentConfig, awakenConfig)};
-    for (auto& stat : GetEquipmentSubStatsAwaken(configId, awakenExp, awakenConfig)) stats.push_back(stat);
-    return GenerateEquipmentStatData(stats, equipmentConfig);
+    EquipmentStatData data;
+    AddStat(data, GetEquipmentMainStatFinal(configId, enhanceLevel, awakenExp, equipmentConfig, awakenConfig),
+            equipmentConfig);
+    const float factor = SubStatFactor(configId, awakenExp, awakenConfig);
+    for (userdata::EquipmentStat stat : configId.Stats) {
+        stat.value = stat.value * factor;
+        AddStat(data, stat, equipmentConfig);
+    }
+    return data;
 }
 
 EquipmentStatData EquipmentTools::GenerateEquipmentStatData(const std::vector<userdata::EquipmentStat>& stats,
                                                             const EquipmentConfig& equipmentConfig) {
     EquipmentStatData data;
-    for (const auto& stat : stats) {
-        if (const auto property = equipmentConfig.StatProperty(stat.type)) {
-            data.*property += static_cast<double>(stat.value);
-        }
-    }
+    for (const auto& stat : stats) AddStat(data, stat, equipmentConfig);
     return data;
 }
 

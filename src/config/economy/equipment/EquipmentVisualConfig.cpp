@@ -19,32 +19,31 @@ std::string TypeVisualKey(EquipmentType type, int32_t visualId) {
 
 }  // namespace
 
-using Self = EquipmentVisualConfig;
-
-const TableType& Self::Type() {
+const TableType& EquipmentVisualConfig::Type() {
     static const TableType type = MakeTableType<EquipmentVisualConfig>("EquipmentVisualConfig");
     return type;
 }
 
-const FieldTable<Self>& Self::JsonFields() {
-    static const auto fields = FieldTable<Self>("EquipmentVisualConfig")
-                                   .Field("defaults", &Self::defaults)
-                                   .Field("helmetAvailables", &Self::helmetAvailables)
-                                   .Field("weaponAvailables", &Self::weaponAvailables)
-                                   .Field("chestArmorAvailables", &Self::chestArmorAvailables)
-                                   .Field("pantAvailables", &Self::pantAvailables)
-                                   .Field("amuletAvailables", &Self::amuletAvailables)
-                                   .Field("ringAvailables", &Self::ringAvailables)
-                                   .Field("cosmeticHelmetAvailables", &Self::cosmeticHelmetAvailables)
-                                   .Field("cosmeticWeaponAvailables", &Self::cosmeticWeaponAvailables)
-                                   .Field("cosmeticChestArmorAvailables", &Self::cosmeticChestArmorAvailables)
-                                   .Field("cosmeticWingAvailables", &Self::cosmeticWingAvailables)
-                                   .Field("ancientAvailables", &Self::ancientAvailables)
-                                   .Field("sets", &Self::sets);
+const FieldTable<EquipmentVisualConfig>& EquipmentVisualConfig::JsonFields() {
+    static const auto fields =
+        FieldTable<EquipmentVisualConfig>("EquipmentVisualConfig")
+            .Field("defaults", &EquipmentVisualConfig::defaults)
+            .Field("helmetAvailables", &EquipmentVisualConfig::helmetAvailables)
+            .Field("weaponAvailables", &EquipmentVisualConfig::weaponAvailables)
+            .Field("chestArmorAvailables", &EquipmentVisualConfig::chestArmorAvailables)
+            .Field("pantAvailables", &EquipmentVisualConfig::pantAvailables)
+            .Field("amuletAvailables", &EquipmentVisualConfig::amuletAvailables)
+            .Field("ringAvailables", &EquipmentVisualConfig::ringAvailables)
+            .Field("cosmeticHelmetAvailables", &EquipmentVisualConfig::cosmeticHelmetAvailables)
+            .Field("cosmeticWeaponAvailables", &EquipmentVisualConfig::cosmeticWeaponAvailables)
+            .Field("cosmeticChestArmorAvailables", &EquipmentVisualConfig::cosmeticChestArmorAvailables)
+            .Field("cosmeticWingAvailables", &EquipmentVisualConfig::cosmeticWingAvailables)
+            .Field("ancientAvailables", &EquipmentVisualConfig::ancientAvailables)
+            .Field("sets", &EquipmentVisualConfig::sets);
     return fields;
 }
 
-void Self::OnMapValue(const std::string&) {
+void EquipmentVisualConfig::OnMapValue(const std::string&) {
     dictVisualIdAvailable.Clear();
     dictEquipmentVisualInfos.Clear();
     for (const auto* looks : {&helmetAvailables, &chestArmorAvailables, &weaponAvailables, &pantAvailables,
@@ -65,8 +64,8 @@ void Self::OnMapValue(const std::string&) {
     }
 }
 
-std::vector<int32_t> Self::GetListEquipmentVisualVailable(EquipmentType equipmentType, Rarity rarity,
-                                                          const std::string& visualCategory) const {
+std::vector<int32_t> EquipmentVisualConfig::GetListEquipmentVisualVailable(EquipmentType equipmentType, Rarity rarity,
+                                                                           const std::string& visualCategory) const {
     std::vector<int32_t> ids;
     if (const auto* looks = dictVisualIdAvailable.Find(TypeRarityKey(equipmentType, rarity))) {
         for (const auto* look : *looks) {
@@ -76,7 +75,8 @@ std::vector<int32_t> Self::GetListEquipmentVisualVailable(EquipmentType equipmen
     return ids;
 }
 
-std::vector<int32_t> Self::GetListEquipmentVisualVailable(EquipmentType equipmentType, Rarity rarity) const {
+std::vector<int32_t> EquipmentVisualConfig::GetListEquipmentVisualVailable(EquipmentType equipmentType,
+                                                                           Rarity rarity) const {
     std::vector<int32_t> ids;
     if (const auto* looks = dictVisualIdAvailable.Find(TypeRarityKey(equipmentType, rarity))) {
         for (const auto* look : *looks) ids.push_back(look->visualId);
@@ -84,35 +84,35 @@ std::vector<int32_t> Self::GetListEquipmentVisualVailable(EquipmentType equipmen
     return ids;
 }
 
-EquipmentVisualAvailableInfo Self::GetEquipmentVisualInfo(EquipmentType equipmentType, int32_t visualId) const {
+EquipmentVisualAvailableInfo EquipmentVisualConfig::GetEquipmentVisualInfo(EquipmentType equipmentType,
+                                                                           int32_t visualId) const {
     EquipmentVisualAvailableInfo look;
     GetEquipmentVisualInfo(equipmentType, visualId, look);
     return look;
 }
 
-bool Self::GetEquipmentVisualInfo(EquipmentType equipmentType, int32_t visualId,
-                                  EquipmentVisualAvailableInfo& equipmentVisualAvailableInfo) const {
+bool EquipmentVisualConfig::GetEquipmentVisualInfo(EquipmentType equipmentType, int32_t visualId,
+                                                   EquipmentVisualAvailableInfo& equipmentVisualAvailableInfo) const {
     const auto* found = dictEquipmentVisualInfos.Find(TypeVisualKey(equipmentType, visualId));
     if (found) equipmentVisualAvailableInfo = **found;
     return found != nullptr;
 }
 
-EquipmentDefaultVisualInfo Self::GetEquipmentDefaultVisualInfo(EquipmentType equipmentType) const {
+EquipmentDefaultVisualInfo EquipmentVisualConfig::GetEquipmentDefaultVisualInfo(EquipmentType equipmentType) const {
     const auto* found = defaults.Find(helpers::EnumToString(equipmentType));
     return found ? *found : EquipmentDefaultVisualInfo{};
 }
 
-bool Self::GetEquipmentSetInfo(int32_t setId, EquipmentSetInfo& setInfo) const {
-    for (const auto& [key, set] : sets) {
-        if (set.id == setId) {
-            setInfo = set;
-            return true;
-        }
+bool EquipmentVisualConfig::GetEquipmentSetInfo(int32_t setId, EquipmentSetInfo& setInfo) const {
+    if (const auto* found = FindFirst(sets, [&](const auto& set) { return set.id == setId; })) {
+        setInfo = *found;
+        return true;
     }
     return false;
 }
 
-bool Self::IsInSet(EquipmentType equipmentType, int32_t visualId, EquipmentSetInfo& equipmentSetInfo) const {
+bool EquipmentVisualConfig::IsInSet(EquipmentType equipmentType, int32_t visualId,
+                                    EquipmentSetInfo& equipmentSetInfo) const {
     if (!EquipmentTypeMethods::IsCosmetic(equipmentType)) return false;
     for (const auto& [key, set] : sets) {
         const int32_t setVisualId = set.GetVisualId(equipmentType);

@@ -42,7 +42,7 @@ const FieldTable<PetConfig>& PetConfig::JsonFields() {
     return fields;
 }
 
-PetBasicStats* PetConfig::FindHeroAdvanceStats(int32_t groupId, int32_t subId) {
+const PetBasicStats* PetConfig::FindHeroAdvanceStats(int32_t groupId, int32_t subId) const {
     return basic.Find(helpers::Utils::GetGroupSubSkillId(groupId, subId, -1));
 }
 
@@ -81,10 +81,9 @@ std::vector<const PetSkillStats*> PetConfig::GetAllSkillStatses(int32_t groupId,
 }
 
 const PetSkillStats* PetConfig::GetSkillStats(int32_t groupId, int32_t subId, int32_t skillId) const {
-    for (const auto& [key, row] : skillStats) {
-        if (row.groupId == groupId && row.subId == subId && row.skillId == skillId) return &row;
-    }
-    return nullptr;
+    return FindFirst(skillStats, [&](const auto& row) {
+        return row.groupId == groupId && row.subId == subId && row.skillId == skillId;
+    });
 }
 
 const AwakenEquipmentExpInfo* PetConfig::GetAwakenEquipmentExpInfo(Rarity rarity, EquipmentTier tier) const {

@@ -58,7 +58,7 @@ public:
     static const FieldTable<PetConfig>& JsonFields();
 
     // The basic row of a kind, or null.
-    PetBasicStats* FindHeroAdvanceStats(int32_t groupId, int32_t subId);
+    const PetBasicStats* FindHeroAdvanceStats(int32_t groupId, int32_t subId) const;
     // The skill keys of the kind's active (or passive) skills by ascending
     // skill number.
     std::vector<std::string> ListAllSkillsBy(int32_t groupId, int32_t subId, bool isActiveSkill) const;

@@ -149,10 +149,7 @@ const std::vector<const ShareStatValue*>& PetGenerationConfig::FindShareStatValu
 }
 
 const ShareStatInfo* PetGenerationConfig::GetShareStatInfo(userdata::ShareStatType shareStatType) const {
-    for (const auto& [key, info] : shareStatsInfos) {
-        if (info.ShareStatType() == shareStatType) return &info;
-    }
-    return nullptr;
+    return FindFirst(shareStatsInfos, [&](const auto& info) { return info.ShareStatType() == shareStatType; });
 }
 
 }  // namespace config

@@ -8,7 +8,6 @@
 
 namespace config {
 
-using Self = AncientEnhancementConfig;
 using helpers::EnumParseUtils;
 
 const FieldTable<AncientExpInfo>& AncientExpInfo::JsonFields() {
@@ -31,21 +30,21 @@ const FieldTable<AncientMaterialInfo>& AncientMaterialInfo::JsonFields() {
 
 Rarity AncientMaterialInfo::Rarity() const { return EnumParseUtils::ParseStrict<config::Rarity>(rarity); }
 
-const TableType& Self::Type() {
+const TableType& AncientEnhancementConfig::Type() {
     static const TableType type = MakeTableType<AncientEnhancementConfig>("AncientEnhancementConfig");
     return type;
 }
 
-const FieldTable<Self>& Self::JsonFields() {
-    static const auto fields = FieldTable<Self>("AncientEnhancementConfig")
-                                   .Field("materials", &Self::materials)
-                                   .Field("rareExp", &Self::rareExp)
-                                   .Field("legendaryExp", &Self::legendaryExp)
-                                   .Field("ultimateExp", &Self::ultimateExp);
+const FieldTable<AncientEnhancementConfig>& AncientEnhancementConfig::JsonFields() {
+    static const auto fields = FieldTable<AncientEnhancementConfig>("AncientEnhancementConfig")
+                                   .Field("materials", &AncientEnhancementConfig::materials)
+                                   .Field("rareExp", &AncientEnhancementConfig::rareExp)
+                                   .Field("legendaryExp", &AncientEnhancementConfig::legendaryExp)
+                                   .Field("ultimateExp", &AncientEnhancementConfig::ultimateExp);
     return fields;
 }
 
-void Self::OnMapValue(const std::string&) {
+void AncientEnhancementConfig::OnMapValue(const std::string&) {
     dict.clear();
     const std::pair<Rarity, const OrderedMap<AncientExpInfo>*> sheets[] = {
         {Rarity::RARE, &rareExp}, {Rarity::LEGENDARY, &legendaryExp}, {Rarity::ULTIMATE, &ultimateExp}};
@@ -61,14 +60,14 @@ void Self::OnMapValue(const std::string&) {
     }
 }
 
-const AncientExpInfo* Self::GetExpInfo(Rarity rarity, int32_t level) const {
+const AncientExpInfo* AncientEnhancementConfig::GetExpInfo(Rarity rarity, int32_t level) const {
     const auto sheet = dict.find(rarity);
     if (sheet == dict.end()) return nullptr;
     const auto row = sheet->second.find(level);
     return row == sheet->second.end() ? nullptr : row->second;
 }
 
-std::vector<const AncientExpInfo*> Self::GetExpInfos(Rarity rarity) const {
+std::vector<const AncientExpInfo*> AncientEnhancementConfig::GetExpInfos(Rarity rarity) const {
     std::vector<const AncientExpInfo*> rows;
     if (const auto sheet = dict.find(rarity); sheet != dict.end()) {
         for (const auto& [level, row] : sheet->second) rows.push_back(row);
@@ -76,7 +75,7 @@ std::vector<const AncientExpInfo*> Self::GetExpInfos(Rarity rarity) const {
     return rows;
 }
 
-const AncientMaterialInfo* Self::GetMaterialInfo(Rarity rarity) const {
+const AncientMaterialInfo* AncientEnhancementConfig::GetMaterialInfo(Rarity rarity) const {
     return materials.Find(helpers::EnumToString(rarity));
 }
 

@@ -8,15 +8,14 @@
 
 namespace config {
 
-using Self = AncientEquipmentConfig;
-
-const FieldTable<Self::AncientActiveSkill>& Self::AncientActiveSkill::JsonFields() {
+const FieldTable<AncientEquipmentConfig::AncientActiveSkill>& AncientEquipmentConfig::AncientActiveSkill::JsonFields() {
     static const auto fields =
         FieldTable<AncientActiveSkill>("AncientActiveSkill").Members(WeaponActiveSkill::JsonFields());
     return fields;
 }
 
-const FieldTable<Self::AncientActiveSkillStat>& Self::AncientActiveSkillStat::JsonFields() {
+const FieldTable<AncientEquipmentConfig::AncientActiveSkillStat>&
+AncientEquipmentConfig::AncientActiveSkillStat::JsonFields() {
     using S = AncientActiveSkillStat;
     static const auto fields = FieldTable<S>("AncientActiveSkillStat")
                                    .Members(ISkillStat::CommonFields())
@@ -32,7 +31,7 @@ const FieldTable<Self::AncientActiveSkillStat>& Self::AncientActiveSkillStat::Js
     return fields;
 }
 
-void Self::AncientActiveSkillStat::ParseExtraStats() {
+void AncientEquipmentConfig::AncientActiveSkillStat::ParseExtraStats() {
     std::vector<SkillExtraStat> mins;
     for (const auto& text : minExtraStats) mins.emplace_back(text);
     std::vector<SkillExtraStat> maxs;
@@ -41,50 +40,52 @@ void Self::AncientActiveSkillStat::ParseExtraStats() {
     maxExtraStatValues = std::move(maxs);
 }
 
-const TableType& Self::Type() {
+const TableType& AncientEquipmentConfig::Type() {
     static const TableType type = MakeTableType<AncientEquipmentConfig>("AncientEquipmentConfig");
     return type;
 }
 
-const FieldTable<Self>& Self::JsonFields() {
-    static const auto fields = FieldTable<Self>("AncientEquipmentConfig")
+const FieldTable<AncientEquipmentConfig>& AncientEquipmentConfig::JsonFields() {
+    static const auto fields = FieldTable<AncientEquipmentConfig>("AncientEquipmentConfig")
                                    .Members(JsonEquipmentDropConfig::JsonFields())
-                                   .Field("ancientMainStats", &Self::ancientMainStats)
-                                   .Field("activeSkillStats", &Self::activeSkillStats)
-                                   .Field("activeSkills", &Self::activeSkills)
-                                   .Field("statConfig", &Self::statConfig);
+                                   .Field("ancientMainStats", &AncientEquipmentConfig::ancientMainStats)
+                                   .Field("activeSkillStats", &AncientEquipmentConfig::activeSkillStats)
+                                   .Field("activeSkills", &AncientEquipmentConfig::activeSkills)
+                                   .Field("statConfig", &AncientEquipmentConfig::statConfig);
     return fields;
 }
 
-void Self::OnMapValue(const std::string&) {
+void AncientEquipmentConfig::OnMapValue(const std::string&) {
     for (auto&& [key, row] : activeSkills) row.Parse();
     for (auto&& [key, row] : activeSkillStats) row.ParseExtraStats();
 }
 
-bool Self::FindAncientMainStats(int32_t grade, Rarity rarity, MainStats& mainStats) const {
+bool AncientEquipmentConfig::FindAncientMainStats(int32_t grade, Rarity rarity, MainStats& mainStats) const {
     return FindMainStats(ancientMainStats, grade, rarity, mainStats);
 }
 
-bool Self::FindAncientActiveSkill(Rarity rarity, int32_t grade, AncientActiveSkill& ancientActiveSkill) const {
-    for (const auto& [key, row] : activeSkills) {
-        if (row.RarityValue() == rarity && row.grade == grade) {
-            ancientActiveSkill = row;
-            return true;
-        }
+bool AncientEquipmentConfig::FindAncientActiveSkill(Rarity rarity, int32_t grade,
+                                                    AncientActiveSkill& ancientActiveSkill) const {
+    if (const auto* found = FindFirst(
+            activeSkills, [&](const auto& row) { return row.RarityValue() == rarity && row.grade == grade; })) {
+        ancientActiveSkill = *found;
+        return true;
     }
     core::DLog::LogError(fmt::format("Cannot find ancient skill for rarity '{0}'", helpers::EnumToString(rarity)));
     return false;
 }
 
-const Self::AncientActiveSkillStat* Self::GetAncientActiveSkillStat(const std::string& configId, int32_t level) const {
+const AncientEquipmentConfig::AncientActiveSkillStat* AncientEquipmentConfig::GetAncientActiveSkillStat(
+    const std::string& configId, int32_t level) const {
     return GetAncientActiveSkillStat(fmt::format("{0}_{1}", configId, level));
 }
 
-const Self::AncientActiveSkillStat* Self::GetAncientActiveSkillStat(const std::string& key) const {
+const AncientEquipmentConfig::AncientActiveSkillStat* AncientEquipmentConfig::GetAncientActiveSkillStat(
+    const std::string& key) const {
     return activeSkillStats.Find(key);
 }
 
-SkillExtraStatConfig Self::GetExtraStatConfig(SkillExtraStatType type) const {
+SkillExtraStatConfig AncientEquipmentConfig::GetExtraStatConfig(SkillExtraStatType type) const {
     const auto* found = statConfig.Find(helpers::EnumToString(type));
     return found ? *found : SkillExtraStatConfig{};
 }

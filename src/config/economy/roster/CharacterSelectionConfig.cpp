@@ -73,10 +73,7 @@ const CharacterSelectionElementInfo& CharacterSelectionConfig::GetCharacterSelec
 
 const CharacterSelectionElementInfo* CharacterSelectionConfig::FindCharacterElementInfoBySku(
     const std::string& sku) const {
-    for (const auto& [key, row] : info) {
-        if (row.SkuFinal() == sku) return &row;
-    }
-    return nullptr;
+    return FindFirst(info, [&](const auto& row) { return row.SkuFinal() == sku; });
 }
 
 std::vector<std::string> CharacterSelectionConfig::GetAllSkus() const {

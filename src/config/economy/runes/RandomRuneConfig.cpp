@@ -31,39 +31,40 @@ std::vector<Rate> ParseExactly100(const std::vector<std::string>& texts, const c
 
 }  // namespace
 
-using Self = RandomRuneConfig;
+RandomRuneConfig::TypeRate::TypeRate(std::string_view text) {
+    std::tie(runeType, rate) = ParseRate<userdata::RuneType>(text);
+}
 
-Self::TypeRate::TypeRate(std::string_view text) { std::tie(runeType, rate) = ParseRate<userdata::RuneType>(text); }
-
-Self::RarityRate::RarityRate(std::string_view text) {
+RandomRuneConfig::RarityRate::RarityRate(std::string_view text) {
     std::tie(runeRarity, rate) = ParseRate<userdata::RuneRarity>(text);
 }
 
-const FieldTable<Self::RandomRune>& Self::RandomRune::JsonFields() {
+const FieldTable<RandomRuneConfig::RandomRune>& RandomRuneConfig::RandomRune::JsonFields() {
     using S = RandomRune;
     static const auto fields =
         FieldTable<S>("RandomRune").Field("id", &S::id).Field("types", &S::types).Field("rarities", &S::rarities);
     return fields;
 }
 
-void Self::RandomRune::ParseRates() {
+void RandomRuneConfig::RandomRune::ParseRates() {
     typeRates =
         ParseExactly100<TypeRate>(types, "RandomRuneConfig: total rate of rune type of id '{0}' is not 100", id);
     rarityRates =
         ParseExactly100<RarityRate>(rarities, "RandomRuneConfig: total rate of rune rarity of id '{0}' is not 100", id);
 }
 
-const TableType& Self::Type() {
+const TableType& RandomRuneConfig::Type() {
     static const TableType type = MakeTableType<RandomRuneConfig>("RandomRuneConfig");
     return type;
 }
 
-const FieldTable<Self>& Self::JsonFields() {
-    static const auto fields = FieldTable<Self>("RandomRuneConfig").Field("runes", &Self::runes);
+const FieldTable<RandomRuneConfig>& RandomRuneConfig::JsonFields() {
+    static const auto fields =
+        FieldTable<RandomRuneConfig>("RandomRuneConfig").Field("runes", &RandomRuneConfig::runes);
     return fields;
 }
 
-void Self::OnMapValue(const std::string&) {
+void RandomRuneConfig::OnMapValue(const std::string&) {
     for (auto&& [key, rune] : runes) rune.ParseRates();
 }
 
