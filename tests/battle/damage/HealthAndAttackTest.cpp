@@ -41,8 +41,8 @@ public:
         }
     }
     std::unique_ptr<EntityAbilities> GetTotalStats() override { return nullptr; }
-    std::shared_ptr<config::HeroBasicStats> GetHeroBasicStats() override { return basicStats_; }
-    std::shared_ptr<config::HeroLevelStats> GetHeroLevelStats() override { return nullptr; }
+    std::shared_ptr<const config::HeroBasicStats> GetHeroBasicStats() override { return basicStats_; }
+    std::shared_ptr<const config::HeroLevelStats> GetHeroLevelStats() override { return nullptr; }
 
 private:
     std::shared_ptr<config::HeroBasicStats> basicStats_;

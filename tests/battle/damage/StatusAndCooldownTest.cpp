@@ -78,7 +78,9 @@ TEST(SkillCooldownManager, SetupResetAndCountdown) {
     for (int step = 0; step < 300; ++step) {
         world.Update(0.02f);
         const float now = cooldowns.GetCooldown(1);
-        if (previous > 0.0f) EXPECT_NEAR(previous - now, 0.02f, 1e-4f) << step;
+        if (previous > 0.0f) {
+            EXPECT_NEAR(previous - now, 0.02f, 1e-4f) << step;
+        }
         previous = now;
     }
     EXPECT_LE(previous, 0.0f);
