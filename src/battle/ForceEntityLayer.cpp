@@ -1,5 +1,6 @@
 #include "battle/ForceEntityLayer.h"
 
+#include "battle/effects/EffectComponents.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Layers.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -18,6 +19,7 @@ void RegisterBattleComponents(platform::engine::ComponentRegistry& registry) {
     registry.Register("ForceEntityLayer", [](SceneObject& object, const ComponentFields& fields) {
         object.AddComponent<ForceEntityLayer>().layerName = fields.String("layerName", "");
     });
+    RegisterEffectComponents(registry);
 }
 
 }  // namespace battle
