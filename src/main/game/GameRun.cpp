@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "av/AvComponents.h"
+#include "battle/ForceEntityLayer.h"
 #include "av/localization/LocalizationScope.h"
 #include "av/sound/SoundSystem.h"
 #include "config/ConfigTables.h"
@@ -91,6 +92,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     core::pool::RegisterPoolComponents(registry);
     av::RegisterComponents(registry);
     config::RegisterLevelTemplateComponents(registry);
+    battle::RegisterBattleComponents(registry);
 }
 
 }  // namespace
