@@ -52,6 +52,10 @@ void CheckEffectAsset(platform::engine::AssetStore& assets, const platform::engi
         add(fmt::format("{0} entries for {1} effect numbers", entries.size(), skills::kEffectPathIndexCount));
     }
     platform::engine::Scene scene(registry);
+    // Built under a hidden parent, the templates' components are made from
+    // their fields but never wake, so nothing starts playing.
+    platform::engine::SceneObject& hidden = scene.CreateObject("EffectCheck");
+    hidden.SetActive(false);
     std::set<std::string> instantiated;
     for (std::size_t number = 0; number < entries.size(); ++number) {
         const skills::EffectEditorInfo& entry = entries[number];
@@ -62,7 +66,7 @@ void CheckEffectAsset(platform::engine::AssetStore& assets, const platform::engi
             add(fmt::format("{0}: a Joints effect names no joints", EntryName(number)));
         }
         if (entry.path.empty() || instantiated.contains(entry.path)) continue;
-        auto made = platform::engine::InstantiateTemplate(assets, scene, entry.path);
+        auto made = platform::engine::InstantiateTemplate(assets, scene, entry.path, &hidden);
         if (!made.Ok()) {
             add(fmt::format("{0}: {1}", EntryName(number), made.ErrorMessage()));
             continue;
