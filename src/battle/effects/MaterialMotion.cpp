@@ -122,6 +122,11 @@ Vector2 MaterialMotion::WrapVector2(Vector2& vector) {
     return vector;
 }
 
+void MaterialMotion::CopyTo(platform::engine::SceneObject& copy) const {
+    if (removed_) return;
+    copy.AddComponent<MaterialMotion>(mLayers).mUpdate = mUpdate;
+}
+
 void MaterialMotion::Awake() {
     if (Owner().GetComponent<MaterialMotion>() != this) {
         core::DLog::LogWarning(

@@ -7,6 +7,7 @@
 #include "battle/effects/MotionLayer.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/ObjectCopy.h"
 
 namespace platform::engine {
 class Renderer;
@@ -21,8 +22,9 @@ namespace battle {
 // materials, so every object drawing one of them moves with it. Time counts
 // the scaled game seconds since the component woke. An object keeps only its
 // first MaterialMotion: a later one logs a warning and switches itself off
-// for good, driving nothing.
-class MaterialMotion : public platform::engine::Component {
+// for good, driving nothing. A copy of the object (a pooled effect) takes
+// the layers along.
+class MaterialMotion : public platform::engine::Component, public platform::engine::CopyableComponent {
 public:
     MaterialMotion() = default;
     explicit MaterialMotion(std::vector<MotionLayer> layers) : mLayers(std::move(layers)) {}
@@ -51,6 +53,8 @@ public:
     static platform::engine::Vector2 WrapVector2(platform::engine::Vector2& vector);
 
     bool Removed() const { return removed_; }
+
+    void CopyTo(platform::engine::SceneObject& copy) const override;
 
 protected:
     void Awake() override;

@@ -19,6 +19,15 @@ void ShiftUV::Awake() {
     }
 }
 
+void ShiftUV::CopyTo(platform::engine::SceneObject& copy) const {
+    if (looks_ != &own_) {
+        copy.AddComponent<ShiftUV>(shift, *looks_);
+    } else {
+        // The draw advances this component's own generator, which is no part of its settings.
+        copy.AddComponent<ShiftUV>(shift, static_cast<int32_t>(looks_->NextUInt()));
+    }
+}
+
 float ShiftUV::Draw(bool random, float fixed) {
     return random ? static_cast<float>(looks_->Range(0, 100)) / 100.0f : fixed;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Random.h"
 #include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/ObjectCopy.h"
 
 namespace battle {
 
@@ -12,8 +13,10 @@ namespace battle {
 // offset moved by (u, v). u is a whole number from 0 to 99 hundredths drawn
 // when random_U is set, else U_Offset; v likewise. The draws come from a
 // generator for looks only (never the battle's seeded draws, never the
-// clock): one it is given, or its own seeded with the seed it is given.
-class ShiftUV : public platform::engine::Component {
+// clock): one it is given, or its own seeded with the seed it is given. A
+// copy of the object (a pooled effect) shifts anew: from the generator it
+// was given, or from its own generator seeded by a draw of this one's.
+class ShiftUV : public platform::engine::Component, public platform::engine::CopyableComponent {
 public:
     static constexpr const char* kTextureProperty = "_MainTex";
 
@@ -29,6 +32,8 @@ public:
     ShiftUV(Shift shift, int32_t seed) : shift(shift), own_(seed), looks_(&own_) {}
 
     Shift shift;
+
+    void CopyTo(platform::engine::SceneObject& copy) const override;
 
 protected:
     void Awake() override;
