@@ -54,7 +54,8 @@ ColorGradient ColorGradient::Parse(std::string_view text) {
         const std::string_view part = Trim(text.substr(0, separator));
         const std::vector<float> numbers = ParseNumbers(part);
         if (numbers.size() != 5) {
-            throw core::FormatError(fmt::format("Colour key {0} '{1}' must be 'time r g b a'", index, std::string(part)));
+            throw core::FormatError(
+                fmt::format("Colour key {0} '{1}' must be 'time r g b a'", index, std::string(part)));
         }
         keys.push_back({numbers[0], Color{numbers[1], numbers[2], numbers[3], numbers[4]}});
         if (separator == std::string_view::npos) break;

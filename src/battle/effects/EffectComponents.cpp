@@ -23,7 +23,9 @@ E EnumField(const ComponentFields& fields, const std::string& key, E fallback) {
     if (!fields.Has(key)) return fallback;
     const std::string name = fields.String(key, {});
     const auto value = helpers::EnumValueOf<E>(name);
-    if (!value) throw platform::Error(fmt::format("field '{0}' names no {1}: '{2}'", key, helpers::EnumTypeName<E>(), name));
+    if (!value) {
+        throw platform::Error(fmt::format("field '{0}' names no {1}: '{2}'", key, helpers::EnumTypeName<E>(), name));
+    }
     return *value;
 }
 

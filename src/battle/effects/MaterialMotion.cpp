@@ -31,7 +31,8 @@ MotionLayer& MaterialMotion::AddLayer() {
 }
 
 void MaterialMotion::RemoveLayer(const MotionLayer& layer) {
-    const auto found = std::find_if(mLayers.begin(), mLayers.end(), [&](const MotionLayer& one) { return &one == &layer; });
+    const auto found =
+        std::find_if(mLayers.begin(), mLayers.end(), [&](const MotionLayer& one) { return &one == &layer; });
     if (found == mLayers.end()) return;
     mLayers.erase(found);
     UpdateMapping();
@@ -151,6 +152,8 @@ void MaterialMotion::Update(float deltaTime) {
     UpdateMaterials(static_cast<float>(time_));
 }
 
-platform::engine::Renderer* MaterialMotion::FindRenderer() const { return Owner().GetComponent<platform::engine::Renderer>(); }
+platform::engine::Renderer* MaterialMotion::FindRenderer() const {
+    return Owner().GetComponent<platform::engine::Renderer>();
+}
 
 }  // namespace battle

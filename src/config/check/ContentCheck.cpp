@@ -26,7 +26,8 @@ constexpr const char* kPathAsset = GameConfigPathScriptableObject::kResourcePath
 
 class Checker {
 public:
-    Checker(const std::filesystem::path& dataFolder, const TableTypes& types, const std::vector<AssetCheck>& assetChecks)
+    Checker(const std::filesystem::path& dataFolder, const TableTypes& types,
+            const std::vector<AssetCheck>& assetChecks)
         : dataFolder_(dataFolder), assets_(dataFolder, queue_), configs_(types, BuiltInTextLoader(assets_), ""),
           assetChecks_(assetChecks) {
         Collect("content folder");

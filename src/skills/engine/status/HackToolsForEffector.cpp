@@ -27,7 +27,8 @@ const platform::json::FieldTable<CharScale>& CharScale::JsonFields() {
 }
 
 const platform::json::FieldTable<JointInfo>& JointInfo::JsonFields() {
-    static const auto fields = platform::json::FieldTable<JointInfo>("JointInfo").Field("jointName", &JointInfo::jointName);
+    static const auto fields =
+        platform::json::FieldTable<JointInfo>("JointInfo").Field("jointName", &JointInfo::jointName);
     return fields;
 }
 
@@ -125,8 +126,8 @@ EffectEditorInfo& HackToolsForEffector::EntryAt(EffectPathIndex index) {
     const auto number = static_cast<int32_t>(index);
     const auto at = static_cast<std::size_t>(number);
     if (number < 0 || at > entries.size()) {
-        throw std::out_of_range(
-            fmt::format("Effect number {0} is out of range of the effect table of {1} entries", number, entries.size()));
+        throw std::out_of_range(fmt::format("Effect number {0} is out of range of the effect table of {1} entries",
+                                            number, entries.size()));
     }
     if (at == entries.size()) entries.emplace_back();
     return entries[at];
