@@ -14,6 +14,7 @@
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "support/core/LogCapture.h"
 
 namespace battle {
 namespace {
@@ -152,9 +153,18 @@ TEST_F(CharacterAnimationTest, SpeedsScaleTimesBonusesAndQueries) {
     animation.PlayRun();
     EXPECT_FLOAT_EQ(animation.GetTimeScale(), 3.0f);
     EXPECT_FLOAT_EQ(animation.Duration("Run"), 1.0f);
-    EXPECT_FLOAT_EQ(animation.Duration("Nothing"), 0.0f);
+    {
+        test_support::LogCapture log;
+        EXPECT_FLOAT_EQ(animation.Duration("Nothing"), 0.0f);
+        EXPECT_EQ(log.Errors(), (std::vector<std::string>{"Cannot find animation with name 'Nothing'"}));
+    }
 
-    EXPECT_THROW(Make({{"Fly", 1.0f}}), core::InvalidOperationError);
+    try {
+        Make({{"Fly", 1.0f}});
+        ADD_FAILURE() << "a scale time of a missing clip";
+    } catch (const core::InvalidOperationError& error) {
+        EXPECT_STREQ(error.what(), "Not found animation of name 'Fly'");
+    }
 }
 
 TEST_F(CharacterAnimationTest, AQueuedCopyTakesTheSpeedOfTheFirstClipItsNameContains) {
@@ -209,6 +219,18 @@ TEST_F(CharacterAnimationTest, PlayIdleCrossFadesPlaysOrQueues) {
     animation.PlayIdle();
     EXPECT_FALSE(clips.IsPlaying("Idle"));
     EXPECT_TRUE(clips.States().back()->IsQueuedCopy()) << "waits for the attack";
+}
+
+TEST_F(CharacterAnimationTest, JumpToFrameMovesTheCurrentClipAndSaysSo) {
+    CharacterAnimation animation = Make();
+    animation.JumpToFrame(9);
+    animation.PlayComboAttack3();
+    test_support::LogCapture log;
+    animation.JumpToFrame(9);
+    EXPECT_FLOAT_EQ(clips.State("Attack3")->time, 0.3f);
+    EXPECT_EQ(log.Count("jump to frame 9 of animation Attack3 time 0.3"), 1);
+    animation.SkipFramesOfCurrentPlayingAnimation(3);
+    EXPECT_FLOAT_EQ(clips.State("Attack3")->time, 0.4f);
 }
 
 TEST_F(CharacterAnimationTest, SwitchingBodiesStartsFromTheirRecordedSpeeds) {

@@ -13,7 +13,7 @@
 #include "platform/engine/scene/Renderer.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "support/skills/CapturedLog.h"
+#include "support/core/LogCapture.h"
 
 namespace battle {
 namespace {
@@ -134,11 +134,10 @@ TEST_F(MaterialMotionTest, AMaterialIndexBeyondTheRemainingMaterialsIsClampedAtT
 
 TEST_F(MaterialMotionTest, ASecondMaterialMotionRemovesItselfWithAWarning) {
     MaterialMotion& first = Animate({Layer(0, "_Alpha", MotionPropertyType::Float, "0 1; 1 1")});
-    skills::testing::CapturedLog log;
+    test_support::LogCapture log;
     MaterialMotion& second =
         object_.AddComponent<MaterialMotion>(std::vector{Layer(0, "_Alpha", MotionPropertyType::Float, "0 5; 1 5")});
-    const std::string text = log.Text();
-    EXPECT_NE(text.find("'Fx' already has a MaterialMotion"), std::string::npos) << text;
+    EXPECT_TRUE(log.HasWarning("'Fx' already has a MaterialMotion")) << log.Text();
     EXPECT_TRUE(second.Removed());
     EXPECT_FALSE(first.Removed());
     EXPECT_TRUE(second.mLayers.empty());
