@@ -16,6 +16,7 @@
 #include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/json/UnreadKeys.h"
 #include "skills/engine/status/HackToolsForEffector.h"
 
 namespace battle {
@@ -24,6 +25,13 @@ namespace {
 using skills::EffectPathIndex;
 using skills::HackToolsForEffector;
 using skills::StatusEffectLayer;
+
+constexpr const char* kFile = "tools/HackToolsForEffector.json";
+#ifdef GAME_DEVELOPER_TOOLS
+constexpr bool kEveryTopLevelKeyIsRead = true;
+#else
+constexpr bool kEveryTopLevelKeyIsRead = false;
+#endif
 
 std::string EntryName(std::size_t number) {
     const auto index = static_cast<EffectPathIndex>(number);
@@ -42,7 +50,15 @@ void CheckEffectAsset(platform::engine::AssetStore& assets, const platform::engi
         add("the effect tool asset is missing");
         return;
     }
+    platform::json::UnreadKeyRecorder unread;
     auto read = HackToolsForEffector::Read(*text);
+    for (const auto& [path, key] : unread.TakeUnread()) {
+        // Other builds skip the developer overrides, so only developer builds
+        // know every key of the top level.
+        if (path.empty() && !kEveryTopLevelKeyIsRead) continue;
+        const std::string row = path.empty() ? std::string("the top level") : fmt::format("row '{0}'", path);
+        findings.push_back({source, fmt::format("{0}, {1}: nothing reads the key '{2}'", kFile, row, key), true});
+    }
     if (!read.Ok()) {
         add(read.ErrorMessage());
         return;

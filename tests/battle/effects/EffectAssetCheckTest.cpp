@@ -69,6 +69,9 @@ TEST(EffectAssetCheckTest, EachFaultNamesTheEntry) {
         {"an asset that does not read", [](ContentCopy& copy) { copy.Write(kAsset, R"({"EffectEditorInfos": 3})"); },
          "EffectEditorInfos"},
         {"no asset", [](ContentCopy& copy) { copy.Remove(kAsset); }, "the effect tool asset is missing"},
+        {"a misspelt key of an entry",
+         [](ContentCopy& copy) { EditEntry(copy, 2, [](Json& entry) { entry["durationInFrame"] = 3; }); },
+         "tools/HackToolsForEffector.json, row 'EffectEditorInfos[2]': nothing reads the key 'durationInFrame'"},
     };
     for (const Case& c : cases) {
         ContentCopy copy;
@@ -81,6 +84,19 @@ TEST(EffectAssetCheckTest, EachFaultNamesTheEntry) {
         }
         EXPECT_TRUE(found) << c.what << ":\n" << Describe(findings);
     }
+}
+
+TEST(EffectAssetCheckTest, TopLevelKeysAreCheckedWhereTheDeveloperOverridesAreRead) {
+    ContentCopy copy;
+    copy.EditJson(kAsset, [](Json& asset) { asset["skilNoCooldown"] = true; });
+    const auto findings = Check(copy.Path());
+#ifdef GAME_DEVELOPER_TOOLS
+    ASSERT_EQ(findings.size(), 1u) << Describe(findings);
+    EXPECT_EQ(findings[0].message, "tools/HackToolsForEffector.json, the top level: nothing reads the key 'skilNoCooldown'");
+    EXPECT_TRUE(findings[0].warning);
+#else
+    EXPECT_TRUE(findings.empty()) << Describe(findings);
+#endif
 }
 
 }  // namespace
