@@ -8,7 +8,7 @@
 
 #include "battle/effects/MaterialMotion.h"
 #include "battle/effects/ShiftUV.h"
-#include "platform/Error.h"
+#include "helpers/EnumComponentField.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 
@@ -17,17 +17,6 @@ namespace {
 
 using platform::engine::ComponentFields;
 using platform::engine::SceneObject;
-
-template <typename E>
-E EnumField(const ComponentFields& fields, const std::string& key, E fallback) {
-    if (!fields.Has(key)) return fallback;
-    const std::string name = fields.String(key, {});
-    const auto value = helpers::EnumValueOf<E>(name);
-    if (!value) {
-        throw platform::Error(fmt::format("field '{0}' names no {1}: '{2}'", key, helpers::EnumTypeName<E>(), name));
-    }
-    return *value;
-}
 
 MotionCurve CurveField(const ComponentFields& fields, const std::string& key, bool loop) {
     MotionCurve curve;
@@ -40,9 +29,9 @@ MotionLayer LayerFields(const ComponentFields& fields, int index) {
     const auto key = [index](const char* name) { return fmt::format("layer{0}.{1}", index, name); };
     MotionLayer layer;
     layer.mShaderProperty = fields.String(key("property"), {});
-    layer.mMotionProperty = EnumField(fields, key("kind"), MotionPropertyType::Color);
+    layer.mMotionProperty = helpers::EnumComponentField(fields, key("kind"), MotionPropertyType::Color);
     layer.mMaterialID = fields.Int(key("material"), 0);
-    layer.mTextureMotionType = EnumField(fields, key("motion"), TextureMotionType::scroll);
+    layer.mTextureMotionType = helpers::EnumComponentField(fields, key("motion"), TextureMotionType::scroll);
     layer.mSpeed = fields.Float(key("speed"), 1.0f);
     const bool loop = fields.Bool(key("loop"), true);
     layer.mAnimCurveX = CurveField(fields, key("curveX"), loop);
