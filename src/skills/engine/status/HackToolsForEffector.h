@@ -295,7 +295,7 @@ constexpr auto EnumNames(EffectPathIndex) {
 inline constexpr std::size_t kEffectPathIndexCount = helpers::EnumMembers<EffectPathIndex>().size();
 
 // The effect tool asset: the template path and placement of every effect by
-// number, loaded once at start-up from kResourcePath and kept. Developer
+// number, read from the tool asset at kResourcePath. Developer
 // builds also carry the asset's stat overrides and switches, which no battle
 // flow reads; other builds accept those keys and ignore them.
 class HackToolsForEffector {
