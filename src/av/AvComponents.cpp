@@ -1,7 +1,5 @@
 #include "av/AvComponents.h"
 
-#include <fmt/format.h>
-
 #include <string>
 
 #include "av/effects/EffectMarkers.h"
@@ -11,7 +9,7 @@
 #include "av/effects/ShadowComponents.h"
 #include "av/effects/StencilUIPostFx.h"
 #include "av/sound/CustomSound.h"
-#include "platform/Error.h"
+#include "helpers/EnumComponentField.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 
@@ -20,15 +18,6 @@ namespace {
 
 using platform::engine::ComponentFields;
 using platform::engine::SceneObject;
-
-template <typename E>
-E EnumField(const ComponentFields& fields, std::string_view key, E fallback) {
-    if (!fields.Has(key)) return fallback;
-    const std::string name = fields.String(key, {});
-    const auto value = helpers::EnumValueOf<E>(name);
-    if (!value) throw platform::Error(fmt::format("field '{0}' names no {1}: '{2}'", key, helpers::EnumTypeName<E>(), name));
-    return *value;
-}
 
 template <typename T>
 void RegisterMarker(platform::engine::ComponentRegistry& registry, std::string name) {
@@ -47,7 +36,7 @@ void RegisterWaveMarker(platform::engine::ComponentRegistry& registry, std::stri
 
 void RegisterComponents(platform::engine::ComponentRegistry& registry) {
     registry.Register("ParticleRotation", [](SceneObject& object, const ComponentFields& fields) {
-        const auto mode = EnumField(fields, "mode", ParticleRotation::FLIP_MODE::FLIP);
+        const auto mode = helpers::EnumComponentField(fields, "mode", ParticleRotation::FLIP_MODE::FLIP);
         object.AddComponent<ParticleRotation>().mode = mode;
     });
     registry.Register("ParticleAutoReturnToPool", [](SceneObject& object, const ComponentFields& fields) {
@@ -55,7 +44,7 @@ void RegisterComponents(platform::engine::ComponentRegistry& registry) {
         object.AddComponent<ParticleAutoReturnToPool>().timeToLive = timeToLive;
     });
     registry.Register("VfxNotAutoSpawn", [](SceneObject& object, const ComponentFields& fields) {
-        const auto type = EnumField(fields, "vfxType", VfxType::Normal);
+        const auto type = helpers::EnumComponentField(fields, "vfxType", VfxType::Normal);
         object.AddComponent<VfxNotAutoSpawn>().vfxType = type;
     });
     RegisterWaveMarker<Character1Skill7StartupSwordVfxTag>(registry, "Character1Skill7StartupSwordVfxTag");
@@ -75,7 +64,7 @@ void RegisterComponents(platform::engine::ComponentRegistry& registry) {
     RegisterMarker<StencilUIPostFx>(registry, "StencilUIPostFx");
     RegisterShadowComponents(registry);
     registry.Register("CustomSound", [](SceneObject& object, const ComponentFields& fields) {
-        const auto sfx = EnumField(fields, "sfx", UISfx::NONE);
+        const auto sfx = helpers::EnumComponentField(fields, "sfx", UISfx::NONE);
         object.AddComponent<CustomSound>().sfx = sfx;
     });
 }

@@ -4,10 +4,6 @@
 
 #include "platform/engine/scene/Component.h"
 
-namespace platform::engine {
-class ComponentRegistry;
-}
-
 namespace battle {
 
 // Keeps its object on the layer named `layerName`: whatever moves the object
@@ -20,8 +16,5 @@ public:
 protected:
     void Update(float deltaTime) override;
 };
-
-// The scene components of the battle that templates may name.
-void RegisterBattleComponents(platform::engine::ComponentRegistry& registry);
 
 }  // namespace battle

@@ -6,6 +6,7 @@
 #include "battle/BattleUtils.h"
 #include "battle/DungeonFrameTimeSubcribe.h"
 #include "battle/DungeonObserverManager.h"
+#include "battle/BattleComponents.h"
 #include "battle/ForceEntityLayer.h"
 #include "battle/SeededDraws.h"
 #include "core/ecs/EntityWorld.h"

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "config/ConfigTables.h"
+#include "config/check/AnimationDataCheck.h"
 #include "config/check/ContentRules.h"
 #include "config/check/LogRecorder.h"
 #include "config/dungeon/check/LevelTemplateCheck.h"
@@ -32,8 +33,10 @@ constexpr const char* kStopped = "the check stopped";
 
 class Checker {
 public:
-    Checker(const std::filesystem::path& dataFolder, const TableTypes& types)
-        : dataFolder_(dataFolder), assets_(dataFolder, queue_), configs_(types, BuiltInTextLoader(assets_), "") {
+    Checker(const std::filesystem::path& dataFolder, const TableTypes& types,
+            const std::vector<AssetCheck>& assetChecks)
+        : dataFolder_(dataFolder), assets_(dataFolder, queue_), configs_(types, BuiltInTextLoader(assets_), ""),
+          assetChecks_(assetChecks) {
         Collect("content folder");
     }
 
@@ -47,6 +50,14 @@ public:
         });
         Guard(ShakeCameraConfig::kResourcePath, [this] { CheckShakePresets(); });
         Guard("templates", [this] { CheckTemplates(); });
+        Guard("templates", [this] { CheckAnimationData(); });
+        for (const AssetCheck& check : assetChecks_) {
+            Guard(check.source, [this, &check] {
+                std::vector<ContentFinding> findings;
+                check.run(assets_, findings);
+                for (auto& finding : findings) Add(finding.source, std::move(finding.message), finding.warning);
+            });
+        }
         queue_.Drain();
         Collect("content folder");
         return std::move(report_);
@@ -204,6 +215,7 @@ private:
         std::sort(files.begin(), files.end());
         for (const auto& file : files) {
             const std::string path = file.lexically_relative(root).replace_extension().generic_string();
+            if (IsAnimationDataPath(path)) continue;
             const std::string source = "templates/" + path;
             ++report_.templates;
             auto loaded = assets_.LoadAsset(path, platform::engine::AssetKind::Template);
@@ -213,19 +225,27 @@ private:
         assets_.ReleaseUnused();
     }
 
+    void CheckAnimationData() {
+        for (auto& finding : config::CheckAnimationData(dataFolder_ / "templates")) {
+            Add(finding.source, std::move(finding.message));
+        }
+    }
+
     std::filesystem::path dataFolder_;
     LogRecorder recorder_;
     platform::engine::MainThreadQueue queue_;
     platform::engine::DirectoryAssetStore assets_;
     ConfigManager configs_;
+    const std::vector<AssetCheck>& assetChecks_;
     ContentReport report_;
     std::set<std::pair<std::string, std::string>> reported_;
 };
 
 }  // namespace
 
-ContentReport CheckContent(const std::filesystem::path& dataFolder, const TableTypes& types) {
-    return Checker(dataFolder, types).Run();
+ContentReport CheckContent(const std::filesystem::path& dataFolder, const TableTypes& types,
+                           const std::vector<AssetCheck>& assetChecks) {
+    return Checker(dataFolder, types, assetChecks).Run();
 }
 
 void PrintContentReport(const ContentReport& report, std::ostream& out) {
@@ -237,7 +257,7 @@ void PrintContentReport(const ContentReport& report, std::ostream& out) {
 }
 
 int RunContentCheck(const std::optional<std::string>& dataFolder, const std::filesystem::path& executable,
-                    std::ostream& out, std::ostream& err) {
+                    std::ostream& out, std::ostream& err, const std::vector<AssetCheck>& assetChecks) {
     std::filesystem::path folder;
     if (dataFolder) {
         std::error_code error;
@@ -254,7 +274,7 @@ int RunContentCheck(const std::optional<std::string>& dataFolder, const std::fil
         }
         folder = found.Value();
     }
-    const ContentReport report = CheckContent(folder, GameTableTypes());
+    const ContentReport report = CheckContent(folder, GameTableTypes(), assetChecks);
     PrintContentReport(report, out);
     return report.Clean() ? 0 : 1;
 }

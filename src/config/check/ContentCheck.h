@@ -1,12 +1,17 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "config/registry/TableTypes.h"
+
+namespace platform::engine {
+class AssetStore;
+}
 
 namespace config {
 
@@ -17,6 +22,14 @@ struct ContentFinding {
     std::string source;
     std::string message;
     bool warning = false;
+};
+
+// A check of content that a higher layer owns (assets read into its own
+// types): it reads what it needs from the content's asset store and adds a
+// finding per fault. Lines logged while it runs are findings of `source`.
+struct AssetCheck {
+    std::string source;
+    std::function<void(platform::engine::AssetStore& assets, std::vector<ContentFinding>& findings)> run;
 };
 
 struct ContentReport {
@@ -30,12 +43,13 @@ struct ContentReport {
 // Loads the game's content from a data folder the way the game does: every
 // table the table path asset lists (its text, its post-load step, then the
 // content rules of its class), the level templates the battle-mode tables
-// name (built as their modes build them), the camera-shake presets and
-// every template.
+// name (built as their modes build them), the camera-shake presets, every
+// template, the clip tables and skeletons, and then each of `assetChecks`.
 // Every line logged at warning or error level meanwhile is a finding of the
 // table or asset being loaded, and so is every key of a table's text that
 // no member reads (a warning naming the file, the row and the key).
-ContentReport CheckContent(const std::filesystem::path& dataFolder, const TableTypes& types);
+ContentReport CheckContent(const std::filesystem::path& dataFolder, const TableTypes& types,
+                           const std::vector<AssetCheck>& assetChecks = {});
 
 // Writes the findings, one a line as "source: message" ("source: warning:
 // message" for a warning), and a summary.
@@ -43,10 +57,10 @@ void PrintContentReport(const ContentReport& report, std::ostream& out);
 
 // The whole check as a command: checks `dataFolder`, or when none is given
 // the game's content folder found from the executable, with every table
-// class of the game; prints the report to `out` (problems with the command
+// class of the game and `assetChecks`; prints the report to `out` (problems with the command
 // itself to `err`) and answers the exit status: 0 clean, 1 findings, 2 no
 // content folder.
 int RunContentCheck(const std::optional<std::string>& dataFolder, const std::filesystem::path& executable,
-                    std::ostream& out, std::ostream& err);
+                    std::ostream& out, std::ostream& err, const std::vector<AssetCheck>& assetChecks = {});
 
 }  // namespace config

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "battle/effects/EffectAssetCheck.h"
 #include "config/check/ContentCheck.h"
 #include "platform/engine/resources/ContentFolder.h"
 
@@ -14,5 +15,6 @@ int main(int argc, char** argv) {
         return argc > 2 ? 2 : 0;
     }
     const std::optional<std::string> folder = argc == 2 ? std::optional<std::string>(argv[1]) : std::nullopt;
-    return config::RunContentCheck(folder, platform::engine::ThisExecutable(), std::cout, std::cerr);
+    return config::RunContentCheck(folder, platform::engine::ThisExecutable(), std::cout, std::cerr,
+                                   {battle::EffectAssetCheck()});
 }

@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "av/AvComponents.h"
+#include "battle/BattleComponents.h"
+#include "battle/ForceEntityLayer.h"
 #include "av/localization/LocalizationScope.h"
 #include "av/sound/SoundSystem.h"
 #include "config/ConfigTables.h"
@@ -91,6 +93,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     core::pool::RegisterPoolComponents(registry);
     av::RegisterComponents(registry);
     config::RegisterLevelTemplateComponents(registry);
+    battle::RegisterBattleComponents(registry);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/effects/EffectAssetCheck.h"
 #include "config/check/ContentCheck.h"
 #include "core/DLog.h"
 #include "main/game/GameOptions.h"
@@ -26,7 +27,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (parsed.options.checkContent) {
-        return config::RunContentCheck(std::nullopt, platform::engine::ThisExecutable(), std::cout, std::cerr);
+        return config::RunContentCheck(std::nullopt, platform::engine::ThisExecutable(), std::cout, std::cerr,
+                                   {battle::EffectAssetCheck()});
     }
     auto content = platform::engine::FindContentFolder(platform::engine::ThisExecutable());
     if (!content.Ok()) {

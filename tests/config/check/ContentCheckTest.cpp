@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <sstream>
 #include <stdexcept>
@@ -12,8 +11,9 @@
 #include "config/ConfigTables.h"
 #include "config/constants/GameConfigConstant.h"
 #include "config/dungeon/CorpseConfig.h"
+#include "core/DLog.h"
 #include "platform/json/Json.h"
-#include "support/platform/TempFolder.h"
+#include "support/config/ContentCopy.h"
 
 namespace config {
 namespace {
@@ -21,34 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using platform::json::Json;
 
-// A copy of the game's content to break one thing in.
-class ContentCopy {
-public:
-    ContentCopy() { fs::copy(fs::path(GAME_SOURCE_DIR) / "data", folder_.Path(), fs::copy_options::recursive); }
-
-    const fs::path& Path() const { return folder_.Path(); }
-
-    void EditJson(const std::string& file, const std::function<void(Json&)>& edit) {
-        Json tree = platform::json::Parse(Read(file));
-        edit(tree);
-        Write(file, platform::json::Dump(tree));
-    }
-    void Write(const std::string& file, const std::string& text) {
-        fs::create_directories((Path() / file).parent_path());
-        std::ofstream(Path() / file, std::ios::binary) << text;
-    }
-    void Remove(const std::string& file) { fs::remove(Path() / file); }
-
-private:
-    std::string Read(const std::string& file) {
-        std::ifstream in(Path() / file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-    test_support::TempFolder folder_;
-};
+using test_support::ContentCopy;
 
 std::string Describe(const ContentReport& report) {
     std::ostringstream out;
@@ -110,6 +83,22 @@ TEST(ContentCheckTest, EachKindOfBreakageIsFoundAndNamed) {
          "ScriptableObject/ShakeCameraConfig", {"no preset for BossAppearInTutorial"}},
         {"a template that is not JSON", [](ContentCopy& copy) { copy.Write("templates/Broken/Thing.json", "{"); },
          "templates/Broken/Thing", {"Broken/Thing"}},
+        {"a clip table naming a clip twice",
+         [](ContentCopy& copy) {
+             copy.Write("templates/clips/Twice.json",
+                        R"({"clips": [{"name": "Idle", "length": 1}, {"name": "Idle", "length": 2}]})");
+         },
+         "templates/clips/Twice", {"clips/Twice", "Duplicated clip 'Idle'"}},
+        {"a skeleton naming a clip twice",
+         [](ContentCopy& copy) {
+             copy.Write("templates/skeletons/Twice.json",
+                        R"({"clips": [{"name": "Spawn", "duration": 1}, {"name": "Spawn", "duration": 1}]})");
+         },
+         "templates/skeletons/Twice", {"skeletons/Twice", "duplicated clip 'Spawn'"}},
+        {"a clip without a length", [](ContentCopy& copy) {
+             copy.Write("templates/clips/NoLength.json", R"({"clips": [{"name": "Idle"}]})");
+         },
+         "templates/clips/NoLength", {"clip 'Idle' needs a 'length'"}},
     };
     for (const Case& c : cases) {
         ContentCopy copy;
@@ -125,6 +114,26 @@ TEST(ContentCheckTest, EachKindOfBreakageIsFoundAndNamed) {
         }
         EXPECT_TRUE(found) << c.what << ":\n" << text;
     }
+}
+
+TEST(ContentCheckTest, ValidClipTablesAndSkeletonsAreNotReadAsTemplates) {
+    ContentCopy copy;
+    copy.Write("templates/clips/Hero.json", R"({"clips": [{"name": "Idle", "length": 1, "loop": true}]})");
+    copy.Write("templates/skeletons/Hero.json", R"({"clips": [{"name": "Spawn", "duration": 1.2}]})");
+    const ContentReport report = CheckContent(copy.Path(), GameTableTypes());
+    EXPECT_TRUE(report.Clean()) << Describe(report);
+}
+
+TEST(ContentCheckTest, AnAssetCheckAddsItsFindingsAndItsLoggedLines) {
+    const AssetCheck check{"ScriptableObject/Thing", [](platform::engine::AssetStore&, std::vector<ContentFinding>& found) {
+                               found.push_back({"ScriptableObject/Thing", "entry 3 is broken"});
+                               core::DLog::LogWarning("entry 4 looks odd");
+                           }};
+    const ContentReport report = CheckContent(fs::path(GAME_SOURCE_DIR) / "data", GameTableTypes(), {check});
+    ASSERT_EQ(report.findings.size(), 2u) << Describe(report);
+    EXPECT_EQ(report.findings[0].message, "entry 3 is broken");
+    EXPECT_EQ(report.findings[1].source, "ScriptableObject/Thing");
+    EXPECT_NE(report.findings[1].message.find("entry 4 looks odd"), std::string::npos);
 }
 
 TEST(ContentCheckTest, ARuneRowWithoutATypeIsOneFindingOfItsRow) {

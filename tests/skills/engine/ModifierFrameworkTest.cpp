@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -128,7 +129,11 @@ protected:
         info.durationInFrames = duration;
         return info;
     }
-    void Use(std::vector<EffectEditorInfo> entries) { effects = HackToolsForEffector(std::move(entries)); }
+    // A table of every effect number, the given entries first.
+    void Use(std::vector<EffectEditorInfo> entries) {
+        entries.resize(std::max(entries.size(), kEffectPathIndexCount));
+        effects = HackToolsForEffector(std::move(entries));
+    }
 
     RecordingVfxTarget target;
     HackToolsForEffector effects;

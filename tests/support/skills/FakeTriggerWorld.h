@@ -110,8 +110,8 @@ private:
     int hitListenerCount = 0;
     int dashEndListenerCount = 0;
     float gameTime = 100.0f;
-    std::vector<EffectEditorInfo> effectTable;
-    HackToolsForEffector effects{{}};
+    std::vector<EffectEditorInfo> effectTable = std::vector<EffectEditorInfo>(kEffectPathIndexCount);
+    HackToolsForEffector effects{effectTable};
     std::unique_ptr<LoggingVfxTarget> vfxTarget;
     platform::engine::Scene* effectScene = nullptr;
     std::map<std::pair<int32_t, ModifierVisualType>, std::unique_ptr<RecordingIcon>> icons;

@@ -1,12 +1,10 @@
 #include "config/dungeon/level/LevelTemplateComponents.h"
 
-#include <fmt/format.h>
-
 #include <string>
 
 #include "config/dungeon/level/ModeInspectors.h"
 #include "config/dungeon/level/TemplateMarkers.h"
-#include "platform/Error.h"
+#include "helpers/EnumComponentField.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 
@@ -15,17 +13,6 @@ namespace {
 
 using platform::engine::ComponentFields;
 using platform::engine::SceneObject;
-
-template <typename E>
-E EnumField(const ComponentFields& fields, const std::string& key, E fallback) {
-    if (!fields.Has(key)) return fallback;
-    const std::string name = fields.String(key, {});
-    const auto value = helpers::EnumValueOf<E>(name);
-    if (!value) {
-        throw platform::Error(fmt::format("field '{0}' names no {1}: '{2}'", key, helpers::EnumTypeName<E>(), name));
-    }
-    return *value;
-}
 
 std::vector<std::string> SplitPaths(const std::string& joined) {
     std::vector<std::string> paths;
@@ -48,7 +35,7 @@ void ReadLayout(const ComponentFields& fields, DungeonConfigInspector& inspector
 // path.
 std::string ReadTrigger(const ComponentFields& fields, const std::string& prefix, TriggerInspector& trigger) {
     auto key = [&](const char* name) { return prefix + name; };
-    trigger.triggerName = EnumField(fields, key("triggerName"), trigger.triggerName);
+    trigger.triggerName = helpers::EnumComponentField(fields, key("triggerName"), trigger.triggerName);
     trigger.waitTime = fields.Float(key("waitTime"), trigger.waitTime);
     trigger.waitTimeAmplitude = fields.Float(key("waitTimeAmplitude"), trigger.waitTimeAmplitude);
     trigger.waitTimeDensity = fields.Int(key("waitTimeDensity"), trigger.waitTimeDensity);
@@ -89,13 +76,13 @@ void RegisterLevelTemplateComponents(platform::engine::ComponentRegistry& regist
     registry.Register("GateLocation", [](SceneObject& object, const ComponentFields& fields) {
         auto& gate = object.AddComponent<GateLocation>();
         gate.gateId = fields.Int("gateId", 0);
-        gate.gateName = EnumField(fields, "gateName", GateName::Default);
+        gate.gateName = helpers::EnumComponentField(fields, "gateName", GateName::Default);
     });
     registry.Register("StageActivatorLocation", [](SceneObject& object, const ComponentFields& fields) {
         auto& activator = object.AddComponent<StageActivatorLocation>();
         activator.stageActivatorId = fields.Int("stageActivatorId", 0);
         activator.stageActivatorName =
-            EnumField(fields, "stageActivatorName", StageActivatorName::HeroPosition);
+            helpers::EnumComponentField(fields, "stageActivatorName", StageActivatorName::HeroPosition);
     });
 }
 

@@ -40,4 +40,14 @@ Color Material::GetColor(std::string_view name) const { return GetProperty(color
 
 void Material::SetColor(std::string_view name, Color value) { SetProperty(colors_, name, value); }
 
+Vector2 Material::GetTextureOffset(std::string_view name) const { return GetProperty(textureOffsets_, name, Vector2{}); }
+
+void Material::SetTextureOffset(std::string_view name, Vector2 offset) { SetProperty(textureOffsets_, name, offset); }
+
+Vector2 Material::GetTextureScale(std::string_view name) const {
+    return GetProperty(textureScales_, name, Vector2{1.0f, 1.0f});
+}
+
+void Material::SetTextureScale(std::string_view name, Vector2 scale) { SetProperty(textureScales_, name, scale); }
+
 }  // namespace platform::engine

@@ -5,12 +5,14 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/Vector2.h"
 #include "platform/engine/scene/Color.h"
 
 namespace platform::engine {
 
-// How a renderer draws: a name and named float and colour properties
-// ("_Alpha", "_MainColor"). Renderers hold materials through shared
+// How a renderer draws: a name, named float and colour properties
+// ("_Alpha", "_MainColor") and the offset and scale of named textures
+// ("_MainTex"). Renderers hold materials through shared
 // pointers, so one material may be drawn by many objects and a change shows
 // on all of them; an object that needs its own values draws a copy
 // (std::make_shared<Material>(*shared)), which changes independently.
@@ -28,6 +30,11 @@ public:
     // Transparent black for a colour that is not set.
     Color GetColor(std::string_view name) const;
     void SetColor(std::string_view name, Color value);
+    // (0, 0) and (1, 1) for a texture whose placement is not set.
+    Vector2 GetTextureOffset(std::string_view name) const;
+    void SetTextureOffset(std::string_view name, Vector2 offset);
+    Vector2 GetTextureScale(std::string_view name) const;
+    void SetTextureScale(std::string_view name, Vector2 scale);
 
 private:
     template <class T>
@@ -36,6 +43,8 @@ private:
     std::string name_;
     Properties<float> floats_;
     Properties<Color> colors_;
+    Properties<Vector2> textureOffsets_;
+    Properties<Vector2> textureScales_;
 };
 
 }  // namespace platform::engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,10 @@ public:
 
     const Materials& SharedMaterials() const { return materials_; }
     void SetSharedMaterials(Materials materials) { materials_ = std::move(materials); }
+    // Gives the slot a copy of its material that this renderer alone draws,
+    // so changing it (a texture offset, a colour) leaves other objects as they
+    // are, and answers it. Null for a slot that does not exist or is empty.
+    Material* OwnMaterial(std::size_t slot);
 
     void CopyTo(SceneObject& copy) const override;
 

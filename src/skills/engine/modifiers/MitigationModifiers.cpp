@@ -166,7 +166,7 @@ void InstantDeathModifier::OnAttach(Character& character) {
 }
 
 void InstantDeathModifier::PlayVfx() {
-    const EffectEditorInfo& entry = target.World().EffectTable().GetEffect(EffectPathIndex::InstantDeathFx);
+    const EffectEditorInfo& entry = target.World().EffectTable().GetEffectEditorInfo(EffectPathIndex::InstantDeathFx);
     Vector3 position;
     switch (entry.effectPos) {
         case StatusEffectLayer::Ground:

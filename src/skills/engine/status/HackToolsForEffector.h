@@ -1,11 +1,19 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "helpers/EnumNames.h"
+#include "platform/engine/Result.h"
 #include "skills/engine/EngineTypes.h"
+
+namespace platform::json {
+template <typename T>
+class FieldTable;
+}  // namespace platform::json
 
 namespace skills {
 
@@ -28,17 +36,23 @@ struct CharOffset {
     int32_t groupId = 0;
     int32_t subId = 0;
     Vector3 offset;
+
+    static const platform::json::FieldTable<CharOffset>& JsonFields();
 };
 
 // A scale of an effect for one hero.
 struct CharScale {
     int32_t groupId = 0;
     int32_t subId = 0;
-    Vector3 scale;
+    Vector3 scale{1.0f, 1.0f, 1.0f};
+
+    static const platform::json::FieldTable<CharScale>& JsonFields();
 };
 
 struct JointInfo {
     std::string jointName;
+
+    static const platform::json::FieldTable<JointInfo>& JsonFields();
 };
 
 // One entry of the effect table: a status effect's template, anchor, timing
@@ -51,6 +65,8 @@ struct EffectEditorInfo {
     std::vector<CharOffset> offsets;
     std::vector<JointInfo> jointInfos;
     std::vector<CharScale> scaleInfos;
+
+    static const platform::json::FieldTable<EffectEditorInfo>& JsonFields();
 };
 
 // Indices of the effect table, as the effect-path tool asset numbers them.
@@ -207,18 +223,152 @@ enum class EffectPathIndex : int32_t {
     BehitMonsterStone = 149,
 };
 
-// The battle's table of status effects, indexed by EffectPathIndex.
+constexpr auto EnumNames(EffectPathIndex) {
+    using enum EffectPathIndex;
+    return helpers::MakeEnumNames<EffectPathIndex>("EffectPathIndex", {
+        {BeingHitPath, "BeingHitPath"}, {GateIdle, "GateIdle"}, {GateDie, "GateDie"},
+        {KnockbackModifierLoop, "KnockbackModifierLoop"}, {KnockdownModifierBegin, "KnockdownModifierBegin"},
+        {StunLoop, "StunLoop"}, {ShackleLoop, "ShackleLoop"}, {ImmuneLoop, "ImmuneLoop"},
+        {MovementSpeedUpLoop, "MovementSpeedUpLoop"}, {MovementSpeedDownLoop, "MovementSpeedDownLoop"},
+        {DropItemDamaged, "DropItemDamaged"}, {DropItemCommon, "DropItemCommon"},
+        {DropItemMagic, "DropItemMagic"}, {DropItemRare, "DropItemRare"},
+        {DropItemLegendary, "DropItemLegendary"}, {AttackUpLoop, "AttackUpLoop"},
+        {AttackDownLoop, "AttackDownLoop"}, {DefUpLoop, "DefUpLoop"}, {DefDownLoop, "DefDownLoop"},
+        {BurnLoop, "BurnLoop"}, {HpLoop, "HpLoop"}, {CooldownSkillEnd, "CooldownSkillEnd"},
+        {BeHitImmune, "BeHitImmune"}, {Cursed, "Cursed"}, {Freeze, "Freeze"}, {Resurrection, "Resurrection"},
+        {SoulDrop, "SoulDrop"}, {SoulHit, "SoulHit"}, {InvestSkill, "InvestSkill"},
+        {DamageBlock, "DamageBlock"}, {MimicAppearanceNotification, "MimicAppearanceNotification"},
+        {BeingHitMonsterPath, "BeingHitMonsterPath"}, {ButtonAdventure, "ButtonAdventure"},
+        {NodeHighest, "NodeHighest"}, {GateIdling, "GateIdling"}, {GateOpen, "GateOpen"},
+        {GateClose, "GateClose"}, {SkillRuneLevelUp, "SkillRuneLevelUp"},
+        {PassiveSkillLevelUp, "PassiveSkillLevelUp"}, {EquipmentUpgradeFx, "EquipmentUpgradeFx"},
+        {Spark, "Spark"}, {LevelUpInDungeon, "LevelUpInDungeon"}, {MemoryShardAppear, "MemoryShardAppear"},
+        {MemoryShardPiece, "MemoryShardPiece"}, {MemoryShardHit, "MemoryShardHit"},
+        {MemoryShardHitLoop, "MemoryShardHitLoop"}, {MemoryShardAnchor, "MemoryShardAnchor"},
+        {MemoryShardDisappear, "MemoryShardDisappear"}, {MemoryShardBg, "MemoryShardBg"},
+        {MemoryShardFlashFx, "MemoryShardFlashFx"}, {HpDropAttackUp, "HpDropAttackUp"},
+        {BlastWave, "BlastWave"}, {Dodge, "Dodge"}, {Block, "Block"}, {CombineRune, "CombineRune"},
+        {DisassembleRune, "DisassembleRune"}, {HpPerKill, "HpPerKill"}, {HpPerHit, "HpPerHit"},
+        {LifeSteal, "LifeSteal"}, {HpPerSecond, "HpPerSecond"},
+        {DifficultyInsaneNodeFx, "DifficultyInsaneNodeFx"},
+        {CHALLENGE_MAP_BLOODY_TOWER, "CHALLENGE_MAP_BLOODY_TOWER"},
+        {BloodyTowerCurrentFloor, "BloodyTowerCurrentFloor"}, {ButtonChallenge, "ButtonChallenge"},
+        {ButtonFirstTopUp, "ButtonFirstTopUp"}, {ButtonHotDeal, "ButtonHotDeal"},
+        {GateCollider, "GateCollider"}, {Char_1_SpawnFx, "Char_1_SpawnFx"}, {Char_2_SpawnFx, "Char_2_SpawnFx"},
+        {Char_3_SpawnFx, "Char_3_SpawnFx"}, {Char_4_SpawnFx, "Char_4_SpawnFx"},
+        {Char_5_SpawnFx, "Char_5_SpawnFx"}, {BtnX2RewardInDungeon, "BtnX2RewardInDungeon"},
+        {BtnBonusItemInDungeon, "BtnBonusItemInDungeon"}, {BtnX2DailyReward, "BtnX2DailyReward"},
+        {ColdBurn, "ColdBurn"}, {PlayerCorpseTomb, "PlayerCorpseTomb"},
+        {PlayerCorpseTombCurse, "PlayerCorpseTombCurse"}, {PrayModifier, "PrayModifier"},
+        {DailyLoginFlash, "DailyLoginFlash"}, {DailyLoginFlashWeekend, "DailyLoginFlashWeekend"},
+        {TrainMastery, "TrainMastery"}, {ButtonAuto, "ButtonAuto"}, {Shock, "Shock"},
+        {ArenaWinStarLightUpFx, "ArenaWinStarLightUpFx"}, {ArenaWinStarAppearFx, "ArenaWinStarAppearFx"},
+        {ArenaWinRankupFx, "ArenaWinRankupFx"}, {ArenaLoseRankdownFx, "ArenaLoseRankdownFx"},
+        {ArenaLoseStarDisaapearFx, "ArenaLoseStarDisaapearFx"}, {ArenaWinBgFx, "ArenaWinBgFx"},
+        {ArenaLoseBgFx, "ArenaLoseBgFx"}, {LoadingFx, "LoadingFx"}, {HolyStartup, "HolyStartup"},
+        {HolyActive, "HolyActive"}, {HolyRecovery, "HolyRecovery"}, {SelectArenaRuneFx, "SelectArenaRuneFx"},
+        {WarcryStartup, "WarcryStartup"}, {WarcryActive, "WarcryActive"}, {WarcryRecovery, "WarcryRecovery"},
+        {BlessStartup, "BlessStartup"}, {BlessActive, "BlessActive"}, {BlessRecovery, "BlessRecovery"},
+        {WildHowlStartup, "WildHowlStartup"}, {WildHowlActive, "WildHowlActive"},
+        {WildHowlRecovery, "WildHowlRecovery"}, {BleedStartup, "BleedStartup"}, {BleedActive, "BleedActive"},
+        {BleedRecovery, "BleedRecovery"}, {PetUpgradeFx, "PetUpgradeFx"},
+        {AnniversaryLoginFx, "AnniversaryLoginFx"}, {ButtonAnniversary, "ButtonAnniversary"},
+        {CcImmune, "CcImmune"}, {EventItemCard, "EventItemCard"}, {XmasLoginFx, "XmasLoginFx"},
+        {XmasOnlineFx, "XmasOnlineFx"}, {XmasWarFx, "XmasWarFx"}, {InnateFighterFx, "InnateFighterFx"},
+        {WeaknessFx, "WeaknessFx"}, {MagicArtFx, "MagicArtFx"}, {SkillDamageUp, "SkillDamageUp"},
+        {SkillDamageDown, "SkillDamageDown"}, {RageFx, "RageFx"}, {MagicBarrierFx, "MagicBarrierFx"},
+        {MagicDamageBlockUp, "MagicDamageBlockUp"}, {MagicDamageBlockDown, "MagicDamageBlockDown"},
+        {HardMuscleFx, "HardMuscleFx"}, {ReflectAttackFx, "ReflectAttackFx"}, {EnduranceFx, "EnduranceFx"},
+        {LastHopeFx, "LastHopeFx"}, {NaturalHealingFx, "NaturalHealingFx"}, {AllInUpFx, "AllInUpFx"},
+        {AllInDownFx, "AllInDownFx"}, {BestFriendFx, "BestFriendFx"}, {BloodBondLinkFx, "BloodBondLinkFx"},
+        {SoulPiggyBgFx, "SoulPiggyBgFx"}, {SoulPiggyTopFx, "SoulPiggyTopFx"},
+        {CrystalPiggyBgFx, "CrystalPiggyBgFx"}, {CrystalPiggyTopFx, "CrystalPiggyTopFx"},
+        {BloodBondCoreFx, "BloodBondCoreFx"}, {DodgeShadowFx, "DodgeShadowFx"},
+        {InstantDeathFx, "InstantDeathFx"}, {SilentFx, "SilentFx"}, {Tutorial0Navigator, "Tutorial0Navigator"},
+        {VideoTicket, "VideoTicket"}, {KillIndicator, "KillIndicator"}, {Poison, "Poison"},
+        {CcImmuneStartup, "CcImmuneStartup"}, {DamageReductionUp, "DamageReductionUp"},
+        {DamageReductionDown, "DamageReductionDown"}, {BehitMonsterStone, "BehitMonsterStone"}
+    });
+}
+
+// The number of effect numbers, 0 to 149.
+inline constexpr std::size_t kEffectPathIndexCount = helpers::EnumMembers<EffectPathIndex>().size();
+
+// The effect tool asset: the template path and placement of every effect by
+// number, read from the tool asset at kResourcePath. Developer
+// builds also carry the asset's stat overrides and switches, which no battle
+// flow reads; other builds accept those keys and ignore them.
 class HackToolsForEffector {
 public:
+    static constexpr const char* kResourcePath = "ScriptableObject/HackToolsForEffector";
+
     explicit HackToolsForEffector(std::vector<EffectEditorInfo> entries) : entries(std::move(entries)) {}
 
-    // The entry at the index; an index at or beyond the table's end adds one
-    // empty entry (whose empty path plays nothing) and answers it.
-    const EffectEditorInfo& GetEffect(EffectPathIndex index);
+    // The asset read from its text, or the reason it could not be read.
+    static platform::engine::Result<HackToolsForEffector> Read(std::string_view text);
+    static const platform::json::FieldTable<HackToolsForEffector>& JsonFields();
+
+    // The entry at the index. At the end of the table one empty entry (whose
+    // empty path plays nothing) is appended first; further beyond it, or a
+    // negative index, throws std::out_of_range.
+    const EffectEditorInfo& GetEffectEditorInfo(EffectPathIndex index) { return EntryAt(index); }
     // The template path of the entry; may be empty.
-    const std::string& GetEffectPath(EffectPathIndex index) { return GetEffect(index).path; }
+    const std::string& GetEffectPath(EffectPathIndex index) { return EntryAt(index).path; }
+    // Sets every field of the entry at the index (the editor's writer).
+    void UpdateEffectEditorInfo(EffectPathIndex index, std::string path, StatusEffectLayer pos,
+                                int32_t durationInFrames, int32_t startAtFrame, std::vector<CharOffset> charOffsets,
+                                std::vector<JointInfo> jointInfos, std::vector<CharScale> scaleInfos);
+
+    const std::vector<EffectEditorInfo>& EffectEditorInfos() const { return entries; }
+
+#ifdef GAME_DEVELOPER_TOOLS
+    bool overrideDamage = false;
+    bool overrideCritRate = false;
+    bool overrideHp = false;
+    bool overrideDodgeChance = false;
+    bool overrideDmgAgainstBoss = false;
+    bool overrideLifeOnHit = false;
+    bool overrideBlockChance = false;
+    bool overrideBossDamageReduction = false;
+    bool overrideLifePerSecond = false;
+    bool overrideLifeSteal = false;
+    bool overrideMissChance = false;
+    bool overrideAttackSpd = false;
+    bool overrideBonusMovSpd = false;
+    bool overrideSkillCritRate = false;
+    bool overrideSkillCritDmg = false;
+    bool overrideAutoPlay = false;
+    bool overrideMaxPotion = false;
+    bool overridePotion = false;
+    float damage = 0.0f;
+    float critRate = 0.0f;
+    float maxHp = 0.0f;
+    float dodgeChance = 0.0f;
+    float dmgAgainstBoss = 0.0f;
+    float lifeOnHit = 0.0f;
+    float blockChance = 0.0f;
+    float bossDamageReduction = 0.0f;
+    float lifePerSecond = 0.0f;
+    float lifeSteal = 0.0f;
+    float missChance = 0.0f;
+    float bonusAttackSpd = 0.0f;
+    float bonusMovSpd = 0.0f;
+    float skillCritRate = 0.0f;
+    float skillCritDMg = 0.0f;
+    int32_t maxPotion = 0;
+    int32_t potion = 1000;
+    bool skillNoCooldown = false;
+    bool playerCorpse = false;
+    bool autoPlay = false;
+    bool disableEenemyAI = false;
+    bool disableArenaRune = false;
+    bool disableBossCameraEffect = false;
+    bool disableArenaStartEffect = false;
+#endif
 
 private:
+    EffectEditorInfo& EntryAt(EffectPathIndex index);
+
     std::vector<EffectEditorInfo> entries;
 };
 

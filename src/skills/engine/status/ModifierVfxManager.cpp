@@ -22,7 +22,7 @@ ModifierVfxManager::ModifierVfxManager(ModifierVfxTarget& target, HackToolsForEf
 void ModifierVfxManager::FollowCharacterFacingDirection(const Character& followed) { character = &followed; }
 
 void ModifierVfxManager::AddVfx(EffectPathIndex epi) {
-    const EffectEditorInfo& info = effects.GetEffect(epi);
+    const EffectEditorInfo& info = effects.GetEffectEditorInfo(epi);
     if (info.effectPos != StatusEffectLayer::Joints) {
         Entry entry;
         entry.info = info;

@@ -60,7 +60,7 @@ void HitTargetDealDamageEventTrigger::OnHitTarget(Character& target, DamageSourc
         world.ReceiveDamage(target, hit);
     }
     try {
-        const EffectEditorInfo& weakness = world.Effects().GetEffect(EffectPathIndex::WeaknessFx);
+        const EffectEditorInfo& weakness = world.Effects().GetEffectEditorInfo(EffectPathIndex::WeaknessFx);
         if (!weakness.path.empty()) world.SpawnEffect(weakness.path, world.AnchorPosition(target, weakness.effectPos));
     } catch (const std::exception& error) {
         core::DLog::LogError(core::DescribeException(error));

@@ -34,6 +34,35 @@ TEST(Material, PropertiesReadBackAndUnsetOnesAreZero) {
     EXPECT_EQ(material.GetColor("_Alpha"), (Color{}));
 }
 
+TEST(Material, TexturePlacementsArePerNameWithZeroOffsetAndUnitScaleUnlessSet) {
+    Material material("Water");
+    EXPECT_EQ(material.GetTextureOffset("_MainTex"), (Vector2{0.0f, 0.0f}));
+    EXPECT_EQ(material.GetTextureScale("_MainTex"), (Vector2{1.0f, 1.0f}));
+    material.SetTextureOffset("_MainTex", {0.25f, 0.5f});
+    material.SetTextureScale("_MaskTex", {2.0f, 3.0f});
+    EXPECT_EQ(material.GetTextureOffset("_MainTex"), (Vector2{0.25f, 0.5f}));
+    EXPECT_EQ(material.GetTextureScale("_MainTex"), (Vector2{1.0f, 1.0f}));
+    EXPECT_EQ(material.GetTextureScale("_MaskTex"), (Vector2{2.0f, 3.0f}));
+    EXPECT_EQ(material.GetTextureOffset("_MaskTex"), (Vector2{0.0f, 0.0f}));
+    // A texture placement is no float or colour property.
+    EXPECT_FALSE(material.HasProperty("_MainTex"));
+}
+
+TEST(Material, ARendererCanTakeItsOwnCopyOfASlot) {
+    auto shared = std::make_shared<Material>("Water");
+    shared->SetFloat("_Alpha", 1.0f);
+    Renderer first({shared, nullptr});
+    Renderer second({shared});
+    Material* own = first.OwnMaterial(0);
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own, shared.get());
+    EXPECT_EQ(own->GetFloat("_Alpha"), 1.0f);
+    own->SetTextureOffset("_MainTex", {0.5f, 0.0f});
+    EXPECT_EQ(second.SharedMaterials()[0]->GetTextureOffset("_MainTex"), (Vector2{0.0f, 0.0f}));
+    EXPECT_EQ(first.OwnMaterial(1), nullptr);
+    EXPECT_EQ(first.OwnMaterial(2), nullptr);
+}
+
 TEST(Material, SharedChangesShowEverywhereACopyChangesAlone) {
     auto shared = std::make_shared<Material>("Ghost");
     shared->SetFloat("_Alpha", 1.0f);

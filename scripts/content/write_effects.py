@@ -1,0 +1,114 @@
+#!/usr/bin/env python3
+"""Writes the effect tool asset (data/tools/HackToolsForEffector.json) and one
+template per effect number (data/templates/Effect/Fx/<Name>.json).
+
+The names come from the EffectPathIndex enumeration in
+src/skills/engine/status/HackToolsForEffector.h, in number order. Run from
+the repository root; the committed JSON is the source of truth.
+"""
+import json
+import re
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+HEADER = ROOT / "src/skills/engine/status/HackToolsForEffector.h"
+ASSET = ROOT / "data/tools/HackToolsForEffector.json"
+TEMPLATES = ROOT / "data/templates/Effect/Fx"
+
+GROUND, BODY, HEAD, JOINTS = 0, 1, 2, 3
+
+# Status loops and marks that sit over a fighter's head.
+HEAD_EFFECTS = {
+    "KnockbackModifierLoop", "StunLoop", "ShackleLoop", "Cursed", "Freeze", "Shock", "SilentFx", "Poison",
+    "ImmuneLoop", "CcImmune", "CcImmuneStartup", "BeHitImmune", "MimicAppearanceNotification", "KillIndicator",
+    "WeaknessFx", "RageFx", "InstantDeathFx", "ColdBurn",
+}
+# Effects on the ground: spawns, gates, drops, tombs, waves.
+GROUND_PREFIXES = ("Gate", "DropItem", "Char_", "PlayerCorpseTomb", "BlastWave", "LevelUpInDungeon", "Resurrection",
+                   "SoulDrop", "KnockdownModifierBegin", "Tutorial0Navigator", "Warcry", "Holy", "Bless",
+                   "WildHowl", "Bleed")
+# The one effect that follows joints, one copy per joint.
+JOINT_EFFECTS = {"BurnLoop": ["spine01_joint", "hand_r", "HeadPivot"]}
+# Phased skill effects: start frames of startup, active and recovery.
+PHASE_STARTS = {"Startup": 0, "Active": 6, "Recovery": 30}
+PHASED = ("Holy", "Warcry", "Bless", "WildHowl", "Bleed")
+
+
+def effect_names():
+    text = HEADER.read_text()
+    body = text[text.index("enum class EffectPathIndex"):]
+    body = body[:body.index("};")]
+    names = re.findall(r"^\s+(\w+) = (\d+),$", body, re.M)
+    assert [int(number) for _, number in names] == list(range(150)), "effect numbers must run 0 to 149"
+    return [name for name, _ in names]
+
+
+def position_of(name):
+    if name in JOINT_EFFECTS:
+        return JOINTS
+    if name in HEAD_EFFECTS:
+        return HEAD
+    if name.startswith(GROUND_PREFIXES):
+        return GROUND
+    return BODY
+
+
+def start_frame_of(name):
+    for prefix in PHASED:
+        for phase, start in PHASE_STARTS.items():
+            if name == prefix + phase:
+                return start
+    return 0
+
+
+def entry(name):
+    return {
+        "path": "Effect/Fx/" + name,
+        "effectPos": position_of(name),
+        "durationInFrames": 15,
+        "startAtFrame": start_frame_of(name),
+        "offsets": [],
+        "jointInfos": [{"jointName": joint} for joint in JOINT_EFFECTS.get(name, [])],
+        "scaleInfos": [],
+    }
+
+
+def asset(names):
+    overrides = ["overrideDamage", "overrideCritRate", "overrideHp", "overrideDodgeChance", "overrideDmgAgainstBoss",
+                 "overrideLifeOnHit", "overrideBlockChance", "overrideBossDamageReduction", "overrideLifePerSecond",
+                 "overrideLifeSteal", "overrideMissChance", "overrideAttackSpd", "overrideBonusMovSpd",
+                 "overrideSkillCritRate", "overrideSkillCritDmg", "overrideAutoPlay", "overrideMaxPotion",
+                 "overridePotion"]
+    values = ["damage", "critRate", "maxHp", "dodgeChance", "dmgAgainstBoss", "lifeOnHit", "blockChance",
+              "bossDamageReduction", "lifePerSecond", "lifeSteal", "missChance", "bonusAttackSpd", "bonusMovSpd",
+              "skillCritRate", "skillCritDMg"]
+    switches = ["skillNoCooldown", "playerCorpse", "autoPlay", "disableEenemyAI", "disableArenaRune",
+                "disableBossCameraEffect", "disableArenaStartEffect"]
+    result = {key: False for key in overrides}
+    result.update({key: 0 for key in values})
+    result.update({"maxPotion": 0, "potion": 0})
+    result.update({key: False for key in switches})
+    result["EffectEditorInfos"] = [entry(name) for name in names]
+    return result
+
+
+def template(name):
+    # Status loops draw a ring, everything else a burst.
+    shape = "Ring" if position_of(name) in (HEAD, JOINTS) or name.endswith("Loop") else "Burst"
+    return {
+        "name": name,
+        "components": [{"type": "GameObjectItem"}, {"type": "ParticleAutoReturnToPool", "timeToLive": 1}],
+        "children": [{"name": shape}],
+    }
+
+
+def main():
+    names = effect_names()
+    ASSET.write_text(json.dumps(asset(names), indent=1) + "\n")
+    TEMPLATES.mkdir(parents=True, exist_ok=True)
+    for name in names:
+        (TEMPLATES / (name + ".json")).write_text(json.dumps(template(name), indent=1) + "\n")
+
+
+if __name__ == "__main__":
+    main()

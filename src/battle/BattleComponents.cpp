@@ -1,0 +1,20 @@
+#include "battle/BattleComponents.h"
+
+#include "battle/ForceEntityLayer.h"
+#include "battle/damage/FighterConfigData.h"
+#include "battle/effects/EffectComponents.h"
+#include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/SceneObject.h"
+
+namespace battle {
+
+void RegisterBattleComponents(platform::engine::ComponentRegistry& registry) {
+    registry.Register("ForceEntityLayer",
+                      [](platform::engine::SceneObject& object, const platform::engine::ComponentFields& fields) {
+                          object.AddComponent<ForceEntityLayer>().layerName = fields.String("layerName", "");
+                      });
+    RegisterDamageComponents(registry);
+    RegisterEffectComponents(registry);
+}
+
+}  // namespace battle

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace platform::engine {
+class ComponentRegistry;
+}
+
+namespace battle {
+
+// Registers the material motion components templates may name:
+// - `MaterialMotion`: `update` (bool) and its layers as keys numbered from
+//   0, a layer being read while `layer<N>.property` is present:
+//   `layer<N>.property` (the material property's name), `.kind`
+//   (a MotionPropertyType name, "Color" unless given), `.material` (index,
+//   0), `.motion` (a TextureMotionType name, "scroll"), `.speed` (1),
+//   `.curveX` and `.curveY` (keyframe curve texts, "0 0; 1 1"), `.loop`
+//   (whether the curves repeat, true), `.gradient` (colour gradient text,
+//   opaque white) and `.rows`, `.columns`, `.startFrame`, `.endFrame` (0).
+// - `ShiftUV`: `random_U`, `random_V` (bool), `U_Offset`, `V_Offset`
+//   (float) and `seed` (int, 0) of its own look-only generator.
+void RegisterEffectComponents(platform::engine::ComponentRegistry& registry);
+
+}  // namespace battle

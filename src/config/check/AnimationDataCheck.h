@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "config/check/ContentCheck.h"
+
+namespace config {
+
+// Whether a template path names a clip table ("clips/...") or a skeleton
+// ("skeletons/..."), which are not scene-object templates.
+bool IsAnimationDataPath(std::string_view templatePath);
+
+// Parses every clip table (templatesFolder/clips/*.json) and skeleton
+// (templatesFolder/skeletons/*.json) as the animation components read them;
+// one finding per file that does not parse, naming the file and the clip or
+// mix at fault (a duplicated clip name among them).
+std::vector<ContentFinding> CheckAnimationData(const std::filesystem::path& templatesFolder);
+
+}  // namespace config
