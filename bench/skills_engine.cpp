@@ -1,7 +1,8 @@
 // A battle's skill load: 200 fighters, each running a skill of 10 event
 // frames whose damage frame launches a melee hitbox striking the enemies in
-// reach, advanced for 1,000 steps of 20 ms. Reports the time per fighter per
-// step and the heap allocations per step once every frame has fired.
+// reach, advanced in steps of 20 ms for as many steps as the benchmark asks.
+// Reports the time per fighter per step and the heap allocations per step
+// once every frame has fired.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -31,7 +32,10 @@ namespace {
 using namespace skills;
 
 constexpr int kFighters = 200;
-constexpr int kSteps = 1000;
+// The skills and their hitboxes outlast any run of the benchmark, so every
+// timed step does the same work however many steps it takes.
+constexpr float kSkillSeconds = 1.0e5f;
+constexpr int32_t kHitsPerTarget = 1'000'000;
 constexpr int kWarmUpSteps = 50;
 constexpr float kStep = 0.02f;
 constexpr float kBucketWidth = 2.0f;
@@ -182,7 +186,7 @@ public:
 
 class BenchConfig : public Skill::Config {
 public:
-    float Duration() const override { return 25.0f; }
+    float Duration() const override { return kSkillSeconds; }
     float ChannelingDuration() const override { return 0.5f; }
     bool IsActiveSkill() const override { return true; }
 };
@@ -214,11 +218,11 @@ public:
         for (int i = 0; i < 9; ++i) AddEventFrame(EventFrame::OfSfx(0.1f * i, "swing", 1.0f));
         DamageFields fields;
         fields.projectileType = ProjectileType::Melee;
-        fields.timeToLive = 30.0f;
+        fields.timeToLive = kSkillSeconds;
         fields.hitboxParams = HitboxParams(0, -1, 0, 2, true, false);
         MeleeDamageFields shape;
         shape.meleeDimension = {2.0f, 1.0f};
-        shape.meleeNumberOfHit = 1000;
+        shape.meleeNumberOfHit = kHitsPerTarget;
         shape.meleeIntervalBetweenHit = 0.5f;
         AddEventFrame(EventFrame::OfDamageWithMeleeProjectile(0.1f, fields, shape));
     }
@@ -231,7 +235,7 @@ public:
     void PlayVfx(EventFrame&) override {}
     std::vector<std::shared_ptr<Projectile>> LaunchProjectiles(EventFrame& ef) override {
         const Damage& damage = *ef.Damage();
-        const ProjectileTargetFilterParams filter(0, -1, 0, damage.MaxEnemyHitCount(), 1000, 0.5f, true, false);
+        const ProjectileTargetFilterParams filter(0, -1, 0, damage.MaxEnemyHitCount(), kHitsPerTarget, 0.5f, true, false);
         return {std::make_shared<MeleeProjectile>(*Caster(), *this, world, std::make_shared<BenchCollider>(), filter,
                                                   nullptr, nullptr, damage.TimeToLive(), 0.0f, 0.0f,
                                                   Caster()->Position(), false, Direction::Right)};
@@ -296,6 +300,6 @@ void BM_FightersRunningSkills(benchmark::State& state) {
     for (auto& fighter : fighters) hits += static_cast<BenchSkill&>(*fighter->GetOngoingSkills().front()).hits;
     state.counters["hits"] = static_cast<double>(hits);
 }
-BENCHMARK(BM_FightersRunningSkills)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FightersRunningSkills)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

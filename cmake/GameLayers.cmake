@@ -1,6 +1,8 @@
 # Every layer library takes the sources found under its folders, so adding a
 # file never needs a build-file edit. A layer without sources yet is an
-# interface target, so the layers above can already link to it.
+# interface target, so the layers above can already link to it. PRECOMPILE
+# names heavy headers the layer's own sources may include, precompiled with
+# the common ones (see BuildSpeed.cmake).
 
 function(game_collect_sources out)
   set(files)
@@ -13,12 +15,13 @@ function(game_collect_sources out)
 endfunction()
 
 function(game_layer name)
-  cmake_parse_arguments(L "" "" "DIRS;PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(L "" "" "DIRS;PUBLIC_DEPS;PRIVATE_DEPS;PRECOMPILE" ${ARGN})
   game_collect_sources(sources ${L_DIRS})
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(${name} PUBLIC ${L_PUBLIC_DEPS} PRIVATE ${L_PRIVATE_DEPS})
+    game_precompile_headers(${name} ${L_PRECOMPILE})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}/src")
@@ -43,6 +46,7 @@ function(game_executables root)
         list(SORT sources)
         add_library(${exe}_lib STATIC ${sources})
         target_link_libraries(${exe}_lib PUBLIC ${E_DEPS})
+        game_precompile_headers(${exe}_lib)
         target_link_libraries(${exe} PRIVATE ${exe}_lib)
         set_property(GLOBAL APPEND PROPERTY GAME_EXECUTABLE_LIBS ${exe}_lib)
       else()

@@ -17,6 +17,8 @@ bash scripts/install-deps.sh
 # The compiler cache serves every clone on this machine alike: paths are
 # hashed relative to the clone, whatever folder it is in.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-8G}"
+# Precompiled headers are cached too; the build defines no time macros.
+export CCACHE_SLOPPINESS=pch_defines,time_macros
 if [ ! -f "$build_dir/build.ninja" ]; then
   cmake -S . -B "$build_dir" -G Ninja "${cmake_flags[@]}" >/dev/null
 fi

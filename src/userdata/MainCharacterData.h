@@ -269,6 +269,7 @@ public:
     std::optional<std::string> cirrusUID;
 
     static const platform::json::FieldTable<MainCharacterData>& JsonFields();
+    struct JsonFieldGroups;
 
 private:
     // Stores the clamped balance and notifies the chain.

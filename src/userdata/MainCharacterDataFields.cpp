@@ -1,12 +1,30 @@
+#include <utility>
+
 #include "platform/json/Mapper.h"
 #include "userdata/MainCharacterData.h"
+#include "userdata/MainCharacterDataFieldGroups.h"
 
 namespace userdata {
 
 // The hero's saved members: the properties first, then the fields, each in
-// declaration order; these names are the keys of the save files.
+// declaration order; these names are the keys of the save files. The table
+// is built in groups, each in its own file, so that no single file
+// instantiates the reader and writer of every saved record.
 const platform::json::FieldTable<MainCharacterData>& MainCharacterData::JsonFields() {
-    static const auto table = platform::json::FieldTable<MainCharacterData>("MainCharacterData")
+    static const auto table = [] {
+        JsonFieldGroups::Table fields("MainCharacterData");
+        JsonFieldGroups::AddAccountFields(fields);
+        JsonFieldGroups::AddProgressFields(fields);
+        JsonFieldGroups::AddFeatureFields(fields);
+        JsonFieldGroups::AddEventFields(fields);
+        JsonFieldGroups::AddShopFields(fields);
+        return fields;
+    }();
+    return table;
+}
+
+void MainCharacterData::JsonFieldGroups::AddAccountFields(Table& table) {
+    std::move(table)
         .Field("groupId", &MainCharacterData::groupId)
         .Field("subId", &MainCharacterData::subId)
         .Field("id", &MainCharacterData::id)
@@ -25,74 +43,7 @@ const platform::json::FieldTable<MainCharacterData>& MainCharacterData::JsonFiel
         .Field("timeCreateCharacter", &MainCharacterData::timeCreateCharacter)
         .Field("totalTimePlayed2", &MainCharacterData::totalTimePlayed2)
         .Field("stamina", &MainCharacterData::stamina)
-        .Field("videoPoint", &MainCharacterData::videoPoint)
-        .Field("_characterEquippedEquipmentData", &MainCharacterData::_characterEquippedEquipmentData)
-        .Field("equipmentLockData", &MainCharacterData::equipmentLockData)
-        .Field("characterSkillData", &MainCharacterData::characterSkillData)
-        .Field("shopVendorData", &MainCharacterData::shopVendorData)
-        .Field("dailyLoginDatas", &MainCharacterData::dailyLoginDatas)
-        .Field("achievementData", &MainCharacterData::achievementData)
-        .Field("highestValueData", &MainCharacterData::highestValueData)
-        .Field("levelUpPackageBoughtData", &MainCharacterData::levelUpPackageBoughtData)
-        .Field("bloodyTowerProgressData", &MainCharacterData::bloodyTowerProgressData)
-        .Field("BundlePackageBoughtData", &MainCharacterData::BundlePackageBoughtData)
-        .Field("subscribePackageBoughtDatas", &MainCharacterData::subscribePackageBoughtDatas)
-        .Field("hellModeData", &MainCharacterData::hellModeData)
-        .Field("tutorialData", &MainCharacterData::tutorialData)
-        .Field("dailyQuestData", &MainCharacterData::dailyQuestData)
-        .Field("worldMapData", &MainCharacterData::worldMapData)
-        .Field("CountryInfo", &MainCharacterData::CountryInfo)
-        .Field("skillPointPurchased", &MainCharacterData::skillPointPurchased)
-        .Field("firstTopUpBoughtData", &MainCharacterData::firstTopUpBoughtData)
-        .Field("levelUpPackageBoughtDatas", &MainCharacterData::levelUpPackageBoughtDatas)
-        .Field("newSubscribePackageBoughtDatas", &MainCharacterData::newSubscribePackageBoughtDatas)
-        .Field("freeSubscribePackageBoughtCount", &MainCharacterData::freeSubscribePackageBoughtCount)
-        .Field("featureUnlocked", &MainCharacterData::featureUnlocked)
-        .Field("dungeonWatchVodData", &MainCharacterData::dungeonWatchVodData)
-        .Field("masteryData", &MainCharacterData::masteryData)
-        .Field("piggyBankData", &MainCharacterData::piggyBankData)
-        .Field("duelArenaData", &MainCharacterData::duelArenaData)
-        .Field("deviceId", &MainCharacterData::deviceId)
-        .Field("petEquippedData", &MainCharacterData::petEquippedData)
-        .Field("crystalLogData", &MainCharacterData::crystalLogData)
-        .Field("firstAnniversaryQuestData", &MainCharacterData::firstAnniversaryQuestData)
-        .Field("firstAnniversaryLoginData", &MainCharacterData::firstAnniversaryLoginData)
-        .Field("raidData", &MainCharacterData::raidData)
-        .Field("craftingData", &MainCharacterData::craftingData)
-        .Field("randomSeedData", &MainCharacterData::randomSeedData)
-        .Field("xmasEventData", &MainCharacterData::xmasEventData)
-        .Field("soulLogData", &MainCharacterData::soulLogData)
-        .Field("crystalPiggyBankData", &MainCharacterData::crystalPiggyBankData)
-        .Field("doubleExpBoughtData", &MainCharacterData::doubleExpBoughtData)
-        .Field("flashSaleEventData", &MainCharacterData::flashSaleEventData)
-        .Field("pvePresetData", &MainCharacterData::pvePresetData)
-        .Field("pvpPresetData", &MainCharacterData::pvpPresetData)
-        .Field("sevenDayCampaignData", &MainCharacterData::sevenDayCampaignData)
-        .Field("videoTicket", &MainCharacterData::videoTicket)
-        .Field("compressedData", &MainCharacterData::compressedData)
-        .Field("eventWarData", &MainCharacterData::eventWarData)
-        .Field("eventLoginData", &MainCharacterData::eventLoginData)
-        .Field("eventWarDatas", &MainCharacterData::eventWarDatas)
-        .Field("eventWarLastestId", &MainCharacterData::eventWarLastestId)
-        .Field("purchasedCountData", &MainCharacterData::purchasedCountData)
-        .Field("itemViewCountData", &MainCharacterData::itemViewCountData)
-        .Field("tryBattleCount", &MainCharacterData::tryBattleCount)
-        .Field("clickToObjectInScene", &MainCharacterData::clickToObjectInScene)
-        .Field("actionAfterBuyCrystal", &MainCharacterData::actionAfterBuyCrystal)
-        .Field("fightingAfterBuyWithMoney", &MainCharacterData::fightingAfterBuyWithMoney)
-        .Field("itemPurchasedCount", &MainCharacterData::itemPurchasedCount)
-        .Field("demonInvasionData", &MainCharacterData::demonInvasionData)
-        .Field("freeEquipmentData", &MainCharacterData::freeEquipmentData)
-        .Field("allCharactersBoughtData", &MainCharacterData::allCharactersBoughtData)
-        .Field("flashSaleOreRuneBoughtData", &MainCharacterData::flashSaleOreRuneBoughtData)
-        .Field("shopBlackFridayData", &MainCharacterData::shopBlackFridayData)
-        .Field("doravRequestEventData", &MainCharacterData::doravRequestEventData)
-        .Field("moreThanCrystalEventData", &MainCharacterData::moreThanCrystalEventData)
-        .Field("moreThanSoulEventData", &MainCharacterData::moreThanSoulEventData)
-        .Field("level", &MainCharacterData::level)
-        .Field("power", &MainCharacterData::power)
-        .Field("cirrusUID", &MainCharacterData::cirrusUID);
-    return table;
+        .Field("videoPoint", &MainCharacterData::videoPoint);
 }
 
 }  // namespace userdata

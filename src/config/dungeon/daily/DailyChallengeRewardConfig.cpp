@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "config/dungeon/ModeTableRules.h"
-#include "config/dungeon/rewards/ItemInfoParse.h"
+#include "config/economy/rewards/ItemInfoUtils.h"
 #include "config/registry/ConfigDataError.h"
 #include "config/registry/MakeTableType.h"
 

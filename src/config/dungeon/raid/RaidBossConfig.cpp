@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "config/dungeon/SheetReading.h"
-#include "config/dungeon/rewards/ItemInfoParse.h"
+#include "config/economy/rewards/ItemInfoUtils.h"
 #include "config/registry/ConfigDataError.h"
 #include "config/registry/MakeTableType.h"
 #include "core/DLog.h"

@@ -1,6 +1,6 @@
 #include "config/dungeon/rewards/SeasonalRankRewards.h"
 
-#include "config/dungeon/rewards/ItemInfoParse.h"
+#include "config/economy/rewards/ItemInfoUtils.h"
 #include "helpers/EnumParseUtils.h"
 #include "platform/json/Mapper.h"
 

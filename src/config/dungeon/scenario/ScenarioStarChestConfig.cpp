@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "config/dungeon/rewards/ItemInfoParse.h"
+#include "config/economy/rewards/ItemInfoUtils.h"
 #include "config/enums/EnumText.h"
 #include "config/registry/MakeTableType.h"
 

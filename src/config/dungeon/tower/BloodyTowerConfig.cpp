@@ -4,7 +4,7 @@
 
 #include "config/dungeon/ModeTableRules.h"
 #include "config/dungeon/SheetReading.h"
-#include "config/dungeon/rewards/ItemInfoParse.h"
+#include "config/economy/rewards/ItemInfoUtils.h"
 #include "config/registry/ConfigDataError.h"
 #include "config/registry/MakeTableType.h"
 #include "core/DLog.h"
