@@ -38,31 +38,29 @@ const FieldTable<HeroBasicStats>& HeroBasicStats::JsonFields() {
 
 namespace {
 
-using S = HeroBasicStats;
-
 // In registration order.
-constexpr StatField<S> kStatFields[] = {
-    {StatKind::CritChance, &S::CritChance},
-    {StatKind::CritDamage, &S::CritDamage},
-    {StatKind::MagicResist, &S::MagicResist},
-    {StatKind::DamageReduction, &S::DamageReduction},
-    {StatKind::DamageBlockPerAttack, &S::DamageBlockPerAttack},
-    {StatKind::MagicDamageBarrier, &S::MagicDamageBarrier},
-    {StatKind::DamageAmplification, &S::DamageAmplification},
-    {StatKind::KnockbackWeight, &S::KnockbackWeight},
-    {StatKind::KnockdownWeight, &S::KnockdownWeight},
-    {StatKind::AtkSpd, &S::AtkSpd},
-    {StatKind::MovSpd, &S::MovSpd},
-    {StatKind::BlockChance, &S::BlockChance},
-    {StatKind::DodgeChance, &S::DodgeChance},
-    {StatKind::SkillCritChance, &S::skillCritChance},
-    {StatKind::SkillCritDamage, &S::skillCritDamage},
-    {StatKind::BonusDamagePvP, &S::bonusDamagePvp},
+constexpr StatField<HeroBasicStats> kBasicStatFields[] = {
+    {StatKind::CritChance, &HeroBasicStats::CritChance},
+    {StatKind::CritDamage, &HeroBasicStats::CritDamage},
+    {StatKind::MagicResist, &HeroBasicStats::MagicResist},
+    {StatKind::DamageReduction, &HeroBasicStats::DamageReduction},
+    {StatKind::DamageBlockPerAttack, &HeroBasicStats::DamageBlockPerAttack},
+    {StatKind::MagicDamageBarrier, &HeroBasicStats::MagicDamageBarrier},
+    {StatKind::DamageAmplification, &HeroBasicStats::DamageAmplification},
+    {StatKind::KnockbackWeight, &HeroBasicStats::KnockbackWeight},
+    {StatKind::KnockdownWeight, &HeroBasicStats::KnockdownWeight},
+    {StatKind::AtkSpd, &HeroBasicStats::AtkSpd},
+    {StatKind::MovSpd, &HeroBasicStats::MovSpd},
+    {StatKind::BlockChance, &HeroBasicStats::BlockChance},
+    {StatKind::DodgeChance, &HeroBasicStats::DodgeChance},
+    {StatKind::SkillCritChance, &HeroBasicStats::skillCritChance},
+    {StatKind::SkillCritDamage, &HeroBasicStats::skillCritDamage},
+    {StatKind::BonusDamagePvP, &HeroBasicStats::bonusDamagePvp},
 };
 
 }  // namespace
 
-std::span<const StatField<HeroBasicStats>> HeroBasicStats::StatFields() { return kStatFields; }
+std::span<const StatField<HeroBasicStats>> HeroBasicStats::StatFields() { return kBasicStatFields; }
 
 void HeroBasicStats::Properties2Map() { RegisterStats(*this, false); }
 

@@ -30,24 +30,22 @@ const FieldTable<HeroLevelStats>& HeroLevelStats::JsonFields() {
 
 namespace {
 
-using S = HeroLevelStats;
-
 // In registration order.
-constexpr StatField<S> kStatFields[] = {
-    {StatKind::HP, &S::HP},
-    {StatKind::Def, &S::Def},
-    {StatKind::Atk, &S::Atk},
-    {StatKind::MagicResist, &S::MagicResist},
-    {StatKind::DamageReduction, &S::DamageReduction},
-    {StatKind::DamageBlockPerAttack, &S::DamageBlockPerAttack},
-    {StatKind::MagicDamageBarrier, &S::MagicDamageBarrier},
-    {StatKind::KnockbackWeight, &S::KnockbackWeight},
-    {StatKind::KnockdownWeight, &S::KnockdownWeight},
+constexpr StatField<HeroLevelStats> kLevelStatFields[] = {
+    {StatKind::HP, &HeroLevelStats::HP},
+    {StatKind::Def, &HeroLevelStats::Def},
+    {StatKind::Atk, &HeroLevelStats::Atk},
+    {StatKind::MagicResist, &HeroLevelStats::MagicResist},
+    {StatKind::DamageReduction, &HeroLevelStats::DamageReduction},
+    {StatKind::DamageBlockPerAttack, &HeroLevelStats::DamageBlockPerAttack},
+    {StatKind::MagicDamageBarrier, &HeroLevelStats::MagicDamageBarrier},
+    {StatKind::KnockbackWeight, &HeroLevelStats::KnockbackWeight},
+    {StatKind::KnockdownWeight, &HeroLevelStats::KnockdownWeight},
 };
 
 }  // namespace
 
-std::span<const StatField<HeroLevelStats>> HeroLevelStats::StatFields() { return kStatFields; }
+std::span<const StatField<HeroLevelStats>> HeroLevelStats::StatFields() { return kLevelStatFields; }
 
 void HeroLevelStats::Properties2Map() { RegisterStats(*this, false); }
 
