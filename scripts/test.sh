@@ -7,6 +7,9 @@ build_dir=build
 [ "${1:-}" = "--sanitize" ] && build_dir=build-asan
 bash scripts/build.sh "$@"
 
+# No source or test includes from a layer above its own.
+python3 scripts/check-layers
+
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
 
