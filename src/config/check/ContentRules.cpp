@@ -180,7 +180,7 @@ void CheckTotals(const char* dictionary, const OrderedMap<Row>& rows, Findings& 
 
 template <class Row, class Read>
 void CheckNames(const char* dictionary, const OrderedMap<Row>& rows, Findings& findings, Read read) {
-    for (const auto& [key, row] : rows) Expect(findings, fmt::format("{0} row '{1}'", dictionary, key), [&] { read(row); });
+    for (const auto& [key, row] : rows) Expect(findings, fmt::format("{0} row '{1}'", dictionary, key), [&, &row = row] { read(row); });
 }
 
 void CheckEquipmentGeneration(IConfig& table, ConfigManager&, Findings& findings) {

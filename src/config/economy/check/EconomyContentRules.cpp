@@ -240,7 +240,7 @@ void CheckCrafting(IConfig& table, ConfigManager&, Findings& findings) {
         }
     };
     for (const auto& [key, material] : craft.materials) {
-        Expect(findings, "material " + key, [&] {
+        Expect(findings, "material " + key, [&, &key = key, &material = material] {
             material.Type();
             material.Rarity();
             if (key != std::to_string(material.id))
@@ -248,7 +248,7 @@ void CheckCrafting(IConfig& table, ConfigManager&, Findings& findings) {
         });
     }
     for (const auto& [key, formula] : craft.extractFormulas) {
-        Expect(findings, "formula " + key, [&] {
+        Expect(findings, "formula " + key, [&, &key = key, &formula = formula] {
             formula.Type();
             formula.Rarity();
             for (const auto& rate : formula.RarityRates()) needMaterial("formula " + key, rate.Rarity());
@@ -256,7 +256,7 @@ void CheckCrafting(IConfig& table, ConfigManager&, Findings& findings) {
     }
     for (const auto& [key, recipe] : craft.craftRecipes) {
         const std::string where = "recipe " + key;
-        Expect(findings, where, [&] {
+        Expect(findings, where, [&, &recipe = recipe] {
             const auto kind = recipe.Type();
             const Rarity rarity = recipe.Rarity();
             if (kind == userdata::ItemType::Rune) {
@@ -269,7 +269,7 @@ void CheckCrafting(IConfig& table, ConfigManager&, Findings& findings) {
         });
     }
     for (const auto& [key, reward] : craft.initRewards) {
-        Expect(findings, "init reward " + key, [&] {
+        Expect(findings, "init reward " + key, [&, &reward = reward] {
             reward.GetFeature();
             reward.GetItemType();
         });
@@ -325,7 +325,7 @@ void CheckPets(IConfig& table, ConfigManager& configs, Findings& findings) {
     }
     if (auto generation = configs.GetConfig<PetGenerationConfig>()) {
         for (const auto& [key, row] : generation->mainStatValues) {
-            Expect(findings, "main stat " + key, [&] { pets.GetEquipmentEnhanceStatToSoulConstant(row.StatType()); });
+            Expect(findings, "main stat " + key, [&, &row = row] { pets.GetEquipmentEnhanceStatToSoulConstant(row.StatType()); });
         }
     }
 }
@@ -335,7 +335,7 @@ void CheckRandomPets(IConfig& table, ConfigManager& configs, Findings& findings)
     auto looks = configs.GetConfig<PetVisualConfig>();
     for (const auto& [key, pet] : randomPets.pets) {
         const std::string where = "random pet " + key;
-        Expect(findings, where, [&] {
+        Expect(findings, where, [&, &pet = pet] {
             float total = 0;
             for (const auto& rarity : pet.GetRarityDropPercentages()) {
                 total += rarity.Percentage();
@@ -379,7 +379,7 @@ void CheckMemoryShards(IConfig& table, ConfigManager& configs, Findings& finding
 void CheckSoulLinks(IConfig& table, ConfigManager&, Findings& findings) {
     auto& links = static_cast<SoulLinkConfig&>(table);
     Expect(findings, "constants", [&] { links.GetConfigConstants(); });
-    for (const auto& [key, bonus] : links.bonusInfos) Expect(findings, "bonus " + key, [&] { bonus.BonusType(); });
+    for (const auto& [key, bonus] : links.bonusInfos) Expect(findings, "bonus " + key, [&, &bonus = bonus] { bonus.BonusType(); });
 }
 
 void CheckHeroSelection(IConfig& table, ConfigManager& configs, Findings& findings) {
@@ -404,7 +404,7 @@ void CheckHeroSelection(IConfig& table, ConfigManager& configs, Findings& findin
     }
     std::set<std::string> skus;
     for (const auto& [key, info] : selection.info) {
-        Expect(findings, "info " + key, [&] { CharacterSelectionUtils::GetCharacterCode(info.groupId); });
+        Expect(findings, "info " + key, [&, &info = info] { CharacterSelectionUtils::GetCharacterCode(info.groupId); });
         if (info.enableSell && (info.sku.empty() || !skus.insert(info.SkuFinal()).second)) {
             findings.push_back(fmt::format("info '{0}': a hero on sale needs a sku of its own", key));
         }
