@@ -5,10 +5,10 @@ cd "$(dirname "$0")/.."
 
 build_dir=build
 [ "${1:-}" = "--sanitize" ] && build_dir=build-asan
-bash scripts/build.sh "$@"
-
-# No source or test includes from a layer above its own.
+# No source or test includes from a layer above its own (before the build, so
+# such an include fails at once).
 python3 scripts/check-layers
+bash scripts/build.sh "$@"
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
