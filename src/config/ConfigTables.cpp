@@ -1,5 +1,6 @@
 #include "config/ConfigTables.h"
 
+#include "config/check/ContentRules.h"
 #include "config/constants/GameConfigConstant.h"
 #include "config/dungeon/CorpseConfig.h"
 #include "config/dungeon/DungeonConfig.h"
@@ -10,11 +11,11 @@
 namespace config {
 
 void RegisterBattleTables(TableTypes& types) {
-    types.Add(GameConfigConstant::Type());
-    types.Add(HeroConfig::Type());
+    types.Add(GameConfigConstant::Type(), &CheckConstants);
+    types.Add(HeroConfig::Type(), &CheckHeroes);
     types.Add(CharacterLevelUpConfig::Type());
-    types.Add(MonsterConfig::Type());
-    types.Add(DungeonConfig::Type());
+    types.Add(MonsterConfig::Type(), &CheckMonsters);
+    types.Add(DungeonConfig::Type(), &CheckDungeons);
     types.Add(CorpseConfig::Type());
 }
 

@@ -1,6 +1,9 @@
 #include "core/DLog.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
@@ -39,10 +42,17 @@ public:
         }
     }
 
+    // The log may quote what the player did, so it is the player's alone
+    // (0600), like the other player files; an older, wider one is narrowed.
     bool Open(const std::filesystem::path& path) {
-        std::FILE* opened = std::fopen(path.c_str(), "a");
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        if (fd < 0) return false;
+        std::FILE* opened = ::fchmod(fd, 0600) == 0 ? ::fdopen(fd, "a") : nullptr;
+        if (!opened) {
+            ::close(fd);
+            return false;
+        }
         std::lock_guard lock(mutex_);
-        if (!opened) return false;
         if (file_) std::fclose(file_);
         file_ = opened;
         return true;
@@ -64,9 +74,12 @@ GameLogSink& Sink() {
     return sink;
 }
 
+// Every line goes through the platform's log, where the game's sink is
+// installed (and a test may put its own in front).
 void Write(Level level, std::string_view line) noexcept {
     try {
-        Sink().Write(level, line);
+        Sink();
+        platform::Log().Write(level, line);
     } catch (...) {
         // Logging never throws into its caller.
     }

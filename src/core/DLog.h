@@ -36,7 +36,8 @@ public:
     static void SetWarningEnabled(bool on);
     static void SetErrorEnabled(bool on);
 
-    // Appends every later line to this file as well; replaces an open one.
+    // Appends every later line to this file as well (created readable by the
+    // user alone, mode 0600); replaces an open one.
     // Returns false (and logs why) when the file cannot be opened.
     static bool OpenLogFile(const std::filesystem::path& path);
     static void CloseLogFile();

@@ -1,5 +1,6 @@
 #include "platform/LogSink.h"
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 
@@ -23,12 +24,19 @@ StandardErrorSink& FallbackSink() {
     return sink;
 }
 
-LogSink* current = nullptr;
+std::atomic<LogSink*> installed{nullptr};
+std::atomic<LogSink*> overriding{nullptr};
 
 }  // namespace
 
-LogSink& Log() { return current ? *current : FallbackSink(); }
+LogSink& Log() {
+    if (LogSink* first = overriding.load()) return *first;
+    if (LogSink* game = installed.load()) return *game;
+    return FallbackSink();
+}
 
-void SetLog(LogSink* sink) { current = sink; }
+void SetLog(LogSink* sink) { installed = sink; }
+
+LogSink* SetLogOverride(LogSink* sink) { return overriding.exchange(sink); }
 
 }  // namespace platform

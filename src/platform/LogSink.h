@@ -14,9 +14,13 @@ public:
     virtual void Write(Level level, std::string_view line) = 0;
 };
 
-// The sink platform code logs to; lines go to standard error until the game
-// installs its own. Never null.
+// The sink every log line goes to: the override when one is set, else the
+// installed sink, else standard error. Never null. Safe from any thread.
 LogSink& Log();
+// The game's logger installs itself here; null uninstalls.
 void SetLog(LogSink* sink);
+// A sink that takes every line in place of the installed one while it is set
+// (a test reads what was logged); null removes it. Answers the one it replaces.
+LogSink* SetLogOverride(LogSink* sink);
 
 }  // namespace platform

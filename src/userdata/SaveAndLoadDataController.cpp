@@ -41,12 +41,22 @@ Result<void> SaveAndLoadDataController::SaveFile(UserData& userData, std::string
         return Failure{fmt::format("Cannot write the account as JSON: {0}", error.what())};
     }
     if (auto written = folder_.WriteTextAtomic(path, EncodeSaveFile(text)); !written.Ok()) return written;
-    if (backUp) {
-        for (std::size_t i = 0; i < timeBackup_.size(); ++i) {
-            if (timeBackup_[i] < 0) timeBackup_[i] = kBackupDelaySeconds[i];
-        }
-    }
+    if (backUp) ArmBackups();
     return {};
+}
+
+void SaveAndLoadDataController::ArmBackups() {
+    for (std::size_t i = 0; i < timeBackup_.size(); ++i) {
+        if (timeBackup_[i] < 0) timeBackup_[i] = kBackupDelaySeconds[i];
+    }
+}
+
+void SaveAndLoadDataController::KeepAside(std::string_view path, std::string_view what) {
+    if (auto kept = folder_.MoveAside(path, kUnreadableMark); kept.Ok()) {
+        core::DLog::LogWarning(fmt::format("The unreadable {0} {1} was kept as {2}", what, path, kept.Value()));
+    } else {
+        core::DLog::LogError(kept.ErrorMessage());
+    }
 }
 
 bool SaveAndLoadDataController::Save2() {
@@ -92,7 +102,10 @@ Result<std::shared_ptr<UserData>> SaveAndLoadDataController::LoadUserData() {
     if (folder_.Exists(fileName2)) {
         anyCandidate = true;
         auto main = ReadAccount(fileName2);
-        if (main.Ok()) return main;
+        if (main.Ok()) {
+            ArmBackups();
+            return main;
+        }
         firstFailure = main.ErrorMessage();
         core::DLog::LogError(main.ErrorMessage());
     }
@@ -116,14 +129,8 @@ Result<std::shared_ptr<UserData>> SaveAndLoadDataController::LoadUserData() {
     }
     if (newest) {
         core::DLog::LogWarning(fmt::format("The main save file is missing or unreadable; the account was loaded from the backup {0}", newestPath));
-        if (folder_.Exists(fileName2)) {
-            const std::string aside = std::string(fileName2) + ".unreadable";
-            if (auto moved = folder_.Move(fileName2, aside); moved.Ok()) {
-                core::DLog::LogWarning(fmt::format("The unreadable main save file was kept as {0}", aside));
-            } else {
-                core::DLog::LogError(moved.ErrorMessage());
-            }
-        }
+        if (folder_.Exists(fileName2)) KeepAside(fileName2, "main save file");
+        ArmBackups();
         return newest;
     }
     if (anyCandidate) return Failure{*firstFailure};
@@ -140,18 +147,13 @@ Result<std::shared_ptr<UserData>> SaveAndLoadDataController::LoadLegacy() {
     if (!account.Ok()) return Failure{fmt::format("Cannot read the legacy save file '{0}': {1}", fileName, account.ErrorMessage())};
     target_ = std::make_shared<UserData>(std::move(account).Value());
     time_ = kSaveDelaySeconds;
+    ArmBackups();
     return target_;
 }
 
 void SaveAndLoadDataController::MoveSaveFilesAside() {
     for (std::string_view path : {fileName2, pathFileBackup[0], pathFileBackup[1], fileName}) {
-        if (!folder_.Exists(path)) continue;
-        const std::string aside = std::string(path) + ".unreadable";
-        if (auto moved = folder_.Move(path, aside); moved.Ok()) {
-            core::DLog::LogWarning(fmt::format("The unreadable save file {0} was kept as {1}", path, aside));
-        } else {
-            core::DLog::LogError(moved.ErrorMessage());
-        }
+        if (folder_.Exists(path)) KeepAside(path, "save file");
     }
 }
 

@@ -16,8 +16,10 @@ namespace userdata {
 
 // Keeps the account in the data folder: one main file written two seconds
 // after the last save request (at once when forced), two backups written 5 s
-// and 60 s of simulation time after a main write, and a read-only legacy
-// file from earlier versions.
+// and 60 s of simulation time after the account was loaded or, for a new
+// account, after its first main write, and a read-only legacy file from
+// earlier versions. A file that cannot be read is kept aside, never replaced:
+// "<name>.unreadable-<UTC time>-<n>", named in the log.
 //
 // Every file is written to a temporary file that is renamed over the old
 // one, so a file is always either its previous or its new content. Nothing
@@ -30,6 +32,7 @@ public:
     static constexpr std::array<std::string_view, 2> pathFileBackup = {"data/playerInfo3.data", "data/playerInfo4.data"};
     static constexpr float kSaveDelaySeconds = 2.0f;
     static constexpr std::array<float, 2> kBackupDelaySeconds = {5.0f, 60.0f};
+    static constexpr std::string_view kUnreadableMark = "unreadable";
     // The scene in which the countdowns stand still.
     static constexpr std::string_view kBattleScene = "Dungeon";
 
@@ -50,16 +53,17 @@ public:
     bool HasUserData() const;
     // The account of the main file or, when it is missing or unreadable, of
     // the newest readable backup (said in the log; an unreadable main file is
-    // moved aside as "<name>.unreadable"); of the legacy file only when none
-    // of the three exists, which then becomes the target and is written in
-    // the current form 2 s later. On failure nothing changes and the answer
-    // says why ("Not found file data" when there is no file at all).
+    // kept aside); of the legacy file only when none of the three exists,
+    // which then becomes the target and is written in the current form 2 s
+    // later. A loaded account arms both backups. On failure nothing changes
+    // and the answer says why ("Not found file data" when there is no file at
+    // all).
     platform::engine::Result<std::shared_ptr<UserData>> LoadUserData();
 
     void OnSimTime(uint32_t dt) override;
 
-    // Moves every save file aside as "<name>.unreadable", for a start that
-    // cannot read any of them, so that a new account overwrites nothing.
+    // Keeps every save file aside, for a start that cannot read any of them,
+    // so that a new account overwrites nothing.
     void MoveSaveFilesAside();
 
     // Seconds left before the pending main write; 0 or less when none.
@@ -68,6 +72,10 @@ public:
 private:
     // Stamps the record and writes it; arms the backups after a main write.
     platform::engine::Result<void> SaveFile(UserData& userData, std::string_view path, bool backUp);
+    // Starts the backup countdowns that are not running.
+    void ArmBackups();
+    // Moves an unreadable file aside and says in the log where it is kept.
+    void KeepAside(std::string_view path, std::string_view what);
     bool Save2();
     platform::engine::Result<std::shared_ptr<UserData>> ReadAccount(std::string_view path) const;
     platform::engine::Result<std::shared_ptr<UserData>> LoadLegacy();
@@ -76,8 +84,8 @@ private:
     std::function<std::string()> currentScene_;
     std::shared_ptr<UserData> target_;
     float time_ = 0;
-    // Negative: not armed. Armed only by a successful main write, so a new
-    // account never overwrites backups left by an earlier one.
+    // Negative: not armed. Armed by a load or a successful main write, so a
+    // new account never overwrites backups left by an earlier one.
     std::array<float, 2> timeBackup_ = {-1.0f, -1.0f};
 };
 

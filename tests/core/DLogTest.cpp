@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <atomic>
 #include <fstream>
 #include <functional>
@@ -97,6 +99,26 @@ TEST(DLogFile, ExceptionsAreWrittenWithMessageAndStackTrace) {
     const std::string expected = "[error] Definition of id '3' not existed\n";
     ASSERT_EQ(text.substr(0, expected.size()), expected);
     EXPECT_GT(text.size(), expected.size() + 1) << "no stack trace after the message";
+}
+
+// Whatever the umask, and also when an earlier run left the file wider open.
+TEST(DLogFile, IsReadableByThePlayerAlone) {
+    test_support::TempFolder folder;
+    const auto created = folder.Path() / "game.log";
+    const auto older = folder.Path() / "older.log";
+    std::ofstream(older) << "earlier run\n";
+    ::chmod(older.c_str(), 0644);
+    const mode_t umask = ::umask(0);
+    for (const auto& file : {created, older}) {
+        ASSERT_TRUE(DLog::OpenLogFile(file)) << file;
+        DLog::Log("a line");
+        DLog::CloseLogFile();
+        struct stat info {};
+        ASSERT_EQ(::stat(file.c_str(), &info), 0) << file;
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << file;
+    }
+    ::umask(umask);
+    EXPECT_EQ(ReadFile(older), "earlier run\na line\n") << "the log is appended to";
 }
 
 TEST(Dbug, JoinsItsPartsIntoOneInformationLineOnlyWhileOn) {

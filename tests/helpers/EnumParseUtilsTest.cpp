@@ -11,13 +11,12 @@
 #include "helpers/PopupCamera.h"
 #include "helpers/Reason.h"
 #include "helpers/TransferType.h"
-#include "LogCapture.h"
+#include "support/core/LogCapture.h"
 
 namespace helpers {
 namespace {
 
-using helpers_test::CountOf;
-using helpers_test::LogCapture;
+using test_support::LogCapture;
 
 struct ParseCase {
     const char* text;
@@ -53,8 +52,8 @@ TEST(EnumParseUtils, LogsAFailureOnceNamingTheEnumAndTheText) {
     FeatureName value{};
     EXPECT_FALSE(EnumParseUtils::Parse("NoSuchFeatureA", FeatureName::Rune, value));
     EXPECT_EQ(value, FeatureName::Rune);
-    const std::string log = capture.Finish();
-    EXPECT_EQ(CountOf(log, "Requested value 'NoSuchFeatureA' was not found in enum 'FeatureName'"), 1) << log;
+    const std::string log = capture.Text();
+    EXPECT_EQ(capture.Count("Requested value 'NoSuchFeatureA' was not found in enum 'FeatureName'"), 1) << log;
 }
 
 TEST(EnumParseUtils, WarnsOnceAboutANumberThatNamesNoMember) {
@@ -62,9 +61,9 @@ TEST(EnumParseUtils, WarnsOnceAboutANumberThatNamesNoMember) {
     EXPECT_EQ(static_cast<int>(EnumParseUtils::Parse("77", Reason::Event)), 77);
     EXPECT_EQ(static_cast<int>(EnumParseUtils::Parse("77", Reason::Event)), 77);
     EXPECT_EQ(EnumParseUtils::Parse("31", Reason::Vendor), Reason::Event);
-    const std::string log = capture.Finish();
-    EXPECT_EQ(CountOf(log, "Value 77 is not a member of enum 'Reason'"), 1) << log;
-    EXPECT_EQ(CountOf(log, "Value 31"), 0) << log;
+    const std::string log = capture.Text();
+    EXPECT_EQ(capture.Count("Value 77 is not a member of enum 'Reason'"), 1) << log;
+    EXPECT_EQ(capture.Count("Value 31"), 0) << log;
 }
 
 TEST(EnumParseUtils, KeepsOutcomesApartPerEnumType) {

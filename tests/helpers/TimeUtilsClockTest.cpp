@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/Errors.h"
-#include "LogCapture.h"
+#include "support/core/LogCapture.h"
 #include "platform/engine/MonotonicClock.h"
 #include "platform/engine/WallClock.h"
 
@@ -145,10 +145,10 @@ TEST_F(TimeUtilsClock, ServerTimeIsKeptInWholeSecondsAndNeverAdvances) {
 
     TimeUtils::SetServerTimeFetcher(nullptr);
     answer.reset();
-    helpers_test::LogCapture capture;
+    test_support::LogCapture capture;
     TimeUtils::UpdateServerTimeInSecond([&](bool ok) { answer = ok; });
     EXPECT_EQ(answer, false);
-    EXPECT_NE(capture.Finish().find("No server time source"), std::string::npos);
+    EXPECT_NE(capture.Text().find("No server time source"), std::string::npos);
 }
 
 TEST_F(TimeUtilsClock, DeveloperOffsetsAreKeptButNotApplied) {
@@ -175,9 +175,9 @@ class ParseDayMonthYear : public testing::TestWithParam<DateCase> {};
 TEST_P(ParseDayMonthYear, ReadsTheStartOfTheDayOrTheZeroDate) {
     const DateCase& c = GetParam();
     DateTime date = TimeUtils::ParseToDateTime(12345);
-    helpers_test::LogCapture capture;
+    test_support::LogCapture capture;
     const bool parsed = TimeUtils::ParseFromddMMyyyytoDateTime(c.text, date);
-    const std::string log = capture.Finish();
+    const std::string log = capture.Text();
     if (c.year == 0) {
         EXPECT_FALSE(parsed);
         EXPECT_EQ(date, DateTime::MinValue());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "main/game/GameOptions.h"
+#include "platform/engine/loop/MainLoop.h"
 
 namespace {
 
@@ -20,6 +21,13 @@ TEST(GameOptions, ReadsEveryOption) {
     EXPECT_EQ(o.dataDir, "/tmp/x");
     EXPECT_EQ(o.frames, 12);
     EXPECT_EQ(o.seconds, 2.5);
+}
+
+TEST(GameOptions, TheLongestStopsTheClocksCountAreAccepted) {
+    const auto parsed = ParseGameOptions({"--frames", "450359962737", "--seconds", "9007199254.74"});
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    EXPECT_EQ(parsed.options.frames, platform::engine::MainLoop::kMaxTicks);
+    EXPECT_EQ(platform::engine::MainLoop::TicksFor(*parsed.options.seconds), platform::engine::MainLoop::kMaxTicks);
 }
 
 TEST(GameOptions, NoArgumentsMeansDefaults) {
@@ -46,6 +54,13 @@ TEST(GameOptions, BadInputIsExplained) {
         {{"--seconds", "-1"}, "option --seconds needs a number of seconds, 0 or more, not '-1'"},
         {{"--seconds", ""}, "option --seconds needs a number of seconds, 0 or more, not ''"},
         {{"--data-dir", ""}, "option --data-dir needs a folder"},
+        // Stops the loop's clocks cannot count to.
+        {{"--seconds", "1e20"}, "option --seconds accepts at most 450359962737 frames (9007199254.74 seconds), not '1e20'"},
+        {{"--seconds", "1e400"}, "option --seconds accepts at most 450359962737 frames (9007199254.74 seconds), not '1e400'"},
+        {{"--seconds", "inf"}, "option --seconds accepts at most 450359962737 frames (9007199254.74 seconds), not 'inf'"},
+        {{"--frames", "450359962738"}, "option --frames accepts at most 450359962737 frames (9007199254.74 seconds), not '450359962738'"},
+        {{"--frames", "99999999999999999999"}, "option --frames accepts at most 450359962737 frames (9007199254.74 seconds), not '99999999999999999999'"},
+        {{"--frames", "-99999999999999999999"}, "option --frames needs a whole number of frames, 0 or more, not '-99999999999999999999'"},
         {{"--data-dir"}, "option --data-dir needs a value"},
     };
     for (const auto& c : cases) {

@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "main/game/GameRun.h"
 #include "platform/engine/resources/ContentFolder.h"
@@ -95,6 +102,103 @@ TEST(GameExecutable, AHeadlessFastMinuteIs3000Steps) {
     const ProcessRun run = RunExecutable("--headless --fast --seconds 60 --data-dir '" + data.Path().string() + "'");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("Simulation steps: 3000\n"), std::string::npos) << run.output;
+}
+
+// The built game started in the background, its standard output and error
+// read through a pipe.
+class RunningGame {
+public:
+    explicit RunningGame(const std::vector<std::string>& arguments) {
+        const auto game = platform::engine::ThisExecutable().parent_path().parent_path() / "bin" / "game";
+        int output[2];
+        if (::pipe(output) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::dup2(output[1], STDOUT_FILENO);
+            ::dup2(output[1], STDERR_FILENO);
+            ::close(output[0]);
+            ::close(output[1]);
+            std::vector<char*> argv{const_cast<char*>(game.c_str())};
+            for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+            argv.push_back(nullptr);
+            ::execv(game.c_str(), argv.data());
+            ::_exit(127);
+        }
+        ::close(output[1]);
+        output_ = output[0];
+    }
+    ~RunningGame() {
+        if (pid_ > 0 && !status_) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        if (output_ >= 0) ::close(output_);
+    }
+
+    // Reads the output until it holds `text`; false when the game ended first.
+    bool WaitFor(const std::string& text) {
+        while (output.find(text) == std::string::npos) {
+            if (!ReadSome()) return false;
+        }
+        return true;
+    }
+
+    // Sends the signal and waits for the end, at most `seconds`; the exit
+    // status, or nothing when the game did not end by itself.
+    std::optional<int> StopWith(int signal, double seconds) {
+        ::kill(pid_, signal);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < deadline) {
+            int wait = 0;
+            if (::waitpid(pid_, &wait, WNOHANG) == pid_) {
+                while (ReadSome()) {
+                }
+                status_ = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
+                return status_;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return std::nullopt;
+    }
+
+    std::string output;
+
+private:
+    bool ReadSome() {
+        char buffer[4096];
+        const ssize_t got = ::read(output_, buffer, sizeof buffer);
+        if (got <= 0) return false;
+        output.append(buffer, static_cast<std::size_t>(got));
+        return true;
+    }
+
+    pid_t pid_ = -1;
+    int output_ = -1;
+    std::optional<int> status_;
+};
+
+TEST(GameExecutable, ASignalToQuitEndsAHeadlessGameCleanlyAndSavesIt) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        test_support::TempFolder data;
+        // Real time and a stop far away: only the signal ends this run.
+        RunningGame game({"--headless", "--seconds", "3600", "--data-dir", data.Path().string()});
+        ASSERT_TRUE(game.WaitFor("Account created")) << strsignal(signal) << "\n" << game.output;
+        EXPECT_EQ(game.StopWith(signal, 20.0), 0) << strsignal(signal) << "\n" << game.output;
+        EXPECT_NE(game.output.find("Account saved\n"), std::string::npos) << strsignal(signal) << "\n" << game.output;
+        EXPECT_TRUE(std::filesystem::exists(data.Path() / "data" / "playerInfo2.data")) << strsignal(signal);
+        EXPECT_NE(ReadFile(data.Path() / "game.log").find("Game stopped cleanly after"), std::string::npos)
+            << strsignal(signal);
+    }
+}
+
+TEST(GameExecutable, StopsBeyondWhatTheClocksCountAreRefusedWithTheUsage) {
+    for (const char* options : {"--seconds 1e20", "--seconds 1e400", "--frames 99999999999999999999",
+                                "--frames 450359962738"}) {
+        const ProcessRun run = RunExecutable(options);
+        EXPECT_EQ(run.status, 2) << options << "\n" << run.output;
+        EXPECT_NE(run.output.find("accepts at most 450359962737 frames"), std::string::npos) << options << "\n" << run.output;
+        EXPECT_NE(run.output.find("Usage:"), std::string::npos) << options << "\n" << run.output;
+    }
 }
 
 TEST(GameExecutable, VersionAndBadOptions) {

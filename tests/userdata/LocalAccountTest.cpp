@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Service.h"
+#include "support/platform/KeptAside.h"
 #include "support/platform/TempFolder.h"
 
 namespace userdata {
@@ -77,8 +78,10 @@ TEST_F(LocalAccountStart, UnreadableSavesAreKeptAsideBeforeANewAccountIsMade) {
     auto session = Session();
     EXPECT_EQ(session->Start(FirstHero), "Account created: a guest with one hero");
     session->ForceSave();
-    EXPECT_TRUE(std::filesystem::exists(temp.Path() / "data/playerInfo2.data.unreadable"));
-    std::ifstream kept(temp.Path() / "data/playerInfo3.data.unreadable");
+    EXPECT_EQ(test_support::KeptAside(temp.Path(), SaveAndLoadDataController::fileName2, "unreadable").size(), 1u);
+    const auto backups = test_support::KeptAside(temp.Path(), SaveAndLoadDataController::pathFileBackup[0], "unreadable");
+    ASSERT_EQ(backups.size(), 1u);
+    std::ifstream kept(temp.Path() / backups[0]);
     std::string text((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text, "more garbage");
 }

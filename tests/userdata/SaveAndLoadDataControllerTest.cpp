@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
-#include "LogCapture.h"
+#include "support/core/LogCapture.h"
 #include "ManualGameClock.h"
 #include "platform/json/Mapper.h"
+#include "support/platform/KeptAside.h"
 #include "support/platform/TempFolder.h"
 #include "userdata/SaveFileFormat.h"
 
@@ -43,6 +47,10 @@ protected:
     }
 
     bool Exists(std::string_view path) const { return fs::exists(temp.Path() / path); }
+    // The unreadable files kept aside from `path` so far.
+    std::vector<std::string> Kept(std::string_view path) const {
+        return test_support::KeptAside(temp.Path(), path, Controller::kUnreadableMark);
+    }
 
     // The marker of the account a file holds, or -1 when it cannot be read.
     int32_t MarkerIn(std::string_view path) const {
@@ -135,6 +143,21 @@ TEST_F(SaveController, EveryFileCarriesTheTimeOfItsOwnWrite) {
     EXPECT_EQ(backup.Value().lasTimePlayed, kStart + 5);
 }
 
+TEST_F(SaveController, ALoadedAccountHasItsTwoBackupsAfterTheBackupDelays) {
+    WriteAccount(Controller::fileName2, 4, 100);
+    auto loaded = controller.LoadUserData();
+    ASSERT_TRUE(loaded.Ok()) << loaded.ErrorMessage();
+    controller.SetTarget(loaded.Value());
+    Step(4.9);
+    EXPECT_FALSE(Exists(Controller::pathFileBackup[0]));
+    Step(0.2);
+    EXPECT_EQ(MarkerIn(Controller::pathFileBackup[0]), 4) << "no main write was needed";
+    Step(54.8);
+    EXPECT_FALSE(Exists(Controller::pathFileBackup[1]));
+    Step(0.2);
+    EXPECT_EQ(MarkerIn(Controller::pathFileBackup[1]), 4);
+}
+
 TEST_F(SaveController, ANewAccountNeverOverwritesTheBackupsOfAnEarlierOne) {
     WriteAccount(Controller::pathFileBackup[0], 7, 100);
     WriteAccount(Controller::pathFileBackup[1], 8, 90);
@@ -152,7 +175,7 @@ TEST_F(SaveController, WithoutATargetNothingIsWritten) {
 }
 
 TEST_F(SaveController, AFailedWriteIsLoggedArmsNoBackupAndIsRetriedAtTheNextSave) {
-    userdata_test::LogCapture log;
+    test_support::LogCapture log;
     fs::create_directories(temp.Path() / Controller::fileName2 / "in-the-way");
     controller.SetTarget(Account(1));
     controller.ForceSave();
@@ -195,7 +218,7 @@ TEST_P(LoadFallbacks, UseTheMainFileOrElseTheNewestReadableBackup) {
     place(Controller::fileName2, c.main, 1000);
     place(Controller::pathFileBackup[0], c.first, c.firstStamp);
     place(Controller::pathFileBackup[1], c.second, c.secondStamp);
-    userdata_test::LogCapture log;
+    test_support::LogCapture log;
 
     EXPECT_TRUE(controller.HasUserData());
     auto loaded = controller.LoadUserData();
@@ -213,7 +236,7 @@ TEST_P(LoadFallbacks, UseTheMainFileOrElseTheNewestReadableBackup) {
     }
     if (c.main < 0) {
         EXPECT_FALSE(Exists(Controller::fileName2));
-        EXPECT_TRUE(Exists(std::string(Controller::fileName2) + ".unreadable")) << "the unreadable main file is kept aside";
+        EXPECT_EQ(Kept(Controller::fileName2).size(), 1u) << "the unreadable main file is kept aside";
     }
 }
 
@@ -239,7 +262,7 @@ class DamagedMainFile : public SaveController, public testing::WithParamInterfac
 TEST_P(DamagedMainFile, FailsWithAClearLogLineAndNoCrash) {
     const DamagedCase& c = GetParam();
     WriteRaw(Controller::fileName2, c.bytes);
-    userdata_test::LogCapture log;
+    test_support::LogCapture log;
     auto loaded = controller.LoadUserData();
     ASSERT_FALSE(loaded.Ok());
     EXPECT_NE(loaded.ErrorMessage().find(c.reason), std::string::npos) << loaded.ErrorMessage();
@@ -310,13 +333,51 @@ TEST_F(SaveController, NoSaveAtAll) {
     EXPECT_EQ(loaded.ErrorMessage(), "Not found file data");
 }
 
+TEST_F(SaveController, TwoUnreadableSavesLeaveTwoKeptFiles) {
+    WriteAccount(Controller::pathFileBackup[0], 2, 100);
+    test_support::LogCapture log;
+    for (const char* bytes : {"first broken main", "second broken main"}) {
+        WriteRaw(Controller::fileName2, bytes);
+        ASSERT_TRUE(controller.LoadUserData().Ok());
+    }
+    const auto kept = Kept(Controller::fileName2);
+    ASSERT_EQ(kept.size(), 2u);
+    auto text = [&](const std::string& path) { return folder->ReadText(path).Value(); };
+    EXPECT_EQ(text(kept[0]) + "|" + text(kept[1]), "first broken main|second broken main");
+    for (const auto& path : kept) EXPECT_TRUE(log.HasWarning("was kept as " + path)) << log.Text();
+}
+
+// A path that is no file fails the load at once (a FIFO would otherwise wait
+// for a writer forever) and stays where it is.
+TEST_F(SaveController, ASavePathThatIsNoFileIsRefusedAtOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"folder", [](const fs::path& path) { fs::create_directories(path); }, "it is a folder, not a file"},
+        {"FIFO", [](const fs::path& path) { ::mkfifo(path.c_str(), 0600); }, "it is not a regular file"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(temp.Path() / "data");
+        fs::create_directories(temp.Path() / "data");
+        c.make(temp.Path() / Controller::fileName2);
+        test_support::LogCapture log;
+        auto loaded = controller.LoadUserData();
+        ASSERT_FALSE(loaded.Ok()) << c.name;
+        EXPECT_NE(loaded.ErrorMessage().find(c.reason), std::string::npos) << c.name << ": " << loaded.ErrorMessage();
+        EXPECT_TRUE(Exists(Controller::fileName2)) << c.name;
+    }
+}
+
 TEST_F(SaveController, MovingTheFilesAsideKeepsThemAll) {
     WriteRaw(Controller::fileName2, "broken");
     WriteRaw(Controller::pathFileBackup[1], "broken too");
     controller.MoveSaveFilesAside();
     EXPECT_FALSE(controller.HasUserData());
-    EXPECT_TRUE(Exists(std::string(Controller::fileName2) + ".unreadable"));
-    EXPECT_TRUE(Exists(std::string(Controller::pathFileBackup[1]) + ".unreadable"));
+    EXPECT_EQ(Kept(Controller::fileName2).size(), 1u);
+    EXPECT_EQ(Kept(Controller::pathFileBackup[1]).size(), 1u);
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <ostream>
 #include <set>
+#include <string_view>
+#include <utility>
 
 #include "config/ConfigTables.h"
 #include "config/check/ContentRules.h"
@@ -17,11 +20,15 @@
 #include "platform/engine/resources/ContentFolder.h"
 #include "platform/engine/resources/DirectoryAssetStore.h"
 #include "platform/json/Mapper.h"
+#include "platform/json/UnreadKeys.h"
 
 namespace config {
 namespace {
 
 constexpr const char* kPathAsset = GameConfigPathScriptableObject::kResourcePath;
+constexpr const char* kLevelTemplates = "level templates";
+// What an error that ends a part of the check is prefixed with.
+constexpr const char* kStopped = "the check stopped";
 
 class Checker {
 public:
@@ -32,22 +39,50 @@ public:
 
     ContentReport Run() {
         CheckTables();
-        CheckLevelTemplates(configs_, assets_,
-                            {[this](const std::string& source, std::string message) { Add(source, std::move(message)); },
-                             [this](const std::string& source) { Collect(source); }});
-        CheckShakePresets();
-        CheckTemplates();
+        Guard(kLevelTemplates, [this] {
+            CheckLevelTemplates(
+                configs_, assets_,
+                {[this](const std::string& source, std::string message) { Add(source, std::move(message)); },
+                 [this](const std::string& source) { Collect(source); }});
+        });
+        Guard(ShakeCameraConfig::kResourcePath, [this] { CheckShakePresets(); });
+        Guard("templates", [this] { CheckTemplates(); });
         queue_.Drain();
         Collect("content folder");
         return std::move(report_);
     }
 
 private:
-    void Add(const std::string& source, std::string message) { report_.findings.push_back({source, std::move(message)}); }
+    // A problem found twice (a lookup logging the same miss for each row
+    // that asks, say) is reported once.
+    void Add(const std::string& source, std::string message, bool warning = false) {
+        if (reported_.emplace(source, message).second) {
+            report_.findings.push_back({source, std::move(message), warning});
+        }
+    }
+
+    // Runs one part of the check; an error it throws becomes a finding of
+    // `source`, and the check goes on with the next part.
+    template <class Part>
+    void Guard(const std::string& source, Part part) {
+        Findings stopped;
+        Expect(stopped, kStopped, part);
+        Collect(source);
+        for (auto& finding : stopped) Add(source, std::move(finding));
+    }
+
+    // A warning for every key of `file` no member read.
+    void AddUnread(const std::string& source, const std::string& file,
+                   const std::vector<platform::json::UnreadKey>& unread) {
+        for (const auto& [path, key] : unread) {
+            const std::string row = path.empty() ? std::string("the top level") : fmt::format("row '{0}'", path);
+            Add(source, fmt::format("{0}, {1}: nothing reads the key '{2}'", file, row, key), true);
+        }
+    }
 
     // Every line logged since the last call, as findings of `source`.
     void Collect(const std::string& source) {
-        for (auto& line : recorder_.TakeLines()) Add(source, std::move(line.text));
+        for (auto& line : recorder_.TakeLines()) Add(source, std::move(line.text), !line.error);
     }
 
     void CheckPathAsset(const GameConfigPathScriptableObject& setup) {
@@ -62,13 +97,33 @@ private:
         }
     }
 
-    void CheckTables() {
+    std::shared_ptr<GameConfigPathScriptableObject> ReadPathAsset() {
+        platform::json::UnreadKeyRecorder unread;
         auto setup = configs_.GetSetup();
         Collect(kPathAsset);
+        AddUnread(kPathAsset, "tools/GameConfigPath.json", unread.TakeUnread());
+        return setup;
+    }
+
+    // One table as its text read: the lines logged and the keys left unread
+    // meanwhile.
+    struct ReadTable {
+        std::string name;
+        const TableType* type;
+        std::shared_ptr<IConfig> table;
+        std::vector<LoggedLine> loading;
+        std::vector<platform::json::UnreadKey> unread;
+    };
+
+    // Every table is read before any rule runs, so a table a rule fetches
+    // from another is read, and its keys are counted, on its own turn.
+    void CheckTables() {
+        auto setup = ReadPathAsset();
         CheckPathAsset(*setup);
         configs_.Init();
         Collect(kPathAsset);
         const auto startUp = setup->GetListConfigInitWhenRun(false);
+        std::vector<ReadTable> tables;
         for (const auto& name : setup->configNames) {
             if (std::find(startUp.begin(), startUp.end(), name) == startUp.end()) {
                 const std::string path = ConfigManager::FOLDER + name;
@@ -82,16 +137,35 @@ private:
             const TableType* type = configs_.Types().Find(setup->GetDataClass(name));
             if (!type) continue;
             ++report_.tables;
+            platform::json::UnreadKeyRecorder unread;
             auto table = configs_.GetConfig(*type);
-            Collect(name);
-            if (!table) continue;
-            if (const TableRule rule = FindContentRule(*type)) {
-                std::vector<std::string> findings;
-                rule(*table, configs_, findings);
-                Collect(name);
-                for (auto& finding : findings) Add(name, std::move(finding));
-            }
+            tables.push_back({name, type, std::move(table), recorder_.TakeLines(), unread.TakeUnread()});
         }
+        for (auto& table : tables) CheckTable(table);
+    }
+
+    // Reports how one table read and runs its content rule. An error of the
+    // table's post-load step that the rule finds again at its row is
+    // reported once, by the row.
+    void CheckTable(ReadTable& read) {
+        const std::string& name = read.name;
+        std::vector<std::string> findings;
+        if (const TableRule rule = configs_.Types().RuleOf(*read.type); rule && read.table) {
+            Expect(findings, kStopped, [&] { rule(*read.table, configs_, findings); });
+        }
+        const std::string loadFailure = fmt::format("Config: {0} ", read.type->FullName());
+        for (auto& line : read.loading) {
+            const std::string_view text = line.text;
+            const bool foundAtRow = text.starts_with(loadFailure) &&
+                                    std::any_of(findings.begin(), findings.end(), [&](const std::string& finding) {
+                                        return finding.ends_with(fmt::format(": {0}", text.substr(loadFailure.size())));
+                                    });
+            if (!foundAtRow) Add(name, std::move(line.text), !line.error);
+        }
+        // The text of "Config/<name>" is the file config/<name>.json of the data folder.
+        AddUnread(name, fmt::format("config/{0}.json", name), read.unread);
+        Collect(name);
+        for (auto& finding : findings) Add(name, std::move(finding));
     }
 
     void CheckShakePresets() {
@@ -102,7 +176,9 @@ private:
             Add(source, "the camera-shake asset is missing");
             return;
         }
+        platform::json::UnreadKeyRecorder unread;
         auto read = platform::json::Read<ShakeCameraConfig>(*text);
+        AddUnread(source, "tools/ShakeCameraConfig.json", unread.TakeUnread());
         if (!read.Ok()) {
             Add(source, read.ErrorMessage());
             return;
@@ -143,6 +219,7 @@ private:
     platform::engine::DirectoryAssetStore assets_;
     ConfigManager configs_;
     ContentReport report_;
+    std::set<std::pair<std::string, std::string>> reported_;
 };
 
 }  // namespace
@@ -152,7 +229,9 @@ ContentReport CheckContent(const std::filesystem::path& dataFolder, const TableT
 }
 
 void PrintContentReport(const ContentReport& report, std::ostream& out) {
-    for (const auto& finding : report.findings) out << finding.source << ": " << finding.message << '\n';
+    for (const auto& finding : report.findings) {
+        out << finding.source << (finding.warning ? ": warning: " : ": ") << finding.message << '\n';
+    }
     out << fmt::format("Content check: {0} tables, {1} templates, {2} problems\n", report.tables, report.templates,
                        report.findings.size());
 }

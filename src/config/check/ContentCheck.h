@@ -11,10 +11,12 @@
 namespace config {
 
 // One problem the content check found: where (a table, an asset or a
-// template) and what, naming the row.
+// template) and what, naming the row. Warnings are problems too: content
+// the game reads past (a key nothing reads, a lookup's logged fall-back).
 struct ContentFinding {
     std::string source;
     std::string message;
+    bool warning = false;
 };
 
 struct ContentReport {
@@ -31,10 +33,12 @@ struct ContentReport {
 // name (built as their modes build them), the camera-shake presets and
 // every template.
 // Every line logged at warning or error level meanwhile is a finding of the
-// table or asset being loaded.
+// table or asset being loaded, and so is every key of a table's text that
+// no member reads (a warning naming the file, the row and the key).
 ContentReport CheckContent(const std::filesystem::path& dataFolder, const TableTypes& types);
 
-// Writes the findings, one a line as "source: message", and a summary.
+// Writes the findings, one a line as "source: message" ("source: warning:
+// message" for a warning), and a summary.
 void PrintContentReport(const ContentReport& report, std::ostream& out);
 
 // The whole check as a command: checks `dataFolder`, or when none is given

@@ -3,15 +3,10 @@
 #include <fmt/format.h>
 
 #include <charconv>
-#include <functional>
-#include <typeindex>
-#include <unordered_map>
 
 #include "config/constants/GameConfigConstant.h"
-#include "config/dungeon/check/ModeContentRules.h"
 #include "config/dungeon/DungeonConfig.h"
 #include "config/economy/drops/JsonEquipmentDropConfig.h"
-#include "config/economy/check/EconomyContentRules.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/heroes/SkillConfigId.h"
 #include "config/monsters/MonsterConfig.h"
@@ -20,23 +15,27 @@
 namespace config {
 namespace {
 
-using Findings = std::vector<std::string>;
-
-// Runs `check`; an error it throws becomes a finding prefixed by `where`.
-template <class Check>
-void Expect(Findings& findings, const std::string& where, Check check) {
-    try {
-        check();
-    } catch (const std::exception& error) {
-        findings.push_back(fmt::format("{0}: {1}", where, error.what()));
-    }
-}
-
 bool IsWholeNumber(const std::string& text) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return !text.empty() && error == std::errc() && end == text.data() + text.size();
 }
+
+// Rates re-parsed from a copy of each row, so the table's own rows stay as
+// loaded.
+template <class Row>
+void CheckTotals(const char* dictionary, const OrderedMap<Row>& rows, Findings& findings) {
+    ExpectRows(findings, dictionary, rows, [&](const std::string& where, const Row& row) {
+        Row copy = row;
+        copy.ParseRates();
+        copy.RarityValue();
+        for (const auto& [message, total] : copy.FailedTotals()) {
+            findings.push_back(fmt::format("{0}: {1} (the sum is {2} in single precision)", where, message, total));
+        }
+    });
+}
+
+}  // namespace
 
 void CheckConstants(IConfig& table, ConfigManager&, Findings& findings) {
     auto& constants = static_cast<GameConfigConstant&>(table);
@@ -99,11 +98,8 @@ void CheckMonsters(IConfig& table, ConfigManager&, Findings& findings) {
         {"level_1_3_HELL", &monsters.level_1_3_HELL},
         {"level_1_3_INSANE", &monsters.level_1_3_INSANE}};
     for (const auto& [name, sheet] : sheets) {
+        ExpectRowKeys(findings, name, *sheet);
         for (auto&& [key, row] : *sheet) {
-            if (key != helpers::Utils::GetGroupSubSkillId(row.groupId, row.id, row.level)) {
-                findings.push_back(fmt::format("{0} row '{1}': its row says group {2} sub-id {3} level {4}", name, key,
-                                               row.groupId, row.id, row.level));
-            }
             if (!monsters.FindHeroAdvanceStats(row.groupId, row.id)) {
                 findings.push_back(fmt::format("{0} row '{1}': the monster has no basic row", name, key));
             }
@@ -163,26 +159,6 @@ void CheckDungeons(IConfig& table, ConfigManager& configs, Findings& findings) {
     }
 }
 
-template <class Row>
-void CheckTotals(const char* dictionary, const OrderedMap<Row>& rows, Findings& findings) {
-    for (const auto& [key, row] : rows) {
-        Row copy = row;
-        const std::string where = fmt::format("{0} row '{1}'", dictionary, key);
-        Expect(findings, where, [&] {
-            copy.ParseRates();
-            copy.RarityValue();
-            for (const auto& [message, total] : copy.FailedTotals()) {
-                findings.push_back(fmt::format("{0}: {1} (the sum is {2} in single precision)", where, message, total));
-            }
-        });
-    }
-}
-
-template <class Row, class Read>
-void CheckNames(const char* dictionary, const OrderedMap<Row>& rows, Findings& findings, Read read) {
-    for (const auto& [key, row] : rows) Expect(findings, fmt::format("{0} row '{1}'", dictionary, key), [&, &row = row] { read(row); });
-}
-
 void CheckEquipmentGeneration(IConfig& table, ConfigManager&, Findings& findings) {
     auto& generation = static_cast<JsonEquipmentDropConfig&>(table);
     using T = JsonEquipmentDropConfig;
@@ -193,51 +169,26 @@ void CheckEquipmentGeneration(IConfig& table, ConfigManager&, Findings& findings
         {"chestArmorMainStats", &generation.chestArmorMainStats}, {"pantArmorMainStats", &generation.pantArmorMainStats},
         {"accessoryMainStats", &generation.accessoryMainStats}};
     for (const auto& [name, rows] : mains) {
-        CheckNames(name, *rows, findings, [](const T::MainStats& row) { row.Rarity(); });
+        ExpectRows(findings, name, *rows, [](const T::MainStats& row) { row.Rarity(); });
     }
     if (auto* cosmetic = dynamic_cast<JsonCosmeticEquipmentDropConfig*>(&generation)) {
-        CheckNames("wingsMainStats", cosmetic->wingsMainStats, findings, [](const T::MainStats& row) { row.Rarity(); });
+        ExpectRows(findings, "wingsMainStats", cosmetic->wingsMainStats, [](const T::MainStats& row) { row.Rarity(); });
     }
-    CheckNames("bonusStatsTypes", generation.bonusStatsTypes, findings, [](const T::BonusStatsType& row) {
+    ExpectRows(findings, "bonusStatsTypes", generation.bonusStatsTypes, [](const T::BonusStatsType& row) {
         row.EquipmentType();
         row.StatsType();
     });
-    CheckNames("bonusStatsQuantities", generation.bonusStatsQuantities, findings,
+    ExpectRows(findings, "bonusStatsQuantities", generation.bonusStatsQuantities,
                [](const T::BonusStatsQuantity& row) { row.Rarity(); });
-    CheckNames("bonusStatsValues", generation.bonusStatsValues, findings, [](const T::BonusStatsValue& row) {
+    ExpectRows(findings, "bonusStatsValues", generation.bonusStatsValues, [](const T::BonusStatsValue& row) {
         row.Rarity();
         row.StatsType();
     });
-    CheckNames("runeSlotAvailability", generation.runeSlotAvailability, findings,
+    ExpectRows(findings, "runeSlotAvailability", generation.runeSlotAvailability,
                [](const T::RuneSlotAvailability& row) {
                    row.EquipmentTypeValue();
                    row.RarityValue();
                });
-}
-
-const std::unordered_map<std::type_index, TableRule>& Rules() {
-    static const std::unordered_map<std::type_index, TableRule> rules = {
-        {GameConfigConstant::Type().id, &CheckConstants},
-        {HeroConfig::Type().id, &CheckHeroes},
-        {MonsterConfig::Type().id, &CheckMonsters},
-        {DungeonConfig::Type().id, &CheckDungeons},
-        {JsonEquipmentDropConfig::Type().id, &CheckEquipmentGeneration},
-        {EquipmentGenerationConfigChar2::Type().id, &CheckEquipmentGeneration},
-        {EquipmentGenerationConfigChar3::Type().id, &CheckEquipmentGeneration},
-        {EquipmentGenerationConfigChar4::Type().id, &CheckEquipmentGeneration},
-        {EquipmentGenerationConfigChar5::Type().id, &CheckEquipmentGeneration},
-        {JsonCosmeticEquipmentDropConfig::Type().id, &CheckEquipmentGeneration},
-    };
-    return rules;
-}
-
-}  // namespace
-
-TableRule FindContentRule(const TableType& type) {
-    if (const TableRule economy = FindEconomyContentRule(type)) return economy;
-    const auto& rules = Rules();
-    const auto found = rules.find(type.id);
-    return found == rules.end() ? FindModeContentRule(type) : found->second;
 }
 
 }  // namespace config

@@ -1,19 +1,67 @@
 #pragma once
 
+// What content rules share, and the rules of the battle tables (constants,
+// heroes, monsters, dungeons, equipment generation). A rule is registered
+// with its table class (see TableRule in config/registry/TableTypes.h).
+
+#include <fmt/format.h>
+
+#include <exception>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "config/registry/ConfigManager.h"
+#include "config/registry/TableMaps.h"
+#include "config/registry/TableTypes.h"
+#include "helpers/utils/TextUtils.h"
 
 namespace config {
 
-// What the content check asks of a table beyond loading cleanly: rows other
-// lookups need, totals repeated with the sum found, names that must parse,
-// ids other tables name. Each finding names the row. Tables are read through
-// `configs`, so a rule may look at other tables.
-using TableRule = void (*)(IConfig& table, ConfigManager& configs, std::vector<std::string>& findings);
+using Findings = std::vector<std::string>;
 
-// The rule of a table class, or null when it has none.
-TableRule FindContentRule(const TableType& type);
+// Runs `check`; an error it throws becomes a finding prefixed by `where`.
+template <class Check>
+void Expect(Findings& findings, const std::string& where, Check check) {
+    try {
+        check();
+    } catch (const std::exception& error) {
+        findings.push_back(fmt::format("{0}: {1}", where, error.what()));
+    }
+}
+
+// Runs `check(row)`, or `check(where, row)`, for every row of a dictionary,
+// each as an Expect of where = "<dictionary> row '<key>'".
+template <class Row, class Check>
+void ExpectRows(Findings& findings, const std::string& dictionary, const OrderedMap<Row>& rows, Check check) {
+    for (const auto& [key, row] : rows) {
+        const std::string where = fmt::format("{0} row '{1}'", dictionary, key);
+        Expect(findings, where, [&] {
+            if constexpr (std::is_invocable_v<Check&, const Row&>) {
+                check(row);
+            } else {
+                check(where, row);
+            }
+        });
+    }
+}
+
+// Level rows keyed by group, sub-id and level as their own fields say.
+template <class Rows>
+void ExpectRowKeys(Findings& findings, const std::string& sheet, const Rows& rows) {
+    for (const auto& [key, row] : rows) {
+        if (key != helpers::Utils::GetGroupSubSkillId(row.groupId, row.id, row.level)) {
+            findings.push_back(fmt::format("{0} row '{1}': its row says group {2} sub-id {3} level {4}", sheet, key,
+                                           row.groupId, row.id, row.level));
+        }
+    }
+}
+
+void CheckConstants(IConfig& table, ConfigManager& configs, Findings& findings);
+void CheckHeroes(IConfig& table, ConfigManager& configs, Findings& findings);
+void CheckMonsters(IConfig& table, ConfigManager& configs, Findings& findings);
+void CheckDungeons(IConfig& table, ConfigManager& configs, Findings& findings);
+// Every equipment generation table, cosmetic ones included.
+void CheckEquipmentGeneration(IConfig& table, ConfigManager& configs, Findings& findings);
 
 }  // namespace config

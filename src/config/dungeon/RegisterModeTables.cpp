@@ -1,4 +1,5 @@
 #include "config/ConfigTables.h"
+#include "config/dungeon/check/ModeContentRules.h"
 #include "config/dungeon/arena/ArenaConfig.h"
 #include "config/dungeon/daily/DailyChallengeConfig.h"
 #include "config/dungeon/daily/DailyChallengeMonsterConfig.h"
@@ -11,16 +12,16 @@
 namespace config {
 
 void RegisterModeTables(TableTypes& types) {
-    types.Add(ScenarioStarChestConfig::Type());
-    types.Add(DailyChallengeConfig::Type());
-    types.Add(DailyChallengeMonsterConfig::Type());
-    types.Add(DailyChallengeRewardConfig::Type());
-    types.Add(ArenaConfig::Type());
+    types.Add(ScenarioStarChestConfig::Type(), &CheckStarChests);
+    types.Add(DailyChallengeConfig::Type(), &CheckDailyChallenge);
+    types.Add(DailyChallengeMonsterConfig::Type(), &CheckDailyChallengeMonsters);
+    types.Add(DailyChallengeRewardConfig::Type(), &CheckDailyChallengeRewards);
+    types.Add(ArenaConfig::Type(), &CheckArena);
     types.Add(ArenaModeConfig::Type());
-    types.Add(BloodyTowerConfig::Type());
-    types.Add(RaidBossConfig::Type());
-    types.Add(TestLevelDesignDungeonConfig::Type());
-    types.Add(TestLevelDesignMonsterConfig::Type());
+    types.Add(BloodyTowerConfig::Type(), &CheckTower);
+    types.Add(RaidBossConfig::Type(), &CheckRaid);
+    types.Add(TestLevelDesignDungeonConfig::Type(), &CheckLevelDesignDungeons);
+    types.Add(TestLevelDesignMonsterConfig::Type(), &CheckLevelDesignMonsters);
 }
 
 }  // namespace config

@@ -1,4 +1,5 @@
 #include "config/ConfigTables.h"
+#include "config/economy/check/EconomyContentRules.h"
 #include "config/economy/relics/AncientEnhancementConfig.h"
 #include "config/economy/relics/AncientEquipmentConfig.h"
 #include "config/economy/equipment/AwakenEquipmentConfig.h"
@@ -26,33 +27,33 @@
 namespace config {
 
 void RegisterEconomyTables(TableTypes& types) {
-    types.Add(JsonEquipmentDropConfig::Type());
-    types.Add(EquipmentGenerationConfigChar2::Type());
-    types.Add(EquipmentGenerationConfigChar3::Type());
-    types.Add(EquipmentGenerationConfigChar4::Type());
-    types.Add(EquipmentGenerationConfigChar5::Type());
-    types.Add(JsonCosmeticEquipmentDropConfig::Type());
-    types.Add(JsonDungeonDropConfig::Type());
-    types.Add(JsonRandomEquipmentConfig::Type());
-    types.Add(EquipmentConfig::Type());
-    types.Add(AwakenEquipmentConfig::Type());
+    types.Add(JsonEquipmentDropConfig::Type(), &CheckEquipmentGeneration);
+    types.Add(EquipmentGenerationConfigChar2::Type(), &CheckEquipmentGeneration);
+    types.Add(EquipmentGenerationConfigChar3::Type(), &CheckEquipmentGeneration);
+    types.Add(EquipmentGenerationConfigChar4::Type(), &CheckEquipmentGeneration);
+    types.Add(EquipmentGenerationConfigChar5::Type(), &CheckEquipmentGeneration);
+    types.Add(JsonCosmeticEquipmentDropConfig::Type(), &CheckEquipmentGeneration);
+    types.Add(JsonDungeonDropConfig::Type(), &CheckDungeonDrops);
+    types.Add(JsonRandomEquipmentConfig::Type(), &CheckRandomEquipment);
+    types.Add(EquipmentConfig::Type(), &CheckEquipmentEconomy);
+    types.Add(AwakenEquipmentConfig::Type(), &CheckAwakening);
     types.Add(InventoryExpandConfig::Type());
-    types.Add(EquipmentVisualConfig::Type());
-    types.Add(CosmeticGalleryConfig::Type());
-    types.Add(AncientEquipmentConfig::Type());
-    types.Add(AncientEnhancementConfig::Type());
-    types.Add(CraftConfig::Type());
-    types.Add(RuneConfig::Type());
+    types.Add(EquipmentVisualConfig::Type(), &CheckVisuals);
+    types.Add(CosmeticGalleryConfig::Type(), &CheckGallery);
+    types.Add(AncientEquipmentConfig::Type(), &CheckRelics);
+    types.Add(AncientEnhancementConfig::Type(), &CheckRelicEnhancement);
+    types.Add(CraftConfig::Type(), &CheckCrafting);
+    types.Add(RuneConfig::Type(), &CheckRunes);
     types.Add(RandomRuneConfig::Type());
-    types.Add(PetConfig::Type());
+    types.Add(PetConfig::Type(), &CheckPets);
     types.Add(PetGenerationConfig::Type());
     types.Add(PetVisualConfig::Type());
-    types.Add(RandomPetConfig::Type());
-    types.Add(MasteryConfig::Type());
-    types.Add(MemoryShardConfig::Type());
-    types.Add(SoulLinkConfig::Type());
-    types.Add(CharacterSelectionConfig::Type());
-    types.Add(LevelUpRewardConfig::Type());
+    types.Add(RandomPetConfig::Type(), &CheckRandomPets);
+    types.Add(MasteryConfig::Type(), &CheckMastery);
+    types.Add(MemoryShardConfig::Type(), &CheckMemoryShards);
+    types.Add(SoulLinkConfig::Type(), &CheckSoulLinks);
+    types.Add(CharacterSelectionConfig::Type(), &CheckHeroSelection);
+    types.Add(LevelUpRewardConfig::Type(), &CheckLevelUpRewards);
     types.Add(RandomDisplayNameConfig::Type());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <bitset>
 #include <type_traits>
 #include <typeinfo>
@@ -15,9 +16,15 @@ inline constexpr int kMaxComponentTypes = 128;
 using ComponentMask = std::bitset<kMaxComponentTypes>;
 
 namespace detail {
-// Hands out the next free component index; throws InvalidOperationError,
-// naming the kind, when every index is taken.
-int NextComponentTypeIndex(const std::type_info& type);
+// -1 until the kind is first used. Constant-initialised, so reading it needs
+// no initialisation guard and a lookup stays a single load.
+template <class T>
+inline std::atomic<int> componentTypeIndex{-1};
+
+// Gives the kind the next free index unless another thread just did, and
+// answers the kind's index; throws InvalidOperationError, naming the kind,
+// when every index is taken.
+int AssignComponentTypeIndex(std::atomic<int>& index, const std::type_info& type);
 }  // namespace detail
 
 // The index of a component kind: fixed for the life of the program, given in
@@ -26,8 +33,10 @@ int NextComponentTypeIndex(const std::type_info& type);
 template <class T>
 int ComponentTypeIndex() {
     static_assert(std::is_base_of_v<IComponent, T>, "entity components derive from core::IComponent");
-    static const int index = detail::NextComponentTypeIndex(typeid(T));
-    return index;
+    std::atomic<int>& index = detail::componentTypeIndex<T>;
+    const int known = index.load(std::memory_order_relaxed);
+    if (known >= 0) [[likely]] return known;
+    return detail::AssignComponentTypeIndex(index, typeid(T));
 }
 
 }  // namespace core

@@ -7,9 +7,16 @@ namespace core {
 void Entity::SetGroup(std::string_view group) { manager_->ChangeGroup(*this, group); }
 
 void Entity::SetTag(std::string_view tag) {
-    if (tag == tag_) return;
+    if (tag == names_->tag) return;
     manager_->world_.TagManager().Register(tag, *this);
 }
+
+IComponent* Entity::ComponentOfKind(int kind) const {
+    const auto& storage = manager_->storages_[static_cast<std::size_t>(kind)];
+    return storage ? storage->FindComponent(slot_) : nullptr;
+}
+
+void Entity::SetDeletingState(bool deleting) { manager_->SetDeletingState(*this, deleting); }
 
 void Entity::Delete() { manager_->Delete(*this); }
 

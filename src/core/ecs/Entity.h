@@ -27,13 +27,13 @@ public:
     // The side the entity fights for; empty when unset. Setting it files the
     // entity in the world's group manager under that name (and out of its
     // former group); setting it empty leaves it in no group.
-    const std::string& Group() const { return group_; }
+    const std::string& Group() const { return names_->group; }
     void SetGroup(std::string_view group);
 
     // Empty when unset. Setting it registers the entity in the tag manager
     // under that tag (a tag names one entity: an entity that held it loses
     // it) and drops its former tag; setting it empty leaves it untagged.
-    const std::string& Tag() const { return tag_; }
+    const std::string& Tag() const { return names_->tag; }
     void SetTag(std::string_view tag);
 
     // Stored for the systems that read it; the world itself never looks at it.
@@ -43,7 +43,7 @@ public:
     // True while the entity is being deleted: processing systems skip it.
     // Writing it only marks the entity; Delete() removes it.
     bool DeletingState() const { return deletingState_; }
-    void SetDeletingState(bool deleting) { deletingState_ = deleting; }
+    void SetDeletingState(bool deleting);
 
     // Stores the component (replacing one of the same kind, in place), raises
     // the manager's added-component event and returns the stored component.
@@ -68,18 +68,29 @@ public:
 private:
     friend class EntityManager;
     friend class TagManager;
+    friend class ProcessingList;
 
-    Entity(EntityManager& manager, uint32_t slot) : manager_(&manager), slot_(slot) {}
+    // Kept beside the entity rather than in it: passes never read them, and
+    // a small entity lets a pass walk the entities quickly.
+    struct Names {
+        std::string group;
+        std::string tag;
+    };
 
+    // The entity's component of the kind, or null.
+    IComponent* ComponentOfKind(int kind) const;
+
+    Entity(EntityManager& manager, uint32_t slot, Names& names) : manager_(&manager), slot_(slot), names_(&names) {}
+
+    // What a pass reads comes first.
     EntityManager* manager_;
     uint32_t slot_;  // where its components are filed; reused after it leaves
     int32_t id_ = -1;
-    std::string group_;
-    std::string tag_;
-    ComponentMask mask_;
-    bool isEnabled_ = true;
     bool deletingState_ = false;
     bool leaving_ = false;  // queued to leave the world
+    bool isEnabled_ = true;
+    ComponentMask mask_;
+    Names* names_;
 };
 
 bool Aspect::Interests(const Entity& entity) const { return Interests(entity.ComponentKinds()); }

@@ -1,15 +1,17 @@
 #include "core/ecs/EntityManager.h"
 
-#include <fmt/format.h>
+#include <algorithm>
+#include <new>
 
-#include "core/DLog.h"
 #include "core/ecs/EntityWorld.h"
 
 namespace core {
 
-EntityManager::EntityManager(EntityWorld& world) : world_(world), active_(16), storages_(kMaxComponentTypes) {}
+EntityManager::EntityManager(EntityWorld& world) : world_(world), active_(16) {}
 
-EntityManager::~EntityManager() = default;
+EntityManager::~EntityManager() {
+    for (Entity* entity : slots_) entity->~Entity();
+}
 
 Entity& EntityManager::Create() {
     uint32_t slot;
@@ -18,19 +20,22 @@ Entity& EntityManager::Create() {
         freeSlots_.pop_back();
     } else {
         slot = static_cast<uint32_t>(slots_.size());
-        slots_.push_back(std::unique_ptr<Entity>(new Entity(*this, slot)));
+        Entity::Names& names = names_.emplace_back();
+        slots_.push_back(new (entityPlaces_.Take()) Entity(*this, slot, names));
     }
     Entity& entity = *slots_[slot];
     entity.id_ = nextId_++;
-    slotOfId_.push_back(static_cast<int32_t>(slot));
     active_.Add(&entity);
+    for (EntityProcessingSystemWithTime* system : world_.SystemManager().processingSystems_) system->Admit(entity);
     return entity;
 }
 
 Entity* EntityManager::GetEntity(int32_t id) const {
-    if (id < 0 || static_cast<std::size_t>(id) >= slotOfId_.size()) return nullptr;
-    const int32_t slot = slotOfId_[static_cast<std::size_t>(id)];
-    return slot < 0 ? nullptr : slots_[static_cast<std::size_t>(slot)].get();
+    // The world's entities are in id order; a table by id would grow with
+    // every entity ever made.
+    const auto found = std::lower_bound(active_.begin(), active_.end(), id,
+                                        [](const Entity* entity, int32_t wanted) { return entity->id_ < wanted; });
+    return found != active_.end() && (*found)->id_ == id ? *found : nullptr;
 }
 
 Bag<Entity*> EntityManager::GetEntities(const Aspect& aspect) const {
@@ -41,26 +46,42 @@ Bag<Entity*> EntityManager::GetEntities(const Aspect& aspect) const {
     return found;
 }
 
-void EntityManager::NotifyAdded(Entity& entity, IComponent& component) { AddedComponentEvent.Raise(entity, component); }
+void EntityManager::NotifyAdded(Entity& entity, const ComponentMask& kindsBefore, IComponent& component) {
+    if (entity.mask_ != kindsBefore) KindsChanged(entity, kindsBefore);
+    AddedComponentEvent.Raise(entity, component);
+}
+
+void EntityManager::KindsChanged(Entity& entity, const ComponentMask& kindsBefore) {
+    for (EntityProcessingSystemWithTime* system : world_.SystemManager().processingSystems_) {
+        system->KindsChanged(entity, kindsBefore);
+    }
+}
 
 void EntityManager::ChangeGroup(Entity& entity, std::string_view group) {
-    if (group == entity.group_) return;
-    if (!entity.group_.empty()) world_.GroupManager().Remove(entity.group_, entity);
-    entity.group_ = std::string(group);
-    if (!entity.group_.empty()) world_.GroupManager().Add(entity.group_, entity);
+    std::string& current = entity.names_->group;
+    if (group == current) return;
+    if (!current.empty()) world_.GroupManager().Remove(current, entity);
+    current = std::string(group);
+    if (!current.empty()) world_.GroupManager().Add(current, entity);
+}
+
+void EntityManager::SetDeletingState(Entity& entity, bool deleting) {
+    if (entity.deletingState_ == deleting) return;
+    entity.deletingState_ = deleting;
+    deletingCount_ += deleting ? 1 : -1;
 }
 
 void EntityManager::Delete(Entity& entity) {
     if (entity.leaving_) return;
     entity.leaving_ = true;
-    entity.deletingState_ = true;
+    SetDeletingState(entity, true);
     leaving_.push_back(&entity);
     if (!world_.IsUpdating()) ApplyRemovals();
 }
 
 void EntityManager::ApplyRemovals() {
     // A deletion made by a system's OnRemoved joins the list being worked on.
-    if (applyingRemovals_) return;
+    if (applyingRemovals_ || leaving_.empty()) return;
     applyingRemovals_ = true;
     for (std::size_t i = 0; i < leaving_.size(); ++i) {
         Entity& entity = *leaving_[i];
@@ -68,16 +89,19 @@ void EntityManager::ApplyRemovals() {
         ChangeGroup(entity, {});
         world_.SystemManager().NotifyRemoved(entity);
     }
-    active_.RemoveIf([](Entity* entity) { return entity->leaving_; });
+    const auto isLeaving = [](const Entity& entity) { return entity.leaving_; };
+    active_.RemoveIf([&](const Entity* entity) { return isLeaving(*entity); });
+    for (EntityProcessingSystemWithTime* system : world_.SystemManager().processingSystems_) {
+        system->entities_.EraseIf(isLeaving);
+    }
     for (Entity* entity : leaving_) {
         for (int kind = 0; kind < kMaxComponentTypes; ++kind) {
             if (entity->mask_.test(static_cast<std::size_t>(kind))) storages_[static_cast<std::size_t>(kind)]->Remove(entity->slot_);
         }
-        slotOfId_[static_cast<std::size_t>(entity->id_)] = -1;
         entity->id_ = -1;
         entity->mask_.reset();
         entity->isEnabled_ = true;
-        entity->deletingState_ = false;
+        SetDeletingState(*entity, false);
         entity->leaving_ = false;
         freeSlots_.push_back(entity->slot_);
     }
@@ -89,7 +113,7 @@ void EntityManager::RemoveAll() {
     for (Entity* entity : active_) {
         if (!entity->leaving_) {
             entity->leaving_ = true;
-            entity->deletingState_ = true;
+            SetDeletingState(*entity, true);
             leaving_.push_back(entity);
         }
     }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "core/ecs/Bag.h"
 #include "core/ecs/ComponentStorage.h"
 #include "core/ecs/Entity.h"
+#include "core/ecs/PagedPlaces.h"
 
 namespace core {
 
@@ -27,6 +30,12 @@ public:
 
     // The entity with that id, or null when there is none or it has left.
     Entity* GetEntity(int32_t id) const;
+
+    // The id the next entity made will get.
+    int32_t NextId() const { return nextId_; }
+
+    // Whether some entity of the world is in the deleting state.
+    bool AnyDeleting() const { return deletingCount_ > 0; }
 
     // Every entity of the world, in ascending id order.
     const Bag<Entity*>& ActiveEntities() const { return active_; }
@@ -53,52 +62,62 @@ private:
         return static_cast<ComponentStorage<T>&>(*storage);
     }
     template <class T>
-    ComponentStorage<T>* FindStorage() const {
-        return static_cast<ComponentStorage<T>*>(storages_[static_cast<std::size_t>(ComponentTypeIndex<T>())].get());
+    const ComponentStorage<T>* FindStorage() const {
+        return static_cast<const ComponentStorage<T>*>(storages_[static_cast<std::size_t>(ComponentTypeIndex<T>())].get());
     }
 
+    void SetDeletingState(Entity& entity, bool deleting);
     void Delete(Entity& entity);
     // Removes the entities queued to leave: unfiles their tag and group,
     // tells every system, destroys their components and frees their places.
     void ApplyRemovals();
-    void NotifyAdded(Entity& entity, IComponent& component);
+    // Updates the systems' lists after the entity's kinds changed, then
+    // raises the added-component event.
+    void NotifyAdded(Entity& entity, const ComponentMask& kindsBefore, IComponent& component);
+    void KindsChanged(Entity& entity, const ComponentMask& kindsBefore);
     void ChangeGroup(Entity& entity, std::string_view group);
 
     EntityWorld& world_;
-    std::vector<std::unique_ptr<Entity>> slots_;
+    // Entities sit side by side in pages; a place is reused by a later
+    // entity once its entity has left.
+    PagedPlaces<Entity> entityPlaces_;
+    std::vector<Entity*> slots_;
+    std::deque<Entity::Names> names_;  // by slot
     std::vector<uint32_t> freeSlots_;
-    std::vector<int32_t> slotOfId_;  // by id; -1 once the entity has left
     Bag<Entity*> active_;
     std::vector<Entity*> leaving_;
-    std::vector<std::unique_ptr<ComponentStorageBase>> storages_;  // by component kind
+    std::array<std::unique_ptr<ComponentStorageBase>, kMaxComponentTypes> storages_;  // by component kind
     int32_t nextId_ = 0;
+    int32_t deletingCount_ = 0;  // entities in the deleting state
     bool applyingRemovals_ = false;
 };
 
 template <class T>
 T& Entity::AddComponent(T component) {
     const auto bit = static_cast<std::size_t>(ComponentTypeIndex<T>());
+    const ComponentMask kindsBefore = mask_;
     T* stored = nullptr;
     try {
         stored = &manager_->StorageOf<T>().Put(slot_, std::move(component));
     } catch (...) {
         mask_.reset(bit);  // a failed replacement leaves the entity without the kind
+        if (kindsBefore.test(bit)) manager_->KindsChanged(*this, kindsBefore);
         throw;
     }
     mask_.set(bit);
-    manager_->NotifyAdded(*this, *stored);
+    manager_->NotifyAdded(*this, kindsBefore, *stored);
     return *stored;
 }
 
 template <class T>
 T* Entity::GetComponent() {
-    ComponentStorage<T>* storage = manager_->FindStorage<T>();
+    const ComponentStorage<T>* storage = manager_->FindStorage<T>();
     return storage ? storage->Find(slot_) : nullptr;
 }
 
 template <class T>
 const T* Entity::GetComponent() const {
-    ComponentStorage<T>* storage = manager_->FindStorage<T>();
+    const ComponentStorage<T>* storage = manager_->FindStorage<T>();
     return storage ? storage->Find(slot_) : nullptr;
 }
 

@@ -13,16 +13,27 @@ EntityWorld& EntitySystem::World() const {
 void EntitySystemWithTime::Process() { Process(World().SimDelta()); }
 
 void EntityProcessingSystemWithTime::Process() {
-    EntityWorld& world = World();
-    const float deltaTime = subscribeSimTime_ ? world.SimDelta() : world.ViewDelta();
-    const Bag<Entity*>& entities = world.EntityManager().ActiveEntities();
-    // Entities made during this pass join the end of the table: passes that
-    // start later see them. Nothing leaves the table while an update runs.
-    const int count = entities.Count();
-    for (int i = 0; i < count; ++i) {
-        Entity& entity = *entities[i];
-        if (entity.DeletingState() || !aspect_.Interests(entity.ComponentKinds())) continue;
-        Process(entity, deltaTime);
+    ProcessEntities<0>([this](Entity& entity, IComponent* const*, float deltaTime) { Process(entity, deltaTime); });
+}
+
+float EntityProcessingSystemWithTime::PassDelta() const {
+    const EntityWorld& world = World();
+    return subscribeSimTime_ ? world.SimDelta() : world.ViewDelta();
+}
+
+const EntityManager& EntityProcessingSystemWithTime::Entities() const { return World().EntityManager(); }
+
+void EntityProcessingSystemWithTime::Admit(Entity& entity) {
+    if (aspect_.Interests(entity.ComponentKinds())) entities_.Insert(entity);
+}
+
+void EntityProcessingSystemWithTime::KindsChanged(Entity& entity, const ComponentMask& kindsBefore) {
+    const bool wanted = aspect_.Interests(entity.ComponentKinds());
+    if (wanted == aspect_.Interests(kindsBefore)) return;
+    if (wanted) {
+        entities_.Insert(entity);
+    } else {
+        entities_.Erase(entity);
     }
 }
 

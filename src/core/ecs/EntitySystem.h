@@ -1,10 +1,18 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "core/ecs/Aspect.h"
+#include "core/ecs/ComponentType.h"
+#include "core/ecs/Entity.h"
+#include "core/ecs/IComponent.h"
+#include "core/ecs/ProcessingList.h"
 
 namespace core {
 
-class Entity;
 class EntityWorld;
 
 // A system of an entity world. The world's system manager owns it, gives it
@@ -40,15 +48,19 @@ public:
 };
 
 // Base of per-entity systems. A pass calls Process(entity, deltaTime) for
-// every entity of the aspect that is not being deleted, in the world's
-// active-entity order, with the world's simulation step (subscribeSimTime
-// true) or its view step. An exception from one entity ends the pass. A
-// derived system may override Process() to gate the pass or add work after
-// calling the base pass.
+// every entity of the aspect that is not being deleted, in ascending id order
+// (the order the entities were made), with the world's simulation step
+// (subscribeSimTime true) or its view step. An exception from one entity ends
+// the pass. A derived system may override Process() to gate the pass or add
+// work after calling the base pass.
+//
+// The system keeps the list of the entities its aspect accepts; the world
+// updates it as components are added and entities leave, so a pass never
+// looks at the entities of other systems.
 class EntityProcessingSystemWithTime : public EntitySystem {
 public:
     EntityProcessingSystemWithTime(Aspect aspect, bool subscribeSimTime)
-        : aspect_(aspect), subscribeSimTime_(subscribeSimTime) {}
+        : EntityProcessingSystemWithTime(aspect, subscribeSimTime, {}) {}
 
     void Process() override;
     virtual void Process(Entity& entity, float deltaTime) = 0;
@@ -56,9 +68,74 @@ public:
     const Aspect& GetAspect() const { return aspect_; }
     bool SubscribeSimTime() const { return subscribeSimTime_; }
 
+protected:
+    // The list of the system keeps, beside each entity, its components of
+    // the listed kinds (kinds the aspect requires).
+    EntityProcessingSystemWithTime(Aspect aspect, bool subscribeSimTime, std::vector<int> listedKinds)
+        : aspect_(aspect), subscribeSimTime_(subscribeSimTime), entities_(std::move(listedKinds)) {}
+
+    // One pass: calls perEntity(entity, components, deltaTime) as the class
+    // comment says, with the entity's components of the kListedKinds listed
+    // kinds.
+    template <std::size_t kListedKinds, class PerEntity>
+    void ProcessEntities(PerEntity&& perEntity) {
+        const float deltaTime = PassDelta();
+        const EntityManager& manager = Entities();
+        entities_.ForEach<kListedKinds>(
+            manager.NextId(),
+            [&manager](const Entity& entity) { return manager.AnyDeleting() && entity.DeletingState(); },
+            [&](Entity& entity, IComponent* const* components) { perEntity(entity, components, deltaTime); });
+    }
+
 private:
+    friend class EntityManager;
+    friend class SystemManager;
+
+    float PassDelta() const;
+    const EntityManager& Entities() const;
+    // Lists the entity (new to the world or to the system) when the aspect
+    // accepts it.
+    void Admit(Entity& entity);
+    // Lists or unlists the entity after its component kinds changed from
+    // kindsBefore.
+    void KindsChanged(Entity& entity, const ComponentMask& kindsBefore);
+
     Aspect aspect_;
     bool subscribeSimTime_;
+    ProcessingList entities_;
+};
+
+// A processing system over the entities that carry every one of Kinds. Its
+// pass hands each entity's components to
+//   Derived::Process(Entity& entity, Kinds&... components, float deltaTime)
+// and calls it directly instead of through the vtable, so the compiler can
+// inline it into the loop: one virtual call per pass rather than one per
+// entity, and the components come from the system's list without a lookup.
+// Derive as
+//   class MoveSystem final : public ComponentProcessingSystem<MoveSystem, Position, Velocity>
+template <class Derived, class... Kinds>
+class ComponentProcessingSystem : public EntityProcessingSystemWithTime {
+public:
+    static_assert(sizeof...(Kinds) > 0, "a component processing system names the kinds it processes");
+
+    explicit ComponentProcessingSystem(bool subscribeSimTime)
+        : EntityProcessingSystemWithTime(Aspect::All<Kinds...>(), subscribeSimTime, {ComponentTypeIndex<Kinds>()...}) {}
+
+    void Process() override {
+        ProcessEntities<sizeof...(Kinds)>([this](Entity& entity, IComponent* const* components, float deltaTime) {
+            ProcessWith(entity, components, deltaTime, std::index_sequence_for<Kinds...>{});
+        });
+    }
+
+    void Process(Entity& entity, float deltaTime) final {
+        static_cast<Derived*>(this)->Derived::Process(entity, *entity.GetComponent<Kinds>()..., deltaTime);
+    }
+
+private:
+    template <std::size_t... Index>
+    void ProcessWith(Entity& entity, IComponent* const* components, float deltaTime, std::index_sequence<Index...>) {
+        static_cast<Derived*>(this)->Derived::Process(entity, static_cast<Kinds&>(*components[Index])..., deltaTime);
+    }
 };
 
 }  // namespace core

@@ -17,6 +17,10 @@ void SystemManager::Add(std::unique_ptr<EntitySystem> system, std::type_index ty
     raw->world_ = &world_;
     owned_.push_back(std::move(system));
     systems_.push_back(raw);
+    if (auto* processing = dynamic_cast<EntityProcessingSystemWithTime*>(raw)) {
+        for (Entity* entity : world_.EntityManager().ActiveEntities()) processing->Admit(*entity);
+        processingSystems_.push_back(processing);
+    }
     systemsByType_[type].push_back(raw);
 
     const int loop = static_cast<int>(gameLoopType);
@@ -58,6 +62,7 @@ void SystemManager::Clear() {
     layers_[0].clear();
     layers_[1].clear();
     systemsByType_.clear();
+    processingSystems_.clear();
     systems_.clear();
     owned_.clear();
 }

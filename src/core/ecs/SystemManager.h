@@ -72,6 +72,7 @@ private:
     EntityWorld& world_;
     std::vector<std::unique_ptr<EntitySystem>> owned_;
     std::vector<EntitySystem*> systems_;
+    std::vector<EntityProcessingSystemWithTime*> processingSystems_;  // in the order they were set
     std::unordered_map<std::type_index, std::vector<EntitySystem*>> systemsByType_;  // looked up, never iterated
     std::map<int, Layer> layers_[2];
     std::vector<EntitySystem*> runOrder_[2];

@@ -18,17 +18,18 @@ void TagManager::Register(std::string_view tag, Entity& entity) {
     } else {
         // The former holder loses the tag, so its own removal later cannot
         // take the tag away from the new holder.
-        found->second->tag_.clear();
+        found->second->names_->tag.clear();
         found->second = &entity;
     }
-    entity.tag_ = std::string(tag);
+    entity.names_->tag = std::string(tag);
 }
 
 void TagManager::Unregister(Entity& entity) {
-    if (entity.tag_.empty()) return;
-    const auto found = entityByTag_.find(entity.tag_);
+    std::string& tag = entity.names_->tag;
+    if (tag.empty()) return;
+    const auto found = entityByTag_.find(tag);
     if (found != entityByTag_.end() && found->second == &entity) entityByTag_.erase(found);
-    entity.tag_.clear();
+    tag.clear();
 }
 
 }  // namespace core

@@ -4,14 +4,27 @@
 #include <cmath>
 #include <fmt/format.h>
 
+#include "platform/engine/loop/MainLoop.h"
+
 namespace app_main {
 namespace {
 
+enum class Number { Read, TooLarge, NotANumber };
+
+// A number written in full, or whether it is too large to hold.
 template <class T>
-bool ParseNumber(const std::string& text, T& out) {
+Number ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && !text.empty();
+    if (text.empty() || ptr != end) return Number::NotANumber;
+    if (ec == std::errc::result_out_of_range) return text.front() == '-' ? Number::NotANumber : Number::TooLarge;
+    return ec == std::errc() ? Number::Read : Number::NotANumber;
+}
+
+// A stop later than the loop counts to would never come.
+std::string TooLong(const std::string& option, const std::string& text) {
+    return fmt::format("option {0} accepts at most {1} frames ({2:.2f} seconds), not '{3}'", option,
+                       platform::engine::MainLoop::kMaxTicks, platform::engine::MainLoop::kMaxSeconds, text);
 }
 
 }  // namespace
@@ -50,7 +63,12 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
         } else if (arg == "--frames") {
             if (!value(text)) return parsed;
             int64_t frames = 0;
-            if (!ParseNumber(text, frames) || frames < 0) {
+            const Number read = ParseNumber(text, frames);
+            if (read == Number::TooLarge || (read == Number::Read && frames > platform::engine::MainLoop::kMaxTicks)) {
+                parsed.error = TooLong(arg, text);
+                return parsed;
+            }
+            if (read != Number::Read || frames < 0) {
                 parsed.error = fmt::format("option --frames needs a whole number of frames, 0 or more, not '{}'", text);
                 return parsed;
             }
@@ -58,7 +76,13 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
         } else if (arg == "--seconds") {
             if (!value(text)) return parsed;
             double seconds = 0;
-            if (!ParseNumber(text, seconds) || !std::isfinite(seconds) || seconds < 0) {
+            const Number read = ParseNumber(text, seconds);
+            if (read == Number::TooLarge ||
+                (read == Number::Read && seconds > platform::engine::MainLoop::kMaxSeconds)) {
+                parsed.error = TooLong(arg, text);
+                return parsed;
+            }
+            if (read != Number::Read || !std::isfinite(seconds) || seconds < 0) {
                 parsed.error = fmt::format("option --seconds needs a number of seconds, 0 or more, not '{}'", text);
                 return parsed;
             }

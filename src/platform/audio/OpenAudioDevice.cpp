@@ -9,11 +9,10 @@
 namespace platform::audio {
 
 std::unique_ptr<AudioDevice> OpenAudioDevice(bool headless) {
-    if (!headless) {
-        auto speakers = SdlAudioDevice::Open(SdlAudioDevice::Output::Speakers);
-        if (speakers.Ok()) return std::move(speakers).Value();
-        Log().Write(LogSink::Level::Warning, fmt::format("{0}: the game runs without sound", speakers.ErrorMessage()));
-    }
+    if (headless) return std::make_unique<RecordingAudioDevice>();
+    auto speakers = SdlAudioDevice::Open(SdlAudioDevice::Output::Speakers);
+    if (speakers.Ok()) return std::move(speakers).Value();
+    Log().Write(LogSink::Level::Warning, fmt::format("{0}: the game runs without sound", speakers.ErrorMessage()));
     auto silent = SdlAudioDevice::Open(SdlAudioDevice::Output::Silent);
     if (silent.Ok()) return std::move(silent).Value();
     Log().Write(LogSink::Level::Warning, fmt::format("{0}: sounds are only recorded", silent.ErrorMessage()));

@@ -6,10 +6,10 @@
 
 namespace platform::audio {
 
-// The game's sound output: the system's in a windowed run, SDL's silent
-// dummy driver in a headless one. When the wanted output cannot open, the
-// reason is logged and the next one is tried: the silent driver, then a
-// device that records and plays nothing. Never null.
+// The game's sound output. A windowed run opens the system's; when it cannot
+// open, the reason is logged and the next one is tried: SDL's silent driver,
+// then a device that records and plays nothing. A headless run opens no
+// device at all: the recording one serves. Never null.
 std::unique_ptr<AudioDevice> OpenAudioDevice(bool headless);
 
 }  // namespace platform::audio

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/LogSink.h"
+#include "platform/engine/JsonObjectFile.h"
 #include "platform/engine/PersistentFolder.h"
 
 namespace platform::engine {
@@ -53,14 +54,10 @@ FilePreferenceStore::~FilePreferenceStore() { Flush(); }
 
 void FilePreferenceStore::Load() {
     if (!folder_.Exists(kFileName)) return;
-    auto text = folder_.ReadText(kFileName);
-    if (!text.Ok()) return MoveAside(text.ErrorMessage());
-
-    Json root = Json::parse(text.Value(), nullptr, /*allow_exceptions=*/false);
-    if (root.is_discarded()) return MoveAside("it is not valid JSON");
-    if (!root.is_object()) return MoveAside("it is not a JSON object");
+    auto root = ReadJsonObject(folder_, kFileName);
+    if (!root.Ok()) return MoveAside(root.ErrorMessage());
     PreferenceTable loaded;
-    for (const auto& [key, json] : root.items()) {
+    for (const auto& [key, json] : root.Value().items()) {
         auto value = ValueOf(json);
         if (!value) {
             return MoveAside(fmt::format("the value of '{0}' is not an int, a float or a string", key));
@@ -71,12 +68,12 @@ void FilePreferenceStore::Load() {
 }
 
 void FilePreferenceStore::MoveAside(std::string_view reason) {
-    auto moved = folder_.Move(kFileName, kCorruptFileName);
+    auto moved = folder_.MoveAside(kFileName, kCorruptMark);
     if (moved.Ok()) {
         Log().Write(LogSink::Level::Warning,
                     fmt::format("The preference file {0} could not be read ({1}); it was moved aside as {2} "
                                 "and preferences start empty",
-                                (folder_.Root() / kFileName).string(), reason, kCorruptFileName));
+                                (folder_.Root() / kFileName).string(), reason, moved.Value()));
     } else {
         Log().Write(LogSink::Level::Error,
                     fmt::format("The preference file {0} could not be read ({1}) nor moved aside ({2}); "

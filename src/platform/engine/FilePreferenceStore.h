@@ -15,12 +15,13 @@ class PersistentFolder;
 // float as a decimal number, string as a string). Flush rewrites the file
 // atomically when something changed; a failed write is logged and retried at
 // the next Flush, and the values are kept. A file that cannot be read or is
-// not of that shape is logged, moved aside as prefs.json.corrupt, and the
+// not of that shape is logged, moved aside under a name of its own, and the
 // store starts empty.
 class FilePreferenceStore final : public PreferenceStore {
 public:
     static constexpr std::string_view kFileName = "prefs.json";
-    static constexpr std::string_view kCorruptFileName = "prefs.json.corrupt";
+    // A file that cannot be read is kept as "prefs.json.corrupt-<time>-<n>".
+    static constexpr std::string_view kCorruptMark = "corrupt";
 
     // `folder` must outlive the store.
     explicit FilePreferenceStore(PersistentFolder& folder);

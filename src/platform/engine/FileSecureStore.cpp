@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/LogSink.h"
+#include "platform/engine/JsonObjectFile.h"
 #include "platform/engine/PersistentFolder.h"
 
 namespace platform::engine {
@@ -26,21 +27,18 @@ void FileSecureStore::Load() {
     if (!folder_.Exists(kFileName)) return;
     // Reasons name the problem only: a parser's message would quote the file.
     auto moveAside = [&](std::string_view reason) {
-        auto moved = folder_.Move(kFileName, kCorruptFileName);
+        auto moved = folder_.MoveAside(kFileName, kCorruptMark);
         Log().Write(LogSink::Level::Warning,
                     fmt::format("The credential file {0} could not be read ({1}); {2}; stored credentials are "
                                 "not available",
                                 (folder_.Root() / kFileName).string(), reason,
-                                moved.Ok() ? fmt::format("it was moved aside as {0}", kCorruptFileName)
+                                moved.Ok() ? fmt::format("it was moved aside as {0}", moved.Value())
                                            : "it could not be moved aside"));
     };
-    auto text = folder_.ReadText(kFileName);
-    if (!text.Ok()) return moveAside(text.ErrorMessage());
-    Json root = Json::parse(text.Value(), nullptr, /*allow_exceptions=*/false);
-    if (root.is_discarded()) return moveAside("it is not valid JSON");
-    if (!root.is_object()) return moveAside("it is not a JSON object");
+    auto root = ReadJsonObject(folder_, kFileName);
+    if (!root.Ok()) return moveAside(root.ErrorMessage());
     Entries loaded;
-    for (const auto& [key, value] : root.items()) {
+    for (const auto& [key, value] : root.Value().items()) {
         if (!value.is_string()) return moveAside(fmt::format("the value of '{0}' is not a string", key));
         loaded.emplace_back(key, value.get<std::string>());
     }

@@ -16,12 +16,13 @@ class PersistentFolder;
 // strings. Every change rewrites the file atomically, its temporary file
 // created with mode 0600, so the file is never readable by others, not even
 // for a moment. A file that cannot be read is logged (without its content),
-// moved aside as credentials.json.corrupt (keeping its mode) and the store
+// moved aside under a name of its own (keeping its mode) and the store
 // starts empty.
 class FileSecureStore final : public SecureStore {
 public:
     static constexpr std::string_view kFileName = "credentials.json";
-    static constexpr std::string_view kCorruptFileName = "credentials.json.corrupt";
+    // A file that cannot be read is kept as "credentials.json.corrupt-<time>-<n>".
+    static constexpr std::string_view kCorruptMark = "corrupt";
 
     // `folder` must outlive the store.
     explicit FileSecureStore(PersistentFolder& folder);

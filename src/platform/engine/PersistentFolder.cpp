@@ -7,7 +7,9 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -102,6 +104,33 @@ void RemoveAbandonedTemporaries(const std::filesystem::path& target) {
 
 std::atomic<uint64_t> temporaryCounter{0};
 
+int OpenRetrying(const std::filesystem::path& path, int flags) {
+    for (;;) {
+        const int fd = ::open(path.c_str(), flags);
+        if (fd >= 0 || errno != EINTR) return fd;
+    }
+}
+
+// The time now as "20261228T001500Z".
+std::string UtcStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc {};
+    ::gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
+// 0 once `from` is at `to`; EEXIST when something is already there, which
+// stays as it was; another errno otherwise. File systems without a renaming
+// that refuses to replace get a hard link and an unlink instead.
+int RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    if (::link(from.c_str(), to.c_str()) != 0) return errno;
+    return ::unlink(from.c_str()) == 0 ? 0 : errno;
+}
+
 }  // namespace
 
 Result<std::unique_ptr<PersistentFolder>> PersistentFolder::Open(const std::filesystem::path& root) {
@@ -131,21 +160,32 @@ Result<std::filesystem::path> PersistentFolder::Resolve(std::string_view relativ
 Result<std::string> PersistentFolder::ReadText(std::string_view relativePath) const {
     auto path = Resolve(relativePath, "reading");
     if (!path.Ok()) return Failure{path.ErrorMessage()};
-    FileDescriptor fd(::open(path.Value().c_str(), O_RDONLY | O_CLOEXEC));
-    auto fail = [&](int error) {
-        return Failure{fmt::format("Cannot read '{0}' in the data folder: {1}", relativePath, ErrnoText(error))};
+    auto fail = [&](std::string_view why) {
+        return Failure{fmt::format("Cannot read '{0}' in the data folder: {1}", Printable(relativePath), why)};
     };
-    if (fd.Get() < 0) return fail(errno);
+    // Not blocking: opening a FIFO would wait for a writer that never comes.
+    FileDescriptor fd(OpenRetrying(path.Value(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.Get() < 0) return fail(ErrnoText(errno));
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) != 0) return fail(ErrnoText(errno));
+    if (!S_ISREG(info.st_mode)) {
+        return fail(S_ISDIR(info.st_mode) ? "it is a folder, not a file" : "it is not a regular file");
+    }
+    auto tooLarge = [&] { return fail(fmt::format("it is larger than {0} bytes", kMaxReadBytes)); };
+    if (static_cast<std::uintmax_t>(info.st_size) > kMaxReadBytes) return tooLarge();
     std::string text;
+    text.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[16384];
     for (;;) {
         const ssize_t got = ::read(fd.Get(), buffer, sizeof buffer);
         if (got < 0) {
             if (errno == EINTR) continue;
-            return fail(errno);
+            return fail(ErrnoText(errno));
         }
         if (got == 0) break;
-        text.append(buffer, static_cast<size_t>(got));
+        // A file that grows while it is read is held to the same limit.
+        if (text.size() + static_cast<std::size_t>(got) > kMaxReadBytes) return tooLarge();
+        text.append(buffer, static_cast<std::size_t>(got));
     }
     return text;
 }
@@ -216,6 +256,23 @@ Result<void> PersistentFolder::Move(std::string_view fromRelativePath, std::stri
                                    toRelativePath, ErrnoText(errno))};
     }
     return {};
+}
+
+Result<std::string> PersistentFolder::MoveAside(std::string_view relativePath, std::string_view mark) {
+    auto from = Resolve(relativePath, "moving aside");
+    if (!from.Ok()) return Failure{from.ErrorMessage()};
+    const std::string stamp = UtcStamp();
+    for (int counter = 1;; ++counter) {
+        std::string kept = fmt::format("{0}.{1}-{2}-{3}", relativePath, mark, stamp, counter);
+        auto to = Resolve(kept, "moving aside");
+        if (!to.Ok()) return Failure{to.ErrorMessage()};
+        const int error = RenameWithoutReplacing(from.Value(), to.Value());
+        if (error == 0) return kept;
+        if (error != EEXIST) {
+            return Failure{fmt::format("Cannot move '{0}' aside in the data folder: {1}", Printable(relativePath),
+                                       ErrnoText(error))};
+        }
+    }
 }
 
 uint64_t PersistentFolder::FreeBytes() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -25,8 +26,14 @@ public:
     // Opens the folder, creating it (and missing parents) with mode 0700.
     static Result<std::unique_ptr<PersistentFolder>> Open(const std::filesystem::path& root);
 
+    // Largest file ReadText reads: the largest text the JSON parser takes.
+    static constexpr std::size_t kMaxReadBytes = 64u * 1024u * 1024u;
+
     const std::filesystem::path& Root() const { return root_; }
 
+    // The whole file. Refused at once, before anything is read, when the
+    // path is not a regular file (a folder, a FIFO) or holds more than
+    // kMaxReadBytes; a read interrupted by a signal goes on.
     Result<std::string> ReadText(std::string_view relativePath) const;
 
     // Writes a temporary file next to the target, flushes it to disk and
@@ -42,6 +49,10 @@ public:
     Result<void> Remove(std::string_view relativePath);
     // Renames a file or folder inside the data folder, replacing the target.
     Result<void> Move(std::string_view fromRelativePath, std::string_view toRelativePath);
+    // Keeps a file the game cannot use beside it under a name no other file
+    // has, "<path>.<mark>-<UTC time stamp>-<counter>", and never replaces
+    // anything; answers the path it was kept as.
+    Result<std::string> MoveAside(std::string_view relativePath, std::string_view mark);
 
     // Bytes available to the user on the folder's file system; 0 when unknown.
     uint64_t FreeBytes() const;

@@ -12,6 +12,7 @@
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/MonotonicClock.h"
 #include "platform/engine/PersistentFolder.h"
+#include "platform/engine/QuitSignals.h"
 #include "platform/engine/WallClock.h"
 #include "platform/engine/headless/HeadlessEventPump.h"
 #include "platform/engine/headless/HeadlessWindow.h"
@@ -31,6 +32,7 @@ Platform::~Platform() = default;
 
 Result<std::unique_ptr<Platform>> Platform::Create(const PlatformOptions& options) {
     std::unique_ptr<Platform> platform(new Platform(options));
+    platform->quitSignals_ = std::make_unique<QuitSignals>();
 
     auto root = ResolveDataFolder(options.dataDir);
     if (!root.Ok()) return Failure{root.ErrorMessage()};
@@ -53,23 +55,25 @@ Result<std::unique_ptr<Platform>> Platform::Create(const PlatformOptions& option
     }
     platform->queue_ = std::make_unique<MainThreadQueue>();
 
+    std::unique_ptr<EventPump> events;
     if (!options.headless) {
         if (!HasDisplay()) {
             Log().Write(LogSink::Level::Info, "No display found: running headless");
         } else if (auto window = SdlWindow::Create(kWindowTitle); !window.Ok()) {
             Log().Write(LogSink::Level::Warning, fmt::format("{0}: running headless", window.ErrorMessage()));
-        } else if (auto events = SdlEventPump::Create(); !events.Ok()) {
-            Log().Write(LogSink::Level::Warning, fmt::format("{0}: running headless", events.ErrorMessage()));
+        } else if (auto sdlEvents = SdlEventPump::Create(); !sdlEvents.Ok()) {
+            Log().Write(LogSink::Level::Warning, fmt::format("{0}: running headless", sdlEvents.ErrorMessage()));
         } else {
             platform->window_ = std::move(window).Value();
-            platform->events_ = std::move(events).Value();
+            events = std::move(sdlEvents).Value();
             platform->headless_ = false;
         }
     }
     if (platform->headless_) {
         platform->window_ = std::make_unique<HeadlessWindow>();
-        platform->events_ = std::make_unique<HeadlessEventPump>();
+        events = std::make_unique<HeadlessEventPump>();
     }
+    platform->events_ = std::make_unique<QuitSignalPump>(std::move(events), *platform->quitSignals_);
     platform->audio_ = audio::OpenAudioDevice(platform->headless_);
     return platform;
 }

@@ -18,6 +18,7 @@ class ManualMonotonicClock;
 class MonotonicClock;
 class PersistentFolder;
 class PreferenceStore;
+class QuitSignals;
 class SecureStore;
 class WallClock;
 class Window;
@@ -51,9 +52,11 @@ public:
     ManualMonotonicClock* GetFastClock() { return fastClock_; }
     MainThreadQueue& GetQueue() { return *queue_; }
     Window& GetWindow() { return *window_; }
+    // The window's or the headless events, and a Quit when the system asks
+    // the game to quit (SIGTERM, SIGINT).
     EventPump& GetEvents() { return *events_; }
-    // The sound output: the system's when windowed, SDL's silent dummy
-    // driver when headless.
+    // The sound output: the system's when windowed; when headless no device
+    // is opened and a recording one serves.
     audio::AudioDevice& GetAudio() { return *audio_; }
 
 private:
@@ -61,6 +64,8 @@ private:
 
     PlatformOptions options_;
     bool headless_ = true;
+    // Before anything that starts SDL, which then leaves the signals alone.
+    std::unique_ptr<QuitSignals> quitSignals_;
     std::unique_ptr<PersistentFolder> folder_;
     std::unique_ptr<Device> device_;
     std::unique_ptr<PreferenceStore> preferences_;

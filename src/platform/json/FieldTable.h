@@ -32,7 +32,8 @@ namespace platform::json {
 // Members are written in the order they are added. Reading sets each member
 // found in the object, in the object's order; keys the table lacks are
 // skipped, and members missing from the object keep their current values
-// (the constructor's defaults for a new record).
+// (the constructor's defaults for a new record); an UnreadKeyRecorder
+// learns which keys were skipped.
 template <typename T>
 class FieldTable {
 public:
@@ -92,6 +93,7 @@ public:
     void Read(const Json& object, T& record, ReadContext& context) const {
         for (const auto& [key, value] : object.get_ref<const Json::object_t&>()) {
             const auto found = index_.find(std::string_view(key));
+            context.NoteKey(key, found != index_.end());
             if (found == index_.end()) continue;
             const Entry& entry = *entries_[found->second];
             ReadContext::Step step(context, std::string_view(entry.key));

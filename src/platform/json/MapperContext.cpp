@@ -4,6 +4,7 @@
 
 #include "platform/Error.h"
 #include "platform/json/Json.h"
+#include "platform/json/UnreadKeys.h"
 
 namespace platform::json {
 
@@ -44,6 +45,10 @@ std::string ReadContext::Path() const {
         }
     }
     return path;
+}
+
+void ReadContext::NoteKey(std::string_view key, bool taken) const {
+    if (UnreadKeyRecorder::Recording()) UnreadKeyRecorder::Note(Path(), key, taken);
 }
 
 void ReadContext::Fail(std::string_view message) const {

@@ -62,6 +62,10 @@ public:
         ReadContext& context_;
     };
 
+    // Notes for the thread's UnreadKeyRecorder, if one records, a key of the
+    // object being read: taken by a member or skipped.
+    void NoteKey(std::string_view key, bool taken) const;
+
     // Throws platform::Error with the message followed by the current path.
     [[noreturn]] void Fail(std::string_view message) const;
 

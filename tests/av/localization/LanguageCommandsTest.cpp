@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "av/LogCapture.h"
+#include "support/core/LogCapture.h"
 #include "av/localization/CheckAndInitLanguageCmd.h"
 #include "av/localization/LanguageSignals.h"
 #include "av/localization/Localization.h"
@@ -46,7 +46,7 @@ protected:
         injection_.Get<CheckAndInitLanguageSignal>()->Dispatch();
     }
 
-    av_test::LogCapture log_;
+    test_support::LogCapture log_;
     test_support::MemoryPreferenceStore preferences_;
     std::shared_ptr<Localization> localization_ = std::make_shared<Localization>(EnglishAndFrench());
     platform::inject::InjectionBinder injection_;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "av/LogCapture.h"
+#include "support/core/LogCapture.h"
 #include "av/localization/LocalizationText.h"
 #include "core/Service.h"
 
@@ -57,7 +57,7 @@ TEST(LocalizationLanguage, TermHeldOnlyByAnotherLanguageReadsEmpty) {
 }
 
 TEST(LocalizationLanguage, UnknownLanguageIsLoggedAndChangesNothing) {
-    av_test::LogCapture log;
+    test_support::LogCapture log;
     Localization localization(TwoLanguages());
     EXPECT_FALSE(localization.SetCurrentLanguage("xx-YY"));
     EXPECT_EQ(localization.CurrentLanguage(), "English");
@@ -65,7 +65,7 @@ TEST(LocalizationLanguage, UnknownLanguageIsLoggedAndChangesNothing) {
 }
 
 TEST(LocalizationLanguage, EmptyLanguageChangesNothingQuietly) {
-    av_test::LogCapture log;
+    test_support::LogCapture log;
     Localization localization(TwoLanguages());
     ASSERT_TRUE(localization.SetCurrentLanguage("fr"));
     EXPECT_FALSE(localization.SetCurrentLanguage(""));

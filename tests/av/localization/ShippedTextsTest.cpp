@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "av/LogCapture.h"
+#include "support/core/LogCapture.h"
 #include "av/localization/Localization.h"
 #include "av/localization/LocalizationScope.h"
 #include "av/localization/LocalizationText.h"
@@ -15,7 +15,7 @@ namespace {
 TermTable ShippedTerms() { return TermTable::Load(std::string(GAME_SOURCE_DIR) + "/data/i18n"); }
 
 TEST(ShippedTexts, LoadWithoutAProblem) {
-    av_test::LogCapture log;
+    test_support::LogCapture log;
     const auto table = ShippedTerms();
     EXPECT_TRUE(log.Problems().empty()) << log.Problems().front();
     ASSERT_GE(table.Languages().size(), 2u);

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "av/LogCapture.h"
+#include "support/core/LogCapture.h"
 #include "support/platform/TempFolder.h"
 
 namespace av {
@@ -20,7 +20,7 @@ protected:
     TermTable Load() { return TermTable::Load(folder_.Path()); }
 
     test_support::TempFolder folder_;
-    av_test::LogCapture log_;
+    test_support::LogCapture log_;
 };
 
 TEST_F(TermTableLoad, ReadsEveryListedLanguageInOrder) {

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "av/LogCapture.h"
+#include "support/core/LogCapture.h"
 #include "platform/audio/headless/RecordingAudioDevice.h"
 #include "support/audio/TestWav.h"
 #include "support/platform/TempFolder.h"
@@ -26,7 +26,7 @@ struct AudioFolder {
 class SoundClipsTest : public ::testing::Test {
 protected:
     AudioFolder folder_;
-    av_test::LogCapture log_;
+    test_support::LogCapture log_;
     platform::audio::RecordingAudioDevice device_;
     SoundClips clips_{device_, folder_.Path()};
 };

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "av/LogCapture.h"
+#include "support/core/LogCapture.h"
 #include "av/sound/SoundClips.h"
 #include "platform/audio/headless/RecordingAudioDevice.h"
 
@@ -13,7 +13,7 @@ namespace av {
 namespace {
 
 TEST(SoundConfigParse, ReadsVolumesAndPathsByName) {
-    av_test::LogCapture log;
+    test_support::LogCapture log;
     const auto config = SoundConfig::Parse(R"({
         "volumes": {"NORMAL_ATTACK": 0.1, "SKILL": 0.2, "IMPACT": 0.3, "BGM": 0.4, "BUTTON": 0.5, "FX": 0.6, "AMBIENCE": 0.7},
         "uiSfx": {"SHOW_POPUP": "Sound/UI/show_popup"},
@@ -39,7 +39,7 @@ class SoundConfigBadSettings : public ::testing::TestWithParam<BadSettings> {};
 
 // Each fault is logged with the file name; the good entries around it stay.
 TEST_P(SoundConfigBadSettings, AreLoggedAndTheRestIsKept) {
-    av_test::LogCapture log;
+    test_support::LogCapture log;
     const std::string text = std::string(R"({"volumes": {"NORMAL_ATTACK": 1, "IMPACT": 1, "BGM": 0.6, "BUTTON": 1, "AMBIENCE": 1)") +
                              GetParam().text + R"(}, "uiSfx": {"DODGE": "Sound/UI/dodge"}, "music": {}, "ambience": {}})";
     const auto config = SoundConfig::Parse(text, "bad.json");
@@ -57,14 +57,14 @@ INSTANTIATE_TEST_SUITE_P(Faults, SoundConfigBadSettings,
                          [](const auto& info) { return info.param.name; });
 
 TEST(SoundConfigParse, BrokenJsonIsLoggedAndGivesDefaults) {
-    av_test::LogCapture log;
+    test_support::LogCapture log;
     const auto config = SoundConfig::Parse(R"({"volumes": {"BGM": 0.6,)", "broken.json");
     EXPECT_TRUE(log.HasError("Sound settings 'broken.json' are not valid JSON"));
     EXPECT_FLOAT_EQ(config.Volume(SoundGroup::BGM), 1.0f);
 }
 
 TEST(SoundConfigParse, UnknownInterfaceSoundAndPathOfWrongKindAreLogged) {
-    av_test::LogCapture log;
+    test_support::LogCapture log;
     const auto config = SoundConfig::Parse(R"({"uiSfx": {"BOOM": "Sound/UI/boom", "DODGE": 3, "HIDE_POPUP": "Sound/UI/hide_popup"}})",
                                            "paths.json");
     EXPECT_TRUE(log.HasError("Unknown UISfx 'BOOM'"));
@@ -74,14 +74,14 @@ TEST(SoundConfigParse, UnknownInterfaceSoundAndPathOfWrongKindAreLogged) {
 }
 
 TEST(SoundConfigParse, GroupWithoutVolumeIsWarnedAndPlaysAtFullVolume) {
-    av_test::LogCapture log;
+    test_support::LogCapture log;
     const auto config = SoundConfig::Parse(R"({"volumes": {"BGM": 0.6}, "uiSfx": {}, "music": {}, "ambience": {}})", "few.json");
     EXPECT_TRUE(log.HasWarning("give no volume to 'SKILL'"));
     EXPECT_FLOAT_EQ(config.Volume(SoundGroup::SKILL), 1.0f);
 }
 
 TEST(SoundConfigLoad, MissingFileIsLogged) {
-    av_test::LogCapture log;
+    test_support::LogCapture log;
     SoundConfig::Load("/nonexistent/SoundConfig.json");
     EXPECT_TRUE(log.HasError("Cannot read the sound settings '/nonexistent/SoundConfig.json'"));
 }
@@ -91,7 +91,7 @@ const std::filesystem::path kShippedAudio = std::filesystem::path(GAME_SOURCE_DI
 // The shipped settings load cleanly and every sound they can name has a
 // path whose file loads.
 TEST(ShippedSoundSettings, GiveEverySoundAFileThatLoads) {
-    av_test::LogCapture log;
+    test_support::LogCapture log;
     const auto config = SoundConfig::Load(kShippedAudio / SoundConfig::kFileName);
     platform::audio::RecordingAudioDevice device;
     SoundClips clips(device, kShippedAudio);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "av/LogCapture.h"
+#include "support/core/LogCapture.h"
 #include "platform/audio/headless/RecordingAudioDevice.h"
 #include "support/audio/TestWav.h"
 #include "support/platform/TempFolder.h"
@@ -64,7 +64,7 @@ protected:
     }
 
     AudioFolder folder_;
-    av_test::LogCapture log_;
+    test_support::LogCapture log_;
     RecordingAudioDevice device_;
     SoundClips clips_{device_, folder_.Path()};
     SoundManager sound_{clips_, SoundConfig::Parse(kSettings, "settings.json")};

@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "av/LogCapture.h"
+#include "support/core/LogCapture.h"
 #include "core/Service.h"
 #include "platform/audio/OpenAudioDevice.h"
 
 namespace av {
 namespace {
 
-// The shipped sounds through the headless output (SDL's silent dummy driver).
+// The shipped sounds through the headless output (a device that records).
 TEST(SoundSystemHeadless, PlaysTheShippedMusicWithoutAProblem) {
-    av_test::LogCapture log;
+    test_support::LogCapture log;
     const auto device = platform::audio::OpenAudioDevice(true);
     {
         SoundSystem sound(*device, std::filesystem::path(GAME_SOURCE_DIR) / "data");
@@ -25,7 +25,7 @@ TEST(SoundSystemHeadless, PlaysTheShippedMusicWithoutAProblem) {
         for (int tick = 0; tick < 30; ++tick) sound.Update(0.02f);
         std::vector<std::string> looping;
         for (const auto voice : device->PlayingVoices()) looping.emplace_back(device->ClipName(device->ClipOf(voice)));
-        // The interface sound is short and may be over already: the mixer runs in real time.
+        // The interface sound is short and may be over already.
         std::erase(looping, "show_popup");
         EXPECT_EQ(looping, (std::vector<std::string>{"worldmap", "ambience_map_1"}));
         EXPECT_EQ(sound.Manager().CurrentMusic(), MusicScene::WORLDMAP);

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "av/LogCapture.h"
+#include "support/core/LogCapture.h"
 #include "av/video/StreamVideoSignals.h"
 #include "core/DLog.h"
 #include "platform/inject/CommandBinder.h"
@@ -30,7 +30,7 @@ protected:
         injection_.Get<ShowStreamVideoPopupSignal>()->Dispatch(parameter);
     }
 
-    av_test::LogCapture log_;
+    test_support::LogCapture log_;
     platform::inject::InjectionBinder injection_;
     platform::inject::CommandBinder commands_{injection_, &core::DLog::LogException};
     int finished_ = 0;

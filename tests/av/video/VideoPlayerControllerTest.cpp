@@ -5,7 +5,7 @@
 #include <fstream>
 #include <memory>
 
-#include "av/LogCapture.h"
+#include "support/core/LogCapture.h"
 #include "av/video/VideoPlayback.h"
 #include "av/video/VideoTexture.h"
 #include "core/Service.h"
@@ -55,7 +55,7 @@ protected:
     }
 
     test_support::TempFolder content_;
-    av_test::LogCapture log_;
+    test_support::LogCapture log_;
     platform::engine::MainThreadQueue queue_;
     std::shared_ptr<core::DefaultSystem> system_ = std::make_shared<core::DefaultSystem>();
     platform::engine::ManualMonotonicClock clock_;

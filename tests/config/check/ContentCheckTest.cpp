@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <stdexcept>
+#include <utility>
 
 #include "config/ConfigTables.h"
+#include "config/constants/GameConfigConstant.h"
+#include "config/dungeon/CorpseConfig.h"
 #include "platform/json/Json.h"
 #include "support/platform/TempFolder.h"
 
@@ -120,6 +125,83 @@ TEST(ContentCheckTest, EachKindOfBreakageIsFoundAndNamed) {
         }
         EXPECT_TRUE(found) << c.what << ":\n" << text;
     }
+}
+
+TEST(ContentCheckTest, ARuneRowWithoutATypeIsOneFindingOfItsRow) {
+    ContentCopy copy;
+    copy.EditJson("config/RuneConfig.json", [](Json& table) { table["runes"][""] = Json::object(); });
+    const ContentReport report = CheckContent(copy.Path(), GameTableTypes());
+    ASSERT_EQ(report.findings.size(), 1u) << Describe(report);
+    EXPECT_EQ(report.findings[0].source, "RuneConfig");
+    EXPECT_EQ(report.findings[0].message.rfind("runes row '': ", 0), 0u) << report.findings[0].message;
+}
+
+// The game's table classes, with `rule` in place of the constants table's
+// own rule; the constants table is the first one the path asset lists.
+TableTypes WithConstantsRule(TableRule rule) {
+    TableTypes types;
+    for (const TableType* type : GameTableTypes().All()) {
+        types.Add(*type, type == &GameConfigConstant::Type() ? rule : GameTableTypes().RuleOf(*type));
+    }
+    return types;
+}
+
+TEST(ContentCheckTest, ARuleThatThrowsIsAFindingAndTheCheckGoesOn) {
+    ContentCopy copy;
+    copy.EditJson("config/DungeonConfig.json", [](Json& table) { table["stages"].erase("32"); });
+    const TableTypes types = WithConstantsRule([](IConfig&, ConfigManager&, std::vector<std::string>& findings) {
+        findings.push_back("row 'a': first");
+        throw std::runtime_error("the lookup failed");
+    });
+    const ContentReport report = CheckContent(copy.Path(), types);
+    const std::string text = Describe(report);
+    EXPECT_NE(text.find("GameConfigConstant: the check stopped: the lookup failed\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("GameConfigConstant: row 'a': first\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("DungeonConfig: dungeons row '3': stage 32 does not exist"), std::string::npos) << text;
+    EXPECT_EQ(report.tables, CheckContent(fs::path(GAME_SOURCE_DIR) / "data", GameTableTypes()).tables);
+}
+
+TEST(ContentCheckTest, TheSameProblemIsReportedOnce) {
+    const TableTypes types = WithConstantsRule([](IConfig&, ConfigManager&, std::vector<std::string>& findings) {
+        for (int i = 0; i < 3; ++i) findings.push_back("row 'a': twice and more");
+        findings.push_back("row 'b': twice and more");
+    });
+    const ContentReport report = CheckContent(fs::path(GAME_SOURCE_DIR) / "data", types);
+    ASSERT_EQ(report.findings.size(), 2u) << Describe(report);
+    EXPECT_EQ(report.findings[0].message, "row 'a': twice and more");
+    EXPECT_EQ(report.findings[1].message, "row 'b': twice and more");
+}
+
+TEST(ContentCheckTest, AKeyNothingReadsIsAWarningNamingFileRowAndKey) {
+    ContentCopy copy;
+    copy.EditJson("config/HeroConfig.json", [](Json& table) { table["basic"]["1_1"]["atack"] = 1; });
+    copy.EditJson("config/DungeonConfig.json", [](Json& table) {
+        table["stages"]["32"]["goalz"] = "KillAllEnemy";
+        table["dungeonz"] = Json::object();
+    });
+    copy.EditJson("config/DailyChallengeMonsterConfig.json",
+                  [](Json& table) { table["monsters_NORMAL"]["1002_1_10"]["hpp"] = 3; });
+    copy.EditJson("tools/ShakeCameraConfig.json", [](Json& asset) { asset["dict"][0]["strenght"] = 1; });
+    const ContentReport report = CheckContent(copy.Path(), GameTableTypes());
+
+    std::vector<std::pair<std::string, std::string>> expected = {
+        {"HeroConfig", "config/HeroConfig.json, row 'basic.1_1': nothing reads the key 'atack'"},
+        {"DungeonConfig", "config/DungeonConfig.json, row 'stages.32': nothing reads the key 'goalz'"},
+        {"DungeonConfig", "config/DungeonConfig.json, the top level: nothing reads the key 'dungeonz'"},
+        {"DailyChallengeMonsterConfig",
+         "config/DailyChallengeMonsterConfig.json, row 'monsters_NORMAL.1002_1_10': nothing reads the key 'hpp'"},
+        {"ScriptableObject/ShakeCameraConfig",
+         "tools/ShakeCameraConfig.json, row 'dict[0]': nothing reads the key 'strenght'"},
+    };
+    std::vector<std::pair<std::string, std::string>> found;
+    for (const auto& finding : report.findings) {
+        EXPECT_TRUE(finding.warning) << finding.source << ": " << finding.message;
+        found.emplace_back(finding.source, finding.message);
+    }
+    std::sort(expected.begin(), expected.end());
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, expected) << Describe(report);
+    EXPECT_NE(Describe(report).find("HeroConfig: warning: config/HeroConfig.json"), std::string::npos);
 }
 
 TEST(ContentCheckTest, TheCommandAnswersItsExitStatus) {

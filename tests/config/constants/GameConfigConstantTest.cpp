@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../LogCapture.h"
+#include "support/core/LogCapture.h"
 #include "../TableFixtures.h"
 
 namespace config {
@@ -59,7 +59,7 @@ TEST(GameConfigConstantTest, AdWatchStepsStayInsideTheArray) {
 }
 
 TEST(GameConfigConstantTest, AnEmptyAdWatchArrayAnswersZeroAndNamesTheKey) {
-    config_test::LogCapture log;
+    test_support::LogCapture log;
     GameConfig config;
     EXPECT_EQ(config.GetBonusSoulFromWatchVodRate(1), 0);
     EXPECT_TRUE(log.HasError("GameConfigConstant: the ad-watch array 'bonusSoulFromWatchVodRate' is empty"));

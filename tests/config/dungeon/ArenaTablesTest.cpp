@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../LogCapture.h"
+#include "support/core/LogCapture.h"
 #include "../TableFixtures.h"
 #include "config/dungeon/arena/ArenaConfig.h"
 #include "config/registry/MissingKeyError.h"
@@ -84,7 +84,7 @@ TEST(ArenaSeasonRewardsTest, StandingsTakeTheirRowByTierDivisionAndPlace) {
 }
 
 TEST(ArenaSeasonRewardsTest, SeasonsResolveToTheLatestEarlierSheetAndBadKeysAreSkipped) {
-    config_test::LogCapture log;
+    test_support::LogCapture log;
     auto table = LoadTable<ArenaConfig>(kSeasons);
     EXPECT_TRUE(log.HasError("Sheet invalid: xseasonalRewardsValue_2"));
     struct Case {
@@ -144,7 +144,7 @@ TEST(ArenaConfigTest, DailyRewardsTiersRunesAndPromotions) {
             "2": {"tier": "BRONZE", "rank": 4, "RankID": 2, "runeID": 3, "runeQ": 2},
             "3": {"tier": "SILVER", "rank": 5, "RankID": 6, "equipmentID": 11, "equipmentQ": 1, "cosmeticID": 14,
                   "cosmeticQ": 1, "petID": 1, "petQ": 1, "MaterialID": 3, "MaterialQ": 4, "crystalID": 40}}})");
-    config_test::LogCapture log;
+    test_support::LogCapture log;
     EXPECT_EQ(table->GetArenaConstantConfig().battleTime, 120) << "the default duel length";
     EXPECT_EQ(table->GetArenaConstantConfig().GetTierEnableRune(), ArenaTier::CHAMPION);
     const auto& daily = table->GetArenaDailyRewardInfos();

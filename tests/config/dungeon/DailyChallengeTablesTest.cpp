@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../LogCapture.h"
+#include "support/core/LogCapture.h"
 #include "../TableFixtures.h"
 #include "config/dungeon/daily/DailyChallengeConfig.h"
 #include "config/dungeon/daily/DailyChallengeRewardConfig.h"
@@ -40,7 +40,7 @@ TEST(DailyChallengeConfigTest, RoundsMapsBuffsAndPools) {
     EXPECT_EQ(table->GetInitCount(75003, 1), 4);
     EXPECT_EQ(table->GetInitCount(75003, 2), 1) << "a monster without a pool row";
 
-    config_test::LogCapture log;
+    test_support::LogCapture log;
     EXPECT_EQ(table->GetConfigConstants().GetHighestDifficulty(), ScenarioDifficulty::NORMAL);
     EXPECT_TRUE(log.HasError("HARDER"));
     const DailyChallengeConfig::Buff* buff = nullptr;
@@ -131,7 +131,7 @@ TEST(ScenarioStarChestConfigTest, ChestsComeByMapAndDifficultyInStarOrder) {
     const auto soul = hard[0]->GetItemInfo();
     EXPECT_EQ(soul.type, ItemType::Soul);
     EXPECT_EQ(soul.quantity, 15000);
-    config_test::LogCapture log;
+    test_support::LogCapture log;
     EXPECT_EQ(hard[1]->GetItemInfo().type, ItemType::Invalid);
     EXPECT_TRUE(log.HasError("parse item type error: Crystals"));
 }

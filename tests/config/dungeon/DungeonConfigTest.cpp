@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../LogCapture.h"
+#include "support/core/LogCapture.h"
 #include "../TableFixtures.h"
 #include "config/dungeon/CorpseConfig.h"
 #include "config/registry/ConfigDataError.h"
@@ -120,7 +120,7 @@ TEST(DungeonConfigTest, MimicsNeedExactlyTwoTexts) {
 }
 
 TEST(DungeonConfigTest, LookupsByIdNodeAndDifficulty) {
-    config_test::LogCapture log;
+    test_support::LogCapture log;
     auto table = LoadTable<DungeonConfig>(kDungeons);
     EXPECT_EQ(table->GetDungeonInfo(0)->nodeOrder, 9) << "dungeons answers before dungeonTutorial";
     EXPECT_EQ(table->GetDungeonInfo(999)->GetMode(), DungeonMode::SCENARIO);

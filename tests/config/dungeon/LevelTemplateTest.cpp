@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "../LogCapture.h"
+#include "support/core/LogCapture.h"
 #include "LevelTemplateFixture.h"
 #include "config/dungeon/level/InspectorAdapters.h"
 #include "config/dungeon/level/ModeInspectors.h"
@@ -86,7 +86,7 @@ TEST(LevelTemplateTest, UngroupedLayoutPullsTriggersOutOfTheirGroupsInOrder) {
 
 TEST(LevelTemplateTest, BrokenTreesFailWithTheirMessages) {
     LevelTemplateScene scene;
-    config_test::LogCapture log;
+    test_support::LogCapture log;
     auto& notStages = scene.InspectorOf(Layout(Json::array({Node("stage0"), Node("boss")}), true));
     EXPECT_TRUE(log.HasError("SpawnPos game object has 2 children, all of them should only be stage"))
         << "instantiating reads the template at once and logs what breaks it";

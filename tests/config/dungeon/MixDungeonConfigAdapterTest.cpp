@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../LogCapture.h"
+#include "support/core/LogCapture.h"
 #include "../TableFixtures.h"
 #include "LevelTemplateFixture.h"
 #include "config/dungeon/level/ModeInspectors.h"
@@ -84,7 +84,7 @@ TEST(MixDungeonConfigAdapterTest, AnAdventureDungeonJoinsTheTableStagesWithTheTe
     auto& inspector = scene.InspectorOf(TwoStageLayout(7));
     auto definition = MixDungeonConfigAdapter::Create(
         std::make_unique<DungeonConfigToRawDungeonConfigAdapter>(LoadTable<DungeonConfig>(kAdventure)), &inspector);
-    config_test::LogCapture log;
+    test_support::LogCapture log;
     const Configs::Dungeon& dungeon = definition->GetDungeonById(8);
     EXPECT_TRUE(log.HasError("dungeonId 8"));
     EXPECT_TRUE(log.HasError("This config contains only dungeon of id '7'"));
@@ -133,7 +133,7 @@ TEST(MixDungeonConfigAdapterTest, AnAdventureDungeonJoinsTheTableStagesWithTheTe
 TEST(MixDungeonConfigAdapterTest, StageCountsThatDisagreeLeaveTheDefinitionEmptyAndSaySoAtOnce) {
     LevelTemplateScene scene;
     auto& inspector = scene.InspectorOf(TwoStageLayout(8));
-    config_test::LogCapture log;
+    test_support::LogCapture log;
     auto definition = MixDungeonConfigAdapter::Create(
         std::make_unique<DungeonConfigToRawDungeonConfigAdapter>(LoadTable<DungeonConfig>(kAdventure)), &inspector);
     EXPECT_TRUE(log.HasError("Dungeon 8: the table gives 3 stages and the level template 2"));

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../LogCapture.h"
+#include "support/core/LogCapture.h"
 #include "../TableFixtures.h"
 #include "config/dungeon/daily/DailyChallengeConfig.h"
 #include "config/dungeon/daily/DailyChallengeMonsterConfig.h"
@@ -69,7 +69,7 @@ TYPED_TEST(MonsterSheetsTest, AskedDifficultiesFallBackToTheNearestLowerSheet) {
     EXPECT_EQ(table->GetListBehaviour(), (std::vector<std::string>{"Melee_1", "Melee_2"}));
     EXPECT_EQ(table->GetCategoriesBahaviour(), (std::vector<std::string>{"Melee"}));
 
-    config_test::LogCapture log;
+    test_support::LogCapture log;
     EXPECT_EQ(table->FindMonsterStats(4, 2, 11, ScenarioDifficulty::HARD), nullptr);
     EXPECT_TRUE(log.HasError("Not found stats Hero: 4_2_11"));
 

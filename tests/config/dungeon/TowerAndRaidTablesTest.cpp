@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "../LogCapture.h"
+#include "support/core/LogCapture.h"
 #include "../TableFixtures.h"
 #include "config/dungeon/raid/RaidBossConfig.h"
 #include "config/dungeon/tower/BloodyTowerConfig.h"
@@ -28,7 +28,7 @@ constexpr const char* kTower = R"({
     "stages": {"3020": {"id": 3020, "goals": ["KillAllEnemy.6"], "losingConditions": ["HeroDead"]}}})";
 
 TEST(BloodyTowerConfigTest, FloorsUseTheSheetOfTheGreatestNumberNotAboveThem) {
-    config_test::LogCapture log;
+    test_support::LogCapture log;
     auto table = LoadTable<BloodyTowerConfig>(kTower);
     EXPECT_TRUE(log.HasError("Sheet invalid: monsterFloor")) << "a key that is just the prefix";
     struct Case {
@@ -61,7 +61,7 @@ TEST(BloodyTowerConfigTest, FloorsStagesAndStarRewards) {
     EXPECT_FALSE(floor20.MayMimicAppear());
     EXPECT_EQ(ThrownBy([&] { floor20.MimicId(); }).kind, "InvalidOperationError");
 
-    config_test::LogCapture log;
+    test_support::LogCapture log;
     const auto& floor21 = table->GetBloodyTowerFloorInfo(21);
     EXPECT_EQ(floor21.GetReward1Star().type, ItemType::Invalid);
     EXPECT_TRUE(log.HasError("parse item type error: Crystalz"));
@@ -145,7 +145,7 @@ TEST(RaidBossConfigTest, SheetsOfADifficultyFallBackToTheNearestLowerOne) {
                           Case{ScenarioDifficulty::HELL, 16}, Case{ScenarioDifficulty::INSANE, 16}}) {
         EXPECT_EQ(table->FindMonsterStats(2000001, 1, 30, c.difficulty)->hitCountToKillHero, c.hits);
     }
-    config_test::LogCapture log;
+    test_support::LogCapture log;
     EXPECT_EQ(table->FindMonsterStats(2000001, 1, 31, ScenarioDifficulty::HARD), nullptr);
     EXPECT_TRUE(log.HasError("Not found stats Hero: 2000001_1_31"));
 

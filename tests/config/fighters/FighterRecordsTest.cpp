@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../LogCapture.h"
+#include "support/core/LogCapture.h"
 #include "FighterFixture.h"
 #include "config/economy/equipment/AwakenEquipmentConfig.h"
 #include "config/economy/equipment/EquipmentConfig.h"
@@ -23,7 +23,7 @@
 namespace config {
 namespace {
 
-using config_test::LogCapture;
+using test_support::LogCapture;
 using fighter_test::Piece;
 using fighter_test::RegistryOf;
 using fighter_test::Rune;

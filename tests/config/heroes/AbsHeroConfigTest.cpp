@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../LogCapture.h"
+#include "support/core/LogCapture.h"
 #include "../TableFixtures.h"
 #include "config/heroes/CharacterName.h"
 #include "config/monsters/MonsterConfig.h"
@@ -44,7 +44,7 @@ TEST(AbsHeroConfigTest, SkillListsAreOrderedBySkillNumber) {
 }
 
 TEST(AbsHeroConfigTest, MissingRowsAnswerNoneAndLevelAndSkillRowsAreLogged) {
-    config_test::LogCapture log;
+    test_support::LogCapture log;
     auto table = LoadTable<MonsterConfig>(kMonsters);
     EXPECT_NE(table->FindHeroBasicStats(3, 1, 5), nullptr);
     EXPECT_EQ(table->FindHeroBasicStats(1, 1, 99), nullptr);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../LogCapture.h"
+#include "support/core/LogCapture.h"
 #include "../TableFixtures.h"
 #include "config/registry/ConfigDataError.h"
 
@@ -43,7 +43,7 @@ constexpr const char* kHeroes = R"({
         "3_1_2002": {"groupId": 3, "subId": 1, "skillId": 2002, "name": "IncreaseCritRate", "order": 1}}})";
 
 TEST(HeroConfigTest, LevelRowsSubstituteOnlyGroupThreesSecondForm) {
-    config_test::LogCapture log;
+    test_support::LogCapture log;
     auto heroes = LoadTable<HeroConfig>(kHeroes);
     struct Case {
         int group, sub, level;
@@ -64,7 +64,7 @@ TEST(HeroConfigTest, LevelRowsSubstituteOnlyGroupThreesSecondForm) {
 }
 
 TEST(HeroConfigTest, ExperienceCurvesAreSortedAndSharedBySecondForms) {
-    config_test::LogCapture log;
+    test_support::LogCapture log;
     auto heroes = LoadTable<HeroConfig>(kHeroes);
     const auto* curve = heroes->GetListUserExp(1, 1);
     ASSERT_NE(curve, nullptr);
@@ -138,7 +138,7 @@ TEST(HeroConfigTest, MovesComeFromTheSignatureRows) {
 }
 
 TEST(HeroConfigTest, SkillIndexesByHeroAndByKind) {
-    config_test::LogCapture log;
+    test_support::LogCapture log;
     auto heroes = LoadTable<HeroConfig>(kHeroes);
     EXPECT_EQ(heroes->GetAllCharacterActiveSkillStatsId(1, 1), (std::vector<std::string>{"1_1_1001", "1_1_1002"}));
     EXPECT_EQ(heroes->ListActiveSkills(1, 1), heroes->GetAllCharacterActiveSkillStatsId(1, 1));

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../LogCapture.h"
+#include "support/core/LogCapture.h"
 #include "../TableFixtures.h"
 #include "config/monsters/ShakeCameraConfig.h"
 #include "platform/json/Mapper.h"
@@ -25,7 +25,7 @@ constexpr const char* kMonsters = R"({
     "skillStats_1_3_NORMAL": {"7_1_1": {"groupId": 0, "isActiveSkill": true}}})";
 
 TEST(MonsterConfigTest, LevelRowsComeFromTheSheetOfTheDifficulty) {
-    config_test::LogCapture log;
+    test_support::LogCapture log;
     auto monsters = LoadTable<MonsterConfig>(kMonsters);
     struct Case {
         int difficulty;

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "../LogCapture.h"
+#include "support/core/LogCapture.h"
 #include "config/registry/MakeTableType.h"
 #include "config/registry/TableMaps.h"
 #include "config/registry/TableTypes.h"
@@ -15,7 +15,7 @@
 namespace config {
 namespace {
 
-using config_test::LogCapture;
+using test_support::LogCapture;
 
 // A table with a member of each kind and a post-load step that counts its
 // runs and can be told to fail.

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "../LogCapture.h"
+#include "support/core/LogCapture.h"
 #include "config/ConfigTables.h"
 #include "config/constants/GameConfigConstant.h"
 #include "config/dungeon/CorpseConfig.h"
@@ -36,7 +36,7 @@ protected:
         std::ofstream(content.Path() / file) << text;
     }
 
-    config_test::LogCapture log;
+    test_support::LogCapture log;
     test_support::TempFolder content;
     platform::engine::MainThreadQueue queue;
     core::RoutineRunnerSubSystem routines;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../LogCapture.h"
+#include "support/core/LogCapture.h"
 #include "config/registry/ConfigUtilsMapData.h"
 #include "config/registry/ConfigWithCharacter.h"
 #include "config/registry/TableMaps.h"
@@ -55,7 +55,7 @@ TEST(ConfigUtilsTest, MapDataRefusesWhatNoNumberCanBe) {
 }
 
 TEST(ConfigWithCharacterTest, EachHeroGroupHasItsValue) {
-    config_test::LogCapture log;
+    test_support::LogCapture log;
     ConfigWithCharacter texts{"one", "two", "three", "four", "five"};
     struct Case {
         int group;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../LogCapture.h"
+#include "support/core/LogCapture.h"
 #include "platform/json/Mapper.h"
 
 namespace config {
@@ -60,7 +60,7 @@ TEST(GameConfigPathTest, TheFirstRunModeAnswerIsKept) {
 }
 
 TEST(GameConfigPathTest, EditingAddsNamesAndSetsClasses) {
-    config_test::LogCapture log;
+    test_support::LogCapture log;
     auto asset = ReadAsset(kAsset);
     asset.AddFileConfig("E");
     asset.AddFileConfig("A");

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../LogCapture.h"
+#include "support/core/LogCapture.h"
 #include "../TableFixtures.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/registry/MissingKeyError.h"
@@ -191,7 +191,7 @@ TEST(CapEntityAbilitiesTest, SixFinalValuesAreBoundedByTheCapRow) {
 }
 
 TEST(CapEntityAbilitiesTest, AHeroWithoutACapRowIsLoggedOnceAndUncapped) {
-    config_test::LogCapture log;
+    test_support::LogCapture log;
     auto heroes = config_test::LoadTable<HeroConfig>(kCapTable);
     CapEntityAbilities block(2, 1, *heroes);
     block.CritChance = 0.3;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -469,6 +470,151 @@ TEST(GroupManager, GroupsKeepJoiningOrderAndFollowChanges) {
     c.SetGroup("");
     EXPECT_EQ(ids("a"), (std::vector<int>{0, 1}));
     EXPECT_TRUE(ids("nobody").empty());
+}
+
+// Records the ids it processes and runs a hook on each.
+class HookSystem : public core::EntityProcessingSystemWithTime {
+public:
+    HookSystem(std::vector<int>& seen, std::function<void(Entity&)> hook)
+        : EntityProcessingSystemWithTime(Aspect::All<Health>(), true), seen_(seen), hook_(std::move(hook)) {}
+    void Process(Entity& entity, float) override {
+        seen_.push_back(entity.Id());
+        hook_(entity);
+    }
+
+private:
+    std::vector<int>& seen_;
+    std::function<void(Entity&)> hook_;
+};
+
+TEST(EntityProcessingSystem, EntitiesThatJoinDuringAPassKeepTheIdOrder) {
+    struct Case {
+        const char* label;
+        int at;  // the action runs once, while this entity is processed
+        std::function<void(EntityWorld&)> action;
+        std::vector<int> firstPass;
+        std::vector<int> secondPass;
+    };
+    const Case cases[] = {
+        {"a kind added ahead of the pass joins it", 0, [](EntityWorld& w) { w.GetEntity(3)->AddComponent(Health{}); },
+         {0, 2, 3}, {0, 2, 3}},
+        {"a kind added behind the pass waits for the next one", 2,
+         [](EntityWorld& w) { w.GetEntity(1)->AddComponent(Health{}); }, {0, 2}, {0, 1, 2}},
+        {"an entity made during the pass waits for the next one", 0,
+         [](EntityWorld& w) { w.CreateEntity().AddComponent(Health{}); }, {0, 2}, {0, 2, 4}},
+        {"a replaced component keeps its entity listed once", 0,
+         [](EntityWorld& w) { w.GetEntity(0)->AddComponent(Health(5)); }, {0, 2}, {0, 2}},
+        {"a kind outside the aspect changes nothing", 0, [](EntityWorld& w) { w.GetEntity(1)->AddComponent(Position{}); },
+         {0, 2}, {0, 2}},
+    };
+    for (const Case& c : cases) {
+        EntityWorld world;
+        std::vector<int> seen;
+        bool done = false;
+        auto hook = [&](Entity& entity) {
+            if (done || entity.Id() != c.at) return;
+            done = true;
+            c.action(world);
+        };
+        world.SystemManager().SetSystem(std::make_unique<HookSystem>(seen, hook), GameLoopType::Update, 0);
+        for (int i = 0; i < 4; ++i) {
+            Entity& e = world.CreateEntity();
+            if (i % 2 == 0) e.AddComponent(Health{});
+        }
+        world.Update(0.02f);
+        EXPECT_EQ(seen, c.firstPass) << c.label;
+        seen.clear();
+        world.Update(0.02f);
+        EXPECT_EQ(seen, c.secondPass) << c.label;
+    }
+}
+
+TEST(EntityProcessingSystem, TheDeletingStateOfOneEntityOutlivesTheRemovalOfAnother) {
+    std::vector<std::string> trace;
+    EntityWorld world;
+    world.SystemManager().SetSystem(std::make_unique<TraceSystem>("s", trace, Aspect::All<Health>()), GameLoopType::Update, 0);
+    for (int i = 0; i < 3; ++i) world.CreateEntity().AddComponent(Health{});
+    world.GetEntity(0)->SetDeletingState(true);
+    world.GetEntity(1)->SetDeletingState(true);
+    world.GetEntity(1)->Delete();
+    trace.clear();
+    world.Update(1.0f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"s", "s:2@1.000000"}));
+    world.GetEntity(0)->SetDeletingState(false);
+    world.Update(1.0f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"s", "s:2@1.000000", "s", "s:0@1.000000", "s:2@1.000000"}));
+}
+
+// Its move throws when asked to, as a component that fails to be stored.
+struct Fragile : core::IComponent {
+    explicit Fragile(bool failOnMove) : failOnMove(failOnMove) {}
+    Fragile(Fragile&& other) : failOnMove(other.failOnMove) {
+        if (failOnMove) throw core::InvalidOperationError("fragile");
+    }
+    bool failOnMove;
+};
+
+TEST(EntityProcessingSystem, AFailedReplacementTakesTheEntityOutOfTheSystems) {
+    std::vector<std::string> trace;
+    EntityWorld world;
+    world.SystemManager().SetSystem(std::make_unique<TraceSystem>("s", trace, Aspect::All<Fragile>()), GameLoopType::Update, 0);
+    Entity& e = world.CreateEntity();
+    e.AddComponent(Fragile(false));
+    world.Update(1.0f);
+    EXPECT_THROW(e.AddComponent(Fragile(true)), core::InvalidOperationError);
+    EXPECT_FALSE(e.HasComponent<Fragile>());
+    EXPECT_EQ(e.GetComponent<Fragile>(), nullptr);
+    world.Update(1.0f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"s", "s:0@1.000000", "s"}));
+}
+
+struct Counter : core::IComponent {
+    explicit Counter(int count = 0) : count(count) {}
+    int count;
+};
+
+// Adds the entity's health to its counter and records who it saw.
+class TallySystem final : public core::ComponentProcessingSystem<TallySystem, Counter, Health> {
+public:
+    explicit TallySystem(std::vector<std::string>& trace) : ComponentProcessingSystem(false), trace_(trace) {}
+    void Process(Entity& entity, Counter& counter, const Health& health, float deltaTime) {
+        counter.count += health.hp;
+        trace_.push_back(std::to_string(entity.Id()) + "=" + std::to_string(counter.count) + "@" + std::to_string(deltaTime));
+    }
+
+private:
+    std::vector<std::string>& trace_;
+};
+
+TEST(ComponentProcessingSystem, HandsEveryEntityOfItsKindsItsOwnComponentsInIdOrder) {
+    std::vector<std::string> trace;
+    EntityWorld world;
+    world.SetViewDelta(0.5f);
+    Entity& both = world.CreateEntity();
+    both.AddComponent(Counter());
+    both.AddComponent(Health(1));
+    Entity& late = world.CreateEntity();
+    late.AddComponent(Counter(100));
+    Entity& reversed = world.CreateEntity();
+    reversed.AddComponent(Health(2));
+    reversed.AddComponent(Counter(10));
+    world.CreateEntity().AddComponent(Health(7));
+
+    // Registered after the entities: it lists those already there.
+    auto& tally = world.SystemManager().SetSystem(std::make_unique<TallySystem>(trace), GameLoopType::Update, 0);
+    world.Update(0.02f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"0=1@0.500000", "2=12@0.500000"}));
+
+    trace.clear();
+    late.AddComponent(Health(3));   // joins in its id order, not at the end
+    both.AddComponent(Health(20));  // replaced in place: the system sees the new one
+    world.Update(0.02f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"0=21@0.500000", "1=103@0.500000", "2=14@0.500000"}));
+
+    // One entity through the vtable, as a caller holding the base type would.
+    trace.clear();
+    static_cast<core::EntityProcessingSystemWithTime&>(tally).Process(reversed, 0.25f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"2=16@0.250000"}));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "core/routines/KRELCoroutiner.h"
 #include "helpers/utils/NetworkUtils.h"
 #include "helpers/utils/ServiceUtils.h"
-#include "../LogCapture.h"
+#include "support/core/LogCapture.h"
 #include "platform/engine/MonotonicClock.h"
 #include "platform/engine/loop/ManualTimeSource.h"
 #include "platform/http/RoutingHttpClient.h"
@@ -30,9 +30,9 @@ TEST(CheckAndSetNewService, ReplacesTheRegisteredInstance) {
     EXPECT_EQ(core::Service::Get<ScoreKeeper>(), first);
 
     auto second = std::make_shared<ScoreKeeper>();
-    helpers_test::LogCapture capture;
+    test_support::LogCapture capture;
     CheckAndSetNewService(second);
-    EXPECT_NE(capture.Finish().find("Replacing the registered service"), std::string::npos);
+    EXPECT_NE(capture.Text().find("Replacing the registered service"), std::string::npos);
     EXPECT_EQ(core::Service::Get<ScoreKeeper>(), second);
 
     EXPECT_THROW(CheckAndSetNewService(std::shared_ptr<ScoreKeeper>()), core::NullReferenceError);
@@ -88,9 +88,9 @@ TEST_F(ConnectivityCheck, AnswersFalseWhenTheProbeFails) {
 
 TEST_F(ConnectivityCheck, ProbesOnlyTheConfiguredAddress) {
     std::optional<bool> answer;
-    helpers_test::LogCapture capture;
+    test_support::LogCapture capture;
     CheckInternetConnection([&](bool online) { answer = online; }, "https://tracker.example/?id=device");
-    const std::string log = capture.Finish();
+    const std::string log = capture.Text();
     for (int i = 0; i < 3 && !answer; ++i) Tick();
     EXPECT_EQ(answer, true);
     EXPECT_EQ(asked_, std::vector<std::string>{"local://probe/ping"});
@@ -109,9 +109,9 @@ TEST_F(ConnectivityCheck, ASceneClearDropsThePendingAnswer) {
 TEST_F(ConnectivityCheck, WithoutAProbeTheAnswerIsOffline) {
     SetConnectivityProbe(nullptr, "");
     std::optional<bool> answer;
-    helpers_test::LogCapture capture;
+    test_support::LogCapture capture;
     CheckInternetConnection([&](bool online) { answer = online; }, "local://probe/ping");
-    capture.Finish();
+    capture.Text();
     EXPECT_EQ(answer, false);
     EXPECT_TRUE(asked_.empty());
 }

@@ -9,7 +9,7 @@
 
 #include "platform/audio/headless/RecordingAudioDevice.h"
 #include "support/audio/TestWav.h"
-#include "support/platform/RecordingLogSink.h"
+#include "support/core/LogCapture.h"
 #include "support/platform/TempFolder.h"
 
 namespace platform::audio {
@@ -26,7 +26,7 @@ protected:
     }
 
     test_support::TempFolder folder_;
-    test_support::RecordingLogSink log_;
+    test_support::LogCapture log_;
     RecordingAudioDevice device_;
 };
 

@@ -5,8 +5,9 @@
 #include <fstream>
 
 #include "platform/audio/OpenAudioDevice.h"
+#include "platform/audio/headless/RecordingAudioDevice.h"
 #include "support/audio/TestWav.h"
-#include "support/platform/RecordingLogSink.h"
+#include "support/core/LogCapture.h"
 #include "support/platform/TempFolder.h"
 
 namespace platform::audio {
@@ -23,7 +24,7 @@ protected:
     }
 
     test_support::TempFolder folder_;
-    test_support::RecordingLogSink log_;
+    test_support::LogCapture log_;
     std::unique_ptr<SdlAudioDevice> device_;
 };
 
@@ -52,11 +53,13 @@ TEST_F(SdlAudioDeviceSilent, FileThatIsNoSoundIsLoggedAndPlaysNothing) {
     EXPECT_NE(log_.Lines()[0].second.find("notes.wav"), std::string::npos);
 }
 
-TEST(OpenAudioDevice, HeadlessOpensTheSilentMixer) {
-    test_support::RecordingLogSink log;
+// A headless start opens no sound device, not even SDL's silent one, and
+// pays nothing for closing it.
+TEST(OpenAudioDevice, HeadlessOpensNoDeviceAndRecords) {
+    test_support::LogCapture log;
     const auto device = OpenAudioDevice(true);
     ASSERT_NE(device, nullptr);
-    EXPECT_NE(dynamic_cast<SdlAudioDevice*>(device.get()), nullptr);
+    EXPECT_NE(dynamic_cast<RecordingAudioDevice*>(device.get()), nullptr);
     EXPECT_TRUE(log.Lines().empty());
 }
 

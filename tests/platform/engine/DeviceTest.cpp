@@ -7,7 +7,7 @@
 #include <regex>
 
 #include "platform/engine/PersistentFolder.h"
-#include "support/platform/RecordingLogSink.h"
+#include "support/core/LogCapture.h"
 #include "support/platform/TempFolder.h"
 
 namespace platform::engine {
@@ -28,7 +28,7 @@ protected:
     }
 
     test_support::TempFolder temp_;
-    test_support::RecordingLogSink log_;
+    test_support::LogCapture log_;
 };
 
 TEST_F(DeviceTest, TheIdIsMadeOnceKeptPrivateAndNeverLogged) {

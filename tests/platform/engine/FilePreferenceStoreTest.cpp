@@ -1,6 +1,7 @@
 #include "platform/engine/FilePreferenceStore.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <filesystem>
@@ -11,7 +12,8 @@
 
 #include "platform/engine/PersistentFolder.h"
 #include "platform/engine/Random.h"
-#include "support/platform/RecordingLogSink.h"
+#include "support/core/LogCapture.h"
+#include "support/platform/KeptAside.h"
 #include "support/platform/TempFolder.h"
 
 namespace platform::engine {
@@ -28,6 +30,8 @@ protected:
     }
 
     fs::path File(std::string_view name) const { return temp_.Path() / name; }
+    // The unreadable files kept aside so far.
+    std::vector<std::string> Corrupt() const { return test_support::KeptAside(temp_.Path(), "prefs.json", "corrupt"); }
 
     std::string ReadFile(std::string_view name) const {
         std::ifstream in(File(name), std::ios::binary);
@@ -128,7 +132,7 @@ TEST_F(FilePreferenceStoreTest, ChangesReachTheFileAtFlushAndAtTheEnd) {
 }
 
 TEST_F(FilePreferenceStoreTest, AFailedFlushKeepsTheValuesAndRetries) {
-    test_support::RecordingLogSink log;
+    test_support::LogCapture log;
     FilePreferenceStore store(*folder_);
     store.SetInt("kept", 9);
     fs::create_directory(File("prefs.json"));  // the rename cannot replace a folder
@@ -142,7 +146,7 @@ TEST_F(FilePreferenceStoreTest, AFailedFlushKeepsTheValuesAndRetries) {
 }
 
 TEST_F(FilePreferenceStoreTest, UnstorableValuesAreRefusedAndLogged) {
-    test_support::RecordingLogSink log;
+    test_support::LogCapture log;
     FilePreferenceStore store(*folder_);
     store.SetFloat("speed", 1.0f);
     store.SetFloat("speed", std::numeric_limits<float>::quiet_NaN());
@@ -156,7 +160,7 @@ TEST_F(FilePreferenceStoreTest, UnstorableValuesAreRefusedAndLogged) {
     // The file stays readable: nothing was moved aside on reopening.
     FilePreferenceStore reopened(*folder_);
     EXPECT_EQ(reopened.GetFloat("speed"), 1.0f);
-    EXPECT_FALSE(fs::exists(File("prefs.json.corrupt")));
+    EXPECT_TRUE(Corrupt().empty());
 }
 
 struct BadFile {
@@ -176,18 +180,18 @@ class UnreadablePreferenceFile : public FilePreferenceStoreTest, public testing:
 TEST_P(UnreadablePreferenceFile, IsMovedAsideAndTheStoreStartsEmpty) {
     const BadFile& bad = GetParam();
     WriteFile("prefs.json", bad.bytes);
-    test_support::RecordingLogSink log;
+    test_support::LogCapture log;
 
     FilePreferenceStore store(*folder_);
 
     EXPECT_FALSE(store.HasKey("muteMusic"));
     EXPECT_FALSE(store.HasKey("volume"));
     EXPECT_FALSE(fs::exists(File("prefs.json")));
-    ASSERT_TRUE(fs::exists(File("prefs.json.corrupt")));
-    EXPECT_EQ(ReadFile("prefs.json.corrupt"), bad.bytes) << "the bad file is kept as it was";
+    ASSERT_EQ(Corrupt().size(), 1u);
+    EXPECT_EQ(ReadFile(Corrupt()[0]), bad.bytes) << "the bad file is kept as it was";
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].first, LogSink::Level::Warning);
-    EXPECT_NE(log.Lines()[0].second.find("prefs.json.corrupt"), std::string::npos);
+    EXPECT_NE(log.Lines()[0].second.find(Corrupt()[0]), std::string::npos);
 
     // The store works on: a new file is written.
     store.SetInt("muteMusic", 1);
@@ -214,11 +218,20 @@ INSTANTIATE_TEST_SUITE_P(
                     BadFile{"InvalidUtf8", "{\"language\": \"\xff\"}"}),
     [](const testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
+// Read as a file, a FIFO would keep the game waiting for a writer.
+TEST_F(FilePreferenceStoreTest, AFifoInPlaceOfTheFileIsMovedAsideAtOnce) {
+    ASSERT_EQ(::mkfifo(File("prefs.json").c_str(), 0600), 0);
+    test_support::LogCapture log;
+    FilePreferenceStore store(*folder_);
+    EXPECT_EQ(Corrupt().size(), 1u);
+    EXPECT_TRUE(log.HasWarning("it is not a regular file")) << log.Text();
+}
+
 TEST_F(FilePreferenceStoreTest, AFolderInPlaceOfTheFileIsMovedAsideToo) {
     fs::create_directory(File("prefs.json"));
-    test_support::RecordingLogSink log;
+    test_support::LogCapture log;
     FilePreferenceStore store(*folder_);
-    EXPECT_TRUE(fs::exists(File("prefs.json.corrupt")));
+    EXPECT_EQ(Corrupt().size(), 1u);
     store.SetInt("a", 1);
     store.Flush();
     EXPECT_EQ(FilePreferenceStore(*folder_).GetInt("a"), 1);

@@ -8,7 +8,8 @@
 #include <string>
 
 #include "platform/engine/PersistentFolder.h"
-#include "support/platform/RecordingLogSink.h"
+#include "support/core/LogCapture.h"
+#include "support/platform/KeptAside.h"
 #include "support/platform/TempFolder.h"
 
 namespace platform::engine {
@@ -34,7 +35,7 @@ protected:
 
     test_support::TempFolder temp_;
     std::unique_ptr<PersistentFolder> folder_;
-    test_support::RecordingLogSink log_;
+    test_support::LogCapture log_;
 };
 
 TEST_F(FileSecureStoreTest, ValuesSurviveAReopenAndRemoveForgetsThem) {
@@ -95,9 +96,11 @@ TEST_F(FileSecureStoreTest, AnUnreadableFileIsMovedAsideWithoutLoggingItsContent
 
     EXPECT_EQ(store.Get("fbToken"), std::nullopt);
     EXPECT_FALSE(fs::exists(temp_.Path() / "credentials.json"));
-    EXPECT_EQ(ModeOf("credentials.json.corrupt"), 0600u);
+    const auto kept = test_support::KeptAside(temp_.Path(), "credentials.json", "corrupt");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ModeOf(kept[0]), 0600u);
     ASSERT_FALSE(log_.Lines().empty());
-    EXPECT_NE(log_.Text().find("credentials.json.corrupt"), std::string::npos);
+    EXPECT_NE(log_.Text().find(kept[0]), std::string::npos);
     EXPECT_EQ(log_.Text().find(kSecret), std::string::npos) << log_.Text();
 
     ASSERT_TRUE(store.Set("fbToken", "fresh").Ok());

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/Error.h"
-#include "support/platform/RecordingLogSink.h"
+#include "support/core/LogCapture.h"
 
 namespace platform::engine {
 namespace {
@@ -44,7 +44,7 @@ TEST(MainThreadQueue, ActionsPostedFromOtherThreadsRunOnTheDrainingThreadInPostO
 }
 
 TEST(MainThreadQueue, AFailingActionIsLoggedAndTheDrainGoesOn) {
-    test_support::RecordingLogSink log;
+    test_support::LogCapture log;
     MainThreadQueue queue;
     std::vector<int> trace;
     queue.Post([&] { trace.push_back(1); });

@@ -1,5 +1,6 @@
 #include "platform/engine/PersistentFolder.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -119,6 +120,45 @@ TEST_F(PersistentFolderTest, ExistsCreateRemoveAndMove) {
     EXPECT_FALSE(folder_->Exists("Bundles"));
     EXPECT_TRUE(folder_->Remove("Bundles").Ok()) << "removing what is not there is not an error";
     EXPECT_TRUE(fs::exists(folder_->Root()));
+}
+
+TEST_F(PersistentFolderTest, MovingAsideNeverReplacesWhatWasKeptBefore) {
+    std::vector<std::string> kept;
+    for (const char* text : {"one", "two", "three"}) {
+        ASSERT_TRUE(folder_->WriteTextAtomic("prefs.json", text).Ok());
+        auto moved = folder_->MoveAside("prefs.json", "corrupt");
+        ASSERT_TRUE(moved.Ok()) << moved.ErrorMessage();
+        kept.push_back(moved.Value());
+    }
+    EXPECT_FALSE(folder_->Exists("prefs.json"));
+    std::string texts;
+    for (const auto& path : kept) {
+        EXPECT_EQ(path.rfind("prefs.json.corrupt-", 0), 0u) << path;
+        texts += folder_->ReadText(path).Value() + " ";
+    }
+    EXPECT_EQ(texts, "one two three ");
+    EXPECT_FALSE(folder_->MoveAside("prefs.json", "corrupt").Ok()) << "nothing to move";
+}
+
+TEST_F(PersistentFolderTest, ReadingRefusesAtOnceWhatIsNoFileOrTooLarge) {
+    ASSERT_TRUE(folder_->CreateDirectories("folder").Ok());
+    ASSERT_EQ(::mkfifo((folder_->Root() / "fifo").c_str(), 0600), 0);
+    // Sparse: the size is there without the bytes, and none is read.
+    std::ofstream(folder_->Root() / "huge").put('x');
+    fs::resize_file(folder_->Root() / "huge", PersistentFolder::kMaxReadBytes + 1);
+    ASSERT_TRUE(folder_->WriteTextAtomic("limit", std::string(16, 'x')).Ok());
+    fs::resize_file(folder_->Root() / "limit", PersistentFolder::kMaxReadBytes);
+    const std::pair<const char*, const char*> refused[] = {
+        {"folder", "it is a folder, not a file"},
+        {"fifo", "it is not a regular file"},
+        {"huge", "it is larger than 67108864 bytes"},
+    };
+    for (const auto& [path, reason] : refused) {
+        auto read = folder_->ReadText(path);
+        ASSERT_FALSE(read.Ok()) << path;
+        EXPECT_EQ(read.ErrorMessage(), fmt::format("Cannot read '{0}' in the data folder: {1}", path, reason));
+    }
+    EXPECT_EQ(folder_->ReadText("limit").Value().size(), PersistentFolder::kMaxReadBytes) << "the limit itself is read";
 }
 
 TEST_F(PersistentFolderTest, FreeBytesReportsTheFileSystemSpace) {

@@ -12,7 +12,7 @@
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/SecureStore.h"
 #include "platform/engine/Window.h"
-#include "support/platform/RecordingLogSink.h"
+#include "support/core/LogCapture.h"
 #include "support/platform/ScopedEnvironment.h"
 #include "support/platform/TempFolder.h"
 
@@ -31,7 +31,7 @@ protected:
 
     test_support::TempFolder temp_;
     test_support::ScopedEnvironment environment_;
-    test_support::RecordingLogSink log_;
+    test_support::LogCapture log_;
 };
 
 TEST_F(PlatformTest, WithoutADisplayItRunsHeadlessAndSaysSoOnce) {

@@ -9,7 +9,7 @@
 #include "skills/engine/casting/SkillCastingRequirement.h"
 #include "skills/engine/casting/TimeCooldown.h"
 #include "support/core/Thrown.h"
-#include "support/skills/CapturedLog.h"
+#include "support/core/LogCapture.h"
 #include "support/skills/SkillTestWorld.h"
 
 namespace skills {
@@ -104,7 +104,7 @@ TEST_F(CharacterCastingTest, TwoCastsOfOneIdRunApartAndInterruptingEndsTheEarlie
 }
 
 TEST_F(CharacterCastingTest, InterruptingAnIdThatIsNotRunningOnlyLogs) {
-    testing::CapturedLog log;
+    test_support::LogCapture log;
     fighter->InterruptSkill("1_1_9");
     EXPECT_NE(log.Text().find("Skill id 1_1_9 is not ongoing"), std::string::npos);
 }
@@ -162,7 +162,7 @@ TEST_F(CharacterCastingTest, TheBattleObserverHearsBothCastNoticesAndAFailingLis
     world.AllowCasting(*fighter, "1_1_1001");
     observer->FailOnNotify(true);
 
-    testing::CapturedLog log;
+    test_support::LogCapture log;
     auto skill = fighter->CastSkill("1_1_1001");
 
     EXPECT_NE(skill, nullptr);

@@ -9,7 +9,7 @@
 #include "skills/engine/casting/CooldownsCollection.h"
 #include "skills/engine/casting/TimeCooldown.h"
 #include "support/core/Thrown.h"
-#include "support/skills/CapturedLog.h"
+#include "support/core/LogCapture.h"
 #include "support/skills/TestDoubles.h"
 
 namespace skills {
@@ -84,7 +84,7 @@ std::vector<int> ChargesOver(ChargeCooldown& cooldown, float dt, int updates) {
 
 TEST(ChargeCooldownTest, ChargesUsedAtOnceComeBackOneAfterAnother) {
     ChargeCooldown cooldown(5.0f, 3);
-    testing::CapturedLog log;
+    test_support::LogCapture log;
     for (int i = 0; i < 3; ++i) cooldown.Start();
     EXPECT_NE(log.Text().find("Current charge: 0"), std::string::npos);
     EXPECT_FALSE(cooldown.IsComplete());
@@ -154,7 +154,7 @@ TEST(AncientChargeCooldownTest, EveryStartUsesOneChargeOfTheRecordUpToItsMaximum
         return &charges;
     }, 3.0f);
 
-    testing::CapturedLog log;
+    test_support::LogCapture log;
     for (int i = 0; i < 3; ++i) cooldown.Start();
 
     AncientCharge* charge = nullptr;
@@ -185,7 +185,7 @@ TEST(Character2Skill1CooldownTest, FourCastsFromFullChargesThenTheTimerBlocks) {
         cooldown.Start();
         observer->NotifyCastSkill(9, skillId);
     };
-    testing::CapturedLog captured;
+    test_support::LogCapture captured;
     int casts = 0;
     while (cooldown.IsComplete() && casts < 10) {
         cast("2_1_1001");
@@ -228,7 +228,7 @@ TEST(Character2Skill1CooldownTest, ResetRefillsAndConsumingEmpties) {
     cooldown.ConsumeAllCharges();
     EXPECT_EQ(cooldown.CurrentCharge(), 0);
     EXPECT_TRUE(cooldown.IsComplete()) << "the idle timer reads complete";
-    testing::CapturedLog log;
+    test_support::LogCapture log;
     cooldown.Start();
     EXPECT_FALSE(cooldown.IsComplete());
     cooldown.Reset();
@@ -243,7 +243,7 @@ TEST(Character2Skill1CooldownTest, TheChargesComeBackInsideTheUpdateThatEndsTheT
     Character2Skill1Cooldown cooldown(nullptr, 1001, 1.0f);
     cooldown.ConsumeAllCharges();
     cooldown.Start();
-    testing::CapturedLog log;
+    test_support::LogCapture log;
     cooldown.Update(0.5f);
     EXPECT_EQ(cooldown.CurrentCharge(), 0);
     cooldown.Update(0.5f);

@@ -8,7 +8,7 @@
 #include "skills/engine/status/ModifierType.h"
 #include "skills/engine/status/ModifierVfxManager.h"
 #include "skills/engine/status/Rule.h"
-#include "support/skills/CapturedLog.h"
+#include "support/core/LogCapture.h"
 #include "support/skills/SkillTestWorld.h"
 
 namespace skills {
@@ -217,7 +217,7 @@ TEST_F(ModifierVfxManagerTest, ASpawnFailureIsLoggedAndNotRetried) {
     Use({Entry("broken", StatusEffectLayer::Body, 0, 10)});
     target.failSpawning = true;
     manager.AddVfx(static_cast<EffectPathIndex>(0));
-    testing::CapturedLog log;
+    test_support::LogCapture log;
     manager.Update(0.1f);
     target.failSpawning = false;
     manager.Update(0.1f);

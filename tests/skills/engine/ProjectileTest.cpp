@@ -7,7 +7,7 @@
 #include "skills/engine/projectiles/MeleeProjectile.h"
 #include "skills/engine/projectiles/ProjectilePart.h"
 #include "support/core/Thrown.h"
-#include "support/skills/CapturedLog.h"
+#include "support/core/LogCapture.h"
 #include "support/skills/SkillTestWorld.h"
 #include "support/skills/TestCollider.h"
 
@@ -256,7 +256,7 @@ TEST_F(ProjectileTest, TheImpactEffectComesFromThePoolAndAFailureIsOnlyLogged) {
 
     projectile.PlayImpactVfx({1, 2, 0});
     pool.fail = true;
-    testing::CapturedLog log;
+    test_support::LogCapture log;
     projectile.PlayImpactVfx({3, 4, 0});
     EXPECT_NE(log.Text().find("template not preloaded"), std::string::npos);
     EXPECT_EQ(pool.at, std::vector<Vector3>{(Vector3{1, 2, 0})});

@@ -7,7 +7,7 @@
 #include "skills/engine/EventTrigger.h"
 #include "skills/engine/events/EventFrame.h"
 #include "support/core/Thrown.h"
-#include "support/skills/CapturedLog.h"
+#include "support/core/LogCapture.h"
 #include "support/skills/SkillTestWorld.h"
 
 namespace skills {
@@ -124,7 +124,7 @@ TEST_F(SkillTimelineTest, AFrameWithoutAHandlerIsDroppedWithALog) {
     frames.push_back(std::make_unique<EventFrame>(static_cast<EventType>(42), 0.0f));
     auto skill = Cast(5.0f, std::move(frames));
 
-    testing::CapturedLog log;
+    test_support::LogCapture log;
     caster->Update(kStep);
     const std::string text = log.Text();
 

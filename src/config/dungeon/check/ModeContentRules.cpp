@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 
 #include <set>
-#include <typeindex>
-#include <unordered_map>
 
 #include "config/dungeon/arena/ArenaConfig.h"
 #include "config/dungeon/daily/DailyChallengeConfig.h"
@@ -16,22 +14,9 @@
 #include "config/dungeon/tower/BloodyTowerConfig.h"
 #include "config/dungeon/DungeonConfig.h"
 #include "helpers/EnumNames.h"
-#include "helpers/utils/TextUtils.h"
 
 namespace config {
 namespace {
-
-using Findings = std::vector<std::string>;
-
-// Runs `check`; an error it throws becomes a finding prefixed by `where`.
-template <class Check>
-void Expect(Findings& findings, const std::string& where, Check check) {
-    try {
-        check();
-    } catch (const std::exception& error) {
-        findings.push_back(fmt::format("{0}: {1}", where, error.what()));
-    }
-}
 
 // A member name that must parse exactly (the rows' fall-backs would hide a
 // misspelling).
@@ -49,16 +34,17 @@ void ExpectStages(Findings& findings, const std::string& where, const std::vecto
     }
 }
 
-// Level rows keyed by group, sub-id and level as their own fields say.
-template <class Rows>
-void ExpectRowKeys(Findings& findings, const std::string& sheet, const Rows& rows) {
-    for (const auto& [key, row] : rows) {
-        if (key != helpers::Utils::GetGroupSubSkillId(row.groupId, row.id, row.level)) {
-            findings.push_back(fmt::format("{0} row '{1}': its row says group {2} sub-id {3} level {4}", sheet, key,
-                                           row.groupId, row.id, row.level));
-        }
+template <class Table>
+void CheckMonsterSheets(Table& table, Findings& findings) {
+    bool normal = false;
+    for (const auto& [difficulty, rows] : table.MonsterStats().All()) {
+        normal = normal || difficulty == ScenarioDifficulty::NORMAL;
+        ExpectRowKeys(findings, fmt::format("monsters_{0}", helpers::EnumToString(difficulty)), rows);
     }
+    if (!normal) findings.push_back("there is no monsters_NORMAL sheet for the lower difficulties to fall back to");
 }
+
+}  // namespace
 
 void CheckStarChests(IConfig& table, ConfigManager& configs, Findings& findings) {
     auto& chests = static_cast<ScenarioStarChestConfig&>(table);
@@ -106,16 +92,6 @@ void CheckDailyChallenge(IConfig& table, ConfigManager&, Findings& findings) {
     }
     for (const auto& [key, buff] : daily.buffs) ExpectName<BuffType>(findings, fmt::format("buffs row '{0}'", key), "type", buff.type);
     if (daily.GetRounds().empty()) findings.push_back("no round can be played");
-}
-
-template <class Table>
-void CheckMonsterSheets(Table& table, Findings& findings) {
-    bool normal = false;
-    for (const auto& [difficulty, rows] : table.MonsterStats().All()) {
-        normal = normal || difficulty == ScenarioDifficulty::NORMAL;
-        ExpectRowKeys(findings, fmt::format("monsters_{0}", helpers::EnumToString(difficulty)), rows);
-    }
-    if (!normal) findings.push_back("there is no monsters_NORMAL sheet for the lower difficulties to fall back to");
 }
 
 void CheckDailyChallengeMonsters(IConfig& table, ConfigManager&, Findings& findings) {
@@ -244,24 +220,6 @@ void CheckLevelDesignDungeons(IConfig& table, ConfigManager&, Findings& findings
 
 void CheckLevelDesignMonsters(IConfig& table, ConfigManager&, Findings& findings) {
     CheckMonsterSheets(static_cast<TestLevelDesignMonsterConfig&>(table), findings);
-}
-
-}  // namespace
-
-TableRule FindModeContentRule(const TableType& type) {
-    static const std::unordered_map<std::type_index, TableRule> rules = {
-        {ScenarioStarChestConfig::Type().id, &CheckStarChests},
-        {DailyChallengeConfig::Type().id, &CheckDailyChallenge},
-        {DailyChallengeMonsterConfig::Type().id, &CheckDailyChallengeMonsters},
-        {DailyChallengeRewardConfig::Type().id, &CheckDailyChallengeRewards},
-        {ArenaConfig::Type().id, &CheckArena},
-        {BloodyTowerConfig::Type().id, &CheckTower},
-        {RaidBossConfig::Type().id, &CheckRaid},
-        {TestLevelDesignDungeonConfig::Type().id, &CheckLevelDesignDungeons},
-        {TestLevelDesignMonsterConfig::Type().id, &CheckLevelDesignMonsters},
-    };
-    const auto found = rules.find(type.id);
-    return found == rules.end() ? nullptr : found->second;
 }
 
 }  // namespace config

@@ -3,10 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <functional>
 #include <set>
-#include <typeindex>
-#include <unordered_map>
 
 #include "config/dungeon/DungeonConfig.h"
 #include "config/economy/relics/AncientEnhancementConfig.h"
@@ -35,7 +32,6 @@
 namespace config {
 namespace {
 
-using Findings = std::vector<std::string>;
 using helpers::EnumToString;
 
 constexpr Rarity kRarities[] = {Rarity::DAMAGED, Rarity::COMMON,    Rarity::MAGIC,
@@ -56,14 +52,7 @@ constexpr EquipmentType kItemTypes[] = {EquipmentType::WEAPON,
 constexpr EquipmentType kBasicTypes[] = {EquipmentType::WEAPON, EquipmentType::CHEST_ARMOR, EquipmentType::HELMET,
                                          EquipmentType::PANT,   EquipmentType::RING,        EquipmentType::AMULET};
 
-template <class Check>
-void Expect(Findings& findings, const std::string& where, Check check) {
-    try {
-        check();
-    } catch (const std::exception& error) {
-        findings.push_back(fmt::format("{0}: {1}", where, error.what()));
-    }
-}
+}  // namespace
 
 void CheckDungeonDrops(IConfig& table, ConfigManager& configs, Findings& findings) {
     auto& drops = static_cast<JsonDungeonDropConfig&>(table);
@@ -279,7 +268,7 @@ void CheckCrafting(IConfig& table, ConfigManager&, Findings& findings) {
 void CheckRunes(IConfig& table, ConfigManager&, Findings& findings) {
     auto& runes = static_cast<RuneConfig&>(table);
     std::set<userdata::RuneType> kinds;
-    for (const auto& [key, rune] : runes.runes) kinds.insert(rune.RuneTypeValue());
+    ExpectRows(findings, "runes", runes.runes, [&](const RuneItemConfig& rune) { kinds.insert(rune.RuneTypeValue()); });
     for (userdata::RuneType kind : kinds) {
         const std::string name = EnumToString(kind);
         Expect(findings, name, [&] {
@@ -424,37 +413,6 @@ void CheckLevelUpRewards(IConfig& table, ConfigManager&, Findings& findings) {
             findings.push_back(fmt::format("row '{0}': an amount is negative", key));
         }
     }
-}
-
-const std::unordered_map<std::type_index, TableRule>& Rules() {
-    static const std::unordered_map<std::type_index, TableRule> rules = {
-        {JsonDungeonDropConfig::Type().id, &CheckDungeonDrops},
-        {JsonRandomEquipmentConfig::Type().id, &CheckRandomEquipment},
-        {EquipmentConfig::Type().id, &CheckEquipmentEconomy},
-        {AwakenEquipmentConfig::Type().id, &CheckAwakening},
-        {EquipmentVisualConfig::Type().id, &CheckVisuals},
-        {CosmeticGalleryConfig::Type().id, &CheckGallery},
-        {AncientEquipmentConfig::Type().id, &CheckRelics},
-        {AncientEnhancementConfig::Type().id, &CheckRelicEnhancement},
-        {CraftConfig::Type().id, &CheckCrafting},
-        {RuneConfig::Type().id, &CheckRunes},
-        {PetConfig::Type().id, &CheckPets},
-        {RandomPetConfig::Type().id, &CheckRandomPets},
-        {MasteryConfig::Type().id, &CheckMastery},
-        {MemoryShardConfig::Type().id, &CheckMemoryShards},
-        {SoulLinkConfig::Type().id, &CheckSoulLinks},
-        {CharacterSelectionConfig::Type().id, &CheckHeroSelection},
-        {LevelUpRewardConfig::Type().id, &CheckLevelUpRewards},
-    };
-    return rules;
-}
-
-}  // namespace
-
-TableRule FindEconomyContentRule(const TableType& type) {
-    const auto& rules = Rules();
-    const auto found = rules.find(type.id);
-    return found == rules.end() ? nullptr : found->second;
 }
 
 }  // namespace config

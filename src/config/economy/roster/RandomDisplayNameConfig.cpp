@@ -2,6 +2,7 @@
 
 #include "config/registry/MakeTableType.h"
 #include "core/DLog.h"
+#include "platform/json/UnreadKeys.h"
 
 namespace config {
 
@@ -19,6 +20,7 @@ void RandomDisplayNameConfig::OnMapValue(const std::string& content) {
     m_firstName.clear();
     try {
         const platform::json::Json tree = platform::json::Parse(content);
+        platform::json::UnreadKeyRecorder::Taken("firstNames");
         for (const auto& entry : tree.at("firstNames").items()) {
             m_firstName.push_back({entry.value().at("firstName").get<std::string>()});
         }

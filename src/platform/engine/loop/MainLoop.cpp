@@ -103,6 +103,7 @@ void MainLoop::RunTick() {
 
 int64_t MainLoop::TicksFor(double seconds) {
     if (!(seconds > 0)) return 0;
+    if (seconds >= kMaxSeconds) return kMaxTicks;
     const double ticks = seconds / kTickSeconds;
     const double nearest = std::round(ticks);
     // 60 s is 3000 ticks even though 60 / 0.02 is not exactly 3000 in binary.

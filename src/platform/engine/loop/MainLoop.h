@@ -60,6 +60,10 @@ private:
 class MainLoop {
 public:
     static constexpr double kTickSeconds = 0.02;
+    // The longest run the clocks measure exactly: scaled time is kept in
+    // microseconds in a double, which counts them one by one up to 2^53.
+    static constexpr int64_t kMaxTicks = (int64_t{1} << 53) / 20000;  // 20000 µs a tick
+    static constexpr double kMaxSeconds = static_cast<double>(kMaxTicks) * kTickSeconds;
     using Hook = std::function<void()>;
     using EventHook = std::function<void(const PlatformEvent&)>;
 
@@ -82,7 +86,8 @@ public:
     bool QuitRequested() const { return quitRequested_; }
     int64_t TickIndex() const { return tickIndex_; }
 
-    // The number of ticks a stop after that much tick time allows.
+    // The number of ticks a stop after that much tick time allows, at most
+    // kMaxTicks.
     static int64_t TicksFor(double seconds);
 
 private:

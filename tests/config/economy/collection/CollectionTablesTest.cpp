@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../../LogCapture.h"
+#include "support/core/LogCapture.h"
 #include "../../TableFixtures.h"
 #include "config/dungeon/DungeonConfig.h"
 #include "config/economy/progression/MasteryConfig.h"
@@ -19,7 +19,7 @@ namespace config {
 namespace {
 
 using config_test::LoadTable;
-using config_test::LogCapture;
+using test_support::LogCapture;
 
 TEST(MasteryConfigTest, MasteriesSortByOrderAndStepsByLevel) {
     LogCapture log;

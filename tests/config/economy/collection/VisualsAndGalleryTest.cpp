@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../../LogCapture.h"
+#include "support/core/LogCapture.h"
 #include "../../TableFixtures.h"
 #include "config/economy/collection/CosmeticGalleryConfig.h"
 #include "config/economy/equipment/EquipmentVisualConfig.h"
@@ -16,7 +16,7 @@ namespace config {
 namespace {
 
 using config_test::LoadTable;
-using config_test::LogCapture;
+using test_support::LogCapture;
 
 std::string Look(const char* type, int id, const char* lowest, const char* highest, const char* categories = "[]") {
     return fmt::format(R"({{"equipmentType": "{0}", "visualId": {1}, "minRarity": "{2}", "maxRarity": "{3}",

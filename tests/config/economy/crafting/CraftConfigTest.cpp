@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <type_traits>
 
-#include "../../LogCapture.h"
+#include "support/core/LogCapture.h"
 #include "../../TableFixtures.h"
 #include "config/registry/ConfigDataError.h"
 #include "core/Errors.h"
@@ -133,7 +133,7 @@ TEST(CraftConfigTest, InitialRewardsOfAFeatureBecomeRewardItems) {
 
     CraftInitReward unknown;
     unknown.rewardType = "Gold";
-    config_test::LogCapture log;
+    test_support::LogCapture log;
     EXPECT_EQ(unknown.ParseToItemInfo().type, userdata::ItemType::Invalid);
     EXPECT_TRUE(log.HasError("parse item type error: Gold"));
     EXPECT_THROW(unknown.GetItemType(), core::FormatError);

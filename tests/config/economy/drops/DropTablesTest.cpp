@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../../LogCapture.h"
+#include "support/core/LogCapture.h"
 #include "../../TableFixtures.h"
 #include "config/economy/drops/JsonDungeonDropConfig.h"
 #include "config/economy/drops/JsonRandomEquipmentConfig.h"
@@ -16,7 +16,7 @@ namespace config {
 namespace {
 
 using config_test::LoadTable;
-using config_test::LogCapture;
+using test_support::LogCapture;
 
 std::string List(const std::vector<std::string>& entries) {
     std::string list;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "../../LogCapture.h"
+#include "support/core/LogCapture.h"
 #include "../../TableFixtures.h"
 #include "config/economy/equipment/AwakenEquipmentConfig.h"
 #include "config/economy/equipment/EquipmentConfig.h"
@@ -14,7 +14,7 @@ namespace config {
 namespace {
 
 using config_test::LoadTable;
-using config_test::LogCapture;
+using test_support::LogCapture;
 
 const char* const kEconomy = R"({
   "statEnhanceConstants": {"WEAPON_10": {"constantA": 1, "enhancedScale": 1, "maxLevel": 15},

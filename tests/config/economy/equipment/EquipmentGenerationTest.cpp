@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "../../LogCapture.h"
+#include "support/core/LogCapture.h"
 #include "../../TableFixtures.h"
 #include "config/economy/pets/PetGenerationRows.h"
 #include "config/registry/ConfigDataError.h"
@@ -54,7 +54,7 @@ TEST(EquipmentGenerationTest, ActiveSkillTotalsAreExactInSinglePrecision) {
         {{25, 25, 25, 25}, {50, 50}, nullptr},
     };
     for (const auto& c : cases) {
-        config_test::LogCapture log;
+        test_support::LogCapture log;
         const std::string text = ActiveSkillTable(Quoted(c.counts, "{}"), Quoted(c.ids, "100{}"), R"(["1=100"])");
         if (!c.failure) {
             EXPECT_NO_THROW(LoadTable<Table>(text)) << text;
@@ -71,7 +71,7 @@ TEST(EquipmentGenerationTest, ActiveSkillTotalsAreExactInSinglePrecision) {
 }
 
 TEST(EquipmentGenerationTest, TheSharedLevelListIsCheckedOncePerSkillId) {
-    config_test::LogCapture log;
+    test_support::LogCapture log;
     EXPECT_THROW(LoadTable<Table>(ActiveSkillTable(R"(["1=100"])", R"(["1001=50", "1002=50"])",
                                                    R"(["1=60", "2=30"])")),
                  ConfigDataError);
@@ -93,7 +93,7 @@ TEST(EquipmentGenerationTest, PassiveSkillTotalsAreExactInSinglePrecision) {
             levels += fmt::format("{}\"{}:1=50;2=50\"", i ? ", " : "", skills[i]);
         }
         const std::string text = PassiveSkillTable(names + "]", levels + "]");
-        config_test::LogCapture log;
+        test_support::LogCapture log;
         if (c.loads) {
             EXPECT_NO_THROW(LoadTable<Table>(text)) << text;
         } else {
@@ -101,7 +101,7 @@ TEST(EquipmentGenerationTest, PassiveSkillTotalsAreExactInSinglePrecision) {
             EXPECT_TRUE(log.HasError("Total rate of skill ids is not 100. Id: 8"));
         }
     }
-    config_test::LogCapture log;
+    test_support::LogCapture log;
     EXPECT_THROW(LoadTable<Table>(PassiveSkillTable(R"(["Rage=100"])", R"(["Rage:1=50;2=40"])")), ConfigDataError);
     EXPECT_TRUE(log.HasError("Total rate of skill level_1_1 is not 100. Id: 8 skill : Rage"));
 }
@@ -170,7 +170,7 @@ constexpr const char* kTable = R"({
     "weaponPassivSkillAvailability": {"1": {"rarity": "LEGENDARY", "rate": 100}}})";
 
 TEST(EquipmentGenerationTest, LookupsScanRowsInTextOrder) {
-    config_test::LogCapture log;
+    test_support::LogCapture log;
     auto table = LoadTable<Table>(kTable);
     Table::MainStats main;
     EXPECT_TRUE(table->FindWeaponMainStats(1, Rarity::COMMON, main));
@@ -202,7 +202,7 @@ TEST(EquipmentGenerationTest, LookupsScanRowsInTextOrder) {
 }
 
 TEST(EquipmentGenerationTest, ActiveSkillStatIndexesKeepTheFirstRowAndTheHighestLevel) {
-    config_test::LogCapture log;
+    test_support::LogCapture log;
     auto table = LoadTable<Table>(kTable);
     EXPECT_DOUBLE_EQ(table->FindWeaponActiveSkillStats({"1_1_1001", 3})->power, 1.3);
     EXPECT_DOUBLE_EQ(table->FindMaxLevelWeaponActiveSkillStats({"1_1_1001", 1})->power, 1.5);
@@ -271,7 +271,7 @@ TEST(EquipmentGenerationTest, UnknownNamesFailWhereTheyAreRead) {
 }
 
 TEST(PetGenerationRowsTest, StatTypesFallBackToAttackAndRaritiesAreExact) {
-    config_test::LogCapture log;
+    test_support::LogCapture log;
     MainStats row;
     row.statType = "BONUS_SPEED";
     row.rarity = "RARE";

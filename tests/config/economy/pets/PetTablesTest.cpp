@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../../LogCapture.h"
+#include "support/core/LogCapture.h"
 #include "../../TableFixtures.h"
 #include "config/economy/pets/PetBasicStats.h"
 #include "config/economy/pets/PetConfig.h"
@@ -21,7 +21,7 @@ namespace config {
 namespace {
 
 using config_test::LoadTable;
-using config_test::LogCapture;
+using test_support::LogCapture;
 
 std::string Skill(int group, int sub, int number, bool active) {
     return fmt::format(R"("{0}_{1}_{2}": {{"groupId": {0}, "subId": {1}, "skillId": {2}, "isActiveSkill": {3},

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../../LogCapture.h"
+#include "support/core/LogCapture.h"
 #include "../../TableFixtures.h"
 #include "config/economy/relics/AncientEnhancementConfig.h"
 #include "config/economy/relics/AncientEquipmentConfig.h"
@@ -16,7 +16,7 @@ namespace config {
 namespace {
 
 using config_test::LoadTable;
-using config_test::LogCapture;
+using test_support::LogCapture;
 
 std::string SkillRow(int id, const char* rarity, int grade, const char* counts = R"(["1=100"])") {
     return fmt::format(R"("{0}": {{"id": {0}, "characterId": "0_0", "grade": {1}, "rarity": "{2}",

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../../LogCapture.h"
+#include "support/core/LogCapture.h"
 #include "../../TableFixtures.h"
 #include "config/economy/roster/CharacterSelectionConfig.h"
 #include "config/economy/progression/LevelUpRewardConfig.h"
@@ -16,7 +16,7 @@ namespace config {
 namespace {
 
 using config_test::LoadTable;
-using config_test::LogCapture;
+using test_support::LogCapture;
 
 const char* const kSelection = R"({
   "characterInit": {"1_1": {"groupId": 1, "id": 1, "soul": 500, "weapon": 1}, "1_3": {"groupId": 1, "id": 3, "soul": 9}},

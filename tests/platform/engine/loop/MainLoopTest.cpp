@@ -12,7 +12,7 @@
 #include "platform/engine/loop/ManualTimeSource.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
-#include "support/platform/RecordingLogSink.h"
+#include "support/core/LogCapture.h"
 
 namespace {
 
@@ -134,7 +134,7 @@ TEST_F(MainLoopTest, TheBackgroundStopsScaledTimeWithoutACatchUp) {
 }
 
 TEST_F(MainLoopTest, AFailingHookIsLoggedAndTheTickGoesOn) {
-    test_support::RecordingLogSink log;
+    test_support::LogCapture log;
     loop.AddFixedUpdate([] { throw std::runtime_error("broken hook"); });
     loop.AddFixedUpdate([&] { trace.push_back("next hook"); });
     loop.RunTick();
@@ -143,7 +143,7 @@ TEST_F(MainLoopTest, AFailingHookIsLoggedAndTheTickGoesOn) {
 }
 
 TEST_F(MainLoopTest, EventHooksHearEveryEventOfTheTickInOrderBeforeTheUpdates) {
-    test_support::RecordingLogSink log;
+    test_support::LogCapture log;
     events.script[0] = {PlatformEvent{PlatformEventType::FocusLost}, PlatformEvent{PlatformEventType::Back}};
     loop.AddEventHook([](const PlatformEvent&) { throw std::runtime_error("broken listener"); });
     loop.AddEventHook([&](const PlatformEvent& event) {

@@ -9,7 +9,7 @@
 #include "platform/engine/MonotonicClock.h"
 #include "platform/engine/loop/ManualTimeSource.h"
 #include "platform/engine/loop/RoutineScheduler.h"
-#include "support/platform/RecordingLogSink.h"
+#include "support/core/LogCapture.h"
 
 namespace {
 
@@ -245,7 +245,7 @@ TEST_F(RoutineSchedulerTest, AnExceptionEndsOnlyItsRoutineAndReachesTheHandler) 
 }
 
 TEST_F(RoutineSchedulerTest, WithoutAHandlerFailuresAreLogged) {
-    test_support::RecordingLogSink log;
+    test_support::LogCapture log;
     auto failing = []() -> Routine {
         throw std::runtime_error("at once");
         co_return;

@@ -10,7 +10,7 @@
 #include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneTemplate.h"
-#include "support/platform/RecordingLogSink.h"
+#include "support/core/LogCapture.h"
 #include "support/platform/TempFolder.h"
 
 namespace {
@@ -48,7 +48,7 @@ TEST_F(DirectoryAssetStoreTest, LoadsTemplatesAndTextsByPathWhateverTheCase) {
 TEST_F(DirectoryAssetStoreTest, MissingIsNoneRefusedAndMalformedAreFailures) {
     Write("templates/Broken.json", R"({"position": 3})");
     DirectoryAssetStore store(folder.Path(), queue);
-    test_support::RecordingLogSink log;
+    test_support::LogCapture log;
 
     auto missing = store.LoadAsset("Nothing/Here", AssetKind::Template);
     ASSERT_TRUE(missing.Ok());
@@ -112,7 +112,7 @@ TEST_F(DirectoryAssetStoreTest, AnAnswerPostedBeforeTheStoreWentIsDropped) {
 TEST_F(DirectoryAssetStoreTest, FilesDifferingOnlyByCaseAreReported) {
     Write("templates/Hero.json", R"({"name": "Upper"})");
     Write("templates/hero.json", R"({"name": "Lower"})");
-    test_support::RecordingLogSink log;
+    test_support::LogCapture log;
     DirectoryAssetStore store(folder.Path(), queue);
     EXPECT_NE(log.Text().find("Content files 'templates/Hero.json' and 'templates/hero.json' differ only by case"),
               std::string::npos)

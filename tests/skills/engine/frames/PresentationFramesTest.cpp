@@ -12,7 +12,7 @@
 #include "skills/engine/frames/NativeBoneFollower.h"
 #include "skills/engine/frames/PresentationParts.h"
 #include "support/core/Thrown.h"
-#include "support/skills/CapturedLog.h"
+#include "support/core/LogCapture.h"
 #include "support/skills/FrameTestWorld.h"
 
 namespace skills {
@@ -226,7 +226,7 @@ TEST_F(MaterialSwapTest, ChildWithoutRendererChangesNothingButRefreshesTheCache)
 TEST_F(MaterialSwapTest, MissingChildIsLoggedAndChangesNothing) {
     CastSwap(15.0f, 5.0f, "body/hat");
 
-    testing::CapturedLog captured;
+    test_support::LogCapture captured;
     FrameTestWorld::Step(*caster, 0.125f, 4);
 
     EXPECT_NE(captured.Text().find("Material swap finds no child 'body/hat' of fighter 1"), std::string::npos);

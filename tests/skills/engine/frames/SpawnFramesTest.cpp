@@ -8,7 +8,7 @@
 
 #include "platform/engine/scene/SceneObject.h"
 #include "skills/engine/events/EventFrame.h"
-#include "support/skills/CapturedLog.h"
+#include "support/core/LogCapture.h"
 #include "support/skills/FrameTestWorld.h"
 #include "support/skills/RecordingSummonedMonster.h"
 
@@ -253,7 +253,7 @@ TEST_F(SpawnFramesTest, MonsterObjectWithoutItsSetUpPartIsReported) {
     });
     CastSpawn(Params{});
 
-    testing::CapturedLog captured;
+    test_support::LogCapture captured;
     FrameTestWorld::Step(*summoner, 0.02f);
 
     EXPECT_NE(captured.Text().find(

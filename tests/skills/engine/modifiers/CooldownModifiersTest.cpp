@@ -1,5 +1,5 @@
 #include "ModifierTest.h"
-#include "support/skills/CapturedLog.h"
+#include "support/core/LogCapture.h"
 #include "support/skills/SkillTestWorld.h"
 
 namespace skills::testing {
@@ -115,7 +115,7 @@ TEST_F(CooldownModifiersTest, ARatioNotAboveZeroIsRefusedWithAnErrorAndChangesNo
     auto active = Requirement("1_1_1", 8.0f);
     CooldownLengthRecord record;
     record.ratio = 0.0f;
-    CapturedLog captured;
+    test_support::LogCapture captured;
     fighter.AddModifier(std::make_shared<ActiveSkillCooldownModifier>(Make(record)));
     EXPECT_NE(captured.Text().find("Cooldown ratio '0' of a ActiveSkillCooldown modifier is not above 0"),
               std::string::npos);

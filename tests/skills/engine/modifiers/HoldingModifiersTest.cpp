@@ -3,7 +3,7 @@
 #include "ModifierTest.h"
 #include "core/DLog.h"
 #include "skills/engine/projectiles/Projectile.h"
-#include "support/skills/CapturedLog.h"
+#include "support/core/LogCapture.h"
 #include "support/skills/SkillTestWorld.h"
 
 namespace skills::testing {
@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HoldingModifiersTest, AFreezeReplacedByAnotherLetsItPauseAnewAndAFailingMaterialIsLogged) {
     target.materials.emplace(world.log, 1);
     target.materials->failing = true;
-    CapturedLog captured;
+    test_support::LogCapture captured;
     fighter.AddModifier(std::make_shared<FreezeModifier>(std::make_shared<DefaultFreezeInfo>(1.0f, 1.0f, true, true), target));
     fighter.AddModifier(std::make_shared<FreezeModifier>(std::make_shared<DefaultFreezeInfo>(1.0f, 1.0f, true, true), target));
 

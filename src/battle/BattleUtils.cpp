@@ -1,0 +1,45 @@
+#include "battle/BattleUtils.h"
+
+namespace battle {
+
+std::string_view BattleUtils::MinibossTag(std::string_view monsterType) {
+    if (monsterType == "miniboss_2") return MINIBOSS_TAG_2;
+    if (monsterType == "miniboss_3") return MINIBOSS_TAG_3;
+    if (monsterType == "miniboss_4") return MINIBOSS_TAG_4;
+    return MINIBOSS_TAG_1;
+}
+
+float BattleUtils::GetJumpGravity(float maxHeight, float durationReachMaxHeight) {
+    return -2.0f * maxHeight / (durationReachMaxHeight * durationReachMaxHeight);
+}
+
+float BattleUtils::GetJumpVelocityVertical(float gravity, float durationReachMaxHeight) {
+    return -(gravity * durationReachMaxHeight);
+}
+
+float BattleUtils::GetVelocityHorizontal(float distance, float time) { return distance / time; }
+
+float BattleUtils::GetJumpTotalDistance(float jumpDistanceFromStartJumpUntilFall, float durationReachMaxHeight,
+                                        float durationLandGround) {
+    if (durationReachMaxHeight == 0.0f && durationLandGround == 0.0f) return 1000000000.0f;
+    return jumpDistanceFromStartJumpUntilFall / durationReachMaxHeight * (durationReachMaxHeight + durationLandGround);
+}
+
+float BattleUtils::CalculateJumpDistanceFromStartUntilFall(float totalDistance, float durationReachMaxHeight,
+                                                           float durationLandGround) {
+    return totalDistance * durationReachMaxHeight / (durationReachMaxHeight + durationLandGround);
+}
+
+platform::engine::Vector3 BattleUtils::GetPositionAtTime(platform::engine::Vector3 startPos,
+                                                         platform::engine::Vector3 velocityStart, float gravity,
+                                                         float time) {
+    return {startPos.x + velocityStart.x * time, startPos.y + velocityStart.y * time + gravity * time * time * 0.5f, 0.0f};
+}
+
+float BattleUtils::SquareDistance(platform::engine::Vector3 a, platform::engine::Vector3 b) {
+    const float dx = a.x - b.x;
+    const float dy = a.y - b.y;
+    return dx * dx + dy * dy;
+}
+
+}  // namespace battle

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/ecs/Entity.h"
+#include "platform/engine/Vector3.h"
+
+namespace battle {
+
+// The sides and tags fighters are grouped under in the entity world, and the
+// plain formulas of battle code. The battle's seeded draws and its frame
+// counter belong to each battle (SeededDraws, FrameCounter), never to the
+// program.
+struct BattleUtils {
+    // Groups: the player's side, projectiles, the enemy side.
+    static constexpr std::string_view ALLIANCE_GROUP = "a";
+    static constexpr std::string_view PROJECTILE = "p";
+    static constexpr std::string_view ENEMY_GROUP = "e";
+    // Tags: the controlled hero (the same text as the blackboard key of the
+    // hero), the boss, the mini-bosses.
+    static constexpr std::string_view MAIN_CHARACTER_TAG = "m";
+    static constexpr std::string_view BOSS_TAG = "b";
+    static constexpr std::string_view MINIBOSS_TAG_1 = "mb_1";
+    static constexpr std::string_view MINIBOSS_TAG_2 = "mb_2";
+    static constexpr std::string_view MINIBOSS_TAG_3 = "mb_3";
+    static constexpr std::string_view MINIBOSS_TAG_4 = "mb_4";
+
+    // The tag of a mini-boss of the given monster type: "miniboss_2" to
+    // "miniboss_4" take their own tag, any other type "mb_1".
+    static std::string_view MinibossTag(std::string_view monsterType);
+
+    // Jump physics. Durations are the time up to the top of the jump and
+    // from the top back to the ground.
+    static float GetJumpGravity(float maxHeight, float durationReachMaxHeight);
+    static float GetJumpVelocityVertical(float gravity, float durationReachMaxHeight);
+    static float GetVelocityHorizontal(float distance, float time);
+    // 1,000,000,000 when both durations are 0.
+    static float GetJumpTotalDistance(float jumpDistanceFromStartJumpUntilFall, float durationReachMaxHeight,
+                                      float durationLandGround);
+    static float CalculateJumpDistanceFromStartUntilFall(float totalDistance, float durationReachMaxHeight,
+                                                         float durationLandGround);
+    static platform::engine::Vector3 GetPositionAtTime(platform::engine::Vector3 startPos,
+                                                       platform::engine::Vector3 velocityStart, float gravity,
+                                                       float time);
+    static bool IsOnAir(float positionY) { return positionY > 2.0f; }
+
+    // Not null and not being deleted; the typed form also needs a T.
+    static bool IsValidEntity(const core::Entity* entity) { return entity && !entity->DeletingState(); }
+    template <class T>
+    static bool IsValidEntity(const core::Entity* entity) {
+        return IsValidEntity(entity) && entity->HasComponent<T>();
+    }
+    // In the x-y plane.
+    static float SquareDistance(platform::engine::Vector3 a, platform::engine::Vector3 b);
+};
+
+}  // namespace battle

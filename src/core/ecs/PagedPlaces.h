@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace core {
+
+// Raw places for objects of type T, handed out one after the other from
+// pages of kPageSize places. A place never moves, so objects built in it keep
+// their address, and neighbours sit side by side in memory. Building and
+// destroying the objects is the owner's work; the pages go with the arena.
+template <class T, std::size_t kPageSize = 256>
+class PagedPlaces {
+public:
+    void* Take() {
+        if (usedInLastPage_ == kPageSize) {
+            pages_.push_back(std::make_unique<Page>());
+            usedInLastPage_ = 0;
+        }
+        return pages_.back()->bytes + sizeof(T) * usedInLastPage_++;
+    }
+
+private:
+    struct Page {
+        alignas(T) std::byte bytes[sizeof(T) * kPageSize];
+    };
+
+    std::vector<std::unique_ptr<Page>> pages_;
+    std::size_t usedInLastPage_ = kPageSize;
+};
+
+}  // namespace core

@@ -1,0 +1,154 @@
+#include "platform/anim/ClipAnimation.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Error.h"
+
+namespace platform::anim {
+
+namespace {
+
+constexpr std::string_view kQueuedSuffix = " - Queued Clone";
+
+}  // namespace
+
+ClipState& ClipAnimation::AddClip(std::string name, float length, bool loop, float speed) {
+    if (name.empty()) throw Error("A clip needs a name");
+    if (State(name)) throw Error(fmt::format("Duplicated clip '{0}'", name));
+    if (!std::isfinite(length) || length < 0.0f) throw Error(fmt::format("Clip '{0}' has a bad length", name));
+    if (!std::isfinite(speed)) throw Error(fmt::format("Clip '{0}' has a bad speed", name));
+    // Copies always stay behind the clips.
+    const auto firstCopy = std::find_if(states_.begin(), states_.end(), [](const auto& s) { return s->IsQueuedCopy(); });
+    std::string clipName = name;
+    auto added = states_.insert(firstCopy, std::make_unique<ClipState>(std::move(name), std::move(clipName), length, loop, speed));
+    return **added;
+}
+
+ClipState* ClipAnimation::State(std::string_view name) {
+    for (auto& state : states_) {
+        if (state->Name() == name) return state.get();
+    }
+    return nullptr;
+}
+
+const ClipState* ClipAnimation::State(std::string_view name) const {
+    return const_cast<ClipAnimation*>(this)->State(name);
+}
+
+ClipState* ClipAnimation::FindClip(std::string_view name) {
+    ClipState* state = State(name);
+    return state && !state->IsQueuedCopy() ? state : nullptr;
+}
+
+bool ClipAnimation::IsPlaying(std::string_view name) const {
+    const ClipState* state = State(name);
+    return state && state->IsPlaying();
+}
+
+bool ClipAnimation::AnyPlaying() const {
+    return std::any_of(states_.begin(), states_.end(), [](const auto& s) { return s->IsPlaying(); });
+}
+
+void ClipAnimation::StopState(ClipState& state) {
+    state.playing_ = false;
+    state.waiting_ = false;
+    state.time = 0.0f;
+    state.fadeOutLeft_ = -1.0f;
+}
+
+void ClipAnimation::DropQueuedCopies() {
+    std::erase_if(states_, [](const auto& s) { return s->IsQueuedCopy(); });
+}
+
+bool ClipAnimation::Play(std::string_view name) {
+    ClipState* target = FindClip(name);
+    if (!target) return false;
+    DropQueuedCopies();
+    for (auto& state : states_) {
+        if (state.get() != target) StopState(*state);
+    }
+    target->playing_ = true;
+    target->fadeOutLeft_ = -1.0f;
+    return true;
+}
+
+bool ClipAnimation::CrossFade(std::string_view name, float fadeLength) {
+    if (!(fadeLength > 0.0f)) return Play(name);
+    ClipState* target = FindClip(name);
+    if (!target) return false;
+    std::erase_if(states_, [](const auto& s) { return s->waiting_; });
+    for (auto& state : states_) {
+        if (state.get() == target || !state->playing_) continue;
+        if (state->fadeOutLeft_ < 0.0f || state->fadeOutLeft_ > fadeLength) state->fadeOutLeft_ = fadeLength;
+    }
+    target->playing_ = true;
+    target->fadeOutLeft_ = -1.0f;
+    return true;
+}
+
+ClipState* ClipAnimation::PlayQueued(std::string_view name) {
+    const ClipState* clip = FindClip(name);
+    if (!clip) return nullptr;
+    auto copy = std::make_unique<ClipState>(fmt::format("{0}{1}", clip->Name(), kQueuedSuffix), clip->ClipName(),
+                                            clip->Length(), clip->Loop(), clip->speed);
+    copy->waiting_ = true;
+    ClipState& added = *states_.emplace_back(std::move(copy));
+    if (!AnyPlaying()) StartWaitingCopy();
+    return &added;
+}
+
+void ClipAnimation::Stop(std::string_view name) {
+    ClipState* state = State(name);
+    if (!state) return;
+    if (state->IsQueuedCopy()) {
+        std::erase_if(states_, [state](const auto& s) { return s.get() == state; });
+        return;
+    }
+    StopState(*state);
+}
+
+void ClipAnimation::Stop() {
+    DropQueuedCopies();
+    for (auto& state : states_) StopState(*state);
+}
+
+void ClipAnimation::StartWaitingCopy() {
+    for (auto& state : states_) {
+        if (state->waiting_) {
+            state->waiting_ = false;
+            state->playing_ = true;
+            return;
+        }
+    }
+}
+
+void ClipAnimation::Advance(float deltaTime) {
+    if (!Enabled()) return;
+    bool copyEnded = false;
+    for (auto& state : states_) {
+        if (!state->playing_) continue;
+        state->time += deltaTime * state->speed;
+        bool stops = !state->loop_ && state->time >= state->length_;
+        if (state->fadeOutLeft_ >= 0.0f) {
+            state->fadeOutLeft_ -= deltaTime;
+            stops = stops || state->fadeOutLeft_ <= 0.0f;
+        }
+        if (stops) {
+            StopState(*state);
+            copyEnded = copyEnded || state->IsQueuedCopy();
+        }
+    }
+    if (copyEnded) {
+        std::erase_if(states_, [](const auto& s) { return s->IsQueuedCopy() && !s->playing_ && !s->waiting_; });
+    }
+    if (!AnyPlaying()) StartWaitingCopy();
+}
+
+void ClipAnimation::Update(float deltaTime) {
+    if (!drivenByOwner_) Advance(deltaTime);
+}
+
+}  // namespace platform::anim

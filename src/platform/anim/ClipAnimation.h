@@ -1,0 +1,99 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/scene/Component.h"
+
+namespace platform::anim {
+
+// One clip of a clip component: where it is in its clip and how fast it goes.
+// `time` is in seconds of the clip; `speed` multiplies the time it advances.
+class ClipState {
+public:
+    ClipState(std::string name, std::string clipName, float length, bool loop, float speed)
+        : speed(speed), name_(std::move(name)), clipName_(std::move(clipName)), length_(length), loop_(loop) {}
+
+    // The state's own name: the clip's, or for a queued copy a name that
+    // contains the clip's.
+    const std::string& Name() const { return name_; }
+    const std::string& ClipName() const { return clipName_; }
+    float Length() const { return length_; }
+    bool Loop() const { return loop_; }
+    bool IsPlaying() const { return playing_; }
+    bool IsQueuedCopy() const { return name_ != clipName_; }
+
+    float speed;
+    float time = 0.0f;
+
+private:
+    friend class ClipAnimation;
+
+    std::string name_;
+    std::string clipName_;
+    float length_;
+    bool loop_;
+    bool playing_ = false;
+    bool waiting_ = false;       // a queued copy that has not started yet
+    float fadeOutLeft_ = -1.0f;  // seconds until a cross-faded-out clip stops; < 0 when not fading
+};
+
+// Named clips on one layer, each with a speed, a play time and a length; it
+// plays, cross-fades, queues and stops them. The clip times advance in
+// Advance (the scene's update calls it unless the owner drives it itself, as
+// the battle does so that clips move in its own steps). Switched off, nothing
+// advances. Clips keep the order they were added in; queued copies follow.
+class ClipAnimation : public engine::Component {
+public:
+    ClipAnimation() = default;
+
+    // Adds a clip at the end of the clip order. Throws platform::Error for an
+    // empty or taken name, or a negative or non-finite length or speed.
+    ClipState& AddClip(std::string name, float length, bool loop, float speed = 1.0f);
+
+    // Null when the component has no state of that name.
+    ClipState* State(std::string_view name);
+    const ClipState* State(std::string_view name) const;
+    // The clips in order, then the queued copies.
+    const std::vector<std::unique_ptr<ClipState>>& States() const { return states_; }
+
+    bool IsPlaying(std::string_view name) const;
+    // Starts the clip from its current time (a clip already playing goes on)
+    // and stops every other clip; false when there is no such clip.
+    bool Play(std::string_view name);
+    // Starts the clip (one already playing goes on) and lets every other
+    // playing clip go on for fadeLength seconds before it stops. A fade of 0
+    // or less is a play.
+    bool CrossFade(std::string_view name, float fadeLength);
+    // A copy of the clip that starts when no clip plays any more (at once
+    // when none plays); null when there is no such clip. Queued copies start
+    // one after the other and are gone when they stop.
+    ClipState* PlayQueued(std::string_view name);
+    // Stopping rewinds the clip to its start.
+    void Stop(std::string_view name);
+    // Stops every clip and drops the queued copies.
+    void Stop();
+
+    // Moves every playing clip on by deltaTime x its speed. A clip that does
+    // not loop stops when it reaches its length.
+    void Advance(float deltaTime);
+    // Whether the scene's update leaves advancing to the owner.
+    void SetDrivenByOwner(bool drivenByOwner) { drivenByOwner_ = drivenByOwner; }
+
+protected:
+    void Update(float deltaTime) override;
+
+private:
+    ClipState* FindClip(std::string_view name);
+    void StopState(ClipState& state);
+    void DropQueuedCopies();
+    void StartWaitingCopy();
+    bool AnyPlaying() const;
+
+    std::vector<std::unique_ptr<ClipState>> states_;
+    bool drivenByOwner_ = false;
+};
+
+}  // namespace platform::anim

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <memory>
+
+#include "core/ecs/EntityWorld.h"
+#include "support/core/AllocationCounter.h"
+
+namespace {
+
+using core::Aspect;
+using core::Entity;
+using core::EntityWorld;
+using core::GameLoopType;
+
+struct Body : core::IComponent {
+    explicit Body(float x) : x(x) {}
+    float x;
+};
+struct Life : core::IComponent {
+    explicit Life(int hp) : hp(hp) {}
+    int hp;
+};
+
+class MoveSystem final : public core::ComponentProcessingSystem<MoveSystem, Body> {
+public:
+    MoveSystem() : ComponentProcessingSystem(true) {}
+    void Process(Entity&, Body& body, float deltaTime) { body.x += deltaTime; }
+};
+
+// Reaches its entities one by one through the vtable and looks components up.
+class WearSystem : public core::EntityProcessingSystemWithTime {
+public:
+    WearSystem() : EntityProcessingSystemWithTime(Aspect::All<Life>(), true) {}
+    void Process(Entity& entity, float) override { entity.GetComponent<Life>()->hp -= 1; }
+};
+
+// Every step the oldest fighter falls mid-update and a new one joins its side.
+class ChurnSystem final : public core::EntitySystemWithTime {
+public:
+    using EntitySystemWithTime::Process;
+    void Process(float) override {
+        const auto& fighters = World().EntityManager().ActiveEntities();
+        fighters[0]->Delete();
+        Entity& fresh = World().CreateEntity();
+        fresh.AddComponent(Body(0.0f));
+        fresh.AddComponent(Life(100));
+        fresh.SetGroup(fresh.Id() % 2 == 0 ? "a" : "e");
+    }
+};
+
+TEST(EntityWorldAllocation, StepsOfAStartedBattleAllocateNothing) {
+    EntityWorld world;
+    world.SystemManager().SetSystem(std::make_unique<ChurnSystem>(), GameLoopType::Update, 0);
+    world.SystemManager().SetSystem(std::make_unique<MoveSystem>(), GameLoopType::Update, 1);
+    world.SystemManager().SetSystem(std::make_unique<WearSystem>(), GameLoopType::Update, 2);
+    for (int i = 0; i < 300; ++i) {
+        Entity& e = world.CreateEntity();
+        e.AddComponent(Body(static_cast<float>(i)));
+        e.AddComponent(Life(100));
+        e.SetGroup(i % 2 == 0 ? "a" : "e");
+    }
+    // The battle has started: the lists and free places have reached their size.
+    for (int step = 0; step < 50; ++step) world.Update(0.02f);
+
+    const size_t before = testsupport::AllocationCount();
+    for (int step = 0; step < 1000; ++step) world.Update(0.02f);
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
+    EXPECT_EQ(world.EntityManager().ActiveEntities().Count(), 300);
+}
+
+TEST(EntityWorldAllocation, TheCounterSeesEveryKindOfNew) {
+    struct alignas(64) Wide {
+        char bytes[64];
+    };
+    const size_t before = testsupport::AllocationCount();
+    // Kept in volatile places, so the compiler cannot drop the pairs.
+    int* volatile single = new int(1);
+    int* volatile array = new int[3];
+    Wide* volatile wide = new Wide;
+    EXPECT_EQ(testsupport::AllocationCount() - before, 3u);
+    delete single;
+    delete[] array;
+    delete wide;
+}
+
+}  // namespace

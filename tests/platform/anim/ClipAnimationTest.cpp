@@ -1,0 +1,157 @@
+#include "platform/anim/ClipAnimation.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/Error.h"
+#include "platform/anim/ClipTable.h"
+
+namespace platform::anim {
+namespace {
+
+constexpr float kStep = 0.02f;
+
+// A hero's clips: looping idle and run, one-shot attack and jump.
+class ClipAnimationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clips.AddClip("Idle", 1.0f, true);
+        clips.AddClip("Idle_Jump", 0.4f, false);
+        clips.AddClip("Run", 0.6f, true);
+        clips.AddClip("Attack1", 0.09f, false);
+    }
+
+    void Steps(int count) {
+        for (int i = 0; i < count; ++i) clips.Advance(kStep);
+    }
+
+    ClipAnimation clips;
+};
+
+TEST_F(ClipAnimationTest, PlayStopsTheOthersAndKeepsAPlayingClipGoing) {
+    ASSERT_TRUE(clips.Play("Run"));
+    Steps(5);
+    EXPECT_FLOAT_EQ(clips.State("Run")->time, 0.1f);
+    ASSERT_TRUE(clips.Play("Run"));
+    EXPECT_FLOAT_EQ(clips.State("Run")->time, 0.1f) << "playing a playing clip does not restart it";
+    ASSERT_TRUE(clips.Play("Idle"));
+    EXPECT_FALSE(clips.IsPlaying("Run"));
+    EXPECT_FLOAT_EQ(clips.State("Run")->time, 0.0f) << "a stopped clip is rewound";
+    EXPECT_FALSE(clips.Play("Missing"));
+    EXPECT_TRUE(clips.IsPlaying("Idle"));
+}
+
+TEST_F(ClipAnimationTest, TimeSetBeforeAPlayIsWhereTheClipStarts) {
+    clips.State("Idle_Jump")->time = 3.0f / 30.0f;
+    clips.CrossFade("Idle_Jump", 0.1f);
+    EXPECT_FLOAT_EQ(clips.State("Idle_Jump")->time, 0.1f);
+}
+
+TEST_F(ClipAnimationTest, AOneShotClipStopsAtItsLengthAndALoopGoesOn) {
+    clips.Play("Attack1");
+    Steps(4);
+    EXPECT_TRUE(clips.IsPlaying("Attack1"));
+    Steps(1);
+    EXPECT_FALSE(clips.IsPlaying("Attack1"));
+    clips.Play("Idle");
+    Steps(100);
+    EXPECT_TRUE(clips.IsPlaying("Idle"));
+}
+
+TEST_F(ClipAnimationTest, SpeedScalesTheAdvanceAndZeroHoldsTheClip) {
+    clips.Play("Run");
+    clips.State("Run")->speed = 2.0f;
+    Steps(1);
+    EXPECT_FLOAT_EQ(clips.State("Run")->time, 0.04f);
+    clips.State("Run")->speed = 0.0f;
+    Steps(10);
+    EXPECT_FLOAT_EQ(clips.State("Run")->time, 0.04f);
+}
+
+TEST_F(ClipAnimationTest, ACrossFadeLetsTheOldClipRunOutThenStopsIt) {
+    clips.Play("Run");
+    clips.CrossFade("Idle", 0.1f);
+    EXPECT_TRUE(clips.IsPlaying("Run"));
+    EXPECT_TRUE(clips.IsPlaying("Idle"));
+    Steps(4);
+    EXPECT_TRUE(clips.IsPlaying("Run"));
+    Steps(1);
+    EXPECT_FALSE(clips.IsPlaying("Run"));
+    EXPECT_TRUE(clips.IsPlaying("Idle"));
+    clips.CrossFade("Idle", 0.1f);
+    EXPECT_TRUE(clips.IsPlaying("Idle")) << "a cross-fade to the playing clip keeps it";
+}
+
+TEST_F(ClipAnimationTest, AQueuedCopyStartsWhenNothingPlaysAndIsGoneAfter) {
+    clips.Play("Attack1");
+    ClipState* copy = clips.PlayQueued("Idle_Jump");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy->Name(), "Idle_Jump");
+    EXPECT_NE(copy->Name().find("Idle_Jump"), std::string::npos);
+    EXPECT_FALSE(copy->IsPlaying());
+    Steps(5);
+    EXPECT_FALSE(clips.IsPlaying("Attack1"));
+    ASSERT_TRUE(copy->IsPlaying());
+    const std::string copyName = copy->Name();
+    Steps(25);
+    EXPECT_EQ(clips.State(copyName), nullptr);
+    EXPECT_EQ(clips.States().size(), 4u);
+    EXPECT_EQ(clips.PlayQueued("Missing"), nullptr);
+}
+
+TEST_F(ClipAnimationTest, QueuedWithNothingPlayingStartsAtOnceAndAPlayDropsTheQueue) {
+    ClipState* copy = clips.PlayQueued("Run");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->IsPlaying());
+    clips.Play("Attack1");
+    clips.PlayQueued("Idle");
+    clips.Play("Run");
+    EXPECT_EQ(clips.States().size(), 4u);
+}
+
+TEST_F(ClipAnimationTest, SwitchedOffNothingAdvances) {
+    clips.Play("Run");
+    clips.SetEnabled(false);
+    Steps(5);
+    EXPECT_FLOAT_EQ(clips.State("Run")->time, 0.0f);
+}
+
+TEST(ClipAnimationClips, BadClipsAreRefused) {
+    ClipAnimation clips;
+    clips.AddClip("Idle", 1.0f, true);
+    EXPECT_THROW(clips.AddClip("Idle", 1.0f, true), Error);
+    EXPECT_THROW(clips.AddClip("", 1.0f, true), Error);
+    EXPECT_THROW(clips.AddClip("Run", -1.0f, true), Error);
+}
+
+TEST(ClipTableFile, ReadsRowsInOrderAndNamesTheFault) {
+    const ClipTable table = ClipTable::Parse(
+        R"({"clips":[{"name":"Idle","length":1.5,"loop":true},{"name":"Attack1","length":1.1,"speed":2}]})", "t");
+    ASSERT_EQ(table.clips.size(), 2u);
+    EXPECT_EQ(table.clips[0].name, "Idle");
+    EXPECT_TRUE(table.clips[0].loop);
+    EXPECT_FLOAT_EQ(table.clips[1].speed, 2.0f);
+    EXPECT_FALSE(table.clips[1].loop);
+
+    const struct {
+        const char* text;
+        const char* fault;
+    } bad[] = {
+        {"{", "Clip table 'f':"},
+        {R"({"clips":{}})", "needs a 'clips' list"},
+        {R"({"clips":[{"length":1}]})", "every clip needs a 'name'"},
+        {R"({"clips":[{"name":"A"}]})", "clip 'A' needs a 'length'"},
+        {R"({"clips":[{"name":"A","length":1,"loop":1}]})", "'loop' of clip 'A'"},
+        {R"({"clips":[{"name":"A","length":1},{"name":"A","length":1}]})", "Duplicated clip 'A'"},
+    };
+    for (const auto& c : bad) {
+        try {
+            ClipTable::Parse(c.text, "f");
+            ADD_FAILURE() << c.text;
+        } catch (const Error& error) {
+            EXPECT_NE(std::string(error.what()).find(c.fault), std::string::npos) << error.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace platform::anim
