@@ -1,8 +1,9 @@
 // One configuration table as the game loads it, beside the shipped tables: its
 // text read into its class, the post-load step, then the content rule of its
-// class. An input is the table's name as the table path asset lists it, a
-// line break, and the table's text. After each input the shipped text of that
-// class is mapped again, so every input meets the same tables.
+// class, run as the content check runs it. An input is the table's name as the
+// table path asset lists it, a line break, and the table's text. After each
+// input the shipped text of that class is mapped again, so every input meets
+// the same tables.
 
 #include <cstddef>
 #include <cstdint>
@@ -66,9 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto& configs = content->configs;
     configs.MapConfig(*type, std::string(input.substr(lineEnd + 1)));
     if (const auto table = configs.GetConfig(*type)) {
-        if (const config::TableRule rule = config::FindContentRule(*type)) {
-            std::vector<std::string> findings;
-            rule(*table, configs, findings);
+        if (const config::TableRule rule = configs.Types().RuleOf(*type)) {
+            // As the content check runs it: an error the rule throws is a finding.
+            config::Findings findings;
+            config::Expect(findings, "the check stopped", [&] { rule(*table, configs, findings); });
         }
     }
     const auto shipped = content->shippedText.find(type->id);
