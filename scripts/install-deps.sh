@@ -10,6 +10,9 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   liblzma-dev libsqlite3-dev libcurl4-openssl-dev
   fonts-dejavu-core
+  # The fuzz build (scripts/fuzz.sh): clang, libFuzzer and the sanitizer
+  # runtimes, and the symbolizer that names the lines of a crash.
+  clang-14 libclang-rt-14-dev llvm-14
 )
 
 missing=()

@@ -5,6 +5,9 @@ cd "$(dirname "$0")/.."
 
 build_dir=build
 [ "${1:-}" = "--sanitize" ] && build_dir=build-asan
+# No source or test includes from a layer above its own (before the build, so
+# such an include fails at once).
+python3 scripts/check-layers
 bash scripts/build.sh "$@"
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy

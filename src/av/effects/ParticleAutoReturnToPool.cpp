@@ -21,7 +21,7 @@ void ParticleAutoReturnToPool::OnEnable() {
     }
 }
 
-core::Routine ParticleAutoReturnToPool::CountdownToDeath(std::weak_ptr<ParticleAutoReturnToPool> effect, float timeToLive, int id) {
+CORE_STATIC_ROUTINE core::Routine ParticleAutoReturnToPool::CountdownToDeath(std::weak_ptr<ParticleAutoReturnToPool> effect, float timeToLive, int id) {
     double elapsed = 0.0;
     while (true) {
         co_await core::WaitSeconds{kCheckInterval};
@@ -32,7 +32,7 @@ core::Routine ParticleAutoReturnToPool::CountdownToDeath(std::weak_ptr<ParticleA
     if (const auto alive = effect.lock()) alive->OnExit(id);
 }
 
-core::Routine ParticleAutoReturnToPool::CheckIfAlive(std::weak_ptr<ParticleAutoReturnToPool> effect, int id) {
+CORE_STATIC_ROUTINE core::Routine ParticleAutoReturnToPool::CheckIfAlive(std::weak_ptr<ParticleAutoReturnToPool> effect, int id) {
     co_await core::WaitSeconds{kCheckInterval};
     if (const auto alive = effect.lock()) alive->OnExit(id);
 }

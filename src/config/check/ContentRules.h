@@ -36,7 +36,7 @@ template <class Row, class Check>
 void ExpectRows(Findings& findings, const std::string& dictionary, const OrderedMap<Row>& rows, Check check) {
     for (const auto& [key, row] : rows) {
         const std::string where = fmt::format("{0} row '{1}'", dictionary, key);
-        Expect(findings, where, [&] {
+        Expect(findings, where, [&, &row = row] {
             if constexpr (std::is_invocable_v<Check&, const Row&>) {
                 check(row);
             } else {

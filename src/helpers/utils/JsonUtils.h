@@ -44,7 +44,7 @@ T MapData(const platform::json::Json& node) {
         const auto* property = table.Find(key);
         if (property == nullptr) continue;
         std::visit(
-            [&](auto member) {
+            [&, &key = key, &value = value](auto member) {
                 using Value = std::remove_cvref_t<decltype(record.*member)>;
                 if constexpr (std::is_same_v<Value, std::string>) {
                     record.*member = json_detail::ToText(value, key, table.TypeName());

@@ -195,7 +195,7 @@ void CheckRaid(const IConfig& table, ConfigManager&, Findings& findings) {
     for (const auto& [season, byDifficulty] : raid.SeasonValues()) {
         for (const auto& [difficulty, rows] : byDifficulty) {
             for (const auto& row : rows) {
-                Expect(findings, fmt::format("seasonalRewardsValue_{0}", season), [&] {
+                Expect(findings, fmt::format("seasonalRewardsValue_{0}", season), [&, &season = season, &difficulty = difficulty] {
                     bool paired = false;
                     for (const auto* ids : raid.GetSeasonalRewardIds(difficulty, season)) paired = paired || ids->lowestRank == row.lowestRank;
                     if (!paired) {

@@ -232,7 +232,7 @@ void CheckCrafting(const IConfig& table, ConfigManager&, Findings& findings) {
         }
     };
     for (const auto& [key, material] : craft.materials) {
-        Expect(findings, "material " + key, [&] {
+        Expect(findings, "material " + key, [&, &key = key, &material = material] {
             material.Type();
             material.Rarity();
             if (key != std::to_string(material.id))
@@ -240,7 +240,7 @@ void CheckCrafting(const IConfig& table, ConfigManager&, Findings& findings) {
         });
     }
     for (const auto& [key, formula] : craft.extractFormulas) {
-        Expect(findings, "formula " + key, [&] {
+        Expect(findings, "formula " + key, [&, &key = key, &formula = formula] {
             formula.Type();
             formula.Rarity();
             for (const auto& rate : formula.RarityRates()) needMaterial("formula " + key, rate.Rarity());
@@ -248,7 +248,7 @@ void CheckCrafting(const IConfig& table, ConfigManager&, Findings& findings) {
     }
     for (const auto& [key, recipe] : craft.craftRecipes) {
         const std::string where = "recipe " + key;
-        Expect(findings, where, [&] {
+        Expect(findings, where, [&, &recipe = recipe] {
             const auto kind = recipe.Type();
             const Rarity rarity = recipe.Rarity();
             if (kind == userdata::ItemType::Rune) {
@@ -261,7 +261,7 @@ void CheckCrafting(const IConfig& table, ConfigManager&, Findings& findings) {
         });
     }
     for (const auto& [key, reward] : craft.initRewards) {
-        Expect(findings, "init reward " + key, [&] {
+        Expect(findings, "init reward " + key, [&, &reward = reward] {
             reward.GetFeature();
             reward.GetItemType();
         });
@@ -317,7 +317,7 @@ void CheckPets(const IConfig& table, ConfigManager& configs, Findings& findings)
     }
     if (auto generation = configs.GetConfig<PetGenerationConfig>()) {
         for (const auto& [key, row] : generation->mainStatValues) {
-            Expect(findings, "main stat " + key, [&] { pets.GetEquipmentEnhanceStatToSoulConstant(row.StatType()); });
+            Expect(findings, "main stat " + key, [&, &row = row] { pets.GetEquipmentEnhanceStatToSoulConstant(row.StatType()); });
         }
     }
 }
@@ -327,7 +327,7 @@ void CheckRandomPets(const IConfig& table, ConfigManager& configs, Findings& fin
     auto looks = configs.GetConfig<PetVisualConfig>();
     for (const auto& [key, pet] : randomPets.pets) {
         const std::string where = "random pet " + key;
-        Expect(findings, where, [&] {
+        Expect(findings, where, [&, &pet = pet] {
             float total = 0;
             for (const auto& rarity : pet.GetRarityDropPercentages()) {
                 total += rarity.Percentage();
@@ -371,7 +371,7 @@ void CheckMemoryShards(const IConfig& table, ConfigManager& configs, Findings& f
 void CheckSoulLinks(const IConfig& table, ConfigManager&, Findings& findings) {
     auto& links = static_cast<const SoulLinkConfig&>(table);
     Expect(findings, "constants", [&] { links.GetConfigConstants(); });
-    for (const auto& [key, bonus] : links.bonusInfos) Expect(findings, "bonus " + key, [&] { bonus.BonusType(); });
+    for (const auto& [key, bonus] : links.bonusInfos) Expect(findings, "bonus " + key, [&, &bonus = bonus] { bonus.BonusType(); });
 }
 
 void CheckHeroSelection(const IConfig& table, ConfigManager& configs, Findings& findings) {
@@ -396,7 +396,7 @@ void CheckHeroSelection(const IConfig& table, ConfigManager& configs, Findings& 
     }
     std::set<std::string> skus;
     for (const auto& [key, info] : selection.info) {
-        Expect(findings, "info " + key, [&] { CharacterSelectionUtils::GetCharacterCode(info.groupId); });
+        Expect(findings, "info " + key, [&, &info = info] { CharacterSelectionUtils::GetCharacterCode(info.groupId); });
         if (info.enableSell && (info.sku.empty() || !skus.insert(info.SkuFinal()).second)) {
             findings.push_back(fmt::format("info '{0}': a hero on sale needs a sku of its own", key));
         }

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets (fuzz/, clang with libFuzzer and the address and
+# undefined-behaviour sanitizers, in build-fuzz/) and runs each for a while,
+# starting from seeds taken from data/ and fuzz/seeds/.
+# Usage: scripts/fuzz.sh [SECONDS_PER_TARGET]   (default 30)
+# A target that crashes or breaks a property fails the script; the input is
+# printed in base64, so the log alone replays it:
+#   base64 -d > crash <<< '...'; build-fuzz/bin/<target> crash
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-30}
+
+bash scripts/install-deps.sh
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-8G}"
+if [ ! -f build-fuzz/build.ninja ]; then
+  cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build build-fuzz
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# seed TARGET FILE...: copies the files into the target's starting corpus,
+# each named after its path.
+seed() {
+  local target=$1 file
+  shift
+  mkdir -p "$work/$target"
+  for file in "$@"; do cp "$file" "$work/$target/${file//\//_}"; done
+}
+# Small texts mutate quickly; the large tables are the table target's seeds.
+seed fuzz_json $(find data -name '*.json' -size -32k) fuzz/seeds/json/* fuzz/seeds/save/filled-account.json
+seed fuzz_save fuzz/seeds/save/*
+seed fuzz_terms data/i18n/*.txt
+seed fuzz_wav $(find data/audio -name '*.wav' -size -8k)
+# A table input is the table's name, a line break and its text.
+seed fuzz_config
+for table in data/config/*.json; do
+  name=$(basename "$table" .json)
+  { printf '%s\n' "$name"; cat "$table"; } > "$work/fuzz_config/$name"
+done
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+[ -x /usr/lib/llvm-14/bin/llvm-symbolizer ] && export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer
+
+failed=()
+for target in fuzz_json fuzz_save fuzz_config fuzz_terms fuzz_wav; do
+  log="$work/$target.log"
+  if build-fuzz/bin/$target -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+       -artifact_prefix="$work/$target-" "$work/$target" >"$log" 2>&1; then
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+    echo "$target: ${runs:-?} runs in $seconds s, no crash"
+  else
+    failed+=("$target")
+    echo "$target: FAILED"
+    grep -vE '^#[0-9]+[[:space:]]+(NEW|REDUCE|pulse)' "$log" | tail -n 80
+    for input in "$work/$target"-*; do
+      [ -f "$input" ] || continue
+      echo "Input of $target ($(basename "$input"), $(wc -c <"$input") bytes), base64:"
+      base64 -w 0 "$input"
+      echo
+    done
+  fi
+done
+
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "Fuzzing found faults in: ${failed[*]}"
+  exit 1
+fi
