@@ -44,10 +44,15 @@ CharacterAnimation::~CharacterAnimation() {
 }
 
 void CharacterAnimation::ApplyScaleTimes(ClipAnimation& animation, const ScaleTimes& scaleTimes) {
+    // A row without a clip name scales nothing.
     for (const auto& [name, scale] : scaleTimes) {
-        if (!animation.State(name)) throw core::InvalidOperationError(fmt::format("Not found animation of name '{0}'", name));
+        if (!name.empty() && !animation.State(name)) {
+            throw core::InvalidOperationError(fmt::format("Not found animation of name '{0}'", name));
+        }
     }
-    for (const auto& [name, scale] : scaleTimes) animation.State(name)->speed *= scale;
+    for (const auto& [name, scale] : scaleTimes) {
+        if (!name.empty()) animation.State(name)->speed *= scale;
+    }
     speedByAnimationName_.clear();
     for (const std::string& name : _animationNames) {
         if (const ClipState* state = animation.State(name)) speedByAnimationName_[name] = AnimationSpeedRatio{state->speed, 0.0f};

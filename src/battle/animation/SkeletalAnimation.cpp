@@ -11,6 +11,9 @@ using platform::anim::TrackEntry;
 SkeletalAnimation::SkeletalAnimation(platform::anim::SkeletonAnimation& skeletonAnimation, core::RoutineRunner&,
                                      const ScaleTimes& scaleTimeByAnimationName)
     : skeletonAnimation_(skeletonAnimation) {
+    // Its completions raise battle events, so the skeleton moves in the
+    // battle's steps (Update), not in the scene's frames.
+    skeletonAnimation.SetDrivenByOwner(true);
     const platform::anim::SkeletonData& data = skeletonAnimation.Data();
     for (const platform::anim::SkeletonClip& clip : data.Clips()) {
         AnimationSpeedRatio speed{skeletonAnimation.timeScale, 0.0f};
@@ -136,6 +139,8 @@ void SkeletalAnimation::JumpToFrame(int32_t frame) {
     }
 }
 
+void SkeletalAnimation::Update(float deltaTime) { skeletonAnimation_.Advance(deltaTime); }
+
 void SkeletalAnimation::PauseAnimation() {
     prePauseTimeScale_ = skeletonAnimation_.timeScale;
     skeletonAnimation_.timeScale = 0.0f;
@@ -158,7 +163,6 @@ void SkeletalAnimation::AdjustCurrentAnimationSpeed(float speed) {}
 void SkeletalAnimation::AdjustAllAnimationSpeed(float speed) {}
 void SkeletalAnimation::PlayShackle() {}
 void SkeletalAnimation::Freeze(int32_t frame) {}
-void SkeletalAnimation::Update(float deltaTime) {}
 
 void SkeletalAnimation::PlayDash() {
     throw skills::NotImplementedError("SkeletalAnimation.PlayDash is not implemented");

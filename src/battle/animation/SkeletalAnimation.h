@@ -67,7 +67,9 @@ public:
     void QueueAnimation(std::string_view name, bool loop);
     bool IsAnimationExisted(std::string_view animationName) const;
 
-    // Played or answered.
+    // Played or answered. Update moves the skeleton by the battle step, so
+    // its completions land inside the step.
+    void Update(float deltaTime) override;
     void PlaySpawn() override;
     void ListenToSpawnAnimationStart(const AnimationListener& listener) override;
     void ListenToSpawnAnimationEnd(const AnimationListener& listener) override;
@@ -112,7 +114,6 @@ public:
     void AdjustAllAnimationSpeed(float speed) override;
     void PlayShackle() override;
     void Freeze(int32_t frame) override;
-    void Update(float deltaTime) override;
 
     // Moves only heroes make: each throws skills::NotImplementedError.
     void PlayDash() override;

@@ -159,6 +159,8 @@ TEST_F(CharacterAnimationTest, SpeedsScaleTimesBonusesAndQueries) {
         EXPECT_EQ(log.Errors(), (std::vector<std::string>{"Cannot find animation with name 'Nothing'"}));
     }
 
+    CharacterAnimation unnamed = Make({{"", 3.0f}});
+    EXPECT_FLOAT_EQ(clips.State("Idle")->speed, 1.0f) << "a row without a clip name scales nothing";
     try {
         Make({{"Fly", 1.0f}});
         ADD_FAILURE() << "a scale time of a missing clip";

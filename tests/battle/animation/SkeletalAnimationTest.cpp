@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
 #include "skills/engine/EngineErrors.h"
 
 namespace battle {
@@ -154,6 +157,20 @@ TEST_F(SkeletalAnimationTest, LoopsCallTheEndEveryLoopAndQueuedClipsRaiseNothing
     Steps(20);
     EXPECT_EQ(calls, (std::vector<std::string>{"start Behit", "end Behit"}));
     EXPECT_TRUE(heard.names.empty()) << "a queued spawn completing raises no spawn end";
+}
+
+TEST_F(SkeletalAnimationTest, TheSkeletonMovesInBattleStepsNotSceneFrames) {
+    platform::engine::ComponentRegistry registry;
+    platform::engine::Scene scene(registry);
+    SkeletonAnimation& body = scene.CreateObject("Slime").AddComponent<SkeletonAnimation>(Skeleton(kMonster));
+    SkeletalAnimation animation(body, runner, {});
+    Heard heard;
+    animation.ListenToBeHitAnimationEnd(AnimationListener(&heard, &Heard::BeHitEnd));
+    animation.PlayBeHit();
+    for (int frame = 0; frame < 10; ++frame) scene.Update(kStep);
+    EXPECT_TRUE(heard.names.empty()) << "the scene's frames leave it to the battle";
+    for (int step = 0; step < 3; ++step) animation.Update(kStep);
+    EXPECT_EQ(heard.names, (std::vector<std::string>{"be-hit end"}));
 }
 
 TEST_F(SkeletalAnimationTest, HeroOnlyMovesThrowAndFrameEventsAreAccepted) {
