@@ -6,8 +6,8 @@
 
 namespace bench {
 
-// Heap allocations made by the whole benchmark program so far. The global
-// operator new of the benchmarks counts them; define no other one.
+// Heap allocations made by the whole benchmark program so far: every call of
+// a global operator new counts (the tests' counter); define no other one.
 std::uint64_t AllocationCount() noexcept;
 
 // Counts the allocations made from its creation to its end and reports them
