@@ -213,7 +213,6 @@ public:
     const std::map<std::string, AnimationSpeedRatio, std::less<>>& SpeedByAnimationName() const {
         return speedByAnimationName_;
     }
-    platform::anim::ClipAnimation& CurrentClips() const { return *animation_; }
 
 private:
     enum class Event : std::size_t {
