@@ -7,9 +7,9 @@
 namespace battle {
 namespace {
 
-constexpr float kFallSpeed = -0.1f;
+constexpr float kFallStartSpeed = -0.1f;
 
-bool IsJump(const MovingRequest& request) { return std::holds_alternative<JumpRequest>(request); }
+bool IsJumpRequest(const MovingRequest& request) { return std::holds_alternative<JumpRequest>(request); }
 
 }  // namespace
 
@@ -54,7 +54,7 @@ void MovementSystem::ProcessMovingRequestQueue(core::Entity& entity, MovementCom
     std::ptrdiff_t best = -1;
     for (std::ptrdiff_t i = 0; i < static_cast<std::ptrdiff_t>(queue.size()); ++i) {
         const AbsRequest& request = AsRequest(queue[static_cast<size_t>(i)]);
-        if (IsJump(queue[static_cast<size_t>(i)])) m.notifyFallEnd = true;
+        if (IsJumpRequest(queue[static_cast<size_t>(i)])) m.notifyFallEnd = true;
         const bool usable = !running || request.GetAccessLevel() >= running->GetAccessLevel();
         if (!usable) continue;
         if (best < 0 || request.Priority() > AsRequest(queue[static_cast<size_t>(best)]).Priority()) best = i;
@@ -92,9 +92,9 @@ void MovementSystem::ApplyGravity(MovementComponent& m, const CharacterMediatorC
     if (m.isApplyGravity && m.frameDelayToApplyGravity <= 0) {
         m.GetGravityControl().Update(deltaTime);
         m.velocity.y = m.GetGravityControl().CalculateVelocityVertical(m.velocity.y, deltaTime);
-        if (c.IsCeiling() && m.velocity.y > 0.0f) m.velocity.y = kFallSpeed;
+        if (c.IsCeiling() && m.velocity.y > 0.0f) m.velocity.y = kFallStartSpeed;
     }
-    if (m.velocity.y < kFallSpeed) {
+    if (m.velocity.y < kFallStartSpeed) {
         m.SetState(MoveState::JumpFall);
         m.notifyFallEnd = true;
     }
