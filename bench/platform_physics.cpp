@@ -30,64 +30,48 @@ void Fill(PhysicsWorld2D& world) {
     }
 }
 
-void BM_PhysicsRaycast(benchmark::State& state) {
+// Runs the query from points swept along the scene, counting its answers.
+template <class Query>
+void Sweep(benchmark::State& state, Query query) {
     PhysicsWorld2D world;
     Fill(world);
-    RaycastHit hit;
-    int hits = 0;
+    int answers = 0;
     float x = -12.0f;
     bench::AllocationsPerIteration allocations(state);
     for (auto _ : state) {
-        hits += world.Raycast({x, 5, 0}, {0.3f, -1, 0}, PhysicsWorld2D::kUnlimited, LayerMask::All(), hit) ? 1 : 0;
+        answers += query(world, x);
         x = x > 60.0f ? -12.0f : x + 0.37f;
     }
-    benchmark::DoNotOptimize(hits);
+    benchmark::DoNotOptimize(answers);
+}
+
+void BM_PhysicsRaycast(benchmark::State& state) {
+    Sweep(state, [hit = RaycastHit{}](const PhysicsWorld2D& world, float x) mutable {
+        return world.Raycast({x, 5, 0}, {0.3f, -1, 0}, PhysicsWorld2D::kUnlimited, LayerMask::All(), hit) ? 1 : 0;
+    });
 }
 BENCHMARK(BM_PhysicsRaycast);
 
 void BM_PhysicsSphereCast(benchmark::State& state) {
-    PhysicsWorld2D world;
-    Fill(world);
-    RaycastHit hit;
-    int hits = 0;
-    float x = -12.0f;
-    bench::AllocationsPerIteration allocations(state);
-    for (auto _ : state) {
-        hits += world.SphereCast({x, 5, 0}, 0.4975f, {0, -1, 0}, PhysicsWorld2D::kUnlimited, LayerMask::All(), hit) ? 1 : 0;
-        x = x > 60.0f ? -12.0f : x + 0.37f;
-    }
-    benchmark::DoNotOptimize(hits);
+    Sweep(state, [hit = RaycastHit{}](const PhysicsWorld2D& world, float x) mutable {
+        return world.SphereCast({x, 5, 0}, 0.4975f, {0, -1, 0}, PhysicsWorld2D::kUnlimited, LayerMask::All(), hit) ? 1
+                                                                                                                   : 0;
+    });
 }
 BENCHMARK(BM_PhysicsSphereCast);
 
 void BM_PhysicsOverlapSphere(benchmark::State& state) {
-    PhysicsWorld2D world;
-    Fill(world);
-    std::array<ColliderId, 32> found{};
-    int count = 0;
-    float x = -12.0f;
-    bench::AllocationsPerIteration allocations(state);
-    for (auto _ : state) {
-        count += world.OverlapSphere({x, 1, 0}, 1.5f, LayerMask::All(), found);
-        x = x > 60.0f ? -12.0f : x + 0.37f;
-    }
-    benchmark::DoNotOptimize(count);
+    Sweep(state, [found = std::array<ColliderId, 32>{}](const PhysicsWorld2D& world, float x) mutable {
+        return world.OverlapSphere({x, 1, 0}, 1.5f, LayerMask::All(), found);
+    });
 }
 BENCHMARK(BM_PhysicsOverlapSphere);
 
 void BM_PhysicsOverlapBox(benchmark::State& state) {
-    PhysicsWorld2D world;
-    Fill(world);
-    std::array<ColliderId, 32> found{};
     const Quaternion turn = Quaternion::AngleAxis(30, {0, 0, 1});
-    int count = 0;
-    float x = -12.0f;
-    bench::AllocationsPerIteration allocations(state);
-    for (auto _ : state) {
-        count += world.OverlapBox({x, 1, 0}, {1.5f, 0.5f, 1}, turn, LayerMask::All(), found);
-        x = x > 60.0f ? -12.0f : x + 0.37f;
-    }
-    benchmark::DoNotOptimize(count);
+    Sweep(state, [turn, found = std::array<ColliderId, 32>{}](const PhysicsWorld2D& world, float x) mutable {
+        return world.OverlapBox({x, 1, 0}, {1.5f, 0.5f, 1}, turn, LayerMask::All(), found);
+    });
 }
 BENCHMARK(BM_PhysicsOverlapBox);
 
