@@ -279,6 +279,15 @@ TEST_F(AdapterTest, FighterMotionTurnsEngineRequestsIntoMovingRequests) {
     EXPECT_EQ(M().GetVelocityModifiedValue(skills::VelocityModifierType::Jump), (platform::engine::Vector2{1.0f, 0.0f}));
     EXPECT_TRUE(motion.RemoveVelocityModifier(id));
     EXPECT_FALSE(motion.RemoveVelocityModifier(id));
+
+    skills::FighterMovement& frames = motion;
+    frames.DeleteMovingRequest();
+    EXPECT_TRUE(queue.empty());
+    frames.ForceStopMove();
+    EXPECT_EQ(M().velocity, (platform::engine::Vector2{}));
+    EXPECT_FALSE(M().isApplyGravity);
+    frames.ResumeLastMove();
+    EXPECT_TRUE(M().isApplyGravity);
 }
 
 }  // namespace
