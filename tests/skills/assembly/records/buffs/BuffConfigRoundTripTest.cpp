@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <typeinfo>
 
@@ -25,6 +26,8 @@ struct BuffConfigCase {
     std::string storedText;
     std::string defaultsText;
 };
+
+void PrintTo(const BuffConfigCase& testCase, std::ostream* out) { *out << testCase.className; }
 
 const std::vector<BuffConfigCase>& AllBuffConfigCases() {
     static const std::vector<BuffConfigCase> cases =
