@@ -373,6 +373,16 @@ TEST_P(BuffConfigRoundTrip, StoredTextReadsBackAsItsOwnClass) {
     EXPECT_EQ(Write(wrapper), GetParam().storedText);
 }
 
+TEST_P(BuffConfigRoundTrip, ADeepCloneIsOfTheSameClassAndSharesNothing) {
+    const BuffConfigJsonWrapper original(GetParam().make());
+    const BuffConfigJsonWrapper copy = platform::json::DeepClone(original);
+    ASSERT_NE(copy.buffConfig, nullptr);
+    EXPECT_NE(copy.buffConfig.get(), original.buffConfig.get());
+    EXPECT_NE(copy.buffConfig->buffTargetModeInfo.get(), original.buffConfig->buffTargetModeInfo.get());
+    EXPECT_EQ(typeid(*copy.buffConfig), typeid(*original.buffConfig));
+    EXPECT_EQ(Write(copy), GetParam().storedText);
+}
+
 TEST_P(BuffConfigRoundTrip, EmptyStoredObjectReadsAsTheParameterlessDefaults) {
     const std::string hint = "Assets.Scripts.Krel.Combat.Skills." + GetParam().className + ", krel";
     auto read = Read<BuffConfigJsonWrapper>(R"({"buffConfig":{"__type__":")" + hint + R"(","__value__":{}}})");

@@ -187,6 +187,13 @@ TEST(CameraFxRecords, AStoredNullTargetTypeFailsOnlyWhenParsed) {
 
 TEST(CameraFxRecords, CameraFxTypeValueNamesTheFieldOfAnUnknownKind) {
     CameraSlowMotionConfig slow;
+    slow.cameraFxType.reset();
+    try {
+        slow.CameraFxTypeValue();
+        ADD_FAILURE() << "a null kind parsed";
+    } catch (const core::NullReferenceError& error) {
+        EXPECT_STREQ(error.what(), "cameraFxType is null");
+    }
     slow.cameraFxType = "Slowmotion";
     try {
         slow.CameraFxTypeValue();
