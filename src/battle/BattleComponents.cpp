@@ -7,6 +7,7 @@
 #include "battle/movement/MovementConfigData.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "skills/assembly/records/SkillEventFrameConfig.h"
 
 namespace battle {
 
@@ -19,6 +20,7 @@ void RegisterBattleComponents(platform::engine::ComponentRegistry& registry) {
     RegisterEffectComponents(registry);
     RegisterMovementComponents(registry);
     RegisterColliderConfigData(registry);
+    skills::RegisterSkillRecordComponents(registry);
 }
 
 }  // namespace battle
