@@ -5,6 +5,7 @@
 #include "battle/effects/EffectComponents.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "skills/assembly/records/SkillEventFrameConfig.h"
 
 namespace battle {
 
@@ -15,6 +16,7 @@ void RegisterBattleComponents(platform::engine::ComponentRegistry& registry) {
                       });
     RegisterDamageComponents(registry);
     RegisterEffectComponents(registry);
+    skills::RegisterSkillRecordComponents(registry);
 }
 
 }  // namespace battle

@@ -24,6 +24,9 @@ public:
     int Int(std::string_view key, int fallback) const;
     float Float(std::string_view key, float fallback) const;
     std::string String(std::string_view key, std::string fallback) const;
+    // The field's JSON as it stands, for a member table to read; null when
+    // the field is not there.
+    const json::Json* Value(std::string_view key) const { return Read(key); }
 
     // Throws platform::Error naming the first field no getter asked for, so
     // a misspelt field is a content error rather than a silent default.
