@@ -33,6 +33,10 @@ class PreloadPool {
 public:
     using OnPreloadComplete = std::function<void(const std::vector<std::string>& missingPaths)>;
 
+    // The fields of the skill records that hold an asset path to preload
+    // (SkillAssetPaths.h); a path collector or an editor walks them.
+    struct AssetPathMarker;
+
     // The loader must outlive the pool. An empty list completes at once.
     // Nothing is loaded yet.
     PreloadPool(core::ResourcesLoader& resourcesLoader, OnPreloadComplete onPreloadComplete,

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "skills/assembly/SkillDataToSkillConfigAdapter.h"
+#include "skills/assembly/records/SkillConfig.h"
+#include "support/core/Thrown.h"
+
 namespace skills {
 namespace {
 
@@ -19,6 +25,27 @@ TEST(SkillDataTest, ExtraStatsComeBackAsTheNearestFloatOrZero) {
     EXPECT_FLOAT_EQ(data.SkillPower(), 20.0f);
     EXPECT_EQ(data.DamageType(), config::DamageType::Magical);
     EXPECT_TRUE(data.IsActiveSkill());
+}
+
+TEST(SkillDataToSkillConfigAdapterTest, TimingIsDividedByTheConfigurationsOwnSpeedOnly) {
+    auto config = std::make_shared<SkillConfig>();
+    config->scaleTime = 2.0f;
+    config->duration = 1.0f;
+    config->channelingDuration = 0.6f;
+    // A scale power that the factory raised with the attack speed changes nothing here.
+    const SkillData data(3.0f, 0.0f, config::DamageType::Physical, false, config, {});
+    const SkillDataToSkillConfigAdapter adapter(data);
+    EXPECT_FLOAT_EQ(adapter.Duration(), 0.5f);
+    EXPECT_FLOAT_EQ(adapter.ChannelingDuration(), 0.3f);
+    EXPECT_FALSE(adapter.IsActiveSkill());
+    const SkillData active(1.0f, 0.0f, config::DamageType::Physical, true, config, {});
+    EXPECT_TRUE(SkillDataToSkillConfigAdapter(active).IsActiveSkill());
+}
+
+TEST(SkillDataToSkillConfigAdapterTest, NeedsAConfiguration) {
+    const SkillData data(1.0f, 0.0f, config::DamageType::Physical, true, nullptr, {});
+    EXPECT_EQ(test_support::ThrownBy([&] { SkillDataToSkillConfigAdapter adapter(data); }),
+              (test_support::Thrown{"NullReferenceError", "skillConfig is null"}));
 }
 
 }  // namespace
