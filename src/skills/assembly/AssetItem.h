@@ -24,7 +24,9 @@ public:
     const std::string& AssetPath() const { return assetPath; }
     // Null until loaded.
     const std::shared_ptr<const platform::engine::SceneTemplate>& Template() const { return loadedTemplate; }
-    void SetTemplate(std::shared_ptr<const platform::engine::SceneTemplate> loaded) { loadedTemplate = std::move(loaded); }
+    void SetTemplate(std::shared_ptr<const platform::engine::SceneTemplate> loaded) {
+        loadedTemplate = std::move(loaded);
+    }
 
     bool IsActive() const override { return false; }
     void OnObtain() override {}

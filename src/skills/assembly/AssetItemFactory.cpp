@@ -33,7 +33,8 @@ std::shared_ptr<core::pool::Item> AssetItemFactory::Produce(const core::pool::De
     };
     resourcesLoader.Load(core::LoadAssetRequest(
         path,
-        [this, factoryAlive, item, assetDefinition, itemIndex, failed](std::shared_ptr<const platform::engine::Asset> asset) {
+        [this, factoryAlive, item, assetDefinition, itemIndex,
+         failed](std::shared_ptr<const platform::engine::Asset> asset) {
             if (factoryAlive.expired()) return;
             auto loaded = std::dynamic_pointer_cast<const platform::engine::SceneTemplate>(asset);
             if (!loaded) {

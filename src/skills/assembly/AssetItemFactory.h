@@ -19,10 +19,11 @@ class AssetDefinition;
 // Answers that arrive after the factory is gone are dropped.
 class AssetItemFactory final : public core::pool::ItemFactory {
 public:
-    using OnProductReady = std::function<void(AssetItem& item, const core::pool::Definition& definition, int itemIndex)>;
+    using OnProductReady =
+        std::function<void(AssetItem& item, const core::pool::Definition& definition, int itemIndex)>;
     // The item, its definition, the item index and the loader's error text.
-    using OnProductFailed = std::function<void(AssetItem& item, const core::pool::Definition& definition,
-                                               int itemIndex, const std::string& error)>;
+    using OnProductFailed = std::function<void(AssetItem& item, const core::pool::Definition& definition, int itemIndex,
+                                               const std::string& error)>;
 
     // The loader must outlive the factory.
     AssetItemFactory(core::ResourcesLoader& resourcesLoader, OnProductReady onProductReady,

@@ -38,8 +38,8 @@ class Dependencies {
 public:
     Dependencies(std::unique_ptr<const skills::SkillData> skillData, skills::ProjectileFactory* projectileFactory,
                  skills::ProjectileEntityFactory* projectileEntityFactory, core::EntityWorld* entityWorld,
-                 skills::MonsterSpawner* monsterSpawner, skills::Environment* environment, skills::BuffFactory* buffFactory,
-                 core::RoutineRunner* routineRunner,
+                 skills::MonsterSpawner* monsterSpawner, skills::Environment* environment,
+                 skills::BuffFactory* buffFactory, core::RoutineRunner* routineRunner,
                  std::shared_ptr<const skills::ModifierStatsAdjustment> modifierStatsAdjustment,
                  battle::CharacterEvent* characterEvent, std::shared_ptr<const config::HeroConfig> heroConfig,
                  config::AbsHeroData* heroData, battle::Hero* hero, skills::OnHitTargetListener* onHitTargetListener)

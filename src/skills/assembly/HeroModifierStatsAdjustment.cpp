@@ -39,7 +39,8 @@ ModifierStats HeroModifierStatsAdjustment::ShowModifierStatsOfSkillTactic(const 
 
 float HeroModifierStatsAdjustment::Tactic(float origin, ModifierStats stat, ActiveSkillTest test) const {
     if (test == ActiveSkillTest::Require) {
-        const auto actives = heroConfig->GetAllCharacterActiveSkillStatsId(skillConfigId.GroupId(), skillConfigId.SubId());
+        const auto actives =
+            heroConfig->GetAllCharacterActiveSkillStatsId(skillConfigId.GroupId(), skillConfigId.SubId());
         if (std::find(actives.begin(), actives.end(), skillConfigId.Id()) == actives.end()) return origin;
     }
     if (ShowModifierStatsOfSkillTactic(skillConfigId) != stat) return origin;

@@ -35,7 +35,8 @@ namespace skills {
 class HeroModifierStatsAdjustment final : public ModifierStatsAdjustment {
 public:
     // The loadout and the hero data must outlive the adjustment.
-    HeroModifierStatsAdjustment(config::SkillConfigId skillConfigId, std::shared_ptr<const config::HeroConfig> heroConfig,
+    HeroModifierStatsAdjustment(config::SkillConfigId skillConfigId,
+                                std::shared_ptr<const config::HeroConfig> heroConfig,
                                 userdata::SkillEquippedData& characterSkillData, const config::AbsHeroData& heroData);
 
     // Tactic rule with the active-skill test.

@@ -21,7 +21,8 @@ PreloadPool::PreloadPool(core::ResourcesLoader& resourcesLoader, OnPreloadComple
 void PreloadPool::Rebuild() {
     std::vector<std::unique_ptr<core::pool::Definition>> copies;
     copies.reserve(definitions.size());
-    for (const AssetDefinition& definition : definitions) copies.push_back(std::make_unique<AssetDefinition>(definition));
+    for (const AssetDefinition& definition : definitions)
+        copies.push_back(std::make_unique<AssetDefinition>(definition));
     // The old factory goes first: loads it started answer to nobody.
     factory.reset();
     pool = std::make_unique<core::pool::Pool>(core::pool::Config(std::move(copies)));

@@ -25,10 +25,11 @@ struct PreloadPool::AssetPathMarker {
     static constexpr std::array vfxFollowBoneConfig{&VfxFollowBoneConfig::assetPath};
 };
 
-// Every asset path the marked fields of the skills' decoded records hold (a
-// field may join several with EventFrameConfig::delimiter), in record order (skills, then each skill's timeline with its hit and decoded
-// sub-configurations, then its trigger rules), each path once; empty texts
-// are skipped.
+// Every asset path that the marked fields of the skills' decoded records
+// hold (a field may join several with EventFrameConfig::delimiter), in
+// record order: skills, then each skill's timeline with its hit and decoded
+// sub-configurations, then its trigger rules. Each path comes once; empty
+// texts are skipped.
 std::vector<std::string> CollectSkillAssetPaths(const std::vector<SkillConfig>& skillConfigs);
 
 }  // namespace skills

@@ -155,7 +155,9 @@ TEST_F(HeroModifierStatsAdjustmentTest, SkillsWithoutATacticStatKeepEveryOrigin)
     const std::vector<Case> cases = {
         {"1_1_2001", "a passive skill has no active-skill row", {}},
         {"1_1_1050", "\"Undefined\" names the Undefined stat", {}},
-        {"1_1_1051", "a misspelled stat", {"Skill 1_1_1051 is misconfigured with tactic rune stat type of 'DefSucessRate'"}},
+        {"1_1_1051",
+         "a misspelled stat",
+         {"Skill 1_1_1051 is misconfigured with tactic rune stat type of 'DefSucessRate'"}},
         {"1_1_1052", "an empty stat text", {"Skill 1_1_1052 is misconfigured with tactic rune stat type of ''"}},
     };
     for (const Case& c : cases) {
@@ -224,11 +226,13 @@ TEST_F(HeroModifierStatsAdjustmentTest, MissingPassiveOrDashFailsWithTheHeroTabl
     const std::vector<Case> cases = {
         {&ModifierStatsAdjustment::AdjustAttackOverrideBonus, "There is no config of passive skill of attack increase"},
         {&ModifierStatsAdjustment::AdjustCritRateOverride, "There is no config of passive skill of crit rate"},
-        {&ModifierStatsAdjustment::AdjustCritDamageOverrideMultiplier, "There is no config of passive skill of crit damage"},
+        {&ModifierStatsAdjustment::AdjustCritDamageOverrideMultiplier,
+         "There is no config of passive skill of crit damage"},
         {&ModifierStatsAdjustment::AdjustMaxHpOverride, "There is no config of passive skill of Daz hp"},
         {&ModifierStatsAdjustment::AdjustDefOverride, "There is no config of passive skill of Def"},
         {&ModifierStatsAdjustment::AdjustMagicResistOverride, "There is no config of passive skill of Magic resist"},
-        {&ModifierStatsAdjustment::AdjustReduceDamagePercentageReduction, "Cannot find Dash for group id '2' sub id '1'"},
+        {&ModifierStatsAdjustment::AdjustReduceDamagePercentageReduction,
+         "Cannot find Dash for group id '2' sub id '1'"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(test_support::ThrownBy([&] { (adjustment.*c.adjust)(kOrigin); }).message, c.message);

@@ -85,16 +85,16 @@ TEST_F(PreloadPoolTest, AFailedLoadCountsAndCompletionNamesTheMissingPaths) {
     PreloadPool pool(resources, Record(), {"Fx/A", "Fx/Gone", "Fx/B", "Fx/Broken"});
     pool.Preload();
     test_support::LogCapture log;
-    store->Deliver(1);  // Fx/Gone: the store has no such template
+    store->Deliver(1);               // Fx/Gone: the store has no such template
     store->Fail(2, "disk on fire");  // Fx/Broken
     EXPECT_TRUE(completions.empty());
     store->DeliverAll();
     ASSERT_EQ(completions.size(), 1u);
     EXPECT_EQ(completions[0], (std::vector<std::string>{"Fx/Gone", "Fx/Broken"}));
     EXPECT_EQ(pool.MissingPaths(), completions[0]);
-    EXPECT_EQ(log.Errors(), (std::vector<std::string>{
-                                "Failed to preload skill asset 'Fx/Gone': No template at 'Fx/Gone'",
-                                "Failed to preload skill asset 'Fx/Broken': disk on fire"}));
+    EXPECT_EQ(log.Errors(),
+              (std::vector<std::string>{"Failed to preload skill asset 'Fx/Gone': No template at 'Fx/Gone'",
+                                        "Failed to preload skill asset 'Fx/Broken': disk on fire"}));
     EXPECT_EQ(ReadyPaths(pool), (std::vector<std::string>{"Fx/A", "Fx/B"}));
     EXPECT_EQ(test_support::ThrownBy([&] { pool.GetAssetByPath("Fx/Gone"); }),
               (test_support::Thrown{"ArgumentError",
@@ -165,12 +165,13 @@ TEST_F(PreloadPoolTest, AnswersAfterThePoolIsGoneAreDropped) {
 TEST_F(PreloadPoolTest, CompletionMayExtendThePool) {
     std::optional<PreloadPool> pool;
     int secondRound = 0;
-    pool.emplace(resources,
-                 [&](const std::vector<std::string>&) {
-                     pool->AddPreload({"Fx/B"}, [&](const std::vector<std::string>&) { ++secondRound; });
-                     pool->Preload();
-                 },
-                 std::vector<std::string>{"Fx/A"});
+    pool.emplace(
+        resources,
+        [&](const std::vector<std::string>&) {
+            pool->AddPreload({"Fx/B"}, [&](const std::vector<std::string>&) { ++secondRound; });
+            pool->Preload();
+        },
+        std::vector<std::string>{"Fx/A"});
     pool->Preload();
     store->DeliverAll();
     EXPECT_EQ(secondRound, 1);

@@ -20,7 +20,7 @@ class SkillEventFrameConfig;
 class SkillGizmoDrawers {
 public:
     using Draw = std::function<std::vector<std::shared_ptr<battle::IShape>>(const SkillEventFrameConfig& records,
-                                                                          const SkillConfig& skillConfig)>;
+                                                                            const SkillConfig& skillConfig)>;
 
     // Throws core::ArgumentError "Duplicated gizmo drawing of skill class
     // '{0}'" for a name given twice.

@@ -19,7 +19,8 @@ namespace {
 template <class Entry>
 Entry& At(std::vector<Entry>& entries, int index, const char* what) {
     if (index < 0 || index >= static_cast<int>(entries.size())) {
-        throw core::ArgumentError(fmt::format("{0} index {1} is out of range ({2} entries)", what, index, entries.size()));
+        throw core::ArgumentError(
+            fmt::format("{0} index {1} is out of range ({2} entries)", what, index, entries.size()));
     }
     return entries[static_cast<std::size_t>(index)];
 }
@@ -45,7 +46,8 @@ std::unique_ptr<Record> DecodedCopy(const Record& record) {
 
 template <class Clipboard>
 const Clipboard& Filled(const std::unique_ptr<Clipboard>& clipboard, const char* name) {
-    if (!clipboard) throw core::InvalidOperationError(fmt::format("Nothing to paste: the {0} clipboard is empty", name));
+    if (!clipboard)
+        throw core::InvalidOperationError(fmt::format("Nothing to paste: the {0} clipboard is empty", name));
     return *clipboard;
 }
 
@@ -126,8 +128,8 @@ void SkillRecordEditor::CopyModifierConfig(const SkillEventFrameConfig& records,
 
 void SkillRecordEditor::CopySkillEventFrameConfig(const SkillEventFrameConfig& records, int skillConfigIndex) {
     const auto& skill = At(records.skillConfigs, skillConfigIndex, "Skill config");
-    core::DLog::Log(fmt::format("{0} CopySkillEventFrameConfig skillConfigIndex {1}", ClassNameOf(records),
-                                skillConfigIndex));
+    core::DLog::Log(
+        fmt::format("{0} CopySkillEventFrameConfig skillConfigIndex {1}", ClassNameOf(records), skillConfigIndex));
     skillConfigClipboard = std::make_unique<SkillConfig>(SkillEventFrameConfig::CloneSkillConfig(skill));
 }
 
@@ -198,7 +200,8 @@ std::unique_ptr<BuffConfig> SkillRecordEditor::Rebuilt(const SkillEventFrameConf
 }
 
 std::unique_ptr<BuffConfig> SkillRecordEditor::ChangeBuffConfigToImmune(const SkillEventFrameConfig& records,
-                                                                        int skillIndex, int eventFrameConfigIndex) const {
+                                                                        int skillIndex,
+                                                                        int eventFrameConfigIndex) const {
     return Rebuilt<ImmuneBuffConfig>(records, skillIndex, eventFrameConfigIndex, true, true, true, true, true);
 }
 
@@ -209,7 +212,8 @@ std::unique_ptr<BuffConfig> SkillRecordEditor::ChangeBuffConfigToMovementSpeed(c
 }
 
 std::unique_ptr<BuffConfig> SkillRecordEditor::ChangeBuffConfigToAttack(const SkillEventFrameConfig& records,
-                                                                        int skillIndex, int eventFrameConfigIndex) const {
+                                                                        int skillIndex,
+                                                                        int eventFrameConfigIndex) const {
     return Rebuilt<AttackBuffConfig>(records, skillIndex, eventFrameConfigIndex, 0.0f);
 }
 
@@ -285,7 +289,8 @@ std::unique_ptr<BuffConfig> SkillRecordEditor::CreateWarcryBuffConfig(const Skil
 }
 
 std::unique_ptr<BuffConfig> SkillRecordEditor::CreateWarcryFxBuffConfig(const SkillEventFrameConfig& records,
-                                                                        int skillIndex, int eventFrameConfigIndex) const {
+                                                                        int skillIndex,
+                                                                        int eventFrameConfigIndex) const {
     return Rebuilt<WarcryFxBuffConfig>(records, skillIndex, eventFrameConfigIndex);
 }
 
@@ -295,7 +300,8 @@ std::unique_ptr<BuffConfig> SkillRecordEditor::CreateBlessBuffConfig(const Skill
 }
 
 std::unique_ptr<BuffConfig> SkillRecordEditor::CreateWildHowBuffConfig(const SkillEventFrameConfig& records,
-                                                                       int skillIndex, int eventFrameConfigIndex) const {
+                                                                       int skillIndex,
+                                                                       int eventFrameConfigIndex) const {
     return Rebuilt<WildHowlBuffConfig>(records, skillIndex, eventFrameConfigIndex, 0.0f);
 }
 
@@ -349,41 +355,48 @@ std::unique_ptr<BuffConfig> SkillRecordEditor::CreateDisableJumpBuffConfig(const
                                                                            int skillIndex,
                                                                            int eventFrameConfigIndex) const {
     auto kept = KeptOf(DecodedBuff(records, skillIndex, eventFrameConfigIndex));
-    return std::make_unique<DisableJumpBuffConfig>(std::move(kept.targetMode), kept.duration, kept.successRate, kept.tied);
+    return std::make_unique<DisableJumpBuffConfig>(std::move(kept.targetMode), kept.duration, kept.successRate,
+                                                   kept.tied);
 }
 
 std::unique_ptr<BuffConfig> SkillRecordEditor::CreateDarkArcaneBuffConfig(const SkillEventFrameConfig& records,
                                                                           int skillIndex,
                                                                           int eventFrameConfigIndex) const {
     auto kept = KeptOf(DecodedBuff(records, skillIndex, eventFrameConfigIndex));
-    return std::make_unique<DarkArcaneBuffConfig>(std::move(kept.targetMode), kept.duration, kept.successRate, kept.tied, 0.0f);
+    return std::make_unique<DarkArcaneBuffConfig>(std::move(kept.targetMode), kept.duration, kept.successRate,
+                                                  kept.tied, 0.0f);
 }
 
 std::unique_ptr<BuffConfig> SkillRecordEditor::CreateCcImmuneBuffConfig(const SkillEventFrameConfig& records,
-                                                                        int skillIndex, int eventFrameConfigIndex) const {
+                                                                        int skillIndex,
+                                                                        int eventFrameConfigIndex) const {
     auto kept = KeptOf(DecodedBuff(records, skillIndex, eventFrameConfigIndex));
-    return std::make_unique<CcImmuneBuffConfig>(std::move(kept.targetMode), kept.duration, kept.successRate, kept.tied, false, false);
+    return std::make_unique<CcImmuneBuffConfig>(std::move(kept.targetMode), kept.duration, kept.successRate, kept.tied,
+                                                false, false);
 }
 
 std::unique_ptr<BuffConfig> SkillRecordEditor::CreateHardCcImmuneBuffConfig(const SkillEventFrameConfig& records,
                                                                             int skillIndex,
                                                                             int eventFrameConfigIndex) const {
     auto kept = KeptOf(DecodedBuff(records, skillIndex, eventFrameConfigIndex));
-    return std::make_unique<HardCcImmuneBuffConfig>(std::move(kept.targetMode), kept.duration, kept.successRate, kept.tied);
+    return std::make_unique<HardCcImmuneBuffConfig>(std::move(kept.targetMode), kept.duration, kept.successRate,
+                                                    kept.tied);
 }
 
 std::unique_ptr<BuffConfig> SkillRecordEditor::CreateDamageImmuneBuffConfig(const SkillEventFrameConfig& records,
                                                                             int skillIndex,
                                                                             int eventFrameConfigIndex) const {
     auto kept = KeptOf(DecodedBuff(records, skillIndex, eventFrameConfigIndex));
-    return std::make_unique<DamageImmuneBuffConfig>(std::move(kept.targetMode), kept.duration, kept.successRate, kept.tied);
+    return std::make_unique<DamageImmuneBuffConfig>(std::move(kept.targetMode), kept.duration, kept.successRate,
+                                                    kept.tied);
 }
 
 std::unique_ptr<BuffConfig> SkillRecordEditor::CreateBloodBondBuffConfig(const SkillEventFrameConfig& records,
                                                                          int skillIndex,
                                                                          int eventFrameConfigIndex) const {
     auto kept = KeptOf(DecodedBuff(records, skillIndex, eventFrameConfigIndex));
-    return std::make_unique<BloodBoundBuffConfig>(std::move(kept.targetMode), kept.duration, kept.successRate, 0.0f, 0.0f, kept.tied, std::string());
+    return std::make_unique<BloodBoundBuffConfig>(std::move(kept.targetMode), kept.duration, kept.successRate, 0.0f,
+                                                  0.0f, kept.tied, std::string());
 }
 
 std::unique_ptr<BuffConfig> SkillRecordEditor::CreatePosionBuffConfig(const SkillEventFrameConfig& records,
@@ -395,7 +408,8 @@ std::unique_ptr<BuffConfig> SkillRecordEditor::CreatePosionBuffConfig(const Skil
 std::unique_ptr<BuffConfig> SkillRecordEditor::CreateSilentBuffConfig(const SkillEventFrameConfig& records,
                                                                       int skillIndex, int eventFrameConfigIndex) const {
     auto kept = KeptOf(DecodedBuff(records, skillIndex, eventFrameConfigIndex));
-    return std::make_unique<SilentBuffConfig>(std::move(kept.targetMode), kept.duration, kept.successRate, true, kept.tied);
+    return std::make_unique<SilentBuffConfig>(std::move(kept.targetMode), kept.duration, kept.successRate, true,
+                                              kept.tied);
 }
 
 std::unique_ptr<BuffConfig> SkillRecordEditor::CreateDevourBuffConfig(const SkillEventFrameConfig& records,
@@ -428,7 +442,8 @@ std::unique_ptr<BuffConfig> SkillRecordEditor::CreateDamageReductionBuffConfig(c
 }
 
 std::unique_ptr<BuffConfig> SkillRecordEditor::CreateCooldownBuffConfig(const SkillEventFrameConfig& records,
-                                                                        int skillIndex, int eventFrameConfigIndex) const {
+                                                                        int skillIndex,
+                                                                        int eventFrameConfigIndex) const {
     return Rebuilt<CooldownBuffConfig>(records, skillIndex, eventFrameConfigIndex, 0.0f, 0.0f, true,
                                        CooldownModifierMode::Percentage, false);
 }

@@ -92,7 +92,8 @@ protected:
 TEST_F(SkillRecordEditorTest, PastesAreIndependentCopiesOfTheCopiedRecord) {
     test_support::LogCapture log;
     editor.CopyEventFrameConfig(records, 0, 0);
-    EXPECT_TRUE(log.Count("ActiveSkillEventFrameConfig CopyEventFrameConfig skillConfigIndex 0 eventFrameConfigIndex 0"));
+    EXPECT_TRUE(
+        log.Count("ActiveSkillEventFrameConfig CopyEventFrameConfig skillConfigIndex 0 eventFrameConfigIndex 0"));
     auto& frames = records.skillConfigs[0].eventFrameConfigs;
     frames[0].frame = 7;  // edited after the copy
     editor.PasteEventFrameConfig(records, 0, 1);
@@ -144,9 +145,15 @@ TEST_F(SkillRecordEditorTest, EventFramesMovePastOtherTypesAndStopAtTheEnds) {
         Names logged;
     };
     const std::vector<Case> cases = {
-        {"up to the earlier buff", &SkillRecordEditor::GoUpEventFrameConfig, 2, {2, 1, 0, 3, 4},
+        {"up to the earlier buff",
+         &SkillRecordEditor::GoUpEventFrameConfig,
+         2,
+         {2, 1, 0, 3, 4},
          {"GoUpEventFrameConfig 2", "otherIndex 0"}},
-        {"down to the later buff", &SkillRecordEditor::GoDownEventFrameConfig, 2, {0, 1, 4, 3, 2},
+        {"down to the later buff",
+         &SkillRecordEditor::GoDownEventFrameConfig,
+         2,
+         {0, 1, 4, 3, 2},
          {"GoDownEventFrameConfig 2", "otherIndex 4"}},
         {"first buff up", &SkillRecordEditor::GoUpEventFrameConfig, 0, {0, 1, 2, 3, 4}, {}},
         {"last buff down", &SkillRecordEditor::GoDownEventFrameConfig, 4, {0, 1, 2, 3, 4}, {}},
@@ -276,23 +283,23 @@ TEST_F(SkillRecordEditorTest, ConvertersSetTheirKindsListedValues) {
     const auto immune = editor.ChangeBuffConfigToImmune(records, 0, 0);
     const auto& i = dynamic_cast<const ImmuneBuffConfig&>(*immune);
     EXPECT_TRUE(i.playLoopVfx && i.physical && i.magical && i.pure && i.playFlashVfx);
-    EXPECT_TRUE(dynamic_cast<const MovementSpeedBuffConfig&>(*editor.ChangeBuffConfigToMovementSpeed(records, 0, 0))
-                    .playVfx);
+    EXPECT_TRUE(
+        dynamic_cast<const MovementSpeedBuffConfig&>(*editor.ChangeBuffConfigToMovementSpeed(records, 0, 0)).playVfx);
     EXPECT_TRUE(dynamic_cast<const BurnBuffConfig&>(*editor.CreateBurnBuffConfig(records, 0, 0)).playVfx);
     const auto heal = editor.CreateInstantHpBuffConfig(records, 0, 0);
     EXPECT_TRUE(dynamic_cast<const InstantHpBuffConfig&>(*heal).isShowDamage);
     EXPECT_TRUE(dynamic_cast<const InstantHpBuffConfig&>(*heal).playVfx);
     EXPECT_EQ(dynamic_cast<const BleedBuffConfig&>(*editor.CreateBleedBuffConfig(records, 0, 0)).damageType, "Magical");
-    EXPECT_FLOAT_EQ(dynamic_cast<const MaxHpOverrideBuffConfig&>(*editor.CreateMaxHpOverrideBuffConfig(records, 0, 0))
-                        .percentage,
-                    1.0f);
-    EXPECT_FLOAT_EQ(dynamic_cast<const DefOverrideBuffConfig&>(*editor.CreateDefOverrideBuffConfig(records, 0, 0))
-                        .percentage,
-                    1.0f);
-    EXPECT_FLOAT_EQ(dynamic_cast<const MagicResistOverrideBuffConfig&>(
-                        *editor.CreateMagicResistOverrideBuffConfig(records, 0, 0))
-                        .percentage,
-                    1.0f);
+    EXPECT_FLOAT_EQ(
+        dynamic_cast<const MaxHpOverrideBuffConfig&>(*editor.CreateMaxHpOverrideBuffConfig(records, 0, 0)).percentage,
+        1.0f);
+    EXPECT_FLOAT_EQ(
+        dynamic_cast<const DefOverrideBuffConfig&>(*editor.CreateDefOverrideBuffConfig(records, 0, 0)).percentage,
+        1.0f);
+    EXPECT_FLOAT_EQ(
+        dynamic_cast<const MagicResistOverrideBuffConfig&>(*editor.CreateMagicResistOverrideBuffConfig(records, 0, 0))
+            .percentage,
+        1.0f);
     EXPECT_EQ(dynamic_cast<const PoisonBuffConfig&>(*editor.CreatePosionBuffConfig(records, 0, 0)).damageType,
               config::DamageType::Magical);
     EXPECT_TRUE(dynamic_cast<const SilentBuffConfig&>(*editor.CreateSilentBuffConfig(records, 0, 0)).playVfx);
@@ -320,8 +327,8 @@ TEST_F(SkillRecordEditorTest, TargetModeChangesGiveADecodedCopy) {
 
 TEST_F(SkillRecordEditorTest, SkillGizmosComeFromTheDrawingOfTheSkillsClass) {
     drawers.Register("DefaultMeleeSkill", [](const SkillEventFrameConfig&, const SkillConfig& skill) {
-        return std::vector<std::shared_ptr<battle::IShape>>{
-            std::make_shared<battle::SphereShape>(platform::engine::Vector3{}, static_cast<float>(skill.eventFrameConfigs.size()))};
+        return std::vector<std::shared_ptr<battle::IShape>>{std::make_shared<battle::SphereShape>(
+            platform::engine::Vector3{}, static_cast<float>(skill.eventFrameConfigs.size()))};
     });
     const auto shapes = editor.DrawSkillSpecificGizmos(records, records.skillConfigs[0]);
     ASSERT_EQ(shapes.size(), 1u);
