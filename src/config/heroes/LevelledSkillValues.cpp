@@ -1,8 +1,8 @@
+#include "config/heroes/LevelledSkillValues.h"
+
 #include <fmt/format.h>
 
 #include "config/heroes/HeroConfig.h"
-#include "config/heroes/PassiveSkillValue.h"
-#include "config/heroes/SignatureSkillValue.h"
 #include "core/DLog.h"
 #include "core/Errors.h"
 #include "userdata/SkillEquippedData.h"
@@ -27,13 +27,14 @@ float LevelledValueOrZero(const Row* row, const char* kind, const SkillConfigId&
 
 PassiveSkillValue::PassiveSkillValue(const SkillConfigId& skillConfigId, const HeroConfig& heroConfig,
                                      userdata::SkillEquippedData& characterSkillData, const AbsHeroData&)
-    : value(LevelledValueOrZero(heroConfig.GetCharacterPassiveSkillStat(skillConfigId.Id()), "passive", skillConfigId,
-                                [&] { return characterSkillData.GetPassiveSkillLevel(skillConfigId.SkillId()); })) {}
+    : LevelledSkillValue(
+          LevelledValueOrZero(heroConfig.GetCharacterPassiveSkillStat(skillConfigId.Id()), "passive", skillConfigId,
+                              [&] { return characterSkillData.GetPassiveSkillLevel(skillConfigId.SkillId()); })) {}
 
 SignatureSkillValue::SignatureSkillValue(const SkillConfigId& skillConfigId, const HeroConfig& heroConfig,
                                          userdata::SkillEquippedData& characterSkillData, const AbsHeroData&)
-    : value(LevelledValueOrZero(heroConfig.GetCharacterSignatureSkillStat(skillConfigId.Id()), "signature",
-                                skillConfigId,
-                                [&] { return characterSkillData.GetSignatureSkillLevel(skillConfigId.SkillId()); })) {}
+    : LevelledSkillValue(
+          LevelledValueOrZero(heroConfig.GetCharacterSignatureSkillStat(skillConfigId.Id()), "signature", skillConfigId,
+                              [&] { return characterSkillData.GetSignatureSkillLevel(skillConfigId.SkillId()); })) {}
 
 }  // namespace config

@@ -6,8 +6,7 @@
 
 #include "config/fighters/AbsHeroData.h"
 #include "config/heroes/HeroConfig.h"
-#include "config/heroes/PassiveSkillValue.h"
-#include "config/heroes/SignatureSkillValue.h"
+#include "config/heroes/LevelledSkillValues.h"
 #include "config/heroes/SkillRuneValue.h"
 #include "core/DLog.h"
 #include "core/NotNullReference.h"

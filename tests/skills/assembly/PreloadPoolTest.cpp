@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/pool/GameObjectItem.h"
 #include "core/subsystems/ResourcesSubSystem.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "skills/assembly/PreloadPool.h"
@@ -176,6 +177,37 @@ TEST_F(PreloadPoolTest, CompletionMayExtendThePool) {
     store->DeliverAll();
     EXPECT_EQ(secondRound, 1);
     EXPECT_EQ(ReadyPaths(*pool), (std::vector<std::string>{"Fx/A", "Fx/B"}));
+}
+
+// Answers every load at once with a text asset of the asked path.
+class TextAnsweringLoader final : public core::ResourcesLoader {
+public:
+    void Load(core::LoadAssetRequest request) override {
+        request.onSuccess(std::make_shared<platform::engine::TextAsset>(request.resourcePath, "rows"));
+    }
+    platform::engine::AssetStore& Assets() override { return store; }
+
+    test_support::QueuedAssetStore store;
+};
+
+TEST(AssetItemFactoryTest, RefusesOtherDefinitionsAndAssetsThatAreNoTemplates) {
+    TextAnsweringLoader loader;
+    std::vector<std::string> failed;
+    AssetItemFactory factory(
+        loader, [](AssetItem&, const core::pool::Definition&, int) { FAIL() << "a text is no template"; },
+        [&](AssetItem& item, const core::pool::Definition&, int, const std::string& error) {
+            failed.push_back(item.AssetPath() + ": " + error);
+        });
+    test_support::LogCapture log;
+    const AssetDefinition definition(0, std::make_shared<AssetItem>("Fx/A"));
+    EXPECT_EQ(factory.Produce(definition, 0).get(), definition.Item().get());
+    EXPECT_EQ(failed, (std::vector<std::string>{"Fx/A: the asset is not a template"}));
+    EXPECT_EQ(log.Errors(),
+              (std::vector<std::string>{"Failed to preload skill asset 'Fx/A': the asset is not a template"}));
+
+    const core::pool::GameObjectItemDefinition other(4, 1, false, nullptr);
+    EXPECT_EQ(test_support::ThrownBy([&] { factory.Produce(other, 0); }),
+              (test_support::Thrown{"ArgumentError", "Definition of id '4' is not an asset definition"}));
 }
 
 TEST(AssetItemTest, IsNeverActiveAndKnowsItsPath) {
