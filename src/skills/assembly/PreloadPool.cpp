@@ -38,6 +38,8 @@ void PreloadPool::Rebuild() {
 
 void PreloadPool::Preload() {
     for (const AssetDefinition& definition : definitions) pool->Obtain<AssetItem>(definition.Id(), factory.get());
+    // With nothing to load, this round is complete now.
+    if (definitions.empty()) CompleteWhenAllAnswered();
 }
 
 void PreloadPool::AddPreload(const std::vector<std::string>& paths, OnPreloadComplete onComplete) {
@@ -50,6 +52,7 @@ void PreloadPool::AddPreload(const std::vector<std::string>& paths, OnPreloadCom
     Rebuild();
     readyItems.clear();
     missingPaths.clear();
+    completed = false;
 }
 
 std::shared_ptr<const platform::engine::SceneTemplate> PreloadPool::GetAssetByPath(const std::string& path) const {
@@ -73,7 +76,8 @@ void PreloadPool::OnProductFailed(AssetItem& item, const core::pool::Definition&
 }
 
 void PreloadPool::CompleteWhenAllAnswered() {
-    if (readyItems.size() + missingPaths.size() != definitions.size()) return;
+    if (completed || readyItems.size() + missingPaths.size() != definitions.size()) return;
+    completed = true;
     // Copies: the callback may extend the pool, which replaces both.
     const OnPreloadComplete complete = onPreloadComplete;
     const std::vector<std::string> missing = missingPaths;

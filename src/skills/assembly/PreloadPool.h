@@ -76,6 +76,8 @@ private:
     std::unique_ptr<AssetItemFactory> factory;
     std::vector<std::shared_ptr<AssetItem>> readyItems;
     std::vector<std::string> missingPaths;
+    // Whether this round's completion callback has run.
+    bool completed = false;
 };
 
 }  // namespace skills

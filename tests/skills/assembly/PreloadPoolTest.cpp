@@ -54,6 +54,12 @@ TEST_F(PreloadPoolTest, AnEmptyListCompletesAtConstruction) {
     pool.Preload();
     EXPECT_EQ(store->PendingCount(), 0u);
     EXPECT_EQ(completions.size(), 1u);
+
+    int extended = 0;
+    pool.AddPreload({}, [&](const std::vector<std::string>&) { ++extended; });
+    pool.Preload();
+    pool.Preload();
+    EXPECT_EQ(extended, 1) << "an extension with nothing to load completes at its Preload, once";
 }
 
 TEST_F(PreloadPoolTest, CompletesOnceWhenTheLastLoadArrivesInAnyOrder) {
