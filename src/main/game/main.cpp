@@ -10,6 +10,7 @@
 #include "main/game/GameOptions.h"
 #include "main/game/GameRun.h"
 #include "platform/engine/resources/ContentFolder.h"
+#include "skills/assembly/records/SkillRecordCheck.h"
 
 int main(int argc, char** argv) {
     const std::string program = argc > 0 ? argv[0] : "game";
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
     }
     if (parsed.options.checkContent) {
         return config::RunContentCheck(std::nullopt, platform::engine::ThisExecutable(), std::cout, std::cerr,
-                                   {battle::EffectAssetCheck()});
+                                   {battle::EffectAssetCheck(), skills::SkillRecordAssetCheck()});
     }
     auto content = platform::engine::FindContentFolder(platform::engine::ThisExecutable());
     if (!content.Ok()) {

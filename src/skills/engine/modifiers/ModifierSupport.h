@@ -35,6 +35,9 @@ float MaxHealth(const ModifierEntity& target);
 // The template path of the effect table entry; may be empty.
 const std::string& EffectPathOf(ModifierEntity& target, EffectPathIndex index);
 
+// The fighter's current maximum health.
+float MaxHealth(const ModifierEntity& target);
+
 // A fighter caught in the air stops where it is: its velocity becomes (0, 0).
 // A grounded fighter keeps its velocity.
 void StopIfAirborne(ModifierEntity& target);

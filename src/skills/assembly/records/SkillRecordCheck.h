@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "config/check/ContentCheck.h"
+
+namespace platform::engine {
+class AssetStore;
+class ComponentRegistry;
+}  // namespace platform::engine
+
+namespace skills {
+
+// The content check of the skill records on the fighters' templates: the
+// model of every hero and monster of the hero and monster tables' basic
+// rows that has a template is built (so every "...String" text is decoded
+// and a text that does not decode is a finding naming the template, node,
+// skill and field); then every event type, hit kind, trigger and rule kind
+// must be a value of its enumeration, every asset path must name a
+// template, and every buff configuration must pass the buff check.
+void CheckSkillRecords(platform::engine::AssetStore& assets, const platform::engine::ComponentRegistry& registry,
+                       std::vector<config::ContentFinding>& findings);
+
+// The check with the game's template components registered.
+config::AssetCheck SkillRecordAssetCheck();
+
+}  // namespace skills
