@@ -9,8 +9,6 @@
 
 namespace skills {
 
-float MaxHealth(const ModifierEntity& target) { return target.Stats().Current(FighterStat::MaxHealth); }
-
 const std::string& EffectPathOf(ModifierEntity& target, EffectPathIndex index) {
     return target.World().EffectTable().GetEffectPath(index);
 }

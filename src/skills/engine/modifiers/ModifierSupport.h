@@ -29,9 +29,6 @@ const Record& RecordOf(const std::unique_ptr<const Record>& record, std::string_
     return *record;
 }
 
-// The fighter's maximum health as it stands, bonuses included.
-float MaxHealth(const ModifierEntity& target);
-
 // The template path of the effect table entry; may be empty.
 const std::string& EffectPathOf(ModifierEntity& target, EffectPathIndex index);
 
