@@ -2,8 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "core/subsystems/ResourcesSubSystem.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/resources/DirectoryAssetStore.h"
+#include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/SceneTemplate.h"
+#include "platform/json/Json.h"
+#include "skills/assembly/PreloadPool.h"
 
 namespace skills {
 namespace {
@@ -44,6 +55,41 @@ TEST(SkillAssetPathsTest, GathersEveryMarkedFieldOnceInRecordOrder) {
               (Paths{"Fx/A", "Fx/B", "Fx/Warn", "Fx/Notice", "Fx/Hit", "Fx/Arrow", "Fx/Gone", "Fx/Trail", "Fx/Minion",
                      "Fx/Bone", "Fx/Play", "Fx/Last"}));
     EXPECT_TRUE(CollectSkillAssetPaths({}).empty());
+}
+
+// The skill records of the shipped hero Max, read from his model's template.
+std::vector<SkillConfig> ShippedHeroSkills(core::ResourcesLoader& resources) {
+    const auto model = resources.Load<platform::engine::SceneTemplate>("Characters/Group_1/1/1_1_Prefab");
+    EXPECT_NE(model, nullptr);
+    std::vector<SkillConfig> skills;
+    if (!model) return skills;
+    for (const auto& component : model->Root().components) {
+        if (component.type != "ActiveSkillEventFrameConfig" && component.type != "PassiveSkillEventFrameConfig") continue;
+        ActiveSkillEventFrameConfig records;
+        records.ReadTemplateFields(platform::engine::ComponentFields(component.Fields()));
+        for (auto& skill : records.skillConfigs) skills.push_back(std::move(skill));
+    }
+    return skills;
+}
+
+TEST(SkillAssetPathsTest, EveryPathOfTheShippedHerosSkillsPreloads) {
+    RegisterSkillRecordTypes();
+    platform::engine::MainThreadQueue queue;
+    core::ResourcesSubSystem resources([&queue] {
+        return std::make_unique<platform::engine::DirectoryAssetStore>(std::filesystem::path(GAME_SOURCE_DIR) / "data",
+                                                                       queue);
+    });
+    resources.StartUp();
+    const std::vector<std::string> paths = CollectSkillAssetPaths(ShippedHeroSkills(resources));
+    ASSERT_FALSE(paths.empty());
+
+    std::optional<std::vector<std::string>> missing;
+    PreloadPool pool(resources, [&](const std::vector<std::string>& failed) { missing = failed; }, paths);
+    pool.Preload();
+    queue.Drain();
+    ASSERT_TRUE(missing.has_value()) << "every load has answered";
+    EXPECT_TRUE(missing->empty());
+    for (const std::string& path : paths) EXPECT_EQ(pool.GetAssetByPath(path)->Path(), path);
 }
 
 }  // namespace
