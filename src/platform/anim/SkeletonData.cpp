@@ -70,16 +70,31 @@ SkeletonData SkeletonData::Parse(std::string_view text, std::string_view sourceN
             mixes.push_back({{std::move(from), std::move(to)}, seconds});
         }
     }
+    std::vector<std::string> bones;
+    if (const auto found = root.find("bones"); found != root.end()) {
+        if (!found->is_array()) throw Error(fmt::format("Skeleton '{0}': 'bones' must be a list", sourceName));
+        for (const auto& entry : *found) {
+            if (!entry.is_string()) throw Error(fmt::format("Skeleton '{0}': every bone must be a name", sourceName));
+            bones.push_back(entry.get<std::string>());
+        }
+    }
     try {
-        return SkeletonData(std::move(clips), defaultMix, std::move(mixes));
+        return SkeletonData(std::move(clips), defaultMix, std::move(mixes), std::move(bones));
     } catch (const Error& error) {
         throw Error(fmt::format("Skeleton '{0}': {1}", sourceName, error.what()));
     }
 }
 
 SkeletonData::SkeletonData(std::vector<SkeletonClip> clips, float defaultMix,
-                           std::vector<std::pair<std::pair<std::string, std::string>, float>> mixes)
-    : clips_(std::move(clips)), defaultMix_(defaultMix) {
+                           std::vector<std::pair<std::pair<std::string, std::string>, float>> mixes,
+                           std::vector<std::string> bones)
+    : clips_(std::move(clips)), defaultMix_(defaultMix), bones_(std::move(bones)) {
+    for (std::size_t i = 0; i < bones_.size(); ++i) {
+        if (bones_[i].empty()) throw Error("a bone needs a name");
+        for (std::size_t j = 0; j < i; ++j) {
+            if (bones_[j] == bones_[i]) throw Error(fmt::format("duplicated bone '{0}'", bones_[i]));
+        }
+    }
     for (std::size_t i = 0; i < clips_.size(); ++i) {
         if (clips_[i].name.empty()) throw Error("a clip needs a name");
         for (std::size_t j = 0; j < i; ++j) {

@@ -170,6 +170,10 @@ TEST(SkeletonDataFile, NamesTheFault) {
         {R"({"clips":[{"name":"A","duration":1},{"name":"A","duration":1}]})", "duplicated clip 'A'"},
         {R"({"clips":[{"name":"A","duration":1}],"mixes":[{"from":"A","to":"B","duration":0}]})", "clip 'B'"},
         {"{", "Skeleton 'boss':"},
+        {R"({"clips":[],"bones":"root"})", "'bones' must be a list"},
+        {R"({"clips":[],"bones":[1]})", "every bone must be a name"},
+        {R"({"clips":[],"bones":[""]})", "a bone needs a name"},
+        {R"({"clips":[],"bones":["root","Chest_M","root"]})", "duplicated bone 'root'"},
     };
     for (const auto& c : bad) {
         try {
@@ -179,6 +183,12 @@ TEST(SkeletonDataFile, NamesTheFault) {
             EXPECT_NE(std::string(error.what()).find(c.fault), std::string::npos) << error.what();
         }
     }
+}
+
+TEST(SkeletonDataFile, KeepsTheBoneNamesInOrder) {
+    EXPECT_EQ(SkeletonData::Parse(R"({"clips":[],"bones":["root","Chest_M"]})", "boss").Bones(),
+              (std::vector<std::string>{"root", "Chest_M"}));
+    EXPECT_TRUE(SkeletonData::Parse(R"({"clips":[]})", "boss").Bones().empty());
 }
 
 }  // namespace

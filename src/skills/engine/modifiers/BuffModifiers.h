@@ -9,32 +9,13 @@
 #include "skills/engine/events/Buff.h"
 #include "skills/engine/events/EventFrame.h"
 #include "skills/engine/frames/DefaultBuffFactory.h"
+#include "skills/engine/modifiers/ModifierStatsAdjustment.h"
 
 namespace skills {
 
 class Character;
 class Modifier;
 class ModifierEntity;
-
-// The hero's adjustments of buff values, held by the skill assembly; each
-// maps a value of the buff for the hero that owns the skill.
-class ModifierStatsAdjustment {
-public:
-    virtual ~ModifierStatsAdjustment() = default;
-
-    virtual float AdjustAttackBonus(float bonus) const = 0;
-    virtual float AdjustAttackOverrideBonus(float bonus) const = 0;
-    virtual float AdjustCritDamageOverrideMultiplier(float multiplier) const = 0;
-    virtual float AdjustCritRateOverride(float rate) const = 0;
-    virtual float AdjustMaxHpOverride(float percentage) const = 0;
-    // Whether the health refills after a maximum-health override.
-    virtual bool AutoRecoveryHpAfterAdjust() const = 0;
-    virtual float AdjustDefOverride(float percentage) const = 0;
-    virtual float AdjustMagicResistOverride(float percentage) const = 0;
-    virtual float AdjustReduceDamagePercentageReduction(float reduction) const = 0;
-    virtual float AdjustSkillCritRate(float rate) const = 0;
-    virtual float AdjustDarkArcaneDurationExtension(float extension) const = 0;
-};
 
 // The fighters of one buff's modifier and what the buff's skill lends it.
 struct BuffModifierSources {

@@ -29,6 +29,15 @@ public:
     float AdjustReduceDamagePercentageReduction(float v) const override { return 2.0f * v; }
     float AdjustSkillCritRate(float v) const override { return 2.0f * v; }
     float AdjustDarkArcaneDurationExtension(float v) const override { return 2.0f * v; }
+    float AdjustBurnSuccessRate(float v) const override { return 2.0f * v; }
+    float AdjustKnockbackSuccessRate(float v) const override { return 2.0f * v; }
+    float AdjustDefSuccessRate(float v) const override { return 2.0f * v; }
+    float AdjustAttackBonusSuccessRate(float v) const override { return 2.0f * v; }
+    float AdjustIgnoreDefChance(float v) const override { return 2.0f * v; }
+    float AdjustMoveSuccessRate(float v) const override { return 2.0f * v; }
+    float AdjustCursedSuccessRate(float v) const override { return 2.0f * v; }
+    float AdjustColdBurnSuccessRate(float v) const override { return 2.0f * v; }
+    float AdjustShockSuccessRate(float v) const override { return 2.0f * v; }
 
 private:
     bool refill;
