@@ -14,10 +14,8 @@ namespace skills {
 
 namespace {
 
-float CurrentMaxHealth(const ModifierEntity& target) { return target.Stats().Current(FighterStat::MaxHealth); }
-
 void CutHealthToMaximum(ModifierEntity& target) {
-    if (target.CurHealth() > CurrentMaxHealth(target)) target.SetCurHealth(CurrentMaxHealth(target));
+    if (target.CurHealth() > MaxHealth(target)) target.SetCurHealth(MaxHealth(target));
 }
 
 }  // namespace
@@ -31,7 +29,7 @@ MaxHpOverrideModifier::MaxHpOverrideModifier(std::unique_ptr<const Info> info, M
 
 void MaxHpOverrideModifier::OnAttach(Character& character) {
     PercentageOverrideModifier::OnAttach(character);
-    if (autoRecoveryFullHp) Target().SetCurHealth(CurrentMaxHealth(Target()));
+    if (autoRecoveryFullHp) Target().SetCurHealth(MaxHealth(Target()));
     RecordMaxHpOfRun();
 }
 
@@ -48,7 +46,7 @@ void MaxHpOverrideModifier::OnDetach(Character& character) { Release(); }
 void MaxHpOverrideModifier::RecordMaxHpOfRun() {
     ModifierEntity& target = Target();
     if (!target.IsMainCharacter()) return;
-    if (RunRecord* record = target.World().RunRecord()) record->SetMaxHp(CurrentMaxHealth(target));
+    if (RunRecord* record = target.World().RunRecord()) record->SetMaxHp(MaxHealth(target));
 }
 
 // --- Health rune ------------------------------------------------------------------------
@@ -67,8 +65,8 @@ void ArenaRuneHealthModifier::OnAttach(Character& character) {
             core::DLog::LogError(core::DescribeException(error));
         }
     }
-    healthBonus.Apply(target.Stats(), FighterStat::MaxHealth, std::trunc(CurrentMaxHealth(target) * info->Percent()));
-    target.SetCurHealth(CurrentMaxHealth(target));
+    healthBonus.Apply(target.Stats(), FighterStat::MaxHealth, std::trunc(MaxHealth(target) * info->Percent()));
+    target.SetCurHealth(MaxHealth(target));
 }
 
 void ArenaRuneHealthModifier::Update(float dt) {

@@ -15,6 +15,7 @@ BurnBuffConfig::BurnBuffConfig(std::unique_ptr<BuffTargetModeInfoConfig> buffTar
       interval(interval),
       damageScale(damageScale),
       playVfx(playVfx) {}
+
 const FieldTable<BurnBuffConfig>& BurnBuffConfig::JsonFields() {
     static const auto table = FieldTable<BurnBuffConfig>("BurnBuffConfig")
                                   .Members(BuffConfig::JsonFields())
@@ -29,6 +30,7 @@ CursedBuffConfig::CursedBuffConfig(std::unique_ptr<BuffTargetModeInfoConfig> buf
     : BuffConfig(kBuffType, std::move(buffTargetModeInfo), duration, successRate, false),
       attackBonus(attackBonus),
       movementSpeedBonus(movementSpeedBonus) {}
+
 const FieldTable<CursedBuffConfig>& CursedBuffConfig::JsonFields() {
     static const auto table = FieldTable<CursedBuffConfig>("CursedBuffConfig")
                                   .Members(BuffConfig::JsonFields())
@@ -42,6 +44,7 @@ FreezeBuffConfig::FreezeBuffConfig(std::unique_ptr<BuffTargetModeInfoConfig> buf
     : BuffConfig(kBuffType, std::move(buffTargetModeInfo), duration, successRate, false),
       playMaterialVfx(playMaterialVfx),
       playLockVfx(playLockVfx) {}
+
 const FieldTable<FreezeBuffConfig>& FreezeBuffConfig::JsonFields() {
     static const auto table = FieldTable<FreezeBuffConfig>("FreezeBuffConfig")
                                   .Members(BuffConfig::JsonFields())
@@ -57,6 +60,7 @@ ScreamBuffConfig::ScreamBuffConfig(std::unique_ptr<BuffTargetModeInfoConfig> buf
       attackBonus(attackBonus),
       movementSpeedBonus(movementSpeedBonus),
       damageMultiplier(damageMultiplier) {}
+
 const FieldTable<ScreamBuffConfig>& ScreamBuffConfig::JsonFields() {
     static const auto table = FieldTable<ScreamBuffConfig>("ScreamBuffConfig")
                                   .Members(BuffConfig::JsonFields())
@@ -73,6 +77,7 @@ ColdBurnBuffConfig::ColdBurnBuffConfig(std::unique_ptr<BuffTargetModeInfoConfig>
       movementSpeedBonus(movementSpeedBonus),
       burnInterval(burnInterval),
       burnDamageScale(burnDamageScale) {}
+
 const FieldTable<ColdBurnBuffConfig>& ColdBurnBuffConfig::JsonFields() {
     static const auto table = FieldTable<ColdBurnBuffConfig>("ColdBurnBuffConfig")
                                   .Members(BuffConfig::JsonFields())
@@ -88,6 +93,7 @@ ShockBuffConfig::ShockBuffConfig(std::unique_ptr<BuffTargetModeInfoConfig> buffT
     : BuffConfig(kBuffType, std::move(buffTargetModeInfo), duration, successRate, false),
       movementSpeedBonus(movementSpeedBonus),
       additionalDamageAmplifier(additionalDamageAmplifier) {}
+
 const FieldTable<ShockBuffConfig>& ShockBuffConfig::JsonFields() {
     static const auto table = FieldTable<ShockBuffConfig>("ShockBuffConfig")
                                   .Members(BuffConfig::JsonFields())
@@ -102,6 +108,7 @@ BleedBuffConfig::BleedBuffConfig(std::unique_ptr<BuffTargetModeInfoConfig> buffT
       interval(interval),
       damageScale(damageScale),
       damageType(std::move(damageType)) {}
+
 const FieldTable<BleedBuffConfig>& BleedBuffConfig::JsonFields() {
     static const auto table = FieldTable<BleedBuffConfig>("BleedBuffConfig")
                                   .Members(BuffConfig::JsonFields())
@@ -114,6 +121,7 @@ const FieldTable<BleedBuffConfig>& BleedBuffConfig::JsonFields() {
 DisableJumpBuffConfig::DisableJumpBuffConfig(std::unique_ptr<BuffTargetModeInfoConfig> buffTargetModeInfo,
                                              float duration, float successRate, bool isLifeCycleDependOnParentSkill)
     : BuffConfig(kBuffType, std::move(buffTargetModeInfo), duration, successRate, isLifeCycleDependOnParentSkill) {}
+
 const FieldTable<DisableJumpBuffConfig>& DisableJumpBuffConfig::JsonFields() {
     static const auto table =
         FieldTable<DisableJumpBuffConfig>("DisableJumpBuffConfig").Members(BuffConfig::JsonFields());
@@ -127,6 +135,7 @@ BloodBoundBuffConfig::BloodBoundBuffConfig(std::unique_ptr<BuffTargetModeInfoCon
       damageScale(damageScale),
       interval(interval),
       jointNames(std::move(jointNames)) {}
+
 const FieldTable<BloodBoundBuffConfig>& BloodBoundBuffConfig::JsonFields() {
     static const auto table = FieldTable<BloodBoundBuffConfig>("BloodBoundBuffConfig")
                                   .Members(BuffConfig::JsonFields())
@@ -145,6 +154,7 @@ PoisonBuffConfig::PoisonBuffConfig(std::unique_ptr<BuffTargetModeInfoConfig> buf
       damageScale(damageScale),
       fxPath(std::move(fxPath)),
       damageType(damageType) {}
+
 const FieldTable<PoisonBuffConfig>& PoisonBuffConfig::JsonFields() {
     static const auto table = FieldTable<PoisonBuffConfig>("PoisonBuffConfig")
                                   .Members(BuffConfig::JsonFields())
@@ -162,6 +172,7 @@ SilentBuffConfig::SilentBuffConfig(std::unique_ptr<BuffTargetModeInfoConfig> buf
                                    float successRate, bool playVfx, bool isLifeCycleDependOnParentSkill)
     : BuffConfig(kBuffType, std::move(buffTargetModeInfo), duration, successRate, isLifeCycleDependOnParentSkill),
       playVfx(playVfx) {}
+
 const FieldTable<SilentBuffConfig>& SilentBuffConfig::JsonFields() {
     static const auto table = FieldTable<SilentBuffConfig>("SilentBuffConfig")
                                   .Members(BuffConfig::JsonFields())
@@ -175,6 +186,7 @@ FrostBuffConfig::FrostBuffConfig(std::unique_ptr<BuffTargetModeInfoConfig> buffT
       freezeDuration(freezeDuration),
       movementSpeedBonus(movementSpeedBonus),
       freezeStack(freezeStack) {}
+
 const FieldTable<FrostBuffConfig>& FrostBuffConfig::JsonFields() {
     static const auto table = FieldTable<FrostBuffConfig>("FrostBuffConfig")
                                   .Members(BuffConfig::JsonFields())
@@ -192,6 +204,7 @@ DevourBuffConfig::DevourBuffConfig(std::unique_ptr<BuffTargetModeInfoConfig> buf
       dashValue(dashValue),
       jumpValue(jumpValue),
       directionMode(directionMode) {}
+
 const FieldTable<DevourBuffConfig>& DevourBuffConfig::JsonFields() {
     static const auto table = FieldTable<DevourBuffConfig>("DevourBuffConfig")
                                   .Members(BuffConfig::JsonFields())
@@ -214,6 +227,7 @@ BubbleBuffConfig::BubbleBuffConfig(std::unique_ptr<BuffTargetModeInfoConfig> buf
       damageType(damageType),
       floatSpeed(floatSpeed),
       directionMode(directionMode) {}
+
 const FieldTable<BubbleBuffConfig>& BubbleBuffConfig::JsonFields() {
     static const auto table = FieldTable<BubbleBuffConfig>("BubbleBuffConfig")
                                   .Members(BuffConfig::JsonFields())

@@ -22,67 +22,78 @@ namespace {
 // cooldown's source) the runtime buff does not carry or a skill sets later.
 
 std::unique_ptr<Buff> RuntimeBuffOf(const ImmuneBuffConfig& config, BuffCommon common) {
-    return std::make_unique<ImmuneBuff>(
-        std::move(common),
-        ImmuneValues{config.playLoopVfx, config.physical, config.magical, config.pure, config.playFlashVfx});
+    return std::make_unique<ImmuneBuff>(std::move(common), ImmuneValues{.playLoopVfx = config.playLoopVfx,
+                                                                        .physical = config.physical,
+                                                                        .magical = config.magical,
+                                                                        .pure = config.pure,
+                                                                        .playFlashVfx = config.playFlashVfx});
 }
 
 std::unique_ptr<Buff> RuntimeBuffOf(const MovementSpeedBuffConfig& config, BuffCommon common) {
-    return std::make_unique<MovementSpeedBuff>(std::move(common), MovementSpeedValues{config.bonus, config.playVfx});
+    return std::make_unique<MovementSpeedBuff>(std::move(common),
+                                               MovementSpeedValues{.bonus = config.bonus, .playVfx = config.playVfx});
 }
 
 std::unique_ptr<Buff> RuntimeBuffOf(const AttackBuffConfig& config, BuffCommon common) {
-    return std::make_unique<AttackBuff>(std::move(common), BonusValue{config.bonus});
+    return std::make_unique<AttackBuff>(std::move(common), BonusValue{.bonus = config.bonus});
 }
 
 std::unique_ptr<Buff> RuntimeBuffOf(const DefBuffConfig& config, BuffCommon common) {
-    return std::make_unique<DefBuff>(std::move(common), BonusValue{config.bonus});
+    return std::make_unique<DefBuff>(std::move(common), BonusValue{.bonus = config.bonus});
 }
 
 std::unique_ptr<Buff> RuntimeBuffOf(const BurnBuffConfig& config, BuffCommon common) {
-    return std::make_unique<BurnBuff>(std::move(common),
-                                      BurnValues{config.interval, config.damageScale, config.playVfx});
+    return std::make_unique<BurnBuff>(
+        std::move(common),
+        BurnValues{.interval = config.interval, .damageScale = config.damageScale, .playVfx = config.playVfx});
 }
 
 std::unique_ptr<Buff> RuntimeBuffOf(const HpBuffConfig& config, BuffCommon common) {
-    return std::make_unique<HpBuff>(std::move(common), HpValues{config.interval, config.percent});
+    return std::make_unique<HpBuff>(std::move(common),
+                                    HpValues{.interval = config.interval, .percent = config.percent});
 }
 
 std::unique_ptr<Buff> RuntimeBuffOf(const ReduceDamageByDistanceBuffConfig& config, BuffCommon common) {
     return std::make_unique<ReduceDamageByDistanceBuff>(
-        std::move(common), ReduceDamageByDistanceValues{config.distance, config.from, config.to});
+        std::move(common),
+        ReduceDamageByDistanceValues{.distance = config.distance, .from = config.from, .to = config.to});
 }
 
 std::unique_ptr<Buff> RuntimeBuffOf(const ReduceDamagePercentageBuffConfig& config, BuffCommon common) {
-    return std::make_unique<ReduceDamagePercentageBuff>(std::move(common), ReductionValue{config.reduction});
+    return std::make_unique<ReduceDamagePercentageBuff>(std::move(common),
+                                                        ReductionValue{.reduction = config.reduction});
 }
 
 std::unique_ptr<Buff> RuntimeBuffOf(const CritDamageBuffConfig& config, BuffCommon common) {
-    return std::make_unique<CritDamageBuff>(std::move(common), DamageMultiplierValue{config.damageMultiplier});
+    return std::make_unique<CritDamageBuff>(std::move(common),
+                                            DamageMultiplierValue{.damageMultiplier = config.damageMultiplier});
 }
 
 std::unique_ptr<Buff> RuntimeBuffOf(const AttackOverrideBuffConfig& config, BuffCommon common) {
-    return std::make_unique<AttackOverrideBuff>(std::move(common), BonusValue{config.bonus});
+    return std::make_unique<AttackOverrideBuff>(std::move(common), BonusValue{.bonus = config.bonus});
 }
 
 std::unique_ptr<Buff> RuntimeBuffOf(const CritRateOverrideBuffConfig& config, BuffCommon common) {
-    return std::make_unique<CritRateOverrideBuff>(std::move(common), RateValue{config.rate});
+    return std::make_unique<CritRateOverrideBuff>(std::move(common), RateValue{.rate = config.rate});
 }
 
 std::unique_ptr<Buff> RuntimeBuffOf(const MaxHpOverrideBuffConfig& config, BuffCommon common) {
-    return std::make_unique<MaxHpOverrideBuff>(std::move(common), PercentageValue{config.percentage});
+    return std::make_unique<MaxHpOverrideBuff>(std::move(common), PercentageValue{.percentage = config.percentage});
 }
 
 std::unique_ptr<Buff> RuntimeBuffOf(const DefOverrideBuffConfig& config, BuffCommon common) {
-    return std::make_unique<DefOverrideBuff>(std::move(common), PercentageValue{config.percentage});
+    return std::make_unique<DefOverrideBuff>(std::move(common), PercentageValue{.percentage = config.percentage});
 }
 
 std::unique_ptr<Buff> RuntimeBuffOf(const MagicResistOverrideBuffConfig& config, BuffCommon common) {
-    return std::make_unique<MagicResistOverrideBuff>(std::move(common), PercentageValue{config.percentage});
+    return std::make_unique<MagicResistOverrideBuff>(std::move(common),
+                                                     PercentageValue{.percentage = config.percentage});
 }
 
 std::unique_ptr<Buff> RuntimeBuffOf(const CursedBuffConfig& config, BuffCommon common) {
-    return std::make_unique<CursedBuff>(std::move(common), CursedValues{config.attackBonus, config.movementSpeedBonus});
+    return std::make_unique<CursedBuff>(
+        std::move(common),
+        CursedValues{.attackBonus = config.attackBonus, .movementSpeedBonus = config.movementSpeedBonus});
 }
 
 std::unique_ptr<Buff> RuntimeBuffOf(const VanishBuffConfig&, BuffCommon common) {
@@ -90,45 +101,49 @@ std::unique_ptr<Buff> RuntimeBuffOf(const VanishBuffConfig&, BuffCommon common) 
 }
 
 std::unique_ptr<Buff> RuntimeBuffOf(const DamageBlockBuffConfig& config, BuffCommon common) {
-    return std::make_unique<DamageBlockBuff>(std::move(common),
-                                             DamageBlockValues{config.blockCount, config.percentage});
+    return std::make_unique<DamageBlockBuff>(
+        std::move(common), DamageBlockValues{.blockCount = config.blockCount, .percentage = config.percentage});
 }
 
 std::unique_ptr<Buff> RuntimeBuffOf(const KnockbackWeightBuffConfig& config, BuffCommon common) {
-    return std::make_unique<KnockbackWeightBuff>(std::move(common), WeightValue{config.weight});
+    return std::make_unique<KnockbackWeightBuff>(std::move(common), WeightValue{.weight = config.weight});
 }
 
 std::unique_ptr<Buff> RuntimeBuffOf(const KnockdownWeightBuffConfig& config, BuffCommon common) {
-    return std::make_unique<KnockdownWeightBuff>(std::move(common), WeightValue{config.weight});
+    return std::make_unique<KnockdownWeightBuff>(std::move(common), WeightValue{.weight = config.weight});
 }
 
 std::unique_ptr<Buff> RuntimeBuffOf(const SkillCritRateBuffConfig& config, BuffCommon common) {
-    return std::make_unique<SkillCritRateBuff>(std::move(common), RateValue{config.rate});
+    return std::make_unique<SkillCritRateBuff>(std::move(common), RateValue{.rate = config.rate});
 }
 
 std::unique_ptr<Buff> RuntimeBuffOf(const HolyBuffConfig& config, BuffCommon common) {
-    return std::make_unique<HolyBuff>(std::move(common),
-                                      HolyValues{config.damageReduction, config.attackBonus, config.instantHp});
+    return std::make_unique<HolyBuff>(std::move(common), HolyValues{.damageReduction = config.damageReduction,
+                                                                    .attackBonus = config.attackBonus,
+                                                                    .instantHp = config.instantHp});
 }
 
 std::unique_ptr<Buff> RuntimeBuffOf(const WarcryBuffConfig& config, BuffCommon common) {
-    return std::make_unique<WarcryBuff>(std::move(common), WarcryValues{config.defBonus, config.attackBonus});
+    return std::make_unique<WarcryBuff>(std::move(common),
+                                        WarcryValues{.defBonus = config.defBonus, .attackBonus = config.attackBonus});
 }
 
 std::unique_ptr<Buff> RuntimeBuffOf(const BlessBuffConfig& config, BuffCommon common) {
-    return std::make_unique<BlessBuff>(std::move(common),
-                                       BlessValues{config.defBonus, config.attackBonus, config.instantHp});
+    return std::make_unique<BlessBuff>(
+        std::move(common),
+        BlessValues{.defBonus = config.defBonus, .attackBonus = config.attackBonus, .heal = config.instantHp});
 }
 
 std::unique_ptr<Buff> RuntimeBuffOf(const WildHowlBuffConfig& config, BuffCommon common) {
-    return std::make_unique<WildHowlBuff>(std::move(common), AtkBonusValue{config.attackBonus});
+    return std::make_unique<WildHowlBuff>(std::move(common), AtkBonusValue{.atkBonus = config.attackBonus});
 }
 
 std::unique_ptr<Buff> RuntimeBuffOf(const BleedBuffConfig& config, BuffCommon common) {
     return std::make_unique<BleedBuff>(
         std::move(common),
-        BleedValues{config.damageScale,
-                    helpers::ParseEnumFieldText<config::DamageType>(config.damageType, "damageType"), config.interval});
+        BleedValues{.damageScale = config.damageScale,
+                    .damageType = helpers::ParseEnumFieldText<config::DamageType>(config.damageType, "damageType"),
+                    .interval = config.interval});
 }
 
 std::unique_ptr<Buff> RuntimeBuffOf(const DisableJumpBuffConfig&, BuffCommon common) {
@@ -136,11 +151,13 @@ std::unique_ptr<Buff> RuntimeBuffOf(const DisableJumpBuffConfig&, BuffCommon com
 }
 
 std::unique_ptr<Buff> RuntimeBuffOf(const DarkArcaneBuffConfig& config, BuffCommon common) {
-    return std::make_unique<DarkArcaneBuff>(std::move(common), DarkArcaneValues{config.skillDurationExtensionPerKill});
+    return std::make_unique<DarkArcaneBuff>(
+        std::move(common), DarkArcaneValues{.skillDurationExtensionPerKill = config.skillDurationExtensionPerKill});
 }
 
 std::unique_ptr<Buff> RuntimeBuffOf(const CcImmuneBuffConfig& config, BuffCommon common) {
-    return std::make_unique<CcImmuneBuff>(std::move(common), CcImmuneValues{config.isPurification, config.enableVfx});
+    return std::make_unique<CcImmuneBuff>(
+        std::move(common), CcImmuneValues{.isPurification = config.isPurification, .enableVfx = config.enableVfx});
 }
 
 std::unique_ptr<Buff> RuntimeBuffOf(const DamageImmuneBuffConfig&, BuffCommon common) {
@@ -148,11 +165,11 @@ std::unique_ptr<Buff> RuntimeBuffOf(const DamageImmuneBuffConfig&, BuffCommon co
 }
 
 std::unique_ptr<Buff> RuntimeBuffOf(const SkillDamageBuffConfig& config, BuffCommon common) {
-    return std::make_unique<SkillDamageBuff>(std::move(common), BonusValue{config.bonus});
+    return std::make_unique<SkillDamageBuff>(std::move(common), BonusValue{.bonus = config.bonus});
 }
 
 std::unique_ptr<Buff> RuntimeBuffOf(const MagicDamageBlockBuffConfig& config, BuffCommon common) {
-    return std::make_unique<MagicDamageBlockBuff>(std::move(common), BonusValue{config.bonus});
+    return std::make_unique<MagicDamageBlockBuff>(std::move(common), BonusValue{.bonus = config.bonus});
 }
 
 std::unique_ptr<Buff> RuntimeBuffOf(const BloodBoundBuffConfig&, BuffCommon common) {
@@ -160,21 +177,27 @@ std::unique_ptr<Buff> RuntimeBuffOf(const BloodBoundBuffConfig&, BuffCommon comm
 }
 
 std::unique_ptr<Buff> RuntimeBuffOf(const InstantHpBuffConfig& config, BuffCommon common) {
-    return std::make_unique<InstantHpBuff>(
-        std::move(common), InstantHpValues{config.point, config.percent, config.isShowDamage, config.playVfx});
+    return std::make_unique<InstantHpBuff>(std::move(common), InstantHpValues{.point = config.point,
+                                                                              .percent = config.percent,
+                                                                              .isShowDamage = config.isShowDamage,
+                                                                              .playVfx = config.playVfx});
 }
 
 std::unique_ptr<Buff> RuntimeBuffOf(const DodgeBuffConfig& config, BuffCommon common) {
-    return std::make_unique<DodgeBuff>(std::move(common), TwoBonusValues{config.bonus, config.rawBonus});
+    return std::make_unique<DodgeBuff>(std::move(common),
+                                       TwoBonusValues{.bonus = config.bonus, .rawBonus = config.rawBonus});
 }
 
 std::unique_ptr<Buff> RuntimeBuffOf(const DamageReductionBuffConfig& config, BuffCommon common) {
-    return std::make_unique<DamageReductionBuff>(std::move(common), TwoBonusValues{config.bonus, config.rawBonus});
+    return std::make_unique<DamageReductionBuff>(std::move(common),
+                                                 TwoBonusValues{.bonus = config.bonus, .rawBonus = config.rawBonus});
 }
 
 std::unique_ptr<Buff> RuntimeBuffOf(const CooldownBuffConfig& config, BuffCommon common) {
-    return std::make_unique<CooldownBuff>(std::move(common),
-                                          CooldownValues{config.bonus, config.rawBonus, config.playVfx, config.mode});
+    return std::make_unique<CooldownBuff>(
+        std::move(common),
+        CooldownValues{
+            .bonus = config.bonus, .rawBonus = config.rawBonus, .playVfx = config.playVfx, .mode = config.mode});
 }
 
 std::unique_ptr<Buff> RuntimeBuffOf(const HardCcImmuneBuffConfig&, BuffCommon common) {
@@ -182,24 +205,33 @@ std::unique_ptr<Buff> RuntimeBuffOf(const HardCcImmuneBuffConfig&, BuffCommon co
 }
 
 std::unique_ptr<Buff> RuntimeBuffOf(const PoisonBuffConfig& config, BuffCommon common) {
-    return std::make_unique<PoisonBuff>(
-        std::move(common), PoisonValues{config.movementSpeedBonus, config.damageInterval, config.damageScale,
-                                        config.playVfx, config.fxPath.value_or(""), config.damageType});
+    return std::make_unique<PoisonBuff>(std::move(common), PoisonValues{.movementSpeedBonus = config.movementSpeedBonus,
+                                                                        .damageInterval = config.damageInterval,
+                                                                        .damageScale = config.damageScale,
+                                                                        .playVfx = config.playVfx,
+                                                                        .fxPath = config.fxPath.value_or(""),
+                                                                        .damageType = config.damageType});
 }
 
 std::unique_ptr<Buff> RuntimeBuffOf(const SilentBuffConfig& config, BuffCommon common) {
-    return std::make_unique<SilentBuff>(std::move(common), PlayVfxValue{config.playVfx});
+    return std::make_unique<SilentBuff>(std::move(common), PlayVfxValue{.playVfx = config.playVfx});
 }
 
 std::unique_ptr<Buff> RuntimeBuffOf(const DevourBuffConfig& config, BuffCommon common) {
-    return std::make_unique<DevourBuff>(
-        std::move(common), DevourValues{config.runValue, config.dashValue, config.jumpValue, config.directionMode});
+    return std::make_unique<DevourBuff>(std::move(common), DevourValues{.runValue = config.runValue,
+                                                                        .dashValue = config.dashValue,
+                                                                        .jumpValue = config.jumpValue,
+                                                                        .directionMode = config.directionMode});
 }
 
 std::unique_ptr<Buff> RuntimeBuffOf(const WarcryFxBuffConfig& config, BuffCommon common) {
-    return std::make_unique<WarcryFxBuff>(
-        std::move(common), WarcryFxValues{config.defBonus, config.attackBonus, config.startupFx.value_or(""),
-                                          config.assetFx.value_or(""), config.offset, config.scale});
+    return std::make_unique<WarcryFxBuff>(std::move(common),
+                                          WarcryFxValues{.defBonus = config.defBonus,
+                                                         .attackBonus = config.attackBonus,
+                                                         .startupFxPath = config.startupFx.value_or(""),
+                                                         .activeFxPath = config.assetFx.value_or(""),
+                                                         .offset = config.offset,
+                                                         .scale = config.scale});
 }
 
 template <typename Config>

@@ -13,7 +13,8 @@
 
 // The buff kinds of skill data: per BuffType, the configuration class that
 // describes it and how it becomes the skill engine's runtime buff. A new kind
-// is one class in one of the kind headers and one row in BuffConfigKinds.cpp.
+// is one class in one of the kind headers, one entry in the class list of
+// BuffConfigKinds.cpp and, when it has a runtime buff, its conversion there.
 namespace skills {
 
 struct BuffConfigKind {

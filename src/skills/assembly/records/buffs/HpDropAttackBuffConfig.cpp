@@ -1,11 +1,16 @@
 #include "skills/assembly/records/buffs/HpDropAttackBuffConfig.h"
 
+#include <exception>
 #include <utility>
 
+#include "core/DLog.h"
+#include "core/Errors.h"
 #include "platform/json/Mapper.h"
 #include "skills/assembly/records/RecordText.h"
 
 namespace skills::records {
+
+using platform::json::FieldTable;
 
 HpDropAttackBuffConfig::HpDropAttackBuffConfig(float scalePower, float hpThreshold, std::string bones,
                                                std::string activationSfxPath, std::string deactivationSfxPath)
@@ -17,17 +22,21 @@ HpDropAttackBuffConfig::HpDropAttackBuffConfig(float scalePower, float hpThresho
 }
 
 std::vector<std::string> HpDropAttackBuffConfig::Bones() const {
-    if (bones.empty()) return {};
-    return SplitKeepingEmpty(bones, ',');
+    try {
+        if (!bones) throw core::NullReferenceError("bones is null");
+        return SplitKeepingEmpty(*bones, ',');
+    } catch (const std::exception& error) {
+        core::DLog::LogException(error);
+        return {};
+    }
 }
 
-const platform::json::FieldTable<HpDropAttackBuffConfig>& HpDropAttackBuffConfig::JsonFields() {
-    using C = HpDropAttackBuffConfig;
-    static const auto table = platform::json::FieldTable<C>("HpDropAttackBuffConfig")
+const FieldTable<HpDropAttackBuffConfig>& HpDropAttackBuffConfig::JsonFields() {
+    static const auto table = FieldTable<HpDropAttackBuffConfig>("HpDropAttackBuffConfig")
                                   .Members(WeaponPassiveSkillConfig::JsonFields())
-                                  .Field("bones", &C::bones)
-                                  .Field("activationSfxPath", &C::activationSfxPath)
-                                  .Field("deactivationSfxPath", &C::deactivationSfxPath);
+                                  .Field("bones", &HpDropAttackBuffConfig::bones)
+                                  .Field("activationSfxPath", &HpDropAttackBuffConfig::activationSfxPath)
+                                  .Field("deactivationSfxPath", &HpDropAttackBuffConfig::deactivationSfxPath);
     return table;
 }
 

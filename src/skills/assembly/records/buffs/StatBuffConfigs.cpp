@@ -14,6 +14,7 @@ MovementSpeedBuffConfig::MovementSpeedBuffConfig(std::unique_ptr<BuffTargetModeI
     : BuffConfig(kBuffType, std::move(buffTargetModeInfo), duration, successRate, false),
       bonus(bonus),
       playVfx(playVfx) {}
+
 const FieldTable<MovementSpeedBuffConfig>& MovementSpeedBuffConfig::JsonFields() {
     static const auto table = FieldTable<MovementSpeedBuffConfig>("MovementSpeedBuffConfig")
                                   .Members(BuffConfig::JsonFields())
@@ -25,6 +26,7 @@ const FieldTable<MovementSpeedBuffConfig>& MovementSpeedBuffConfig::JsonFields()
 AttackBuffConfig::AttackBuffConfig(std::unique_ptr<BuffTargetModeInfoConfig> buffTargetModeInfo, float duration,
                                    float successRate, float bonus)
     : BuffConfig(kBuffType, std::move(buffTargetModeInfo), duration, successRate, false), bonus(bonus) {}
+
 const FieldTable<AttackBuffConfig>& AttackBuffConfig::JsonFields() {
     static const auto table = FieldTable<AttackBuffConfig>("AttackBuffConfig")
                                   .Members(BuffConfig::JsonFields())
@@ -35,6 +37,7 @@ const FieldTable<AttackBuffConfig>& AttackBuffConfig::JsonFields() {
 DefBuffConfig::DefBuffConfig(std::unique_ptr<BuffTargetModeInfoConfig> buffTargetModeInfo, float duration,
                              float successRate, float bonus)
     : BuffConfig(kBuffType, std::move(buffTargetModeInfo), duration, successRate, false), bonus(bonus) {}
+
 const FieldTable<DefBuffConfig>& DefBuffConfig::JsonFields() {
     static const auto table = FieldTable<DefBuffConfig>("DefBuffConfig")
                                   .Members(BuffConfig::JsonFields())
@@ -49,6 +52,7 @@ ReduceDamageByDistanceBuffConfig::ReduceDamageByDistanceBuffConfig(
       distance(distance),
       from(from),
       to(to) {}
+
 const FieldTable<ReduceDamageByDistanceBuffConfig>& ReduceDamageByDistanceBuffConfig::JsonFields() {
     static const auto table = FieldTable<ReduceDamageByDistanceBuffConfig>("ReduceDamageByDistanceBuffConfig")
                                   .Members(BuffConfig::JsonFields())
@@ -61,6 +65,7 @@ const FieldTable<ReduceDamageByDistanceBuffConfig>& ReduceDamageByDistanceBuffCo
 ReduceDamagePercentageBuffConfig::ReduceDamagePercentageBuffConfig(
     std::unique_ptr<BuffTargetModeInfoConfig> buffTargetModeInfo, float duration, float successRate, float reduction)
     : BuffConfig(kBuffType, std::move(buffTargetModeInfo), duration, successRate, false), reduction(reduction) {}
+
 const FieldTable<ReduceDamagePercentageBuffConfig>& ReduceDamagePercentageBuffConfig::JsonFields() {
     static const auto table = FieldTable<ReduceDamagePercentageBuffConfig>("ReduceDamagePercentageBuffConfig")
                                   .Members(BuffConfig::JsonFields())
@@ -72,6 +77,7 @@ CritDamageBuffConfig::CritDamageBuffConfig(std::unique_ptr<BuffTargetModeInfoCon
                                            float successRate, float damageMultiplier)
     : BuffConfig(kBuffType, std::move(buffTargetModeInfo), duration, successRate, false),
       damageMultiplier(damageMultiplier) {}
+
 const FieldTable<CritDamageBuffConfig>& CritDamageBuffConfig::JsonFields() {
     static const auto table = FieldTable<CritDamageBuffConfig>("CritDamageBuffConfig")
                                   .Members(BuffConfig::JsonFields())
@@ -82,6 +88,7 @@ const FieldTable<CritDamageBuffConfig>& CritDamageBuffConfig::JsonFields() {
 AttackOverrideBuffConfig::AttackOverrideBuffConfig(std::unique_ptr<BuffTargetModeInfoConfig> buffTargetModeInfo,
                                                    float duration, float successRate, float bonus)
     : BuffConfig(kBuffType, std::move(buffTargetModeInfo), duration, successRate, false), bonus(bonus) {}
+
 const FieldTable<AttackOverrideBuffConfig>& AttackOverrideBuffConfig::JsonFields() {
     static const auto table = FieldTable<AttackOverrideBuffConfig>("AttackOverrideBuffConfig")
                                   .Members(BuffConfig::JsonFields())
@@ -92,6 +99,7 @@ const FieldTable<AttackOverrideBuffConfig>& AttackOverrideBuffConfig::JsonFields
 CritRateOverrideBuffConfig::CritRateOverrideBuffConfig(std::unique_ptr<BuffTargetModeInfoConfig> buffTargetModeInfo,
                                                        float duration, float successRate, float rate)
     : BuffConfig(kBuffType, std::move(buffTargetModeInfo), duration, successRate, false), rate(rate) {}
+
 const FieldTable<CritRateOverrideBuffConfig>& CritRateOverrideBuffConfig::JsonFields() {
     static const auto table = FieldTable<CritRateOverrideBuffConfig>("CritRateOverrideBuffConfig")
                                   .Members(BuffConfig::JsonFields())
@@ -102,6 +110,7 @@ const FieldTable<CritRateOverrideBuffConfig>& CritRateOverrideBuffConfig::JsonFi
 MaxHpOverrideBuffConfig::MaxHpOverrideBuffConfig(std::unique_ptr<BuffTargetModeInfoConfig> buffTargetModeInfo,
                                                  float duration, float successRate, float percentage)
     : BuffConfig(kBuffType, std::move(buffTargetModeInfo), duration, successRate, false), percentage(percentage) {}
+
 const FieldTable<MaxHpOverrideBuffConfig>& MaxHpOverrideBuffConfig::JsonFields() {
     static const auto table = FieldTable<MaxHpOverrideBuffConfig>("MaxHpOverrideBuffConfig")
                                   .Members(BuffConfig::JsonFields())
@@ -112,6 +121,7 @@ const FieldTable<MaxHpOverrideBuffConfig>& MaxHpOverrideBuffConfig::JsonFields()
 DefOverrideBuffConfig::DefOverrideBuffConfig(std::unique_ptr<BuffTargetModeInfoConfig> buffTargetModeInfo,
                                              float duration, float successRate, float percentage)
     : BuffConfig(kBuffType, std::move(buffTargetModeInfo), duration, successRate, false), percentage(percentage) {}
+
 const FieldTable<DefOverrideBuffConfig>& DefOverrideBuffConfig::JsonFields() {
     static const auto table = FieldTable<DefOverrideBuffConfig>("DefOverrideBuffConfig")
                                   .Members(BuffConfig::JsonFields())
@@ -122,6 +132,7 @@ const FieldTable<DefOverrideBuffConfig>& DefOverrideBuffConfig::JsonFields() {
 MagicResistOverrideBuffConfig::MagicResistOverrideBuffConfig(
     std::unique_ptr<BuffTargetModeInfoConfig> buffTargetModeInfo, float duration, float successRate, float percentage)
     : BuffConfig(kBuffType, std::move(buffTargetModeInfo), duration, successRate, false), percentage(percentage) {}
+
 const FieldTable<MagicResistOverrideBuffConfig>& MagicResistOverrideBuffConfig::JsonFields() {
     static const auto table = FieldTable<MagicResistOverrideBuffConfig>("MagicResistOverrideBuffConfig")
                                   .Members(BuffConfig::JsonFields())
@@ -134,6 +145,7 @@ DamageBlockBuffConfig::DamageBlockBuffConfig(std::unique_ptr<BuffTargetModeInfoC
     : BuffConfig(kBuffType, std::move(buffTargetModeInfo), duration, successRate, false),
       blockCount(blockCount),
       percentage(percentage) {}
+
 const FieldTable<DamageBlockBuffConfig>& DamageBlockBuffConfig::JsonFields() {
     static const auto table = FieldTable<DamageBlockBuffConfig>("DamageBlockBuffConfig")
                                   .Members(BuffConfig::JsonFields())
@@ -145,6 +157,7 @@ const FieldTable<DamageBlockBuffConfig>& DamageBlockBuffConfig::JsonFields() {
 KnockbackWeightBuffConfig::KnockbackWeightBuffConfig(std::unique_ptr<BuffTargetModeInfoConfig> buffTargetModeInfo,
                                                      float duration, float successRate, float weight)
     : BuffConfig(kBuffType, std::move(buffTargetModeInfo), duration, successRate, false), weight(weight) {}
+
 const FieldTable<KnockbackWeightBuffConfig>& KnockbackWeightBuffConfig::JsonFields() {
     static const auto table = FieldTable<KnockbackWeightBuffConfig>("KnockbackWeightBuffConfig")
                                   .Members(BuffConfig::JsonFields())
@@ -155,6 +168,7 @@ const FieldTable<KnockbackWeightBuffConfig>& KnockbackWeightBuffConfig::JsonFiel
 KnockdownWeightBuffConfig::KnockdownWeightBuffConfig(std::unique_ptr<BuffTargetModeInfoConfig> buffTargetModeInfo,
                                                      float duration, float successRate, float weight)
     : BuffConfig(kBuffType, std::move(buffTargetModeInfo), duration, successRate, false), weight(weight) {}
+
 const FieldTable<KnockdownWeightBuffConfig>& KnockdownWeightBuffConfig::JsonFields() {
     static const auto table = FieldTable<KnockdownWeightBuffConfig>("KnockdownWeightBuffConfig")
                                   .Members(BuffConfig::JsonFields())
@@ -165,6 +179,7 @@ const FieldTable<KnockdownWeightBuffConfig>& KnockdownWeightBuffConfig::JsonFiel
 SkillCritRateBuffConfig::SkillCritRateBuffConfig(std::unique_ptr<BuffTargetModeInfoConfig> buffTargetModeInfo,
                                                  float duration, float successRate, float rate)
     : BuffConfig(kBuffType, std::move(buffTargetModeInfo), duration, successRate, false), rate(rate) {}
+
 const FieldTable<SkillCritRateBuffConfig>& SkillCritRateBuffConfig::JsonFields() {
     static const auto table = FieldTable<SkillCritRateBuffConfig>("SkillCritRateBuffConfig")
                                   .Members(BuffConfig::JsonFields())
@@ -177,6 +192,7 @@ SkillDamageBuffConfig::SkillDamageBuffConfig(std::unique_ptr<BuffTargetModeInfoC
                                              bool isLifeCycleDependOnParentSkill)
     : BuffConfig(kBuffType, std::move(buffTargetModeInfo), duration, successRate, isLifeCycleDependOnParentSkill),
       bonus(bonus) {}
+
 const FieldTable<SkillDamageBuffConfig>& SkillDamageBuffConfig::JsonFields() {
     static const auto table = FieldTable<SkillDamageBuffConfig>("SkillDamageBuffConfig")
                                   .Members(BuffConfig::JsonFields())
@@ -189,6 +205,7 @@ MagicDamageBlockBuffConfig::MagicDamageBlockBuffConfig(std::unique_ptr<BuffTarge
                                                        bool isLifeCycleDependOnParentSkill)
     : BuffConfig(kBuffType, std::move(buffTargetModeInfo), duration, successRate, isLifeCycleDependOnParentSkill),
       bonus(bonus) {}
+
 const FieldTable<MagicDamageBlockBuffConfig>& MagicDamageBlockBuffConfig::JsonFields() {
     static const auto table = FieldTable<MagicDamageBlockBuffConfig>("MagicDamageBlockBuffConfig")
                                   .Members(BuffConfig::JsonFields())
@@ -201,6 +218,7 @@ DodgeBuffConfig::DodgeBuffConfig(std::unique_ptr<BuffTargetModeInfoConfig> buffT
     : BuffConfig(kBuffType, std::move(buffTargetModeInfo), duration, successRate, isLifeCycleDependOnParentSkill),
       bonus(bonus),
       rawBonus(rawBonus) {}
+
 const FieldTable<DodgeBuffConfig>& DodgeBuffConfig::JsonFields() {
     static const auto table = FieldTable<DodgeBuffConfig>("DodgeBuffConfig")
                                   .Members(BuffConfig::JsonFields())
@@ -216,6 +234,7 @@ DamageReductionBuffConfig::DamageReductionBuffConfig(std::unique_ptr<BuffTargetM
       bonus(bonus),
       rawBonus(rawBonus),
       playVfx(playVfx) {}
+
 const FieldTable<DamageReductionBuffConfig>& DamageReductionBuffConfig::JsonFields() {
     static const auto table = FieldTable<DamageReductionBuffConfig>("DamageReductionBuffConfig")
                                   .Members(BuffConfig::JsonFields())
@@ -233,6 +252,7 @@ CooldownBuffConfig::CooldownBuffConfig(std::unique_ptr<BuffTargetModeInfoConfig>
       rawBonus(rawBonus),
       playVfx(playVfx),
       mode(mode) {}
+
 const FieldTable<CooldownBuffConfig>& CooldownBuffConfig::JsonFields() {
     static const auto table = FieldTable<CooldownBuffConfig>("CooldownBuffConfig")
                                   .Members(BuffConfig::JsonFields())

@@ -17,6 +17,7 @@ ImmuneBuffConfig::ImmuneBuffConfig(std::unique_ptr<BuffTargetModeInfoConfig> buf
       pure(pure),
       playLoopVfx(playLoopVfx),
       playFlashVfx(playFlashVfx) {}
+
 const FieldTable<ImmuneBuffConfig>& ImmuneBuffConfig::JsonFields() {
     static const auto table = FieldTable<ImmuneBuffConfig>("ImmuneBuffConfig")
                                   .Members(BuffConfig::JsonFields())
@@ -33,6 +34,7 @@ HpBuffConfig::HpBuffConfig(std::unique_ptr<BuffTargetModeInfoConfig> buffTargetM
     : BuffConfig(kBuffType, std::move(buffTargetModeInfo), duration, successRate, false),
       interval(interval),
       percent(percent) {}
+
 const FieldTable<HpBuffConfig>& HpBuffConfig::JsonFields() {
     static const auto table = FieldTable<HpBuffConfig>("HpBuffConfig")
                                   .Members(BuffConfig::JsonFields())
@@ -44,6 +46,7 @@ const FieldTable<HpBuffConfig>& HpBuffConfig::JsonFields() {
 VanishBuffConfig::VanishBuffConfig(std::unique_ptr<BuffTargetModeInfoConfig> buffTargetModeInfo, float duration,
                                    float successRate)
     : BuffConfig(kBuffType, std::move(buffTargetModeInfo), duration, successRate, false) {}
+
 const FieldTable<VanishBuffConfig>& VanishBuffConfig::JsonFields() {
     static const auto table = FieldTable<VanishBuffConfig>("VanishBuffConfig").Members(BuffConfig::JsonFields());
     return table;
@@ -55,6 +58,7 @@ HolyBuffConfig::HolyBuffConfig(std::unique_ptr<BuffTargetModeInfoConfig> buffTar
       damageReduction(damageReduction),
       attackBonus(attackBonus),
       instantHp(instantHp) {}
+
 const FieldTable<HolyBuffConfig>& HolyBuffConfig::JsonFields() {
     static const auto table = FieldTable<HolyBuffConfig>("HolyBuffConfig")
                                   .Members(BuffConfig::JsonFields())
@@ -69,6 +73,7 @@ WarcryBuffConfig::WarcryBuffConfig(std::unique_ptr<BuffTargetModeInfoConfig> buf
     : BuffConfig(kBuffType, std::move(buffTargetModeInfo), duration, successRate, false),
       defBonus(defBonus),
       attackBonus(attackBonus) {}
+
 const FieldTable<WarcryBuffConfig>& WarcryBuffConfig::JsonFields() {
     static const auto table = FieldTable<WarcryBuffConfig>("WarcryBuffConfig")
                                   .Members(BuffConfig::JsonFields())
@@ -83,6 +88,7 @@ BlessBuffConfig::BlessBuffConfig(std::unique_ptr<BuffTargetModeInfoConfig> buffT
       defBonus(defBonus),
       attackBonus(attackBonus),
       instantHp(instantHp) {}
+
 const FieldTable<BlessBuffConfig>& BlessBuffConfig::JsonFields() {
     static const auto table = FieldTable<BlessBuffConfig>("BlessBuffConfig")
                                   .Members(BuffConfig::JsonFields())
@@ -95,6 +101,7 @@ const FieldTable<BlessBuffConfig>& BlessBuffConfig::JsonFields() {
 WildHowlBuffConfig::WildHowlBuffConfig(std::unique_ptr<BuffTargetModeInfoConfig> buffTargetModeInfo, float duration,
                                        float successRate, float attackBonus)
     : BuffConfig(kBuffType, std::move(buffTargetModeInfo), duration, successRate, false), attackBonus(attackBonus) {}
+
 const FieldTable<WildHowlBuffConfig>& WildHowlBuffConfig::JsonFields() {
     static const auto table = FieldTable<WildHowlBuffConfig>("WildHowlBuffConfig")
                                   .Members(BuffConfig::JsonFields())
@@ -107,6 +114,7 @@ DarkArcaneBuffConfig::DarkArcaneBuffConfig(std::unique_ptr<BuffTargetModeInfoCon
                                            float skillDurationExtensionPerKill)
     : BuffConfig(kBuffType, std::move(buffTargetModeInfo), duration, successRate, isLifeCycleDependOnParentSkill),
       skillDurationExtensionPerKill(skillDurationExtensionPerKill) {}
+
 const FieldTable<DarkArcaneBuffConfig>& DarkArcaneBuffConfig::JsonFields() {
     static const auto table =
         FieldTable<DarkArcaneBuffConfig>("DarkArcaneBuffConfig")
@@ -121,6 +129,7 @@ CcImmuneBuffConfig::CcImmuneBuffConfig(std::unique_ptr<BuffTargetModeInfoConfig>
     : BuffConfig(kBuffType, std::move(buffTargetModeInfo), duration, successRate, isLifeCycleDependOnParentSkill),
       isPurification(isPurification),
       enableVfx(enableVfx) {}
+
 const FieldTable<CcImmuneBuffConfig>& CcImmuneBuffConfig::JsonFields() {
     static const auto table = FieldTable<CcImmuneBuffConfig>("CcImmuneBuffConfig")
                                   .Members(BuffConfig::JsonFields())
@@ -132,6 +141,7 @@ const FieldTable<CcImmuneBuffConfig>& CcImmuneBuffConfig::JsonFields() {
 DamageImmuneBuffConfig::DamageImmuneBuffConfig(std::unique_ptr<BuffTargetModeInfoConfig> buffTargetModeInfo,
                                                float duration, float successRate, bool isLifeCycleDependOnParentSkill)
     : BuffConfig(kBuffType, std::move(buffTargetModeInfo), duration, successRate, isLifeCycleDependOnParentSkill) {}
+
 const FieldTable<DamageImmuneBuffConfig>& DamageImmuneBuffConfig::JsonFields() {
     static const auto table =
         FieldTable<DamageImmuneBuffConfig>("DamageImmuneBuffConfig").Members(BuffConfig::JsonFields());
@@ -145,6 +155,7 @@ InstantHpBuffConfig::InstantHpBuffConfig(std::unique_ptr<BuffTargetModeInfoConfi
       percent(percent),
       isShowDamage(isShowDamage),
       playVfx(playVfx) {}
+
 const FieldTable<InstantHpBuffConfig>& InstantHpBuffConfig::JsonFields() {
     static const auto table = FieldTable<InstantHpBuffConfig>("InstantHpBuffConfig")
                                   .Members(BuffConfig::JsonFields())
@@ -158,6 +169,7 @@ const FieldTable<InstantHpBuffConfig>& InstantHpBuffConfig::JsonFields() {
 HardCcImmuneBuffConfig::HardCcImmuneBuffConfig(std::unique_ptr<BuffTargetModeInfoConfig> buffTargetModeInfo,
                                                float duration, float successRate, bool isLifeCycleDependOnParentSkill)
     : BuffConfig(kBuffType, std::move(buffTargetModeInfo), duration, successRate, isLifeCycleDependOnParentSkill) {}
+
 const FieldTable<HardCcImmuneBuffConfig>& HardCcImmuneBuffConfig::JsonFields() {
     static const auto table =
         FieldTable<HardCcImmuneBuffConfig>("HardCcImmuneBuffConfig").Members(BuffConfig::JsonFields());
@@ -170,6 +182,7 @@ WarcryFxBuffConfig::WarcryFxBuffConfig(std::unique_ptr<BuffTargetModeInfoConfig>
       startupFx(""),
       assetFx(""),
       scale{1.0f, 1.0f, 1.0f} {}
+
 const FieldTable<WarcryFxBuffConfig>& WarcryFxBuffConfig::JsonFields() {
     static const auto table = FieldTable<WarcryFxBuffConfig>("WarcryFxBuffConfig")
                                   .Members(BuffConfig::JsonFields())

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <typeinfo>
 
@@ -25,6 +26,8 @@ struct BuffConfigCase {
     std::string storedText;
     std::string defaultsText;
 };
+
+void PrintTo(const BuffConfigCase& testCase, std::ostream* out) { *out << testCase.className; }
 
 const std::vector<BuffConfigCase>& AllBuffConfigCases() {
     static const std::vector<BuffConfigCase> cases =
@@ -368,6 +371,16 @@ TEST_P(BuffConfigRoundTrip, StoredTextReadsBackAsItsOwnClass) {
     EXPECT_EQ(kind->className, GetParam().className);
     EXPECT_EQ(wrapper.buffConfig->ShowBuffType(), kind->type);
     EXPECT_EQ(Write(wrapper), GetParam().storedText);
+}
+
+TEST_P(BuffConfigRoundTrip, ADeepCloneIsOfTheSameClassAndSharesNothing) {
+    const BuffConfigJsonWrapper original(GetParam().make());
+    const BuffConfigJsonWrapper copy = platform::json::DeepClone(original);
+    ASSERT_NE(copy.buffConfig, nullptr);
+    EXPECT_NE(copy.buffConfig.get(), original.buffConfig.get());
+    EXPECT_NE(copy.buffConfig->buffTargetModeInfo.get(), original.buffConfig->buffTargetModeInfo.get());
+    EXPECT_EQ(typeid(*copy.buffConfig), typeid(*original.buffConfig));
+    EXPECT_EQ(Write(copy), GetParam().storedText);
 }
 
 TEST_P(BuffConfigRoundTrip, EmptyStoredObjectReadsAsTheParameterlessDefaults) {
