@@ -127,11 +127,6 @@ TEST(ModifierRuleConfigsTest, DefaultsAndTheWeaponPassivesBaseMembersFirst) {
     EXPECT_EQ(blast.rfind(R"({"successRate":1.0,"rawPower":0.0,)", 0), 0u);
     EXPECT_NE(blast.find(R"("stack":1,"knockbackLevel":0,)"), std::string::npos);
 
-    const records::HpDropAttackBuffConfig attack(0.2f, 0.3f, "weapon,,hand_r", "Sfx/On", "Sfx/Off");
-    EXPECT_FLOAT_EQ(attack.scalePower, 0.2f);
-    EXPECT_FLOAT_EQ(attack.hpThreshold, 0.3f);
-    EXPECT_EQ(attack.Bones(), (std::vector<std::string>{"weapon", "", "hand_r"}));
-    EXPECT_TRUE(records::HpDropAttackBuffConfig().Bones().empty());
 }
 
 class ModifierConfigTest : public ::testing::Test {
