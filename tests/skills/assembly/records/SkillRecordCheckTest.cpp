@@ -130,6 +130,12 @@ TEST(SkillRecordCheckTest, EachFaultNamesTheTemplateSkillAndField) {
              });
          },
          "eventFrameConfigs[0].actionFrameConfig: a ranged hit without rangerProjectileConfigString"},
+        {"a skill of another model",
+         [](ContentCopy& copy) { EditHeroSkill(copy, "1_1_2", [](Json& skill) { skill["skillStatsId"] = "2_1_2"; }); },
+         "skill 1 ('2_1_2'), skillStatsId: not a skill key of 1_1 (\"1_1_<number>\")"},
+        {"skills out of number order",
+         [](ContentCopy& copy) { EditHeroSkill(copy, "1_1_3", [](Json& skill) { skill["skillStatsId"] = "1_1_1"; }); },
+         "skill 2 ('1_1_1'), skillStatsId: skill number 1 after 2"},
         {"a buff whose kind is not its class",
          [](ContentCopy& copy) {
              EditHeroSkill(copy, "1_1_1001", [](Json& skill) {
