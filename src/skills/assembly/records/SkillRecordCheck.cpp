@@ -64,10 +64,13 @@ public:
     RecordChecker(platform::engine::AssetStore& assets, std::string source, std::vector<config::ContentFinding>& findings)
         : assets_(assets), source_(std::move(source)), findings_(findings) {}
 
-    void Check(const SkillEventFrameConfig& records, const std::string& node) {
+    // `modelId` is the fighter's "group_sub".
+    void Check(const SkillEventFrameConfig& records, const std::string& node, const std::string& modelId) {
+        int previousNumber = -1;
         for (std::size_t i = 0; i < records.skillConfigs.size(); ++i) {
             const SkillConfig& skill = records.skillConfigs[i];
             where_ = fmt::format("node '{0}', skill {1} ('{2}')", node, i, skill.skillStatsId);
+            CheckStatsId(skill.skillStatsId, modelId, previousNumber);
             for (std::size_t j = 0; j < skill.eventFrameConfigs.size(); ++j) {
                 CheckEventFrame(skill.eventFrameConfigs[j], fmt::format("eventFrameConfigs[{0}]", j));
             }
@@ -78,6 +81,20 @@ public:
 private:
     void Add(std::string_view field, std::string_view message, bool warning = false) {
         findings_.push_back({source_, fmt::format("{0}, {1}: {2}", where_, field, message), warning});
+    }
+
+    // Skills are listed by ascending skill number, each keyed
+    // "group_sub_number" of the model.
+    void CheckStatsId(const std::string& id, const std::string& modelId, int& previousNumber) {
+        const std::string prefix = modelId + "_";
+        int number = -1;
+        const char* end = id.data() + id.size();
+        if (!id.starts_with(prefix) || std::from_chars(id.data() + prefix.size(), end, number).ptr != end) {
+            Add("skillStatsId", fmt::format("not a skill key of {0} (\"{0}_<number>\")", modelId));
+            return;
+        }
+        if (number <= previousNumber) Add("skillStatsId", fmt::format("skill number {0} after {1}", number, previousNumber));
+        previousNumber = number;
     }
 
     void CheckRange(std::string_view field, int32_t value, int count, std::string_view enumName) {
@@ -146,11 +163,12 @@ private:
     std::string where_;
 };
 
-void CheckTree(const platform::engine::SceneObject& object, const std::string& node, RecordChecker& checker) {
-    for (const auto* records : object.GetComponents<SkillEventFrameConfig>()) checker.Check(*records, node);
+void CheckRecordsInTree(const platform::engine::SceneObject& object, const std::string& node, const std::string& modelId,
+                        RecordChecker& checker) {
+    for (const auto* records : object.GetComponents<SkillEventFrameConfig>()) checker.Check(*records, node, modelId);
     for (int i = 0; i < object.ChildCount(); ++i) {
         const platform::engine::SceneObject& child = *object.GetChild(i);
-        CheckTree(child, node + "/" + child.Name(), checker);
+        CheckRecordsInTree(child, node + "/" + child.Name(), modelId, checker);
     }
 }
 
@@ -175,7 +193,7 @@ void CheckSkillRecords(platform::engine::AssetStore& assets, const platform::eng
             continue;
         }
         RecordChecker checker(assets, source, findings);
-        CheckTree(*made.Value(), made.Value()->Name(), checker);
+        CheckRecordsInTree(*made.Value(), made.Value()->Name(), helpers::Utils::GetGroupSubSkillId(group, sub), checker);
         platform::engine::SceneObject::Destroy(*made.Value());
     }
 }

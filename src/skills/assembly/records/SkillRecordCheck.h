@@ -15,7 +15,8 @@ namespace skills {
 // model of every hero and monster of the hero and monster tables' basic
 // rows that has a template is built (so every "...String" text is decoded
 // and a text that does not decode is a finding naming the template, node,
-// skill and field); then every event type, hit kind, trigger and rule kind
+// skill and field); then every skill must be keyed "group_sub_number" of its
+// model, in ascending number order, every event type, hit kind, trigger and rule kind
 // must be a value of its enumeration, every asset path must name a
 // template, and every buff configuration must pass the buff check.
 void CheckSkillRecords(platform::engine::AssetStore& assets, const platform::engine::ComponentRegistry& registry,
