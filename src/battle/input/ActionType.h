@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "helpers/EnumNames.h"
+
 namespace battle {
 
 // The actions a fighter's controls send. The values are stored in replay
@@ -48,6 +50,52 @@ enum class ActionType : int32_t {
     CAST_SKILL_ANCIENT_2 = 37,
     CAST_SKILL_ANCIENT_2_RELEASE = 38,
 };
+
+// The actions by name, for scripts and logs.
+constexpr auto EnumNames(ActionType) {
+    using E = ActionType;
+    return helpers::MakeEnumNames<E>("ActionType", {
+        {E::NONE, "NONE"},
+        {E::JOYSTICK_MOVE, "JOYSTICK_MOVE"},
+        {E::JOYSTICK_END, "JOYSTICK_END"},
+        {E::JUMP, "JUMP"},
+        {E::JUMP_RELEASE, "JUMP_RELEASE"},
+        {E::DASH, "DASH"},
+        {E::DASH_RELEASE, "DASH_RELEASE"},
+        {E::ATTACK, "ATTACK"},
+        {E::ATTACK_RELEASE, "ATTACK_RELEASE"},
+        {E::CAST_SKILL1, "CAST_SKILL1"},
+        {E::CAST_SKILL1_RELEASE, "CAST_SKILL1_RELEASE"},
+        {E::CAST_SKILL2, "CAST_SKILL2"},
+        {E::CAST_SKILL2_RELEASE, "CAST_SKILL2_RELEASE"},
+        {E::CAST_SKILL3, "CAST_SKILL3"},
+        {E::CAST_SKILL_3_RELEASE, "CAST_SKILL_3_RELEASE"},
+        {E::CAST_SKILL4, "CAST_SKILL4"},
+        {E::CAST_SKILL_4_RELEASE, "CAST_SKILL_4_RELEASE"},
+        {E::CAST_SKILL5, "CAST_SKILL5"},
+        {E::CAST_SKILL_5_RELEASE, "CAST_SKILL_5_RELEASE"},
+        {E::CAST_SKILL6, "CAST_SKILL6"},
+        {E::CAST_SKILL_6_RELEASE, "CAST_SKILL_6_RELEASE"},
+        {E::CAST_SKILL7, "CAST_SKILL7"},
+        {E::CAST_SKILL_7_RELEASE, "CAST_SKILL_7_RELEASE"},
+        {E::CAST_SKILL8, "CAST_SKILL8"},
+        {E::CAST_SKILL_8_RELEASE, "CAST_SKILL_8_RELEASE"},
+        {E::CAST_SKILL9, "CAST_SKILL9"},
+        {E::CAST_SKILL_9_RELEASE, "CAST_SKILL_9_RELEASE"},
+        {E::CAST_SKILL10, "CAST_SKILL10"},
+        {E::CAST_SKILL_10_RELEASE, "CAST_SKILL_10_RELEASE"},
+        {E::CAST_SKILL11, "CAST_SKILL11"},
+        {E::CAST_SKILL_11_RELEASE, "CAST_SKILL_11_RELEASE"},
+        {E::CAST_SKILL12, "CAST_SKILL12"},
+        {E::CAST_SKILL_12_RELEASE, "CAST_SKILL_12_RELEASE"},
+        {E::CAST_SKILL13, "CAST_SKILL13"},
+        {E::CAST_SKILL_13_RELEASE, "CAST_SKILL_13_RELEASE"},
+        {E::CAST_SKILL_ANCIENT_1, "CAST_SKILL_ANCIENT_1"},
+        {E::CAST_SKILL_ANCIENT_1_RELEASE, "CAST_SKILL_ANCIENT_1_RELEASE"},
+        {E::CAST_SKILL_ANCIENT_2, "CAST_SKILL_ANCIENT_2"},
+        {E::CAST_SKILL_ANCIENT_2_RELEASE, "CAST_SKILL_ANCIENT_2_RELEASE"},
+    });
+}
 
 // The skill orders of the actions and the bounds of the values that mean an
 // action.

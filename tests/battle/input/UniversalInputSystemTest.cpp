@@ -15,6 +15,7 @@
 #include "battle/movement/MovementConfigData.h"
 #include "core/ecs/EntityWorld.h"
 #include "support/battle/FakeFighterSkills.h"
+#include "support/core/AllocationCounter.h"
 
 namespace battle {
 namespace {
@@ -283,6 +284,28 @@ TEST_F(UniversalInputSystemTest, ASecondDashWhileTheFirstIsHeldIsIgnored) {
     system->CallBack(ActionType::DASH_RELEASE, EmptyParameter(hero.Id()));
     Step();
     EXPECT_FALSE(input.IsInputDash());
+}
+
+TEST_F(UniversalInputSystemTest, AStepOfFortyFightersSteeringAndCastingAllocatesNothing) {
+    std::vector<int32_t> fighters;
+    for (int i = 0; i < 40; ++i) {
+        core::Entity& fighter = Fighter();
+        skills.SetSlot(fighter.Id(), 1, "1_1_1001");
+        fighters.push_back(fighter.Id());
+    }
+    const auto steer = [&](int step) {
+        for (const int32_t id : fighters) {
+            system->CallBack(ActionType::JOYSTICK_MOVE, JoyStickMoveParameter(id, {step % 2 ? 1.0f : -1.0f, 0.0f}));
+            system->CallBack(step % 2 ? ActionType::CAST_SKILL1 : ActionType::CAST_SKILL1_RELEASE, EmptyParameter(id));
+            system->CallBack(ActionType::DASH, DashParameter(id, 9));
+            system->CallBack(ActionType::JUMP, JumpParameter(id));
+        }
+        Step();
+    };
+    for (int step = 0; step < 10; ++step) steer(step);
+    const size_t before = testsupport::AllocationCount();
+    for (int step = 10; step < 110; ++step) steer(step);
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
 }
 
 }  // namespace
