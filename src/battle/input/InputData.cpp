@@ -11,13 +11,13 @@
 namespace battle {
 namespace {
 
-constexpr std::string_view kRoleKey = "role";
-constexpr std::string_view kVectorXKey = "vectorX";
-constexpr std::string_view kVectorYKey = "vectorY";
-constexpr std::string_view kChangeFaceKey = "changeFaceDirection";
+constexpr std::string_view kParameterRoleKey = "role";
+constexpr std::string_view kParameterVectorXKey = "vectorX";
+constexpr std::string_view kParameterVectorYKey = "vectorY";
+constexpr std::string_view kParameterChangeFaceKey = "changeFaceDirection";
 
 // The stick component under the key as a float, when it is a finite number.
-std::optional<float> StickComponent(const platform::json::Json& object, std::string_view key) {
+std::optional<float> ParameterStickComponent(const platform::json::Json& object, std::string_view key) {
     const auto found = object.find(key);
     if (found == object.end() || !found->is_number()) return std::nullopt;
     const auto value = static_cast<float>(found->get<double>());
@@ -25,19 +25,19 @@ std::optional<float> StickComponent(const platform::json::Json& object, std::str
     return value;
 }
 
-InputData::Decoding Refused(std::string refusal) { return {std::nullopt, std::move(refusal)}; }
+InputData::Decoding InputDataRefused(std::string refusal) { return {std::nullopt, std::move(refusal)}; }
 
 }  // namespace
 
 InputData::InputData(int32_t frame, ActionType actionType, const InputParameter& parameter, std::string_view role)
     : frame(frame), actionType(static_cast<int32_t>(actionType)) {
     platform::json::Json text = platform::json::Json::object();
-    text[kRoleKey] = role;
+    text[kParameterRoleKey] = role;
     if (actionType == ActionType::JOYSTICK_MOVE) {
         if (const auto* stick = std::get_if<JoyStickMoveParameter>(&parameter)) {
-            text[kVectorXKey] = static_cast<double>(stick->dir.x);
-            text[kVectorYKey] = static_cast<double>(stick->dir.y);
-            text[kChangeFaceKey] = stick->changeFaceDirection;
+            text[kParameterVectorXKey] = static_cast<double>(stick->dir.x);
+            text[kParameterVectorYKey] = static_cast<double>(stick->dir.y);
+            text[kParameterChangeFaceKey] = stick->changeFaceDirection;
         }
     }
     this->parameter = platform::json::Dump(text);
@@ -45,28 +45,28 @@ InputData::InputData(int32_t frame, ActionType actionType, const InputParameter&
 
 InputData::Decoding InputData::GetInputParameter(std::string_view role, int32_t entityId) const {
     if (!ActionTypes::IsAction(actionType)) {
-        return Refused(fmt::format("has action type {0}, which is no action", actionType));
+        return InputDataRefused(fmt::format("has action type {0}, which is no action", actionType));
     }
     platform::json::Json text;
     try {
         text = platform::json::Parse(parameter);
     } catch (const platform::Error&) {
-        return Refused("has a parameter that is not JSON");
+        return InputDataRefused("has a parameter that is not JSON");
     }
-    if (!text.is_object()) return Refused("has a parameter that is not a JSON object");
-    const auto recordedRole = text.find(kRoleKey);
+    if (!text.is_object()) return InputDataRefused("has a parameter that is not a JSON object");
+    const auto recordedRole = text.find(kParameterRoleKey);
     if (recordedRole == text.end() || !recordedRole->is_string() || recordedRole->get_ref<const std::string&>() != role) {
-        return Refused("is for another fighter than the player's hero");
+        return InputDataRefused("is for another fighter than the player's hero");
     }
     const auto action = static_cast<ActionType>(actionType);
     if (action != ActionType::JOYSTICK_MOVE) return {Replayed{action, EmptyParameter(entityId)}, {}};
 
-    const auto x = StickComponent(text, kVectorXKey);
-    const auto y = StickComponent(text, kVectorYKey);
-    if (!x || !y) return Refused("has no finite stick vector");
+    const auto x = ParameterStickComponent(text, kParameterVectorXKey);
+    const auto y = ParameterStickComponent(text, kParameterVectorYKey);
+    if (!x || !y) return InputDataRefused("has no finite stick vector");
     bool changeFaceDirection = true;
-    if (const auto changeFace = text.find(kChangeFaceKey); changeFace != text.end()) {
-        if (!changeFace->is_boolean()) return Refused("has a changeFaceDirection that is not true or false");
+    if (const auto changeFace = text.find(kParameterChangeFaceKey); changeFace != text.end()) {
+        if (!changeFace->is_boolean()) return InputDataRefused("has a changeFaceDirection that is not true or false");
         changeFaceDirection = changeFace->get<bool>();
     }
     return {Replayed{action, JoyStickMoveParameter(entityId, {*x, *y}, changeFaceDirection)}, {}};

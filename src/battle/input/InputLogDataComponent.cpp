@@ -14,9 +14,9 @@ namespace battle {
 namespace {
 
 // "frame_" and the frame number, kept on the stack.
-class FrameKey {
+class ReplayFrameKey {
 public:
-    explicit FrameKey(int32_t frame) {
+    explicit ReplayFrameKey(int32_t frame) {
         const auto end = fmt::format_to_n(text_.data(), text_.size(), "{0}{1}", InputLogDataComponent::FRAME, frame);
         length_ = end.size;
     }
@@ -32,7 +32,7 @@ private:
 void InputLogDataComponent::Input(int32_t frame, ActionType actionType, const InputParameter& parameter,
                                   std::string_view role) {
     if (!enable || isReplay) return;
-    inputs.GetOrAdd(FrameKey(frame).View()).emplace_back(frame, actionType, parameter, role);
+    inputs.GetOrAdd(ReplayFrameKey(frame).View()).emplace_back(frame, actionType, parameter, role);
 }
 
 void InputLogDataComponent::SetInput(InputLog inputLog) {
@@ -54,7 +54,7 @@ void InputLogDataComponent::OnDungeonStart(core::EntityWorld& world, int32_t own
 
 void InputLogDataComponent::PlayFrame(UniversalInputSystem& system, int32_t ownerEntityId, int32_t frame) const {
     if (!isReplay) return;
-    const FrameKey key(frame);
+    const ReplayFrameKey key(frame);
     const std::vector<InputData>* records = inputs.Find(key.View());
     if (!records) return;
     for (const InputData& record : *records) {

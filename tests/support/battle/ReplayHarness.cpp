@@ -30,25 +30,25 @@
 namespace test_support {
 namespace {
 
-constexpr float kStep = 0.02f;
-constexpr platform::engine::Vector3 kHeroStart{2.0f, 0.0f, 0.0f};
+constexpr float kHarnessStep = 0.02f;
+constexpr platform::engine::Vector3 kHarnessHeroStart{2.0f, 0.0f, 0.0f};
 
 using platform::json::Json;
 
-[[noreturn]] void BadEntry(std::size_t index, std::string_view what) {
+[[noreturn]] void BadScriptEntry(std::size_t index, std::string_view what) {
     throw platform::Error(fmt::format("Input script entry {0}: {1}", index, what));
 }
 
-float Number(const Json& entry, std::size_t index, std::string_view key) {
+float ScriptNumber(const Json& entry, std::size_t index, std::string_view key) {
     const auto found = entry.find(key);
-    if (found == entry.end() || !found->is_number()) BadEntry(index, fmt::format("\"{0}\" is not a number", key));
+    if (found == entry.end() || !found->is_number()) BadScriptEntry(index, fmt::format("\"{0}\" is not a number", key));
     const auto value = static_cast<float>(found->get<double>());
-    if (!std::isfinite(value)) BadEntry(index, fmt::format("\"{0}\" is not finite", key));
+    if (!std::isfinite(value)) BadScriptEntry(index, fmt::format("\"{0}\" is not finite", key));
     return value;
 }
 
 // FNV-1a over 64 bits.
-class StateHasher {
+class HarnessStateHasher {
 public:
     void Add(uint32_t value) {
         for (int shift = 0; shift < 32; shift += 8) {
@@ -73,29 +73,29 @@ std::vector<ScriptedAction> ParseInputScript(std::string_view json) {
     std::vector<ScriptedAction> actions;
     for (std::size_t index = 0; index < script.size(); ++index) {
         const Json& entry = script[index];
-        if (!entry.is_object()) BadEntry(index, "not an object");
+        if (!entry.is_object()) BadScriptEntry(index, "not an object");
         ScriptedAction action;
         const auto frame = entry.find("frame");
         if (frame == entry.end() || !frame->is_number_integer() || frame->get<int64_t>() < 1 ||
             frame->get<int64_t>() > INT32_MAX) {
-            BadEntry(index, "\"frame\" is not a frame number");
+            BadScriptEntry(index, "\"frame\" is not a frame number");
         }
         action.frame = static_cast<int32_t>(frame->get<int64_t>());
         const auto name = entry.find("action");
-        if (name == entry.end() || !name->is_string()) BadEntry(index, "\"action\" is not an action name");
+        if (name == entry.end() || !name->is_string()) BadScriptEntry(index, "\"action\" is not an action name");
         const auto type = helpers::EnumValueOf<battle::ActionType>(name->get_ref<const std::string&>());
-        if (!type || *type == battle::ActionType::NONE) BadEntry(index, "\"action\" names no action");
+        if (!type || *type == battle::ActionType::NONE) BadScriptEntry(index, "\"action\" names no action");
         action.action = *type;
         if (action.action == battle::ActionType::JOYSTICK_MOVE) {
-            action.stick = {Number(entry, index, "x"), Number(entry, index, "y")};
+            action.stick = {ScriptNumber(entry, index, "x"), ScriptNumber(entry, index, "y")};
             if (const auto changeFace = entry.find("changeFaceDirection"); changeFace != entry.end()) {
-                if (!changeFace->is_boolean()) BadEntry(index, "\"changeFaceDirection\" is not true or false");
+                if (!changeFace->is_boolean()) BadScriptEntry(index, "\"changeFaceDirection\" is not true or false");
                 action.changeFaceDirection = changeFace->get<bool>();
             }
         }
         if (const auto buffer = entry.find("bufferFrames"); buffer != entry.end()) {
             if (!buffer->is_number_integer() || buffer->get<int64_t>() < 0 || buffer->get<int64_t>() > 1000) {
-                BadEntry(index, "\"bufferFrames\" is not a count of frames");
+                BadScriptEntry(index, "\"bufferFrames\" is not a count of frames");
             }
             action.bufferFrames = static_cast<int32_t>(buffer->get<int64_t>());
         }
@@ -135,7 +135,7 @@ ReplayHarness::ReplayHarness(int32_t seed) : battle_(std::make_unique<Battle>(se
     core::Entity& hero = b.world.CreateEntity();
     hero.SetGroup(battle::BattleUtils::ALLIANCE_GROUP);
     hero.SetTag(battle::BattleUtils::MAIN_CHARACTER_TAG);
-    hero.AddComponent(battle::CharacterMediatorComponent(kHeroStart, model, "NormalEntity"));
+    hero.AddComponent(battle::CharacterMediatorComponent(kHarnessHeroStart, model, "NormalEntity"));
     hero.AddComponent(battle::MovementComponent(std::make_shared<battle::MovementConfigData>(), 0.0f,
                                                 battle::Direction::Right, true, false, 100.0f));
     hero.AddComponent(battle::CharacterStatusComponent());
@@ -183,7 +183,7 @@ void ReplayHarness::Replay(battle::InputLogDataComponent::InputLog log) {
 
 StepTrace ReplayHarness::Step() {
     Battle& b = *battle_;
-    b.world.Update(kStep);
+    b.world.Update(kHarnessStep);
     const auto& mediator = *b.hero->GetComponent<battle::CharacterMediatorComponent>();
     auto& movement = *b.hero->GetComponent<battle::MovementComponent>();
     const auto& input = *b.hero->GetComponent<battle::CharacterInputComponent>()->characterInput;
@@ -216,7 +216,7 @@ uint64_t ReplayHarness::StateHash() const {
     const auto& movement = *b.hero->GetComponent<battle::MovementComponent>();
     const auto& input = *b.hero->GetComponent<battle::CharacterInputComponent>()->characterInput;
     const platform::engine::Vector3 position = mediator.Position();
-    StateHasher hasher;
+    HarnessStateHasher hasher;
     hasher.Add(b.draws.RandomSeed());
     hasher.Add(b.draws.Count());
     hasher.Add(b.frame.GetCurrentFrame());
