@@ -1,5 +1,7 @@
 #include "battle/BattleUtils.h"
 
+#include "platform/engine/scene/Transform.h"
+
 namespace battle {
 
 std::string_view BattleUtils::MinibossTag(std::string_view monsterType) {
@@ -40,6 +42,17 @@ float BattleUtils::SquareDistance(platform::engine::Vector3 a, platform::engine:
     const float dx = a.x - b.x;
     const float dy = a.y - b.y;
     return dx * dx + dy * dy;
+}
+
+platform::engine::Vector3 BattleUtils::SpherePosition(const platform::engine::Transform& transform,
+                                                      const CollisionSphere& sphere) {
+    return SpherePosition(transform.Position(), sphere, transform.LocalScale().x < 0.0f);
+}
+
+platform::engine::Vector3 BattleUtils::SpherePosition(platform::engine::Vector3 centerPoint,
+                                                      const CollisionSphere& sphere, bool mirrored) {
+    const float side = mirrored ? -1.0f : 1.0f;
+    return {centerPoint.x + side * sphere.offset.x, centerPoint.y + sphere.offset.y, centerPoint.z};
 }
 
 }  // namespace battle

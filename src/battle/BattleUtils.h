@@ -3,8 +3,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "battle/movement/CollisionSphere.h"
 #include "core/ecs/Entity.h"
 #include "platform/engine/Vector3.h"
+
+namespace platform::engine {
+class Transform;
+}
 
 namespace battle {
 
@@ -53,6 +58,14 @@ struct BattleUtils {
     }
     // In the x-y plane.
     static float SquareDistance(platform::engine::Vector3 a, platform::engine::Vector3 b);
+
+    // Where a collision sphere of the model is: the model's position plus the
+    // sphere's offset, its x mirrored when the model is turned to face left
+    // (a negative x scale).
+    static platform::engine::Vector3 SpherePosition(const platform::engine::Transform& transform,
+                                                    const CollisionSphere& sphere);
+    static platform::engine::Vector3 SpherePosition(platform::engine::Vector3 centerPoint,
+                                                    const CollisionSphere& sphere, bool mirrored);
 };
 
 }  // namespace battle
