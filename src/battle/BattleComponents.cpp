@@ -3,6 +3,7 @@
 #include "battle/ForceEntityLayer.h"
 #include "battle/damage/FighterConfigData.h"
 #include "battle/effects/EffectComponents.h"
+#include "battle/movement/ColliderConfigData.h"
 #include "battle/movement/MovementConfigData.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -17,6 +18,7 @@ void RegisterBattleComponents(platform::engine::ComponentRegistry& registry) {
     RegisterDamageComponents(registry);
     RegisterEffectComponents(registry);
     RegisterMovementComponents(registry);
+    RegisterColliderConfigData(registry);
 }
 
 }  // namespace battle
