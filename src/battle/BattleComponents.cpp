@@ -3,6 +3,7 @@
 #include "battle/ForceEntityLayer.h"
 #include "battle/damage/FighterConfigData.h"
 #include "battle/effects/EffectComponents.h"
+#include "platform/camera/CameraComponents.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 
@@ -15,6 +16,8 @@ void RegisterBattleComponents(platform::engine::ComponentRegistry& registry) {
                       });
     RegisterDamageComponents(registry);
     RegisterEffectComponents(registry);
+    // The battle camera's settings come with the map's camera template.
+    platform::camera::RegisterCameraComponents(registry);
 }
 
 }  // namespace battle
