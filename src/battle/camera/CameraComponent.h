@@ -39,6 +39,8 @@ namespace battle {
 class CameraComponent : public core::IComponent {
 public:
     explicit CameraComponent(const core::BlackBoard& dungeonBlackBoard);
+    // Moved only before a camera is set (into the entity).
+    CameraComponent(CameraComponent&&) = default;
     ~CameraComponent() override;
 
     std::vector<std::unique_ptr<AbsCameraControlData>> queue;

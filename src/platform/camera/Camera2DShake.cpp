@@ -5,6 +5,7 @@
 #include <numbers>
 #include <utility>
 
+#include "platform/camera/PhaseTime.h"
 #include "platform/engine/Camera.h"
 
 namespace platform::camera {
@@ -51,7 +52,7 @@ void Camera2DShake::Advance(float deltaTime, engine::Camera& camera) {
     }
     if (!shaking_) return;
     elapsed_ += deltaTime;
-    if (elapsed_ >= parameters_.duration) {
+    if (PhaseTime::Reached(elapsed_, parameters_.duration)) {
         shaking_ = false;
         offset_ = {};
         camera.SetViewOffset({});

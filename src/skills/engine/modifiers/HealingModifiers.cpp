@@ -12,7 +12,6 @@ namespace skills {
 
 namespace {
 
-float MaxHealth(const ModifierEntity& target) { return target.Stats().Current(FighterStat::MaxHealth); }
 
 // A pure healing hit of the fighter on itself, without the hit flash.
 void HealingHit(ModifierEntity& target, float amount, bool enableHud) {

@@ -14,7 +14,6 @@ namespace skills {
 
 namespace {
 
-float MaxHealth(const ModifierEntity& target) { return target.Stats().Current(FighterStat::MaxHealth); }
 
 void CutHealthToMaximum(ModifierEntity& target) {
     if (target.CurHealth() > MaxHealth(target)) target.SetCurHealth(MaxHealth(target));

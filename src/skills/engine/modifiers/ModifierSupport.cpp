@@ -13,6 +13,8 @@ const std::string& EffectPathOf(ModifierEntity& target, EffectPathIndex index) {
     return target.World().EffectTable().GetEffectPath(index);
 }
 
+float MaxHealth(const ModifierEntity& target) { return target.Stats().Current(FighterStat::MaxHealth); }
+
 void StopIfAirborne(ModifierEntity& target) {
     if (!target.IsGrounded()) target.Motion().SetVelocity({0.0f, 0.0f});
 }
