@@ -1,5 +1,14 @@
 #include "battle/BattleUtils.h"
 
+#include <algorithm>
+
+#include "battle/DungeonBlackBoardName.h"
+#include "battle/TerrainGround.h"
+#include "config/dungeon/IDungeonInfo.h"
+#include "core/BlackBoard.h"
+#include "core/DLog.h"
+#include "userdata/records/InventoryData.h"
+
 namespace battle {
 
 std::string_view BattleUtils::MinibossTag(std::string_view monsterType) {
@@ -40,6 +49,26 @@ float BattleUtils::SquareDistance(platform::engine::Vector3 a, platform::engine:
     const float dx = a.x - b.x;
     const float dy = a.y - b.y;
     return dx * dx + dy * dy;
+}
+
+platform::engine::Vector3 BattleUtils::ClampPositionToGround(const core::BlackBoard& dungeonBlackBoard,
+                                                             platform::engine::Vector3 position) {
+    const auto* cache = dungeonBlackBoard.GetEntry<DungeonConfigCache*>(DungeonBlackBoardName::DUNGEON_CACHE_CONFIG);
+    const TerrainGround* ground = cache ? cache->GetDungeonTerrainCollider() : nullptr;
+    if (!ground) {
+        core::DLog::LogWarning("The battle has no ground to clamp a position to");
+        return position;
+    }
+    return ground->ClampPositionToGround(position);
+}
+
+int32_t BattleUtils::GetMaxHpPotionQuantity(const config::IDungeonInfo* currentlyEnteredDungeon) {
+    return currentlyEnteredDungeon ? currentlyEnteredDungeon->maxPotion : 0;
+}
+
+int32_t BattleUtils::GetHpPotionQuantity(const userdata::InventoryData& inventory, int32_t maxHpPotionQuantity) {
+    const int32_t owned = inventory.GetQuantityOfBoostItem(userdata::BoostItemType::HpPotion);
+    return maxHpPotionQuantity >= 1 ? std::min(owned, maxHpPotionQuantity) : owned;
 }
 
 }  // namespace battle

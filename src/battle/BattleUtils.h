@@ -3,8 +3,21 @@
 #include <cstdint>
 #include <string_view>
 
+#include "config/enums/BattleMode.h"
 #include "core/ecs/Entity.h"
 #include "platform/engine/Vector3.h"
+
+namespace config {
+struct IDungeonInfo;
+}
+
+namespace core {
+class BlackBoard;
+}
+
+namespace userdata {
+struct InventoryData;
+}
 
 namespace battle {
 
@@ -53,6 +66,24 @@ struct BattleUtils {
     }
     // In the x-y plane.
     static float SquareDistance(platform::engine::Vector3 a, platform::engine::Vector3 b);
+    // squareRange >= SquareDistance(posA, posB), the bound included.
+    static bool IsInRange(platform::engine::Vector3 posA, platform::engine::Vector3 posB, float squareRange) {
+        return squareRange >= SquareDistance(posA, posB);
+    }
+
+    // The position held inside the ground of the current map, which the
+    // dungeon's configuration cache on the blackboard gives; unchanged (and
+    // a warning logged) while the battle has no ground.
+    static platform::engine::Vector3 ClampPositionToGround(const core::BlackBoard& dungeonBlackBoard,
+                                                           platform::engine::Vector3 position);
+
+    // Only the arena plays with the PvP skill and stat presets.
+    static bool IsUsePvPPreset(config::BattleMode battleMode) { return battleMode == config::BattleMode::Arena; }
+    // The most potions usable in the dungeon being played (below 1: no
+    // limit); 0 outside a dungeon.
+    static int32_t GetMaxHpPotionQuantity(const config::IDungeonInfo* currentlyEnteredDungeon);
+    // The hero's potions, no more than the dungeon allows when it sets a limit.
+    static int32_t GetHpPotionQuantity(const userdata::InventoryData& inventory, int32_t maxHpPotionQuantity);
 };
 
 }  // namespace battle

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/engine/Vector3.h"
+
+namespace battle {
+
+// The ground of the current map, as the dungeon gives it.
+class TerrainGround {
+public:
+    virtual ~TerrainGround() = default;
+    // The position held inside the map's ground.
+    virtual platform::engine::Vector3 ClampPositionToGround(platform::engine::Vector3 position) const = 0;
+};
+
+// What the battle asks of the dungeon's configuration cache, which the
+// dungeon keeps on the battle's blackboard under
+// DungeonBlackBoardName::DUNGEON_CACHE_CONFIG as a DungeonConfigCache*.
+class DungeonConfigCache {
+public:
+    virtual ~DungeonConfigCache() = default;
+    // The current map's ground, or null before a map is loaded.
+    virtual const TerrainGround* GetDungeonTerrainCollider() const = 0;
+};
+
+}  // namespace battle
