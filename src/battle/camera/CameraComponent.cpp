@@ -65,10 +65,12 @@ platform::camera::CameraWindowData* CameraComponent::CameraWindowData() {
 void CameraComponent::SetCamera(platform::engine::Camera& sceneCamera) {
     camera = &sceneCamera;
     cameraObject_ = sceneCamera.Owner().Handle();
-    Camera2D();
+    // Read before the controller is added, so that a camera without package
+    // settings gets the records' defaults rather than the new controller's.
     smoothData = CameraUtils::GetCameraSmoothData(sceneCamera);
     windowData = CameraUtils::GetCameraWindowData(sceneCamera);
     boundariesData = CameraUtils::GetCameraBoundariesData(sceneCamera);
+    Camera2D();
     ApplyBoundaries();
     ApplyTarget();
     ApplySmooth();
