@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleSouls.h"
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/SeededDraws.h"
+#include "battle/SoulFlightView.h"
 #include "battle/effects/EffectPool.h"
 #include "core/BlackBoard.h"
 #include "core/subsystems/ResourcesLoader.h"
@@ -168,6 +170,99 @@ TEST_F(BattleEffectsTest, RecyclesPooledEffectsAndDestroysTheRest) {
     EXPECT_EQ(pool.returned, std::vector<std::string>{"PooledSpark"});
     EXPECT_FALSE(pooled.IsDestroyed());
     EXPECT_TRUE(loose.IsDestroyed());
+}
+
+// Records how it is started.
+class RecordingSoulView final : public platform::engine::Component, public SoulFlightView {
+public:
+    void SetTarget(SceneObject* newTarget) override { target = newTarget; }
+    void StartEffect(SceneObject& effect, platform::engine::Vector3 offset, float startDelay, float moveDelay) override {
+        fx = &effect;
+        targetOffset = offset;
+        delay = startDelay;
+        delayMove = moveDelay;
+    }
+
+    SceneObject* target = nullptr;
+    SceneObject* fx = nullptr;
+    platform::engine::Vector3 targetOffset{};
+    float delay = -1.0f;
+    float delayMove = -1.0f;
+};
+
+class BattleSoulsTest : public BattleEffectsTest {
+protected:
+    BattleSoulsTest() {
+        registry.Register("RecordingSoulView", [](SceneObject& object, const platform::engine::ComponentFields&) {
+            object.AddComponent<RecordingSoulView>();
+        });
+        effectPaths.UpdateEffectEditorInfo(EffectPathIndex::SoulDrop, "Effect/SoulDrop", {}, 0, 0, {}, {}, {});
+        AddSoulTemplate(std::string(BattleSouls::kSoulPath), R"({"name": "Soul", "components": [{"type": "RecordingSoulView"}]})");
+    }
+    void AddSoulTemplate(const std::string& path, const std::string& json) {
+        loader.store.Add(platform::engine::SceneTemplate::Parse(path, json).Value());
+    }
+    std::vector<RecordingSoulView*> Souls() const {
+        std::vector<RecordingSoulView*> souls;
+        for (int i = 0; i < scene.RootCount(); ++i) {
+            if (auto* view = scene.GetRoot(i)->GetComponent<RecordingSoulView>()) souls.push_back(view);
+        }
+        return souls;
+    }
+
+    SeededDraws draws{7};
+    BattleSouls souls{scene, loader, effects, effectPaths, draws, 7};
+    SceneObject& hero = scene.CreateObject("Hero");
+};
+
+TEST_F(BattleSoulsTest, EachSoulFliesToTheTargetWithItsDropEffect) {
+    souls.DropSoul({3.0f, 1.0f, 0.0f}, {0.0f, 1.2f, 0.0f}, &hero, 3);
+    const auto thrown = Souls();
+    ASSERT_EQ(thrown.size(), 3u);
+    for (const RecordingSoulView* soul : thrown) {
+        EXPECT_EQ(soul->target, &hero);
+        EXPECT_EQ(soul->Owner().GetTransform().Position(), (platform::engine::Vector3{3.0f, 1.0f, 0.0f}));
+        EXPECT_EQ(soul->targetOffset, (platform::engine::Vector3{0.0f, 1.2f, 0.0f}));
+        EXPECT_GE(soul->delay, 0.0f);
+        EXPECT_LE(soul->delay, 0.1f);
+        EXPECT_FLOAT_EQ(soul->delayMove, soul->delay + 0.3f);
+        ASSERT_NE(soul->fx, nullptr);
+        EXPECT_EQ(soul->fx->Name(), "Proxy-Effect/SoulDrop");
+    }
+    EXPECT_EQ(draws.Count(), 3) << "one battle draw per soul";
+}
+
+TEST_F(BattleSoulsTest, WithoutACountTwoToFourSoulsComeWithoutShiftingTheBattleDraws) {
+    for (int drop = 0; drop < 20; ++drop) {
+        const std::size_t before = Souls().size();
+        const int32_t drawsBefore = draws.Count();
+        souls.DropSoul({}, {}, &hero, 0);
+        const std::size_t thrown = Souls().size() - before;
+        EXPECT_GE(thrown, 2u);
+        EXPECT_LE(thrown, 4u);
+        EXPECT_EQ(draws.Count() - drawsBefore, static_cast<int32_t>(thrown));
+    }
+}
+
+TEST_F(BattleSoulsTest, ANegativeCountThrowsNone) {
+    souls.DropSoul({}, {}, &hero, -2);
+    EXPECT_TRUE(Souls().empty());
+    EXPECT_EQ(draws.Count(), 0);
+}
+
+TEST_F(BattleSoulsTest, AMissingSoulTemplateIsLogged) {
+    test_support::LogCapture log;
+    souls.DropSoul2({}, {}, &hero, 2);
+    EXPECT_TRUE(Souls().empty());
+    EXPECT_TRUE(log.HasError("Soul template 'GUIPrefabs/Dungeon/Soul2' not found"));
+}
+
+TEST_F(BattleSoulsTest, ASoulTemplateWithoutAViewIsLogged) {
+    test_support::LogCapture log;
+    AddSoulTemplate(std::string(BattleSouls::kSoul2Path), R"({"name": "Soul2"})");
+    souls.DropSoul2({}, {}, &hero, 1);
+    EXPECT_TRUE(log.HasError("Soul template 'GUIPrefabs/Dungeon/Soul2' has no soul view"));
+    EXPECT_EQ(scene.FindRoot("Soul2"), nullptr);
 }
 
 }  // namespace
