@@ -106,61 +106,40 @@ TEST(Camera2D, LetsTheTargetWanderInsideTheWindow) {
 
 struct Clamp {
     const char* name;
+    float left;
+    float right;
+    bool enabled;
     float targetX;
     float expectedX;
 };
 
 class Camera2DBoundaries : public ::testing::TestWithParam<Clamp> {};
 
-// The view is 2 × 10 tan 30° × 16/9 = 20.53 units wide at z = 0.
-TEST_P(Camera2DBoundaries, KeepsTheViewInsideBothSides) {
+TEST_P(Camera2DBoundaries, KeepTheViewInsideTheUsedSides) {
     CameraRig rig;
     auto& bounds = rig.cameraObject.AddComponent<Camera2DNumericBoundaries>();
+    bounds.useNumericBoundaries = GetParam().enabled;
     bounds.useLeftBoundary = true;
-    bounds.leftBoundary = -2.0f;
+    bounds.leftBoundary = GetParam().left;
     bounds.useRightBoundary = true;
-    bounds.rightBoundary = 32.0f;
+    bounds.rightBoundary = GetParam().right;
     rig.controller.AddCameraTarget(rig.target);
     rig.target.GetTransform().SetPosition({GetParam().targetX, 0.0f, 0.0f});
     rig.Steps(1);
     EXPECT_NEAR(rig.X(), GetParam().expectedX, 1e-4f);
-    const float halfWidth = rig.controller.ViewHalfWidth();
-    EXPECT_GE(rig.X() - halfWidth, -2.0f - 1e-4f);
-    EXPECT_LE(rig.X() + halfWidth, 32.0f + 1e-4f);
 }
 
+// The view is 2 × 10 tan 30° × 16/9 = 20.53 units wide at z = 0. Sides
+// closer than that centre the view between them.
 const float kHalfWidth = 10.0f * std::tan(3.14159265f / 6.0f) * 16.0f / 9.0f;
 
 INSTANTIATE_TEST_SUITE_P(Sides, Camera2DBoundaries,
-                         ::testing::Values(Clamp{"PastTheLeft", -20.0f, -2.0f + kHalfWidth},
-                                           Clamp{"Inside", 15.0f, 15.0f},
-                                           Clamp{"PastTheRight", 50.0f, 32.0f - kHalfWidth}),
+                         ::testing::Values(Clamp{"PastTheLeft", -2.0f, 32.0f, true, -20.0f, -2.0f + kHalfWidth},
+                                           Clamp{"Inside", -2.0f, 32.0f, true, 15.0f, 15.0f},
+                                           Clamp{"PastTheRight", -2.0f, 32.0f, true, 50.0f, 32.0f - kHalfWidth},
+                                           Clamp{"NarrowerThanTheView", 0.0f, 10.0f, true, 40.0f, 5.0f},
+                                           Clamp{"SwitchedOff", -2.0f, 5.0f, false, 40.0f, 40.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST(Camera2D, CentresBetweenSidesCloserThanTheViewIsWide) {
-    CameraRig rig;
-    auto& bounds = rig.cameraObject.AddComponent<Camera2DNumericBoundaries>();
-    bounds.useLeftBoundary = true;
-    bounds.leftBoundary = 0.0f;
-    bounds.useRightBoundary = true;
-    bounds.rightBoundary = 10.0f;
-    rig.controller.AddCameraTarget(rig.target);
-    rig.target.GetTransform().SetPosition({40.0f, 0.0f, 0.0f});
-    rig.Steps(1);
-    EXPECT_FLOAT_EQ(rig.X(), 5.0f);
-}
-
-TEST(Camera2D, IgnoresBoundariesSwitchedOff) {
-    CameraRig rig;
-    auto& bounds = rig.cameraObject.AddComponent<Camera2DNumericBoundaries>();
-    bounds.useRightBoundary = true;
-    bounds.rightBoundary = 5.0f;
-    bounds.useNumericBoundaries = false;
-    rig.controller.AddCameraTarget(rig.target);
-    rig.target.GetTransform().SetPosition({40.0f, 0.0f, 0.0f});
-    rig.Steps(1);
-    EXPECT_EQ(rig.X(), 40.0f);
-}
 
 TEST(Camera2D, ZoomEndsAfterItsDurationAndCallsBackOnce) {
     CameraRig rig;
