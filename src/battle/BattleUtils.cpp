@@ -7,6 +7,7 @@
 #include "config/dungeon/IDungeonInfo.h"
 #include "core/BlackBoard.h"
 #include "core/DLog.h"
+#include "platform/engine/scene/Transform.h"
 #include "userdata/records/InventoryData.h"
 
 namespace battle {
@@ -69,6 +70,15 @@ int32_t BattleUtils::GetMaxHpPotionQuantity(const config::IDungeonInfo* currentl
 int32_t BattleUtils::GetHpPotionQuantity(const userdata::InventoryData& inventory, int32_t maxHpPotionQuantity) {
     const int32_t owned = inventory.GetQuantityOfBoostItem(userdata::BoostItemType::HpPotion);
     return maxHpPotionQuantity >= 1 ? std::min(owned, maxHpPotionQuantity) : owned;
+platform::engine::Vector3 BattleUtils::SpherePosition(const platform::engine::Transform& transform,
+                                                      const CollisionSphere& sphere) {
+    return SpherePosition(transform.Position(), sphere, transform.LocalScale().x < 0.0f);
+}
+
+platform::engine::Vector3 BattleUtils::SpherePosition(platform::engine::Vector3 centerPoint,
+                                                      const CollisionSphere& sphere, bool mirrored) {
+    const float side = mirrored ? -1.0f : 1.0f;
+    return {centerPoint.x + side * sphere.offset.x, centerPoint.y + sphere.offset.y, centerPoint.z};
 }
 
 }  // namespace battle

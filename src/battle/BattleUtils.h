@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "battle/movement/CollisionSphere.h"
 #include "config/enums/BattleMode.h"
 #include "core/ecs/Entity.h"
 #include "platform/engine/Vector3.h"
@@ -13,6 +14,10 @@ struct IDungeonInfo;
 
 namespace core {
 class BlackBoard;
+}
+
+namespace platform::engine {
+class Transform;
 }
 
 namespace userdata {
@@ -84,6 +89,14 @@ struct BattleUtils {
     static int32_t GetMaxHpPotionQuantity(const config::IDungeonInfo* currentlyEnteredDungeon);
     // The hero's potions, no more than the dungeon allows when it sets a limit.
     static int32_t GetHpPotionQuantity(const userdata::InventoryData& inventory, int32_t maxHpPotionQuantity);
+
+    // Where a collision sphere of the model is: the model's position plus the
+    // sphere's offset, its x mirrored when the model is turned to face left
+    // (a negative x scale).
+    static platform::engine::Vector3 SpherePosition(const platform::engine::Transform& transform,
+                                                    const CollisionSphere& sphere);
+    static platform::engine::Vector3 SpherePosition(platform::engine::Vector3 centerPoint,
+                                                    const CollisionSphere& sphere, bool mirrored);
 };
 
 }  // namespace battle

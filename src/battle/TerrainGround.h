@@ -4,11 +4,11 @@
 
 namespace battle {
 
-// The ground of the current map, as the dungeon gives it.
+// The ground of the map being played, which the dungeon's terrain colliders
+// know: where a point lies when held onto that ground.
 class TerrainGround {
 public:
     virtual ~TerrainGround() = default;
-    // The position held inside the map's ground.
     virtual platform::engine::Vector3 ClampPositionToGround(platform::engine::Vector3 position) const = 0;
 };
 

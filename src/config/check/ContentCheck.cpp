@@ -20,6 +20,7 @@
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/resources/ContentFolder.h"
 #include "platform/engine/resources/DirectoryAssetStore.h"
+#include "platform/engine/scene/Layers.h"
 #include "platform/json/Mapper.h"
 #include "platform/json/UnreadKeys.h"
 
@@ -41,6 +42,8 @@ public:
     }
 
     ContentReport Run() {
+        Guard("engine/layers.json",
+              [this] { platform::engine::Layers::LoadFile(dataFolder_ / "engine" / "layers.json"); });
         CheckTables();
         Guard(kLevelTemplates, [this] {
             CheckLevelTemplates(

@@ -32,7 +32,10 @@
 #include "platform/engine/loop/ManualTimeSource.h"
 #include "platform/engine/resources/DirectoryAssetStore.h"
 #include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/Layers.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/physics/Colliders.h"
+#include "platform/physics/PhysicsWorld2D.h"
 #include "userdata/LocalAccount.h"
 
 namespace app_main {
@@ -89,6 +92,7 @@ void ForwardLifecycleEvents(MainLoop& loop, core::ApplicationHandler& applicatio
 }
 
 void RegisterComponents(ComponentRegistry& registry) {
+    platform::physics::RegisterPhysicsComponents(registry);
     core::RegisterRoutineComponents(registry);
     core::pool::RegisterPoolComponents(registry);
     av::RegisterComponents(registry);
@@ -112,8 +116,15 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     PlatformHelpers platformHelpers(*platform);
     ManualTimeSource time(platform->GetMonotonicClock());
     ComponentRegistry registry;
+    try {
+        platform::engine::Layers::LoadFile(contentFolder / "engine" / "layers.json");
+    } catch (const std::exception& error) {
+        core::DLog::LogError(fmt::format("The game cannot start: {0}", error.what()));
+        return 1;
+    }
     RegisterComponents(registry);
     Scene scene(registry);
+    platform::physics::PhysicsWorld2D physics(scene);
     MainLoop loop(platform->GetEvents(), platform->GetQueue(), time, scene, platform->GetWindow(), platform->GetFastClock());
     core::KRELCoroutiner::AttachTo(loop, time);
     core::ApplicationHandler application;

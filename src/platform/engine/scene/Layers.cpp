@@ -3,9 +3,12 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <fstream>
 #include <mutex>
+#include <sstream>
 
 #include "platform/Error.h"
+#include "platform/json/Json.h"
 
 namespace platform::engine {
 namespace {
@@ -58,6 +61,34 @@ void Layers::Define(int layer, std::string_view name) {
         if (other == name) throw Error(fmt::format("Layers.Define: the name '{0}' is used by another layer", name));
     }
     slot = std::string(name);
+}
+
+void Layers::Load(std::string_view tableText, std::string_view source) {
+    json::Json table;
+    try {
+        table = json::Parse(tableText);
+    } catch (const Error& error) {
+        throw Error(fmt::format("Layer table {0}: {1}", source, error.what()));
+    }
+    if (!table.is_object()) throw Error(fmt::format("Layer table {0}: must be an object of names to numbers", source));
+    for (const auto& [name, number] : table.items()) {
+        if (!number.is_number_integer()) {
+            throw Error(fmt::format("Layer table {0}: layer '{1}' needs a whole number", source, name));
+        }
+        try {
+            Define(number.get<int>(), name);
+        } catch (const Error& error) {
+            throw Error(fmt::format("Layer table {0}: {1}", source, error.what()));
+        }
+    }
+}
+
+void Layers::LoadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw Error(fmt::format("Layer table {0} cannot be read", file.string()));
+    std::ostringstream text;
+    text << in.rdbuf();
+    Load(text.str(), file.string());
 }
 
 }  // namespace platform::engine

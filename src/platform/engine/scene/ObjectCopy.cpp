@@ -31,7 +31,7 @@ void CopyInto(const SourceNode& source, SceneObject& copy) {
     copy.SetLayer(object.Layer());
     Transform& transform = copy.GetTransform();
     transform.SetLocalPosition(object.GetTransform().LocalPosition());
-    transform.SetLocalRotationZ(object.GetTransform().LocalRotationZ());
+    transform.SetLocalEulerAngles(object.GetTransform().LocalEulerAngles());
     transform.SetLocalScale(object.GetTransform().LocalScale());
     for (const CopyableComponent* component : object.GetComponents<CopyableComponent>()) component->CopyTo(copy);
     for (const SourceNode& child : source.children) {

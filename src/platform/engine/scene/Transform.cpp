@@ -16,6 +16,16 @@ Vector3 Rotate(Vector3 v, float degrees) {
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
 
+// About the vertical axis: 180 degrees maps (x, z) to (-x, -z) exactly.
+Vector3 Turn(Vector3 v, float degrees) {
+    if (degrees == 0.0f) return v;
+    if (degrees == 180.0f || degrees == -180.0f) return {-v.x, v.y, -v.z};
+    const double radians = static_cast<double>(degrees) * std::numbers::pi / 180.0;
+    const float c = static_cast<float>(std::cos(radians));
+    const float s = static_cast<float>(std::sin(radians));
+    return {v.x * c + v.z * s, v.y, -v.x * s + v.z * c};
+}
+
 float DivideOrZero(float value, float by) { return by == 0.0f ? 0.0f : value / by; }
 
 }  // namespace
@@ -27,7 +37,7 @@ const Transform* Transform::ParentTransform() const {
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
     const Vector3 scaled{local.x * localScale_.x, local.y * localScale_.y, local.z * localScale_.z};
-    const Vector3 rotated = Rotate(scaled, localRotationZ_);
+    const Vector3 rotated = Turn(Rotate(scaled, localRotationZ_), localRotationY_);
     const Vector3 inParent{rotated.x + localPosition_.x, rotated.y + localPosition_.y, rotated.z + localPosition_.z};
     const Transform* parent = ParentTransform();
     return parent ? parent->TransformPoint(inParent) : inParent;
@@ -37,7 +47,7 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     const Transform* parent = ParentTransform();
     const Vector3 inParent = parent ? parent->InverseTransformPoint(world) : world;
     const Vector3 moved{inParent.x - localPosition_.x, inParent.y - localPosition_.y, inParent.z - localPosition_.z};
-    const Vector3 unrotated = Rotate(moved, -localRotationZ_);
+    const Vector3 unrotated = Rotate(Turn(moved, -localRotationY_), -localRotationZ_);
     return {DivideOrZero(unrotated.x, localScale_.x), DivideOrZero(unrotated.y, localScale_.y),
             DivideOrZero(unrotated.z, localScale_.z)};
 }

@@ -7,15 +7,25 @@ namespace platform::engine {
 class SceneObject;
 
 // Where a scene object is, relative to its parent: a position, a rotation
-// about the z axis (degrees, counter-clockwise) and a scale per axis (a
-// negative x scale mirrors the object). World values combine the chain of
-// parents: scale first, then rotation, then position.
+// about the z axis (degrees, counter-clockwise), a turn about the vertical
+// axis (degrees; 180 turns a side-view object to face the other way, which
+// mirrors x and z) and a scale per axis (a negative x scale mirrors the
+// object). World values combine the chain of parents: scale first, then the
+// z rotation, then the vertical turn, then position. A rotation about x is
+// kept for those who set it; the side view applies none.
 class Transform {
 public:
     Vector3 LocalPosition() const { return localPosition_; }
     void SetLocalPosition(Vector3 position) { localPosition_ = position; }
     float LocalRotationZ() const { return localRotationZ_; }
     void SetLocalRotationZ(float degrees) { localRotationZ_ = degrees; }
+    // The local rotations about x, y and z in degrees; z is LocalRotationZ.
+    Vector3 LocalEulerAngles() const { return {localRotationX_, localRotationY_, localRotationZ_}; }
+    void SetLocalEulerAngles(Vector3 degrees) {
+        localRotationX_ = degrees.x;
+        localRotationY_ = degrees.y;
+        localRotationZ_ = degrees.z;
+    }
     Vector3 LocalScale() const { return localScale_; }
     void SetLocalScale(Vector3 scale) { localScale_ = scale; }
 
@@ -38,6 +48,8 @@ private:
 
     SceneObject& owner_;
     Vector3 localPosition_{};
+    float localRotationX_ = 0.0f;
+    float localRotationY_ = 0.0f;
     float localRotationZ_ = 0.0f;
     Vector3 localScale_{1.0f, 1.0f, 1.0f};
 };

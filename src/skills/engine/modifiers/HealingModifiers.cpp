@@ -12,7 +12,6 @@ namespace skills {
 
 namespace {
 
-
 // A pure healing hit of the fighter on itself, without the hit flash.
 void HealingHit(ModifierEntity& target, float amount, bool enableHud) {
     DamageInfo heal;

@@ -14,7 +14,6 @@ namespace skills {
 
 namespace {
 
-
 void CutHealthToMaximum(ModifierEntity& target) {
     if (target.CurHealth() > MaxHealth(target)) target.SetCurHealth(MaxHealth(target));
 }

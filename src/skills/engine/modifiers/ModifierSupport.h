@@ -32,7 +32,7 @@ const Record& RecordOf(const std::unique_ptr<const Record>& record, std::string_
 // The template path of the effect table entry; may be empty.
 const std::string& EffectPathOf(ModifierEntity& target, EffectPathIndex index);
 
-// The fighter's maximum health as it stands now.
+// The fighter's current maximum health.
 float MaxHealth(const ModifierEntity& target);
 
 // A fighter caught in the air stops where it is: its velocity becomes (0, 0).

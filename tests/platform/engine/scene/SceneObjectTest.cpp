@@ -243,4 +243,21 @@ TEST_F(SceneObjectTest, TransformsCombineScaleRotationAndPositionAlongTheParents
     }
 }
 
+TEST_F(SceneObjectTest, TurningAboutTheVerticalAxisFacesChildrenTheOtherWay) {
+    SceneObject& parent = scene.CreateObject("parent");
+    SceneObject& child = scene.CreateObject("child", &parent);
+    parent.GetTransform().SetLocalPosition({2, 0, 0});
+    parent.GetTransform().SetLocalEulerAngles({5, 180, 90});
+    EXPECT_EQ(parent.GetTransform().LocalEulerAngles(), (Vector3{5, 180, 90}));
+    EXPECT_FLOAT_EQ(parent.GetTransform().LocalRotationZ(), 90.0f);
+    child.GetTransform().SetLocalPosition({0, 1, 1});
+    // The quarter turn about z first, then the half turn about y.
+    ExpectNear(child.GetTransform().Position(), {3, 0, -1}, "half turn");
+    ExpectNear(parent.GetTransform().InverseTransformPoint({3, 0, -1}), {0, 1, 1}, "half turn back");
+    parent.GetTransform().SetLocalEulerAngles({0, 90, 0});
+    child.GetTransform().SetLocalPosition({1, 0, 0});
+    ExpectNear(child.GetTransform().Position(), {2, 0, -1}, "quarter turn about y");
+    ExpectNear(parent.GetTransform().InverseTransformPoint({2, 0, -1}), {1, 0, 0}, "quarter turn back");
+}
+
 }  // namespace

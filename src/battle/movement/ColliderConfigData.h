@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "battle/movement/CollisionSphere.h"
+#include "platform/engine/scene/Component.h"
+#include "platform/physics/PhysicsWorld2D.h"
+
+namespace battle {
+
+// A character's collision shape, on its model: a radius and a column of
+// spheres (feet, body, head) pushed out of solid colliders.
+class ColliderConfigData : public platform::engine::Component {
+public:
+    bool debugSpheres = false;
+    std::vector<CollisionSphere> spheres{
+        {{0.0f, 0.5f}, true, false},
+        {{0.0f, 1.0f}, false, false},
+        {{0.0f, 1.5f}, false, true},
+    };
+    // The character's own collider, which its queries do not see.
+    platform::physics::ColliderId ownCollider = platform::physics::kNoCollider;
+    float radius = 0.5f;
+    CollisionSphere head{{}, false, true};
+    CollisionSphere body{};
+    CollisionSphere feet{{}, true, false};
+
+    const CollisionSphere& GetHeadSphere() const { return head; }
+    const CollisionSphere& GetBodySphere() const { return body; }
+    const CollisionSphere& GetFeetSphere() const { return feet; }
+
+    bool HasFeetSphere() const;
+    bool HasHeadSphere() const;
+
+protected:
+    // Takes the feet, head and body spheres from the column (the last
+    // match of each wins) and clears the editor drawing.
+    void Awake() override;
+};
+
+}  // namespace battle

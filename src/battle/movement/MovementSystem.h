@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "battle/movement/CharacterMediatorComponent.h"
+#include "battle/movement/MovementComponent.h"
+#include "battle/movement/MovementInfluenceByEnvironmentConfig.h"
+#include "core/ecs/EntitySystem.h"
+
+namespace battle {
+
+// Whether a fighter may be moved by input now (not under a
+// control-impairing status, not in an input-blocking state).
+using InputMoveTest = bool (*)(core::Entity& entity);
+
+// Input may move a fighter while its status is the default one. A fighter
+// without a status component may not be moved by input.
+bool IsDefaultStatus(core::Entity& entity);
+
+// The first system of a battle step (layer 1). For every fighter with a
+// movement and a mediator: picks the moving request that runs, lets it
+// drive the velocity, applies gravity, moves the character controller and
+// detects landing. Requests posted before a step are acted on in it.
+class MovementSystem final
+    : public core::ComponentProcessingSystem<MovementSystem, MovementComponent, CharacterMediatorComponent> {
+public:
+    // The vertical speed given on landing and at the start of a dash.
+    static constexpr float GROUND_VELOCITY_MAGIC_NUMBER = 0.0f;
+
+    // Switched off until the dungeon turns it on (enableUpdate).
+    explicit MovementSystem(bool subscribeSimTime, InputMoveTest isAvailableInputMove = &IsDefaultStatus);
+
+    void SetMoveementInfluenceByEnvironmentConfig(const MovementInfluenceByEnvironmentConfig& config) {
+        movementInfluenceByEnvironmentConfig = config;
+    }
+
+    void Process() override;
+    using ComponentProcessingSystem::Process;
+    void Process(core::Entity& entity, MovementComponent& m, CharacterMediatorComponent& c, float deltaTime);
+
+    // Steps processed while enabled.
+    int32_t Frame() const { return frame; }
+
+private:
+    void ProcessMovingRequestQueue(core::Entity& entity, MovementComponent& m);
+    void CheckStatusAndRemoveRequest(core::Entity& entity, MovementComponent& m);
+    // After a request influenced by the floor ended on the ground, a slide
+    // follows on floors that carry the fighter on.
+    void OnExitRequest(bool influencedRequest, MovementComponent& m, const CharacterMediatorComponent& c);
+    void ApplyGravity(MovementComponent& m, const CharacterMediatorComponent& c, float deltaTime);
+    void Move(MovementComponent& m, CharacterMediatorComponent& c, float deltaTime);
+    void CheckGround(core::Entity& entity, MovementComponent& m, const CharacterMediatorComponent& c);
+    const MovementInfluenceByEnvironmentConfig* Influence() const {
+        return movementInfluenceByEnvironmentConfig ? &*movementInfluenceByEnvironmentConfig : nullptr;
+    }
+
+    std::optional<MovementInfluenceByEnvironmentConfig> movementInfluenceByEnvironmentConfig;
+    InputMoveTest isAvailableInputMove;
+    int32_t frame = 0;
+};
+
+}  // namespace battle

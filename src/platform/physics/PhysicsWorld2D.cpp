@@ -1,0 +1,228 @@
+#include "platform/physics/PhysicsWorld2D.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "platform/Error.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/Transform.h"
+#include "platform/physics/ShapeGeometry.h"
+
+namespace platform::physics {
+
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+// The worlds of the live scenes (main thread only).
+std::vector<std::pair<const engine::Scene*, PhysicsWorld2D*>>& SceneWorlds() {
+    static std::vector<std::pair<const engine::Scene*, PhysicsWorld2D*>> worlds;
+    return worlds;
+}
+
+Vector2 Flat(Vector3 v) { return {v.x, v.y}; }
+
+// The shape in the world, given where its space sits: a position, a turn
+// about z and a scale per axis.
+PlacedShape PlaceShape(const ColliderShape& shape, Vector3 center, float rotationZ, Vector3 scale) {
+    const float sx = std::fabs(scale.x);
+    const float sy = std::fabs(scale.y);
+    switch (shape.kind) {
+        case ColliderShape::Kind::Box:
+            return PlacedShape::Box(Flat(center), {shape.size.x * sx * 0.5f, shape.size.y * sy * 0.5f},
+                                    rotationZ + shape.rotationZ);
+        case ColliderShape::Kind::Circle: {
+            PlacedShape circle;
+            circle.kind = ColliderShape::Kind::Circle;
+            circle.center = Flat(center);
+            circle.radius = shape.radius * std::max(sx, sy);
+            return circle;
+        }
+        case ColliderShape::Kind::Capsule: {
+            const bool alongY = shape.direction == ColliderShape::Axis::Y;
+            const float radius = shape.radius * (alongY ? sx : sy);
+            const float length = shape.height * (alongY ? sy : sx);
+            const float core = std::max(length * 0.5f - radius, 0.0f);
+            const PlacedShape frame = PlacedShape::Box(Flat(center), {}, rotationZ);
+            const Vector2 axis = alongY ? frame.axisY : frame.axisX;
+            PlacedShape capsule;
+            capsule.kind = ColliderShape::Kind::Capsule;
+            capsule.center = Flat(center);
+            capsule.radius = radius;
+            capsule.a = capsule.center - axis * core;
+            capsule.b = capsule.center + axis * core;
+            return capsule;
+        }
+    }
+    return {};
+}
+
+template <class EntryT>
+PlacedShape Placed(const EntryT& entry) {
+    if (!entry.owner) return PlaceShape(entry.shape, entry.shape.center, 0.0f, {1.0f, 1.0f, 1.0f});
+    const engine::Transform& transform = entry.owner->GetTransform();
+    return PlaceShape(entry.shape, transform.TransformPoint(entry.shape.center), transform.RotationZ(),
+                      transform.LossyScale());
+}
+
+}  // namespace
+
+PhysicsWorld2D::PhysicsWorld2D(engine::Scene& scene) : scene_(&scene) {
+    auto& worlds = SceneWorlds();
+    for (const auto& [owner, world] : worlds) {
+        if (owner == &scene) throw Error("PhysicsWorld2D: the scene has a physics world already");
+    }
+    worlds.emplace_back(&scene, this);
+}
+
+PhysicsWorld2D::~PhysicsWorld2D() {
+    if (!scene_) return;
+    auto& worlds = SceneWorlds();
+    std::erase_if(worlds, [this](const auto& pair) { return pair.second == this; });
+}
+
+PhysicsWorld2D* PhysicsWorld2D::Of(const engine::Scene& scene) {
+    for (const auto& [owner, world] : SceneWorlds()) {
+        if (owner == &scene) return world;
+    }
+    return nullptr;
+}
+
+ColliderId PhysicsWorld2D::Add(const ColliderShape& shape, int layer, bool trigger) {
+    if (layer < 0 || layer >= 32) throw Error(fmt::format("PhysicsWorld2D.Add: layer {0} is outside 0 to 31", layer));
+    const ColliderId id = nextId_++;
+    colliders_.push_back(Entry{id, shape, nullptr, layer, trigger, true});
+    return id;
+}
+
+ColliderId PhysicsWorld2D::Add(const ColliderShape& shape, engine::SceneObject& owner, bool trigger) {
+    const ColliderId id = nextId_++;
+    colliders_.push_back(Entry{id, shape, &owner, 0, trigger, true});
+    return id;
+}
+
+void PhysicsWorld2D::Remove(ColliderId id) {
+    std::erase_if(colliders_, [id](const Entry& entry) { return entry.id == id; });
+}
+
+const PhysicsWorld2D::Entry* PhysicsWorld2D::Find(ColliderId id) const {
+    const auto found = std::lower_bound(colliders_.begin(), colliders_.end(), id,
+                                        [](const Entry& entry, ColliderId wanted) { return entry.id < wanted; });
+    return found != colliders_.end() && found->id == id ? &*found : nullptr;
+}
+
+const PhysicsWorld2D::Entry& PhysicsWorld2D::Get(ColliderId id) const {
+    const Entry* entry = Find(id);
+    if (!entry) throw Error(fmt::format("PhysicsWorld2D: no collider {0}", id));
+    return *entry;
+}
+
+PhysicsWorld2D::Entry& PhysicsWorld2D::Get(ColliderId id) {
+    return const_cast<Entry&>(std::as_const(*this).Get(id));
+}
+
+void PhysicsWorld2D::SetEnabled(ColliderId id, bool enabled) { Get(id).enabled = enabled; }
+bool PhysicsWorld2D::IsEnabled(ColliderId id) const { return Get(id).enabled; }
+void PhysicsWorld2D::SetTrigger(ColliderId id, bool trigger) { Get(id).trigger = trigger; }
+bool PhysicsWorld2D::IsTrigger(ColliderId id) const { return Get(id).trigger; }
+void PhysicsWorld2D::SetShape(ColliderId id, const ColliderShape& shape) { Get(id).shape = shape; }
+const ColliderShape& PhysicsWorld2D::Shape(ColliderId id) const { return Get(id).shape; }
+engine::SceneObject* PhysicsWorld2D::Owner(ColliderId id) const { return Get(id).owner; }
+
+void PhysicsWorld2D::SetLayer(ColliderId id, int layer) {
+    if (layer < 0 || layer >= 32) {
+        throw Error(fmt::format("PhysicsWorld2D.SetLayer: layer {0} is outside 0 to 31", layer));
+    }
+    Entry& entry = Get(id);
+    if (entry.owner) {
+        entry.owner->SetLayer(layer);
+    } else {
+        entry.layer = layer;
+    }
+}
+
+int PhysicsWorld2D::Layer(ColliderId id) const { return LayerOf(Get(id)); }
+
+int PhysicsWorld2D::LayerOf(const Entry& entry) const { return entry.owner ? entry.owner->Layer() : entry.layer; }
+
+bool PhysicsWorld2D::Queryable(const Entry& entry, LayerMask mask) const {
+    return entry.enabled && mask.Contains(LayerOf(entry));
+}
+
+bool PhysicsWorld2D::Cast(Vector3 origin, float inflate, Vector3 direction, float maxDistance, LayerMask mask,
+                          RaycastHit& hit) const {
+    const Vector2 flat = Flat(direction);
+    const float length = flat.Magnitude();
+    if (!(length > 0.0f) || !(maxDistance >= 0.0f)) return false;
+    const Vector2 unit = flat * (1.0f / length);
+    const Vector2 start = Flat(origin);
+    bool found = false;
+    RayEntry best;
+    ColliderId bestId = kNoCollider;
+    for (const Entry& entry : colliders_) {
+        if (!Queryable(entry, mask)) continue;
+        RayEntry entryHit;
+        if (!CastAgainst(Placed(entry), start, unit, inflate, maxDistance, entryHit)) continue;
+        if (!found || entryHit.distance < best.distance) {
+            best = entryHit;
+            bestId = entry.id;
+            found = true;
+        }
+    }
+    if (!found) return false;
+    const Vector2 centre = start + unit * best.distance;
+    const Vector2 touched = centre - best.normal * inflate;
+    hit.point = {touched.x, touched.y, origin.z};
+    hit.normal = {best.normal.x, best.normal.y, 0.0f};
+    hit.distance = best.distance;
+    hit.collider = bestId;
+    return true;
+}
+
+bool PhysicsWorld2D::Raycast(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
+                             RaycastHit& hit) const {
+    return Cast(origin, 0.0f, direction, maxDistance, mask, hit);
+}
+
+bool PhysicsWorld2D::SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance, LayerMask mask,
+                                RaycastHit& hit) const {
+    return Cast(origin, std::max(radius, 0.0f), direction, maxDistance, mask, hit);
+}
+
+int PhysicsWorld2D::OverlapSphere(Vector3 center, float radius, LayerMask mask, std::span<ColliderId> out) const {
+    const Vector2 point = Flat(center);
+    std::size_t count = 0;
+    for (const Entry& entry : colliders_) {
+        if (count == out.size()) break;
+        if (!Queryable(entry, mask) || DistanceTo(Placed(entry), point) > radius) continue;
+        out[count++] = entry.id;
+    }
+    return static_cast<int>(count);
+}
+
+int PhysicsWorld2D::OverlapBox(Vector3 center, Vector3 halfExtents, const engine::Quaternion& rotation,
+                               LayerMask mask, std::span<ColliderId> out) const {
+    const Vector3 turnedX = rotation * Vector3{1.0f, 0.0f, 0.0f};
+    const float degrees = std::atan2(turnedX.y, turnedX.x) * 57.29578f;
+    const PlacedShape box = PlacedShape::Box(Flat(center), {std::fabs(halfExtents.x), std::fabs(halfExtents.y)}, degrees);
+    std::size_t count = 0;
+    for (const Entry& entry : colliders_) {
+        if (count == out.size()) break;
+        if (!Queryable(entry, mask) || !OverlapsBox(Placed(entry), box)) continue;
+        out[count++] = entry.id;
+    }
+    return static_cast<int>(count);
+}
+
+Vector3 PhysicsWorld2D::ClosestPoint(ColliderId id, Vector3 point) const {
+    const Entry* entry = Find(id);
+    if (!entry) return {};
+    const Vector2 closest = ClosestOutlinePoint(Placed(*entry), Flat(point));
+    return {closest.x, closest.y, point.z};
+}
+
+}  // namespace platform::physics

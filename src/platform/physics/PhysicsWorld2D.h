@@ -1,0 +1,123 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/engine/Quaternion.h"
+#include "platform/engine/Vector3.h"
+#include "platform/physics/ColliderShape.h"
+#include "platform/physics/LayerMask.h"
+
+namespace platform::engine {
+class Scene;
+class SceneObject;
+}  // namespace platform::engine
+
+namespace platform::physics {
+
+// Colliders are numbered from 1 in creation order; numbers are not reused.
+using ColliderId = uint32_t;
+constexpr ColliderId kNoCollider = 0;
+
+// The nearest hit of a ray or a circle cast.
+struct RaycastHit {
+    // The touched point of the collider's outline (z of the cast's origin).
+    engine::Vector3 point{};
+    // The outline's outward normal there (z = 0).
+    engine::Vector3 normal{};
+    // How far the ray or the circle's centre travelled.
+    float distance = 0.0f;
+    ColliderId collider = kNoCollider;
+};
+
+// The colliders of one scene and the queries over them, in the x-y plane:
+// every query takes points in space and ignores z. Queries test every
+// collider in creation order (there are tens of them), report the nearest
+// hit with equal distances going to the lower id, write overlaps into the
+// caller's buffer and allocate nothing. Disabled colliders are never found;
+// trigger colliders are found like the others (callers that want only solid
+// ones test IsTrigger). A ray or a cast never reports a collider that already
+// contains its origin.
+class PhysicsWorld2D {
+public:
+    static constexpr float kUnlimited = 3.4028235e38f;
+
+    // A world of colliders on no scene.
+    PhysicsWorld2D() = default;
+    // The world of the scene: its collider components join it. The scene
+    // must outlive the world; a scene has at most one world (a second throws
+    // platform::Error).
+    explicit PhysicsWorld2D(engine::Scene& scene);
+    ~PhysicsWorld2D();
+    PhysicsWorld2D(const PhysicsWorld2D&) = delete;
+    PhysicsWorld2D& operator=(const PhysicsWorld2D&) = delete;
+
+    // The world of the scene, or null.
+    static PhysicsWorld2D* Of(const engine::Scene& scene);
+
+    // A collider placed in world coordinates, on its own layer.
+    ColliderId Add(const ColliderShape& shape, int layer, bool trigger);
+    // A collider that moves with the object and is on the object's layer.
+    ColliderId Add(const ColliderShape& shape, engine::SceneObject& owner, bool trigger);
+    // Forgets the collider; an unknown id does nothing.
+    void Remove(ColliderId id);
+
+    // The operations below throw platform::Error for an unknown id.
+    void SetEnabled(ColliderId id, bool enabled);
+    bool IsEnabled(ColliderId id) const;
+    void SetTrigger(ColliderId id, bool trigger);
+    bool IsTrigger(ColliderId id) const;
+    // A collider on an object reads and writes the object's layer (that
+    // object alone, not its children).
+    void SetLayer(ColliderId id, int layer);
+    int Layer(ColliderId id) const;
+    void SetShape(ColliderId id, const ColliderShape& shape);
+    const ColliderShape& Shape(ColliderId id) const;
+    // Null for a collider on no object.
+    engine::SceneObject* Owner(ColliderId id) const;
+
+    bool Contains(ColliderId id) const { return Find(id) != nullptr; }
+    int ColliderCount() const { return static_cast<int>(colliders_.size()); }
+
+    bool Raycast(engine::Vector3 origin, engine::Vector3 direction, float maxDistance, LayerMask mask,
+                 RaycastHit& hit) const;
+    // A circle of the radius moved along the direction; the hit's distance
+    // is how far its centre moved.
+    bool SphereCast(engine::Vector3 origin, float radius, engine::Vector3 direction, float maxDistance,
+                    LayerMask mask, RaycastHit& hit) const;
+    // The colliders touching the circle, in creation order; writes at most
+    // out.size() of them and answers how many it wrote.
+    int OverlapSphere(engine::Vector3 center, float radius, LayerMask mask, std::span<ColliderId> out) const;
+    // The colliders touching the box (half extents; the rotation's turn of
+    // the x axis in the x-y plane turns the box).
+    int OverlapBox(engine::Vector3 center, engine::Vector3 halfExtents, const engine::Quaternion& rotation,
+                   LayerMask mask, std::span<ColliderId> out) const;
+    // The point of the collider's outline nearest to the point, also when the
+    // point is inside (z of the point). The zero vector for an unknown id.
+    engine::Vector3 ClosestPoint(ColliderId id, engine::Vector3 point) const;
+
+private:
+    struct Entry {
+        ColliderId id = kNoCollider;
+        ColliderShape shape;
+        engine::SceneObject* owner = nullptr;
+        int layer = 0;
+        bool trigger = false;
+        bool enabled = true;
+    };
+
+    const Entry* Find(ColliderId id) const;
+    Entry& Get(ColliderId id);
+    const Entry& Get(ColliderId id) const;
+    int LayerOf(const Entry& entry) const;
+    bool Queryable(const Entry& entry, LayerMask mask) const;
+    bool Cast(engine::Vector3 origin, float inflate, engine::Vector3 direction, float maxDistance, LayerMask mask,
+              RaycastHit& hit) const;
+
+    engine::Scene* scene_ = nullptr;
+    std::vector<Entry> colliders_;  // in id order
+    ColliderId nextId_ = 1;
+};
+
+}  // namespace platform::physics

@@ -1,0 +1,306 @@
+#include "platform/physics/PhysicsWorld2D.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/Error.h"
+
+namespace {
+
+using platform::engine::Quaternion;
+using platform::engine::Vector3;
+using platform::physics::ColliderId;
+using platform::physics::ColliderShape;
+using platform::physics::LayerMask;
+using platform::physics::PhysicsWorld2D;
+using platform::physics::RaycastHit;
+
+constexpr int kSolid = 3;
+constexpr int kOther = 4;
+const LayerMask kSolidMask = LayerMask::Of(kSolid);
+
+const ColliderShape kBox = ColliderShape::Box({0, 0, 0}, {2, 2, 1});
+const ColliderShape kCircle = ColliderShape::Circle({0, 0, 0}, 1.0f);
+// Core from y -1 to 1, ends at y -1.5 and 1.5.
+const ColliderShape kCapsule = ColliderShape::Capsule({0, 0, 0}, 0.5f, 3.0f);
+
+enum class Setup { Plain, Disabled, Trigger, OtherLayer };
+
+struct CastCase {
+    std::string name;
+    ColliderShape shape;
+    Vector3 origin;
+    Vector3 direction;
+    float radius;  // 0 for a ray
+    float maxDistance;
+    Setup setup;
+    bool hits;
+    float distance;
+    Vector3 normal;
+    Vector3 point;
+};
+
+const float kCornerX = -1.0f - std::sqrt(0.25f - 0.0625f);
+
+const std::vector<CastCase> kCastCases = {
+    {"RayHitsBoxSide", kBox, {-5, 0, 0}, {1, 0, 0}, 0, 100, Setup::Plain, true, 4, {-1, 0, 0}, {-1, 0, 0}},
+    {"RayMissesBox", kBox, {-5, 1.01f, 0}, {1, 0, 0}, 0, 100, Setup::Plain, false, 0, {}, {}},
+    {"RayGrazesBoxEdge", kBox, {-5, 1, 0}, {1, 0, 0}, 0, 100, Setup::Plain, true, 4, {-1, 0, 0}, {-1, 1, 0}},
+    {"RayFromInsideBox", kBox, {0.5f, 0, 0}, {1, 0, 0}, 0, 100, Setup::Plain, false, 0, {}, {}},
+    {"RayShortOfBox", kBox, {-5, 0, 0}, {1, 0, 0}, 0, 3.9f, Setup::Plain, false, 0, {}, {}},
+    {"RayIgnoresDepth", kBox, {-5, 0, 7}, {1, 0, 3}, 0, 100, Setup::Plain, true, 4, {-1, 0, 0}, {-1, 0, 7}},
+    {"RayDisabledBox", kBox, {-5, 0, 0}, {1, 0, 0}, 0, 100, Setup::Disabled, false, 0, {}, {}},
+    {"RayTriggerBox", kBox, {-5, 0, 0}, {1, 0, 0}, 0, 100, Setup::Trigger, true, 4, {-1, 0, 0}, {-1, 0, 0}},
+    {"RayBoxOnOtherLayer", kBox, {-5, 0, 0}, {1, 0, 0}, 0, 100, Setup::OtherLayer, false, 0, {}, {}},
+    {"RayHitsCircle", kCircle, {-5, 0, 0}, {1, 0, 0}, 0, 100, Setup::Plain, true, 4, {-1, 0, 0}, {-1, 0, 0}},
+    {"RayMissesCircle", kCircle, {-5, 1.01f, 0}, {1, 0, 0}, 0, 100, Setup::Plain, false, 0, {}, {}},
+    {"RayGrazesCircle", kCircle, {-5, 1, 0}, {1, 0, 0}, 0, 100, Setup::Plain, true, 5, {0, 1, 0}, {0, 1, 0}},
+    {"RayFromInsideCircle", kCircle, {0.5f, 0, 0}, {-1, 0, 0}, 0, 100, Setup::Plain, false, 0, {}, {}},
+    {"RayDisabledCircle", kCircle, {-5, 0, 0}, {1, 0, 0}, 0, 100, Setup::Disabled, false, 0, {}, {}},
+    {"RayTriggerCircle", kCircle, {-5, 0, 0}, {1, 0, 0}, 0, 100, Setup::Trigger, true, 4, {-1, 0, 0}, {-1, 0, 0}},
+    {"RayCircleOnOtherLayer", kCircle, {-5, 0, 0}, {1, 0, 0}, 0, 100, Setup::OtherLayer, false, 0, {}, {}},
+    {"RayHitsCapsuleSide", kCapsule, {-5, 0, 0}, {1, 0, 0}, 0, 100, Setup::Plain, true, 4.5f, {-1, 0, 0}, {-0.5f, 0, 0}},
+    {"RayHitsCapsuleEnd", kCapsule, {0, -5, 0}, {0, 1, 0}, 0, 100, Setup::Plain, true, 3.5f, {0, -1, 0}, {0, -1.5f, 0}},
+    {"RayMissesCapsule", kCapsule, {-5, 1.6f, 0}, {1, 0, 0}, 0, 100, Setup::Plain, false, 0, {}, {}},
+    {"RayGrazesCapsuleEnd", kCapsule, {-5, 1.5f, 0}, {1, 0, 0}, 0, 100, Setup::Plain, true, 5, {0, 1, 0}, {0, 1.5f, 0}},
+    {"RayFromInsideCapsule", kCapsule, {0, 1.2f, 0}, {0, 1, 0}, 0, 100, Setup::Plain, false, 0, {}, {}},
+    {"RayDisabledCapsule", kCapsule, {-5, 0, 0}, {1, 0, 0}, 0, 100, Setup::Disabled, false, 0, {}, {}},
+    {"RayTriggerCapsule", kCapsule, {-5, 0, 0}, {1, 0, 0}, 0, 100, Setup::Trigger, true, 4.5f, {-1, 0, 0}, {-0.5f, 0, 0}},
+    {"RayCapsuleOnOtherLayer", kCapsule, {-5, 0, 0}, {1, 0, 0}, 0, 100, Setup::OtherLayer, false, 0, {}, {}},
+    {"CastHitsBoxSide", kBox, {-5, 0, 0}, {1, 0, 0}, 0.5f, 100, Setup::Plain, true, 3.5f, {-1, 0, 0}, {-1, 0, 0}},
+    {"CastMissesBox", kBox, {-5, 1.51f, 0}, {1, 0, 0}, 0.5f, 100, Setup::Plain, false, 0, {}, {}},
+    {"CastOnBoxCorner", kBox, {-5, 1.25f, 0}, {1, 0, 0}, 0.5f, 100, Setup::Plain, true, 5 + kCornerX,
+     {-std::sqrt(0.75f), 0.5f, 0}, {-1, 1, 0}},
+    {"CastGrazesBoxCorner", kBox, {-5, 1.5f, 0}, {1, 0, 0}, 0.5f, 100, Setup::Plain, true, 4, {0, 1, 0}, {-1, 1, 0}},
+    {"CastFromTouchingBox", kBox, {-1.2f, 0, 0}, {1, 0, 0}, 0.5f, 100, Setup::Plain, false, 0, {}, {}},
+    {"CastDownOntoBox", kBox, {0, 3, 0}, {0, -1, 0}, 0.5f, 100, Setup::Plain, true, 1.5f, {0, 1, 0}, {0, 1, 0}},
+    {"CastDisabledBox", kBox, {-5, 0, 0}, {1, 0, 0}, 0.5f, 100, Setup::Disabled, false, 0, {}, {}},
+    {"CastTriggerBox", kBox, {-5, 0, 0}, {1, 0, 0}, 0.5f, 100, Setup::Trigger, true, 3.5f, {-1, 0, 0}, {-1, 0, 0}},
+    {"CastBoxOnOtherLayer", kBox, {-5, 0, 0}, {1, 0, 0}, 0.5f, 100, Setup::OtherLayer, false, 0, {}, {}},
+    {"CastHitsCircle", kCircle, {-5, 0, 0}, {1, 0, 0}, 0.5f, 100, Setup::Plain, true, 3.5f, {-1, 0, 0}, {-1, 0, 0}},
+    {"CastMissesCircle", kCircle, {-5, 1.51f, 0}, {1, 0, 0}, 0.5f, 100, Setup::Plain, false, 0, {}, {}},
+    {"CastGrazesCircle", kCircle, {-5, 1.5f, 0}, {1, 0, 0}, 0.5f, 100, Setup::Plain, true, 5, {0, 1, 0}, {0, 1, 0}},
+    {"CastFromTouchingCircle", kCircle, {1.4f, 0, 0}, {1, 0, 0}, 0.5f, 100, Setup::Plain, false, 0, {}, {}},
+    {"CastDisabledCircle", kCircle, {-5, 0, 0}, {1, 0, 0}, 0.5f, 100, Setup::Disabled, false, 0, {}, {}},
+    {"CastTriggerCircle", kCircle, {-5, 0, 0}, {1, 0, 0}, 0.5f, 100, Setup::Trigger, true, 3.5f, {-1, 0, 0}, {-1, 0, 0}},
+    {"CastCircleOnOtherLayer", kCircle, {-5, 0, 0}, {1, 0, 0}, 0.5f, 100, Setup::OtherLayer, false, 0, {}, {}},
+    {"CastHitsCapsuleSide", kCapsule, {-5, 0, 0}, {1, 0, 0}, 0.5f, 100, Setup::Plain, true, 4, {-1, 0, 0}, {-0.5f, 0, 0}},
+    {"CastOnCapsuleEnd", kCapsule, {0, 5, 0}, {0, -1, 0}, 0.5f, 100, Setup::Plain, true, 3, {0, 1, 0}, {0, 1.5f, 0}},
+    {"CastMissesCapsule", kCapsule, {-5, 2.01f, 0}, {1, 0, 0}, 0.5f, 100, Setup::Plain, false, 0, {}, {}},
+    {"CastGrazesCapsule", kCapsule, {-5, 2, 0}, {1, 0, 0}, 0.5f, 100, Setup::Plain, true, 5, {0, 1, 0}, {0, 1.5f, 0}},
+    {"CastFromTouchingCapsule", kCapsule, {0.9f, 0, 0}, {1, 0, 0}, 0.5f, 100, Setup::Plain, false, 0, {}, {}},
+    {"CastDisabledCapsule", kCapsule, {-5, 0, 0}, {1, 0, 0}, 0.5f, 100, Setup::Disabled, false, 0, {}, {}},
+    {"CastTriggerCapsule", kCapsule, {-5, 0, 0}, {1, 0, 0}, 0.5f, 100, Setup::Trigger, true, 4, {-1, 0, 0}, {-0.5f, 0, 0}},
+    {"CastCapsuleOnOtherLayer", kCapsule, {-5, 0, 0}, {1, 0, 0}, 0.5f, 100, Setup::OtherLayer, false, 0, {}, {}},
+};
+
+ColliderId AddFor(PhysicsWorld2D& world, const ColliderShape& shape, Setup setup) {
+    const ColliderId id = world.Add(shape, setup == Setup::OtherLayer ? kOther : kSolid, setup == Setup::Trigger);
+    if (setup == Setup::Disabled) world.SetEnabled(id, false);
+    return id;
+}
+
+class Casts : public testing::TestWithParam<CastCase> {};
+
+TEST_P(Casts, FindTheNearestEntryOrNothing) {
+    const CastCase& c = GetParam();
+    PhysicsWorld2D world;
+    const ColliderId id = AddFor(world, c.shape, c.setup);
+    RaycastHit hit;
+    const bool hits = c.radius > 0 ? world.SphereCast(c.origin, c.radius, c.direction, c.maxDistance, kSolidMask, hit)
+                                   : world.Raycast(c.origin, c.direction, c.maxDistance, kSolidMask, hit);
+    ASSERT_EQ(hits, c.hits);
+    if (!hits) return;
+    EXPECT_EQ(hit.collider, id);
+    EXPECT_NEAR(hit.distance, c.distance, 1e-5f);
+    EXPECT_NEAR(hit.normal.x, c.normal.x, 1e-5f);
+    EXPECT_NEAR(hit.normal.y, c.normal.y, 1e-5f);
+    EXPECT_EQ(hit.normal.z, 0.0f);
+    EXPECT_NEAR(hit.point.x, c.point.x, 1e-5f);
+    EXPECT_NEAR(hit.point.y, c.point.y, 1e-5f);
+    EXPECT_EQ(hit.point.z, c.point.z);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, Casts, testing::ValuesIn(kCastCases),
+                         [](const auto& info) { return info.param.name; });
+
+struct OverlapCase {
+    std::string name;
+    ColliderShape shape;
+    Vector3 center;
+    float radius;             // of the circle, when halfExtents is zero
+    Vector3 halfExtents;      // of the box
+    float boxDegrees;
+    Setup setup;
+    bool found;
+};
+
+const ColliderShape kWideBox = ColliderShape::Box({0, 0, 0}, {2, 1, 1});
+
+const std::vector<OverlapCase> kOverlapCases = {
+    {"CircleOverlapsBox", kBox, {1.4f, 0, 0}, 0.5f, {}, 0, Setup::Plain, true},
+    {"CircleTouchesBox", kBox, {1.5f, 0, 0}, 0.5f, {}, 0, Setup::Plain, true},
+    {"CircleApartFromBox", kBox, {1.51f, 0, 0}, 0.5f, {}, 0, Setup::Plain, false},
+    {"CircleNearBoxCornerIsApart", kBox, {1.4f, 1.4f, 0}, 0.5f, {}, 0, Setup::Plain, false},
+    {"CircleInsideBox", kBox, {0.2f, 0.1f, 0}, 0.1f, {}, 0, Setup::Plain, true},
+    {"CircleOverTurnedBox", ColliderShape::Box({0, 0, 0}, {2, 2, 1}, 45), {1.8f, 0, 0}, 0.5f, {}, 0, Setup::Plain, true},
+    {"CircleDisabledBox", kBox, {0, 0, 0}, 0.5f, {}, 0, Setup::Disabled, false},
+    {"CircleTriggerBox", kBox, {0, 0, 0}, 0.5f, {}, 0, Setup::Trigger, true},
+    {"CircleBoxOnOtherLayer", kBox, {0, 0, 0}, 0.5f, {}, 0, Setup::OtherLayer, false},
+    {"CircleOverlapsCircle", kCircle, {1.4f, 0, 0}, 0.5f, {}, 0, Setup::Plain, true},
+    {"CircleApartFromCircle", kCircle, {1.51f, 0, 0}, 0.5f, {}, 0, Setup::Plain, false},
+    {"CircleOverlapsCapsuleEnd", kCapsule, {0, 1.9f, 0}, 0.5f, {}, 0, Setup::Plain, true},
+    {"CircleApartFromCapsule", kCapsule, {1.01f, 0, 0}, 0.5f, {}, 0, Setup::Plain, false},
+    // The box of a 2 x 1 rectangle spans x +- 1 and y +- 0.5 around its centre.
+    {"BoxReachesPastRightEdge", ColliderShape::Circle({1.05f, 0, 0}, 0.1f), {0, 0, 0}, 0, {1, 0.5f, 1}, 0, Setup::Plain, true},
+    {"BoxStopsAtRightEdge", ColliderShape::Circle({1.15f, 0, 0}, 0.1f), {0, 0, 0}, 0, {1, 0.5f, 1}, 0, Setup::Plain, false},
+    {"BoxReachesPastTopEdge", ColliderShape::Circle({0, 0.55f, 0}, 0.1f), {0, 0, 0}, 0, {1, 0.5f, 1}, 0, Setup::Plain, true},
+    {"BoxStopsAtTopEdge", ColliderShape::Circle({0, 0.65f, 0}, 0.1f), {0, 0, 0}, 0, {1, 0.5f, 1}, 0, Setup::Plain, false},
+    {"TurnedBoxReachesCircle", ColliderShape::Circle({0, 1.05f, 0}, 0.1f), {0, 0, 0}, 0, {1, 0.5f, 1}, 90, Setup::Plain, true},
+    {"BoxOverlapsBox", kWideBox, {1.9f, 0.9f, 0}, 0, {1, 0.5f, 1}, 0, Setup::Plain, true},
+    {"BoxApartFromBox", kWideBox, {2.1f, 0, 0}, 0, {1, 0.5f, 1}, 0, Setup::Plain, false},
+    {"TurnedBoxOverlapsBox", kWideBox, {2.05f, 0, 0}, 0, {1, 0.5f, 1}, 45, Setup::Plain, true},
+    {"TurnedBoxApartFromBox", kWideBox, {1.5f, 1.0f, 0}, 0, {1, 0.05f, 1}, -45, Setup::Plain, false},
+    {"BoxOverlapsCapsule", kCapsule, {1.4f, 1.4f, 0}, 0, {1, 0.5f, 1}, 0, Setup::Plain, true},
+    {"BoxApartFromCapsuleEnd", kCapsule, {0, 2.05f, 0}, 0, {1, 0.5f, 1}, 0, Setup::Plain, false},
+    {"BoxAroundCapsule", kCapsule, {0, 0, 0}, 0, {5, 5, 1}, 0, Setup::Plain, true},
+    {"BoxDisabledCapsule", kCapsule, {0, 0, 0}, 0, {1, 0.5f, 1}, 0, Setup::Disabled, false},
+    {"BoxTriggerCapsule", kCapsule, {0, 0, 0}, 0, {1, 0.5f, 1}, 0, Setup::Trigger, true},
+    {"BoxCapsuleOnOtherLayer", kCapsule, {0, 0, 0}, 0, {1, 0.5f, 1}, 0, Setup::OtherLayer, false},
+};
+
+class Overlaps : public testing::TestWithParam<OverlapCase> {};
+
+TEST_P(Overlaps, FindTheTouchedColliders) {
+    const OverlapCase& c = GetParam();
+    PhysicsWorld2D world;
+    const ColliderId id = AddFor(world, c.shape, c.setup);
+    std::array<ColliderId, 4> found{};
+    const int count = c.halfExtents == Vector3{}
+                          ? world.OverlapSphere(c.center, c.radius, kSolidMask, found)
+                          : world.OverlapBox(c.center, c.halfExtents, Quaternion::AngleAxis(c.boxDegrees, {0, 0, 1}),
+                                             kSolidMask, found);
+    ASSERT_EQ(count, c.found ? 1 : 0);
+    if (c.found) {
+        EXPECT_EQ(found[0], id);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, Overlaps, testing::ValuesIn(kOverlapCases),
+                         [](const auto& info) { return info.param.name; });
+
+struct ClosestCase {
+    std::string name;
+    ColliderShape shape;
+    Vector3 point;
+    Vector3 expected;
+};
+
+const std::vector<ClosestCase> kClosestCases = {
+    {"OutsideBoxSide", kBox, {3, 0.5f, 2}, {1, 0.5f, 2}},
+    {"OutsideBoxCorner", kBox, {3, 4, 0}, {1, 1, 0}},
+    {"InsideBoxNearestSide", kBox, {0.7f, 0.2f, 0}, {1, 0.2f, 0}},
+    {"InsideBoxNearBottom", kBox, {0.2f, -0.9f, 0}, {0.2f, -1, 0}},
+    {"TurnedBoxCorner", ColliderShape::Box({0, 0, 0}, {2, 2, 1}, 45), {0, 3, 0}, {0, std::sqrt(2.0f), 0}},
+    {"OutsideCircle", kCircle, {0, -3, 0}, {0, -1, 0}},
+    {"InsideCircle", kCircle, {0.5f, 0, 0}, {1, 0, 0}},
+    {"CircleCentre", kCircle, {0, 0, 0}, {0, 1, 0}},
+    {"CapsuleSide", kCapsule, {2, 0.5f, 0}, {0.5f, 0.5f, 0}},
+    {"CapsuleEnd", kCapsule, {0, 4, 0}, {0, 1.5f, 0}},
+    {"InsideCapsule", kCapsule, {-0.2f, 0, 0}, {-0.5f, 0, 0}},
+};
+
+class ClosestPoints : public testing::TestWithParam<ClosestCase> {};
+
+TEST_P(ClosestPoints, LieOnTheOutline) {
+    const ClosestCase& c = GetParam();
+    PhysicsWorld2D world;
+    const ColliderId id = world.Add(c.shape, kSolid, false);
+    const Vector3 closest = world.ClosestPoint(id, c.point);
+    EXPECT_NEAR(closest.x, c.expected.x, 1e-5f);
+    EXPECT_NEAR(closest.y, c.expected.y, 1e-5f);
+    EXPECT_EQ(closest.z, c.expected.z);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ClosestPoints, testing::ValuesIn(kClosestCases),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(PhysicsWorld2D, EqualDistancesGoToTheLowerIdAndNearerWins) {
+    PhysicsWorld2D world;
+    const ColliderId far = world.Add(ColliderShape::Box({5, 0, 0}, {2, 2, 1}), kSolid, false);
+    const ColliderId first = world.Add(kBox, kSolid, false);
+    const ColliderId twin = world.Add(kBox, kSolid, false);
+    RaycastHit hit;
+    ASSERT_TRUE(world.Raycast({-5, 0, 0}, {1, 0, 0}, PhysicsWorld2D::kUnlimited, kSolidMask, hit));
+    EXPECT_EQ(hit.collider, first);
+    world.Remove(first);
+    ASSERT_TRUE(world.Raycast({-5, 0, 0}, {1, 0, 0}, PhysicsWorld2D::kUnlimited, kSolidMask, hit));
+    EXPECT_EQ(hit.collider, twin);
+    EXPECT_NE(far, twin);
+}
+
+TEST(PhysicsWorld2D, OverlapsComeInCreationOrderAndFillOnlyTheBuffer) {
+    PhysicsWorld2D world;
+    const ColliderId a = world.Add(kBox, kSolid, false);
+    const ColliderId b = world.Add(kCircle, kOther, false);
+    const ColliderId c = world.Add(kCapsule, kSolid, true);
+    std::array<ColliderId, 3> all{};
+    ASSERT_EQ(world.OverlapSphere({0, 0, 0}, 1, LayerMask::All(), all), 3);
+    EXPECT_EQ(all, (std::array<ColliderId, 3>{a, b, c}));
+    std::array<ColliderId, 2> two{};
+    EXPECT_EQ(world.OverlapSphere({0, 0, 0}, 1, LayerMask::All(), two), 2);
+    EXPECT_EQ(two, (std::array<ColliderId, 2>{a, b}));
+    EXPECT_EQ(world.OverlapSphere({0, 0, 0}, 1, LayerMask::Of(kSolid) | LayerMask::Of(kOther), std::span<ColliderId>()),
+              0);
+}
+
+TEST(PhysicsWorld2D, BadDirectionsAndIdsAreRefusedClearly) {
+    PhysicsWorld2D world;
+    const ColliderId id = world.Add(kBox, kSolid, false);
+    RaycastHit hit;
+    EXPECT_FALSE(world.Raycast({-5, 0, 0}, {0, 0, 1}, 100, kSolidMask, hit)) << "no direction in the plane";
+    EXPECT_FALSE(world.Raycast({-5, 0, 0}, {1, 0, 0}, -1, kSolidMask, hit));
+    EXPECT_EQ(world.ClosestPoint(id + 7, {3, 3, 0}), Vector3{});
+    EXPECT_THROW(world.SetEnabled(id + 7, false), platform::Error);
+    EXPECT_THROW(world.Add(kBox, 32, false), platform::Error);
+    EXPECT_THROW(world.SetLayer(id, -1), platform::Error);
+    world.SetLayer(id, kOther);
+    EXPECT_EQ(world.Layer(id), kOther);
+}
+
+// A fixed scene queried along a sweep of rays and casts: two builds give the
+// same bits.
+std::vector<uint32_t> SweepBits() {
+    PhysicsWorld2D world;
+    world.Add(ColliderShape::Box({25, -0.5f, 0}, {70, 1, 1}), kSolid, false);
+    world.Add(ColliderShape::Box({30, 2, 0}, {1, 4, 1}, 17), kSolid, false);
+    world.Add(ColliderShape::Circle({12.3f, 1.7f, 0}, 0.8f), kSolid, false);
+    world.Add(ColliderShape::Capsule({-3.1f, 1, 0}, 0.4f, 2.5f, ColliderShape::Axis::X), kSolid, false);
+    std::vector<uint32_t> bits;
+    for (int i = 0; i < 200; ++i) {
+        const float angle = static_cast<float>(i) * 0.0314159f;
+        const Vector3 origin{-8.0f + static_cast<float>(i) * 0.31f, 3.0f, 0.0f};
+        const Vector3 direction{std::cos(angle), -std::sin(angle) - 0.2f, 0.0f};
+        RaycastHit hit;
+        if (world.SphereCast(origin, 0.4975f, direction, PhysicsWorld2D::kUnlimited, kSolidMask, hit)) {
+            for (float value : {hit.distance, hit.point.x, hit.point.y, hit.normal.x, hit.normal.y}) {
+                bits.push_back(std::bit_cast<uint32_t>(value));
+            }
+        }
+        if (world.Raycast(origin, direction, 40, kSolidMask, hit)) bits.push_back(std::bit_cast<uint32_t>(hit.distance));
+    }
+    return bits;
+}
+
+TEST(PhysicsWorld2D, TheSameSceneGivesBitIdenticalResults) {
+    const std::vector<uint32_t> first = SweepBits();
+    EXPECT_GT(first.size(), 400u);
+    EXPECT_EQ(first, SweepBits());
+}
+
+}  // namespace
