@@ -70,6 +70,8 @@ int32_t BattleUtils::GetMaxHpPotionQuantity(const config::IDungeonInfo* currentl
 int32_t BattleUtils::GetHpPotionQuantity(const userdata::InventoryData& inventory, int32_t maxHpPotionQuantity) {
     const int32_t owned = inventory.GetQuantityOfBoostItem(userdata::BoostItemType::HpPotion);
     return maxHpPotionQuantity >= 1 ? std::min(owned, maxHpPotionQuantity) : owned;
+}
+
 platform::engine::Vector3 BattleUtils::SpherePosition(const platform::engine::Transform& transform,
                                                       const CollisionSphere& sphere) {
     return SpherePosition(transform.Position(), sphere, transform.LocalScale().x < 0.0f);
