@@ -8,8 +8,11 @@
 
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/camera/CinematicCameraControl.h"
+#include "battle/camera/OpenGateCameraControl.h"
 #include "battle/camera/ShakeCameraControl.h"
 #include "battle/camera/ZoomCameraControlData.h"
+#include "battle/input/CharacterInputComponent.h"
+#include "battle/movement/CharacterMediatorComponent.h"
 #include "core/BlackBoard.h"
 #include "core/ecs/EntityWorld.h"
 #include "platform/camera/Camera2D.h"
@@ -19,6 +22,7 @@
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/physics/PhysicsWorld2D.h"
 
 namespace battle {
 namespace {
@@ -60,9 +64,20 @@ protected:
         board.SetEntry<core::Entity*>(DungeonBlackBoardName::MAIN_CHARACTER, &heroEntity());
     }
 
+    // The hero's entity, whose model is the followed object.
     core::Entity& heroEntity() {
-        if (!heroEntity_) heroEntity_ = &world.CreateEntity();
+        if (!heroEntity_) {
+            heroEntity_ = &world.CreateEntity();
+            heroEntity_->AddComponent(CharacterMediatorComponent({}, hero, "Default"));
+            heroEntity_->AddComponent(InputValidatorComponent());
+        }
         return *heroEntity_;
+    }
+    void PlaceHero(float x) { heroEntity().GetComponent<CharacterMediatorComponent>()->SetPosition({x, 0.0f, 0.0f}); }
+    bool HeroInput() { return heroEntity().GetComponent<InputValidatorComponent>()->enableInput; }
+    void OpenGate() {
+        heroEntity().GetComponent<InputValidatorComponent>()->enableInput = false;
+        camera->AddControl(std::make_unique<OpenGateCameraControl>(Level::God));
     }
     void Steps(int count) {
         for (int i = 0; i < count; ++i) world.Update(kStep);
@@ -80,6 +95,7 @@ protected:
 
     platform::engine::ComponentRegistry registry;
     platform::engine::Scene scene{registry};
+    platform::physics::PhysicsWorld2D physics{scene};
     core::BlackBoard board;
     core::EntityWorld world;
     platform::engine::SceneObject& cameraObject;
@@ -288,6 +304,50 @@ TEST_F(BattleCamera, AnEasedLeftBoundFollowsTheViewsLeftEdgeUntilPassed) {
     Steps(400);
     EXPECT_FALSE(camera->hasTargetLeftBoundary);
     EXPECT_EQ(camera->GetBoundaries().left.position, 18.0f);
+}
+
+// The first stage: the view stops at the right bound 22 while the hero waits
+// at the gate, right of the view's centre.
+class GateOpening : public BattleCamera {
+protected:
+    GateOpening() {
+        camera->SetBoundaries(CameraBoundariesData().SetLeftPoint(true, -2.0f).SetRightPoint(true, 22.0f), false);
+        PlaceHero(20.0f);
+        Steps(1);
+    }
+    float RightBound() const { return camera->GetBoundaries().right.position; }
+    static float Curve(float u) { return 3.0f * u * u - 2.0f * u * u * u; }
+};
+
+TEST_F(GateOpening, WidensTheRightBoundAlongItsCurveWhileTheHeroWaits) {
+    OpenGate();
+    Steps(1);  // starts and updates once at time 0
+    EXPECT_FLOAT_EQ(RightBound(), 22.0f);
+    Steps(10);  // the eleventh update is at 0.2 s of 2
+    EXPECT_NEAR(RightBound(), 22.0f + 45.0f * Curve(0.1f), 1e-3f);
+    Steps(10);
+    EXPECT_NEAR(RightBound(), 22.0f + 45.0f * Curve(0.2f), 1e-3f);
+    EXPECT_EQ(camera->remote->AccessLevel, Level::God);
+    EXPECT_FALSE(HeroInput());
+}
+
+TEST_F(GateOpening, FinishesAtOnceWhenTheHeroStandsLeftOfTheViewsCentre) {
+    PlaceHero(10.0f);
+    OpenGate();
+    Steps(1);
+    EXPECT_EQ(RightBound(), 67.0f);
+    EXPECT_TRUE(HeroInput());
+    EXPECT_EQ(camera->remote->AccessLevel, Level::AI);
+}
+
+TEST_F(GateOpening, FinishesWhenTheHeroWalksPastTheFormerBound) {
+    OpenGate();
+    Steps(3);
+    EXPECT_FALSE(HeroInput());
+    PlaceHero(23.0f);
+    Steps(1);
+    EXPECT_EQ(RightBound(), 67.0f);
+    EXPECT_TRUE(HeroInput());
 }
 
 }  // namespace
