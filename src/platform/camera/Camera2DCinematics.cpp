@@ -12,7 +12,7 @@ namespace {
 
 float SafeZoom(float zoom) { return zoom > 0.0f ? zoom : 1.0f; }
 
-void Call(const std::function<void()>& callback) {
+void CallIfSet(const std::function<void()>& callback) {
     if (!callback) return;
     auto copy = callback;  // the callback may replace the targets
     copy();
@@ -34,7 +34,7 @@ void Camera2DCinematics::Start(bool timed) {
     begun_ = false;
     if (cinematicTargets.empty()) {
         playing_ = false;
-        Call(onCinematicFinished);
+        CallIfSet(onCinematicFinished);
         return;
     }
     playing_ = true;
@@ -77,14 +77,14 @@ void Camera2DCinematics::Advance(float deltaTime, engine::Vector2& position, flo
         phaseElapsed_ = PhaseTime::Remainder(phaseElapsed_, duration);
         if (back) {
             playing_ = false;
-            Call(onCinematicFinished);
+            CallIfSet(onCinematicFinished);
             break;
         }
         const CinematicTarget stop = cinematicTargets[index];
         from_ = StopPosition(stop);
         fromZoom_ = SafeZoom(stop.zoom);
         ++phase_;
-        Call(phase_ % 2 == 1 ? stop.onReached : stop.onLeftTarget);
+        CallIfSet(phase_ % 2 == 1 ? stop.onReached : stop.onLeftTarget);
         if (cinematicTargets.size() != static_cast<std::size_t>(stops)) {
             // A callback changed the stops: the play cannot go on with them.
             playing_ = false;

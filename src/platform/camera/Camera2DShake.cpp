@@ -12,7 +12,7 @@ namespace platform::camera {
 
 namespace {
 
-constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
+constexpr float kShakeDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
 // Smoothness at 1 would never move the view.
 constexpr float kMaxSmoothness = 0.95f;
 
@@ -39,7 +39,7 @@ void Camera2DShake::StopShaking() {
 
 void Camera2DShake::PickTurningPoint() {
     const float fade = 1.0f - static_cast<float>(turn_) / static_cast<float>(parameters_.vibrato);
-    const float radians = angle_ * kDegreesToRadians;
+    const float radians = angle_ * kShakeDegreesToRadians;
     turningPoint_ = {std::cos(radians) * parameters_.strength.x * fade, std::sin(radians) * parameters_.strength.y * fade};
 }
 

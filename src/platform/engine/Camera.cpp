@@ -9,7 +9,7 @@ namespace platform::engine {
 
 namespace {
 
-constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
+constexpr float kCameraDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
 
 }  // namespace
 
@@ -20,11 +20,11 @@ float Camera::Aspect() const {
 
 float Camera::HalfHeightAt(float distance) const {
     if (orthographic) return orthographicSize;
-    return distance * std::tan(fieldOfView * 0.5f * kDegreesToRadians);
+    return distance * std::tan(fieldOfView * 0.5f * kCameraDegreesToRadians);
 }
 
 float Camera::FieldOfViewFor(float halfHeight, float distance) {
-    return 2.0f * std::atan2(halfHeight, distance) / kDegreesToRadians;
+    return 2.0f * std::atan2(halfHeight, distance) / kCameraDegreesToRadians;
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {

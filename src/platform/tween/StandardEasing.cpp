@@ -18,7 +18,7 @@ constexpr float kElasticInOutPeriod = 0.45f;
 constexpr float kBounce = 7.5625f;
 constexpr float kBounceSpan = 2.75f;
 
-float Root(float radicand) { return std::sqrt(std::max(radicand, kCircRadicandFloor)); }
+float CircRoot(float radicand) { return std::sqrt(std::max(radicand, kCircRadicandFloor)); }
 
 // ---- values ----
 
@@ -232,14 +232,14 @@ float InOutExpoRate(float s, float e, float t) {
     return d * 10.0f * kLn2 * std::exp2(-10.0f * (t - 1.0f));
 }
 
-float InCircRate(float s, float e, float t) { return (e - s) * t / Root(1.0f - t * t); }
-float OutCircRate(float s, float e, float t) { return -(e - s) * (t - 1.0f) / Root(1.0f - (t - 1.0f) * (t - 1.0f)); }
+float InCircRate(float s, float e, float t) { return (e - s) * t / CircRoot(1.0f - t * t); }
+float OutCircRate(float s, float e, float t) { return -(e - s) * (t - 1.0f) / CircRoot(1.0f - (t - 1.0f) * (t - 1.0f)); }
 float InOutCircRate(float s, float e, float t) {
     const float d = e - s;
     t *= 2.0f;
-    if (t < 1.0f) return d * t / Root(1.0f - t * t);
+    if (t < 1.0f) return d * t / CircRoot(1.0f - t * t);
     t -= 2.0f;
-    return -d * t / Root(1.0f - t * t);
+    return -d * t / CircRoot(1.0f - t * t);
 }
 
 float InBackRate(float s, float e, float t) { return (e - s) * (3.0f * (kBack + 1.0f) * t * t - 2.0f * kBack * t); }
