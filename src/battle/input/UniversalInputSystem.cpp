@@ -1,7 +1,6 @@
 #include "battle/input/UniversalInputSystem.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <utility>
 

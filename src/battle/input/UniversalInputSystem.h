@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -54,7 +55,6 @@ public:
     // Called with the frame at the start of every step, after the update
     // listener. What a listener queues runs in the same step.
     core::ListenerHandle ListenOnEnterFrame(std::function<void(int32_t)> callback);
-    void UnlistenOnEnterFrame(core::ListenerHandle handle) { onEnterFrame.Remove(handle); }
     // Replaces the one update listener, called with the frame first in every
     // step.
     void ListenOnUpdate(std::function<void(float)> callback) { onUpdate = std::move(callback); }

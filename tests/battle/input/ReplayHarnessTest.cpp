@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/Error.h"
+#include "platform/json/Mapper.h"
 #include "support/core/Thrown.h"
 
 namespace test_support {
@@ -88,13 +90,28 @@ TEST(ReplayHarness, AReplayOfARecordedRunRepeatsItStepForStep) {
     constexpr int kSteps = 30 * 50;
     ReplayHarness recorded(20261228);
     recorded.Script(ParseInputScript(ThirtySecondScript()));
-    const std::vector<uint64_t> live = Hashes(recorded.Run(kSteps));
+    const std::vector<StepTrace> liveTrace = recorded.Run(kSteps);
+    const auto highest = std::max_element(liveTrace.begin(), liveTrace.end(),
+                                          [](const StepTrace& a, const StepTrace& b) { return a.y < b.y; });
+    const auto fastestLeft = std::min_element(liveTrace.begin(), liveTrace.end(),
+                                              [](const StepTrace& a, const StepTrace& b) { return a.velocityX < b.velocityX; });
+    EXPECT_GT(highest->y, 1.0f) << "the run jumps";
+    EXPECT_LT(fastestLeft->velocityX, -10.0f) << "and dashes leftwards";
     const auto log = recorded.RecordedLog();
-    ASSERT_GT(log.Count(), 150u);
+    std::size_t dashes = 0;
+    for (const auto& [key, records] : log) {
+        for (const battle::InputData& record : records) dashes += record.actionType == 5;
+    }
+    EXPECT_GT(dashes, 60u) << "two dashes a second, the air ones retried until landing";
+    const std::vector<uint64_t> live = Hashes(liveTrace);
 
+    // The second replay reads the log back from the text the duel record keeps.
+    const std::string stored = platform::json::Write(log);
     for (int replay = 0; replay < 2; ++replay) {
         ReplayHarness replayed(20261228);
-        replayed.Replay(log);
+        replayed.Replay(replay == 0 ? log
+                                    : platform::json::FromJson<battle::InputLogDataComponent::InputLog>(
+                                          platform::json::Parse(stored)));
         EXPECT_EQ(Hashes(replayed.Run(kSteps)), live) << "replay " << replay;
     }
 }

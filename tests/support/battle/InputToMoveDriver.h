@@ -5,6 +5,7 @@
 
 #include "battle/input/CharacterInputComponent.h"
 #include "battle/movement/CharacterMove.h"
+#include "battle/movement/MovementComponent.h"
 #include "core/ecs/EntitySystem.h"
 #include "core/ecs/IComponent.h"
 
@@ -23,15 +24,17 @@ struct DrivenMoveComponent final : core::IComponent {
 // Stands in for the hero state machine in its layer-4 slot while fighters
 // have none: turns the held controls of each fighter's CharacterInput into
 // CharacterMove calls, as the run, jump and dash states do. A jump press
-// posts one jump, a dash press one dash, a held run a run every step; a cast
-// request is consumed at once (there are no skills to start).
+// posts one jump, a dash press one dash, a held run a run every step except
+// while a dash runs (the dash state lets it finish); a cast request is
+// consumed at once (there are no skills to start).
 class InputToMoveDriver final
     : public core::ComponentProcessingSystem<InputToMoveDriver, battle::CharacterInputComponent, DrivenMoveComponent> {
 public:
     InputToMoveDriver() : ComponentProcessingSystem(true) {}
 
     using ComponentProcessingSystem::Process;
-    void Process(core::Entity&, battle::CharacterInputComponent& inputComponent, DrivenMoveComponent& driven, float) {
+    void Process(core::Entity& entity, battle::CharacterInputComponent& inputComponent, DrivenMoveComponent& driven,
+                 float) {
         battle::CharacterInput& input = *inputComponent.characterInput;
         battle::CharacterMove& move = *driven.move;
         if (!input.IsInputJump()) {
@@ -44,7 +47,8 @@ public:
             move.Dash();
             driven.dashPostedFrame = input.GetDashInputFrame();
         }
-        if (input.IsInputRun()) move.Run();
+        const auto* movement = entity.GetComponent<battle::MovementComponent>();
+        if (input.IsInputRun() && !(movement && movement->isDash)) move.Run();
         if (input.IsInputSkill()) input.OnSkillCastingRequestConsumed();
     }
 };

@@ -8,29 +8,24 @@
 
 #include "battle/BattleUtils.h"
 #include "battle/SeededDraws.h"
-#include "battle/animation/CharacterEvent.h"
-#include "battle/damage/CharacterStatus.h"
 #include "battle/input/CharacterInputComponent.h"
 #include "battle/input/CharacterInputSystem.h"
 #include "battle/input/UniversalInputSystem.h"
 #include "battle/movement/CharacterMediatorComponent.h"
 #include "battle/movement/CharacterMove.h"
 #include "battle/movement/MovementComponent.h"
-#include "battle/movement/MovementConfigData.h"
-#include "battle/movement/MovementSystem.h"
 #include "core/ecs/EntityWorld.h"
 #include "helpers/EnumNames.h"
 #include "platform/Error.h"
-#include "platform/engine/scene/ComponentRegistry.h"
-#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
 #include "platform/json/Json.h"
 #include "support/battle/FakeFighterSkills.h"
 #include "support/battle/InputToMoveDriver.h"
+#include "support/battle/MovementTestWorld.h"
 
 namespace test_support {
 namespace {
 
-constexpr float kHarnessStep = 0.02f;
 constexpr platform::engine::Vector3 kHarnessHeroStart{2.0f, 0.0f, 0.0f};
 
 using platform::json::Json;
@@ -110,9 +105,7 @@ struct ReplayHarness::Battle {
     battle::SeededDraws draws;
     battle::FrameCounter frame;
     FakeFighterSkills skills;
-    platform::engine::ComponentRegistry registry;
-    platform::engine::Scene scene{registry};
-    core::EntityWorld world;
+    battle::testing::MovementTestWorld map;
     battle::UniversalInputSystem* input = nullptr;
     core::Entity* hero = nullptr;
     std::vector<ScriptedAction> script;
@@ -121,32 +114,24 @@ struct ReplayHarness::Battle {
 
 ReplayHarness::ReplayHarness(int32_t seed) : battle_(std::make_unique<Battle>(seed)) {
     Battle& b = *battle_;
-    auto& systems = b.world.SystemManager();
-    systems.SetSystem(std::make_unique<battle::MovementSystem>(true), core::GameLoopType::Update, 1).enableUpdate =
-        true;
+    auto& systems = b.map.world.SystemManager();
     systems.SetSystem(std::make_unique<InputToMoveDriver>(), core::GameLoopType::Update, 4);
     b.input = &systems.SetSystem(std::make_unique<battle::UniversalInputSystem>(b.frame, b.skills),
                                  core::GameLoopType::Update, 11);
     b.input->enableUpdate = true;
     systems.SetSystem(std::make_unique<battle::CharacterInputSystem>(true, b.frame), core::GameLoopType::Update, 12);
 
-    platform::engine::SceneObject& model = b.scene.CreateObject("Hero");
-    model.AddComponent<battle::MovementConfigData>();
-    core::Entity& hero = b.world.CreateEntity();
+    core::Entity& hero = b.map.AddFighter(kHarnessHeroStart);
     hero.SetGroup(battle::BattleUtils::ALLIANCE_GROUP);
     hero.SetTag(battle::BattleUtils::MAIN_CHARACTER_TAG);
-    hero.AddComponent(battle::CharacterMediatorComponent(kHarnessHeroStart, model, "NormalEntity"));
-    hero.AddComponent(battle::MovementComponent(std::make_shared<battle::MovementConfigData>(), 0.0f,
-                                                battle::Direction::Right, true, false, 100.0f));
-    hero.AddComponent(battle::CharacterStatusComponent());
     auto& input = hero.AddComponent(battle::CharacterInputComponent());
-    hero.AddComponent(battle::CharacterEventComponent(std::make_unique<battle::CharacterEvent>()));
     hero.AddComponent(battle::InputLogDataComponent()).enable = true;
+    platform::engine::SceneObject& model = *hero.GetComponent<battle::CharacterMediatorComponent>()->GetSceneObject();
     hero.AddComponent(DrivenMoveComponent(std::make_unique<battle::CharacterMove>(model, hero, *input.characterInput)));
     b.skills.SetState(hero.Id(), skills::Character::CharacterState::Default);
     b.hero = &hero;
 
-    hero.GetComponent<battle::InputLogDataComponent>()->OnDungeonStart(b.world, hero.Id());
+    hero.GetComponent<battle::InputLogDataComponent>()->OnDungeonStart(b.map.world, hero.Id());
     b.input->ListenOnEnterFrame([&b](int32_t frame) {
         for (; b.nextScripted < b.script.size() && b.script[b.nextScripted].frame <= frame; ++b.nextScripted) {
             const ScriptedAction& action = b.script[b.nextScripted];
@@ -183,7 +168,7 @@ void ReplayHarness::Replay(battle::InputLogDataComponent::InputLog log) {
 
 StepTrace ReplayHarness::Step() {
     Battle& b = *battle_;
-    b.world.Update(kHarnessStep);
+    b.map.Step();
     const auto& mediator = *b.hero->GetComponent<battle::CharacterMediatorComponent>();
     auto& movement = *b.hero->GetComponent<battle::MovementComponent>();
     const auto& input = *b.hero->GetComponent<battle::CharacterInputComponent>()->characterInput;
@@ -241,7 +226,7 @@ const battle::InputLogDataComponent::InputLog& ReplayHarness::RecordedLog() cons
     return battle_->hero->GetComponent<battle::InputLogDataComponent>()->GetInputLog();
 }
 
-core::EntityWorld& ReplayHarness::World() { return battle_->world; }
+core::EntityWorld& ReplayHarness::World() { return battle_->map.world; }
 core::Entity& ReplayHarness::Hero() { return *battle_->hero; }
 
 }  // namespace test_support
