@@ -3,6 +3,7 @@
 #include "battle/ForceEntityLayer.h"
 #include "battle/damage/FighterConfigData.h"
 #include "battle/effects/EffectComponents.h"
+#include "battle/movement/ColliderConfigData.h"
 #include "battle/movement/MovementConfigData.h"
 #include "platform/camera/CameraComponents.h"
 #include "platform/engine/scene/ComponentRegistry.h"
@@ -18,6 +19,7 @@ void RegisterBattleComponents(platform::engine::ComponentRegistry& registry) {
     RegisterDamageComponents(registry);
     RegisterEffectComponents(registry);
     RegisterMovementComponents(registry);
+    RegisterColliderConfigData(registry);
     // The battle camera's settings come with the map's camera template.
     platform::camera::RegisterCameraComponents(registry);
 }

@@ -82,8 +82,6 @@ public:
     platform::engine::Vector3 ColliderOriginalCenter() const { return colliderOriginalCenter; }
     platform::engine::Vector3 ColliderOriginalSize() const { return colliderOriginalSize; }
     const CharacterDeathConfigData* DeathConfigData() const { return deathConfigData; }
-    const DirectionConfigData* GetDirectionConfigData() const { return directionConfigData; }
-    SuperCharacterController& CharacterController() const { return *characterController; }
 
     // Contact notices of the model; dashes and drifts listen. Nothing raises
     // them yet.

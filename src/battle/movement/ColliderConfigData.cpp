@@ -1,6 +1,13 @@
 #include "battle/movement/ColliderConfigData.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <string>
+
+#include "platform/Error.h"
+#include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/SceneObject.h"
 
 namespace battle {
 
@@ -19,6 +26,24 @@ void ColliderConfigData::Awake() {
         if (!sphere.isFeet && !sphere.isHead) body = sphere;
     }
     debugSpheres = false;
+}
+
+void RegisterColliderConfigData(platform::engine::ComponentRegistry& registry) {
+    registry.Register("ColliderConfigData", [](platform::engine::SceneObject& object,
+                                               const platform::engine::ComponentFields& fields) {
+        const float radius = fields.Float("radius", 0.5f);
+        if (!(radius > 0.0f)) throw platform::Error(fmt::format("field 'radius' must be above 0, not {0}", radius));
+        std::vector<CollisionSphere> column;
+        for (int i = 0; fields.Has(fmt::format("sphere{0}.y", i)); ++i) {
+            const auto key = [i](const char* name) { return fmt::format("sphere{0}.{1}", i, name); };
+            column.push_back({{fields.Float(key("x"), 0.0f), fields.Float(key("y"), 0.0f)},
+                              fields.Bool(key("feet"), false),
+                              fields.Bool(key("head"), false)});
+        }
+        auto& config = object.AddComponent<ColliderConfigData>();
+        config.radius = radius;
+        if (!column.empty()) config.spheres = std::move(column);
+    });
 }
 
 }  // namespace battle

@@ -6,6 +6,10 @@
 #include "platform/engine/scene/Component.h"
 #include "platform/physics/PhysicsWorld2D.h"
 
+namespace platform::engine {
+class ComponentRegistry;
+}
+
 namespace battle {
 
 // A character's collision shape, on its model: a radius and a column of
@@ -37,5 +41,10 @@ protected:
     // match of each wins) and clears the editor drawing.
     void Awake() override;
 };
+
+// Lets templates name "ColliderConfigData": fields "radius" and the column
+// "sphere0.x", "sphere0.y", "sphere0.feet", "sphere0.head", then sphere1 and
+// on while "sphereN.y" is there (no sphere0 keeps the default column).
+void RegisterColliderConfigData(platform::engine::ComponentRegistry& registry);
 
 }  // namespace battle

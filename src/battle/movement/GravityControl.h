@@ -20,12 +20,20 @@ protected:
     ~AbsGravityControl() = default;
 };
 
-class DefaultGravityControl final : public AbsGravityControl {
+// A steady pull: each step the vertical velocity grows by gravity x dt.
+class ConstantGravityControl : public AbsGravityControl {
 public:
-    explicit DefaultGravityControl(float gravity) : gravity(gravity) {}
     float CalculateVelocityVertical(float v, float dt) override { return v + gravity * dt; }
 
     float gravity;
+
+protected:
+    explicit ConstantGravityControl(float gravity) : gravity(gravity) {}
+};
+
+class DefaultGravityControl final : public ConstantGravityControl {
+public:
+    explicit DefaultGravityControl(float gravity) : ConstantGravityControl(gravity) {}
 };
 
 // No gravity at all.
@@ -35,12 +43,9 @@ public:
 };
 
 // The slow pull of a bubble that carries its fighter.
-class BubbleGravityControl final : public AbsGravityControl {
+class BubbleGravityControl final : public ConstantGravityControl {
 public:
-    explicit BubbleGravityControl(float gravity) : gravity(gravity) {}
-    float CalculateVelocityVertical(float v, float dt) override { return v + gravity * dt; }
-
-    float gravity;
+    explicit BubbleGravityControl(float gravity) : ConstantGravityControl(gravity) {}
 };
 
 // A jump: gravityBefore while rising, then the fighter hangs at the top for

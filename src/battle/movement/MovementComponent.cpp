@@ -5,7 +5,7 @@
 namespace battle {
 namespace {
 
-uint32_t TypeBit(MovementComponent::VelocityModifierType type) {
+uint32_t VelocityModifierTypeBit(MovementComponent::VelocityModifierType type) {
     return 1u << static_cast<uint32_t>(static_cast<int32_t>(type));
 }
 
@@ -24,7 +24,7 @@ constexpr float kClampedToGroundGravity = -43.0f;
 }  // namespace
 
 bool MovementComponent::VelocityModifier::Has(VelocityModifierType type) const {
-    return type != VelocityModifierType::None && (types & TypeBit(type)) != 0;
+    return type != VelocityModifierType::None && (types & VelocityModifierTypeBit(type)) != 0;
 }
 
 MovementComponent::MovementComponent(std::shared_ptr<const SimpleMovementConfigData> configData,
@@ -168,7 +168,7 @@ MovementComponent::VelocityModifier MovementComponent::AddVelocityModifier(
     std::initializer_list<VelocityModifierType> modifierTypes) {
     VelocityModifier modifier{++velocityModifierId, valueRight, valueLeft, 0};
     for (VelocityModifierType type : modifierTypes) {
-        if (type != VelocityModifierType::None) modifier.types |= TypeBit(type);
+        if (type != VelocityModifierType::None) modifier.types |= VelocityModifierTypeBit(type);
     }
     velocityModifiers.push_back(modifier);
     return modifier;

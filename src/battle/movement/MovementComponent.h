@@ -88,7 +88,6 @@ public:
     AbsGravityControl& GetGravityControl();
     void SetGravityControl(GravityControl control) { gravityControl = control; }
     void ResetToDefaultGravityControl() { gravityControl = defaultGravityControl; }
-    const GravityControl& DefaultGravity() const { return defaultGravityControl; }
 
     // One dash available again, no dash jump, gravity switch restored,
     // default gravity control.

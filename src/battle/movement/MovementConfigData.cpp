@@ -14,7 +14,37 @@ namespace {
 using platform::engine::ComponentFields;
 using platform::engine::SceneObject;
 
-Direction DirectionField(const ComponentFields& fields, std::string_view key, Direction fallback) {
+// The designer fields of the movement data, by their template names.
+struct SimpleMovementField {
+    const char* name;
+    float SimpleMovementConfigData::*member;
+};
+struct MovementField {
+    const char* name;
+    float MovementConfigData::*member;
+};
+
+constexpr SimpleMovementField kSimpleMovementFields[] = {
+    {"moveSpeed", &SimpleMovementConfigData::moveSpeed},
+    {"maxMoveSpeed", &SimpleMovementConfigData::maxMoveSpeed},
+};
+
+constexpr MovementField kJumpAndDashFields[] = {
+    {"jumpHeight", &MovementConfigData::jumpHeight},
+    {"jumpDurationMaxHeight", &MovementConfigData::jumpDurationMaxHeight},
+    {"jumpDurationLandGround", &MovementConfigData::jumpDurationLandGround},
+    {"jumpDistance", &MovementConfigData::jumpDistance},
+    {"jumpXSpeed", &MovementConfigData::jumpXSpeed},
+    {"dashJumpHeight", &MovementConfigData::dashJumpHeight},
+    {"dashJumpDurationMaxHeight", &MovementConfigData::dashJumpDurationMaxHeight},
+    {"dashJumpDurationLandGround", &MovementConfigData::dashJumpDurationLandGround},
+    {"dashJumpDistance", &MovementConfigData::dashJumpDistance},
+    {"dashDistance", &MovementConfigData::dashDistance},
+    {"dashDuration", &MovementConfigData::dashDuration},
+    {"dashBlendTime", &MovementConfigData::dashBlendTime},
+};
+
+Direction MovementDirectionField(const ComponentFields& fields, std::string_view key, Direction fallback) {
     if (!fields.Has(key)) return fallback;
     const std::string name = fields.String(key, {});
     if (name == "Left") return Direction::Left;
@@ -23,15 +53,13 @@ Direction DirectionField(const ComponentFields& fields, std::string_view key, Di
 }
 
 void ReadSimpleMovement(SimpleMovementConfigData& data, const ComponentFields& fields) {
-    data.moveSpeed = fields.Float("moveSpeed", data.moveSpeed);
-    data.maxMoveSpeed = fields.Float("maxMoveSpeed", data.maxMoveSpeed);
+    for (const SimpleMovementField& field : kSimpleMovementFields) data.*field.member = fields.Float(field.name, data.*field.member);
 }
 
 }  // namespace
 
 void SimpleMovementConfigData::CopyFieldsTo(SimpleMovementConfigData& copy) const {
-    copy.moveSpeed = moveSpeed;
-    copy.maxMoveSpeed = maxMoveSpeed;
+    for (const SimpleMovementField& field : kSimpleMovementFields) copy.*field.member = this->*field.member;
 }
 
 void SimpleMovementConfigData::CopyTo(SceneObject& copy) const {
@@ -41,18 +69,7 @@ void SimpleMovementConfigData::CopyTo(SceneObject& copy) const {
 void MovementConfigData::CopyTo(SceneObject& copy) const {
     auto& data = copy.AddComponent<MovementConfigData>();
     CopyFieldsTo(data);
-    data.jumpHeight = jumpHeight;
-    data.jumpDurationMaxHeight = jumpDurationMaxHeight;
-    data.jumpDurationLandGround = jumpDurationLandGround;
-    data.jumpDistance = jumpDistance;
-    data.jumpXSpeed = jumpXSpeed;
-    data.dashJumpHeight = dashJumpHeight;
-    data.dashJumpDurationMaxHeight = dashJumpDurationMaxHeight;
-    data.dashJumpDurationLandGround = dashJumpDurationLandGround;
-    data.dashJumpDistance = dashJumpDistance;
-    data.dashDistance = dashDistance;
-    data.dashDuration = dashDuration;
-    data.dashBlendTime = dashBlendTime;
+    for (const MovementField& field : kJumpAndDashFields) data.*field.member = this->*field.member;
 }
 
 void DirectionConfigData::CopyTo(SceneObject& copy) const {
@@ -71,26 +88,15 @@ void RegisterMovementComponents(platform::engine::ComponentRegistry& registry) {
     registry.Register("MovementConfigData", [](SceneObject& object, const ComponentFields& fields) {
         auto& data = object.AddComponent<MovementConfigData>();
         ReadSimpleMovement(data, fields);
-        data.jumpHeight = fields.Float("jumpHeight", data.jumpHeight);
-        data.jumpDurationMaxHeight = fields.Float("jumpDurationMaxHeight", data.jumpDurationMaxHeight);
-        data.jumpDurationLandGround = fields.Float("jumpDurationLandGround", data.jumpDurationLandGround);
-        data.jumpDistance = fields.Float("jumpDistance", data.jumpDistance);
-        data.jumpXSpeed = fields.Float("jumpXSpeed", data.jumpXSpeed);
-        data.dashJumpHeight = fields.Float("dashJumpHeight", data.dashJumpHeight);
-        data.dashJumpDurationMaxHeight = fields.Float("dashJumpDurationMaxHeight", data.dashJumpDurationMaxHeight);
-        data.dashJumpDurationLandGround = fields.Float("dashJumpDurationLandGround", data.dashJumpDurationLandGround);
-        data.dashJumpDistance = fields.Float("dashJumpDistance", data.dashJumpDistance);
-        data.dashDistance = fields.Float("dashDistance", data.dashDistance);
-        data.dashDuration = fields.Float("dashDuration", data.dashDuration);
-        data.dashBlendTime = fields.Float("dashBlendTime", data.dashBlendTime);
+        for (const MovementField& field : kJumpAndDashFields) data.*field.member = fields.Float(field.name, data.*field.member);
     });
     registry.Register("DirectionConfigData", [](SceneObject& object, const ComponentFields& fields) {
         auto& data = object.AddComponent<DirectionConfigData>();
         data.mode = helpers::EnumComponentField(fields, "mode", data.mode);
-        data.initialDirection = DirectionField(fields, "initialDirection", data.initialDirection);
+        data.initialDirection = MovementDirectionField(fields, "initialDirection", data.initialDirection);
         data.baseAngleY = fields.Float("baseAngleY", data.baseAngleY);
         data.controlType = helpers::EnumComponentField(fields, "controlType", data.controlType);
-        data.forcedDirection = DirectionField(fields, "forcedDirection", data.forcedDirection);
+        data.forcedDirection = MovementDirectionField(fields, "forcedDirection", data.forcedDirection);
     });
 }
 

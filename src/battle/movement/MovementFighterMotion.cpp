@@ -32,4 +32,10 @@ int32_t MovementFighterMotion::AddVelocityModifier(skills::Vector2 valueRight, s
 
 bool MovementFighterMotion::RemoveVelocityModifier(int32_t id) { return movement.RemoveVelocityModifier(id); }
 
+void MovementFighterMotion::ForceStopMove() { movement.ForceStopMove(); }
+
+void MovementFighterMotion::ResumeLastMove() { movement.ResumeLastMove(); }
+
+void MovementFighterMotion::DeleteMovingRequest() { movement.DeleteMovingRequest(); }
+
 }  // namespace battle

@@ -7,9 +7,9 @@
 namespace battle {
 namespace {
 
-constexpr float kFallSpeed = -0.1f;
+constexpr float kFallStartSpeed = -0.1f;
 
-bool IsJump(const MovingRequest& request) { return std::holds_alternative<JumpRequest>(request); }
+bool IsJumpRequest(const MovingRequest& request) { return std::holds_alternative<JumpRequest>(request); }
 
 }  // namespace
 
@@ -31,7 +31,7 @@ void MovementSystem::Process() {
 void MovementSystem::Process(core::Entity& entity, MovementComponent& m, CharacterMediatorComponent& c,
                              float deltaTime) {
     if (!m.Enable()) return;
-    ProcessMovingRequestQueue(entity, m);
+    ProcessMovingRequestQueue(entity, m, c);
     CheckStatusAndRemoveRequest(entity, m);
     if (AbsRequest* running = m.CurrentRequest()) {
         if (running->Expired()) {
@@ -47,27 +47,28 @@ void MovementSystem::Process(core::Entity& entity, MovementComponent& m, Charact
     CheckGround(entity, m, c);
 }
 
-void MovementSystem::ProcessMovingRequestQueue(core::Entity& entity, MovementComponent& m) {
+void MovementSystem::ProcessMovingRequestQueue(core::Entity& entity, MovementComponent& m,
+                                               const CharacterMediatorComponent& c) {
     std::vector<MovingRequest>& queue = m.MovingRequestQueue();
     if (queue.empty()) return;
     const AbsRequest* running = m.CurrentRequest();
-    std::ptrdiff_t best = -1;
-    for (std::ptrdiff_t i = 0; i < static_cast<std::ptrdiff_t>(queue.size()); ++i) {
-        const AbsRequest& request = AsRequest(queue[static_cast<size_t>(i)]);
-        if (IsJump(queue[static_cast<size_t>(i)])) m.notifyFallEnd = true;
+    // Ties keep the earlier request.
+    MovingRequest* best = nullptr;
+    for (MovingRequest& posted : queue) {
+        if (IsJumpRequest(posted)) m.notifyFallEnd = true;
+        const AbsRequest& request = AsRequest(posted);
         const bool usable = !running || request.GetAccessLevel() >= running->GetAccessLevel();
-        if (!usable) continue;
-        if (best < 0 || request.Priority() > AsRequest(queue[static_cast<size_t>(best)]).Priority()) best = i;
+        if (usable && (!best || request.Priority() > AsRequest(*best).Priority())) best = &posted;
     }
-    if (best < 0) {
+    if (!best) {
         queue.clear();
         return;
     }
-    MovingRequest chosen = std::move(queue[static_cast<size_t>(best)]);
+    MovingRequest chosen = std::move(*best);
     queue.clear();
     if (AbsRequest* replaced = m.CurrentRequest()) {
         replaced->Exit();
-        OnExitRequest(replaced->InfluenceByEnvironment(), m, *entity.GetComponent<CharacterMediatorComponent>());
+        OnExitRequest(replaced->InfluenceByEnvironment(), m, c);
         m.DeleteMovingRequest();
     }
     m.StartRequest(std::move(chosen), entity, Influence());
@@ -92,9 +93,9 @@ void MovementSystem::ApplyGravity(MovementComponent& m, const CharacterMediatorC
     if (m.isApplyGravity && m.frameDelayToApplyGravity <= 0) {
         m.GetGravityControl().Update(deltaTime);
         m.velocity.y = m.GetGravityControl().CalculateVelocityVertical(m.velocity.y, deltaTime);
-        if (c.IsCeiling() && m.velocity.y > 0.0f) m.velocity.y = kFallSpeed;
+        if (c.IsCeiling() && m.velocity.y > 0.0f) m.velocity.y = kFallStartSpeed;
     }
-    if (m.velocity.y < kFallSpeed) {
+    if (m.velocity.y < kFallStartSpeed) {
         m.SetState(MoveState::JumpFall);
         m.notifyFallEnd = true;
     }

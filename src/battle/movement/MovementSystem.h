@@ -43,7 +43,7 @@ public:
     int32_t Frame() const { return frame; }
 
 private:
-    void ProcessMovingRequestQueue(core::Entity& entity, MovementComponent& m);
+    void ProcessMovingRequestQueue(core::Entity& entity, MovementComponent& m, const CharacterMediatorComponent& c);
     void CheckStatusAndRemoveRequest(core::Entity& entity, MovementComponent& m);
     // After a request influenced by the floor ended on the ground, a slide
     // follows on floors that carry the fighter on.

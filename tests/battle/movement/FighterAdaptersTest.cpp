@@ -16,6 +16,7 @@
 #include "platform/engine/scene/Layers.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/physics/Colliders.h"
 #include "platform/physics/PhysicsWorld2D.h"
 #include "support/core/Thrown.h"
 
@@ -154,6 +155,26 @@ TEST_F(AdapterTest, SwitchingModelsKeepsLayerAndFacing) {
     EXPECT_EQ(C().Position(), (Vector3{}));
 }
 
+TEST_F(AdapterTest, FlatBoxColliderGetsDepthOne) {
+    SceneObject& boxed = scene.CreateObject("Boxed");
+    auto& box = boxed.AddComponent<platform::physics::BoxCollider>();
+    box.SetCenter({0.0f, 1.0f, 0.0f});
+    box.SetSize({1.0f, 2.0f, 0.0f});
+    CharacterMediatorComponent mediator({}, boxed, "Default");
+    EXPECT_EQ(box.Size(), (Vector3{1.0f, 2.0f, 1.0f}));
+    EXPECT_EQ(mediator.ColliderOriginalSize(), (Vector3{1.0f, 2.0f, 1.0f}));
+    EXPECT_EQ(mediator.ColliderOriginalCenter(), (Vector3{0.0f, 1.0f, 0.0f}));
+}
+
+TEST_F(AdapterTest, UpdateModelMovesTheNewModelOnly) {
+    SceneObject& other = scene.CreateObject("Other");
+    C().UpdateModel(other);
+    C().Move({1.0f, 0.0f, 0.0f});
+    EXPECT_EQ(other.GetTransform().Position(), (Vector3{1.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(model.GetTransform().Position(), (Vector3{1.0f, 2.0f, 0.0f}));
+    EXPECT_EQ(other.Layer(), 0);
+}
+
 TEST_F(AdapterTest, CharacterMovePostsTheHeldRequests) {
     HeldInput input;
     CharacterMove move(model, entity, input);
@@ -258,6 +279,15 @@ TEST_F(AdapterTest, FighterMotionTurnsEngineRequestsIntoMovingRequests) {
     EXPECT_EQ(M().GetVelocityModifiedValue(skills::VelocityModifierType::Jump), (platform::engine::Vector2{1.0f, 0.0f}));
     EXPECT_TRUE(motion.RemoveVelocityModifier(id));
     EXPECT_FALSE(motion.RemoveVelocityModifier(id));
+
+    skills::FighterMovement& frames = motion;
+    frames.DeleteMovingRequest();
+    EXPECT_TRUE(queue.empty());
+    frames.ForceStopMove();
+    EXPECT_EQ(M().velocity, (platform::engine::Vector2{}));
+    EXPECT_FALSE(M().isApplyGravity);
+    frames.ResumeLastMove();
+    EXPECT_TRUE(M().isApplyGravity);
 }
 
 }  // namespace

@@ -3,10 +3,17 @@
 #include <memory>
 #include <vector>
 
+#include "battle/movement/DirectionConfigData.h"
 #include "battle/movement/GravityControl.h"
 #include "battle/movement/MovementComponent.h"
 #include "battle/movement/MovementConfigData.h"
 #include "battle/movement/MovementData.h"
+#include "platform/Error.h"
+#include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/ObjectCopy.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/json/Json.h"
 
 namespace battle {
 namespace {
@@ -208,6 +215,43 @@ TEST(MovementComponentTest, EndedGravityControlFallsBackToTheDefault) {
     m.SetGravityControl(DashGravityControl(0.1f));
     m.GetGravityControl().Update(0.2f);
     EXPECT_NEAR(VerticalAfter(m, 0.0f, 1.0f), -63.7755f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace battle
+
+namespace battle {
+namespace {
+
+TEST(MovementConfigTest, TemplatesNameTheMovementDataAndCopiesKeepIt) {
+    platform::engine::ComponentRegistry registry;
+    RegisterMovementComponents(registry);
+    platform::engine::Scene scene(registry);
+    platform::engine::SceneObject& model = scene.CreateObject("Model");
+    const auto make = [&](const char* type, const char* fields) {
+        const platform::json::Json parsed = platform::json::Parse(fields);
+        (*registry.Find(type))(model, platform::engine::ComponentFields(parsed));
+    };
+    make("MovementConfigData", R"({"moveSpeed":6,"dashBlendTime":0.2,"jumpXSpeed":3})");
+    make("DirectionConfigData", R"({"mode":"Flip","initialDirection":"Left","controlType":"Force"})");
+    const auto* movement = model.GetComponent<MovementConfigData>();
+    ASSERT_NE(movement, nullptr);
+    EXPECT_FLOAT_EQ(movement->moveSpeed, 6.0f);
+    EXPECT_FLOAT_EQ(movement->dashBlendTime, 0.2f);
+    EXPECT_FLOAT_EQ(movement->jumpXSpeed, 3.0f);
+    EXPECT_FLOAT_EQ(movement->jumpHeight, 2.5f) << "absent fields keep their defaults";
+    const auto* direction = model.GetComponent<DirectionConfigData>();
+    EXPECT_EQ(direction->mode, DirectionConfigData::Mode::Flip);
+    EXPECT_EQ(direction->initialDirection, Direction::Left);
+    EXPECT_EQ(direction->controlType, DirectionConfigData::ControlType::Force);
+    EXPECT_EQ(direction->forcedDirection, Direction::Left);
+
+    platform::engine::SceneObject& copy = platform::engine::CopyObject(model);
+    EXPECT_FLOAT_EQ(copy.GetComponent<MovementConfigData>()->dashBlendTime, 0.2f);
+    EXPECT_FLOAT_EQ(copy.GetComponent<MovementConfigData>()->moveSpeed, 6.0f);
+    EXPECT_EQ(copy.GetComponent<DirectionConfigData>()->mode, DirectionConfigData::Mode::Flip);
+
+    EXPECT_THROW(make("DirectionConfigData", R"({"forcedDirection":"Up"})"), platform::Error);
 }
 
 }  // namespace

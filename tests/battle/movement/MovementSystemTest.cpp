@@ -330,6 +330,35 @@ TEST_F(MovementSystemTest, VelocityModifiersActOnlyWithAVelocityOfItsOwn) {
     EXPECT_NEAR(C(fighter).Position().x - x0, (5.0f + 3.0f) * 0.02f, 1e-4f);
 }
 
+// Posts one run from a later layer of the step, as the state machines do at
+// layer 4.
+class LaterLayerPoster final : public core::EntitySystemWithTime {
+public:
+    explicit LaterLayerPoster(MovementComponent& m) : m(m) {}
+    void Process(float) override {
+        if (!post) return;
+        m.AddMovingRequest(RunOf(AccessLevel::UserAccess));
+        post = false;
+    }
+    bool post = false;
+
+private:
+    MovementComponent& m;
+};
+
+TEST_F(MovementSystemTest, RequestsPostedDuringAStepMoveTheFighterInTheNext) {
+    core::Entity& fighter = Standing();
+    auto& poster = world.world.SystemManager().SetSystem(std::make_unique<LaterLayerPoster>(M(fighter)),
+                                                         core::GameLoopType::Update, 4);
+    const float x0 = C(fighter).Position().x;
+    poster.post = true;
+    world.Step();  // step n: posted after the movement ran
+    EXPECT_FLOAT_EQ(C(fighter).Position().x, x0);
+    EXPECT_EQ(M(fighter).MovingRequestQueue().size(), 1u);
+    world.Step();  // step n + 1: picked up and moved
+    EXPECT_NEAR(C(fighter).Position().x, x0 + 0.1f, 1e-4f);
+}
+
 TEST_F(MovementSystemTest, SwitchedOffSystemMovesNothing) {
     core::Entity& fighter = Standing();
     const int frame = world.system.Frame();

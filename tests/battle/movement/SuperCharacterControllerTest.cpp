@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -213,6 +216,47 @@ TEST(SuperCharacterControllerWorld, AModelInASceneWithoutAPhysicsWorldIsRefused)
     platform::engine::Scene scene(registry);
     SceneObject& model = scene.CreateObject("Nowhere");
     EXPECT_THROW(SuperCharacterController(model, nullptr), platform::Error);
+}
+
+}  // namespace
+}  // namespace battle
+
+namespace battle {
+namespace {
+
+// A recorded run over the test map (runs, jumps, a fall onto a ledge, a push
+// against the gate), played in a fresh scene: every position and ground
+// answer, as bits.
+std::vector<uint32_t> PlayRecordedRun() {
+    platform::engine::ComponentRegistry registry;
+    platform::engine::Scene scene(registry);
+    PhysicsWorld2D world(scene);
+    test_support::TestMapColliders map(scene);
+    world.Add(ColliderShape::Box({20, 0.75f, 0}, {3, 1.5f, 1}, 12), LayerMask::NameToLayer("HardBlock"), false);
+    SceneObject& model = scene.CreateObject("Runner");
+    model.SetLayer(LayerMask::NameToLayer("NormalEntity"));
+    model.GetTransform().SetLocalPosition({12, 3, 0});
+    SuperCharacterController controller(model, &model.AddComponent<ColliderConfigData>());
+    controller.SetTerrainGround(&map);
+    std::vector<uint32_t> bits;
+    float vertical = 0.0f;
+    for (int step = 0; step < 600; ++step) {
+        const float run = step < 300 ? 0.09f : -0.05f;
+        if (step % 90 == 0) vertical = 0.25f;
+        vertical = controller.IsGrounded() && vertical < 0.0f ? -0.01f : vertical - 0.012f;
+        controller.Move({run, vertical, 0});
+        const Vector3 at = controller.ModelTransform().Position();
+        bits.push_back(std::bit_cast<uint32_t>(at.x));
+        bits.push_back(std::bit_cast<uint32_t>(at.y));
+        bits.push_back(controller.IsGrounded() ? 1u : 0u);
+    }
+    return bits;
+}
+
+TEST(SuperCharacterControllerReplay, TheSameRunGivesBitIdenticalPositions) {
+    const std::vector<uint32_t> first = PlayRecordedRun();
+    EXPECT_EQ(first, PlayRecordedRun());
+    EXPECT_NE(std::count(first.begin(), first.end(), 1u), 0) << "the run touches ground";
 }
 
 }  // namespace
