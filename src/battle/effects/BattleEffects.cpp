@@ -31,6 +31,7 @@ constexpr float kNeverSpawned = -std::numeric_limits<float>::infinity();
 BattleEffects::EffectRestriction::EffectRestriction(skills::HackToolsForEffector& effectPaths) {
     for (const skills::EffectPathIndex index : affected_effects) {
         const std::string& path = effectPaths.GetEffectPath(index);
+        if (path.empty()) continue;  // an effect the table leaves out spawns nothing anyway
         paths.push_back(path);
         if (!TimesOf(path)) {
             std::array<float, max> never;

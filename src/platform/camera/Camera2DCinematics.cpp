@@ -54,8 +54,11 @@ void Camera2DCinematics::Advance(float deltaTime, engine::Vector2& position, flo
     const engine::Vector2 followed = position;
     const float baseHalfHeight = halfHeight;
     if (!begun_) {
+        // From where the view is, which a cinematic cut short may have left
+        // away from the followed point.
         begun_ = true;
-        from_ = followed;
+        const auto current = GetTransform().Position();
+        from_ = {current.x, current.y};
         fromZoom_ = 1.0f;
     }
     float step = deltaTime;

@@ -89,6 +89,16 @@ TEST_F(Cinematics, VisitsStopsInOrderAndZooms) {
     EXPECT_NEAR(rig.X(), 0.0f, 1e-4f);
 }
 
+TEST_F(Cinematics, StartsFromWhereTheViewIs) {
+    auto& marker = rig.scene.CreateObject("CameraTargetData");
+    marker.GetTransform().SetPosition({10.0f, 0.0f, 0.0f});
+    rig.cameraObject.GetTransform().SetPosition({3.0f, 0.0f, -10.0f});  // left there by a cinematic cut short
+    cinematics.cinematicTargets.push_back(Stop(marker, 0.5f, 0.0f, "a"));
+    cinematics.Play();
+    rig.Steps(1);
+    EXPECT_NEAR(rig.X(), 3.0f + 7.0f * 0.04f, 1e-4f);
+}
+
 TEST_F(Cinematics, WithoutTargetsFinishesAtOnce) {
     cinematics.Play();
     EXPECT_EQ(log, std::vector<std::string>{"finished"});
