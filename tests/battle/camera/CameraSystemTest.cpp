@@ -23,6 +23,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/physics/PhysicsWorld2D.h"
+#include "support/core/AllocationCounter.h"
 
 namespace battle {
 namespace {
@@ -112,6 +113,18 @@ TEST_F(BattleCamera, RunsTheDefaultControlWhenNothingElseRuns) {
     ASSERT_NE(camera->remote, nullptr);
     EXPECT_EQ(camera->remote->AccessLevel, Level::AI);
     EXPECT_FALSE(camera->remote->Finished());
+}
+
+TEST_F(BattleCamera, FollowingTheHeroAllocatesNothingPerStep) {
+    camera->SetSmooth(CameraSmoothData().SetSmoothX(0.2f));
+    Steps(2);
+    const std::size_t before = testsupport::AllocationCount();
+    for (int i = 0; i < 50; ++i) {
+        hero.GetTransform().SetPosition({0.1f * static_cast<float>(i), 0.0f, 0.0f});
+        Steps(1);
+    }
+    EXPECT_EQ(testsupport::AllocationCount(), before);
+    EXPECT_GT(cameraObject.GetTransform().Position().x, 0.0f);
 }
 
 TEST_F(BattleCamera, TheLastValidRequestOfAStepWinsWhateverItsLevel) {
