@@ -5,6 +5,7 @@
 #include "battle/effects/EffectComponents.h"
 #include "battle/movement/ColliderConfigData.h"
 #include "battle/movement/MovementConfigData.h"
+#include "platform/camera/CameraComponents.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
@@ -21,6 +22,8 @@ void RegisterBattleComponents(platform::engine::ComponentRegistry& registry) {
     RegisterMovementComponents(registry);
     RegisterColliderConfigData(registry);
     skills::RegisterSkillRecordComponents(registry);
+    // The battle camera's settings come with the map's camera template.
+    platform::camera::RegisterCameraComponents(registry);
 }
 
 }  // namespace battle

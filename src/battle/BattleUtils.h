@@ -4,11 +4,26 @@
 #include <string_view>
 
 #include "battle/movement/CollisionSphere.h"
+#include "config/enums/BattleMode.h"
+#include "core/ecs/Bag.h"
 #include "core/ecs/Entity.h"
+#include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
+
+namespace config {
+struct IDungeonInfo;
+}
+
+namespace core {
+class BlackBoard;
+}
 
 namespace platform::engine {
 class Transform;
+}
+
+namespace userdata {
+struct InventoryData;
 }
 
 namespace battle {
@@ -58,6 +73,53 @@ struct BattleUtils {
     }
     // In the x-y plane.
     static float SquareDistance(platform::engine::Vector3 a, platform::engine::Vector3 b);
+    // squareRange >= SquareDistance(posA, posB), the bound included.
+    static bool IsInRange(platform::engine::Vector3 posA, platform::engine::Vector3 posB, float squareRange) {
+        return squareRange >= SquareDistance(posA, posB);
+    }
+
+    // The position held inside the ground of the current map, which the
+    // dungeon's configuration cache on the blackboard gives; unchanged (and
+    // a warning logged) while the battle has no ground.
+    static platform::engine::Vector3 ClampPositionToGround(const core::BlackBoard& dungeonBlackBoard,
+                                                           platform::engine::Vector3 position);
+
+    // Only the arena plays with the PvP skill and stat presets.
+    static bool IsUsePvPPreset(config::BattleMode battleMode) { return battleMode == config::BattleMode::Arena; }
+    // The most potions usable in the dungeon being played (below 1: no
+    // limit); 0 outside a dungeon.
+    static int32_t GetMaxHpPotionQuantity(const config::IDungeonInfo* currentlyEnteredDungeon);
+    // The hero's potions, no more than the dungeon allows when it sets a limit.
+    static int32_t GetHpPotionQuantity(const userdata::InventoryData& inventory, int32_t maxHpPotionQuantity);
+
+    // Tests on fighters; positions and facing come from each fighter's
+    // CharacterMediatorComponent, and a fighter without one fails them.
+    // True at the same x; otherwise whether the target is on the side the
+    // source faces.
+    static bool IsTargetInFrontOf(const core::Entity* source, const core::Entity* target);
+    // 1 or -1 towards the target; the own facing without a target or at the same x.
+    static int GetDirectionToTarget(const core::Entity& self, const core::Entity* target);
+    static bool IsInRange(const core::Entity* entity, const core::Entity* target, float squareRange);
+    // The two fighters looked up by id in the battle's entity world
+    // (blackboard ENTITY_WORLD).
+    static bool IsInRange(const core::BlackBoard& dungeonBlackBoard, int32_t sourceId, int32_t targetId,
+                          float squareRange);
+    // On x alone.
+    static bool IsInRangeX(const core::Entity* entity, const core::Entity* target, float rangeSqr);
+    static bool IsInRangeX(const core::BlackBoard& dungeonBlackBoard, int32_t sourceId, int32_t targetId,
+                           float squareRange);
+    // The first fighter of the bag, in bag order, within viewRange (a
+    // squared range), or null.
+    static core::Entity* GetTarget(const core::Entity& self, const core::Bag<core::Entity*>& bag, float viewRange);
+    // Whether the target stands in the hit box placed at posOffset from the
+    // fighter along its facing (bounds included): with checkTargetInFrontOf
+    // also strictly in front of it, otherwise in that box or in the box
+    // mirrored behind it.
+    static bool IsTargetInRange(const core::Entity& self, const core::Entity* target, platform::engine::Vector2 posOffset,
+                                platform::engine::Vector2 hitBoxSize, bool checkTargetInFrontOf);
+    // Whether the fighter is within 2 units of the camera's bound on the
+    // side it faces.
+    static bool IsTheFrontOfIsMapBoundary(const core::Entity* entity, const core::Entity* camera);
 
     // Where a collision sphere of the model is: the model's position plus the
     // sphere's offset, its x mirrored when the model is turned to face left

@@ -12,4 +12,14 @@ public:
     virtual platform::engine::Vector3 ClampPositionToGround(platform::engine::Vector3 position) const = 0;
 };
 
+// What the battle asks of the dungeon's configuration cache, which the
+// dungeon keeps on the battle's blackboard under
+// DungeonBlackBoardName::DUNGEON_CACHE_CONFIG as a DungeonConfigCache*.
+class DungeonConfigCache {
+public:
+    virtual ~DungeonConfigCache() = default;
+    // The current map's ground, or null before a map is loaded.
+    virtual const TerrainGround* GetDungeonTerrainCollider() const = 0;
+};
+
 }  // namespace battle

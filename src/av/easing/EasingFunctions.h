@@ -7,9 +7,10 @@
 
 namespace av {
 
-// The standard easing curves as functions of (start, end, value): the eased
-// point between start and end at value in [0, 1], and the curve's rate of
-// change at that value. Eases are chosen by member or by name ("EaseOutQuad").
+// The standard easing curves (platform::tween's) by the game's names: the
+// eased point between start and end at value in [0, 1], and the curve's rate
+// of change at that value. Eases are chosen by member or by name
+// ("EaseOutQuad").
 class EasingFunctions {
 public:
     enum class Functions {
@@ -27,12 +28,6 @@ public:
     };
 
     using Function = float (*)(float start, float end, float value);
-
-    // The circular curves are vertical where they meet their ends, so their
-    // rate there is unbounded. Their derivatives take the square root of at
-    // least this much instead of 0, which keeps them finite (at most 1000
-    // times end - start) and never NaN.
-    static constexpr float kCircRadicandFloor = 1e-6f;
 
     static Function GetEasingFunction(Functions function);
     static Function GetEasingFunctionDerivative(Functions function);

@@ -12,6 +12,11 @@ InventoryData::InventoryData() {
     }
 }
 
+int32_t InventoryData::GetQuantityOfBoostItem(BoostItemType type) const {
+    const BoostItemCollectData* stack = boostItemCollectDatas.Find(helpers::EnumToString(type));
+    return stack ? stack->quantity : 0;
+}
+
 const FieldTable<BoostItemCollectData>& BoostItemCollectData::JsonFields() {
     static const auto table = FieldTable<BoostItemCollectData>("BoostItemCollectData")
                                   .Field("collectID", &BoostItemCollectData::collectID)

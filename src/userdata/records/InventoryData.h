@@ -65,6 +65,9 @@ struct InventoryData {
     std::vector<CraftingMaterial> materials;
     int32_t expandLevel = 0;
 
+    // How many boost items of that kind the hero owns (0 without a stack).
+    int32_t GetQuantityOfBoostItem(BoostItemType type) const;
+
     static const platform::json::FieldTable<InventoryData>& JsonFields();
 };
 

@@ -1,0 +1,152 @@
+#include "battle/effects/BattleEffects.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <exception>
+#include <limits>
+#include <stdexcept>
+#include <memory>
+
+#include "battle/DungeonBlackBoardName.h"
+#include "battle/SeededDraws.h"
+#include "battle/effects/EffectPool.h"
+#include "core/BlackBoard.h"
+#include "core/DLog.h"
+#include "core/loop/SimTimeEngine.h"
+#include "core/subsystems/ResourcesLoader.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/SceneTemplate.h"
+
+namespace battle {
+
+namespace {
+
+// Below any battle time: an entry that was never used.
+constexpr float kNeverSpawned = -std::numeric_limits<float>::infinity();
+
+}  // namespace
+
+BattleEffects::EffectRestriction::EffectRestriction(skills::HackToolsForEffector& effectPaths) {
+    for (const skills::EffectPathIndex index : affected_effects) {
+        const std::string& path = effectPaths.GetEffectPath(index);
+        if (path.empty()) continue;  // an effect the table leaves out spawns nothing anyway
+        paths.push_back(path);
+        if (!TimesOf(path)) {
+            std::array<float, max> never;
+            never.fill(kNeverSpawned);
+            spawnTimesByEffectPaths.emplace_back(path, never);
+        }
+    }
+}
+
+bool BattleEffects::EffectRestriction::IsRestricted(std::string_view path) const {
+    return std::find(paths.begin(), paths.end(), path) != paths.end();
+}
+
+std::array<float, BattleEffects::EffectRestriction::max>* BattleEffects::EffectRestriction::TimesOf(std::string_view path) {
+    for (auto& [restricted, times] : spawnTimesByEffectPaths) {
+        if (restricted == path) return &times;
+    }
+    return nullptr;
+}
+
+bool BattleEffects::EffectRestriction::IsUsable(std::string_view path, float now) const {
+    if (!IsRestricted(path)) return true;
+    for (const auto& [restricted, times] : spawnTimesByEffectPaths) {
+        if (restricted != path) continue;
+        return std::any_of(times.begin(), times.end(), [now](float time) { return now > time + cooldown; });
+    }
+    return true;
+}
+
+void BattleEffects::EffectRestriction::RecordUse(std::string_view path, float now) {
+    auto* times = TimesOf(path);
+    if (!times) return;
+    for (float& time : *times) {
+        if (now > time + cooldown) {
+            time = now;
+            return;
+        }
+    }
+}
+
+BattleEffects::BattleEffects(platform::engine::Scene& scene, core::ResourcesLoader& resourcesLoader,
+                             skills::HackToolsForEffector& effectPaths, const core::BlackBoard& dungeonBlackBoard,
+                             const FrameCounter& frames)
+    : scene_(scene),
+      resourcesLoader_(resourcesLoader),
+      effectPaths_(effectPaths),
+      dungeonBlackBoard_(dungeonBlackBoard),
+      frames_(frames) {}
+
+BattleEffects::~BattleEffects() { *self_ = nullptr; }
+
+float BattleEffects::Now() const {
+    return static_cast<float>(frames_.GetCurrentFrame()) * static_cast<float>(core::SimTimeEngine::kStepMs) / 1000.0f;
+}
+
+platform::engine::SceneObject& BattleEffects::SpawnEffect(const std::string& path, platform::engine::Vector3 position,
+                                                          SpawnCallback callback) {
+    if (!effectRestriction_) effectRestriction_ = std::make_unique<EffectRestriction>(effectPaths_);
+    const float now = Now();
+    if (!effectRestriction_->IsUsable(path, now)) return scene_.CreateObject("Proxy-" + path);
+    effectRestriction_->RecordUse(path, now);
+    platform::engine::SceneObject& proxy = scene_.CreateObject("Proxy-" + path);
+    proxy.GetTransform().SetPosition(position);
+    if (path.empty()) return proxy;
+    auto done = std::make_shared<SpawnCallback>(callback ? std::move(callback) : [](bool, platform::engine::SceneObject*) {});
+    resourcesLoader_.Load(core::LoadAssetRequest(
+        path,
+        [self = self_, path, proxyHandle = proxy.Handle(), done](std::shared_ptr<const platform::engine::Asset> asset) {
+            if (!*self) return;  // the battle is over
+            (*self)->Arrive(path, proxyHandle, std::dynamic_pointer_cast<const platform::engine::SceneTemplate>(asset),
+                            *done);
+        },
+        [self = self_, path, done](const std::string& error) {
+            if (!*self) return;
+            core::DLog::LogError("Error spawn effect for path " + path + " Error msg: " + error);
+            (*done)(false, nullptr);
+        }));
+    return proxy;
+}
+
+void BattleEffects::Arrive(const std::string& path, platform::engine::ObjectHandle proxyHandle,
+                           std::shared_ptr<const platform::engine::SceneTemplate> effectTemplate,
+                           const SpawnCallback& callback) {
+    try {
+        platform::engine::SceneObject* proxy = proxyHandle.Get();
+        if (!proxy) throw std::runtime_error(fmt::format("The proxy of effect '{0}' is gone", path));
+        if (!effectTemplate) throw std::runtime_error(fmt::format("'{0}' is not a template", path));
+        auto* pool = dungeonBlackBoard_.GetEntry<EffectPool*>(DungeonBlackBoardName::VFX_POOL);
+        platform::engine::SceneObject* instance = nullptr;
+        if (pool && pool->IsPoolItem(*effectTemplate)) {
+            instance = &pool->Obtain(path, *effectTemplate);
+        } else {
+            core::DLog::LogError(fmt::format("Effect '{0}' is not configured to be pooled", path));
+            auto made = scene_.Instantiate(*effectTemplate, proxy);
+            if (!made.Ok()) throw std::runtime_error(made.ErrorMessage());
+            instance = made.Value();
+        }
+        if (instance->Parent() != proxy) instance->SetParent(proxy, false);
+        instance->GetTransform().SetLocalPosition({});
+        proxy->SetName(instance->Name() + "-proxy");
+        callback(true, instance);
+    } catch (const std::exception& error) {
+        core::DLog::LogException(error);
+        callback(false, nullptr);
+    }
+}
+
+void BattleEffects::Recycle(platform::engine::SceneObject* object) {
+    if (!object) return;
+    auto* pool = dungeonBlackBoard_.GetEntry<EffectPool*>(DungeonBlackBoardName::VFX_POOL);
+    if (pool && pool->IsPoolItem(*object)) {
+        pool->Return(*object);
+        return;
+    }
+    platform::engine::SceneObject::Destroy(*object);
+}
+
+}  // namespace battle

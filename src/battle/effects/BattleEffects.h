@@ -1,0 +1,105 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/Vector3.h"
+#include "platform/engine/scene/ObjectHandle.h"
+#include "skills/engine/status/HackToolsForEffector.h"
+
+namespace core {
+class BlackBoard;
+class ResourcesLoader;
+}  // namespace core
+
+namespace platform::engine {
+class Scene;
+class SceneObject;
+class SceneTemplate;
+}  // namespace platform::engine
+
+namespace battle {
+
+class FrameCounter;
+
+// The battle's effect spawning and recycling: effects load asynchronously
+// and come from the battle's effect pool (blackboard VFX_POOL), and a few
+// frequent effects are spawned at most three times in any 1.5 s of battle
+// time (the battle's step count, never the wall clock).
+class BattleEffects {
+public:
+    using SpawnCallback = std::function<void(bool success, platform::engine::SceneObject* effect)>;
+
+    // Limits how often the frequent effects may be spawned.
+    class EffectRestriction {
+    public:
+        static constexpr std::array<skills::EffectPathIndex, 4> affected_effects{
+            skills::EffectPathIndex::HpLoop, skills::EffectPathIndex::HpPerKill, skills::EffectPathIndex::HpPerHit,
+            skills::EffectPathIndex::LifeSteal};
+        static constexpr int max = 3;
+        static constexpr float cooldown = 1.5f;
+
+        // Resolves the restricted effects' paths once.
+        explicit EffectRestriction(skills::HackToolsForEffector& effectPaths);
+
+        bool IsRestricted(std::string_view path) const;
+        // Unrestricted paths always are; a restricted one when one of its
+        // last spawns is more than the cooldown ago (or never happened).
+        bool IsUsable(std::string_view path, float now) const;
+        // Writes now into the first usable entry of a restricted path.
+        void RecordUse(std::string_view path, float now);
+
+        std::vector<std::string> paths;
+        // Per restricted path, in the order of the paths, its max spawn times;
+        // an entry never used is below any time.
+        std::vector<std::pair<std::string, std::array<float, max>>> spawnTimesByEffectPaths;
+
+    private:
+        std::array<float, max>* TimesOf(std::string_view path);
+    };
+
+    // The scene, loader, effect table, blackboard and step counter must
+    // outlive the helper.
+    BattleEffects(platform::engine::Scene& scene, core::ResourcesLoader& resourcesLoader,
+                  skills::HackToolsForEffector& effectPaths, const core::BlackBoard& dungeonBlackBoard,
+                  const FrameCounter& frames);
+    // Loads still under way then call back no more.
+    ~BattleEffects();
+    BattleEffects(const BattleEffects&) = delete;
+    BattleEffects& operator=(const BattleEffects&) = delete;
+
+    // A proxy object at the position at once; the effect arrives later as
+    // its child and the callback gets (true, effect), or (false, null) when
+    // the load or the spawn fails (logged). A restricted effect spawned too
+    // often gives a bare object named "Proxy-" + path and no callback, as
+    // does an empty path (no load).
+    platform::engine::SceneObject& SpawnEffect(const std::string& path, platform::engine::Vector3 position,
+                                               SpawnCallback callback);
+    // Puts a pooled effect back into the pool, destroys anything else;
+    // nothing for null.
+    void Recycle(platform::engine::SceneObject* object);
+
+    // Battle time in seconds.
+    float Now() const;
+
+private:
+    // Puts the loaded effect under its proxy and calls back.
+    void Arrive(const std::string& path, platform::engine::ObjectHandle proxyHandle,
+                std::shared_ptr<const platform::engine::SceneTemplate> effectTemplate, const SpawnCallback& callback);
+
+    platform::engine::Scene& scene_;
+    core::ResourcesLoader& resourcesLoader_;
+    skills::HackToolsForEffector& effectPaths_;
+    const core::BlackBoard& dungeonBlackBoard_;
+    const FrameCounter& frames_;
+    std::unique_ptr<EffectRestriction> effectRestriction_;
+    // What loads under way reach; null once the helper is gone.
+    std::shared_ptr<BattleEffects*> self_ = std::make_shared<BattleEffects*>(this);
+};
+
+}  // namespace battle

@@ -1,0 +1,51 @@
+#include "platform/camera/CameraComponents.h"
+
+#include "platform/camera/Camera2D.h"
+#include "platform/camera/Camera2DNumericBoundaries.h"
+#include "platform/camera/CameraWindowData.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/SceneObject.h"
+
+namespace platform::camera {
+
+void RegisterCameraComponents(engine::ComponentRegistry& registry) {
+    using engine::ComponentFields;
+    using engine::SceneObject;
+    registry.Register("Camera", [](SceneObject& object, const ComponentFields& fields) {
+        auto& camera = object.AddComponent<engine::Camera>();
+        camera.orthographic = fields.Bool("orthographic", camera.orthographic);
+        camera.orthographicSize = fields.Float("orthographicSize", camera.orthographicSize);
+        camera.fieldOfView = fields.Float("fieldOfView", camera.fieldOfView);
+    });
+    registry.Register("Camera2D", [](SceneObject& object, const ComponentFields& fields) {
+        auto& controller = object.AddComponent<Camera2D>();
+        controller.followHorizontal = fields.Bool("followHorizontal", controller.followHorizontal);
+        controller.followVertical = fields.Bool("followVertical", controller.followVertical);
+        controller.horizontalFollowSmoothness =
+            fields.Float("horizontalFollowSmoothness", controller.horizontalFollowSmoothness);
+        controller.verticalFollowSmoothness = fields.Float("verticalFollowSmoothness", controller.verticalFollowSmoothness);
+        controller.centerTargetOnStart = fields.Bool("centerTargetOnStart", controller.centerTargetOnStart);
+        controller.zoomWithFOV = fields.Bool("zoomWithFOV", controller.zoomWithFOV);
+    });
+    registry.Register("Camera2DNumericBoundaries", [](SceneObject& object, const ComponentFields& fields) {
+        auto& bounds = object.AddComponent<Camera2DNumericBoundaries>();
+        bounds.useNumericBoundaries = fields.Bool("useNumericBoundaries", bounds.useNumericBoundaries);
+        bounds.useLeftBoundary = fields.Bool("useLeftBoundary", bounds.useLeftBoundary);
+        bounds.leftBoundary = fields.Float("leftBoundary", bounds.leftBoundary);
+        bounds.useRightBoundary = fields.Bool("useRightBoundary", bounds.useRightBoundary);
+        bounds.rightBoundary = fields.Float("rightBoundary", bounds.rightBoundary);
+        bounds.useTopBoundary = fields.Bool("useTopBoundary", bounds.useTopBoundary);
+        bounds.topBoundary = fields.Float("topBoundary", bounds.topBoundary);
+        bounds.useBottomBoundary = fields.Bool("useBottomBoundary", bounds.useBottomBoundary);
+        bounds.bottomBoundary = fields.Float("bottomBoundary", bounds.bottomBoundary);
+    });
+    registry.Register("CameraWindowData", [](SceneObject& object, const ComponentFields& fields) {
+        auto& window = object.AddComponent<CameraWindowData>();
+        window.width = fields.Float("width", window.width);
+        window.height = fields.Float("height", window.height);
+        window.enabled = fields.Bool("enabled", window.enabled);
+    });
+}
+
+}  // namespace platform::camera
