@@ -8,10 +8,12 @@
 #include "battle/camera/CameraComponent.h"
 #include "battle/movement/CharacterMediatorComponent.h"
 #include "config/dungeon/IDungeonInfo.h"
+#include "config/stats/EntityAbilities.h"
 #include "core/BlackBoard.h"
 #include "core/DLog.h"
 #include "core/ecs/EntityWorld.h"
 #include "platform/engine/scene/Transform.h"
+#include "skills/engine/status/HackToolsForEffector.h"
 #include "userdata/records/InventoryData.h"
 
 namespace battle {
@@ -189,5 +191,36 @@ platform::engine::Vector3 BattleUtils::SpherePosition(platform::engine::Vector3 
     const float side = mirrored ? -1.0f : 1.0f;
     return {centerPoint.x + side * sphere.offset.x, centerPoint.y + sphere.offset.y, centerPoint.z};
 }
+
+#ifdef GAME_DEVELOPER_TOOLS
+void BattleUtils::TestModifyStat(config::EntityAbilities& abilities, const skills::HackToolsForEffector& tools) {
+    using config::StatKind;
+    struct Override {
+        bool skills::HackToolsForEffector::*enabled;
+        float skills::HackToolsForEffector::*value;
+        StatKind stat;
+    };
+    using Tools = skills::HackToolsForEffector;
+    static constexpr Override kOverrides[] = {
+        {&Tools::overrideHp, &Tools::maxHp, StatKind::HP},
+        {&Tools::overrideDmgAgainstBoss, &Tools::dmgAgainstBoss, StatKind::BonusDamageAgainstBoss},
+        {&Tools::overrideDodgeChance, &Tools::dodgeChance, StatKind::DodgeChance},
+        {&Tools::overrideLifeOnHit, &Tools::lifeOnHit, StatKind::BonusHpPerHit},
+        {&Tools::overrideBlockChance, &Tools::blockChance, StatKind::BlockChance},
+        {&Tools::overrideBossDamageReduction, &Tools::bossDamageReduction, StatKind::BossDamageReduction},
+        {&Tools::overrideLifePerSecond, &Tools::lifePerSecond, StatKind::HpRecoveryPerSecond},
+        {&Tools::overrideLifeSteal, &Tools::lifeSteal, StatKind::LifeSteal},
+        {&Tools::overrideMissChance, &Tools::missChance, StatKind::MissChance},
+        {&Tools::overrideAttackSpd, &Tools::bonusAttackSpd, StatKind::BonusAttackSpeed},
+        {&Tools::overrideBonusMovSpd, &Tools::bonusMovSpd, StatKind::BonusMovSpd},
+        {&Tools::overrideSkillCritDmg, &Tools::skillCritDMg, StatKind::SkillCritDamage},
+        {&Tools::overrideSkillCritRate, &Tools::skillCritRate, StatKind::SkillCritChance},
+        {&Tools::overrideCritRate, &Tools::critRate, StatKind::CritChance},
+    };
+    for (const Override& override : kOverrides) {
+        if (tools.*override.enabled) abilities.Stat(override.stat) = tools.*override.value;
+    }
+}
+#endif
 
 }  // namespace battle

@@ -11,6 +11,7 @@
 #include "platform/engine/Vector3.h"
 
 namespace config {
+class EntityAbilities;
 struct IDungeonInfo;
 }
 
@@ -20,6 +21,10 @@ class BlackBoard;
 
 namespace platform::engine {
 class Transform;
+}
+
+namespace skills {
+class HackToolsForEffector;
 }
 
 namespace userdata {
@@ -128,6 +133,12 @@ struct BattleUtils {
                                                     const CollisionSphere& sphere);
     static platform::engine::Vector3 SpherePosition(platform::engine::Vector3 centerPoint,
                                                     const CollisionSphere& sphere, bool mirrored);
+
+#ifdef GAME_DEVELOPER_TOOLS
+    // A developer's hook: each stat whose override the effect tool asset
+    // switches on takes the asset's value. No battle flow calls it.
+    static void TestModifyStat(config::EntityAbilities& abilities, const skills::HackToolsForEffector& tools);
+#endif
 };
 
 }  // namespace battle

@@ -4,7 +4,9 @@
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/TerrainGround.h"
 #include "config/dungeon/IDungeonInfo.h"
+#include "config/stats/EntityAbilities.h"
 #include "core/BlackBoard.h"
+#include "skills/engine/status/HackToolsForEffector.h"
 #include "support/core/LogCapture.h"
 #include "userdata/records/InventoryData.h"
 
@@ -96,6 +98,31 @@ TEST(BattleHelpers, TheMaximumOfPotionsIsTheDungeons) {
     EXPECT_EQ(BattleUtils::GetMaxHpPotionQuantity(&dungeon), 2);
     EXPECT_EQ(BattleUtils::GetMaxHpPotionQuantity(nullptr), 0);
 }
+
+#ifdef GAME_DEVELOPER_TOOLS
+TEST(BattleHelpers, TheDeveloperOverridesReplaceOnlyTheStatsSwitchedOn) {
+    skills::HackToolsForEffector tools({});
+    tools.overrideHp = true;
+    tools.maxHp = 5000.0f;
+    tools.overrideCritRate = true;
+    tools.critRate = 0.75f;
+    tools.overrideSkillCritDmg = true;
+    tools.skillCritDMg = 2.5f;
+    tools.dodgeChance = 0.9f;  // its switch is off
+    config::EntityAbilities abilities;
+    abilities.HP = 100.0;
+    abilities.DodgeChance = 0.1;
+    abilities.Def = 30.0;
+
+    BattleUtils::TestModifyStat(abilities, tools);
+
+    EXPECT_EQ(abilities.HP, 5000.0);
+    EXPECT_EQ(abilities.CritChance, 0.75);
+    EXPECT_EQ(abilities.SkillCritDamage, 2.5);
+    EXPECT_EQ(abilities.DodgeChance, 0.1);
+    EXPECT_EQ(abilities.Def, 30.0);
+}
+#endif
 
 }  // namespace
 }  // namespace battle
