@@ -1,7 +1,7 @@
 #include "battle/movement/MovementSystem.h"
 
 #include "battle/animation/CharacterEvent.h"
-#include "battle/damage/CharacterStatus.h"
+#include "battle/input/FighterSkillLookup.h"
 #include "core/ecs/Entity.h"
 
 namespace battle {
@@ -13,13 +13,8 @@ bool IsJumpRequest(const MovingRequest& request) { return std::holds_alternative
 
 }  // namespace
 
-bool IsDefaultStatus(core::Entity& entity) {
-    const auto* status = entity.GetComponent<CharacterStatusComponent>();
-    return status && status->CurStatus && status->CurStatus->CharacterStatus() == Status::Default;
-}
-
-MovementSystem::MovementSystem(bool subscribeSimTime, InputMoveTest isAvailableInputMove)
-    : ComponentProcessingSystem(subscribeSimTime), isAvailableInputMove(isAvailableInputMove) {
+MovementSystem::MovementSystem(bool subscribeSimTime, const FighterSkillLookup& skills)
+    : ComponentProcessingSystem(subscribeSimTime), skills(skills) {
     enableUpdate = false;
 }
 
@@ -77,7 +72,7 @@ void MovementSystem::ProcessMovingRequestQueue(core::Entity& entity, MovementCom
 void MovementSystem::CheckStatusAndRemoveRequest(core::Entity& entity, MovementComponent& m) {
     AbsRequest* running = m.CurrentRequest();
     if (!running || running->GetAccessLevel() > AccessLevel::UserAccess) return;
-    if (!isAvailableInputMove(entity)) running->Exit();
+    if (!IsAvailableInputMove(entity, skills)) running->Exit();
 }
 
 void MovementSystem::OnExitRequest(bool influencedRequest, MovementComponent& m, const CharacterMediatorComponent& c) {

@@ -10,13 +10,7 @@
 
 namespace battle {
 
-// Whether a fighter may be moved by input now (not under a
-// control-impairing status, not in an input-blocking state).
-using InputMoveTest = bool (*)(core::Entity& entity);
-
-// Input may move a fighter while its status is the default one. A fighter
-// without a status component may not be moved by input.
-bool IsDefaultStatus(core::Entity& entity);
+class FighterSkillLookup;
 
 // The first system of a battle step (layer 1). For every fighter with a
 // movement and a mediator: picks the moving request that runs, lets it
@@ -28,8 +22,10 @@ public:
     // The vertical speed given on landing and at the start of a dash.
     static constexpr float GROUND_VELOCITY_MAGIC_NUMBER = 0.0f;
 
-    // Switched off until the dungeon turns it on (enableUpdate).
-    explicit MovementSystem(bool subscribeSimTime, InputMoveTest isAvailableInputMove = &IsDefaultStatus);
+    // Switched off until the dungeon turns it on (enableUpdate). A request
+    // of the player's input runs while the fighter may move on its controls
+    // (IsAvailableInputMove over its skills).
+    MovementSystem(bool subscribeSimTime, const FighterSkillLookup& skills);
 
     void SetMoveementInfluenceByEnvironmentConfig(const MovementInfluenceByEnvironmentConfig& config) {
         movementInfluenceByEnvironmentConfig = config;
@@ -56,7 +52,7 @@ private:
     }
 
     std::optional<MovementInfluenceByEnvironmentConfig> movementInfluenceByEnvironmentConfig;
-    InputMoveTest isAvailableInputMove;
+    const FighterSkillLookup& skills;
     int32_t frame = 0;
 };
 

@@ -147,6 +147,22 @@ TEST_F(MovementSystemTest, StunnedFighterHasItsUserRunExitedEveryStepUntilItExpi
     EXPECT_FLOAT_EQ(M(fighter).velocity.x, 5.0f);
 }
 
+TEST_F(MovementSystemTest, FighterWhoseSkillCharacterBlocksInputHasItsUserRunExited) {
+    core::Entity& fighter = Standing();
+    world.skills.SetState(fighter.Id(), test_support::FakeFighterSkills::CharacterState::Knockback);
+    const float x0 = C(fighter).Position().x;
+    M(fighter).AddMovingRequest(RunOf(AccessLevel::UserAccess));
+    world.Step(3);
+    EXPECT_EQ(M(fighter).CurrentRequest(), nullptr);
+    EXPECT_FLOAT_EQ(C(fighter).Position().x, x0);
+    // Without a skill character the controls move nothing either.
+    core::Entity& unskilled = Standing({10.0f, 0.0f, 0.0f});
+    world.skills = {};
+    M(unskilled).AddMovingRequest(RunOf(AccessLevel::UserAccess));
+    world.Step(3);
+    EXPECT_EQ(M(unskilled).CurrentRequest(), nullptr);
+}
+
 TEST_F(MovementSystemTest, JumpRisesThenFallsAndReportsTheLanding) {
     core::Entity& fighter = Standing();
     int landings = 0;

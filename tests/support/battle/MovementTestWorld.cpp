@@ -19,20 +19,22 @@ platform::engine::ComponentRegistry& MovementTestWorld::WithGameLayers(platform:
 }
 
 MovementTestWorld::MovementTestWorld()
-    : system(world.SystemManager().SetSystem(std::make_unique<MovementSystem>(true), core::GameLoopType::Update, 1)) {
+    : system(world.SystemManager().SetSystem(std::make_unique<MovementSystem>(true, skills), core::GameLoopType::Update, 1)) {
     system.enableUpdate = true;
 }
 
 namespace {
 
-core::Entity& Fighter(core::EntityWorld& world, const TerrainGround& terrain, platform::engine::SceneObject& model,
-                      platform::engine::Vector3 position, std::shared_ptr<const SimpleMovementConfigData> config) {
+core::Entity& Fighter(core::EntityWorld& world, test_support::FakeFighterSkills& skills, const TerrainGround& terrain,
+                      platform::engine::SceneObject& model, platform::engine::Vector3 position,
+                      std::shared_ptr<const SimpleMovementConfigData> config) {
     if (!config) config = std::make_shared<MovementConfigData>();
     core::Entity& fighter = world.CreateEntity();
     fighter.AddComponent(CharacterMediatorComponent(position, model, "NormalEntity")).SetTerrainGround(&terrain);
     fighter.AddComponent(MovementComponent(std::move(config), 0.0f, Direction::Right, true, false, 20.0f));
     fighter.AddComponent(CharacterEventComponent(std::make_unique<CharacterEvent>()));
     fighter.AddComponent(CharacterStatusComponent());
+    skills.SetState(fighter.Id(), test_support::FakeFighterSkills::CharacterState::Default);
     return fighter;
 }
 
@@ -42,11 +44,11 @@ core::Entity& MovementTestWorld::AddFighter(platform::engine::Vector3 position,
                                             std::shared_ptr<const SimpleMovementConfigData> config) {
     platform::engine::SceneObject& model = scene.CreateObject("Fighter");
     model.AddComponent<ColliderConfigData>();
-    return Fighter(world, map, model, position, std::move(config));
+    return Fighter(world, skills, map, model, position, std::move(config));
 }
 
 core::Entity& MovementTestWorld::AddFloatingFighter(platform::engine::Vector3 position) {
-    return Fighter(world, map, scene.CreateObject("FloatingFighter"), position, nullptr);
+    return Fighter(world, skills, map, scene.CreateObject("FloatingFighter"), position, nullptr);
 }
 
 void MovementTestWorld::AddBlock(platform::engine::Vector3 center, platform::engine::Vector3 size) {

@@ -10,14 +10,15 @@
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/physics/PhysicsWorld2D.h"
+#include "support/battle/FakeFighterSkills.h"
 #include "support/battle/TestMapColliders.h"
 
 namespace battle::testing {
 
 // A battle world on the test map with the movement system switched on at
 // layer 1: fighters stand on its ground (y 0), with a movement, a mediator
-// over a model with the default collision spheres on "NormalEntity", events
-// and the default status.
+// over a model with the default collision spheres on "NormalEntity", events,
+// the default status and a skill character in its default state (skills).
 class MovementTestWorld {
 public:
     static constexpr float kStep = 0.02f;
@@ -44,6 +45,7 @@ public:
     platform::physics::PhysicsWorld2D physics{scene};
     test_support::TestMapColliders map{scene};
     core::EntityWorld world;
+    test_support::FakeFighterSkills skills;
     MovementSystem& system;
 };
 
