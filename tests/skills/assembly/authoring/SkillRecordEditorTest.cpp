@@ -305,7 +305,8 @@ TEST_F(SkillRecordEditorTest, ConvertersSetTheirKindsListedValues) {
     EXPECT_TRUE(dynamic_cast<const SilentBuffConfig&>(*editor.CreateSilentBuffConfig(records, 0, 0)).playVfx);
     EXPECT_EQ(dynamic_cast<const DevourBuffConfig&>(*editor.CreateDevourBuffConfig(records, 0, 0)).directionMode,
               DevourDirectionMode::Global);
-    const auto& cooldown = dynamic_cast<const CooldownBuffConfig&>(*editor.CreateCooldownBuffConfig(records, 0, 0));
+    const auto cooldownConfig = editor.CreateCooldownBuffConfig(records, 0, 0);
+    const auto& cooldown = dynamic_cast<const CooldownBuffConfig&>(*cooldownConfig);
     EXPECT_TRUE(cooldown.playVfx);
     EXPECT_EQ(cooldown.mode, CooldownModifierMode::Percentage);
 }

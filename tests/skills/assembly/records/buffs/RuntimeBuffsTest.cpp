@@ -118,7 +118,8 @@ TEST(RuntimeBuffs, WhatARuntimeBuffDoesNotCarryIsLeftOut) {
     EXPECT_EQ(devourValues.directionMode, DevourDirectionMode::UseCasterPosition);
 
     PoisonBuffConfig poison(SelfMode(), 4.0f, 1.0f, -0.3f, 0.5f, 0.2f, "Effects/Poison", config::DamageType::Pure);
-    const auto& poisonValues = As<PoisonBuff>(*MakeRuntimeBuff(poison)).Values();
+    const auto poisonBuff = MakeRuntimeBuff(poison);
+    const auto& poisonValues = As<PoisonBuff>(*poisonBuff).Values();
     EXPECT_TRUE(poisonValues.playVfx);
     EXPECT_EQ(poisonValues.fxPath, "Effects/Poison");
     EXPECT_EQ(poisonValues.damageType, config::DamageType::Pure);
@@ -128,7 +129,8 @@ TEST(RuntimeBuffs, WhatARuntimeBuffDoesNotCarryIsLeftOut) {
 
 TEST(RuntimeBuffs, BleedDamageTypeIsParsedByItsExactName) {
     BleedBuffConfig bleed(SelfMode(), 3.0f, 1.0f, 0.5f, 0.3f, "Pure");
-    const auto& values = As<BleedBuff>(*MakeRuntimeBuff(bleed)).Values();
+    const auto bleedBuff = MakeRuntimeBuff(bleed);
+    const auto& values = As<BleedBuff>(*bleedBuff).Values();
     EXPECT_EQ(values.damageType, config::DamageType::Pure);
     EXPECT_FLOAT_EQ(values.interval, 0.5f);
     EXPECT_FLOAT_EQ(values.damageScale, 0.3f);
