@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Configures and builds the game. Usage: scripts/build.sh [--sanitize] [target...]
 # The normal build lives in build/, the sanitizer build in build-asan/.
+# Debug information is line tables alone; for a debugger that shows variables,
+# configure with full information: cmake -B build -DGAME_DEBUG_INFO=full
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
