@@ -17,7 +17,7 @@
 #include "platform/engine/Random.h"
 #include "skills/engine/BattleRandom.h"
 
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using battle::DamageData;
 using battle::DamageInfo;

@@ -16,7 +16,7 @@
 #include "platform/engine/resources/ContentFolder.h"
 #include "platform/json/Json.h"
 
-namespace {
+namespace GAME_FILE_LOCAL {
 
 namespace fs = std::filesystem;
 

@@ -9,7 +9,7 @@
 #include "core/pool/Pool.h"
 #include "core_AllocationCounter.h"
 
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using core::pool::Definition;
 using core::pool::Item;

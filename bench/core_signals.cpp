@@ -8,7 +8,7 @@
 #include "core/signals/Signal.h"
 #include "core_AllocationCounter.h"
 
-namespace {
+namespace GAME_FILE_LOCAL {
 
 struct DamageSignal : core::Signal<int, float> {};
 

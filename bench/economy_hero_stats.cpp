@@ -18,7 +18,7 @@
 #include "core_AllocationCounter.h"
 #include "platform/engine/resources/ContentFolder.h"
 
-namespace {
+namespace GAME_FILE_LOCAL {
 
 namespace fs = std::filesystem;
 using config::EquipmentType;

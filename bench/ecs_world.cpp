@@ -13,7 +13,7 @@
 #include "core/ecs/EntityWorld.h"
 #include "core_AllocationCounter.h"
 
-namespace {
+namespace GAME_FILE_LOCAL {
 
 constexpr int kEntities = 10000;
 constexpr float kStep = 0.02f;

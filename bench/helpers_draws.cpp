@@ -10,7 +10,7 @@
 #include "helpers/ValueBasedRandom.h"
 #include "platform/engine/Random.h"
 
-namespace {
+namespace GAME_FILE_LOCAL {
 
 void BM_BoolRandomRoll(benchmark::State& state) {
     platform::engine::Random battle(42);

@@ -10,7 +10,7 @@
 #include "helpers/FeatureName.h"
 #include "helpers/utils/JsonUtils.h"
 
-namespace {
+namespace GAME_FILE_LOCAL {
 
 void BM_EnumParseCached(benchmark::State& state) {
     const std::string text = "ShopBlackFriday";

@@ -11,7 +11,7 @@
 
 #include "platform/engine/Platform.h"
 
-namespace {
+namespace GAME_FILE_LOCAL {
 
 void BM_HeadlessPlatformStart(benchmark::State& state) {
     const auto folder = std::filesystem::temp_directory_path() / ("bench-platform-" + std::to_string(::getpid()));

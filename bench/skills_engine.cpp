@@ -27,7 +27,7 @@
 #include "skills/engine/events/EventFrame.h"
 #include "skills/engine/projectiles/MeleeProjectile.h"
 
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using namespace skills;
 

@@ -16,7 +16,7 @@
 #include "userdata/SaveAndLoadDataController.h"
 #include "userdata/UserData.h"
 
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using namespace userdata;
 

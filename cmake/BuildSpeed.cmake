@@ -4,13 +4,37 @@
 #
 # A source that cannot share a batch with others sets SKIP_UNITY_BUILD_INCLUSION
 # next to the reason, in the build file of its target. Names at namespace scope
-# in a .cpp file (anonymous namespaces, static functions) must therefore be
-# unique within their library; GAME_UNITY_BUILD=OFF compiles every file on its
-# own, which also shows a missing include.
+# in a library's .cpp file (anonymous namespaces, static functions) must
+# therefore be unique within their library; GAME_UNITY_BUILD=OFF compiles every
+# file on its own, which also shows a missing include.
+#
+# Test and benchmark files name their helpers freely (kStep, Recorder, ...):
+# each keeps them in `namespace GAME_FILE_LOCAL {`, a namespace of its own in a
+# batch and the anonymous namespace when the file compiles alone (see
+# game_batch_file_local).
 
 option(GAME_UNITY_BUILD "Compile each target's sources in batches" ON)
 set(CMAKE_UNITY_BUILD ${GAME_UNITY_BUILD})
 set(CMAKE_UNITY_BUILD_BATCH_SIZE 12)
+
+# Debug information: line tables alone by default, which keep file and line in
+# backtraces, sanitizer reports and profiles at a fraction of the compile and
+# link time of full information; "full" adds variables and types for a
+# debugger.
+set(GAME_DEBUG_INFO lines CACHE STRING "Debug information of Debug and RelWithDebInfo builds: lines or full")
+set_property(CACHE GAME_DEBUG_INFO PROPERTY STRINGS lines full)
+if(GAME_DEBUG_INFO STREQUAL "lines")
+  add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-g1>)
+elseif(NOT GAME_DEBUG_INFO STREQUAL "full")
+  message(FATAL_ERROR "GAME_DEBUG_INFO is '${GAME_DEBUG_INFO}'; it takes lines or full")
+endif()
+
+# lld links the large test programs several times faster than the default
+# linker.
+find_program(GAME_LLD ld.lld)
+if(GAME_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
 
 # The standard headers most sources use, and fmt, which every layer may use.
 set(GAME_PRECOMPILED_COMMON
@@ -29,4 +53,26 @@ endfunction()
 # outside the batches. Say why beside each call.
 function(game_compile_alone)
   set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
+# Lets a target's sources keep their own names in `namespace GAME_FILE_LOCAL {`
+# and compiles them in batches: each file of a batch gets a namespace of its
+# own, named after its path, and a file compiled alone gets the anonymous
+# namespace. A file that still opens an anonymous namespace at file scope
+# would share it with its batch, so it compiles alone, with a warning.
+function(game_batch_file_local target)
+  target_compile_definitions(${target} PRIVATE GAME_FILE_LOCAL=)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD_UNIQUE_ID GAME_FILE_LOCAL)
+  get_target_property(sources ${target} SOURCES)
+  foreach(source IN LISTS sources)
+    get_source_file_property(alone "${source}" SKIP_UNITY_BUILD_INCLUSION)
+    if(NOT alone)
+      file(STRINGS "${source}" anonymous REGEX "^namespace {$" LIMIT_COUNT 1)
+      if(anonymous)
+        message(WARNING "${source} opens an anonymous namespace, so it compiles alone; "
+          "its own names belong in `namespace GAME_FILE_LOCAL {`")
+        game_compile_alone("${source}")
+      endif()
+    endif()
+  endforeach()
 endfunction()

@@ -7,7 +7,7 @@
 #include "core/ApplicationHandler.h"
 #include "core/Errors.h"
 
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using core::ApplicationHandler;
 using Trace = std::vector<std::string>;

@@ -16,7 +16,7 @@
 #include "core/Errors.h"
 #include "support/platform/TempFolder.h"
 
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using core::DLog;
 using Trace = std::vector<std::string>;

@@ -6,7 +6,7 @@
 
 #include "core/ListenerList.h"
 
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using core::Delegate;
 using core::ListenerHandle;

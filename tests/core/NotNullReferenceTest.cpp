@@ -7,7 +7,7 @@
 #include "core/NotNullReference.h"
 #include "support/core/Thrown.h"
 
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using core::NotNullReference;
 using test_support::Thrown;

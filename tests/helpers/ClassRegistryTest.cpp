@@ -7,7 +7,7 @@
 #include <string>
 
 namespace helpers {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 struct Action {
     virtual ~Action() = default;

@@ -10,7 +10,7 @@
 #include "helpers/SinTable.h"
 
 namespace helpers {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using platform::engine::Vector3;
 

@@ -14,7 +14,7 @@
 #include "support/core/LogCapture.h"
 
 namespace helpers {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using test_support::LogCapture;
 

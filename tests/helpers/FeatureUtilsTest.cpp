@@ -10,7 +10,7 @@
 #include "core/Errors.h"
 
 namespace helpers {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 class FakeUnlockContext final : public FeatureUnlockContext {
 public:

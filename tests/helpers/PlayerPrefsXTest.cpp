@@ -6,7 +6,7 @@
 #include "support/platform/MemoryPreferenceStore.h"
 
 namespace helpers {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 class PlayerPrefsXTest : public testing::Test {
 protected:

@@ -9,7 +9,7 @@
 #include "helpers/IntMethods.h"
 
 namespace helpers {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 int Ascending(const int& a, const int& b) { return a < b ? -1 : a > b ? 1 : 0; }
 

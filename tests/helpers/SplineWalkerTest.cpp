@@ -11,7 +11,7 @@
 #include "platform/engine/scene/SceneObject.h"
 
 namespace helpers {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using platform::engine::Vector3;
 

@@ -13,7 +13,7 @@
 #include "platform/engine/WallClock.h"
 
 namespace helpers {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 constexpr int64_t kDay = 86400;
 // 2024-03-10 23:30:00 UTC.

@@ -6,7 +6,7 @@
 #include "helpers/TimeUtils.h"
 
 namespace helpers {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 constexpr int64_t kMinute = 60;
 constexpr int64_t kHour = 3600;

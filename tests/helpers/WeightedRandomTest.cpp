@@ -18,7 +18,7 @@
 #include "platform/engine/WallClock.h"
 
 namespace helpers {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 // An integer draw that answers a fixed value and remembers what it was asked.
 struct StubDraw {

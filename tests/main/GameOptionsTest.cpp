@@ -3,7 +3,7 @@
 #include "main/game/GameOptions.h"
 #include "platform/engine/loop/MainLoop.h"
 
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using app_main::ParseGameOptions;
 

@@ -19,7 +19,7 @@
 #include "platform/engine/resources/ContentFolder.h"
 #include "support/platform/TempFolder.h"
 
-namespace {
+namespace GAME_FILE_LOCAL {
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path);

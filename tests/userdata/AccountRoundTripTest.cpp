@@ -10,7 +10,7 @@
 #include "userdata/UserData.h"
 
 namespace userdata {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using platform::json::Json;
 

@@ -8,7 +8,7 @@
 #include "ManualGameClock.h"
 
 namespace userdata {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 constexpr int64_t T = 1'700'000'000;
 

@@ -9,7 +9,7 @@
 #include "ManualGameClock.h"
 
 namespace userdata {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 constexpr int64_t kDay = 86400;
 // 2023-11-14 00:00 UTC, a day boundary.

@@ -12,7 +12,7 @@
 #include "support/platform/TempFolder.h"
 
 namespace userdata {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 // A game loop that only keeps its simulation observers.
 class FakeGameLoop final : public core::GameLoop {

@@ -13,7 +13,7 @@
 #include "platform/json/Mapper.h"
 
 namespace userdata {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using helpers::Reason;
 using Heard = std::tuple<int32_t, int32_t, std::string>;

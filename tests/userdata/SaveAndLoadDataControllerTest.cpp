@@ -18,7 +18,7 @@
 #include "userdata/SaveFileFormat.h"
 
 namespace userdata {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 namespace fs = std::filesystem;
 using Controller = SaveAndLoadDataController;

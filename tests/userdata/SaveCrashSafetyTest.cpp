@@ -14,7 +14,7 @@
 #include "userdata/SaveAndLoadDataController.h"
 
 namespace userdata {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 // Saves the account again and again, numbering the states on from `last`,
 // and tells the parent through `report` the number of every save that has

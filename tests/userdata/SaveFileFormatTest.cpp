@@ -13,7 +13,7 @@
 #include "userdata/SaveAndLoadDataController.h"
 
 namespace userdata {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 const std::string kBom = "\xEF\xBB\xBF";
 

@@ -9,7 +9,7 @@
 #include "userdata/MainCharacterData.h"
 
 namespace userdata {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using Rune = config::loadout::RuneType;
 using Slots = std::vector<int32_t>;

@@ -9,7 +9,7 @@
 #include "userdata/HighestValueData.h"
 
 namespace userdata {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 std::unique_ptr<MainCharacterData> Hero(int32_t id, int32_t groupId = 0, int32_t subId = 0) {
     auto hero = std::make_unique<MainCharacterData>(id);

@@ -6,7 +6,7 @@
 #include <string>
 
 namespace av {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using F = EasingFunctions::Functions;
 

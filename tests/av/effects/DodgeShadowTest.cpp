@@ -14,7 +14,7 @@
 #include "platform/engine/scene/SceneTemplate.h"
 
 namespace av {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using platform::engine::Material;
 using platform::engine::Renderer;

@@ -12,7 +12,7 @@
 #include "platform/engine/scene/SceneTemplate.h"
 
 namespace av {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using platform::engine::SceneObject;
 

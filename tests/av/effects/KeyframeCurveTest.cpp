@@ -8,7 +8,7 @@
 #include "core/Errors.h"
 
 namespace av {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 struct CurveCase {
     std::string keys;  // as Parse reads them; empty: the default curve

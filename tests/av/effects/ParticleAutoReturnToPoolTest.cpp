@@ -14,7 +14,7 @@
 #include "platform/engine/scene/Scene.h"
 
 namespace av {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using platform::engine::SceneObject;
 

@@ -6,7 +6,7 @@
 #include "platform/engine/scene/Scene.h"
 
 namespace av {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using platform::engine::Vector2;
 using platform::engine::Vector3;

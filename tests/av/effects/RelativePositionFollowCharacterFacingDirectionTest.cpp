@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace av {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using platform::engine::Vector3;
 

@@ -16,7 +16,7 @@
 #include "support/platform/MemoryPreferenceStore.h"
 
 namespace av {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using helpers::PlayerPrefsX;
 

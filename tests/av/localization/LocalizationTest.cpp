@@ -9,7 +9,7 @@
 #include "core/Service.h"
 
 namespace av {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 TermTable TwoLanguages() {
     TermTable table;

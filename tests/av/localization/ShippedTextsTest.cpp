@@ -10,7 +10,7 @@
 
 // The texts the game ships with, in data/i18n/.
 namespace av {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 TermTable ShippedTerms() { return TermTable::Load(std::string(GAME_SOURCE_DIR) + "/data/i18n"); }
 

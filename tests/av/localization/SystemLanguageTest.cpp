@@ -8,7 +8,7 @@
 #include "support/platform/ScopedEnvironment.h"
 
 namespace av {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 struct Locale {
     const char* name;

@@ -6,7 +6,7 @@
 #include <vector>
 
 namespace av {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 struct Parsed {
     std::vector<TermFile::Entry> entries;

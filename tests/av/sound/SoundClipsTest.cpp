@@ -10,7 +10,7 @@
 #include "support/platform/TempFolder.h"
 
 namespace av {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 // An audio folder holding UI/click.wav.
 struct AudioFolder {

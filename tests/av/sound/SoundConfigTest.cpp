@@ -10,7 +10,7 @@
 #include "platform/audio/headless/RecordingAudioDevice.h"
 
 namespace av {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 TEST(SoundConfigParse, ReadsVolumesAndPathsByName) {
     test_support::LogCapture log;

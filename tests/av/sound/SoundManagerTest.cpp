@@ -11,7 +11,7 @@
 #include "support/platform/TempFolder.h"
 
 namespace av {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using platform::audio::RecordingAudioDevice;
 

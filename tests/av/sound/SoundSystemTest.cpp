@@ -10,7 +10,7 @@
 #include "platform/audio/OpenAudioDevice.h"
 
 namespace av {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 // The shipped sounds through the headless output (a device that records).
 TEST(SoundSystemHeadless, PlaysTheShippedMusicWithoutAProblem) {

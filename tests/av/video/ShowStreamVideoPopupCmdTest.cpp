@@ -11,7 +11,7 @@
 #include "platform/inject/CommandBinder.h"
 
 namespace av {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 class RecordingOpener final : public StreamVideoPopupOpener {
 public:

@@ -21,7 +21,7 @@
 #include "support/platform/TempFolder.h"
 
 namespace av {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 constexpr float kTick = 0.02f;
 

@@ -17,7 +17,7 @@
 #include "support/core/LogCapture.h"
 
 namespace battle {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using platform::anim::ClipAnimation;
 

@@ -17,7 +17,7 @@
 #include "platform/engine/scene/SceneObject.h"
 
 namespace battle {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 struct Heard {
     std::vector<std::string> calls;

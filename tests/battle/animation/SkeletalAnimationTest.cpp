@@ -13,7 +13,7 @@
 #include "skills/engine/EngineErrors.h"
 
 namespace battle {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using platform::anim::SkeletonAnimation;
 using platform::anim::SkeletonData;

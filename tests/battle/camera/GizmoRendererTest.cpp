@@ -11,7 +11,7 @@
 #include "skills/engine/EngineErrors.h"
 
 namespace battle {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 class GizmoDrawSystemTest : public ::testing::Test {
 protected:

@@ -14,7 +14,7 @@
 #include "skills/engine/modifiers/ModifierRecords.h"
 
 namespace battle {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using skills::DamageSource;
 using skills::ModifierType;

@@ -10,7 +10,7 @@
 #include "skills/engine/BattleRandom.h"
 
 namespace battle {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using config::DamageType;
 using skills::DamageSource;

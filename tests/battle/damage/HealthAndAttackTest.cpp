@@ -22,7 +22,7 @@
 #include "support/core/Thrown.h"
 
 namespace battle {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using config::EntityAbilities;
 using config::StatsCap;

@@ -7,7 +7,7 @@
 #include "core/ecs/EntityWorld.h"
 
 namespace battle {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 TEST(CharacterStatusComponent, TakeoverByPriority) {
     CharacterStatusComponent status;

@@ -13,7 +13,7 @@
 #include "support/config/ContentCopy.h"
 
 namespace battle {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using platform::json::Json;
 using test_support::ContentCopy;

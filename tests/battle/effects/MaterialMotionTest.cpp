@@ -16,7 +16,7 @@
 #include "support/core/LogCapture.h"
 
 namespace battle {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using platform::engine::Color;
 using platform::engine::Material;

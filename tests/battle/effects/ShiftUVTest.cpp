@@ -12,7 +12,7 @@
 #include "platform/engine/scene/SceneObject.h"
 
 namespace battle {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using platform::engine::Material;
 using platform::engine::Renderer;

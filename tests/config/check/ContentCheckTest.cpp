@@ -16,7 +16,7 @@
 #include "support/config/ContentCopy.h"
 
 namespace config {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 namespace fs = std::filesystem;
 using platform::json::Json;

@@ -6,7 +6,7 @@
 #include "../TableFixtures.h"
 
 namespace config {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using config_test::LoadTable;
 

@@ -12,7 +12,7 @@
 #include "support/core/Thrown.h"
 
 namespace config {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using config_test::At;
 using config_test::Json;

@@ -10,7 +10,7 @@
 #include "support/platform/TempFolder.h"
 
 namespace config {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 namespace fs = std::filesystem;
 using platform::json::Json;

@@ -10,7 +10,7 @@
 #include "config/registry/MissingKeyError.h"
 
 namespace config {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using config_test::LoadTable;
 

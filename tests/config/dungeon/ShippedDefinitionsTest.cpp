@@ -19,7 +19,7 @@
 #include "platform/engine/scene/Scene.h"
 
 namespace config {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using Cookies = std::vector<std::string>;
 

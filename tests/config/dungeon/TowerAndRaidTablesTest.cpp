@@ -10,7 +10,7 @@
 #include "support/core/Thrown.h"
 
 namespace config {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using config_test::LoadTable;
 using test_support::ThrownBy;

@@ -21,7 +21,7 @@
 #include "core/Errors.h"
 
 namespace config {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using test_support::LogCapture;
 using fighter_test::Piece;

@@ -8,7 +8,7 @@
 #include "config/monsters/MonsterConfig.h"
 
 namespace config {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using config_test::LoadTable;
 

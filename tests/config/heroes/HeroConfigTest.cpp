@@ -7,7 +7,7 @@
 #include "config/registry/ConfigDataError.h"
 
 namespace config {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using config_test::LoadTable;
 

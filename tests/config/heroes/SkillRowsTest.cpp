@@ -6,7 +6,7 @@
 #include "core/Errors.h"
 
 namespace config {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using loadout::RuneType;
 

@@ -8,7 +8,7 @@
 #include "platform/json/Mapper.h"
 
 namespace config {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using config_test::LoadTable;
 

@@ -15,7 +15,7 @@
 #include "config/registry/TableTypes.h"
 
 namespace config {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using test_support::LogCapture;
 

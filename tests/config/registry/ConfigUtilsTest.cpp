@@ -9,7 +9,7 @@
 #include "platform/Error.h"
 
 namespace config {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 TEST(ConfigUtilsTest, TheAiCategoryIsThePartBeforeTheFirstUnderscore) {
     struct Case {

@@ -6,7 +6,7 @@
 #include "platform/json/Mapper.h"
 
 namespace config {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 GameConfigPathScriptableObject ReadAsset(const char* text) {
     return platform::json::FromJson<GameConfigPathScriptableObject>(platform::json::Parse(text));

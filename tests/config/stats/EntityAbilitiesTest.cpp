@@ -12,7 +12,7 @@
 #include "config/stats/CapEntityAbilities.h"
 
 namespace config {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using helpers::TransferDataParameterType;
 using helpers::TransferType;

@@ -6,7 +6,7 @@
 #include "core/ecs/EntityWorld.h"
 #include "support/core/AllocationCounter.h"
 
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using core::Aspect;
 using core::Entity;

@@ -7,7 +7,7 @@
 #include "core/ecs/EntityWorld.h"
 #include "platform/engine/Random.h"
 
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using core::Aspect;
 using core::Entity;

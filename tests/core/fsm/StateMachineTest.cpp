@@ -10,7 +10,7 @@
 #include "core/fsm/StateMachine.h"
 #include "support/core/Thrown.h"
 
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using core::State;
 using core::StateMachine;

@@ -15,7 +15,7 @@
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
 
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using namespace platform::engine;
 

@@ -11,7 +11,7 @@
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"
 
-namespace {
+namespace GAME_FILE_LOCAL {
 
 std::vector<std::string> failures;
 void Report(const std::exception& error) { failures.push_back(error.what()); }

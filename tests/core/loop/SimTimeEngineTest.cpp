@@ -10,7 +10,7 @@
 #include "platform/engine/MonotonicClock.h"
 #include "platform/engine/loop/ManualTimeSource.h"
 
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using core::SimTimeEngine;
 using core::SimTimeObserver;

@@ -10,7 +10,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneTemplate.h"
 
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using core::pool::GameObjectItem;
 using core::pool::GameObjectItemDefinition;

@@ -9,7 +9,7 @@
 #include "core/pool/Pool.h"
 #include "support/core/Thrown.h"
 
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using core::pool::Config;
 using core::pool::Definition;

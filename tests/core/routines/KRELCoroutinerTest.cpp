@@ -9,7 +9,7 @@
 #include "platform/engine/MonotonicClock.h"
 #include "platform/engine/loop/ManualTimeSource.h"
 
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using core::KRELCoroutiner;
 using core::Routine;

@@ -6,7 +6,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneTemplate.h"
 
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using namespace platform::engine;
 

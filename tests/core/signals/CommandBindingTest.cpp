@@ -9,7 +9,7 @@
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"
 
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using platform::inject::Command;
 using platform::inject::CommandBase;

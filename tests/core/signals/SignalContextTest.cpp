@@ -10,7 +10,7 @@
 #include "core/signals/SignalManager.h"
 #include "core/signals/StartSignal.h"
 
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using platform::inject::InjectionBinder;
 using Trace = std::vector<std::string>;

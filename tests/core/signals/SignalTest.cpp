@@ -8,7 +8,7 @@
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"
 
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using core::Signal;
 using platform::inject::CommandBinder;

@@ -9,7 +9,7 @@
 #include "platform/engine/scene/SceneTemplate.h"
 #include "support/platform/resources/QueuedAssetStore.h"
 
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using platform::engine::SceneTemplate;
 using platform::engine::TextAsset;

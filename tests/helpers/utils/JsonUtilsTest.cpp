@@ -9,7 +9,7 @@
 #include "platform/Error.h"
 
 namespace helpers::Utils {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using platform::json::Json;
 

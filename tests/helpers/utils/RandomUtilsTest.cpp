@@ -10,7 +10,7 @@
 #include "platform/engine/Random.h"
 
 namespace helpers::Utils {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 class EngineDraws : public testing::Test {
 protected:

@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace helpers::Utils {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using platform::engine::Vector2;
 

@@ -6,7 +6,7 @@
 #include "platform/engine/Window.h"
 
 namespace helpers::Utils {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 class FixedWindow final : public platform::engine::Window {
 public:

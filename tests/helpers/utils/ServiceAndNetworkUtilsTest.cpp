@@ -16,7 +16,7 @@
 #include "platform/http/RoutingHttpClient.h"
 
 namespace helpers::Utils {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 struct ScoreKeeper {
     int score = 0;

@@ -6,7 +6,7 @@
 #include <string>
 
 namespace helpers::Utils {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 TEST(GetGroupSubSkillId, JoinsTheNumbersLeavingOutMinusOne) {
     struct Case {

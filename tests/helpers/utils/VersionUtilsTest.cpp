@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace helpers::Utils {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 struct VersionCase {
     const char* current;

@@ -15,7 +15,7 @@
 #include "support/platform/resources/QueuedAssetStore.h"
 
 namespace platform::anim {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using engine::ComponentFields;
 using engine::ComponentRegistry;

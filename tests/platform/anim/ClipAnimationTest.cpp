@@ -6,7 +6,7 @@
 #include "platform/anim/ClipTable.h"
 
 namespace platform::anim {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 constexpr float kStep = 0.02f;
 

@@ -9,7 +9,7 @@
 #include "platform/Error.h"
 
 namespace platform::anim {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 constexpr float kStep = 0.02f;
 

@@ -13,7 +13,7 @@
 #include "support/platform/TempFolder.h"
 
 namespace platform::audio {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 // The channel pool and clip cache shared by every device, seen through the
 // recording one.

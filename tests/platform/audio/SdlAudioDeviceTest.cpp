@@ -11,7 +11,7 @@
 #include "support/platform/TempFolder.h"
 
 namespace platform::audio {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 // The mixer through SDL's dummy driver, which mixes in real time and plays
 // nothing, as headless runs do.

@@ -9,7 +9,7 @@
 #include "support/platform/TempFolder.h"
 
 namespace platform::audio {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 struct Layout {
     const char* name;

@@ -8,7 +8,7 @@
 #include "support/platform/ScopedEnvironment.h"
 
 namespace platform::engine {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 struct FolderCase {
     const char* name;

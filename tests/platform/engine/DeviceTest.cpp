@@ -11,7 +11,7 @@
 #include "support/platform/TempFolder.h"
 
 namespace platform::engine {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 class DeviceTest : public testing::Test {
 protected:

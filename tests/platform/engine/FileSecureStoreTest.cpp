@@ -13,7 +13,7 @@
 #include "support/platform/TempFolder.h"
 
 namespace platform::engine {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 namespace fs = std::filesystem;
 

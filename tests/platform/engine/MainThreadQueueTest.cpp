@@ -10,7 +10,7 @@
 #include "support/core/LogCapture.h"
 
 namespace platform::engine {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 TEST(MainThreadQueue, ActionsPostedFromOtherThreadsRunOnTheDrainingThreadInPostOrder) {
     MainThreadQueue queue;

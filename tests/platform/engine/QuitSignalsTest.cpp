@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace platform::engine {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using Events = std::vector<PlatformEvent>;
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace platform::engine {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 // Reference values worked out independently of this code from the documented
 // algorithm (SplitMix64 on the seed's 32 bits), so a change of algorithm, of

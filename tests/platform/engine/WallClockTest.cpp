@@ -5,7 +5,7 @@
 #include "support/platform/ScopedEnvironment.h"
 
 namespace platform::engine {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 struct OffsetCase {
     const char* zone;

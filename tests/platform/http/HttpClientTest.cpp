@@ -12,7 +12,7 @@
 #include "support/http/LoopbackHttpServer.h"
 
 namespace platform::http {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using test_support::LoopbackHttpServer;
 

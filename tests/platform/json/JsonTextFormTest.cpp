@@ -10,7 +10,7 @@
 #include "platform/Error.h"
 
 namespace platform::json {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 struct NumberCase {
     const char* name;

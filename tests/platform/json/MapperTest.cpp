@@ -15,7 +15,7 @@
 #include "platform/json/OrderedMap.h"
 
 namespace platform::json {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 // A small polymorphic family: effects held through their base class.
 struct Effect {

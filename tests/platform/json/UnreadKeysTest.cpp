@@ -9,7 +9,7 @@
 #include "platform/json/OrderedMap.h"
 
 namespace platform::json {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 struct Slot {
     int size = 0;

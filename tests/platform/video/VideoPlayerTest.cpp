@@ -6,7 +6,7 @@
 
 
 namespace platform::video {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 constexpr float kTick = 0.02f;
 

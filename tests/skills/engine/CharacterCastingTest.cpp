@@ -13,7 +13,7 @@
 #include "support/skills/SkillTestWorld.h"
 
 namespace skills {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using test_support::ThrownBy;
 using testing::RecordingModifier;

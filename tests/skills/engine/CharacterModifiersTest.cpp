@@ -8,7 +8,7 @@
 #include "support/skills/SkillTestWorld.h"
 
 namespace skills {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using testing::CallLog;
 using testing::RecordingModifier;

@@ -13,7 +13,7 @@
 #include "support/skills/TestDoubles.h"
 
 namespace skills {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using test_support::Thrown;
 using test_support::ThrownBy;

@@ -7,7 +7,7 @@
 #include "support/core/Thrown.h"
 
 namespace skills {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using test_support::ThrownBy;
 

@@ -6,7 +6,7 @@
 #include "support/skills/SkillTestWorld.h"
 
 namespace skills {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using F = FindingFilter;
 

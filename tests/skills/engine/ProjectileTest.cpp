@@ -12,7 +12,7 @@
 #include "support/skills/TestCollider.h"
 
 namespace skills {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using test_support::Thrown;
 using test_support::ThrownBy;

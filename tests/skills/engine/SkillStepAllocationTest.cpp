@@ -18,7 +18,7 @@
 #include "support/skills/TestCollider.h"
 
 namespace skills::testing {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 constexpr int kFighters = 12;
 constexpr int kWarmUpSteps = 50;

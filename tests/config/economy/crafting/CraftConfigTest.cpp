@@ -13,7 +13,7 @@
 #include "core/Errors.h"
 
 namespace config {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using config_test::LoadTable;
 

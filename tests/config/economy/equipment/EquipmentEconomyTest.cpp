@@ -11,7 +11,7 @@
 #include "config/registry/MissingKeyError.h"
 
 namespace config {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using config_test::LoadTable;
 using test_support::LogCapture;

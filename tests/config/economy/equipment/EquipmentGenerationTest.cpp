@@ -11,7 +11,7 @@
 #include "helpers/utils/RandomUtils.h"
 
 namespace config {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using config_test::LoadTable;
 using Table = JsonEquipmentDropConfig;

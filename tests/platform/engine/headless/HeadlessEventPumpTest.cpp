@@ -5,7 +5,7 @@
 #include <thread>
 
 namespace platform::engine {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 TEST(HeadlessEventPump, YieldsNothingUntilAQuitIsAskedThenReportsItOnce) {
     HeadlessEventPump pump;

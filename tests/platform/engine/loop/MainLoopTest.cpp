@@ -14,7 +14,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "support/core/LogCapture.h"
 
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using namespace platform::engine;
 

@@ -11,7 +11,7 @@
 #include "platform/engine/loop/RoutineScheduler.h"
 #include "support/core/LogCapture.h"
 
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using platform::engine::ManualMonotonicClock;
 using platform::engine::ManualTimeSource;

@@ -5,7 +5,7 @@
 #include "platform/engine/resources/ContentFolder.h"
 #include "support/platform/TempFolder.h"
 
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using platform::engine::FindContentFolder;
 

@@ -13,7 +13,7 @@
 #include "support/core/LogCapture.h"
 #include "support/platform/TempFolder.h"
 
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using namespace platform::engine;
 

@@ -11,7 +11,7 @@
 #include "platform/engine/scene/Renderer.h"
 #include "platform/engine/scene/Scene.h"
 
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using namespace platform::engine;
 

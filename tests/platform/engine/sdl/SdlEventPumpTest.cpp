@@ -9,7 +9,7 @@
 #include "support/platform/ScopedEnvironment.h"
 
 namespace platform::engine {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using Type = PlatformEventType;
 

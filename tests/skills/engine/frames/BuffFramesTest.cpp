@@ -12,7 +12,7 @@
 #include "support/skills/FrameTestWorld.h"
 
 namespace skills {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using testing::FakeEnvironment;
 using testing::FrameTestWorld;

@@ -11,7 +11,7 @@
 #include "support/skills/FrameTestWorld.h"
 
 namespace skills {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using testing::RecordingModifier;
 using Roll = DefaultBuffFactory::Roll;

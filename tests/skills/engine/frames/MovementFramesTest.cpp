@@ -8,7 +8,7 @@
 #include "support/skills/FrameTestWorld.h"
 
 namespace skills {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using testing::FakeFighterEntities;
 using testing::FrameTestWorld;

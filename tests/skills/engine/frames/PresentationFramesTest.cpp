@@ -16,7 +16,7 @@
 #include "support/skills/FrameTestWorld.h"
 
 namespace skills {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using testing::FrameTestWorld;
 

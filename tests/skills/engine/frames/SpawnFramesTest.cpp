@@ -13,7 +13,7 @@
 #include "support/skills/RecordingSummonedMonster.h"
 
 namespace skills {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using testing::FrameTestWorld;
 

@@ -11,7 +11,7 @@
 #include "support/skills/SkillTestWorld.h"
 
 namespace skills::testing {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 // Doubles every value it adjusts; refills the health after a maximum-health
 // override when asked.

@@ -6,7 +6,7 @@
 // fresh fighter, under a full shield, under the lesser shield, while a stun
 // holds; and the replacement of an ongoing modifier of its own kind.
 namespace skills::testing {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using State = Character::CharacterState;
 using Maker = std::function<std::shared_ptr<Modifier>(FakeModifierEntity& target, FakeModifierEntity& caster)>;

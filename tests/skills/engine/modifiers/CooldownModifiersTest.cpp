@@ -3,7 +3,7 @@
 #include "support/skills/SkillTestWorld.h"
 
 namespace skills::testing {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 class CooldownModifiersTest : public ModifierTest {
 protected:

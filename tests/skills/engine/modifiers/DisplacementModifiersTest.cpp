@@ -2,7 +2,7 @@
 #include "skills/engine/EngineErrors.h"
 
 namespace skills::testing {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 class DisplacementModifiersTest : public ModifierTest {
 protected:

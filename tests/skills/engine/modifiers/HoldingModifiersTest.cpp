@@ -7,7 +7,7 @@
 #include "support/skills/SkillTestWorld.h"
 
 namespace skills::testing {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using State = Character::CharacterState;
 

@@ -10,7 +10,7 @@
 // removals come in between. Once every modifier has run out, every fighter
 // must be exactly as it started: no stat drifts over a battle.
 namespace skills::testing {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 // A small generator of our own, so the soak is the same on every machine.
 class Draws {

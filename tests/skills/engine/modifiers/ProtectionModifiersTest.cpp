@@ -4,7 +4,7 @@
 
 // The immune-state, mitigation and instant-death modifiers.
 namespace skills::testing {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using State = Character::CharacterState;
 

@@ -1,7 +1,7 @@
 #include "ModifierTest.h"
 
 namespace skills::testing {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using State = Character::CharacterState;
 

@@ -3,7 +3,7 @@
 #include "ModifierTest.h"
 
 namespace skills::testing {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 class StatModifiersTest : public ModifierTest {
 protected:

@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace skills {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 HackToolsForEffector TableOf(std::vector<std::string> paths) {
     std::vector<EffectEditorInfo> entries;

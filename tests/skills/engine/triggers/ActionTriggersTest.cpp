@@ -10,7 +10,7 @@
 #include "support/skills/TriggerTestFixture.h"
 
 namespace skills {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using testing::TriggerTest;
 

@@ -11,7 +11,7 @@
 #include "support/skills/TriggerTestFixture.h"
 
 namespace skills {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using testing::TriggerTest;
 
