@@ -18,7 +18,7 @@
 #include "core/ecs/EntityWorld.h"
 #include "core_AllocationCounter.h"
 
-namespace {
+namespace GAME_FILE_LOCAL {
 
 constexpr int kFighters = 40;
 constexpr int kActionsPerFighter = 4;

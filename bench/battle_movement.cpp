@@ -12,7 +12,7 @@
 #include "support/battle/FighterDrills.h"
 #include "support/battle/MovementTestWorld.h"
 
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using battle::testing::FighterDrills;
 using battle::testing::MovementTestWorld;

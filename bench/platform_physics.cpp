@@ -8,7 +8,7 @@
 #include "core_AllocationCounter.h"
 #include "platform/physics/PhysicsWorld2D.h"
 
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using platform::engine::Quaternion;
 using platform::engine::Vector3;

@@ -18,7 +18,7 @@
 #include "skills/assembly/records/SkillConfig.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
 
-namespace {
+namespace GAME_FILE_LOCAL {
 
 namespace fs = std::filesystem;
 

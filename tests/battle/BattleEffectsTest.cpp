@@ -21,7 +21,7 @@
 #include "support/platform/resources/QueuedAssetStore.h"
 
 namespace battle {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using platform::engine::SceneObject;
 using skills::EffectPathIndex;

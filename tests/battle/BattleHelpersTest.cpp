@@ -11,7 +11,7 @@
 #include "userdata/records/InventoryData.h"
 
 namespace battle {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using platform::engine::Vector3;
 

@@ -15,7 +15,7 @@
 #include "platform/physics/PhysicsWorld2D.h"
 
 namespace battle {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using platform::engine::Vector2;
 

@@ -4,9 +4,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "FilledAccount.h"
 #include "platform/engine/PersistentFolder.h"
@@ -32,6 +34,13 @@ namespace GAME_FILE_LOCAL {
     ::_exit(0);
 }
 
+// Waits for the child's first completed save and gives its state.
+int32_t FirstReported(int report) {
+    int32_t state = 0;
+    if (::read(report, &state, sizeof state) != sizeof state) return 0;
+    return state;
+}
+
 // The last state the child reported as saved (`last` when none), reading
 // until the pipe is closed by the child's death.
 int32_t LastReported(int report, int32_t last) {
@@ -44,22 +53,27 @@ TEST(SaveCrashSafety, AKilledSaveAlwaysLeavesTheLastOrThePreviousState) {
     RegisterCompressedSectionTypes();
     test_support::TempFolder temp;
     uint64_t seed = 0x2545F4914F6CDD1Dull;
-    auto nextDelayMicroseconds = [&seed] {
+    // A fraction of the time one save took, drawn afresh every round, so the
+    // kill lands at any point of the following saves however fast this
+    // machine saves.
+    auto nextKillDelay = [&seed](std::chrono::steady_clock::duration oneSave) {
         seed ^= seed << 13;
         seed ^= seed >> 7;
         seed ^= seed << 17;
-        return static_cast<useconds_t>(10000 + seed % 60000);
+        return oneSave * static_cast<int>(seed % 3000) / 1000;
     };
 
     // Each round starts a child that saves on from the state last loaded,
-    // kills it at a random moment and loads what the folder holds: the last
-    // state reported saved, or the next one when its save completed but was
-    // not reported yet.
+    // waits for its first save, kills it at a random moment of the saves
+    // after it and loads what the folder holds: the last state reported
+    // saved, or the next one when its save completed but was not reported
+    // yet.
     int32_t loaded = 0;
     int rounds = 0;
     for (; rounds < 40; ++rounds) {
         int pipeEnds[2];
         ASSERT_EQ(::pipe(pipeEnds), 0);
+        const auto started = std::chrono::steady_clock::now();
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -67,16 +81,17 @@ TEST(SaveCrashSafety, AKilledSaveAlwaysLeavesTheLastOrThePreviousState) {
             SaveForever(temp.Path(), loaded, pipeEnds[1]);
         }
         ::close(pipeEnds[1]);
-        ::usleep(nextDelayMicroseconds());
+        const int32_t first = FirstReported(pipeEnds[0]);
+        std::this_thread::sleep_for(nextKillDelay(std::chrono::steady_clock::now() - started));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
-        const int32_t reported = LastReported(pipeEnds[0], loaded);
+        ASSERT_EQ(first, loaded + 1) << "round " << rounds << ": the child's first save";
+        const int32_t reported = LastReported(pipeEnds[0], first);
         ::close(pipeEnds[0]);
 
         auto folder = platform::engine::PersistentFolder::Open(temp.Path()).Value();
         SaveAndLoadDataController controller(*folder, {});
-        if (reported == 0 && !controller.HasUserData()) continue;  // killed before its first save
         auto account = controller.LoadUserData();
         ASSERT_TRUE(account.Ok()) << "round " << rounds << ": " << account.ErrorMessage();
         const int32_t state = account.Value()->todayLoadAvailable;
@@ -84,7 +99,7 @@ TEST(SaveCrashSafety, AKilledSaveAlwaysLeavesTheLastOrThePreviousState) {
             << "round " << rounds << ": reported " << reported << ", loaded " << state;
         loaded = state;
     }
-    EXPECT_GT(loaded, rounds) << "the children should have saved many states";
+    EXPECT_GE(loaded, rounds) << "every child saved at least once";
 }
 
 }  // namespace

@@ -26,7 +26,7 @@
 #include "support/core/AllocationCounter.h"
 
 namespace battle {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 constexpr float kStep = 0.02f;
 using Level = CameraAccessLevel;

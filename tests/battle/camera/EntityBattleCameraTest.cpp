@@ -24,7 +24,7 @@
 #include "platform/engine/scene/SceneTemplate.h"
 
 namespace battle {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 // Counts the routines it is given and runs none.
 class CountingRunner final : public core::RoutineRunner {

@@ -11,7 +11,7 @@
 #include "support/core/Thrown.h"
 
 namespace battle {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using test_support::Thrown;
 using test_support::ThrownBy;

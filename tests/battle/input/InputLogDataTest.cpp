@@ -16,7 +16,7 @@
 #include "support/core/LogCapture.h"
 
 namespace battle {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 TEST(InputData, TheParameterNamesTheRoleAndTheStickMoveItsVector) {
     const InputData move(7, ActionType::JOYSTICK_MOVE, JoyStickMoveParameter(42, {0.5f, -0.25f}, false), "m");

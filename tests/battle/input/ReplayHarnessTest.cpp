@@ -12,7 +12,7 @@
 #include "support/core/Thrown.h"
 
 namespace test_support {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 TEST(ReplayHarness, AStickMoveRunsAtLayer11IsPostedInTheNextStepAndMovesInTheOneAfter) {
     ReplayHarness harness(7);

@@ -18,7 +18,7 @@
 #include "support/core/AllocationCounter.h"
 
 namespace battle {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using CharacterState = skills::Character::CharacterState;
 

@@ -14,7 +14,7 @@
 #include "platform/engine/scene/SceneTemplate.h"
 
 namespace battle {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using platform::engine::SceneObject;
 

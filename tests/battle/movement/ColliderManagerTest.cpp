@@ -17,7 +17,7 @@
 #include "support/platform/GameLayers.h"
 
 namespace battle {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using platform::engine::Quaternion;
 using platform::engine::SceneObject;
@@ -41,7 +41,7 @@ private:
     std::shared_ptr<config::HeroBasicStats> basicStats_;
 };
 
-class ColliderManagerTest : public testing::Test {
+class ColliderManagerTest : public ::testing::Test {
 protected:
     ColliderManagerTest() { test_support::LoadGameLayers(); }
 

@@ -21,7 +21,7 @@
 #include "support/core/Thrown.h"
 
 namespace battle {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using platform::engine::SceneObject;
 using platform::engine::Vector3;

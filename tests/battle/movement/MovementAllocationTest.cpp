@@ -7,7 +7,7 @@
 #include "support/core/AllocationCounter.h"
 
 namespace battle {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 TEST(MovementAllocationTest, BusyFightersAllocateNothingAfterWarmUp) {
     testing::MovementTestWorld world;

@@ -16,7 +16,7 @@
 #include "platform/json/Json.h"
 
 namespace battle {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using Type = MovementComponent::VelocityModifierType;
 
@@ -221,7 +221,7 @@ TEST(MovementComponentTest, EndedGravityControlFallsBackToTheDefault) {
 }  // namespace battle
 
 namespace battle {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 TEST(MovementConfigTest, TemplatesNameTheMovementDataAndCopiesKeepIt) {
     platform::engine::ComponentRegistry registry;

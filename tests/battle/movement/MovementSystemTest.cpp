@@ -11,7 +11,7 @@
 #include "support/battle/MovementTestWorld.h"
 
 namespace battle {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using platform::engine::Vector2;
 using platform::engine::Vector3;

@@ -20,7 +20,7 @@
 #include "support/core/LogCapture.h"
 
 namespace battle {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using platform::engine::SceneObject;
 using platform::engine::Vector3;
@@ -28,7 +28,7 @@ using platform::physics::ColliderShape;
 using platform::physics::LayerMask;
 using platform::physics::PhysicsWorld2D;
 
-class SuperCharacterControllerTest : public testing::Test {
+class SuperCharacterControllerTest : public ::testing::Test {
 protected:
     // A fighter's model on "NormalEntity" at the position, with the default
     // collision column (or none) and its own body collider.
@@ -222,7 +222,7 @@ TEST(SuperCharacterControllerWorld, AModelInASceneWithoutAPhysicsWorldIsRefused)
 }  // namespace battle
 
 namespace battle {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 // A recorded run over the test map (runs, jumps, a fall onto a ledge, a push
 // against the gate), played in a fresh scene: every position and ground

@@ -9,7 +9,7 @@
 #include "userdata/SkillEquippedData.h"
 
 namespace config {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using loadout::RuneType;
 

@@ -7,7 +7,7 @@
 #include "support/platform/camera/CameraRig.h"
 
 namespace platform::camera {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using test_support::CameraRig;
 

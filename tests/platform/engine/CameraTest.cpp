@@ -8,7 +8,7 @@
 #include "platform/engine/scene/Scene.h"
 
 namespace platform::engine {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 struct Projection {
     const char* name;

@@ -13,7 +13,7 @@
 #include "platform/engine/scene/SceneTemplate.h"
 #include "support/platform/GameLayers.h"
 
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using platform::engine::ComponentRegistry;
 using platform::engine::Scene;

@@ -10,7 +10,7 @@
 
 #include "platform/Error.h"
 
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using platform::engine::Quaternion;
 using platform::engine::Vector3;

@@ -5,7 +5,7 @@
 #include <string>
 
 namespace platform::tween {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 struct Point {
     const char* name;

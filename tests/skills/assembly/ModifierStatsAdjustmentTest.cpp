@@ -16,7 +16,7 @@
 #include "userdata/SkillEquippedData.h"
 
 namespace skills {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using config::SkillConfigId;
 using RuneType = config::loadout::RuneType;

@@ -8,7 +8,7 @@
 #include "support/core/Thrown.h"
 
 namespace skills {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 // Records every spawn request and answers it with a ticket.
 class RecordingSceneObjectSpawner final : public SceneObjectSpawner {

@@ -14,7 +14,7 @@
 #include "support/platform/resources/QueuedAssetStore.h"
 
 namespace skills {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using platform::engine::SceneTemplate;
 

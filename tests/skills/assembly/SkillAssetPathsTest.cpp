@@ -17,7 +17,7 @@
 #include "skills/assembly/PreloadPool.h"
 
 namespace skills {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using Paths = std::vector<std::string>;
 

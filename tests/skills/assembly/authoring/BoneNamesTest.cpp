@@ -14,7 +14,7 @@
 #include "support/core/LogCapture.h"
 
 namespace skills {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using platform::engine::SceneObject;
 using Names = std::vector<std::string>;

@@ -14,7 +14,7 @@
 #include "support/core/Thrown.h"
 
 namespace skills {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using Names = std::vector<std::string>;
 using test_support::Thrown;

@@ -13,7 +13,7 @@
 #include "skills/assembly/records/RecordTestTexts.h"
 
 namespace skills {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 class EventFrameConfigTest : public ::testing::Test {
 protected:

@@ -15,7 +15,7 @@
 #include "skills/assembly/records/buffs/StatBuffConfigs.h"
 
 namespace skills {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 SkillConfig SkillWithId(std::string id) {
     SkillConfig config;

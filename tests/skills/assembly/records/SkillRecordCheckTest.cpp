@@ -20,7 +20,7 @@
 #include "support/config/ContentCopy.h"
 
 namespace skills {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using platform::json::Json;
 using test_support::ContentCopy;

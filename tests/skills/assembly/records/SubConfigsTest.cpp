@@ -17,7 +17,7 @@
 #include "skills/assembly/records/camera/CameraFxConfig.h"
 
 namespace skills {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 template <typename T>
 T FromText(const std::string& text) {

@@ -8,7 +8,7 @@
 #include "skills/assembly/records/buffs/BuffConfigKinds.h"
 
 namespace skills {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 std::unique_ptr<BuffTargetModeInfoConfig> SelfMode() { return std::make_unique<SelfBuffTargetModeInfoConfig>(); }
 

@@ -8,7 +8,7 @@
 #include "skills/assembly/records/buffs/HpDropAttackBuffConfig.h"
 
 namespace skills::records {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using platform::json::Read;
 using platform::json::Write;

@@ -10,7 +10,7 @@
 #include "skills/engine/events/BuffRecords.h"
 
 namespace skills {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 std::unique_ptr<BuffTargetModeInfoConfig> SelfMode() { return std::make_unique<SelfBuffTargetModeInfoConfig>(); }
 

@@ -10,7 +10,7 @@
 #include "skills/assembly/records/camera/CameraFxConfig.h"
 
 namespace skills {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using platform::json::Read;
 using platform::json::Write;
