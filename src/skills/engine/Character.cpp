@@ -291,7 +291,12 @@ void Character::Update(float dt) {
     for (auto i = static_cast<std::ptrdiff_t>(ongoingSkills.size()) - 1; i >= 0; --i) {
         if (static_cast<std::size_t>(i) >= ongoingSkills.size()) continue;
         std::shared_ptr<Skill> skill = ongoingSkills[static_cast<std::size_t>(i)];
-        skill->Update(dt);
+        try {
+            skill->Update(dt);
+        } catch (const std::exception& error) {
+            const std::string* id = FindSkillId(*skill);
+            throw SkillUpdateError(id ? *id : std::string(), error.what());
+        }
         if (!skill->IsFinish()) continue;
         const auto found = std::find(ongoingSkills.begin(), ongoingSkills.end(), skill);
         if (found != ongoingSkills.end()) ongoingSkills.erase(found);

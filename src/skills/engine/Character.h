@@ -174,7 +174,8 @@ public:
     void AdjustRemainingOfTimeCooldownByRatio(float value);
     void AdjustCooldownDurationOfActiveSkills(float value);
     // One battle tick: requirements, skills newest first, modifiers newest
-    // first, then the control state reset.
+    // first, then the control state reset. A skill that fails while it
+    // advances ends the tick with a SkillUpdateError naming its id.
     void Update(float dt);
     void PhysicsTick(float dt);
 
