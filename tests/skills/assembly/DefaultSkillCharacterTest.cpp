@@ -8,6 +8,7 @@
 #include "battle/animation/CharacterEvent.h"
 #include "battle/input/CharacterInput.h"
 #include "battle/movement/CharacterMediatorComponent.h"
+#include "battle/movement/ColliderConfigData.h"
 #include "battle/movement/MovementComponent.h"
 #include "core/ecs/Entity.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -288,8 +289,12 @@ TEST_F(DefaultSkillCharacterTest, TheBodyIsReadFromTheFightersComponents) {
     world.Step(3);
     EXPECT_TRUE(character.IsOnGround());
     EXPECT_TRUE(character.IsCanPlayAnimationRunInTheAir()) << "the fighter is not clamped to the ground";
-    // The default body sphere sits at the model's origin.
-    EXPECT_EQ(character.TorsoPosition(), Mediator().Position());
+    // The default column's body sphere sits one unit above the feet.
+    const Vector3 feet = Mediator().Position();
+    EXPECT_EQ(character.TorsoPosition(), (Vector3{feet.x, feet.y + 1.0f, feet.z}));
+    Mediator().GetSceneObject()->GetComponent<battle::ColliderConfigData>()->body = {{0.5f, 0.8f}, false, false};
+    Mediator().GetSceneObject()->GetTransform().SetLocalScale({-1.0f, 1.0f, 1.0f});
+    EXPECT_EQ(character.TorsoPosition(), (Vector3{feet.x - 0.5f, feet.y + 0.8f, feet.z})) << "mirrored facing left";
 }
 
 TEST_F(DefaultSkillCharacterTest, TwoQueriesAreNotSupported) {

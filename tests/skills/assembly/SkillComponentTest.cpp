@@ -11,6 +11,9 @@
 #include "battle/DungeonObserverManager.h"
 #include "battle/input/CharacterInput.h"
 #include "battle/input/CharacterInputComponent.h"
+#include "battle/input/InputParameters.h"
+#include "battle/input/UniversalInputSystem.h"
+#include "battle/damage/CharacterStatus.h"
 #include "battle/movement/CharacterMediatorComponent.h"
 #include "battle/movement/MovementComponent.h"
 #include "config/economy/relics/AncientEquipmentConfig.h"
@@ -190,6 +193,42 @@ TEST_F(SkillComponentTest, TheLookupAnswersTheInputsSlotOrders) {
     EXPECT_EQ(lookup.SkillCharacterState(bare), std::nullopt);
     EXPECT_EQ(ThrownBy([&] { lookup.GetSkillId(bare, 1); }).message,
               fmt::format("Fighter {0} has no skill component", bare.Id()));
+}
+
+TEST_F(SkillComponentTest, CastActionsOfTheInputHoldTheSkillOfTheirSlot) {
+    auto slots = std::make_unique<EquippedSkills>();
+    slots->AddActive(SlotOf("1_1_1001"));
+    slots->AddActive(SlotOf("1_1_1002"));
+    slots->AddAncient(SlotOf("0_0_7000"));
+    slots->AddAncient(SlotOf("0_0_7005"));
+    SkillComponent& fighter = AddFighter(std::move(slots));
+    fighter.Self().AddComponent(battle::CharacterStatusComponent());
+    const SkillComponentLookup lookup;
+    battle::FrameCounter frame;
+    auto& input = world.world.SystemManager().SetSystem(std::make_unique<battle::UniversalInputSystem>(frame, lookup),
+                                                        core::GameLoopType::Update, 11);
+    input.enableUpdate = true;
+    const auto& characterInput = *fighter.Self().GetComponent<battle::CharacterInputComponent>()->characterInput;
+
+    struct Case {
+        battle::ActionType cast;
+        const char* skillId;
+    };
+    for (const Case& c : {Case{battle::ActionType::CAST_SKILL2, "1_1_1002"},
+                          Case{battle::ActionType::CAST_SKILL_ANCIENT_2, "0_0_7005"},
+                          Case{battle::ActionType::CAST_SKILL1, "1_1_1001"}}) {
+        input.CallBack(c.cast, battle::EmptyParameter(fighter.Self().Id()));
+        world.Step();
+        EXPECT_TRUE(characterInput.IsInputSkill()) << c.skillId;
+        EXPECT_EQ(characterInput.SkillId(), c.skillId);
+        input.CallBack(static_cast<battle::ActionType>(static_cast<int>(c.cast) + 1),
+                       battle::EmptyParameter(fighter.Self().Id()));
+        world.Step();
+        EXPECT_FALSE(characterInput.IsInputSkill()) << c.skillId;
+    }
+    input.CallBack(battle::ActionType::CAST_SKILL3, battle::EmptyParameter(fighter.Self().Id()));
+    world.Step();
+    EXPECT_FALSE(characterInput.IsInputSkill()) << "an empty slot casts nothing";
 }
 
 TEST_F(SkillComponentTest, FrameRunnersReachTheFightersByTheirIds) {
