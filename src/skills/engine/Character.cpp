@@ -278,6 +278,7 @@ void Character::AdjustCooldownDurationOfActiveSkills(float value) {
 }
 
 void Character::Update(float dt) {
+    failedSkillId.clear();
     if (spawnPosition == Vector3{-1.0f, -1.0f, -1.0f}) spawnPosition = Position();
 
     for (std::size_t i = 0; i < skillCastingRequirements.size(); ++i) {
@@ -293,9 +294,10 @@ void Character::Update(float dt) {
         std::shared_ptr<Skill> skill = ongoingSkills[static_cast<std::size_t>(i)];
         try {
             skill->Update(dt);
-        } catch (const std::exception& error) {
+        } catch (...) {
             const std::string* id = FindSkillId(*skill);
-            throw SkillUpdateError(id ? *id : std::string(), error.what());
+            failedSkillId = id ? *id : std::string();
+            throw;
         }
         if (!skill->IsFinish()) continue;
         const auto found = std::find(ongoingSkills.begin(), ongoingSkills.end(), skill);

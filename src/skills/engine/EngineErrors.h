@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <utility>
-
 #include "core/Errors.h"
 
 namespace skills {
@@ -19,19 +16,6 @@ public:
 class SkillCastingRequirementException : public core::GameError {
 public:
     using core::GameError::GameError;
-};
-
-// A running skill failed while it advanced: the failure's message and the id
-// of the skill that raised it ("" for a skill whose id is unknown).
-class SkillUpdateError : public core::GameError {
-public:
-    SkillUpdateError(std::string skillId, const std::string& message)
-        : core::GameError(message), skillId(std::move(skillId)) {}
-
-    const std::string& SkillId() const { return skillId; }
-
-private:
-    std::string skillId;
 };
 
 }  // namespace skills

@@ -63,6 +63,16 @@ EquippedSkills::Slot SlotOf(const std::string& skillId) {
                                            battle::ComboAttackState::AnimationFrame{}, nullptr);
 }
 
+// Actives 1_1_1001 and 1_1_1002, ancients 0_0_7000 and 0_0_7005.
+std::unique_ptr<EquippedSkills> TwoActivesTwoAncients() {
+    auto slots = std::make_unique<EquippedSkills>();
+    slots->AddActive(SlotOf("1_1_1001"));
+    slots->AddActive(SlotOf("1_1_1002"));
+    slots->AddAncient(SlotOf("0_0_7000"));
+    slots->AddAncient(SlotOf("0_0_7005"));
+    return slots;
+}
+
 // Fighters of the movement test world with a skill character and a skill
 // component, stepped by the skill system in layer 4.
 class SkillComponentTest : public ::testing::Test {
@@ -171,12 +181,7 @@ TEST_F(SkillComponentTest, AFailingSkillIsLoggedAndInterruptedWhileTheOthersStep
 }
 
 TEST_F(SkillComponentTest, TheLookupAnswersTheInputsSlotOrders) {
-    auto slots = std::make_unique<EquippedSkills>();
-    slots->AddActive(SlotOf("1_1_1001"));
-    slots->AddActive(SlotOf("1_1_1002"));
-    slots->AddAncient(SlotOf("0_0_7000"));
-    slots->AddAncient(SlotOf("0_0_7005"));
-    SkillComponent& fighter = AddFighter(std::move(slots));
+    SkillComponent& fighter = AddFighter(TwoActivesTwoAncients());
     const SkillComponentLookup lookup;
 
     EXPECT_EQ(lookup.GetSkillId(fighter.Self(), 1), "1_1_1001");
@@ -196,12 +201,7 @@ TEST_F(SkillComponentTest, TheLookupAnswersTheInputsSlotOrders) {
 }
 
 TEST_F(SkillComponentTest, CastActionsOfTheInputHoldTheSkillOfTheirSlot) {
-    auto slots = std::make_unique<EquippedSkills>();
-    slots->AddActive(SlotOf("1_1_1001"));
-    slots->AddActive(SlotOf("1_1_1002"));
-    slots->AddAncient(SlotOf("0_0_7000"));
-    slots->AddAncient(SlotOf("0_0_7005"));
-    SkillComponent& fighter = AddFighter(std::move(slots));
+    SkillComponent& fighter = AddFighter(TwoActivesTwoAncients());
     fighter.Self().AddComponent(battle::CharacterStatusComponent());
     const SkillComponentLookup lookup;
     battle::FrameCounter frame;
