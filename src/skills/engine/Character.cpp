@@ -278,6 +278,7 @@ void Character::AdjustCooldownDurationOfActiveSkills(float value) {
 }
 
 void Character::Update(float dt) {
+    failedSkillId.clear();
     if (spawnPosition == Vector3{-1.0f, -1.0f, -1.0f}) spawnPosition = Position();
 
     for (std::size_t i = 0; i < skillCastingRequirements.size(); ++i) {
@@ -291,7 +292,13 @@ void Character::Update(float dt) {
     for (auto i = static_cast<std::ptrdiff_t>(ongoingSkills.size()) - 1; i >= 0; --i) {
         if (static_cast<std::size_t>(i) >= ongoingSkills.size()) continue;
         std::shared_ptr<Skill> skill = ongoingSkills[static_cast<std::size_t>(i)];
-        skill->Update(dt);
+        try {
+            skill->Update(dt);
+        } catch (...) {
+            const std::string* id = FindSkillId(*skill);
+            failedSkillId = id ? *id : std::string();
+            throw;
+        }
         if (!skill->IsFinish()) continue;
         const auto found = std::find(ongoingSkills.begin(), ongoingSkills.end(), skill);
         if (found != ongoingSkills.end()) ongoingSkills.erase(found);

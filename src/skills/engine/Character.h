@@ -174,8 +174,12 @@ public:
     void AdjustRemainingOfTimeCooldownByRatio(float value);
     void AdjustCooldownDurationOfActiveSkills(float value);
     // One battle tick: requirements, skills newest first, modifiers newest
-    // first, then the control state reset.
+    // first, then the control state reset. A skill that fails while it
+    // advances ends the tick with its failure, FailedSkillId naming it.
     void Update(float dt);
+    // The id of the skill whose step failed in the last Update; "" when none
+    // failed (or the failing skill's id is unknown).
+    const std::string& FailedSkillId() const { return failedSkillId; }
     void PhysicsTick(float dt);
 
     // --- Modifiers ----------------------------------------------------------
@@ -243,6 +247,7 @@ private:
     std::vector<Modifier*> ongoingModifiersCauseStateChange;
     // Shared: cooldowns watch it weakly and must see it go.
     std::shared_ptr<BattleObserver> battleObserver;
+    std::string failedSkillId;
 };
 
 }  // namespace skills
