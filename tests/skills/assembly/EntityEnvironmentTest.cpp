@@ -6,65 +6,28 @@
 #include <vector>
 
 #include "battle/BattleUtils.h"
-#include "battle/effects/EffectPool.h"
+#include "battle/DungeonBlackBoardName.h"
+#include "battle/camera/CameraComponent.h"
+#include "battle/camera/ShakeCameraControl.h"
+#include "platform/camera/Camera2D.h"
+#include "platform/engine/Camera.h"
 #include "core/BlackBoard.h"
 #include "core/loop/ScaleGameTimeSignal.h"
 #include "core/routines/RoutineRunner.h"
-#include "platform/engine/MonotonicClock.h"
-#include "platform/engine/loop/ManualTimeSource.h"
-#include "platform/engine/loop/RoutineScheduler.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "skills/engine/events/CameraFx.h"
 #include "skills/engine/events/EventFrame.h"
 #include "support/core/LogCapture.h"
+#include "support/core/SteppedRoutineRunner.h"
+#include "support/skills/EnvironmentServiceDoubles.h"
 #include "support/skills/FighterEntityWorld.h"
 
 namespace skills {
 namespace {
 
 using testing::FighterEntityWorld;
-
-constexpr float kStep = 0.02f;
-
-class SteppedRoutines final : public core::RoutineRunner {
-public:
-    core::RoutineHandle StartRoutine(core::Routine routine, bool canStop) override {
-        return scheduler.Start(std::move(routine), canStop);
-    }
-    void StopRoutine(core::RoutineHandle handle) override { scheduler.Stop(handle); }
-    void PauseAll() override { scheduler.PauseAll(); }
-    void ResumeAll() override { scheduler.ResumeAll(); }
-    void Tick() {
-        time.Advance(kStep);
-        scheduler.ResumeFixedUpdate();
-        scheduler.ResumeFrame();
-        scheduler.ResumeEndOfFrame();
-    }
-
-    platform::engine::ManualMonotonicClock clock;
-    platform::engine::ManualTimeSource time{clock};
-    platform::engine::RoutineScheduler scheduler{time};
-};
-
-class NoEffects final : public battle::EffectPool {
-public:
-    platform::engine::SceneObject& Obtain(const std::string&, const platform::engine::SceneTemplate&) override {
-        throw std::runtime_error("no effects here");
-    }
-    void Return(platform::engine::SceneObject&) override { ++returned; }
-    bool IsPoolItem(const platform::engine::SceneObject& object) const override { return object.Name() == "pooled"; }
-    bool IsPoolItem(const platform::engine::SceneTemplate&) const override { return false; }
-    int returned = 0;
-};
-
-class NoDraws final : public BattleRandom {
-public:
-    float RandomRange(float min, float) override { return min; }
-    int32_t RandomRangeInteger(int32_t min, int32_t) override { return min; }
-    bool RandomHit(float) override { return false; }
-};
 
 class EntityEnvironmentTest : public ::testing::Test {
 protected:
@@ -93,9 +56,9 @@ protected:
     }
 
     FighterEntityWorld world;
-    SteppedRoutines routines;
-    NoEffects effects;
-    NoDraws draws;
+    test_support::SteppedRoutineRunner routines;
+    testing::NamedEffectPool effects;
+    testing::LowestDraws draws;
     core::BlackBoard board;
     core::ScaleGameTimeSignal scaleGameTime;
     platform::engine::ComponentRegistry registry;
@@ -230,6 +193,90 @@ TEST_F(EntityEnvironmentTest, VerticalTrackingWithoutTargetIsLoggedAndIgnored) {
     environment.StopCameraFromTrackingOnYAxis();
     environment.StartCameraToTrackingOnYAxis();
     EXPECT_EQ(log.Errors().size(), 2u);
+}
+
+class EntityEnvironmentCameraTest : public EntityEnvironmentTest {
+protected:
+    EntityEnvironmentCameraTest() {
+        cameraObject.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+        camera = &cameraEntity.AddComponent(battle::CameraComponent(board));
+        camera->SetCamera(sceneCamera);
+        camera->SetBoundaries(battle::CameraBoundariesData().SetLeftPoint(true, -3.0f).SetRightPoint(true, 44.0f),
+                              false);
+        board.SetEntry<core::Entity*>(battle::DungeonBlackBoardName::ENTITY_CAMERA, &cameraEntity);
+    }
+    platform::camera::Camera2D& Follow() { return *camera->Camera2D(); }
+
+    platform::engine::SceneObject& cameraObject = scene.CreateObject("Main Camera");
+    platform::engine::Camera& sceneCamera = cameraObject.AddComponent<platform::engine::Camera>();
+    core::Entity& cameraEntity = world.entities.CreateEntity();
+    battle::CameraComponent* camera = nullptr;
+};
+
+TEST_F(EntityEnvironmentCameraTest, TheMapEndsWhereTheCameraBoundariesAre) {
+    EntityEnvironment environment = Make();
+    EXPECT_EQ(environment.MostLeftOfMap(), -3.0f);
+    EXPECT_EQ(environment.MostRightOfMap(), 44.0f);
+    const ViewPortBoundary view = environment.ViewPortBoundaryInWorldPosition();
+    EXPECT_LT(view.left, view.right);
+    EXPECT_GT(view.top, view.bottom);
+}
+
+TEST_F(EntityEnvironmentCameraTest, VerticalTrackingComesBackWithItsFormerInfluence) {
+    EntityEnvironment environment = Make();
+    platform::engine::SceneObject& hero = scene.CreateObject("Hero");
+    Follow().AddCameraTarget(hero, 1.0f, 0.6f);
+    environment.StopCameraFromTrackingOnYAxis();
+    environment.StopCameraFromTrackingOnYAxis();
+    EXPECT_EQ(Follow().CameraTargets().front().targetInfluenceV, 0.0f);
+    environment.StartCameraToTrackingOnYAxis();
+    EXPECT_EQ(Follow().CameraTargets().front().targetInfluenceV, 0.6f);
+}
+
+TEST_F(EntityEnvironmentCameraTest, BattleEndGivesTheCameraItsTrackingBack) {
+    EntityEnvironment environment = Make();
+    platform::engine::SceneObject& hero = scene.CreateObject("Hero");
+    Follow().AddCameraTarget(hero, 1.0f, 0.6f);
+    environment.StopCameraFromTrackingOnYAxis();
+    environment.StopCameraFromTrackingTargets();
+    EXPECT_TRUE(Follow().CameraTargets().empty());
+    environment.EndBattle();
+    ASSERT_EQ(Follow().CameraTargets().size(), 1u);
+    EXPECT_EQ(Follow().CameraTargets().front().target.Get(), &hero);
+    EXPECT_EQ(Follow().CameraTargets().front().targetInfluenceV, 0.6f);
+}
+
+TEST_F(EntityEnvironmentCameraTest, TrackingAPositionReusesOneFollowObject) {
+    EntityEnvironment environment = Make();
+    environment.StartCameraToTrackPosition({3, 4});
+    environment.StopCameraFromTrackingTargets();
+    environment.StartCameraToTrackPosition({5, 6});
+    ASSERT_EQ(Follow().CameraTargets().size(), 1u);
+    const platform::engine::SceneObject* target = Follow().CameraTargets().front().target.Get();
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->Name(), "cameraTarget");
+    EXPECT_EQ(target->GetTransform().Position(), (Vector3{5, 6, 0}));
+    EXPECT_EQ(scene.FindRoot("cameraTarget"), target);
+}
+
+TEST_F(EntityEnvironmentCameraTest, TrackingADeletedEntityDoesNothing) {
+    EntityEnvironment environment = Make();
+    core::Entity& gone = world.Fighter("e", {1, 0, 0});
+    const int32_t goneId = gone.Id();
+    gone.Delete();
+    environment.StartCameraToTrackEntity(goneId);
+    environment.StartCameraToTrackEntity(9999);
+    EXPECT_TRUE(Follow().CameraTargets().empty());
+}
+
+TEST_F(EntityEnvironmentCameraTest, ShakesGoToTheCameraAsSkillRequests) {
+    core::Entity& me = world.Fighter("a", {0, 0, 0});
+    EntityEnvironment environment = Make();
+    const auto shake = EventFrame::OfCameraFx(
+        0.0f, std::make_unique<CameraShake>(Vector2{0.2f, 0.1f}, 0.4f, 8, 0.1f, 20.0f, false, Vector3{}, 1, 2));
+    environment.PlayCameraFx(world.CharacterOf(me), *shake);
+    ASSERT_EQ(camera->queue.size(), 1u);
+    EXPECT_NE(dynamic_cast<const battle::ShakeCameraControl*>(camera->queue[0].get()), nullptr);
 }
 
 }  // namespace
