@@ -22,11 +22,10 @@ void SlowMotionTimeScale::EndAll() {
 }
 
 core::Routine SlowMotionTimeScale::Hold(float realSeconds) {
-    float elapsed = 0.0f;
-    while (elapsed < realSeconds) {
-        co_await core::WaitEndOfFrame{};
-        elapsed += time.UnscaledDeltaTime();
-    }
+    // Measured on the tick clock, which counts whole microseconds, so the
+    // sum of the frames does not drift.
+    const double start = time.UnscaledTime();
+    while (static_cast<float>(time.UnscaledTime() - start) < realSeconds) co_await core::WaitEndOfFrame{};
     if (--active == 0) {
         running.clear();
         scaleGameTime.Dispatch(savedTimeScale);

@@ -26,9 +26,10 @@ void SlowmotionCamera::Play() {
 }
 
 core::Routine SlowmotionCamera::EaseIn() {
+    const double start = time.UnscaledTime();
     while (elapsed < easingDuration) {
         co_await core::WaitEndOfFrame{};
-        elapsed += time.UnscaledDeltaTime();
+        elapsed = static_cast<float>(time.UnscaledTime() - start);
         const float progress = std::clamp(elapsed / easingDuration, 0.0f, 1.0f);
         const float eased = std::clamp(savedTimeScale + progress * (cameraSlowMotion.TimeScale() - savedTimeScale),
                                        0.0f, savedTimeScale);
@@ -38,11 +39,8 @@ core::Routine SlowmotionCamera::EaseIn() {
 }
 
 core::Routine SlowmotionCamera::RestoreAfterDuration() {
-    float held = 0.0f;
-    while (held < cameraSlowMotion.Duration()) {
-        co_await core::WaitEndOfFrame{};
-        held += time.UnscaledDeltaTime();
-    }
+    const double start = time.UnscaledTime();
+    while (static_cast<float>(time.UnscaledTime() - start) < cameraSlowMotion.Duration()) co_await core::WaitEndOfFrame{};
     scaleGameTime.Dispatch(savedTimeScale);
 }
 

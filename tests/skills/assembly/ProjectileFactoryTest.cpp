@@ -83,9 +83,11 @@ TEST_F(ProjectileFactoryTest, MeleeKindsGetTheirShapeAndTheTargetFilterOfThePayl
 TEST_F(ProjectileFactoryTest, AMeleeProjectileLivesForThePayloadsTimeToLive) {
     const auto ef = MeleeFrame(ProjectileType::Melee);
     const auto projectile = Create(*ef, 5.0f);
-    for (int step = 0; step < 4; ++step) projectile->UpdateCollidedTargets(kStep);
+    // The payload's 0.1 seconds, not the 5 given.
+    for (int step = 0; step < 4; ++step) projectile->UpdateTrajectory(kStep);
     EXPECT_FALSE(projectile->IsFinish());
-    projectile->UpdateCollidedTargets(kStep);
+    projectile->UpdateTrajectory(kStep);
+    projectile->UpdateTrajectory(kStep);
     EXPECT_TRUE(projectile->IsFinish());
 }
 
