@@ -66,8 +66,11 @@ Character* EntityEnvironment::FindCharacter(int32_t id) {
 template <class InArea>
 std::vector<Character*> EntityEnvironment::FindWhere(const Character& subject, std::span<const FindingFilter> filter,
                                                      const InArea& inArea) {
+    const auto& entities = services.entityWorld.EntityManager().ActiveEntities();
     std::vector<Character*> found;
-    for (core::Entity* entity : services.entityWorld.EntityManager().ActiveEntities()) {
+    // One allocation per query, however many fighters are found.
+    found.reserve(static_cast<std::size_t>(entities.Count()));
+    for (core::Entity* entity : entities) {
         if (!battle::BattleUtils::IsValidEntity(entity)) continue;
         Character* candidate = services.characters.CharacterOf(*entity);
         if (!candidate) continue;
@@ -135,6 +138,7 @@ Vector3 EntityEnvironment::ClampPositionToGround(Vector3 position) const {
 }
 
 void EntityEnvironment::PlayCameraFx(Character& caster, const EventFrame& ef) {
+    if (!ef.CameraFx()) throw core::ArgumentError("Event frame carries no camera fx");
     if (const auto* slow = dynamic_cast<const CameraSlowMotion*>(ef.CameraFx())) {
         slowMotion->Play(slow->TimeScale(), slow->Duration());
         return;
