@@ -10,6 +10,8 @@ class TerrainGround {
 public:
     virtual ~TerrainGround() = default;
     virtual platform::engine::Vector3 ClampPositionToGround(platform::engine::Vector3 position) const = 0;
+    // The y of the top of the map's highest terrain object.
+    virtual float CeilHeight() const = 0;
 };
 
 // What the battle asks of the dungeon's configuration cache, which the

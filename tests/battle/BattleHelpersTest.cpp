@@ -21,6 +21,7 @@ public:
     Vector3 ClampPositionToGround(Vector3 position) const override {
         return {position.x < -10.0f ? -10.0f : position.x > 50.0f ? 50.0f : position.x, 0.0f, position.z};
     }
+    float CeilHeight() const override { return 10.0f; }
 };
 
 class OneMapCache final : public DungeonConfigCache {

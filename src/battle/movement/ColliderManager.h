@@ -84,6 +84,9 @@ public:
 
     explicit ColliderManager(const platform::physics::PhysicsWorld2D& world) : world_(world) {}
 
+    // The physics world the queries ask.
+    const platform::physics::PhysicsWorld2D& World() const { return world_; }
+
     // The entities of the accepted colliders, one entry per collider.
     std::vector<core::Entity*> GetEntitiesCollide(platform::engine::Vector3 position, const ICollider* collider) const;
     // The same; the rotation is not used (a rectangle turns by its own).

@@ -8,13 +8,11 @@
 #include "core/Errors.h"
 #include "core/routines/RoutineRunner.h"
 #include "platform/anim/ClipAnimation.h"
-#include "platform/engine/MonotonicClock.h"
-#include "platform/engine/loop/ManualTimeSource.h"
-#include "platform/engine/loop/RoutineScheduler.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "support/core/LogCapture.h"
+#include "support/core/SteppedRoutineRunner.h"
 
 namespace battle {
 namespace GAME_FILE_LOCAL {
@@ -24,25 +22,7 @@ using platform::anim::ClipAnimation;
 constexpr float kStep = 0.02f;
 
 // Routines on a hand-driven clock, ticked as the main loop does.
-class ManualRoutineRunner final : public core::RoutineRunner {
-public:
-    core::RoutineHandle StartRoutine(core::Routine routine, bool canStop) override {
-        return scheduler.Start(std::move(routine), canStop);
-    }
-    void StopRoutine(core::RoutineHandle handle) override { scheduler.Stop(handle); }
-    void PauseAll() override { scheduler.PauseAll(); }
-    void ResumeAll() override { scheduler.ResumeAll(); }
-    void Tick() {
-        time.Advance(kStep);
-        scheduler.ResumeFixedUpdate();
-        scheduler.ResumeFrame();
-        scheduler.ResumeEndOfFrame();
-    }
-
-    platform::engine::ManualMonotonicClock clock;
-    platform::engine::ManualTimeSource time{clock};
-    platform::engine::RoutineScheduler scheduler{time};
-};
+using ManualRoutineRunner = test_support::SteppedRoutineRunner;
 
 // Records each event it hears as "name@update".
 struct EventLog {

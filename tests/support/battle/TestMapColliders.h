@@ -22,10 +22,13 @@ public:
     static constexpr float kRight = 60.0f;
     static constexpr float kGateX = 30.0f;
     static constexpr float kGateHalfWidth = 0.25f;
+    static constexpr float kCeil = 19.0f;
 
     explicit TestMapColliders(platform::engine::Scene& scene);
 
     platform::engine::Vector3 ClampPositionToGround(platform::engine::Vector3 position) const override;
+    // The top of the walls.
+    float CeilHeight() const override { return kCeil; }
 
     platform::engine::SceneObject& Ground() const { return *ground_; }
     platform::engine::SceneObject& Gate() const { return *gate_; }

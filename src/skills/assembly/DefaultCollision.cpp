@@ -1,0 +1,53 @@
+#include "skills/assembly/DefaultCollision.h"
+
+#include <fmt/format.h>
+
+#include "battle/movement/ColliderManager.h"
+#include "core/Errors.h"
+#include "core/ecs/Entity.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "skills/assembly/FighterCharacterLookup.h"
+
+namespace skills {
+
+const std::string& DefaultCollision::DefaultObstacle::Name() const {
+    static const std::string kUnnamed;
+    return owner ? owner->Name() : kUnnamed;
+}
+
+std::unique_ptr<battle::ICollider> DefaultCollision::CreateCollider(const Collider& collider) {
+    switch (collider.Shape()) {
+        case ColliderShape::Rect: {
+            const Vector2 size = collider.Dimension();
+            return std::make_unique<battle::RectangleCollider>(
+                size.x, size.y, platform::engine::Quaternion::AngleAxis(collider.WorldRotation(), {0.0f, 0.0f, 1.0f}));
+        }
+        case ColliderShape::Circle:
+            return std::make_unique<battle::CircleCollider>(collider.Radius());
+    }
+    throw core::ArgumentError(
+        fmt::format("Cannot create collider for shape '{0}'", static_cast<int32_t>(collider.Shape())));
+}
+
+void DefaultCollision::FindCharactersCollideWith(const Collider& collider, std::vector<Character*>& result) {
+    result.clear();
+    const auto shape = CreateCollider(collider);
+    for (core::Entity* entity : colliderManager.GetEntitiesCollide(collider.WorldPosition(), shape.get())) {
+        Character* character = characters.CharacterOf(*entity);
+        if (!character) throw core::ArgumentError(fmt::format("Entity {0} has no skill component", entity->Id()));
+        result.push_back(character);
+    }
+}
+
+void DefaultCollision::FindObstaclesCollideWith(const Collider& collider, std::vector<Obstacle*>& result) {
+    result.clear();
+    obstacles.clear();
+    const auto shape = CreateCollider(collider);
+    const auto& world = colliderManager.World();
+    for (const auto id : colliderManager.GetObstacleCollide(collider.WorldPosition(), shape.get())) {
+        obstacles.emplace_back(world.Owner(id));
+    }
+    for (DefaultObstacle& obstacle : obstacles) result.push_back(&obstacle);
+}
+
+}  // namespace skills

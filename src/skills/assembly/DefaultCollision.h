@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "skills/engine/Collision.h"
+
+namespace battle {
+class ColliderManager;
+class ICollider;
+}  // namespace battle
+
+namespace platform::engine {
+class SceneObject;
+}
+
+namespace skills {
+
+class FighterCharacterLookup;
+
+// The battle's overlap queries for skill hit shapes: a collider becomes a
+// circle or a turned rectangle of the collider manager, placed at the
+// collider's world position.
+class DefaultCollision final : public Collision {
+public:
+    // A level collider a hit shape touched, named by its scene object.
+    class DefaultObstacle final : public Obstacle {
+    public:
+        explicit DefaultObstacle(const platform::engine::SceneObject* owner) : owner(owner) {}
+        // "" for a collider that belongs to no scene object.
+        const std::string& Name() const override;
+
+    private:
+        const platform::engine::SceneObject* owner;
+    };
+
+    DefaultCollision(const battle::ColliderManager& colliderManager, const FighterCharacterLookup& characters)
+        : colliderManager(colliderManager), characters(characters) {}
+
+    // Fails with "Cannot create collider for shape '{0}'" for a shape that is
+    // neither Rect nor Circle.
+    static std::unique_ptr<battle::ICollider> CreateCollider(const Collider& collider);
+
+    // Living, hittable fighters whose body overlaps the shape, once per
+    // overlapping body collider, in the manager's order. Fails with "Entity
+    // {0} has no skill component" for a hit entity that is no fighter.
+    void FindCharactersCollideWith(const Collider& collider, std::vector<Character*>& result) override;
+    // Colliders of no fighter and on no interface layer that overlap the
+    // shape. The obstacles stay valid until the next call on this service.
+    void FindObstaclesCollideWith(const Collider& collider, std::vector<Obstacle*>& result) override;
+
+private:
+    const battle::ColliderManager& colliderManager;
+    const FighterCharacterLookup& characters;
+    std::vector<DefaultObstacle> obstacles;
+};
+
+}  // namespace skills
