@@ -186,7 +186,15 @@ protected:
     const Services& GetServices() const { return services; }
 
 private:
-    struct DeathWatch;
+    // The listener of one skill record's OnDeath rules: it follows the
+    // latest skill built from the record and tells that skill's caster of its
+    // death once.
+    struct DeathWatch {
+        const SkillConfig* skillConfig = nullptr;
+        std::weak_ptr<Skill> skill;
+        core::ListenerHandle handle;
+        bool listening = false;
+    };
 
     std::shared_ptr<Skill> Build(const std::string& skillId);
     void AddEventFrames(const std::string& skillId, const SkillConfig& skillConfig, float timeScale, Skill& skill,
@@ -194,7 +202,7 @@ private:
     void AddDamageFrames(const EventFrameConfig& efc, float timeScale, Skill& skill, const Dependencies& d);
     std::unique_ptr<EventFrame> CreateJumpFrame(const std::string& skillId, const SkillConfig& skillConfig,
                                                 const EventFrameConfig& efc, float t);
-    void WatchCasterDeath(const std::string& skillId, Skill& s);
+    void WatchCasterDeath(const SkillConfig& skillConfig);
     void LogBuildFailureOnce(const std::string& skillId, const std::string& message);
     std::shared_ptr<const ObjectTemplate> TemplateOf(const std::string& path) const;
     std::shared_ptr<const ObjectTemplate> TemplateOrNone(const std::string& path) const;

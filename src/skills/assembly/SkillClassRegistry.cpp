@@ -53,7 +53,7 @@ const SkillClassRegistry& SkillClassRegistry::Shipped() {
 }
 
 void SkillClassRegistry::Declare(std::string_view fullName) {
-    if (!constructors.Contains(fullName)) constructors.Append(std::string(fullName), Constructor{});
+    constructors.TryAdd(fullName, Constructor{});
 }
 
 void SkillClassRegistry::Register(std::string_view fullName, Constructor constructor) {
