@@ -165,6 +165,9 @@ bool DefaultSkillFactory::IsHeroDashSkill(const SkillConfig& sc) { return sc.ani
 std::shared_ptr<Skill> DefaultSkillFactory::Create(const std::string& skillId) {
     try {
         return Build(skillId);
+    } catch (const SkillBuildError&) {
+        LogBuildFailureOnce(skillId, "no skill record matches the id");
+        throw;
     } catch (const std::exception& error) {
         LogBuildFailureOnce(skillId, error.what());
         throw SkillBuildError();

@@ -35,7 +35,6 @@ class UserInput;
 
 namespace skills {
 
-class BattleRandom;
 class BuffFactory;
 class Character;
 class Dependencies;
@@ -127,12 +126,11 @@ public:
         battle::Hero* hero = nullptr;
         battle::UserInput* ui = nullptr;
         std::unique_ptr<FrameAdjustment> frameAdjustment;
-        // The fighter's entity environment.
+        // The fighter's entity environment; its generator draws the
+        // trajectories.
         Environment* environment = nullptr;
         TriggerWorld* triggerWorld = nullptr;
         BattleFacts* battle = nullptr;
-        // The battle's own seeded generator.
-        BattleRandom* random = nullptr;
         const SkillClassRegistry* skillClasses = nullptr;
         BuffFactoryMaker makeBuffFactory;
         TrajectoryConfigDecoder decodeTrajectoryConfig;

@@ -8,6 +8,7 @@
 #include "skills/assembly/records/SkillEventFrameConfig.h"
 #include "skills/engine/BattleRandom.h"
 #include "skills/engine/Character.h"
+#include "skills/engine/Environment.h"
 #include "skills/engine/Skill.h"
 #include "skills/engine/events/EventFrame.h"
 #include "skills/engine/triggers/ActionTriggers.h"
@@ -163,8 +164,9 @@ std::unique_ptr<EventFrame> DefaultSkillFactory::CreateDamageFrame(const EventFr
 ProjectileTrajectoryParams DefaultSkillFactory::CreateProjectileTrajectoryParams(
     const std::vector<ProjectileTrajectoryConfig>& list) {
     if (list.empty()) return ProjectileTrajectoryParams(ProjectileTrajectoryType::Default, nullptr);
-    if (services.random == nullptr) throw core::NullReferenceError("random is null");
-    const int32_t index = services.random->RandomRangeInteger(0, static_cast<int32_t>(list.size()));
+    if (services.environment == nullptr) throw core::NullReferenceError("environment is null");
+    const int32_t index =
+        services.environment->BattleRandom().RandomRangeInteger(0, static_cast<int32_t>(list.size()));
     const ProjectileTrajectoryConfig& entry = list.at(static_cast<std::size_t>(index));
     if (!services.decodeTrajectoryConfig) throw core::NullReferenceError("decodeTrajectoryConfig is null");
     return ProjectileTrajectoryParams(entry.type, services.decodeTrajectoryConfig(entry.type, entry.configString));

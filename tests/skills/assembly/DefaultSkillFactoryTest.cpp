@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -400,6 +401,28 @@ TEST_F(DefaultSkillFactoryTest, AnEmptyTrajectoryListIsTheDefaultTrajectory) {
     const ProjectileTrajectoryParams params = factory->CreateProjectileTrajectoryParams({});
     EXPECT_EQ(params.Type(), ProjectileTrajectoryType::Default);
     EXPECT_EQ(params.Config(), nullptr);
+}
+
+TEST_F(DefaultSkillFactoryTest, EachBuildDrawsATrajectoryFromTheBattleGenerator) {
+    std::vector<std::string> decoded;
+    DefaultSkillFactory::Services services;
+    services.environment = &world.environment;
+    services.decodeTrajectoryConfig = [&](ProjectileTrajectoryType, const std::string& text) {
+        decoded.push_back(text);
+        return std::shared_ptr<const ITrajectoryConfig>();
+    };
+    DefaultSkillFactory drawing(std::move(services));
+    std::vector<ProjectileTrajectoryConfig> list(2);
+    list[0].type = ProjectileTrajectoryType::Jump;
+    list[0].configString = "jump";
+    list[1].type = ProjectileTrajectoryType::Cannon;
+    list[1].configString = "cannon";
+    for (int draw = 0; draw < 40; ++draw) {
+        const ProjectileTrajectoryParams params = drawing.CreateProjectileTrajectoryParams(list);
+        EXPECT_EQ(params.Type(), decoded.back() == "jump" ? ProjectileTrajectoryType::Jump : ProjectileTrajectoryType::Cannon);
+    }
+    EXPECT_NE(std::find(decoded.begin(), decoded.end(), "jump"), decoded.end());
+    EXPECT_NE(std::find(decoded.begin(), decoded.end(), "cannon"), decoded.end()) << "both ends of [0, count) are drawn";
 }
 
 TEST_F(DefaultSkillFactoryTest, OneDeathListenerPerRecordTellsTheCasterOnceAndGoes) {
