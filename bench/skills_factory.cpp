@@ -12,12 +12,12 @@
 #include "config/fighters/AbsHeroData.h"
 #include "config/stats/EntityAbilities.h"
 #include "core_AllocationCounter.h"
+#include "skills_QuietEnvironment.h"
 #include "skills/assembly/DefaultSkillFactory.h"
 #include "skills/assembly/SkillClassRegistry.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
 #include "skills/engine/BattleRandom.h"
 #include "skills/engine/BuffFactory.h"
-#include "skills/engine/Environment.h"
 #include "skills/engine/EventFrameHandlers.h"
 #include "skills/engine/MonsterSpawner.h"
 #include "skills/engine/Skill.h"
@@ -38,39 +38,9 @@ public:
 };
 
 // A world no frame reaches: building a skill asks nothing of it.
-class QuietWorld final : public Environment {
+class QuietWorld final : public bench::QuietEnvironment {
 public:
-    Character* FindCharacter(int32_t) override { return nullptr; }
-    std::vector<Character*> FindNearbyCharacters(const Character&, Vector3, float, std::span<const FindingFilter>) override {
-        return {};
-    }
-    std::vector<Character*> FindCharactersWithIn(const Character&, Vector3, Vector2, std::span<const FindingFilter>) override {
-        return {};
-    }
-    float MostLeftOfMap() const override { return 0.0f; }
-    float MostRightOfMap() const override { return 10.0f; }
-    float CeilOfMap() const override { return 10.0f; }
-    float GroundOfMap(float) const override { return 0.0f; }
-    void PlayCameraFx(Character&, const EventFrame&) override {}
-    void PlaySfx(const EventFrame&) override {}
-    void FadeoutSfx(const std::string&) override {}
-    platform::engine::SceneObject* InstantiateSceneObject(const ObjectTemplate&) override { return nullptr; }
-    platform::engine::SceneObject* InstantiateSceneObject(const std::string&) override { return nullptr; }
-    platform::engine::SceneObject* InstantiateSceneObject(const std::string&, const ObjectTemplate&) override {
-        return nullptr;
-    }
-    void RecycleVfx(platform::engine::SceneObject&) override {}
-    core::ResourcesLoader* ResourcesLoader() override { return nullptr; }
-    ViewPortBoundary ViewPortBoundaryInWorldPosition() const override { return {}; }
-    void StopCameraFromTrackingTargets() override {}
-    void StartCameraToTrackPosition(Vector2) override {}
-    void StartCameraToTrackEntity(int32_t) override {}
-    void CinematicControl(std::unique_ptr<CameraControl>) override {}
-    bool IsHoldingAttack() const override { return false; }
-    void StopCameraFromTrackingOnYAxis() override {}
-    void StartCameraToTrackingOnYAxis() override {}
-    Vector3 ClampPositionToGround(Vector3 position) const override { return {position.x, 0.0f, position.z}; }
-    skills::BattleRandom& BattleRandom() override { return random; }
+    QuietWorld() : QuietEnvironment(random) {}
 
 private:
     QuietRandom random;
