@@ -186,6 +186,9 @@ void DefaultSkillFactory::LogBuildFailureOnce(const std::string& skillId, const 
 float DefaultSkillFactory::BonusTimeScale(const SkillConfig& skillConfig) {
     if (skillConfig.animationName.empty()) return 0.0f;
     const float d = FactoryNeeds(services.animation, "animation").Duration(skillConfig.animationName);
+    // A clip without length has no attack speed to scale (the base speed
+    // s / d would divide by zero).
+    if (!(d > 0.0f)) return 0.0f;
     const float s = skillConfig.scaleTime;
     const float b = FactoryNeeds(services.attackComponent, "attackComponent").BonusAttackSpeed();
     const float a = s / d;

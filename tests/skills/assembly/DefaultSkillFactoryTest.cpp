@@ -143,6 +143,7 @@ protected:
         classes.Register(DefaultSkillFactory::ConstructSkillClassFullName("DefaultMeleeSkill"),
                          [this](const Dependencies&) { return std::make_unique<TestSkill>(world, 3.0f, 0.0f, "s"); });
         clips.AddClip("Skill1", 1.2f, false);
+        clips.AddClip("Still", 0.0f, false);
         world.AllowCasting(*caster, kSkillId);
         world.factory->Define(kSkillId, [this] { return factory->Create(kSkillId); });
     }
@@ -300,6 +301,7 @@ struct TimeScaleCase {
     std::string animationName;
     int32_t frame;
     float seconds;
+    float timeScale;
 };
 
 class FrameTimeTest : public DefaultSkillFactoryTest, public ::testing::WithParamInterface<TimeScaleCase> {};
@@ -312,14 +314,16 @@ TEST_P(FrameTimeTest, FramesRunAtTheSkillSpeedPlusTheAttackSpeedBonus) {
     SetBonusAttackSpeed(c.bonusAttackSpeed);
     const auto skill = factory->Create(kSkillId);
     ASSERT_EQ(FrameTimes(*skill, EventType::Sfx), std::vector<float>{c.seconds});
-    EXPECT_FLOAT_EQ(skill->PendingEventFrames()[0]->Sfx()->Speed(), c.scaleTime + (c.animationName.empty() ? 0.0f : 1.2f * c.bonusAttackSpeed / 100.0f));
+    EXPECT_FLOAT_EQ(skill->PendingEventFrames()[0]->Sfx()->Speed(), c.timeScale);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FrameTimeTest,
-                         ::testing::Values(TimeScaleCase{1.0f, 0.0f, "", 15, 0.5f},
-                                           TimeScaleCase{1.0f, 25.0f, "Skill1", 15, 11.0f / 30.0f},
-                                           TimeScaleCase{1.0f, 25.0f, "", 15, 0.5f},
-                                           TimeScaleCase{2.0f, 0.0f, "", 15, 7.0f / 30.0f}));
+                         ::testing::Values(TimeScaleCase{1.0f, 0.0f, "", 15, 0.5f, 1.0f},
+                                           TimeScaleCase{1.0f, 25.0f, "Skill1", 15, 11.0f / 30.0f, 1.3f},
+                                           TimeScaleCase{1.0f, 25.0f, "", 15, 0.5f, 1.0f},
+                                           TimeScaleCase{2.0f, 0.0f, "", 15, 7.0f / 30.0f, 2.0f},
+                                           // A clip of no length adds no bonus.
+                                           TimeScaleCase{1.0f, 25.0f, "Still", 15, 0.5f, 1.0f}));
 
 TEST_F(DefaultSkillFactoryTest, WaveFramesFireAtTheFrameAndThenEveryInterval) {
     Build(Frames(RangedDamage(ActionType::CastFallingProjectile, 30, 3, 0.5f),
