@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core_AllocationCounter.h"
+#include "skills_QuietEnvironment.h"
 #include "skills/engine/BattleRandom.h"
 #include "skills/engine/BuffFactory.h"
 #include "skills/engine/Character.h"
@@ -103,8 +104,10 @@ public:
 };
 
 // Fighters of unit body boxes on a line, found through buckets of x.
-class BenchWorld : public Environment, public Collision {
+class BenchWorld : public bench::QuietEnvironment, public Collision {
 public:
+    BenchWorld() : QuietEnvironment(random) {}
+
     void Place(Character& fighter) {
         byId.push_back(&fighter);
         const auto bucket = static_cast<std::size_t>(fighter.Position().x / kBucketWidth);
@@ -135,36 +138,8 @@ public:
     Character* FindCharacter(int32_t id) override {
         return id >= 0 && static_cast<std::size_t>(id) < byId.size() ? byId[static_cast<std::size_t>(id)] : nullptr;
     }
-    std::vector<Character*> FindNearbyCharacters(const Character&, Vector3, float, std::span<const FindingFilter>) override {
-        return {};
-    }
-    std::vector<Character*> FindCharactersWithIn(const Character&, Vector3, Vector2, std::span<const FindingFilter>) override {
-        return {};
-    }
-    float MostLeftOfMap() const override { return 0.0f; }
     float MostRightOfMap() const override { return kFighters * 1.0f; }
-    float CeilOfMap() const override { return 10.0f; }
-    float GroundOfMap(float) const override { return 0.0f; }
-    void PlayCameraFx(Character&, const EventFrame&) override {}
     void PlaySfx(const EventFrame&) override { ++sounds; }
-    void FadeoutSfx(const std::string&) override {}
-    platform::engine::SceneObject* InstantiateSceneObject(const ObjectTemplate&) override { return nullptr; }
-    platform::engine::SceneObject* InstantiateSceneObject(const std::string&) override { return nullptr; }
-    platform::engine::SceneObject* InstantiateSceneObject(const std::string&, const ObjectTemplate&) override {
-        return nullptr;
-    }
-    void RecycleVfx(platform::engine::SceneObject&) override {}
-    core::ResourcesLoader* ResourcesLoader() override { return nullptr; }
-    ViewPortBoundary ViewPortBoundaryInWorldPosition() const override { return {}; }
-    void StopCameraFromTrackingTargets() override {}
-    void StartCameraToTrackPosition(Vector2) override {}
-    void StartCameraToTrackEntity(int32_t) override {}
-    void CinematicControl(std::unique_ptr<CameraControl>) override {}
-    bool IsHoldingAttack() const override { return false; }
-    void StopCameraFromTrackingOnYAxis() override {}
-    void StartCameraToTrackingOnYAxis() override {}
-    Vector3 ClampPositionToGround(Vector3 position) const override { return {position.x, 0.0f, position.z}; }
-    skills::BattleRandom& BattleRandom() override { return random; }
 
     long long sounds = 0;
 
