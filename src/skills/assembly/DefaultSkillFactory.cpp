@@ -1,0 +1,497 @@
+#include "skills/assembly/DefaultSkillFactory.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <typeinfo>
+
+#include "battle/control/Animation.h"
+#include "battle/control/Hero.h"
+#include "battle/damage/AttackComponent.h"
+#include "config/fighters/AbsHeroData.h"
+#include "config/heroes/HeroConfig.h"
+#include "core/DLog.h"
+#include "skills/assembly/Dependencies.h"
+#include "skills/assembly/KeyframeEasingCurve.h"
+#include "skills/assembly/ModiferStatsAdjustmentWithOriginValue.h"
+#include "skills/assembly/PreloadPool.h"
+#include "skills/assembly/SkillClassRegistry.h"
+#include "skills/assembly/SkillObjectTemplate.h"
+#include "skills/assembly/records/SkillEventFrameConfig.h"
+#include "skills/assembly/records/buffs/RuntimeBuffs.h"
+#include "skills/assembly/records/camera/CameraFxConfig.h"
+#include "skills/engine/BuffFactory.h"
+#include "skills/engine/Skill.h"
+#include "skills/engine/events/EventFrame.h"
+#include "skills/engine/modifiers/ModifierSupport.h"
+#include "skills/engine/modifiers/ModifierStatsAdjustment.h"
+#include "platform/json/Mapper.h"
+
+namespace skills {
+
+namespace {
+
+constexpr float kFramesPerSecond = 30.0f;
+// The battle camera's ids for a skill's shake.
+constexpr int32_t kShakeCameraConfigIdSkill = 1;
+constexpr int32_t kCameraAccessLevelSkill = 2;
+
+int32_t SkillIdPart(const std::string& skillId, std::size_t index) {
+    std::size_t begin = 0;
+    for (std::size_t part = 0; part < index; ++part) {
+        begin = skillId.find('_', begin);
+        if (begin == std::string::npos) {
+            throw core::FormatError(fmt::format("Skill id '{0}' has no part {1}", skillId, index));
+        }
+        ++begin;
+    }
+    const std::size_t end = std::min(skillId.find('_', begin), skillId.size());
+    int32_t value = 0;
+    const auto [at, error] = std::from_chars(skillId.data() + begin, skillId.data() + end, value);
+    if (error != std::errc() || at != skillId.data() + end || begin == end) {
+        throw core::FormatError(fmt::format("Skill id '{0}' has no whole number at part {1}", skillId, index));
+    }
+    return value;
+}
+
+template <class Config>
+const Config& SubConfigAs(const CameraFxConfig& config) {
+    if (typeid(config) != typeid(Config)) {
+        throw core::InvalidCastError(fmt::format("Camera effect needs the class {0}", Config::JsonFields().Name()));
+    }
+    return static_cast<const Config&>(config);
+}
+
+std::unique_ptr<CameraFx> MakeCameraFx(const CameraFxConfig& config) {
+    switch (config.CameraFxTypeValue()) {
+        case CameraFxType::Shake: {
+            const auto& shake = SubConfigAs<CameraShakeConfig>(config);
+            return std::make_unique<CameraShake>(shake.cameraFxStrength, shake.cameraFxDuration, shake.cameraFxVibrato,
+                                                 shake.cameraFxSmoothness, shake.cameraFxRandomness,
+                                                 shake.cameraFxUseRandomInitialAngel, shake.cameraFxRotation,
+                                                 kShakeCameraConfigIdSkill, kCameraAccessLevelSkill);
+        }
+        case CameraFxType::SlowMotion: {
+            const auto& slow = SubConfigAs<CameraSlowMotionConfig>(config);
+            return std::make_unique<CameraSlowMotion>(slow.timeScale,
+                                                      static_cast<float>(slow.endFrame) / kFramesPerSecond);
+        }
+        case CameraFxType::ZoomToTarget: {
+            const auto& zoom = SubConfigAs<CameraZoomToTargetConfig>(config);
+            return std::make_unique<CameraZoomToTarget>(zoom.TargetTypeValue(), zoom.offset,
+                                                        zoom.followTargetFacingDirection, zoom.easingDuration,
+                                                        zoom.holdingDuration, zoom.zoomLevel, zoom.endDuration);
+        }
+        case CameraFxType::CinematicMoveToRelativePosition: {
+            const auto& move = SubConfigAs<CameraCinematicMoveToRelativePositionConfig>(config);
+            return std::make_unique<CameraCinematicMoveToRelativePosition>(move.relativePos, move.EaseTypeValue(),
+                                                                           move.durationInSeconds);
+        }
+    }
+    throw core::InvalidOperationError("Unsupported camera effect type");
+}
+
+template <class T>
+T& FactoryNeeds(T* value, std::string_view name) {
+    if (value == nullptr) throw core::NullReferenceError(fmt::format("{0} is null", name));
+    return *value;
+}
+
+// The numbers of a jump in the air, kept in the jump skill's extras.
+struct DoubleJumpInfo {
+    float jumpHeight = 0.0f;
+    float jumpDurationReachMaxHeight = 0.0f;
+    float jumpDurationLandGround = 0.0f;
+    float jumpDistance = 0.0f;
+    std::string animation;
+
+    static const platform::json::FieldTable<DoubleJumpInfo>& JsonFields() {
+        static const auto table = platform::json::FieldTable<DoubleJumpInfo>("DoubleJumpInfo")
+                                      .Field("jumpHeight", &DoubleJumpInfo::jumpHeight)
+                                      .Field("jumpDurationReachMaxHeight", &DoubleJumpInfo::jumpDurationReachMaxHeight)
+                                      .Field("jumpDurationLandGround", &DoubleJumpInfo::jumpDurationLandGround)
+                                      .Field("jumpDistance", &DoubleJumpInfo::jumpDistance)
+                                      .Field("animation", &DoubleJumpInfo::animation);
+        return table;
+    }
+};
+
+}  // namespace
+
+
+const std::vector<std::string_view>& DefaultSkillFactory::folderNames() {
+    static const std::vector<std::string_view> names = {
+        "Character2",     "Character4",     "Monster75001", "Monster75002", "Monster75003",  "Monster75004",
+        "Monster75005",   "Monster75006",   "Monster75007", "Monster75009", "Monster75011",  "Monster75012",
+        "Character32",    "Monster2000001", "Monster2000003", "Ancient",    "Monster2002",   "Monster3005",
+        "Monster3100",    "Monster4001",    "Monster4002",  "Monster4003",  "Monster4004",   "Monster4005",
+        "Monster4006",    "Monster4007",    "Monster4100",  "Monster4101",  "Monster4200",   "Monster4201",
+        "Monster10001",   "Monster9100",    "Monster9002",  "Monster9010"};
+    return names;
+}
+
+DefaultSkillFactory::DefaultSkillFactory(Services services) : services(std::move(services)) {
+    if (!this->services.frameAdjustment) this->services.frameAdjustment = std::make_unique<UnchangedFrameAdjustment>();
+    if (this->services.skillClasses == nullptr) this->services.skillClasses = &SkillClassRegistry::Shipped();
+}
+
+DefaultSkillFactory::~DefaultSkillFactory() {
+    for (const auto& watch : deathWatches) {
+        if (watch->listening && services.battle != nullptr) {
+            services.battle->UnListenToEntityDeathByAttacker(watch->handle);
+        }
+    }
+}
+
+int32_t UnchangedFrameAdjustment::Adjust(const EventFrameConfig& efc) { return efc.frame; }
+
+int32_t DefaultSkillFactory::ExtractGroupIdFrom(const std::string& skillId) { return SkillIdPart(skillId, 0); }
+int32_t DefaultSkillFactory::ExtractSubIdFrom(const std::string& skillId) { return SkillIdPart(skillId, 1); }
+int32_t DefaultSkillFactory::ExtractIdFrom(const std::string& skillId) { return SkillIdPart(skillId, 2); }
+
+std::string DefaultSkillFactory::ConstructSkillClassFullName(std::string_view skillClassName) {
+    for (std::string_view folder : folderNames()) {
+        if (skillClassName.find(folder) != std::string_view::npos) {
+            return fmt::format(fmt::runtime(ClassWithFolderName), Namespace, folder, skillClassName);
+        }
+    }
+    return fmt::format(fmt::runtime(ClassWithoutFolderName), Namespace, skillClassName);
+}
+
+bool DefaultSkillFactory::IsHeroDashSkill(const SkillConfig& sc) { return sc.animationName == "Dash"; }
+
+std::shared_ptr<Skill> DefaultSkillFactory::Create(const std::string& skillId) {
+    try {
+        return Build(skillId);
+    } catch (const std::exception& error) {
+        LogBuildFailureOnce(skillId, error.what());
+        throw SkillBuildError();
+    }
+}
+
+void DefaultSkillFactory::LogBuildFailureOnce(const std::string& skillId, const std::string& message) {
+    const int32_t group = services.hd != nullptr ? services.hd->GroupId() : 0;
+    const int32_t sub = services.hd != nullptr ? services.hd->SubId() : 0;
+    std::string key = fmt::format("{0}_{1}|{2}|{3}", group, sub, skillId, message);
+    if (std::find(loggedFailures.begin(), loggedFailures.end(), key) != loggedFailures.end()) return;
+    loggedFailures.push_back(std::move(key));
+    core::DLog::LogError(fmt::format("Cannot build skill '{0}' of fighter {1}_{2}: {3}", skillId, group, sub, message));
+}
+
+float DefaultSkillFactory::BonusTimeScale(const SkillConfig& skillConfig) {
+    if (skillConfig.animationName.empty()) return 0.0f;
+    const float d = FactoryNeeds(services.animation, "animation").Duration(skillConfig.animationName);
+    const float s = skillConfig.scaleTime;
+    const float b = FactoryNeeds(services.attackComponent, "attackComponent").BonusAttackSpeed();
+    const float a = s / d;
+    return (b / 100.0f + a) * d - s;
+}
+
+float DefaultSkillFactory::AdjustScalePower(const config::SkillConfigId&, float scalePower) { return scalePower; }
+
+std::shared_ptr<const ModifierStatsAdjustment> DefaultSkillFactory::ConstructModifierStatsAdjustment(
+    const config::SkillConfigId&) {
+    return std::make_shared<ModiferStatsAdjustmentWithOriginValue>();
+}
+
+float DefaultSkillFactory::AdjustSkillPower(const config::SkillConfigId&, float origin) { return origin; }
+
+config::AdvancedSkillStats DefaultSkillFactory::GetSkillStats(const std::string& skillId) {
+    auto stats = FactoryNeeds(services.monsterConfig, "monsterConfig").FindSkillStatsById(skillId);
+    if (!stats) throw core::ArgumentError(fmt::format("Cannot find skill stats of id '{0}'", skillId));
+    return config::AdvancedSkillStats(std::move(stats));
+}
+
+std::shared_ptr<const SkillConfig> DefaultSkillFactory::FindSkillConfig(const std::string& skillId) {
+    const auto& records = services.skillEventFrameConfig;
+    if (!records) throw core::NullReferenceError("skillEventFrameConfig is null");
+    const std::vector<std::string> ids = FactoryNeeds(services.monsterConfig, "monsterConfig")
+                                             .ListAllActiveAndPassiveSkills(ExtractGroupIdFrom(skillId),
+                                                                            ExtractSubIdFrom(skillId));
+    const auto found = std::find(ids.begin(), ids.end(), skillId);
+    const auto index = static_cast<std::size_t>(found - ids.begin());
+    if (found == ids.end() || index >= records->skillConfigs.size()) throw SkillBuildError();
+    return std::shared_ptr<const SkillConfig>(records, &records->skillConfigs[index]);
+}
+
+std::shared_ptr<Skill> DefaultSkillFactory::Build(const std::string& skillId) {
+    // 1, 2: the numbers, the record and the attack-speed bonus.
+    const config::AdvancedSkillStats stats = GetSkillStats(skillId);
+    std::shared_ptr<const SkillConfig> skillConfig = FindSkillConfig(skillId);
+    float bonus = 0.0f;
+    try {
+        bonus = BonusTimeScale(*skillConfig);
+    } catch (const std::exception& error) {
+        core::DLog::LogException(error);
+    }
+
+    // 3, 4: the id the hooks read; the arcane form always reads sub-id 2.
+    const config::AbsHeroData& hd = FactoryNeeds(services.hd, "hd");
+    const int32_t groupId = hd.GroupId();
+    int32_t subId = hd.SubId();
+    const config::SkillConfigId asRead(skillId);
+    if (asRead.GroupId() == 3 && asRead.SubId() == 2) subId = 2;
+    const config::SkillConfigId sci(groupId, subId, ExtractIdFrom(skillId));
+
+    // 5: active skills.
+    std::vector<std::string> active;
+    if (services.hc) active = services.hc->GetAllCharacterActiveSkillStatsId(groupId, subId);
+    const std::vector<std::string> monsterActive =
+        FactoryNeeds(services.monsterConfig, "monsterConfig").ListAllSkillsBy(groupId, subId, true);
+    active.insert(active.end(), monsterActive.begin(), monsterActive.end());
+    const bool isActiveSkill =
+        std::find(active.begin(), active.end(), skillId) != active.end() || IsAncientSkill(asRead);
+
+    // 6, 7: the skill data.
+    const float scalePower = AdjustScalePower(sci, static_cast<float>(stats.baseStats->scalePower));
+    const float skillPower = AdjustSkillPower(sci, static_cast<float>(stats.baseStats->skillPower));
+    auto skillData = std::make_unique<const SkillData>(scalePower, skillPower,
+                                                       static_cast<config::DamageType>(stats.baseStats->damageType),
+                                                       isActiveSkill, skillConfig, stats.extraStats);
+
+    // 8 to 12: the class name and the skill's own services.
+    const std::string className = ConstructSkillClassFullName(skillConfig->skillClassName);
+    std::shared_ptr<const ModifierStatsAdjustment> adjustment = ConstructModifierStatsAdjustment(sci);
+    if (!services.makeBuffFactory) throw core::NullReferenceError("makeBuffFactory is null");
+
+    // The skill owns what was made for it: the returned pointer shares the
+    // holder, and the skill goes before its dependencies.
+    struct BuiltSkill {
+        std::unique_ptr<BuffFactory> buffFactory;
+        std::unique_ptr<Dependencies> dependencies;
+        std::unique_ptr<Skill> skill;
+    };
+    auto built = std::make_shared<BuiltSkill>();
+    built->buffFactory = services.makeBuffFactory(services.entityWorld, adjustment, scalePower);
+    built->dependencies = std::make_unique<Dependencies>(
+        std::move(skillData), services.projectileFactory, services.projectileEntityFactory, services.entityWorld,
+        services.monsterSpawner, services.environment, built->buffFactory.get(), services.routineRunner,
+        std::move(adjustment), services.characterEvent, services.hc, services.hd, services.hero, nullptr);
+    const Dependencies& d = *built->dependencies;
+
+    // 13: the skill object.
+    built->skill = services.skillClasses->Construct(className, d);
+    std::shared_ptr<Skill> skill(built, built->skill.get());
+
+    // 14 to 16: triggers and frames.
+    ConstructEventTriggers(*skillConfig, *skill, d);
+    const float timeScale = skillConfig->scaleTime + bonus;
+    AddEventFrames(skillId, *skillConfig, timeScale, *skill, d);
+    for (const auto& watch : deathWatches) {
+        if (watch->skillConfig == skillConfig.get()) watch->skill = skill;
+    }
+    return skill;
+}
+
+void DefaultSkillFactory::AddEventFrames(const std::string& skillId, const SkillConfig& skillConfig, float timeScale,
+                                         Skill& skill, const Dependencies& d) {
+    for (const EventFrameConfig& efc : skillConfig.eventFrameConfigs) {
+        const int32_t frame = services.frameAdjustment->Adjust(efc);
+        const float t = static_cast<float>(FrameWithTimeScale(frame).ScaleWithTime(timeScale)) / kFramesPerSecond;
+        const auto worldExtras = [this](std::unique_ptr<EventFrame> made) {
+            made->SetExtras({std::any(services.entityWorld)});
+            return made;
+        };
+        switch (efc.eventType) {
+            case static_cast<int32_t>(EventType::Damage):
+                AddDamageFrames(efc, timeScale, skill, d);
+                break;
+            case static_cast<int32_t>(EventType::Vfx): {
+                std::vector<TemplateRef> templates;
+                for (const std::string& path : efc.VfxAssetPaths()) templates.push_back(TemplateOf(path));
+                const VfxConfig vfx = efc.GetVfxConfig();
+                skill.AddEventFrame(EventFrame::OfVfx(t, std::move(templates), efc.vfxFollowCasterPosition,
+                                                      efc.vfxIgnoreCasterPositionOnYAxis, vfx.ignoreCasterDirection,
+                                                      vfx.CoordinateOriginValue(), vfx.offset));
+                break;
+            }
+            case static_cast<int32_t>(EventType::Sfx):
+                skill.AddEventFrame(EventFrame::OfSfx(t, efc.sfxPath, timeScale));
+                break;
+            case static_cast<int32_t>(EventType::SpawnMonster):
+                if (FactoryNeeds(services.battle, "battle").IsMainCharacterAlive()) {
+                    skill.AddEventFrame(CreateSpawnMonsterFrame(efc, t));
+                }
+                break;
+            case static_cast<int32_t>(EventType::Move): {
+                std::shared_ptr<const EasingCurve> curve;
+                float maxSpeed = 0.0f;
+                if (efc.moveConfig) {
+                    if (efc.moveConfig->useCurve) curve = std::make_shared<KeyframeEasingCurve>(efc.moveConfig->curve);
+                    maxSpeed = efc.moveConfig->maxSpeed;
+                }
+                skill.AddEventFrame(worldExtras(EventFrame::OfMove(
+                    t, efc.moveDistance, static_cast<float>(efc.MoveEndFrame(timeScale)) / kFramesPerSecond,
+                    efc.MoveBlendTime(timeScale), efc.moveAdjustCollider, efc.moveColliderCenter, efc.moveColliderSize,
+                    efc.moveExtras, IsHeroDashSkill(skillConfig), efc.moveBackward, efc.moveTowardTarget,
+                    std::move(curve), maxSpeed, efc.ignoreMoveDirection)));
+                break;
+            }
+            case static_cast<int32_t>(EventType::Jump):
+                skill.AddEventFrame(CreateJumpFrame(skillId, skillConfig, efc, t));
+                break;
+            case static_cast<int32_t>(EventType::MoveTowardTarget):
+                skill.AddEventFrame(EventFrame::OfMoveTowardTarget(
+                    t,
+                    MoveTowardDirection::Tiers{efc.moveTowardDirectionSpeed, efc.moveTowardDirectionSpeed2,
+                                               efc.moveTowardDirectionSpeed3},
+                    MoveTowardDirection::Tiers{efc.moveTowardDirectionDuration, efc.moveTowardDirectionDuration2,
+                                               efc.moveTowardDirectionDuration3},
+                    MoveTowardDirection::Tiers{efc.moveTowardDirectionDistance, efc.moveTowardDirectionDistance2,
+                                               efc.moveTowardDirectionDistance3},
+                    efc.moveTowardDirectionReachTargetPosition, efc.moveTowardDirectionReachBySpeed,
+                    efc.moveTowardDirectionReachTargetPositionIgnoreY, efc.moveTowardDirectionPlayAnimationName,
+                    efc.moveTowardDirectionSkipAnimationName));
+                break;
+            case static_cast<int32_t>(EventType::Teleport): {
+                const TeleportConfig& teleport = FactoryNeeds(efc.teleportConfig.get(), "teleportConfig");
+                std::shared_ptr<const ObjectTemplate> notification;
+                try {
+                    notification = TemplateOf(efc.teleportNotificationAssetPath);
+                } catch (const std::exception&) {
+                    notification = nullptr;
+                }
+                skill.AddEventFrame(EventFrame::OfTeleport(
+                    t, static_cast<TeleportMode>(efc.teleportMode), static_cast<TeleportSide>(teleport.side),
+                    static_cast<float>(efc.teleportNotificationFrame) / kFramesPerSecond, std::move(notification),
+                    efc.teleportDestinationRelativePosition,
+                    static_cast<float>(efc.teleportFrameToTrackTargetPosition) / kFramesPerSecond,
+                    efc.teleportDestinationPadding, efc.isIgnoreTargetY, teleport.minDistanceToTarget,
+                    teleport.maxDistanceToTarget, teleport.offsetY, teleport.lookAtTarget,
+                    static_cast<float>(efc.appearAtFrame) / kFramesPerSecond));
+                break;
+            }
+            case static_cast<int32_t>(EventType::DisableCollider):
+                skill.AddEventFrame(
+                    EventFrame::OfDisableCollider(t, static_cast<float>(efc.disableColliderEndFrame) / kFramesPerSecond));
+                break;
+            case static_cast<int32_t>(EventType::CameraFx):
+                skill.AddEventFrame(
+                    EventFrame::OfCameraFx(t, MakeCameraFx(FactoryNeeds(efc.cameraFxConfig.get(), "cameraFxConfig"))));
+                break;
+            case static_cast<int32_t>(EventType::Buff):
+                skill.AddEventFrame(EventFrame::OfBuff(t, MakeRuntimeBuff(FactoryNeeds(efc.BuffConfig(), "buffObject"))));
+                break;
+            case static_cast<int32_t>(EventType::CornerJump): {
+                const CornerJumpConfig& corner = FactoryNeeds(efc.CornerJumpConfig(), "cornerJumpObject");
+                std::vector<CornerJumpElement> elements;
+                elements.reserve(corner.jumpByDistance.size());
+                for (const CornerJumpElementConfig& element : corner.jumpByDistance) {
+                    elements.emplace_back(element.distanceThreshold, element.height,
+                                          element.durationReachMaxHeight / timeScale,
+                                          element.durationLandGround / timeScale);
+                }
+                skill.AddEventFrame(worldExtras(EventFrame::OfCornerJump(t, std::move(elements), corner.skillNumber)));
+                break;
+            }
+            case static_cast<int32_t>(EventType::MoveUsingSpeed): {
+                const MoveUsingSpeedConfig& move = FactoryNeeds(efc.MoveUsingSpeedObject(), "moveUsingSpeedObject");
+                // The record's start speed arrives as the acceleration and
+                // its acceleration as the start speed.
+                skill.AddEventFrame(EventFrame::OfMoveUsingSpeed(t, move.animationName, move.changeFacingDirection,
+                                                                 move.startSpeed, move.acceleration, move.maxSpeed,
+                                                                 move.distance, move.delayMove));
+                break;
+            }
+            case static_cast<int32_t>(EventType::FlyUpward):
+                skill.AddEventFrame(
+                    EventFrame::OfFlyUpward(t, FactoryNeeds(efc.flyUpwardConfig.get(), "flyUpwardConfig").duration));
+                break;
+            case static_cast<int32_t>(EventType::Drag): {
+                const DragConfig& drag = FactoryNeeds(efc.dragConfig.get(), "dragConfig");
+                skill.AddEventFrame(
+                    worldExtras(EventFrame::OfDrag(t, drag.duration, drag.radius, drag.dragPositionOffset)));
+                break;
+            }
+            case static_cast<int32_t>(EventType::VfxFollowBone): {
+                const VfxFollowBoneConfig& follow = FactoryNeeds(efc.vfxFollowBoneConfig.get(), "vfxFollowBoneConfig");
+                skill.AddEventFrame(EventFrame::OfVfxFollowBone(t, TemplateOf(follow.assetPath),
+                                                                follow.timeToLiveInSeconds, follow.boneNames));
+                break;
+            }
+            case static_cast<int32_t>(EventType::SfxRandomly): {
+                const SfxRandomlyConfig& random = FactoryNeeds(efc.sfsRandomlyConfig.get(), "sfsRandomlyConfig");
+                skill.AddEventFrame(EventFrame::OfSfxRandomly(t, random.paths,
+                                                              random.syncWithTimeScale ? timeScale : 1.0f,
+                                                              random.extras));
+                break;
+            }
+            case static_cast<int32_t>(EventType::ForceStopMove):
+                skill.AddEventFrame(worldExtras(EventFrame::OfForceStopMove(
+                    t, FactoryNeeds(efc.forceStopMoveConfig.get(), "forceStopMoveConfig").durationInSeconds)));
+                break;
+            case static_cast<int32_t>(EventType::PlayAnimation):
+                skill.AddEventFrame(EventFrame::OfPlayAnimation(
+                    t, FactoryNeeds(efc.playAnimationConfig.get(), "playAnimationConfig").animationName));
+                break;
+            case static_cast<int32_t>(EventType::Suicide):
+                skill.AddEventFrame(
+                    EventFrame::OfSuicide(t, FactoryNeeds(efc.suicideConfig.get(), "suicideConfig").deathDuration));
+                break;
+            case static_cast<int32_t>(EventType::Material): {
+                if (!services.loadMaterial) throw core::NullReferenceError("loadMaterial is null");
+                skill.AddEventFrame(
+                    EventFrame::OfMaterial(t, services.loadMaterial(efc.materialPath), efc.objectName, efc.materialEndFrame));
+                break;
+            }
+            default:
+                break;
+        }
+    }
+}
+
+std::unique_ptr<EventFrame> DefaultSkillFactory::CreateJumpFrame(const std::string& skillId,
+                                                                 const SkillConfig& skillConfig,
+                                                                 const EventFrameConfig& efc, float t) {
+    float height = efc.jumpHeight;
+    float durationReachMaxHeight = efc.jumpDurationReachMaxHeight;
+    float distance = efc.jumpDistance;
+    float durationLandGround = efc.jumpDurationLandGround;
+    bool isFromSignatureSkill = false;
+    try {
+        const config::AbsHeroData& hd = FactoryNeeds(services.hd, "hd");
+        if (services.hc && skillId == services.hc->Jump(hd.GroupId(), hd.SubId())) {
+            isFromSignatureSkill = true;
+            if (FactoryNeeds(services.hero, "hero").JumpOrder() >= 1) {
+                const DoubleJumpInfo info = platform::json::Read<DoubleJumpInfo>(skillConfig.extras).Value();
+                height = info.jumpHeight;
+                durationReachMaxHeight = info.jumpDurationReachMaxHeight;
+                durationLandGround = info.jumpDurationLandGround;
+                distance = info.jumpDistance;
+            }
+        }
+    } catch (const std::exception&) {
+        // What was read so far stands.
+    }
+    return EventFrame::OfJump(t, efc.jumpCount, height, durationReachMaxHeight, distance, durationLandGround,
+                              isFromSignatureSkill, efc.jumpDisableOnGround, efc.floatingDuration, efc.jumpBackward);
+}
+
+std::shared_ptr<const ObjectTemplate> DefaultSkillFactory::TemplateOf(const std::string& path) const {
+    return std::make_shared<SkillObjectTemplate>(FactoryNeeds(services.preloadPool, "preloadPool").GetAssetByPath(path));
+}
+
+std::shared_ptr<const ObjectTemplate> DefaultSkillFactory::TemplateOrNone(const std::string& path) const {
+    try {
+        return TemplateOf(path);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+std::unique_ptr<EventFrame> DefaultSkillFactory::CreateSpawnMonsterFrame(const EventFrameConfig& efc, float frame) {
+    const SpawnMonsterConfig& spawn = FactoryNeeds(efc.SpawnMonsterConfig(), "spawnMonsterConfig");
+    std::shared_ptr<const ObjectTemplate> minion;
+    if (!spawn.minionVfxAssetPath.empty()) minion = TemplateOf(spawn.minionVfxAssetPath);
+    return EventFrame::OfSpawnMonster(frame, spawn.spawnMonsterId, spawn.spawnMonsterCount, spawn.interval,
+                                      spawn.spawnXAxisAmplitude, spawn.spawnXAxisDensity, spawn.spawnYAxisAmplitude,
+                                      spawn.spawnYAxisDensity, spawn.offsetPosition, spawn.CoordinateOriginValue(),
+                                      spawn.padding, static_cast<OnSpawnMovementType>(spawn.onSpawnMovementType),
+                                      spawn.onSpawnJumpDurationReachMaxHeight, spawn.onSpawnJumpDurationLandGround,
+                                      spawn.onSpawnJumpHeight, std::move(minion), spawn.spawnDelay,
+                                      spawn.suicideAfterSeconds);
+}
+
+}  // namespace skills
