@@ -57,4 +57,11 @@ std::unique_ptr<DefaultBuffFactory> CreateSkillBuffFactory(
     return factory;
 }
 
+DefaultSkillFactory::BuffFactoryMaker SkillBuffFactoryMaker(BattleRandom& random, ModifierWorld& entityWorld) {
+    return [&random, &entityWorld](core::EntityWorld*, std::shared_ptr<const ModifierStatsAdjustment> adjustment,
+                                   float scalePower) -> std::unique_ptr<BuffFactory> {
+        return CreateSkillBuffFactory(random, entityWorld, adjustment, scalePower);
+    };
+}
+
 }  // namespace skills

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "skills/assembly/DefaultSkillFactory.h"
 #include "skills/engine/frames/DefaultBuffFactory.h"
 #include "skills/engine/modifiers/BuffModifiers.h"
 
@@ -33,5 +34,10 @@ DefaultBuffFactory::SuccessRateAdjustment SkillBuffSuccessRate(
 std::unique_ptr<DefaultBuffFactory> CreateSkillBuffFactory(
     BattleRandom& random, ModifierWorld& entityWorld,
     const std::shared_ptr<const ModifierStatsAdjustment>& modifierStatsAdjustment, float skillScalePower);
+
+// The maker the skill factories' services take: CreateSkillBuffFactory over
+// the battle's draws and entities for every skill they build. Both outlive
+// every skill of the battle.
+DefaultSkillFactory::BuffFactoryMaker SkillBuffFactoryMaker(BattleRandom& random, ModifierWorld& entityWorld);
 
 }  // namespace skills

@@ -97,6 +97,15 @@ protected:
     void UseAdjustment(std::shared_ptr<const ModifierStatsAdjustment> adjustment) {
         factory = CreateSkillBuffFactory(draws, world, adjustment, 1.5f);
     }
+    // A factory made the way the skill factories make one per built skill.
+    void UseMadeForASkill(float scalePower) {
+        std::unique_ptr<BuffFactory> made = SkillBuffFactoryMaker(draws, world)(
+            nullptr, std::make_shared<ModiferStatsAdjustmentWithOriginValue>(), scalePower);
+        auto* asDefault = dynamic_cast<DefaultBuffFactory*>(made.get());
+        ASSERT_NE(asDefault, nullptr);
+        made.release();
+        factory.reset(asDefault);
+    }
 
     ModifierTestWorld world;
     FakeModifierEntity& target = world.AddFighter(1, {0.0f, 0.0f, 0.0f});
@@ -172,6 +181,7 @@ TEST_F(SkillBuffFactoryTest, KindsWithoutAModifierAreRefusedByName) {
 }
 
 TEST_F(SkillBuffFactoryTest, ShoutsGetTheSkillScalePowerAndCooldownsSeeTheirLateSource) {
+    UseMadeForASkill(1.5f);
     const auto holy = Create(BuffOf<HolyBuff>(1.0f, {.damageReduction = 0.1f, .attackBonus = 0.1f}));
     ASSERT_NE(holy, nullptr);
     EXPECT_FLOAT_EQ(InfoOf<HolyModifier::Info>(holy).ScalePower(), 1.5f);
