@@ -202,23 +202,18 @@ namespace {
 template <class Record, BuffValueAdjust adjustRate>
 class AttackFromBuff : public AttackModifier::AttackInfo, OnAdjustedBuff<Record> {
 public:
-    AttackFromBuff(std::shared_ptr<const Record> buff, std::shared_ptr<const ModifierStatsAdjustment> adjustment,
-                   BuffValueAdjust adjust)
-        : OnAdjustedBuff<Record>(std::move(buff), adjustment, adjust), rateAdjustment(std::move(adjustment)) {}
+    using OnAdjustedBuff<Record>::OnAdjustedBuff;
     float SuccessRate() const override {
         const float rate = this->buff->SuccessRate();
         if constexpr (adjustRate == nullptr) {
             return rate;
         } else {
-            return ((*rateAdjustment).*adjustRate)(rate);
+            return (this->Adjustment().*adjustRate)(rate);
         }
     }
     float Duration() const override { return this->buff->Duration(); }
     float Bonus() const override { return this->Adjusted(this->buff->Values().bonus); }
     bool ShouldPlayVfx() const override { return true; }
-
-private:
-    std::shared_ptr<const ModifierStatsAdjustment> rateAdjustment;
 };
 
 class DefFromBuff : public DefModifier::DefInfo, OnBuff<DefBuff> {
