@@ -34,7 +34,12 @@ DefaultBuffFactory::Roll DefaultBuffFactory::RollOf(BuffType type) {
     return std::ranges::find(kWeighted, type) != kWeighted.end() ? Roll::Weighted : Roll::Hit;
 }
 
-bool DefaultBuffFactory::IsRefused(BuffType type) { return std::ranges::find(kRefused, type) != kRefused.end(); }
+bool DefaultBuffFactory::IsRefused(BuffType type) {
+    // A value past the last kind (an unknown kind in newer content) has no
+    // modifier either.
+    if (type < BuffType::Immune || type > BuffType::WarcryFx) return true;
+    return std::ranges::find(kRefused, type) != kRefused.end();
+}
 
 void DefaultBuffFactory::Register(BuffType type, Maker maker) {
     if (!maker) throw core::NullReferenceError("maker is null");

@@ -33,8 +33,8 @@ public:
 
     // The roll of a type that makes a modifier.
     static Roll RollOf(BuffType type);
-    // The types no modifier is ever made of; their one list is beside the
-    // factory's code.
+    // The types no modifier is ever made of, and values past the last type;
+    // their one list is beside the factory's code.
     static bool IsRefused(BuffType type);
 
     // Fails with "Duplicated maker of buff type '{0}'" for a type given

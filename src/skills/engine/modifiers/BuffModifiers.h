@@ -93,6 +93,7 @@ public:
 
 protected:
     float Adjusted(float value) const { return ((*adjustment).*adjust)(value); }
+    const ModifierStatsAdjustment& Adjustment() const { return *adjustment; }
 
 private:
     // Shared with the sources it came from; see BuffModifierSources.

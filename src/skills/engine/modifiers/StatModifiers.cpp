@@ -196,12 +196,21 @@ std::vector<std::any> SkillDamageModifier::Cookies() const { return {info.get()}
 
 namespace {
 
-// The attack kinds always show their effect.
-template <class Record>
+// The attack kinds always show their effect. The rate of a plain attack
+// buff passes through the hero's attack-bonus rate; an attack override keeps
+// its configured rate.
+template <class Record, BuffValueAdjust adjustRate>
 class AttackFromBuff : public AttackModifier::AttackInfo, OnAdjustedBuff<Record> {
 public:
     using OnAdjustedBuff<Record>::OnAdjustedBuff;
-    float SuccessRate() const override { return this->buff->SuccessRate(); }
+    float SuccessRate() const override {
+        const float rate = this->buff->SuccessRate();
+        if constexpr (adjustRate == nullptr) {
+            return rate;
+        } else {
+            return (this->Adjustment().*adjustRate)(rate);
+        }
+    }
     float Duration() const override { return this->buff->Duration(); }
     float Bonus() const override { return this->Adjusted(this->buff->Values().bonus); }
     bool ShouldPlayVfx() const override { return true; }
@@ -253,14 +262,16 @@ auto AdjustedMaker() {
 
 void RegisterStatBuffs(BuffMakers& makers) {
     using A = ModifierStatsAdjustment;
-    makers.Add<AttackBuff>(AdjustedMaker<AttackModifier, AttackFromBuff<AttackBuff>, &A::AdjustAttackBonus>());
+    makers.Add<AttackBuff>(AdjustedMaker<AttackModifier, AttackFromBuff<AttackBuff, &A::AdjustAttackBonusSuccessRate>,
+                                         &A::AdjustAttackBonus>());
     makers.Add<DefBuff>([](auto buff, const BuffModifierSources& s) {
         return std::make_shared<DefModifier>(std::make_unique<DefFromBuff>(std::move(buff)), s.target);
     });
     makers.Add<CritDamageBuff>(
         AdjustedMaker<CritDamageModifier, CritDamageFromBuff, &A::AdjustCritDamageOverrideMultiplier>());
     makers.Add<AttackOverrideBuff>(
-        AdjustedMaker<AttackOverrideModifier, AttackFromBuff<AttackOverrideBuff>, &A::AdjustAttackOverrideBonus>());
+        AdjustedMaker<AttackOverrideModifier, AttackFromBuff<AttackOverrideBuff, nullptr>,
+                      &A::AdjustAttackOverrideBonus>());
     makers.Add<CritRateOverrideBuff>(
         AdjustedMaker<CritRateOverrideModifier, RateFromBuff<CritRateOverrideBuff>, &A::AdjustCritRateOverride>());
     makers.Add<DefOverrideBuff>(
