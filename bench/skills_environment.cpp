@@ -14,7 +14,7 @@
 #include "support/skills/EnvironmentServiceDoubles.h"
 #include "support/skills/FighterEntityWorld.h"
 
-namespace {
+namespace GAME_FILE_LOCAL {
 
 void BM_FindNearbyCharactersAmongFortyFighters(benchmark::State& state) {
     skills::testing::FighterEntityWorld world;

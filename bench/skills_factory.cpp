@@ -23,7 +23,7 @@
 #include "skills/engine/Skill.h"
 #include "skills/engine/events/EventFrame.h"
 
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using namespace skills;
 

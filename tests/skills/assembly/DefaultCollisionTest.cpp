@@ -16,7 +16,7 @@
 #include "support/skills/FighterEntityWorld.h"
 
 namespace skills {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using platform::engine::SceneObject;
 using platform::physics::LayerMask;

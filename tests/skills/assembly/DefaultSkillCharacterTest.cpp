@@ -21,7 +21,7 @@
 #include "support/core/Thrown.h"
 
 namespace skills {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using battle::testing::MovementTestWorld;
 using battle::testing::RecordingAnimation;

@@ -33,7 +33,7 @@
 #include "support/skills/SkillTestWorld.h"
 
 namespace skills {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using testing::SkillTestWorld;
 using testing::TestSkill;

@@ -25,7 +25,7 @@
 #include "support/skills/FighterEntityWorld.h"
 
 namespace skills {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using testing::FighterEntityWorld;
 

@@ -19,7 +19,7 @@
 #include "userdata/records/EquipmentCollectData.h"
 
 namespace skills {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using config::SkillConfigId;
 using RuneType = config::loadout::RuneType;

@@ -10,7 +10,7 @@
 #include "support/skills/SkillTestWorld.h"
 
 namespace skills {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using test_support::Thrown;
 using test_support::ThrownBy;

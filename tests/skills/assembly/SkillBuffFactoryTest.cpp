@@ -17,7 +17,7 @@
 #include "support/core/Thrown.h"
 
 namespace skills {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using testing::FakeModifierEntity;
 using testing::ModifierTestWorld;

@@ -34,7 +34,7 @@
 #include "support/skills/SkillTestWorld.h"
 
 namespace skills {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 using battle::testing::MovementTestWorld;
 using battle::testing::RecordingAnimation;

@@ -9,7 +9,7 @@
 #include "support/core/SteppedRoutineRunner.h"
 
 namespace skills {
-namespace {
+namespace GAME_FILE_LOCAL {
 
 class SlowmotionCameraTest : public ::testing::Test {
 protected:
