@@ -22,4 +22,9 @@ std::optional<Character::CharacterState> SkillComponentLookup::SkillCharacterSta
     return skillComponent->Character().State();
 }
 
+Character* SkillComponentLookup::CharacterOf(const core::Entity& entity) const {
+    const auto* skillComponent = entity.GetComponent<SkillComponent>();
+    return skillComponent ? &skillComponent->Character() : nullptr;
+}
+
 }  // namespace skills

@@ -194,8 +194,11 @@ TEST_F(SkillComponentTest, TheLookupAnswersTheInputsSlotOrders) {
     fighter.Character().ChangeToState(Character::CharacterState::Root);
     EXPECT_EQ(lookup.SkillCharacterState(fighter.Self()), Character::CharacterState::Root);
 
+    EXPECT_EQ(lookup.CharacterOf(fighter.Self()), &fighter.Character());
+
     core::Entity& bare = world.AddFighter({1.0f, 0.0f, 0.0f});
     EXPECT_EQ(lookup.SkillCharacterState(bare), std::nullopt);
+    EXPECT_EQ(lookup.CharacterOf(bare), nullptr);
     EXPECT_EQ(ThrownBy([&] { lookup.GetSkillId(bare, 1); }).message,
               fmt::format("Fighter {0} has no skill component", bare.Id()));
 }
