@@ -13,7 +13,7 @@
 #include "core/NotNullReference.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/physics/Colliders.h"
-#include "skills/assembly/DashCurve.h"
+#include "skills/assembly/KeyframeEasingCurve.h"
 #include "skills/engine/EngineErrors.h"
 
 namespace skills {
@@ -126,7 +126,7 @@ void DefaultSkillCharacter::FreezeAnimation(int frame) { animation->Freeze(frame
 void DefaultSkillCharacter::Dash(float distance, float duration, float blendTime, bool isInvokedFromEventFrame,
                                  bool isFromUserInput, bool ignoreMinSpeedOnAir, bool backward,
                                  const EasingCurve* curve, float maxSpeed, bool ignoreMoveDirection) {
-    const auto* dashCurve = dynamic_cast<const DashCurve*>(curve);
+    const auto* dashCurve = dynamic_cast<const KeyframeEasingCurve*>(curve);
     const battle::DashData dashData = battle::DashData{}.SetData(
         distance, duration, blendTime, backward, dashCurve ? dashCurve->Curve() : nullptr, maxSpeed,
         ignoreMoveDirection);

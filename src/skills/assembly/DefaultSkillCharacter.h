@@ -68,8 +68,8 @@ public:
     int32_t Id() const override { return id; }
     // A dash from an event frame asks for user access, clears the horizontal
     // speed when it ends and, with ignoreMinSpeedOnAir, has no minimum air
-    // speed; any other asks for high access. A curve made as a DashCurve
-    // shapes the speed; any other curve is ignored.
+    // speed; any other asks for high access. A move frame's keyframe
+    // curve shapes the speed; any other curve is ignored.
     void Dash(float distance, float duration, float blendTime, bool isInvokedFromEventFrame, bool isFromUserInput,
               bool ignoreMinSpeedOnAir, bool backward, const EasingCurve* curve, float maxSpeed,
               bool ignoreMoveDirection) override;

@@ -325,7 +325,8 @@ void DefaultSkillFactory::AddEventFrames(const std::string& skillId, const Skill
                 std::shared_ptr<const EasingCurve> curve;
                 float maxSpeed = 0.0f;
                 if (efc.moveConfig) {
-                    if (efc.moveConfig->useCurve) curve = std::make_shared<KeyframeEasingCurve>(efc.moveConfig->curve);
+                    if (efc.moveConfig->useCurve) curve = std::make_shared<KeyframeEasingCurve>(
+                            std::make_shared<const av::KeyframeCurve>(efc.moveConfig->curve));
                     maxSpeed = efc.moveConfig->maxSpeed;
                 }
                 skill.AddEventFrame(worldExtras(EventFrame::OfMove(

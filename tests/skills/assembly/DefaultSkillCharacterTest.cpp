@@ -15,6 +15,7 @@
 #include "platform/physics/Colliders.h"
 #include "skills/assembly/CharacterStateListener.h"
 #include "skills/assembly/DefaultSkillCharacter.h"
+#include "skills/assembly/KeyframeEasingCurve.h"
 #include "skills/engine/EngineErrors.h"
 #include "support/battle/MovementTestWorld.h"
 #include "support/battle/RecordingAnimation.h"
@@ -215,6 +216,13 @@ TEST_F(DefaultSkillCharacterTest, ADashFromAnEventFrameAsksForUserAccessAndStops
     EXPECT_TRUE(fromCode.dashData.Backward());
     EXPECT_TRUE(fromCode.dashData.IgnoreMoveDirection());
     EXPECT_EQ(fromCode.dashData.MaxSpeed(), 7.0f);
+}
+
+TEST_F(DefaultSkillCharacterTest, AMoveFramesKeyframeCurveShapesTheDash) {
+    const auto keys = std::make_shared<const av::KeyframeCurve>();
+    const KeyframeEasingCurve curve(keys);
+    character.Dash(3.0f, 0.4f, 0.0f, true, false, false, false, &curve, 6.0f, false);
+    EXPECT_EQ(OnlyRequest<battle::DashRequest>().dashData.Curve(), keys);
 }
 
 TEST_F(DefaultSkillCharacterTest, StopDashClearsTheDashFlag) {
