@@ -1,0 +1,416 @@
+#include "skills/kinds/DefaultSkill.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "av/effects/ParticleRotation.h"
+#include "battle/damage/FighterConfigData.h"
+#include "battle/damage/HealthComponent.h"
+#include "battle/input/CharacterInputComponent.h"
+#include "battle/movement/CharacterMediatorComponent.h"
+#include "battle/movement/MovementComponent.h"
+#include "config/fighters/AbsHeroData.h"
+#include "config/stats/EntityAbilities.h"
+#include "battle/BattleUtils.h"
+#include "core/BlackBoard.h"
+#include "core/ecs/Entity.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "skills/assembly/DefaultSkillFactory.h"
+#include "skills/assembly/Dependencies.h"
+#include "skills/assembly/EquippedSkills.h"
+#include "skills/assembly/SkillClassRegistry.h"
+#include "skills/assembly/SkillComponent.h"
+#include "skills/assembly/records/SkillEventFrameConfig.h"
+#include "skills/engine/events/EventFrame.h"
+#include "skills/engine/events/SpawnPayloads.h"
+#include "skills/engine/projectiles/Damage.h"
+#include "skills/engine/projectiles/Projectile.h"
+#include "skills/kinds/ProjectileExtrasKeys.h"
+#include "support/battle/MovementTestWorld.h"
+#include "support/battle/RecordingAnimation.h"
+#include "support/core/LogCapture.h"
+#include "support/core/SteppedRoutineRunner.h"
+#include "support/skills/FighterEntityWorld.h"
+#include "support/skills/SkillTestWorld.h"
+#include "support/skills/TestCollider.h"
+
+namespace skills {
+namespace GAME_FILE_LOCAL {
+
+using battle::testing::MovementTestWorld;
+using battle::testing::RecordingAnimation;
+using testing::RecordingFighter;
+
+const std::string kSkillId = "1002_1_1";
+const std::string kSecondSkillId = "1002_1_2";
+
+// The smallest concrete skill: it launches nothing by itself and counts its
+// launches.
+class ProbeSkill final : public DefaultSkill {
+public:
+    using DefaultSkill::DefaultSkill;
+
+    std::vector<std::shared_ptr<Projectile>> OnLaunchProjectiles(EventFrame&) override {
+        ++launches;
+        return {};
+    }
+    battle::DamageInfo ConstructDamageInfo(EventFrame&, int32_t hitTargetId, Projectile&) override {
+        return battle::DamageInfo(DamageSource::Skill, config::DamageType::Physical, Caster()->Id(), hitTargetId,
+                                  10.0f, true, false);
+    }
+    void OnFinish(skills::Character&) override {}
+    void PlayVfx(EventFrame&) override {}
+
+    int launches = 0;
+};
+
+// A projectile that stays where it is put, carrying its event frame as the
+// projectile factory gives it.
+class StillProjectile final : public Projectile {
+public:
+    StillProjectile(Skill& skill, Collision& collision, EventFrame& ef, Vector3 at)
+        : Projectile(skill, collision, std::make_shared<testing::TestCollider>(testing::TestCollider::Circle(at, 0.5f)),
+                     ProjectileTargetFilterParams{}, 0.0f, 0.0f),
+          position(at) {
+        PutExtras(ProjectileExtrasKeys::EVENT_FRAME, &ef);
+    }
+
+    std::shared_ptr<Collider> GetCollider() override { return nullptr; }
+    void PickInterestedOnesFrom(std::span<skills::Character* const>, std::vector<skills::Character*>&) override {}
+    void UpdateTrajectory(float) override {}
+    bool IsFinish() const override { return false; }
+    void OnDestroy() override {}
+    Vector3 Position() const override { return position; }
+    Vector3 Velocity() const override { return {}; }
+    float Rotation() const override { return 0.0f; }
+    void SetVelocity(Vector3) override {}
+    void SetPosition(Vector3 newPosition) override { position = newPosition; }
+    void SetTrajectory(std::unique_ptr<Trajectory>) override {}
+    std::shared_ptr<Trajectory> GetTrajectory() const override { return nullptr; }
+
+private:
+    Vector3 position;
+};
+
+// Effects made from a path are objects of the test scene, each with one
+// child at (0.5, 0.25); those under "Fx/Flip" can be flipped.
+class EffectSceneEnvironment final : public testing::FakeEnvironment {
+public:
+    EffectSceneEnvironment(std::shared_ptr<testing::CallLog> log, platform::engine::Scene& scene)
+        : FakeEnvironment(std::move(log)), scene(scene) {}
+
+    platform::engine::SceneObject* InstantiateSceneObject(const std::string& templatePath) override {
+        FakeEnvironment::InstantiateSceneObject(templatePath);
+        platform::engine::SceneObject& effect = scene.CreateObject(templatePath);
+        scene.CreateObject(templatePath + " child", &effect).GetTransform().SetLocalPosition({0.5f, 0.25f, 0.0f});
+        if (templatePath.starts_with("Fx/Flip")) effect.AddComponent<av::ParticleRotation>();
+        made.push_back(&effect);
+        return &effect;
+    }
+
+    std::vector<platform::engine::SceneObject*> made;
+
+private:
+    platform::engine::Scene& scene;
+};
+
+class TableMonsterConfig final : public DefaultSkillFactory::FactoryMonsterConfig {
+public:
+    std::vector<std::string> ListAllSkillsBy(int32_t, int32_t, bool) override { return active; }
+    std::shared_ptr<config::AbsHeroConfig::SkillStats> FindSkillStatsById(const std::string&) override {
+        return std::make_shared<config::AbsHeroConfig::SkillStats>();
+    }
+    std::vector<std::string> ListAllActiveAndPassiveSkills(int32_t, int32_t) override { return {kSkillId}; }
+    float ShowSkillCooldown(const std::string&) override { return 0.0f; }
+
+    std::vector<std::string> active{kSkillId};
+};
+
+class GoblinData final : public config::AbsHeroData {
+public:
+    GoblinData() : AbsHeroData(1002, 1, 1) {}
+    std::unique_ptr<config::EntityAbilities> GetTotalStats() override { return nullptr; }
+    std::shared_ptr<const config::HeroBasicStats> GetHeroBasicStats() override { return nullptr; }
+    std::shared_ptr<const config::HeroLevelStats> GetHeroLevelStats() override { return nullptr; }
+};
+
+class AliveHeroBattle final : public DefaultSkillFactory::BattleFacts {
+public:
+    bool IsMainCharacterAlive() override { return true; }
+    core::ListenerHandle ListenToEntityDeathByAttacker(DeathByAttackerListener) override { return {}; }
+    void UnListenToEntityDeathByAttacker(core::ListenerHandle) override {}
+};
+
+class NullRenderer final : public DefaultSkillCharacter::Renderer {
+public:
+    void TurnOn() override {}
+    void TurnOff() override {}
+    void TurnOnParticles() override {}
+    void TurnOffParticles() override {}
+};
+
+EventFrameConfig MeleeDamageAt(int32_t frame, Vector2 spawnOffset) {
+    EventFrameConfig efc;
+    efc.eventType = static_cast<int32_t>(EventType::Damage);
+    efc.frame = frame;
+    efc.actionFrameConfig.actionType = static_cast<int32_t>(ActionType::CastMeleeProjectile);
+    efc.actionFrameConfig.meleeRelativePositionToCharacter = spawnOffset;
+    return efc;
+}
+
+EventFrameConfig SpawnAt(int32_t frame, Vector2 offset) {
+    EventFrameConfig efc;
+    efc.eventType = static_cast<int32_t>(EventType::SpawnMonster);
+    efc.frame = frame;
+    efc.spawnMonsterConfig = std::make_unique<SpawnMonsterConfig>();
+    efc.spawnMonsterConfig->spawnMonsterId = "1003_1_1";
+    efc.spawnMonsterConfig->spawnMonsterCount = 1;
+    efc.spawnMonsterConfig->offsetPosition = offset;
+    return efc;
+}
+
+ModifierConfig Rule(TriggerType trigger, records::ModifierType kind) {
+    ModifierConfig rule;
+    rule.triggerType = static_cast<int32_t>(trigger);
+    rule.modifierType = static_cast<int32_t>(kind);
+    return rule;
+}
+
+ModifierConfig CastSkillRule(TriggerType trigger, int32_t skillOrder) {
+    ModifierConfig rule = Rule(trigger, records::ModifierType::CastSkill);
+    rule.castSkillConfig = std::make_unique<records::CastSkillConfig>();
+    rule.castSkillConfig->skillOrder = skillOrder;
+    return rule;
+}
+
+ModifierConfig CastProjectileRule(int32_t order, float delay, CoordinateOrigin anchor) {
+    ModifierConfig rule = Rule(TriggerType::OnHitWall, records::ModifierType::CastProjectile);
+    rule.castProjectileConfig = std::make_unique<records::CastProjectileConfig>();
+    rule.castProjectileConfig->projectileOrder = order;
+    rule.castProjectileConfig->delay = delay;
+    rule.castProjectileConfig->anchor = anchor;
+    return rule;
+}
+
+ModifierConfig AdjustTimeRule(ModifyValueMode mode, float frame) {
+    ModifierConfig rule = Rule(TriggerType::OnHitWall, records::ModifierType::AdjustTimeFrame);
+    rule.adjustTimeFrameConfig = std::make_unique<records::AdjustTimeFrameConfig>();
+    rule.adjustTimeFrameConfig->mode = mode;
+    rule.adjustTimeFrameConfig->frame = frame;
+    return rule;
+}
+
+ModifierConfig SpawnRule(TriggerType trigger, int32_t order, CoordinateOrigin anchor) {
+    ModifierConfig rule = Rule(trigger, records::ModifierType::CastSpawnMonster);
+    rule.castSpawnMonsterConfig = std::make_unique<records::CastSpawnMonsterConfig>();
+    rule.castSpawnMonsterConfig->spawnerOrder = order;
+    rule.castSpawnMonsterConfig->anchor = anchor;
+    return rule;
+}
+
+ModifierConfig DeathVfxRule(const std::string& path, Vector2 offset, bool onGround) {
+    ModifierConfig rule = Rule(TriggerType::OnDeath, records::ModifierType::PlayVfx);
+    rule.playVfxConfig = std::make_unique<records::PlayVfxConfig>();
+    rule.playVfxConfig->assetPath = path;
+    rule.playVfxConfig->offset = offset;
+    rule.playVfxConfig->playOnGround = onGround;
+    return rule;
+}
+
+ModifierConfig DeathSoundRule(const std::string& path) {
+    ModifierConfig rule = Rule(TriggerType::OnDeath, records::ModifierType::SoundFx);
+    rule.soundFxConfig = std::make_unique<records::SoundFxConfig>();
+    rule.soundFxConfig->audioClipPath = path;
+    return rule;
+}
+
+EquippedSkills::Slot SlotOf(const std::string& skillId) {
+    return std::make_shared<EquippedSkill>(skillId, battle::ComboAttackState::IgnoreInputWindow{},
+                                           battle::ComboAttackState::AnimationFrame{}, nullptr);
+}
+
+// A goblin (entity with a skill character, input, health and two active
+// skills) facing left at (0, 0) among test fighters, casting the probe skill
+// of one skill record built through the real skill factory.
+class GoblinBattle {
+public:
+    GoblinBattle() {
+        DeclareShippedSkillClasses(classes);
+        classes.Register(DefaultSkillFactory::ConstructSkillClassFullName("DefaultMeleeSkill"),
+                         [](const Dependencies& d) { return std::make_unique<ProbeSkill>(d); });
+        SkillConfig record;
+        record.skillClassName = "DefaultMeleeSkill";
+        record.skillStatsId = kSkillId;
+        record.duration = 10.0f;
+        record.channelingDuration = 10.0f;
+        records->skillConfigs.push_back(std::move(record));
+    }
+
+    SkillConfig& Record() { return records->skillConfigs[0]; }
+
+    // Builds the factory and the goblin; call after shaping the record.
+    void Build() {
+        DefaultSkillFactory::Services services;
+        services.monsterConfig = &monsters;
+        services.skillEventFrameConfig = records;
+        services.hd = &goblinData;
+        services.environment = &environment;
+        services.battle = &battle;
+        services.skillClasses = &classes;
+        services.monsterSpawner = &skills.monsterSpawner;
+        services.routineRunner = &routines;
+        services.entityWorld = &world.world;
+        services.makeBuffFactory = [](core::EntityWorld*, std::shared_ptr<const ModifierStatsAdjustment>, float) {
+            return std::make_unique<testing::LambdaBuffFactory>();
+        };
+        factory = std::make_shared<DefaultSkillFactory>(std::move(services));
+
+        goblin = &world.AddFighter({0.0f, 0.0f, 0.0f});
+        goblin->SetGroup("e");
+        input = goblin->AddComponent(battle::CharacterInputComponent()).characterInput.get();
+        config::EntityAbilities abilities;
+        abilities.HP = 100;
+        goblin->AddComponent(battle::HealthComponent(rows, abilities, nullptr));
+        auto character = std::make_unique<DefaultSkillCharacter>(
+            factory, animation, *goblin->GetComponent<battle::MovementComponent>(),
+            *goblin->GetComponent<battle::CharacterMediatorComponent>(), nullptr, "e", goblin->Id(), *input,
+            std::make_unique<NullRenderer>());
+        testing::SkillTestWorld::AllowCasting(*character, kSkillId);
+        testing::SkillTestWorld::AllowCasting(*character, kSecondSkillId);
+        auto slots = std::make_unique<EquippedSkills>();
+        slots->AddActive(SlotOf(kSkillId));
+        slots->AddActive(SlotOf(kSecondSkillId));
+        caster = &goblin->AddComponent(SkillComponent(*goblin, std::move(character), std::move(slots), nullptr,
+                                                      std::make_unique<CooldownsCollection>(), nullptr, {}, board))
+                      .Character();
+        caster->SetFacingDirectionToLeft();
+        environment.AddFighter(*caster);
+    }
+
+    ProbeSkill& Cast() {
+        std::shared_ptr<Skill> cast = caster->CastSkill(kSkillId);
+        auto* probe = dynamic_cast<ProbeSkill*>(cast.get());
+        if (probe == nullptr) throw std::runtime_error("the probe skill was not cast");
+        skill = std::move(cast);
+        return *probe;
+    }
+
+    RecordingFighter& AddFighter(int32_t id, const std::string& group, Vector3 position,
+                                 testing::FakeEnvironment::Body body = {}) {
+        auto& fighter = fighters.emplace_back(std::make_unique<RecordingFighter>(nullptr, id, group, skills.log));
+        fighter->Place(position);
+        environment.AddFighter(*fighter, body);
+        return *fighter;
+    }
+
+    // The hero of the battle, tagged "m", with full health.
+    core::Entity& AddHero() {
+        core::Entity& hero = world.world.CreateEntity();
+        config::EntityAbilities abilities;
+        abilities.HP = 100;
+        hero.AddComponent(battle::HealthComponent(rows, abilities, nullptr));
+        hero.SetTag(battle::BattleUtils::MAIN_CHARACTER_TAG);
+        return hero;
+    }
+
+    std::vector<float> PendingTimes(EventType type) const {
+        std::vector<float> times;
+        for (const auto& frame : skill->PendingEventFrames()) {
+            if (frame->Type() == type) times.push_back(frame->Frame());
+        }
+        return times;
+    }
+
+    EventFrame& FirstFrameOf(EventType type) const {
+        for (const auto& frame : skill->PendingEventFrames()) {
+            if (frame->Type() == type) return *frame;
+        }
+        throw std::runtime_error("no such frame");
+    }
+
+    void Tick(int times) {
+        for (int i = 0; i < times; ++i) routines.Tick();
+    }
+
+    testing::SkillTestWorld skills;
+    MovementTestWorld world;
+    EffectSceneEnvironment environment{skills.log, world.scene};
+    test_support::SteppedRoutineRunner routines;
+    core::BlackBoard board;
+    SkillClassRegistry classes;
+    std::shared_ptr<SkillEventFrameConfig> records = std::make_shared<SkillEventFrameConfig>();
+    TableMonsterConfig monsters;
+    GoblinData goblinData;
+    testing::BeatableFighterRows rows;
+    AliveHeroBattle battle;
+    RecordingAnimation animation;
+    std::shared_ptr<DefaultSkillFactory> factory;
+    core::Entity* goblin = nullptr;
+    battle::CharacterInput* input = nullptr;
+    DefaultSkillCharacter* caster = nullptr;
+    std::vector<std::unique_ptr<RecordingFighter>> fighters;
+    std::shared_ptr<Skill> skill;
+};
+
+class DefaultSkillTest : public ::testing::Test, public GoblinBattle {};
+
+// --- Built through the factory ---
+
+TEST_F(DefaultSkillTest, ASkillOfTheCastersActivesHitsAsASkillAndAnyOtherAsABasicAttack) {
+    Build();
+    EXPECT_EQ(Cast().GetDamageSource(), DamageSource::Skill);
+
+    monsters.active.clear();
+    EXPECT_EQ(Cast().GetDamageSource(), DamageSource::BasicAttack);
+}
+
+TEST_F(DefaultSkillTest, TheInputIgnoreWindowIsTheConfiguredFramesAtTheSkillsSpeedInSeconds) {
+    Record().scaleTime = 1.5f;
+    Record().runIgnoreInputWindowStartFrame = 16;  // 10.67 frames at speed 1.5, cut to 10
+    Record().runIgnoreInputWindowEndFrame = 45;
+    Build();
+    const std::array<float, 2> window = Cast().InputIgnoreWindow();
+    EXPECT_FLOAT_EQ(window[0], 10.0f / 30.0f);
+    EXPECT_FLOAT_EQ(window[1], 1.0f);
+}
+
+// --- Aiming ---
+
+TEST(DefaultSkillAimTest, TheNearestTargetIsTheClosestLivingEnemyAndTiesKeepTheOneListedFirst) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, Vector3>> fighters;  // group, position
+        std::vector<bool> alive;
+        int expected;  // index into fighters, -1 for none
+    };
+    const std::vector<Case> cases = {
+        {"nobody near", {}, {}, -1},
+        {"the closer of two", {{"a", {5, 0, 0}}, {"a", {-3, 0, 0}}}, {true, true}, 1},
+        {"a tie keeps the first listed", {{"a", {4, 0, 0}}, {"a", {-4, 0, 0}}}, {true, true}, 0},
+        {"an ally never", {{"e", {1, 0, 0}}, {"a", {6, 0, 0}}}, {true, true}, 1},
+        {"a dead enemy never", {{"a", {1, 0, 0}}, {"a", {6, 0, 0}}}, {false, true}, 1},
+        {"distance counts height", {{"a", {2, 3, 0}}, {"a", {3, 0, 0}}}, {true, true}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GoblinBattle battle;
+        battle.Build();
+        std::vector<RecordingFighter*> placed;
+        for (std::size_t i = 0; i < c.fighters.size(); ++i) {
+            testing::FakeEnvironment::Body body;
+            body.alive = c.alive[i];
+            placed.push_back(
+                &battle.AddFighter(static_cast<int32_t>(100 + i), c.fighters[i].first, c.fighters[i].second, body));
+        }
+        ProbeSkill& probe = battle.Cast();
+        skills::Character* expected = c.expected < 0 ? nullptr : placed[static_cast<std::size_t>(c.expected)];
+        EXPECT_EQ(probe.FindNearestTarget(), expected);
+    }
+}
+
+}  // namespace GAME_FILE_LOCAL
+}  // namespace skills
