@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@
 #include "support/battle/RecordingAnimation.h"
 #include "support/core/LogCapture.h"
 #include "support/core/SteppedRoutineRunner.h"
+#include "support/skills/FakeTriggerWorld.h"
 #include "support/skills/FighterEntityWorld.h"
 #include "support/skills/SkillTestWorld.h"
 #include "support/skills/TestCollider.h"
@@ -260,6 +262,7 @@ public:
         services.hd = &goblinData;
         services.environment = &environment;
         services.battle = &battle;
+        services.triggerWorld = &triggers;
         services.skillClasses = &classes;
         services.monsterSpawner = &skills.monsterSpawner;
         services.routineRunner = &routines;
@@ -347,6 +350,7 @@ public:
     GoblinData goblinData;
     testing::BeatableFighterRows rows;
     AliveHeroBattle battle;
+    testing::FakeTriggerWorld triggers{skills.log};
     RecordingAnimation animation;
     std::shared_ptr<DefaultSkillFactory> factory;
     core::Entity* goblin = nullptr;
@@ -409,6 +413,341 @@ TEST(DefaultSkillAimTest, TheNearestTargetIsTheClosestLivingEnemyAndTiesKeepTheO
         ProbeSkill& probe = battle.Cast();
         skills::Character* expected = c.expected < 0 ? nullptr : placed[static_cast<std::size_t>(c.expected)];
         EXPECT_EQ(probe.FindNearestTarget(), expected);
+    }
+}
+
+
+TEST_F(DefaultSkillTest, TheTargetPositionIsTheNearestTorsoOrElseTheCastersOwnPosition) {
+    Build();
+    ProbeSkill& probe = Cast();
+    const Vector3 own = caster->Position();
+    skills::Character* target = caster;
+    EXPECT_EQ(probe.TargetPosition(target, false), own);
+    EXPECT_EQ(target, nullptr);
+    EXPECT_EQ(probe.DirectionTowardTarget(false), (Vector3{0.0f, 0.0f, 0.0f}));
+
+    RecordingFighter& enemy = AddFighter(7, "a", {own.x + 3.0f, own.y + 3.5f, 0.0f});
+    EXPECT_EQ(probe.TargetPosition(target, false), (Vector3{own.x + 3.0f, own.y + 4.0f, 0.0f}));
+    EXPECT_EQ(target, &enemy);
+    EXPECT_EQ(probe.TargetPosition(true), (Vector3{own.x + 3.0f, 0.0f, 0.0f}));
+    const Vector2 direction = probe.DirectionTowardNearestTarget({own.x, own.y, 0.0f}, false);
+    EXPECT_FLOAT_EQ(direction.x, 0.6f);
+    EXPECT_FLOAT_EQ(direction.y, 0.8f);
+    const Vector3 fromCaster = probe.DirectionTowardTarget(false);
+    EXPECT_FLOAT_EQ(fromCaster.x, 0.6f);
+    EXPECT_FLOAT_EQ(fromCaster.y, 0.8f);
+    EXPECT_EQ(fromCaster.z, 0.0f);
+}
+
+// --- Pose latch ---
+
+TEST_F(DefaultSkillTest, TheCastersPoseIsLatchedAtTheFirstLaunchAndKeptByLaterOnes) {
+    Record().eventFrameConfigs.push_back(MeleeDamageAt(300, {}));
+    Build();
+    ProbeSkill& probe = Cast();
+    EXPECT_EQ(probe.CharacterPositionAtTheTimeOfFirstProjectileCreation(), DefaultSkill::DEFAULT_VECTOR_3);
+    EXPECT_EQ(DefaultSkill::DEFAULT_VECTOR_3.x, std::numeric_limits<float>::max());
+    EXPECT_EQ(probe.CharacterFacingDirectionAtTheTimeOfFirstProjectileCreation(), Direction::Left);
+
+    caster->SetPosition({2.0f, 0.0f, 0.0f});
+    caster->SetFacingDirectionToRight();
+    const Vector3 first = caster->Position();
+    probe.LaunchProjectiles(FirstFrameOf(EventType::Damage));
+    caster->SetPosition({-4.0f, 0.0f, 0.0f});
+    caster->SetFacingDirectionToLeft();
+    probe.LaunchProjectiles(FirstFrameOf(EventType::Damage));
+
+    EXPECT_EQ(probe.launches, 2);
+    EXPECT_EQ(probe.CharacterPositionAtTheTimeOfFirstProjectileCreation(), first);
+    EXPECT_EQ(probe.CharacterFacingDirectionAtTheTimeOfFirstProjectileCreation(), Direction::Right);
+}
+
+// --- Trigger actions ---
+
+TEST_F(DefaultSkillTest, ACastProjectileRuleCopiesTheDamageFrameOfItsOrderAtElapsedPlusDelay) {
+    struct Case {
+        const char* name;
+        int32_t order;
+        CoordinateOrigin anchor;
+        bool fromProjectile;
+        bool added;
+        Vector2 spawn;
+        CoordinateOrigin spawnAnchor;
+    };
+    const std::vector<Case> cases = {
+        {"order 0 adds nothing", 0, CoordinateOrigin::CasterPosition, true, false, {}, {}},
+        {"an order past the damage frames adds nothing", 3, CoordinateOrigin::CasterPosition, true, false, {}, {}},
+        {"the caster anchor keeps the frame", 2, CoordinateOrigin::CasterPosition, true, true, {1, 2},
+         CoordinateOrigin::CasterPosition},
+        {"the projectile anchor spawns where the projectile is", 2, CoordinateOrigin::ProjectilePostion, true, true,
+         {5, 7}, CoordinateOrigin::WorldPosition},
+        {"a wall hit has no projectile to anchor on", 2, CoordinateOrigin::ProjectilePostion, false, true, {1, 2},
+         CoordinateOrigin::CasterPosition},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GoblinBattle battle;
+        battle.Record().eventFrameConfigs.push_back(MeleeDamageAt(300, {9, 9}));
+        battle.Record().eventFrameConfigs.push_back(SpawnAt(300, {}));
+        battle.Record().eventFrameConfigs.push_back(MeleeDamageAt(600, {1, 2}));
+        ModifierConfig rule = CastProjectileRule(c.order, 0.5f, c.anchor);
+        rule.triggerType = static_cast<int32_t>(c.fromProjectile ? TriggerType::OnProjectileFinish : TriggerType::OnHitWall);
+        battle.Record().modifierConfigs.push_back(std::move(rule));
+        battle.Build();
+        ProbeSkill& probe = battle.Cast();
+        probe.AdjustElapsedTo(1.0f);
+        EventFrame& source = battle.FirstFrameOf(EventType::Damage);
+        if (c.fromProjectile) {
+            auto projectile = std::make_shared<StillProjectile>(probe, battle.environment, source, Vector3{4, 5, 0});
+            probe.OnProjectileFinishEvent(*projectile);
+        } else {
+            probe.OnHitWall(source);
+        }
+
+        const std::vector<float> times = battle.PendingTimes(EventType::Damage);
+        ASSERT_EQ(times.size(), c.added ? 3u : 2u);
+        if (!c.added) continue;
+        EXPECT_FLOAT_EQ(times[2], 1.5f);
+        const Damage& copy = *probe.PendingEventFrames().back()->Damage();
+        EXPECT_EQ(copy.GetSpawnPosition(), c.spawn);
+        EXPECT_EQ(copy.GetSpawnAnchor(), c.spawnAnchor);
+    }
+}
+
+TEST_F(DefaultSkillTest, AnAdjustTimeRuleAddsToOrSetsTheSkillsClock) {
+    struct Case {
+        ModifyValueMode mode;
+        float frame;
+        float elapsed;
+    };
+    const std::vector<Case> cases = {
+        {ModifyValueMode::Add, 0.5f, 1.5f},
+        {ModifyValueMode::Set, 0.25f, 0.25f},
+        {ModifyValueMode::Set, 0.0f, 0.0f},
+        {static_cast<ModifyValueMode>(7), 3.0f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        GoblinBattle battle;
+        battle.Record().eventFrameConfigs.push_back(MeleeDamageAt(300, {}));
+        battle.Record().modifierConfigs.push_back(AdjustTimeRule(c.mode, c.frame));
+        battle.Build();
+        ProbeSkill& probe = battle.Cast();
+        probe.AdjustElapsedTo(1.0f);
+        probe.OnHitWall(battle.FirstFrameOf(EventType::Damage));
+        EXPECT_FLOAT_EQ(probe.Elapsed(), c.elapsed);
+    }
+}
+
+TEST_F(DefaultSkillTest, ASetClockOfZeroReplaysTheFramesNotYetProcessed) {
+    Record().eventFrameConfigs.push_back(MeleeDamageAt(3, {}));  // 0.1 s
+    Record().eventFrameConfigs.push_back(MeleeDamageAt(300, {}));
+    Record().modifierConfigs.push_back(AdjustTimeRule(ModifyValueMode::Set, 0.0f));
+    Build();
+    ProbeSkill& probe = Cast();
+    for (int i = 0; i < 10; ++i) probe.Update(0.02f);
+    EXPECT_EQ(probe.launches, 1);
+    probe.OnHitWall(*probe.ProcessedEventFrames().front());
+    EXPECT_FLOAT_EQ(probe.Elapsed(), 0.0f);
+    for (int i = 0; i < 10; ++i) probe.Update(0.02f);
+    EXPECT_EQ(probe.launches, 1) << "a processed frame stays processed";
+}
+
+TEST_F(DefaultSkillTest, ASpawnRuleAddsTheSpawnFrameOfItsOrderWhileTheHeroLives) {
+    struct Case {
+        const char* name;
+        int32_t order;
+        bool hero;
+        bool heroAlive;
+        bool added;
+    };
+    const std::vector<Case> cases = {
+        {"the hero alive", 1, true, true, true},
+        {"the hero dead", 1, true, false, false},
+        {"no hero", 1, false, false, false},
+        {"order 0", 0, true, true, false},
+        {"an order past the spawn frames", 2, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GoblinBattle battle;
+        battle.Record().eventFrameConfigs.push_back(MeleeDamageAt(300, {}));
+        battle.Record().eventFrameConfigs.push_back(SpawnAt(300, {1, 1}));
+        battle.Record().modifierConfigs.push_back(
+            SpawnRule(TriggerType::OnProjectileFinish, c.order, CoordinateOrigin::ProjectilePostion));
+        battle.Build();
+        if (c.hero) {
+            core::Entity& hero = battle.AddHero();
+            if (!c.heroAlive) testing::FighterEntityWorld::Kill(hero);
+        }
+        ProbeSkill& probe = battle.Cast();
+        probe.AdjustElapsedTo(2.0f);
+        auto projectile = std::make_shared<StillProjectile>(probe, battle.environment,
+                                                            battle.FirstFrameOf(EventType::Damage), Vector3{4, 5, 0});
+        probe.OnProjectileFinishEvent(*projectile);
+
+        const std::vector<float> times = battle.PendingTimes(EventType::SpawnMonster);
+        ASSERT_EQ(times.size(), c.added ? 2u : 1u);
+        if (!c.added) continue;
+        EXPECT_FLOAT_EQ(times[1], 2.0f);
+        const SpawnMonster& spawn = *probe.PendingEventFrames().back()->SpawnMonster();
+        EXPECT_EQ(spawn.OffsetPosition(), (Vector2{5, 6}));
+        EXPECT_EQ(spawn.CoordinateOrigin(), CoordinateOrigin::WorldPosition);
+    }
+}
+
+TEST_F(DefaultSkillTest, ACastSkillRulePressesTheCastersOwnSkillButtonAndLetsGoAfterNinetyMilliseconds) {
+    Record().eventFrameConfigs.push_back(MeleeDamageAt(300, {}));
+    Record().modifierConfigs.push_back(CastSkillRule(TriggerType::OnHitWall, 2));
+    Build();
+    ProbeSkill& probe = Cast();
+    ASSERT_EQ(caster->ShowChannelingSkillId(), kSkillId);
+
+    probe.OnHitWall(FirstFrameOf(EventType::Damage));
+    EXPECT_TRUE(probe.IsInterrupted()) << "the channelling skill is interrupted first";
+    ASSERT_EQ(input->SkillIds().size(), 2u);
+    EXPECT_EQ(input->SkillIds()[1], kSecondSkillId);
+    EXPECT_TRUE(input->IsInputSkills()[1]);
+    EXPECT_TRUE(input->IsProcessingSkillCastingRequest());
+
+    // The release holds nothing of the skill.
+    skill.reset();
+    Tick(4);
+    EXPECT_TRUE(input->IsInputSkills()[1]) << "held at 80 ms";
+    Tick(1);
+    EXPECT_FALSE(input->IsInputSkills()[1]);
+    EXPECT_FALSE(input->IsProcessingSkillCastingRequest());
+}
+
+TEST_F(DefaultSkillTest, APressRefusedByABusyInputIsStillLetGo) {
+    Record().eventFrameConfigs.push_back(MeleeDamageAt(300, {}));
+    Record().modifierConfigs.push_back(CastSkillRule(TriggerType::OnHitWall, 2));
+    Build();
+    ProbeSkill& probe = Cast();
+    ASSERT_TRUE(input->CastSkill(1, kSkillId));
+
+    probe.OnHitWall(FirstFrameOf(EventType::Damage));
+    EXPECT_EQ(input->SkillIds().size(), 1u) << "slot 2 was never pressed";
+    Tick(5);
+    EXPECT_FALSE(input->IsProcessingSkillCastingRequest());
+}
+
+TEST_F(DefaultSkillTest, ACastSkillRuleForAMissingSlotIsReportedOncePerCastAndPressesNothing) {
+    test_support::LogCapture logs;
+    Record().eventFrameConfigs.push_back(MeleeDamageAt(300, {}));
+    Record().modifierConfigs.push_back(CastSkillRule(TriggerType::OnHitWall, 3));
+    Build();
+    ProbeSkill& probe = Cast();
+    probe.OnHitWall(FirstFrameOf(EventType::Damage));
+    probe.OnHitWall(FirstFrameOf(EventType::Damage));
+
+    EXPECT_FALSE(probe.IsInterrupted());
+    EXPECT_TRUE(input->SkillIds().empty());
+    EXPECT_EQ(logs.Errors(), (std::vector<std::string>{
+                                 "Skill 1002_1_1 casts the skill in slot 3, but its caster has 2 active skills"}));
+}
+
+TEST_F(DefaultSkillTest, TriggerRulesFireOnlyForTheirOwnTriggerAndKind) {
+    Record().eventFrameConfigs.push_back(MeleeDamageAt(300, {}));
+    Record().modifierConfigs.push_back(Rule(TriggerType::OnHitWall, records::ModifierType::Stun));
+    Record().modifierConfigs.push_back(AdjustTimeRule(ModifyValueMode::Add, 1.0f));
+    ModifierConfig onObstacle = AdjustTimeRule(ModifyValueMode::Add, 10.0f);
+    onObstacle.triggerType = static_cast<int32_t>(TriggerType::OnHitObstacle);
+    Record().modifierConfigs.push_back(std::move(onObstacle));
+    Record().modifierConfigs.push_back(CastSkillRule(TriggerType::OnBeHit, 2));
+    Build();
+    ProbeSkill& probe = Cast();
+    EventFrame& frame = FirstFrameOf(EventType::Damage);
+
+    probe.OnHitWall(frame);
+    EXPECT_FLOAT_EQ(probe.Elapsed(), 1.0f);
+    auto projectile = std::make_shared<StillProjectile>(probe, environment, frame, Vector3{});
+    probe.OnProjectileHitObstacles(*projectile, {});
+    EXPECT_FLOAT_EQ(probe.Elapsed(), 11.0f);
+    EXPECT_TRUE(input->SkillIds().empty()) << "an OnBeHit rule never reaches the skill";
+}
+
+// --- Death and suicide ---
+
+TEST_F(DefaultSkillTest, ACasterWithoutDeathRulesDiesQuietly) {
+    Record().modifierConfigs.push_back(Rule(TriggerType::OnHitTarget, records::ModifierType::PlayVfx));
+    Build();
+    ProbeSkill& probe = Cast();
+    skills.log->Clear();
+    probe.OnDeath(&AddFighter(7, "a", {-3, 0, 0}));
+    EXPECT_TRUE(skills.log->Entries().empty());
+    EXPECT_TRUE(input->SkillIds().empty());
+}
+
+TEST_F(DefaultSkillTest, DeathRulesCastThenShowThenSoundWhateverTheirOrder) {
+    Record().scaleTime = 1.25f;
+    Record().modifierConfigs.push_back(DeathSoundRule("Sfx/Die"));
+    Record().modifierConfigs.push_back(DeathVfxRule("Fx/Plain", {1, 2}, false));
+    Record().modifierConfigs.push_back(CastSkillRule(TriggerType::OnDeath, 2));
+    Record().modifierConfigs.push_back(DeathVfxRule("Fx/Ground", {1, 2}, true));
+    Build();
+    ProbeSkill& probe = Cast();
+    skills.log->Clear();
+    probe.OnDeath(nullptr);
+
+    EXPECT_TRUE(probe.IsInterrupted());
+    ASSERT_EQ(input->SkillIds().size(), 2u);
+    EXPECT_EQ(input->SkillIds()[1], kSecondSkillId);
+    EXPECT_EQ(skills.log->Entries(),
+              (std::vector<std::string>{"env Instantiate Fx/Plain", "env Instantiate Fx/Ground", "env PlaySfx Sfx/Die 1.25"}));
+    const Vector3 at = caster->Position();
+    ASSERT_EQ(environment.made.size(), 2u);
+    EXPECT_EQ(environment.made[0]->GetTransform().Position(), (Vector3{at.x + 1.0f, at.y + 2.0f, at.z}));
+    EXPECT_EQ(environment.made[1]->GetTransform().Position(), (Vector3{at.x + 1.0f, 0.0f, at.z}));
+}
+
+TEST_F(DefaultSkillTest, ADeathEffectTurnsToAKillerOnTheLeftOnly) {
+    struct Case {
+        const char* name;
+        bool facingRight;
+        std::optional<float> attackerX;  // none: no attacker
+        float expectedX;                 // offset 1 mirrored for a caster facing right
+        float expectedScaleX;
+    };
+    const std::vector<Case> cases = {
+        {"a killer on the left", false, -3.0f, 1.0f, -1.0f},
+        {"a killer on the right", false, 3.0f, 1.0f, 1.0f},
+        {"no killer", false, std::nullopt, 1.0f, 1.0f},
+        {"a caster facing right", true, -3.0f, -1.0f, -1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GoblinBattle battle;
+        battle.Record().modifierConfigs.push_back(DeathVfxRule("Fx/Flip", {1, 2}, false));
+        battle.Build();
+        ProbeSkill& probe = battle.Cast();
+        if (c.facingRight) battle.caster->SetFacingDirectionToRight();
+        RecordingFighter* attacker = c.attackerX ? &battle.AddFighter(7, "a", {*c.attackerX, 0, 0}) : nullptr;
+        probe.OnDeath(attacker);
+
+        ASSERT_EQ(battle.environment.made.size(), 1u);
+        const platform::engine::SceneObject& effect = *battle.environment.made[0];
+        EXPECT_FLOAT_EQ(effect.GetTransform().Position().x, battle.caster->Position().x + c.expectedX);
+        EXPECT_FLOAT_EQ(effect.GetTransform().LocalScale().x, c.expectedScaleX);
+        EXPECT_EQ(effect.GetChild(0)->GetTransform().LocalPosition(), (Vector3{0.5f, 0.25f, 0.0f}));
+    }
+}
+
+TEST_F(DefaultSkillTest, SuicideMarksAnInstantKillAndKeepsTheCorpseForTheFramesDuration) {
+    for (const bool hasDeathConfig : {false, true}) {
+        SCOPED_TRACE(hasDeathConfig ? "the model has a death configuration" : "the model has none");
+        GoblinBattle battle;
+        battle.Build();
+        platform::engine::SceneObject& model = *battle.caster->SceneObject();
+        if (hasDeathConfig) model.AddComponent<battle::CharacterDeathConfigData>().deathDuration = 9.0f;
+        ProbeSkill& probe = battle.Cast();
+        const std::unique_ptr<EventFrame> suicide = EventFrame::OfSuicide(0.0f, 4.5f);
+        probe.Suicide(*suicide);
+
+        EXPECT_EQ(battle.goblin->GetComponent<battle::HealthComponent>()->deathReason, battle::DeathReason::InstantKill);
+        ASSERT_NE(model.GetComponent<battle::CharacterDeathConfigData>(), nullptr);
+        EXPECT_EQ(model.GetComponents<battle::CharacterDeathConfigData>().size(), 1u);
+        EXPECT_FLOAT_EQ(model.GetComponent<battle::CharacterDeathConfigData>()->deathDuration, 4.5f);
     }
 }
 
