@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "core/DLog.h"
+#include "core/Errors.h"
 #include "skills/engine/BattleRandom.h"
 #include "skills/engine/Character.h"
 #include "skills/engine/Environment.h"
@@ -126,7 +127,12 @@ Vector3 GetPos(const ModifierVfxTarget& e, StatusEffectLayer posOnBody) {
 }
 
 const EventFrame& GetEventFrameOfProjectile(const Projectile& projectile) {
-    return *std::any_cast<const EventFrame*>(projectile.GetExtras(ProjectileExtrasKeys::EVENT_FRAME));
+    const std::any& extra = projectile.GetExtras(ProjectileExtrasKeys::EVENT_FRAME);
+    // The projectile factory keeps the frame read-only; a skill may keep its own.
+    if (const auto* frame = std::any_cast<const EventFrame*>(&extra); frame && *frame) return **frame;
+    if (const auto* frame = std::any_cast<EventFrame*>(&extra); frame && *frame) return **frame;
+    throw core::ArgumentError(
+        fmt::format("Extra '{0}' of the projectile is not an event frame", ProjectileExtrasKeys::EVENT_FRAME));
 }
 
 }  // namespace skills::SkillUtils
