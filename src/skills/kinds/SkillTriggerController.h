@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <span>
+#include <vector>
+
+#include "skills/assembly/records/RecordEnums.h"
+#include "skills/engine/triggers/TriggerConfigs.h"
+
+namespace skills {
+
+class EventFrame;
+class ModifierConfig;
+class Projectile;
+class SkillData;
+
+// One fired rule: the trigger that fired it, the rule itself and the
+// projectile it happened to (none for a wall hit).
+class SkillTriggerData {
+public:
+    // The rule is shared with the configuration that holds it.
+    SkillTriggerData(skills::TriggerType triggerType, std::shared_ptr<const skills::ModifierConfig> modifierConfig,
+                     Projectile* sourceProjectile);
+
+    skills::TriggerType TriggerType() const { return triggerType; }
+    const skills::ModifierConfig& ModifierConfig() const { return *modifierConfig; }
+    // None for a wall hit; valid during the callback only.
+    Projectile* SourceProjectile() const { return sourceProjectile; }
+    // The rule's kind.
+    records::ModifierType ModifierType() const;
+
+private:
+    skills::TriggerType triggerType;
+    std::shared_ptr<const skills::ModifierConfig> modifierConfig;
+    Projectile* sourceProjectile;
+};
+
+// The trigger rules of one cast, per trigger type and per event frame: the
+// skill-wide rules of the configuration under every frame added to the skill,
+// and each damage frame's hitbox rules under that frame alone. Only the
+// projectile and wall triggers are kept; the others belong to the passive
+// event triggers and to the death handling, which read the configuration.
+class SkillTriggerController {
+public:
+    using Callback = std::function<void(const std::vector<SkillTriggerData>&)>;
+    using ModifierTypes = std::span<const records::ModifierType>;
+
+    // The skill data outlives the controller; the callback may be empty.
+    SkillTriggerController(const SkillData& skillData, Callback callback);
+
+    // The trigger types kept: OnHitTarget, OnHitObstacle, OnProjectileFinish
+    // and OnHitWall.
+    const std::set<skills::TriggerType>& VALID_TRIGGER_TYPES() const { return validTriggerTypes; }
+
+    // Registers the skill-wide rules for the frame, in configuration order,
+    // then, when the frame carries damage, its hitbox rules in order. A frame
+    // added twice has its rules twice.
+    void OnAddEventFrame(const EventFrame& eventFrame);
+    // Appends the rule under its trigger type and the frame; a rule of any
+    // other trigger type is ignored.
+    void AddModifierConfig(std::shared_ptr<const ModifierConfig> modifierConfig, const EventFrame& eventFrame);
+    // Calls the callback once, also with an empty list, with the rules
+    // registered for the trigger type and frame, in registration order: a
+    // rule whose kind is in ignoredModifierTypes is passed over, otherwise
+    // one whose kind is missing from filteredModifierTypes. Nothing happens
+    // when nothing is registered for them or there is no callback.
+    void OnTrigger(skills::TriggerType triggerType, const EventFrame& eventFrame, Projectile* sourceProjectile,
+                   std::optional<ModifierTypes> filteredModifierTypes = std::nullopt,
+                   std::optional<ModifierTypes> ignoredModifierTypes = std::nullopt) const;
+
+private:
+    using RulesByFrame = std::map<const EventFrame*, std::vector<std::shared_ptr<const ModifierConfig>>>;
+
+    std::set<skills::TriggerType> validTriggerTypes;
+    const SkillData& skillData;
+    // The frames belong to the skill, which keeps every frame for the cast.
+    std::map<skills::TriggerType, RulesByFrame> triggerMapping;
+    Callback callback;
+};
+
+}  // namespace skills
