@@ -173,7 +173,7 @@ public:
 protected:
     // Fires the rules of the trigger type registered for the frame, with the
     // projectile (none for a wall) as their source.
-    void FireTriggers(TriggerType triggerType, EventFrame& eventFrame, Projectile* sourceProjectile);
+    void FireTriggers(TriggerType triggerType, const EventFrame& eventFrame, Projectile* sourceProjectile);
     // Expires with the skill: callbacks that may outlive the cast hold it
     // weakly and do nothing once it is gone.
     std::weak_ptr<const void> LifetimeToken() const { return lifetimeToken; }
@@ -205,6 +205,8 @@ private:
     bool isCharacterFacingDirectionAtTheTimeOfFirstProjectileCreationInitialized = false;
     DamageSource damageSource;
     std::unique_ptr<SkillTriggerController> triggerController;
+    // The cast-skill slots this cast found missing and reported.
+    std::vector<int32_t> reportedMissingSlots;
     std::shared_ptr<const int> lifetimeToken = std::make_shared<const int>(0);
 };
 
