@@ -71,20 +71,24 @@ private:
 
 }  // namespace
 
-void CheckHitRules(const SkillEventFrameConfig& records, const std::string& source, const std::string& node,
+void CheckHitRules(const std::vector<FighterSkillRecords>& model, const std::string& source,
                    std::vector<config::ContentFinding>& findings) {
     int32_t activeSkillCount = 0;
-    for (const SkillConfig& skill : records.skillConfigs) activeSkillCount += IsActiveSkillRecord(skill) ? 1 : 0;
+    for (const auto& [node, records] : model) {
+        for (const SkillConfig& skill : records->skillConfigs) activeSkillCount += IsActiveSkillRecord(skill) ? 1 : 0;
+    }
     HitRuleChecker checker(source, findings, activeSkillCount);
-    for (std::size_t i = 0; i < records.skillConfigs.size(); ++i) {
-        const SkillConfig& skill = records.skillConfigs[i];
-        const std::string row = fmt::format("node '{0}', skill {1} ('{2}')", node, i, skill.skillStatsId);
-        checker.CheckRules(skill.modifierConfigs, row + ", modifierConfigs");
-        for (std::size_t j = 0; j < skill.eventFrameConfigs.size(); ++j) {
-            checker.CheckRules(skill.eventFrameConfigs[j].actionFrameConfig.hitboxModifiersConfig.modifierConfigs,
-                               fmt::format("{0}, eventFrameConfigs[{1}].actionFrameConfig.hitboxModifiersConfig."
-                                           "modifierConfigs",
-                                           row, j));
+    for (const auto& [node, records] : model) {
+        for (std::size_t i = 0; i < records->skillConfigs.size(); ++i) {
+            const SkillConfig& skill = records->skillConfigs[i];
+            const std::string row = fmt::format("node '{0}', skill {1} ('{2}')", node, i, skill.skillStatsId);
+            checker.CheckRules(skill.modifierConfigs, row + ", modifierConfigs");
+            for (std::size_t j = 0; j < skill.eventFrameConfigs.size(); ++j) {
+                checker.CheckRules(skill.eventFrameConfigs[j].actionFrameConfig.hitboxModifiersConfig.modifierConfigs,
+                                   fmt::format("{0}, eventFrameConfigs[{1}].actionFrameConfig.hitboxModifiersConfig."
+                                               "modifierConfigs",
+                                               row, j));
+            }
         }
     }
 }
@@ -93,9 +97,9 @@ config::AssetCheck HitRuleAssetCheck() {
     return {"skill hit rules", [registry = SkillRecordComponentRegistry()](
                                    platform::engine::AssetStore& assets, std::vector<config::ContentFinding>& findings) {
                 VisitFighterSkillRecords(assets, *registry, findings,
-                                         [&findings](const std::string& source, const std::string& node,
-                                                     const std::string&, const SkillEventFrameConfig& records) {
-                                             CheckHitRules(records, source, node, findings);
+                                         [&findings](const std::string& source, const std::string&,
+                                                     const std::vector<FighterSkillRecords>& model) {
+                                             CheckHitRules(model, source, findings);
                                          });
             }};
 }

@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "config/check/ContentCheck.h"
+#include "skills/assembly/records/SkillRecordCheck.h"
 
 namespace skills {
-
-class SkillEventFrameConfig;
 
 // The content check of the rules a skill's hits and triggers read at run
 // time, on every skill record of the fighters' templates: the buff
@@ -15,8 +14,8 @@ class SkillEventFrameConfig;
 // needs (and a bleed's damage type names a DamageType), each camera rule
 // holds a camera effect a hit can play, and each cast-skill rule's order
 // names an active skill of its fighter. Each finding names the template
-// file, the skill row and the rule.
-void CheckHitRules(const SkillEventFrameConfig& records, const std::string& source, const std::string& node,
+// file (`source`), the skill row and the rule.
+void CheckHitRules(const std::vector<FighterSkillRecords>& model, const std::string& source,
                    std::vector<config::ContentFinding>& findings);
 
 config::AssetCheck HitRuleAssetCheck();

@@ -164,12 +164,12 @@ private:
     std::string where_;
 };
 
-void VisitRecordsInTree(const platform::engine::SceneObject& object, const std::string& node,
-                        const std::function<void(const SkillEventFrameConfig&, const std::string&)>& visit) {
-    for (const auto* records : object.GetComponents<SkillEventFrameConfig>()) visit(*records, node);
+void CollectRecordsInTree(const platform::engine::SceneObject& object, const std::string& node,
+                          std::vector<FighterSkillRecords>& found) {
+    for (const auto* records : object.GetComponents<SkillEventFrameConfig>()) found.push_back({node, records});
     for (int i = 0; i < object.ChildCount(); ++i) {
         const platform::engine::SceneObject& child = *object.GetChild(i);
-        VisitRecordsInTree(child, node + "/" + child.Name(), visit);
+        CollectRecordsInTree(child, node + "/" + child.Name(), found);
     }
 }
 
@@ -193,11 +193,9 @@ void VisitFighterSkillRecords(platform::engine::AssetStore& assets, const platfo
             findings.push_back({source, made.ErrorMessage()});
             continue;
         }
-        const std::string modelId = helpers::Utils::GetGroupSubSkillId(group, sub);
-        VisitRecordsInTree(*made.Value(), made.Value()->Name(),
-                           [&](const SkillEventFrameConfig& records, const std::string& node) {
-                               visit(source, node, modelId, records);
-                           });
+        std::vector<FighterSkillRecords> found;
+        CollectRecordsInTree(*made.Value(), made.Value()->Name(), found);
+        visit(source, helpers::Utils::GetGroupSubSkillId(group, sub), found);
         platform::engine::SceneObject::Destroy(*made.Value());
     }
 }
@@ -205,9 +203,10 @@ void VisitFighterSkillRecords(platform::engine::AssetStore& assets, const platfo
 void CheckSkillRecords(platform::engine::AssetStore& assets, const platform::engine::ComponentRegistry& registry,
                        std::vector<config::ContentFinding>& findings) {
     VisitFighterSkillRecords(assets, registry, findings,
-                             [&](const std::string& source, const std::string& node, const std::string& modelId,
-                                 const SkillEventFrameConfig& records) {
-                                 RecordChecker(assets, source, findings).Check(records, node, modelId);
+                             [&](const std::string& source, const std::string& modelId,
+                                 const std::vector<FighterSkillRecords>& found) {
+                                 RecordChecker checker(assets, source, findings);
+                                 for (const auto& [node, records] : found) checker.Check(*records, node, modelId);
                              });
 }
 

@@ -16,11 +16,18 @@ namespace skills {
 
 class SkillEventFrameConfig;
 
-// Called with each skill record list of a fighter model's template: the
-// template file ("templates/..."), the node path in it, the model's
-// "group_sub" and the records.
-using FighterSkillRecordsVisitor = std::function<void(const std::string& source, const std::string& node,
-                                                      const std::string& modelId, const SkillEventFrameConfig& records)>;
+// One skill record component of a fighter model's template and the path of
+// its node.
+struct FighterSkillRecords {
+    std::string node;
+    const SkillEventFrameConfig* records;
+};
+
+// Called once per fighter model with its template file ("templates/..."),
+// its "group_sub" and every skill record component of the template, in
+// tree order.
+using FighterSkillRecordsVisitor = std::function<void(const std::string& source, const std::string& modelId,
+                                                      const std::vector<FighterSkillRecords>& found)>;
 
 // Builds the template of every hero and monster model of the hero and
 // monster tables' basic rows that has one and visits its skill records; a
