@@ -6,6 +6,7 @@
 #include "config/check/ContentCheck.h"
 #include "platform/engine/resources/ContentFolder.h"
 #include "skills/assembly/records/SkillRecordCheck.h"
+#include "skills/kinds/HitRuleCheck.h"
 
 // Checks the game's content: content-check [DATA_FOLDER]. Exits 0 when the
 // content loads without a warning or an error, 1 when it does not, 2 when
@@ -17,5 +18,6 @@ int main(int argc, char** argv) {
     }
     const std::optional<std::string> folder = argc == 2 ? std::optional<std::string>(argv[1]) : std::nullopt;
     return config::RunContentCheck(folder, platform::engine::ThisExecutable(), std::cout, std::cerr,
-                                   {battle::EffectAssetCheck(), skills::SkillRecordAssetCheck()});
+                                   {battle::EffectAssetCheck(), skills::SkillRecordAssetCheck(),
+                                    skills::HitRuleAssetCheck()});
 }

@@ -11,6 +11,7 @@
 #include "main/game/GameRun.h"
 #include "platform/engine/resources/ContentFolder.h"
 #include "skills/assembly/records/SkillRecordCheck.h"
+#include "skills/kinds/HitRuleCheck.h"
 
 int main(int argc, char** argv) {
     const std::string program = argc > 0 ? argv[0] : "game";
@@ -29,7 +30,8 @@ int main(int argc, char** argv) {
     }
     if (parsed.options.checkContent) {
         return config::RunContentCheck(std::nullopt, platform::engine::ThisExecutable(), std::cout, std::cerr,
-                                   {battle::EffectAssetCheck(), skills::SkillRecordAssetCheck()});
+                                   {battle::EffectAssetCheck(), skills::SkillRecordAssetCheck(),
+                                    skills::HitRuleAssetCheck()});
     }
     auto content = platform::engine::FindContentFolder(platform::engine::ThisExecutable());
     if (!content.Ok()) {

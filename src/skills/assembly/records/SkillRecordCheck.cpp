@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -163,19 +164,19 @@ private:
     std::string where_;
 };
 
-void CheckRecordsInTree(const platform::engine::SceneObject& object, const std::string& node, const std::string& modelId,
-                        RecordChecker& checker) {
-    for (const auto* records : object.GetComponents<SkillEventFrameConfig>()) checker.Check(*records, node, modelId);
+void CollectRecordsInTree(const platform::engine::SceneObject& object, const std::string& node,
+                          std::vector<FighterSkillRecords>& found) {
+    for (const auto* records : object.GetComponents<SkillEventFrameConfig>()) found.push_back({node, records});
     for (int i = 0; i < object.ChildCount(); ++i) {
         const platform::engine::SceneObject& child = *object.GetChild(i);
-        CheckRecordsInTree(child, node + "/" + child.Name(), modelId, checker);
+        CollectRecordsInTree(child, node + "/" + child.Name(), found);
     }
 }
 
 }  // namespace
 
-void CheckSkillRecords(platform::engine::AssetStore& assets, const platform::engine::ComponentRegistry& registry,
-                       std::vector<config::ContentFinding>& findings) {
+void VisitFighterSkillRecords(platform::engine::AssetStore& assets, const platform::engine::ComponentRegistry& registry,
+                              std::vector<config::ContentFinding>& findings, const FighterSkillRecordsVisitor& visit) {
     platform::engine::Scene scene(registry);
     // Built under a hidden parent, the models' components are made from their
     // fields but never wake.
@@ -192,19 +193,35 @@ void CheckSkillRecords(platform::engine::AssetStore& assets, const platform::eng
             findings.push_back({source, made.ErrorMessage()});
             continue;
         }
-        RecordChecker checker(assets, source, findings);
-        CheckRecordsInTree(*made.Value(), made.Value()->Name(), helpers::Utils::GetGroupSubSkillId(group, sub), checker);
+        std::vector<FighterSkillRecords> found;
+        CollectRecordsInTree(*made.Value(), made.Value()->Name(), found);
+        visit(source, helpers::Utils::GetGroupSubSkillId(group, sub), found);
         platform::engine::SceneObject::Destroy(*made.Value());
     }
 }
 
-config::AssetCheck SkillRecordAssetCheck() {
+void CheckSkillRecords(platform::engine::AssetStore& assets, const platform::engine::ComponentRegistry& registry,
+                       std::vector<config::ContentFinding>& findings) {
+    VisitFighterSkillRecords(assets, registry, findings,
+                             [&](const std::string& source, const std::string& modelId,
+                                 const std::vector<FighterSkillRecords>& found) {
+                                 RecordChecker checker(assets, source, findings);
+                                 for (const auto& [node, records] : found) checker.Check(*records, node, modelId);
+                             });
+}
+
+std::shared_ptr<const platform::engine::ComponentRegistry> SkillRecordComponentRegistry() {
     auto registry = std::make_shared<platform::engine::ComponentRegistry>();
     core::RegisterRoutineComponents(*registry);
     core::pool::RegisterPoolComponents(*registry);
     av::RegisterComponents(*registry);
     battle::RegisterBattleComponents(*registry);
-    return {"skill records", [registry](platform::engine::AssetStore& assets, std::vector<config::ContentFinding>& findings) {
+    return registry;
+}
+
+config::AssetCheck SkillRecordAssetCheck() {
+    return {"skill records", [registry = SkillRecordComponentRegistry()](platform::engine::AssetStore& assets,
+                                                                        std::vector<config::ContentFinding>& findings) {
                 CheckSkillRecords(assets, *registry, findings);
             }};
 }

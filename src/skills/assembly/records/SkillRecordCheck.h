@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "config/check/ContentCheck.h"
@@ -10,6 +13,30 @@ class ComponentRegistry;
 }  // namespace platform::engine
 
 namespace skills {
+
+class SkillEventFrameConfig;
+
+// One skill record component of a fighter model's template and the path of
+// its node.
+struct FighterSkillRecords {
+    std::string node;
+    const SkillEventFrameConfig* records;
+};
+
+// Called once per fighter model with its template file ("templates/..."),
+// its "group_sub" and every skill record component of the template, in
+// tree order.
+using FighterSkillRecordsVisitor = std::function<void(const std::string& source, const std::string& modelId,
+                                                      const std::vector<FighterSkillRecords>& found)>;
+
+// Builds the template of every hero and monster model of the hero and
+// monster tables' basic rows that has one and visits its skill records; a
+// template that does not build is a finding.
+void VisitFighterSkillRecords(platform::engine::AssetStore& assets, const platform::engine::ComponentRegistry& registry,
+                              std::vector<config::ContentFinding>& findings, const FighterSkillRecordsVisitor& visit);
+
+// The components the fighters' templates are built with.
+std::shared_ptr<const platform::engine::ComponentRegistry> SkillRecordComponentRegistry();
 
 // The content check of the skill records on the fighters' templates: the
 // model of every hero and monster of the hero and monster tables' basic

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/enums/SkillEnums.h"
+
+namespace skills {
+
+class BuffConfig;
+class ModifierConfig;
+
+// The rule kinds whose parameters a hit takes from the buff configuration
+// in the rule's `configString`, with the buff class that text must decode
+// to: (rule kind, buff class).
+#define SKILLS_HIT_RULE_BUFF_KINDS(X)                 \
+    X(MovementSpeed, MovementSpeedBuffConfig)         \
+    X(Attack, AttackBuffConfig)                       \
+    X(Def, DefBuffConfig)                             \
+    X(Burn, BurnBuffConfig)                           \
+    X(Cursed, CursedBuffConfig)                       \
+    X(Freeze, FreezeBuffConfig)                       \
+    X(Scream, ScreamBuffConfig)                       \
+    X(ColdBurn, ColdBurnBuffConfig)                   \
+    X(Shock, ShockBuffConfig)                         \
+    X(Bleed, BleedBuffConfig)                         \
+    X(BloodBond, BloodBoundBuffConfig)                \
+    X(Silent, SilentBuffConfig)                       \
+    X(DamageReduction, DamageReductionBuffConfig)     \
+    X(Poison, PoisonBuffConfig)                       \
+    X(Frost, FrostBuffConfig)                         \
+    X(Devour, DevourBuffConfig)                       \
+    X(Bubble, BubbleBuffConfig)                       \
+    X(HP, HpBuffConfig)
+
+// What a hit reads of one rule, decoded ahead: the buff configuration of a
+// status-effect rule (of the class its kind needs), the damage type of a
+// bleed, and why the rule cannot be used when it cannot.
+struct DecodedHitRule {
+    // Shared read-only by every skill built from the same rule; none for a
+    // kind that keeps its parameters in the rule itself.
+    std::shared_ptr<const BuffConfig> buff;
+    config::DamageType bleedDamageType = config::DamageType::Physical;
+    // Empty when the rule is usable.
+    std::string fault;
+};
+
+// The decoded rules of one list of a skill's configuration, index for
+// index. Status-effect rules (trigger OnHitTarget) have their buff decoded
+// and checked; camera rules (any trigger) have their camera effect checked.
+class DecodedHitRules {
+public:
+    // The decoded rules of `rules`, decoded at the first request and shared
+    // by every later one while `owner` (whatever keeps the list alive: the
+    // skill configuration, a hitbox's shared list) lives. Configuration never
+    // changes during a run, so a list is decoded once. Main thread only.
+    static std::shared_ptr<const DecodedHitRules> Of(const std::vector<ModifierConfig>& rules,
+                                                     const std::shared_ptr<const void>& owner);
+    // The decoded rules of a list that Of has seen and whose owner still
+    // lives; none for any other list.
+    static std::shared_ptr<const DecodedHitRules> Known(const std::vector<ModifierConfig>& rules);
+    // Decodes a list nobody shares (a skill's own list made at run time).
+    explicit DecodedHitRules(const std::vector<ModifierConfig>& rules);
+
+    // One rule as a hit would read it.
+    static DecodedHitRule Decode(const ModifierConfig& rule);
+
+    std::size_t size() const { return rules.size(); }
+    const DecodedHitRule& operator[](std::size_t index) const { return rules[index]; }
+    // True when the rule at the index can be used; otherwise its fault is
+    // logged with the skill id, once per rule of the list.
+    bool Usable(std::size_t index, std::string_view skillId) const;
+
+private:
+    std::vector<DecodedHitRule> rules;
+    // Whether the fault of the rule at that index was logged already.
+    mutable std::vector<bool> faultLogged;
+};
+
+}  // namespace skills

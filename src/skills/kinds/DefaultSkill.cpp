@@ -1,0 +1,196 @@
+#include "skills/kinds/DefaultSkill.h"
+
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "battle/damage/FighterConfigData.h"
+#include "battle/damage/HealthComponent.h"
+#include "core/Errors.h"
+#include "core/ecs/Entity.h"
+#include "core/ecs/EntityWorld.h"
+#include "skills/assembly/Dependencies.h"
+#include "skills/assembly/SkillData.h"
+#include "skills/assembly/SkillDataToSkillConfigAdapter.h"
+#include "skills/assembly/records/SkillConfig.h"
+#include "skills/engine/Character.h"
+#include "skills/engine/Environment.h"
+#include "skills/engine/events/EventFrame.h"
+#include "skills/engine/events/SpawnPayloads.h"
+#include "skills/engine/projectiles/Damage.h"
+#include "skills/engine/projectiles/Projectile.h"
+#include "skills/kinds/ShippedFrameHandlers.h"
+#include "skills/kinds/SkillTriggerController.h"
+#include "skills/kinds/SkillUtils.h"
+
+namespace skills {
+
+namespace {
+
+template <class T>
+T& DefaultSkillNeeds(T* service, const char* name) {
+    if (service == nullptr) throw core::NullReferenceError(std::string(name) + " is null");
+    return *service;
+}
+
+const SkillData& DefaultSkillDataOf(const Dependencies& d) {
+    return DefaultSkillNeeds(d.SkillData(), "skillData");
+}
+
+constexpr float kNearestTargetSearchRadius = 999.0f;
+constexpr float kFramesPerSecond = 30.0f;
+
+}  // namespace
+
+const Vector3 DefaultSkill::DEFAULT_VECTOR_3{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                                             std::numeric_limits<float>::max()};
+
+DefaultSkill::DefaultSkill(const Dependencies& d)
+    : Skill(DefaultSkillNeeds(d.BuffFactory(), "buffFactory"), DefaultSkillNeeds(d.Environment(), "environment"),
+            DefaultSkillNeeds(d.MonsterSpawner(), "monsterSpawner"),
+            std::make_shared<SkillDataToSkillConfigAdapter>(DefaultSkillDataOf(d)), ShippedFrameHandlers()),
+      skillData(DefaultSkillDataOf(d)),
+      projectileFactory(d.ProjectileFactory()),
+      entityWorld(d.EntityWorld()),
+      modifierStatsAdjustment(d.ModifierStatsAdjustment()),
+      environment(*d.Environment()),
+      onHitTargetListener(d.OnHitTargetListener()),
+      routineRunner(d.RoutineRunner()),
+      characterPositionAtTheTimeOfFirstProjectileCreation(DEFAULT_VECTOR_3),
+      characterFacingDirectionAtTheTimeOfFirstProjectileCreation(Direction::Left),
+      damageSource(skillData.IsActiveSkill() ? DamageSource::Skill : DamageSource::BasicAttack),
+      triggerController(std::make_unique<SkillTriggerController>(
+          skillData, [this](const std::vector<SkillTriggerData>& triggerDatas) { OnTriggerEvents(triggerDatas); })) {}
+
+DefaultSkill::~DefaultSkill() = default;
+
+void DefaultSkill::AddEventFrame(std::unique_ptr<EventFrame> eventFrame) {
+    EventFrame* added = eventFrame.get();
+    Skill::AddEventFrame(std::move(eventFrame));
+    triggerController->OnAddEventFrame(*added);
+}
+
+void DefaultSkill::OnCast(skills::Character& caster) {
+    Skill::OnCast(caster);
+    character = &caster;
+}
+
+void DefaultSkill::OnProjectileHitObstacles(Projectile& projectile, std::span<Obstacle* const>) {
+    FireTriggers(TriggerType::OnHitObstacle, SkillUtils::GetEventFrameOfProjectile(projectile), &projectile);
+}
+
+void DefaultSkill::OnProjectileFinishEvent(Projectile& projectile) {
+    Skill::OnProjectileFinishEvent(projectile);
+    FireTriggers(TriggerType::OnProjectileFinish, SkillUtils::GetEventFrameOfProjectile(projectile), &projectile);
+}
+
+void DefaultSkill::OnHitWall(EventFrame& eventFrame) { FireTriggers(TriggerType::OnHitWall, eventFrame, nullptr); }
+
+void DefaultSkill::Suicide(EventFrame& eventFrame) {
+    Skill::Suicide(eventFrame);
+    const skills::Suicide& suicide = DefaultSkillNeeds(eventFrame.Suicide(), "suicide");
+    skills::Character& caster = DefaultSkillNeeds(character, "character");
+    core::Entity& entity = DefaultSkillNeeds(DefaultSkillNeeds(entityWorld, "entityWorld").GetEntity(caster.Id()),
+                                             "caster entity");
+    DefaultSkillNeeds(entity.GetComponent<battle::HealthComponent>(), "health")
+        .ChangeToDeath(battle::DeathReason::InstantKill);
+    platform::engine::SceneObject& body = DefaultSkillNeeds(caster.SceneObject(), "caster scene object");
+    auto* deathConfig = body.GetComponent<battle::CharacterDeathConfigData>();
+    if (deathConfig == nullptr) deathConfig = &body.AddComponent<battle::CharacterDeathConfigData>();
+    deathConfig->deathDuration = suicide.DeathDuration();
+}
+
+std::vector<std::shared_ptr<Projectile>> DefaultSkill::LaunchProjectiles(EventFrame& ef) {
+    LatchCasterPose();
+    return OnLaunchProjectiles(ef);
+}
+
+void DefaultSkill::LatchCasterPose() {
+    const skills::Character& caster = DefaultSkillNeeds(character, "character");
+    if (characterPositionAtTheTimeOfFirstProjectileCreation == DEFAULT_VECTOR_3) {
+        characterPositionAtTheTimeOfFirstProjectileCreation = caster.Position();
+    }
+    if (!isCharacterFacingDirectionAtTheTimeOfFirstProjectileCreationInitialized) {
+        characterFacingDirectionAtTheTimeOfFirstProjectileCreation =
+            caster.FacingDirection() < 0.0f ? Direction::Left : Direction::Right;
+        isCharacterFacingDirectionAtTheTimeOfFirstProjectileCreationInitialized = true;
+    }
+}
+
+skills::Character* DefaultSkill::FindNearestTarget() const {
+    const skills::Character& caster = DefaultSkillNeeds(character, "character");
+    static constexpr FindingFilter kEnemiesAlive[] = {FindingFilter::ExcludeAllies, FindingFilter::ExcludeMe,
+                                                      FindingFilter::ExcludeDead};
+    const std::vector<skills::Character*> nearby =
+        environment.FindNearbyCharacters(caster, Vector3{}, kNearestTargetSearchRadius, kEnemiesAlive);
+    skills::Character* nearest = nullptr;
+    float nearestDistance = 0.0f;
+    for (skills::Character* candidate : nearby) {
+        const float distance = Vector3::Distance(caster.Position(), candidate->Position());
+        if (nearest == nullptr || distance < nearestDistance) {
+            nearest = candidate;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+Vector3 DefaultSkill::TargetPosition(skills::Character*& target, bool ignoreTargetY) const {
+    target = FindNearestTarget();
+    Vector3 point = target != nullptr ? target->TorsoPosition() : DefaultSkillNeeds(character, "character").Position();
+    if (ignoreTargetY) point.y = environment.ClampPositionToGround(point).y;
+    return point;
+}
+
+Vector3 DefaultSkill::TargetPosition(bool ignoreTargetY) {
+    skills::Character* target = nullptr;
+    return TargetPosition(target, ignoreTargetY);
+}
+
+Vector3 DefaultSkill::DirectionTowardTarget(bool ignoreTargetY) {
+    const Vector2 direction =
+        DirectionTowardNearestTarget(DefaultSkillNeeds(character, "character").Position(), ignoreTargetY);
+    return Vector3{direction.x, direction.y, 0.0f};
+}
+
+Vector2 DefaultSkill::DirectionTowardNearestTarget(Vector3 pivotPosition, bool ignoreTargetY) {
+    const Vector3 toTarget = TargetPosition(ignoreTargetY) - pivotPosition;
+    const Vector3 direction = Vector3{toTarget.x, toTarget.y, 0.0f}.Normalized();
+    return Vector2{direction.x, direction.y};
+}
+
+std::array<float, 2> DefaultSkill::InputIgnoreWindow() const {
+    const SkillConfig& config = *skillData.SkillConfig();
+    return {static_cast<float>(config.RunIgnoreInputWindowStartFrame()) / kFramesPerSecond,
+            static_cast<float>(config.RunIgnoreInputWindowEndFrame()) / kFramesPerSecond};
+}
+
+float DefaultSkill::AdjustDamageEachTarget(float currentDamage, Projectile&, skills::Character&) {
+    return currentDamage;
+}
+
+bool DefaultSkill::ShouldIgnoreThisHit(EventFrame&, Projectile&, std::span<skills::Character* const>) {
+    return false;
+}
+
+DamageSource DefaultSkill::GetDamageSource() const { return damageSource; }
+
+std::string DefaultSkill::GetShackleVfxPath() const { return {}; }
+
+std::vector<Vector3> DefaultSkill::GetProjectilePath() const { return {}; }
+
+std::vector<std::any> DefaultSkill::GetProjectileCookies() const { return {}; }
+
+void DefaultSkill::SetProjectileCustomTrajectory(Projectile& projectile,
+                                                 const ProjectileTrajectoryParams& trajectoryParams,
+                                                 Direction direction) {
+    // Custom trajectories come with the trajectory kinds; until then every
+    // parameter set keeps the projectile's own motion.
+    if (trajectoryParams.IsDefaultTrajectory()) return;
+}
+
+void DefaultSkill::FireTriggers(TriggerType triggerType, const EventFrame& eventFrame, Projectile* sourceProjectile) {
+    triggerController->OnTrigger(triggerType, eventFrame, sourceProjectile);
+}
+
+}  // namespace skills

@@ -1,0 +1,457 @@
+#include <fmt/format.h>
+
+#include <any>
+#include <exception>
+#include <utility>
+
+#include "battle/damage/HealthComponent.h"
+#include "core/DLog.h"
+#include "core/Errors.h"
+#include "core/ecs/EntityWorld.h"
+#include "helpers/EnumNames.h"
+#include "skills/assembly/SkillData.h"
+#include "skills/assembly/records/ModifierConfig.h"
+#include "skills/assembly/records/SkillConfig.h"
+#include "skills/assembly/records/camera/CameraFxConfig.h"
+#include "skills/engine/BattleRandom.h"
+#include "skills/engine/Character.h"
+#include "skills/engine/Environment.h"
+#include "skills/engine/events/CameraFx.h"
+#include "skills/engine/events/EventFrame.h"
+#include "skills/engine/modifiers/ImmunityModifiers.h"
+#include "skills/engine/modifiers/ModifierStatsAdjustment.h"
+#include "skills/engine/projectiles/Damage.h"
+#include "skills/engine/projectiles/Projectile.h"
+#include "skills/engine/status/Modifier.h"
+#include "skills/assembly/records/buffs/AfflictionBuffConfigs.h"
+#include "skills/assembly/records/buffs/StatBuffConfigs.h"
+#include "skills/assembly/records/buffs/SupportBuffConfigs.h"
+#include "skills/kinds/ModifierInfos.h"
+#include "skills/kinds/DecodedHitRules.h"
+#include "skills/kinds/DefaultSkill.h"
+#include "skills/kinds/OnHitTargetListener.h"
+#include "skills/kinds/SkillTriggerController.h"
+#include "skills/kinds/SkillUtils.h"
+
+// The hit pipeline of DefaultSkill: a projectile's first contact with a
+// target builds the damage record of that (target, projectile) pair; every
+// hit then sends the target a fresh copy of it, with the status effects the
+// skill's rules attach, its camera effects and impact sounds.
+namespace skills {
+namespace {
+
+constexpr int32_t kHitShakeConfigIdSkill = 1;
+constexpr int32_t kHitCameraAccessLevelSkill = 2;
+
+// The frame the projectile was launched by; the skill owns it, the
+// projectile only points at it.
+EventFrame& HitPipelineEventFrameOf(const Projectile& projectile) {
+    return const_cast<EventFrame&>(SkillUtils::GetEventFrameOfProjectile(projectile));
+}
+
+bool HitPipelineSkipsBySide(const Character& caster, const Character& target, const Projectile& projectile) {
+    const bool sameGroup = target.Group() == caster.Group();
+    return sameGroup ? !projectile.IsHitAlly() : !projectile.IsHitEnemy();
+}
+
+// Runs `first`, then `then`, with the dealt damage.
+void ChainDamageDealt(battle::DamageInfo& info, battle::DamageInfo::DamageDealtCallback then) {
+    if (!info.onDamageDealt) {
+        info.onDamageDealt = std::move(then);
+        return;
+    }
+    info.onDamageDealt = [first = std::move(info.onDamageDealt), then = std::move(then)](float damage) {
+        first(damage);
+        then(damage);
+    };
+}
+
+// The camera effect of a hit's camera rule; the rule was checked when its
+// list was decoded.
+std::unique_ptr<CameraFx> HitCameraFxOf(const CameraFxConfig& config) {
+    switch (config.CameraFxTypeValue()) {
+        case CameraFxType::Shake: {
+            const auto& shake = static_cast<const CameraShakeConfig&>(config);
+            return std::make_unique<CameraShake>(shake.cameraFxStrength, shake.cameraFxDuration, shake.cameraFxVibrato,
+                                                 shake.cameraFxSmoothness, shake.cameraFxRandomness,
+                                                 shake.cameraFxUseRandomInitialAngel, shake.cameraFxRotation,
+                                                 kHitShakeConfigIdSkill, kHitCameraAccessLevelSkill);
+        }
+        case CameraFxType::SlowMotion: {
+            const auto& slow = static_cast<const CameraSlowMotionConfig&>(config);
+            return std::make_unique<CameraSlowMotion>(slow.timeScale, slow.duration);
+        }
+        case CameraFxType::ZoomToTarget: {
+            const auto& zoom = static_cast<const CameraZoomToTargetConfig&>(config);
+            return std::make_unique<CameraZoomToTarget>(zoom.TargetTypeValue(), zoom.offset,
+                                                        zoom.followTargetFacingDirection, zoom.easingDuration,
+                                                        zoom.holdingDuration, zoom.zoomLevel, zoom.endDuration);
+        }
+        default: break;
+    }
+    throw core::InvalidOperationError("Cannot play camera fx of type " + helpers::EnumToString(config.CameraFxTypeValue()));
+}
+
+// The OnHitTarget rules of the frame, fired now: the cast-skill rules alone,
+// or every other kind.
+void FireHitTargetRules(const SkillTriggerController& controller, const EventFrame& ef, Projectile* source,
+                        bool castSkillRules) {
+    static constexpr records::ModifierType kCastSkillKind[] = {records::ModifierType::CastSkill};
+    const SkillTriggerController::ModifierTypes castSkill(kCastSkillKind);
+    if (castSkillRules) {
+        controller.OnTrigger(TriggerType::OnHitTarget, ef, source, castSkill);
+    } else {
+        controller.OnTrigger(TriggerType::OnHitTarget, ef, source, std::nullopt, castSkill);
+    }
+}
+
+// Copies the status-effect records of one hit onto another, list for list.
+void AppendModifierInfos(battle::DamageInfo& to, const battle::DamageInfo& from) {
+#define SKILLS_HIT_PIPELINE_APPEND(list, add, type, tag, message) \
+    for (const auto& info : from.list) to.add(info);
+    BATTLE_DAMAGE_INFO_LISTS(SKILLS_HIT_PIPELINE_APPEND)
+#undef SKILLS_HIT_PIPELINE_APPEND
+}
+
+// Queues the hit on the target's health; a fighter without one is no
+// longer in the battle, and the hit goes nowhere.
+void SendHitToHealth(core::EntityWorld* entityWorld, int32_t targetId, battle::DamageInfo hit) {
+    core::Entity* entity = entityWorld != nullptr ? entityWorld->GetEntity(targetId) : nullptr;
+    battle::HealthComponent* health = entity != nullptr ? entity->GetComponent<battle::HealthComponent>() : nullptr;
+    if (health != nullptr) health->ReceiveDamage(std::move(hit));
+}
+
+// What the status-effect records of a skill's hits take from the skill.
+struct HitRecordSources {
+    const DefaultSkill& skill;
+    const ModifierStatsAdjustment& adjustment;
+};
+
+// One record per status-effect rule kind whose parameters are a buff
+// configuration; the success rate of seven of them is adjusted for the
+// caster.
+void AttachRuleRecord(const MovementSpeedBuffConfig& c, const HitRecordSources& s, const DecodedHitRule&,
+                      battle::DamageInfo& info) {
+    info.AddMovementSpeedInfo(std::make_shared<DefaultMovementSpeedInfo>(
+        s.adjustment.AdjustMoveSuccessRate(c.successRate), c.duration, c.bonus, c.playVfx,
+        c.isLifeCycleDependOnParentSkill));
+}
+void AttachRuleRecord(const AttackBuffConfig& c, const HitRecordSources&, const DecodedHitRule&,
+                      battle::DamageInfo& info) {
+    info.AddAttackInfo(std::make_shared<DefaultAttackInfo>(c.successRate, c.duration, c.bonus, true));
+}
+void AttachRuleRecord(const DefBuffConfig& c, const HitRecordSources& s, const DecodedHitRule&,
+                      battle::DamageInfo& info) {
+    info.AddDefInfo(std::make_shared<DefaultDefInfo>(s.adjustment.AdjustDefSuccessRate(c.successRate), c.duration, c.bonus));
+}
+void AttachRuleRecord(const BurnBuffConfig& c, const HitRecordSources& s, const DecodedHitRule&,
+                      battle::DamageInfo& info) {
+    info.AddBurnInfo(std::make_shared<DefaultBurnInfo>(s.adjustment.AdjustBurnSuccessRate(c.successRate), c.duration,
+                                                       c.interval, c.damageScale, c.playVfx));
+}
+void AttachRuleRecord(const CursedBuffConfig& c, const HitRecordSources& s, const DecodedHitRule&,
+                      battle::DamageInfo& info) {
+    info.AddCursedInfo(std::make_shared<DefaultCursedInfo>(c.duration, s.adjustment.AdjustCursedSuccessRate(c.successRate),
+                                                           c.movementSpeedBonus, c.attackBonus, true));
+}
+void AttachRuleRecord(const FreezeBuffConfig& c, const HitRecordSources&, const DecodedHitRule&,
+                      battle::DamageInfo& info) {
+    info.AddFreezeInfo(std::make_shared<DefaultFreezeInfo>(c.duration, c.successRate, c.playMaterialVfx, c.playLockVfx));
+}
+void AttachRuleRecord(const ScreamBuffConfig& c, const HitRecordSources&, const DecodedHitRule&,
+                      battle::DamageInfo& info) {
+    info.AddScreamInfo(std::make_shared<DefaultScreamInfo>(c.duration, c.successRate, c.movementSpeedBonus, c.attackBonus,
+                                                           c.damageMultiplier));
+}
+void AttachRuleRecord(const ColdBurnBuffConfig& c, const HitRecordSources& s, const DecodedHitRule&,
+                      battle::DamageInfo& info) {
+    info.AddColdBurnInfo(std::make_shared<DefaultColdBurnInfo>(s.adjustment.AdjustColdBurnSuccessRate(c.successRate),
+                                                               c.duration, c.movementSpeedBonus, c.burnInterval,
+                                                               c.burnDamageScale, c.playVfx));
+}
+void AttachRuleRecord(const ShockBuffConfig& c, const HitRecordSources& s, const DecodedHitRule&,
+                      battle::DamageInfo& info) {
+    info.AddShockInfo(std::make_shared<DefaultShockInfo>(s.adjustment.AdjustShockSuccessRate(c.successRate), c.duration,
+                                                         c.movementSpeedBonus, c.additionalDamageAmplifier));
+}
+void AttachRuleRecord(const BleedBuffConfig& c, const HitRecordSources&, const DecodedHitRule& decoded,
+                      battle::DamageInfo& info) {
+    info.AddBleedInfo(std::make_shared<DefaultBleedInfo>(c.successRate, c.duration, c.interval, c.damageScale,
+                                                         decoded.bleedDamageType));
+}
+void AttachRuleRecord(const BloodBoundBuffConfig& c, const HitRecordSources& s, const DecodedHitRule&,
+                      battle::DamageInfo& info) {
+    std::weak_ptr<Projectile> casterProjectile;
+    const std::vector<std::any> cookies = s.skill.GetProjectileCookies();
+    if (!cookies.empty()) {
+        const auto* projectile = std::any_cast<std::shared_ptr<Projectile>>(&cookies[0]);
+        if (projectile == nullptr) throw core::InvalidCastError("The first projectile cookie is not a projectile");
+        casterProjectile = *projectile;
+    }
+    info.AddBloodBondInfo(std::make_shared<DefaultBloodBondInfo>(
+        c.successRate, c.duration, c.damageScale, c.interval, c.isLifeCycleDependOnParentSkill,
+        s.skill.GetProjectilePath(), std::move(casterProjectile), c.jointNames, s.skill.SkillData().DamageType()));
+}
+void AttachRuleRecord(const SilentBuffConfig& c, const HitRecordSources&, const DecodedHitRule&,
+                      battle::DamageInfo& info) {
+    info.AddSilentInfo(std::make_shared<DefaulSilentInfo>(c.successRate, c.duration, c.playVfx));
+}
+void AttachRuleRecord(const DamageReductionBuffConfig& c, const HitRecordSources&, const DecodedHitRule&,
+                      battle::DamageInfo& info) {
+    info.AddDamageReductionInfo(
+        std::make_shared<DefaultDamageReductionInfo>(c.successRate, c.duration, c.bonus, c.rawBonus, c.playVfx));
+}
+void AttachRuleRecord(const PoisonBuffConfig& c, const HitRecordSources&, const DecodedHitRule&,
+                      battle::DamageInfo& info) {
+    info.AddPoisonInfo(std::make_shared<DefaultPosionInfo>(c.successRate, c.duration, c.movementSpeedBonus,
+                                                           c.damageInterval, c.damageScale, c.playVfx,
+                                                           c.fxPath.value_or(""), c.damageType));
+}
+void AttachRuleRecord(const FrostBuffConfig& c, const HitRecordSources&, const DecodedHitRule&,
+                      battle::DamageInfo& info) {
+    info.AddFrostInfo(std::make_shared<DefaultFrostInfo>(c.duration, c.freezeDuration, c.successRate,
+                                                         c.movementSpeedBonus, c.freezeStack));
+}
+void AttachRuleRecord(const DevourBuffConfig& c, const HitRecordSources&, const DecodedHitRule&,
+                      battle::DamageInfo& info) {
+    info.AddDevourInfo(std::make_shared<DefaultDevourInfo>(c));
+}
+void AttachRuleRecord(const BubbleBuffConfig& c, const HitRecordSources&, const DecodedHitRule&,
+                      battle::DamageInfo& info) {
+    info.AddBubbleInfo(std::make_shared<DefaultBubbleInfo>(c.successRate, c.duration, c.damageInterval, c.damageScale,
+                                                           c.playVfx, c.fxPath.value_or(""), c.damageType, c.floatSpeed,
+                                                           c.directionMode));
+}
+void AttachRuleRecord(const HpBuffConfig& c, const HitRecordSources&, const DecodedHitRule&, battle::DamageInfo& info) {
+    info.AddHpInfo(std::make_shared<DefaultHpInfo>(c.successRate, c.duration, c.interval, c.percent));
+}
+
+// The status-effect records of the list's OnHitTarget rules, in list order.
+// A rule that cannot be used is logged once and left out; the others still
+// attach.
+void AttachHitRuleRecords(const HitRecordSources& sources, battle::DamageInfo& info,
+                          const std::vector<ModifierConfig>& rules, const DecodedHitRules& decoded) {
+    const std::string& skillId = sources.skill.SkillData().SkillConfig()->skillStatsId;
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        const ModifierConfig& rule = rules[i];
+        if (rule.TriggerTypeValue() != TriggerType::OnHitTarget) continue;
+        switch (rule.ModifierTypeValue()) {
+            case records::ModifierType::Knockback:
+                info.AddKnockbackInfo(std::make_shared<DefaultKnockBackInfo>(
+                    sources.adjustment.AdjustKnockbackSuccessRate(rule.successRate),
+                    std::make_unique<DefaultDashInfo>(rule.knockbackDashDistance, rule.knockbackDashDuration),
+                    rule.knockbackLevel, rule.knockbackShouldInterruptTargetSkill, rule.knockbackTowardProjectile,
+                    rule.useCasterPositionForKnockbackDirection, rule.alwaysKnockbackAccordingToCasterFacingDirection));
+                break;
+            case records::ModifierType::Knockdown:
+                info.AddKnockdownInfo(std::make_shared<DefaultKnockdownInfo>(
+                    rule.successRate, rule.knockdownLevel, rule.knockdownJumpHeight,
+                    rule.knockdownJumpDurationReachMaxHeight, rule.knockdownJumpDurationLandGround,
+                    rule.knockdownJumpDistance, rule.knockdownDuration, rule.useCasterPositionForKnockdownDirection,
+                    rule.useCasterFacingDirectionForKnockdownDirection, rule.useProjectileVelocityForKnockdownDirection,
+                    rule.knockdownFloatingDuration, rule.shouldPerformBouncing));
+                break;
+            case records::ModifierType::Stun:
+                info.AddStunInfo(std::make_shared<DefaultStunInfo>(rule.successRate, rule.stunDuration, rule.stunPlayVfx,
+                                                                   rule.stunAnimTransitionTime));
+                break;
+            case records::ModifierType::Shackle:
+                info.AddShackleInfo(std::make_shared<DefaultShackleInfo>(rule.successRate, rule.shackleDuration,
+                                                                         rule.shacklePlayVfx,
+                                                                         sources.skill.GetShackleVfxPath()));
+                break;
+#define SKILLS_HIT_PIPELINE_ATTACH(kind, Class)                                                           \
+    case records::ModifierType::kind:                                                                     \
+        if (decoded.Usable(i, skillId)) {                                                                 \
+            AttachRuleRecord(static_cast<const Class&>(*decoded[i].buff), sources, decoded[i], info);    \
+        }                                                                                                 \
+        break;
+                SKILLS_HIT_RULE_BUFF_KINDS(SKILLS_HIT_PIPELINE_ATTACH)
+#undef SKILLS_HIT_PIPELINE_ATTACH
+            default: break;
+        }
+    }
+}
+
+bool IsHitCameraKind(records::ModifierType kind) {
+    return kind == records::ModifierType::CameraFxShake || kind == records::ModifierType::CameraFxSlowMotion ||
+           kind == records::ModifierType::CameraFxZoomToTarget;
+}
+
+}  // namespace
+
+void DefaultSkill::OnProjectileHitAllies(Projectile& projectile, std::span<skills::Character* const> hitAllies) {
+    for (skills::Character* ally : hitAllies) character->OnHitTarget(*ally, GetDamageSource());
+}
+
+void DefaultSkill::OnProjectileHitTargetsForFirstTime(Projectile& projectile,
+                                                      std::span<skills::Character* const> hitTargets) {
+    EventFrame& ef = HitPipelineEventFrameOf(projectile);
+    const Damage& damage = *ef.Damage();
+    for (skills::Character* target : hitTargets) {
+        if (HitPipelineSkipsBySide(*character, *target, projectile)) continue;
+        battle::DamageInfo info = ConstructDamageInfo(ef, target->Id(), projectile);
+        if (damage.ShouldTriggerOnHitTarget() && damage.ShouldTriggerOnHitTargetWithFirstHitOnly()) {
+            if (damage.IsWindbox()) {
+                FireHitTargetRules(TriggerController(), ef, &projectile, true);
+            } else {
+                ChainDamageDealt(info, [token = LifetimeToken(), skill = this, frame = &ef,
+                                        source = projectile.weak_from_this()](float) {
+                    if (token.expired()) return;
+                    const std::shared_ptr<Projectile> sourceProjectile = source.lock();
+                    FireHitTargetRules(skill->TriggerController(), *frame, sourceProjectile.get(), true);
+                });
+            }
+            AddModifierInfo(info);
+            AddModifierInfoByEventFrame(info, ef);
+            PostModifierInfoAddition(ef, info);
+            FireHitTargetRules(TriggerController(), ef, &projectile, false);
+        }
+        ChainDamageDealt(info, [world = &environment, targetId = target->Id()](float dealt) {
+            if (skills::Character* hitTarget = world->FindCharacter(targetId)) hitTarget->OnTakingDamage(dealt);
+        });
+        if (const auto* melee = dynamic_cast<const MeleeDamage*>(&damage)) {
+            info.SetIgnoreDef(environment.BattleRandom().RandomHit(
+                modifierStatsAdjustment->AdjustIgnoreDefChance(melee->IgnoreDefChance())));
+        }
+        damageInfosByCharacterAndProjectile[target->Id()].insert_or_assign(&projectile, std::move(info));
+        impactSfxByCharacters[target->Id()] = true;
+    }
+    PlayCameraFxWhenProjectileHitTarget();
+    NotifyHitTargets(hitTargets);
+}
+
+void DefaultSkill::OnProjectileHitTargets(Projectile& projectile, std::span<skills::Character* const> hitTargets) {
+    EventFrame& ef = HitPipelineEventFrameOf(projectile);
+    if (ShouldIgnoreThisHit(ef, projectile, hitTargets)) return;
+    const Damage& damage = *ef.Damage();
+    for (skills::Character* target : hitTargets) {
+        if (HitPipelineSkipsBySide(*character, *target, projectile)) continue;
+        target->OnBeHit(character, damage.IsWindbox());
+        character->OnHitTarget(*target, GetDamageSource());
+        if (IsCharacterDamageImmune(*target)) continue;
+        battle::DamageInfo* record = nullptr;
+        if (const auto byTarget = damageInfosByCharacterAndProjectile.find(target->Id());
+            byTarget != damageInfosByCharacterAndProjectile.end()) {
+            const auto byProjectile = byTarget->second.find(&projectile);
+            if (byProjectile != byTarget->second.end()) record = &byProjectile->second;
+        }
+        if (record == nullptr) {
+            core::DLog::LogError(fmt::format("Skill '{0}': a hit on fighter {1} without its first contact is dropped",
+                                             skillData.SkillConfig()->skillStatsId, target->Id()));
+            continue;
+        }
+        battle::DamageInfo hit(record->damageSource, record->damageType, record->casterId, record->targetId,
+                               AdjustDamageEachTarget(record->damage, projectile, *target), projectile.Position(),
+                               projectile.Velocity(), record->collidedProjectileSize, ShowImmuneTypes(*target),
+                               IsCharacterCcImmune(*target), record->isWindbox, record->playBeHitVfx, record->IsHealer,
+                               record->isIgnoreDef, record->onDamageDealt);
+        if (damage.ShouldTriggerOnHitTarget()) {
+            const bool firstHitOnly = damage.ShouldTriggerOnHitTargetWithFirstHitOnly();
+            if (firstHitOnly) {
+                AppendModifierInfos(hit, *record);
+                record->ClearModifiersInfo();
+                record->onDamageDealt = nullptr;
+            } else {
+                AddModifierInfo(hit);
+                AddModifierInfoByEventFrame(hit, ef);
+                PostModifierInfoAddition(ef, hit);
+            }
+            bool& impactSfxDue = impactSfxByCharacters[target->Id()];
+            if (impactSfxDue) {
+                PlayImpactSfx();
+                if (firstHitOnly) impactSfxDue = false;
+            }
+        }
+        SendHitToHealth(entityWorld, target->Id(), std::move(hit));
+    }
+}
+
+std::vector<battle::ImmuneType> DefaultSkill::ShowImmuneTypes(skills::Character& hitTargetCharacter) const {
+    std::vector<battle::ImmuneType> immuneTypes;
+    for (const auto& modifier : hitTargetCharacter.GetListModifiers()) {
+        if (modifier->Type() != ModifierType::Immune) continue;
+        const std::vector<std::any> cookies = modifier->Cookies();
+        const auto* record = cookies.empty() ? nullptr : std::any_cast<const ImmuneModifier::ImmuneInfo*>(&cookies[0]);
+        if (record == nullptr || *record == nullptr) break;
+        if ((*record)->Magical()) immuneTypes.push_back(battle::ImmuneType::Magical);
+        if ((*record)->Physical()) immuneTypes.push_back(battle::ImmuneType::Physical);
+        if ((*record)->Pure()) immuneTypes.push_back(battle::ImmuneType::Pure);
+    }
+    return immuneTypes;
+}
+
+bool DefaultSkill::IsCharacterCcImmune(const skills::Character& hitCharacter) const {
+    return hitCharacter.HasOngoingModifierOfType(ModifierType::CcImmune);
+}
+
+bool DefaultSkill::IsCharacterDamageImmune(const skills::Character& hitCharacter) const {
+    return hitCharacter.HasOngoingModifierOfType(ModifierType::DamageImmune);
+}
+
+void DefaultSkill::NotifyHitTargets(std::span<skills::Character* const> hitTargets) {
+    if (onHitTargetListener == nullptr) return;
+    try {
+        onHitTargetListener->OnHitTarget(*character, hitTargets);
+    } catch (const std::exception& error) {
+        core::DLog::LogException(error);
+    }
+}
+
+void DefaultSkill::PlayImpactSfx() {
+    const SkillConfig& config = *skillData.SkillConfig();
+    try {
+        for (const ModifierConfig& rule : config.modifierConfigs) {
+            if (rule.ModifierTypeValue() == records::ModifierType::SoundFx) {
+                if (!rule.soundFxConfig) throw core::NullReferenceError("Sound fx config is null");
+                environment.PlaySfx(*EventFrame::OfSfx(0.0f, rule.soundFxConfig->audioClipPath, config.scaleTime));
+            } else if (rule.ModifierTypeValue() == records::ModifierType::SoundFxRandomly) {
+                if (!rule.soundFxRandomlyConfig) throw core::NullReferenceError("Sound fx randomly config is null");
+                const auto& paths = rule.soundFxRandomlyConfig->audioClipPaths;
+                // A rule without sounds plays nothing and draws nothing.
+                if (paths.empty()) continue;
+                const int32_t picked = environment.BattleRandom().RandomRangeInteger(0, static_cast<int32_t>(paths.size()));
+                environment.PlaySfx(*EventFrame::OfSfx(0.0f, paths[static_cast<std::size_t>(picked)], config.scaleTime));
+            }
+        }
+    } catch (const std::exception& error) {
+        core::DLog::LogException(error);
+    }
+}
+
+void DefaultSkill::PlayCameraFxWhenProjectileHitTarget() {
+    const std::shared_ptr<const SkillConfig>& config = skillData.SkillConfig();
+    const std::vector<ModifierConfig>& rules = config->modifierConfigs;
+    const std::shared_ptr<const DecodedHitRules> decoded = DecodedHitRules::Of(rules, config);
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        if (!IsHitCameraKind(rules[i].ModifierTypeValue()) || !decoded->Usable(i, config->skillStatsId)) continue;
+        environment.PlayCameraFx(*character, *EventFrame::OfCameraFx(0.0f, HitCameraFxOf(*rules[i].cameraFxConfig)));
+    }
+}
+
+void DefaultSkill::AddModifierInfo(battle::DamageInfo& damageInfo) {
+    const std::shared_ptr<const SkillConfig>& config = skillData.SkillConfig();
+    AttachHitRuleRecords({*this, *modifierStatsAdjustment}, damageInfo, config->modifierConfigs,
+                         *DecodedHitRules::Of(config->modifierConfigs, config));
+}
+
+void DefaultSkill::AddModifierInfoByEventFrame(battle::DamageInfo& damageInfo, const EventFrame& eventFrame) {
+    const Damage* damage = eventFrame.Damage();
+    if (damage == nullptr) return;
+    const std::shared_ptr<const ModifierConfigList>& rules = damage->HitboxModifiers().ModifierConfigs();
+    if (!rules) return;
+    AttachHitRuleRecords({*this, *modifierStatsAdjustment}, damageInfo, *rules, *DecodedHitRules::Of(*rules, rules));
+}
+
+void DefaultSkill::AddModifierInfo(battle::DamageInfo& damageInfo, const std::vector<ModifierConfig>& modifierConfigs) {
+    if (const auto known = DecodedHitRules::Known(modifierConfigs)) {
+        AttachHitRuleRecords({*this, *modifierStatsAdjustment}, damageInfo, modifierConfigs, *known);
+    } else {
+        AttachHitRuleRecords({*this, *modifierStatsAdjustment}, damageInfo, modifierConfigs,
+                             DecodedHitRules(modifierConfigs));
+    }
+}
+
+void DefaultSkill::PostModifierInfoAddition(EventFrame& ef, battle::DamageInfo& damageInfo) {}
+
+}  // namespace skills
