@@ -44,14 +44,14 @@ struct MaterialResourceText {
 };
 
 // The material a renderer draws first; none for a renderer without one.
-std::shared_ptr<Material> FirstMaterialOf(const Renderer& renderer) {
+std::shared_ptr<Material> FirstMaterialDrawnBy(const Renderer& renderer) {
     const auto& materials = renderer.SharedMaterials();
     return materials.empty() ? nullptr : materials.front();
 }
 
 // Puts the material in the first slot; none empties a renderer that had a
 // single slot, as it was before its first swap.
-void DrawFirst(Renderer& renderer, std::shared_ptr<Material> material) {
+void DrawAsFirstMaterial(Renderer& renderer, std::shared_ptr<Material> material) {
     Renderer::Materials materials = renderer.SharedMaterials();
     if (materials.empty()) {
         if (material) materials.push_back(std::move(material));
@@ -81,7 +81,7 @@ void MaterialConfig::ChangeMaterialToOriginal() {
     FindRenderers();
     // A part never swapped keeps what it draws.
     for (FoundRenderer found : Renderers()) {
-        if (found.renderer && found.remembered) DrawFirst(*found.renderer, found.original);
+        if (found.renderer && found.remembered) DrawAsFirstMaterial(*found.renderer, found.original);
     }
 }
 
@@ -111,7 +111,7 @@ void MaterialConfig::FindRenderers() {
 void MaterialConfig::ChangeMaterial(const std::string& materialPath, bool weaponAlso) {
     for (FoundRenderer found : Renderers()) {
         if (!found.renderer || found.remembered) continue;
-        found.original = FirstMaterialOf(*found.renderer);
+        found.original = FirstMaterialDrawnBy(*found.renderer);
         found.remembered = true;
     }
     try {
@@ -151,7 +151,7 @@ void MaterialConfig::ApplyLoadedMaterial(const Material& loaded, bool weaponAlso
         if (!renderer) return;
         auto copy = std::make_shared<Material>(loaded);
         if (original) copy->SetTexture(baseTextureProperty, original->GetTexture(baseTextureProperty));
-        DrawFirst(*renderer, std::move(copy));
+        DrawAsFirstMaterial(*renderer, std::move(copy));
     };
     drawCopy(bodyRenderer, originalBodyMaterial);
     drawCopy(headRenderer, originalHeadMaterial);
