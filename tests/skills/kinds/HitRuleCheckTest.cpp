@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/MainThreadQueue.h"
-#include "platform/engine/resources/DirectoryAssetStore.h"
 #include "platform/json/Json.h"
 #include "skills/assembly/records/RecordTestTexts.h"
+#include "support/config/AssetCheckRun.h"
 #include "support/config/ContentCopy.h"
 
 namespace skills {
@@ -21,18 +20,10 @@ using record_test::Hint;
 constexpr const char* kHero = "templates/Characters/Group_1/1/1_1_Prefab.json";
 
 std::vector<config::ContentFinding> CheckRules(const std::filesystem::path& folder) {
-    platform::engine::MainThreadQueue queue;
-    platform::engine::DirectoryAssetStore assets(folder, queue);
-    std::vector<config::ContentFinding> findings;
-    HitRuleAssetCheck().run(assets, findings);
-    return findings;
+    return test_support::RunAssetCheck(HitRuleAssetCheck(), folder);
 }
 
-std::string Describe(const std::vector<config::ContentFinding>& findings) {
-    std::string text;
-    for (const auto& finding : findings) text += finding.source + ": " + finding.message + "\n";
-    return text;
-}
+std::string Describe(const std::vector<config::ContentFinding>& findings) { return test_support::DescribeFindings(findings); }
 
 TEST(HitRuleCheckTest, TheShippedRulesPass) {
     const auto findings = CheckRules(std::filesystem::path(GAME_SOURCE_DIR) / "data");
