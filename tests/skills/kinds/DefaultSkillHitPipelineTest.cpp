@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <stdexcept>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "skills/engine/modifiers/ImmunityModifiers.h"
 #include "skills/engine/status/TimedModifier.h"
 #include "skills/kinds/DefaultSkill.h"
+#include "skills/kinds/OnHitTargetListener.h"
 #include "support/core/LogCapture.h"
 #include "support/skills/HitPipelineTestWorld.h"
 
@@ -183,6 +185,58 @@ TEST(HitPipelineTest, AnAllyHitIsReportedToTheCasterWithoutDamage) {
     skills::Character* const allies[] = {&w.CharacterOf(ally)};
     w.skill->OnProjectileHitAllies(*p, allies);
     EXPECT_TRUE(w.TakeRequests(ally).empty());
+}
+
+ModifierConfig CameraRule(ModifierType kind, std::unique_ptr<CameraFxConfig> camera) {
+    ModifierConfig rule = HitRule(TriggerType::OnDeath, kind);
+    rule.cameraFxConfig = std::move(camera);
+    return rule;
+}
+
+TEST(HitPipelineTest, EachFirstContactPlaysTheCameraEffectsItsRulesName) {
+    HitPipelineTestWorld w;
+    // The effect's own type decides what plays, whatever the rule's kind.
+    w.SkillRules().push_back(CameraRule(ModifierType::CameraFxZoomToTarget, std::make_unique<CameraSlowMotionConfig>()));
+    w.SkillRules().push_back(
+        CameraRule(ModifierType::CameraFxShake, std::make_unique<CameraCinematicMoveToRelativePositionConfig>()));
+    w.SkillRules().push_back(CameraRule(ModifierType::CameraFxSlowMotion, std::make_unique<CameraZoomToTargetConfig>()));
+    w.SkillRules().push_back(CameraRule(ModifierType::CameraFxShake, std::make_unique<CameraShakeConfig>()));
+    core::Entity& first = w.Fighter("monster", 1.0f);
+    core::Entity& second = w.Fighter("monster", 2.0f);
+    w.Cast(kPlain);
+    test_support::LogCapture log;
+    auto p = w.Projectile();
+    w.FirstContact(*p, first);
+    w.FirstContact(*p, second);
+    EXPECT_EQ(w.world.log->Starting("env PlayCameraFx"),
+              (std::vector<std::string>{"env PlayCameraFx SlowMotion by 900", "env PlayCameraFx ZoomToTarget by 900",
+                                        "env PlayCameraFx Shake by 900", "env PlayCameraFx SlowMotion by 900",
+                                        "env PlayCameraFx ZoomToTarget by 900", "env PlayCameraFx Shake by 900"}));
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{"Skill '1_1_1001': modifier rule 1 is skipped: Cannot play camera fx "
+                                                     "of type CinematicMoveToRelativePosition"});
+}
+
+class FailingListener final : public OnHitTargetListener {
+public:
+    void OnHitTarget(Character&, std::span<Character* const>) override { throw std::runtime_error("listener broke"); }
+};
+
+TEST(HitPipelineTest, AFailingListenerOrSoundIsLoggedAndTheHitGoesOn) {
+    HitPipelineTestWorld w;
+    ModifierConfig sound = HitRule(TriggerType::OnHitTarget, ModifierType::SoundFx);
+    w.SkillRules().push_back(std::move(sound));
+    core::Entity& enemy = w.Fighter("monster", 1.0f);
+    FailingListener failing;
+    w.castListener = &failing;
+    w.Cast(kEveryHit);
+    test_support::LogCapture log;
+    auto p = w.Projectile();
+    w.FirstContact(*p, enemy);
+    w.Hit(*p, enemy);
+    EXPECT_EQ(w.TakeRequests(enemy).size(), 1u);
+    ASSERT_EQ(log.Errors().size(), 2u);
+    EXPECT_EQ(log.Errors()[0].rfind("listener broke\n", 0), 0u) << log.Errors()[0];
+    EXPECT_EQ(log.Errors()[1].rfind("Sound fx config is null\n", 0), 0u) << log.Errors()[1];
 }
 
 // The immunities a request carries are the target's at that hit.

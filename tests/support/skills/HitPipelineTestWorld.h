@@ -50,6 +50,8 @@ public:
     FighterEntityWorld fighters;
     std::shared_ptr<MarkingAdjustment> adjustment = std::make_shared<MarkingAdjustment>();
     CountingHitTargetListener listener;
+    // What the skill of the next Cast tells of first contacts.
+    OnHitTargetListener* castListener = &listener;
     test_support::SteppedRoutineRunner runner;
     std::shared_ptr<SkillConfig> config = std::make_shared<SkillConfig>();
     std::shared_ptr<RecordingFighter> caster;
