@@ -251,7 +251,8 @@ TEST(HitPipelineTest, ARandomSoundRuleWithoutSoundsPlaysAndDrawsNothing) {
     w.Hit(*p, enemy);
     EXPECT_EQ(w.TakeRequests(enemy).size(), 1u);
     EXPECT_EQ(w.LogCount("env PlaySfx"), 0);
-    EXPECT_EQ(w.world.environment.Draws().Draws(), 0);
+    // The one draw is the ignore-defence roll of the melee first contact.
+    EXPECT_EQ(w.world.environment.Draws().Draws(), 1);
 }
 
 // The immunities a request carries are the target's at that hit.
