@@ -37,9 +37,15 @@ T& TriggerActionNeeds(T* service, const char* name) {
     return *service;
 }
 
+// A frame a rule anchors on its source projectile is placed from where that
+// projectile is. A wall hit has no projectile: its frame stays as built.
+bool IsAnchoredOnSourceProjectile(CoordinateOrigin anchor, const SkillTriggerData& triggerData) {
+    return anchor == CoordinateOrigin::ProjectilePostion && triggerData.SourceProjectile() != nullptr;
+}
+
 // The (x, y) of the rule's source projectile plus the stored offset.
 Vector2 OffsetFromSourceProjectile(const SkillTriggerData& triggerData, Vector2 storedOffset) {
-    const Vector3 at = TriggerActionNeeds(triggerData.SourceProjectile(), "sourceProjectile").Position();
+    const Vector3 at = triggerData.SourceProjectile()->Position();
     return Vector2{at.x, at.y} + storedOffset;
 }
 
@@ -122,7 +128,7 @@ void DefaultSkill::CastProjectile(const SkillTriggerData& triggerData) {
         TriggerActionNeeds(caster.SkillFactory().get(), "skillFactory")
             .CreateDamageFrame(*damageFrames[static_cast<std::size_t>(order - 1)], 1.0f, 0, 0.0f);
     frame->SetFrame(Elapsed() + rule.delay);
-    if (rule.anchor == CoordinateOrigin::ProjectilePostion) {
+    if (IsAnchoredOnSourceProjectile(rule.anchor, triggerData)) {
         skills::Damage& damage = TriggerActionNeeds(frame->Damage(), "damage");
         damage.SetSpawnPosition(OffsetFromSourceProjectile(triggerData, damage.GetSpawnPosition()));
         damage.SetSpawnAnchor(CoordinateOrigin::WorldPosition);
@@ -169,7 +175,7 @@ void DefaultSkill::CastSpawnMonster(const SkillTriggerData& triggerData) {
     std::unique_ptr<EventFrame> frame =
         TriggerActionNeeds(caster.SkillFactory().get(), "skillFactory")
             .CreateSpawnMonsterFrame(*spawnFrames[static_cast<std::size_t>(order - 1)], Elapsed());
-    if (rule.anchor == CoordinateOrigin::ProjectilePostion) {
+    if (IsAnchoredOnSourceProjectile(rule.anchor, triggerData)) {
         skills::SpawnMonster& spawn = TriggerActionNeeds(frame->SpawnMonster(), "spawnMonster");
         spawn.SetOffsetPosition(OffsetFromSourceProjectile(triggerData, spawn.OffsetPosition()));
         spawn.SetCoordinateOrigin(CoordinateOrigin::WorldPosition);

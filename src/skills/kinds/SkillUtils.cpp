@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "core/DLog.h"
+#include "core/Errors.h"
 #include "skills/engine/BattleRandom.h"
 #include "skills/engine/Character.h"
 #include "skills/engine/Environment.h"
@@ -15,6 +16,7 @@
 #include "skills/engine/projectiles/Projectile.h"
 #include "skills/engine/status/Modifier.h"
 #include "skills/engine/status/ModifierVfxManager.h"
+#include "skills/kinds/DefaultSkill.h"
 #include "skills/kinds/ProjectileExtrasKeys.h"
 
 namespace skills::SkillUtils {
@@ -125,8 +127,22 @@ Vector3 GetPos(const ModifierVfxTarget& e, StatusEffectLayer posOnBody) {
     }
 }
 
-const EventFrame& GetEventFrameOfProjectile(const Projectile& projectile) {
-    return *std::any_cast<const EventFrame*>(projectile.GetExtras(ProjectileExtrasKeys::EVENT_FRAME));
+bool IsCharacterChannelingActiveSkill(const Character& character) {
+    if (!character.IsChanneling()) return false;
+    const auto* skill = dynamic_cast<const DefaultSkill*>(character.GetChannelingSkill().get());
+    return skill && skill->GetDamageSource() == DamageSource::Skill;
+}
+
+EventFrame& GetEventFrameOfProjectile(const Projectile& projectile) {
+    const std::any& extra = projectile.GetExtras(ProjectileExtrasKeys::EVENT_FRAME);
+    // The projectile factory is handed the frame read-only, but the frame is
+    // the firing skill's own, which may reshape it.
+    if (const auto* frame = std::any_cast<const EventFrame*>(&extra); frame && *frame) {
+        return const_cast<EventFrame&>(**frame);
+    }
+    if (const auto* frame = std::any_cast<EventFrame*>(&extra); frame && *frame) return **frame;
+    throw core::ArgumentError(
+        fmt::format("Extra '{0}' of the projectile is not an event frame", ProjectileExtrasKeys::EVENT_FRAME));
 }
 
 }  // namespace skills::SkillUtils
