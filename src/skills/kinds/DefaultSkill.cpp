@@ -9,6 +9,7 @@
 #include "core/Errors.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/EntityWorld.h"
+#include "platform/engine/scene/SceneObject.h"
 #include "skills/assembly/Dependencies.h"
 #include "skills/assembly/SkillData.h"
 #include "skills/assembly/SkillDataToSkillConfigAdapter.h"

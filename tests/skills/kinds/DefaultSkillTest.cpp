@@ -10,6 +10,7 @@
 
 #include "av/effects/ParticleRotation.h"
 #include "battle/damage/FighterConfigData.h"
+#include "battle/effects/EffectGameObjectItem.h"
 #include "battle/damage/HealthComponent.h"
 #include "battle/input/CharacterInputComponent.h"
 #include "battle/movement/CharacterMediatorComponent.h"
@@ -99,7 +100,7 @@ private:
 };
 
 // Effects made from a path are objects of the test scene, each with one
-// child at (0.5, 0.25); those under "Fx/Flip" can be flipped.
+// child at (0.5, 0.25); those under "Fx/Flip" can be flipped and are pooled.
 class EffectSceneEnvironment final : public testing::FakeEnvironment {
 public:
     EffectSceneEnvironment(std::shared_ptr<testing::CallLog> log, platform::engine::Scene& scene)
@@ -109,7 +110,10 @@ public:
         FakeEnvironment::InstantiateSceneObject(templatePath);
         platform::engine::SceneObject& effect = scene.CreateObject(templatePath);
         scene.CreateObject(templatePath + " child", &effect).GetTransform().SetLocalPosition({0.5f, 0.25f, 0.0f});
-        if (templatePath.starts_with("Fx/Flip")) effect.AddComponent<av::ParticleRotation>();
+        if (templatePath.starts_with("Fx/Flip")) {
+            effect.AddComponent<av::ParticleRotation>();
+            effect.AddComponent<battle::EffectGameObjectItem>();
+        }
         made.push_back(&effect);
         return &effect;
     }
@@ -708,12 +712,13 @@ TEST_F(DefaultSkillTest, ADeathEffectTurnsToAKillerOnTheLeftOnly) {
         std::optional<float> attackerX;  // none: no attacker
         float expectedX;                 // offset 1 mirrored for a caster facing right
         float expectedScaleX;
+        bool undo;
     };
     const std::vector<Case> cases = {
-        {"a killer on the left", false, -3.0f, 1.0f, -1.0f},
-        {"a killer on the right", false, 3.0f, 1.0f, 1.0f},
-        {"no killer", false, std::nullopt, 1.0f, 1.0f},
-        {"a caster facing right", true, -3.0f, -1.0f, -1.0f},
+        {"a killer on the left", false, -3.0f, 1.0f, -1.0f, true},
+        {"a killer on the right", false, 3.0f, 1.0f, 1.0f, false},
+        {"no killer", false, std::nullopt, 1.0f, 1.0f, false},
+        {"a caster facing right", true, -3.0f, -1.0f, -1.0f, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -726,10 +731,20 @@ TEST_F(DefaultSkillTest, ADeathEffectTurnsToAKillerOnTheLeftOnly) {
         probe.OnDeath(attacker);
 
         ASSERT_EQ(battle.environment.made.size(), 1u);
-        const platform::engine::SceneObject& effect = *battle.environment.made[0];
+        platform::engine::SceneObject& effect = *battle.environment.made[0];
         EXPECT_FLOAT_EQ(effect.GetTransform().Position().x, battle.caster->Position().x + c.expectedX);
         EXPECT_FLOAT_EQ(effect.GetTransform().LocalScale().x, c.expectedScaleX);
         EXPECT_EQ(effect.GetChild(0)->GetTransform().LocalPosition(), (Vector3{0.5f, 0.25f, 0.0f}));
+        auto& pooled = *effect.GetComponent<battle::EffectGameObjectItem>();
+        EXPECT_EQ(pooled.HasUndoAction(), c.undo);
+
+        // Back in the pool, the effect is as it was authored.
+        effect.GetChild(0)->GetTransform().SetLocalPosition({2.0f, 2.0f, 0.0f});
+        pooled.OnReturn();
+        EXPECT_FLOAT_EQ(effect.GetTransform().LocalScale().x, 1.0f);
+        if (c.undo) {
+            EXPECT_EQ(effect.GetChild(0)->GetTransform().LocalPosition(), (Vector3{0.5f, 0.25f, 0.0f}));
+        }
     }
 }
 
