@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "av/effects/ParticleRotation.h"
+#include "battle/damage/CharacterStatus.h"
 #include "battle/damage/FighterConfigData.h"
 #include "battle/effects/EffectGameObjectItem.h"
 #include "battle/damage/HealthComponent.h"
@@ -35,6 +36,7 @@
 #include "support/battle/MovementTestWorld.h"
 #include "support/battle/RecordingAnimation.h"
 #include "support/core/LogCapture.h"
+#include "support/core/Thrown.h"
 #include "support/core/SteppedRoutineRunner.h"
 #include "support/skills/FakeTriggerWorld.h"
 #include "support/skills/FighterEntityWorld.h"
@@ -75,11 +77,12 @@ public:
 // projectile factory gives it.
 class StillProjectile final : public Projectile {
 public:
-    StillProjectile(Skill& skill, Collision& collision, EventFrame& ef, Vector3 at)
+    // Without a frame, the projectile carries none.
+    StillProjectile(Skill& skill, Collision& collision, EventFrame* ef, Vector3 at)
         : Projectile(skill, collision, std::make_shared<testing::TestCollider>(testing::TestCollider::Circle(at, 0.5f)),
                      ProjectileTargetFilterParams{}, 0.0f, 0.0f),
           position(at) {
-        PutExtras(ProjectileExtrasKeys::EVENT_FRAME, &ef);
+        if (ef != nullptr) PutExtras(ProjectileExtrasKeys::EVENT_FRAME, ef);
     }
 
     std::shared_ptr<Collider> GetCollider() override { return nullptr; }
@@ -134,14 +137,6 @@ public:
     float ShowSkillCooldown(const std::string&) override { return 0.0f; }
 
     std::vector<std::string> active{kSkillId};
-};
-
-class GoblinData final : public config::AbsHeroData {
-public:
-    GoblinData() : AbsHeroData(1002, 1, 1) {}
-    std::unique_ptr<config::EntityAbilities> GetTotalStats() override { return nullptr; }
-    std::shared_ptr<const config::HeroBasicStats> GetHeroBasicStats() override { return nullptr; }
-    std::shared_ptr<const config::HeroLevelStats> GetHeroLevelStats() override { return nullptr; }
 };
 
 class AliveHeroBattle final : public DefaultSkillFactory::BattleFacts {
@@ -263,7 +258,7 @@ public:
         DefaultSkillFactory::Services services;
         services.monsterConfig = &monsters;
         services.skillEventFrameConfig = records;
-        services.hd = &goblinData;
+        services.hd = &rows;
         services.environment = &environment;
         services.battle = &battle;
         services.triggerWorld = &triggers;
@@ -351,7 +346,6 @@ public:
     SkillClassRegistry classes;
     std::shared_ptr<SkillEventFrameConfig> records = std::make_shared<SkillEventFrameConfig>();
     TableMonsterConfig monsters;
-    GoblinData goblinData;
     testing::BeatableFighterRows rows;
     AliveHeroBattle battle;
     testing::FakeTriggerWorld triggers{skills.log};
@@ -502,7 +496,7 @@ TEST_F(DefaultSkillTest, ACastProjectileRuleCopiesTheDamageFrameOfItsOrderAtElap
         probe.AdjustElapsedTo(1.0f);
         EventFrame& source = battle.FirstFrameOf(EventType::Damage);
         if (c.fromProjectile) {
-            auto projectile = std::make_shared<StillProjectile>(probe, battle.environment, source, Vector3{4, 5, 0});
+            auto projectile = std::make_shared<StillProjectile>(probe, battle.environment, &source, Vector3{4, 5, 0});
             probe.OnProjectileFinishEvent(*projectile);
         } else {
             probe.OnHitWall(source);
@@ -563,14 +557,16 @@ TEST_F(DefaultSkillTest, ASpawnRuleAddsTheSpawnFrameOfItsOrderWhileTheHeroLives)
         int32_t order;
         bool hero;
         bool heroAlive;
+        bool heroInDeathStatus;
         bool added;
     };
     const std::vector<Case> cases = {
-        {"the hero alive", 1, true, true, true},
-        {"the hero dead", 1, true, false, false},
-        {"no hero", 1, false, false, false},
-        {"order 0", 0, true, true, false},
-        {"an order past the spawn frames", 2, true, true, false},
+        {"the hero alive", 1, true, true, false, true},
+        {"the hero dead", 1, true, false, false, false},
+        {"the hero in its death status", 1, true, true, true, false},
+        {"no hero", 1, false, false, false, false},
+        {"order 0", 0, true, true, false, false},
+        {"an order past the spawn frames", 2, true, true, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -583,11 +579,13 @@ TEST_F(DefaultSkillTest, ASpawnRuleAddsTheSpawnFrameOfItsOrderWhileTheHeroLives)
         if (c.hero) {
             core::Entity& hero = battle.AddHero();
             if (!c.heroAlive) testing::FighterEntityWorld::Kill(hero);
+            auto& status = hero.AddComponent(battle::CharacterStatusComponent());
+            if (c.heroInDeathStatus) status.CurStatus = std::make_unique<battle::DeathStatus>(battle::DeathReason::Normally);
         }
         ProbeSkill& probe = battle.Cast();
         probe.AdjustElapsedTo(2.0f);
         auto projectile = std::make_shared<StillProjectile>(probe, battle.environment,
-                                                            battle.FirstFrameOf(EventType::Damage), Vector3{4, 5, 0});
+                                                            &battle.FirstFrameOf(EventType::Damage), Vector3{4, 5, 0});
         probe.OnProjectileFinishEvent(*projectile);
 
         const std::vector<float> times = battle.PendingTimes(EventType::SpawnMonster);
@@ -665,10 +663,14 @@ TEST_F(DefaultSkillTest, TriggerRulesFireOnlyForTheirOwnTriggerAndKind) {
 
     probe.OnHitWall(frame);
     EXPECT_FLOAT_EQ(probe.Elapsed(), 1.0f);
-    auto projectile = std::make_shared<StillProjectile>(probe, environment, frame, Vector3{});
+    auto projectile = std::make_shared<StillProjectile>(probe, environment, &frame, Vector3{});
     probe.OnProjectileHitObstacles(*projectile, {});
     EXPECT_FLOAT_EQ(probe.Elapsed(), 11.0f);
     EXPECT_TRUE(input->SkillIds().empty()) << "an OnBeHit rule never reaches the skill";
+
+    auto frameless = std::make_shared<StillProjectile>(probe, environment, nullptr, Vector3{});
+    EXPECT_EQ(test_support::ThrownBy([&] { probe.OnProjectileHitObstacles(*frameless, {}); }).message,
+              "Key 'EventFrame' is not existed");
 }
 
 // --- Death and suicide ---
