@@ -512,6 +512,29 @@ TEST_F(DefaultSkillTest, ACastProjectileRuleCopiesTheDamageFrameOfItsOrderAtElap
     }
 }
 
+TEST_F(DefaultSkillTest, AFrameCastByARuleBringsItsOwnHitboxRules) {
+    EventFrameConfig damage = MeleeDamageAt(300, {});
+    damage.actionFrameConfig.hitboxModifiersConfig.modifierConfigs.push_back(AdjustTimeRule(ModifyValueMode::Add, 1.0f));
+    Record().eventFrameConfigs.push_back(std::move(damage));
+    Record().modifierConfigs.push_back(CastProjectileRule(1, 0.0f, CoordinateOrigin::CasterPosition));
+    Build();
+    ProbeSkill& probe = Cast();
+
+    probe.OnHitWall(FirstFrameOf(EventType::Damage));
+    ASSERT_EQ(PendingTimes(EventType::Damage).size(), 2u);
+    EXPECT_FLOAT_EQ(probe.Elapsed(), 1.0f);
+    probe.OnHitWall(*probe.PendingEventFrames().back());
+    EXPECT_EQ(PendingTimes(EventType::Damage).size(), 3u);
+    EXPECT_FLOAT_EQ(probe.Elapsed(), 2.0f) << "the copy's hitbox rule fired for the copy's wall hit";
+}
+
+TEST_F(DefaultSkillTest, AMissingFrameIsRefusedAndRegistersNothing) {
+    Build();
+    ProbeSkill& probe = Cast();
+    EXPECT_EQ(test_support::ThrownBy([&] { probe.AddEventFrame(nullptr); }).message, "Event frame is null");
+    EXPECT_TRUE(probe.PendingEventFrames().empty());
+}
+
 TEST_F(DefaultSkillTest, AnAdjustTimeRuleAddsToOrSetsTheSkillsClock) {
     struct Case {
         ModifyValueMode mode;
