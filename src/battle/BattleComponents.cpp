@@ -9,6 +9,7 @@
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
+#include "skills/kinds/SkillKindComponents.h"
 
 namespace battle {
 
@@ -22,6 +23,7 @@ void RegisterBattleComponents(platform::engine::ComponentRegistry& registry) {
     RegisterMovementComponents(registry);
     RegisterColliderConfigData(registry);
     skills::RegisterSkillRecordComponents(registry);
+    skills::RegisterSkillKindComponents(registry);
     // The battle camera's settings come with the map's camera template.
     platform::camera::RegisterCameraComponents(registry);
 }

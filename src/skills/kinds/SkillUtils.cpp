@@ -16,6 +16,7 @@
 #include "skills/engine/projectiles/Projectile.h"
 #include "skills/engine/status/Modifier.h"
 #include "skills/engine/status/ModifierVfxManager.h"
+#include "skills/kinds/DefaultSkill.h"
 #include "skills/kinds/ProjectileExtrasKeys.h"
 
 namespace skills::SkillUtils {
@@ -124,6 +125,12 @@ Vector3 GetPos(const ModifierVfxTarget& e, StatusEffectLayer posOnBody) {
         default:
             return e.HeadPivotPosition();
     }
+}
+
+bool IsCharacterChannelingActiveSkill(const Character& character) {
+    if (!character.IsChanneling()) return false;
+    const auto* skill = dynamic_cast<const DefaultSkill*>(character.GetChannelingSkill().get());
+    return skill && skill->GetDamageSource() == DamageSource::Skill;
 }
 
 const EventFrame& GetEventFrameOfProjectile(const Projectile& projectile) {

@@ -62,6 +62,9 @@ Vector2 GetMapCenterPosition(const Environment& environment);
 // position, Head, Joints and any other value the head pivot.
 Vector3 GetPos(const ModifierVfxTarget& e, StatusEffectLayer posOnBody);
 
+// The character channels a default skill that deals skill damage.
+bool IsCharacterChannelingActiveSkill(const Character& character);
+
 // The event frame that made the projectile. Fails with "Key '{0}' is not
 // existed" when the projectile carries none.
 const EventFrame& GetEventFrameOfProjectile(const Projectile& projectile);

@@ -5,10 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "skills/assembly/Dependencies.h"
+#include "skills/assembly/SkillData.h"
+#include "skills/assembly/records/SkillConfig.h"
 #include "skills/engine/events/EventFrame.h"
 #include "skills/engine/modifiers/HoldingModifiers.h"
 #include "skills/engine/projectiles/MeleeProjectile.h"
 #include "skills/engine/projectiles/Projectile.h"
+#include "skills/kinds/DefaultSkill.h"
 #include "skills/kinds/ModifierInfos.h"
 #include "skills/kinds/SkillUtils.h"
 #include "skills/engine/modifiers/ModifierTestWorld.h"
@@ -246,6 +250,50 @@ TEST(SkillUtilsProjectiles, TheEventFrameOfAProjectileIsTheOneThatMadeIt) {
                                                   Vector3{}, false, Direction::Right);
     EXPECT_EQ(test_support::ThrownBy([&] { SkillUtils::GetEventFrameOfProjectile(*bare); }).message,
               "Key 'EventFrame' is not existed");
+}
+
+// A default skill that launches nothing.
+class ChannelledSkill final : public DefaultSkill {
+public:
+    using DefaultSkill::DefaultSkill;
+    std::vector<std::shared_ptr<Projectile>> OnLaunchProjectiles(EventFrame&) override { return {}; }
+    battle::DamageInfo ConstructDamageInfo(EventFrame&, int32_t hitTargetId, Projectile&) override {
+        return battle::DamageInfo(DamageSource::Skill, config::DamageType::Physical, Caster()->Id(), hitTargetId,
+                                  1.0f, true, false);
+    }
+    void OnFinish(skills::Character&) override {}
+    void PlayVfx(EventFrame&) override {}
+};
+
+TEST(SkillUtilsChanneling, OnlyADefaultSkillOfSkillDamageCounts) {
+    testing::SkillTestWorld world;
+    const auto caster = world.AddFighter(1, "heroes", {0.0f, 0.0f, 0.0f});
+    auto config = std::make_shared<SkillConfig>();
+    config->duration = 2.0f;
+    config->channelingDuration = 2.0f;
+    std::vector<std::unique_ptr<Dependencies>> bundles;
+    const auto defaultSkill = [&](bool isActiveSkill) {
+        bundles.push_back(std::make_unique<Dependencies>(
+            std::make_unique<SkillData>(1.0f, 0.0f, config::DamageType::Physical, isActiveSkill, config,
+                                        SkillData::ExtraStats{}),
+            nullptr, nullptr, nullptr, &world.monsterSpawner, &world.environment, &world.buffFactory, nullptr, nullptr,
+            nullptr, nullptr, nullptr, nullptr, nullptr));
+        return std::make_shared<ChannelledSkill>(*bundles.back());
+    };
+    world.factory->Define("1_1_1", [&] { return defaultSkill(true); });
+    world.factory->Define("1_1_2", [&] { return defaultSkill(false); });
+    world.factory->Define("1_1_3", [&] { return world.MakeSkill(2.0f, 2.0f); });
+    struct Case {
+        const char* skillId;
+        bool expected;
+    };
+    EXPECT_FALSE(SkillUtils::IsCharacterChannelingActiveSkill(*caster));  // not channelling
+    for (const Case& c : {Case{"1_1_1", true}, Case{"1_1_2", false}, Case{"1_1_3", false}}) {
+        testing::SkillTestWorld::AllowCasting(*caster, c.skillId);
+        caster->CastSkill(c.skillId);
+        EXPECT_EQ(SkillUtils::IsCharacterChannelingActiveSkill(*caster), c.expected) << c.skillId;
+        caster->InterruptChannelingSkill();
+    }
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -50,4 +50,10 @@ Vector2 Material::GetTextureScale(std::string_view name) const {
 
 void Material::SetTextureScale(std::string_view name, Vector2 scale) { SetProperty(textureScales_, name, scale); }
 
+std::string Material::GetTexture(std::string_view name) const { return GetProperty(textures_, name, std::string()); }
+
+void Material::SetTexture(std::string_view name, std::string texturePath) {
+    SetProperty(textures_, name, std::move(texturePath));
+}
+
 }  // namespace platform::engine

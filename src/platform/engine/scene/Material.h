@@ -12,7 +12,8 @@ namespace platform::engine {
 
 // How a renderer draws: a name, named float and colour properties
 // ("_Alpha", "_MainColor") and the offset and scale of named textures
-// ("_MainTex"). Renderers hold materials through shared
+// ("_MainTex"), and the texture (a resource path) bound to each named texture
+// property. Renderers hold materials through shared
 // pointers, so one material may be drawn by many objects and a change shows
 // on all of them; an object that needs its own values draws a copy
 // (std::make_shared<Material>(*shared)), which changes independently.
@@ -35,6 +36,9 @@ public:
     void SetTextureOffset(std::string_view name, Vector2 offset);
     Vector2 GetTextureScale(std::string_view name) const;
     void SetTextureScale(std::string_view name, Vector2 scale);
+    // The resource path of the texture bound to the property; empty when none is.
+    std::string GetTexture(std::string_view name) const;
+    void SetTexture(std::string_view name, std::string texturePath);
 
 private:
     template <class T>
@@ -45,6 +49,7 @@ private:
     Properties<Color> colors_;
     Properties<Vector2> textureOffsets_;
     Properties<Vector2> textureScales_;
+    Properties<std::string> textures_;
 };
 
 }  // namespace platform::engine

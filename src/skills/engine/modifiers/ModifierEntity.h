@@ -9,6 +9,7 @@
 #include "core/ListenerHandle.h"
 #include "skills/engine/EngineTypes.h"
 #include "skills/engine/modifiers/FighterStats.h"
+#include "skills/engine/modifiers/MaterialConfig.h"
 #include "skills/engine/status/ModifierVfxManager.h"
 
 // What modifiers reach of the battle world: the battle entity of a fighter
@@ -83,17 +84,6 @@ public:
     virtual int32_t AddVelocityModifier(Vector2 valueRight, Vector2 valueLeft, VelocityModifierType type) = 0;
     // False when none has the id.
     virtual bool RemoveVelocityModifier(int32_t id) = 0;
-};
-
-// The material set of a fighter's view. Each switch may fail with an error.
-class MaterialConfig {
-public:
-    virtual ~MaterialConfig() = default;
-
-    virtual void ChangeMaterialToFreeze() = 0;
-    virtual void ChangeMaterialToCursed() = 0;
-    // The materials the renderers had before any switch.
-    virtual void ChangeMaterialToOriginal() = 0;
 };
 
 // The view cache of a fighter's scene object.

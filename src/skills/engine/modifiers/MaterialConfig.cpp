@@ -1,0 +1,141 @@
+#include "skills/engine/modifiers/MaterialConfig.h"
+
+#include <fmt/format.h>
+
+#include "core/DLog.h"
+#include "core/Errors.h"
+#include "core/subsystems/ResourcesLoader.h"
+#include "platform/engine/resources/Asset.h"
+#include "platform/engine/scene/Material.h"
+#include "platform/engine/scene/Renderer.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/json/FieldTable.h"
+#include "platform/json/JsonOperations.h"
+#include "platform/json/Mapper.h"
+#include "platform/json/OrderedMap.h"
+
+namespace skills {
+
+namespace {
+
+using platform::engine::Material;
+using platform::engine::Renderer;
+
+// The text of a material resource.
+struct MaterialResourceText {
+    std::string name;
+    platform::json::OrderedMap<float> floats;
+    platform::json::OrderedMap<std::string> textures;
+
+    static const platform::json::FieldTable<MaterialResourceText>& JsonFields() {
+        static const auto table = platform::json::FieldTable<MaterialResourceText>("MaterialResourceText")
+                                      .Field("name", &MaterialResourceText::name)
+                                      .Field("floats", &MaterialResourceText::floats)
+                                      .Field("textures", &MaterialResourceText::textures);
+        return table;
+    }
+
+    Material ToMaterial() const {
+        Material material(name);
+        for (const auto& [property, value] : floats) material.SetFloat(property, value);
+        for (const auto& [property, path] : textures) material.SetTexture(property, path);
+        return material;
+    }
+};
+
+Renderer* RendererOfChild(platform::engine::SceneObject& owner, std::string_view childName) {
+    platform::engine::SceneObject* child = owner.FindChild(childName);
+    return child ? child->GetComponent<Renderer>() : nullptr;
+}
+
+// The material a renderer draws first; none for a renderer without one.
+std::shared_ptr<Material> FirstMaterialOf(const Renderer& renderer) {
+    const auto& materials = renderer.SharedMaterials();
+    return materials.empty() ? nullptr : materials.front();
+}
+
+void DrawFirst(Renderer& renderer, std::shared_ptr<Material> material) {
+    Renderer::Materials materials = renderer.SharedMaterials();
+    if (materials.empty()) {
+        if (material) materials.push_back(std::move(material));
+    } else {
+        materials.front() = std::move(material);
+    }
+    renderer.SetSharedMaterials(std::move(materials));
+}
+
+}  // namespace
+
+MaterialConfig::~MaterialConfig() = default;
+
+void MaterialConfig::ChangeMaterialToCursed() {
+    FindRenderers();
+    ChangeMaterial(cursedMaterialPath, true);
+}
+
+void MaterialConfig::ChangeMaterialToFreeze() {
+    FindRenderers();
+    ChangeMaterial(freezeMaterialPath, true);
+}
+
+void MaterialConfig::ChangeMaterialToOriginal() {
+    FindRenderers();
+    if (headRenderer) DrawFirst(*headRenderer, originalHeadMaterial);
+    if (bodyRenderer) DrawFirst(*bodyRenderer, originalBodyMaterial);
+    if (weaponRenderer) DrawFirst(*weaponRenderer, originalWeaponMaterial);
+}
+
+void MaterialConfig::FindRenderers() {
+    if (!bodyRenderer) bodyRenderer = RendererOfChild(Owner(), "body");
+    if (!headRenderer) headRenderer = RendererOfChild(Owner(), "head");
+    if (!weaponRenderer) weaponRenderer = RendererOfChild(Owner(), "weapon");
+}
+
+void MaterialConfig::ChangeMaterial(const std::string& materialPath, bool weaponAlso) {
+    if (weaponRenderer && !originalWeaponMaterial) originalWeaponMaterial = FirstMaterialOf(*weaponRenderer);
+    if (bodyRenderer && !originalBodyMaterial) originalBodyMaterial = FirstMaterialOf(*bodyRenderer);
+    if (headRenderer && !originalHeadMaterial) originalHeadMaterial = FirstMaterialOf(*headRenderer);
+    try {
+        if (!resourcesLoader) {
+            throw core::InvalidOperationError(
+                fmt::format("No resources loader is bound to the materials of '{0}'", Owner().Name()));
+        }
+        const std::weak_ptr<const int> alive = lifetimeToken;
+        resourcesLoader->Load(core::LoadAssetRequest(
+            materialPath,
+            [this, alive, materialPath, weaponAlso](std::shared_ptr<const platform::engine::Asset> asset) {
+                if (alive.expired()) return;
+                try {
+                    const auto* text = dynamic_cast<const platform::engine::TextAsset*>(asset.get());
+                    if (!text) throw core::ArgumentError(fmt::format("'{0}' is not a material", materialPath));
+                    const auto resource =
+                        platform::json::JsonDeserializationOperation(text->Text()).Act<MaterialResourceText>();
+                    ApplyLoadedMaterial(resource.ToMaterial(), weaponAlso);
+                } catch (const std::exception& error) {
+                    core::DLog::LogError(
+                        fmt::format("Error while load material of path {0}. Detail: {1}", materialPath, error.what()));
+                }
+            },
+            [materialPath](const std::string& error) {
+                core::DLog::LogError(
+                    fmt::format("Error while load material of path {0}. Detail: {1}", materialPath, error));
+            },
+            platform::engine::AssetKind::Text));
+    } catch (const std::exception& error) {
+        core::DLog::LogException(error);
+    }
+}
+
+void MaterialConfig::ApplyLoadedMaterial(const Material& loaded, bool weaponAlso) {
+    const auto drawCopy = [&](Renderer* renderer, const std::shared_ptr<Material>& original) {
+        if (!renderer) return;
+        auto copy = std::make_shared<Material>(loaded);
+        if (original) copy->SetTexture(baseTextureProperty, original->GetTexture(baseTextureProperty));
+        DrawFirst(*renderer, std::move(copy));
+    };
+    drawCopy(bodyRenderer, originalBodyMaterial);
+    drawCopy(headRenderer, originalHeadMaterial);
+    if (weaponAlso) drawCopy(weaponRenderer, originalWeaponMaterial);
+}
+
+}  // namespace skills

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/engine/scene/Component.h"
+
+namespace core {
+class ResourcesLoader;
+}
+
+namespace platform::engine {
+class Material;
+class Renderer;
+}  // namespace platform::engine
+
+namespace skills {
+
+// The looks of a fighter's view under a curse and a freeze: the component on
+// the fighter's scene object that swaps the materials of its "body", "head"
+// and "weapon" children and gives the first ones back. Each swapped-in
+// material is a copy of the loaded one that keeps the base texture of the
+// material it replaces, so the model keeps its texture under the new look.
+// The materials in use before the first swap are remembered for the life of
+// the object, so a restore always returns to them.
+//
+// A material resource is a text asset holding a JSON object: "name", and
+// optionally "floats" (property -> number) and "textures" (property ->
+// texture path).
+class MaterialConfig : public platform::engine::Component {
+public:
+    MaterialConfig() = default;
+    ~MaterialConfig() override;
+
+    // Not used by code: the resource of the view's own look.
+    std::string originalMaterialPath;
+    std::string cursedMaterialPath;
+    std::string freezeMaterialPath;
+    std::shared_ptr<platform::engine::Material> originalWeaponMaterial;
+    std::shared_ptr<platform::engine::Material> originalBodyMaterial;
+    std::shared_ptr<platform::engine::Material> originalHeadMaterial;
+    // Renderers of the object's own children, found on first use.
+    platform::engine::Renderer* bodyRenderer = nullptr;
+    platform::engine::Renderer* headRenderer = nullptr;
+    platform::engine::Renderer* weaponRenderer = nullptr;
+    // The shader property of the base texture.
+    std::string baseTextureProperty = "_basetexture";
+
+    // The loader the materials come through; the battle binds it when it
+    // builds the fighter, and it outlives the component.
+    void UseResourcesLoader(core::ResourcesLoader& loader) { resourcesLoader = &loader; }
+
+    virtual void ChangeMaterialToCursed();
+    virtual void ChangeMaterialToFreeze();
+    virtual void ChangeMaterialToOriginal();
+
+    // Looks up each renderer not found yet on its child object.
+    void FindRenderers();
+    // Remembers the originals not remembered yet, then requests the material;
+    // when it arrives, body and head, and the weapon when weaponAlso, draw
+    // their own copy of it. A failed load is logged as "Error while load
+    // material of path <path>. Detail: <error>"; any other failure is logged
+    // with its stack.
+    void ChangeMaterial(const std::string& materialPath, bool weaponAlso);
+
+private:
+    void ApplyLoadedMaterial(const platform::engine::Material& loaded, bool weaponAlso);
+
+    core::ResourcesLoader* resourcesLoader = nullptr;
+    // Expires with the component: a load that arrives later changes nothing.
+    std::shared_ptr<const int> lifetimeToken = std::make_shared<const int>(0);
+};
+
+}  // namespace skills

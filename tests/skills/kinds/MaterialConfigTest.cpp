@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/subsystems/ResourcesLoader.h"
+#include "platform/engine/resources/Asset.h"
+#include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/Material.h"
+#include "platform/engine/scene/Renderer.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/SceneTemplate.h"
+#include "skills/engine/modifiers/MaterialConfig.h"
+#include "skills/kinds/SkillKindComponents.h"
+#include "skills/kinds/VfxLength.h"
+#include "support/core/LogCapture.h"
+#include "support/platform/resources/QueuedAssetStore.h"
+
+namespace skills {
+namespace GAME_FILE_LOCAL {
+
+using platform::engine::Material;
+using platform::engine::Renderer;
+using platform::engine::SceneObject;
+
+// Holds every material request until the test answers it.
+class HeldMaterialLoader final : public core::ResourcesLoader {
+public:
+    void Load(core::LoadAssetRequest request) override { requests.push_back(std::move(request)); }
+    platform::engine::AssetStore& Assets() override { return store; }
+
+    void Deliver(std::size_t index, const std::string& text) {
+        const auto& request = requests.at(index);
+        request.onSuccess(std::make_shared<platform::engine::TextAsset>(request.resourcePath, text));
+    }
+
+    std::vector<core::LoadAssetRequest> requests;
+    test_support::QueuedAssetStore store;
+};
+
+class MaterialConfigTest : public ::testing::Test {
+protected:
+    MaterialConfigTest() {
+        RegisterSkillKindComponents(registry);
+        materials.cursedMaterialPath = "Materials/Cursed";
+        materials.freezeMaterialPath = "Materials/Frozen";
+        materials.UseResourcesLoader(loader);
+    }
+
+    // A child drawing one material whose base texture is the part's own.
+    std::shared_ptr<Material> AddPart(const std::string& name) {
+        SceneObject& part = scene.CreateObject(name, &fighter);
+        auto material = std::make_shared<Material>(name + " look");
+        material->SetTexture("_basetexture", "Textures/" + name);
+        part.AddComponent<Renderer>(Renderer::Materials{material});
+        return material;
+    }
+    const Material& Drawn(const std::string& part) const {
+        return *fighter.FindChild(part)->GetComponent<Renderer>()->SharedMaterials().front();
+    }
+
+    platform::engine::ComponentRegistry registry;
+    platform::engine::Scene scene{registry};
+    SceneObject& fighter = scene.CreateObject("hero");
+    std::shared_ptr<Material> body = AddPart("body");
+    std::shared_ptr<Material> head = AddPart("head");
+    std::shared_ptr<Material> weapon = AddPart("weapon");
+    HeldMaterialLoader loader;
+    MaterialConfig& materials = fighter.AddComponent<MaterialConfig>();
+};
+
+TEST_F(MaterialConfigTest, ACurseThenAFreezeThenARestoreGivesBackTheLooksFromBeforeTheCurse) {
+    materials.ChangeMaterialToCursed();
+    ASSERT_EQ(loader.requests.size(), 1u);
+    EXPECT_EQ(loader.requests[0].resourcePath, "Materials/Cursed");
+    EXPECT_EQ(loader.requests[0].kind, platform::engine::AssetKind::Text);
+    loader.Deliver(0, R"({"name": "Cursed", "floats": {"_Rim": 0.5}, "textures": {"_basetexture": "Textures/None"}})");
+    for (const std::string part : {"body", "head", "weapon"}) {
+        EXPECT_EQ(Drawn(part).Name(), "Cursed") << part;
+        EXPECT_EQ(Drawn(part).GetFloat("_Rim"), 0.5f) << part;
+        // The part keeps its own texture under the new look.
+        EXPECT_EQ(Drawn(part).GetTexture("_basetexture"), "Textures/" + part) << part;
+    }
+    // Each part draws its own copy.
+    EXPECT_NE(&Drawn("body"), &Drawn("head"));
+
+    materials.ChangeMaterialToFreeze();
+    loader.Deliver(1, R"({"name": "Frozen"})");
+    EXPECT_EQ(Drawn("body").Name(), "Frozen");
+    EXPECT_EQ(Drawn("weapon").GetTexture("_basetexture"), "Textures/weapon");
+
+    materials.ChangeMaterialToOriginal();
+    EXPECT_EQ(fighter.FindChild("body")->GetComponent<Renderer>()->SharedMaterials().front(), body);
+    EXPECT_EQ(fighter.FindChild("head")->GetComponent<Renderer>()->SharedMaterials().front(), head);
+    EXPECT_EQ(fighter.FindChild("weapon")->GetComponent<Renderer>()->SharedMaterials().front(), weapon);
+}
+
+TEST_F(MaterialConfigTest, TheWeaponKeepsItsLookWhenLeftOut) {
+    materials.FindRenderers();
+    materials.ChangeMaterial("Materials/Cursed", false);
+    loader.Deliver(0, R"({"name": "Cursed"})");
+    EXPECT_EQ(Drawn("body").Name(), "Cursed");
+    EXPECT_EQ(&Drawn("weapon"), weapon.get());
+}
+
+TEST_F(MaterialConfigTest, AMissingPartIsPassedOver) {
+    SceneObject::Destroy(*fighter.FindChild("head"));
+    scene.Update(0.02f);
+    materials.ChangeMaterialToCursed();
+    loader.Deliver(0, R"({"name": "Cursed"})");
+    EXPECT_EQ(materials.headRenderer, nullptr);
+    EXPECT_EQ(Drawn("body").Name(), "Cursed");
+    materials.ChangeMaterialToOriginal();
+    EXPECT_EQ(&Drawn("body"), body.get());
+}
+
+TEST_F(MaterialConfigTest, FailuresAreLoggedAndChangeNothing) {
+    test_support::LogCapture logs;
+    materials.ChangeMaterialToCursed();
+    loader.requests[0].onFailure("not found");
+    materials.ChangeMaterialToFreeze();
+    loader.Deliver(1, "not json");
+    EXPECT_EQ(&Drawn("body"), body.get());
+    ASSERT_EQ(logs.Errors().size(), 2u);
+    EXPECT_EQ(logs.Errors()[0], "Error while load material of path Materials/Cursed. Detail: not found");
+    EXPECT_TRUE(logs.Errors()[1].starts_with("Error while load material of path Materials/Frozen. Detail: "));
+}
+
+TEST(MaterialConfigWithoutLoader, LogsTheFaultAndGoesOn) {
+    test_support::LogCapture logs;
+    platform::engine::ComponentRegistry registry;
+    platform::engine::Scene scene{registry};
+    auto& materials = scene.CreateObject("hero").AddComponent<MaterialConfig>();
+    materials.ChangeMaterialToCursed();
+    EXPECT_TRUE(logs.HasError("No resources loader is bound to the materials of 'hero'"));
+}
+
+TEST(SkillKindComponents, TemplatesNameTheMaterialSetAndTheEffectReach) {
+    platform::engine::ComponentRegistry registry;
+    RegisterSkillKindComponents(registry);
+    platform::engine::Scene scene{registry};
+    const auto parsed = platform::engine::SceneTemplate::Parse(
+        "Hero/Test", R"({"components": [
+            {"type": "MaterialConfig", "cursedMaterialPath": "M/Cursed", "freezeMaterialPath": "M/Frozen",
+             "originalMaterialPath": "M/Own"},
+            {"type": "VfxLength", "length": 3.5}]})");
+    ASSERT_TRUE(parsed.Ok()) << parsed.ErrorMessage();
+    const auto made = scene.Instantiate(*parsed.Value());
+    ASSERT_TRUE(made.Ok()) << made.ErrorMessage();
+    const auto* materials = made.Value()->GetComponent<MaterialConfig>();
+    ASSERT_NE(materials, nullptr);
+    EXPECT_EQ(materials->cursedMaterialPath, "M/Cursed");
+    EXPECT_EQ(materials->freezeMaterialPath, "M/Frozen");
+    EXPECT_EQ(materials->originalMaterialPath, "M/Own");
+    EXPECT_EQ(materials->baseTextureProperty, "_basetexture");
+    ASSERT_NE(made.Value()->GetComponent<VfxLength>(), nullptr);
+    EXPECT_EQ(made.Value()->GetComponent<VfxLength>()->length, 3.5f);
+}
+
+}  // namespace GAME_FILE_LOCAL
+}  // namespace skills
