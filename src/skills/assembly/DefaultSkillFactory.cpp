@@ -27,6 +27,7 @@
 #include "skills/engine/events/EventFrame.h"
 #include "skills/engine/modifiers/ModifierSupport.h"
 #include "skills/engine/modifiers/ModifierStatsAdjustment.h"
+#include "skills/kinds/DefaultOnHitTargetListener.h"
 #include "platform/json/Mapper.h"
 
 namespace skills {
@@ -266,15 +267,20 @@ std::shared_ptr<Skill> DefaultSkillFactory::Build(const std::string& skillId) {
     // holder, and the skill goes before its dependencies.
     struct BuiltSkill {
         std::unique_ptr<BuffFactory> buffFactory;
+        std::unique_ptr<OnHitTargetListener> onHitTargetListener;
         std::unique_ptr<Dependencies> dependencies;
         std::unique_ptr<Skill> skill;
     };
     auto built = std::make_shared<BuiltSkill>();
     built->buffFactory = services.makeBuffFactory(services.entityWorld, adjustment, scalePower);
+    if (services.entityWorld) {
+        built->onHitTargetListener = std::make_unique<DefaultOnHitTargetListener>(skillId, *services.entityWorld);
+    }
     built->dependencies = std::make_unique<Dependencies>(
         std::move(skillData), services.projectileFactory, services.projectileEntityFactory, services.entityWorld,
         services.monsterSpawner, services.environment, built->buffFactory.get(), services.routineRunner,
-        std::move(adjustment), services.characterEvent, services.hc, services.hd, services.hero, nullptr);
+        std::move(adjustment), services.characterEvent, services.hc, services.hd, services.hero,
+        built->onHitTargetListener.get());
     const Dependencies& d = *built->dependencies;
 
     // 13: the skill object.

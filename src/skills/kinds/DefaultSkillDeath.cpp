@@ -2,6 +2,7 @@
 // skills, then play their effects, then their sounds.
 
 #include "av/effects/ParticleRotation.h"
+#include "battle/effects/EffectGameObjectItem.h"
 #include "core/Errors.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/Transform.h"
@@ -60,9 +61,23 @@ void DefaultSkill::PlayDeathVfx(const ModifierConfig& rule, const skills::Charac
     auto* rotation = effect->GetComponent<av::ParticleRotation>();
     if (rotation == nullptr || attacker == nullptr || !(attacker->Position().x < caster.Position().x)) return;
     // Struck from the left: the effect turns to face its killer, its first
-    // child staying where it was authored.
+    // child staying where it was authored, and turns back when it returns
+    // to the pool.
     rotation->Flip();
     if (firstChild != nullptr) firstChild->GetTransform().SetLocalPosition(firstChildLocalPosition);
+    if (auto* pooled = effect->GetComponent<battle::EffectGameObjectItem>()) {
+        const platform::engine::ObjectHandle effectHandle = effect->Handle();
+        const platform::engine::ObjectHandle childHandle =
+            firstChild != nullptr ? firstChild->Handle() : platform::engine::ObjectHandle{};
+        pooled->SetUndoAction([effectHandle, childHandle, firstChildLocalPosition] {
+            if (platform::engine::SceneObject* flipped = effectHandle.Get()) {
+                if (auto* turned = flipped->GetComponent<av::ParticleRotation>()) turned->ResetFlip();
+            }
+            if (platform::engine::SceneObject* child = childHandle.Get()) {
+                child->GetTransform().SetLocalPosition(firstChildLocalPosition);
+            }
+        });
+    }
 }
 
 void DefaultSkill::PlayDeathSfx(const ModifierConfig& rule) {

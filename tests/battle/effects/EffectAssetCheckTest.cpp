@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/MainThreadQueue.h"
-#include "platform/engine/resources/DirectoryAssetStore.h"
 #include "platform/json/Json.h"
+#include "support/config/AssetCheckRun.h"
 #include "support/config/ContentCopy.h"
 
 namespace battle {
@@ -21,18 +20,10 @@ using test_support::ContentCopy;
 constexpr const char* kAsset = "tools/HackToolsForEffector.json";
 
 std::vector<config::ContentFinding> Check(const std::filesystem::path& folder) {
-    platform::engine::MainThreadQueue queue;
-    platform::engine::DirectoryAssetStore assets(folder, queue);
-    std::vector<config::ContentFinding> findings;
-    EffectAssetCheck().run(assets, findings);
-    return findings;
+    return test_support::RunAssetCheck(EffectAssetCheck(), folder);
 }
 
-std::string Describe(const std::vector<config::ContentFinding>& findings) {
-    std::string text;
-    for (const auto& finding : findings) text += finding.source + ": " + finding.message + "\n";
-    return text;
-}
+std::string Describe(const std::vector<config::ContentFinding>& findings) { return test_support::DescribeFindings(findings); }
 
 void EditEntry(ContentCopy& copy, int number, const std::function<void(Json&)>& edit) {
     copy.EditJson(kAsset, [&](Json& asset) { edit(asset["EffectEditorInfos"][number]); });

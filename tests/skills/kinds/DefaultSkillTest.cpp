@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "av/effects/ParticleRotation.h"
+#include "battle/damage/CharacterStatus.h"
 #include "battle/damage/FighterConfigData.h"
+#include "battle/effects/EffectGameObjectItem.h"
 #include "battle/damage/HealthComponent.h"
 #include "battle/input/CharacterInputComponent.h"
 #include "battle/movement/CharacterMediatorComponent.h"
@@ -34,6 +36,7 @@
 #include "support/battle/MovementTestWorld.h"
 #include "support/battle/RecordingAnimation.h"
 #include "support/core/LogCapture.h"
+#include "support/core/Thrown.h"
 #include "support/core/SteppedRoutineRunner.h"
 #include "support/skills/FakeTriggerWorld.h"
 #include "support/skills/FighterEntityWorld.h"
@@ -74,11 +77,12 @@ public:
 // projectile factory gives it.
 class StillProjectile final : public Projectile {
 public:
-    StillProjectile(Skill& skill, Collision& collision, EventFrame& ef, Vector3 at)
+    // Without a frame, the projectile carries none.
+    StillProjectile(Skill& skill, Collision& collision, EventFrame* ef, Vector3 at)
         : Projectile(skill, collision, std::make_shared<testing::TestCollider>(testing::TestCollider::Circle(at, 0.5f)),
                      ProjectileTargetFilterParams{}, 0.0f, 0.0f),
           position(at) {
-        PutExtras(ProjectileExtrasKeys::EVENT_FRAME, &ef);
+        if (ef != nullptr) PutExtras(ProjectileExtrasKeys::EVENT_FRAME, ef);
     }
 
     std::shared_ptr<Collider> GetCollider() override { return nullptr; }
@@ -99,7 +103,7 @@ private:
 };
 
 // Effects made from a path are objects of the test scene, each with one
-// child at (0.5, 0.25); those under "Fx/Flip" can be flipped.
+// child at (0.5, 0.25); those under "Fx/Flip" can be flipped and are pooled.
 class EffectSceneEnvironment final : public testing::FakeEnvironment {
 public:
     EffectSceneEnvironment(std::shared_ptr<testing::CallLog> log, platform::engine::Scene& scene)
@@ -109,7 +113,10 @@ public:
         FakeEnvironment::InstantiateSceneObject(templatePath);
         platform::engine::SceneObject& effect = scene.CreateObject(templatePath);
         scene.CreateObject(templatePath + " child", &effect).GetTransform().SetLocalPosition({0.5f, 0.25f, 0.0f});
-        if (templatePath.starts_with("Fx/Flip")) effect.AddComponent<av::ParticleRotation>();
+        if (templatePath.starts_with("Fx/Flip")) {
+            effect.AddComponent<av::ParticleRotation>();
+            effect.AddComponent<battle::EffectGameObjectItem>();
+        }
         made.push_back(&effect);
         return &effect;
     }
@@ -130,14 +137,6 @@ public:
     float ShowSkillCooldown(const std::string&) override { return 0.0f; }
 
     std::vector<std::string> active{kSkillId};
-};
-
-class GoblinData final : public config::AbsHeroData {
-public:
-    GoblinData() : AbsHeroData(1002, 1, 1) {}
-    std::unique_ptr<config::EntityAbilities> GetTotalStats() override { return nullptr; }
-    std::shared_ptr<const config::HeroBasicStats> GetHeroBasicStats() override { return nullptr; }
-    std::shared_ptr<const config::HeroLevelStats> GetHeroLevelStats() override { return nullptr; }
 };
 
 class AliveHeroBattle final : public DefaultSkillFactory::BattleFacts {
@@ -259,7 +258,7 @@ public:
         DefaultSkillFactory::Services services;
         services.monsterConfig = &monsters;
         services.skillEventFrameConfig = records;
-        services.hd = &goblinData;
+        services.hd = &rows;
         services.environment = &environment;
         services.battle = &battle;
         services.triggerWorld = &triggers;
@@ -347,7 +346,6 @@ public:
     SkillClassRegistry classes;
     std::shared_ptr<SkillEventFrameConfig> records = std::make_shared<SkillEventFrameConfig>();
     TableMonsterConfig monsters;
-    GoblinData goblinData;
     testing::BeatableFighterRows rows;
     AliveHeroBattle battle;
     testing::FakeTriggerWorld triggers{skills.log};
@@ -498,7 +496,7 @@ TEST_F(DefaultSkillTest, ACastProjectileRuleCopiesTheDamageFrameOfItsOrderAtElap
         probe.AdjustElapsedTo(1.0f);
         EventFrame& source = battle.FirstFrameOf(EventType::Damage);
         if (c.fromProjectile) {
-            auto projectile = std::make_shared<StillProjectile>(probe, battle.environment, source, Vector3{4, 5, 0});
+            auto projectile = std::make_shared<StillProjectile>(probe, battle.environment, &source, Vector3{4, 5, 0});
             probe.OnProjectileFinishEvent(*projectile);
         } else {
             probe.OnHitWall(source);
@@ -512,6 +510,29 @@ TEST_F(DefaultSkillTest, ACastProjectileRuleCopiesTheDamageFrameOfItsOrderAtElap
         EXPECT_EQ(copy.GetSpawnPosition(), c.spawn);
         EXPECT_EQ(copy.GetSpawnAnchor(), c.spawnAnchor);
     }
+}
+
+TEST_F(DefaultSkillTest, AFrameCastByARuleBringsItsOwnHitboxRules) {
+    EventFrameConfig damage = MeleeDamageAt(300, {});
+    damage.actionFrameConfig.hitboxModifiersConfig.modifierConfigs.push_back(AdjustTimeRule(ModifyValueMode::Add, 1.0f));
+    Record().eventFrameConfigs.push_back(std::move(damage));
+    Record().modifierConfigs.push_back(CastProjectileRule(1, 0.0f, CoordinateOrigin::CasterPosition));
+    Build();
+    ProbeSkill& probe = Cast();
+
+    probe.OnHitWall(FirstFrameOf(EventType::Damage));
+    ASSERT_EQ(PendingTimes(EventType::Damage).size(), 2u);
+    EXPECT_FLOAT_EQ(probe.Elapsed(), 1.0f);
+    probe.OnHitWall(*probe.PendingEventFrames().back());
+    EXPECT_EQ(PendingTimes(EventType::Damage).size(), 3u);
+    EXPECT_FLOAT_EQ(probe.Elapsed(), 2.0f) << "the copy's hitbox rule fired for the copy's wall hit";
+}
+
+TEST_F(DefaultSkillTest, AMissingFrameIsRefusedAndRegistersNothing) {
+    Build();
+    ProbeSkill& probe = Cast();
+    EXPECT_EQ(test_support::ThrownBy([&] { probe.AddEventFrame(nullptr); }).message, "Event frame is null");
+    EXPECT_TRUE(probe.PendingEventFrames().empty());
 }
 
 TEST_F(DefaultSkillTest, AnAdjustTimeRuleAddsToOrSetsTheSkillsClock) {
@@ -559,14 +580,16 @@ TEST_F(DefaultSkillTest, ASpawnRuleAddsTheSpawnFrameOfItsOrderWhileTheHeroLives)
         int32_t order;
         bool hero;
         bool heroAlive;
+        bool heroInDeathStatus;
         bool added;
     };
     const std::vector<Case> cases = {
-        {"the hero alive", 1, true, true, true},
-        {"the hero dead", 1, true, false, false},
-        {"no hero", 1, false, false, false},
-        {"order 0", 0, true, true, false},
-        {"an order past the spawn frames", 2, true, true, false},
+        {"the hero alive", 1, true, true, false, true},
+        {"the hero dead", 1, true, false, false, false},
+        {"the hero in its death status", 1, true, true, true, false},
+        {"no hero", 1, false, false, false, false},
+        {"order 0", 0, true, true, false, false},
+        {"an order past the spawn frames", 2, true, true, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -579,11 +602,13 @@ TEST_F(DefaultSkillTest, ASpawnRuleAddsTheSpawnFrameOfItsOrderWhileTheHeroLives)
         if (c.hero) {
             core::Entity& hero = battle.AddHero();
             if (!c.heroAlive) testing::FighterEntityWorld::Kill(hero);
+            auto& status = hero.AddComponent(battle::CharacterStatusComponent());
+            if (c.heroInDeathStatus) status.CurStatus = std::make_unique<battle::DeathStatus>(battle::DeathReason::Normally);
         }
         ProbeSkill& probe = battle.Cast();
         probe.AdjustElapsedTo(2.0f);
         auto projectile = std::make_shared<StillProjectile>(probe, battle.environment,
-                                                            battle.FirstFrameOf(EventType::Damage), Vector3{4, 5, 0});
+                                                            &battle.FirstFrameOf(EventType::Damage), Vector3{4, 5, 0});
         probe.OnProjectileFinishEvent(*projectile);
 
         const std::vector<float> times = battle.PendingTimes(EventType::SpawnMonster);
@@ -661,10 +686,14 @@ TEST_F(DefaultSkillTest, TriggerRulesFireOnlyForTheirOwnTriggerAndKind) {
 
     probe.OnHitWall(frame);
     EXPECT_FLOAT_EQ(probe.Elapsed(), 1.0f);
-    auto projectile = std::make_shared<StillProjectile>(probe, environment, frame, Vector3{});
+    auto projectile = std::make_shared<StillProjectile>(probe, environment, &frame, Vector3{});
     probe.OnProjectileHitObstacles(*projectile, {});
     EXPECT_FLOAT_EQ(probe.Elapsed(), 11.0f);
     EXPECT_TRUE(input->SkillIds().empty()) << "an OnBeHit rule never reaches the skill";
+
+    auto frameless = std::make_shared<StillProjectile>(probe, environment, nullptr, Vector3{});
+    EXPECT_EQ(test_support::ThrownBy([&] { probe.OnProjectileHitObstacles(*frameless, {}); }).message,
+              "Key 'EventFrame' is not existed");
 }
 
 // --- Death and suicide ---
@@ -708,12 +737,13 @@ TEST_F(DefaultSkillTest, ADeathEffectTurnsToAKillerOnTheLeftOnly) {
         std::optional<float> attackerX;  // none: no attacker
         float expectedX;                 // offset 1 mirrored for a caster facing right
         float expectedScaleX;
+        bool undo;
     };
     const std::vector<Case> cases = {
-        {"a killer on the left", false, -3.0f, 1.0f, -1.0f},
-        {"a killer on the right", false, 3.0f, 1.0f, 1.0f},
-        {"no killer", false, std::nullopt, 1.0f, 1.0f},
-        {"a caster facing right", true, -3.0f, -1.0f, -1.0f},
+        {"a killer on the left", false, -3.0f, 1.0f, -1.0f, true},
+        {"a killer on the right", false, 3.0f, 1.0f, 1.0f, false},
+        {"no killer", false, std::nullopt, 1.0f, 1.0f, false},
+        {"a caster facing right", true, -3.0f, -1.0f, -1.0f, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -726,10 +756,20 @@ TEST_F(DefaultSkillTest, ADeathEffectTurnsToAKillerOnTheLeftOnly) {
         probe.OnDeath(attacker);
 
         ASSERT_EQ(battle.environment.made.size(), 1u);
-        const platform::engine::SceneObject& effect = *battle.environment.made[0];
+        platform::engine::SceneObject& effect = *battle.environment.made[0];
         EXPECT_FLOAT_EQ(effect.GetTransform().Position().x, battle.caster->Position().x + c.expectedX);
         EXPECT_FLOAT_EQ(effect.GetTransform().LocalScale().x, c.expectedScaleX);
         EXPECT_EQ(effect.GetChild(0)->GetTransform().LocalPosition(), (Vector3{0.5f, 0.25f, 0.0f}));
+        auto& pooled = *effect.GetComponent<battle::EffectGameObjectItem>();
+        EXPECT_EQ(pooled.HasUndoAction(), c.undo);
+
+        // Back in the pool, the effect is as it was authored.
+        effect.GetChild(0)->GetTransform().SetLocalPosition({2.0f, 2.0f, 0.0f});
+        pooled.OnReturn();
+        EXPECT_FLOAT_EQ(effect.GetTransform().LocalScale().x, 1.0f);
+        if (c.undo) {
+            EXPECT_EQ(effect.GetChild(0)->GetTransform().LocalPosition(), (Vector3{0.5f, 0.25f, 0.0f}));
+        }
     }
 }
 

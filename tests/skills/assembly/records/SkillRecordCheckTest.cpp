@@ -17,6 +17,7 @@
 #include "skills/assembly/records/SkillEventFrameConfig.h"
 #include "skills/assembly/records/buffs/StatBuffConfigs.h"
 #include "skills/assembly/records/camera/CameraFxConfig.h"
+#include "support/config/AssetCheckRun.h"
 #include "support/config/ContentCopy.h"
 
 namespace skills {
@@ -29,18 +30,10 @@ constexpr const char* kHero = "templates/Characters/Group_1/1/1_1_Prefab.json";
 constexpr const char* kHeroSource = "templates/Characters/Group_1/1/1_1_Prefab";
 
 std::vector<config::ContentFinding> Check(const std::filesystem::path& folder) {
-    platform::engine::MainThreadQueue queue;
-    platform::engine::DirectoryAssetStore assets(folder, queue);
-    std::vector<config::ContentFinding> findings;
-    SkillRecordAssetCheck().run(assets, findings);
-    return findings;
+    return test_support::RunAssetCheck(SkillRecordAssetCheck(), folder);
 }
 
-std::string Describe(const std::vector<config::ContentFinding>& findings) {
-    std::string text;
-    for (const auto& finding : findings) text += finding.source + ": " + finding.message + "\n";
-    return text;
-}
+std::string Describe(const std::vector<config::ContentFinding>& findings) { return test_support::DescribeFindings(findings); }
 
 // Edits one skill of the hero's active records, found by its stats id.
 void EditHeroSkill(ContentCopy& copy, const std::string& statsId, const std::function<void(Json&)>& edit) {

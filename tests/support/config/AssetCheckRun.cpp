@@ -1,0 +1,22 @@
+#include "support/config/AssetCheckRun.h"
+
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/resources/DirectoryAssetStore.h"
+
+namespace test_support {
+
+std::vector<config::ContentFinding> RunAssetCheck(const config::AssetCheck& check, const std::filesystem::path& folder) {
+    platform::engine::MainThreadQueue queue;
+    platform::engine::DirectoryAssetStore assets(folder, queue);
+    std::vector<config::ContentFinding> findings;
+    check.run(assets, findings);
+    return findings;
+}
+
+std::string DescribeFindings(const std::vector<config::ContentFinding>& findings) {
+    std::string text;
+    for (const auto& finding : findings) text += finding.source + ": " + finding.message + "\n";
+    return text;
+}
+
+}  // namespace test_support

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "config/check/ContentCheck.h"
+
+namespace test_support {
+
+// The findings of one asset check over the content of a data folder.
+std::vector<config::ContentFinding> RunAssetCheck(const config::AssetCheck& check, const std::filesystem::path& folder);
+
+// The findings one a line, as "source: message", for failure messages.
+std::string DescribeFindings(const std::vector<config::ContentFinding>& findings);
+
+}  // namespace test_support
