@@ -22,11 +22,12 @@ float FallGravityOf(const JumpTrajectoryConfig& c) {
 }  // namespace
 
 JumpTrajectory::JumpTrajectory(const std::shared_ptr<const JumpTrajectoryConfig>& trajectory, float direction)
-    : gravityControl(RiseGravityOf(RequiredJumpConfig(trajectory)), FallGravityOf(*trajectory),
-                     trajectory->floatingDuration),
-      velocity{trajectory->jumpDistance / (trajectory->jumpDurationReachMaxHeight + trajectory->jumpDurationLandGround) *
-                   direction,
-               -RiseGravityOf(*trajectory) * trajectory->jumpDurationReachMaxHeight, 0.0f} {}
+    : JumpTrajectory(RequiredJumpConfig(trajectory), direction) {}
+
+JumpTrajectory::JumpTrajectory(const JumpTrajectoryConfig& config, float direction)
+    : gravityControl(RiseGravityOf(config), FallGravityOf(config), config.floatingDuration),
+      velocity{config.jumpDistance / (config.jumpDurationReachMaxHeight + config.jumpDurationLandGround) * direction,
+               -RiseGravityOf(config) * config.jumpDurationReachMaxHeight, 0.0f} {}
 
 void JumpTrajectory::Update(float dt, Projectile& projectile, Vector3 currentPosition) {
     velocity.y = gravityControl.CalculateVelocityVertical(velocity.y, dt);

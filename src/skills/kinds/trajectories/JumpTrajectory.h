@@ -22,6 +22,8 @@ public:
     Vector3 Velocity() const { return velocity; }
 
 private:
+    JumpTrajectory(const JumpTrajectoryConfig& config, float direction);
+
     battle::JumpGravityControl gravityControl;
     Vector3 velocity;
 };
