@@ -11,6 +11,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/physics/PhysicsWorld2D.h"
+#include "av/effects/ParticleRotation.h"
 #include "skills/assembly/ProjectileFactory.h"
 #include "skills/engine/EngineErrors.h"
 #include "skills/kinds/projectiles/DefaultBoomerangProjectile.h"
@@ -404,6 +405,45 @@ TEST_F(CarriedShotTest, TheShotMovesItsEntityAndGivesItsModelBackOnce) {
     shot->OnDestroy();
     EXPECT_EQ(world.log->Starting("env").size(), 1u);
     EXPECT_EQ(effects.at.size(), 1u);
+}
+
+// Hands out new effects of a scene that turn with a ParticleRotation in
+// mirror mode.
+class TurningEffects final : public EffectPool {
+public:
+    platform::engine::SceneObject* Obtain(const ObjectTemplate&, Vector3 position) override {
+        platform::engine::SceneObject& effect = scene.CreateObject("Effect");
+        effect.AddComponent<av::ParticleRotation>();
+        made.push_back(&effect);
+        return &effect;
+    }
+    float MirrorOfLast() const { return made.back()->GetTransform().LocalScale().x; }
+
+    platform::engine::ComponentRegistry registry;
+    platform::engine::Scene scene{registry};
+    std::vector<platform::engine::SceneObject*> made;
+};
+
+TEST_F(ProjectilesTest, ImpactEffectsFaceTheCasterAndDestroyEffectsPointAlongTheShot) {
+    struct Case {
+        Direction facing;
+        Vector2 velocity;
+        float impactMirror;
+        float destroyMirror;
+    };
+    for (const Case c : {Case{Direction::Right, {5, 0}, -1.0f, 1.0f}, Case{Direction::Left, {-5, 0}, 1.0f, -1.0f}}) {
+        TurningEffects turning;
+        caster->Face(c.facing);
+        auto shot = std::make_shared<DefaultRangerProjectile>(*caster, nullptr, *skill, world.environment,
+                                                              CircleAt({}), c.velocity, 1.0f, destroyEffect,
+                                                              impactEffect, Filter({}), 0.0f, 0.0f, &turning, false,
+                                                              false, 0.0f, Dvp::AtCollisionPosition);
+        shot->PlayImpactVfx({1, 1, 0});
+        EXPECT_EQ(turning.MirrorOfLast(), c.impactMirror);
+        shot->UpdateTrajectory(kStep);
+        shot->Destroy();
+        EXPECT_EQ(turning.MirrorOfLast(), c.destroyMirror);
+    }
 }
 
 }  // namespace GAME_FILE_LOCAL
