@@ -1,13 +1,10 @@
 #include "skills/kinds/projectiles/DefaultBoomerangProjectile.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "av/easing/EasingFunctions.h"
-#include "core/NotNullReference.h"
 #include "skills/engine/Character.h"
 #include "skills/engine/Collision.h"
-#include "skills/engine/EngineErrors.h"
 #include "skills/engine/Skill.h"
 
 namespace skills {
@@ -15,11 +12,6 @@ namespace skills {
 namespace {
 
 constexpr float kBoomerangCatchDistance = 1.0f;
-
-const std::shared_ptr<Collider>& RequiredBoomerangCollider(const std::shared_ptr<Collider>& collider) {
-    core::NotNullReference::Check(collider, "collider");
-    return collider;
-}
 
 }  // namespace
 
@@ -31,7 +23,7 @@ DefaultBoomerangProjectile::DefaultBoomerangProjectile(Skill& skill, Collision& 
                                                        std::shared_ptr<const ObjectTemplate> impactVfxPrefab,
                                                        Vector2 initialVelocity, EffectPool* effectPool,
                                                        float delayHandleObjectCollision)
-    : Projectile(skill, collision, RequiredBoomerangCollider(collider), targetFilterParams, 0.0f,
+    : Projectile(skill, collision, RequiredProjectileCollider(collider), targetFilterParams, 0.0f,
                  delayHandleObjectCollision),
       collider(collider),
       ttl(ttl),
@@ -85,20 +77,14 @@ Vector3 DefaultBoomerangProjectile::Position() const { return collider->WorldPos
 
 float DefaultBoomerangProjectile::Rotation() const { return collider->WorldRotation(); }
 
-void DefaultBoomerangProjectile::SetPosition(Vector3 newPosition) {
-    try {
-        body.SetPosition(newPosition);
-    } catch (const std::exception& error) {
-        core::DLog::LogError(core::DescribeException(error));
-    }
-}
+void DefaultBoomerangProjectile::SetPosition(Vector3 newPosition) { body.SetPositionLoggingFailure(newPosition); }
 
 void DefaultBoomerangProjectile::SetTrajectory(std::unique_ptr<Trajectory>) {
-    throw NotImplementedError("DefaultBoomerangProjectile.SetTrajectory is not implemented");
+    ThrowTrajectoryNotSupported("DefaultBoomerangProjectile", "SetTrajectory");
 }
 
 std::shared_ptr<Projectile::Trajectory> DefaultBoomerangProjectile::GetTrajectory() const {
-    throw NotImplementedError("DefaultBoomerangProjectile.GetTrajectory is not implemented");
+    ThrowTrajectoryNotSupported("DefaultBoomerangProjectile", "GetTrajectory");
 }
 
 void DefaultBoomerangProjectile::OnDestroy() {

@@ -1,22 +1,10 @@
 #include "skills/kinds/projectiles/DefaultFallingProjectile.h"
 
-#include <exception>
 
-#include "core/NotNullReference.h"
 #include "skills/engine/Collision.h"
-#include "skills/engine/EngineErrors.h"
 #include "skills/engine/Skill.h"
 
 namespace skills {
-
-namespace {
-
-const std::shared_ptr<Collider>& RequiredFallingCollider(const std::shared_ptr<Collider>& collider) {
-    core::NotNullReference::Check(collider, "collider");
-    return collider;
-}
-
-}  // namespace
 
 DefaultFallingProjectile::DefaultFallingProjectile(Skill& skill, Collision& collision,
                                                    std::shared_ptr<Collider> collider,
@@ -24,7 +12,7 @@ DefaultFallingProjectile::DefaultFallingProjectile(Skill& skill, Collision& coll
                                                    core::Entity* entity,
                                                    std::shared_ptr<const ObjectTemplate> destroyVfxPrefab,
                                                    float gravity, EffectPool* effectPool)
-    : Projectile(skill, collision, RequiredFallingCollider(collider), targetFilterParams, 0.0f, 0.0f),
+    : Projectile(skill, collision, RequiredProjectileCollider(collider), targetFilterParams, 0.0f, 0.0f),
       collider(collider),
       body(entity, collider),
       destroyVfxPrefab(std::move(destroyVfxPrefab)),
@@ -42,20 +30,14 @@ Vector3 DefaultFallingProjectile::Position() const { return collider->WorldPosit
 
 float DefaultFallingProjectile::Rotation() const { return collider->WorldRotation(); }
 
-void DefaultFallingProjectile::SetPosition(Vector3 newPosition) {
-    try {
-        body.SetPosition(newPosition);
-    } catch (const std::exception& error) {
-        core::DLog::LogError(core::DescribeException(error));
-    }
-}
+void DefaultFallingProjectile::SetPosition(Vector3 newPosition) { body.SetPositionLoggingFailure(newPosition); }
 
 void DefaultFallingProjectile::SetTrajectory(std::unique_ptr<Trajectory>) {
-    throw NotImplementedError("DefaultFallingProjectile.SetTrajectory is not implemented");
+    ThrowTrajectoryNotSupported("DefaultFallingProjectile", "SetTrajectory");
 }
 
 std::shared_ptr<Projectile::Trajectory> DefaultFallingProjectile::GetTrajectory() const {
-    throw NotImplementedError("DefaultFallingProjectile.GetTrajectory is not implemented");
+    ThrowTrajectoryNotSupported("DefaultFallingProjectile", "GetTrajectory");
 }
 
 void DefaultFallingProjectile::OnDestroy() {

@@ -1,7 +1,6 @@
 #include "skills/kinds/projectiles/DefaultRangerProjectile.h"
 
 #include "av/effects/ParticleRotation.h"
-#include "core/NotNullReference.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "skills/assembly/ProjectileFactory.h"
 #include "skills/engine/Character.h"
@@ -10,22 +9,13 @@
 
 namespace skills {
 
-namespace {
-
-const std::shared_ptr<Collider>& RequiredShotCollider(const std::shared_ptr<Collider>& collider) {
-    core::NotNullReference::Check(collider, "collider");
-    return collider;
-}
-
-}  // namespace
-
 DefaultRangerProjectile::DefaultRangerProjectile(
     Character& caster, core::Entity* entity, Skill& skill, Collision& collision, std::shared_ptr<Collider> collider,
     Vector2 velocity, float ttl, std::shared_ptr<const ObjectTemplate> destroyVfxPrefab,
     std::shared_ptr<const ObjectTemplate> impactVfxPrefab, ProjectileTargetFilterParams targetFilterParams,
     float delayHandleObstacleCollision, float delayHandleObjectCollision, EffectPool* effectPool, bool destroyInCenter,
     bool dontDestroyOnObstacleHit, float damageRadius, DestroyVfxPositioning dvp)
-    : Projectile(skill, collision, RequiredShotCollider(collider), targetFilterParams, delayHandleObstacleCollision,
+    : Projectile(skill, collision, RequiredProjectileCollider(collider), targetFilterParams, delayHandleObstacleCollision,
                  delayHandleObjectCollision),
       caster(caster),
       body(entity, collider),

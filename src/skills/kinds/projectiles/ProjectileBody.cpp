@@ -1,8 +1,12 @@
 #include "skills/kinds/projectiles/ProjectileBody.h"
 
+#include <fmt/format.h>
+
 #include "battle/movement/CharacterMediatorComponent.h"
+#include "core/NotNullReference.h"
 #include "core/ecs/Entity.h"
 #include "skills/engine/Collision.h"
+#include "skills/engine/EngineErrors.h"
 #include "skills/engine/Environment.h"
 
 namespace skills {
@@ -31,6 +35,14 @@ void ProjectileBody::SetPosition(Vector3 position) {
     collider->SetWorldPosition(position);
 }
 
+void ProjectileBody::SetPositionLoggingFailure(Vector3 position) {
+    try {
+        SetPosition(position);
+    } catch (const std::exception& error) {
+        core::DLog::LogError(core::DescribeException(error));
+    }
+}
+
 platform::engine::SceneObject* ProjectileBody::GetGameObject() const {
     const auto* mediator = Mediator();
     return mediator ? mediator->GetSceneObject() : nullptr;
@@ -46,6 +58,15 @@ bool ProjectileBody::Release(Environment& environment) {
     if (platform::engine::SceneObject* shot = GetGameObject()) environment.RecycleVfx(*shot);
     entity->Delete();
     return true;
+}
+
+const std::shared_ptr<Collider>& RequiredProjectileCollider(const std::shared_ptr<Collider>& collider) {
+    core::NotNullReference::Check(collider, "collider");
+    return collider;
+}
+
+void ThrowTrajectoryNotSupported(std::string_view className, std::string_view operation) {
+    throw NotImplementedError(fmt::format("{0}.{1} is not implemented", className, operation));
 }
 
 }  // namespace skills

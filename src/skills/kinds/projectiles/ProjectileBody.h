@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <string_view>
 
 #include "core/DLog.h"
 #include "core/Errors.h"
@@ -35,6 +36,8 @@ public:
     Vector3 Position() const;
     // The mediator first, then the collider at the place the mediator took.
     void SetPosition(Vector3 position);
+    // The same, but a failure is logged and the place may stay stale.
+    void SetPositionLoggingFailure(Vector3 position);
     // None when there is no mediator.
     platform::engine::SceneObject* GetGameObject() const;
 
@@ -51,6 +54,14 @@ private:
     int32_t entityId;
     std::shared_ptr<Collider> collider;
 };
+
+// The collider a projectile is made with; fails with "collider is null"
+// without one.
+const std::shared_ptr<Collider>& RequiredProjectileCollider(const std::shared_ptr<Collider>& collider);
+
+// Thrown by the projectiles that fly on their own and take no trajectory:
+// NotImplementedError "{className}.{operation} is not implemented".
+[[noreturn]] void ThrowTrajectoryNotSupported(std::string_view className, std::string_view operation);
 
 // Shows an effect of the pool at a place and hands it to dress (for turning
 // it); nothing without a template or a pool. A failure is logged and play
