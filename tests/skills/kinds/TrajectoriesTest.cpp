@@ -3,7 +3,9 @@
 #include <cmath>
 #include <memory>
 
+#include "skills/assembly/DefaultSkillFactory.h"
 #include "skills/assembly/ProjectileFactory.h"
+#include "skills/assembly/records/DamageConfigs.h"
 #include "skills/kinds/projectiles/DefaultRangerProjectile.h"
 #include "skills/kinds/trajectories/BallTrajectory.h"
 #include "skills/kinds/trajectories/CannonTrajectory.h"
@@ -290,6 +292,21 @@ TEST_F(TrajectoryTest, TheParametersChooseTheFlightAndABallBouncesOnTheGroundUnd
 
     EXPECT_EQ(ThrownBy([&] { SkillUtils::GetTrajectory(*skill, {ProjectileTrajectoryType::Jump, Cannon({1, 0}, 1, 0)}, Direction::Left); }),
               (Thrown{"NullReferenceError", "trajectory is null"}));
+}
+
+TEST(SkillFactoryTrajectoryTest, TheSkillFactoryDecodesAuthoredTrajectoriesByDefault) {
+    testing::SkillTestWorld world;
+    DefaultSkillFactory::Services services;
+    services.environment = &world.environment;
+    DefaultSkillFactory factory(std::move(services));
+    std::vector<ProjectileTrajectoryConfig> list(1);
+    list[0].type = ProjectileTrajectoryType::Ball;
+    list[0].configString = R"({"initialSpeed": 6, "delayGroundCollision": 0.3})";
+    const ProjectileTrajectoryParams params = factory.CreateProjectileTrajectoryParams(list);
+    const auto ball = std::dynamic_pointer_cast<const BallTrajectoryConfig>(params.Config());
+    ASSERT_TRUE(ball);
+    EXPECT_EQ(ball->initialSpeed, 6.0f);
+    EXPECT_EQ(ball->delayGroundCollision, 0.3f);
 }
 
 }  // namespace GAME_FILE_LOCAL
