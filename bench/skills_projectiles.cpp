@@ -32,8 +32,7 @@ using namespace skills;
 
 constexpr int kShots = 100;
 constexpr int kEnemies = 20;
-// Long enough for a boomerang to fly out and home, meeting every enemy it will.
-constexpr int kWarmUpSteps = 250;
+constexpr int kWarmUpSteps = 50;
 constexpr float kStep = 0.02f;
 constexpr float kForever = 1.0e6f;
 
@@ -126,9 +125,10 @@ std::shared_ptr<Projectile> MakeShot(ShotKind kind, Character& caster, Skill& sk
                                                                kForever, nullptr, nullptr, filter, 0.0f, 0.0f, nullptr,
                                                                false, false, 0.9f, 1.0f);
         case ShotKind::Boomerang:
-            // Out 2 units and back in 4 s; once home it rests among the enemies.
-            return std::make_shared<DefaultBoomerangProjectile>(skill, world, collider, filter, 4.0f, nullptr, nullptr,
-                                                                nullptr, Vector2{0.5f, 0.0f}, nullptr, 0.0f);
+            // Thrown without speed, so it stays among the enemies, working out its
+            // easing every step, for as long as the benchmark runs.
+            return std::make_shared<DefaultBoomerangProjectile>(skill, world, collider, filter, kForever, nullptr,
+                                                                nullptr, nullptr, Vector2{}, nullptr, 0.0f);
     }
     return nullptr;
 }
