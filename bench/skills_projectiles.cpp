@@ -12,12 +12,10 @@
 
 #include "core_AllocationCounter.h"
 #include "skills_QuietEnvironment.h"
+#include "skills_QuietServices.h"
 #include "skills/assembly/ProjectileFactory.h"
-#include "skills/engine/BattleRandom.h"
-#include "skills/engine/BuffFactory.h"
 #include "skills/engine/Collision.h"
 #include "skills/engine/EventFrameHandlers.h"
-#include "skills/engine/MonsterSpawner.h"
 #include "skills/engine/Skill.h"
 #include "skills/engine/projectiles/MeleeProjectile.h"
 #include "skills/kinds/projectiles/DefaultBoomerangProjectile.h"
@@ -35,13 +33,6 @@ constexpr int kEnemies = 20;
 constexpr int kWarmUpSteps = 50;
 constexpr float kStep = 0.02f;
 constexpr float kForever = 1.0e6f;
-
-class FixedDraws : public BattleRandom {
-public:
-    float RandomRange(float min, float) override { return min; }
-    int32_t RandomRangeInteger(int32_t min, int32_t) override { return min; }
-    bool RandomHit(float rate) override { return rate >= 0.5f; }
-};
 
 // Fighters of unit body boxes standing on a line.
 class LineOfFighters : public bench::QuietEnvironment, public Collision {
@@ -64,17 +55,7 @@ public:
     std::vector<Character*> fighters;
 
 private:
-    FixedDraws draws;
-};
-
-class NoBuffsForShots : public BuffFactory {
-public:
-    bool Create(const EventFrame&, Character&, Character&, std::shared_ptr<Modifier>&) override { return false; }
-};
-
-class NoSpawnsForShots : public MonsterSpawner {
-public:
-    void Spawn(const std::string&, float, float, OnSpawnSuccess) override {}
+    bench::FixedDraws draws;
 };
 
 class EndlessConfig : public Skill::Config {
@@ -87,7 +68,7 @@ public:
 // Counts the hits its projectiles report; launches nothing itself.
 class ShotCountingSkill : public Skill {
 public:
-    ShotCountingSkill(LineOfFighters& world, NoBuffsForShots& buffs, NoSpawnsForShots& spawns,
+    ShotCountingSkill(LineOfFighters& world, bench::NoBuffs& buffs, bench::NoSpawns& spawns,
                       const EventFrameHandlers& handlers)
         : Skill(buffs, world, spawns, std::make_shared<EndlessConfig>(), handlers) {}
 
@@ -144,8 +125,8 @@ void StepAll(std::vector<std::shared_ptr<Projectile>>& shots) {
 void BM_ProjectileStep(benchmark::State& state) {
     const auto kind = static_cast<ShotKind>(state.range(0));
     LineOfFighters world;
-    NoBuffsForShots buffs;
-    NoSpawnsForShots spawns;
+    bench::NoBuffs buffs;
+    bench::NoSpawns spawns;
     EventFrameHandlers handlers;
     auto log = std::make_shared<skills::testing::CallLog>();
     auto caster = std::make_shared<skills::testing::RecordingFighter>(nullptr, 0, "heroes", log);
