@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/fsm/StateMachine.h"
+#include "skills/assembly/EquippedSkills.h"
+#include "skills/assembly/records/SkillEventFrameConfig.h"
+#include "support/battle/control/ControlRig.h"
+
+namespace battle::testing {
+
+// What a step script presses: one control, or the run held forwards or
+// backwards, or a landing raised after the step's update.
+enum class Press { Attack, Jump, Dash, Run, RunBack, Land };
+
+// A press held from step `from` to step `to`, both counted (steps from 1).
+struct Held {
+    int from;
+    int to;
+    Press press;
+};
+
+// A press for one step.
+inline Held At(int step, Press press) { return {step, step, press}; }
+
+// An attack state under test in a machine of the generic hero's states and
+// transitions: every other state is a marker that only keeps its name, so
+// the trace shows the attack state's own moves. The attack states' records
+// are made from skill frame numbers by MainCharacterTemplate::CreateEquipSkill,
+// as the game makes them.
+class AttackStepRig {
+public:
+    static constexpr float STEP = 0.02f;
+
+    // Every state of the generic hero but those named in `missing`.
+    explicit AttackStepRig(const std::vector<std::string_view>& missing = {});
+
+    // A skill record with these frame numbers (30 a second at scaleTime),
+    // made castable on the rig's character as a skill channelled for its
+    // whole second; its slot is made from it.
+    skills::EquippedSkills::Slot Slot(const std::string& skillId, int activeFrame, int recoveryFrame, int lengthFrame,
+                                      int runIgnoreStartFrame = 0, int runIgnoreEndFrame = 0,
+                                      float bonusScaleTime = 0.0f, float scaleTime = 1.0f);
+
+    // Puts the state in place of the marker of its name.
+    void Define(const std::shared_ptr<core::State>& state);
+    // Moves the machine without a trace, to set up the history.
+    void Push(std::string_view stateName) { machine.ChangeStateWithHistory(stateName); }
+
+    // Runs the steps pressing what the script holds and answers the
+    // transitions as "<step> <from>><to>", comma-separated.
+    std::string Play(const std::vector<Held>& script, int steps);
+    // The calls to the hero and the character, and the skills that ended, in
+    // order, comma-separated.
+    std::string HeroAndSkillCalls() const;
+
+    ControlRig rig;
+    core::StateMachine machine;
+
+private:
+    void Apply(const std::vector<Held>& script, int step, bool landing);
+
+    std::vector<std::string> trace;
+    int step = 0;
+};
+
+}  // namespace battle::testing
