@@ -5,26 +5,11 @@
 #include <memory>
 #include <utility>
 
-#include "skills/assembly/records/SkillEventFrameConfig.h"
+#include "support/battle/control/AttackStepRig.h"
 #include "support/core/Thrown.h"
 
 namespace battle {
 namespace GAME_FILE_LOCAL {
-
-std::shared_ptr<skills::SkillEventFrameConfig> RecordsOf(float scaleTime, int activeFrame, int recoveryFrame,
-                                                        int lengthFrame, int ignoreStartFrame, int ignoreEndFrame) {
-    auto records = std::make_shared<skills::SkillEventFrameConfig>();
-    skills::SkillConfig sc;
-    sc.skillStatsId = "1_1_1";
-    sc.scaleTime = scaleTime;
-    sc.animationActiveFrame = activeFrame;
-    sc.animationRecoveryFrame = recoveryFrame;
-    sc.animationLengthInFrame = lengthFrame;
-    sc.runIgnoreInputWindowStartFrame = ignoreStartFrame;
-    sc.runIgnoreInputWindowEndFrame = ignoreEndFrame;
-    records->skillConfigs.push_back(std::move(sc));
-    return records;
-}
 
 // A slot's records: frames at the skill's scaleTime, divided by
 // 30 × (scaleTime + bonus) / scaleTime, or by 30 for a bonus below 0.001.
@@ -45,7 +30,7 @@ TEST(MainCharacterTemplateTest, CreateEquipSkillTimesTheSlotFromItsSkillFrames) 
         {"frames at the skill's own speed", 2.0f, 10, 22, 40, 8, 14, 0.5f, 37.5f},
     };
     for (const Case& c : cases) {
-        const auto records = RecordsOf(c.scaleTime, c.activeFrame, c.recoveryFrame, c.lengthFrame,
+        const auto records = testing::SkillRecordsOf("1_1_1", c.scaleTime, c.activeFrame, c.recoveryFrame, c.lengthFrame,
                                        c.ignoreStartFrame, c.ignoreEndFrame);
         const auto slot = MainCharacterTemplate::CreateEquipSkill("1_1_1", records, c.bonusScaleTime);
         EXPECT_EQ(slot->SkillId(), "1_1_1") << c.name;
@@ -59,7 +44,7 @@ TEST(MainCharacterTemplateTest, CreateEquipSkillTimesTheSlotFromItsSkillFrames) 
 }
 
 TEST(MainCharacterTemplateTest, CreateEquipSkillNamesAMissingSkill) {
-    const auto records = RecordsOf(1.0f, 5, 11, 20, 0, 0);
+    const auto records = testing::SkillRecordsOf("1_1_1", 1.0f, 5, 11, 20, 0, 0);
     EXPECT_EQ(test_support::ThrownBy([&] { MainCharacterTemplate::CreateEquipSkill("1_1_9", records, 0.0f); }),
               (test_support::Thrown{"ArgumentError", "Cannot find skill config for skill stats id of '1_1_9'"}));
     EXPECT_EQ(test_support::ThrownBy([&] { MainCharacterTemplate::CreateEquipSkill("1_1_1", nullptr, 0.0f); }),

@@ -5,6 +5,7 @@
 #include "battle/control/Hero.h"
 #include "battle/control/StateName.h"
 #include "battle/control/UserInput.h"
+#include "battle/control/states/AttackBreaks.h"
 #include "battle/control/states/StateMoves.h"
 #include "core/fsm/StateMachine.h"
 #include "skills/engine/Character.h"
@@ -56,18 +57,10 @@ void ComboAttack4State::Execute(float dt, core::StateMachine& stateMachine) {
         stateMachine.GoBackToPreviousState();
         return;
     }
-    if (isJumpInputRecognized && stateMachine.CanChangeTo(StateName::JUMP_FALL)) {
-        FaceOppositeDirectionOnBackwardsRun(userInput, hero);
-        character.InterruptChannelingSkill();
-        stateMachine.ReplaceCurrentStateBy(StateName::JUMP_FALL);
+    if (isJumpInputRecognized && BreakAttackInto(stateMachine, StateName::JUMP_FALL, userInput, hero, character)) {
         return;
     }
-    if (isDashInputRecognized && stateMachine.CanChangeTo(StateName::DASH)) {
-        FaceOppositeDirectionOnBackwardsRun(userInput, hero);
-        character.InterruptChannelingSkill();
-        stateMachine.ReplaceCurrentStateBy(StateName::DASH);
-        return;
-    }
+    if (isDashInputRecognized && BreakAttackInto(stateMachine, StateName::DASH, userInput, hero, character)) return;
     if (isAnimationEnd) stateMachine.GoBackToPreviousState();
 }
 

@@ -4,19 +4,8 @@
 #include <string_view>
 
 #include "battle/control/states/ComboAttackState.h"
-#include "core/fsm/State.h"
-
-namespace skills {
-class Character;
-}
 
 namespace battle {
-
-class Animation;
-class Event;
-class Hero;
-class Movement;
-class UserInput;
 
 // "ComboAttack4", the last strike: it casts its combo skill on entry and
 // hands control back as soon as its recovery begins. An attack pressed in its

@@ -5,6 +5,7 @@
 #include "battle/control/Hero.h"
 #include "battle/control/StateName.h"
 #include "battle/control/UserInput.h"
+#include "battle/control/states/AttackBreaks.h"
 #include "core/fsm/StateMachine.h"
 #include "skills/engine/Character.h"
 
@@ -57,10 +58,6 @@ bool ComboAttackState::IsNextStepAvailable() const {
     return false;
 }
 
-void FaceOppositeDirectionOnBackwardsRun(const UserInput& userInput, Hero& hero) {
-    if (userInput.IsInputRun() && userInput.IsInputRunInOppositeDirection()) hero.FaceOppositeDirection();
-}
-
 void ComboAttackState::Execute(float dt, core::StateMachine& stateMachine) {
     elapsed += dt;
     const AnimationFrame& frame = GetAnimationFrame();
@@ -78,23 +75,13 @@ void ComboAttackState::Execute(float dt, core::StateMachine& stateMachine) {
         return;
     }
     if (isFacingDirectionChangeForRunRecognized) {
-        FaceOppositeDirectionOnBackwardsRun(userInput, hero);
-        stateMachine.GoBackToPreviousState();
-        character.InterruptChannelingSkill();
+        BreakAttackForBackwardsRun(stateMachine, userInput, hero, character);
         return;
     }
-    if (isJumpInputRecognized && stateMachine.CanChangeTo(StateName::JUMP_FALL)) {
-        FaceOppositeDirectionOnBackwardsRun(userInput, hero);
-        character.InterruptChannelingSkill();
-        stateMachine.ReplaceCurrentStateBy(StateName::JUMP_FALL);
+    if (isJumpInputRecognized && BreakAttackInto(stateMachine, StateName::JUMP_FALL, userInput, hero, character)) {
         return;
     }
-    if (isDashInputRecognized && stateMachine.CanChangeTo(StateName::DASH)) {
-        FaceOppositeDirectionOnBackwardsRun(userInput, hero);
-        character.InterruptChannelingSkill();
-        stateMachine.ReplaceCurrentStateBy(StateName::DASH);
-        return;
-    }
+    if (isDashInputRecognized && BreakAttackInto(stateMachine, StateName::DASH, userInput, hero, character)) return;
     if (isRunInputRecognized) {
         // A forward run: the combo skill plays on.
         stateMachine.GoBackToPreviousState();

@@ -112,10 +112,6 @@ private:
     bool isDashInputRecognized = false;
 };
 
-// Turns the hero when the run held now points backwards: what the attack
-// states do as they break off into a jump, a dash or a run.
-void FaceOppositeDirectionOnBackwardsRun(const UserInput& userInput, Hero& hero);
-
 // A combo step that plays an equipped combo skill with that slot's records.
 class EquippedComboAttackState : public ComboAttackState {
 public:

@@ -6,19 +6,8 @@
 #include <string_view>
 
 #include "battle/control/states/ComboAttackState.h"
-#include "core/fsm/State.h"
-
-namespace skills {
-class Character;
-}
 
 namespace battle {
-
-class Animation;
-class Event;
-class Hero;
-class Movement;
-class UserInput;
 struct EventArgs;
 
 // "JumpAttack1", the first attack in the air, from a jump or an air dash: it

@@ -4,19 +4,8 @@
 #include <string_view>
 
 #include "battle/control/states/ComboAttackState.h"
-#include "core/fsm/State.h"
-
-namespace skills {
-class Character;
-}
 
 namespace battle {
-
-class Animation;
-class Event;
-class Hero;
-class Movement;
-class UserInput;
 struct EventArgs;
 
 // "JumpAttack2", the follow-up air attack: it casts its skill and, once its

@@ -20,15 +20,7 @@ using testing::At;
 using testing::Held;
 using testing::Press;
 
-// Every attack: active from frame 5, recovery from frame 11, 20 frames long,
-// so in 20 ms steps the active phase is over from step 19. The first jump
-// attack ignores interruptions from frame 4 to frame 7: steps 7 to 11. No
-// bound falls on a step.
-constexpr int ACTIVE_FRAME = 5;
-constexpr int RECOVERY_FRAME = 11;
-constexpr int LENGTH_FRAME = 20;
-constexpr int IGNORE_START_FRAME = 4;
-constexpr int IGNORE_END_FRAME = 7;
+using Frames = testing::StrikeFrames;
 
 std::size_t CountOf(const std::vector<std::string>& calls, const std::string& call) {
     return static_cast<std::size_t>(std::count(calls.begin(), calls.end(), call));
@@ -42,8 +34,8 @@ struct AttackCase {
     bool lockNextAttack = false;
 };
 
-std::shared_ptr<DashAttack1State> MakeDashAttack(AttackStepRig& steps, int lengthFrame = LENGTH_FRAME) {
-    const auto slot = steps.Slot("d1", ACTIVE_FRAME, RECOVERY_FRAME, lengthFrame);
+std::shared_ptr<DashAttack1State> MakeDashAttack(AttackStepRig& steps, int lengthFrame = Frames::LENGTH) {
+    const auto slot = steps.Slot("d1", Frames::ACTIVE, Frames::RECOVERY, lengthFrame);
     testing::ControlRig& r = steps.rig;
     return std::make_shared<DashAttack1State>(r.input, r.animation, r.movement, r.event, r.hero, *r.character,
                                               slot->SkillId(), slot->AnimationFrame());
@@ -103,14 +95,14 @@ private:
 class AirRig {
 public:
     explicit AirRig(std::unique_ptr<JumpAttack1State::JumpAttack1StateMovement> air = nullptr,
-                    int lengthFrame = LENGTH_FRAME) {
+                    int lengthFrame = Frames::LENGTH) {
         testing::ControlRig& r = steps.rig;
         const auto first =
-            steps.Slot("j1", ACTIVE_FRAME, RECOVERY_FRAME, LENGTH_FRAME, IGNORE_START_FRAME, IGNORE_END_FRAME);
+            steps.Slot("j1", Frames::ACTIVE, Frames::RECOVERY, Frames::LENGTH, Frames::IGNORE_START, Frames::IGNORE_END);
         steps.Define(std::make_shared<JumpAttack1State>(r.input, r.animation, r.movement, r.event, r.hero,
                                                         *r.character, first->SkillId(), first->AnimationFrame(),
                                                         first->IgnoreInputWindow(), std::move(air)));
-        const auto second = steps.Slot("j2", ACTIVE_FRAME, RECOVERY_FRAME, lengthFrame);
+        const auto second = steps.Slot("j2", Frames::ACTIVE, Frames::RECOVERY, lengthFrame);
         jumpAttack2 = std::make_shared<JumpAttack2State>(r.input, r.animation, r.movement, r.event, r.hero,
                                                          *r.character, second->SkillId(), second->AnimationFrame());
         steps.Define(jumpAttack2);
@@ -206,16 +198,16 @@ TEST(JumpAttack2StateTest, GoesBackOutOfTheJumpAndAgainOnlyFromJumpFall) {
         std::string transitions;
     };
     const std::vector<Case> cases = {
-        {"from a jump over Idle: back to Idle", {StateName::JUMP_FALL}, {}, LENGTH_FRAME,
+        {"from a jump over Idle: back to Idle", {StateName::JUMP_FALL}, {}, Frames::LENGTH,
          "19 JumpAttack2>JumpFall, 19 JumpFall>Idle"},
         {"from an air dash pushed over a jump over Run", {StateName::RUN, StateName::JUMP_FALL, StateName::DASH}, {},
-         LENGTH_FRAME, "19 JumpAttack2>JumpFall, 19 JumpFall>Run"},
-        {"a landing does not end it", {StateName::JUMP_FALL}, {At(3, Press::Land)}, LENGTH_FRAME,
+         Frames::LENGTH, "19 JumpAttack2>JumpFall, 19 JumpFall>Run"},
+        {"a landing does not end it", {StateName::JUMP_FALL}, {At(3, Press::Land)}, Frames::LENGTH,
          "19 JumpAttack2>JumpFall, 19 JumpFall>Idle"},
-        {"a chain that did not start from a jump goes back once", {StateName::DASH}, {}, LENGTH_FRAME,
+        {"a chain that did not start from a jump goes back once", {StateName::DASH}, {}, Frames::LENGTH,
          "19 JumpAttack2>Idle"},
         {"without recovery it still goes back when the active phase ends", {StateName::JUMP_FALL}, {},
-         RECOVERY_FRAME, "19 JumpAttack2>JumpFall, 19 JumpFall>Idle"},
+         Frames::RECOVERY, "19 JumpAttack2>JumpFall, 19 JumpFall>Idle"},
     };
     for (const Case& c : cases) {
         AirRig air(nullptr, c.lengthFrame);

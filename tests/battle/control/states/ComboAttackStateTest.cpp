@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,19 +23,13 @@ using testing::At;
 using testing::Held;
 using testing::Press;
 
-// Every strike: active from frame 5, recovery from frame 11, 20 frames long.
-// At 30 frames a second: startup 4/30 s, active 7/30 s, recovery 9/30 s, so
-// in 20 ms steps an attack counts on steps 7 to 18, the active phase is over
-// from step 19 and the strike from step 34; no bound falls on a step.
-constexpr int ACTIVE_FRAME = 5;
-constexpr int RECOVERY_FRAME = 11;
-constexpr int LENGTH_FRAME = 20;
+using Frames = testing::StrikeFrames;
 
 // The three steps of the generic hero's combo, over "Idle", with their
 // combo skills "c1", "c2" and "c3".
 class ComboRig {
 public:
-    explicit ComboRig(const std::vector<std::string_view>& missing = {}, int lengthFrame = LENGTH_FRAME)
+    explicit ComboRig(const std::vector<std::string_view>& missing = {}, int lengthFrame = Frames::LENGTH)
         : steps(missing) {
         Define<ComboAttack2State>("c1", lengthFrame);
         if (std::find(missing.begin(), missing.end(), StateName::COMBO_ATTACK_3) == missing.end()) {
@@ -45,7 +40,7 @@ public:
 
     template <class Step>
     void Define(const std::string& skillId, int lengthFrame) {
-        const auto slot = steps.Slot(skillId, ACTIVE_FRAME, RECOVERY_FRAME, lengthFrame);
+        const auto slot = steps.Slot(skillId, Frames::ACTIVE, Frames::RECOVERY, lengthFrame);
         testing::ControlRig& r = steps.rig;
         steps.Define(std::make_shared<Step>(r.input, r.animation, r.movement, r.event, r.hero, *r.character,
                                             slot->SkillId(), slot->IgnoreInputWindow(), slot->AnimationFrame()));
@@ -185,7 +180,7 @@ TEST(ComboAttackStrikeTest, TheFourthStrikeHandsBackAtItsRecovery) {
 }
 
 TEST(ComboAttackStrikeTest, AFourthStrikeWithoutRecoveryStillHandsBack) {
-    ComboRig combo({}, RECOVERY_FRAME);
+    ComboRig combo({}, Frames::RECOVERY);
     combo.steps.Push(StateName::COMBO_ATTACK_2);
     combo.steps.machine.ReplaceCurrentStateBy(StateName::COMBO_ATTACK_3);
     combo.steps.machine.ReplaceCurrentStateBy(StateName::COMBO_ATTACK_4);
@@ -230,7 +225,7 @@ TEST(ComboAttackStrikeTest, MovesTheMachineLacksOrForbidsAreIgnored) {
 
 TEST(ComboAttackStrikeTest, TheFirstStrikeStateChainsWithoutRestart) {
     AttackStepRig steps;
-    const auto slot = steps.Slot("c0", ACTIVE_FRAME, RECOVERY_FRAME, LENGTH_FRAME);
+    const auto slot = steps.Slot("c0", Frames::ACTIVE, Frames::RECOVERY, Frames::LENGTH);
     testing::ControlRig& r = steps.rig;
     auto first = std::make_shared<ComboAttack1State>(r.input, r.animation, r.movement, r.event, r.hero, *r.character,
                                                      slot->SkillId(), slot->IgnoreInputWindow(), slot->AnimationFrame());
@@ -245,7 +240,7 @@ TEST(ComboAttackStrikeTest, TheFirstStrikeStateChainsWithoutRestart) {
 
 TEST(ComboAttackDecoratorTest, AttackPushesSkillOtherwiseTheStateRuns) {
     AttackStepRig steps;
-    const auto slot = steps.Slot("c1", ACTIVE_FRAME, RECOVERY_FRAME, LENGTH_FRAME);
+    const auto slot = steps.Slot("c1", Frames::ACTIVE, Frames::RECOVERY, Frames::LENGTH);
     testing::ControlRig& r = steps.rig;
     auto decorated = std::make_shared<ComboAttackDecorator>(
         std::make_shared<ComboAttack2State>(r.input, r.animation, r.movement, r.event, r.hero, *r.character,

@@ -50,6 +50,22 @@ const std::vector<std::pair<std::string_view, std::vector<std::string>>>& HeroRo
 
 }  // namespace
 
+std::shared_ptr<skills::SkillEventFrameConfig> SkillRecordsOf(const std::string& skillId, float scaleTime,
+                                                              int activeFrame, int recoveryFrame, int lengthFrame,
+                                                              int runIgnoreStartFrame, int runIgnoreEndFrame) {
+    skills::SkillConfig sc;
+    sc.skillStatsId = skillId;
+    sc.scaleTime = scaleTime;
+    sc.animationActiveFrame = activeFrame;
+    sc.animationRecoveryFrame = recoveryFrame;
+    sc.animationLengthInFrame = lengthFrame;
+    sc.runIgnoreInputWindowStartFrame = runIgnoreStartFrame;
+    sc.runIgnoreInputWindowEndFrame = runIgnoreEndFrame;
+    auto records = std::make_shared<skills::SkillEventFrameConfig>();
+    records->skillConfigs.push_back(std::move(sc));
+    return records;
+}
+
 AttackStepRig::AttackStepRig(const std::vector<std::string_view>& missing)
     : machine(std::make_shared<MarkerState>(StateName::IDLE)) {
     for (std::string_view name :
@@ -68,17 +84,9 @@ AttackStepRig::AttackStepRig(const std::vector<std::string_view>& missing)
 skills::EquippedSkills::Slot AttackStepRig::Slot(const std::string& skillId, int activeFrame, int recoveryFrame,
                                                  int lengthFrame, int runIgnoreStartFrame, int runIgnoreEndFrame,
                                                  float bonusScaleTime, float scaleTime) {
-    skills::SkillConfig sc;
-    sc.skillStatsId = skillId;
-    sc.scaleTime = scaleTime;
-    sc.animationActiveFrame = activeFrame;
-    sc.animationRecoveryFrame = recoveryFrame;
-    sc.animationLengthInFrame = lengthFrame;
-    sc.runIgnoreInputWindowStartFrame = runIgnoreStartFrame;
-    sc.runIgnoreInputWindowEndFrame = runIgnoreEndFrame;
     // Each slot its own records, so a slot's record stays where it is.
-    auto records = std::make_shared<skills::SkillEventFrameConfig>();
-    records->skillConfigs.push_back(std::move(sc));
+    const auto records = SkillRecordsOf(skillId, scaleTime, activeFrame, recoveryFrame, lengthFrame,
+                                        runIgnoreStartFrame, runIgnoreEndFrame);
     // Attack skills are channelled while they play, so breaking off a strike
     // stops them.
     rig.world.factory->Define(skillId, [this, skillId] {

@@ -26,6 +26,25 @@ struct Held {
 // A press for one step.
 inline Held At(int step, Press press) { return {step, step, press}; }
 
+// The frames of the strikes the step tables play: active from frame 5,
+// recovery from frame 11, 20 frames long. At 30 frames a second that is
+// startup 4/30 s, active 7/30 s, recovery 9/30 s: in 20 ms steps an attack
+// counts on steps 7 to 18, the active phase is over from step 19 and the
+// strike from step 34. The ignore window of frames 4 to 7 covers steps 7 to
+// 11. No bound falls on a step.
+struct StrikeFrames {
+    static constexpr int ACTIVE = 5;
+    static constexpr int RECOVERY = 11;
+    static constexpr int LENGTH = 20;
+    static constexpr int IGNORE_START = 4;
+    static constexpr int IGNORE_END = 7;
+};
+
+// Fighter records holding one skill with these frame numbers.
+std::shared_ptr<skills::SkillEventFrameConfig> SkillRecordsOf(const std::string& skillId, float scaleTime,
+                                                              int activeFrame, int recoveryFrame, int lengthFrame,
+                                                              int runIgnoreStartFrame, int runIgnoreEndFrame);
+
 // An attack state under test in a machine of the generic hero's states and
 // transitions: every other state is a marker that only keeps its name, so
 // the trace shows the attack state's own moves. The attack states' records
