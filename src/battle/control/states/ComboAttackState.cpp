@@ -6,6 +6,7 @@
 #include "battle/control/StateName.h"
 #include "battle/control/UserInput.h"
 #include "battle/control/states/AttackBreaks.h"
+#include "battle/control/states/StateMoves.h"
 #include "core/fsm/StateMachine.h"
 #include "skills/engine/Character.h"
 
@@ -88,8 +89,7 @@ void ComboAttackState::Execute(float dt, core::StateMachine& stateMachine) {
         return;
     }
     const std::string_view restart = StateWhenInputAttackAtRecovery();
-    if (userInput.IsInputAttack() && isActiveFrameEnd && !restart.empty() && stateMachine.CanChangeTo(restart)) {
-        stateMachine.ReplaceCurrentStateBy(restart);
+    if (userInput.IsInputAttack() && isActiveFrameEnd && !restart.empty() && TryReplaceState(stateMachine, restart)) {
         return;
     }
     if (isAnimationEnd) stateMachine.GoBackToPreviousState();
