@@ -16,6 +16,11 @@ BeHitState::BeHitState(UserInput* userInput, Animation* animation, Movement* mov
     core::NotNullReference::Check(event, "event");
 }
 
+BeHitState::~BeHitState() {
+    event_->UnlistenToFallEnd(FallEndListener(this, &BeHitState::OnFallEnd));
+    animation->UnlistenToBeHitAnimationEnd(AnimationListener(this, &BeHitState::OnBeHitAnimationEnd));
+}
+
 std::string_view BeHitState::Name() const { return StateName::BE_HIT; }
 
 void BeHitState::Enter(bool, std::string_view) {

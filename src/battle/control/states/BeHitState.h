@@ -21,6 +21,11 @@ public:
     // The input is only checked. Throws NullReferenceError "userInput is
     // null", "animation is null", "movement is null" or "event is null".
     BeHitState(UserInput* userInput, Animation* animation, Movement* movement, Event* event);
+    // Leaves the event lists it may still be on; the event hub outlives the
+    // machine.
+    ~BeHitState() override;
+    BeHitState(const BeHitState&) = delete;
+    BeHitState& operator=(const BeHitState&) = delete;
 
     std::string_view Name() const override;
     void Execute(float dt, core::StateMachine& stateMachine) override;

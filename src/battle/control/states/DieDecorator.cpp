@@ -13,6 +13,10 @@ DieDecorator::DieDecorator(std::shared_ptr<core::State> original, Event* event)
     core::NotNullReference::Check(event, "event");
 }
 
+DieDecorator::~DieDecorator() {
+    event_->UnlistenToDie(DieListener(this, &DieDecorator::OnDie));
+}
+
 void DieDecorator::Enter(bool resume, std::string_view fromStateName) {
     event_->ListenToDie(DieListener(this, &DieDecorator::OnDie));
     original->Enter(resume, fromStateName);

@@ -18,6 +18,11 @@ class DieDecorator final : public core::State {
 public:
     // Throws NullReferenceError "original is null" or "event is null".
     DieDecorator(std::shared_ptr<core::State> original, Event* event);
+    // Leaves the event lists it may still be on; the event hub outlives the
+    // machine.
+    ~DieDecorator() override;
+    DieDecorator(const DieDecorator&) = delete;
+    DieDecorator& operator=(const DieDecorator&) = delete;
 
     std::string_view Name() const override { return original->Name(); }
     void Execute(float dt, core::StateMachine& stateMachine) override;

@@ -16,6 +16,11 @@ class DieState final : public core::State {
 public:
     // Throws NullReferenceError "animation is null" or "event is null".
     DieState(Animation* animation, Event* event);
+    // Leaves the event lists it may still be on; the event hub outlives the
+    // machine.
+    ~DieState() override;
+    DieState(const DieState&) = delete;
+    DieState& operator=(const DieState&) = delete;
 
     std::string_view Name() const override;
     void Execute(float dt, core::StateMachine& stateMachine) override;

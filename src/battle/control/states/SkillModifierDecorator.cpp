@@ -20,6 +20,10 @@ SkillModifierDecorator::SkillModifierDecorator(std::shared_ptr<core::State> orig
     characterState = character->State();
 }
 
+SkillModifierDecorator::~SkillModifierDecorator() {
+    event_->UnlistenToModifierState(ModifierStateListener(this, &SkillModifierDecorator::OnModifierState));
+}
+
 void SkillModifierDecorator::Enter(bool resume, std::string_view fromStateName) {
     event_->ListenToModifierState(ModifierStateListener(this, &SkillModifierDecorator::OnModifierState));
     origin->Enter(resume, fromStateName);

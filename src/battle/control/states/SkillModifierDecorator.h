@@ -22,6 +22,11 @@ public:
     // "event is null".
     SkillModifierDecorator(std::shared_ptr<core::State> origin, skills::Character* character, Event* event,
                            bool isReplaceCurrentState);
+    // Leaves the event lists it may still be on; the event hub outlives the
+    // machine.
+    ~SkillModifierDecorator() override;
+    SkillModifierDecorator(const SkillModifierDecorator&) = delete;
+    SkillModifierDecorator& operator=(const SkillModifierDecorator&) = delete;
 
     std::string_view Name() const override { return origin->Name(); }
     void Execute(float dt, core::StateMachine& stateMachine) override;

@@ -17,8 +17,8 @@ class UserInput;
 // animations and movement are the effect's own; the state waits until the
 // fighter's state is back to Default, then goes back to the state below and
 // stands the fighter up. It listens to the state changes from its first
-// entry until it is destroyed, so it also hears the change that ends an
-// effect while another state is current.
+// entry until it is destroyed (the event hub outlives the machine), so it
+// also hears the change that ends an effect while another state is current.
 class SkillModifierState final : public core::State {
 public:
     // The input and the movement belong to the effect while it holds; they

@@ -21,6 +21,11 @@ SkillState::SkillState(UserInput* userInput, skills::Character* character, Event
     core::NotNullReference::Check(movement, "movement");
 }
 
+SkillState::~SkillState() {
+    event_->UnlistenToModifierState(ModifierStateListener(this, &SkillState::OnModifierState));
+    event_->UnlistenToFallEnd(FallEndListener(this, &SkillState::OnFallEnd));
+}
+
 std::string_view SkillState::Name() const { return StateName::SKILL; }
 
 void SkillState::Enter(bool, std::string_view) {

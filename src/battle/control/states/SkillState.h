@@ -31,6 +31,11 @@ public:
     // Throws NullReferenceError "userInput is null", "character is null",
     // "event is null" or "movement is null".
     SkillState(UserInput* userInput, skills::Character* character, Event* event, Movement* movement);
+    // Leaves the event lists it may still be on; the event hub outlives the
+    // machine.
+    ~SkillState() override;
+    SkillState(const SkillState&) = delete;
+    SkillState& operator=(const SkillState&) = delete;
 
     std::string_view Name() const override;
     void Execute(float dt, core::StateMachine& stateMachine) override;
