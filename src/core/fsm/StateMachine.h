@@ -46,6 +46,9 @@ public:
     void Update(float dt);
     std::string_view GetCurrentStateName() const;
 
+    // The names of the states entered and not yet left, oldest first; the
+    // last is the current state's.
+    const std::vector<std::string>& History() const { return stack_; }
     // Whether a state of that name was defined.
     bool IsDefined(std::string_view stateName) const;
     // Whether ChangeStateWithHistory or ReplaceCurrentStateBy would accept the
