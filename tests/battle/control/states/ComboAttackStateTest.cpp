@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "battle/control/HeroStateMachine.h"
 #include "battle/control/StateName.h"
 #include "battle/control/states/ComboAttack1State.h"
 #include "battle/control/states/ComboAttack2State.h"
@@ -29,12 +31,11 @@ using Frames = testing::StrikeFrames;
 // combo skills "c1", "c2" and "c3".
 class ComboRig {
 public:
-    explicit ComboRig(const std::vector<std::string_view>& missing = {}, int lengthFrame = Frames::LENGTH)
-        : steps(missing) {
+    explicit ComboRig(const HeroStateMachine::TransitionTable& table = HeroStateMachine::HeroTransitions(),
+                      int lengthFrame = Frames::LENGTH)
+        : steps(table) {
         Define<ComboAttack2State>("c1", lengthFrame);
-        if (std::find(missing.begin(), missing.end(), StateName::COMBO_ATTACK_3) == missing.end()) {
-            Define<ComboAttack3State>("c2", lengthFrame);
-        }
+        if (steps.machine.IsDefined(StateName::COMBO_ATTACK_3)) Define<ComboAttack3State>("c2", lengthFrame);
         Define<ComboAttack4State>("c3", lengthFrame);
     }
 
@@ -180,7 +181,7 @@ TEST(ComboAttackStrikeTest, TheFourthStrikeHandsBackAtItsRecovery) {
 }
 
 TEST(ComboAttackStrikeTest, AFourthStrikeWithoutRecoveryStillHandsBack) {
-    ComboRig combo({}, Frames::RECOVERY);
+    ComboRig combo(HeroStateMachine::HeroTransitions(), Frames::RECOVERY);
     combo.steps.Push(StateName::COMBO_ATTACK_2);
     combo.steps.machine.ReplaceCurrentStateBy(StateName::COMBO_ATTACK_3);
     combo.steps.machine.ReplaceCurrentStateBy(StateName::COMBO_ATTACK_4);
@@ -201,7 +202,21 @@ TEST(ComboAttackStrikeTest, AResumedStrikeCastsItsComboSkillAgain) {
 // press is ignored and the strike plays out.
 TEST(ComboAttackStrikeTest, MovesTheMachineLacksOrForbidsAreIgnored) {
     {
-        ComboRig combo({StateName::COMBO_ATTACK_3});
+        // A machine without the second strike, whose first strike's row
+        // still names it.
+        HeroStateMachine::TransitionTable table;
+        for (const auto& [from, to] : HeroStateMachine::HeroTransitions()) {
+            if (from == StateName::COMBO_ATTACK_3) continue;
+            std::vector<std::string> kept;
+            std::copy_if(to.begin(), to.end(), std::back_inserter(kept),
+                         [](const std::string& name) { return name != StateName::COMBO_ATTACK_3; });
+            table.emplace_back(from, kept);
+        }
+        ComboRig combo(table);
+        ASSERT_FALSE(combo.steps.machine.IsDefined(StateName::COMBO_ATTACK_3));
+        for (const auto& [from, to] : HeroStateMachine::HeroTransitions()) {
+            if (from == StateName::COMBO_ATTACK_2) combo.steps.machine.DefineTransition(from, to);
+        }
         combo.steps.Push(StateName::COMBO_ATTACK_2);
         EXPECT_EQ(combo.steps.Play({At(10, Press::Attack)}, 40), "34 ComboAttack2>Idle");
     }

@@ -3,52 +3,10 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include <algorithm>
-
 #include "battle/control/StateName.h"
 #include "battle/templates/MainCharacterTemplate.h"
 
 namespace battle::testing {
-
-namespace {
-
-// A state that only keeps its name.
-class MarkerState final : public core::State {
-public:
-    explicit MarkerState(std::string_view name) : name(name) {}
-    std::string_view Name() const override { return name; }
-    void Execute(float, core::StateMachine&) override {}
-    void Enter(bool, std::string_view) override {}
-    void Exit() override {}
-
-private:
-    std::string name;
-};
-
-// The generic hero's rows.
-const std::vector<std::pair<std::string_view, std::vector<std::string>>>& HeroRows() {
-    static const std::vector<std::pair<std::string_view, std::vector<std::string>>> rows = {
-        {StateName::SPAWN, {"Idle", "Die"}},
-        {StateName::IDLE, {"Run", "Dash", "JumpFall", "ComboAttack2", "Skill", "Modifier", "Die"}},
-        {StateName::RUN, {"Idle", "Dash", "JumpFall", "ComboAttack2", "Modifier", "Die", "Skill"}},
-        {StateName::JUMP_FALL, {"JumpFall", "Dash", "JumpAttack1", "Modifier", "Die", "Skill"}},
-        {StateName::DASH, {"JumpFall", "DashAttack1", "Modifier", "Die", "JumpAttack1", "Skill"}},
-        {StateName::DASH_ATTACK_1, {"JumpFall", "Die", "Skill"}},
-        {StateName::JUMP_ATTACK_1, {"JumpAttack2", "Modifier", "Die", "Skill", "Dash"}},
-        {StateName::JUMP_ATTACK_2, {"Modifier", "Die", "Skill"}},
-        {StateName::COMBO_ATTACK_1, {"ComboAttack2", "Run", "JumpFall", "Dash", "Die", "Modifier"}},
-        {StateName::COMBO_ATTACK_2,
-         {"ComboAttack3", "Run", "JumpFall", "Dash", "Die", "Modifier", "ComboAttack2", "Skill"}},
-        {StateName::COMBO_ATTACK_3,
-         {"ComboAttack4", "Run", "JumpFall", "Dash", "Die", "Modifier", "ComboAttack2", "Skill"}},
-        {StateName::COMBO_ATTACK_4, {"ComboAttack2", "Die", "Modifier", "JumpFall", "Dash", "Skill"}},
-        {StateName::MODIFIER, {"Die", "Skill"}},
-        {StateName::SKILL, {"Modifier", "Die"}},
-    };
-    return rows;
-}
-
-}  // namespace
 
 std::shared_ptr<skills::SkillEventFrameConfig> SkillRecordsOf(const std::string& skillId, float scaleTime,
                                                               int activeFrame, int recoveryFrame, int lengthFrame,
@@ -66,16 +24,9 @@ std::shared_ptr<skills::SkillEventFrameConfig> SkillRecordsOf(const std::string&
     return records;
 }
 
-AttackStepRig::AttackStepRig(const std::vector<std::string_view>& missing)
-    : machine(std::make_shared<MarkerState>(StateName::IDLE)) {
-    for (std::string_view name :
-         {StateName::IDLE, StateName::RUN, StateName::DASH, StateName::JUMP_FALL, StateName::DASH_ATTACK_1,
-          StateName::JUMP_ATTACK_1, StateName::JUMP_ATTACK_2, StateName::COMBO_ATTACK_2, StateName::COMBO_ATTACK_3,
-          StateName::COMBO_ATTACK_4, StateName::SKILL, StateName::MODIFIER, StateName::DIE}) {
-        if (std::find(missing.begin(), missing.end(), name) != missing.end()) continue;
-        machine.DefineState(name, std::make_shared<MarkerState>(name));
-    }
-    for (const auto& [from, to] : HeroRows()) machine.DefineTransition(from, to);
+AttackStepRig::AttackStepRig(const HeroStateMachine::TransitionTable& table)
+    : harness(rig.log, nullptr, table), machine(harness.machine) {
+    harness.Reach({StateName::IDLE});
     machine.ListenToStateTransition([this](std::string_view from, std::string_view to, bool) {
         trace.push_back(fmt::format("{} {}>{}", step, from, to));
     });
@@ -96,8 +47,6 @@ skills::EquippedSkills::Slot AttackStepRig::Slot(const std::string& skillId, int
     skills::testing::SkillTestWorld::AllowCasting(*rig.character, skillId);
     return MainCharacterTemplate::CreateEquipSkill(skillId, records, bonusScaleTime);
 }
-
-void AttackStepRig::Define(const std::shared_ptr<core::State>& state) { machine.DefineState(state->Name(), state); }
 
 std::string AttackStepRig::HeroAndSkillCalls() const {
     std::vector<std::string> calls;

@@ -5,10 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/control/HeroStateMachine.h"
 #include "core/fsm/StateMachine.h"
 #include "skills/assembly/EquippedSkills.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
 #include "support/battle/control/ControlRig.h"
+#include "support/battle/control/StateHarness.h"
 
 namespace battle::testing {
 
@@ -45,17 +47,17 @@ std::shared_ptr<skills::SkillEventFrameConfig> SkillRecordsOf(const std::string&
                                                               int activeFrame, int recoveryFrame, int lengthFrame,
                                                               int runIgnoreStartFrame, int runIgnoreEndFrame);
 
-// An attack state under test in a machine of the generic hero's states and
-// transitions: every other state is a marker that only keeps its name, so
-// the trace shows the attack state's own moves. The attack states' records
-// are made from skill frame numbers by MainCharacterTemplate::CreateEquipSkill,
-// as the game makes them.
+// An attack state under test in a state harness of the generic hero's
+// transitions (stand-ins for the other states), in "Idle": step scripts play
+// it and the trace shows its own moves. The attack states' records are made
+// from skill frame numbers by MainCharacterTemplate::CreateEquipSkill, as the
+// game makes them.
 class AttackStepRig {
 public:
     static constexpr float STEP = 0.02f;
 
-    // Every state of the generic hero but those named in `missing`.
-    explicit AttackStepRig(const std::vector<std::string_view>& missing = {});
+    // The harness has a state for every name the table holds.
+    explicit AttackStepRig(const HeroStateMachine::TransitionTable& table = HeroStateMachine::HeroTransitions());
 
     // A skill record with these frame numbers (30 a second at scaleTime),
     // made castable on the rig's character as a skill channelled for its
@@ -64,8 +66,8 @@ public:
                                       int runIgnoreStartFrame = 0, int runIgnoreEndFrame = 0,
                                       float bonusScaleTime = 0.0f, float scaleTime = 1.0f);
 
-    // Puts the state in place of the marker of its name.
-    void Define(const std::shared_ptr<core::State>& state);
+    // Puts the state in place of the stand-in of its name.
+    void Define(std::shared_ptr<core::State> state) { harness.Put(std::move(state)); }
     // Moves the machine without a trace, to set up the history.
     void Push(std::string_view stateName) { machine.ChangeStateWithHistory(stateName); }
 
@@ -77,7 +79,8 @@ public:
     std::string HeroAndSkillCalls() const;
 
     ControlRig rig;
-    core::StateMachine machine;
+    StateHarness harness;
+    core::StateMachine& machine;
 
 private:
     void Apply(const std::vector<Held>& script, int step, bool landing);
