@@ -36,15 +36,8 @@ private:
     std::string skillId;
     IgnoreInputWindow ignoreInputWindow;
     AnimationFrame animationFrame;
-    bool isAnimationEnd = false;
-    bool isActiveFrameEnd = false;
-    bool isAttackInputAcceptable = false;
-    bool isAttackInputRecognized = false;
-    float elapsed = 0.0f;
-    bool isRunInputRecognized = false;
     ComboAttackState::AcceptInputWindow attackAcceptInputWindow;
-    bool isJumpInputRecognized = false;
-    bool isDashInputRecognized = false;
+    ComboAttackState::StrikeProgress strike;
 };
 
 }  // namespace battle
