@@ -6,6 +6,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/control/HeroStateMachine.h"
@@ -32,16 +33,18 @@ using Frames = testing::StrikeFrames;
 class ComboRig {
 public:
     explicit ComboRig(const HeroStateMachine::TransitionTable& table = HeroStateMachine::HeroTransitions(),
-                      int lengthFrame = Frames::LENGTH)
+                      int lengthFrame = Frames::LENGTH, float bonusScaleTime = 0.0f)
         : steps(table) {
-        Define<ComboAttack2State>("c1", lengthFrame);
-        if (steps.machine.IsDefined(StateName::COMBO_ATTACK_3)) Define<ComboAttack3State>("c2", lengthFrame);
-        Define<ComboAttack4State>("c3", lengthFrame);
+        Define<ComboAttack2State>("c1", lengthFrame, bonusScaleTime);
+        if (steps.machine.IsDefined(StateName::COMBO_ATTACK_3)) {
+            Define<ComboAttack3State>("c2", lengthFrame, bonusScaleTime);
+        }
+        Define<ComboAttack4State>("c3", lengthFrame, bonusScaleTime);
     }
 
     template <class Step>
-    void Define(const std::string& skillId, int lengthFrame) {
-        const auto slot = steps.Slot(skillId, Frames::ACTIVE, Frames::RECOVERY, lengthFrame);
+    void Define(const std::string& skillId, int lengthFrame, float bonusScaleTime) {
+        const auto slot = steps.Slot(skillId, Frames::ACTIVE, Frames::RECOVERY, lengthFrame, 0, 0, bonusScaleTime);
         testing::ControlRig& r = steps.rig;
         steps.Define(std::make_shared<Step>(r.input, r.animation, r.movement, r.event, r.hero, *r.character,
                                             slot->SkillId(), slot->IgnoreInputWindow(), slot->AnimationFrame()));
@@ -177,6 +180,21 @@ TEST(ComboAttackStrikeTest, TheFourthStrikeHandsBackAtItsRecovery) {
         combo.steps.rig.ClearCalls();
         EXPECT_EQ(combo.steps.Play(c.script, 60), c.transitions) << c.name;
         EXPECT_EQ(combo.steps.HeroAndSkillCalls(), c.calls) << c.name;
+    }
+}
+
+// With half again the attack speed the windows shrink by a third: the
+// active phase runs from 4/45 s to 11/45 s (steps 5 to 12) and the strike
+// ends at 20/45 s (step 23).
+TEST(ComboAttackStrikeTest, AttackSpeedShrinksTheWindows) {
+    for (const auto& [script, transitions] : std::vector<std::pair<std::vector<Held>, std::string>>{
+             {{}, "23 ComboAttack2>Idle"},
+             {{At(4, Press::Attack)}, "23 ComboAttack2>Idle"},
+             {{At(12, Press::Attack)}, "13 ComboAttack2>ComboAttack3, 36 ComboAttack3>Idle"},
+         }) {
+        ComboRig combo(HeroStateMachine::HeroTransitions(), Frames::LENGTH, 0.5f);
+        combo.steps.Push(StateName::COMBO_ATTACK_2);
+        EXPECT_EQ(combo.steps.Play(script, 40), transitions);
     }
 }
 
