@@ -19,6 +19,9 @@ public:
     JumpAttack2State(UserInput& userInput, Animation& animation, Movement& movement, Event& event_, Hero& hero,
                      skills::Character& character, std::string skillId, AnimationFrame animationFrame);
 
+    // Leaves the landing list, also when destroyed while current.
+    ~JumpAttack2State() override;
+
     std::string_view Name() const override;
     void Enter(bool resume, std::string_view fromStateName) override;
     void Exit() override;
@@ -29,6 +32,7 @@ public:
 
 private:
     void OnFallEnd(const void* source, const EventArgs& args);
+    void UnlistenToFallEnd();
 
     Event& event_;
     skills::Character& character;

@@ -236,5 +236,20 @@ TEST(JumpAttack2StateTest, KeepsTheLandingUntilItLeaves) {
     EXPECT_EQ(air.steps.rig.event.fallEnd.Count(), 0u);
 }
 
+TEST(JumpAttack2StateTest, AirAttacksDestroyedInTheAirLeaveTheLandingList) {
+    testing::ControlRig r;
+    r.DefineSkill("j1");
+    r.DefineSkill("j2");
+    {
+        JumpAttack1State first(r.input, r.animation, r.movement, r.event, r.hero, *r.character, "j1", {}, {});
+        JumpAttack2State second(r.input, r.animation, r.movement, r.event, r.hero, *r.character, "j2", {});
+        first.Enter(false, StateName::JUMP_FALL);
+        second.Enter(false, StateName::JUMP_ATTACK_1);
+        EXPECT_EQ(r.event.fallEnd.Count(), 2u);
+    }
+    EXPECT_EQ(r.event.fallEnd.Count(), 0u);
+    r.event.FallEnds();
+}
+
 }  // namespace GAME_FILE_LOCAL
 }  // namespace battle
