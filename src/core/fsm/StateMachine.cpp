@@ -86,6 +86,14 @@ void StateMachine::Update(float dt) { current_->Execute(dt, *this); }
 
 std::string_view StateMachine::GetCurrentStateName() const { return current_->Name(); }
 
+bool StateMachine::IsDefined(std::string_view stateName) const { return states_.find(stateName) != states_.end(); }
+
+bool StateMachine::CanChangeTo(std::string_view stateName) const {
+    if (!IsDefined(stateName)) return false;
+    const auto row = transitions_.find(current_->Name());
+    return row != transitions_.end() && std::find(row->second.begin(), row->second.end(), stateName) != row->second.end();
+}
+
 const std::shared_ptr<State>& StateMachine::StateNamed(std::string_view stateName) const {
     const auto found = states_.find(stateName);
     if (found == states_.end()) throw InvalidOperationError(fmt::format("State '{0}' is not defined", stateName));

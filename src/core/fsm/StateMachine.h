@@ -46,6 +46,16 @@ public:
     void Update(float dt);
     std::string_view GetCurrentStateName() const;
 
+    // The names of the states entered and not yet left, oldest first; the
+    // last is the current state's.
+    const std::vector<std::string>& History() const { return stack_; }
+    // Whether a state of that name was defined.
+    bool IsDefined(std::string_view stateName) const;
+    // Whether ChangeStateWithHistory or ReplaceCurrentStateBy would accept the
+    // name now: it is defined and in the current state's row. States ask this
+    // first to ignore a move their machine does not have.
+    bool CanChangeTo(std::string_view stateName) const;
+
     void ListenToStateTransition(TransitionListener listener) { transitionListeners_.Add(listener); }
     template <class F>
         requires(!std::is_convertible_v<F, TransitionListener>)

@@ -220,4 +220,41 @@ TEST(StateMachine, GoingBackToAStateNeverDefinedChangesNothing) {
     EXPECT_EQ(machine.GetCurrentStateName(), "Next");
 }
 
+// A state asks before it moves: the answer matches what a change would do.
+TEST(StateMachine, AnswersWhetherItCouldChangeWithoutChanging) {
+    struct Case {
+        const char* what;
+        Steps before;
+        const char* name;
+        bool defined;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"a state in the current row", [](StateMachine&) {}, "Idle", true, true},
+        {"a defined state not in the row", [](StateMachine&) {}, "Run", true, false},
+        {"a name never defined", [](StateMachine&) {}, "Fly", false, false},
+        {"the current state when its row has it", [](StateMachine& m) { m.ChangeStateWithHistory("Idle"); }, "Idle",
+         true, true},
+        {"any state from a state without a row",
+         [](StateMachine& m) {
+             m.ChangeStateWithHistory("Idle");
+             m.ChangeStateWithHistory("Die");
+         },
+         "Idle", true, false},
+    };
+    for (const auto& c : cases) {
+        Hero hero;
+        c.before(hero.machine);
+        hero.trace.clear();
+        EXPECT_EQ(hero.machine.IsDefined(c.name), c.defined) << c.what;
+        EXPECT_EQ(hero.machine.CanChangeTo(c.name), c.allowed) << c.what;
+        EXPECT_EQ(hero.trace, Trace{}) << c.what;
+        if (c.allowed) {
+            EXPECT_NO_THROW(hero.machine.ReplaceCurrentStateBy(c.name)) << c.what;
+        } else {
+            EXPECT_ANY_THROW(hero.machine.ReplaceCurrentStateBy(c.name)) << c.what;
+        }
+    }
+}
+
 }  // namespace
