@@ -28,9 +28,7 @@ class UserInput;
 // back to the state below.
 class SkillState final : public core::State {
 public:
-    // Throws NullReferenceError "userInput is null", "character is null",
-    // "event is null" or "movement is null".
-    SkillState(UserInput* userInput, skills::Character* character, Event* event, Movement* movement);
+    SkillState(UserInput& userInput, skills::Character& character, Event& event, Movement& movement);
     // Leaves the event lists it may still be on; the event hub outlives the
     // machine.
     ~SkillState() override;
@@ -50,10 +48,10 @@ private:
     bool InterruptChannelling(core::StateMachine& stateMachine);
     void Cast(const std::string& id);
 
-    UserInput* userInput;
-    skills::Character* character;
-    Event* event_;
-    Movement* movement;
+    UserInput& userInput;
+    skills::Character& character;
+    Event& event_;
+    Movement& movement;
     ComboAttackState::IgnoreInputWindow ignoreInputWindow;
     bool isModifierAdded = false;
     // Seconds since the first cast in this state.

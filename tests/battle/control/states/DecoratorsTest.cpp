@@ -75,16 +75,16 @@ protected:
     std::shared_ptr<core::State> Chain(std::string_view name, bool isReplaceCurrentState) {
         auto probe = std::make_shared<ProbeState>(name, rig.log);
         auto modifier =
-            std::make_shared<SkillModifierDecorator>(probe, rig.character.get(), &rig.event, isReplaceCurrentState);
-        auto skill = std::make_shared<SkillDecorator>(modifier, &rig.input, rig.character.get(),
+            std::make_shared<SkillModifierDecorator>(probe, *rig.character, rig.event, isReplaceCurrentState);
+        auto skill = std::make_shared<SkillDecorator>(modifier, rig.input, *rig.character,
                                                       SkillDecorator::WhiteList::Any(), &equipped);
-        return std::make_shared<DieDecorator>(skill, &rig.event);
+        return std::make_shared<DieDecorator>(skill, rig.event);
     }
 
     // Starts in "Spawn" (a bare probe in a death decorator) or in "Idle".
     void Build(bool startInSpawn = false) {
         std::shared_ptr<core::State> spawn =
-            std::make_shared<DieDecorator>(std::make_shared<ProbeState>(StateName::SPAWN, rig.log), &rig.event);
+            std::make_shared<DieDecorator>(std::make_shared<ProbeState>(StateName::SPAWN, rig.log), rig.event);
         std::shared_ptr<core::State> idle = Chain(StateName::IDLE, false);
         spawn = Traced(spawn);
         idle = Traced(idle);
@@ -107,15 +107,14 @@ protected:
         machine->DefineState(
             StateName::SKILL,
             Traced(std::make_shared<DieDecorator>(
-                std::make_shared<SkillState>(&rig.input, rig.character.get(), &rig.event, &rig.movement), &rig.event)));
-        auto modifierState = std::make_shared<SkillModifierState>(&rig.input, &rig.animation, &rig.movement, &rig.event,
-                                                                  rig.character.get());
+                std::make_shared<SkillState>(rig.input, *rig.character, rig.event, rig.movement), rig.event)));
+        auto modifierState = std::make_shared<SkillModifierState>(rig.animation, rig.event, *rig.character);
         machine->DefineState(StateName::MODIFIER,
                              Traced(std::make_shared<DieDecorator>(
-                                 std::make_shared<SkillDecorator>(modifierState, &rig.input, rig.character.get(),
+                                 std::make_shared<SkillDecorator>(modifierState, rig.input, *rig.character,
                                                                   modifierWhiteList, &equipped),
-                                 &rig.event)));
-        machine->DefineState(StateName::DIE, Traced(std::make_shared<DieState>(&rig.animation, &rig.event)));
+                                 rig.event)));
+        machine->DefineState(StateName::DIE, Traced(std::make_shared<DieState>(rig.animation, rig.event)));
         using Row = std::vector<std::string>;
         machine->DefineTransition(StateName::SPAWN, Row{"Idle", "Die"});
         machine->DefineTransition(StateName::IDLE,
@@ -524,29 +523,15 @@ TEST_F(DecoratedMachine, StatesLeaveNoSubscriptionBehindWhenTheyExit) {
     EXPECT_EQ(rig.event.SubscriptionCount(), atRest);
 }
 
-TEST(DecoratorGuards, EachMissingCollaboratorIsNamed) {
+TEST(DecoratorGuards, AMissingWrappedStateIsNamed) {
     ControlRig rig;
-    auto origin = std::make_shared<DieState>(&rig.animation, &rig.event);
-    skills::Character* character = rig.character.get();
     const auto nullError = [](const char* name) {
         return Thrown{"NullReferenceError", std::string(name) + " is null"};
     };
-    EXPECT_EQ(ThrownBy([&] { SkillDecorator(nullptr, &rig.input, character); }), nullError("Origin state"));
-    EXPECT_EQ(ThrownBy([&] { SkillDecorator(origin, nullptr, character); }), nullError("user input"));
-    EXPECT_EQ(ThrownBy([&] { SkillDecorator(origin, &rig.input, nullptr); }), nullError("character"));
-    EXPECT_EQ(ThrownBy([&] { SkillModifierDecorator(nullptr, character, &rig.event, true); }), nullError("origin"));
-    EXPECT_EQ(ThrownBy([&] { SkillModifierDecorator(origin, nullptr, &rig.event, true); }), nullError("character"));
-    EXPECT_EQ(ThrownBy([&] { SkillModifierDecorator(origin, character, nullptr, true); }), nullError("event"));
-    EXPECT_EQ(ThrownBy([&] { DieDecorator(nullptr, &rig.event); }), nullError("original"));
-    EXPECT_EQ(ThrownBy([&] { DieDecorator(origin, nullptr); }), nullError("event"));
-    EXPECT_EQ(ThrownBy([&] { SkillState(&rig.input, character, &rig.event, nullptr); }), nullError("movement"));
-    EXPECT_EQ(ThrownBy([&] { SkillModifierState(&rig.input, &rig.animation, &rig.movement, &rig.event, nullptr); }),
-              nullError("character"));
-    EXPECT_EQ(ThrownBy([&] { SkillModifierState(nullptr, &rig.animation, &rig.movement, &rig.event, character); }),
-              nullError("userInput"));
-    EXPECT_EQ(ThrownBy([&] { BeHitState(&rig.input, &rig.animation, &rig.movement, nullptr); }), nullError("event"));
-    EXPECT_EQ(ThrownBy([&] { BeHitDecorator(origin, nullptr, false); }), nullError("event"));
-    EXPECT_EQ(ThrownBy([&] { DieState(nullptr, &rig.event); }), nullError("animation"));
+    EXPECT_EQ(ThrownBy([&] { SkillDecorator(nullptr, rig.input, *rig.character); }), nullError("Origin state"));
+    EXPECT_EQ(ThrownBy([&] { SkillModifierDecorator(nullptr, *rig.character, rig.event, true); }), nullError("origin"));
+    EXPECT_EQ(ThrownBy([&] { DieDecorator(nullptr, rig.event); }), nullError("original"));
+    EXPECT_EQ(ThrownBy([&] { BeHitDecorator(nullptr); }), nullError("origin"));
 }
 
 TEST(BeHitState, AHitInTheAirEndsOnLandingAndOneOnTheGroundWithItsAnimation) {
@@ -557,8 +542,8 @@ TEST(BeHitState, AHitInTheAirEndsOnLandingAndOneOnTheGroundWithItsAnimation) {
         auto idle = std::make_shared<ProbeState>(StateName::IDLE, rig.log);
         core::StateMachine machine(idle);
         machine.DefineState(StateName::IDLE, idle);
-        auto beHit = std::make_shared<BeHitState>(&rig.input, &rig.animation, &rig.movement, &rig.event);
-        machine.DefineState(StateName::BE_HIT, std::make_shared<BeHitDecorator>(beHit, &rig.event, false));
+        auto beHit = std::make_shared<BeHitState>(rig.animation, rig.movement, rig.event);
+        machine.DefineState(StateName::BE_HIT, std::make_shared<BeHitDecorator>(beHit));
         machine.DefineTransition(StateName::IDLE, {"BeHit"});
         machine.ChangeStateWithHistory(StateName::BE_HIT);
         machine.Update(kStep);
@@ -579,7 +564,7 @@ TEST(BeHitState, AHitInTheAirEndsOnLandingAndOneOnTheGroundWithItsAnimation) {
 TEST(BeHitDecorator, RunsItsStateAndLogsTheHitsItIsTold) {
     ControlRig rig;
     auto idle = std::make_shared<ProbeState>(StateName::IDLE, rig.log);
-    BeHitDecorator decorator(idle, &rig.event, false);
+    BeHitDecorator decorator(idle);
     core::StateMachine machine(idle);
     decorator.Execute(kStep, machine);
     test_support::LogCapture capture;
