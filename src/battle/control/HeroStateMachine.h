@@ -1,35 +1,108 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/fsm/StateMachine.h"
+
+namespace skills {
+class Character;
+class EquippedSkills;
+}  // namespace skills
 
 namespace battle {
 
 class Animation;
+class Event;
+class Hero;
+class Movement;
+class UserInput;
 
-// The state machine of a fighter: named states stepped once per battle step,
-// then the fighter's animation, so its timers fire right after the state step
-// in the same pass. Each hero group's machine defines its states; the
-// machines of hero groups 2 and 3 step their states only.
+// The controller of one fighter in battle: a core state machine whose states
+// are the fighter's modes of action (spawning, standing, running, dashing,
+// jumping and falling, the combo strikes, the dash and jump attacks, casting,
+// crowd control, death), stepped once per battle step, then the fighter's
+// animation, so its timers fire right after the state step in the same pass.
+//
+// Built in two phases by Make: the constructor stores the fighter, then
+// Start enters "Spawn" (the spawn animation starts) and registers the states
+// and transitions through the virtual slots, so a derived machine's versions
+// run. Hero groups with their own controls and the monster machine derive
+// from it.
 class HeroStateMachine {
 public:
-    HeroStateMachine(Animation& animation, std::shared_ptr<core::State> startState);
+    // Only Make constructs a machine, so none is used before it has started.
+    class Key {
+        friend class HeroStateMachine;
+        Key() = default;
+    };
+    using TransitionTable = std::vector<std::pair<std::string, std::vector<std::string>>>;
+
+    // The generic hero's transitions: the states each state may change to.
+    // "Die" has no row; a "ComboAttack1" row is kept although no state of
+    // that name is defined.
+    static const TransitionTable& HeroTransitions();
+    // Gives up going back after this many steps.
+    static constexpr int kMaxStepsBackToIdle = 100;
+
+    // Constructs the machine of type Machine, then starts it.
+    template <class Machine, class... Args>
+    static std::unique_ptr<Machine> Make(Args&&... args) {
+        auto machine = std::make_unique<Machine>(Key{}, std::forward<Args>(args)...);
+        static_cast<HeroStateMachine&>(*machine).Start();
+        return machine;
+    }
+
+    // A missing equipped move makes Start fail with the error of its getter.
+    HeroStateMachine(Key, UserInput& userInput, Animation& animation, Movement& movement, Event& event_, Hero& hero,
+                     skills::Character& character, const skills::EquippedSkills& equippedSkills);
     virtual ~HeroStateMachine() = default;
     HeroStateMachine(const HeroStateMachine&) = delete;
     HeroStateMachine& operator=(const HeroStateMachine&) = delete;
 
+    virtual void ListenToStateTransition(core::StateMachine::TransitionListener listener);
+    virtual void ListenToPreStateTransition(core::StateMachine::TransitionListener listener);
+    // Whether the core machine writes its history to the developer log.
+    virtual bool Debug() const { return false; }
+    // The current state's step, then the animation's.
     virtual void Update(float dt);
-    std::string_view GetCurrentStateName() const { return stateMachine_.GetCurrentStateName(); }
+    virtual std::string_view GetCurrentStateName() const;
+    // Goes back until "Idle" is current, at most kMaxStepsBackToIdle times,
+    // and stops early when nothing is left to go back to.
+    virtual void ChangeToIdleState();
+    virtual void DefineStates(UserInput& userInput, Animation& animation, Movement& movement,
+                              std::shared_ptr<core::State> spawnState);
+    virtual void DefineTransitions();
+    // Seconds before the top of a jump at which the fall animation starts.
+    virtual float JumpToFallAnimationOffset() const { return 0.09f; }
+
+    // The core machine, for the fighter's listeners and tests.
+    core::StateMachine& Machine() { return *stateMachine; }
+    const core::StateMachine& Machine() const { return *stateMachine; }
 
 protected:
-    core::StateMachine& Machine() { return stateMachine_; }
-    Animation& FighterAnimation() { return animation_; }
+    // For machines that build their core machine themselves (StartWith).
+    HeroStateMachine(Key, Animation& animation);
+    // Enters "Spawn", then defines the states and transitions.
+    virtual void Start();
+    // Starts the core machine in the given state; Start calls it once.
+    void StartWith(std::shared_ptr<core::State> startState);
+    void DefineTransitionTable(const TransitionTable& table);
+
+    UserInput* userInput = nullptr;
+    Animation& animation;
+    Movement* movement = nullptr;
+    Event* event_ = nullptr;
+    Hero* hero = nullptr;
+    skills::Character* character = nullptr;
+    const skills::EquippedSkills* equippedSkills = nullptr;
 
 private:
-    Animation& animation_;
-    core::StateMachine stateMachine_;
+    std::optional<core::StateMachine> stateMachine;
 };
 
 }  // namespace battle

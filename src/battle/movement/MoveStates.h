@@ -37,7 +37,10 @@ private:
     Listeners exit;
 };
 
+// Nested apart from the fighter states of the same names (battle/control/states).
+namespace movestate {
 class JumpFallState final : public ListenedMoveState {};
 class DashState final : public ListenedMoveState {};
+}  // namespace movestate
 
 }  // namespace battle

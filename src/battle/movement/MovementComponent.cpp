@@ -43,8 +43,8 @@ MovementComponent::MovementComponent(std::shared_ptr<const SimpleMovementConfigD
 
 void MovementComponent::DefaultData() {
     _onGroundState = std::make_unique<OnGroundState>();
-    _jumpFallState = std::make_unique<JumpFallState>();
-    dashState = std::make_unique<DashState>();
+    _jumpFallState = std::make_unique<movestate::JumpFallState>();
+    dashState = std::make_unique<movestate::DashState>();
     moveState = MoveState::OnGround;
     state = _onGroundState.get();
     // Room for the requests of a busy step, so posting allocates nothing.

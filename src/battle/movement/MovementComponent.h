@@ -165,8 +165,8 @@ private:
     // Heap objects, so the states stay where they are when the component
     // moves into the world.
     std::unique_ptr<OnGroundState> _onGroundState;
-    std::unique_ptr<JumpFallState> _jumpFallState;
-    std::unique_ptr<DashState> dashState;
+    std::unique_ptr<movestate::JumpFallState> _jumpFallState;
+    std::unique_ptr<movestate::DashState> dashState;
     std::array<IState*, 3> dictionary{};
     IState* state = nullptr;
     MoveState moveState = MoveState::OnGround;

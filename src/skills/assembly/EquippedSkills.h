@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle/control/ComboAttackState.h"
+#include "battle/control/states/ComboAttackState.h"
 
 namespace skills {
 

@@ -67,6 +67,19 @@ private:
     int& steps_;
 };
 
+// A machine that steps one given state.
+class SteppedStateMachine final : public HeroStateMachine {
+public:
+    SteppedStateMachine(Key key, Animation& animation, std::shared_ptr<core::State> state)
+        : HeroStateMachine(key, animation), state_(std::move(state)) {}
+
+protected:
+    void Start() override { StartWith(state_); }
+
+private:
+    std::shared_ptr<core::State> state_;
+};
+
 // Fighters whose state machine plays combo attack 1 on clips, so the
 // animation's timers show whether its update ran.
 class CharacterStateMachineSystemTest : public ::testing::Test {
@@ -85,7 +98,7 @@ protected:
         played.PlayComboAttack1();
         core::Entity& entity = world.CreateEntity();
         entity.AddComponent(CharacterStateMachineComponent(
-            std::make_unique<HeroStateMachine>(played, std::make_shared<CountingState>(steps))));
+            HeroStateMachine::Make<SteppedStateMachine>(played, std::make_shared<CountingState>(steps))));
         entity.AddComponent(CharacterEventComponent(std::make_unique<CharacterEvent>()));
         if (withInput) entity.AddComponent(CharacterInputComponent());
         return entity;
