@@ -37,7 +37,7 @@ void SkillState::Execute(float dt, core::StateMachine& stateMachine) {
         stateMachine.ReplaceCurrentStateBy(StateName::MODIFIER);
         return;
     }
-    if (channelling && ignoreInputWindow.start <= elapsed && elapsed <= ignoreInputWindow.end) return;
+    if (channelling && ignoreInputWindow.IsIgnore(elapsed)) return;
     if (channelling && character.IsChannelingSkillInterruptible() && InterruptChannelling(stateMachine)) return;
     if (!channelling) {
         stateMachine.GoBackToPreviousState();

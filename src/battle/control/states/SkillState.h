@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "battle/control/ComboAttackState.h"
+#include "battle/control/states/ComboAttackState.h"
 #include "battle/control/EventArgs.h"
 #include "core/fsm/State.h"
 
