@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/control/states/SkillDecorator.h"
 #include "core/fsm/StateMachine.h"
 
 namespace skills {
@@ -74,11 +75,14 @@ public:
     // Goes back until "Idle" is current, at most kMaxStepsBackToIdle times,
     // and stops early when nothing is left to go back to.
     virtual void ChangeToIdleState();
+    // spawnState is the start state, in its death decorator.
     virtual void DefineStates(UserInput& userInput, Animation& animation, Movement& movement,
                               std::shared_ptr<core::State> spawnState);
     virtual void DefineTransitions();
     // Seconds before the top of a jump at which the fall animation starts.
     virtual float JumpToFallAnimationOffset() const { return 0.09f; }
+    // The skills that may be cast in "Modifier": none for the generic hero.
+    virtual SkillDecorator::WhiteList WhiteList() const { return SkillDecorator::WhiteList::None(); }
 
     // The core machine, for the fighter's listeners and tests.
     core::StateMachine& Machine() { return *stateMachine; }
@@ -92,6 +96,9 @@ protected:
     // Starts the core machine in the given state; Start calls it once.
     void StartWith(std::shared_ptr<core::State> startState);
     void DefineTransitionTable(const TransitionTable& table);
+    // The state inside a modifier decorator, then a skill decorator (any
+    // skill), then a death decorator.
+    std::shared_ptr<core::State> WrapInChain(std::shared_ptr<core::State> state, bool isReplaceCurrentState) const;
 
     UserInput* userInput = nullptr;
     Animation& animation;

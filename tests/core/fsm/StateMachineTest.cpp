@@ -249,8 +249,11 @@ TEST(StateMachine, AnswersWhetherItCouldChangeWithoutChanging) {
         EXPECT_EQ(hero.machine.IsDefined(c.name), c.defined) << c.what;
         EXPECT_EQ(hero.machine.CanChangeTo(c.name), c.allowed) << c.what;
         EXPECT_EQ(hero.trace, Trace{}) << c.what;
-        if (c.allowed) EXPECT_NO_THROW(hero.machine.ReplaceCurrentStateBy(c.name)) << c.what;
-        else EXPECT_ANY_THROW(hero.machine.ReplaceCurrentStateBy(c.name)) << c.what;
+        if (c.allowed) {
+            EXPECT_NO_THROW(hero.machine.ReplaceCurrentStateBy(c.name)) << c.what;
+        } else {
+            EXPECT_ANY_THROW(hero.machine.ReplaceCurrentStateBy(c.name)) << c.what;
+        }
     }
 }
 

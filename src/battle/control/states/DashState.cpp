@@ -40,9 +40,13 @@ void DashState::Enter(bool, std::string_view) {
 }
 
 void DashState::Exit() {
+    Unsubscribe();
+    isDashBrake = false;
+}
+
+void DashState::Unsubscribe() {
     animation.UnlistenToDashBrakeBegin(AnimationListener(this, &DashState::OnDashBrakeBegin));
     event_.UnlistenToDashEnd(DashEndListener(this, &DashState::OnDashEnd));
-    isDashBrake = false;
 }
 
 void DashState::OnDashBrakeBegin(Animation&, const EventArgs&) { isDashBrake = true; }

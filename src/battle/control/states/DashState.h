@@ -26,6 +26,11 @@ public:
               skills::Character& character, std::string skillId)
         : userInput(userInput), animation(animation), movement(movement), event_(event_), hero(hero),
           character(character), skillId(std::move(skillId)) {}
+    // Leaves the lists it may still be on; the animation and the event hub
+    // outlive the machine.
+    ~DashState() override { Unsubscribe(); }
+    DashState(const DashState&) = delete;
+    DashState& operator=(const DashState&) = delete;
 
     std::string_view Name() const override;
     void Execute(float dt, core::StateMachine& stateMachine) override;
@@ -35,6 +40,7 @@ public:
 private:
     // The first move the input asks for that the machine allows; false when none.
     bool ChangeByInput(core::StateMachine& stateMachine);
+    void Unsubscribe();
     void OnDashBrakeBegin(Animation& sender, const EventArgs& args);
     void OnDashEnd(const void* source, const EventArgs& args);
 

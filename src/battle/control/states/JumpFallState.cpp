@@ -119,6 +119,10 @@ void JumpFallState::Reset() {
     leaveStateImmediately = shouldQueue = false;
     elapsed = 0.0f;
     elapsedFrames = 0;
+    Unsubscribe();
+}
+
+void JumpFallState::Unsubscribe() {
     animation.UnlistenToJumpFallAnimationEnd(AnimationListener(this, &JumpFallState::OnJumpFallAnimationEnd));
     event_.UnlistenToFallEnd(FallEndListener(this, &JumpFallState::OnFallEnd));
 }

@@ -38,6 +38,11 @@ public:
                   skills::Character& character, std::string jumpSkillId, std::string jump2ndSkillId,
                   int32_t skippedFramesOfAnimation, std::vector<std::string> animationToQueue,
                   float jumpToFallAnimationOffset);
+    // Leaves the lists it may still be on; the animation and the event hub
+    // outlive the machine.
+    ~JumpFallState() override { Unsubscribe(); }
+    JumpFallState(const JumpFallState&) = delete;
+    JumpFallState& operator=(const JumpFallState&) = delete;
 
     std::string_view Name() const override;
     void Execute(float dt, core::StateMachine& stateMachine) override;
@@ -53,6 +58,7 @@ private:
     bool ChangeByInput(core::StateMachine& stateMachine);
     void StopCurrentJumpSkill();
     void Reset();
+    void Unsubscribe();
     void OnJumpFallAnimationEnd(Animation& sender, const EventArgs& args);
     void OnFallEnd(const void* source, const EventArgs& args);
 

@@ -12,6 +12,11 @@ namespace battle {
 class SpawnState : public core::State {
 public:
     explicit SpawnState(Animation& animation) : animation(animation) {}
+    // Leaves the lists it may still be on; the animation and the event hub
+    // outlive the machine.
+    ~SpawnState() override { SpawnState::Exit(); }
+    SpawnState(const SpawnState&) = delete;
+    SpawnState& operator=(const SpawnState&) = delete;
 
     std::string_view Name() const override;
     void Execute(float dt, core::StateMachine& stateMachine) override;
