@@ -5,8 +5,9 @@
 
 namespace battle {
 
-BeHitDecorator::BeHitDecorator(std::shared_ptr<core::State> origin) : origin(std::move(origin)) {
+BeHitDecorator::BeHitDecorator(std::shared_ptr<core::State> origin, Event* event, bool) : origin(std::move(origin)) {
     core::NotNullReference::Check(this->origin, "origin");
+    core::NotNullReference::Check(event, "event");
 }
 
 void BeHitDecorator::OnBeHit(const void*, const EventArgs&) {

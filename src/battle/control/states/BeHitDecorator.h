@@ -8,12 +8,14 @@
 
 namespace battle {
 
+class Event;
+
 // The wrapper a hit reaction would wear, registered by no machine: it runs
 // the wrapped state and notes the hits it is told of.
 class BeHitDecorator final : public core::State {
 public:
-    // Throws NullReferenceError "origin is null".
-    explicit BeHitDecorator(std::shared_ptr<core::State> origin);
+    // Throws NullReferenceError "origin is null" or "event is null".
+    BeHitDecorator(std::shared_ptr<core::State> origin, Event* event, bool isReplaceCurrentState);
 
     std::string_view Name() const override { return origin->Name(); }
     void Execute(float dt, core::StateMachine& stateMachine) override { origin->Execute(dt, stateMachine); }

@@ -10,6 +10,7 @@ namespace battle {
 
 class Event;
 class Movement;
+class UserInput;
 
 // "BeHit", a hit reaction of its own that no machine registers yet: a hit in
 // the air lasts until the fighter lands, which plays the landing and then
@@ -17,7 +18,9 @@ class Movement;
 // animation ends. Then the machine goes back to the state below.
 class BeHitState final : public core::State {
 public:
-    BeHitState(Animation& animation, Movement& movement, Event& event);
+    // The input is only checked. Throws NullReferenceError "userInput is
+    // null", "animation is null", "movement is null" or "event is null".
+    BeHitState(UserInput* userInput, Animation* animation, Movement* movement, Event* event);
     // Leaves the event lists it may still be on; the event hub outlives the
     // machine.
     ~BeHitState() override;
@@ -34,9 +37,9 @@ public:
 private:
     void OnFallEnd(const void* source, const EventArgs& args);
 
-    Animation& animation;
-    Movement& movement;
-    Event& event_;
+    Animation* animation;
+    Movement* movement;
+    Event* event_;
     bool isBeHitAnimationEnd = false;
     bool isBeHitInTheAir = false;
     bool isFallEnd = false;

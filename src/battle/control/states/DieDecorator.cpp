@@ -7,15 +7,16 @@
 
 namespace battle {
 
-DieDecorator::DieDecorator(std::shared_ptr<core::State> original, Event& event)
+DieDecorator::DieDecorator(std::shared_ptr<core::State> original, Event* event)
     : original(std::move(original)), event_(event) {
     core::NotNullReference::Check(this->original, "original");
+    core::NotNullReference::Check(event, "event");
 }
 
-DieDecorator::~DieDecorator() { event_.UnlistenToDie(DieListener(this, &DieDecorator::OnDie)); }
+DieDecorator::~DieDecorator() { event_->UnlistenToDie(DieListener(this, &DieDecorator::OnDie)); }
 
 void DieDecorator::Enter(bool resume, std::string_view fromStateName) {
-    event_.ListenToDie(DieListener(this, &DieDecorator::OnDie));
+    event_->ListenToDie(DieListener(this, &DieDecorator::OnDie));
     original->Enter(resume, fromStateName);
 }
 
@@ -36,7 +37,7 @@ void DieDecorator::Execute(float dt, core::StateMachine& stateMachine) {
 }
 
 void DieDecorator::Exit() {
-    event_.UnlistenToDie(DieListener(this, &DieDecorator::OnDie));
+    event_->UnlistenToDie(DieListener(this, &DieDecorator::OnDie));
     isDie = false;
     original->Exit();
 }

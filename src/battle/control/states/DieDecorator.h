@@ -16,8 +16,8 @@ class Event;
 // to go back to.
 class DieDecorator final : public core::State {
 public:
-    // Throws NullReferenceError "original is null".
-    DieDecorator(std::shared_ptr<core::State> original, Event& event);
+    // Throws NullReferenceError "original is null" or "event is null".
+    DieDecorator(std::shared_ptr<core::State> original, Event* event);
     // Leaves the event lists it may still be on; the event hub outlives the
     // machine.
     ~DieDecorator() override;
@@ -33,7 +33,7 @@ private:
     void OnDie(const void* source, const EventArgs& args);
 
     std::shared_ptr<core::State> original;
-    Event& event_;
+    Event* event_;
     bool isDie = false;
 };
 

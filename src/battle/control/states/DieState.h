@@ -14,7 +14,8 @@ class Event;
 // back to life, then goes back to the state below.
 class DieState final : public core::State {
 public:
-    DieState(Animation& animation, Event& event);
+    // Throws NullReferenceError "animation is null" or "event is null".
+    DieState(Animation* animation, Event* event);
     // Leaves the event lists it may still be on; the event hub outlives the
     // machine.
     ~DieState() override;
@@ -29,8 +30,8 @@ public:
 private:
     void OnResurrection(const void* source, const EventArgs& args);
 
-    Animation& animation;
-    Event& event_;
+    Animation* animation;
+    Event* event_;
     bool isResurrected = false;
 };
 

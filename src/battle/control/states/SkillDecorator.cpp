@@ -30,7 +30,7 @@ bool SkillDecorator::WhiteList::Contains(std::string_view skillId) const {
     return any || std::find(skillIds.begin(), skillIds.end(), skillId) != skillIds.end();
 }
 
-SkillDecorator::SkillDecorator(std::shared_ptr<core::State> origin, UserInput& userInput, skills::Character& character,
+SkillDecorator::SkillDecorator(std::shared_ptr<core::State> origin, UserInput* userInput, skills::Character* character,
                                WhiteList whiteList, const skills::EquippedSkills* equippedSkills)
     : origin(std::move(origin)),
       userInput(userInput),
@@ -38,6 +38,8 @@ SkillDecorator::SkillDecorator(std::shared_ptr<core::State> origin, UserInput& u
       equippedSkills(equippedSkills),
       whiteList(std::move(whiteList)) {
     core::NotNullReference::Check(this->origin, "Origin state");
+    core::NotNullReference::Check(userInput, "user input");
+    core::NotNullReference::Check(character, "character");
 }
 
 void SkillDecorator::Execute(float dt, core::StateMachine& stateMachine) {
@@ -52,15 +54,15 @@ void SkillDecorator::Execute(float dt, core::StateMachine& stateMachine) {
         stateMachine.ReplaceCurrentStateBy(StateName::SKILL);
     else
         stateMachine.ChangeStateWithHistory(StateName::SKILL);
-    userInput.OnSkillCastingRequestConsumed();
+    userInput->OnSkillCastingRequestConsumed();
 }
 
 bool SkillDecorator::IsSkillRequested(const core::StateMachine& stateMachine) const {
-    if (!userInput.IsInputSkill()) return false;
-    const std::string skillId = userInput.SkillId();
+    if (!userInput->IsInputSkill()) return false;
+    const std::string skillId = userInput->SkillId();
     // A machine without a skill state, or whose current row forbids it,
     // leaves the request to the wrapped state.
-    return whiteList.Contains(skillId) && character.IsSkillCastable(skillId) &&
+    return whiteList.Contains(skillId) && character->IsSkillCastable(skillId) &&
            stateMachine.CanChangeTo(StateName::SKILL);
 }
 
@@ -68,9 +70,9 @@ bool SkillDecorator::InterruptOwnMoves() {
     if (!equippedSkills) return false;
     bool interrupted = false;
     const auto interruptIfOngoing = [&](const std::string& skillId) {
-        const auto ongoing = character.OngoingSkills();
+        const auto ongoing = character->OngoingSkills();
         if (std::find(ongoing.begin(), ongoing.end(), skillId) == ongoing.end()) return;
-        character.InterruptSkill(skillId);
+        character->InterruptSkill(skillId);
         interrupted = true;
     };
     // A move the fighter lacks ends the scan: the moves after it stay as

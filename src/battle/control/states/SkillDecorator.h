@@ -46,8 +46,9 @@ public:
 
     // The fighter's moves are looked up in equippedSkills, which may be none
     // (a monster): then nothing is interrupted before a cast. Throws
-    // NullReferenceError "Origin state is null".
-    SkillDecorator(std::shared_ptr<core::State> origin, UserInput& userInput, skills::Character& character,
+    // NullReferenceError "Origin state is null", "user input is null" or
+    // "character is null".
+    SkillDecorator(std::shared_ptr<core::State> origin, UserInput* userInput, skills::Character* character,
                    WhiteList whiteList = WhiteList::Any(), const skills::EquippedSkills* equippedSkills = nullptr);
 
     std::string_view Name() const override { return origin->Name(); }
@@ -61,8 +62,8 @@ private:
     bool InterruptOwnMoves();
 
     std::shared_ptr<core::State> origin;
-    UserInput& userInput;
-    skills::Character& character;
+    UserInput* userInput;
+    skills::Character* character;
     const skills::EquippedSkills* equippedSkills;
     WhiteList whiteList;
 };

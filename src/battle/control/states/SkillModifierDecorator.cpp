@@ -10,23 +10,25 @@ namespace battle {
 
 using CharacterState = skills::Character::CharacterState;
 
-SkillModifierDecorator::SkillModifierDecorator(std::shared_ptr<core::State> origin, skills::Character& character,
-                                               Event& event, bool isReplaceCurrentState)
+SkillModifierDecorator::SkillModifierDecorator(std::shared_ptr<core::State> origin, skills::Character* character,
+                                               Event* event, bool isReplaceCurrentState)
     : origin(std::move(origin)),
       character(character),
       event_(event),
       isReplaceCurrentState(isReplaceCurrentState),
       characterState(CharacterState::Default) {
     core::NotNullReference::Check(this->origin, "origin");
-    characterState = character.State();
+    core::NotNullReference::Check(character, "character");
+    core::NotNullReference::Check(event, "event");
+    characterState = character->State();
 }
 
 SkillModifierDecorator::~SkillModifierDecorator() {
-    event_.UnlistenToModifierState(ModifierStateListener(this, &SkillModifierDecorator::OnModifierState));
+    event_->UnlistenToModifierState(ModifierStateListener(this, &SkillModifierDecorator::OnModifierState));
 }
 
 void SkillModifierDecorator::Enter(bool resume, std::string_view fromStateName) {
-    event_.ListenToModifierState(ModifierStateListener(this, &SkillModifierDecorator::OnModifierState));
+    event_->ListenToModifierState(ModifierStateListener(this, &SkillModifierDecorator::OnModifierState));
     origin->Enter(resume, fromStateName);
 }
 
@@ -42,7 +44,7 @@ void SkillModifierDecorator::Execute(float dt, core::StateMachine& stateMachine)
 }
 
 void SkillModifierDecorator::Exit() {
-    event_.UnlistenToModifierState(ModifierStateListener(this, &SkillModifierDecorator::OnModifierState));
+    event_->UnlistenToModifierState(ModifierStateListener(this, &SkillModifierDecorator::OnModifierState));
     origin->Exit();
     characterState = CharacterState::Default;
     isModifierTriggered = false;

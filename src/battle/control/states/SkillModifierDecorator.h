@@ -18,8 +18,9 @@ class Event;
 // in the state's place.
 class SkillModifierDecorator final : public core::State {
 public:
-    // Throws NullReferenceError "origin is null".
-    SkillModifierDecorator(std::shared_ptr<core::State> origin, skills::Character& character, Event& event,
+    // Throws NullReferenceError "origin is null", "character is null" or
+    // "event is null".
+    SkillModifierDecorator(std::shared_ptr<core::State> origin, skills::Character* character, Event* event,
                            bool isReplaceCurrentState);
     // Leaves the event lists it may still be on; the event hub outlives the
     // machine.
@@ -36,8 +37,8 @@ private:
     void OnModifierState(const void* source, const EventArgs& args);
 
     std::shared_ptr<core::State> origin;
-    skills::Character& character;
-    Event& event_;
+    skills::Character* character;
+    Event* event_;
     bool isReplaceCurrentState;
     bool isModifierTriggered = false;
     // The last state seen.

@@ -10,6 +10,8 @@ namespace battle {
 
 class Animation;
 class Event;
+class Movement;
+class UserInput;
 
 // "Modifier": the fighter is held by a crowd-control effect, whose
 // animations and movement are the effect's own; the state waits until the
@@ -19,8 +21,12 @@ class Event;
 // also hears the change that ends an effect while another state is current.
 class SkillModifierState final : public core::State {
 public:
-    // The fighter's input and movement belong to the effect while it holds.
-    SkillModifierState(Animation& animation, Event& event, skills::Character& character);
+    // The input and the movement belong to the effect while it holds; they
+    // are only checked. Throws NullReferenceError "userInput is null",
+    // "animation is null", "movement is null", "event is null" or
+    // "character is null".
+    SkillModifierState(UserInput* userInput, Animation* animation, Movement* movement, Event* event,
+                       skills::Character* character);
     ~SkillModifierState() override;
     SkillModifierState(const SkillModifierState&) = delete;
     SkillModifierState& operator=(const SkillModifierState&) = delete;
@@ -35,9 +41,9 @@ private:
 
     void OnModifierState(const void* source, const EventArgs& args);
 
-    Animation& animation;
-    Event& event_;
-    skills::Character& character;
+    Animation* animation;
+    Event* event_;
+    skills::Character* character;
     bool isReturnToDefaultState = false;
     CharacterState currentState = CharacterState::Default;
     CharacterState previousState = CharacterState::Default;

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "battle/control/states/ComboAttackState.h"
 #include "battle/control/EventArgs.h"
+#include "battle/control/states/ComboAttackState.h"
 #include "core/fsm/State.h"
 
 namespace skills {
@@ -28,7 +28,9 @@ class UserInput;
 // back to the state below.
 class SkillState final : public core::State {
 public:
-    SkillState(UserInput& userInput, skills::Character& character, Event& event, Movement& movement);
+    // Throws NullReferenceError "userInput is null", "character is null",
+    // "event is null" or "movement is null".
+    SkillState(UserInput* userInput, skills::Character* character, Event* event, Movement* movement);
     // Leaves the event lists it may still be on; the event hub outlives the
     // machine.
     ~SkillState() override;
@@ -48,10 +50,10 @@ private:
     bool InterruptChannelling(core::StateMachine& stateMachine);
     void Cast(const std::string& id);
 
-    UserInput& userInput;
-    skills::Character& character;
-    Event& event_;
-    Movement& movement;
+    UserInput* userInput;
+    skills::Character* character;
+    Event* event_;
+    Movement* movement;
     ComboAttackState::IgnoreInputWindow ignoreInputWindow;
     bool isModifierAdded = false;
     // Seconds since the first cast in this state.

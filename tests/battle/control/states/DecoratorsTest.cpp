@@ -59,16 +59,16 @@ protected:
     std::shared_ptr<core::State> Chain(std::string_view name, bool isReplaceCurrentState) {
         auto probe = std::make_shared<TraceState>(std::string(name), rig.log, true);
         auto modifier =
-            std::make_shared<SkillModifierDecorator>(probe, *rig.character, rig.event, isReplaceCurrentState);
-        auto skill = std::make_shared<SkillDecorator>(modifier, rig.input, *rig.character,
+            std::make_shared<SkillModifierDecorator>(probe, rig.character.get(), &rig.event, isReplaceCurrentState);
+        auto skill = std::make_shared<SkillDecorator>(modifier, &rig.input, rig.character.get(),
                                                       SkillDecorator::WhiteList::Any(), &equipped);
-        return std::make_shared<DieDecorator>(skill, rig.event);
+        return std::make_shared<DieDecorator>(skill, &rig.event);
     }
 
     // Starts in "Spawn" (a bare probe in a death decorator) or in "Idle".
     void Build(bool startInSpawn = false) {
         std::shared_ptr<core::State> spawn =
-            std::make_shared<DieDecorator>(std::make_shared<TraceState>("Spawn", rig.log, true), rig.event);
+            std::make_shared<DieDecorator>(std::make_shared<TraceState>("Spawn", rig.log, true), &rig.event);
         std::shared_ptr<core::State> idle = Chain(StateName::IDLE, false);
         machine = std::make_unique<core::StateMachine>(startInSpawn ? spawn : idle);
         machine->DefineState(StateName::SPAWN, spawn);
@@ -80,14 +80,15 @@ protected:
         machine->DefineState(
             StateName::SKILL,
             std::make_shared<DieDecorator>(
-                std::make_shared<SkillState>(rig.input, *rig.character, rig.event, rig.movement), rig.event));
-        auto modifierState = std::make_shared<SkillModifierState>(rig.animation, rig.event, *rig.character);
-        machine->DefineState(
-            StateName::MODIFIER,
-            std::make_shared<DieDecorator>(std::make_shared<SkillDecorator>(modifierState, rig.input, *rig.character,
-                                                                            modifierWhiteList, &equipped),
-                                           rig.event));
-        machine->DefineState(StateName::DIE, std::make_shared<DieState>(rig.animation, rig.event));
+                std::make_shared<SkillState>(&rig.input, rig.character.get(), &rig.event, &rig.movement), &rig.event));
+        auto modifierState = std::make_shared<SkillModifierState>(&rig.input, &rig.animation, &rig.movement, &rig.event,
+                                                                  rig.character.get());
+        machine->DefineState(StateName::MODIFIER,
+                             std::make_shared<DieDecorator>(
+                                 std::make_shared<SkillDecorator>(modifierState, &rig.input, rig.character.get(),
+                                                                  modifierWhiteList, &equipped),
+                                 &rig.event));
+        machine->DefineState(StateName::DIE, std::make_shared<DieState>(&rig.animation, &rig.event));
         for (const auto& [from, destinations] : HeroStateMachine::HeroTransitions())
             machine->DefineTransition(from, destinations);
     }
@@ -458,15 +459,29 @@ TEST_F(DecoratedMachine, StatesLeaveNoSubscriptionBehindWhenTheyExit) {
     EXPECT_EQ(rig.event.SubscriptionCount(), atRest);
 }
 
-TEST(DecoratorGuards, AMissingWrappedStateIsNamed) {
+TEST(DecoratorGuards, EachMissingCollaboratorIsNamed) {
     ControlRig rig;
+    auto origin = std::make_shared<DieState>(&rig.animation, &rig.event);
+    skills::Character* character = rig.character.get();
     const auto nullError = [](const char* name) {
         return Thrown{"NullReferenceError", std::string(name) + " is null"};
     };
-    EXPECT_EQ(ThrownBy([&] { SkillDecorator(nullptr, rig.input, *rig.character); }), nullError("Origin state"));
-    EXPECT_EQ(ThrownBy([&] { SkillModifierDecorator(nullptr, *rig.character, rig.event, true); }), nullError("origin"));
-    EXPECT_EQ(ThrownBy([&] { DieDecorator(nullptr, rig.event); }), nullError("original"));
-    EXPECT_EQ(ThrownBy([&] { BeHitDecorator(nullptr); }), nullError("origin"));
+    EXPECT_EQ(ThrownBy([&] { SkillDecorator(nullptr, &rig.input, character); }), nullError("Origin state"));
+    EXPECT_EQ(ThrownBy([&] { SkillDecorator(origin, nullptr, character); }), nullError("user input"));
+    EXPECT_EQ(ThrownBy([&] { SkillDecorator(origin, &rig.input, nullptr); }), nullError("character"));
+    EXPECT_EQ(ThrownBy([&] { SkillModifierDecorator(nullptr, character, &rig.event, true); }), nullError("origin"));
+    EXPECT_EQ(ThrownBy([&] { SkillModifierDecorator(origin, nullptr, &rig.event, true); }), nullError("character"));
+    EXPECT_EQ(ThrownBy([&] { SkillModifierDecorator(origin, character, nullptr, true); }), nullError("event"));
+    EXPECT_EQ(ThrownBy([&] { DieDecorator(nullptr, &rig.event); }), nullError("original"));
+    EXPECT_EQ(ThrownBy([&] { DieDecorator(origin, nullptr); }), nullError("event"));
+    EXPECT_EQ(ThrownBy([&] { SkillState(&rig.input, character, &rig.event, nullptr); }), nullError("movement"));
+    EXPECT_EQ(ThrownBy([&] { SkillModifierState(&rig.input, &rig.animation, &rig.movement, &rig.event, nullptr); }),
+              nullError("character"));
+    EXPECT_EQ(ThrownBy([&] { SkillModifierState(nullptr, &rig.animation, &rig.movement, &rig.event, character); }),
+              nullError("userInput"));
+    EXPECT_EQ(ThrownBy([&] { BeHitState(&rig.input, &rig.animation, &rig.movement, nullptr); }), nullError("event"));
+    EXPECT_EQ(ThrownBy([&] { BeHitDecorator(origin, nullptr, false); }), nullError("event"));
+    EXPECT_EQ(ThrownBy([&] { DieState(nullptr, &rig.event); }), nullError("animation"));
 }
 
 TEST(BeHitState, AHitInTheAirEndsOnLandingAndOneOnTheGroundWithItsAnimation) {
@@ -477,8 +492,8 @@ TEST(BeHitState, AHitInTheAirEndsOnLandingAndOneOnTheGroundWithItsAnimation) {
         auto idle = std::make_shared<TraceState>("Idle", rig.log, true);
         core::StateMachine machine(idle);
         machine.DefineState(StateName::IDLE, idle);
-        auto beHit = std::make_shared<BeHitState>(rig.animation, rig.movement, rig.event);
-        machine.DefineState(StateName::BE_HIT, std::make_shared<BeHitDecorator>(beHit));
+        auto beHit = std::make_shared<BeHitState>(&rig.input, &rig.animation, &rig.movement, &rig.event);
+        machine.DefineState(StateName::BE_HIT, std::make_shared<BeHitDecorator>(beHit, &rig.event, false));
         machine.DefineTransition(StateName::IDLE, {"BeHit"});
         machine.ChangeStateWithHistory(StateName::BE_HIT);
         machine.Update(kStep);
@@ -499,7 +514,7 @@ TEST(BeHitState, AHitInTheAirEndsOnLandingAndOneOnTheGroundWithItsAnimation) {
 TEST(BeHitDecorator, RunsItsStateAndLogsTheHitsItIsTold) {
     ControlRig rig;
     auto idle = std::make_shared<TraceState>("Idle", rig.log, true);
-    BeHitDecorator decorator(idle);
+    BeHitDecorator decorator(idle, &rig.event, false);
     core::StateMachine machine(idle);
     decorator.Execute(kStep, machine);
     test_support::LogCapture capture;
