@@ -9,10 +9,10 @@
 #include "battle/control/MonsterStateMachine.h"
 #include "battle/control/StateName.h"
 #include "core/fsm/StateMachine.h"
-#include "skills/assembly/CharacterStateListener.h"
 #include "skills/assembly/EquippedSkills.h"
 #include "support/battle/control/ChannelledSkill.h"
 #include "support/battle/control/ControlRig.h"
+#include "support/battle/control/RigPrompts.h"
 #include "support/core/Thrown.h"
 
 namespace battle::testing {
@@ -43,14 +43,8 @@ protected:
         rig.animation.Raise(AnimationMoment::SpawnAnimationEnd);
         Step();
     }
-    void Press(const std::string& skillId) {
-        rig.input.skill = true;
-        rig.input.skillId = skillId;
-    }
-    void CrowdControl(CharacterState state) {
-        rig.character->ChangeToState(state);
-        rig.event.NotifyModifierState(&rig, skills::CharacterStateEventArgs(state));
-    }
+    void Press(const std::string& skillId) { PressSkill(rig, skillId); }
+    void CrowdControl(CharacterState state) { ChangeCrowdControl(rig, state); }
     std::string Current() const { return std::string(monster->GetCurrentStateName()); }
     const Names& History() const { return monster->Machine().History(); }
     void StepWhileIn(const std::string& state) {

@@ -16,12 +16,12 @@
 #include "battle/control/states/SkillModifierState.h"
 #include "battle/control/states/SkillState.h"
 #include "core/fsm/StateMachine.h"
-#include "skills/assembly/CharacterStateListener.h"
 #include "skills/assembly/EquippedSkills.h"
 #include "skills/engine/casting/SkillCastingRequirement.h"
 #include "skills/engine/casting/TimeCooldown.h"
 #include "support/battle/control/ChannelledSkill.h"
 #include "support/battle/control/ControlRig.h"
+#include "support/battle/control/RigPrompts.h"
 #include "support/battle/control/StateHarness.h"
 #include "support/core/LogCapture.h"
 #include "support/core/Thrown.h"
@@ -103,14 +103,8 @@ protected:
         machine->ChangeStateWithHistory(StateName::COMBO_ATTACK_2);
         machine->ReplaceCurrentStateBy(StateName::COMBO_ATTACK_3);
     }
-    void Press(const std::string& skillId) {
-        rig.input.skill = true;
-        rig.input.skillId = skillId;
-    }
-    void CrowdControl(CharacterState state) {
-        rig.character->ChangeToState(state);
-        rig.event.NotifyModifierState(&rig, skills::CharacterStateEventArgs(state));
-    }
+    void Press(const std::string& skillId) { PressSkill(rig, skillId); }
+    void CrowdControl(CharacterState state) { ChangeCrowdControl(rig, state); }
     std::string Current() const { return std::string(machine->GetCurrentStateName()); }
     bool Logged(const std::string& entry) const {
         return std::find(rig.Calls().begin(), rig.Calls().end(), entry) != rig.Calls().end();
