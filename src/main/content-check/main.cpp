@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "battle/control/HeroMachineMovesCheck.h"
 #include "battle/effects/EffectAssetCheck.h"
 #include "config/check/ContentCheck.h"
 #include "platform/engine/resources/ContentFolder.h"
@@ -17,5 +18,5 @@ int main(int argc, char** argv) {
     }
     const std::optional<std::string> folder = argc == 2 ? std::optional<std::string>(argv[1]) : std::nullopt;
     return config::RunContentCheck(folder, platform::engine::ThisExecutable(), std::cout, std::cerr,
-                                   {battle::EffectAssetCheck(), skills::SkillRecordAssetCheck()});
+                                   {battle::EffectAssetCheck(), skills::SkillRecordAssetCheck(), battle::HeroMachineMovesAssetCheck()});
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/control/HeroMachineMovesCheck.h"
 #include "battle/effects/EffectAssetCheck.h"
 #include "config/check/ContentCheck.h"
 #include "core/DLog.h"
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
     }
     if (parsed.options.checkContent) {
         return config::RunContentCheck(std::nullopt, platform::engine::ThisExecutable(), std::cout, std::cerr,
-                                   {battle::EffectAssetCheck(), skills::SkillRecordAssetCheck()});
+                                   {battle::EffectAssetCheck(), skills::SkillRecordAssetCheck(), battle::HeroMachineMovesAssetCheck()});
     }
     auto content = platform::engine::FindContentFolder(platform::engine::ThisExecutable());
     if (!content.Ok()) {
