@@ -4,14 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/effects/EffectAssetCheck.h"
 #include "config/check/ContentCheck.h"
 #include "core/DLog.h"
+#include "devtools/GameAssetChecks.h"
 #include "main/game/GameOptions.h"
 #include "main/game/GameRun.h"
 #include "platform/engine/resources/ContentFolder.h"
-#include "skills/assembly/records/SkillRecordCheck.h"
-#include "skills/kinds/HitRuleCheck.h"
 
 int main(int argc, char** argv) {
     const std::string program = argc > 0 ? argv[0] : "game";
@@ -30,8 +28,7 @@ int main(int argc, char** argv) {
     }
     if (parsed.options.checkContent) {
         return config::RunContentCheck(std::nullopt, platform::engine::ThisExecutable(), std::cout, std::cerr,
-                                   {battle::EffectAssetCheck(), skills::SkillRecordAssetCheck(),
-                                    skills::HitRuleAssetCheck()});
+                                   devtools::GameAssetChecks());
     }
     auto content = platform::engine::FindContentFolder(platform::engine::ThisExecutable());
     if (!content.Ok()) {

@@ -1,0 +1,80 @@
+#include "battle/control/HeroMachineMovesCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/resources/DirectoryAssetStore.h"
+#include "platform/json/Json.h"
+#include "support/config/ContentCopy.h"
+
+namespace battle {
+namespace GAME_FILE_LOCAL {
+
+using platform::json::Json;
+using test_support::ContentCopy;
+
+constexpr const char* kHeroFile = "templates/Characters/Group_1/1/1_1_Prefab.json";
+
+std::vector<std::string> MovesFindings(const std::filesystem::path& folder) {
+    platform::engine::MainThreadQueue queue;
+    platform::engine::DirectoryAssetStore assets(folder, queue);
+    std::vector<config::ContentFinding> findings;
+    HeroMachineMovesAssetCheck().run(assets, findings);
+    std::vector<std::string> lines;
+    for (const auto& finding : findings) lines.push_back(finding.source + ": " + finding.message);
+    return lines;
+}
+
+TEST(HeroMachineMovesCheck, TheShippedHeroesHaveTheirMachinesMoves) {
+    EXPECT_EQ(MovesFindings(std::filesystem::path(GAME_SOURCE_DIR) / "data"), std::vector<std::string>{});
+}
+
+// A move taken out of the hero's template records or out of its table rows.
+TEST(HeroMachineMovesCheck, EachMissingMoveIsALoadErrorNamingTheTemplate) {
+    struct Case {
+        const char* what;
+        std::function<void(ContentCopy&)> breakIt;
+        std::string finding;
+    };
+    const auto withoutRecord = [](std::string statsId) {
+        return [statsId](ContentCopy& copy) {
+            copy.EditJson(kHeroFile, [&](Json& model) {
+                Json& skills = model["components"][0]["skillConfigs"];
+                for (auto it = skills.begin(); it != skills.end(); ++it) {
+                    if ((*it)["skillStatsId"] == statsId) {
+                        skills.erase(it);
+                        return;
+                    }
+                }
+            });
+        };
+    };
+    const auto withoutRow = [](std::string key) {
+        return [key](ContentCopy& copy) {
+            copy.EditJson("config/HeroConfig.json", [&](Json& table) { table["signatureSkillStats"].erase(key); });
+        };
+    };
+    const std::string file = std::string(kHeroFile) + ": hero 1_1: ";
+    const Case cases[] = {
+        {"the dash's records", withoutRecord("1_1_10"),
+         file + "Dash of its state machine: Cannot find skill config for skill stats id of '1_1_10'"},
+        {"the third combo step's records", withoutRecord("1_1_3"),
+         file + "Combo step 3 of its state machine: Cannot find skill config for skill stats id of '1_1_3'"},
+        {"the second jump attack's row", withoutRow("1_1_31"), file + "Jump attack 2 of its state machine: Invalid order of 2"},
+        {"the dash attack's row", withoutRow("1_1_11"),
+         file + "Dash attack of its state machine: Cannot find Dash for group id '1' sub id '1'"},
+    };
+    for (const auto& c : cases) {
+        ContentCopy copy;
+        c.breakIt(copy);
+        EXPECT_EQ(MovesFindings(copy.Path()), std::vector<std::string>{c.finding}) << c.what;
+    }
+}
+
+}  // namespace GAME_FILE_LOCAL
+}  // namespace battle
