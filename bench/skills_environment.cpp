@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "battle/effects/EffectPool.h"
 #include "core/BlackBoard.h"
 #include "core/loop/ScaleGameTimeSignal.h"
 #include "core_AllocationCounter.h"
@@ -25,14 +26,14 @@ void BM_FindNearbyCharactersAmongFortyFighters(benchmark::State& state) {
         if (i == 0) hero = &fighter;
     }
     test_support::SteppedRoutineRunner routines;
-    skills::testing::NamedEffectPool effects;
+    platform::engine::ComponentRegistry registry;
+    platform::engine::Scene scene{registry};
+    const auto effects = battle::EffectPool::Create(scene, {});
     skills::testing::LowestDraws draws;
     core::BlackBoard board;
     core::ScaleGameTimeSignal scaleGameTime;
-    platform::engine::ComponentRegistry registry;
-    platform::engine::Scene scene{registry};
     skills::EntityEnvironment environment(skills::EntityEnvironmentServices{
-        world.entities, routines, nullptr, effects, nullptr, board, world.lookup, draws, scaleGameTime, routines.time,
+        world.entities, routines, nullptr, *effects, nullptr, board, world.lookup, draws, scaleGameTime, routines.time,
         nullptr, scene});
     const skills::Character& subject = world.CharacterOf(*hero);
     const std::vector<skills::FindingFilter> filter = {skills::FindingFilter::ExcludeMe,

@@ -12,6 +12,7 @@
 #include "helpers/EnumComponentField.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/render/RenderComponents.h"
 
 namespace av {
 namespace {
@@ -35,6 +36,8 @@ void RegisterWaveMarker(platform::engine::ComponentRegistry& registry, std::stri
 }  // namespace
 
 void RegisterComponents(platform::engine::ComponentRegistry& registry) {
+    // The particle systems and trails the effects end and clear.
+    platform::render::RegisterRenderComponents(registry);
     registry.Register("ParticleRotation", [](SceneObject& object, const ComponentFields& fields) {
         const auto mode = helpers::EnumComponentField(fields, "mode", ParticleRotation::FLIP_MODE::FLIP);
         object.AddComponent<ParticleRotation>().mode = mode;

@@ -10,6 +10,7 @@
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/SeededDraws.h"
 #include "battle/SoulFlightView.h"
+#include "battle/effects/EffectGameObjectItem.h"
 #include "battle/effects/EffectPool.h"
 #include "core/BlackBoard.h"
 #include "core/subsystems/ResourcesLoader.h"
@@ -36,36 +37,17 @@ public:
     test_support::QueuedAssetStore store;
 };
 
-// Hands out instances of any template it is given; a template whose root
-// is named "Pooled…" counts as pooled.
-class RecordingEffectPool final : public EffectPool {
-public:
-    explicit RecordingEffectPool(platform::engine::Scene& scene) : scene(scene) {}
-
-    SceneObject& Obtain(const std::string& path, const platform::engine::SceneTemplate& effectTemplate) override {
-        obtained.push_back(path);
-        return *scene.Instantiate(effectTemplate).Value();
-    }
-    void Return(SceneObject& item) override { returned.push_back(item.Name()); }
-    bool IsPoolItem(const SceneObject& object) const override { return object.Name().starts_with("Pooled"); }
-    bool IsPoolItem(const platform::engine::SceneTemplate& effectTemplate) const override {
-        return effectTemplate.Root().name.starts_with("Pooled");
-    }
-
-    platform::engine::Scene& scene;
-    std::vector<std::string> obtained;
-    std::vector<std::string> returned;
-};
-
 std::shared_ptr<const platform::engine::SceneTemplate> Template(const std::string& path, const std::string& root) {
-    auto parsed = platform::engine::SceneTemplate::Parse(path, R"({"name": ")" + root + R"("})");
+    // A root named "Pooled..." carries the pool's item component.
+    const std::string item = root.starts_with("Pooled") ? R"(, "components": [{"type": "EffectGameObjectItem"}])" : "";
+    auto parsed = platform::engine::SceneTemplate::Parse(path, R"({"name": ")" + root + R"(")" + item + "}");
     return parsed.Value();
 }
 
 class BattleEffectsTest : public ::testing::Test {
 protected:
-    BattleEffectsTest() : effectPaths(Paths()), pool(scene), effects(scene, loader, effectPaths, board, frames) {
-        board.SetEntry<EffectPool*>(DungeonBlackBoardName::VFX_POOL, &pool);
+    BattleEffectsTest() : effectPaths(Paths()), effects(scene, loader, effectPaths, board, frames) {
+        board.SetEntry<EffectPool*>(DungeonBlackBoardName::VFX_POOL, pool.get());
     }
 
     static skills::HackToolsForEffector Paths() {
@@ -83,13 +65,23 @@ protected:
         });
     }
 
+    static platform::engine::ComponentRegistry& PoolRegistry(platform::engine::ComponentRegistry& registry) {
+        RegisterEffectPoolComponents(registry);
+        return registry;
+    }
+    std::vector<std::string> Obtained() const {
+        std::vector<std::string> names;
+        for (const auto& item : pool->ShowAllGameObjectItems()) names.push_back(item->ObjectName());
+        return names;
+    }
+
     platform::engine::ComponentRegistry registry;
-    platform::engine::Scene scene{registry};
+    platform::engine::Scene scene{PoolRegistry(registry)};
     core::BlackBoard board;
     FrameCounter frames;
     HeldLoader loader;
     skills::HackToolsForEffector effectPaths;
-    RecordingEffectPool pool;
+    std::shared_ptr<EffectPool> pool = EffectPool::Create(scene, {});
     BattleEffects effects;
     std::vector<std::string> results;
 };
@@ -102,9 +94,9 @@ TEST_F(BattleEffectsTest, APooledEffectArrivesUnderItsProxy) {
     EXPECT_EQ(loader.requests[0].resourcePath, "Effect/Hit");
     EXPECT_TRUE(results.empty());
     loader.requests[0].onSuccess(Template("Effect/Hit", "PooledHit"));
-    EXPECT_EQ(results, std::vector<std::string>{"PooledHit"});
-    EXPECT_EQ(pool.obtained, std::vector<std::string>{"Effect/Hit"});
-    EXPECT_EQ(proxy.Name(), "PooledHit-proxy");
+    EXPECT_EQ(results, std::vector<std::string>{"PooledHit0"});
+    EXPECT_EQ(Obtained(), std::vector<std::string>{"PooledHit0"});
+    EXPECT_EQ(proxy.Name(), "PooledHit0-proxy");
     ASSERT_EQ(proxy.ChildCount(), 1);
     EXPECT_EQ(proxy.GetChild(0)->GetTransform().LocalPosition(), (platform::engine::Vector3{}));
 }
@@ -114,7 +106,7 @@ TEST_F(BattleEffectsTest, AnUnpooledEffectIsMadeDirectlyAndReported) {
     SceneObject& proxy = Spawn("Effect/Loose");
     loader.requests[0].onSuccess(Template("Effect/Loose", "Loose"));
     EXPECT_EQ(results, std::vector<std::string>{"Loose"});
-    EXPECT_TRUE(pool.obtained.empty());
+    EXPECT_TRUE(Obtained().empty());
     EXPECT_EQ(proxy.ChildCount(), 1);
     EXPECT_TRUE(log.HasError("Effect 'Effect/Loose' is not configured to be pooled"));
 }
@@ -158,17 +150,18 @@ TEST_F(BattleEffectsTest, ALoadThatOutlivesItsProxyReportsFailure) {
     SceneObject::Destroy(proxy);
     loader.requests[0].onSuccess(Template("Effect/Hit", "PooledHit"));
     EXPECT_EQ(results, std::vector<std::string>{"failed"});
-    EXPECT_TRUE(pool.obtained.empty());
+    EXPECT_TRUE(Obtained().empty());
 }
 
 TEST_F(BattleEffectsTest, RecyclesPooledEffectsAndDestroysTheRest) {
-    SceneObject& pooled = scene.CreateObject("PooledSpark");
+    SceneObject& pooled = pool->Obtain("Effect/Spark", Template("Effect/Spark", "PooledSpark"));
     SceneObject& loose = scene.CreateObject("Spark");
     effects.Recycle(&pooled);
     effects.Recycle(&loose);
     effects.Recycle(nullptr);
-    EXPECT_EQ(pool.returned, std::vector<std::string>{"PooledSpark"});
+    EXPECT_FALSE(pooled.ActiveSelf());
     EXPECT_FALSE(pooled.IsDestroyed());
+    EXPECT_EQ(&pool->Obtain("Effect/Spark"), &pooled);
     EXPECT_TRUE(loose.IsDestroyed());
 }
 

@@ -5,36 +5,92 @@
 #include "core/routines/KRELCoroutiner.h"
 #include "platform/engine/scene/Layers.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/render/ParticleSystem.h"
 
 namespace av {
+namespace {
 
-void ParticleAutoReturnToPool::OnEnable() {
+// Tenths do not add up exactly in float: a hair short of the lifetime is the lifetime.
+constexpr float kLifetimeTolerance = 1e-4f;
+
+}  // namespace
+
+void ParticleAutoReturnToPool::OnEnable() { StartLife(); }
+
+void ParticleAutoReturnToPool::StartLife() {
     const int id = ++coroutineId_;
+    auto life = std::make_shared<CoroutineWithId>(timeToLive, id, weak_from_this());
     try {
         if (timeToLive > 0.0f) {
-            core::KRELCoroutiner::StartCoroutine(CountdownToDeath(weak_from_this(), timeToLive, id), true);
+            CoroutineWithId::StartCountDownToDeath(std::move(life));
         } else {
-            core::KRELCoroutiner::StartCoroutine(CheckIfAlive(weak_from_this(), id), true);
+            CoroutineWithId::StartCheckIfAlive(std::move(life));
         }
     } catch (const std::exception& error) {
         core::DLog::LogException(error);
     }
 }
 
-CORE_STATIC_ROUTINE core::Routine ParticleAutoReturnToPool::CountdownToDeath(std::weak_ptr<ParticleAutoReturnToPool> effect, float timeToLive, int id) {
-    double elapsed = 0.0;
-    while (true) {
-        co_await core::WaitSeconds{kCheckInterval};
-        elapsed += kCheckInterval;
-        // Tenths do not add up exactly: a hair short of the lifetime is the lifetime.
-        if (elapsed + 1e-9 >= timeToLive) break;
-    }
-    if (const auto alive = effect.lock()) alive->OnExit(id);
+void ParticleAutoReturnToPool::CoroutineWithId::StartCountDownToDeath(std::shared_ptr<CoroutineWithId> life) {
+    core::KRELCoroutiner::StartCoroutine(CountdownToDeath(std::move(life)), true);
 }
 
-CORE_STATIC_ROUTINE core::Routine ParticleAutoReturnToPool::CheckIfAlive(std::weak_ptr<ParticleAutoReturnToPool> effect, int id) {
-    co_await core::WaitSeconds{kCheckInterval};
-    if (const auto alive = effect.lock()) alive->OnExit(id);
+void ParticleAutoReturnToPool::CoroutineWithId::StartCheckIfAlive(std::shared_ptr<CoroutineWithId> life) {
+    core::KRELCoroutiner::StartCoroutine(CheckIfAlive(std::move(life)), true);
+}
+
+CORE_STATIC_ROUTINE core::Routine ParticleAutoReturnToPool::CoroutineWithId::CountdownToDeath(
+    std::shared_ptr<CoroutineWithId> life) {
+    while (true) {
+        co_await core::WaitSeconds{kCheckInterval};
+        life->elapsed += static_cast<float>(kCheckInterval);
+        if (life->elapsed + kLifetimeTolerance >= life->timeToLive) break;
+    }
+    life->elapsed = 0.0f;
+    if (const auto effect = life->partp.lock()) effect->OnExit(life->id);
+}
+
+CORE_STATIC_ROUTINE core::Routine ParticleAutoReturnToPool::CoroutineWithId::CheckIfAlive(
+    std::shared_ptr<CoroutineWithId> life) {
+    while (life->isAlive) {
+        co_await core::WaitSeconds{kCheckInterval};
+        const auto effect = life->partp.lock();
+        if (!effect) co_return;
+        if (!life->particleFound) {
+            for (const auto& system : effect->GetParticle()) life->particle.push_back(system);
+            life->particleFound = true;
+        }
+        bool anyAlive = false;
+        for (const auto& weak : life->particle) {
+            const auto system = weak.lock();
+            if (system && system->HasOwner() && !system->Owner().IsDestroyed() && system->IsAlive(true)) {
+                anyAlive = true;
+                break;
+            }
+        }
+        life->isAlive = anyAlive;
+    }
+    if (const auto effect = life->partp.lock()) effect->OnExit(life->id);
+}
+
+std::vector<std::shared_ptr<platform::render::ParticleSystem>> ParticleAutoReturnToPool::GetParticle() const {
+    if (destroyed_ || !HasOwner() || Owner().IsDestroyed()) return {};
+    const platform::engine::SceneObject& effect = Owner();
+    if (auto own = effect.GetSharedComponent<platform::render::ParticleSystem>()) return {std::move(own)};
+    std::vector<std::shared_ptr<platform::render::ParticleSystem>> below;
+    for (int i = 0; i < effect.ChildCount(); ++i) {
+        for (auto& system : platform::render::ParticleSystemsInChildren(*effect.GetChild(i))) below.push_back(std::move(system));
+    }
+    return below;
+}
+
+void ParticleAutoReturnToPool::DescaleEffect() {
+    if (!isScaled) return;
+    const auto particles = GetParticle();
+    for (std::size_t i = 0; i < particles.size() && i < initParticleScale.size(); ++i) {
+        particles[i]->startSize = initParticleScale[i];
+    }
+    isScaled = false;
 }
 
 void ParticleAutoReturnToPool::OnExit(int id) {
@@ -43,6 +99,7 @@ void ParticleAutoReturnToPool::OnExit(int id) {
 
 void ParticleAutoReturnToPool::OnExit() {
     if (destroyed_ || !HasOwner() || Owner().IsDestroyed()) return;
+    DescaleEffect();
     platform::engine::SceneObject& effect = Owner();
     if (platform::engine::SceneObject* holder = effect.Parent()) {
         effect.SetParent(nullptr);

@@ -122,7 +122,7 @@ void BattleEffects::Arrive(const std::string& path, platform::engine::ObjectHand
         auto* pool = dungeonBlackBoard_.GetEntry<EffectPool*>(DungeonBlackBoardName::VFX_POOL);
         platform::engine::SceneObject* instance = nullptr;
         if (pool && pool->IsPoolItem(*effectTemplate)) {
-            instance = &pool->Obtain(path, *effectTemplate);
+            instance = &pool->Obtain(path, effectTemplate);
         } else {
             core::DLog::LogError(fmt::format("Effect '{0}' is not configured to be pooled", path));
             auto made = scene_.Instantiate(*effectTemplate, proxy);

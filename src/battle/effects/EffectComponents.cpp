@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/effects/EffectGameObjectItem.h"
 #include "battle/effects/MaterialMotion.h"
 #include "battle/effects/ShiftUV.h"
 #include "helpers/EnumComponentField.h"
@@ -47,6 +48,7 @@ MotionLayer LayerFields(const ComponentFields& fields, int index) {
 }  // namespace
 
 void RegisterEffectComponents(platform::engine::ComponentRegistry& registry) {
+    RegisterEffectPoolComponents(registry);
     registry.Register("MaterialMotion", [](SceneObject& object, const ComponentFields& fields) {
         std::vector<MotionLayer> layers;
         for (int i = 0; fields.Has(fmt::format("layer{0}.property", i)); ++i) layers.push_back(LayerFields(fields, i));

@@ -6,7 +6,8 @@ class ComponentRegistry;
 
 namespace battle {
 
-// Registers the material motion components templates may name:
+// Registers the effect components templates may name: the pool's
+// `EffectGameObjectItem` (`initialSize`, 1) and
 // - `MaterialMotion`: `update` (bool) and its layers as keys numbered from
 //   0, a layer being read while `layer<N>.property` is present:
 //   `layer<N>.property` (the material property's name), `.kind`

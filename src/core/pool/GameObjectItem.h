@@ -64,7 +64,7 @@ private:
 // Makes pooled objects by instantiating a definition's template in a scene,
 // under a parent (or as a root), named after the template with the item
 // index appended ("FxHit" and 3 make "FxHit3").
-class GameObjectItemFactory final : public ItemFactory {
+class GameObjectItemFactory : public ItemFactory {
 public:
     // Both must outlive the factory.
     explicit GameObjectItemFactory(platform::engine::Scene& scene, platform::engine::SceneObject* parent = nullptr)

@@ -16,6 +16,14 @@ Pool::Pool(Config config) : config_(std::move(config)) {
     }
 }
 
+void Pool::AddDefinition(std::unique_ptr<Definition> definition) {
+    if (definition && slots_.contains(definition->Id()))
+        throw ArgumentError(fmt::format("Duplicated pool definition of id '{0}'", definition->Id()));
+    const Definition* added = definition.get();
+    config_.AddDefinition(std::move(definition));
+    slots_[added->Id()].definition = added;
+}
+
 Item& Pool::Find(int id, ItemFactory* factory, bool createNew) {
     const auto found = slots_.find(id);
     if (found == slots_.end()) throw ArgumentError(fmt::format("Definition of id '{0}' not existed", id));

@@ -42,6 +42,11 @@ public:
         return typed;
     }
 
+    // Adds a kind to a pool that is in use. Throws ArgumentError "Definition
+    // is null" for null, "Duplicated pool definition of id '{0}'" for an id
+    // the pool has.
+    void AddDefinition(std::unique_ptr<Definition> definition);
+
     // Runs the item's OnReturn. Throws ArgumentError "Returning item is null".
     void Return(Item* item);
 

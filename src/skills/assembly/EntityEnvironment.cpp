@@ -160,21 +160,21 @@ void EntityEnvironment::FadeoutSfx(const std::string& path) {
 
 platform::engine::SceneObject* EntityEnvironment::InstantiateSceneObject(const ObjectTemplate& objectTemplate) {
     const SceneObjectTemplate& sceneTemplate = SceneTemplateOf(objectTemplate);
-    return &services.effectPool.Obtain(sceneTemplate.Path(), sceneTemplate.Template());
+    return &services.effectPool.Obtain(sceneTemplate.Path(), sceneTemplate.SharedTemplate());
 }
 
 platform::engine::SceneObject* EntityEnvironment::InstantiateSceneObject(const std::string& templatePath) {
     if (!services.resourcesLoader) throw core::InvalidOperationError("The battle has no resources loader");
     const auto loaded = services.resourcesLoader->Assets().Load<platform::engine::SceneTemplate>(templatePath);
     if (!loaded) throw core::ArgumentError(fmt::format("Effect template '{0}' cannot be loaded", templatePath));
-    return &services.effectPool.Obtain(templatePath, *loaded);
+    return &services.effectPool.Obtain(templatePath, loaded);
 }
 
 platform::engine::SceneObject* EntityEnvironment::InstantiateSceneObject(const std::string& templatePath,
                                                                          const ObjectTemplate& objectTemplate) {
     const SceneObjectTemplate& sceneTemplate = SceneTemplateOf(objectTemplate);
     try {
-        return &services.effectPool.Obtain(templatePath, sceneTemplate.Template());
+        return &services.effectPool.Obtain(templatePath, sceneTemplate.SharedTemplate());
     } catch (const std::exception&) {
         return InstantiateSceneObject(objectTemplate);
     }
@@ -183,7 +183,7 @@ platform::engine::SceneObject* EntityEnvironment::InstantiateSceneObject(const s
 void EntityEnvironment::RecycleVfx(platform::engine::SceneObject& vfx) {
     if (!services.effectPool.IsPoolItem(vfx)) {
         core::DLog::LogError(fmt::format("Vfx name '{0}' does not have component '{1}'. Cannot be return to pool",
-                                         vfx.Name(), kPoolItemComponentName));
+                                         vfx.Name(), battle::EffectPool::kItemComponentName));
         return;
     }
     services.effectPool.Return(vfx);

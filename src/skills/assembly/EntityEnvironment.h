@@ -64,10 +64,6 @@ struct EntityEnvironmentServices {
 // the battle's effect pool. One per skill factory, for one battle.
 class EntityEnvironment final : public Environment {
 public:
-    // The name of the effect pool's item component, as the recycle error
-    // names it.
-    static constexpr const char* kPoolItemComponentName = "EffectPoolItem";
-
     // Takes the engine's current time scale as the one slow motion returns
     // to, and the camera entity from the blackboard.
     explicit EntityEnvironment(const EntityEnvironmentServices& services);

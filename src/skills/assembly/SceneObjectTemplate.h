@@ -21,6 +21,7 @@ public:
 
     const std::string& Path() const { return path; }
     const platform::engine::SceneTemplate& Template() const { return *sceneTemplate; }
+    const std::shared_ptr<const platform::engine::SceneTemplate>& SharedTemplate() const { return sceneTemplate; }
 
 private:
     std::string path;

@@ -9,6 +9,8 @@
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/camera/CameraComponent.h"
 #include "battle/camera/ShakeCameraControl.h"
+#include "battle/effects/EffectGameObjectItem.h"
+#include "battle/effects/EffectPool.h"
 #include "platform/camera/Camera2D.h"
 #include "platform/engine/Camera.h"
 #include "core/BlackBoard.h"
@@ -40,7 +42,7 @@ protected:
     }
 
     EntityEnvironment Make() {
-        return EntityEnvironment(EntityEnvironmentServices{world.entities, routines, nullptr, effects, nullptr, board,
+        return EntityEnvironment(EntityEnvironmentServices{world.entities, routines, nullptr, *effects, nullptr, board,
                                                            world.lookup, draws, scaleGameTime, routines.time, nullptr,
                                                            scene});
     }
@@ -57,12 +59,12 @@ protected:
 
     FighterEntityWorld world;
     test_support::SteppedRoutineRunner routines;
-    testing::NamedEffectPool effects;
+    platform::engine::ComponentRegistry registry;
+    platform::engine::Scene scene{registry};
+    std::shared_ptr<battle::EffectPool> effects = battle::EffectPool::Create(scene, {});
     testing::LowestDraws draws;
     core::BlackBoard board;
     core::ScaleGameTimeSignal scaleGameTime;
-    platform::engine::ComponentRegistry registry;
-    platform::engine::Scene scene{registry};
     std::vector<float> scales;
 };
 
@@ -180,11 +182,13 @@ TEST_F(EntityEnvironmentTest, RecyclesOnlyPooledEffects) {
     EntityEnvironment environment = Make();
     test_support::LogCapture log;
     platform::engine::SceneObject& pooled = scene.CreateObject("pooled");
+    pooled.AddComponent<battle::EffectGameObjectItem>();
     platform::engine::SceneObject& loose = scene.CreateObject("loose");
     environment.RecycleVfx(pooled);
     environment.RecycleVfx(loose);
-    EXPECT_EQ(effects.returned, 1);
-    EXPECT_TRUE(log.HasError("Vfx name 'loose' does not have component 'EffectPoolItem'. Cannot be return to pool"));
+    EXPECT_FALSE(pooled.ActiveSelf());
+    EXPECT_TRUE(loose.ActiveSelf());
+    EXPECT_TRUE(log.HasError("Vfx name 'loose' does not have component 'EffectGameObjectItem'. Cannot be return to pool"));
 }
 
 TEST_F(EntityEnvironmentTest, VerticalTrackingWithoutTargetIsLoggedAndIgnored) {

@@ -1,0 +1,53 @@
+#include "battle/effects/EffectGameObjectItem.h"
+
+#include <fmt/format.h>
+
+#include "av/effects/ParticleAutoReturnToPool.h"
+#include "battle/effects/EffectPool.h"
+#include "core/Errors.h"
+#include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/SceneObject.h"
+
+namespace battle {
+
+void EffectGameObjectItem::OnObtain() { GameObjectItem::OnObtain(); }
+
+void EffectGameObjectItem::OnReturn() {
+    if (undoAction_) {
+        // Cleared first: an action that fails still runs only once.
+        const std::function<void()> action = std::move(undoAction_);
+        undoAction_ = nullptr;
+        action();
+    }
+    GameObjectItem::OnReturn();
+}
+
+EffectGameObjectItemFactory::EffectGameObjectItemFactory(EffectPool& ep)
+    : core::pool::GameObjectItemFactory(ep.OwnerScene()), ep_(ep) {}
+
+std::shared_ptr<core::pool::Item> EffectGameObjectItemFactory::Produce(const core::pool::Definition& definition,
+                                                                       int itemIndex) {
+    auto produced = core::pool::GameObjectItemFactory::Produce(definition, itemIndex);
+    auto item = std::dynamic_pointer_cast<EffectGameObjectItem>(produced);
+    platform::engine::SceneObject& instance = static_cast<core::pool::GameObjectItem&>(*produced).Owner();
+    if (!item) {
+        platform::engine::SceneObject::Destroy(instance);
+        throw core::InvalidOperationError(
+            fmt::format("Effect '{0}' does not have component '{1}'", instance.Name(), EffectPool::kItemComponentName));
+    }
+    if (auto* autoReturn = instance.GetComponent<av::ParticleAutoReturnToPool>()) {
+        autoReturn->OnCreate(std::static_pointer_cast<av::ParticleAutoReturnToPool::EffectPool>(ep_.shared_from_this()));
+    }
+    ep_.Produced(definition.Id(), item);
+    return item;
+}
+
+void RegisterEffectPoolComponents(platform::engine::ComponentRegistry& registry) {
+    registry.Register(EffectPool::kItemComponentName,
+                      [](platform::engine::SceneObject& object, const platform::engine::ComponentFields& fields) {
+                          const int initialSize = fields.Int("initialSize", 1);
+                          object.AddComponent<EffectGameObjectItem>().initialSize = initialSize;
+                      });
+}
+
+}  // namespace battle

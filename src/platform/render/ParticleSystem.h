@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/engine/scene/Component.h"
+
+namespace platform::engine {
+class ComponentRegistry;
+class SceneObject;
+}  // namespace platform::engine
+
+namespace platform::render {
+
+// A particle effect without particles to draw: it keeps the timing that
+// decides whether the effect is still alive. Played, it ages with the
+// scene's scaled time; it is alive while it is younger than its duration,
+// start delay and start lifetime together, or while it loops. Switched on
+// with playOnAwake it plays from the start; switched off, it stops and
+// clears.
+class ParticleSystem : public engine::Component {
+public:
+    float duration = 5.0f;
+    float startDelay = 0.0f;
+    float startLifetime = 5.0f;
+    float startSize = 1.0f;
+    bool looping = false;
+    bool playOnAwake = true;
+
+    // Plays from the start (a paused effect goes on where it stood).
+    void Play(bool withChildren = true);
+    // Stops emitting and clears: the effect is no longer alive.
+    void Stop(bool withChildren = true);
+    // Forgets the particles already made: the age starts again from 0.
+    void Clear(bool withChildren = true);
+    // Holds the effect where it is; Play goes on from there.
+    void Pause(bool withChildren = true);
+
+    bool IsAlive(bool withChildren = true) const;
+    bool IsPlaying() const { return playing_ && !paused_; }
+    bool IsPaused() const { return paused_; }
+    // Seconds of scaled time since the effect was played.
+    float Age() const { return age_; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update(float deltaTime) override;
+
+private:
+    bool AliveSelf() const;
+    template <class Action>
+    void ForEach(bool withChildren, Action action);
+
+    bool playing_ = false;
+    bool paused_ = false;
+    float age_ = 0.0f;
+};
+
+// The particle systems of the object and of every object below it, active
+// or not, depth first in sibling order; shared so a holder can tell when one
+// has gone with its object.
+std::vector<std::shared_ptr<ParticleSystem>> ParticleSystemsInChildren(const engine::SceneObject& object);
+
+}  // namespace platform::render

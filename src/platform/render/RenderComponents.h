@@ -1,0 +1,14 @@
+#pragma once
+
+namespace platform::engine {
+class ComponentRegistry;
+}
+
+namespace platform::render {
+
+// Lets templates name "ParticleSystem" (fields "duration", "startDelay",
+// "startLifetime", "startSize", "looping", "playOnAwake") and
+// "TrailRenderer" (field "time").
+void RegisterRenderComponents(engine::ComponentRegistry& registry);
+
+}  // namespace platform::render
