@@ -7,6 +7,10 @@
 
 #include "battle/damage/AttackComponent.h"
 #include "config/economy/drops/JsonEquipmentDropConfig.h"
+#include "config/economy/relics/AncientEnhancementConfig.h"
+#include "config/economy/relics/AncientEquipmentConfig.h"
+#include "config/economy/relics/AncientUtils.h"
+#include "config/fighters/EquipmentSkills.h"
 #include "config/fighters/HeroData.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/heroes/LevelledSkillValues.h"
@@ -108,10 +112,7 @@ config::AdvancedSkillStats HeroSkillFactory::GetSkillStats(const std::string& sk
     if (number >= kFirstWeaponPassive && number <= kLastWeaponPassive) {
         return WeaponPassiveStats(groupId, subId, number);
     }
-    if (number >= kFirstAncientSkill && number <= kLastAncientSkill) {
-        throw core::InvalidOperationError(
-            fmt::format("Ancient skill '{0}' cannot be built: the relic skill numbers are not read yet", skillId));
-    }
+    if (config::AncientUtils::IsAncientSkill(number)) return AncientStats(number);
     return HeroTableStats(groupId, subId, number);
 }
 
@@ -131,6 +132,38 @@ config::AdvancedSkillStats HeroSkillFactory::WeaponPassiveStats(int32_t groupId,
         row.Find(config::WeaponPassiveSkillValueEnum::scalePower, scalePower)) {
         stats.baseStats->scalePower = scalePower;
     }
+    return stats;
+}
+
+config::AdvancedSkillStats HeroSkillFactory::AncientStats(int32_t skillNumber) {
+    // The hero's relic of that skill with the highest level, a later one
+    // winning a tie; level 1 when the hero carries none.
+    config::ChargedAncientSkill record(skillNumber, 1);
+    bool found = false;
+    for (const config::ChargedAncientSkill& carried : HeroNeeds(hero.heroData, "heroData").GetAncientSkills()) {
+        if (carried.id != skillNumber || (found && carried.level < record.level)) continue;
+        record = carried;
+        found = true;
+    }
+    if (!hero.ancientConfig) throw core::NullReferenceError("ancientConfig is null");
+    if (!hero.ancientEnhancement) throw core::NullReferenceError("ancientEnhancement is null");
+    const auto configId = config::AncientUtils::AncientSkillConfigId(skillNumber);
+    const auto* stat = hero.ancientConfig->GetAncientActiveSkillStat(configId, record.level);
+    if (!stat) {
+        throw core::ArgumentError(
+            fmt::format("No ancient skill stat for '{0}' at level {1}", configId, record.level));
+    }
+    const int32_t enhanced =
+        config::AncientUtils::GetEnhancedLevel(*hero.ancientEnhancement, record, stat->maxEnhancedLevel);
+
+    config::AdvancedSkillStats stats;
+    stats.baseStats->scalePower = config::AncientUtils::GetAncientSkillPower(*stat, enhanced);
+    for (const config::SkillExtraStat& extra : config::AncientUtils::GetAncientSkillExtraStats(*stat, enhanced)) {
+        stats.extraStats.emplace(extra.Type(), extra.Value());
+    }
+    stats.baseStats->damageType = stat->damageType;
+    stats.baseStats->isActiveSkill = true;
+    stats.baseStats->skillPower = stat->skillPower;
     return stats;
 }
 

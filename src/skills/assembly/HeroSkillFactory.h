@@ -10,6 +10,8 @@
 #include "skills/assembly/DefaultSkillFactory.h"
 
 namespace config {
+class AncientEnhancementConfig;
+class AncientEquipmentConfig;
 class HeroData;
 class JsonEquipmentDropConfig;
 }  // namespace config
@@ -24,8 +26,9 @@ namespace skills {
 // The skill factory of a hero: the player's hero and the computer-driven
 // hero copies of arena and raid. It builds skills as the plain factory does,
 // with the numbers of the hero's progression: weapon passives (skill numbers
-// 500 to 599) from the weapons the hero carries, all other skills from the
-// hero table, adjusted by skill runes, signature-skill values and the skill
+// 500 to 599) from the weapons the hero carries, relic skills (7000 to 7999)
+// from the relic tables at the enhanced level of the hero's relic, all other
+// skills from the hero table, adjusted by skill runes, signature-skill values and the skill
 // power of the equipment. Only combo attacks are sped up by attack speed.
 // The services' hero table (hc), attack component and skill records are
 // required; hd is set to the hero data given here.
@@ -40,15 +43,15 @@ public:
         std::shared_ptr<const config::JsonEquipmentDropConfig> jedc;
         // The mode of the running battle, from the battle's context.
         config::BattleMode battleMode = config::BattleMode::Adventure;
+        // The relic tables: the relic skills' stats by level, and the
+        // experience sheets their enhanced levels are read from.
+        std::shared_ptr<const config::AncientEquipmentConfig> ancientConfig;
+        std::shared_ptr<const config::AncientEnhancementConfig> ancientEnhancement;
     };
 
     // Weapon passive numbers.
     static constexpr int32_t kFirstWeaponPassive = 500;
     static constexpr int32_t kLastWeaponPassive = 599;
-    // Ancient skill numbers.
-    static constexpr int32_t kFirstAncientSkill = 7000;
-    static constexpr int32_t kLastAncientSkill = 7999;
-
     HeroSkillFactory(Services services, HeroSources hero);
 
     // The plain factory's attack-speed bonus for the hero's combo attacks, 0
@@ -75,6 +78,9 @@ public:
 
 private:
     config::AdvancedSkillStats WeaponPassiveStats(int32_t groupId, int32_t subId, int32_t skillNumber);
+    // Fails with "No ancient skill stat for '{0}' at level {1}" when the
+    // relic table has no row for the hero's relic.
+    config::AdvancedSkillStats AncientStats(int32_t skillNumber);
     config::AdvancedSkillStats HeroTableStats(int32_t groupId, int32_t subId, int32_t skillNumber);
     const config::HeroConfig& Heroes() const;
 

@@ -7,6 +7,8 @@
 #include "battle/damage/AttackComponent.h"
 #include "config/TableFixtures.h"
 #include "config/economy/drops/JsonEquipmentDropConfig.h"
+#include "config/economy/relics/AncientEnhancementConfig.h"
+#include "config/economy/relics/AncientEquipmentConfig.h"
 #include "config/stats/EntityAbilities.h"
 #include "config/fighters/HeroData.h"
 #include "config/heroes/HeroConfig.h"
@@ -53,6 +55,29 @@ constexpr const char* kEquipmentRows = R"({
         "2": {"characterId": "1_1", "name": "Shockwave", "skillLevel": 4, "value": ["scalePower = 3.5", "duration=2"]},
         "3": {"characterId": "1_1", "name": "LastStand", "skillLevel": 1, "value": ["duration=2"]}}})";
 
+// Relic skill 7000 at table levels 1 and 2, powers rising over enhanced
+// levels 1 to 3; 40 exp of a RARE relic reach enhanced level 2.
+constexpr const char* kRelicRows = R"({"activeSkillStats": {
+    "0_0_7000_1": {"skillId": 7000, "level": 1, "damageType": 1, "skillPower": 12, "maxEnhancedLevel": 3,
+                   "minScalePower": 1.0, "maxScalePower": 2.0,
+                   "minExtraStats": ["duration=2", "duration=9", "hpRecover=0.1"],
+                   "maxExtraStats": ["duration=4", "duration=9", "hpRecover=0.3"]},
+    "0_0_7000_2": {"skillId": 7000, "level": 2, "damageType": 0, "skillPower": 20, "maxEnhancedLevel": 3,
+                   "minScalePower": 3.0, "maxScalePower": 5.0}}})";
+constexpr const char* kRelicEnhancement = R"({
+    "materials": {"MAGIC": {"rarity": "MAGIC", "exp": 10}},
+    "rareExp": {"a": {"level": 2, "materialRequire": 4, "materialRarity": "MAGIC"},
+                "b": {"level": 3, "materialRequire": 100, "materialRarity": "MAGIC"}}})";
+
+userdata::EquipmentCollectData RelicWith(int32_t skillNumber, int32_t level, int32_t exp) {
+    userdata::EquipmentCollectData relic;
+    relic.configId.EquipmentType = config::EquipmentType::ANCIENT;
+    relic.configId.Rarity = config::Rarity::RARE;
+    relic.configId.ancientSkills = {{skillNumber, level}};
+    relic.ancientExpObscured = exp;
+    return relic;
+}
+
 userdata::EquipmentCollectData WeaponWith(std::vector<userdata::PassiveSkill> passives) {
     userdata::EquipmentCollectData weapon;
     weapon.configId.EquipmentType = config::EquipmentType::WEAPON;
@@ -68,8 +93,8 @@ protected:
         services.hc = heroes;
         services.attackComponent = &attack;
         services.skillEventFrameConfig = records;
-        return std::make_unique<HeroSkillFactory>(
-            std::move(services), HeroSkillFactory::HeroSources{&loadout, &hero, equipment, mode});
+        HeroSkillFactory::HeroSources sources{&loadout, &hero, equipment, mode, relics, enhancement};
+        return std::make_unique<HeroSkillFactory>(std::move(services), std::move(sources));
     }
     static std::shared_ptr<SkillEventFrameConfig> Records() {
         auto records = std::make_shared<SkillEventFrameConfig>();
@@ -84,6 +109,10 @@ protected:
     std::shared_ptr<const config::HeroConfig> heroes = config_test::LoadTable<config::HeroConfig>(kHeroRows);
     std::shared_ptr<const config::JsonEquipmentDropConfig> equipment =
         config_test::LoadTable<config::JsonEquipmentDropConfig>(kEquipmentRows);
+    std::shared_ptr<const config::AncientEquipmentConfig> relics =
+        config_test::LoadTable<config::AncientEquipmentConfig>(kRelicRows);
+    std::shared_ptr<const config::AncientEnhancementConfig> enhancement =
+        config_test::LoadTable<config::AncientEnhancementConfig>(kRelicEnhancement);
     std::shared_ptr<SkillEventFrameConfig> records = Records();
     userdata::SkillEquippedData loadout;
     config::HeroData hero11{1, 1, 30, nullptr};
@@ -200,6 +229,42 @@ TEST_F(HeroSkillFactoryTest, OnlyComboAttacksAreSpedUp) {
     combo.skillStatsId = "1_1_1";
     combo.animationName = "Attack1";
     EXPECT_EQ(test_support::ThrownBy([&] { factory->BonusTimeScale(combo); }).message, "animation is null");
+}
+
+TEST_F(HeroSkillFactoryTest, RelicSkillsTakeTheirNumbersFromTheHerosRelicAtItsEnhancedLevel) {
+    struct Case {
+        const char* why;
+        std::vector<userdata::EquipmentCollectData> relics;
+        double scalePower;
+        int32_t damageType;
+        double skillPower;
+    };
+    const std::vector<Case> cases = {
+        {"no relic of the skill: table level 1, enhanced level 1", {RelicWith(7001, 2, 900)}, 1.0, 1, 12},
+        {"a relic at level 1 with 40 exp: enhanced level 2", {RelicWith(7000, 1, 40)}, 1.5, 1, 12},
+        {"the higher level wins", {RelicWith(7000, 2, 0), RelicWith(7000, 1, 40)}, 3.0, 0, 20},
+        {"a later relic wins a tie", {RelicWith(7000, 2, 0), RelicWith(7000, 2, 40)}, 4.0, 0, 20},
+    };
+    for (const Case& c : cases) {
+        config::HeroData carrier{1, 1, 30, nullptr};
+        carrier.SetListEquipment(c.relics);
+        const config::AdvancedSkillStats stats = For(carrier)->GetSkillStats("1_1_7000");
+        EXPECT_TRUE(stats.baseStats->isActiveSkill) << c.why;
+        EXPECT_DOUBLE_EQ(stats.baseStats->scalePower, c.scalePower) << c.why;
+        EXPECT_EQ(stats.baseStats->damageType, c.damageType) << c.why;
+        EXPECT_DOUBLE_EQ(stats.baseStats->skillPower, c.skillPower) << c.why;
+    }
+
+    // Extra stats join in order; a kind met again keeps its first value.
+    const config::AdvancedSkillStats withExtras = For(hero11)->GetSkillStats("1_1_7000");
+    EXPECT_EQ(withExtras.extraStats.size(), 2u);
+    EXPECT_DOUBLE_EQ(withExtras.extraStats.at(config::SkillExtraStatType::duration), 2.0);
+    EXPECT_DOUBLE_EQ(withExtras.extraStats.at(config::SkillExtraStatType::hpRecover), 0.1);
+
+    config::HeroData beyondTheTable{1, 1, 30, nullptr};
+    beyondTheTable.SetListEquipment(std::vector{RelicWith(7000, 3, 0)});
+    EXPECT_EQ(test_support::ThrownBy([&] { For(beyondTheTable)->GetSkillStats("1_1_7000"); }).message,
+              "No ancient skill stat for '0_0_7000' at level 3");
 }
 
 TEST_F(HeroSkillFactoryTest, RecordsAreFoundByStatsIdAndTheAdjustmentIsTheHeros) {
