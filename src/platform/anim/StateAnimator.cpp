@@ -33,7 +33,13 @@ bool StateAnimator::Play(std::string_view stateName, int layer, float normalized
 bool StateAnimator::IsPlaying(std::string_view stateName) const { return !current_.empty() && current_ == stateName; }
 
 void StateAnimator::OnEnable() {
-    current_ = clips_.empty() ? std::string() : clips_.front().name;
+    if (!current_.empty() || clips_.empty()) return;
+    current_ = clips_.front().name;
+    time_ = 0.0f;
+}
+
+void StateAnimator::OnDisable() {
+    current_.clear();
     time_ = 0.0f;
 }
 

@@ -9,9 +9,10 @@
 namespace platform::anim {
 
 // An effect's animator: named states, each playing one clip of a length, on
-// layer 0. Switched on it starts again in its first state at time 0, so
-// switching it off and on restarts it. Its time advances with the scene's
-// scaled time x speed while it is switched on.
+// layer 0. Switched off it forgets what it played; switched on with nothing
+// to play it starts in its first state at time 0, so switching it off and on
+// restarts it (a state played while it was off is kept). Its time advances
+// with the scene's scaled time x speed while it is switched on.
 class StateAnimator : public engine::Component {
 public:
     struct Clip {
@@ -40,6 +41,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
     void Update(float deltaTime) override;
 
 private:
