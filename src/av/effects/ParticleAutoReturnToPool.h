@@ -107,6 +107,9 @@ protected:
     // Numbers a new life and answers its number; a variant's routine ends
     // once a later life has begun.
     int NewLife() { return ++coroutineId_; }
+    // Starts a routine of a life on the shared routine runner, stopped when
+    // the scene is cleared; without the runner it is logged and not run.
+    static void StartLifeRoutine(core::Routine routine);
     bool Destroyed() const { return destroyed_; }
 
 private:
