@@ -89,8 +89,6 @@ public:
     // The particle effects on the object, or when it has none those below
     // it (inactive ones too); none once the object is destroyed.
     std::vector<std::shared_ptr<platform::render::ParticleSystem>> GetParticle() const;
-    // Does nothing: the effects keep no log of their own.
-    void Log(const char* text) const {}
 
     int CoroutineId() const { return coroutineId_; }
 

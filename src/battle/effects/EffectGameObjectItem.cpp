@@ -10,8 +10,6 @@
 
 namespace battle {
 
-void EffectGameObjectItem::OnObtain() { GameObjectItem::OnObtain(); }
-
 void EffectGameObjectItem::OnReturn() {
     if (undoAction_) {
         // Cleared first: an action that fails still runs only once.
