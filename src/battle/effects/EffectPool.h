@@ -4,7 +4,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -113,7 +112,7 @@ public:
     void UnlistenToObtaining(core::ListenerHandle handle) { obtainedItemCallback_.Remove(handle); }
 
     // Every instance handed out since the last Init, once each, in the order
-    // of its first hand-out.
+    // of its first hand-out; one destroyed since may be among them (IsGone).
     std::vector<std::shared_ptr<EffectGameObjectItem>> ShowAllGameObjectItems() const { return gameObjectItems_; }
 
     // Whether the object, or the template's root, carries EffectGameObjectItem.
