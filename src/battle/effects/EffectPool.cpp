@@ -30,12 +30,14 @@ std::string MissingItemMessage(const std::string& prefabPath) {
 
 }  // namespace
 
-std::shared_ptr<EffectPool> EffectPool::Create(platform::engine::Scene& scene, std::vector<PrefabItem> effectPrefabs) {
-    return std::make_shared<EffectPool>(Passkey{}, scene, std::move(effectPrefabs));
+std::shared_ptr<EffectPool> EffectPool::Create(platform::engine::Scene& scene, std::vector<PrefabItem> effectPrefabs,
+                                               platform::engine::SceneObject* parent) {
+    return std::make_shared<EffectPool>(Passkey{}, scene, std::move(effectPrefabs), parent);
 }
 
-EffectPool::EffectPool(Passkey, platform::engine::Scene& scene, std::vector<PrefabItem> effectPrefabs)
-    : scene_(scene), effectPrefabs_(std::move(effectPrefabs)) {
+EffectPool::EffectPool(Passkey, platform::engine::Scene& scene, std::vector<PrefabItem> effectPrefabs,
+                       platform::engine::SceneObject* parent)
+    : scene_(scene), parent_(parent), effectPrefabs_(std::move(effectPrefabs)) {
     Init();
 }
 
@@ -155,19 +157,35 @@ platform::engine::SceneObject& EffectPool::ObtainById(int id) {
     try {
         item = pool_->Obtain<EffectGameObjectItem>(id, &factory);
     } catch (const core::InvalidOperationError&) {
-        if (known.instances >= kMaxInstancesPerTemplate && !known.limitLogged) {
-            known.limitLogged = true;
-            core::DLog::LogError(fmt::format("Effect '{0}' has {1} instances in use; no more are made",
-                                             known.prefabPath, kMaxInstancesPerTemplate));
+        if (known.instances < kMaxInstancesPerTemplate) throw;  // not the limit: the instance could not be made
+        if (ForgetDestroyedInstances(id) == 0) {
+            if (!known.limitLogged) {
+                known.limitLogged = true;
+                core::DLog::LogError(fmt::format("Effect '{0}' has {1} instances in use; no more are made",
+                                                 known.prefabPath, kMaxInstancesPerTemplate));
+            }
+            throw;
         }
-        throw;
+        item = pool_->Obtain<EffectGameObjectItem>(id, &factory);
     }
     obtainedItemCallback_.Raise(*item);
     return item->Owner();
 }
 
+int EffectPool::ForgetDestroyedInstances(int id) {
+    const auto gone = [](const core::pool::Item& item) {
+        return static_cast<const core::pool::GameObjectItem&>(item).IsGone();
+    };
+    const int forgotten = pool_->Forget(id, gone);
+    known_.at(static_cast<std::size_t>(id - 1)).instances -= forgotten;
+    std::erase_if(gameObjectItems_, [&](const std::shared_ptr<EffectGameObjectItem>& item) { return gone(*item); });
+    return forgotten;
+}
+
 void EffectPool::Produced(int id, const std::shared_ptr<EffectGameObjectItem>& item) {
-    ++known_.at(static_cast<std::size_t>(id - 1)).instances;
+    Known& known = known_.at(static_cast<std::size_t>(id - 1));
+    ++known.instances;
+    ++known.made;
     gameObjectItems_.push_back(item);
 }
 
@@ -175,11 +193,11 @@ void EffectPool::Return(platform::engine::SceneObject& item) { Return(item.GetCo
 
 void EffectPool::Return(EffectGameObjectItem* item) { pool_->Return(item); }
 
-bool EffectPool::IsPoolItem(const platform::engine::SceneObject& object) const {
+bool EffectPool::IsPoolItem(const platform::engine::SceneObject& object) {
     return object.HasComponent<EffectGameObjectItem>();
 }
 
-bool EffectPool::IsPoolItem(const platform::engine::SceneTemplate& effectTemplate) const {
+bool EffectPool::IsPoolItem(const platform::engine::SceneTemplate& effectTemplate) {
     return TemplateCarriesEffectItem(effectTemplate);
 }
 

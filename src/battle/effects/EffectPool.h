@@ -4,7 +4,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -35,8 +34,9 @@ struct PrefabItem {
 // or template, and takes it back when the effect ends (the effect's
 // ParticleAutoReturnToPool returns it by itself). An effect template is
 // pooled when its root carries EffectGameObjectItem. Each template has at
-// most kMaxInstancesPerTemplate instances: past them, obtaining is refused
-// as by a pool's use limit, and the first refusal is logged.
+// most kMaxInstancesPerTemplate instances that still exist: past them,
+// obtaining is refused as by a pool's use limit, and the first refusal is
+// logged.
 class EffectPool final : public skills::EffectPool,
                          public av::ParticleAutoReturnToPool::EffectPool,
                          public std::enable_shared_from_this<EffectPool> {
@@ -57,9 +57,10 @@ public:
         std::vector<std::string> failedPaths;
     };
 
-    // A pool of the templates, making its instances in the scene (which
-    // must outlive the pool); runs Init.
-    static std::shared_ptr<EffectPool> Create(platform::engine::Scene& scene, std::vector<PrefabItem> effectPrefabs);
+    // A pool of the templates, making its instances in the scene, under the
+    // parent when one is given (both must outlive the pool); runs Init.
+    static std::shared_ptr<EffectPool> Create(platform::engine::Scene& scene, std::vector<PrefabItem> effectPrefabs,
+                                              platform::engine::SceneObject* parent = nullptr);
     ~EffectPool() override;
 
     // Rebuilds the definitions and a new pool from the templates: ids 1, 2,
@@ -111,21 +112,23 @@ public:
     void UnlistenToObtaining(core::ListenerHandle handle) { obtainedItemCallback_.Remove(handle); }
 
     // Every instance handed out since the last Init, once each, in the order
-    // of its first hand-out.
+    // of its first hand-out; one destroyed since may be among them (IsGone).
     std::vector<std::shared_ptr<EffectGameObjectItem>> ShowAllGameObjectItems() const { return gameObjectItems_; }
 
     // Whether the object, or the template's root, carries EffectGameObjectItem.
-    bool IsPoolItem(const platform::engine::SceneObject& object) const;
-    bool IsPoolItem(const platform::engine::SceneTemplate& effectTemplate) const;
+    static bool IsPoolItem(const platform::engine::SceneObject& object);
+    static bool IsPoolItem(const platform::engine::SceneTemplate& effectTemplate);
 
     const std::vector<PrefabItem>& EffectPrefabs() const { return effectPrefabs_; }
     platform::engine::Scene& OwnerScene() const { return scene_; }
+    platform::engine::SceneObject* InstanceParent() const { return parent_; }
 
 private:
     struct Passkey {};
 
 public:
-    EffectPool(Passkey, platform::engine::Scene& scene, std::vector<PrefabItem> effectPrefabs);
+    EffectPool(Passkey, platform::engine::Scene& scene, std::vector<PrefabItem> effectPrefabs,
+               platform::engine::SceneObject* parent);
 
 private:
     friend class EffectGameObjectItemFactory;
@@ -133,16 +136,24 @@ private:
     struct Known {
         std::string prefabPath;
         const platform::engine::SceneTemplate* prefab = nullptr;
-        int instances = 0;
+        int instances = 0;  // that still exist
+        int made = 0;       // ever, numbering the instances' names
         bool limitLogged = false;
     };
 
     // Adds a definition for a pooled template; its id comes from the counter.
     int AddDefinition(const PrefabItem& item, core::pool::Config* config);
     platform::engine::SceneObject& ObtainById(int id);
+    // Drops the instances of the id whose objects were destroyed (with a
+    // character they followed, or with the scene), so they no longer count
+    // towards the limit; answers how many.
+    int ForgetDestroyedInstances(int id);
+    // The number the next instance of the id is named with.
+    int NextItemIndex(int id) const { return known_.at(static_cast<std::size_t>(id - 1)).made; }
     void Produced(int id, const std::shared_ptr<EffectGameObjectItem>& item);
 
     platform::engine::Scene& scene_;
+    platform::engine::SceneObject* parent_;
     std::vector<PrefabItem> effectPrefabs_;
     std::unique_ptr<core::pool::Pool> pool_;
     std::map<std::string, int> itemIdByPrefabPath_;

@@ -2,8 +2,8 @@
 #include <optional>
 #include <string>
 
+#include "battle/BattleContentChecks.h"
 #include "config/check/ContentCheck.h"
-#include "devtools/GameAssetChecks.h"
 #include "platform/engine/resources/ContentFolder.h"
 
 // Checks the game's content: content-check [DATA_FOLDER]. Exits 0 when the
@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
         return argc > 2 ? 2 : 0;
     }
     const std::optional<std::string> folder = argc == 2 ? std::optional<std::string>(argv[1]) : std::nullopt;
-    return config::RunContentCheck(folder, platform::engine::ThisExecutable(), std::cout, std::cerr,
-                                   devtools::GameAssetChecks());
+    const std::filesystem::path executable = platform::engine::ThisExecutable();
+    return config::RunContentCheck(folder, executable, std::cout, std::cerr,
+                                   battle::BattleContentChecks(folder, executable));
 }

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleContentChecks.h"
 #include "config/check/ContentCheck.h"
 #include "core/DLog.h"
-#include "devtools/GameAssetChecks.h"
 #include "main/game/GameOptions.h"
 #include "main/game/GameRun.h"
 #include "platform/engine/resources/ContentFolder.h"
@@ -27,8 +27,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (parsed.options.checkContent) {
-        return config::RunContentCheck(std::nullopt, platform::engine::ThisExecutable(), std::cout, std::cerr,
-                                   devtools::GameAssetChecks());
+        const std::filesystem::path executable = platform::engine::ThisExecutable();
+        return config::RunContentCheck(std::nullopt, executable, std::cout, std::cerr,
+                                       battle::BattleContentChecks(std::nullopt, executable));
     }
     auto content = platform::engine::FindContentFolder(platform::engine::ThisExecutable());
     if (!content.Ok()) {
