@@ -9,8 +9,9 @@ class EffectPool {
 public:
     virtual ~EffectPool() = default;
 
-    // An instance of the template, placed at the position. Fails for a
-    // template that was not preloaded.
+    // An instance of the template, placed at the position; a template the
+    // pool has not met yet is registered on the way. Fails for a template
+    // that is not pooled.
     virtual platform::engine::SceneObject* Obtain(const ObjectTemplate& effectTemplate, Vector3 position) = 0;
 };
 
