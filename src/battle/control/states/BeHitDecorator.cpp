@@ -5,8 +5,7 @@
 
 namespace battle {
 
-BeHitDecorator::BeHitDecorator(std::shared_ptr<core::State> origin, Event* event, bool)
-    : origin(std::move(origin)) {
+BeHitDecorator::BeHitDecorator(std::shared_ptr<core::State> origin, Event* event, bool) : origin(std::move(origin)) {
     core::NotNullReference::Check(this->origin, "origin");
     core::NotNullReference::Check(event, "event");
 }

@@ -5,6 +5,7 @@
 #include "battle/control/Hero.h"
 #include "battle/control/StateName.h"
 #include "battle/control/UserInput.h"
+#include "battle/control/states/AttackBreaks.h"
 #include "battle/control/states/StateMoves.h"
 #include "core/fsm/StateMachine.h"
 #include "skills/engine/Character.h"
@@ -21,54 +22,44 @@ std::string_view ComboAttack4State::Name() const { return StateName::COMBO_ATTAC
 
 void ComboAttack4State::Enter(bool, std::string_view) { character.CastSkill(skillId); }
 
-void ComboAttack4State::Exit() {
-    isAnimationEnd = false;
-    isActiveFrameEnd = false;
-    isAttackInputAcceptable = false;
-    isAttackInputRecognized = false;
-    elapsed = 0.0f;
-    isRunInputRecognized = false;
-    isJumpInputRecognized = false;
-    isDashInputRecognized = false;
-}
+void ComboAttack4State::Exit() { strike = {}; }
 
 void ComboAttack4State::GatherInput() {
     const float recoveryStart = animationFrame.RecoveryFrameStart();
-    isActiveFrameEnd = elapsed >= recoveryStart;
-    if (userInput.IsInputRun() && userInput.IsInputRunInOppositeDirection()) isRunInputRecognized = true;
-    if (userInput.IsInputJump()) isJumpInputRecognized = true;
-    if (userInput.IsInputDash()) isDashInputRecognized = true;
-    isAttackInputAcceptable = attackAcceptInputWindow.IsAcceptBeforeEnd(elapsed);
-    if (isAttackInputAcceptable && userInput.IsInputAttack()) isAttackInputRecognized = true;
+    strike.isActiveFrameEnd = strike.elapsed >= recoveryStart;
+    if (userInput.IsInputRun() && userInput.IsInputRunInOppositeDirection()) strike.isRunInputRecognized = true;
+    if (userInput.IsInputJump()) strike.isJumpInputRecognized = true;
+    if (userInput.IsInputDash()) strike.isDashInputRecognized = true;
+    strike.isAttackInputAcceptable = attackAcceptInputWindow.IsAcceptBeforeEnd(strike.elapsed);
+    if (strike.isAttackInputAcceptable && userInput.IsInputAttack()) strike.isAttackInputRecognized = true;
     // The strike hands back once its recovery has begun; a zero-length
     // recovery, or a step that passes a short one, hands back all the same.
-    if (elapsed > recoveryStart) isAnimationEnd = true;
+    if (strike.elapsed > recoveryStart) strike.isAnimationEnd = true;
 }
 
 void ComboAttack4State::Execute(float dt, core::StateMachine& stateMachine) {
-    elapsed += dt;
+    strike.elapsed += dt;
     GatherInput();
 
     // A move the machine lacks or the current row forbids is not asked for.
-    if (isAttackInputRecognized && isActiveFrameEnd && TryReplaceState(stateMachine, StateName::COMBO_ATTACK_2)) return;
-    if (isRunInputRecognized) {
+    if (strike.isAttackInputRecognized && strike.isActiveFrameEnd &&
+        TryReplaceState(stateMachine, StateName::COMBO_ATTACK_2)) {
+        return;
+    }
+    if (strike.isRunInputRecognized) {
         character.InterruptChannelingSkill();
         stateMachine.GoBackToPreviousState();
         return;
     }
-    if (isJumpInputRecognized && stateMachine.CanChangeTo(StateName::JUMP_FALL)) {
-        FaceOppositeDirectionOnBackwardsRun(userInput, hero);
-        character.InterruptChannelingSkill();
-        stateMachine.ReplaceCurrentStateBy(StateName::JUMP_FALL);
+    if (strike.isJumpInputRecognized &&
+        BreakAttackInto(stateMachine, StateName::JUMP_FALL, userInput, hero, character)) {
         return;
     }
-    if (isDashInputRecognized && stateMachine.CanChangeTo(StateName::DASH)) {
-        FaceOppositeDirectionOnBackwardsRun(userInput, hero);
-        character.InterruptChannelingSkill();
-        stateMachine.ReplaceCurrentStateBy(StateName::DASH);
+    if (strike.isDashInputRecognized &&
+        BreakAttackInto(stateMachine, StateName::DASH, userInput, hero, character)) {
         return;
     }
-    if (isAnimationEnd) stateMachine.GoBackToPreviousState();
+    if (strike.isAnimationEnd) stateMachine.GoBackToPreviousState();
 }
 
 }  // namespace battle

@@ -4,19 +4,8 @@
 #include <string_view>
 
 #include "battle/control/states/ComboAttackState.h"
-#include "core/fsm/State.h"
-
-namespace skills {
-class Character;
-}
 
 namespace battle {
-
-class Animation;
-class Event;
-class Hero;
-class Movement;
-class UserInput;
 
 // "ComboAttack4", the last strike: it casts its combo skill on entry and
 // hands control back as soon as its recovery begins. An attack pressed in its
@@ -47,15 +36,8 @@ private:
     std::string skillId;
     IgnoreInputWindow ignoreInputWindow;
     AnimationFrame animationFrame;
-    bool isAnimationEnd = false;
-    bool isActiveFrameEnd = false;
-    bool isAttackInputAcceptable = false;
-    bool isAttackInputRecognized = false;
-    float elapsed = 0.0f;
-    bool isRunInputRecognized = false;
     ComboAttackState::AcceptInputWindow attackAcceptInputWindow;
-    bool isJumpInputRecognized = false;
-    bool isDashInputRecognized = false;
+    ComboAttackState::StrikeProgress strike;
 };
 
 }  // namespace battle

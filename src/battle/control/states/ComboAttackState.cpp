@@ -5,6 +5,8 @@
 #include "battle/control/Hero.h"
 #include "battle/control/StateName.h"
 #include "battle/control/UserInput.h"
+#include "battle/control/states/AttackBreaks.h"
+#include "battle/control/states/StateMoves.h"
 #include "core/fsm/StateMachine.h"
 #include "skills/engine/Character.h"
 
@@ -18,35 +20,24 @@ ComboAttackState::ComboAttackState(UserInput& userInput, Animation& animation, M
 std::string_view ComboAttackState::Name() const { return StateName::COMBO_ATTACK; }
 
 void ComboAttackState::Enter(bool, std::string_view) {
-    isInputRunBeforeEnter = userInput.IsInputRun();
+    strike.isInputRunBeforeEnter = userInput.IsInputRun();
     character.CastSkill(SkillId());
 }
 
-void ComboAttackState::Exit() {
-    isAnimationEnd = false;
-    isActiveFrameEnd = false;
-    isAttackInputAcceptable = false;
-    isAttackInputRecognized = false;
-    elapsed = 0.0f;
-    isRunInputRecognized = false;
-    isInputRunBeforeEnter = false;
-    isFacingDirectionChangeForRunRecognized = false;
-    isJumpInputRecognized = false;
-    isDashInputRecognized = false;
-}
+void ComboAttackState::Exit() { strike = {}; }
 
 void ComboAttackState::GatherInput(const AnimationFrame& frame) {
     const bool runHeld = userInput.IsInputRun();
     const bool runBackwards = runHeld && userInput.IsInputRunInOppositeDirection();
-    if (runBackwards && !isInputRunBeforeEnter) isRunInputRecognized = true;
-    if (userInput.IsInputJump()) isJumpInputRecognized = true;
-    if (userInput.IsInputDash()) isDashInputRecognized = true;
-    isAttackInputAcceptable = attackAcceptInputWindow->IsAcceptBeforeEnd(elapsed);
-    if (isAttackInputAcceptable && userInput.IsInputAttack()) isAttackInputRecognized = true;
-    isActiveFrameEnd = elapsed >= frame.RecoveryFrameStart();
-    if (runHeld && isActiveFrameEnd) isRunInputRecognized = true;
-    if (isRunInputRecognized && runBackwards) isFacingDirectionChangeForRunRecognized = true;
-    if (elapsed >= frame.Duration()) isAnimationEnd = true;
+    if (runBackwards && !strike.isInputRunBeforeEnter) strike.isRunInputRecognized = true;
+    if (userInput.IsInputJump()) strike.isJumpInputRecognized = true;
+    if (userInput.IsInputDash()) strike.isDashInputRecognized = true;
+    strike.isAttackInputAcceptable = attackAcceptInputWindow->IsAcceptBeforeEnd(strike.elapsed);
+    if (strike.isAttackInputAcceptable && userInput.IsInputAttack()) strike.isAttackInputRecognized = true;
+    strike.isActiveFrameEnd = strike.elapsed >= frame.RecoveryFrameStart();
+    if (runHeld && strike.isActiveFrameEnd) strike.isRunInputRecognized = true;
+    if (strike.isRunInputRecognized && runBackwards) strike.isFacingDirectionChangeForRunRecognized = true;
+    if (strike.elapsed >= frame.Duration()) strike.isAnimationEnd = true;
 }
 
 bool ComboAttackState::IsNextStepAvailable() const {
@@ -57,12 +48,8 @@ bool ComboAttackState::IsNextStepAvailable() const {
     return false;
 }
 
-void FaceOppositeDirectionOnBackwardsRun(const UserInput& userInput, Hero& hero) {
-    if (userInput.IsInputRun() && userInput.IsInputRunInOppositeDirection()) hero.FaceOppositeDirection();
-}
-
 void ComboAttackState::Execute(float dt, core::StateMachine& stateMachine) {
-    elapsed += dt;
+    strike.elapsed += dt;
     const AnimationFrame& frame = GetAnimationFrame();
     if (!attackAcceptInputWindow) {
         attackAcceptInputWindow = AcceptInputWindow::OfActivePhase(frame);
@@ -71,41 +58,35 @@ void ComboAttackState::Execute(float dt, core::StateMachine& stateMachine) {
 
     // A move the machine lacks or the current row forbids is not asked for:
     // the press that wanted it is ignored and the next rule decides.
-    if (isAttackInputRecognized && isActiveFrameEnd && IsNextStepAvailable() &&
+    if (strike.isAttackInputRecognized && strike.isActiveFrameEnd && IsNextStepAvailable() &&
         stateMachine.CanChangeTo(NextState())) {
-        if (isFacingDirectionChangeForRunRecognized) hero.FaceOppositeDirection();
+        if (strike.isFacingDirectionChangeForRunRecognized) hero.FaceOppositeDirection();
         stateMachine.ReplaceCurrentStateBy(NextState());
         return;
     }
-    if (isFacingDirectionChangeForRunRecognized) {
-        FaceOppositeDirectionOnBackwardsRun(userInput, hero);
-        stateMachine.GoBackToPreviousState();
-        character.InterruptChannelingSkill();
+    if (strike.isFacingDirectionChangeForRunRecognized) {
+        BreakAttackForBackwardsRun(stateMachine, userInput, hero, character);
         return;
     }
-    if (isJumpInputRecognized && stateMachine.CanChangeTo(StateName::JUMP_FALL)) {
-        FaceOppositeDirectionOnBackwardsRun(userInput, hero);
-        character.InterruptChannelingSkill();
-        stateMachine.ReplaceCurrentStateBy(StateName::JUMP_FALL);
+    if (strike.isJumpInputRecognized &&
+        BreakAttackInto(stateMachine, StateName::JUMP_FALL, userInput, hero, character)) {
         return;
     }
-    if (isDashInputRecognized && stateMachine.CanChangeTo(StateName::DASH)) {
-        FaceOppositeDirectionOnBackwardsRun(userInput, hero);
-        character.InterruptChannelingSkill();
-        stateMachine.ReplaceCurrentStateBy(StateName::DASH);
+    if (strike.isDashInputRecognized &&
+        BreakAttackInto(stateMachine, StateName::DASH, userInput, hero, character)) {
         return;
     }
-    if (isRunInputRecognized) {
+    if (strike.isRunInputRecognized) {
         // A forward run: the combo skill plays on.
         stateMachine.GoBackToPreviousState();
         return;
     }
     const std::string_view restart = StateWhenInputAttackAtRecovery();
-    if (userInput.IsInputAttack() && isActiveFrameEnd && !restart.empty() && stateMachine.CanChangeTo(restart)) {
-        stateMachine.ReplaceCurrentStateBy(restart);
+    if (userInput.IsInputAttack() && strike.isActiveFrameEnd && !restart.empty() &&
+        TryReplaceState(stateMachine, restart)) {
         return;
     }
-    if (isAnimationEnd) stateMachine.GoBackToPreviousState();
+    if (strike.isAnimationEnd) stateMachine.GoBackToPreviousState();
 }
 
 EquippedComboAttackState::EquippedComboAttackState(UserInput& userInput, Animation& animation, Movement& movement,

@@ -64,6 +64,21 @@ public:
         bool IsIgnore(float time) const { return start <= time && time <= end; }
     };
 
+    // What a strike has seen since it was entered: its time and the input it
+    // recognised. Recognised input stays recognised until the state exits.
+    struct StrikeProgress {
+        bool isAnimationEnd = false;
+        bool isActiveFrameEnd = false;
+        bool isAttackInputAcceptable = false;
+        bool isAttackInputRecognized = false;
+        float elapsed = 0.0f;
+        bool isRunInputRecognized = false;
+        bool isInputRunBeforeEnter = false;
+        bool isFacingDirectionChangeForRunRecognized = false;
+        bool isJumpInputRecognized = false;
+        bool isDashInputRecognized = false;
+    };
+
     ComboAttackState(UserInput& userInput, Animation& animation, Movement& movement, Event& event_, Hero& hero,
                      skills::Character& character);
 
@@ -98,23 +113,10 @@ private:
     void GatherInput(const AnimationFrame& frame);
     bool IsNextStepAvailable() const;
 
-    bool isAnimationEnd = false;
-    bool isActiveFrameEnd = false;
-    bool isAttackInputAcceptable = false;
-    bool isAttackInputRecognized = false;
-    float elapsed = 0.0f;
+    StrikeProgress strike;
     // Built on the first step and kept: it depends only on the step's frame.
     std::optional<AcceptInputWindow> attackAcceptInputWindow;
-    bool isRunInputRecognized = false;
-    bool isInputRunBeforeEnter = false;
-    bool isFacingDirectionChangeForRunRecognized = false;
-    bool isJumpInputRecognized = false;
-    bool isDashInputRecognized = false;
 };
-
-// Turns the hero when the run held now points backwards: what the attack
-// states do as they break off into a jump, a dash or a run.
-void FaceOppositeDirectionOnBackwardsRun(const UserInput& userInput, Hero& hero);
 
 // A combo step that plays an equipped combo skill with that slot's records.
 class EquippedComboAttackState : public ComboAttackState {

@@ -4,6 +4,7 @@
 
 #include "battle/control/StateName.h"
 #include "battle/control/UserInput.h"
+#include "battle/control/states/AttackBreaks.h"
 #include "core/fsm/StateMachine.h"
 #include "skills/engine/Character.h"
 
@@ -35,16 +36,11 @@ void DashAttack1State::Execute(float dt, core::StateMachine& stateMachine) {
     isAnimationEnd = elapsed > animationFrame.RecoveryFrameStart();
 
     if (isRunInputRecognized) {
-        FaceOppositeDirectionOnBackwardsRun(userInput, hero);
-        stateMachine.GoBackToPreviousState();
-        character.InterruptChannelingSkill();
+        BreakAttackForBackwardsRun(stateMachine, userInput, hero, character);
         return;
     }
     // A jump the machine lacks or the row forbids is ignored.
-    if (isJumpInputRecognized && stateMachine.CanChangeTo(StateName::JUMP_FALL)) {
-        FaceOppositeDirectionOnBackwardsRun(userInput, hero);
-        character.InterruptChannelingSkill();
-        stateMachine.ReplaceCurrentStateBy(StateName::JUMP_FALL);
+    if (isJumpInputRecognized && BreakAttackInto(stateMachine, StateName::JUMP_FALL, userInput, hero, character)) {
         return;
     }
     if (isAnimationEnd) stateMachine.GoBackToPreviousState();

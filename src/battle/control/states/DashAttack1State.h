@@ -4,19 +4,8 @@
 #include <string_view>
 
 #include "battle/control/states/ComboAttackState.h"
-#include "core/fsm/State.h"
-
-namespace skills {
-class Character;
-}
 
 namespace battle {
-
-class Animation;
-class Event;
-class Hero;
-class Movement;
-class UserInput;
 
 // "DashAttack1", the attack out of a dash on the ground: it ends the dash,
 // casts the dash-attack skill and goes back when the recovery begins. A

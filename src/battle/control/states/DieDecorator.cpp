@@ -13,9 +13,7 @@ DieDecorator::DieDecorator(std::shared_ptr<core::State> original, Event* event)
     core::NotNullReference::Check(event, "event");
 }
 
-DieDecorator::~DieDecorator() {
-    event_->UnlistenToDie(DieListener(this, &DieDecorator::OnDie));
-}
+DieDecorator::~DieDecorator() { event_->UnlistenToDie(DieListener(this, &DieDecorator::OnDie)); }
 
 void DieDecorator::Enter(bool resume, std::string_view fromStateName) {
     event_->ListenToDie(DieListener(this, &DieDecorator::OnDie));

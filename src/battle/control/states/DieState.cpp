@@ -13,9 +13,7 @@ DieState::DieState(Animation* animation, Event* event) : animation(animation), e
     core::NotNullReference::Check(event, "event");
 }
 
-DieState::~DieState() {
-    event_->UnlistenToResurrection(ResurrectionListener(this, &DieState::OnResurrection));
-}
+DieState::~DieState() { event_->UnlistenToResurrection(ResurrectionListener(this, &DieState::OnResurrection)); }
 
 std::string_view DieState::Name() const { return StateName::DIE; }
 

@@ -35,7 +35,11 @@ JumpAttack1State::JumpAttack1State(UserInput& userInput, Animation& animation, M
       jumpAttack1StateMovement(JumpAttack1MovementOrDefault(std::move(ja1sm), movement)),
       attackAcceptInputWindow(ComboAttackState::AcceptInputWindow::OfActivePhase(animationFrame)) {}
 
-JumpAttack1State::~JumpAttack1State() = default;
+JumpAttack1State::~JumpAttack1State() { UnlistenToFallEnd(); }
+
+void JumpAttack1State::UnlistenToFallEnd() {
+    event_.UnlistenToFallEnd(FallEndListener(this, &JumpAttack1State::OnFallEnd));
+}
 
 std::string_view JumpAttack1State::Name() const { return StateName::JUMP_ATTACK_1; }
 
@@ -52,7 +56,7 @@ void JumpAttack1State::Enter(bool, std::string_view) {
 }
 
 void JumpAttack1State::Exit() {
-    event_.UnlistenToFallEnd(FallEndListener(this, &JumpAttack1State::OnFallEnd));
+    UnlistenToFallEnd();
     elapsed = 0.0f;
     elapsedFrames = 0;
     isAnimationEnd = false;

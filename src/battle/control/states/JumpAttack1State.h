@@ -6,19 +6,8 @@
 #include <string_view>
 
 #include "battle/control/states/ComboAttackState.h"
-#include "core/fsm/State.h"
-
-namespace skills {
-class Character;
-}
 
 namespace battle {
-
-class Animation;
-class Event;
-class Hero;
-class Movement;
-class UserInput;
 struct EventArgs;
 
 // "JumpAttack1", the first attack in the air, from a jump or an air dash: it
@@ -42,6 +31,7 @@ public:
     JumpAttack1State(UserInput& userInput, Animation& animation, Movement& movement, Event& event_, Hero& hero,
                      skills::Character& character, std::string skillId, AnimationFrame animationFrame,
                      IgnoreInputWindow ignoreInputWindow, std::unique_ptr<JumpAttack1StateMovement> ja1sm = nullptr);
+    // Leaves the landing list, also when destroyed while current.
     ~JumpAttack1State() override;
 
     std::string_view Name() const override;
@@ -53,6 +43,7 @@ public:
 
 private:
     void OnFallEnd(const void* source, const EventArgs& args);
+    void UnlistenToFallEnd();
     void GatherInput();
 
     UserInput& userInput;

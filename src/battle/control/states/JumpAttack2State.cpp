@@ -13,6 +13,12 @@ JumpAttack2State::JumpAttack2State(UserInput&, Animation&, Movement&, Event& eve
                                    skills::Character& character, std::string skillId, AnimationFrame animationFrame)
     : event_(event_), character(character), skillId(std::move(skillId)), animationFrame(animationFrame) {}
 
+JumpAttack2State::~JumpAttack2State() { UnlistenToFallEnd(); }
+
+void JumpAttack2State::UnlistenToFallEnd() {
+    event_.UnlistenToFallEnd(FallEndListener(this, &JumpAttack2State::OnFallEnd));
+}
+
 std::string_view JumpAttack2State::Name() const { return StateName::JUMP_ATTACK_2; }
 
 void JumpAttack2State::OnFallEnd(const void*, const EventArgs&) { isFallEnd = true; }
@@ -23,7 +29,7 @@ void JumpAttack2State::Enter(bool, std::string_view) {
 }
 
 void JumpAttack2State::Exit() {
-    event_.UnlistenToFallEnd(FallEndListener(this, &JumpAttack2State::OnFallEnd));
+    UnlistenToFallEnd();
     elapsed = 0.0f;
     isFallEnd = false;
 }

@@ -4,19 +4,8 @@
 #include <string_view>
 
 #include "battle/control/states/ComboAttackState.h"
-#include "core/fsm/State.h"
-
-namespace skills {
-class Character;
-}
 
 namespace battle {
-
-class Animation;
-class Event;
-class Hero;
-class Movement;
-class UserInput;
 struct EventArgs;
 
 // "JumpAttack2", the follow-up air attack: it casts its skill and, once its
@@ -30,6 +19,9 @@ public:
     JumpAttack2State(UserInput& userInput, Animation& animation, Movement& movement, Event& event_, Hero& hero,
                      skills::Character& character, std::string skillId, AnimationFrame animationFrame);
 
+    // Leaves the landing list, also when destroyed while current.
+    ~JumpAttack2State() override;
+
     std::string_view Name() const override;
     void Enter(bool resume, std::string_view fromStateName) override;
     void Exit() override;
@@ -40,6 +32,7 @@ public:
 
 private:
     void OnFallEnd(const void* source, const EventArgs& args);
+    void UnlistenToFallEnd();
 
     Event& event_;
     skills::Character& character;

@@ -30,10 +30,12 @@ bool SkillDecorator::WhiteList::Contains(std::string_view skillId) const {
     return any || std::find(skillIds.begin(), skillIds.end(), skillId) != skillIds.end();
 }
 
-SkillDecorator::SkillDecorator(std::shared_ptr<core::State> origin, UserInput* userInput,
-                               skills::Character* character, WhiteList whiteList,
-                               const skills::EquippedSkills* equippedSkills)
-    : origin(std::move(origin)), userInput(userInput), character(character), equippedSkills(equippedSkills),
+SkillDecorator::SkillDecorator(std::shared_ptr<core::State> origin, UserInput* userInput, skills::Character* character,
+                               WhiteList whiteList, const skills::EquippedSkills* equippedSkills)
+    : origin(std::move(origin)),
+      userInput(userInput),
+      character(character),
+      equippedSkills(equippedSkills),
       whiteList(std::move(whiteList)) {
     core::NotNullReference::Check(this->origin, "Origin state");
     core::NotNullReference::Check(userInput, "user input");

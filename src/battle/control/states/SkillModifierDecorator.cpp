@@ -12,7 +12,10 @@ using CharacterState = skills::Character::CharacterState;
 
 SkillModifierDecorator::SkillModifierDecorator(std::shared_ptr<core::State> origin, skills::Character* character,
                                                Event* event, bool isReplaceCurrentState)
-    : origin(std::move(origin)), character(character), event_(event), isReplaceCurrentState(isReplaceCurrentState),
+    : origin(std::move(origin)),
+      character(character),
+      event_(event),
+      isReplaceCurrentState(isReplaceCurrentState),
       characterState(CharacterState::Default) {
     core::NotNullReference::Check(this->origin, "origin");
     core::NotNullReference::Check(character, "character");

@@ -5,6 +5,7 @@
 #include "battle/control/StateName.h"
 #include "battle/control/UserInput.h"
 #include "battle/control/states/ModifierStateNotice.h"
+#include "battle/control/states/StateMoves.h"
 #include "core/DLog.h"
 #include "core/NotNullReference.h"
 #include "core/fsm/StateMachine.h"
@@ -42,7 +43,7 @@ void SkillState::Execute(float dt, core::StateMachine& stateMachine) {
         stateMachine.ReplaceCurrentStateBy(StateName::MODIFIER);
         return;
     }
-    if (channelling && ignoreInputWindow.start <= elapsed && elapsed <= ignoreInputWindow.end) return;
+    if (channelling && ignoreInputWindow.IsIgnore(elapsed)) return;
     if (channelling && character->IsChannelingSkillInterruptible() && InterruptChannelling(stateMachine)) return;
     if (!channelling) {
         stateMachine.GoBackToPreviousState();
@@ -62,7 +63,7 @@ bool SkillState::InterruptChannelling(core::StateMachine& stateMachine) {
         stateMachine.GoBackToPreviousState();
         // Below a state that may not jump (or in a machine without jumps)
         // the jump only ends the skill.
-        if (stateMachine.CanChangeTo(StateName::JUMP_FALL)) stateMachine.ChangeStateWithHistory(StateName::JUMP_FALL);
+        TryPushState(stateMachine, StateName::JUMP_FALL);
         return true;
     }
     if (userInput->IsInputRun() && userInput->IsInputRunInOppositeDirection()) {

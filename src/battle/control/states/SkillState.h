@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "battle/control/states/ComboAttackState.h"
 #include "battle/control/EventArgs.h"
+#include "battle/control/states/ComboAttackState.h"
 #include "core/fsm/State.h"
 
 namespace skills {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/control/HeroStateMachine.h"
 #include "battle/control/StateName.h"
 #include "battle/control/states/BeHitDecorator.h"
 #include "battle/control/states/BeHitState.h"
@@ -15,12 +16,13 @@
 #include "battle/control/states/SkillModifierState.h"
 #include "battle/control/states/SkillState.h"
 #include "core/fsm/StateMachine.h"
-#include "skills/assembly/CharacterStateListener.h"
 #include "skills/assembly/EquippedSkills.h"
 #include "skills/engine/casting/SkillCastingRequirement.h"
 #include "skills/engine/casting/TimeCooldown.h"
 #include "support/battle/control/ChannelledSkill.h"
 #include "support/battle/control/ControlRig.h"
+#include "support/battle/control/RigPrompts.h"
+#include "support/battle/control/StateHarness.h"
 #include "support/core/LogCapture.h"
 #include "support/core/Thrown.h"
 
@@ -33,24 +35,6 @@ using test_support::ThrownBy;
 
 constexpr float kStep = 0.02f;
 
-// A plain state that writes what the machine does with it to the call log as
-// "<name>.Enter(<resume>, <from>)", "<name>.Execute", "<name>.Exit".
-class ProbeState final : public core::State {
-public:
-    ProbeState(std::string_view name, skills::testing::CallLog& log) : name_(name), log_(log) {}
-
-    std::string_view Name() const override { return name_; }
-    void Execute(float, core::StateMachine&) override { log_.Add(name_ + ".Execute"); }
-    void Enter(bool resume, std::string_view fromStateName) override {
-        log_.Add(name_ + ".Enter(" + (resume ? "resume" : "new") + ", " + std::string(fromStateName) + ")");
-    }
-    void Exit() override { log_.Add(name_ + ".Exit"); }
-
-private:
-    std::string name_;
-    skills::testing::CallLog& log_;
-};
-
 std::shared_ptr<const skills::EquippedSkill> Slot(const std::string& skillId) {
     return std::make_shared<const skills::EquippedSkill>(skillId, ComboAttackState::IgnoreInputWindow{},
                                                          ComboAttackState::AnimationFrame{}, nullptr);
@@ -58,7 +42,7 @@ std::shared_ptr<const skills::EquippedSkill> Slot(const std::string& skillId) {
 
 // A hero machine in miniature: probes stand in for the moves, wearing the
 // hero's decorators, around the real skill, modifier and death states, on
-// the hero's transition rows. The history is read from the transitions.
+// the hero's transition table.
 class DecoratedMachine : public ::testing::Test {
 protected:
     DecoratedMachine() {
@@ -73,7 +57,7 @@ protected:
     }
 
     std::shared_ptr<core::State> Chain(std::string_view name, bool isReplaceCurrentState) {
-        auto probe = std::make_shared<ProbeState>(name, rig.log);
+        auto probe = std::make_shared<TraceState>(std::string(name), rig.log, true);
         auto modifier =
             std::make_shared<SkillModifierDecorator>(probe, rig.character.get(), &rig.event, isReplaceCurrentState);
         auto skill = std::make_shared<SkillDecorator>(modifier, &rig.input, rig.character.get(),
@@ -84,52 +68,29 @@ protected:
     // Starts in "Spawn" (a bare probe in a death decorator) or in "Idle".
     void Build(bool startInSpawn = false) {
         std::shared_ptr<core::State> spawn =
-            std::make_shared<DieDecorator>(std::make_shared<ProbeState>(StateName::SPAWN, rig.log), &rig.event);
+            std::make_shared<DieDecorator>(std::make_shared<TraceState>("Spawn", rig.log, true), &rig.event);
         std::shared_ptr<core::State> idle = Chain(StateName::IDLE, false);
-        spawn = Traced(spawn);
-        idle = Traced(idle);
         machine = std::make_unique<core::StateMachine>(startInSpawn ? spawn : idle);
-        machine->ListenToPreStateTransition([this](std::string_view, std::string_view, bool) { preSeen = true; });
-        machine->ListenToStateTransition([this](std::string_view, std::string_view to, bool resume) {
-            // A push leaves the state on the stack and exits it before the
-            // machine announces the change; a replace announces it first.
-            if (resume || !exitedBeforePre) history.pop_back();
-            if (!resume) history.emplace_back(to);
-            preSeen = exitedBeforePre = false;
-        });
-        history = {std::string(machine->GetCurrentStateName())};
         machine->DefineState(StateName::SPAWN, spawn);
         machine->DefineState(StateName::IDLE, idle);
-        machine->DefineState(StateName::RUN, Traced(Chain(StateName::RUN, true)));
-        machine->DefineState(StateName::JUMP_FALL, Traced(Chain(StateName::JUMP_FALL, true)));
-        machine->DefineState(StateName::COMBO_ATTACK_2, Traced(Chain(StateName::COMBO_ATTACK_2, true)));
-        machine->DefineState(StateName::COMBO_ATTACK_3, Traced(Chain(StateName::COMBO_ATTACK_3, true)));
+        machine->DefineState(StateName::RUN, Chain(StateName::RUN, true));
+        machine->DefineState(StateName::JUMP_FALL, Chain(StateName::JUMP_FALL, true));
+        machine->DefineState(StateName::COMBO_ATTACK_2, Chain(StateName::COMBO_ATTACK_2, true));
+        machine->DefineState(StateName::COMBO_ATTACK_3, Chain(StateName::COMBO_ATTACK_3, true));
         machine->DefineState(
             StateName::SKILL,
-            Traced(std::make_shared<DieDecorator>(
-                std::make_shared<SkillState>(&rig.input, rig.character.get(), &rig.event, &rig.movement), &rig.event)));
+            std::make_shared<DieDecorator>(
+                std::make_shared<SkillState>(&rig.input, rig.character.get(), &rig.event, &rig.movement), &rig.event));
         auto modifierState = std::make_shared<SkillModifierState>(&rig.input, &rig.animation, &rig.movement, &rig.event,
                                                                   rig.character.get());
         machine->DefineState(StateName::MODIFIER,
-                             Traced(std::make_shared<DieDecorator>(
+                             std::make_shared<DieDecorator>(
                                  std::make_shared<SkillDecorator>(modifierState, &rig.input, rig.character.get(),
                                                                   modifierWhiteList, &equipped),
-                                 &rig.event)));
-        machine->DefineState(StateName::DIE, Traced(std::make_shared<DieState>(&rig.animation, &rig.event)));
-        using Row = std::vector<std::string>;
-        machine->DefineTransition(StateName::SPAWN, Row{"Idle", "Die"});
-        machine->DefineTransition(StateName::IDLE,
-                                  Row{"Run", "Dash", "JumpFall", "ComboAttack2", "Skill", "Modifier", "Die"});
-        machine->DefineTransition(StateName::RUN,
-                                  Row{"Idle", "Dash", "JumpFall", "ComboAttack2", "Modifier", "Die", "Skill"});
-        machine->DefineTransition(StateName::JUMP_FALL,
-                                  Row{"JumpFall", "Dash", "JumpAttack1", "Modifier", "Die", "Skill"});
-        machine->DefineTransition(StateName::COMBO_ATTACK_2, Row{"ComboAttack3", "Run", "JumpFall", "Dash", "Die",
-                                                                 "Modifier", "ComboAttack2", "Skill"});
-        machine->DefineTransition(StateName::COMBO_ATTACK_3, Row{"ComboAttack4", "Run", "JumpFall", "Dash", "Die",
-                                                                 "Modifier", "ComboAttack2", "Skill"});
-        machine->DefineTransition(StateName::MODIFIER, Row{"Die", "Skill"});
-        machine->DefineTransition(StateName::SKILL, Row{"Modifier", "Die"});
+                                 &rig.event));
+        machine->DefineState(StateName::DIE, std::make_shared<DieState>(&rig.animation, &rig.event));
+        for (const auto& [from, destinations] : HeroStateMachine::HeroTransitions())
+            machine->DefineTransition(from, destinations);
     }
 
     // One battle step: the machine, then the skills.
@@ -142,14 +103,8 @@ protected:
         machine->ChangeStateWithHistory(StateName::COMBO_ATTACK_2);
         machine->ReplaceCurrentStateBy(StateName::COMBO_ATTACK_3);
     }
-    void Press(const std::string& skillId) {
-        rig.input.skill = true;
-        rig.input.skillId = skillId;
-    }
-    void CrowdControl(CharacterState state) {
-        rig.character->ChangeToState(state);
-        rig.event.NotifyModifierState(&rig, skills::CharacterStateEventArgs(state));
-    }
+    void Press(const std::string& skillId) { PressSkill(rig, skillId); }
+    void CrowdControl(CharacterState state) { ChangeCrowdControl(rig, state); }
     std::string Current() const { return std::string(machine->GetCurrentStateName()); }
     bool Logged(const std::string& entry) const {
         return std::find(rig.Calls().begin(), rig.Calls().end(), entry) != rig.Calls().end();
@@ -159,35 +114,9 @@ protected:
     skills::EquippedSkills equipped;
     SkillDecorator::WhiteList modifierWhiteList = SkillDecorator::WhiteList::None();
     std::unique_ptr<core::StateMachine> machine;
-    std::vector<std::string> history;
-    bool preSeen = false;
-    bool exitedBeforePre = false;
-
-private:
-    // Tells the history tracker when the machine exits a state.
-    class TracedState final : public core::State {
-    public:
-        TracedState(std::shared_ptr<core::State> origin, DecoratedMachine& owner)
-            : origin_(std::move(origin)), owner_(owner) {}
-        std::string_view Name() const override { return origin_->Name(); }
-        void Execute(float dt, core::StateMachine& stateMachine) override { origin_->Execute(dt, stateMachine); }
-        void Enter(bool resume, std::string_view from) override { origin_->Enter(resume, from); }
-        void Exit() override {
-            if (!owner_.preSeen) owner_.exitedBeforePre = true;
-            origin_->Exit();
-        }
-
-    private:
-        std::shared_ptr<core::State> origin_;
-        DecoratedMachine& owner_;
-    };
-
-    std::shared_ptr<core::State> Traced(std::shared_ptr<core::State> state) {
-        return std::make_shared<TracedState>(std::move(state), *this);
-    }
 };
 
-using History = std::vector<std::string>;
+using Names = std::vector<std::string>;
 
 TEST_F(DecoratedMachine, ASkillOverAStrikeStillRunningTakesTheStrikesPlaceAndReturnsBelowIt) {
     Build();
@@ -196,13 +125,13 @@ TEST_F(DecoratedMachine, ASkillOverAStrikeStillRunningTakesTheStrikesPlaceAndRet
     rig.character->CastSkill("combo2");
     Press("fireball");
     Step();
-    EXPECT_EQ(history, (History{"Idle", "Run", "Skill"}));
+    EXPECT_EQ(machine->History(), (Names{"Idle", "Run", "Skill"}));
     EXPECT_EQ(rig.OngoingSkills(), (std::vector<std::string>{"fireball"}));
     EXPECT_TRUE(Logged("combo2 OnFinish"));
     EXPECT_TRUE(Logged("input.OnSkillCastingRequestConsumed"));
     EXPECT_FALSE(Logged("ComboAttack3.Execute"));
     while (Current() == "Skill") Step();
-    EXPECT_EQ(history, (History{"Idle", "Run"}));
+    EXPECT_EQ(machine->History(), (Names{"Idle", "Run"}));
 }
 
 TEST_F(DecoratedMachine, ASkillFromAMoveThatHasEndedOrFromAJumpStacksAboveIt) {
@@ -215,11 +144,11 @@ TEST_F(DecoratedMachine, ASkillFromAMoveThatHasEndedOrFromAJumpStacksAboveIt) {
             machine->ChangeStateWithHistory(from);
         Press("fireball");
         Step();
-        EXPECT_EQ(history, (History{"Idle", std::string(from), "Skill"}));
+        EXPECT_EQ(machine->History(), (Names{"Idle", std::string(from), "Skill"}));
         rig.ClearCalls();
         while (Current() == "Skill") Step();
-        EXPECT_EQ(history, (History{"Idle", std::string(from)}));
-        EXPECT_TRUE(Logged(std::string(from) + ".Enter(resume, Skill)"));
+        EXPECT_EQ(machine->History(), (Names{"Idle", std::string(from)}));
+        EXPECT_TRUE(Logged(std::string(from) + ".Enter(true, Skill)"));
         machine->GoBackToPreviousState();
         rig.character->CoolAllSkillDown();
     }
@@ -238,7 +167,7 @@ TEST_F(DecoratedMachine, TheScanStopsAtTheFirstMoveTheFighterLacks) {
     // The dash was stopped; "Dash atk has not been set" ended the scan
     // before the combo step.
     EXPECT_EQ(rig.OngoingSkills(), (std::vector<std::string>{"combo2", "fireball"}));
-    EXPECT_EQ(history, (History{"Idle", "Skill"}));
+    EXPECT_EQ(machine->History(), (Names{"Idle", "Skill"}));
 }
 
 TEST_F(DecoratedMachine, ASkillThatCannotBeCastNowLeavesTheStateRunningAndTheRequestPending) {
@@ -285,7 +214,7 @@ TEST(SkillDecoratorWhiteList, AnyHoldsEveryIdOneItsOwnNoneNothing) {
 TEST_F(DecoratedMachine, CrowdControlPushesModifierAboveIdleAndReplacesAnyOtherState) {
     struct Case {
         std::string_view from;
-        History during;
+        Names during;
     };
     for (const Case& c : {Case{StateName::IDLE, {"Idle", "Modifier"}}, Case{StateName::RUN, {"Idle", "Modifier"}}}) {
         SCOPED_TRACE(std::string(c.from));
@@ -294,7 +223,7 @@ TEST_F(DecoratedMachine, CrowdControlPushesModifierAboveIdleAndReplacesAnyOtherS
         machine->ChangeStateWithHistory(c.from);
         CrowdControl(CharacterState::Knockback);
         Step();
-        EXPECT_EQ(history, c.during);
+        EXPECT_EQ(machine->History(), c.during);
         // Another effect following the first keeps the fighter held.
         CrowdControl(CharacterState::Stun);
         Step();
@@ -302,7 +231,7 @@ TEST_F(DecoratedMachine, CrowdControlPushesModifierAboveIdleAndReplacesAnyOtherS
         rig.ClearCalls();
         CrowdControl(CharacterState::Default);
         Step();
-        EXPECT_EQ(history, (History{"Idle"}));
+        EXPECT_EQ(machine->History(), (Names{"Idle"}));
         EXPECT_EQ(rig.log.Starting("animation."), (std::vector<std::string>{"animation.PlayIdle"}));
     }
 }
@@ -324,8 +253,8 @@ TEST_F(DecoratedMachine, OnlyAChangeFromNoCrowdControlTakesTheFighterOut) {
 TEST_F(DecoratedMachine, DeathPushesDieAboveIdleReplacesOtherStatesAndResurrectionGoesBack) {
     struct Case {
         std::string_view from;
-        History dead;
-        History resurrected;
+        Names dead;
+        Names resurrected;
     };
     for (const Case& c :
          {Case{StateName::IDLE, {"Idle", "Die"}, {"Idle"}}, Case{StateName::RUN, {"Idle", "Die"}, {"Idle"}},
@@ -340,13 +269,13 @@ TEST_F(DecoratedMachine, DeathPushesDieAboveIdleReplacesOtherStatesAndResurrecti
         rig.ClearCalls();
         rig.event.Dies();
         Step();
-        EXPECT_EQ(history, c.dead);
+        EXPECT_EQ(machine->History(), c.dead);
         EXPECT_TRUE(Logged("animation.PlayDie"));
         Step();
         EXPECT_EQ(Current(), "Die");
         rig.event.Resurrects();
         Step();
-        EXPECT_EQ(history, c.resurrected);
+        EXPECT_EQ(machine->History(), c.resurrected);
         rig.character->InterruptOngoingSkills();
         rig.character->CoolAllSkillDown();
         rig.input.ReleaseAll();
@@ -357,10 +286,10 @@ TEST_F(DecoratedMachine, DeathDuringTheSpawnLeavesIdleBelowDieSoResurrectionHasS
     Build(true);
     rig.event.Dies();
     Step();
-    EXPECT_EQ(history, (History{"Idle", "Die"}));
+    EXPECT_EQ(machine->History(), (Names{"Idle", "Die"}));
     rig.event.Resurrects();
     EXPECT_NO_THROW(Step());
-    EXPECT_EQ(history, (History{"Idle"}));
+    EXPECT_EQ(machine->History(), (Names{"Idle"}));
 }
 
 TEST_F(DecoratedMachine, AChannelledSkillThatAllowsItMovesAndJumpsTheFighterWithoutLeaving) {
@@ -395,13 +324,13 @@ TEST_F(DecoratedMachine, AnUninterruptibleSkillIgnoresBackwardRunsOtherSkillsAnd
     EXPECT_TRUE(rig.log.Starting("movement.").empty());
     rig.input.ReleaseAll();
     while (Current() == "Skill") Step();
-    EXPECT_EQ(history, (History{"Idle"}));
+    EXPECT_EQ(machine->History(), (Names{"Idle"}));
 }
 
 TEST_F(DecoratedMachine, AnInterruptibleSkillGivesWayToAJumpOnlyWhereTheStateBelowMayJump) {
     struct Case {
         bool castFromModifier;
-        History after;
+        Names after;
     };
     for (const Case& c : {Case{false, {"Idle", "JumpFall"}}, Case{true, {"Idle", "Modifier"}}}) {
         SCOPED_TRACE(c.castFromModifier);
@@ -418,7 +347,7 @@ TEST_F(DecoratedMachine, AnInterruptibleSkillGivesWayToAJumpOnlyWhereTheStateBel
         ASSERT_EQ(Current(), "Skill");
         rig.input.jump = true;
         EXPECT_NO_THROW(Step());
-        EXPECT_EQ(history, c.after);
+        EXPECT_EQ(machine->History(), c.after);
         EXPECT_TRUE(rig.OngoingSkills().empty());
         rig.input.ReleaseAll();
         CrowdControl(CharacterState::Default);
@@ -447,7 +376,7 @@ TEST_F(DecoratedMachine, AnInterruptibleSkillGivesWayToABackwardRunAndToAnotherS
     rig.input.run = rig.input.runInOppositeDirection = true;
     rig.ClearCalls();
     Step();
-    EXPECT_EQ(history, (History{"Idle"}));
+    EXPECT_EQ(machine->History(), (Names{"Idle"}));
     EXPECT_EQ(rig.Calls().front(), "movement.Run");
 }
 
@@ -489,10 +418,10 @@ TEST_F(DecoratedMachine, CrowdControlWhileChannellingHandsOverToModifierAndRetur
     Step();
     CrowdControl(CharacterState::Stun);
     Step();
-    EXPECT_EQ(history, (History{"Idle", "Run", "Modifier"}));
+    EXPECT_EQ(machine->History(), (Names{"Idle", "Run", "Modifier"}));
     CrowdControl(CharacterState::Default);
     Step();
-    EXPECT_EQ(history, (History{"Idle", "Run"}));
+    EXPECT_EQ(machine->History(), (Names{"Idle", "Run"}));
 }
 
 TEST_F(DecoratedMachine, TheModifierStatesLastingSubscriptionEndsWithTheMachine) {
@@ -554,7 +483,7 @@ TEST(BeHitState, AHitInTheAirEndsOnLandingAndOneOnTheGroundWithItsAnimation) {
         SCOPED_TRACE(inTheAir);
         ControlRig rig;
         rig.movement.inTheAir = inTheAir;
-        auto idle = std::make_shared<ProbeState>(StateName::IDLE, rig.log);
+        auto idle = std::make_shared<TraceState>("Idle", rig.log, true);
         core::StateMachine machine(idle);
         machine.DefineState(StateName::IDLE, idle);
         auto beHit = std::make_shared<BeHitState>(&rig.input, &rig.animation, &rig.movement, &rig.event);
@@ -578,7 +507,7 @@ TEST(BeHitState, AHitInTheAirEndsOnLandingAndOneOnTheGroundWithItsAnimation) {
 
 TEST(BeHitDecorator, RunsItsStateAndLogsTheHitsItIsTold) {
     ControlRig rig;
-    auto idle = std::make_shared<ProbeState>(StateName::IDLE, rig.log);
+    auto idle = std::make_shared<TraceState>("Idle", rig.log, true);
     BeHitDecorator decorator(idle, &rig.event, false);
     core::StateMachine machine(idle);
     decorator.Execute(kStep, machine);

@@ -1,0 +1,64 @@
+#include "battle/control/MonsterStateMachine.h"
+
+#include "battle/control/StateName.h"
+#include "battle/control/states/DieDecorator.h"
+#include "battle/control/states/DieState.h"
+#include "battle/control/states/IdleState.h"
+#include "battle/control/states/RunState.h"
+#include "battle/control/states/SkillDecorator.h"
+#include "battle/control/states/SkillModifierDecorator.h"
+#include "battle/control/states/SkillModifierState.h"
+#include "battle/control/states/SkillState.h"
+#include "skills/assembly/EquippedSkills.h"
+
+namespace battle {
+
+const HeroStateMachine::TransitionTable& MonsterStateMachine::MonsterTransitions() {
+    static const TransitionTable table = {
+        {"Spawn", {"Idle", "Die"}},
+        {"Idle", {"Run", "Skill", "Die", "Modifier"}},
+        {"Run", {"Idle", "Skill", "Die", "Modifier"}},
+        {"Skill", {"Idle", "Die", "Modifier"}},
+        {"Modifier", {"Die"}},
+    };
+    return table;
+}
+
+const skills::EquippedSkills& MonsterStateMachine::NoEquippedSkills() {
+    static const skills::EquippedSkills none;
+    return none;
+}
+
+MonsterStateMachine::MonsterStateMachine(Key key, UserInput& userInput, Animation& animation, Movement& movement,
+                                         Event& event, Hero& hero, skills::Character& character)
+    : HeroStateMachine(key, userInput, animation, movement, event, hero, character, NoEquippedSkills()) {}
+
+void MonsterStateMachine::DefineStates(UserInput& input, Animation& anim, Movement& mover,
+                                       std::shared_ptr<core::State> spawnState) {
+    // The crowd-control decorator sits outside the skill decorator, the other
+    // way round from the hero's.
+    const auto walking = [&](std::shared_ptr<core::State> state, bool isReplaceCurrentState) {
+        auto casting = std::make_shared<SkillDecorator>(std::move(state), &input, character,
+                                                        SkillDecorator::WhiteList::Any(), nullptr);
+        auto held =
+            std::make_shared<SkillModifierDecorator>(std::move(casting), character, event_, isReplaceCurrentState);
+        return std::make_shared<DieDecorator>(std::move(held), event_);
+    };
+    core::StateMachine& machine = Machine();
+    machine.DefineState(StateName::SPAWN, std::move(spawnState));
+    machine.DefineState(StateName::IDLE, walking(std::make_shared<IdleState>(input, anim, mover, *hero), false));
+    machine.DefineState(StateName::RUN,
+                        walking(std::make_shared<RunState>(input, anim, mover, *hero, *character), true));
+    auto skill = std::make_shared<SkillState>(&input, character, event_, &mover);
+    machine.DefineState(StateName::SKILL,
+                        std::make_shared<DieDecorator>(
+                            std::make_shared<SkillModifierDecorator>(skill, character, event_, true), event_));
+    machine.DefineState(StateName::MODIFIER,
+                        std::make_shared<DieDecorator>(
+                            std::make_shared<SkillModifierState>(&input, &anim, &mover, event_, character), event_));
+    machine.DefineState(StateName::DIE, std::make_shared<DieState>(&anim, event_));
+}
+
+void MonsterStateMachine::DefineTransitions() { DefineTransitionTable(MonsterTransitions()); }
+
+}  // namespace battle

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "battle/control/HeroStateMachine.h"
+
+namespace battle {
+
+// The state machine of a monster or boss, driven by its AI through its
+// input: it appears, stands, walks, casts skills, suffers crowd control and
+// dies. A monster has no equipped moves, so a skill request interrupts
+// nothing and "Skill" is always pushed; a crowd-control effect is acted on
+// before a skill request, and also takes the monster out of "Skill". Input
+// for moves the machine lacks (dash, jump, attack) is ignored.
+class MonsterStateMachine final : public HeroStateMachine {
+public:
+    // The monster's transitions; "Die" has no row.
+    static const TransitionTable& MonsterTransitions();
+    // The moves of every monster: none.
+    static const skills::EquippedSkills& NoEquippedSkills();
+
+    MonsterStateMachine(Key key, UserInput& userInput, Animation& animation, Movement& movement, Event& event,
+                        Hero& hero, skills::Character& character);
+
+    void DefineStates(UserInput& userInput, Animation& animation, Movement& movement,
+                      std::shared_ptr<core::State> spawnState) override;
+    void DefineTransitions() override;
+};
+
+}  // namespace battle
