@@ -150,6 +150,11 @@ void ScriptedHeroWorld::Press(ActionType action, platform::engine::Vector2 stick
     }
 }
 
+void ScriptedHeroWorld::FinishSpawnAnimation() {
+    const auto ticks = static_cast<int>(CharacterAnimation::spawn_duration / test_support::SteppedRoutineRunner::kStep) + 1;
+    for (int i = 0; i < ticks; ++i) routines_.Tick();
+}
+
 void ScriptedHeroWorld::Step(int steps) {
     for (int i = 0; i < steps; ++i) {
         ++steps_;

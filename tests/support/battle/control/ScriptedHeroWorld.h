@@ -56,6 +56,9 @@ public:
 
     // Sends an action for the hero; a stick move takes its direction.
     void Press(ActionType action, platform::engine::Vector2 stick = {});
+    // Runs the animation's clock past the spawn animation: the machine leaves
+    // "Spawn" in its first step.
+    void FinishSpawnAnimation();
     // One battle step: the world's layers, then the skills, then the clock.
     void Step(int steps = 1);
     // Steps until the machine is in the state, at most `most` steps; the
@@ -71,6 +74,9 @@ public:
     // The states entered, in order, each named once per entry.
     std::vector<std::string> StateTrace() const;
     core::Entity& Hero() { return *hero_; }
+    core::EntityWorld& World() { return map_.world; }
+    UniversalInputSystem& Input() { return *input_; }
+    const FrameCounter& Frame() const { return frame_; }
     // The battle world's notices of death and of resurrection.
     void Die();
     void Resurrect();
