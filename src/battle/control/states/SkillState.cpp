@@ -87,8 +87,7 @@ bool SkillState::InterruptChannelling(core::StateMachine& stateMachine) {
 }
 
 void SkillState::Cast(const std::string& id) {
-    skill = character->CastSkill(id);
-    const auto window = skill->InputIgnoreWindow();
+    const auto window = character->CastSkill(id)->InputIgnoreWindow();
     ignoreInputWindow = {window[0], window[1]};
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -10,7 +9,6 @@
 
 namespace skills {
 class Character;
-class Skill;
 }  // namespace skills
 
 namespace battle {
@@ -48,6 +46,7 @@ private:
     // The changes an interruptible channelled skill allows; true when the
     // step ends here.
     bool InterruptChannelling(core::StateMachine& stateMachine);
+    // Casts the skill and takes its input-ignore window.
     void Cast(const std::string& id);
 
     UserInput* userInput;
@@ -58,8 +57,6 @@ private:
     bool isModifierAdded = false;
     // Seconds since the first cast in this state.
     float elapsed = 0.0f;
-    // The skill being channelled.
-    std::shared_ptr<skills::Skill> skill;
     // The first skill cast in this state.
     std::string skillId;
     bool isStateChangedToModifier = false;
