@@ -69,7 +69,6 @@ public:
     const std::vector<std::string>& History() const;
     float X() const;
     float Y() const;
-    int32_t Steps() const { return steps_; }
     const std::vector<Transition>& Transitions() const { return transitions_; }
     // The states entered, in order, each named once per entry.
     std::vector<std::string> StateTrace() const;
