@@ -16,6 +16,32 @@ class Animation;
 // are compared by receiver and handler, so one made anew unsubscribes the one
 // subscribed before.
 using AnimationListener = core::Delegate<void(Animation& sender, const EventArgs& args)>;
+// The listener of each animation moment, by the moment's name; all are
+// AnimationListener.
+using SpawnAnimationStart = AnimationListener;
+using SpawnAnimationEnd = AnimationListener;
+using BeHitAnimationEnd = AnimationListener;
+using DieAnimationStart = AnimationListener;
+using JumpAnimationEnd = AnimationListener;
+using JumpFallAnimationEnd = AnimationListener;
+using DashAttack1AnimationEnd = AnimationListener;
+using DashAttack1DamageDealingFrame = AnimationListener;
+using JumpAttack1DamageDealingFrame = AnimationListener;
+using JumpAttack1ActiveFrameEnd = AnimationListener;
+using JumpAttack1AnimationEnd = AnimationListener;
+using ComboAttack1DamageDealingFrame = AnimationListener;
+using ComboAttack1ActiveFrameEnd = AnimationListener;
+using ComboAttack1AnimationEnd = AnimationListener;
+using ComboAttack2DamageDealingFrame = AnimationListener;
+using ComboAttack2ActiveFrameEnd = AnimationListener;
+using ComboAttack2AnimationEnd = AnimationListener;
+using ComboAttack3DamageDealingFrame = AnimationListener;
+using ComboAttack3ActiveFrameEnd = AnimationListener;
+using ComboAttack3AnimationEnd = AnimationListener;
+using ComboAttack4DamageDealingFrame = AnimationListener;
+using ComboAttack4ActiveFrameEnd = AnimationListener;
+using ComboAttack4AnimationEnd = AnimationListener;
+using DashBrakeBeginListener = AnimationListener;
 
 // What the state machines, the skill character and the effect players ask of
 // a fighter's animation: clips to play by what the fighter does, the events

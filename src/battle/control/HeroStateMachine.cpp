@@ -154,6 +154,8 @@ void HeroStateMachine::DefineStates(UserInput& input, Animation& anim, Movement&
     machine.DefineState(StateName::DIE, std::make_shared<DieState>(&anim, event_));
 }
 
+float HeroStateMachine::JumpToFallAnimationOffset() const { return JumpFallState::kDefaultJumpToFallAnimationOffset; }
+
 void HeroStateMachine::DefineTransitions() { DefineTransitionTable(HeroTransitions()); }
 
 void HeroStateMachine::DefineTransitionTable(const TransitionTable& table) {

@@ -80,7 +80,7 @@ public:
                               std::shared_ptr<core::State> spawnState);
     virtual void DefineTransitions();
     // Seconds before the top of a jump at which the fall animation starts.
-    virtual float JumpToFallAnimationOffset() const { return 0.09f; }
+    virtual float JumpToFallAnimationOffset() const;
     // The skills that may be cast in "Modifier": none for the generic hero.
     virtual SkillDecorator::WhiteList WhiteList() const { return SkillDecorator::WhiteList::None(); }
 

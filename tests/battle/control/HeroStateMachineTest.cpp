@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/control/MonsterStateMachine.h"
 #include "battle/control/StateName.h"
 #include "support/battle/control/HeroMachineRig.h"
 #include "support/battle/control/StateHarness.h"
@@ -58,42 +59,68 @@ void Walk(core::StateMachine& machine, const Path& pushes, const Path& replaces)
     for (const std::string& name : replaces) machine.ReplaceCurrentStateBy(name);
 }
 
-// Every state of the machine allows exactly the moves of its row, among all
-// the state names there are; a name in a row that no state has stays refused.
-TEST(HeroStateMachine, EachStateAllowsExactlyItsRow) {
+// The monster's moves, as the designers wrote them down.
+const HeroStateMachine::TransitionTable kMonsterTable = {
+    {"Spawn", {"Idle", "Die"}},
+    {"Idle", {"Run", "Skill", "Die", "Modifier"}},
+    {"Run", {"Idle", "Skill", "Die", "Modifier"}},
+    {"Skill", {"Idle", "Die", "Modifier"}},
+    {"Modifier", {"Die"}},
+};
+
+// Every state of both machines allows exactly the moves of its row, among
+// all the state names there are; a name in a row that no state has (the
+// hero's "ComboAttack1") stays refused.
+TEST(HeroStateMachine, EachStateOfBothMachinesAllowsExactlyItsRow) {
     EXPECT_EQ(HeroStateMachine::HeroTransitions(), kHeroTable);
+    EXPECT_EQ(MonsterStateMachine::MonsterTransitions(), kMonsterTable);
     struct Case {
+        bool monster;
         std::string state;
         Path pushes;
         Path replaces;
     };
     const Case cases[] = {
-        {"Idle", {}, {}},
-        {"Run", {"Run"}, {}},
-        {"JumpFall", {"JumpFall"}, {}},
-        {"Dash", {"Dash"}, {}},
-        {"DashAttack1", {"Dash"}, {"DashAttack1"}},
-        {"JumpAttack1", {"JumpFall", "JumpAttack1"}, {}},
-        {"JumpAttack2", {"JumpFall", "JumpAttack1"}, {"JumpAttack2"}},
-        {"ComboAttack2", {"ComboAttack2"}, {}},
-        {"ComboAttack3", {"ComboAttack2"}, {"ComboAttack3"}},
-        {"ComboAttack4", {"ComboAttack2"}, {"ComboAttack3", "ComboAttack4"}},
-        {"Modifier", {"Modifier"}, {}},
-        {"Skill", {"Skill"}, {}},
-        {"Die", {"Die"}, {}},
+        {false, "Idle", {}, {}},
+        {false, "Run", {"Run"}, {}},
+        {false, "JumpFall", {"JumpFall"}, {}},
+        {false, "Dash", {"Dash"}, {}},
+        {false, "DashAttack1", {"Dash"}, {"DashAttack1"}},
+        {false, "JumpAttack1", {"JumpFall", "JumpAttack1"}, {}},
+        {false, "JumpAttack2", {"JumpFall", "JumpAttack1"}, {"JumpAttack2"}},
+        {false, "ComboAttack2", {"ComboAttack2"}, {}},
+        {false, "ComboAttack3", {"ComboAttack2"}, {"ComboAttack3"}},
+        {false, "ComboAttack4", {"ComboAttack2"}, {"ComboAttack3", "ComboAttack4"}},
+        {false, "Modifier", {"Modifier"}, {}},
+        {false, "Skill", {"Skill"}, {}},
+        {false, "Die", {"Die"}, {}},
+        {true, "Idle", {}, {}},
+        {true, "Run", {"Run"}, {}},
+        {true, "Skill", {"Skill"}, {}},
+        {true, "Modifier", {"Modifier"}, {}},
+        {true, "Die", {"Die"}, {}},
     };
     for (const auto& c : cases) {
         HeroMachineRig rig;
         rig.DefineSkill("fireball");
         rig.input.skill = true;
         rig.input.skillId = "fireball";
-        core::StateMachine& machine = rig.MakeInIdle().Machine();
+        if (c.monster) {
+            rig.machine = HeroStateMachine::Make<MonsterStateMachine>(rig.input, rig.animation, rig.movement, rig.event,
+                                                                      rig.hero, *rig.character);
+            rig.animation.Raise(AnimationMoment::SpawnAnimationEnd);
+            rig.machine->Update(0.02f);
+        } else {
+            rig.MakeInIdle();
+        }
+        core::StateMachine& machine = rig.machine->Machine();
         Walk(machine, c.pushes, c.replaces);
         ASSERT_EQ(machine.GetCurrentStateName(), c.state);
-        const Names row = RowOf(kHeroTable, c.state);
+        const Names row = RowOf(c.monster ? kMonsterTable : kHeroTable, c.state);
+        const char* which = c.monster ? "monster " : "hero ";
         for (const std::string& name : kEveryName) {
             const bool listed = std::find(row.begin(), row.end(), name) != row.end();
-            EXPECT_EQ(machine.CanChangeTo(name), listed && name != "ComboAttack1") << c.state << " to " << name;
+            EXPECT_EQ(machine.CanChangeTo(name), listed && name != "ComboAttack1") << which << c.state << " to " << name;
         }
     }
 }
@@ -123,6 +150,12 @@ TEST(HeroStateMachine, RefusesWithTheCoreMachinesMessages) {
         core::StateMachine& machine = rig.MakeInIdle().Machine();
         EXPECT_EQ(ThrownBy([&] { c.move(machine); }), c.error) << c.what;
     }
+    HeroMachineRig monster;
+    auto machine = HeroStateMachine::Make<MonsterStateMachine>(monster.input, monster.animation, monster.movement,
+                                                               monster.event, monster.hero, *monster.character);
+    EXPECT_EQ(ThrownBy([&] { machine->Machine().ChangeStateWithHistory("Dash"); }),
+              (Thrown{"InvalidOperationError", "State 'Dash' is not defined"}))
+        << "a monster has no dash";
 }
 
 TEST(HeroStateMachine, StartsInSpawnWithTheSpawnAnimationPlaying) {

@@ -19,14 +19,10 @@
 #include "platform/Error.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/json/Json.h"
-#include "support/battle/FakeFighterSkills.h"
-#include "support/battle/InputToMoveDriver.h"
-#include "support/battle/MovementTestWorld.h"
+#include "support/battle/control/ScriptedHeroWorld.h"
 
 namespace test_support {
 namespace {
-
-constexpr platform::engine::Vector3 kHarnessHeroStart{2.0f, 0.0f, 0.0f};
 
 using platform::json::Json;
 
@@ -103,35 +99,20 @@ struct ReplayHarness::Battle {
     explicit Battle(int32_t seed) : draws(seed) {}
 
     battle::SeededDraws draws;
-    battle::FrameCounter frame;
-    FakeFighterSkills skills;
-    battle::testing::MovementTestWorld map;
-    battle::UniversalInputSystem* input = nullptr;
-    core::Entity* hero = nullptr;
+    battle::testing::ScriptedHeroWorld heroWorld;
+    battle::UniversalInputSystem* input = &heroWorld.Input();
+    core::Entity* hero = &heroWorld.Hero();
     std::vector<ScriptedAction> script;
     std::size_t nextScripted = 0;
 };
 
 ReplayHarness::ReplayHarness(int32_t seed) : battle_(std::make_unique<Battle>(seed)) {
     Battle& b = *battle_;
-    auto& systems = b.map.world.SystemManager();
-    systems.SetSystem(std::make_unique<InputToMoveDriver>(), core::GameLoopType::Update, 4);
-    b.input = &systems.SetSystem(std::make_unique<battle::UniversalInputSystem>(b.frame, b.skills),
-                                 core::GameLoopType::Update, 11);
-    b.input->enableUpdate = true;
-    systems.SetSystem(std::make_unique<battle::CharacterInputSystem>(true, b.frame), core::GameLoopType::Update, 12);
-
-    core::Entity& hero = b.map.AddFighter(kHarnessHeroStart);
-    hero.SetGroup(battle::BattleUtils::ALLIANCE_GROUP);
-    hero.SetTag(battle::BattleUtils::MAIN_CHARACTER_TAG);
-    auto& input = hero.AddComponent(battle::CharacterInputComponent());
+    // The hero takes input from the first step.
+    b.heroWorld.FinishSpawnAnimation();
+    core::Entity& hero = *b.hero;
     hero.AddComponent(battle::InputLogDataComponent()).enable = true;
-    platform::engine::SceneObject& model = *hero.GetComponent<battle::CharacterMediatorComponent>()->GetSceneObject();
-    hero.AddComponent(DrivenMoveComponent(std::make_unique<battle::CharacterMove>(model, hero, *input.characterInput)));
-    b.skills.SetState(hero.Id(), skills::Character::CharacterState::Default);
-    b.hero = &hero;
-
-    hero.GetComponent<battle::InputLogDataComponent>()->OnDungeonStart(b.map.world, hero.Id());
+    hero.GetComponent<battle::InputLogDataComponent>()->OnDungeonStart(b.heroWorld.World(), hero.Id());
     b.input->ListenOnEnterFrame([&b](int32_t frame) {
         for (; b.nextScripted < b.script.size() && b.script[b.nextScripted].frame <= frame; ++b.nextScripted) {
             const ScriptedAction& action = b.script[b.nextScripted];
@@ -168,7 +149,7 @@ void ReplayHarness::Replay(battle::InputLogDataComponent::InputLog log) {
 
 StepTrace ReplayHarness::Step() {
     Battle& b = *battle_;
-    b.map.Step();
+    b.heroWorld.Step();
     const auto& mediator = *b.hero->GetComponent<battle::CharacterMediatorComponent>();
     auto& movement = *b.hero->GetComponent<battle::MovementComponent>();
     const auto& input = *b.hero->GetComponent<battle::CharacterInputComponent>()->characterInput;
@@ -204,7 +185,7 @@ uint64_t ReplayHarness::StateHash() const {
     HarnessStateHasher hasher;
     hasher.Add(b.draws.RandomSeed());
     hasher.Add(b.draws.Count());
-    hasher.Add(b.frame.GetCurrentFrame());
+    hasher.Add(b.heroWorld.Frame().GetCurrentFrame());
     hasher.Add(position.x);
     hasher.Add(position.y);
     hasher.Add(movement.velocity.x);
@@ -226,7 +207,7 @@ const battle::InputLogDataComponent::InputLog& ReplayHarness::RecordedLog() cons
     return battle_->hero->GetComponent<battle::InputLogDataComponent>()->GetInputLog();
 }
 
-core::EntityWorld& ReplayHarness::World() { return battle_->map.world; }
+core::EntityWorld& ReplayHarness::World() { return battle_->heroWorld.World(); }
 core::Entity& ReplayHarness::Hero() { return *battle_->hero; }
 
 }  // namespace test_support

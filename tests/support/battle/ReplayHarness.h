@@ -49,10 +49,10 @@ struct StepTrace {
 };
 
 // A battle world on the test map with one hero (tag "m") that moves, has a
-// mediator, an input and an input log that records: the movement system in
-// layer 1, a stand-in for the state machine in layer 4 (InputToMoveDriver),
-// the universal input in layer 11 and the character input in layer 12, all
-// switched on. It runs headless in 20 ms steps, driven by an input script or
+// mediator, an input and an input log that records: the scripted hero's world
+// (the movement system in layer 1, the hero's state machine in layer 4, the
+// universal input in layer 11 and the character input in layer 12, all
+// switched on), its spawn animation already over. It runs headless in 20 ms steps, driven by an input script or
 // by a recorded log, and gives a trace of every step and a hash of the
 // battle's state.
 class ReplayHarness {

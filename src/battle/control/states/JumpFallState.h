@@ -49,8 +49,6 @@ public:
     void Enter(bool resume, std::string_view fromStateName) override;
     void Exit() override;
 
-    float JumpToFallAnimationOffset() const { return JUMP_TO_FALL_ANIMATION_OFFSET; }
-
 private:
     void StartJump();
     void ResumeFalling();

@@ -16,6 +16,14 @@ void RunState::Execute(float, core::StateMachine& stateMachine) {
     if (userInput.IsInputDash() && hero.IsDashAvailable() && TryPushState(stateMachine, StateName::DASH)) return;
     if (userInput.IsInputJump() && hero.IsJumpAvailable() && TryPushState(stateMachine, StateName::JUMP_FALL)) return;
     if (userInput.IsInputAttack() && TryPushState(stateMachine, AttackStateName())) return;
+    RunStep();
+}
+
+void RunState::Enter(bool resume, std::string_view) {
+    if (!resume && userInput.IsInputRun()) RunStep();
+}
+
+void RunState::RunStep() {
     if (character.IsOnGround() || character.IsCanPlayAnimationRunInTheAir()) animation.PlayRun();
     movement.Run();
 }

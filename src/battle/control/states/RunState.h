@@ -23,12 +23,17 @@ public:
 
     std::string_view Name() const override;
     void Execute(float dt, core::StateMachine& stateMachine) override;
-    void Enter(bool, std::string_view) override {}
+    // A new run takes its first step at once, so the body moves in the step
+    // after the one in which the state read the press.
+    void Enter(bool resume, std::string_view fromStateName) override;
     void Exit() override {}
     // The state an attack press starts.
     virtual std::string_view AttackStateName() const;
 
 protected:
+    // The run's animation and one step of its movement.
+    void RunStep();
+
     UserInput& userInput;
     Animation& animation;
     Movement& movement;

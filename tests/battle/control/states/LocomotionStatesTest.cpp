@@ -119,7 +119,8 @@ TEST_F(LocomotionTest, IdleAndRunIgnoreMovesTheirMachineLacks) {
     machine.Step();
     machine.Step();
     EXPECT_EQ(machine.History(), (History{"Idle", "Run"}));
-    EXPECT_EQ(rig.Calls(), (Calls{"animation.PlayRun", "movement.Run"})) << "the run goes on";
+    EXPECT_EQ(rig.Calls(), (Calls{"animation.PlayRun", "movement.Run", "animation.PlayRun", "movement.Run"}))
+        << "the run's first step on entry, then the next step's";
 }
 
 TEST_F(LocomotionTest, RunMovesWhileHeldAndStartsTheMovesAskedFor) {
@@ -158,6 +159,18 @@ TEST_F(LocomotionTest, RunMovesWhileHeldAndStartsTheMovesAskedFor) {
         EXPECT_EQ(harness.History(), c.history) << c.what;
         EXPECT_EQ(rig.Calls(), c.calls) << c.what;
     }
+}
+
+TEST_F(LocomotionTest, ANewRunTakesItsFirstStepOnEntry) {
+    harness.Put(std::make_shared<RunState>(rig.input, rig.animation, rig.movement, rig.hero, *rig.character));
+    harness.Reach({"Idle"});
+    rig.input.run = true;
+    harness.machine.ChangeStateWithHistory("Run");
+    EXPECT_EQ(rig.Calls(), (Calls{"Idle.Exit", "animation.PlayRun", "movement.Run"}));
+    harness.machine.ChangeStateWithHistory("JumpFall");
+    rig.ClearCalls();
+    harness.machine.GoBackToPreviousState();
+    EXPECT_EQ(rig.Calls(), Calls{"JumpFall.Exit"}) << "a run resumed waits for its step";
 }
 
 TEST_F(LocomotionTest, DashCastsItsSkillAndGoesBackWhenTheDashEnds) {
