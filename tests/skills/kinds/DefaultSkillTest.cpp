@@ -761,15 +761,14 @@ TEST_F(DefaultSkillTest, ADeathEffectTurnsToAKillerOnTheLeftOnly) {
         EXPECT_FLOAT_EQ(effect.GetTransform().LocalScale().x, c.expectedScaleX);
         EXPECT_EQ(effect.GetChild(0)->GetTransform().LocalPosition(), (Vector3{0.5f, 0.25f, 0.0f}));
         auto& pooled = *effect.GetComponent<battle::EffectGameObjectItem>();
-        EXPECT_EQ(pooled.HasUndoAction(), c.undo);
 
-        // Back in the pool, the effect is as it was authored.
+        // Back in the pool, the effect is as it was authored; only a turned
+        // effect carries an undo action, which puts its child back.
         effect.GetChild(0)->GetTransform().SetLocalPosition({2.0f, 2.0f, 0.0f});
         pooled.OnReturn();
         EXPECT_FLOAT_EQ(effect.GetTransform().LocalScale().x, 1.0f);
-        if (c.undo) {
-            EXPECT_EQ(effect.GetChild(0)->GetTransform().LocalPosition(), (Vector3{0.5f, 0.25f, 0.0f}));
-        }
+        EXPECT_EQ(effect.GetChild(0)->GetTransform().LocalPosition(),
+                  c.undo ? (Vector3{0.5f, 0.25f, 0.0f}) : (Vector3{2.0f, 2.0f, 0.0f}));
     }
 }
 
