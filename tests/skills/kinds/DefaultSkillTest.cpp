@@ -338,6 +338,10 @@ public:
         for (int i = 0; i < times; ++i) routines.Tick();
     }
 
+    // The goblin's skill component in the world holds the factory, whose
+    // death watches leave the battle when it goes: the battle outlives the
+    // world.
+    AliveHeroBattle battle;
     testing::SkillTestWorld skills;
     MovementTestWorld world;
     EffectSceneEnvironment environment{skills.log, world.scene};
@@ -347,7 +351,6 @@ public:
     std::shared_ptr<SkillEventFrameConfig> records = std::make_shared<SkillEventFrameConfig>();
     TableMonsterConfig monsters;
     testing::BeatableFighterRows rows;
-    AliveHeroBattle battle;
     testing::FakeTriggerWorld triggers{skills.log};
     RecordingAnimation animation;
     std::shared_ptr<DefaultSkillFactory> factory;
