@@ -93,12 +93,12 @@ std::string CameraRuleFault(const ModifierConfig& rule) {
     return {};
 }
 
-bool IsHitCameraRule(records::ModifierType kind) {
+}  // namespace
+
+bool IsHitCameraRuleKind(records::ModifierType kind) {
     return kind == records::ModifierType::CameraFxShake || kind == records::ModifierType::CameraFxSlowMotion ||
            kind == records::ModifierType::CameraFxZoomToTarget;
 }
-
-}  // namespace
 
 DecodedHitRules::DecodedHitRules(const std::vector<ModifierConfig>& ruleList) : faultLogged(ruleList.size(), false) {
     rules.reserve(ruleList.size());
@@ -107,7 +107,7 @@ DecodedHitRules::DecodedHitRules(const std::vector<ModifierConfig>& ruleList) : 
 
 DecodedHitRule DecodedHitRules::Decode(const ModifierConfig& rule) {
     DecodedHitRule decoded;
-    if (IsHitCameraRule(rule.ModifierTypeValue())) {
+    if (IsHitCameraRuleKind(rule.ModifierTypeValue())) {
         decoded.fault = CameraRuleFault(rule);
         return decoded;
     }

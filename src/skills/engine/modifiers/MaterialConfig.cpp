@@ -43,11 +43,6 @@ struct MaterialResourceText {
     }
 };
 
-Renderer* RendererOfChild(platform::engine::SceneObject& owner, std::string_view childName) {
-    platform::engine::SceneObject* child = owner.FindChild(childName);
-    return child ? child->GetComponent<Renderer>() : nullptr;
-}
-
 // The material a renderer draws first; none for a renderer without one.
 std::shared_ptr<Material> FirstMaterialOf(const Renderer& renderer) {
     const auto& materials = renderer.SharedMaterials();
@@ -85,10 +80,26 @@ void MaterialConfig::ChangeMaterialToOriginal() {
     if (weaponRenderer) DrawFirst(*weaponRenderer, originalWeaponMaterial);
 }
 
+std::array<MaterialConfig::FoundRenderer, 3> MaterialConfig::Renderers() {
+    return {FoundRenderer{bodyRenderer, bodyPart, "body"}, FoundRenderer{headRenderer, headPart, "head"},
+            FoundRenderer{weaponRenderer, weaponPart, "weapon"}};
+}
+
+void MaterialConfig::ForgetDestroyedRenderers() {
+    for (FoundRenderer found : Renderers()) {
+        if (found.renderer && !found.part.Alive()) found.renderer = nullptr;
+    }
+}
+
 void MaterialConfig::FindRenderers() {
-    if (!bodyRenderer) bodyRenderer = RendererOfChild(Owner(), "body");
-    if (!headRenderer) headRenderer = RendererOfChild(Owner(), "head");
-    if (!weaponRenderer) weaponRenderer = RendererOfChild(Owner(), "weapon");
+    ForgetDestroyedRenderers();
+    for (FoundRenderer found : Renderers()) {
+        if (found.renderer) continue;
+        if (platform::engine::SceneObject* child = Owner().FindChild(found.childName)) {
+            found.renderer = child->GetComponent<Renderer>();
+            found.part = child->Handle();
+        }
+    }
 }
 
 void MaterialConfig::ChangeMaterial(const std::string& materialPath, bool weaponAlso) {
@@ -127,6 +138,7 @@ void MaterialConfig::ChangeMaterial(const std::string& materialPath, bool weapon
 }
 
 void MaterialConfig::ApplyLoadedMaterial(const Material& loaded, bool weaponAlso) {
+    ForgetDestroyedRenderers();
     const auto drawCopy = [&](Renderer* renderer, const std::shared_ptr<Material>& original) {
         if (!renderer) return;
         auto copy = std::make_shared<Material>(loaded);
