@@ -14,6 +14,7 @@
 
 #include "core_AllocationCounter.h"
 #include "skills_QuietEnvironment.h"
+#include "skills_QuietServices.h"
 #include "skills/engine/BattleRandom.h"
 #include "skills/engine/BuffFactory.h"
 #include "skills/engine/Character.h"
@@ -96,13 +97,6 @@ private:
     CharacterState state = CharacterState::Default;
 };
 
-class BenchRandom : public BattleRandom {
-public:
-    float RandomRange(float min, float) override { return min; }
-    int32_t RandomRangeInteger(int32_t min, int32_t) override { return min; }
-    bool RandomHit(float rate) override { return rate >= 0.5f; }
-};
-
 // Fighters of unit body boxes on a line, found through buckets of x.
 class BenchWorld : public bench::QuietEnvironment, public Collision {
 public:
@@ -144,19 +138,9 @@ public:
     long long sounds = 0;
 
 private:
-    BenchRandom random;
+    bench::FixedDraws random;
     std::vector<std::vector<Character*>> buckets;
     std::vector<Character*> byId;
-};
-
-class NoBuffs : public BuffFactory {
-public:
-    bool Create(const EventFrame&, Character&, Character&, std::shared_ptr<Modifier>&) override { return false; }
-};
-
-class NoSpawns : public MonsterSpawner {
-public:
-    void Spawn(const std::string&, float, float, OnSpawnSuccess) override {}
 };
 
 class BenchConfig : public Skill::Config {
@@ -187,7 +171,7 @@ private:
 // box in front of the caster, hitting up to two enemies every 0.5 s.
 class BenchSkill : public Skill {
 public:
-    BenchSkill(BenchWorld& world, NoBuffs& buffs, NoSpawns& spawns, const EventFrameHandlers& handlers,
+    BenchSkill(BenchWorld& world, bench::NoBuffs& buffs, bench::NoSpawns& spawns, const EventFrameHandlers& handlers,
                std::shared_ptr<const Config> config)
         : Skill(buffs, world, spawns, std::move(config), handlers), world(world) {
         for (int i = 0; i < 9; ++i) AddEventFrame(EventFrame::OfSfx(0.1f * i, "swing", 1.0f));
@@ -225,7 +209,7 @@ private:
 
 class BenchFactory : public SkillFactory {
 public:
-    BenchFactory(BenchWorld& world, NoBuffs& buffs, NoSpawns& spawns, const EventFrameHandlers& handlers)
+    BenchFactory(BenchWorld& world, bench::NoBuffs& buffs, bench::NoSpawns& spawns, const EventFrameHandlers& handlers)
         : world(world), buffs(buffs), spawns(spawns), handlers(handlers) {}
     std::shared_ptr<Skill> Create(const std::string&) override {
         return std::make_shared<BenchSkill>(world, buffs, spawns, handlers, config);
@@ -233,16 +217,16 @@ public:
 
 private:
     BenchWorld& world;
-    NoBuffs& buffs;
-    NoSpawns& spawns;
+    bench::NoBuffs& buffs;
+    bench::NoSpawns& spawns;
     const EventFrameHandlers& handlers;
     std::shared_ptr<const Skill::Config> config = std::make_shared<BenchConfig>();
 };
 
 void BM_FightersRunningSkills(benchmark::State& state) {
     BenchWorld world;
-    NoBuffs buffs;
-    NoSpawns spawns;
+    bench::NoBuffs buffs;
+    bench::NoSpawns spawns;
     EventFrameHandlers handlers;
     auto factory = std::make_shared<BenchFactory>(world, buffs, spawns, handlers);
 

@@ -14,6 +14,7 @@
 #include "skills/engine/SkillFactory.h"
 #include "skills/engine/projectiles/Damage.h"
 #include "skills/engine/triggers/TriggerConfigs.h"
+#include "skills/kinds/trajectories/TrajectoryUtils.h"
 
 namespace core {
 class EntityWorld;
@@ -101,7 +102,8 @@ public:
         core::EntityWorld* entityWorld, std::shared_ptr<const ModifierStatsAdjustment> adjustment, float scalePower)>;
     // The material of a Material frame, loaded at every build.
     using MaterialLoader = std::function<std::shared_ptr<const RenderMaterial>(const std::string& path)>;
-    // The trajectory configuration of a type, decoded from its text.
+    // The trajectory configuration of a type, decoded from its text (by
+    // default the skill utilities' decoding of the authored JSON).
     using TrajectoryConfigDecoder =
         std::function<std::shared_ptr<const ITrajectoryConfig>(ProjectileTrajectoryType type, const std::string& text)>;
 
@@ -133,7 +135,7 @@ public:
         BattleFacts* battle = nullptr;
         const SkillClassRegistry* skillClasses = nullptr;
         BuffFactoryMaker makeBuffFactory;
-        TrajectoryConfigDecoder decodeTrajectoryConfig;
+        TrajectoryConfigDecoder decodeTrajectoryConfig = SkillUtils::DeserializeTrajectoryConfig;
     };
 
     static constexpr std::string_view ClassWithFolderName = "{0}.Logic.{1}.{2}";

@@ -6,6 +6,9 @@
 #include "skills/engine/events/EventFrame.h"
 #include "skills/engine/projectiles/Damage.h"
 #include "skills/engine/projectiles/MeleeProjectile.h"
+#include "skills/kinds/projectiles/DefaultBoomerangProjectile.h"
+#include "skills/kinds/projectiles/DefaultRangerProjectile.h"
+#include "skills/kinds/projectiles/PenetrateRangerProjectile.h"
 
 namespace skills {
 
@@ -35,18 +38,19 @@ Vector3 SpawnOffsetOf(const Damage& damage) {
 }  // namespace
 
 std::shared_ptr<Projectile> ProjectileFactory::CreateProjectile(
-    Character& character, Skill& skill, const EventFrame& ef, platform::engine::SceneObject* /*projectileEntity*/,
-    Vector2 /*velocity*/, float /*ttl*/, Vector3 characterPositionAtTheTimeOfFirstProjectileCreation,
+    Character& character, Skill& skill, const EventFrame& ef, core::Entity* projectileEntity, Vector2 velocity,
+    float ttl, Vector3 characterPositionAtTheTimeOfFirstProjectileCreation,
     Direction characterFacingDirectionAtTheTimeOfFirstProjectileCreation) {
     const Damage* damage = ef.Damage();
     if (!damage) throw core::ArgumentError("Cannot create projectile of type 'Undefined'");
     std::shared_ptr<Projectile> projectile;
-    switch (damage->ProjectileType()) {
+    const ProjectileType type = damage->ProjectileType();
+    switch (type) {
         case ProjectileType::Melee:
         case ProjectileType::MeleeSphere: {
             const auto& melee = PayloadAs<MeleeDamage>(*damage, "melee");
             std::shared_ptr<Collider> collider;
-            if (damage->ProjectileType() == ProjectileType::Melee) {
+            if (type == ProjectileType::Melee) {
                 collider = std::make_shared<DefaultCollider>(SpawnOffsetOf(melee), melee.MeleeDimension(),
                                                              melee.MeleeRotation());
             } else {
@@ -60,11 +64,55 @@ std::shared_ptr<Projectile> ProjectileFactory::CreateProjectile(
                 melee.MeleeIgnoreHeroPosOnYAxis(), characterFacingDirectionAtTheTimeOfFirstProjectileCreation);
             break;
         }
+        case ProjectileType::Ranger:
+        case ProjectileType::Falling:
+        case ProjectileType::RangerTowardTarget:
+        case ProjectileType::RangerCrossingMap:
+        case ProjectileType::RangerTowardTarget2: {
+            const auto& ranger = PayloadAs<RangerDamage>(*damage, "ranger");
+            std::shared_ptr<Collider> collider;
+            if (type == ProjectileType::Falling) {
+                collider = std::make_shared<DefaultCollider>(SpawnOffsetOf(ranger), ranger.MeleeDimension(), 0.0f);
+            } else {
+                collider = std::make_shared<DefaultCollider>(Vector3{}, ranger.RangerProjectileHitboxRadius());
+            }
+            const float damageRadius = type == ProjectileType::Ranger
+                                           ? ranger.RangerProjectileDamageRadius()
+                                           : static_cast<float>(DefaultRangerProjectile::ZERO_DAMAGE_RADIUS);
+            projectile = std::make_shared<DefaultRangerProjectile>(
+                character, projectileEntity, skill, collision, std::move(collider), velocity, ttl,
+                ranger.RangerProjectileDestroyVfxTemplate(), ranger.RangerProjectileImpactVfxTemplate(),
+                TargetFilterOf(ranger, ranger.MeleeNumberOfHit(), ranger.MeleeIntervalBetweenHit()),
+                ranger.DelayHandleObstacleCollision(), ranger.DelayHandleObjectCollision(), effectPool,
+                ranger.DestroyInCenterProjectile(), ranger.DontDestroyOnObstacleHit(), damageRadius,
+                DefaultRangerProjectile::DestroyVfxPositioning::AtCollisionPosition);
+            break;
+        }
+        case ProjectileType::RangerPenetrate: {
+            const auto& ranger = PayloadAs<RangerDamage>(*damage, "ranger");
+            projectile = std::make_shared<PenetrateRangerProjectile>(
+                character, projectileEntity, skill, collision,
+                std::make_shared<DefaultCollider>(Vector3{}, ranger.RangerProjectileHitboxRadius()), velocity, ttl,
+                ranger.RangerProjectileDestroyVfxTemplate(), ranger.RangerProjectileImpactVfxTemplate(),
+                TargetFilterOf(ranger, ranger.MeleeNumberOfHit(), ranger.MeleeIntervalBetweenHit()),
+                ranger.DelayHandleObstacleCollision(), ranger.DelayHandleObjectCollision(), effectPool,
+                ranger.DestroyInCenterProjectile(), ranger.DontDestroyOnObstacleHit(),
+                ranger.PenetrateProjectileDamageReductionMultiplier(), ranger.RangerProjectileDamageRadius());
+            break;
+        }
+        case ProjectileType::Boomerang: {
+            const auto& ranger = PayloadAs<RangerDamage>(*damage, "ranger");
+            projectile = std::make_shared<DefaultBoomerangProjectile>(
+                skill, collision,
+                std::make_shared<DefaultCollider>(SpawnOffsetOf(ranger), ranger.RangerProjectileHitboxRadius()),
+                TargetFilterOf(ranger, ranger.MeleeNumberOfHit(), ranger.MeleeIntervalBetweenHit()), ttl,
+                projectileEntity, ranger.RangerProjectileDestroyVfxTemplate(),
+                ranger.RangerProjectileImpactVfxTemplate(), velocity, effectPool, ranger.DelayHandleObjectCollision());
+            break;
+        }
         default:
-            // The flying, falling, boomerang and penetrating kinds have no
-            // projectile class in the skill engine yet.
-            throw core::ArgumentError(fmt::format("Cannot create projectile of type '{0}'",
-                                                  helpers::EnumToString(damage->ProjectileType())));
+            throw core::ArgumentError(
+                fmt::format("Cannot create projectile of type '{0}'", helpers::EnumToString(type)));
     }
     projectile->PutExtras("EventFrame", &ef);
     return projectile;

@@ -5,6 +5,10 @@
 #include "skills/engine/Collision.h"
 #include "skills/engine/EngineTypes.h"
 
+namespace core {
+class Entity;
+}
+
 namespace skills {
 
 class Character;
@@ -58,12 +62,14 @@ public:
 
     // The projectile of the frame's payload type; the frame is kept in its
     // extras under "EventFrame" (as const EventFrame*). Melee kinds live for
-    // the payload's time to live and ignore velocity and ttl. Fails with
+    // the payload's time to live and ignore velocity and ttl; the flying
+    // kinds are carried by projectileEntity (may be null) and fly at
+    // velocity for ttl seconds. Fails with
     // "Cannot create projectile of type '{0}'" for a type without a kind, and
     // with "Damage payload of type '{0}' is not a {1} payload" for a payload
     // of the wrong class.
     std::shared_ptr<Projectile> CreateProjectile(Character& character, Skill& skill, const EventFrame& ef,
-                                                 platform::engine::SceneObject* projectileEntity, Vector2 velocity,
+                                                 core::Entity* projectileEntity, Vector2 velocity,
                                                  float ttl, Vector3 characterPositionAtTheTimeOfFirstProjectileCreation,
                                                  Direction characterFacingDirectionAtTheTimeOfFirstProjectileCreation);
 

@@ -6,6 +6,9 @@
 
 #include "skills/engine/events/EventFrame.h"
 #include "skills/engine/projectiles/MeleeProjectile.h"
+#include "skills/kinds/projectiles/DefaultBoomerangProjectile.h"
+#include "skills/kinds/projectiles/DefaultRangerProjectile.h"
+#include "skills/kinds/projectiles/PenetrateRangerProjectile.h"
 #include "support/core/Thrown.h"
 #include "support/skills/SkillTestWorld.h"
 
@@ -94,10 +97,107 @@ TEST_F(ProjectileFactoryTest, AMeleeProjectileLivesForThePayloadsTimeToLive) {
 TEST_F(ProjectileFactoryTest, TypesWithoutAProjectileAndWrongPayloadsAreRefused) {
     EXPECT_EQ(ThrownBy([&] { Create(*RangerFrame(ProjectileType::Undefined)); }),
               (Thrown{"ArgumentError", "Cannot create projectile of type 'Undefined'"}));
-    EXPECT_EQ(ThrownBy([&] { Create(*RangerFrame(ProjectileType::Falling)); }),
-              (Thrown{"ArgumentError", "Cannot create projectile of type 'Falling'"}));
+    EXPECT_EQ(ThrownBy([&] { Create(*RangerFrame(static_cast<ProjectileType>(9))); }),
+              (Thrown{"ArgumentError", "Cannot create projectile of type '9'"}));
+    EXPECT_EQ(ThrownBy([&] { Create(*MeleeFrame(ProjectileType::Boomerang)); }),
+              (Thrown{"ArgumentError", "Damage payload of type 'Boomerang' is not a ranger payload"}));
     EXPECT_EQ(ThrownBy([&] { Create(*RangerFrame(ProjectileType::Melee)); }),
               (Thrown{"ArgumentError", "Damage payload of type 'Melee' is not a melee payload"}));
+}
+
+std::unique_ptr<EventFrame> FlyingFrame(ProjectileType type) {
+    DamageFields fields;
+    fields.projectileType = type;
+    fields.timeToLive = 0.5f;
+    fields.delayHandleObstacleCollision = 0.1f;
+    fields.delayHandleObjectCollision = 0.2f;
+    fields.hitboxParams = HitboxParams(5, -1, 0, 2, true, false);
+    fields.hitboxPositionParams = HitboxPositionParams(CoordinateOrigin::CasterPosition, {-1, 0.5f}, false);
+    RangerDamageFields ranger;
+    ranger.rangerProjectileHitboxRadius = 0.4f;
+    ranger.rangerProjectileDamageRadius = 2.0f;
+    ranger.meleeDimension = {1, 3};
+    ranger.meleeNumberOfHit = 3;
+    ranger.meleeIntervalBetweenHit = 0.25f;
+    ranger.penetrateProjectileDamageReductionMultiplier = 0.8f;
+    return EventFrame::OfDamageWithRangerProjectile(0.0f, std::move(fields), std::move(ranger));
+}
+
+TEST_F(ProjectileFactoryTest, FlyingKindsGetTheirClassShapeAndTheTargetFilterOfThePayload) {
+    enum class Kind { Ranger, Penetrate, Boomerang };
+    struct Case {
+        ProjectileType type;
+        Kind kind;
+        ColliderShape shape;
+        Vector3 offset;
+    };
+    const Case cases[] = {
+        {ProjectileType::Ranger, Kind::Ranger, ColliderShape::Circle, {}},
+        {ProjectileType::Falling, Kind::Ranger, ColliderShape::Rect, {-1, 0.5f, 0}},
+        {ProjectileType::RangerTowardTarget, Kind::Ranger, ColliderShape::Circle, {}},
+        {ProjectileType::RangerCrossingMap, Kind::Ranger, ColliderShape::Circle, {}},
+        {ProjectileType::RangerTowardTarget2, Kind::Ranger, ColliderShape::Circle, {}},
+        {ProjectileType::RangerPenetrate, Kind::Penetrate, ColliderShape::Circle, {}},
+        {ProjectileType::Boomerang, Kind::Boomerang, ColliderShape::Circle, {-1, 0.5f, 0}},
+    };
+    for (const Case& c : cases) {
+        const auto ef = FlyingFrame(c.type);
+        const auto projectile = Create(*ef, 2.0f);
+        const std::string name = helpers::EnumToString(c.type);
+        switch (c.kind) {
+            case Kind::Ranger:
+                EXPECT_NE(dynamic_cast<DefaultRangerProjectile*>(projectile.get()), nullptr) << name;
+                EXPECT_EQ(dynamic_cast<PenetrateRangerProjectile*>(projectile.get()), nullptr) << name;
+                break;
+            case Kind::Penetrate:
+                ASSERT_NE(dynamic_cast<PenetrateRangerProjectile*>(projectile.get()), nullptr) << name;
+                EXPECT_EQ(dynamic_cast<PenetrateRangerProjectile&>(*projectile).DamageReductionMultiplier(), 0.8f);
+                break;
+            case Kind::Boomerang:
+                EXPECT_NE(dynamic_cast<DefaultBoomerangProjectile*>(projectile.get()), nullptr) << name;
+                break;
+        }
+        const auto collider = projectile->GetCollider();
+        EXPECT_EQ(collider->Shape(), c.shape) << name;
+        EXPECT_EQ(collider->RelativePositionToCharacter(), c.offset) << name;
+        if (c.shape == ColliderShape::Rect) {
+            EXPECT_EQ(collider->Dimension(), (Vector2{1, 3})) << name;
+        } else {
+            EXPECT_EQ(collider->Radius(), 0.4f) << name;
+        }
+        const ProjectileTargetFilterParams& filter = projectile->TargetFilterParams();
+        EXPECT_EQ(filter.hitboxId, 5) << name;
+        EXPECT_EQ(filter.maxEnemyHitCount, 2) << name;
+        EXPECT_EQ(filter.numberOfHit, 3) << name;
+        EXPECT_EQ(filter.intervalBetweenHit, 0.25f) << name;
+        EXPECT_EQ(std::any_cast<const EventFrame*>(projectile->GetExtras("EventFrame")), ef.get()) << name;
+    }
+}
+
+TEST_F(ProjectileFactoryTest, FlyingKindsLiveForTheTimeGivenAndOnlyPlainAndPenetratingShotsSplash) {
+    struct Case {
+        ProjectileType type;
+        bool splashes;
+    };
+    for (const Case c : {Case{ProjectileType::Ranger, true}, Case{ProjectileType::RangerPenetrate, true},
+                         Case{ProjectileType::Falling, false}, Case{ProjectileType::RangerTowardTarget, false}}) {
+        testing::SkillTestWorld local;
+        auto thrower = local.AddFighter(1, "heroes", {0, 0, 0});
+        local.AddFighter(10, "monsters", {0.5f, 0, 0});
+        local.AddFighter(11, "monsters", {0.5f, 2.2f, 0});  // only inside a 2-unit splash
+        auto cast = local.MakeSkill(10.0f);
+        cast->OnCast(*thrower);
+        ProjectileFactory flying{local.environment, nullptr};
+        const auto ef = FlyingFrame(c.type);
+        auto projectile = flying.CreateProjectile(*thrower, *cast, *ef, nullptr, {0, 0}, 0.3f, thrower->Position(),
+                                                  Direction::Right);
+        projectile->SetPosition({0.5f, 0.5f, 0});
+        cast->AddProjectile(projectile);
+        for (int step = 0; step < 20; ++step) cast->Update(kStep);
+        const auto hits = local.log->Starting("skill first hit");
+        EXPECT_EQ(hits.size(), c.splashes ? 2u : 1u) << helpers::EnumToString(c.type);
+        EXPECT_EQ(local.log->Starting("skill projectile finished").size(), 1u) << helpers::EnumToString(c.type);
+    }
 }
 
 }  // namespace

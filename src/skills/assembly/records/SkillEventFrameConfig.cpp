@@ -11,6 +11,7 @@
 #include "skills/assembly/records/RecordText.h"
 #include "skills/assembly/records/buffs/BuffConfigKinds.h"
 #include "skills/assembly/records/camera/CameraFxConfig.h"
+#include "skills/kinds/trajectories/TrajectoryConfigs.h"
 
 namespace skills {
 
@@ -64,6 +65,7 @@ const FieldTable<SkillEventFrameConfig>& SkillEventFrameConfig::JsonFields() {
 void RegisterSkillRecordTypes() {
     RegisterBuffConfigTypes();
     RegisterCameraFxConfigTypes();
+    RegisterTrajectoryConfigTypes();
 }
 
 namespace {
