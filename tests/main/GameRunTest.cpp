@@ -201,6 +201,12 @@ TEST(GameExecutable, StopsBeyondWhatTheClocksCountAreRefusedWithTheUsage) {
     }
 }
 
+TEST(GameExecutable, ChecksTheShippedContentWarmingEveryEffectTemplate) {
+    const ProcessRun run = RunExecutable("--check-content");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find(" templates, 0 problems"), std::string::npos) << run.output;
+}
+
 TEST(GameExecutable, VersionAndBadOptions) {
     const ProcessRun version = RunExecutable("--version");
     EXPECT_EQ(version.status, 0);

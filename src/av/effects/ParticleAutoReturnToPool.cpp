@@ -3,6 +3,7 @@
 #include "core/DLog.h"
 #include "core/pool/GameObjectItem.h"
 #include "core/routines/KRELCoroutiner.h"
+#include "platform/engine/scene/ComponentsInChildren.h"
 #include "platform/engine/scene/Layers.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/render/ParticleSystem.h"
@@ -18,7 +19,7 @@ constexpr float kLifetimeTolerance = 1e-4f;
 void ParticleAutoReturnToPool::OnEnable() { StartLife(); }
 
 void ParticleAutoReturnToPool::StartLife() {
-    const int id = ++coroutineId_;
+    const int id = NewLife();
     auto life = std::make_shared<CoroutineWithId>(timeToLive, id, weak_from_this());
     try {
         if (timeToLive > 0.0f) {
@@ -78,9 +79,8 @@ std::vector<std::shared_ptr<platform::render::ParticleSystem>> ParticleAutoRetur
     const platform::engine::SceneObject& effect = Owner();
     if (auto own = effect.GetSharedComponent<platform::render::ParticleSystem>()) return {std::move(own)};
     std::vector<std::shared_ptr<platform::render::ParticleSystem>> below;
-    for (int i = 0; i < effect.ChildCount(); ++i) {
-        for (auto& system : platform::render::ParticleSystemsInChildren(*effect.GetChild(i))) below.push_back(std::move(system));
-    }
+    for (int i = 0; i < effect.ChildCount(); ++i)
+        platform::engine::CollectComponentsInChildren(*effect.GetChild(i), below);
     return below;
 }
 

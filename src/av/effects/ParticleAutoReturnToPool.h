@@ -104,6 +104,9 @@ protected:
     // Starts the inherited life (what OnEnable does), for variants that add
     // to it.
     void StartLife();
+    // Numbers a new life and answers its number; a variant's routine ends
+    // once a later life has begun.
+    int NewLife() { return ++coroutineId_; }
     bool Destroyed() const { return destroyed_; }
 
 private:

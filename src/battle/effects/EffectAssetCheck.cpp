@@ -93,12 +93,17 @@ void CheckEffectAsset(platform::engine::AssetStore& assets, const platform::engi
     }
 }
 
-config::AssetCheck EffectAssetCheck() {
+std::shared_ptr<platform::engine::ComponentRegistry> EffectTemplateComponents() {
     auto registry = std::make_shared<platform::engine::ComponentRegistry>();
     core::RegisterRoutineComponents(*registry);
     core::pool::RegisterPoolComponents(*registry);
     av::RegisterComponents(*registry);
     RegisterBattleComponents(*registry);
+    return registry;
+}
+
+config::AssetCheck EffectAssetCheck() {
+    auto registry = EffectTemplateComponents();
     return {HackToolsForEffector::kResourcePath,
             [registry](platform::engine::AssetStore& assets, std::vector<config::ContentFinding>& findings) {
                 CheckEffectAsset(assets, *registry, findings);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "config/check/ContentCheck.h"
@@ -20,6 +21,9 @@ namespace battle {
 // the others skipping the developer overrides).
 void CheckEffectAsset(platform::engine::AssetStore& assets, const platform::engine::ComponentRegistry& registry,
                       std::vector<config::ContentFinding>& findings);
+
+// Every component kind effect templates may name.
+std::shared_ptr<platform::engine::ComponentRegistry> EffectTemplateComponents();
 
 // CheckEffectAsset as a check of the content checker, with every component
 // kind effect templates may name.

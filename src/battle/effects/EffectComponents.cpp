@@ -6,9 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "battle/effects/Character1Skill2VfxRecycle.h"
+#include "battle/effects/Character1Skill6SonicBoomVfxRecycle.h"
+#include "battle/effects/Character3Skill1VfxRecycle.h"
 #include "battle/effects/EffectGameObjectItem.h"
 #include "battle/effects/MaterialMotion.h"
 #include "battle/effects/ShiftUV.h"
+#include "battle/effects/TrailRendererPooling.h"
 #include "helpers/EnumComponentField.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -49,6 +53,26 @@ MotionLayer LayerFields(const ComponentFields& fields, int index) {
 
 void RegisterEffectComponents(platform::engine::ComponentRegistry& registry) {
     RegisterEffectPoolComponents(registry);
+    registry.Register("TrailRendererPooling", [](SceneObject& object, const ComponentFields&) {
+        object.AddComponent<TrailRendererPooling>();
+    });
+    registry.Register("Character1Skill2VfxRecycle", [](SceneObject& object, const ComponentFields&) {
+        object.AddComponent<Character1Skill2VfxRecycle>();
+    });
+    registry.Register("Character1Skill6SonicBoomVfxRecycle", [](SceneObject& object, const ComponentFields& fields) {
+        const float interval = fields.Float("interval", 0.1f);
+        object.AddComponent<Character1Skill6SonicBoomVfxRecycle>().interval = interval;
+    });
+    registry.Register("Character3Skill1VfxRecycle", [](SceneObject& object, const ComponentFields& fields) {
+        const float timeToLive = fields.Float("timeToLive", -1.0f);
+        std::vector<Character3Skill1VfxRecycle::ControllerNames> controllers;
+        for (int i = 0; fields.Has(fmt::format("controller{0}.animator", i)); ++i) {
+            const auto key = [i](const char* name) { return fmt::format("controller{0}.{1}", i, name); };
+            controllers.push_back({fields.String(key("animator"), ""), fields.String(key("animationName"), ""),
+                                   fields.String(key("object002"), "")});
+        }
+        object.AddComponent<Character3Skill1VfxRecycle>(std::move(controllers)).timeToLive = timeToLive;
+    });
     registry.Register("MaterialMotion", [](SceneObject& object, const ComponentFields& fields) {
         std::vector<MotionLayer> layers;
         for (int i = 0; fields.Has(fmt::format("layer{0}.property", i)); ++i) layers.push_back(LayerFields(fields, i));

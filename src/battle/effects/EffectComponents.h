@@ -6,8 +6,15 @@ class ComponentRegistry;
 
 namespace battle {
 
-// Registers the effect components templates may name: the pool's
-// `EffectGameObjectItem` (`initialSize`, 1) and
+// Registers the effect components templates may name:
+// - the pool's `EffectGameObjectItem` (`initialSize`, 1) and
+//   `TrailRendererPooling` (no fields);
+// - the effect endings `Character1Skill2VfxRecycle` (no fields),
+//   `Character1Skill6SonicBoomVfxRecycle` (`interval`, 0.1) and
+//   `Character3Skill1VfxRecycle` (`timeToLive`, -1, and its controllers as
+//   keys numbered from 0: `controller<N>.animator` and
+//   `controller<N>.object002`, names of objects below the effect, and
+//   `controller<N>.animationName`);
 // - `MaterialMotion`: `update` (bool) and its layers as keys numbered from
 //   0, a layer being read while `layer<N>.property` is present:
 //   `layer<N>.property` (the material property's name), `.kind`

@@ -23,7 +23,7 @@ void EffectGameObjectItem::OnReturn() {
 }
 
 EffectGameObjectItemFactory::EffectGameObjectItemFactory(EffectPool& ep)
-    : core::pool::GameObjectItemFactory(ep.OwnerScene()), ep_(ep) {}
+    : core::pool::GameObjectItemFactory(ep.OwnerScene(), ep.InstanceParent()), ep_(ep) {}
 
 std::shared_ptr<core::pool::Item> EffectGameObjectItemFactory::Produce(const core::pool::Definition& definition,
                                                                        int itemIndex) {

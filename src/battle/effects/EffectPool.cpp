@@ -30,12 +30,14 @@ std::string MissingItemMessage(const std::string& prefabPath) {
 
 }  // namespace
 
-std::shared_ptr<EffectPool> EffectPool::Create(platform::engine::Scene& scene, std::vector<PrefabItem> effectPrefabs) {
-    return std::make_shared<EffectPool>(Passkey{}, scene, std::move(effectPrefabs));
+std::shared_ptr<EffectPool> EffectPool::Create(platform::engine::Scene& scene, std::vector<PrefabItem> effectPrefabs,
+                                               platform::engine::SceneObject* parent) {
+    return std::make_shared<EffectPool>(Passkey{}, scene, std::move(effectPrefabs), parent);
 }
 
-EffectPool::EffectPool(Passkey, platform::engine::Scene& scene, std::vector<PrefabItem> effectPrefabs)
-    : scene_(scene), effectPrefabs_(std::move(effectPrefabs)) {
+EffectPool::EffectPool(Passkey, platform::engine::Scene& scene, std::vector<PrefabItem> effectPrefabs,
+                       platform::engine::SceneObject* parent)
+    : scene_(scene), parent_(parent), effectPrefabs_(std::move(effectPrefabs)) {
     Init();
 }
 
@@ -175,11 +177,11 @@ void EffectPool::Return(platform::engine::SceneObject& item) { Return(item.GetCo
 
 void EffectPool::Return(EffectGameObjectItem* item) { pool_->Return(item); }
 
-bool EffectPool::IsPoolItem(const platform::engine::SceneObject& object) const {
+bool EffectPool::IsPoolItem(const platform::engine::SceneObject& object) {
     return object.HasComponent<EffectGameObjectItem>();
 }
 
-bool EffectPool::IsPoolItem(const platform::engine::SceneTemplate& effectTemplate) const {
+bool EffectPool::IsPoolItem(const platform::engine::SceneTemplate& effectTemplate) {
     return TemplateCarriesEffectItem(effectTemplate);
 }
 

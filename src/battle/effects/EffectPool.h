@@ -57,9 +57,10 @@ public:
         std::vector<std::string> failedPaths;
     };
 
-    // A pool of the templates, making its instances in the scene (which
-    // must outlive the pool); runs Init.
-    static std::shared_ptr<EffectPool> Create(platform::engine::Scene& scene, std::vector<PrefabItem> effectPrefabs);
+    // A pool of the templates, making its instances in the scene, under the
+    // parent when one is given (both must outlive the pool); runs Init.
+    static std::shared_ptr<EffectPool> Create(platform::engine::Scene& scene, std::vector<PrefabItem> effectPrefabs,
+                                              platform::engine::SceneObject* parent = nullptr);
     ~EffectPool() override;
 
     // Rebuilds the definitions and a new pool from the templates: ids 1, 2,
@@ -115,17 +116,19 @@ public:
     std::vector<std::shared_ptr<EffectGameObjectItem>> ShowAllGameObjectItems() const { return gameObjectItems_; }
 
     // Whether the object, or the template's root, carries EffectGameObjectItem.
-    bool IsPoolItem(const platform::engine::SceneObject& object) const;
-    bool IsPoolItem(const platform::engine::SceneTemplate& effectTemplate) const;
+    static bool IsPoolItem(const platform::engine::SceneObject& object);
+    static bool IsPoolItem(const platform::engine::SceneTemplate& effectTemplate);
 
     const std::vector<PrefabItem>& EffectPrefabs() const { return effectPrefabs_; }
     platform::engine::Scene& OwnerScene() const { return scene_; }
+    platform::engine::SceneObject* InstanceParent() const { return parent_; }
 
 private:
     struct Passkey {};
 
 public:
-    EffectPool(Passkey, platform::engine::Scene& scene, std::vector<PrefabItem> effectPrefabs);
+    EffectPool(Passkey, platform::engine::Scene& scene, std::vector<PrefabItem> effectPrefabs,
+               platform::engine::SceneObject* parent);
 
 private:
     friend class EffectGameObjectItemFactory;
@@ -143,6 +146,7 @@ private:
     void Produced(int id, const std::shared_ptr<EffectGameObjectItem>& item);
 
     platform::engine::Scene& scene_;
+    platform::engine::SceneObject* parent_;
     std::vector<PrefabItem> effectPrefabs_;
     std::unique_ptr<core::pool::Pool> pool_;
     std::map<std::string, int> itemIdByPrefabPath_;

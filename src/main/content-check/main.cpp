@@ -2,11 +2,9 @@
 #include <optional>
 #include <string>
 
-#include "battle/effects/EffectAssetCheck.h"
+#include "battle/BattleContentChecks.h"
 #include "config/check/ContentCheck.h"
 #include "platform/engine/resources/ContentFolder.h"
-#include "skills/assembly/records/SkillRecordCheck.h"
-#include "skills/kinds/HitRuleCheck.h"
 
 // Checks the game's content: content-check [DATA_FOLDER]. Exits 0 when the
 // content loads without a warning or an error, 1 when it does not, 2 when
@@ -17,7 +15,7 @@ int main(int argc, char** argv) {
         return argc > 2 ? 2 : 0;
     }
     const std::optional<std::string> folder = argc == 2 ? std::optional<std::string>(argv[1]) : std::nullopt;
-    return config::RunContentCheck(folder, platform::engine::ThisExecutable(), std::cout, std::cerr,
-                                   {battle::EffectAssetCheck(), skills::SkillRecordAssetCheck(),
-                                    skills::HitRuleAssetCheck()});
+    const std::filesystem::path executable = platform::engine::ThisExecutable();
+    return config::RunContentCheck(folder, executable, std::cout, std::cerr,
+                                   battle::BattleContentChecks(folder, executable));
 }

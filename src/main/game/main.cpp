@@ -4,14 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/effects/EffectAssetCheck.h"
+#include "battle/BattleContentChecks.h"
 #include "config/check/ContentCheck.h"
 #include "core/DLog.h"
 #include "main/game/GameOptions.h"
 #include "main/game/GameRun.h"
 #include "platform/engine/resources/ContentFolder.h"
-#include "skills/assembly/records/SkillRecordCheck.h"
-#include "skills/kinds/HitRuleCheck.h"
 
 int main(int argc, char** argv) {
     const std::string program = argc > 0 ? argv[0] : "game";
@@ -29,9 +27,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (parsed.options.checkContent) {
-        return config::RunContentCheck(std::nullopt, platform::engine::ThisExecutable(), std::cout, std::cerr,
-                                   {battle::EffectAssetCheck(), skills::SkillRecordAssetCheck(),
-                                    skills::HitRuleAssetCheck()});
+        const std::filesystem::path executable = platform::engine::ThisExecutable();
+        return config::RunContentCheck(std::nullopt, executable, std::cout, std::cerr,
+                                       battle::BattleContentChecks(std::nullopt, executable));
     }
     auto content = platform::engine::FindContentFolder(platform::engine::ThisExecutable());
     if (!content.Ok()) {

@@ -10,6 +10,7 @@
 #include "platform/anim/ClipAnimation.h"
 #include "platform/anim/ClipTable.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/StateAnimator.h"
 #include "platform/engine/resources/AssetStore.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -62,6 +63,15 @@ void RegisterAnimComponents(engine::ComponentRegistry& registry, engine::AssetSt
         auto& skeleton = object.AddComponent<SkeletonAnimation>(skeletons->Get(path));
         skeleton.timeScale = fields.Float("timeScale", 1.0f);
         skeleton.flipX = fields.Bool("flipX", false);
+    });
+    registry.Register("StateAnimator", [](SceneObject& object, const ComponentFields& fields) {
+        const float speed = fields.Float("speed", 1.0f);
+        auto& animator = object.AddComponent<StateAnimator>();
+        animator.speed = speed;
+        for (int i = 0; fields.Has(fmt::format("state{0}.name", i)); ++i) {
+            animator.AddState(fields.String(fmt::format("state{0}.name", i), ""),
+                              fields.Float(fmt::format("state{0}.length", i), 0.0f));
+        }
     });
 }
 

@@ -8,9 +8,11 @@ class ComponentRegistry;
 namespace platform::anim {
 
 // Lets templates name "ClipAnimation" (field "clips": the resource path of a
-// clip table) and "SkeletonAnimation" (fields "skeleton": the resource path
-// of a skeleton, "timeScale", "flipX"). Tables and skeletons are read once
-// per path from the given store, which must outlive the registry.
+// clip table), "SkeletonAnimation" (fields "skeleton": the resource path of
+// a skeleton, "timeScale", "flipX") and "StateAnimator" (field "speed", and
+// its states as keys numbered from 0: "state<N>.name", "state<N>.length").
+// Tables and skeletons are read once per path from the given store, which
+// must outlive the registry.
 void RegisterAnimComponents(engine::ComponentRegistry& registry, engine::AssetStore& assets);
 
 }  // namespace platform::anim

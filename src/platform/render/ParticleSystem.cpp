@@ -1,22 +1,8 @@
 #include "platform/render/ParticleSystem.h"
 
-#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/ComponentsInChildren.h"
 
 namespace platform::render {
-namespace {
-
-void CollectParticleSystems(const engine::SceneObject& object, std::vector<std::shared_ptr<ParticleSystem>>& found) {
-    if (auto own = object.GetSharedComponent<ParticleSystem>()) found.push_back(std::move(own));
-    for (int i = 0; i < object.ChildCount(); ++i) CollectParticleSystems(*object.GetChild(i), found);
-}
-
-}  // namespace
-
-std::vector<std::shared_ptr<ParticleSystem>> ParticleSystemsInChildren(const engine::SceneObject& object) {
-    std::vector<std::shared_ptr<ParticleSystem>> found;
-    CollectParticleSystems(object, found);
-    return found;
-}
 
 template <class Action>
 void ParticleSystem::ForEach(bool withChildren, Action action) {
@@ -24,7 +10,7 @@ void ParticleSystem::ForEach(bool withChildren, Action action) {
         action(*this);
         return;
     }
-    for (const auto& system : ParticleSystemsInChildren(Owner())) action(*system);
+    for (const auto& system : engine::ComponentsInChildren<ParticleSystem>(Owner())) action(*system);
 }
 
 void ParticleSystem::Play(bool withChildren) {
@@ -59,7 +45,7 @@ bool ParticleSystem::AliveSelf() const {
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
     if (!withChildren || !HasOwner()) return AliveSelf();
-    for (const auto& system : ParticleSystemsInChildren(Owner()))
+    for (const auto& system : engine::ComponentsInChildren<ParticleSystem>(Owner()))
         if (system->AliveSelf()) return true;
     return false;
 }

@@ -1,14 +1,6 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "platform/engine/scene/Component.h"
-
-namespace platform::engine {
-class ComponentRegistry;
-class SceneObject;
-}  // namespace platform::engine
 
 namespace platform::render {
 
@@ -56,10 +48,5 @@ private:
     bool paused_ = false;
     float age_ = 0.0f;
 };
-
-// The particle systems of the object and of every object below it, active
-// or not, depth first in sibling order; shared so a holder can tell when one
-// has gone with its object.
-std::vector<std::shared_ptr<ParticleSystem>> ParticleSystemsInChildren(const engine::SceneObject& object);
 
 }  // namespace platform::render

@@ -1,0 +1,23 @@
+#include "battle/BattleContentChecks.h"
+
+#include "battle/effects/EffectAssetCheck.h"
+#include "battle/effects/EffectPoolCheck.h"
+#include "platform/engine/resources/ContentFolder.h"
+#include "skills/assembly/records/SkillRecordCheck.h"
+#include "skills/kinds/HitRuleCheck.h"
+
+namespace battle {
+
+std::vector<config::AssetCheck> BattleContentChecks(const std::optional<std::string>& dataFolder,
+                                                    const std::filesystem::path& executable) {
+    std::filesystem::path folder;
+    if (dataFolder) {
+        folder = *dataFolder;
+    } else if (auto found = platform::engine::FindContentFolder(executable); found.Ok()) {
+        folder = found.Value();
+    }
+    return {EffectAssetCheck(), EffectPoolCheck(folder), skills::SkillRecordAssetCheck(),
+            skills::HitRuleAssetCheck()};
+}
+
+}  // namespace battle

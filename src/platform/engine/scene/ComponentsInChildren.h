@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/engine/scene/SceneObject.h"
+
+namespace platform::engine {
+
+// The components of kind T on the object and on every object below it,
+// active or not, depth first in sibling order (one an object, its first);
+// shared, so a holder can tell when one has gone with its object.
+template <class T>
+void CollectComponentsInChildren(const SceneObject& object, std::vector<std::shared_ptr<T>>& found) {
+    if (auto own = object.GetSharedComponent<T>()) found.push_back(std::move(own));
+    for (int i = 0; i < object.ChildCount(); ++i) CollectComponentsInChildren(*object.GetChild(i), found);
+}
+
+template <class T>
+std::vector<std::shared_ptr<T>> ComponentsInChildren(const SceneObject& object) {
+    std::vector<std::shared_ptr<T>> found;
+    CollectComponentsInChildren(object, found);
+    return found;
+}
+
+}  // namespace platform::engine
