@@ -30,6 +30,7 @@
 #include "skills/engine/projectiles/MeleeProjectile.h"
 #include "skills/engine/triggers/TriggerConfigs.h"
 #include "skills/kinds/ImpactPosition2.h"
+#include "skills/kinds/VfxOrigin.h"
 
 namespace skills {
 
@@ -196,19 +197,7 @@ void DefaultMeleeSkill::PlayOneVfx(EventFrame& ef, const VfxToPlay& element) {
     vfxs.push_back(obtained);
     const std::size_t index = vfxs.size() - 1;
 
-    Vector3 origin;
-    switch (vfx.CoordinateOrigin()) {
-        case CoordinateOrigin::CasterPosition:
-            origin = caster.Position();
-            if (vfx.IgnoreCasterPositionOnYAxis()) origin = Environment().ClampPositionToGround(origin);
-            break;
-        case CoordinateOrigin::MapCenterPosition:
-            origin = Environment().ClampPositionToGround(
-                {(Environment().MostRightOfMap() + Environment().MostLeftOfMap()) * 0.5f, 0.0f, 0.0f});
-            break;
-        default:
-            break;
-    }
+    const Vector3 origin = VfxOrigin(vfx, caster, Environment());
     const bool facesRight = MeleeCasterFacesRight(caster);
     const Vector3 offset{facesRight ? -vfx.Offset().x : vfx.Offset().x, vfx.Offset().y, 0.0f};
     effect.GetTransform().SetPosition(origin + offset);

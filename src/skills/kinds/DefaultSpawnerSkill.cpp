@@ -30,6 +30,7 @@
 #include "skills/engine/events/SpawnPayloads.h"
 #include "skills/kinds/ShippedFrameHandlers.h"
 #include "skills/kinds/SkillUtils.h"
+#include "skills/kinds/VfxOrigin.h"
 
 namespace skills {
 
@@ -98,8 +99,7 @@ void DefaultSpawnerSkill::Spawn(EventFrame& ef) {
     const Character& caster = SpawnerNeeds(Caster(), "caster");
     Vector3 origin = caster.Position();
     if (spawn.CoordinateOrigin() != CoordinateOrigin::CasterPosition) {
-        origin = environment.ClampPositionToGround(
-            {(environment.MostRightOfMap() + environment.MostLeftOfMap()) * 0.5f, 0.0f, 0.0f});
+        origin = MapCenterOnGround(environment);
     }
     const Vector3 offset = av::RelativePositionFollowCharacterFacingDirection(
                                static_cast<int>(caster.FacingDirection()),
@@ -136,19 +136,7 @@ void DefaultSpawnerSkill::PlayVfx(EventFrame& ef) {
         const Character& caster = SpawnerNeeds(Caster(), "caster");
         platform::engine::SceneObject& effect = SpawnerNeeds(
             environment.InstantiateSceneObject(SpawnerNeeds(vfx.VfxTemplate().get(), "Vfx template")), "Vfx object");
-        Vector3 origin;
-        switch (vfx.CoordinateOrigin()) {
-            case CoordinateOrigin::CasterPosition:
-                origin = caster.Position();
-                if (vfx.IgnoreCasterPositionOnYAxis()) origin = environment.ClampPositionToGround(origin);
-                break;
-            case CoordinateOrigin::MapCenterPosition:
-                origin = environment.ClampPositionToGround(
-                    {(environment.MostRightOfMap() + environment.MostLeftOfMap()) * 0.5f, 0.0f, 0.0f});
-                break;
-            default:
-                break;
-        }
+        const Vector3 origin = VfxOrigin(vfx, caster, environment);
         const float offsetX = caster.FacingDirection() == 1.0f ? -vfx.Offset().x : vfx.Offset().x;
         effect.GetTransform().SetPosition(origin + Vector3{offsetX, vfx.Offset().y, 0.0f});
         OnVfxPlayed(ef, effect);
