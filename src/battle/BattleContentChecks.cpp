@@ -5,6 +5,7 @@
 #include "platform/engine/resources/ContentFolder.h"
 #include "skills/assembly/records/SkillRecordCheck.h"
 #include "skills/kinds/HitRuleCheck.h"
+#include "skills/kinds/MeleeFrameCheck.h"
 
 namespace battle {
 
@@ -17,7 +18,7 @@ std::vector<config::AssetCheck> BattleContentChecks(const std::optional<std::str
         folder = found.Value();
     }
     return {EffectAssetCheck(), EffectPoolCheck(folder), skills::SkillRecordAssetCheck(),
-            skills::HitRuleAssetCheck()};
+            skills::HitRuleAssetCheck(), skills::MeleeFrameAssetCheck()};
 }
 
 }  // namespace battle
