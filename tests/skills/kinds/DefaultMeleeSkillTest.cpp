@@ -13,6 +13,7 @@
 #include "battle/damage/HealthComponent.h"
 #include "battle/effects/EffectGameObjectItem.h"
 #include "battle/effects/EffectPool.h"
+#include "battle/movement/CharacterMediatorComponent.h"
 #include "config/stats/EntityAbilities.h"
 #include "core/ecs/Entity.h"
 #include "core/routines/KRELCoroutiner.h"
@@ -22,6 +23,8 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
+#include "platform/physics/Colliders.h"
+#include "platform/physics/PhysicsWorld2D.h"
 #include "skills/assembly/Dependencies.h"
 #include "skills/assembly/ProjectileFactory.h"
 #include "skills/assembly/SceneObjectTemplate.h"
@@ -34,6 +37,7 @@
 #include "skills/engine/projectiles/Projectile.h"
 #include "skills/engine/triggers/TriggerConfigs.h"
 #include "support/core/SteppedRoutineRunner.h"
+#include "support/platform/GameLayers.h"
 #include "support/skills/FighterEntityWorld.h"
 #include "support/skills/HitPipelineDoubles.h"
 #include "support/skills/SkillTestWorld.h"
@@ -82,10 +86,12 @@ public:
         core::KRELCoroutiner::UseTime(time);
         battle::RegisterEffectPoolComponents(registry);
         av::RegisterComponents(registry);
+        test_support::LoadGameLayers();
         environment.pool = battle::EffectPool::Create(
             scene, {{"Fx/Slash", slashTemplate},
                     {"Fx/Turning", turningTemplate},
                     {"Fx/Landing", MeleeEffectTemplate("Fx/Landing", true)}});
+        projectiles = std::make_unique<ProjectileFactory>(environment, environment.pool.get());
         config->animationName = "attack";
         config->skillStatsId = "1_1_1001";
         casterEntity = &fighters.Fighter("hero", {0.0f, 0.0f, 0.0f});
@@ -110,7 +116,7 @@ public:
         dependencies = std::make_unique<Dependencies>(
             std::make_unique<const SkillData>(2.0f, 10.0f, config::DamageType::Physical, true, config,
                                               SkillData::ExtraStats{}),
-            &projectiles, nullptr, &fighters.entities, &world.monsterSpawner, &environment, &world.buffFactory,
+            projectiles.get(), nullptr, &fighters.entities, &world.monsterSpawner, &environment, &world.buffFactory,
             &routines, std::make_shared<testing::MarkingAdjustment>(), &events, nullptr, nullptr, nullptr, nullptr);
         skill = std::make_shared<DefaultMeleeSkill>(*dependencies);
         return *skill;
@@ -132,10 +138,11 @@ public:
     }
     int Logged(const std::string& prefix) const { return static_cast<int>(world.log->Starting(prefix).size()); }
 
-    static std::unique_ptr<EventFrame> HitboxFrame(int32_t count, bool standstill = false, float timeToLive = 1.0f) {
+    static std::unique_ptr<EventFrame> HitboxFrame(int32_t count, bool standstill = false,
+                                                   std::shared_ptr<const ObjectTemplate> impact = nullptr) {
         DamageFields fields;
         fields.projectileType = ProjectileType::Melee;
-        fields.timeToLive = timeToLive;
+        fields.timeToLive = 1.0f;
         fields.damageMultiplier = 1.5f;
         fields.hitboxParams = HitboxParams(0, -1, 0, 5, true, false);
         fields.hitboxPositionParams = HitboxPositionParams(CoordinateOrigin::CasterPosition, {-1.0f, 0.5f}, false);
@@ -143,6 +150,7 @@ public:
         melee.meleeDimension = {2.0f, 1.0f};
         melee.meleeNumberOfHit = 1;
         melee.standstillAfterCreation = standstill;
+        melee.meleeImpactVfxTemplate = std::move(impact);
         auto frame = EventFrame::OfDamageWithMeleeProjectile(0.0f, std::move(fields), std::move(melee));
         frame->Damage()->SetProjectileCount(count);
         return frame;
@@ -165,12 +173,14 @@ public:
     platform::engine::ManualTimeSource time{clock};
     platform::engine::ComponentRegistry registry;
     platform::engine::Scene scene{registry};
+    platform::physics::PhysicsWorld2D physics{scene};
     testing::SkillTestWorld world;
     PooledEffectEnvironment environment{world.log};
     testing::FighterEntityWorld fighters;
     testing::BeatableFighterRows rows;
     battle::CharacterEvent events;
-    ProjectileFactory projectiles{environment, nullptr};
+    // Its hitboxes show their impact effects from the pool.
+    std::unique_ptr<ProjectileFactory> projectiles;
     test_support::SteppedRoutineRunner routines;
     std::shared_ptr<SkillConfig> config = std::make_shared<SkillConfig>();
     std::shared_ptr<const SceneTemplate> slashTemplate = MeleeEffectTemplate("Fx/Slash", false);
@@ -267,6 +277,21 @@ TEST_F(DefaultMeleeSkillTest, AHitboxOverMonsterPutsItsDamageOnTheMonstersHealth
     ASSERT_TRUE(health.HasPendingDamage());
     EXPECT_FLOAT_EQ(health.PopPendingDamage().damage, 315.0f);
     EXPECT_FALSE(far.GetComponent<battle::HealthComponent>()->HasPendingDamage());
+}
+
+TEST_F(DefaultMeleeSkillTest, AnImpactEffectShowsOnTheEdgeOfTheStruckBodyTowardTheHitbox) {
+    // The monster's body box is 2 x 2 around (0, 0.5); the hitbox sits at
+    // (-1, 0.5): its impact shows on the box's left edge.
+    core::Entity& monster = Monster(0.0f);
+    SceneObject& body = scene.CreateObject("Monster body");
+    body.AddComponent<platform::physics::BoxCollider>().SetSize({2.0f, 2.0f, 1.0f});
+    body.GetComponent<platform::physics::BoxCollider>()->SetCenter({0.0f, 1.0f, 0.0f});
+    monster.AddComponent(battle::CharacterMediatorComponent({0.0f, -0.5f, 0.0f}, body, "NormalEntity"));
+    Cast(Frames(HitboxFrame(1, false, slash)));
+    Step(2);
+    const auto impacts = InUse("Fx/Slash");
+    ASSERT_EQ(impacts.size(), 1u);
+    EXPECT_EQ(impacts[0]->GetTransform().Position(), (Vector3{-1.0f, 0.5f, 0.0f}));
 }
 
 // --- Effect frames ---

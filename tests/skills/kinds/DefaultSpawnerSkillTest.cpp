@@ -33,6 +33,7 @@
 #include "support/battle/RecordingAnimation.h"
 #include "support/core/SteppedRoutineRunner.h"
 #include "support/skills/FighterEntityWorld.h"
+#include "support/skills/SkillCharacterDoubles.h"
 #include "support/skills/SkillTestWorld.h"
 
 namespace skills {
@@ -40,14 +41,6 @@ namespace GAME_FILE_LOCAL {
 
 constexpr float kSpawnerStep = 0.02f;
 const std::string kSpawnSkillId = "3001_1_1";
-
-class SpawnerTestRenderer final : public DefaultSkillCharacter::Renderer {
-public:
-    void TurnOn() override {}
-    void TurnOff() override {}
-    void TurnOnParticles() override {}
-    void TurnOffParticles() override {}
-};
 
 struct SeriesFields {
     int32_t count = 1;
@@ -101,7 +94,7 @@ public:
         auto character = std::make_unique<DefaultSkillCharacter>(
             skills.factory, animation, *monster.GetComponent<battle::MovementComponent>(),
             *monster.GetComponent<battle::CharacterMediatorComponent>(), nullptr, "monster", monster.Id(), *input,
-            std::make_unique<SpawnerTestRenderer>());
+            std::make_unique<testing::NullCharacterRenderer>());
         monster.AddComponent(SkillComponent(monster, std::move(character), std::make_unique<EquippedSkills>(), nullptr,
                                             std::make_unique<CooldownsCollection>(), nullptr, {}, board));
         platform::engine::SceneObject& model = *monster.GetComponent<battle::CharacterMediatorComponent>()->GetSceneObject();

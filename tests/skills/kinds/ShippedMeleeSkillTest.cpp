@@ -37,6 +37,7 @@
 #include "support/core/SteppedRoutineRunner.h"
 #include "support/skills/FakeTriggerWorld.h"
 #include "support/skills/FighterEntityWorld.h"
+#include "support/skills/SkillCharacterDoubles.h"
 #include "support/skills/SkillTestWorld.h"
 
 namespace skills {
@@ -72,21 +73,6 @@ public:
     float ShowSkillCooldown(const std::string&) override { return 0.0f; }
 };
 
-class LivingHeroBattle final : public DefaultSkillFactory::BattleFacts {
-public:
-    bool IsMainCharacterAlive() override { return true; }
-    core::ListenerHandle ListenToEntityDeathByAttacker(DeathByAttackerListener) override { return {}; }
-    void UnListenToEntityDeathByAttacker(core::ListenerHandle) override {}
-};
-
-class GoblinTestRenderer final : public DefaultSkillCharacter::Renderer {
-public:
-    void TurnOn() override {}
-    void TurnOff() override {}
-    void TurnOnParticles() override {}
-    void TurnOffParticles() override {}
-};
-
 TEST(ShippedMeleeSkillTest, TheGoblinsAttackBuiltThroughTheRegistryStrikesTheHeroInFrontOfIt) {
     testing::SkillTestWorld skills;
     battle::testing::MovementTestWorld world;
@@ -96,7 +82,7 @@ TEST(ShippedMeleeSkillTest, TheGoblinsAttackBuiltThroughTheRegistryStrikesTheHer
     ProjectileFactory projectiles{collision, nullptr};
     testing::BeatableFighterRows rows;
     GoblinSkillTable table;
-    LivingHeroBattle facts;
+    testing::LivingHeroBattleFacts facts;
     testing::FakeTriggerWorld triggers{skills.log};
     battle::testing::RecordingAnimation animation;
     battle::CharacterEvent events;
@@ -135,7 +121,7 @@ TEST(ShippedMeleeSkillTest, TheGoblinsAttackBuiltThroughTheRegistryStrikesTheHer
     auto character = std::make_unique<DefaultSkillCharacter>(
         factory, animation, *goblin.GetComponent<battle::MovementComponent>(),
         *goblin.GetComponent<battle::CharacterMediatorComponent>(), nullptr, "e", goblin.Id(), input,
-        std::make_unique<GoblinTestRenderer>());
+        std::make_unique<testing::NullCharacterRenderer>());
     testing::SkillTestWorld::AllowCasting(*character, kGoblinAttack);
     DefaultSkillCharacter& caster =
         goblin.AddComponent(SkillComponent(goblin, std::move(character), std::make_unique<EquippedSkills>(), nullptr,
