@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -31,6 +32,7 @@
 #include "skills/engine/projectiles/Damage.h"
 #include "support/battle/MovementTestWorld.h"
 #include "support/battle/RecordingAnimation.h"
+#include "support/core/LogCapture.h"
 #include "support/core/SteppedRoutineRunner.h"
 #include "support/skills/FighterEntityWorld.h"
 #include "support/skills/SkillCharacterDoubles.h"
@@ -56,10 +58,11 @@ struct SeriesFields {
     float suicideAfterSeconds = 0.0f;
 };
 
-std::unique_ptr<EventFrame> SeriesFrame(float at, const SeriesFields& f) {
+std::unique_ptr<EventFrame> SeriesFrame(float at, const SeriesFields& f,
+                                        std::shared_ptr<const ObjectTemplate> minionVfx = nullptr) {
     return EventFrame::OfSpawnMonster(at, "2001_1", f.count, f.interval, f.xAmplitude, f.xDensity, f.yAmplitude,
-                                      f.yDensity, f.offset, f.origin, 0.0f, f.movement, 0.4f, 0.6f, 3.0f, nullptr,
-                                      f.spawnDelay, f.suicideAfterSeconds);
+                                      f.yDensity, f.offset, f.origin, 0.0f, f.movement, 0.4f, 0.6f, 3.0f,
+                                      std::move(minionVfx), f.spawnDelay, f.suicideAfterSeconds);
 }
 
 // A summoner at (2, 0) facing left casting its spawner skill through its
@@ -271,6 +274,31 @@ TEST_F(DefaultSpawnerSkillTest, WaitThenSuicideKillsAMonsterThatStillExists) {
     world.scene.FlushDestroyed();
     for (int i = 0; i < 10; ++i) routines.Tick();
     EXPECT_NE(summoned[1]->GetComponent<battle::HealthComponent>()->deathReason, battle::DeathReason::InstantKill);
+}
+
+TEST_F(DefaultSpawnerSkillTest, TheMinionEffectMarksWhereTheMonsterAppearsAndEffectFramesAreMirrored) {
+    skills.environment.SetEffectScene(&world.scene);
+    caster->Face(Direction::Right);
+    SeriesFields fields;
+    fields.spawnDelay = 1.0f;
+    frames.push_back(SeriesFrame(0.0f, fields, std::make_shared<ObjectTemplate>()));
+    frames.push_back(EventFrame::OfVfx(0.0f, {std::make_shared<ObjectTemplate>()}, false, false, false,
+                                       CoordinateOrigin::CasterPosition, {-3.0f, 0.5f}));
+    frames.push_back(EventFrame::OfVfx(0.0f, {}, false, false, false, CoordinateOrigin::CasterPosition, {}));
+    test_support::LogCapture log;
+    Cast();
+    Step();
+    EXPECT_TRUE(log.HasError("Vfx template is null"));
+    // Facing right, the offsets (-2, 1) and (-3, 0.5) turn to (2, 1) and (3, 0.5).
+    ASSERT_NE(world.scene.FindRoot("vfx 1"), nullptr);
+    ASSERT_NE(world.scene.FindRoot("vfx 2"), nullptr);
+    std::vector<Vector3> placed{world.scene.FindRoot("vfx 1")->GetTransform().Position(),
+                                world.scene.FindRoot("vfx 2")->GetTransform().Position()};
+    std::sort(placed.begin(), placed.end(), [](Vector3 a, Vector3 b) { return a.x < b.x; });
+    EXPECT_EQ(placed[0], (Vector3{4.0f, 1.0f, 0.0f}));  // the minion effect
+    EXPECT_EQ(placed[1], (Vector3{5.0f, 0.5f, 0.0f}));  // the effect frame
+    EXPECT_EQ(world.scene.FindRoot("vfx 3"), nullptr) << "a frame without a template shows nothing";
+    EXPECT_TRUE(summoned.empty()) << "the monster comes after its delay";
 }
 
 TEST_F(DefaultSpawnerSkillTest, ItsDamageFramesCreateNothingAndItsCastPlaysTheAnimation) {
