@@ -419,6 +419,7 @@ TEST_F(DefaultSkillTest, TheTargetPositionIsTheNearestTorsoOrElseTheCastersOwnPo
     Build();
     ProbeSkill& probe = Cast();
     const Vector3 own = caster->Position();
+    ASSERT_NE(caster->TorsoPosition(), own);
     skills::Character* target = caster;
     EXPECT_EQ(probe.TargetPosition(target, false), own);
     EXPECT_EQ(target, nullptr);
