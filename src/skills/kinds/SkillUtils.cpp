@@ -25,7 +25,7 @@ namespace {
 
 // Takes the characters in an order drawn one position at a time from the
 // indices still left.
-std::vector<Character*> ShuffledTargets(BattleRandom& random, const std::vector<Character*>& found) {
+std::vector<Character*> ShuffledSkillTargets(BattleRandom& random, const std::vector<Character*>& found) {
     std::vector<std::size_t> indices(found.size());
     std::iota(indices.begin(), indices.end(), std::size_t{0});
     std::vector<Character*> shuffled;
@@ -58,7 +58,7 @@ std::vector<Character*> FindTargetsPosition(Environment& environment, Character&
 
     switch (autoFindTargetMode) {
         case AutoFindTargetMode::Random:
-            targets = ShuffledTargets(environment.BattleRandom(), targets);
+            targets = ShuffledSkillTargets(environment.BattleRandom(), targets);
             break;
         case AutoFindTargetMode::Nearest:
             std::stable_sort(targets.begin(), targets.end(), [centerPosition](const Character* a, const Character* b) {
@@ -133,10 +133,13 @@ bool IsCharacterChannelingActiveSkill(const Character& character) {
     return skill && skill->GetDamageSource() == DamageSource::Skill;
 }
 
-const EventFrame& GetEventFrameOfProjectile(const Projectile& projectile) {
+EventFrame& GetEventFrameOfProjectile(const Projectile& projectile) {
     const std::any& extra = projectile.GetExtras(ProjectileExtrasKeys::EVENT_FRAME);
-    // The projectile factory keeps the frame read-only; a skill may keep its own.
-    if (const auto* frame = std::any_cast<const EventFrame*>(&extra); frame && *frame) return **frame;
+    // The projectile factory is handed the frame read-only, but the frame is
+    // the firing skill's own, which may reshape it.
+    if (const auto* frame = std::any_cast<const EventFrame*>(&extra); frame && *frame) {
+        return const_cast<EventFrame&>(**frame);
+    }
     if (const auto* frame = std::any_cast<EventFrame*>(&extra); frame && *frame) return **frame;
     throw core::ArgumentError(
         fmt::format("Extra '{0}' of the projectile is not an event frame", ProjectileExtrasKeys::EVENT_FRAME));

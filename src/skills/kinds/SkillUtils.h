@@ -65,9 +65,10 @@ Vector3 GetPos(const ModifierVfxTarget& e, StatusEffectLayer posOnBody);
 // The character channels a default skill that deals skill damage.
 bool IsCharacterChannelingActiveSkill(const Character& character);
 
-// The event frame that made the projectile. Fails with "Key '{0}' is not
-// existed" when the projectile carries none.
-const EventFrame& GetEventFrameOfProjectile(const Projectile& projectile);
+// The event frame that made the projectile, which belongs to the skill that
+// fired it. Fails with "Key '{0}' is not existed" when the projectile
+// carries none.
+EventFrame& GetEventFrameOfProjectile(const Projectile& projectile);
 
 }  // namespace SkillUtils
 

@@ -97,6 +97,26 @@ TEST_F(MaterialConfigTest, ACurseThenAFreezeThenARestoreGivesBackTheLooksFromBef
     EXPECT_EQ(fighter.FindChild("weapon")->GetComponent<Renderer>()->SharedMaterials().front(), weapon);
 }
 
+TEST_F(MaterialConfigTest, ARestoreBeforeAnySwapKeepsEveryLook) {
+    materials.ChangeMaterialToOriginal();
+    EXPECT_EQ(&Drawn("body"), body.get());
+    EXPECT_EQ(&Drawn("head"), head.get());
+    EXPECT_EQ(&Drawn("weapon"), weapon.get());
+}
+
+TEST_F(MaterialConfigTest, APartThatDrewNothingDrawsNothingAgainAfterCurseFreezeAndRestore) {
+    Renderer& weaponRenderer = *fighter.FindChild("weapon")->GetComponent<Renderer>();
+    weaponRenderer.SetSharedMaterials({});
+    materials.ChangeMaterialToCursed();
+    loader.Deliver(0, R"({"name": "Cursed"})");
+    EXPECT_EQ(Drawn("weapon").Name(), "Cursed");
+    materials.ChangeMaterialToFreeze();
+    loader.Deliver(1, R"({"name": "Frozen"})");
+    materials.ChangeMaterialToOriginal();
+    EXPECT_TRUE(weaponRenderer.SharedMaterials().empty());
+    EXPECT_EQ(&Drawn("body"), body.get());
+}
+
 TEST_F(MaterialConfigTest, TheWeaponKeepsItsLookWhenLeftOut) {
     materials.FindRenderers();
     materials.ChangeMaterial("Materials/Cursed", false);
@@ -107,13 +127,35 @@ TEST_F(MaterialConfigTest, TheWeaponKeepsItsLookWhenLeftOut) {
 
 TEST_F(MaterialConfigTest, AMissingPartIsPassedOver) {
     SceneObject::Destroy(*fighter.FindChild("head"));
-    scene.Update(0.02f);
+    scene.FlushDestroyed();
     materials.ChangeMaterialToCursed();
     loader.Deliver(0, R"({"name": "Cursed"})");
     EXPECT_EQ(materials.headRenderer, nullptr);
     EXPECT_EQ(Drawn("body").Name(), "Cursed");
     materials.ChangeMaterialToOriginal();
     EXPECT_EQ(&Drawn("body"), body.get());
+}
+
+TEST_F(MaterialConfigTest, APartDestroyedWhileTheMaterialLoadsIsLeftAlone) {
+    materials.ChangeMaterialToCursed();
+    SceneObject::Destroy(*fighter.FindChild("weapon"));
+    scene.FlushDestroyed();
+    loader.Deliver(0, R"({"name": "Cursed"})");
+    EXPECT_EQ(materials.weaponRenderer, nullptr);
+    EXPECT_EQ(Drawn("body").Name(), "Cursed");
+    materials.ChangeMaterialToOriginal();
+    EXPECT_EQ(&Drawn("head"), head.get());
+}
+
+TEST_F(MaterialConfigTest, ALoadArrivingAfterTheSetIsGoneChangesNothing) {
+    test_support::LogCapture logs;
+    materials.ChangeMaterialToCursed();
+    SceneObject::Destroy(fighter);
+    scene.FlushDestroyed();
+    loader.Deliver(0, R"({"name": "Cursed"})");
+    EXPECT_TRUE(logs.Errors().empty());
+    // Only the test still holds the body's own look.
+    EXPECT_EQ(body.use_count(), 1);
 }
 
 TEST_F(MaterialConfigTest, FailuresAreLoggedAndChangeNothing) {

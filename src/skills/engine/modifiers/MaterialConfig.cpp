@@ -43,23 +43,22 @@ struct MaterialResourceText {
     }
 };
 
-Renderer* RendererOfChild(platform::engine::SceneObject& owner, std::string_view childName) {
-    platform::engine::SceneObject* child = owner.FindChild(childName);
-    return child ? child->GetComponent<Renderer>() : nullptr;
-}
-
 // The material a renderer draws first; none for a renderer without one.
-std::shared_ptr<Material> FirstMaterialOf(const Renderer& renderer) {
+std::shared_ptr<Material> FirstMaterialDrawnBy(const Renderer& renderer) {
     const auto& materials = renderer.SharedMaterials();
     return materials.empty() ? nullptr : materials.front();
 }
 
-void DrawFirst(Renderer& renderer, std::shared_ptr<Material> material) {
+// Puts the material in the first slot; none empties a renderer that had a
+// single slot, as it was before its first swap.
+void DrawAsFirstMaterial(Renderer& renderer, std::shared_ptr<Material> material) {
     Renderer::Materials materials = renderer.SharedMaterials();
     if (materials.empty()) {
         if (material) materials.push_back(std::move(material));
-    } else {
+    } else if (material) {
         materials.front() = std::move(material);
+    } else {
+        materials.erase(materials.begin());
     }
     renderer.SetSharedMaterials(std::move(materials));
 }
@@ -80,21 +79,41 @@ void MaterialConfig::ChangeMaterialToFreeze() {
 
 void MaterialConfig::ChangeMaterialToOriginal() {
     FindRenderers();
-    if (headRenderer) DrawFirst(*headRenderer, originalHeadMaterial);
-    if (bodyRenderer) DrawFirst(*bodyRenderer, originalBodyMaterial);
-    if (weaponRenderer) DrawFirst(*weaponRenderer, originalWeaponMaterial);
+    // A part never swapped keeps what it draws.
+    for (FoundRenderer found : Renderers()) {
+        if (found.renderer && found.remembered) DrawAsFirstMaterial(*found.renderer, found.original);
+    }
+}
+
+std::array<MaterialConfig::FoundRenderer, 3> MaterialConfig::Renderers() {
+    return {FoundRenderer{bodyRenderer, bodyPart, "body", originalBodyMaterial, bodyRemembered},
+            FoundRenderer{headRenderer, headPart, "head", originalHeadMaterial, headRemembered},
+            FoundRenderer{weaponRenderer, weaponPart, "weapon", originalWeaponMaterial, weaponRemembered}};
+}
+
+void MaterialConfig::ForgetDestroyedRenderers() {
+    for (FoundRenderer found : Renderers()) {
+        if (found.renderer && !found.part.Alive()) found.renderer = nullptr;
+    }
 }
 
 void MaterialConfig::FindRenderers() {
-    if (!bodyRenderer) bodyRenderer = RendererOfChild(Owner(), "body");
-    if (!headRenderer) headRenderer = RendererOfChild(Owner(), "head");
-    if (!weaponRenderer) weaponRenderer = RendererOfChild(Owner(), "weapon");
+    ForgetDestroyedRenderers();
+    for (FoundRenderer found : Renderers()) {
+        if (found.renderer) continue;
+        if (platform::engine::SceneObject* child = Owner().FindChild(found.childName)) {
+            found.renderer = child->GetComponent<Renderer>();
+            found.part = child->Handle();
+        }
+    }
 }
 
 void MaterialConfig::ChangeMaterial(const std::string& materialPath, bool weaponAlso) {
-    if (weaponRenderer && !originalWeaponMaterial) originalWeaponMaterial = FirstMaterialOf(*weaponRenderer);
-    if (bodyRenderer && !originalBodyMaterial) originalBodyMaterial = FirstMaterialOf(*bodyRenderer);
-    if (headRenderer && !originalHeadMaterial) originalHeadMaterial = FirstMaterialOf(*headRenderer);
+    for (FoundRenderer found : Renderers()) {
+        if (!found.renderer || found.remembered) continue;
+        found.original = FirstMaterialDrawnBy(*found.renderer);
+        found.remembered = true;
+    }
     try {
         if (!resourcesLoader) {
             throw core::InvalidOperationError(
@@ -127,11 +146,12 @@ void MaterialConfig::ChangeMaterial(const std::string& materialPath, bool weapon
 }
 
 void MaterialConfig::ApplyLoadedMaterial(const Material& loaded, bool weaponAlso) {
+    ForgetDestroyedRenderers();
     const auto drawCopy = [&](Renderer* renderer, const std::shared_ptr<Material>& original) {
         if (!renderer) return;
         auto copy = std::make_shared<Material>(loaded);
         if (original) copy->SetTexture(baseTextureProperty, original->GetTexture(baseTextureProperty));
-        DrawFirst(*renderer, std::move(copy));
+        DrawAsFirstMaterial(*renderer, std::move(copy));
     };
     drawCopy(bodyRenderer, originalBodyMaterial);
     drawCopy(headRenderer, originalHeadMaterial);

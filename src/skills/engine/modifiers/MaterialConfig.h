@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
 #include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/ObjectHandle.h"
 
 namespace core {
 class ResourcesLoader;
@@ -39,7 +41,8 @@ public:
     std::shared_ptr<platform::engine::Material> originalWeaponMaterial;
     std::shared_ptr<platform::engine::Material> originalBodyMaterial;
     std::shared_ptr<platform::engine::Material> originalHeadMaterial;
-    // Renderers of the object's own children, found on first use.
+    // Renderers of the object's own children, found by FindRenderers; one
+    // whose child is destroyed is forgotten and looked up again.
     platform::engine::Renderer* bodyRenderer = nullptr;
     platform::engine::Renderer* headRenderer = nullptr;
     platform::engine::Renderer* weaponRenderer = nullptr;
@@ -64,9 +67,29 @@ public:
     void ChangeMaterial(const std::string& materialPath, bool weaponAlso);
 
 private:
+    // One part of the view: its renderer, the child it was found on, the
+    // material remembered from before the first swap and whether it was.
+    struct FoundRenderer {
+        platform::engine::Renderer*& renderer;
+        platform::engine::ObjectHandle& part;
+        const char* childName;
+        std::shared_ptr<platform::engine::Material>& original;
+        bool& remembered;
+    };
+
+    std::array<FoundRenderer, 3> Renderers();
+    void ForgetDestroyedRenderers();
     void ApplyLoadedMaterial(const platform::engine::Material& loaded, bool weaponAlso);
 
     core::ResourcesLoader* resourcesLoader = nullptr;
+    // The children the renderers were found on.
+    platform::engine::ObjectHandle bodyPart;
+    platform::engine::ObjectHandle headPart;
+    platform::engine::ObjectHandle weaponPart;
+    // A part that drew nothing before the first swap is remembered too.
+    bool bodyRemembered = false;
+    bool headRemembered = false;
+    bool weaponRemembered = false;
     // Expires with the component: a load that arrives later changes nothing.
     std::shared_ptr<const int> lifetimeToken = std::make_shared<const int>(0);
 };
