@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/enums/SkillEnums.h"
+#include "skills/assembly/records/RecordEnums.h"
 
 namespace skills {
 
@@ -35,6 +36,10 @@ class ModifierConfig;
     X(Devour, DevourBuffConfig)                       \
     X(Bubble, BubbleBuffConfig)                       \
     X(HP, HpBuffConfig)
+
+// The rule kinds that play a camera effect when a hit lands: shake, slow
+// motion and zoom (the effect's own type decides which).
+bool IsHitCameraRuleKind(records::ModifierType kind);
 
 // What a hit reads of one rule, decoded ahead: the buff configuration of a
 // status-effect rule (of the class its kind needs), the damage type of a

@@ -18,6 +18,7 @@
 #include "skills/engine/Environment.h"
 #include "skills/engine/events/CameraFx.h"
 #include "skills/engine/events/EventFrame.h"
+#include "skills/engine/frames/CameraFxPlayer.h"
 #include "skills/engine/modifiers/ImmunityModifiers.h"
 #include "skills/engine/modifiers/ModifierStatsAdjustment.h"
 #include "skills/engine/projectiles/Damage.h"
@@ -40,14 +41,8 @@
 namespace skills {
 namespace {
 
+// The shake preset of skills.
 constexpr int32_t kHitShakeConfigIdSkill = 1;
-constexpr int32_t kHitCameraAccessLevelSkill = 2;
-
-// The frame the projectile was launched by; the skill owns it, the
-// projectile only points at it.
-EventFrame& HitPipelineEventFrameOf(const Projectile& projectile) {
-    return const_cast<EventFrame&>(SkillUtils::GetEventFrameOfProjectile(projectile));
-}
 
 bool HitPipelineSkipsBySide(const Character& caster, const Character& target, const Projectile& projectile) {
     const bool sameGroup = target.Group() == caster.Group();
@@ -75,7 +70,7 @@ std::unique_ptr<CameraFx> HitCameraFxOf(const CameraFxConfig& config) {
             return std::make_unique<CameraShake>(shake.cameraFxStrength, shake.cameraFxDuration, shake.cameraFxVibrato,
                                                  shake.cameraFxSmoothness, shake.cameraFxRandomness,
                                                  shake.cameraFxUseRandomInitialAngel, shake.cameraFxRotation,
-                                                 kHitShakeConfigIdSkill, kHitCameraAccessLevelSkill);
+                                                 kHitShakeConfigIdSkill, BattleCamera::kSkillAccessLevel);
         }
         case CameraFxType::SlowMotion: {
             const auto& slow = static_cast<const CameraSlowMotionConfig&>(config);
@@ -273,11 +268,6 @@ void AttachHitRuleRecords(const HitRecordSources& sources, battle::DamageInfo& i
     }
 }
 
-bool IsHitCameraKind(records::ModifierType kind) {
-    return kind == records::ModifierType::CameraFxShake || kind == records::ModifierType::CameraFxSlowMotion ||
-           kind == records::ModifierType::CameraFxZoomToTarget;
-}
-
 }  // namespace
 
 void DefaultSkill::OnProjectileHitAllies(Projectile& projectile, std::span<skills::Character* const> hitAllies) {
@@ -286,7 +276,7 @@ void DefaultSkill::OnProjectileHitAllies(Projectile& projectile, std::span<skill
 
 void DefaultSkill::OnProjectileHitTargetsForFirstTime(Projectile& projectile,
                                                       std::span<skills::Character* const> hitTargets) {
-    EventFrame& ef = HitPipelineEventFrameOf(projectile);
+    EventFrame& ef = SkillUtils::GetEventFrameOfProjectile(projectile);
     const Damage& damage = *ef.Damage();
     for (skills::Character* target : hitTargets) {
         if (HitPipelineSkipsBySide(*character, *target, projectile)) continue;
@@ -322,7 +312,7 @@ void DefaultSkill::OnProjectileHitTargetsForFirstTime(Projectile& projectile,
 }
 
 void DefaultSkill::OnProjectileHitTargets(Projectile& projectile, std::span<skills::Character* const> hitTargets) {
-    EventFrame& ef = HitPipelineEventFrameOf(projectile);
+    EventFrame& ef = SkillUtils::GetEventFrameOfProjectile(projectile);
     if (ShouldIgnoreThisHit(ef, projectile, hitTargets)) return;
     const Damage& damage = *ef.Damage();
     for (skills::Character* target : hitTargets) {
@@ -424,7 +414,7 @@ void DefaultSkill::PlayCameraFxWhenProjectileHitTarget() {
     const std::vector<ModifierConfig>& rules = config->modifierConfigs;
     const std::shared_ptr<const DecodedHitRules> decoded = DecodedHitRules::Of(rules, config);
     for (std::size_t i = 0; i < rules.size(); ++i) {
-        if (!IsHitCameraKind(rules[i].ModifierTypeValue()) || !decoded->Usable(i, config->skillStatsId)) continue;
+        if (!IsHitCameraRuleKind(rules[i].ModifierTypeValue()) || !decoded->Usable(i, config->skillStatsId)) continue;
         environment.PlayCameraFx(*character, *EventFrame::OfCameraFx(0.0f, HitCameraFxOf(*rules[i].cameraFxConfig)));
     }
 }

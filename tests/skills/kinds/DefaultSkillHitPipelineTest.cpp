@@ -239,6 +239,22 @@ TEST(HitPipelineTest, AFailingListenerOrSoundIsLoggedAndTheHitGoesOn) {
     EXPECT_EQ(log.Errors()[1].rfind("Sound fx config is null\n", 0), 0u) << log.Errors()[1];
 }
 
+TEST(HitPipelineTest, ARandomSoundRuleWithoutSoundsPlaysAndDrawsNothing) {
+    HitPipelineTestWorld w;
+    ModifierConfig sounds = HitRule(TriggerType::OnHitTarget, ModifierType::SoundFxRandomly);
+    sounds.soundFxRandomlyConfig = std::make_unique<records::SoundFxRandomlyConfig>();
+    w.SkillRules().push_back(std::move(sounds));
+    core::Entity& enemy = w.Fighter("monster", 1.0f);
+    w.Cast(kEveryHit);
+    auto p = w.Projectile();
+    w.FirstContact(*p, enemy);
+    w.Hit(*p, enemy);
+    EXPECT_EQ(w.TakeRequests(enemy).size(), 1u);
+    EXPECT_EQ(w.LogCount("env PlaySfx"), 0);
+    // The one draw is the ignore-defence roll of the melee first contact.
+    EXPECT_EQ(w.world.environment.Draws().Draws(), 1);
+}
+
 // The immunities a request carries are the target's at that hit.
 class ShieldOfDamageTypes final : public TimedModifier {
 public:
