@@ -33,6 +33,12 @@ std::map<const RuleList*, DecodedHitRulesEntry>& DecodedHitRulesCache() {
     return cache;
 }
 
+// An entry serves its list while the list's owner lives; a list grown or
+// shrunk since (only tests build lists by hand) is decoded again.
+bool ServesList(const DecodedHitRulesEntry& entry, const RuleList& rules) {
+    return !entry.owner.expired() && entry.decoded->size() == rules.size();
+}
+
 std::string RuleKindName(const ModifierConfig& rule) {
     return helpers::EnumToString(rule.ModifierTypeValue());
 }
@@ -127,7 +133,7 @@ std::shared_ptr<const DecodedHitRules> DecodedHitRules::Of(const std::vector<Mod
     if (!owner) return std::make_shared<const DecodedHitRules>(rules);
     auto& cache = DecodedHitRulesCache();
     const auto found = cache.find(&rules);
-    if (found != cache.end() && !found->second.owner.expired()) return found->second.decoded;
+    if (found != cache.end() && ServesList(found->second, rules)) return found->second.decoded;
     std::erase_if(cache, [](const auto& entry) { return entry.second.owner.expired(); });
     auto decoded = std::make_shared<const DecodedHitRules>(rules);
     cache[&rules] = {owner, decoded};
@@ -137,8 +143,7 @@ std::shared_ptr<const DecodedHitRules> DecodedHitRules::Of(const std::vector<Mod
 std::shared_ptr<const DecodedHitRules> DecodedHitRules::Known(const std::vector<ModifierConfig>& rules) {
     const auto& cache = DecodedHitRulesCache();
     const auto found = cache.find(&rules);
-    if (found == cache.end() || found->second.owner.expired()) return nullptr;
-    return found->second.decoded;
+    return found != cache.end() && ServesList(found->second, rules) ? found->second.decoded : nullptr;
 }
 
 bool DecodedHitRules::Usable(std::size_t index, std::string_view skillId) const {

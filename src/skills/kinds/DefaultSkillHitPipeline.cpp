@@ -44,12 +44,6 @@ namespace {
 // The shake preset of skills.
 constexpr int32_t kHitShakeConfigIdSkill = 1;
 
-// The frame the projectile was launched by; the skill owns it, the
-// projectile only points at it.
-EventFrame& HitPipelineEventFrameOf(const Projectile& projectile) {
-    return const_cast<EventFrame&>(SkillUtils::GetEventFrameOfProjectile(projectile));
-}
-
 bool HitPipelineSkipsBySide(const Character& caster, const Character& target, const Projectile& projectile) {
     const bool sameGroup = target.Group() == caster.Group();
     return sameGroup ? !projectile.IsHitAlly() : !projectile.IsHitEnemy();
@@ -282,7 +276,7 @@ void DefaultSkill::OnProjectileHitAllies(Projectile& projectile, std::span<skill
 
 void DefaultSkill::OnProjectileHitTargetsForFirstTime(Projectile& projectile,
                                                       std::span<skills::Character* const> hitTargets) {
-    EventFrame& ef = HitPipelineEventFrameOf(projectile);
+    EventFrame& ef = SkillUtils::GetEventFrameOfProjectile(projectile);
     const Damage& damage = *ef.Damage();
     for (skills::Character* target : hitTargets) {
         if (HitPipelineSkipsBySide(*character, *target, projectile)) continue;
@@ -318,7 +312,7 @@ void DefaultSkill::OnProjectileHitTargetsForFirstTime(Projectile& projectile,
 }
 
 void DefaultSkill::OnProjectileHitTargets(Projectile& projectile, std::span<skills::Character* const> hitTargets) {
-    EventFrame& ef = HitPipelineEventFrameOf(projectile);
+    EventFrame& ef = SkillUtils::GetEventFrameOfProjectile(projectile);
     if (ShouldIgnoreThisHit(ef, projectile, hitTargets)) return;
     const Damage& damage = *ef.Damage();
     for (skills::Character* target : hitTargets) {

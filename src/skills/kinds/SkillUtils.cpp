@@ -25,7 +25,7 @@ namespace {
 
 // Takes the characters in an order drawn one position at a time from the
 // indices still left.
-std::vector<Character*> ShuffledTargets(BattleRandom& random, const std::vector<Character*>& found) {
+std::vector<Character*> ShuffledSkillTargets(BattleRandom& random, const std::vector<Character*>& found) {
     std::vector<std::size_t> indices(found.size());
     std::iota(indices.begin(), indices.end(), std::size_t{0});
     std::vector<Character*> shuffled;
@@ -58,7 +58,7 @@ std::vector<Character*> FindTargetsPosition(Environment& environment, Character&
 
     switch (autoFindTargetMode) {
         case AutoFindTargetMode::Random:
-            targets = ShuffledTargets(environment.BattleRandom(), targets);
+            targets = ShuffledSkillTargets(environment.BattleRandom(), targets);
             break;
         case AutoFindTargetMode::Nearest:
             std::stable_sort(targets.begin(), targets.end(), [centerPosition](const Character* a, const Character* b) {

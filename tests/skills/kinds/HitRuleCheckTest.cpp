@@ -19,15 +19,15 @@ using record_test::Hint;
 
 constexpr const char* kHero = "templates/Characters/Group_1/1/1_1_Prefab.json";
 
+using test_support::DescribeFindings;
+
 std::vector<config::ContentFinding> CheckRules(const std::filesystem::path& folder) {
     return test_support::RunAssetCheck(HitRuleAssetCheck(), folder);
 }
 
-std::string Describe(const std::vector<config::ContentFinding>& findings) { return test_support::DescribeFindings(findings); }
-
 TEST(HitRuleCheckTest, TheShippedRulesPass) {
     const auto findings = CheckRules(std::filesystem::path(GAME_SOURCE_DIR) / "data");
-    EXPECT_TRUE(findings.empty()) << Describe(findings);
+    EXPECT_TRUE(findings.empty()) << DescribeFindings(findings);
 }
 
 struct BrokenRuleCase {
@@ -50,7 +50,7 @@ TEST_P(HitRuleCheckFindsTest, ABrokenRuleIsNamedByFileSkillRowAndRule) {
         skill["modifierConfigs"].push_back(c.rule);
     });
     const auto findings = CheckRules(copy.Path());
-    ASSERT_EQ(findings.size(), 1u) << Describe(findings);
+    ASSERT_EQ(findings.size(), 1u) << DescribeFindings(findings);
     EXPECT_EQ(findings[0].source, "templates/Characters/Group_1/1/1_1_Prefab");
     const std::string where = "skill 28 ('1_1_1001'), modifierConfigs[" + std::to_string(ruleIndex) + "]: ";
     EXPECT_NE(findings[0].message.find(where + c.message), std::string::npos) << findings[0].message;

@@ -97,6 +97,26 @@ TEST_F(MaterialConfigTest, ACurseThenAFreezeThenARestoreGivesBackTheLooksFromBef
     EXPECT_EQ(fighter.FindChild("weapon")->GetComponent<Renderer>()->SharedMaterials().front(), weapon);
 }
 
+TEST_F(MaterialConfigTest, ARestoreBeforeAnySwapKeepsEveryLook) {
+    materials.ChangeMaterialToOriginal();
+    EXPECT_EQ(&Drawn("body"), body.get());
+    EXPECT_EQ(&Drawn("head"), head.get());
+    EXPECT_EQ(&Drawn("weapon"), weapon.get());
+}
+
+TEST_F(MaterialConfigTest, APartThatDrewNothingDrawsNothingAgainAfterCurseFreezeAndRestore) {
+    Renderer& weaponRenderer = *fighter.FindChild("weapon")->GetComponent<Renderer>();
+    weaponRenderer.SetSharedMaterials({});
+    materials.ChangeMaterialToCursed();
+    loader.Deliver(0, R"({"name": "Cursed"})");
+    EXPECT_EQ(Drawn("weapon").Name(), "Cursed");
+    materials.ChangeMaterialToFreeze();
+    loader.Deliver(1, R"({"name": "Frozen"})");
+    materials.ChangeMaterialToOriginal();
+    EXPECT_TRUE(weaponRenderer.SharedMaterials().empty());
+    EXPECT_EQ(&Drawn("body"), body.get());
+}
+
 TEST_F(MaterialConfigTest, TheWeaponKeepsItsLookWhenLeftOut) {
     materials.FindRenderers();
     materials.ChangeMaterial("Materials/Cursed", false);

@@ -44,17 +44,21 @@ struct MaterialResourceText {
 };
 
 // The material a renderer draws first; none for a renderer without one.
-std::shared_ptr<Material> FirstMaterialOf(const Renderer& renderer) {
+std::shared_ptr<Material> FirstMaterialDrawnBy(const Renderer& renderer) {
     const auto& materials = renderer.SharedMaterials();
     return materials.empty() ? nullptr : materials.front();
 }
 
-void DrawFirst(Renderer& renderer, std::shared_ptr<Material> material) {
+// Puts the material in the first slot; none empties a renderer that had a
+// single slot, as it was before its first swap.
+void DrawAsFirstMaterial(Renderer& renderer, std::shared_ptr<Material> material) {
     Renderer::Materials materials = renderer.SharedMaterials();
     if (materials.empty()) {
         if (material) materials.push_back(std::move(material));
-    } else {
+    } else if (material) {
         materials.front() = std::move(material);
+    } else {
+        materials.erase(materials.begin());
     }
     renderer.SetSharedMaterials(std::move(materials));
 }
@@ -75,14 +79,16 @@ void MaterialConfig::ChangeMaterialToFreeze() {
 
 void MaterialConfig::ChangeMaterialToOriginal() {
     FindRenderers();
-    if (headRenderer) DrawFirst(*headRenderer, originalHeadMaterial);
-    if (bodyRenderer) DrawFirst(*bodyRenderer, originalBodyMaterial);
-    if (weaponRenderer) DrawFirst(*weaponRenderer, originalWeaponMaterial);
+    // A part never swapped keeps what it draws.
+    for (FoundRenderer found : Renderers()) {
+        if (found.renderer && found.remembered) DrawAsFirstMaterial(*found.renderer, found.original);
+    }
 }
 
 std::array<MaterialConfig::FoundRenderer, 3> MaterialConfig::Renderers() {
-    return {FoundRenderer{bodyRenderer, bodyPart, "body"}, FoundRenderer{headRenderer, headPart, "head"},
-            FoundRenderer{weaponRenderer, weaponPart, "weapon"}};
+    return {FoundRenderer{bodyRenderer, bodyPart, "body", originalBodyMaterial, bodyRemembered},
+            FoundRenderer{headRenderer, headPart, "head", originalHeadMaterial, headRemembered},
+            FoundRenderer{weaponRenderer, weaponPart, "weapon", originalWeaponMaterial, weaponRemembered}};
 }
 
 void MaterialConfig::ForgetDestroyedRenderers() {
@@ -103,9 +109,11 @@ void MaterialConfig::FindRenderers() {
 }
 
 void MaterialConfig::ChangeMaterial(const std::string& materialPath, bool weaponAlso) {
-    if (weaponRenderer && !originalWeaponMaterial) originalWeaponMaterial = FirstMaterialOf(*weaponRenderer);
-    if (bodyRenderer && !originalBodyMaterial) originalBodyMaterial = FirstMaterialOf(*bodyRenderer);
-    if (headRenderer && !originalHeadMaterial) originalHeadMaterial = FirstMaterialOf(*headRenderer);
+    for (FoundRenderer found : Renderers()) {
+        if (!found.renderer || found.remembered) continue;
+        found.original = FirstMaterialDrawnBy(*found.renderer);
+        found.remembered = true;
+    }
     try {
         if (!resourcesLoader) {
             throw core::InvalidOperationError(
@@ -143,7 +151,7 @@ void MaterialConfig::ApplyLoadedMaterial(const Material& loaded, bool weaponAlso
         if (!renderer) return;
         auto copy = std::make_shared<Material>(loaded);
         if (original) copy->SetTexture(baseTextureProperty, original->GetTexture(baseTextureProperty));
-        DrawFirst(*renderer, std::move(copy));
+        DrawAsFirstMaterial(*renderer, std::move(copy));
     };
     drawCopy(bodyRenderer, originalBodyMaterial);
     drawCopy(headRenderer, originalHeadMaterial);

@@ -67,10 +67,14 @@ public:
     void ChangeMaterial(const std::string& materialPath, bool weaponAlso);
 
 private:
+    // One part of the view: its renderer, the child it was found on, the
+    // material remembered from before the first swap and whether it was.
     struct FoundRenderer {
         platform::engine::Renderer*& renderer;
         platform::engine::ObjectHandle& part;
         const char* childName;
+        std::shared_ptr<platform::engine::Material>& original;
+        bool& remembered;
     };
 
     std::array<FoundRenderer, 3> Renderers();
@@ -82,6 +86,10 @@ private:
     platform::engine::ObjectHandle bodyPart;
     platform::engine::ObjectHandle headPart;
     platform::engine::ObjectHandle weaponPart;
+    // A part that drew nothing before the first swap is remembered too.
+    bool bodyRemembered = false;
+    bool headRemembered = false;
+    bool weaponRemembered = false;
     // Expires with the component: a load that arrives later changes nothing.
     std::shared_ptr<const int> lifetimeToken = std::make_shared<const int>(0);
 };
