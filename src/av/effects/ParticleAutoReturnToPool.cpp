@@ -21,23 +21,27 @@ void ParticleAutoReturnToPool::OnEnable() { StartLife(); }
 void ParticleAutoReturnToPool::StartLife() {
     const int id = NewLife();
     auto life = std::make_shared<CoroutineWithId>(timeToLive, id, weak_from_this());
+    if (timeToLive > 0.0f) {
+        CoroutineWithId::StartCountDownToDeath(std::move(life));
+    } else {
+        CoroutineWithId::StartCheckIfAlive(std::move(life));
+    }
+}
+
+void ParticleAutoReturnToPool::StartLifeRoutine(core::Routine routine) {
     try {
-        if (timeToLive > 0.0f) {
-            CoroutineWithId::StartCountDownToDeath(std::move(life));
-        } else {
-            CoroutineWithId::StartCheckIfAlive(std::move(life));
-        }
+        core::KRELCoroutiner::StartCoroutine(std::move(routine), true);
     } catch (const std::exception& error) {
         core::DLog::LogException(error);
     }
 }
 
 void ParticleAutoReturnToPool::CoroutineWithId::StartCountDownToDeath(std::shared_ptr<CoroutineWithId> life) {
-    core::KRELCoroutiner::StartCoroutine(CountdownToDeath(std::move(life)), true);
+    StartLifeRoutine(CountdownToDeath(std::move(life)));
 }
 
 void ParticleAutoReturnToPool::CoroutineWithId::StartCheckIfAlive(std::shared_ptr<CoroutineWithId> life) {
-    core::KRELCoroutiner::StartCoroutine(CheckIfAlive(std::move(life)), true);
+    StartLifeRoutine(CheckIfAlive(std::move(life)));
 }
 
 CORE_STATIC_ROUTINE core::Routine ParticleAutoReturnToPool::CoroutineWithId::CountdownToDeath(

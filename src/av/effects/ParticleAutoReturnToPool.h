@@ -89,8 +89,6 @@ public:
     // The particle effects on the object, or when it has none those below
     // it (inactive ones too); none once the object is destroyed.
     std::vector<std::shared_ptr<platform::render::ParticleSystem>> GetParticle() const;
-    // Does nothing: the effects keep no log of their own.
-    void Log(const char* text) const {}
 
     int CoroutineId() const { return coroutineId_; }
 
@@ -107,6 +105,9 @@ protected:
     // Numbers a new life and answers its number; a variant's routine ends
     // once a later life has begun.
     int NewLife() { return ++coroutineId_; }
+    // Starts a routine of a life on the shared routine runner, stopped when
+    // the scene is cleared; without the runner it is logged and not run.
+    static void StartLifeRoutine(core::Routine routine);
     bool Destroyed() const { return destroyed_; }
 
 private:

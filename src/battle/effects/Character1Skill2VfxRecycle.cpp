@@ -1,8 +1,6 @@
 #include "battle/effects/Character1Skill2VfxRecycle.h"
 
 #include "core/Dbug.h"
-#include "core/DLog.h"
-#include "core/routines/KRELCoroutiner.h"
 #include "platform/anim/ClipAnimation.h"
 #include "platform/anim/StateAnimator.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -21,19 +19,13 @@ platform::engine::SceneObject* HandModel(const platform::engine::SceneObject& ef
 void Character1Skill2VfxRecycle::OnEnable() {
     isRecycled = false;
     const int life = NewLife();
-    try {
-        core::KRELCoroutiner::StartCoroutine(CheckHand(weak_from_this(), life), true);
-    } catch (const std::exception& error) {
-        core::DLog::LogException(error);
-    }
+    StartLifeRoutine(CheckHand(weak_from_this(), life));
     platform::engine::SceneObject* hand = HandModel(Owner());
     if (!hand) return;
     auto* clip = hand->GetComponent<platform::anim::ClipAnimation>();
     if (clip) clip->Stop(kHandClip);
     if (auto* animator = Owner().GetComponent<platform::anim::StateAnimator>()) {
-        animator->SetEnabled(false);
-        animator->SetEnabled(true);
-        animator->Play(kAnimatorState, 0, 0.0f);
+        animator->Restart(kAnimatorState);
     }
     if (clip) clip->Play(kHandClip);
     hand->SetActive(true);

@@ -1,7 +1,5 @@
 #include "battle/effects/Character1Skill6SonicBoomVfxRecycle.h"
 
-#include "core/DLog.h"
-#include "core/routines/KRELCoroutiner.h"
 #include "platform/engine/scene/SceneObject.h"
 
 namespace battle {
@@ -23,20 +21,14 @@ void Character1Skill6SonicBoomVfxRecycle::OnEnable() {
     animator = nullptr;
     sonicBoom.reset();
     const int life = NewLife();
-    try {
-        core::KRELCoroutiner::StartCoroutine(CheckClip(weak_from_this(), life), true);
-    } catch (const std::exception& error) {
-        core::DLog::LogException(error);
-    }
+    StartLifeRoutine(CheckClip(weak_from_this(), life));
     platform::engine::SceneObject* animated = FirstActiveNamed(Owner(), kAnimationObjectName);
     if (!animated) return;
     skill6AnimTransform = animated->Handle();
     animator = animated->GetComponent<platform::anim::StateAnimator>();
     if (!animator) return;
     if (const auto* first = animator->FirstClip()) sonicBoom = *first;
-    animator->SetEnabled(false);
-    animator->SetEnabled(true);
-    animator->Play(kAnimatorState, 0, 0.0f);
+    animator->Restart(kAnimatorState);
 }
 
 CORE_STATIC_ROUTINE core::Routine Character1Skill6SonicBoomVfxRecycle::CheckClip(

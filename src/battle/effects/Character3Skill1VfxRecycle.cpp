@@ -29,9 +29,7 @@ void Character3Skill1VfxRecycle::OnEnable() {
         if (!holder) continue;
         auto* animator = holder->GetComponent<platform::anim::StateAnimator>();
         if (!animator) break;
-        animator->SetEnabled(false);
-        animator->SetEnabled(true);
-        animator->Play(controller.animationName, 0, 0.0f);
+        animator->Restart(controller.animationName);
     }
 }
 

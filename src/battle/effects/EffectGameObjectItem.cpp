@@ -10,8 +10,6 @@
 
 namespace battle {
 
-void EffectGameObjectItem::OnObtain() { GameObjectItem::OnObtain(); }
-
 void EffectGameObjectItem::OnReturn() {
     if (undoAction_) {
         // Cleared first: an action that fails still runs only once.
@@ -26,8 +24,9 @@ EffectGameObjectItemFactory::EffectGameObjectItemFactory(EffectPool& ep)
     : core::pool::GameObjectItemFactory(ep.OwnerScene(), ep.InstanceParent()), ep_(ep) {}
 
 std::shared_ptr<core::pool::Item> EffectGameObjectItemFactory::Produce(const core::pool::Definition& definition,
-                                                                       int itemIndex) {
-    auto produced = core::pool::GameObjectItemFactory::Produce(definition, itemIndex);
+                                                                       int) {
+    // Numbered past the instances that were destroyed, so no two share a name.
+    auto produced = core::pool::GameObjectItemFactory::Produce(definition, ep_.NextItemIndex(definition.Id()));
     auto item = std::dynamic_pointer_cast<EffectGameObjectItem>(produced);
     platform::engine::SceneObject& instance = static_cast<core::pool::GameObjectItem&>(*produced).Owner();
     if (!item) {

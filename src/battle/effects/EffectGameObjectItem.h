@@ -23,9 +23,7 @@ public:
 
     // Replaces the pending undo action.
     void SetUndoAction(std::function<void()> action) { undoAction_ = std::move(action); }
-    bool HasUndoAction() const { return static_cast<bool>(undoAction_); }
 
-    void OnObtain() override;
     // Runs the pending undo action and forgets it, then deactivates.
     void OnReturn() override;
 
@@ -36,8 +34,9 @@ private:
 // The name other callers use for the same component.
 using EffectSceneObjectItem = EffectGameObjectItem;
 
-// Makes the pool's instances as the general factory does, and gives the
-// pool to the instance's ParticleAutoReturnToPool so the effect returns by
+// Makes the pool's instances as the general factory does, numbering their
+// names by every instance of the template made so far, and gives the pool
+// to the instance's ParticleAutoReturnToPool so the effect returns by
 // itself.
 class EffectGameObjectItemFactory final : public core::pool::GameObjectItemFactory {
 public:

@@ -157,19 +157,35 @@ platform::engine::SceneObject& EffectPool::ObtainById(int id) {
     try {
         item = pool_->Obtain<EffectGameObjectItem>(id, &factory);
     } catch (const core::InvalidOperationError&) {
-        if (known.instances >= kMaxInstancesPerTemplate && !known.limitLogged) {
-            known.limitLogged = true;
-            core::DLog::LogError(fmt::format("Effect '{0}' has {1} instances in use; no more are made",
-                                             known.prefabPath, kMaxInstancesPerTemplate));
+        if (known.instances < kMaxInstancesPerTemplate) throw;  // not the limit: the instance could not be made
+        if (ForgetDestroyedInstances(id) == 0) {
+            if (!known.limitLogged) {
+                known.limitLogged = true;
+                core::DLog::LogError(fmt::format("Effect '{0}' has {1} instances in use; no more are made",
+                                                 known.prefabPath, kMaxInstancesPerTemplate));
+            }
+            throw;
         }
-        throw;
+        item = pool_->Obtain<EffectGameObjectItem>(id, &factory);
     }
     obtainedItemCallback_.Raise(*item);
     return item->Owner();
 }
 
+int EffectPool::ForgetDestroyedInstances(int id) {
+    const auto gone = [](const core::pool::Item& item) {
+        return static_cast<const core::pool::GameObjectItem&>(item).IsGone();
+    };
+    const int forgotten = pool_->Forget(id, gone);
+    known_.at(static_cast<std::size_t>(id - 1)).instances -= forgotten;
+    std::erase_if(gameObjectItems_, [&](const std::shared_ptr<EffectGameObjectItem>& item) { return gone(*item); });
+    return forgotten;
+}
+
 void EffectPool::Produced(int id, const std::shared_ptr<EffectGameObjectItem>& item) {
-    ++known_.at(static_cast<std::size_t>(id - 1)).instances;
+    Known& known = known_.at(static_cast<std::size_t>(id - 1));
+    ++known.instances;
+    ++known.made;
     gameObjectItems_.push_back(item);
 }
 

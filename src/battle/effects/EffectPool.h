@@ -4,7 +4,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -35,8 +34,9 @@ struct PrefabItem {
 // or template, and takes it back when the effect ends (the effect's
 // ParticleAutoReturnToPool returns it by itself). An effect template is
 // pooled when its root carries EffectGameObjectItem. Each template has at
-// most kMaxInstancesPerTemplate instances: past them, obtaining is refused
-// as by a pool's use limit, and the first refusal is logged.
+// most kMaxInstancesPerTemplate instances that still exist: past them,
+// obtaining is refused as by a pool's use limit, and the first refusal is
+// logged.
 class EffectPool final : public skills::EffectPool,
                          public av::ParticleAutoReturnToPool::EffectPool,
                          public std::enable_shared_from_this<EffectPool> {
@@ -112,7 +112,7 @@ public:
     void UnlistenToObtaining(core::ListenerHandle handle) { obtainedItemCallback_.Remove(handle); }
 
     // Every instance handed out since the last Init, once each, in the order
-    // of its first hand-out.
+    // of its first hand-out; one destroyed since may be among them (IsGone).
     std::vector<std::shared_ptr<EffectGameObjectItem>> ShowAllGameObjectItems() const { return gameObjectItems_; }
 
     // Whether the object, or the template's root, carries EffectGameObjectItem.
@@ -136,13 +136,20 @@ private:
     struct Known {
         std::string prefabPath;
         const platform::engine::SceneTemplate* prefab = nullptr;
-        int instances = 0;
+        int instances = 0;  // that still exist
+        int made = 0;       // ever, numbering the instances' names
         bool limitLogged = false;
     };
 
     // Adds a definition for a pooled template; its id comes from the counter.
     int AddDefinition(const PrefabItem& item, core::pool::Config* config);
     platform::engine::SceneObject& ObtainById(int id);
+    // Drops the instances of the id whose objects were destroyed (with a
+    // character they followed, or with the scene), so they no longer count
+    // towards the limit; answers how many.
+    int ForgetDestroyedInstances(int id);
+    // The number the next instance of the id is named with.
+    int NextItemIndex(int id) const { return known_.at(static_cast<std::size_t>(id - 1)).made; }
     void Produced(int id, const std::shared_ptr<EffectGameObjectItem>& item);
 
     platform::engine::Scene& scene_;

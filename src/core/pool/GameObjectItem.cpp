@@ -9,7 +9,9 @@
 
 namespace core::pool {
 
-bool GameObjectItem::IsActive() const { return !HasOwner() || Owner().IsDestroyed() || Owner().ActiveSelf(); }
+bool GameObjectItem::IsActive() const { return IsGone() || Owner().ActiveSelf(); }
+
+bool GameObjectItem::IsGone() const { return !HasOwner() || Owner().IsDestroyed(); }
 
 void GameObjectItem::OnObtain() {
     Owner().SetActive(true);

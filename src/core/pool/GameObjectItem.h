@@ -25,6 +25,8 @@ public:
     // activate an object that is gone) and makes a fresh copy instead.
     // Derived items may keep their own flag instead.
     bool IsActive() const override;
+    // Whether the object has been destroyed (or the item never had one).
+    bool IsGone() const;
     // Activates the object and remembers its name.
     void OnObtain() override;
     // Deactivates the object.

@@ -44,6 +44,12 @@ Item& Pool::Find(int id, ItemFactory* factory, bool createNew) {
     return *slot.items.back();
 }
 
+int Pool::Forget(int id, const std::function<bool(const Item&)>& gone) {
+    const auto found = slots_.find(id);
+    if (found == slots_.end()) throw ArgumentError(fmt::format("Definition of id '{0}' not existed", id));
+    return static_cast<int>(std::erase_if(found->second.items, [&](const std::shared_ptr<Item>& item) { return gone(*item); }));
+}
+
 void Pool::Return(Item* item) {
     if (!item) throw ArgumentError("Returning item is null");
     item->OnReturn();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <typeinfo>
@@ -46,6 +47,12 @@ public:
     // is null" for null, "Duplicated pool definition of id '{0}'" for an id
     // the pool has.
     void AddDefinition(std::unique_ptr<Definition> definition);
+
+    // Forgets the items of the id that `gone` picks (their objects no longer
+    // exist) and answers how many; they no longer count towards its size.
+    // Throws ArgumentError "Definition of id '{0}' not existed" for an
+    // unknown id.
+    int Forget(int id, const std::function<bool(const Item&)>& gone);
 
     // Runs the item's OnReturn. Throws ArgumentError "Returning item is null".
     void Return(Item* item);

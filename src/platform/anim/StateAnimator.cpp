@@ -30,6 +30,12 @@ bool StateAnimator::Play(std::string_view stateName, int layer, float normalized
     return true;
 }
 
+bool StateAnimator::Restart(std::string_view stateName) {
+    SetEnabled(false);
+    SetEnabled(true);
+    return Play(stateName, 0, 0.0f);
+}
+
 bool StateAnimator::IsPlaying(std::string_view stateName) const { return !current_.empty() && current_ == stateName; }
 
 void StateAnimator::OnEnable() {

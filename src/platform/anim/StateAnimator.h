@@ -29,6 +29,9 @@ public:
     // Plays the state from normalizedTime x its length; false for a state
     // it does not have or a layer other than 0 (nothing changes then).
     bool Play(std::string_view stateName, int layer = 0, float normalizedTime = 0.0f);
+    // Switches the animator off and on, then plays the state from its start:
+    // false for a state it does not have.
+    bool Restart(std::string_view stateName);
     bool IsPlaying(std::string_view stateName) const;
     // The state playing; empty when there is none.
     const std::string& CurrentState() const { return current_; }

@@ -191,6 +191,13 @@ TEST_F(EffectPoolTest, StopsAtSixtyFourInstancesOfATemplateAndSaysSoOnce) {
     EXPECT_EQ(log.CountErrors("Effect 'Fx/Hit' has 64 instances in use; no more are made"), 1);
     pool->Return(*made[10]);
     EXPECT_EQ(&pool->Obtain("Fx/Hit"), made[10]);
+
+    // An instance destroyed with what it followed no longer counts.
+    SceneObject::Destroy(*made[20]);
+    scene_.FlushDestroyed();
+    EXPECT_EQ(pool->Obtain("Fx/Hit").Name(), "Fx/Hit64");
+    EXPECT_EQ(pool->ShowAllGameObjectItems().size(), 64u);
+    EXPECT_THROW(pool->Obtain("Fx/Hit"), core::InvalidOperationError);
 }
 
 TEST_F(EffectPoolTest, UpdateListAddsOnlyNewPathsAndRebuildsThePool) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Errors.h"
 #include "core/pool/Config.h"
 #include "core/pool/Pool.h"
 #include "support/core/Thrown.h"
@@ -133,6 +134,17 @@ TEST_F(PoolTest, AnItemOfAnotherTypeStaysInThePoolUnobtained) {
     EXPECT_NE(pool.Obtain<OtherItem>(7, &other), nullptr);
     pool.Obtain<OtherItem>(7, &other, true);
     EXPECT_EQ(ThrownBy([&] { pool.Obtain<OtherItem>(7, &other, true); }).kind, "InvalidOperationError");
+}
+
+TEST_F(PoolTest, AKindAddedLaterAndForgottenItemsMakeRoom) {
+    pool.AddDefinition(std::make_unique<TestDefinition>(9, 1, false));
+    EXPECT_EQ(ObtainName(9), "9#0");
+    EXPECT_THROW(pool.Obtain<Effect>(9, &factory), core::InvalidOperationError);  // its size is reached
+    EXPECT_THROW(pool.AddDefinition(std::make_unique<TestDefinition>(9, 1, false)), core::ArgumentError);
+    EXPECT_EQ(pool.Forget(9, [](const Item& item) { return static_cast<const Effect&>(item).name == "9#0"; }), 1);
+    EXPECT_EQ(ObtainName(9), "9#0");  // numbered by the items the pool holds
+    EXPECT_EQ(pool.Forget(7, [](const Item&) { return false; }), 0);
+    EXPECT_THROW(pool.Forget(99, [](const Item&) { return true; }), core::ArgumentError);
 }
 
 TEST(PoolErrors, EveryRefusalHasItsMessage) {
