@@ -6,6 +6,7 @@
 #include "platform/engine/resources/ContentFolder.h"
 #include "skills/assembly/records/SkillRecordCheck.h"
 #include "skills/kinds/HitRuleCheck.h"
+#include "skills/kinds/MeleeFrameCheck.h"
 
 namespace battle {
 
@@ -17,7 +18,11 @@ std::vector<config::AssetCheck> BattleContentChecks(const std::optional<std::str
     } else if (auto found = platform::engine::FindContentFolder(executable); found.Ok()) {
         folder = found.Value();
     }
-    return {EffectAssetCheck(), EffectPoolCheck(folder), skills::SkillRecordAssetCheck(), skills::HitRuleAssetCheck(),
+    return {EffectAssetCheck(),
+            EffectPoolCheck(folder),
+            skills::SkillRecordAssetCheck(),
+            skills::HitRuleAssetCheck(),
+            skills::MeleeFrameAssetCheck(),
             HeroMachineMovesAssetCheck()};
 }
 

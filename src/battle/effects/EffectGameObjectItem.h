@@ -23,6 +23,7 @@ public:
 
     // Replaces the pending undo action.
     void SetUndoAction(std::function<void()> action) { undoAction_ = std::move(action); }
+    bool HasUndoAction() const { return static_cast<bool>(undoAction_); }
 
     // Runs the pending undo action and forgets it, then deactivates.
     void OnReturn() override;

@@ -5,6 +5,7 @@
 #include "core/Errors.h"
 #include "skills/assembly/DefaultSkillFactory.h"
 #include "skills/engine/Skill.h"
+#include "skills/kinds/RegisterDefaultSkills.h"
 
 namespace skills {
 
@@ -47,6 +48,7 @@ const SkillClassRegistry& SkillClassRegistry::Shipped() {
     static const SkillClassRegistry registry = [] {
         SkillClassRegistry made;
         DeclareShippedSkillClasses(made);
+        RegisterDefaultSkills(made);
         return made;
     }();
     return registry;

@@ -6,7 +6,6 @@
 
 #include "battle/damage/FighterConfigData.h"
 #include "battle/damage/HealthComponent.h"
-#include "core/Errors.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/EntityWorld.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -20,6 +19,7 @@
 #include "skills/engine/events/SpawnPayloads.h"
 #include "skills/engine/projectiles/Damage.h"
 #include "skills/engine/projectiles/Projectile.h"
+#include "skills/kinds/Required.h"
 #include "skills/kinds/ShippedFrameHandlers.h"
 #include "skills/kinds/SkillTriggerController.h"
 #include "skills/kinds/SkillUtils.h"
@@ -28,18 +28,12 @@ namespace skills {
 
 namespace {
 
-template <class T>
-T& DefaultSkillNeeds(T* service, const char* name) {
-    if (service == nullptr) throw core::NullReferenceError(std::string(name) + " is null");
-    return *service;
-}
-
 const SkillData& DefaultSkillDataOf(const Dependencies& d) {
-    return DefaultSkillNeeds(d.SkillData(), "skillData");
+    return Required(d.SkillData(), "skillData");
 }
 
-constexpr float kNearestTargetSearchRadius = 999.0f;
-constexpr float kFramesPerSecond = 30.0f;
+constexpr float kDefaultSkillNearestTargetRadius = 999.0f;
+constexpr float kDefaultSkillFramesPerSecond = 30.0f;
 
 }  // namespace
 
@@ -47,8 +41,8 @@ const Vector3 DefaultSkill::DEFAULT_VECTOR_3{std::numeric_limits<float>::max(), 
                                              std::numeric_limits<float>::max()};
 
 DefaultSkill::DefaultSkill(const Dependencies& d)
-    : Skill(DefaultSkillNeeds(d.BuffFactory(), "buffFactory"), DefaultSkillNeeds(d.Environment(), "environment"),
-            DefaultSkillNeeds(d.MonsterSpawner(), "monsterSpawner"),
+    : Skill(Required(d.BuffFactory(), "buffFactory"), Required(d.Environment(), "environment"),
+            Required(d.MonsterSpawner(), "monsterSpawner"),
             std::make_shared<SkillDataToSkillConfigAdapter>(DefaultSkillDataOf(d)), ShippedFrameHandlers()),
       skillData(DefaultSkillDataOf(d)),
       projectileFactory(d.ProjectileFactory()),
@@ -89,13 +83,13 @@ void DefaultSkill::OnHitWall(EventFrame& eventFrame) { FireTriggers(TriggerType:
 
 void DefaultSkill::Suicide(EventFrame& eventFrame) {
     Skill::Suicide(eventFrame);
-    const skills::Suicide& suicide = DefaultSkillNeeds(eventFrame.Suicide(), "suicide");
-    skills::Character& caster = DefaultSkillNeeds(character, "character");
-    core::Entity& entity = DefaultSkillNeeds(DefaultSkillNeeds(entityWorld, "entityWorld").GetEntity(caster.Id()),
+    const skills::Suicide& suicide = Required(eventFrame.Suicide(), "suicide");
+    skills::Character& caster = Required(character, "character");
+    core::Entity& entity = Required(Required(entityWorld, "entityWorld").GetEntity(caster.Id()),
                                              "caster entity");
-    DefaultSkillNeeds(entity.GetComponent<battle::HealthComponent>(), "health")
+    Required(entity.GetComponent<battle::HealthComponent>(), "health")
         .ChangeToDeath(battle::DeathReason::InstantKill);
-    platform::engine::SceneObject& body = DefaultSkillNeeds(caster.SceneObject(), "caster scene object");
+    platform::engine::SceneObject& body = Required(caster.SceneObject(), "caster scene object");
     auto* deathConfig = body.GetComponent<battle::CharacterDeathConfigData>();
     if (deathConfig == nullptr) deathConfig = &body.AddComponent<battle::CharacterDeathConfigData>();
     deathConfig->deathDuration = suicide.DeathDuration();
@@ -107,7 +101,7 @@ std::vector<std::shared_ptr<Projectile>> DefaultSkill::LaunchProjectiles(EventFr
 }
 
 void DefaultSkill::LatchCasterPose() {
-    const skills::Character& caster = DefaultSkillNeeds(character, "character");
+    const skills::Character& caster = Required(character, "character");
     if (characterPositionAtTheTimeOfFirstProjectileCreation == DEFAULT_VECTOR_3) {
         characterPositionAtTheTimeOfFirstProjectileCreation = caster.Position();
     }
@@ -119,11 +113,11 @@ void DefaultSkill::LatchCasterPose() {
 }
 
 skills::Character* DefaultSkill::FindNearestTarget() const {
-    const skills::Character& caster = DefaultSkillNeeds(character, "character");
+    const skills::Character& caster = Required(character, "character");
     static constexpr FindingFilter kEnemiesAlive[] = {FindingFilter::ExcludeAllies, FindingFilter::ExcludeMe,
                                                       FindingFilter::ExcludeDead};
     const std::vector<skills::Character*> nearby =
-        environment.FindNearbyCharacters(caster, Vector3{}, kNearestTargetSearchRadius, kEnemiesAlive);
+        environment.FindNearbyCharacters(caster, Vector3{}, kDefaultSkillNearestTargetRadius, kEnemiesAlive);
     skills::Character* nearest = nullptr;
     float nearestDistance = 0.0f;
     for (skills::Character* candidate : nearby) {
@@ -138,7 +132,7 @@ skills::Character* DefaultSkill::FindNearestTarget() const {
 
 Vector3 DefaultSkill::TargetPosition(skills::Character*& target, bool ignoreTargetY) const {
     target = FindNearestTarget();
-    Vector3 point = target != nullptr ? target->TorsoPosition() : DefaultSkillNeeds(character, "character").Position();
+    Vector3 point = target != nullptr ? target->TorsoPosition() : Required(character, "character").Position();
     if (ignoreTargetY) point.y = environment.ClampPositionToGround(point).y;
     return point;
 }
@@ -150,7 +144,7 @@ Vector3 DefaultSkill::TargetPosition(bool ignoreTargetY) {
 
 Vector3 DefaultSkill::DirectionTowardTarget(bool ignoreTargetY) {
     const Vector2 direction =
-        DirectionTowardNearestTarget(DefaultSkillNeeds(character, "character").Position(), ignoreTargetY);
+        DirectionTowardNearestTarget(Required(character, "character").Position(), ignoreTargetY);
     return Vector3{direction.x, direction.y, 0.0f};
 }
 
@@ -162,8 +156,8 @@ Vector2 DefaultSkill::DirectionTowardNearestTarget(Vector3 pivotPosition, bool i
 
 std::array<float, 2> DefaultSkill::InputIgnoreWindow() const {
     const SkillConfig& config = *skillData.SkillConfig();
-    return {static_cast<float>(config.RunIgnoreInputWindowStartFrame()) / kFramesPerSecond,
-            static_cast<float>(config.RunIgnoreInputWindowEndFrame()) / kFramesPerSecond};
+    return {static_cast<float>(config.RunIgnoreInputWindowStartFrame()) / kDefaultSkillFramesPerSecond,
+            static_cast<float>(config.RunIgnoreInputWindowEndFrame()) / kDefaultSkillFramesPerSecond};
 }
 
 float DefaultSkill::AdjustDamageEachTarget(float currentDamage, Projectile&, skills::Character&) {

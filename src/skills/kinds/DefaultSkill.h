@@ -183,7 +183,10 @@ protected:
     core::RoutineRunner* RoutineRunner() const { return routineRunner; }
     SkillTriggerController& TriggerController() const { return *triggerController; }
 
+    // The first-contact record of each (target, projectile), by the
+    // target's entity id; it only grows during the cast.
     std::map<int32_t, DamageInfosByProjectile> damageInfosByCharacterAndProjectile;
+    // By the target's entity id: whether the impact sound is still due.
     std::map<int32_t, bool> impactSfxByCharacters;
 
 private:

@@ -3,7 +3,6 @@
 
 #include "av/effects/ParticleRotation.h"
 #include "battle/effects/EffectGameObjectItem.h"
-#include "core/Errors.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/Transform.h"
 #include "skills/assembly/SkillData.h"
@@ -13,16 +12,11 @@
 #include "skills/engine/Environment.h"
 #include "skills/engine/events/EventFrame.h"
 #include "skills/kinds/DefaultSkill.h"
+#include "skills/kinds/Required.h"
 
 namespace skills {
 
 namespace {
-
-template <class T>
-const T& DeathRuleNeeds(const T* config, const char* name) {
-    if (config == nullptr) throw core::NullReferenceError(std::string(name) + " is null");
-    return *config;
-}
 
 bool IsDeathRuleOf(const ModifierConfig& rule, records::ModifierType kind) {
     return rule.TriggerTypeValue() == TriggerType::OnDeath && rule.ModifierTypeValue() == kind;
@@ -34,7 +28,7 @@ void DefaultSkill::OnDeath(skills::Character* attacker) {
     const std::vector<ModifierConfig>& rules = skillData.SkillConfig()->modifierConfigs;
     for (const ModifierConfig& rule : rules) {
         if (IsDeathRuleOf(rule, records::ModifierType::CastSkill)) {
-            CastSkill(DeathRuleNeeds(rule.castSkillConfig.get(), "castSkillConfig").skillOrder, true);
+            CastSkill(Required(rule.castSkillConfig.get(), "castSkillConfig").skillOrder, true);
         }
     }
     for (const ModifierConfig& rule : rules) {
@@ -46,8 +40,8 @@ void DefaultSkill::OnDeath(skills::Character* attacker) {
 }
 
 void DefaultSkill::PlayDeathVfx(const ModifierConfig& rule, const skills::Character* attacker) {
-    const records::PlayVfxConfig& vfx = DeathRuleNeeds(rule.playVfxConfig.get(), "playVfxConfig");
-    const skills::Character& caster = DeathRuleNeeds(character, "character");
+    const records::PlayVfxConfig& vfx = Required(rule.playVfxConfig.get(), "playVfxConfig");
+    const skills::Character& caster = Required(character, "character");
     const float offsetX = caster.FacingDirection() < 0.0f ? vfx.offset.x : -vfx.offset.x;
     Vector3 position = caster.Position() + Vector3{offsetX, vfx.offset.y, 0.0f};
     if (vfx.playOnGround) position = environment.ClampPositionToGround(position);
@@ -81,7 +75,7 @@ void DefaultSkill::PlayDeathVfx(const ModifierConfig& rule, const skills::Charac
 }
 
 void DefaultSkill::PlayDeathSfx(const ModifierConfig& rule) {
-    const records::SoundFxConfig& sound = DeathRuleNeeds(rule.soundFxConfig.get(), "soundFxConfig");
+    const records::SoundFxConfig& sound = Required(rule.soundFxConfig.get(), "soundFxConfig");
     const std::unique_ptr<EventFrame> frame =
         EventFrame::OfSfx(0.0f, sound.audioClipPath, skillData.SkillConfig()->scaleTime);
     environment.PlaySfx(*frame);

@@ -8,7 +8,6 @@
 #include "battle/damage/HealthComponent.h"
 #include "battle/input/CharacterInputComponent.h"
 #include "core/DLog.h"
-#include "core/Errors.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/EntityWorld.h"
 #include "core/routines/RoutineRunner.h"
@@ -25,22 +24,25 @@
 #include "skills/engine/projectiles/Damage.h"
 #include "skills/engine/projectiles/Projectile.h"
 #include "skills/kinds/DefaultSkill.h"
+#include "skills/kinds/Required.h"
 #include "skills/kinds/SkillTriggerController.h"
 
 namespace skills {
 
 namespace {
 
-template <class T>
-T& TriggerActionNeeds(T* service, const char* name) {
-    if (service == nullptr) throw core::NullReferenceError(std::string(name) + " is null");
-    return *service;
-}
-
 // A frame a rule anchors on its source projectile is placed from where that
 // projectile is. A wall hit has no projectile: its frame stays as built.
 bool IsAnchoredOnSourceProjectile(CoordinateOrigin anchor, const SkillTriggerData& triggerData) {
     return anchor == CoordinateOrigin::ProjectilePostion && triggerData.SourceProjectile() != nullptr;
+}
+
+// The order-th (1-based) frame configuration of the type, in configuration
+// order; none for an order outside them.
+const EventFrameConfig* ConfiguredFrameOfOrder(const SkillConfig& config, EventType type, int32_t order) {
+    const std::vector<const EventFrameConfig*> frames = config.FindAllEventFrameConfigsOf(static_cast<int32_t>(type));
+    if (order < 1 || order > static_cast<int32_t>(frames.size())) return nullptr;
+    return frames[static_cast<std::size_t>(order - 1)];
 }
 
 // The (x, y) of the rule's source projectile plus the stored offset.
@@ -55,7 +57,7 @@ void DefaultSkill::OnTriggerEvents(const std::vector<SkillTriggerData>& triggerD
     for (const SkillTriggerData& triggerData : triggerDatas) {
         switch (triggerData.ModifierType()) {
             case records::ModifierType::CastSkill:
-                CastSkill(TriggerActionNeeds(triggerData.ModifierConfig().castSkillConfig.get(), "castSkillConfig")
+                CastSkill(Required(triggerData.ModifierConfig().castSkillConfig.get(), "castSkillConfig")
                               .skillOrder,
                           true);
                 break;
@@ -75,13 +77,13 @@ void DefaultSkill::OnTriggerEvents(const std::vector<SkillTriggerData>& triggerD
 }
 
 void DefaultSkill::CastSkill(int32_t skillOrder, bool interruptCurrentSkill) {
-    skills::Character& caster = TriggerActionNeeds(character, "character");
-    core::EntityWorld& world = TriggerActionNeeds(entityWorld, "entityWorld");
-    core::Entity& entity = TriggerActionNeeds(world.GetEntity(caster.Id()), "caster entity");
+    skills::Character& caster = Required(character, "character");
+    core::EntityWorld& world = Required(entityWorld, "entityWorld");
+    core::Entity& entity = Required(world.GetEntity(caster.Id()), "caster entity");
     const EquippedSkills& equipped =
-        TriggerActionNeeds(entity.GetComponent<SkillComponent>(), "skill component").GetEquippedSkills();
+        Required(entity.GetComponent<SkillComponent>(), "skill component").GetEquippedSkills();
     battle::CharacterInput& input =
-        *TriggerActionNeeds(entity.GetComponent<battle::CharacterInputComponent>(), "character input")
+        *Required(entity.GetComponent<battle::CharacterInputComponent>(), "character input")
              .characterInput;
 
     if (skillOrder < 1 || skillOrder > equipped.GetActiveCount()) {
@@ -101,7 +103,7 @@ void DefaultSkill::CastSkill(int32_t skillOrder, bool interruptCurrentSkill) {
     // Straight to the fighter's own input: the press is the skill's doing,
     // so no replay log hears of it.
     input.CastSkill(skillOrder, equipped.GetActive(skillOrder).SkillId());
-    TriggerActionNeeds(routineRunner, "routineRunner")
+    Required(routineRunner, "routineRunner")
         .StartRoutine(WaitThenReleaseCastSkill(&world, caster.Id(), skillOrder), true);
 }
 
@@ -117,19 +119,18 @@ CORE_STATIC_ROUTINE core::Routine DefaultSkill::WaitThenReleaseCastSkill(core::E
 
 void DefaultSkill::CastProjectile(const SkillTriggerData& triggerData) {
     const records::CastProjectileConfig& rule =
-        TriggerActionNeeds(triggerData.ModifierConfig().castProjectileConfig.get(), "castProjectileConfig");
-    const std::vector<const EventFrameConfig*> damageFrames =
-        skillData.SkillConfig()->FindAllEventFrameConfigsOf(static_cast<int32_t>(EventType::Damage));
-    const int32_t order = rule.projectileOrder;
-    if (order < 1 || order > static_cast<int32_t>(damageFrames.size())) return;
+        Required(triggerData.ModifierConfig().castProjectileConfig.get(), "castProjectileConfig");
+    const EventFrameConfig* configured =
+        ConfiguredFrameOfOrder(*skillData.SkillConfig(), EventType::Damage, rule.projectileOrder);
+    if (configured == nullptr) return;
 
-    skills::Character& caster = TriggerActionNeeds(character, "character");
+    // One wave, unscaled by attack speed.
     std::unique_ptr<EventFrame> frame =
-        TriggerActionNeeds(caster.SkillFactory().get(), "skillFactory")
-            .CreateDamageFrame(*damageFrames[static_cast<std::size_t>(order - 1)], 1.0f, 0, 0.0f);
+        Required(Required(character, "character").SkillFactory().get(), "skillFactory")
+            .CreateDamageFrame(*configured, 1.0f, 0, 0.0f);
     frame->SetFrame(Elapsed() + rule.delay);
     if (IsAnchoredOnSourceProjectile(rule.anchor, triggerData)) {
-        skills::Damage& damage = TriggerActionNeeds(frame->Damage(), "damage");
+        skills::Damage& damage = Required(frame->Damage(), "damage");
         damage.SetSpawnPosition(OffsetFromSourceProjectile(triggerData, damage.GetSpawnPosition()));
         damage.SetSpawnAnchor(CoordinateOrigin::WorldPosition);
     }
@@ -138,7 +139,7 @@ void DefaultSkill::CastProjectile(const SkillTriggerData& triggerData) {
 
 void DefaultSkill::AdjustElapse(const SkillTriggerData& triggerData) {
     const records::AdjustTimeFrameConfig& rule =
-        TriggerActionNeeds(triggerData.ModifierConfig().adjustTimeFrameConfig.get(), "adjustTimeFrameConfig");
+        Required(triggerData.ModifierConfig().adjustTimeFrameConfig.get(), "adjustTimeFrameConfig");
     switch (rule.mode) {
         case ModifyValueMode::Add:
             AdjustElapsedTo(Elapsed() + rule.frame);
@@ -152,7 +153,7 @@ void DefaultSkill::AdjustElapse(const SkillTriggerData& triggerData) {
 }
 
 void DefaultSkill::CastSpawnMonster(const SkillTriggerData& triggerData) {
-    const core::Entity* hero = TriggerActionNeeds(entityWorld, "entityWorld")
+    const core::Entity* hero = Required(entityWorld, "entityWorld")
                                    .TagManager()
                                    .GetEntity(battle::BattleUtils::MAIN_CHARACTER_TAG);
     if (hero == nullptr) return;
@@ -165,18 +166,16 @@ void DefaultSkill::CastSpawnMonster(const SkillTriggerData& triggerData) {
     }
 
     const records::CastSpawnMonsterConfig& rule =
-        TriggerActionNeeds(triggerData.ModifierConfig().castSpawnMonsterConfig.get(), "castSpawnMonsterConfig");
-    const std::vector<const EventFrameConfig*> spawnFrames =
-        skillData.SkillConfig()->FindAllEventFrameConfigsOf(static_cast<int32_t>(EventType::SpawnMonster));
-    const int32_t order = rule.spawnerOrder;
-    if (order < 1 || order > static_cast<int32_t>(spawnFrames.size())) return;
+        Required(triggerData.ModifierConfig().castSpawnMonsterConfig.get(), "castSpawnMonsterConfig");
+    const EventFrameConfig* configured =
+        ConfiguredFrameOfOrder(*skillData.SkillConfig(), EventType::SpawnMonster, rule.spawnerOrder);
+    if (configured == nullptr) return;
 
-    skills::Character& caster = TriggerActionNeeds(character, "character");
     std::unique_ptr<EventFrame> frame =
-        TriggerActionNeeds(caster.SkillFactory().get(), "skillFactory")
-            .CreateSpawnMonsterFrame(*spawnFrames[static_cast<std::size_t>(order - 1)], Elapsed());
+        Required(Required(character, "character").SkillFactory().get(), "skillFactory")
+            .CreateSpawnMonsterFrame(*configured, Elapsed());
     if (IsAnchoredOnSourceProjectile(rule.anchor, triggerData)) {
-        skills::SpawnMonster& spawn = TriggerActionNeeds(frame->SpawnMonster(), "spawnMonster");
+        skills::SpawnMonster& spawn = Required(frame->SpawnMonster(), "spawnMonster");
         spawn.SetOffsetPosition(OffsetFromSourceProjectile(triggerData, spawn.OffsetPosition()));
         spawn.SetCoordinateOrigin(CoordinateOrigin::WorldPosition);
     }

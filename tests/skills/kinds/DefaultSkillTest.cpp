@@ -40,6 +40,7 @@
 #include "support/core/SteppedRoutineRunner.h"
 #include "support/skills/FakeTriggerWorld.h"
 #include "support/skills/FighterEntityWorld.h"
+#include "support/skills/HitPipelineTestWorld.h"
 #include "support/skills/SkillTestWorld.h"
 #include "support/skills/TestCollider.h"
 
@@ -174,22 +175,15 @@ EventFrameConfig SpawnAt(int32_t frame, Vector2 offset) {
     return efc;
 }
 
-ModifierConfig Rule(TriggerType trigger, records::ModifierType kind) {
-    ModifierConfig rule;
-    rule.triggerType = static_cast<int32_t>(trigger);
-    rule.modifierType = static_cast<int32_t>(kind);
-    return rule;
-}
-
 ModifierConfig CastSkillRule(TriggerType trigger, int32_t skillOrder) {
-    ModifierConfig rule = Rule(trigger, records::ModifierType::CastSkill);
+    ModifierConfig rule = testing::HitRule(trigger, records::ModifierType::CastSkill);
     rule.castSkillConfig = std::make_unique<records::CastSkillConfig>();
     rule.castSkillConfig->skillOrder = skillOrder;
     return rule;
 }
 
 ModifierConfig CastProjectileRule(int32_t order, float delay, CoordinateOrigin anchor) {
-    ModifierConfig rule = Rule(TriggerType::OnHitWall, records::ModifierType::CastProjectile);
+    ModifierConfig rule = testing::HitRule(TriggerType::OnHitWall, records::ModifierType::CastProjectile);
     rule.castProjectileConfig = std::make_unique<records::CastProjectileConfig>();
     rule.castProjectileConfig->projectileOrder = order;
     rule.castProjectileConfig->delay = delay;
@@ -198,7 +192,7 @@ ModifierConfig CastProjectileRule(int32_t order, float delay, CoordinateOrigin a
 }
 
 ModifierConfig AdjustTimeRule(ModifyValueMode mode, float frame) {
-    ModifierConfig rule = Rule(TriggerType::OnHitWall, records::ModifierType::AdjustTimeFrame);
+    ModifierConfig rule = testing::HitRule(TriggerType::OnHitWall, records::ModifierType::AdjustTimeFrame);
     rule.adjustTimeFrameConfig = std::make_unique<records::AdjustTimeFrameConfig>();
     rule.adjustTimeFrameConfig->mode = mode;
     rule.adjustTimeFrameConfig->frame = frame;
@@ -206,7 +200,7 @@ ModifierConfig AdjustTimeRule(ModifyValueMode mode, float frame) {
 }
 
 ModifierConfig SpawnRule(TriggerType trigger, int32_t order, CoordinateOrigin anchor) {
-    ModifierConfig rule = Rule(trigger, records::ModifierType::CastSpawnMonster);
+    ModifierConfig rule = testing::HitRule(trigger, records::ModifierType::CastSpawnMonster);
     rule.castSpawnMonsterConfig = std::make_unique<records::CastSpawnMonsterConfig>();
     rule.castSpawnMonsterConfig->spawnerOrder = order;
     rule.castSpawnMonsterConfig->anchor = anchor;
@@ -214,7 +208,7 @@ ModifierConfig SpawnRule(TriggerType trigger, int32_t order, CoordinateOrigin an
 }
 
 ModifierConfig DeathVfxRule(const std::string& path, Vector2 offset, bool onGround) {
-    ModifierConfig rule = Rule(TriggerType::OnDeath, records::ModifierType::PlayVfx);
+    ModifierConfig rule = testing::HitRule(TriggerType::OnDeath, records::ModifierType::PlayVfx);
     rule.playVfxConfig = std::make_unique<records::PlayVfxConfig>();
     rule.playVfxConfig->assetPath = path;
     rule.playVfxConfig->offset = offset;
@@ -223,7 +217,7 @@ ModifierConfig DeathVfxRule(const std::string& path, Vector2 offset, bool onGrou
 }
 
 ModifierConfig DeathSoundRule(const std::string& path) {
-    ModifierConfig rule = Rule(TriggerType::OnDeath, records::ModifierType::SoundFx);
+    ModifierConfig rule = testing::HitRule(TriggerType::OnDeath, records::ModifierType::SoundFx);
     rule.soundFxConfig = std::make_unique<records::SoundFxConfig>();
     rule.soundFxConfig->audioClipPath = path;
     return rule;
@@ -422,6 +416,7 @@ TEST_F(DefaultSkillTest, TheTargetPositionIsTheNearestTorsoOrElseTheCastersOwnPo
     Build();
     ProbeSkill& probe = Cast();
     const Vector3 own = caster->Position();
+    ASSERT_NE(caster->TorsoPosition(), own);
     skills::Character* target = caster;
     EXPECT_EQ(probe.TargetPosition(target, false), own);
     EXPECT_EQ(target, nullptr);
@@ -677,7 +672,7 @@ TEST_F(DefaultSkillTest, ACastSkillRuleForAMissingSlotIsReportedOncePerCastAndPr
 
 TEST_F(DefaultSkillTest, TriggerRulesFireOnlyForTheirOwnTriggerAndKind) {
     Record().eventFrameConfigs.push_back(MeleeDamageAt(300, {}));
-    Record().modifierConfigs.push_back(Rule(TriggerType::OnHitWall, records::ModifierType::Stun));
+    Record().modifierConfigs.push_back(testing::HitRule(TriggerType::OnHitWall, records::ModifierType::Stun));
     Record().modifierConfigs.push_back(AdjustTimeRule(ModifyValueMode::Add, 1.0f));
     ModifierConfig onObstacle = AdjustTimeRule(ModifyValueMode::Add, 10.0f);
     onObstacle.triggerType = static_cast<int32_t>(TriggerType::OnHitObstacle);
@@ -702,7 +697,7 @@ TEST_F(DefaultSkillTest, TriggerRulesFireOnlyForTheirOwnTriggerAndKind) {
 // --- Death and suicide ---
 
 TEST_F(DefaultSkillTest, ACasterWithoutDeathRulesDiesQuietly) {
-    Record().modifierConfigs.push_back(Rule(TriggerType::OnHitTarget, records::ModifierType::PlayVfx));
+    Record().modifierConfigs.push_back(testing::HitRule(TriggerType::OnHitTarget, records::ModifierType::PlayVfx));
     Build();
     ProbeSkill& probe = Cast();
     skills.log->Clear();

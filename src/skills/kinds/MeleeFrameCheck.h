@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "config/check/ContentCheck.h"
+#include "skills/assembly/records/SkillRecordCheck.h"
+
+namespace skills {
+
+// The content check of the melee kind: every damage frame of a skill record
+// whose class is the melee skill must cast a melee hitbox (a rectangle or a
+// sphere), the only damage a melee skill can launch. Each finding names the
+// template file (`source`), the skill row and the frame.
+void CheckMeleeFrames(const std::vector<FighterSkillRecords>& model, const std::string& source,
+                      std::vector<config::ContentFinding>& findings);
+
+config::AssetCheck MeleeFrameAssetCheck();
+
+}  // namespace skills

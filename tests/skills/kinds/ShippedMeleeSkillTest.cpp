@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "battle/animation/CharacterEvent.h"
+#include "battle/damage/AttackComponent.h"
+#include "battle/damage/HealthComponent.h"
+#include "battle/input/CharacterInputComponent.h"
+#include "battle/movement/CharacterMediatorComponent.h"
+#include "battle/movement/ColliderManager.h"
+#include "battle/movement/EntityReference.h"
+#include "battle/movement/MovementComponent.h"
+#include "config/stats/EntityAbilities.h"
+#include "core/BlackBoard.h"
+#include "core/ecs/Entity.h"
+#include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/SceneTemplate.h"
+#include "platform/physics/Colliders.h"
+#include "platform/physics/LayerMask.h"
+#include "skills/assembly/DefaultCollision.h"
+#include "skills/assembly/DefaultSkillCharacter.h"
+#include "skills/assembly/DefaultSkillFactory.h"
+#include "skills/assembly/EquippedSkills.h"
+#include "skills/assembly/ProjectileFactory.h"
+#include "skills/assembly/SkillClassRegistry.h"
+#include "skills/assembly/SkillComponent.h"
+#include "skills/assembly/records/SkillEventFrameConfig.h"
+#include "skills/engine/casting/CooldownsCollection.h"
+#include "skills/kinds/DefaultMeleeSkill.h"
+#include "support/battle/MovementTestWorld.h"
+#include "support/battle/RecordingAnimation.h"
+#include "support/core/SteppedRoutineRunner.h"
+#include "support/skills/FakeTriggerWorld.h"
+#include "support/skills/FighterEntityWorld.h"
+#include "support/skills/SkillCharacterDoubles.h"
+#include "support/skills/SkillTestWorld.h"
+
+namespace skills {
+namespace GAME_FILE_LOCAL {
+
+const std::string kGoblinAttack = "1002_1_1";
+
+// The goblin's skill records as shipped with its template.
+std::shared_ptr<SkillEventFrameConfig> ShippedGoblinRecords() {
+    std::ifstream file(GAME_SOURCE_DIR "/data/templates/Characters/Group_1002/1/1002_1_Prefab.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    const auto goblin = platform::engine::SceneTemplate::Parse("Characters/Group_1002/1/1002_1_Prefab", text.str());
+    EXPECT_TRUE(goblin.Ok()) << goblin.ErrorMessage();
+    auto records = std::make_shared<SkillEventFrameConfig>();
+    for (const auto& component : goblin.Value()->Root().components) {
+        if (component.type == "ActiveSkillEventFrameConfig") {
+            records->ReadTemplateFields(platform::engine::ComponentFields(component.Fields()));
+        }
+    }
+    return records;
+}
+
+class GoblinSkillTable final : public DefaultSkillFactory::FactoryMonsterConfig {
+public:
+    std::vector<std::string> ListAllSkillsBy(int32_t, int32_t, bool) override { return {kGoblinAttack}; }
+    std::shared_ptr<config::AbsHeroConfig::SkillStats> FindSkillStatsById(const std::string&) override {
+        auto stats = std::make_shared<config::AbsHeroConfig::SkillStats>();
+        stats->scalePower = 1.0;
+        return stats;
+    }
+    std::vector<std::string> ListAllActiveAndPassiveSkills(int32_t, int32_t) override { return {kGoblinAttack}; }
+    float ShowSkillCooldown(const std::string&) override { return 0.0f; }
+};
+
+TEST(ShippedMeleeSkillTest, TheGoblinsAttackBuiltThroughTheRegistryStrikesTheHeroInFrontOfIt) {
+    testing::SkillTestWorld skills;
+    battle::testing::MovementTestWorld world;
+    battle::ColliderManager colliders{world.physics};
+    testing::FighterCharacterOfEntity lookup;
+    DefaultCollision collision{colliders, lookup};
+    ProjectileFactory projectiles{collision, nullptr};
+    testing::BeatableFighterRows rows;
+    GoblinSkillTable table;
+    testing::LivingHeroBattleFacts facts;
+    testing::FakeTriggerWorld triggers{skills.log};
+    battle::testing::RecordingAnimation animation;
+    battle::CharacterEvent events;
+    test_support::SteppedRoutineRunner routines;
+    core::BlackBoard board;
+
+    // The goblin at the origin facing left, its attack 20.
+    core::Entity& goblin = world.AddFighter({0.0f, 0.0f, 0.0f});
+    goblin.SetGroup("e");
+    config::EntityAbilities abilities;
+    abilities.HP = 100;
+    goblin.AddComponent(battle::HealthComponent(rows, abilities, nullptr));
+    battle::AttackComponent& goblinAttack = goblin.AddComponent(battle::AttackComponent(rows, abilities, nullptr));
+    goblinAttack.originalAttackDamage = 20.0f;
+
+    DefaultSkillFactory::Services services;
+    services.attackComponent = &goblinAttack;
+    services.projectileFactory = &projectiles;
+    services.monsterConfig = &table;
+    services.skillEventFrameConfig = ShippedGoblinRecords();
+    services.hd = &rows;
+    services.environment = &skills.environment;
+    services.battle = &facts;
+    services.triggerWorld = &triggers;
+    services.monsterSpawner = &skills.monsterSpawner;
+    services.routineRunner = &routines;
+    services.entityWorld = &world.world;
+    services.characterEvent = &events;
+    services.animation = &animation;
+    services.makeBuffFactory = [](core::EntityWorld*, std::shared_ptr<const ModifierStatsAdjustment>, float) {
+        return std::make_unique<testing::LambdaBuffFactory>();
+    };
+    auto factory = std::make_shared<DefaultSkillFactory>(std::move(services));
+
+    battle::CharacterInput& input = *goblin.AddComponent(battle::CharacterInputComponent()).characterInput;
+    auto character = std::make_unique<DefaultSkillCharacter>(
+        factory, animation, *goblin.GetComponent<battle::MovementComponent>(),
+        *goblin.GetComponent<battle::CharacterMediatorComponent>(), nullptr, "e", goblin.Id(), input,
+        std::make_unique<testing::NullCharacterRenderer>());
+    testing::SkillTestWorld::AllowCasting(*character, kGoblinAttack);
+    DefaultSkillCharacter& caster =
+        goblin.AddComponent(SkillComponent(goblin, std::move(character), std::make_unique<EquippedSkills>(), nullptr,
+                                           std::make_unique<CooldownsCollection>(), nullptr, {}, board))
+            .Character();
+    caster.SetFacingDirectionToLeft();
+
+    // The hero where the goblin's hitbox lands (1 unit ahead, 1 up), with a
+    // 1 x 1 body collider.
+    core::Entity& hero = world.world.CreateEntity();
+    hero.SetGroup("hero");
+    hero.AddComponent(battle::HealthComponent(rows, abilities, nullptr));
+    auto heroCharacter = std::make_shared<testing::RecordingFighter>(nullptr, hero.Id(), "hero", skills.log);
+    hero.AddComponent(testing::FighterCharacter(heroCharacter.get()));
+    skills.environment.AddFighter(*heroCharacter);
+    platform::engine::SceneObject& body = world.scene.CreateObject("Hero");
+    body.SetLayer(platform::physics::LayerMask::NameToLayer("NormalEntity"));
+    body.GetTransform().SetLocalPosition({1.0f, 1.0f, 0.0f});
+    body.AddComponent<platform::physics::BoxCollider>().SetSize({1, 1, 1});
+    body.AddComponent<battle::EntityReference>().Attach(&hero);
+
+    const std::shared_ptr<Skill> attack = caster.CastSkill(kGoblinAttack);
+    ASSERT_NE(dynamic_cast<DefaultMeleeSkill*>(attack.get()), nullptr);
+    auto& health = *hero.GetComponent<battle::HealthComponent>();
+    for (int step = 0; step < 40 && !health.HasPendingDamage(); ++step) {
+        caster.Update(battle::testing::MovementTestWorld::kStep);
+        routines.Tick();
+    }
+    ASSERT_TRUE(health.HasPendingDamage());
+    const battle::DamageInfo request = health.PopPendingDamage();
+    EXPECT_EQ(request.casterId, goblin.Id());
+    EXPECT_EQ(request.targetId, hero.Id());
+    EXPECT_FLOAT_EQ(request.damage, 30.0f);  // (1 x 20 + 0) x the frame's 1.5
+    EXPECT_FALSE(health.HasPendingDamage()) << "one strike of a one-hit hitbox";
+}
+
+}  // namespace GAME_FILE_LOCAL
+}  // namespace skills
