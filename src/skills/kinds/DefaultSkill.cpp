@@ -23,6 +23,7 @@
 #include "skills/kinds/ShippedFrameHandlers.h"
 #include "skills/kinds/SkillTriggerController.h"
 #include "skills/kinds/SkillUtils.h"
+#include "skills/kinds/trajectories/TrajectoryUtils.h"
 
 namespace skills {
 
@@ -179,9 +180,10 @@ std::vector<std::any> DefaultSkill::GetProjectileCookies() const { return {}; }
 void DefaultSkill::SetProjectileCustomTrajectory(Projectile& projectile,
                                                  const ProjectileTrajectoryParams& trajectoryParams,
                                                  Direction direction) {
-    // Custom trajectories come with the trajectory kinds; until then every
-    // parameter set keeps the projectile's own motion.
     if (trajectoryParams.IsDefaultTrajectory()) return;
+    if (auto trajectory = SkillUtils::GetTrajectory(*this, trajectoryParams, direction)) {
+        projectile.SetTrajectory(std::move(trajectory));
+    }
 }
 
 void DefaultSkill::FireTriggers(TriggerType triggerType, const EventFrame& eventFrame, Projectile* sourceProjectile) {

@@ -1,4 +1,5 @@
 #include "skills/kinds/DefaultMeleeSkill.h"
+#include "skills/kinds/trajectories/TrajectoryConfigs.h"
 
 #include <gtest/gtest.h>
 
@@ -231,6 +232,40 @@ TEST_F(DefaultMeleeSkillTest, AStandstillHitboxStaysWhereItFirstStoodWhileTheCas
         Caster().Place({5.0f, 0.0f, 0.0f});
         Step(2);
         EXPECT_FLOAT_EQ(skill->Projectiles()[0]->Position().x, c.expectedXAfterTheMove);
+    }
+}
+
+TEST_F(DefaultMeleeSkillTest, AHitboxTakesTheCustomTrajectoryItsFrameNames) {
+    // Facing left, the hitbox starts at x = -1 and, on its own, keeps to the
+    // caster; a cannon arc of 5 units a second to the right, mirrored, takes
+    // it further left every step.
+    auto arc = std::make_shared<CannonTrajectoryConfig>();
+    arc->initialSpeed = 5.0f;
+    arc->direction = {1.0f, 0.0f};
+    struct Case {
+        const char* name;
+        ProjectileTrajectoryParams params;
+        bool flies;
+    };
+    const std::vector<Case> cases = {
+        {"the default flight", ProjectileTrajectoryParams(ProjectileTrajectoryType::Default, nullptr), false},
+        {"a cannon arc", ProjectileTrajectoryParams(ProjectileTrajectoryType::Cannon, arc), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<EventFrame> frame = HitboxFrame(1);
+        DamageFields fields = frame->Damage()->BaseFields();
+        fields.trajectoryParams = c.params;
+        MeleeDamageFields melee = dynamic_cast<const MeleeDamage&>(*frame->Damage()).MeleeFields();
+        Cast(Frames(EventFrame::OfDamageWithMeleeProjectile(0.0f, std::move(fields), std::move(melee))));
+        Step(3);
+        ASSERT_EQ(skill->Projectiles().size(), 1u);
+        const float x = skill->Projectiles()[0]->Position().x;
+        if (c.flies) {
+            EXPECT_LT(x, -1.05f);
+        } else {
+            EXPECT_FLOAT_EQ(x, -1.0f);
+        }
     }
 }
 

@@ -74,12 +74,10 @@ public:
 };
 
 TEST(ShippedMeleeSkillTest, TheGoblinsAttackBuiltThroughTheRegistryStrikesTheHeroInFrontOfIt) {
+    // The skills the goblin keeps in the world point at these services, so
+    // the services are made before the world and outlive it.
     testing::SkillTestWorld skills;
-    battle::testing::MovementTestWorld world;
-    battle::ColliderManager colliders{world.physics};
     testing::FighterCharacterOfEntity lookup;
-    DefaultCollision collision{colliders, lookup};
-    ProjectileFactory projectiles{collision, nullptr};
     testing::BeatableFighterRows rows;
     GoblinSkillTable table;
     testing::LivingHeroBattleFacts facts;
@@ -88,6 +86,10 @@ TEST(ShippedMeleeSkillTest, TheGoblinsAttackBuiltThroughTheRegistryStrikesTheHer
     battle::CharacterEvent events;
     test_support::SteppedRoutineRunner routines;
     core::BlackBoard board;
+    battle::testing::MovementTestWorld world;
+    battle::ColliderManager colliders{world.physics};
+    DefaultCollision collision{colliders, lookup};
+    ProjectileFactory projectiles{collision, nullptr};
 
     // The goblin at the origin facing left, its attack 20.
     core::Entity& goblin = world.AddFighter({0.0f, 0.0f, 0.0f});
