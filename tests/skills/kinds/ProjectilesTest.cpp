@@ -12,6 +12,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/physics/PhysicsWorld2D.h"
 #include "av/effects/ParticleRotation.h"
+#include "battle/effects/EffectGameObjectItem.h"
 #include "skills/assembly/ProjectileFactory.h"
 #include "skills/engine/EngineErrors.h"
 #include "skills/kinds/projectiles/DefaultBoomerangProjectile.h"
@@ -407,13 +408,14 @@ TEST_F(CarriedShotTest, TheShotMovesItsEntityAndGivesItsModelBackOnce) {
     EXPECT_EQ(effects.at.size(), 1u);
 }
 
-// Hands out new effects of a scene that turn with a ParticleRotation in
-// mirror mode.
+// Hands out new pooled effects of a scene that turn with a ParticleRotation
+// in mirror mode.
 class TurningEffects final : public EffectPool {
 public:
     platform::engine::SceneObject* Obtain(const ObjectTemplate&, Vector3 position) override {
         platform::engine::SceneObject& effect = scene.CreateObject("Effect");
         effect.AddComponent<av::ParticleRotation>();
+        effect.AddComponent<battle::EffectGameObjectItem>();
         made.push_back(&effect);
         return &effect;
     }
@@ -443,6 +445,9 @@ TEST_F(ProjectilesTest, ImpactEffectsFaceTheCasterAndDestroyEffectsPointAlongThe
         shot->UpdateTrajectory(kStep);
         shot->Destroy();
         EXPECT_EQ(turning.MirrorOfLast(), c.destroyMirror);
+        // Back in the pool, the destroy effect is unturned for its next owner.
+        turning.made.back()->GetComponent<battle::EffectGameObjectItem>()->OnReturn();
+        EXPECT_EQ(turning.MirrorOfLast(), 1.0f);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "skills/kinds/projectiles/DefaultRangerProjectile.h"
 
 #include "av/effects/ParticleRotation.h"
+#include "battle/effects/EffectGameObjectItem.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "skills/assembly/ProjectileFactory.h"
 #include "skills/engine/Character.h"
@@ -79,7 +80,14 @@ void DefaultRangerProjectile::PlayDestroyVfx() {
     }
     const Vector2 shotVelocity = velocity;
     PlayProjectileEffect(effectPool, destroyVfxPrefab, pos + offset, [shotVelocity](platform::engine::SceneObject& effect) {
-        if (auto* rotation = effect.GetComponent<av::ParticleRotation>()) rotation->Rotate({-shotVelocity.x, shotVelocity.y});
+        auto* rotation = effect.GetComponent<av::ParticleRotation>();
+        if (!rotation) return;
+        rotation->Rotate({-shotVelocity.x, shotVelocity.y});
+        // Back in the pool the effect is unturned for its next owner; the
+        // action lives on the effect's own item, so the rotation outlives it.
+        if (auto* pooled = effect.GetComponent<battle::EffectGameObjectItem>()) {
+            pooled->SetUndoAction([rotation] { rotation->ResetAllFlips(); });
+        }
     });
 }
 
