@@ -9,12 +9,11 @@
 namespace skills {
 namespace GAME_FILE_LOCAL {
 
-TEST(RegisterDefaultSkillsTest, TheShippedRegistryBuildsTheMeleeAndSpawnerKindsAndStillWaitsForTheRangedOne) {
+TEST(RegisterDefaultSkillsTest, TheShippedRegistryBuildsTheMeleeRangedAndSpawnerKinds) {
     const SkillClassRegistry& shipped = SkillClassRegistry::Shipped();
     EXPECT_TRUE(shipped.IsBuilt(DefaultSkillFactory::ConstructSkillClassFullName("DefaultMeleeSkill")));
+    EXPECT_TRUE(shipped.IsBuilt(DefaultSkillFactory::ConstructSkillClassFullName("DefaultRangerSkill")));
     EXPECT_TRUE(shipped.IsBuilt(DefaultSkillFactory::ConstructSkillClassFullName("DefaultSpawnerSkill")));
-    EXPECT_TRUE(shipped.IsDeclared(DefaultSkillFactory::ConstructSkillClassFullName("DefaultRangerSkill")));
-    EXPECT_FALSE(shipped.IsBuilt(DefaultSkillFactory::ConstructSkillClassFullName("DefaultRangerSkill")));
 }
 
 TEST(RegisterDefaultSkillsTest, RegisteringTwiceOrWithoutTheNamesDeclaredIsRefused) {

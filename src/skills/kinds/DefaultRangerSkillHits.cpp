@@ -1,0 +1,227 @@
+#include <cmath>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "av/effects/ParticleAutoReturnToPool.h"
+#include "av/effects/ParticleRotation.h"
+#include "av/effects/RelativePositionFollowCharacterFacingDirection.h"
+#include "battle/BattleUtils.h"
+#include "battle/damage/AttackComponent.h"
+#include "battle/effects/EffectGameObjectItem.h"
+#include "battle/movement/CharacterMediatorComponent.h"
+#include "core/DLog.h"
+#include "core/Errors.h"
+#include "core/ecs/Entity.h"
+#include "core/ecs/EntityWorld.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "skills/assembly/SkillData.h"
+#include "skills/engine/Character.h"
+#include "skills/engine/Collision.h"
+#include "skills/engine/Environment.h"
+#include "skills/engine/events/EventFrame.h"
+#include "skills/engine/events/PresentationPayloads.h"
+#include "skills/engine/projectiles/Damage.h"
+#include "skills/kinds/DefaultRangerSkill.h"
+#include "skills/kinds/VfxOrigin.h"
+#include "skills/kinds/projectiles/DefaultRangerProjectile.h"
+#include "skills/kinds/projectiles/PenetrateRangerProjectile.h"
+
+namespace skills {
+
+namespace {
+
+template <class T>
+T& RangerHitNeeds(T* value, const char* name) {
+    if (value == nullptr) throw core::NullReferenceError(std::string(name) + " is null");
+    return *value;
+}
+
+// The automatic return of an effect object, on itself or a descendant.
+av::ParticleAutoReturnToPool* RangerAutoReturnOf(platform::engine::SceneObject& object) {
+    if (auto* life = object.GetComponent<av::ParticleAutoReturnToPool>()) return life;
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        if (platform::engine::SceneObject* child = object.GetChild(i)) {
+            if (auto* life = RangerAutoReturnOf(*child)) return life;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// --- Effect frames ---
+
+void DefaultRangerSkill::PlayVfx(EventFrame& ef) {
+    try {
+        const skills::Vfx& vfx = RangerHitNeeds(ef.Vfx(), "Vfx");
+        skills::Character& caster = RangerHitNeeds(Character(), "character");
+        const TemplateRef effectTemplate = vfx.RandomTemplate();
+        platform::engine::SceneObject& effect = RangerHitNeeds(
+            Environment().InstantiateSceneObject(RangerHitNeeds(effectTemplate.get(), "Vfx template")), "Vfx object");
+        ObtainedRangerVfx obtained{effect.Handle()};
+        if (const auto* life = RangerAutoReturnOf(effect)) {
+            obtained.lifeId = life->CoroutineId();
+            obtained.hasLife = true;
+        }
+        vfxs.push_back(obtained);
+
+        const bool facesRight = caster.FacingDirection() == 1.0f;
+        const bool turnsWithCaster = !vfx.IgnoreCasterDirection() && facesRight;
+        const Vector3 offset{turnsWithCaster ? -vfx.Offset().x : vfx.Offset().x, vfx.Offset().y, 0.0f};
+        effect.GetTransform().SetPosition(VfxOrigin(vfx, caster, Environment()) + offset);
+
+        platform::engine::SceneObject* child = effect.ChildCount() > 0 ? effect.GetChild(0) : nullptr;
+        const Vector3 childPosition = child != nullptr ? child->GetTransform().LocalPosition() : Vector3{};
+        if (child != nullptr) {
+            child->GetTransform().SetLocalPosition(
+                av::RelativePositionFollowCharacterFacingDirection(static_cast<int>(caster.FacingDirection()),
+                                                                   childPosition, -1)
+                    .Obtain());
+        }
+        auto* rotation = effect.GetComponent<av::ParticleRotation>();
+        if (rotation != nullptr && turnsWithCaster) {
+            rotation->Flip();
+            if (child != nullptr) child->GetTransform().SetLocalPosition(childPosition);
+            if (auto* pooled = effect.GetComponent<battle::EffectGameObjectItem>()) {
+                const platform::engine::ObjectHandle childHandle =
+                    child != nullptr ? child->Handle() : platform::engine::ObjectHandle{};
+                pooled->SetUndoAction([effectHandle = effect.Handle(), childHandle, childPosition] {
+                    if (platform::engine::SceneObject* flipped = effectHandle.Get()) {
+                        if (auto* turned = flipped->GetComponent<av::ParticleRotation>()) turned->ResetFlip();
+                    }
+                    if (platform::engine::SceneObject* restored = childHandle.Get()) {
+                        restored->GetTransform().SetLocalPosition(childPosition);
+                    }
+                });
+            }
+        }
+        if (vfx.CoordinateOrigin() == CoordinateOrigin::CasterPosition && vfx.FollowCasterPosition()) {
+            vfxsFollowCasterPosition.push_back(effect.Handle());
+        }
+        OnAfterVfxPlayed(ef, effect);
+    } catch (const std::exception& error) {
+        core::DLog::LogException(error);
+    }
+}
+
+// --- Hits ---
+
+void DefaultRangerSkill::OnProjectileHitTargets(Projectile& projectile,
+                                                std::span<skills::Character* const> hitTargets) {
+    DefaultSkill::OnProjectileHitTargets(projectile, hitTargets);
+    if (dynamic_cast<DefaultRangerProjectile*>(&projectile) != nullptr && ShouldPlayImpactVfx()) {
+        PlayImpactVfx(projectile, hitTargets);
+    }
+    if (typeid(projectile) != typeid(PenetrateRangerProjectile) && ShouldDestroyProjectileOnTargetHit()) {
+        OnProjectileFinish(projectile);
+    }
+}
+
+void DefaultRangerSkill::OnProjectileHitObstacles(Projectile& projectile, std::span<Obstacle* const> hitObstacles) {
+    DefaultSkill::OnProjectileHitObstacles(projectile, hitObstacles);
+    const auto* ranger = dynamic_cast<const DefaultRangerProjectile*>(&projectile);
+    if (ranger != nullptr && ranger->DontDestroyOnObstacleHit()) return;
+    if (ShouldDestroyProjectileOnObstacleHit()) OnProjectileFinish(projectile);
+}
+
+void DefaultRangerSkill::PlayImpactVfx(Projectile& projectile, std::span<skills::Character* const> hitTargets) {
+    try {
+        auto& ranger = dynamic_cast<DefaultRangerProjectile&>(projectile);
+        ImpactPositions impacts(projectile, hitTargets, RangerHitNeeds(EntityWorld(), "entityWorld"));
+        for (const Vector3& point : impacts.Show()) ranger.PlayImpactVfx(point);
+    } catch (const std::exception& error) {
+        core::DLog::LogException(error);
+    }
+}
+
+const std::vector<Vector3>& DefaultRangerSkill::ImpactPositions::Show() {
+    if (!shouldRunLogic) return positions;
+    shouldRunLogic = false;
+    const Vector3 at = projectile.Position();
+    for (skills::Character* target : hitTargets) {
+        try {
+            positions.push_back((at + BodyCenterOf(*target)) * 0.5f);
+        } catch (const std::exception& error) {
+            core::DLog::LogException(error);
+        }
+    }
+    return positions;
+}
+
+Vector3 DefaultRangerSkill::ImpactPositions::BodyCenterOf(const skills::Character& target) {
+    if (const auto cached = cachedCollidersByCharacterIds.find(target.Id());
+        cached != cachedCollidersByCharacterIds.end()) {
+        return cached->second;
+    }
+    const core::Entity* entity = entityWorld.GetEntity(target.Id());
+    const auto* mediator = entity != nullptr ? entity->GetComponent<battle::CharacterMediatorComponent>() : nullptr;
+    if (mediator == nullptr || mediator->GetSceneObject() == nullptr) {
+        throw core::NullReferenceError(fmt::format("Fighter {0} has no body to place a shot's impact on", target.Id()));
+    }
+    const Vector3 center = mediator->Position() + mediator->ColliderOriginalCenter();
+    cachedCollidersByCharacterIds.emplace(target.Id(), center);
+    return center;
+}
+
+// --- Damage ---
+
+battle::DamageInfo DefaultRangerSkill::ConstructDamageInfo(EventFrame& eventFrame, int32_t hitTargetId,
+                                                           Projectile& projectile) {
+    skills::Character& caster = RangerHitNeeds(Character(), "character");
+    core::EntityWorld& world = RangerHitNeeds(EntityWorld(), "entityWorld");
+    core::Entity& casterEntity = RangerHitNeeds(world.GetEntity(caster.Id()), "caster entity");
+    core::Entity& targetEntity = RangerHitNeeds(world.GetEntity(hitTargetId), "target entity");
+    const auto& attack = RangerHitNeeds(casterEntity.GetComponent<battle::AttackComponent>(), "AttackComponent");
+    const float bossFactor =
+        targetEntity.Tag() == battle::BattleUtils::BOSS_TAG ? 1.0f + attack.CurDamageAgainstBoss() : 1.0f;
+    const skills::Damage& frameDamage = RangerHitNeeds(eventFrame.Damage(), "Damage");
+    const float damage =
+        (bossFactor * SkillData().ScalePower() * attack.CurAttackDamage() + SkillData().SkillPower()) *
+        frameDamage.DamageMultiplier();
+    skills::Character& target = RangerHitNeeds(Environment().FindCharacter(hitTargetId), "target character");
+    const std::shared_ptr<Collider> collider = projectile.GetCollider();
+    const float diameter = collider != nullptr ? 2.0f * collider->Radius() : 0.0f;
+    return battle::DamageInfo(GetDamageSource(), SkillData().DamageType(), caster.Id(), hitTargetId, damage,
+                              projectile.Position(), projectile.Velocity(), Vector2{diameter, diameter},
+                              ShowImmuneTypes(target), IsCharacterCcImmune(target), frameDamage.IsWindbox(),
+                              ShouldPlayBeHitVfx(), false, false, {});
+}
+
+float DefaultRangerSkill::AdjustDamageEachTarget(float currentDamage, Projectile& projectile, skills::Character&) {
+    return currentDamage * DamageMultiplierForEachTypeOfProjectile(projectile);
+}
+
+float DefaultRangerSkill::DamageMultiplierForEachTypeOfProjectile(const Projectile& projectile) {
+    if (typeid(projectile) != typeid(PenetrateRangerProjectile)) return 1.0f;
+    const auto& penetrating = static_cast<const PenetrateRangerProjectile&>(projectile);
+    if (penetrating.NumberOfHit() <= 1) return 1.0f;
+    return static_cast<float>(std::pow(static_cast<double>(penetrating.DamageReductionMultiplier()),
+                                       static_cast<double>(penetrating.NumberOfHit() - 1)));
+}
+
+// --- End ---
+
+void DefaultRangerSkill::DestroyProjectiles() {
+    const std::vector<std::shared_ptr<Projectile>> held = Projectiles();
+    for (const std::shared_ptr<Projectile>& projectile : held) {
+        if (projectile != nullptr) projectile->Destroy();
+    }
+}
+
+void DefaultRangerSkill::OnFinish(skills::Character&) { DestroyProjectiles(); }
+
+void DefaultRangerSkill::Interrupt() {
+    Skill::Interrupt();
+    for (const ObtainedRangerVfx& obtained : vfxs) {
+        platform::engine::SceneObject* effect = obtained.handle.Get();
+        if (effect == nullptr || !obtained.hasLife) continue;
+        // Only while it is still in the life this skill obtained it in.
+        if (auto* life = RangerAutoReturnOf(*effect)) life->OnExit(obtained.lifeId);
+    }
+    DestroyProjectiles();
+}
+
+}  // namespace skills
