@@ -25,112 +25,16 @@
 #include "support/skills/FakeEnvironment.h"
 #include "support/skills/FighterEntityWorld.h"
 #include "support/skills/HitPipelineDoubles.h"
+#include "support/skills/RangedSkillBattle.h"
 #include "support/skills/SkillTestWorld.h"
 
 namespace skills {
 namespace GAME_FILE_LOCAL {
 
-constexpr float kStep = 0.02f;
-constexpr int32_t kSeed = 7;
+using testing::RangedSkillBattle;
+constexpr int32_t kSeed = testing::kRangedSeed;
 
-// Makes a bare entity for each shot and records where it was asked for.
-class RecordingProjectileEntityFactory final : public ProjectileEntityFactory {
-public:
-    RecordingProjectileEntityFactory(const core::BlackBoard& blackBoard, core::EntityWorld& entities)
-        : ProjectileEntityFactory(blackBoard), entities(entities) {}
-
-    void CreateProjectileEntity(Character&, Skill&, EventFrame& eventFrame, Vector3 position, const Cookies& cookies,
-                                const OnSuccessAction& onSuccessAction) override {
-        positions.push_back(position);
-        onSuccessAction(eventFrame, entities.CreateEntity(), cookies);
-    }
-
-    core::EntityWorld& entities;
-    std::vector<Vector3> positions;
-};
-
-// A ranged cast by a hero at (2, 0) in a map from -10 to 10, ground 0 and
-// ceiling 6, stepped in 20 ms updates.
-class RangedBattle {
-public:
-    RangedBattle() {
-        config->animationName = "throw";
-        config->skillStatsId = "1_1_1003";
-        casterEntity = &fighters.Fighter("hero", {2.0f, 0.0f, 0.0f});
-        config::EntityAbilities abilities;
-        auto& attack = casterEntity->AddComponent(battle::AttackComponent(rows, abilities, nullptr));
-        attack.originalAttackDamage = 100.0f;
-        Caster().Face(Direction::Left);
-        environment.SetMap(-10.0f, 10.0f, 6.0f, 0.0f);
-    }
-
-    testing::RecordingFighter& Caster() { return fighters.CharacterOf(*casterEntity); }
-
-    core::Entity& Monster(Vector3 at) {
-        core::Entity& monster = fighters.Fighter("monster", at);
-        environment.AddFighter(fighters.CharacterOf(monster));
-        return monster;
-    }
-
-    static RangerDamageFields Shot() {
-        RangerDamageFields ranger;
-        ranger.rangerProjectileVelocity = {5.0f, 1.0f};
-        ranger.rangerProjectileHitboxRadius = 0.5f;
-        ranger.speed = 10.0f;
-        return ranger;
-    }
-    static DamageFields Fields(ProjectileType type = ProjectileType::Ranger, int32_t count = 1,
-                               Vector2 spawn = {-1.0f, 0.5f}, bool locked = true,
-                               CoordinateOrigin anchor = CoordinateOrigin::CasterPosition) {
-        DamageFields fields;
-        fields.projectileType = type;
-        fields.projectileCount = count;
-        fields.timeToLive = 5.0f;
-        fields.hitboxParams = HitboxParams(0, -1, 0, 5, true, false);
-        fields.hitboxPositionParams = HitboxPositionParams(anchor, spawn, locked);
-        return fields;
-    }
-
-    DefaultRangerSkill& Cast(DamageFields fields, RangerDamageFields ranger) {
-        dependencies = std::make_unique<Dependencies>(
-            std::make_unique<const SkillData>(2.0f, 10.0f, config::DamageType::Physical, true, config,
-                                              SkillData::ExtraStats{}),
-            &projectiles, &entityFactory, &fighters.entities, &world.monsterSpawner, &environment, &world.buffFactory,
-            &routines, std::make_shared<testing::MarkingAdjustment>(), nullptr, nullptr, nullptr, nullptr, nullptr);
-        skill = std::make_shared<DefaultRangerSkill>(*dependencies);
-        const int32_t count = fields.projectileCount;
-        auto frame = EventFrame::OfDamageWithRangerProjectile(0.0f, std::move(fields), std::move(ranger));
-        frame->Damage()->SetProjectileCount(count);
-        skill->AddEventFrame(std::move(frame));
-        skill->OnCast(Caster());
-        return *skill;
-    }
-    void Step(int times = 1) {
-        for (int i = 0; i < times; ++i) skill->Update(kStep);
-    }
-    std::vector<Vector2> Velocities() const {
-        std::vector<Vector2> velocities;
-        for (const auto& projectile : skill->Projectiles()) {
-            velocities.push_back({projectile->Velocity().x, projectile->Velocity().y});
-        }
-        return velocities;
-    }
-
-    testing::SkillTestWorld world;
-    testing::FakeEnvironment environment{world.log, kSeed};
-    testing::FighterEntityWorld fighters;
-    testing::BeatableFighterRows rows;
-    ProjectileFactory projectiles{environment, nullptr};
-    core::BlackBoard blackBoard;
-    RecordingProjectileEntityFactory entityFactory{blackBoard, fighters.entities};
-    test_support::SteppedRoutineRunner routines;
-    std::shared_ptr<SkillConfig> config = std::make_shared<SkillConfig>();
-    core::Entity* casterEntity = nullptr;
-    std::unique_ptr<Dependencies> dependencies;
-    std::shared_ptr<DefaultRangerSkill> skill;
-};
-
-class DefaultRangerSkillLaunchTest : public ::testing::Test, public RangedBattle {};
+class DefaultRangerSkillLaunchTest : public ::testing::Test, public RangedSkillBattle {};
 
 void ExpectNear(Vector2 actual, Vector2 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f);
@@ -298,7 +202,7 @@ TEST_F(DefaultRangerSkillLaunchTest, AnAimedShotIsKeptWithinItsAngleFromStraight
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        RangedBattle battle;
+        RangedSkillBattle battle;
         battle.Monster(c.monster);
         battle.Caster().Face(Direction::Right);
         RangerDamageFields ranger = Shot();

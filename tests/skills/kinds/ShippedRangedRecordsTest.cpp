@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/subsystems/ResourcesSubSystem.h"
+#include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "skills/assembly/DefaultSkillFactory.h"
 #include "skills/assembly/PreloadPool.h"
