@@ -25,6 +25,7 @@
 #include "skills/engine/events/PresentationPayloads.h"
 #include "skills/engine/projectiles/Damage.h"
 #include "skills/kinds/DefaultRangerSkill.h"
+#include "skills/kinds/Required.h"
 #include "skills/kinds/VfxOrigin.h"
 #include "skills/kinds/projectiles/DefaultRangerProjectile.h"
 #include "skills/kinds/projectiles/PenetrateRangerProjectile.h"
@@ -32,12 +33,6 @@
 namespace skills {
 
 namespace {
-
-template <class T>
-T& RangerHitNeeds(T* value, const char* name) {
-    if (value == nullptr) throw core::NullReferenceError(std::string(name) + " is null");
-    return *value;
-}
 
 // The automatic return of an effect object, on itself or a descendant.
 av::ParticleAutoReturnToPool* RangerAutoReturnOf(platform::engine::SceneObject& object) {
@@ -56,11 +51,11 @@ av::ParticleAutoReturnToPool* RangerAutoReturnOf(platform::engine::SceneObject& 
 
 void DefaultRangerSkill::PlayVfx(EventFrame& ef) {
     try {
-        const skills::Vfx& vfx = RangerHitNeeds(ef.Vfx(), "Vfx");
-        skills::Character& caster = RangerHitNeeds(Character(), "character");
+        const skills::Vfx& vfx = Required(ef.Vfx(), "Vfx");
+        skills::Character& caster = Required(Character(), "character");
         const TemplateRef effectTemplate = vfx.RandomTemplate();
-        platform::engine::SceneObject& effect = RangerHitNeeds(
-            Environment().InstantiateSceneObject(RangerHitNeeds(effectTemplate.get(), "Vfx template")), "Vfx object");
+        platform::engine::SceneObject& effect = Required(
+            Environment().InstantiateSceneObject(Required(effectTemplate.get(), "Vfx template")), "Vfx object");
         ObtainedRangerVfx obtained{effect.Handle()};
         if (const auto* life = RangerAutoReturnOf(effect)) {
             obtained.lifeId = life->CoroutineId();
@@ -130,7 +125,7 @@ void DefaultRangerSkill::OnProjectileHitObstacles(Projectile& projectile, std::s
 void DefaultRangerSkill::PlayImpactVfx(Projectile& projectile, std::span<skills::Character* const> hitTargets) {
     try {
         auto& ranger = dynamic_cast<DefaultRangerProjectile&>(projectile);
-        ImpactPositions impacts(projectile, hitTargets, RangerHitNeeds(EntityWorld(), "entityWorld"));
+        ImpactPositions impacts(projectile, hitTargets, Required(EntityWorld(), "entityWorld"));
         for (const Vector3& point : impacts.Show()) ranger.PlayImpactVfx(point);
     } catch (const std::exception& error) {
         core::DLog::LogException(error);
@@ -170,18 +165,18 @@ Vector3 DefaultRangerSkill::ImpactPositions::BodyCenterOf(const skills::Characte
 
 battle::DamageInfo DefaultRangerSkill::ConstructDamageInfo(EventFrame& eventFrame, int32_t hitTargetId,
                                                            Projectile& projectile) {
-    skills::Character& caster = RangerHitNeeds(Character(), "character");
-    core::EntityWorld& world = RangerHitNeeds(EntityWorld(), "entityWorld");
-    core::Entity& casterEntity = RangerHitNeeds(world.GetEntity(caster.Id()), "caster entity");
-    core::Entity& targetEntity = RangerHitNeeds(world.GetEntity(hitTargetId), "target entity");
-    const auto& attack = RangerHitNeeds(casterEntity.GetComponent<battle::AttackComponent>(), "AttackComponent");
+    skills::Character& caster = Required(Character(), "character");
+    core::EntityWorld& world = Required(EntityWorld(), "entityWorld");
+    core::Entity& casterEntity = Required(world.GetEntity(caster.Id()), "caster entity");
+    core::Entity& targetEntity = Required(world.GetEntity(hitTargetId), "target entity");
+    const auto& attack = Required(casterEntity.GetComponent<battle::AttackComponent>(), "AttackComponent");
     const float bossFactor =
         targetEntity.Tag() == battle::BattleUtils::BOSS_TAG ? 1.0f + attack.CurDamageAgainstBoss() : 1.0f;
-    const skills::Damage& frameDamage = RangerHitNeeds(eventFrame.Damage(), "Damage");
+    const skills::Damage& frameDamage = Required(eventFrame.Damage(), "Damage");
     const float damage =
         (bossFactor * SkillData().ScalePower() * attack.CurAttackDamage() + SkillData().SkillPower()) *
         frameDamage.DamageMultiplier();
-    skills::Character& target = RangerHitNeeds(Environment().FindCharacter(hitTargetId), "target character");
+    skills::Character& target = Required(Environment().FindCharacter(hitTargetId), "target character");
     const std::shared_ptr<Collider> collider = projectile.GetCollider();
     const float diameter = collider != nullptr ? 2.0f * collider->Radius() : 0.0f;
     return battle::DamageInfo(GetDamageSource(), SkillData().DamageType(), caster.Id(), hitTargetId, damage,

@@ -25,6 +25,7 @@
 #include "skills/engine/events/EventFrame.h"
 #include "skills/engine/projectiles/Damage.h"
 #include "skills/kinds/DefaultRangerSkill.h"
+#include "skills/kinds/Required.h"
 #include "skills/kinds/SkillUtils.h"
 #include "skills/kinds/VfxOrigin.h"
 #include "skills/kinds/trajectories/TrajectoryConfigs.h"
@@ -36,12 +37,6 @@ namespace {
 // Offsets are authored for a caster facing left.
 constexpr int kRangerDefaultFacing = -1;
 constexpr float kRangerDegreesToRadians = 3.14159265358979f / 180.0f;
-
-template <class T>
-T& RangerNeeds(T* value, const char* name) {
-    if (value == nullptr) throw core::NullReferenceError(std::string(name) + " is null");
-    return *value;
-}
 
 // Turned counter-clockwise by the angle in degrees.
 Vector2 RangerRotated(Vector2 v, float degrees) {
@@ -97,8 +92,8 @@ void DefaultRangerSkill::OnCast(skills::Character& caster) {
 
 void DefaultRangerSkill::PlayAnimation() {
     try {
-        RangerNeeds(Character(), "character")
-            .PlayAnimation(RangerNeeds(SkillData().SkillConfig().get(), "skillConfig").animationName);
+        Required(Character(), "character")
+            .PlayAnimation(Required(SkillData().SkillConfig().get(), "skillConfig").animationName);
     } catch (const std::exception& error) {
         core::DLog::LogException(error);
     }
@@ -108,14 +103,14 @@ Vector3 DefaultRangerSkill::CharacterPosition() {
     if (SelectCharacterPositionAndFacingDirection() == CharacterPositionAndFacingDirection::CastingMoment) {
         return characterPosAtCasting;
     }
-    return RangerNeeds(Character(), "character").Position();
+    return Required(Character(), "character").Position();
 }
 
 int32_t DefaultRangerSkill::CharacterFacingDirection() {
     if (SelectCharacterPositionAndFacingDirection() == CharacterPositionAndFacingDirection::CastingMoment) {
         return characterFacingDirectionAtCasting;
     }
-    return static_cast<int32_t>(RangerNeeds(Character(), "character").FacingDirection());
+    return static_cast<int32_t>(Required(Character(), "character").FacingDirection());
 }
 
 const RangerDamage& DefaultRangerSkill::RangerDamageOf(const EventFrame& ef) const {
@@ -159,7 +154,7 @@ Vector3 DefaultRangerSkill::LaunchingPositionForFallingProjectile(EventFrame& ef
     const RangerDamage& damage = RangerDamageOf(ef);
     Vector3 base;
     switch (damage.CoordinateOrigin()) {
-        case CoordinateOrigin::CasterPosition: base = RangerNeeds(Character(), "character").Position(); break;
+        case CoordinateOrigin::CasterPosition: base = Required(Character(), "character").Position(); break;
         case CoordinateOrigin::MapCenterPosition: base = MapCenter(); break;
         default:
             throw UnplacedFrameError("Cannot find position for Coordinate origin of " +
@@ -168,7 +163,7 @@ Vector3 DefaultRangerSkill::LaunchingPositionForFallingProjectile(EventFrame& ef
     Vector3 offset{damage.GetSpawnPosition().x, damage.GetSpawnPosition().y, 0.0f};
     if (UseCharacterFacingDirectionForCalculatingProjectileSpawnPosition()) {
         offset = av::RelativePositionFollowCharacterFacingDirection(
-                     static_cast<int>(RangerNeeds(Character(), "character").FacingDirection()), offset,
+                     static_cast<int>(Required(Character(), "character").FacingDirection()), offset,
                      kRangerDefaultFacing)
                      .Obtain();
     }
@@ -281,7 +276,7 @@ void DefaultRangerSkill::LaunchProjectilesWithSingleSpread(EventFrame& ef) {
 void DefaultRangerSkill::LaunchProjectilesWithMultipleSpread(EventFrame& ef) {
     const RangerDamage& damage = RangerDamageOf(ef);
     const Vector2 sp = damage.GetSpawnPosition();
-    const skills::Character& caster = RangerNeeds(Character(), "character");
+    const skills::Character& caster = Required(Character(), "character");
     const float f = caster.FacingDirection();
     const float offsetX = std::fabs(sp.x) * f;
     if (damage.ProjectileType() == ProjectileType::RangerTowardTarget) {
@@ -309,7 +304,7 @@ void DefaultRangerSkill::LaunchProjectilesWithMultipleSpread(EventFrame& ef) {
 void DefaultRangerSkill::LaunchProjectilesWith360Spread(EventFrame& ef) {
     const RangerDamage& damage = RangerDamageOf(ef);
     const Vector2 sp = damage.GetSpawnPosition();
-    const float f = RangerNeeds(Character(), "character").FacingDirection();
+    const float f = Required(Character(), "character").FacingDirection();
     const Vector2 anchor = GetProjectileSpawnAnchorPosition(ef);
     const Vector3 pos{anchor.x + std::fabs(sp.x) * f, anchor.y + sp.y, 0.0f};
     const Vector2 base = Vector2{0.0f, -1.0f} * damage.Speed();
@@ -321,7 +316,7 @@ void DefaultRangerSkill::LaunchProjectilesWith360Spread(EventFrame& ef) {
 
 Vector2 DefaultRangerSkill::VelocityTowardTargetWithMaxAngleRestriction(Vector3 projectilePosition,
                                                                        const RangerDamage& rd) {
-    const skills::Character& caster = RangerNeeds(Character(), "character");
+    const skills::Character& caster = Required(Character(), "character");
     const float f = caster.FacingDirection();
     const Vector2 v = DirectionTowardNearestTarget(projectilePosition, false) * rd.Speed();
     const Vector3 target = DefaultSkill::TargetPosition(false);
@@ -371,9 +366,9 @@ Vector2 DefaultRangerSkill::PickRandomPositionInRectPerimeter(float width, float
 void DefaultRangerSkill::DelayLaunchProjectile(EventFrame& ef, float delayLaunching, Vector3 projectilePosition,
                                                Vector2 velocity) {
     WaitThenInvoke(delayLaunching, [this, &ef, projectilePosition, velocity] {
-        ProjectileEntityFactory& factory = RangerNeeds(projectileEntityFactory, "projectileEntityFactory");
+        ProjectileEntityFactory& factory = Required(projectileEntityFactory, "projectileEntityFactory");
         factory.CreateProjectileEntity(
-            RangerNeeds(Character(), "character"), *this, ef, projectilePosition,
+            Required(Character(), "character"), *this, ef, projectilePosition,
             ProjectileEntityFactory::Cookies{velocity, projectilePosition},
             [this](EventFrame& frame, core::Entity& entity, const ProjectileEntityFactory::Cookies& cookies) {
                 OnCreateProjectileSuccess(frame, entity, cookies);
@@ -404,8 +399,8 @@ void DefaultRangerSkill::OnCreateProjectileSuccess(EventFrame& ef, core::Entity&
     int32_t f = CharacterFacingDirection();
     RotateGameObjectFollowingVelocity(entity, vel);
     const RangerDamage& damage = RangerDamageOf(ef);
-    std::shared_ptr<Projectile> projectile = RangerNeeds(ProjectileFactory(), "projectileFactory")
-                                                 .CreateProjectile(RangerNeeds(Character(), "character"), *this, ef,
+    std::shared_ptr<Projectile> projectile = Required(ProjectileFactory(), "projectileFactory")
+                                                 .CreateProjectile(Required(Character(), "character"), *this, ef,
                                                                    &entity, vel, damage.TimeToLive(),
                                                                    CharacterPositionAtTheTimeOfFirstProjectileCreation(),
                                                                    CharacterFacingDirectionAtTheTimeOfFirstProjectileCreation());
@@ -428,7 +423,7 @@ void DefaultRangerSkill::OnCreateProjectileSuccess(EventFrame& ef, core::Entity&
 ProjectileTrajectoryParams DefaultRangerSkill::AdjustedJumpTrajectory(const RangerDamage& damage, int32_t& facing) {
     const auto* shared = dynamic_cast<const JumpTrajectoryConfig*>(damage.TrajectoryParams().Config().get());
     if (shared == nullptr) return damage.TrajectoryParams();
-    skills::Character& caster = RangerNeeds(Character(), "character");
+    skills::Character& caster = Required(Character(), "character");
     const Vector3 casterPosition = caster.Position();
     skills::Character* target = nullptr;
     if (damage.FindTargetInFront()) {
