@@ -85,19 +85,26 @@ public:
         return fields;
     }
 
-    DefaultRangerSkill& Cast(DamageFields fields, RangerDamageFields ranger) {
+    const Dependencies& MakeDependencies() {
         dependencies = std::make_unique<Dependencies>(
             std::make_unique<const SkillData>(2.0f, 10.0f, config::DamageType::Physical, true, config,
                                               SkillData::ExtraStats{}),
             &projectiles, &entityFactory, &fighters.entities, &world.monsterSpawner, &environment, &world.buffFactory,
             &routines, std::make_shared<MarkingAdjustment>(), nullptr, nullptr, nullptr, nullptr, nullptr);
-        skill = std::make_shared<DefaultRangerSkill>(*dependencies);
-        const int32_t count = fields.projectileCount;
-        auto frame = EventFrame::OfDamageWithRangerProjectile(0.0f, std::move(fields), std::move(ranger));
-        frame->Damage()->SetProjectileCount(count);
+        return *dependencies;
+    }
+    // Casts a skill made with MakeDependencies' services, with one frame.
+    DefaultRangerSkill& CastWith(std::shared_ptr<DefaultRangerSkill> made, std::unique_ptr<EventFrame> frame) {
+        skill = std::move(made);
         skill->AddEventFrame(std::move(frame));
         skill->OnCast(Caster());
         return *skill;
+    }
+    DefaultRangerSkill& Cast(DamageFields fields, RangerDamageFields ranger) {
+        const int32_t count = fields.projectileCount;
+        auto frame = EventFrame::OfDamageWithRangerProjectile(0.0f, std::move(fields), std::move(ranger));
+        frame->Damage()->SetProjectileCount(count);
+        return CastWith(std::make_shared<DefaultRangerSkill>(MakeDependencies()), std::move(frame));
     }
     void Step(int times = 1) {
         for (int i = 0; i < times; ++i) skill->Update(kRangedStep);

@@ -1,0 +1,97 @@
+#include "skills/kinds/DefaultRangerSkill.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/subsystems/ResourcesSubSystem.h"
+#include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/SceneTemplate.h"
+#include "skills/assembly/DefaultSkillFactory.h"
+#include "skills/assembly/PreloadPool.h"
+#include "skills/assembly/SkillClassRegistry.h"
+#include "skills/assembly/records/SkillEventFrameConfig.h"
+#include "skills/engine/events/EventFrame.h"
+#include "skills/kinds/projectiles/DefaultRangerProjectile.h"
+#include "support/platform/resources/QueuedAssetStore.h"
+#include "support/skills/RangedSkillBattle.h"
+
+namespace skills {
+namespace GAME_FILE_LOCAL {
+
+std::string ShippedTemplateText(const std::string& path) {
+    std::ifstream file(GAME_SOURCE_DIR "/data/templates/" + path + ".json");
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+TEST(DefaultRangerSkillShippedTest, HeroOnesSwordWaveBuiltThroughTheFactoryAndRegistryLaunchesItsShot) {
+    test_support::QueuedAssetStore* store = nullptr;
+    core::ResourcesSubSystem resources([&store] {
+        auto made = std::make_unique<test_support::QueuedAssetStore>();
+        store = made.get();
+        return made;
+    });
+    RegisterSkillRecordTypes();
+    resources.StartUp();
+    const std::vector<std::string> effects{"Effect/Projectile/SwordWave", "Effect/Projectile/SwordWaveBurst",
+                                           "Effect/Projectile/SwordWaveImpact"};
+    for (const auto& path : effects) {
+        store->Add(platform::engine::SceneTemplate::Parse(path, ShippedTemplateText(path)).Value());
+    }
+    PreloadPool pool(resources, [](const std::vector<std::string>&) {}, effects);
+    pool.Preload();
+    store->DeliverAll();
+
+    const auto hero = platform::engine::SceneTemplate::Parse("Characters/Group_1/1/1_1_Prefab",
+                                                             ShippedTemplateText("Characters/Group_1/1/1_1_Prefab"));
+    ASSERT_TRUE(hero.Ok()) << hero.ErrorMessage();
+    SkillEventFrameConfig records;
+    std::vector<const platform::engine::TemplateNode*> nodes{&hero.Value()->Root()};
+    while (!nodes.empty()) {
+        const auto* node = nodes.back();
+        nodes.pop_back();
+        for (const auto& component : node->components) {
+            if (component.type == "ActiveSkillEventFrameConfig") {
+                records.ReadTemplateFields(platform::engine::ComponentFields(component.Fields()));
+            }
+        }
+        for (const auto& child : node->children) nodes.push_back(&child);
+    }
+    const EventFrameConfig* swordWave = nullptr;
+    for (const auto& config : records.skillConfigs) {
+        if (config.skillStatsId != "1_1_1003") continue;
+        for (const auto& frame : config.eventFrameConfigs) {
+            if (frame.eventType == static_cast<int32_t>(EventType::Damage)) swordWave = &frame;
+        }
+    }
+    ASSERT_NE(swordWave, nullptr);
+
+    testing::RangedSkillBattle battle;
+    DefaultSkillFactory::Services services;
+    services.preloadPool = &pool;
+    services.environment = &battle.environment;
+    DefaultSkillFactory factory(std::move(services));
+    const std::shared_ptr<Skill> built = SkillClassRegistry::Shipped().Construct(
+        DefaultSkillFactory::ConstructSkillClassFullName("DefaultRangerSkill"), battle.MakeDependencies());
+    std::shared_ptr<DefaultRangerSkill> ranged = std::dynamic_pointer_cast<DefaultRangerSkill>(built);
+    ASSERT_NE(ranged, nullptr);
+    battle.CastWith(std::move(ranged), factory.CreateDamageFrame(*swordWave, 1.0f, 0, 0.0f));
+    for (int step = 0; step < 50 && battle.skill->Projectiles().empty(); ++step) battle.Step();
+
+    ASSERT_EQ(battle.skill->Projectiles().size(), 1u);
+    const auto* wave = dynamic_cast<const DefaultRangerProjectile*>(battle.skill->Projectiles().front().get());
+    ASSERT_NE(wave, nullptr);
+    // Authored flying right at 12, the wave of a caster facing left flies left.
+    EXPECT_FLOAT_EQ(wave->Velocity().x, -12.0f);
+    EXPECT_EQ(battle.entityFactory.positions.size(), 1u);
+}
+
+}  // namespace GAME_FILE_LOCAL
+}  // namespace skills
