@@ -30,6 +30,7 @@
 #include "skills/engine/projectiles/MeleeProjectile.h"
 #include "skills/engine/triggers/TriggerConfigs.h"
 #include "skills/kinds/ImpactPosition2.h"
+#include "skills/kinds/Required.h"
 #include "skills/kinds/VfxOrigin.h"
 
 namespace skills {
@@ -45,12 +46,6 @@ Vector3 MirroredByMeleeFacing(const skills::Character& caster, Vector3 value) {
     return av::RelativePositionFollowCharacterFacingDirection(static_cast<int>(caster.FacingDirection()), value,
                                                               kMeleeDefaultFacing)
         .Obtain();
-}
-
-template <class T>
-T& MeleeNeeds(T* value, const char* name) {
-    if (value == nullptr) throw core::NullReferenceError(std::string(name) + " is null");
-    return *value;
 }
 
 }  // namespace
@@ -86,7 +81,7 @@ void DefaultMeleeSkill::OnCast(skills::Character& caster) {
 
 void DefaultMeleeSkill::PlayAnimation(skills::Character& caster) {
     try {
-        caster.PlayAnimation(MeleeNeeds(SkillData().SkillConfig().get(), "skillConfig").animationName);
+        caster.PlayAnimation(Required(SkillData().SkillConfig().get(), "skillConfig").animationName);
     } catch (const std::exception& error) {
         core::DLog::LogException(error);
     }
@@ -107,13 +102,13 @@ void DefaultMeleeSkill::Interrupt() {
 // --- Damage frames ---
 
 std::vector<std::shared_ptr<Projectile>> DefaultMeleeSkill::OnLaunchProjectiles(EventFrame& ef) {
-    skills::Damage& damage = MeleeNeeds(ef.Damage(), "Damage");
+    skills::Damage& damage = Required(ef.Damage(), "Damage");
     auto* melee = dynamic_cast<MeleeDamage*>(&damage);
     if (melee == nullptr) {
         throw core::InvalidCastError("The damage of a melee skill's damage frame is not a melee damage");
     }
-    skills::ProjectileFactory& factory = MeleeNeeds(ProjectileFactory(), "projectileFactory");
-    skills::Character& caster = MeleeNeeds(Character(), "character");
+    skills::ProjectileFactory& factory = Required(ProjectileFactory(), "projectileFactory");
+    skills::Character& caster = Required(Character(), "character");
     std::vector<std::shared_ptr<Projectile>> projectiles;
     projectiles.reserve(static_cast<std::size_t>(std::max(0, damage.ProjectileCount())));
     for (int32_t i = 0; i < damage.ProjectileCount(); ++i) {
@@ -132,23 +127,14 @@ std::vector<std::shared_ptr<Projectile>> DefaultMeleeSkill::OnLaunchProjectiles(
 
 battle::DamageInfo DefaultMeleeSkill::ConstructDamageInfo(EventFrame& eventFrame, int32_t hitTargetId,
                                                           Projectile& projectile) {
-    skills::Character& caster = MeleeNeeds(Character(), "character");
-    core::EntityWorld& world = MeleeNeeds(EntityWorld(), "entityWorld");
-    core::Entity& casterEntity = MeleeNeeds(world.GetEntity(caster.Id()), "caster entity");
-    core::Entity& targetEntity = MeleeNeeds(world.GetEntity(hitTargetId), "target entity");
-    const auto& attack = MeleeNeeds(casterEntity.GetComponent<battle::AttackComponent>(), "AttackComponent");
-    const float bossFactor =
-        targetEntity.Tag() == battle::BattleUtils::BOSS_TAG ? 1.0f + attack.CurDamageAgainstBoss() : 1.0f;
-    const skills::Damage& frameDamage = MeleeNeeds(eventFrame.Damage(), "Damage");
-    const float damage =
-        (bossFactor * SkillData().ScalePower() * attack.CurAttackDamage() + SkillData().SkillPower()) *
-        frameDamage.DamageMultiplier();
-    skills::Character& target = MeleeNeeds(Environment().FindCharacter(hitTargetId), "target character");
+    skills::Character& caster = Required(Character(), "character");
+    const float damage = FrameDamageOn(eventFrame, hitTargetId);
+    skills::Character& target = Required(Environment().FindCharacter(hitTargetId), "target character");
     const std::shared_ptr<Collider> collider = projectile.GetCollider();
     return battle::DamageInfo(GetDamageSource(), SkillData().DamageType(), caster.Id(), hitTargetId, damage,
                               caster.Position(), projectile.Velocity(),
                               collider != nullptr ? collider->Dimension() : Vector2{}, ShowImmuneTypes(target),
-                              IsCharacterCcImmune(target), frameDamage.IsWindbox(),
+                              IsCharacterCcImmune(target), eventFrame.Damage()->IsWindbox(),
                               ShouldPlayBeHitVfx(eventFrame, projectile), false, false, {});
 }
 
@@ -162,7 +148,7 @@ void DefaultMeleeSkill::OnProjectileHitTargets(Projectile& projectile, std::span
 
 void DefaultMeleeSkill::PlayImpactVfx(MeleeProjectile& projectile, std::span<skills::Character* const> hitTargets) {
     try {
-        ImpactPosition2 impacts(projectile, hitTargets, MeleeNeeds(EntityWorld(), "entityWorld"));
+        ImpactPosition2 impacts(projectile, hitTargets, Required(EntityWorld(), "entityWorld"));
         for (const Vector3& position : impacts.Show()) projectile.PlayImpactVfx(position);
     } catch (const std::exception& error) {
         core::DLog::LogException(error);
@@ -172,7 +158,7 @@ void DefaultMeleeSkill::PlayImpactVfx(MeleeProjectile& projectile, std::span<ski
 // --- Effect frames ---
 
 std::vector<DefaultMeleeSkill::VfxToPlay> DefaultMeleeSkill::ListAllVfxToPlay(EventFrame& ef) {
-    return {VfxToPlay(0, MeleeNeeds(ef.Vfx(), "Vfx").VfxTemplate())};
+    return {VfxToPlay(0, Required(ef.Vfx(), "Vfx").VfxTemplate())};
 }
 
 void DefaultMeleeSkill::PlayVfx(EventFrame& ef) {
@@ -184,11 +170,11 @@ void DefaultMeleeSkill::PlayVfx(EventFrame& ef) {
 }
 
 void DefaultMeleeSkill::PlayOneVfx(EventFrame& ef, const VfxToPlay& element) {
-    const skills::Vfx& vfx = MeleeNeeds(ef.Vfx(), "Vfx");
-    skills::Character& caster = MeleeNeeds(Character(), "character");
-    const ObjectTemplate& effectTemplate = MeleeNeeds(element.Go().get(), "Vfx template");
+    const skills::Vfx& vfx = Required(ef.Vfx(), "Vfx");
+    skills::Character& caster = Required(Character(), "character");
+    const ObjectTemplate& effectTemplate = Required(element.Go().get(), "Vfx template");
     platform::engine::SceneObject& effect =
-        MeleeNeeds(Environment().InstantiateSceneObject(effectTemplate), "Vfx object");
+        Required(Environment().InstantiateSceneObject(effectTemplate), "Vfx object");
     ObtainedVfx obtained{effect.Handle()};
     if (const auto* life = effect.GetComponent<av::ParticleAutoReturnToPool>()) {
         obtained.lifeId = life->CoroutineId();
@@ -291,7 +277,7 @@ void DefaultMeleeSkill::CleanVfxs() {
 
 void DefaultMeleeSkill::OnFallEnd(const void*, const battle::EventArgs&) {
     if (Character() == nullptr) return;
-    const SkillConfig& config = MeleeNeeds(SkillData().SkillConfig().get(), "skillConfig");
+    const SkillConfig& config = Required(SkillData().SkillConfig().get(), "skillConfig");
     const auto onFallEnd = static_cast<int32_t>(TriggerType::OnFallEnd);
     for (const ModifierConfig* rule :
          config.FindAllModifierConfigOf(onFallEnd, static_cast<int32_t>(records::ModifierType::PlayVfx))) {
@@ -299,19 +285,19 @@ void DefaultMeleeSkill::OnFallEnd(const void*, const battle::EventArgs&) {
     }
     for (const ModifierConfig* rule :
          config.FindAllModifierConfigOf(onFallEnd, static_cast<int32_t>(records::ModifierType::SoundFx))) {
-        const records::SoundFxConfig& sound = MeleeNeeds(rule->soundFxConfig.get(), "soundFxConfig");
+        const records::SoundFxConfig& sound = Required(rule->soundFxConfig.get(), "soundFxConfig");
         const std::unique_ptr<EventFrame> frame = EventFrame::OfSfx(0.0f, sound.audioClipPath, config.scaleTime);
         Environment().PlaySfx(*frame);
     }
 }
 
 void DefaultMeleeSkill::PlayLandingVfx(const ModifierConfig& rule) {
-    const records::PlayVfxConfig& landing = MeleeNeeds(rule.playVfxConfig.get(), "playVfxConfig");
+    const records::PlayVfxConfig& landing = Required(rule.playVfxConfig.get(), "playVfxConfig");
     const skills::Character& caster = *Character();
     Vector3 position = caster.Position() + MirroredByMeleeFacing(caster, {landing.offset.x, landing.offset.y, 0.0f});
     if (landing.playOnGround) position = Environment().ClampPositionToGround(position);
     platform::engine::SceneObject& effect =
-        MeleeNeeds(Environment().InstantiateSceneObject(landing.assetPath), "landing Vfx object");
+        Required(Environment().InstantiateSceneObject(landing.assetPath), "landing Vfx object");
     effect.GetTransform().SetPosition(position);
     platform::engine::SceneObject* child = effect.ChildCount() > 0 ? effect.GetChild(0) : nullptr;
     const Vector3 childPosition = child != nullptr ? child->GetTransform().LocalPosition() : Vector3{};

@@ -166,22 +166,13 @@ Vector3 DefaultRangerSkill::ImpactPositions::BodyCenterOf(const skills::Characte
 battle::DamageInfo DefaultRangerSkill::ConstructDamageInfo(EventFrame& eventFrame, int32_t hitTargetId,
                                                            Projectile& projectile) {
     skills::Character& caster = Required(Character(), "character");
-    core::EntityWorld& world = Required(EntityWorld(), "entityWorld");
-    core::Entity& casterEntity = Required(world.GetEntity(caster.Id()), "caster entity");
-    core::Entity& targetEntity = Required(world.GetEntity(hitTargetId), "target entity");
-    const auto& attack = Required(casterEntity.GetComponent<battle::AttackComponent>(), "AttackComponent");
-    const float bossFactor =
-        targetEntity.Tag() == battle::BattleUtils::BOSS_TAG ? 1.0f + attack.CurDamageAgainstBoss() : 1.0f;
-    const skills::Damage& frameDamage = Required(eventFrame.Damage(), "Damage");
-    const float damage =
-        (bossFactor * SkillData().ScalePower() * attack.CurAttackDamage() + SkillData().SkillPower()) *
-        frameDamage.DamageMultiplier();
+    const float damage = FrameDamageOn(eventFrame, hitTargetId);
     skills::Character& target = Required(Environment().FindCharacter(hitTargetId), "target character");
     const std::shared_ptr<Collider> collider = projectile.GetCollider();
     const float diameter = collider != nullptr ? 2.0f * collider->Radius() : 0.0f;
     return battle::DamageInfo(GetDamageSource(), SkillData().DamageType(), caster.Id(), hitTargetId, damage,
                               projectile.Position(), projectile.Velocity(), Vector2{diameter, diameter},
-                              ShowImmuneTypes(target), IsCharacterCcImmune(target), frameDamage.IsWindbox(),
+                              ShowImmuneTypes(target), IsCharacterCcImmune(target), eventFrame.Damage()->IsWindbox(),
                               ShouldPlayBeHitVfx(), false, false, {});
 }
 

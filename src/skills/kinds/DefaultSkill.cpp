@@ -4,6 +4,8 @@
 #include <limits>
 #include <utility>
 
+#include "battle/BattleUtils.h"
+#include "battle/damage/AttackComponent.h"
 #include "battle/damage/FighterConfigData.h"
 #include "battle/damage/HealthComponent.h"
 #include "core/ecs/Entity.h"
@@ -184,6 +186,19 @@ void DefaultSkill::SetProjectileCustomTrajectory(Projectile& projectile,
     if (auto trajectory = SkillUtils::GetTrajectory(*this, trajectoryParams, direction)) {
         projectile.SetTrajectory(std::move(trajectory));
     }
+}
+
+float DefaultSkill::FrameDamageOn(const EventFrame& eventFrame, int32_t hitTargetId) const {
+    const skills::Character& caster = Required(Character(), "character");
+    core::EntityWorld& world = Required(entityWorld, "entityWorld");
+    const core::Entity& casterEntity = Required(world.GetEntity(caster.Id()), "caster entity");
+    const core::Entity& targetEntity = Required(world.GetEntity(hitTargetId), "target entity");
+    const auto& attack = Required(casterEntity.GetComponent<battle::AttackComponent>(), "AttackComponent");
+    const float bossFactor =
+        targetEntity.Tag() == battle::BattleUtils::BOSS_TAG ? 1.0f + attack.CurDamageAgainstBoss() : 1.0f;
+    const skills::Damage& frameDamage = Required(eventFrame.Damage(), "Damage");
+    return (bossFactor * skillData.ScalePower() * attack.CurAttackDamage() + skillData.SkillPower()) *
+           frameDamage.DamageMultiplier();
 }
 
 void DefaultSkill::FireTriggers(TriggerType triggerType, const EventFrame& eventFrame, Projectile* sourceProjectile) {

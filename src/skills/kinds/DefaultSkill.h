@@ -182,6 +182,10 @@ protected:
     skills::OnHitTargetListener* OnHitTargetListener() const { return onHitTargetListener; }
     core::RoutineRunner* RoutineRunner() const { return routineRunner; }
     SkillTriggerController& TriggerController() const { return *triggerController; }
+    // What a damage frame of this skill deals to the target: the caster's
+    // attack times the skill's scale power (raised by the caster's bonus
+    // against a boss), plus the skill's power, times the frame's multiplier.
+    float FrameDamageOn(const EventFrame& eventFrame, int32_t hitTargetId) const;
 
     // The first-contact record of each (target, projectile), by the
     // target's entity id; it only grows during the cast.
