@@ -21,6 +21,7 @@
 #include "skills/assembly/Dependencies.h"
 #include "skills/assembly/ProjectileEntityFactory.h"
 #include "skills/assembly/ProjectileFactory.h"
+#include "skills/assembly/SceneObjectTemplate.h"
 #include "skills/assembly/SkillData.h"
 #include "skills/assembly/records/SkillConfig.h"
 #include "skills/engine/events/EventFrame.h"
@@ -171,6 +172,38 @@ TEST_F(DefaultRangerSkillHitsTest, FinishingOrInterruptingTheSkillDestroysItsSho
             skill->OnFinish(Caster());
         }
         for (const auto& shot : shots) EXPECT_TRUE(shot->IsDestroyed());
+    }
+}
+
+TEST_F(DefaultRangerSkillHitsTest, AnEffectTurnsItsOffsetWithACasterFacingRightUnlessItIgnoresTheCaster) {
+    // The caster stands at x = 2; the offset (-2, 1) is authored for a caster
+    // facing left.
+    struct Case {
+        const char* name;
+        Direction facing;
+        bool ignoreCasterDirection;
+        float x;
+    };
+    const Case cases[] = {
+        {"facing left", Direction::Left, false, 0.0f},
+        {"facing right", Direction::Right, false, 4.0f},
+        {"facing right, ignoring the caster", Direction::Right, true, 0.0f},
+    };
+    platform::engine::ComponentRegistry registry;
+    platform::engine::Scene scene{registry};
+    environment.SetEffectScene(&scene);
+    const auto effect = std::make_shared<SceneObjectTemplate>("Fx/Wave", nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Caster().Face(c.facing);
+        CastWith(std::make_shared<DefaultRangerSkill>(MakeDependencies()),
+                 EventFrame::OfVfx(0.0f, {effect}, false, false, c.ignoreCasterDirection,
+                                   CoordinateOrigin::CasterPosition, {-2.0f, 1.0f}));
+        Step();
+        ASSERT_GT(scene.RootCount(), 0);
+        const Vector3 at = scene.GetRoot(scene.RootCount() - 1)->GetTransform().Position();
+        EXPECT_FLOAT_EQ(at.x, c.x);
+        EXPECT_FLOAT_EQ(at.y, 1.0f);
     }
 }
 
