@@ -207,5 +207,22 @@ TEST_F(DefaultRangerSkillHitsTest, AnEffectTurnsItsOffsetWithACasterFacingRightU
     }
 }
 
+TEST_F(DefaultRangerSkillHitsTest, AHitsRecordCarriesTheFrameDamageAndTheShotWhereItStruck) {
+    Projectile& shot = OneShot();
+    core::Entity& monster = Monster({1.0f, 0.0f, 0.0f});
+    DamageFields fields = Fields();
+    fields.damageMultiplier = 1.5f;
+    const auto frame = EventFrame::OfDamageWithRangerProjectile(0.0f, std::move(fields), Shot());
+
+    const battle::DamageInfo hit = skill->ConstructDamageInfo(*frame, monster.Id(), shot);
+    // (scale power 2 x attack 100 + skill power 10) x the frame's 1.5.
+    EXPECT_FLOAT_EQ(hit.damage, 315.0f);
+    EXPECT_EQ(hit.casterId, casterEntity->Id());
+    EXPECT_EQ(hit.targetId, monster.Id());
+    EXPECT_EQ(hit.collidedProjectilePosition, shot.Position());
+    EXPECT_EQ(hit.collidedProjectileSize, (Vector2{1.0f, 1.0f})) << "the shot's diameter";
+    EXPECT_EQ(hit.damageType, config::DamageType::Physical);
+}
+
 }  // namespace GAME_FILE_LOCAL
 }  // namespace skills
