@@ -30,6 +30,7 @@
 #include "skills/engine/events/EventFrame.h"
 #include "support/core/LogCapture.h"
 #include "support/platform/resources/QueuedAssetStore.h"
+#include "support/skills/ShippedSkillRecords.h"
 #include "support/skills/SkillTestWorld.h"
 
 namespace skills {
@@ -451,25 +452,8 @@ TEST_F(DefaultSkillFactoryTest, OneDeathListenerPerRecordTellsTheCasterOnceAndGo
 // for DefaultMeleeSkill: its damage at frame 14 runs at time scale 1.3 under
 // 25 % attack speed (a 1.2 s clip): trunc(14 / 1.3) = 10 frames.
 TEST_F(DefaultSkillFactoryTest, AShippedRecordFiresItsFramesAtTheScaledTimes) {
-    std::ifstream file(GAME_SOURCE_DIR "/data/templates/Characters/Group_1002/1/1002_1_Prefab.json");
-    std::stringstream text;
-    text << file.rdbuf();
-    const auto parsed = platform::engine::SceneTemplate::Parse("Characters/Goblin", text.str());
-    ASSERT_TRUE(parsed.Ok()) << parsed.ErrorMessage();
-    auto shipped = std::make_shared<SkillEventFrameConfig>();
-    std::vector<const platform::engine::TemplateNode*> nodes{&parsed.Value()->Root()};
-    bool found = false;
-    while (!nodes.empty() && !found) {
-        const auto* node = nodes.back();
-        nodes.pop_back();
-        for (const auto& component : node->components) {
-            if (component.type != "ActiveSkillEventFrameConfig") continue;
-            shipped->ReadTemplateFields(platform::engine::ComponentFields(component.Fields()));
-            found = true;
-        }
-        for (const auto& child : node->children) nodes.push_back(&child);
-    }
-    ASSERT_TRUE(found);
+    const auto shipped = testing::ShippedSkillRecords("Characters/Group_1002/1/1002_1_Prefab");
+    ASSERT_FALSE(shipped->skillConfigs.empty());
     monsters.all = {"1002_1_1", "1002_1_2"};
     UseRecords(shipped);
     SetBonusAttackSpeed(25.0f);

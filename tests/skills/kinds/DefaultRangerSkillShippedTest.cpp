@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -19,17 +17,11 @@
 #include "skills/engine/events/EventFrame.h"
 #include "skills/kinds/projectiles/DefaultRangerProjectile.h"
 #include "support/platform/resources/QueuedAssetStore.h"
+#include "support/skills/ShippedSkillRecords.h"
 #include "support/skills/RangedSkillBattle.h"
 
 namespace skills {
 namespace GAME_FILE_LOCAL {
-
-std::string ShippedTemplateText(const std::string& path) {
-    std::ifstream file(GAME_SOURCE_DIR "/data/templates/" + path + ".json");
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 TEST(DefaultRangerSkillShippedTest, HeroOnesSwordWaveBuiltThroughTheFactoryAndRegistryLaunchesItsShot) {
     test_support::QueuedAssetStore* store = nullptr;
@@ -43,29 +35,15 @@ TEST(DefaultRangerSkillShippedTest, HeroOnesSwordWaveBuiltThroughTheFactoryAndRe
     const std::vector<std::string> effects{"Effect/Projectile/SwordWave", "Effect/Projectile/SwordWaveBurst",
                                            "Effect/Projectile/SwordWaveImpact"};
     for (const auto& path : effects) {
-        store->Add(platform::engine::SceneTemplate::Parse(path, ShippedTemplateText(path)).Value());
+        store->Add(platform::engine::SceneTemplate::Parse(path, testing::ShippedTemplateText(path)).Value());
     }
     PreloadPool pool(resources, [](const std::vector<std::string>&) {}, effects);
     pool.Preload();
     store->DeliverAll();
 
-    const auto hero = platform::engine::SceneTemplate::Parse("Characters/Group_1/1/1_1_Prefab",
-                                                             ShippedTemplateText("Characters/Group_1/1/1_1_Prefab"));
-    ASSERT_TRUE(hero.Ok()) << hero.ErrorMessage();
-    SkillEventFrameConfig records;
-    std::vector<const platform::engine::TemplateNode*> nodes{&hero.Value()->Root()};
-    while (!nodes.empty()) {
-        const auto* node = nodes.back();
-        nodes.pop_back();
-        for (const auto& component : node->components) {
-            if (component.type == "ActiveSkillEventFrameConfig") {
-                records.ReadTemplateFields(platform::engine::ComponentFields(component.Fields()));
-            }
-        }
-        for (const auto& child : node->children) nodes.push_back(&child);
-    }
+    const auto records = testing::ShippedSkillRecords("Characters/Group_1/1/1_1_Prefab");
     const EventFrameConfig* swordWave = nullptr;
-    for (const auto& config : records.skillConfigs) {
+    for (const auto& config : records->skillConfigs) {
         if (config.skillStatsId != "1_1_1003") continue;
         for (const auto& frame : config.eventFrameConfigs) {
             if (frame.eventType == static_cast<int32_t>(EventType::Damage)) swordWave = &frame;

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,28 +36,13 @@
 #include "support/skills/FakeTriggerWorld.h"
 #include "support/skills/FighterEntityWorld.h"
 #include "support/skills/SkillCharacterDoubles.h"
+#include "support/skills/ShippedSkillRecords.h"
 #include "support/skills/SkillTestWorld.h"
 
 namespace skills {
 namespace GAME_FILE_LOCAL {
 
 const std::string kGoblinAttack = "1002_1_1";
-
-// The goblin's skill records as shipped with its template.
-std::shared_ptr<SkillEventFrameConfig> ShippedGoblinRecords() {
-    std::ifstream file(GAME_SOURCE_DIR "/data/templates/Characters/Group_1002/1/1002_1_Prefab.json");
-    std::stringstream text;
-    text << file.rdbuf();
-    const auto goblin = platform::engine::SceneTemplate::Parse("Characters/Group_1002/1/1002_1_Prefab", text.str());
-    EXPECT_TRUE(goblin.Ok()) << goblin.ErrorMessage();
-    auto records = std::make_shared<SkillEventFrameConfig>();
-    for (const auto& component : goblin.Value()->Root().components) {
-        if (component.type == "ActiveSkillEventFrameConfig") {
-            records->ReadTemplateFields(platform::engine::ComponentFields(component.Fields()));
-        }
-    }
-    return records;
-}
 
 class GoblinSkillTable final : public DefaultSkillFactory::FactoryMonsterConfig {
 public:
@@ -104,7 +87,7 @@ TEST(ShippedMeleeSkillTest, TheGoblinsAttackBuiltThroughTheRegistryStrikesTheHer
     services.attackComponent = &goblinAttack;
     services.projectileFactory = &projectiles;
     services.monsterConfig = &table;
-    services.skillEventFrameConfig = ShippedGoblinRecords();
+    services.skillEventFrameConfig = testing::ShippedSkillRecords("Characters/Group_1002/1/1002_1_Prefab");
     services.hd = &rows;
     services.environment = &skills.environment;
     services.battle = &facts;

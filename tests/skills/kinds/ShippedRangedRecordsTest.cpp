@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,17 +16,11 @@
 #include "skills/kinds/projectiles/DefaultRangerProjectile.h"
 #include "skills/kinds/projectiles/PenetrateRangerProjectile.h"
 #include "support/platform/resources/QueuedAssetStore.h"
+#include "support/skills/ShippedSkillRecords.h"
 #include "support/skills/SkillTestWorld.h"
 
 namespace skills {
 namespace GAME_FILE_LOCAL {
-
-std::string ShippedText(const std::string& path) {
-    std::ifstream file(GAME_SOURCE_DIR "/data/templates/" + path + ".json");
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 // Hero 1's sword-wave skill as shipped: its damage frame names the wave and
 // its burst and impact effects.
@@ -44,25 +36,12 @@ protected:
         resources.StartUp();
         const std::vector<std::string> effects{"Effect/Projectile/SwordWave", "Effect/Projectile/SwordWaveBurst",
                                                "Effect/Projectile/SwordWaveImpact"};
-        for (const auto& path : effects) store->Add(platform::engine::SceneTemplate::Parse(path, ShippedText(path)).Value());
+        for (const auto& path : effects) store->Add(platform::engine::SceneTemplate::Parse(path, testing::ShippedTemplateText(path)).Value());
         pool = std::make_unique<PreloadPool>(resources, [](const std::vector<std::string>&) {}, effects);
         pool->Preload();
         store->DeliverAll();
 
-        const auto hero = platform::engine::SceneTemplate::Parse("Characters/Group_1/1/1_1_Prefab",
-                                                                 ShippedText("Characters/Group_1/1/1_1_Prefab"));
-        EXPECT_TRUE(hero.Ok()) << hero.ErrorMessage();
-        std::vector<const platform::engine::TemplateNode*> nodes{&hero.Value()->Root()};
-        while (!nodes.empty()) {
-            const auto* node = nodes.back();
-            nodes.pop_back();
-            for (const auto& component : node->components) {
-                if (component.type == "ActiveSkillEventFrameConfig") {
-                    records.ReadTemplateFields(platform::engine::ComponentFields(component.Fields()));
-                }
-            }
-            for (const auto& child : node->children) nodes.push_back(&child);
-        }
+        records = testing::ShippedSkillRecords("Characters/Group_1/1/1_1_Prefab");
         DefaultSkillFactory::Services services;
         services.preloadPool = pool.get();
         services.environment = &world.environment;
@@ -71,7 +50,7 @@ protected:
     }
 
     EventFrameConfig& SwordWaveDamage() {
-        for (auto& config : records.skillConfigs) {
+        for (auto& config : records->skillConfigs) {
             if (config.skillStatsId != "1_1_1003") continue;
             for (auto& frame : config.eventFrameConfigs) {
                 if (frame.eventType == static_cast<int32_t>(EventType::Damage)) return frame;
@@ -83,7 +62,7 @@ protected:
     test_support::QueuedAssetStore* store = nullptr;
     core::ResourcesSubSystem resources;
     std::unique_ptr<PreloadPool> pool;
-    SkillEventFrameConfig records;
+    std::shared_ptr<SkillEventFrameConfig> records;
     testing::SkillTestWorld world;
     std::shared_ptr<testing::RecordingFighter> caster = world.AddFighter(1, "heroes", {0, 0, 0});
     std::shared_ptr<testing::TestSkill> skill = world.MakeSkill(10.0f);
