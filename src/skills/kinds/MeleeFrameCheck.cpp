@@ -36,16 +36,27 @@ void CheckMeleeFrames(const std::vector<FighterSkillRecords>& model, const std::
     for (const auto& [node, records] : model) {
         for (std::size_t i = 0; i < records->skillConfigs.size(); ++i) {
             const SkillConfig& skill = records->skillConfigs[i];
-            if (!IsMeleeKind(skill)) continue;
             for (std::size_t j = 0; j < skill.eventFrameConfigs.size(); ++j) {
                 const EventFrameConfig& frame = skill.eventFrameConfigs[j];
                 if (frame.eventType != static_cast<int32_t>(EventType::Damage)) continue;
-                const int32_t actionType = frame.actionFrameConfig.actionType;
-                if (CastsMeleeHitbox(actionType)) continue;
-                findings.push_back(
-                    {source, fmt::format("node '{0}', skill {1} ('{2}'), eventFrameConfigs[{3}]: the damage frame of "
-                                         "melee skill class '{4}' casts action type {5}, not a melee hitbox",
-                                         node, i, skill.skillStatsId, j, skill.skillClassName, actionType)});
+                const ActionFrameConfig& action = frame.actionFrameConfig;
+                const auto where = [&] {
+                    return fmt::format("node '{0}', skill {1} ('{2}'), eventFrameConfigs[{3}]", node, i,
+                                       skill.skillStatsId, j);
+                };
+                if (IsMeleeKind(skill) && !CastsMeleeHitbox(action.actionType)) {
+                    findings.push_back({source, fmt::format("{0}: the damage frame of melee skill class '{1}' casts "
+                                                            "action type {2}, not a melee hitbox",
+                                                            where(), skill.skillClassName, action.actionType)});
+                }
+                // A hitbox's x offset is mirrored so that a negative x lies in
+                // front of the caster whichever way it faces.
+                if (action.actionType == static_cast<int32_t>(ActionType::CastMeleeProjectile) &&
+                    action.meleeRelativePositionToCharacter.x > 0.0f) {
+                    findings.push_back({source, fmt::format("{0}: the melee hitbox is centred behind its caster "
+                                                            "(x {1}; a negative x is in front)",
+                                                            where(), action.meleeRelativePositionToCharacter.x)});
+                }
             }
         }
     }

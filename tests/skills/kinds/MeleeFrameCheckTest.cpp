@@ -49,5 +49,28 @@ TEST(MeleeFrameCheckTest, AMeleeSkillsDamageFrameCastingAShotIsNamedAndAShotOfAR
     }
 }
 
+TEST(MeleeFrameCheckTest, AHitboxCentredBehindItsCasterIsNamed) {
+    struct Case {
+        float x;
+        std::size_t findings;
+    };
+    for (const Case c : {Case{-1.2f, 0}, Case{0.0f, 0}, Case{1.2f, 1}}) {
+        SCOPED_TRACE(c.x);
+        test_support::ContentCopy copy;
+        copy.EditJson(kMeleeCheckHero, [&](platform::json::Json& model) {
+            platform::json::Json& skill = model["components"][0]["skillConfigs"][28];
+            ASSERT_EQ(skill["skillStatsId"], "1_1_1001");
+            skill["eventFrameConfigs"][2]["actionFrameConfig"]["meleeRelativePositionToCharacter"]["x"] = c.x;
+        });
+        const auto findings = test_support::RunAssetCheck(MeleeFrameAssetCheck(), copy.Path());
+        ASSERT_EQ(findings.size(), c.findings) << test_support::DescribeFindings(findings);
+        if (c.findings == 0) continue;
+        EXPECT_NE(findings[0].message.find("skill 28 ('1_1_1001'), eventFrameConfigs[2]: the melee hitbox is centred "
+                                           "behind its caster (x 1.2; a negative x is in front)"),
+                  std::string::npos)
+            << findings[0].message;
+    }
+}
+
 }  // namespace GAME_FILE_LOCAL
 }  // namespace skills

@@ -114,7 +114,7 @@ TEST(ShippedMeleeSkillTest, TheGoblinsAttackBuiltThroughTheRegistryStrikesTheHer
             .Character();
     caster.SetFacingDirectionToLeft();
 
-    // The hero where the goblin's hitbox lands (1 unit ahead, 1 up), with a
+    // The hero where the goblin's hitbox lands (1 unit ahead of a goblin facing left, 1 up), with a
     // 1 x 1 body collider.
     core::Entity& hero = world.world.CreateEntity();
     hero.SetGroup("hero");
@@ -124,7 +124,7 @@ TEST(ShippedMeleeSkillTest, TheGoblinsAttackBuiltThroughTheRegistryStrikesTheHer
     skills.environment.AddFighter(*heroCharacter);
     platform::engine::SceneObject& body = world.scene.CreateObject("Hero");
     body.SetLayer(platform::physics::LayerMask::NameToLayer("NormalEntity"));
-    body.GetTransform().SetLocalPosition({1.0f, 1.0f, 0.0f});
+    body.GetTransform().SetLocalPosition({-1.0f, 1.0f, 0.0f});
     body.AddComponent<platform::physics::BoxCollider>().SetSize({1, 1, 1});
     body.AddComponent<battle::EntityReference>().Attach(&hero);
 
