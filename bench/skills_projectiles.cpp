@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core_AllocationCounter.h"
-#include "skills_QuietEnvironment.h"
+#include "skills_LineOfFighters.h"
 #include "skills_QuietServices.h"
 #include "skills/assembly/ProjectileFactory.h"
 #include "skills/engine/Collision.h"
@@ -34,30 +34,6 @@ constexpr int kWarmUpSteps = 50;
 constexpr float kStep = 0.02f;
 constexpr float kForever = 1.0e6f;
 
-// Fighters of unit body boxes standing on a line.
-class LineOfFighters : public bench::QuietEnvironment, public Collision {
-public:
-    LineOfFighters() : QuietEnvironment(draws) {}
-
-    void FindCharactersCollideWith(const Collider& collider, std::vector<Character*>& result) override {
-        result.clear();
-        const HitShape shape = HitShape::Of(collider);
-        const float halfWidth = (shape.shape == ColliderShape::Circle ? shape.radius : shape.size.x * 0.5f) + 0.5f;
-        for (Character* fighter : fighters) {
-            const Vector3 at = fighter->Position();
-            if (std::abs(at.x - shape.center.x) <= halfWidth && std::abs(at.y + 0.5f - shape.center.y) <= halfWidth) {
-                result.push_back(fighter);
-            }
-        }
-    }
-    void FindObstaclesCollideWith(const Collider&, std::vector<Obstacle*>& result) override { result.clear(); }
-
-    std::vector<Character*> fighters;
-
-private:
-    bench::FixedDraws draws;
-};
-
 class EndlessConfig : public Skill::Config {
 public:
     float Duration() const override { return kForever; }
@@ -68,7 +44,7 @@ public:
 // Counts the hits its projectiles report; launches nothing itself.
 class ShotCountingSkill : public Skill {
 public:
-    ShotCountingSkill(LineOfFighters& world, bench::NoBuffs& buffs, bench::NoSpawns& spawns,
+    ShotCountingSkill(bench::LineOfFighters& world, bench::NoBuffs& buffs, bench::NoSpawns& spawns,
                       const EventFrameHandlers& handlers)
         : Skill(buffs, world, spawns, std::make_shared<EndlessConfig>(), handlers) {}
 
@@ -86,7 +62,7 @@ public:
 
 enum class ShotKind { Melee = 0, Ranged = 1, Penetrating = 2, Boomerang = 3 };
 
-std::shared_ptr<Projectile> MakeShot(ShotKind kind, Character& caster, Skill& skill, LineOfFighters& world, float x) {
+std::shared_ptr<Projectile> MakeShot(ShotKind kind, Character& caster, Skill& skill, bench::LineOfFighters& world, float x) {
     const ProjectileTargetFilterParams filter(0, -1, 0, 2, 1'000'000, 0.5f, true, false);
     auto collider = std::make_shared<ProjectileFactory::DefaultCollider>(Vector3{}, 0.5f);
     collider->SetWorldPosition({x, 0.5f, 0.0f});
@@ -124,7 +100,8 @@ void StepAll(std::vector<std::shared_ptr<Projectile>>& shots) {
 
 void BM_ProjectileStep(benchmark::State& state) {
     const auto kind = static_cast<ShotKind>(state.range(0));
-    LineOfFighters world;
+    bench::FixedDraws draws;
+    bench::LineOfFighters world(draws);
     bench::NoBuffs buffs;
     bench::NoSpawns spawns;
     EventFrameHandlers handlers;

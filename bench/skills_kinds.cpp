@@ -1,0 +1,169 @@
+// Whole skills stepping their shots: 100 ranged skills of 5 shots each and
+// 100 melee skills of one hitbox each, cast by one hero among 20 enemies on a
+// line and updated together in 20 ms steps, 1,000 steps an iteration, as the
+// battle's skill system updates them. The shots and hitboxes live for the
+// whole run; the ranged shots hang behind the hero, the hitboxes stand among
+// the enemies. Reports the time per projectile step and the heap allocations
+// per step once every shot is out; the projectile benchmark's bare melee
+// hitbox step (BM_ProjectileStep/0) is the one to compare with.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "battle/damage/AttackComponent.h"
+#include "config/stats/EntityAbilities.h"
+#include "core/BlackBoard.h"
+#include "core/ecs/EntityWorld.h"
+#include "core_AllocationCounter.h"
+#include "skills/assembly/Dependencies.h"
+#include "skills/assembly/ProjectileEntityFactory.h"
+#include "skills/assembly/ProjectileFactory.h"
+#include "skills/assembly/SkillData.h"
+#include "skills/assembly/records/SkillConfig.h"
+#include "skills/engine/events/EventFrame.h"
+#include "skills/engine/projectiles/Damage.h"
+#include "skills/kinds/DefaultMeleeSkill.h"
+#include "skills/kinds/DefaultRangerSkill.h"
+#include "skills_LineOfFighters.h"
+#include "skills_QuietServices.h"
+#include "support/core/SteppedRoutineRunner.h"
+#include "support/skills/FighterEntityWorld.h"
+#include "support/skills/HitPipelineDoubles.h"
+
+namespace GAME_FILE_LOCAL {
+
+using namespace skills;
+
+constexpr int kSkillsOfEachKind = 100;
+constexpr int kShotsPerRangedSkill = 5;
+constexpr int kEnemies = 20;
+constexpr int kStepsPerIteration = 1000;
+constexpr int kWarmUpSteps = 60;
+constexpr float kStep = 0.02f;
+constexpr float kForever = 1.0e6f;
+
+// Gives every shot a bare entity of the battle's entity world.
+class BareProjectileEntities final : public ProjectileEntityFactory {
+public:
+    BareProjectileEntities(const core::BlackBoard& blackBoard, core::EntityWorld& entities)
+        : ProjectileEntityFactory(blackBoard), entities(entities) {}
+
+    void CreateProjectileEntity(Character&, Skill&, EventFrame& eventFrame, Vector3, const Cookies& cookies,
+                                const OnSuccessAction& onSuccessAction) override {
+        onSuccessAction(eventFrame, entities.CreateEntity(), cookies);
+    }
+
+    core::EntityWorld& entities;
+};
+
+DamageFields EndlessDamage(ProjectileType type, Vector2 spawn, bool lockedByFacing) {
+    DamageFields fields;
+    fields.projectileType = type;
+    fields.timeToLive = kForever;
+    fields.hitboxParams = HitboxParams(0, -1, 0, 5, true, false);
+    fields.hitboxPositionParams = HitboxPositionParams(CoordinateOrigin::CasterPosition, spawn, lockedByFacing);
+    return fields;
+}
+
+// Five shots without speed, spawned one unit behind the hero.
+std::unique_ptr<EventFrame> HangingShots() {
+    RangerDamageFields ranger;
+    ranger.rangerProjectileHitboxRadius = 0.5f;
+    auto frame = EventFrame::OfDamageWithRangerProjectile(
+        0.0f, EndlessDamage(ProjectileType::Ranger, {1.0f, 0.5f}, false), std::move(ranger));
+    frame->Damage()->SetProjectileCount(kShotsPerRangedSkill);
+    return frame;
+}
+
+// A 2 x 1 hitbox one unit ahead of the hero, over the first enemy, that
+// strikes once.
+std::unique_ptr<EventFrame> StandingHitbox() {
+    MeleeDamageFields melee;
+    melee.meleeDimension = {2.0f, 1.0f};
+    melee.meleeNumberOfHit = 1;
+    return EventFrame::OfDamageWithMeleeProjectile(0.0f, EndlessDamage(ProjectileType::Melee, {-1.0f, 0.5f}, false),
+                                                   std::move(melee));
+}
+
+class SkillsAmongEnemies {
+public:
+    SkillsAmongEnemies() {
+        config->duration = kForever;
+        config->skillStatsId = "1_1_1001";
+        core::Entity& heroEntity = fighters.Fighter("heroes", {0.0f, 0.0f, 0.0f});
+        config::EntityAbilities abilities;
+        heroEntity.AddComponent(battle::AttackComponent(rows, abilities, nullptr)).originalAttackDamage = 100.0f;
+        hero = &fighters.CharacterOf(heroEntity);
+        hero->Face(Direction::Right);
+        world.fighters.push_back(hero);
+        for (int i = 1; i <= kEnemies; ++i) {
+            world.fighters.push_back(&fighters.CharacterOf(fighters.Fighter("monsters", {static_cast<float>(i), 0, 0})));
+        }
+        for (int i = 0; i < kSkillsOfEachKind; ++i) {
+            Cast(std::make_shared<DefaultRangerSkill>(MakeDependencies()), HangingShots());
+            Cast(std::make_shared<DefaultMeleeSkill>(MakeDependencies()), StandingHitbox());
+        }
+    }
+
+    void Step() {
+        for (auto& skill : skills) skill->Update(kStep);
+    }
+    std::size_t LiveProjectiles() const {
+        std::size_t live = 0;
+        for (const auto& skill : skills) live += skill->Projectiles().size();
+        return live;
+    }
+
+private:
+    const Dependencies& MakeDependencies() {
+        dependencies.push_back(std::make_unique<Dependencies>(
+            std::make_unique<const SkillData>(1.0f, 0.0f, config::DamageType::Physical, true, config,
+                                              SkillData::ExtraStats{}),
+            &projectiles, &projectileEntities, &fighters.entities, &spawns, &world, &buffs, &routines,
+            std::make_shared<testing::MarkingAdjustment>(), nullptr, nullptr, nullptr, nullptr, nullptr));
+        return *dependencies.back();
+    }
+    void Cast(std::shared_ptr<Skill> skill, std::unique_ptr<EventFrame> frame) {
+        skill->AddEventFrame(std::move(frame));
+        skill->OnCast(*hero);
+        skills.push_back(std::move(skill));
+    }
+
+    bench::FixedDraws draws;
+    bench::LineOfFighters world{draws};
+    bench::NoBuffs buffs;
+    bench::NoSpawns spawns;
+    test_support::SteppedRoutineRunner routines;
+    testing::BeatableFighterRows rows;
+    testing::FighterEntityWorld fighters;
+    core::BlackBoard blackBoard;
+    BareProjectileEntities projectileEntities{blackBoard, fighters.entities};
+    ProjectileFactory projectiles{world, nullptr};
+    std::shared_ptr<SkillConfig> config = std::make_shared<SkillConfig>();
+    testing::RecordingFighter* hero = nullptr;
+    std::vector<std::unique_ptr<Dependencies>> dependencies;
+    std::vector<std::shared_ptr<Skill>> skills;
+};
+
+void BM_RangedAndMeleeSkillsStep(benchmark::State& state) {
+    SkillsAmongEnemies battle;
+    for (int step = 0; step < kWarmUpSteps; ++step) battle.Step();
+    const std::size_t projectiles = battle.LiveProjectiles();
+
+    {
+        bench::AllocationsPerIteration allocations(state);
+        for (auto _ : state) {
+            for (int step = 0; step < kStepsPerIteration; ++step) battle.Step();
+        }
+    }
+    const double steps = static_cast<double>(state.iterations()) * kStepsPerIteration;
+    state.counters["projectile-step"] = benchmark::Counter(steps * static_cast<double>(projectiles),
+                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs/step"] = benchmark::Counter(state.counters["allocs/iter"].value / kStepsPerIteration,
+                                                       benchmark::Counter::kAvgIterations);
+    state.counters["projectiles"] = static_cast<double>(projectiles);
+}
+BENCHMARK(BM_RangedAndMeleeSkillsStep)->Unit(benchmark::kMillisecond);
+
+}  // namespace GAME_FILE_LOCAL
