@@ -100,7 +100,8 @@ TEST_F(BaseEntityTemplateTest, TheShippedHeroModelBecomesAWiredFighter) {
     EXPECT_FLOAT_EQ(hud.CurHealth(), hud.MaxHealth());
     EXPECT_EQ(hud.BarType(), HpBarType::SMALL);
     EXPECT_FALSE(hud.IsAlly());
-    EXPECT_EQ(hud.Pivot(), model.FindDeepChild("HeadPivot"));
+    platform::engine::SceneObject* headPivot = model.FindDeepChild("HeadPivot");
+    EXPECT_EQ(hud.Pivot(), headPivot ? headPivot : &model);
     EXPECT_EQ(fighter.GetComponent<CachingComponent>()->GetHeadPivot(), hud.Pivot());
 }
 

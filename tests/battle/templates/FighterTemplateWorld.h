@@ -108,7 +108,8 @@ public:
     FighterTemplateWorld();
     ~FighterTemplateWorld();
 
-    // An instance of the shipped template at the path.
+    // An instance of the shipped template at the path, given movement data
+    // and clips when it carries none.
     platform::engine::SceneObject& Model(const std::string& path = kHeroModel);
     // The arguments of a fighter of the hero table at level 1 over the model.
     std::shared_ptr<BaseHeroTemplateArgs> Args(platform::engine::SceneObject& model, int32_t groupId = 1,
