@@ -229,7 +229,11 @@ void BaseEntityTemplate::Base(core::Entity& entity, const core::TemplateArgs& wo
 void BaseEntityTemplate::ListenOnCastSkill(core::Entity& entity) {
     auto* observer =
         services.dungeonBlackBoard.GetEntry<DungeonObserverManager*>(DungeonBlackBoardName::DUNGEON_OBSERVER_MANAGER);
-    if (!observer) throw core::NullReferenceError("Dungeon observer manager is null");
+    if (!observer) {
+        core::DLog::LogWarning(
+            fmt::format("The battle has no observer manager: entity {0} hears no cast notices", entity.Id()));
+        return;
+    }
     if (!world) throw core::InvalidOperationError("A cast notice is listened to during a build");
     core::EntityWorld& entityWorld = *world;
     observer->onCastSkillEvent.Add([&entityWorld, id = entity.Id()](int32_t entityId, const std::string& skillId) {

@@ -178,7 +178,10 @@ protected:
     // false for any other shape.
     static bool IsActiveSkillId(std::string_view skillId);
 
-    // The subscriptions of the build.
+    // The subscriptions of the build: the fighter's active-skill casts
+    // reported to the battle's observer manager (a warning and none without
+    // one) become CastSkill actions of its EntityActionListenerComponent, and
+    // its movement's dash exit its dash end.
     void ListenOnCastSkill(core::Entity& entity);
     static void ListenMoveState(core::Entity& entity);
 

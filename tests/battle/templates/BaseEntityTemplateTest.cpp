@@ -1,5 +1,6 @@
 #include "battle/templates/BaseEntityTemplate.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "FighterTemplateWorld.h"
+#include "battle/DungeonBlackBoardName.h"
 #include "battle/ai/EntityActionListenerComponent.h"
 #include "battle/animation/CharacterEvent.h"
 #include "battle/animation/CharacterStateMachine.h"
@@ -39,6 +41,7 @@
 #include "platform/engine/resources/Asset.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
+#include "support/core/LogCapture.h"
 #include "support/core/Thrown.h"
 
 namespace battle {
@@ -319,6 +322,15 @@ TEST_F(BaseEntityTemplateTest, OnlyAnActiveSkillCastByTheFighterIsNoticed) {
         fixture.observer.NotifyCastSkill(c.entityId, c.skillId);
         EXPECT_EQ(notices, c.notices);
     }
+}
+
+TEST_F(BaseEntityTemplateTest, WithoutAnObserverManagerTheFighterIsBuiltAndTheMissingNoticesAreWarned) {
+    fixture.board.SetEntry<DungeonObserverManager*>(DungeonBlackBoardName::DUNGEON_OBSERVER_MANAGER, nullptr);
+    test_support::LogCapture log;
+    core::Entity& fighter = fixture.BuildHero();
+    EXPECT_TRUE(log.HasWarning(fmt::format("The battle has no observer manager: entity {0} hears no cast notices",
+                                           fighter.Id())));
+    EXPECT_NE(fighter.GetComponent<EntityActionListenerComponent>(), nullptr);
 }
 
 TEST_F(BaseEntityTemplateTest, ADashExitIsTheFightersDashEnd) {
