@@ -358,6 +358,13 @@ TEST_F(BaseEntityTemplateTest, ASoundConfigurationGivesTheFighterItsSoundPlayer)
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(&player->player->CurrentConfig(), &sounds);
     EXPECT_EQ(&player->player->StateMachine(), fighter.GetComponent<CharacterStateMachineComponent>()->heroStateMachine.get());
+
+    // A skill with sounds of its own swaps them in for a while.
+    auto& skillSounds = fixture.scene.CreateObject("skill").AddComponent<SoundEffectFollowCharacterState>();
+    player->player->ChangeConfigTo(skillSounds);
+    EXPECT_EQ(&player->player->CurrentConfig(), &skillSounds);
+    player->player->ReturnToOriginalConfig();
+    EXPECT_EQ(&player->player->CurrentConfig(), &sounds);
 }
 
 TEST_F(BaseEntityTemplateTest, TheEffectsOfTheSpawnAndDieAnimationsFollowTheClips) {
