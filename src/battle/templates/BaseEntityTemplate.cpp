@@ -50,8 +50,6 @@ namespace battle {
 
 namespace {
 
-const BaseHeroTemplateArgs::SkillRecords kNoRecords;
-
 std::shared_ptr<const BaseHeroTemplateArgs> ArgumentsOf(const core::TemplateArgs& args) {
     const auto* first = args.empty() ? nullptr : std::any_cast<std::shared_ptr<const BaseHeroTemplateArgs>>(&args[0]);
     return first ? *first : nullptr;
