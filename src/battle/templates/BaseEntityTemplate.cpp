@@ -268,10 +268,7 @@ int32_t BaseEntityTemplate::MaxJumpCharge(int32_t groupId) { return groupId == 3
 CharacterObjectCaching& BaseEntityTemplate::GetCachingObject(CharacterMediatorComponent& mediator) {
     platform::engine::SceneObject* model = mediator.GetSceneObject();
     if (!model) throw core::NullReferenceError("The fighter's scene object is gone");
-    if (auto* cache = model->GetComponent<CharacterObjectCaching>()) return *cache;
-    auto& cache = model->AddComponent<CharacterObjectCaching>();
-    cache.Init();
-    return cache;
+    return CharacterObjectCaching::On(*model);
 }
 
 }  // namespace battle

@@ -138,8 +138,8 @@ public:
     // 2 for hero group 3, else 1.
     static int32_t MaxJumpCharge(int32_t groupId);
 
-    // The caching behaviour on the mediator's model, added and initialised
-    // when there is none.
+    // The caching behaviour on the mediator's model, added when there is
+    // none and initialised when it has not been.
     static CharacterObjectCaching& GetCachingObject(CharacterMediatorComponent& mediator);
 
     // For monsters and corpses: their own material unless the model is a

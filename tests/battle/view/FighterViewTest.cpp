@@ -67,6 +67,19 @@ TEST_F(FighterViewTest, TheCacheFindsThePivotAndTheBodyAndWeaponMaterials) {
     }
 }
 
+TEST_F(FighterViewTest, AModelsCacheIsAddedOrInitialisedOnceAndThenReused) {
+    SceneObject& bare = Model(true);
+    CharacterObjectCaching& added = CharacterObjectCaching::On(bare);
+    EXPECT_TRUE(added.IsInitialised());
+    EXPECT_EQ(&CharacterObjectCaching::On(bare), &added);
+
+    SceneObject& carrying = Model(true);
+    auto& uninitialised = carrying.AddComponent<CharacterObjectCaching>();
+    EXPECT_EQ(&CharacterObjectCaching::On(carrying), &uninitialised);
+    EXPECT_TRUE(uninitialised.IsInitialised());
+    EXPECT_EQ(&uninitialised.HeadPivot(), carrying.FindDeepChild("HeadPivot"));
+}
+
 TEST_F(FighterViewTest, TheImmuneFlashLastsUntilFinishedAndCanBeTurnedOff) {
     SceneObject& model = Model(true);
     auto& cache = model.AddComponent<CharacterObjectCaching>();
