@@ -1,0 +1,29 @@
+#include "battle/fighter/FighterWorld.h"
+
+#include "battle/fighter/FighterModifierEntity.h"
+#include "core/BlackBoard.h"
+#include "core/Errors.h"
+#include "core/ecs/EntityWorld.h"
+
+namespace battle {
+
+FighterWorld::FighterWorld(const FighterWorldServices& services) : services(services) {}
+
+FighterWorld::~FighterWorld() = default;
+
+FighterWorld& FighterWorld::Of(const core::BlackBoard& blackBoard) {
+    auto* world = blackBoard.GetEntry<FighterWorld*>(BLACKBOARD_KEY);
+    if (world == nullptr) throw core::NullReferenceError("The battle blackboard holds no fighter world");
+    return *world;
+}
+
+skills::ModifierEntity* FighterWorld::GetEntity(int32_t id) { return FindFighter(id); }
+
+FighterModifierEntity* FighterWorld::FindFighter(int32_t id) {
+    if (services.entityWorld.GetEntity(id) == nullptr) return nullptr;
+    auto& fighter = fighters[id];
+    if (!fighter) fighter = std::make_unique<FighterModifierEntity>(*this, id);
+    return fighter.get();
+}
+
+}  // namespace battle

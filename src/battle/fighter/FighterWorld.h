@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string_view>
+
+#include "skills/engine/modifiers/ModifierEntity.h"
+
+namespace core {
+class BlackBoard;
+class EntityWorld;
+class ResourcesLoader;
+}  // namespace core
+
+namespace battle {
+
+class EffectPool;
+class FighterModifierEntity;
+
+// What the fighters of one battle are seen through; all of it belongs to the
+// battle. The effect pool and the loader may be absent (no effects are
+// spawned, no materials load); the run record is absent outside a dungeon
+// run.
+struct FighterWorldServices {
+    core::EntityWorld& entityWorld;
+    skills::HackToolsForEffector& effectTable;
+    const skills::SkillTables& skillTables;
+    skills::RunRecord* runRecord = nullptr;
+    EffectPool* effectPool = nullptr;
+    core::ResourcesLoader* resourcesLoader = nullptr;
+};
+
+// The battle's fighters as the skill engine's modifiers reach them: one per
+// battle world, kept on the battle blackboard under BLACKBOARD_KEY, through
+// which skills and buffs find a fighter's battle entity by id. The view of a
+// fighter is made on first use and kept for the life of the battle, so
+// modifiers may hold it; it reads the fighter's components at every call, so
+// it never outlives what it reads. The entity world must outlive it.
+class FighterWorld final : public skills::ModifierWorld {
+public:
+    static constexpr std::string_view BLACKBOARD_KEY = "fighterWorld";
+
+    explicit FighterWorld(const FighterWorldServices& services);
+    ~FighterWorld() override;
+    FighterWorld(const FighterWorld&) = delete;
+    FighterWorld& operator=(const FighterWorld&) = delete;
+
+    // The battle's access point on the blackboard; fails with "The battle
+    // blackboard holds no fighter world" when none was put there.
+    static FighterWorld& Of(const core::BlackBoard& blackBoard);
+
+    // None when no entity of the world has the id.
+    skills::ModifierEntity* GetEntity(int32_t id) override;
+    FighterModifierEntity* FindFighter(int32_t id);
+    skills::HackToolsForEffector& EffectTable() override { return services.effectTable; }
+    const skills::SkillTables& SkillTables() const override { return services.skillTables; }
+    skills::RunRecord* RunRecord() override { return services.runRecord; }
+
+    core::EntityWorld& Entities() const { return services.entityWorld; }
+    EffectPool* Effects() const { return services.effectPool; }
+    core::ResourcesLoader* ResourcesLoader() const { return services.resourcesLoader; }
+
+private:
+    FighterWorldServices services;
+    // By entity id, in id order.
+    std::map<int32_t, std::unique_ptr<FighterModifierEntity>> fighters;
+};
+
+}  // namespace battle
