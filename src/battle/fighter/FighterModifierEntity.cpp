@@ -7,7 +7,6 @@
 #include "battle/BattleUtils.h"
 #include "battle/animation/CharacterEvent.h"
 #include "battle/damage/HealthComponent.h"
-#include "battle/effects/EffectPool.h"
 #include "battle/fighter/EngineHits.h"
 #include "battle/fighter/FighterWorld.h"
 #include "battle/movement/CharacterMediatorComponent.h"
@@ -68,6 +67,12 @@ platform::engine::SceneObject& FighterModifierEntity::Model() const {
         Require<CharacterMediatorComponent>(ComponentName<CharacterMediatorComponent>()).GetSceneObject();
     if (model == nullptr) throw core::NullReferenceError(fmt::format("Fighter entity '{0}' has no model", entityId));
     return *model;
+}
+
+bool FighterModifierEntity::HasModel() const {
+    const core::Entity* entity = FindEntity();
+    const auto* mediator = entity != nullptr ? entity->GetComponent<CharacterMediatorComponent>() : nullptr;
+    return mediator != nullptr && mediator->GetSceneObject() != nullptr;
 }
 
 bool FighterModifierEntity::IsMainCharacter() const {
@@ -214,13 +219,7 @@ skills::Vector3 FighterModifierEntity::PositionOf(const platform::engine::SceneO
 }
 
 platform::engine::SceneObject* FighterModifierEntity::SpawnEffect(const std::string& path, skills::Vector3 position) {
-    EffectPool* pool = world.Effects();
-    if (pool == nullptr) {
-        throw core::InvalidOperationError(fmt::format("No effect pool to spawn '{0}' from", path));
-    }
-    platform::engine::SceneObject& effect = pool->Obtain(path);
-    effect.GetTransform().SetPosition(position);
-    return &effect;
+    return &world.SpawnEffect(path, position);
 }
 
 void FighterModifierEntity::SetPosition(platform::engine::SceneObject& effect, skills::Vector3 position) {
@@ -236,13 +235,6 @@ void FighterModifierEntity::SetFirstChildLocalScale(platform::engine::SceneObjec
     if (platform::engine::SceneObject* child = effect.GetChild(0)) child->GetTransform().SetLocalScale(scale);
 }
 
-void FighterModifierEntity::ReturnToPool(platform::engine::SceneObject& effect) {
-    EffectPool* pool = world.Effects();
-    if (pool != nullptr && EffectPool::IsPoolItem(effect)) {
-        pool->Return(effect);
-    } else {
-        platform::engine::SceneObject::Destroy(effect);
-    }
-}
+void FighterModifierEntity::ReturnToPool(platform::engine::SceneObject& effect) { world.RecycleEffect(effect); }
 
 }  // namespace battle

@@ -42,6 +42,8 @@ public:
     FighterModifierEntity& operator=(const FighterModifierEntity&) = delete;
 
     int32_t Id() const override { return entityId; }
+    // The entity is in the world and its mediator has a model.
+    bool HasModel() const;
     bool IsMainCharacter() const override;
     skills::ModifierWorld& World() override;
     skills::Character* SkillCharacter() override;

@@ -14,8 +14,13 @@ namespace platform::engine {
 class TimeSource;
 }
 
+namespace skills {
+class FighterEntities;
+}
+
 namespace battle {
 
+class FighterModifierEntity;
 class FighterWorld;
 
 // The battle as passive event triggers reach it, over the fighter world:
@@ -23,13 +28,16 @@ class FighterWorld;
 // table and pool, the game clock, the fighters' skill slots and input. The
 // damage system reports each resolved hit through NotifyHpChange. What the
 // battle does not have yet answers as a battle without it: no status icons,
-// no companions, no raid boss, and potions are asked of the potion handler
-// when one is bound. The fighter world and the clock must outlive it.
+// no companions, no raid boss; potions are asked of the potion handler the
+// dungeon binds (without one the request is logged as refused). The fighter
+// world, the frame runners' access and the clock must outlive it.
 class FighterTriggerWorld final : public skills::TriggerWorld {
 public:
     using PotionHandler = std::function<void(int32_t count)>;
 
-    FighterTriggerWorld(FighterWorld& fighters, const platform::engine::TimeSource& time);
+    // The frame runners' access gives the skill slots and the cast input.
+    FighterTriggerWorld(FighterWorld& fighters, skills::FighterEntities& fighterEntities,
+                        const platform::engine::TimeSource& time);
 
     // Called by the damage step for every resolved hit that is not a wind
     // box.
@@ -62,7 +70,11 @@ public:
     skills::DamageSource DamageSourceOf(const skills::Skill& skill) override;
 
 private:
+    // Fails with "Fighter '{0}' has no battle entity" when none has its id.
+    FighterModifierEntity& EntityOf(const skills::Character& fighter);
+
     FighterWorld& fighters;
+    skills::FighterEntities& fighterEntities;
     const platform::engine::TimeSource& time;
     core::ListenerList<void(const skills::ResolvedHit&)> hpChangeListeners;
     PotionHandler potionHandler;

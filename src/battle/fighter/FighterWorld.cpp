@@ -4,6 +4,10 @@
 #include "core/BlackBoard.h"
 #include "core/Errors.h"
 #include "core/ecs/EntityWorld.h"
+#include "battle/effects/EffectPool.h"
+#include "platform/engine/scene/SceneObject.h"
+
+#include <fmt/format.h>
 
 namespace battle {
 
@@ -24,6 +28,23 @@ FighterModifierEntity* FighterWorld::FindFighter(int32_t id) {
     auto& fighter = fighters[id];
     if (!fighter) fighter = std::make_unique<FighterModifierEntity>(*this, id);
     return fighter.get();
+}
+
+platform::engine::SceneObject& FighterWorld::SpawnEffect(const std::string& path, skills::Vector3 position) {
+    if (services.effectPool == nullptr) {
+        throw core::InvalidOperationError(fmt::format("No effect pool to spawn '{0}' from", path));
+    }
+    platform::engine::SceneObject& effect = services.effectPool->Obtain(path);
+    effect.GetTransform().SetPosition(position);
+    return effect;
+}
+
+void FighterWorld::RecycleEffect(platform::engine::SceneObject& effect) {
+    if (services.effectPool != nullptr && EffectPool::IsPoolItem(effect)) {
+        services.effectPool->Return(effect);
+    } else {
+        platform::engine::SceneObject::Destroy(effect);
+    }
 }
 
 }  // namespace battle

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "skills/engine/modifiers/ModifierEntity.h"
@@ -59,6 +60,11 @@ public:
 
     core::EntityWorld& Entities() const { return services.entityWorld; }
     EffectPool* Effects() const { return services.effectPool; }
+    // A pooled effect of the path at the position; fails with "No effect pool
+    // to spawn '{0}' from" when the battle has none.
+    platform::engine::SceneObject& SpawnEffect(const std::string& path, skills::Vector3 position);
+    // An effect of the pool goes back to it; any other object is destroyed.
+    void RecycleEffect(platform::engine::SceneObject& effect);
     core::ResourcesLoader* ResourcesLoader() const { return services.resourcesLoader; }
 
 private:
