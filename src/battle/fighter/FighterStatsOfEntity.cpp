@@ -211,7 +211,7 @@ skills::StatChangeId FighterStatsOfEntity::AddChange(FighterStat stat, float amo
     }
     // A change the fighter has nowhere to keep still gets an id, which
     // removes nothing.
-    changes.push_back(Change{++lastId, stat, handle.value_or(0)});
+    changes.push_back(Change{++lastId, stat, handle});
     return lastId;
 }
 
@@ -220,19 +220,20 @@ bool FighterStatsOfEntity::RemoveChange(skills::StatChangeId id) {
     if (found == changes.end()) return false;
     const Change change = *found;
     changes.erase(found);
-    if (change.handle == 0) return true;
+    if (!change.handle) return true;
+    const StatChangeHandle handle = *change.handle;
     switch (PlaceOf(change.stat).home) {
         case StatHome::Health:
-            if (HealthComponent* health = Health()) health->RemoveChange(change.handle);
+            if (HealthComponent* health = Health()) health->RemoveChange(handle);
             break;
         case StatHome::Attack:
-            if (AttackComponent* attack = Attack()) attack->RemoveChange(change.handle);
+            if (AttackComponent* attack = Attack()) attack->RemoveChange(handle);
             break;
         case StatHome::Movement:
-            if (MovementComponent* movement = Movement()) movement->RemoveRunSpeedModifier(change.handle);
+            if (MovementComponent* movement = Movement()) movement->RemoveRunSpeedModifier(handle);
             break;
         case StatHome::Weight:
-            weights.Remove(change.handle);
+            weights.Remove(handle);
             break;
     }
     return true;

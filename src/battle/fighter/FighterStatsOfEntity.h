@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "battle/damage/StatChanges.h"
@@ -36,11 +37,12 @@ public:
 private:
     // One change in force: the stat and the handle of the component holding
     // it (the run-speed modifier's id for the run speed, the entry of the
-    // weights here for the weights).
+    // weights here for the weights); none when the fighter had nowhere to
+    // keep it.
     struct Change {
         skills::StatChangeId id;
         skills::FighterStat stat;
-        StatChangeHandle handle;
+        std::optional<StatChangeHandle> handle;
     };
     enum class Weight : int32_t { Knockback, Knockdown };
 
