@@ -12,12 +12,16 @@
 #include "battle/movement/CharacterMediatorComponent.h"
 #include "battle/movement/MovementComponent.h"
 #include "battle/movement/MovementFighterMotion.h"
+#include "battle/templates/CacheTemplateArgsComponent.h"
+#include "battle/view/CachingComponent.h"
+#include "config/fighters/AbsHeroData.h"
 #include "core/Errors.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/EntityWorld.h"
 #include "platform/anim/ClipAnimation.h"
 #include "platform/engine/scene/ComponentsInChildren.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "skills/assembly/SkillComponent.h"
 
@@ -194,21 +198,54 @@ namespace battle {
 
 void FighterModifierEntity::RefreshHealthBar() {}
 
-skills::CharacterObjectCaching* FighterModifierEntity::ObjectCaching() { return nullptr; }
+CachingComponent* FighterModifierEntity::Caching() const {
+    core::Entity* entity = FindEntity();
+    return entity != nullptr ? entity->GetComponent<CachingComponent>() : nullptr;
+}
 
-void FighterModifierEntity::SetLinePoints(platform::engine::SceneObject&, std::span<const skills::Vector3>) {}
+skills::CharacterObjectCaching* FighterModifierEntity::ObjectCaching() {
+    const CachingComponent* caching = Caching();
+    return caching != nullptr ? caching->Cache() : nullptr;
+}
 
-skills::Vector3 FighterModifierEntity::TorsoJointPosition() const { return Position(); }
+void FighterModifierEntity::SetLinePoints(platform::engine::SceneObject& effect, std::span<const skills::Vector3> points) {
+    const auto lines = platform::engine::ComponentsInChildren<platform::render::LineRenderer>(effect);
+    if (lines.empty()) {
+        throw core::NullReferenceError(fmt::format("Effect '{0}' has no line renderer", effect.Name()));
+    }
+    lines.front()->SetPositions(points);
+}
 
-int32_t FighterModifierEntity::GroupId() const { return 0; }
+skills::Vector3 FighterModifierEntity::TorsoJointPosition() const { return BodyPosition(); }
 
-int32_t FighterModifierEntity::SubId() const { return 0; }
+int32_t FighterModifierEntity::GroupId() const {
+    const config::AbsHeroData* heroData = HeroData();
+    return heroData != nullptr ? heroData->GroupId() : 0;
+}
+
+int32_t FighterModifierEntity::SubId() const {
+    const config::AbsHeroData* heroData = HeroData();
+    return heroData != nullptr ? heroData->SubId() : 0;
+}
+
+const config::AbsHeroData* FighterModifierEntity::HeroData() const {
+    const core::Entity* entity = FindEntity();
+    const auto* cached = entity != nullptr ? entity->GetComponent<CacheTemplateArgsComponent>() : nullptr;
+    return cached != nullptr && cached->args ? cached->args->heroData.get() : nullptr;
+}
 
 skills::Vector3 FighterModifierEntity::FootPivotPosition() const { return Position(); }
 
-skills::Vector3 FighterModifierEntity::BodyPosition() const { return Position(); }
+skills::Vector3 FighterModifierEntity::BodyPosition() const {
+    const CachingComponent* caching = Caching();
+    return caching != nullptr ? caching->GetBodyPosition() : Position();
+}
 
-skills::Vector3 FighterModifierEntity::HeadPivotPosition() const { return Position(); }
+skills::Vector3 FighterModifierEntity::HeadPivotPosition() const {
+    const CachingComponent* caching = Caching();
+    const platform::engine::SceneObject* head = caching != nullptr ? caching->GetHeadPivot() : nullptr;
+    return head != nullptr ? head->GetTransform().Position() : Position();
+}
 
 platform::engine::SceneObject* FighterModifierEntity::FindBone(const std::string& name) {
     return Model().FindDeepChild(name);

@@ -11,12 +11,17 @@
 #include "battle/fighter/FighterStatsOfEntity.h"
 #include "skills/engine/modifiers/ModifierEntity.h"
 
+namespace config {
+class AbsHeroData;
+}
+
 namespace core {
 class Entity;
 }
 
 namespace battle {
 
+class CachingComponent;
 class CharacterEvent;
 struct EventArgs;
 class CharacterMediatorComponent;
@@ -33,7 +38,11 @@ class MovementComponent;
 // and looks the components up at every call; an operation that needs a
 // component the entity lacks fails with "Fighter entity '{0}' has no {1}",
 // except the reads and removals modifiers make while the entity leaves the
-// world, which answer nothing.
+// world, which answer nothing. The anchors come from the view cache (the
+// foot pivot is the fighter's position, the torso joint its body); a view
+// without a cache has all of them at the fighter's position. The hero group
+// and sub-id are those of the build arguments cached on the entity, 0 for a
+// fighter built without them.
 class FighterModifierEntity final : public skills::ModifierEntity {
 public:
     FighterModifierEntity(FighterWorld& world, int32_t entityId);
@@ -93,6 +102,9 @@ private:
     template <class T>
     T& Require(const char* what) const;
     platform::engine::SceneObject& Model() const;
+    CachingComponent* Caching() const;
+    // The hero data of the build arguments cached on the entity.
+    const config::AbsHeroData* HeroData() const;
     // Passes the event component's dash ends to the listeners here.
     void OnDashEnd(const void* source, const EventArgs& args);
     void Unsubscribe();

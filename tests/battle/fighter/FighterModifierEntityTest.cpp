@@ -19,6 +19,11 @@
 #include "skills/engine/modifiers/MaterialConfig.h"
 #include "support/battle/FighterPortWorld.h"
 #include "support/core/Thrown.h"
+#include "battle/templates/CacheTemplateArgsComponent.h"
+#include "battle/view/CachingComponent.h"
+#include "battle/view/CharacterObjectCaching.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/ParticleSystem.h"
 
 #include <fmt/format.h>
 #include "battle/movement/MovementConfigData.h"
@@ -335,6 +340,78 @@ TEST(FighterModifierEntity, AMissingComponentOrALeftEntityIsNamed) {
     EXPECT_TRUE(held.Stats().RemoveChange(change)) << "a modifier detaching late still takes its change back";
     EXPECT_EQ(held.CurHealth(), 0.0f);
     EXPECT_EQ(ThrownBy([&] { held.Position(); }).message, fmt::format("Fighter entity '{0}' has left the battle", id));
+}
+
+TEST(FighterModifierEntity, AnchorsComeFromTheViewCacheAndFallBackToTheFightersPosition) {
+    FighterPortWorld world;
+    core::Entity& plain = world.AddFighter({1.0f, 0.0f, 0.0f});
+    core::Entity& cached = world.AddFighter({3.0f, 0.0f, 0.0f});
+    platform::engine::SceneObject& model = *cached.GetComponent<CharacterMediatorComponent>()->GetSceneObject();
+    platform::engine::SceneObject& head = world.battle.scene.CreateObject(CharacterObjectCaching::HEAD_PIVOT);
+    head.SetParent(&model, false);
+    head.GetTransform().SetLocalPosition({0.0f, 1.8f, 0.0f});
+    auto& cache = model.AddComponent<CharacterObjectCaching>();
+    cache.Init();
+    const CachingComponent& caching = cached.AddComponent(CachingComponent(cache));
+
+    FighterModifierEntity& bare = world.Port(plain);
+    for (const skills::Vector3 anchor :
+         {bare.FootPivotPosition(), bare.BodyPosition(), bare.HeadPivotPosition(), bare.TorsoJointPosition()}) {
+        EXPECT_EQ(anchor.x, 1.0f);
+        EXPECT_EQ(anchor.y, 0.0f);
+    }
+    EXPECT_EQ(bare.ObjectCaching(), nullptr);
+
+    FighterModifierEntity& port = world.Port(cached);
+    EXPECT_EQ(port.FootPivotPosition().y, 0.0f);
+    EXPECT_FLOAT_EQ(port.HeadPivotPosition().y, 1.8f);
+    EXPECT_FLOAT_EQ(port.HeadPivotPosition().x, 3.0f);
+    EXPECT_EQ(port.BodyPosition().y, caching.GetBodyPosition().y);
+    EXPECT_EQ(port.TorsoJointPosition().y, port.BodyPosition().y);
+    ASSERT_EQ(port.ObjectCaching(), &cache);
+    EXPECT_GT(port.ObjectCaching()->SetImmuneFlash(), 0.0f);
+    EXPECT_TRUE(cache.IsFlashing());
+}
+
+TEST(FighterModifierEntity, TheHeroGroupAndSubIdAreThoseOfTheCachedBuildArguments) {
+    FighterPortWorld world;
+    core::Entity& built = world.AddFighter({0.0f, 0.0f, 0.0f});
+    core::Entity& bare = world.AddFighter({1.0f, 0.0f, 0.0f});
+    platform::engine::SceneObject& model = *built.GetComponent<CharacterMediatorComponent>()->GetSceneObject();
+    auto heroData = std::make_shared<testing::PortFighterRows>(3, 2);
+    built.AddComponent(CacheTemplateArgsComponent(std::make_shared<BaseHeroTemplateArgs>(
+        heroData, std::make_shared<config::EntityAbilities>(), skills::Vector3{}, model, HpBarType{})));
+    EXPECT_EQ(world.Port(built).GroupId(), 3);
+    EXPECT_EQ(world.Port(built).SubId(), 2);
+    EXPECT_EQ(world.Port(bare).GroupId(), 0);
+    EXPECT_EQ(world.Port(bare).SubId(), 0);
+}
+
+TEST(FighterModifierEntity, ParticlesAndLinesOfAnEffectAreDrivenThroughItsComponents) {
+    FighterPortWorld world;
+    core::Entity& fighter = world.AddFighter({0.0f, 0.0f, 0.0f});
+    FighterModifierEntity& port = world.Port(fighter);
+    platform::engine::SceneObject& effect = world.battle.scene.CreateObject("Link");
+    platform::engine::SceneObject& beam = world.battle.scene.CreateObject("Beam");
+    beam.SetParent(&effect);
+    auto& particles = effect.AddComponent<platform::render::ParticleSystem>();
+    auto& childParticles = beam.AddComponent<platform::render::ParticleSystem>();
+    auto& line = beam.AddComponent<platform::render::LineRenderer>();
+
+    port.RestartParticles(effect, 0.75f);
+    EXPECT_EQ(particles.duration, 0.75f);
+    EXPECT_TRUE(particles.IsPlaying());
+    childParticles.Stop();
+    port.PlayParticles(effect);
+    EXPECT_TRUE(childParticles.IsPlaying()) << "children too";
+
+    const std::vector<skills::Vector3> points{{0.0f, 1.0f, 0.0f}, {4.0f, 1.5f, 0.0f}};
+    port.SetLinePoints(effect, points);
+    ASSERT_EQ(line.PositionCount(), 2);
+    EXPECT_EQ(line.GetPosition(1).x, 4.0f);
+    platform::engine::SceneObject& plain = world.battle.scene.CreateObject("Plain");
+    EXPECT_EQ(ThrownBy([&] { port.SetLinePoints(plain, points); }),
+              (Thrown{"NullReferenceError", "Effect 'Plain' has no line renderer"}));
 }
 
 // --- The world ---------------------------------------------------------------------

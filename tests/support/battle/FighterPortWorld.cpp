@@ -39,7 +39,8 @@ void FillDefaultStats(config::EntityAbilities& a) {
 
 }  // namespace
 
-PortFighterRows::PortFighterRows() : AbsHeroData(1, 1, 1), basicStats(std::make_shared<config::HeroBasicStats>()) {}
+PortFighterRows::PortFighterRows(int32_t groupId, int32_t subId)
+    : AbsHeroData(groupId, subId, 1), basicStats(std::make_shared<config::HeroBasicStats>()) {}
 
 FighterPortWorld::FighterPortWorld()
     : effects((RegisterEffectPoolComponents(battle.registry),

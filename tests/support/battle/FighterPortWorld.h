@@ -34,7 +34,8 @@ public:
 // A fighter's rows: only its basic stats are read, for `beatable`.
 class PortFighterRows final : public config::AbsHeroData {
 public:
-    PortFighterRows();
+    // Group 1, sub-id 1 unless told.
+    explicit PortFighterRows(int32_t groupId = 1, int32_t subId = 1);
     std::unique_ptr<config::EntityAbilities> GetTotalStats() override { return nullptr; }
     std::shared_ptr<const config::HeroBasicStats> GetHeroBasicStats() override { return basicStats; }
     std::shared_ptr<const config::HeroLevelStats> GetHeroLevelStats() override { return nullptr; }
