@@ -23,7 +23,8 @@ namespace battle {
 class FighterModifierEntity;
 class FighterWorld;
 
-// The battle as passive event triggers reach it, over the fighter world:
+// The battle as passive event triggers reach it, over the fighter world
+// that holds it:
 // stats, health, hits and dash ends of the fighters' entities, the effect
 // table and pool, the game clock, the fighters' skill slots and input. The
 // damage system reports each resolved hit through NotifyHpChange. What the

@@ -1,6 +1,9 @@
 #include "battle/fighter/FighterWorld.h"
 
 #include "battle/fighter/FighterModifierEntity.h"
+#include "battle/fighter/FighterTriggerWorld.h"
+#include "battle/fighter/SceneRenderMaterial.h"
+#include "skills/assembly/EntityFighterEntities.h"
 #include "core/BlackBoard.h"
 #include "core/Errors.h"
 #include "core/ecs/EntityWorld.h"
@@ -11,7 +14,10 @@
 
 namespace battle {
 
-FighterWorld::FighterWorld(const FighterWorldServices& services) : services(services) {}
+FighterWorld::FighterWorld(const FighterWorldServices& services)
+    : services(services),
+      fighterEntities(std::make_unique<skills::EntityFighterEntities>(services.entityWorld)),
+      triggers(std::make_unique<FighterTriggerWorld>(*this, *fighterEntities, services.time)) {}
 
 FighterWorld::~FighterWorld() = default;
 
@@ -19,6 +25,15 @@ FighterWorld& FighterWorld::Of(const core::BlackBoard& blackBoard) {
     auto* world = blackBoard.GetEntry<FighterWorld*>(BLACKBOARD_KEY);
     if (world == nullptr) throw core::NullReferenceError("The battle blackboard holds no fighter world");
     return *world;
+}
+
+skills::FighterEntities& FighterWorld::FighterEntities() { return *fighterEntities; }
+
+std::shared_ptr<const skills::RenderMaterial> FighterWorld::LoadMaterial(const std::string& path) {
+    if (services.resourcesLoader == nullptr) {
+        throw core::InvalidOperationError(fmt::format("No resources loader to load material '{0}'", path));
+    }
+    return LoadSceneRenderMaterial(*services.resourcesLoader, path);
 }
 
 skills::ModifierEntity* FighterWorld::GetEntity(int32_t id) { return FindFighter(id); }

@@ -14,27 +14,42 @@ class EntityWorld;
 class ResourcesLoader;
 }  // namespace core
 
+namespace platform::engine {
+class TimeSource;
+}
+
+namespace skills {
+class EntityFighterEntities;
+class FighterEntities;
+class RenderMaterial;
+}  // namespace skills
+
 namespace battle {
 
 class EffectPool;
 class FighterModifierEntity;
+class FighterTriggerWorld;
 
 // What the fighters of one battle are seen through; all of it belongs to the
 // battle. The effect pool and the loader may be absent (no effects are
 // spawned, no materials load); the run record is absent outside a dungeon
-// run.
+// run. The clock is the engine's scaled game time.
 struct FighterWorldServices {
     core::EntityWorld& entityWorld;
     skills::HackToolsForEffector& effectTable;
     const skills::SkillTables& skillTables;
+    const platform::engine::TimeSource& time;
     skills::RunRecord* runRecord = nullptr;
     EffectPool* effectPool = nullptr;
     core::ResourcesLoader* resourcesLoader = nullptr;
 };
 
-// The battle's fighters as the skill engine's modifiers reach them: one per
-// battle world, kept on the battle blackboard under BLACKBOARD_KEY, through
-// which skills and buffs find a fighter's battle entity by id. The view of a
+// The battle's fighters as the skill engine reaches them: one per battle
+// world, kept on the battle blackboard under BLACKBOARD_KEY, through which
+// skills and buffs find a fighter's battle entity by id (the modifiers'
+// world), passive triggers find the battle (Triggers), frame runners find
+// the fighters' movement, body and input (FighterEntities), and skills load
+// their materials (LoadMaterial). The view of a
 // fighter is made on first use and kept for the life of the battle, so
 // modifiers may hold it; it reads the fighter's components at every call, so
 // it never outlives what it reads. The entity world must outlive it.
@@ -58,6 +73,12 @@ public:
     const skills::SkillTables& SkillTables() const override { return services.skillTables; }
     skills::RunRecord* RunRecord() override { return services.runRecord; }
 
+    FighterTriggerWorld& Triggers() { return *triggers; }
+    skills::FighterEntities& FighterEntities();
+    // The scene material of the resource at the path, loaded at once; fails
+    // with "No resources loader to load material '{0}'" without a loader.
+    std::shared_ptr<const skills::RenderMaterial> LoadMaterial(const std::string& path);
+
     core::EntityWorld& Entities() const { return services.entityWorld; }
     EffectPool* Effects() const { return services.effectPool; }
     // A pooled effect of the path at the position; fails with "No effect pool
@@ -71,6 +92,8 @@ private:
     FighterWorldServices services;
     // By entity id, in id order.
     std::map<int32_t, std::unique_ptr<FighterModifierEntity>> fighters;
+    std::unique_ptr<skills::EntityFighterEntities> fighterEntities;
+    std::unique_ptr<FighterTriggerWorld> triggers;
 };
 
 }  // namespace battle

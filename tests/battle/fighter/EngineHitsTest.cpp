@@ -120,10 +120,8 @@ protected:
     }
 
     FighterPortWorld world;
-    skills::EntityFighterEntities fighterEntities{world.battle.world};
-    platform::engine::ManualMonotonicClock clock;
-    platform::engine::ManualTimeSource time{clock};
-    FighterTriggerWorld triggers{world.fighters, fighterEntities, time};
+    FighterTriggerWorld& triggers = world.fighters.Triggers();
+    platform::engine::ManualTimeSource& time = world.time;
     std::shared_ptr<skills::testing::LambdaSkillFactory> factory = std::make_shared<skills::testing::LambdaSkillFactory>();
     std::shared_ptr<skills::testing::CallLog> log = std::make_shared<skills::testing::CallLog>();
     std::vector<std::unique_ptr<skills::testing::RecordingFighter>> characters;

@@ -282,7 +282,7 @@ TEST(FighterModifierEntity, AFighterWorldThatEndsFirstLeavesTheEventsItListenedT
     core::Entity& fighter = world.AddFighter({0.0f, 0.0f, 0.0f});
     int heard = 0;
     {
-        FighterWorld shortLived(FighterWorldServices{world.battle.world, world.effectTable, world.tables});
+        FighterWorld shortLived(FighterWorldServices{world.battle.world, world.effectTable, world.tables, world.time});
         shortLived.FindFighter(fighter.Id())->ListenToDashEnd([&] { ++heard; });
         fighter.GetComponent<CharacterEventComponent>()->NotifyExitDash();
     }
@@ -435,7 +435,7 @@ TEST(FighterWorld, HasARunRecordOnlyInsideARun) {
         void SetMaxHp(float value) override { maxHp = value; }
         float maxHp = 0.0f;
     } record;
-    FighterWorld inRun(FighterWorldServices{world.battle.world, world.effectTable, world.tables, &record});
+    FighterWorld inRun(FighterWorldServices{world.battle.world, world.effectTable, world.tables, world.time, &record});
     ASSERT_EQ(inRun.RunRecord(), &record);
     inRun.RunRecord()->SetMaxHp(1500.0f);
     EXPECT_EQ(record.maxHp, 1500.0f);

@@ -45,7 +45,7 @@ PortFighterRows::PortFighterRows(int32_t groupId, int32_t subId)
 FighterPortWorld::FighterPortWorld()
     : effects((RegisterEffectPoolComponents(battle.registry),
                EffectPool::Create(battle.scene, {{"Fx/Spark", SparkTemplate()}}))),
-      fighters(FighterWorldServices{battle.world, effectTable, tables, nullptr, effects.get(), nullptr}) {}
+      fighters(FighterWorldServices{battle.world, effectTable, tables, time, nullptr, effects.get(), nullptr}) {}
 
 core::Entity& FighterPortWorld::AddFighter(platform::engine::Vector3 position, const Fill& fill) {
     core::Entity& fighter = battle.AddFighter(position);

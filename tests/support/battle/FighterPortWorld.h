@@ -13,6 +13,8 @@
 #include "config/stats/EntityAbilities.h"
 #include "core/ecs/Entity.h"
 #include "skills/engine/status/HackToolsForEffector.h"
+#include "platform/engine/MonotonicClock.h"
+#include "platform/engine/loop/ManualTimeSource.h"
 #include "support/battle/MovementTestWorld.h"
 
 namespace battle::testing {
@@ -64,6 +66,8 @@ public:
     HealthComponent& Health(core::Entity& fighter);
 
     MovementTestWorld battle;
+    platform::engine::ManualMonotonicClock clock;
+    platform::engine::ManualTimeSource time{clock};
     std::vector<skills::EffectEditorInfo> effectEntries;
     skills::HackToolsForEffector effectTable{effectEntries};
     ListedSkillTables tables;
