@@ -3,6 +3,7 @@
 #include "battle/ForceEntityLayer.h"
 #include "battle/damage/FighterConfigData.h"
 #include "battle/effects/EffectComponents.h"
+#include "battle/fighter/SceneRenderMaterial.h"
 #include "battle/movement/ColliderConfigData.h"
 #include "battle/movement/MovementConfigData.h"
 #include "platform/camera/CameraComponents.h"
@@ -22,6 +23,7 @@ void RegisterBattleComponents(platform::engine::ComponentRegistry& registry) {
     RegisterEffectComponents(registry);
     RegisterMovementComponents(registry);
     RegisterColliderConfigData(registry);
+    RegisterSceneMaterialComponents(registry);
     skills::RegisterSkillRecordComponents(registry);
     skills::RegisterSkillKindComponents(registry);
     // The battle camera's settings come with the map's camera template.

@@ -6,6 +6,7 @@
 #include "core/NotNullReference.h"
 #include "core/subsystems/ResourcesLoader.h"
 #include "platform/engine/resources/Asset.h"
+#include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Material.h"
 #include "platform/engine/scene/Renderer.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -58,6 +59,13 @@ void SceneRendererMaterials::SetMaterials(Materials materials) {
         drawn.push_back(scene->Material());
     }
     renderer->SetSharedMaterials(std::move(drawn));
+}
+
+void RegisterSceneMaterialComponents(platform::engine::ComponentRegistry& registry) {
+    registry.Register("SceneRendererMaterials",
+                      [](platform::engine::SceneObject& object, const platform::engine::ComponentFields&) {
+                          object.AddComponent<SceneRendererMaterials>();
+                      });
 }
 
 }  // namespace battle

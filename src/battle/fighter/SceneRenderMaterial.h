@@ -11,6 +11,7 @@ class ResourcesLoader;
 }
 
 namespace platform::engine {
+class ComponentRegistry;
 class Material;
 class Renderer;
 }  // namespace platform::engine
@@ -49,5 +50,9 @@ public:
 private:
     platform::engine::Renderer* FindRenderer() const;
 };
+
+// Lets templates name "SceneRendererMaterials" (no fields) on the parts of a
+// fighter's view whose materials skills swap.
+void RegisterSceneMaterialComponents(platform::engine::ComponentRegistry& registry);
 
 }  // namespace battle

@@ -20,6 +20,9 @@
 #include "platform/engine/scene/Material.h"
 #include "platform/engine/scene/Renderer.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/SceneTemplate.h"
+#include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/Scene.h"
 #include "support/battle/FighterPortWorld.h"
 #include "support/core/Thrown.h"
 #include "support/platform/resources/QueuedAssetStore.h"
@@ -142,6 +145,18 @@ TEST(SceneRendererMaterials, SwapsTheRenderersSlotsAndGivesTheSameMaterialsBack)
     EXPECT_TRUE(bare.GetMaterials().empty());
     EXPECT_EQ(ThrownBy([&] { bare.SetMaterials({glow}); }),
               (Thrown{"InvalidOperationError", "The object has no renderer"}));
+}
+
+TEST(SceneRendererMaterials, TemplatesNameTheSlotsOfAPart) {
+    platform::engine::ComponentRegistry registry;
+    RegisterSceneMaterialComponents(registry);
+    platform::engine::Scene scene{registry};
+    auto parsed = platform::engine::SceneTemplate::Parse(
+        "Parts/Body", R"({"name": "body", "components": [{"type": "SceneRendererMaterials"}]})");
+    ASSERT_TRUE(parsed.Ok()) << parsed.ErrorMessage();
+    auto made = scene.Instantiate(*parsed.Value());
+    ASSERT_TRUE(made.Ok()) << made.ErrorMessage();
+    EXPECT_NE(made.Value()->GetComponent<skills::RendererMaterials>(), nullptr);
 }
 
 // --- Skill tables -------------------------------------------------------------------
