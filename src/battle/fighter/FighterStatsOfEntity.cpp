@@ -1,6 +1,7 @@
 #include "battle/fighter/FighterStatsOfEntity.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "battle/damage/AttackComponent.h"
@@ -16,111 +17,56 @@ namespace {
 
 using skills::FighterStat;
 
-// Where a stat is kept: in the health component, in the attack component, in
-// the movement, or among the weights kept beside them.
-enum class StatHome { Health, Attack, Movement, Weight };
-
-struct StatPlace {
-    StatHome home;
-    HealthComponent::Stat health = HealthComponent::Stat::MaxHealth;
-    AttackComponent::Stat attack = AttackComponent::Stat::AttackDamage;
+// A stat the health component keeps: the component's stat, its reading with
+// the changes in force, and its base.
+struct HealthStatRow {
+    FighterStat stat;
+    HealthComponent::Stat kept;
+    float (HealthComponent::*current)() const;
+    float HealthComponent::*base;
 };
 
-StatPlace PlaceOf(FighterStat stat) {
-    switch (stat) {
-        case FighterStat::Attack:
-            return {StatHome::Attack, {}, AttackComponent::Stat::AttackDamage};
-        case FighterStat::CritChance:
-            return {StatHome::Attack, {}, AttackComponent::Stat::CritChance};
-        case FighterStat::SkillCritChance:
-            return {StatHome::Attack, {}, AttackComponent::Stat::SkillCritChance};
-        case FighterStat::CritDamageMultiplier:
-            return {StatHome::Attack, {}, AttackComponent::Stat::CritDamageMul};
-        case FighterStat::SkillDamage:
-            return {StatHome::Attack, {}, AttackComponent::Stat::SkillDamage};
-        case FighterStat::Def:
-            return {StatHome::Health, HealthComponent::Stat::Def};
-        case FighterStat::MagicResist:
-            return {StatHome::Health, HealthComponent::Stat::MagicResist};
-        case FighterStat::MaxHealth:
-            return {StatHome::Health, HealthComponent::Stat::MaxHealth};
-        case FighterStat::DodgeChance:
-            return {StatHome::Health, HealthComponent::Stat::DodgeChance};
-        case FighterStat::MagicDamageBarrier:
-            return {StatHome::Health, HealthComponent::Stat::MagicDamageBarrier};
-        case FighterStat::DamageReduction:
-            return {StatHome::Health, HealthComponent::Stat::DamageReduction};
-        case FighterStat::RunSpeed:
-            return {StatHome::Movement};
-        case FighterStat::KnockbackWeight:
-        case FighterStat::KnockdownWeight:
-            return {StatHome::Weight};
-    }
-    return {StatHome::Weight};
-}
+constexpr std::array kHealthStats{
+    HealthStatRow{FighterStat::Def, HealthComponent::Stat::Def, &HealthComponent::CurDef, &HealthComponent::originalDef},
+    HealthStatRow{FighterStat::MagicResist, HealthComponent::Stat::MagicResist, &HealthComponent::CurMagicResist,
+                  &HealthComponent::originalMagicResist},
+    HealthStatRow{FighterStat::MaxHealth, HealthComponent::Stat::MaxHealth, &HealthComponent::MaxHealth,
+                  &HealthComponent::originalMaxHealth},
+    HealthStatRow{FighterStat::DodgeChance, HealthComponent::Stat::DodgeChance, &HealthComponent::DodgeChance,
+                  &HealthComponent::originalDodgeChance},
+    HealthStatRow{FighterStat::MagicDamageBarrier, HealthComponent::Stat::MagicDamageBarrier,
+                  &HealthComponent::CurMagicDamageBarrier, &HealthComponent::originalMagicDamageBarrier},
+    HealthStatRow{FighterStat::DamageReduction, HealthComponent::Stat::DamageReduction,
+                  &HealthComponent::CurDamageReduction, &HealthComponent::originalDamageReduction},
+};
 
-float CurrentOfHealth(const HealthComponent& health, FighterStat stat) {
-    switch (stat) {
-        case FighterStat::Def:
-            return health.CurDef();
-        case FighterStat::MagicResist:
-            return health.CurMagicResist();
-        case FighterStat::MaxHealth:
-            return health.MaxHealth();
-        case FighterStat::DodgeChance:
-            return health.DodgeChance();
-        case FighterStat::MagicDamageBarrier:
-            return health.CurMagicDamageBarrier();
-        default:
-            return health.CurDamageReduction();
-    }
-}
+// The same for the attack component.
+struct AttackStatRow {
+    FighterStat stat;
+    AttackComponent::Stat kept;
+    float (AttackComponent::*current)() const;
+    float AttackComponent::*base;
+};
 
-float BaseOfHealth(const HealthComponent& health, FighterStat stat) {
-    switch (stat) {
-        case FighterStat::Def:
-            return health.originalDef;
-        case FighterStat::MagicResist:
-            return health.originalMagicResist;
-        case FighterStat::MaxHealth:
-            return health.originalMaxHealth;
-        case FighterStat::DodgeChance:
-            return health.originalDodgeChance;
-        case FighterStat::MagicDamageBarrier:
-            return health.originalMagicDamageBarrier;
-        default:
-            return health.originalDamageReduction;
-    }
-}
+constexpr std::array kAttackStats{
+    AttackStatRow{FighterStat::Attack, AttackComponent::Stat::AttackDamage, &AttackComponent::CurAttackDamage,
+                  &AttackComponent::originalAttackDamage},
+    AttackStatRow{FighterStat::CritChance, AttackComponent::Stat::CritChance, &AttackComponent::CurCritChance,
+                  &AttackComponent::originalCritChance},
+    AttackStatRow{FighterStat::SkillCritChance, AttackComponent::Stat::SkillCritChance,
+                  &AttackComponent::CurSkillCritChance, &AttackComponent::originalSkillCritChance},
+    AttackStatRow{FighterStat::CritDamageMultiplier, AttackComponent::Stat::CritDamageMul,
+                  &AttackComponent::CurCritDamageMul, &AttackComponent::originalCritDamageMul},
+    AttackStatRow{FighterStat::SkillDamage, AttackComponent::Stat::SkillDamage, &AttackComponent::CurSkillDamage,
+                  &AttackComponent::originalSkillDamage},
+};
 
-float CurrentOfAttack(const AttackComponent& attack, FighterStat stat) {
-    switch (stat) {
-        case FighterStat::CritChance:
-            return attack.CurCritChance();
-        case FighterStat::SkillCritChance:
-            return attack.CurSkillCritChance();
-        case FighterStat::CritDamageMultiplier:
-            return attack.CurCritDamageMul();
-        case FighterStat::SkillDamage:
-            return attack.CurSkillDamage();
-        default:
-            return attack.CurAttackDamage();
+template <class Row, std::size_t N>
+const Row* KeptStatRow(const std::array<Row, N>& rows, FighterStat stat) {
+    for (const Row& row : rows) {
+        if (row.stat == stat) return &row;
     }
-}
-
-float BaseOfAttack(const AttackComponent& attack, FighterStat stat) {
-    switch (stat) {
-        case FighterStat::CritChance:
-            return attack.originalCritChance;
-        case FighterStat::SkillCritChance:
-            return attack.originalSkillCritChance;
-        case FighterStat::CritDamageMultiplier:
-            return attack.originalCritDamageMul;
-        case FighterStat::SkillDamage:
-            return attack.originalSkillDamage;
-        default:
-            return attack.originalAttackDamage;
-    }
+    return nullptr;
 }
 
 }  // namespace
@@ -143,6 +89,10 @@ MovementComponent* FighterStatsOfEntity::Movement() const {
     return entity != nullptr ? entity->GetComponent<MovementComponent>() : nullptr;
 }
 
+FighterStatsOfEntity::Weight FighterStatsOfEntity::WeightOf(FighterStat stat) {
+    return stat == FighterStat::KnockbackWeight ? Weight::Knockback : Weight::Knockdown;
+}
+
 float FighterStatsOfEntity::BaseWeight(FighterStat stat) const {
     const HealthComponent* health = Health();
     if (health == nullptr) return 0.0f;
@@ -152,62 +102,47 @@ float FighterStatsOfEntity::BaseWeight(FighterStat stat) const {
 }
 
 float FighterStatsOfEntity::Current(FighterStat stat) const {
-    switch (PlaceOf(stat).home) {
-        case StatHome::Health: {
-            const HealthComponent* health = Health();
-            return health != nullptr ? CurrentOfHealth(*health, stat) : 0.0f;
-        }
-        case StatHome::Attack: {
-            const AttackComponent* attack = Attack();
-            return attack != nullptr ? CurrentOfAttack(*attack, stat) : 0.0f;
-        }
-        case StatHome::Movement: {
-            const MovementComponent* movement = Movement();
-            return movement != nullptr ? movement->RunSpeed() : 0.0f;
-        }
-        case StatHome::Weight:
-            return weights.Apply(stat == FighterStat::KnockbackWeight ? Weight::Knockback : Weight::Knockdown,
-                                 BaseWeight(stat));
+    if (const HealthStatRow* row = KeptStatRow(kHealthStats, stat)) {
+        const HealthComponent* health = Health();
+        return health != nullptr ? (health->*row->current)() : 0.0f;
     }
-    return 0.0f;
+    if (const AttackStatRow* row = KeptStatRow(kAttackStats, stat)) {
+        const AttackComponent* attack = Attack();
+        return attack != nullptr ? (attack->*row->current)() : 0.0f;
+    }
+    if (stat == FighterStat::RunSpeed) {
+        const MovementComponent* movement = Movement();
+        return movement != nullptr ? movement->RunSpeed() : 0.0f;
+    }
+    return weights.Apply(WeightOf(stat), BaseWeight(stat));
 }
 
 float FighterStatsOfEntity::Base(FighterStat stat) const {
-    switch (PlaceOf(stat).home) {
-        case StatHome::Health: {
-            const HealthComponent* health = Health();
-            return health != nullptr ? BaseOfHealth(*health, stat) : 0.0f;
-        }
-        case StatHome::Attack: {
-            const AttackComponent* attack = Attack();
-            return attack != nullptr ? BaseOfAttack(*attack, stat) : 0.0f;
-        }
-        case StatHome::Movement: {
-            const MovementComponent* movement = Movement();
-            return movement != nullptr ? movement->OriginalRunSpeed() : 0.0f;
-        }
-        case StatHome::Weight:
-            return BaseWeight(stat);
+    if (const HealthStatRow* row = KeptStatRow(kHealthStats, stat)) {
+        const HealthComponent* health = Health();
+        return health != nullptr ? health->*row->base : 0.0f;
     }
-    return 0.0f;
+    if (const AttackStatRow* row = KeptStatRow(kAttackStats, stat)) {
+        const AttackComponent* attack = Attack();
+        return attack != nullptr ? attack->*row->base : 0.0f;
+    }
+    if (stat == FighterStat::RunSpeed) {
+        const MovementComponent* movement = Movement();
+        return movement != nullptr ? movement->OriginalRunSpeed() : 0.0f;
+    }
+    return BaseWeight(stat);
 }
 
 skills::StatChangeId FighterStatsOfEntity::AddChange(FighterStat stat, float amount) {
-    const StatPlace place = PlaceOf(stat);
     std::optional<StatChangeHandle> handle;
-    switch (place.home) {
-        case StatHome::Health:
-            if (HealthComponent* health = Health()) handle = health->AddChange(place.health, amount);
-            break;
-        case StatHome::Attack:
-            if (AttackComponent* attack = Attack()) handle = attack->AddChange(place.attack, amount);
-            break;
-        case StatHome::Movement:
-            if (MovementComponent* movement = Movement()) handle = movement->AddRunSpeedModifier(amount).id;
-            break;
-        case StatHome::Weight:
-            handle = weights.Add(stat == FighterStat::KnockbackWeight ? Weight::Knockback : Weight::Knockdown, amount);
-            break;
+    if (const HealthStatRow* row = KeptStatRow(kHealthStats, stat)) {
+        if (HealthComponent* health = Health()) handle = health->AddChange(row->kept, amount);
+    } else if (const AttackStatRow* row = KeptStatRow(kAttackStats, stat)) {
+        if (AttackComponent* attack = Attack()) handle = attack->AddChange(row->kept, amount);
+    } else if (stat == FighterStat::RunSpeed) {
+        if (MovementComponent* movement = Movement()) handle = movement->AddRunSpeedModifier(amount).id;
+    } else {
+        handle = weights.Add(WeightOf(stat), amount);
     }
     // A change the fighter has nowhere to keep still gets an id, which
     // removes nothing.
@@ -222,19 +157,14 @@ bool FighterStatsOfEntity::RemoveChange(skills::StatChangeId id) {
     changes.erase(found);
     if (!change.handle) return true;
     const StatChangeHandle handle = *change.handle;
-    switch (PlaceOf(change.stat).home) {
-        case StatHome::Health:
-            if (HealthComponent* health = Health()) health->RemoveChange(handle);
-            break;
-        case StatHome::Attack:
-            if (AttackComponent* attack = Attack()) attack->RemoveChange(handle);
-            break;
-        case StatHome::Movement:
-            if (MovementComponent* movement = Movement()) movement->RemoveRunSpeedModifier(handle);
-            break;
-        case StatHome::Weight:
-            weights.Remove(handle);
-            break;
+    if (KeptStatRow(kHealthStats, change.stat) != nullptr) {
+        if (HealthComponent* health = Health()) health->RemoveChange(handle);
+    } else if (KeptStatRow(kAttackStats, change.stat) != nullptr) {
+        if (AttackComponent* attack = Attack()) attack->RemoveChange(handle);
+    } else if (change.stat == FighterStat::RunSpeed) {
+        if (MovementComponent* movement = Movement()) movement->RemoveRunSpeedModifier(handle);
+    } else {
+        weights.Remove(handle);
     }
     return true;
 }

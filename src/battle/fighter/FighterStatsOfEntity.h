@@ -49,6 +49,8 @@ private:
     HealthComponent* Health() const;
     AttackComponent* Attack() const;
     MovementComponent* Movement() const;
+    // The knockback and knockdown weights are the stats kept here.
+    static Weight WeightOf(skills::FighterStat stat);
     float BaseWeight(skills::FighterStat stat) const;
 
     core::EntityWorld& world;

@@ -378,11 +378,11 @@ TEST(FighterModifierEntity, TheHeroGroupAndSubIdAreThoseOfTheCachedBuildArgument
     core::Entity& built = world.AddFighter({0.0f, 0.0f, 0.0f});
     core::Entity& bare = world.AddFighter({1.0f, 0.0f, 0.0f});
     platform::engine::SceneObject& model = *built.GetComponent<CharacterMediatorComponent>()->GetSceneObject();
-    auto heroData = std::make_shared<testing::PortFighterRows>(3, 2);
+    auto heroData = std::make_shared<skills::testing::BeatableFighterRows>(4, 1);
     built.AddComponent(CacheTemplateArgsComponent(std::make_shared<BaseHeroTemplateArgs>(
         heroData, std::make_shared<config::EntityAbilities>(), skills::Vector3{}, model, HpBarType{})));
-    EXPECT_EQ(world.Port(built).GroupId(), 3);
-    EXPECT_EQ(world.Port(built).SubId(), 2);
+    EXPECT_EQ(world.Port(built).GroupId(), 4);
+    EXPECT_EQ(world.Port(built).SubId(), 1);
     EXPECT_EQ(world.Port(bare).GroupId(), 0);
     EXPECT_EQ(world.Port(bare).SubId(), 0);
 }

@@ -5,7 +5,6 @@
 #include "battle/damage/AttackComponent.h"
 #include "battle/damage/HealthComponent.h"
 #include "battle/effects/EffectGameObjectItem.h"
-#include "config/heroes/HeroBasicStats.h"
 #include "platform/engine/scene/SceneTemplate.h"
 
 namespace battle::testing {
@@ -38,9 +37,6 @@ void FillDefaultStats(config::EntityAbilities& a) {
 }
 
 }  // namespace
-
-PortFighterRows::PortFighterRows(int32_t groupId, int32_t subId)
-    : AbsHeroData(groupId, subId, 1), basicStats(std::make_shared<config::HeroBasicStats>()) {}
 
 FighterPortWorld::FighterPortWorld()
     : effects((RegisterEffectPoolComponents(battle.registry),

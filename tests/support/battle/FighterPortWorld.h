@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -16,35 +15,10 @@
 #include "platform/engine/MonotonicClock.h"
 #include "platform/engine/loop/ManualTimeSource.h"
 #include "support/battle/MovementTestWorld.h"
+#include "support/skills/FakeSkillTables.h"
+#include "support/skills/FighterEntityWorld.h"
 
 namespace battle::testing {
-
-// Skill ids classified by listing them.
-class ListedSkillTables final : public skills::SkillTables {
-public:
-    bool IsSignatureSkill(const std::string& id) const override { return signature.contains(id); }
-    bool IsPassiveSkill(const std::string& id) const override { return passive.contains(id); }
-    bool IsActiveSkill(const std::string& id) const override { return active.contains(id); }
-    bool IsMonsterSkill(const std::string& id) const override { return monster.contains(id); }
-
-    std::set<std::string> signature;
-    std::set<std::string> passive;
-    std::set<std::string> active;
-    std::set<std::string> monster;
-};
-
-// A fighter's rows: only its basic stats are read, for `beatable`.
-class PortFighterRows final : public config::AbsHeroData {
-public:
-    // Group 1, sub-id 1 unless told.
-    explicit PortFighterRows(int32_t groupId = 1, int32_t subId = 1);
-    std::unique_ptr<config::EntityAbilities> GetTotalStats() override { return nullptr; }
-    std::shared_ptr<const config::HeroBasicStats> GetHeroBasicStats() override { return basicStats; }
-    std::shared_ptr<const config::HeroLevelStats> GetHeroLevelStats() override { return nullptr; }
-
-private:
-    std::shared_ptr<config::HeroBasicStats> basicStats;
-};
 
 // A battle world of fighters built by hand as the battle builds them, seen
 // through the battle's fighter world: each stands on the test map's ground
@@ -70,12 +44,12 @@ public:
     platform::engine::ManualTimeSource time{clock};
     std::vector<skills::EffectEditorInfo> effectEntries;
     skills::HackToolsForEffector effectTable{effectEntries};
-    ListedSkillTables tables;
+    skills::testing::FakeSkillTables tables;
     std::shared_ptr<EffectPool> effects;
     FighterWorld fighters;
 
 private:
-    PortFighterRows rows;
+    skills::testing::BeatableFighterRows rows;
 };
 
 }  // namespace battle::testing
