@@ -7,6 +7,10 @@
 #include "battle/fighter/EngineHits.h"
 #include "battle/fighter/FighterModifierEntity.h"
 #include "battle/fighter/FighterWorld.h"
+#include "battle/templates/CacheTemplateArgsComponent.h"
+#include "battle/view/PetListComponent.h"
+#include "config/fighters/AbsHeroData.h"
+#include "config/stats/EntityAbilities.h"
 #include "core/DLog.h"
 #include "core/Errors.h"
 #include "core/ecs/Entity.h"
@@ -113,7 +117,18 @@ void FighterTriggerWorld::UseHpPotion(int32_t count) {
     potionHandler(count);
 }
 
-std::optional<skills::PetStats> FighterTriggerWorld::FirstPetStats(const skills::Character&) { return std::nullopt; }
+std::optional<skills::PetStats> FighterTriggerWorld::FirstPetStats(const skills::Character& fighter) {
+    core::EntityWorld& entities = fighters.Entities();
+    const core::Entity* owner = entities.GetEntity(fighter.Id());
+    const auto* pets = owner != nullptr ? owner->GetComponent<PetListComponent>() : nullptr;
+    if (pets == nullptr || pets->PetDatas().empty() || pets->PetEntities().empty()) return std::nullopt;
+    const core::Entity* pet = entities.GetEntity(pets->PetEntities().front());
+    const auto* cached = pet != nullptr ? pet->GetComponent<CacheTemplateArgsComponent>() : nullptr;
+    if (cached == nullptr || !cached->args || !cached->args->heroData) return std::nullopt;
+    const std::unique_ptr<config::EntityAbilities> total = cached->args->heroData->GetTotalStats();
+    if (!total) return std::nullopt;
+    return skills::PetStats{static_cast<float>(total->FinalAttack()), static_cast<float>(total->FinalDef())};
+}
 
 std::string FighterTriggerWorld::MonsterIdOf(const skills::Character&) { return ""; }
 

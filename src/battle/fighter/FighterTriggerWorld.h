@@ -29,7 +29,8 @@ class FighterWorld;
 // table and pool, the game clock, the fighters' skill slots and input. The
 // damage system reports each resolved hit through NotifyHpChange. What the
 // battle does not have yet answers as a battle without it: no status icons,
-// no companions, no raid boss; potions are asked of the potion handler the
+// no raid boss, no monster ids; a fighter's first companion lends the final
+// attack and defence of the build arguments cached on its entity; potions are asked of the potion handler the
 // dungeon binds (without one the request is logged as refused). The fighter
 // world, the frame runners' access and the clock must outlive it.
 class FighterTriggerWorld final : public skills::TriggerWorld {

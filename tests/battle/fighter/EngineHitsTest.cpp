@@ -7,6 +7,12 @@
 #include "battle/animation/CharacterEvent.h"
 #include "battle/damage/HealthComponent.h"
 #include "battle/fighter/EngineHits.h"
+#include "battle/movement/CharacterMediatorComponent.h"
+#include "battle/templates/CacheTemplateArgsComponent.h"
+#include "battle/view/PetListComponent.h"
+#include "config/fighters/AbsHeroData.h"
+#include "config/stats/EntityAbilities.h"
+#include "platform/engine/scene/SceneObject.h"
 #include "battle/fighter/FighterTriggerWorld.h"
 #include "platform/engine/MonotonicClock.h"
 #include "platform/engine/loop/ManualTimeSource.h"
@@ -214,9 +220,42 @@ TEST_F(TriggerWorldTest, AFighterWithoutSkillsHasNoSlotsAndNoInputToCastWith) {
     EXPECT_EQ(triggers.ActiveEquippedSkillId(character, 1), "");
     EXPECT_TRUE(triggers.ComboSkillIds(character).empty());
     EXPECT_EQ(triggers.MonsterIdOf(character), "");
-    EXPECT_FALSE(triggers.FirstPetStats(character).has_value());
     EXPECT_EQ(triggers.GetModifierVisualInfo(character, skills::ModifierVisualType::BestFriend), nullptr);
     EXPECT_FALSE(triggers.IsRaidBossBattle());
+}
+
+// A pet's rows: its total stats are the given block.
+class PetRows final : public config::AbsHeroData {
+public:
+    PetRows() : AbsHeroData(5, 1, 1) {}
+    std::unique_ptr<config::EntityAbilities> GetTotalStats() override {
+        auto total = std::make_unique<config::EntityAbilities>();
+        total->Atk = 40, total->BonusAttack = 2;
+        total->Def = 12;
+        return total;
+    }
+    std::shared_ptr<const config::HeroBasicStats> GetHeroBasicStats() override { return nullptr; }
+    std::shared_ptr<const config::HeroLevelStats> GetHeroLevelStats() override { return nullptr; }
+};
+
+TEST_F(TriggerWorldTest, TheFirstSpawnedCollectedPetLendsItsFinalAttackAndDefence) {
+    core::Entity& owner = world.AddFighter({0.0f, 0.0f, 0.0f});
+    core::Entity& pet = world.AddFighter({1.0f, 0.0f, 0.0f});
+    platform::engine::SceneObject& petModel = *pet.GetComponent<CharacterMediatorComponent>()->GetSceneObject();
+    pet.AddComponent(CacheTemplateArgsComponent(std::make_shared<BaseHeroTemplateArgs>(
+        std::make_shared<PetRows>(), std::make_shared<config::EntityAbilities>(), skills::Vector3{}, petModel,
+        HpBarType{})));
+    skills::testing::RecordingFighter& character = CharacterOf(owner);
+    EXPECT_FALSE(triggers.FirstPetStats(character).has_value()) << "no pet list";
+
+    auto& pets = owner.AddComponent(PetListComponent());
+    pets.AddPetEntity(pet.Id());
+    EXPECT_FALSE(triggers.FirstPetStats(character).has_value()) << "a spawned pet without a collected record";
+    pets.AddPetData(userdata::PetCollectData{});
+    const auto lent = triggers.FirstPetStats(character);
+    ASSERT_TRUE(lent.has_value());
+    EXPECT_EQ(lent->finalAttack, 42.0f);
+    EXPECT_EQ(lent->finalDef, 12.0f);
 }
 
 }  // namespace GAME_FILE_LOCAL
