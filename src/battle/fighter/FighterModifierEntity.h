@@ -68,6 +68,8 @@ public:
     void SetCurHealth(float health) override;
     // The engine's hit becomes the battle's hit on this entity's health.
     void ReceiveDamage(const skills::DamageInfo& hit) override;
+    // Changes nothing yet: the fighter's HUD redraws its bar only with a
+    // shown health change, and has no redraw of the bar alone.
     void RefreshHealthBar() override;
 
     skills::FighterMotion& Motion() override;

@@ -7,6 +7,15 @@
 #include "battle/animation/CharacterEvent.h"
 #include "battle/damage/HealthComponent.h"
 #include "battle/fighter/EngineHits.h"
+#include "battle/input/CharacterInput.h"
+#include "battle/input/CharacterInputComponent.h"
+#include "battle/movement/MovementComponent.h"
+#include "core/BlackBoard.h"
+#include "skills/assembly/DefaultSkillCharacter.h"
+#include "skills/assembly/EquippedSkills.h"
+#include "skills/assembly/SkillComponent.h"
+#include "skills/engine/casting/CooldownsCollection.h"
+#include "support/battle/RecordingAnimation.h"
 #include "battle/movement/CharacterMediatorComponent.h"
 #include "battle/templates/CacheTemplateArgsComponent.h"
 #include "battle/view/PetListComponent.h"
@@ -125,6 +134,9 @@ protected:
         return *characters.emplace_back(std::make_unique<skills::testing::RecordingFighter>(factory, entity.Id(), "a", log));
     }
 
+    // What skill components reach; they outlive the world that holds them.
+    testing::RecordingAnimation animation;
+    core::BlackBoard blackBoard;
     FighterPortWorld world;
     FighterTriggerWorld& triggers = world.fighters.Triggers();
     platform::engine::ManualTimeSource& time = world.time;
@@ -222,6 +234,41 @@ TEST_F(TriggerWorldTest, AFighterWithoutSkillsHasNoSlotsAndNoInputToCastWith) {
     EXPECT_EQ(triggers.MonsterIdOf(character), "");
     EXPECT_EQ(triggers.GetModifierVisualInfo(character, skills::ModifierVisualType::BestFriend), nullptr);
     EXPECT_FALSE(triggers.IsRaidBossBattle());
+}
+
+class QuietRenderer final : public skills::DefaultSkillCharacter::Renderer {
+public:
+    void TurnOn() override {}
+    void TurnOff() override {}
+    void TurnOnParticles() override {}
+    void TurnOffParticles() override {}
+};
+
+skills::EquippedSkills::Slot SkillSlot(const std::string& skillId) {
+    return std::make_shared<skills::EquippedSkill>(skillId, ComboAttackState::IgnoreInputWindow{},
+                                                   ComboAttackState::AnimationFrame{}, nullptr);
+}
+
+TEST_F(TriggerWorldTest, SlotsCombosAndCastInputComeFromTheFightersSkillComponentAndInput) {
+    core::Entity& hero = world.AddFighter({0.0f, 0.0f, 0.0f});
+    CharacterInput& input = *hero.AddComponent(CharacterInputComponent()).characterInput;
+    auto character = std::make_unique<skills::DefaultSkillCharacter>(
+        factory, animation, *hero.GetComponent<MovementComponent>(), *hero.GetComponent<CharacterMediatorComponent>(),
+        nullptr, "a", hero.Id(), input, std::make_unique<QuietRenderer>());
+    auto slots = std::make_unique<skills::EquippedSkills>();
+    for (const char* combo : {"1_1_1", "1_1_2", "1_1_3"}) slots->AddCombo(SkillSlot(combo));
+    slots->AddActive(SkillSlot("1_1_1001"));
+    skills::SkillComponent& skills = hero.AddComponent(skills::SkillComponent(
+        hero, std::move(character), std::move(slots), nullptr, std::make_unique<skills::CooldownsCollection>(), nullptr,
+        {}, blackBoard));
+    skills::Character& fighter = skills.Character();
+
+    EXPECT_EQ(triggers.ComboSkillIds(fighter), (std::vector<std::string>{"1_1_1", "1_1_2", "1_1_3"}));
+    EXPECT_EQ(triggers.ActiveEquippedSkillId(fighter, 1), "1_1_1001");
+    EXPECT_EQ(triggers.ActiveEquippedSkillId(fighter, 2), "") << "an empty slot";
+    triggers.CastSkillInput(fighter, 1, "1_1_1001");
+    EXPECT_EQ(input.SkillId(), "1_1_1001");
+    EXPECT_EQ(world.fighters.GetEntity(hero.Id())->SkillCharacter(), &fighter);
 }
 
 // A pet's rows: its total stats are the given block.
