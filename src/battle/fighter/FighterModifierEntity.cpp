@@ -151,7 +151,9 @@ void FighterModifierEntity::PlayParticles(platform::engine::SceneObject& effect)
 }
 
 skills::MaterialConfig* FighterModifierEntity::Materials() {
-    return Model().GetComponent<skills::MaterialConfig>();
+    auto* materials = Model().GetComponent<skills::MaterialConfig>();
+    if (materials != nullptr && world.ResourcesLoader() != nullptr) materials->UseResourcesLoader(*world.ResourcesLoader());
+    return materials;
 }
 
 skills::DodgeShadow* FighterModifierEntity::PrepareDodgeShadow(const std::string& baseShadowPath) {

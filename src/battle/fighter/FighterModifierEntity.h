@@ -78,6 +78,7 @@ public:
     void RestartParticles(platform::engine::SceneObject& effect, float duration) override;
     void PlayParticles(platform::engine::SceneObject& effect) override;
     void SetLinePoints(platform::engine::SceneObject& effect, std::span<const skills::Vector3> points) override;
+    // The model's material set, loading through the battle's loader.
     skills::MaterialConfig* Materials() override;
     skills::CharacterObjectCaching* ObjectCaching() override;
     skills::DodgeShadow* PrepareDodgeShadow(const std::string& baseShadowPath) override;

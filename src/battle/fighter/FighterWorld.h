@@ -52,7 +52,9 @@ struct FighterWorldServices {
 // their materials (LoadMaterial). The view of a
 // fighter is made on first use and kept for the life of the battle, so
 // modifiers may hold it; it reads the fighter's components at every call, so
-// it never outlives what it reads. The entity world must outlive it.
+// it never outlives what it reads. Modifiers still reach it while their
+// fighters leave the world, so the battle clears the entity world before
+// this goes; the entity world object itself must outlive it.
 class FighterWorld final : public skills::ModifierWorld {
 public:
     static constexpr std::string_view BLACKBOARD_KEY = "fighterWorld";

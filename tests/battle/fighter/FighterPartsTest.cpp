@@ -10,6 +10,7 @@
 #include "battle/fighter/SceneRenderMaterial.h"
 #include "battle/movement/CharacterMediatorComponent.h"
 #include "battle/movement/DirectionConfigData.h"
+#include "skills/engine/modifiers/MaterialConfig.h"
 #include "battle/movement/MovementComponent.h"
 #include "battle/movement/MovingRequests.h"
 #include "config/TableFixtures.h"
@@ -118,6 +119,31 @@ TEST(SceneRenderMaterial, TheFighterWorldLoadsThroughTheBattlesLoader) {
     FighterWorld withLoader(
         FighterWorldServices{world.battle.world, world.effectTable, world.tables, world.time, nullptr, nullptr, &loader});
     EXPECT_NE(withLoader.LoadMaterial("Materials/Glow"), nullptr);
+}
+
+// Keeps every asynchronous request for the test to look at.
+class RequestKeepingLoader final : public core::ResourcesLoader {
+public:
+    void Load(core::LoadAssetRequest request) override { paths.push_back(request.resourcePath); }
+    platform::engine::AssetStore& Assets() override { return store; }
+    std::vector<std::string> paths;
+    test_support::QueuedAssetStore store;
+};
+
+TEST(FighterMaterials, TheModelsMaterialSetLoadsThroughTheBattlesLoader) {
+    FighterPortWorld world;
+    RequestKeepingLoader loader;
+    FighterWorld withLoader(
+        FighterWorldServices{world.battle.world, world.effectTable, world.tables, world.time, nullptr, nullptr, &loader});
+    core::Entity& fighter = world.AddFighter({0.0f, 0.0f, 0.0f});
+    auto& materials =
+        fighter.GetComponent<CharacterMediatorComponent>()->GetSceneObject()->AddComponent<skills::MaterialConfig>();
+    materials.cursedMaterialPath = "Materials/Cursed";
+
+    skills::MaterialConfig* found = withLoader.FindFighter(fighter.Id())->Materials();
+    ASSERT_EQ(found, &materials);
+    found->ChangeMaterialToCursed();
+    EXPECT_EQ(loader.paths, std::vector<std::string>{"Materials/Cursed"});
 }
 
 TEST(SceneRendererMaterials, SwapsTheRenderersSlotsAndGivesTheSameMaterialsBack) {
