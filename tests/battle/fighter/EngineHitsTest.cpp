@@ -30,6 +30,7 @@
 #include "support/core/LogCapture.h"
 #include "support/skills/CallLog.h"
 #include "support/skills/RecordingFighter.h"
+#include "support/skills/SkillTestWorld.h"
 #include "support/skills/TestDoubles.h"
 
 namespace battle {
@@ -209,6 +210,13 @@ TEST_F(TriggerWorldTest, DashEndsAnchorsAndTheHeroComeFromTheFightersEntity) {
     platform::engine::SceneObject* spark = triggers.SpawnEffect("Fx/Spark", {1.0f, 1.0f, 0.0f});
     ASSERT_NE(spark, nullptr);
     EXPECT_TRUE(EffectPool::IsPoolItem(*spark));
+}
+
+TEST_F(TriggerWorldTest, ASkillOfAnotherFamilyCountsAsASkillWhenItsConfigurationIsActive) {
+    skills::testing::SkillTestWorld skillWorld;
+    const skills::testing::TestSkill probe(skillWorld, 1.0f, 0.0f, "probe");
+    ASSERT_TRUE(probe.GetConfig().IsActiveSkill());
+    EXPECT_EQ(triggers.DamageSourceOf(probe), skills::DamageSource::Skill);
 }
 
 TEST_F(TriggerWorldTest, TheGameClockIsTheScaledTime) {

@@ -137,6 +137,8 @@ TEST_F(ShippedMeleeHit, TheFirstComboStepQueuesItsHitOnTheMonsterForTheDamageSte
     EXPECT_EQ(hit.collidedProjectileSize, (skills::Vector2{2.0f, 1.5f})) << "the shipped hitbox";
     EXPECT_FLOAT_EQ(hit.collidedProjectilePosition.x, monsterEntity->GetComponent<CharacterMediatorComponent>()->Position().x)
         << "the hit lands where the hitbox stood";
+    EXPECT_EQ(world.fighters.Triggers().DamageSourceOf(*skill), skills::DamageSource::BasicAttack)
+        << "triggers count the combo's hits as basic attacks, as the skill does";
     EXPECT_FALSE(world.Health(*heroEntity).HasPendingDamage());
     EXPECT_EQ(world.fighters.GetEntity(monsterEntity->Id())->CurHealth(), 1000.0f)
         << "the hit waits for the damage step";
