@@ -4,6 +4,7 @@
 #include "battle/control/presentation/EffectFollowAnimationConfig.h"
 #include "battle/damage/FighterConfigData.h"
 #include "battle/effects/EffectComponents.h"
+#include "battle/fighter/SceneRenderMaterial.h"
 #include "battle/movement/ColliderConfigData.h"
 #include "battle/movement/MovementConfigData.h"
 #include "platform/camera/CameraComponents.h"
@@ -24,6 +25,7 @@ void RegisterBattleComponents(platform::engine::ComponentRegistry& registry) {
     RegisterMovementComponents(registry);
     RegisterColliderConfigData(registry);
     RegisterPresentationComponents(registry);
+    RegisterSceneMaterialComponents(registry);
     skills::RegisterSkillRecordComponents(registry);
     skills::RegisterSkillKindComponents(registry);
     // The battle camera's settings come with the map's camera template.

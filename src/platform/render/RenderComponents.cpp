@@ -2,6 +2,7 @@
 
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TrailRenderer.h"
 
@@ -28,6 +29,8 @@ void RegisterRenderComponents(engine::ComponentRegistry& registry) {
         const float time = fields.Float("time", 0.5f);
         object.AddComponent<TrailRenderer>().time = time;
     });
+    registry.Register("LineRenderer",
+                      [](engine::SceneObject& object, const engine::ComponentFields&) { object.AddComponent<LineRenderer>(); });
 }
 
 }  // namespace platform::render

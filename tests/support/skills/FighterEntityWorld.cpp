@@ -10,8 +10,8 @@ Character* FighterCharacterOfEntity::CharacterOf(const core::Entity& entity) con
     return component ? component->character : nullptr;
 }
 
-BeatableFighterRows::BeatableFighterRows()
-    : AbsHeroData(3, 2, 1), basicStats(std::make_shared<config::HeroBasicStats>()) {
+BeatableFighterRows::BeatableFighterRows(int32_t groupId, int32_t subId)
+    : AbsHeroData(groupId, subId, 1), basicStats(std::make_shared<config::HeroBasicStats>()) {
     basicStats->beatable = true;
 }
 

@@ -27,7 +27,8 @@ public:
 // A fighter's rows: only its basic stats are read, for `beatable`.
 class BeatableFighterRows final : public config::AbsHeroData {
 public:
-    BeatableFighterRows();
+    // Hero group 3, sub-id 2 unless told.
+    explicit BeatableFighterRows(int32_t groupId = 3, int32_t subId = 2);
     std::unique_ptr<config::EntityAbilities> GetTotalStats() override { return nullptr; }
     std::shared_ptr<const config::HeroBasicStats> GetHeroBasicStats() override { return basicStats; }
     std::shared_ptr<const config::HeroLevelStats> GetHeroLevelStats() override { return nullptr; }

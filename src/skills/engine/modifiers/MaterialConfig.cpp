@@ -65,6 +65,10 @@ void DrawAsFirstMaterial(Renderer& renderer, std::shared_ptr<Material> material)
 
 }  // namespace
 
+Material ReadMaterialResource(const std::string& text) {
+    return platform::json::JsonDeserializationOperation(text).Act<MaterialResourceText>().ToMaterial();
+}
+
 MaterialConfig::~MaterialConfig() = default;
 
 void MaterialConfig::ChangeMaterialToCursed() {
@@ -127,9 +131,7 @@ void MaterialConfig::ChangeMaterial(const std::string& materialPath, bool weapon
                 try {
                     const auto* text = dynamic_cast<const platform::engine::TextAsset*>(asset.get());
                     if (!text) throw core::ArgumentError(fmt::format("'{0}' is not a material", materialPath));
-                    const auto resource =
-                        platform::json::JsonDeserializationOperation(text->Text()).Act<MaterialResourceText>();
-                    ApplyLoadedMaterial(resource.ToMaterial(), weaponAlso);
+                    ApplyLoadedMaterial(ReadMaterialResource(text->Text()), weaponAlso);
                 } catch (const std::exception& error) {
                     core::DLog::LogError(
                         fmt::format("Error while load material of path {0}. Detail: {1}", materialPath, error.what()));

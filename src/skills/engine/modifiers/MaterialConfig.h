@@ -18,6 +18,11 @@ class Renderer;
 
 namespace skills {
 
+// The material a material resource's text describes: a JSON object with
+// "name", and optionally "floats" (property -> number) and "textures"
+// (property -> texture path). Malformed text throws the JSON mapper's error.
+platform::engine::Material ReadMaterialResource(const std::string& text);
+
 // The looks of a fighter's view under a curse and a freeze: the component on
 // the fighter's scene object that swaps the materials of its "body", "head"
 // and "weapon" children and gives the first ones back. Each swapped-in

@@ -15,6 +15,7 @@
 #include "skills/engine/status/HackToolsForEffector.h"
 #include "support/skills/CallLog.h"
 #include "support/skills/RecordingFighter.h"
+#include "support/skills/FakeSkillTables.h"
 #include "support/skills/TestDoubles.h"
 
 // A battle world for modifier tests: fighters with their battle entities,
@@ -232,19 +233,6 @@ private:
     std::vector<std::pair<std::string, platform::engine::SceneObject*>> bones;
     std::vector<std::pair<core::ListenerHandle, std::function<void()>>> dashEndListeners;
     uint64_t lastListener = 0;
-};
-
-class FakeSkillTables : public SkillTables {
-public:
-    bool IsSignatureSkill(const std::string& id) const override { return signature.contains(id); }
-    bool IsPassiveSkill(const std::string& id) const override { return passive.contains(id); }
-    bool IsActiveSkill(const std::string& id) const override { return active.contains(id); }
-    bool IsMonsterSkill(const std::string& id) const override { return monster.contains(id); }
-
-    std::set<std::string> signature;
-    std::set<std::string> passive;
-    std::set<std::string> active;
-    std::set<std::string> monster;
 };
 
 class FakeRunRecord : public RunRecord {
