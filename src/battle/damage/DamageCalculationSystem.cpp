@@ -9,7 +9,7 @@
 #include "battle/damage/CharacterStatus.h"
 #include "battle/damage/DamageOnHitModifiers.h"
 #include "battle/damage/DamagePresentation.h"
-#include "battle/damage/MonsterIdEntityComponent.h"
+#include "battle/SpawnedMonsterComponents.h"
 #include "core/ecs/EntityWorld.h"
 #include "helpers/PlayerPrefsX.h"
 #include "skills/engine/BattleRandom.h"
@@ -252,7 +252,7 @@ void DamageCalculationSystem::EntityDie(core::Entity* attacker, core::Entity* de
             health->LastAttacker = "null";
             if (attacker != nullptr) {
                 if (const auto* monsterId = attacker->GetComponent<MonsterIdEntityComponent>()) {
-                    health->LastAttacker = monsterId->ConfigId;
+                    health->LastAttacker = monsterId->ConfigId();
                 }
             }
         }

@@ -6,7 +6,7 @@
 
 #include "battle/damage/CharacterStatus.h"
 #include "battle/damage/DamageCalculationSystem.h"
-#include "battle/damage/MonsterIdEntityComponent.h"
+#include "battle/SpawnedMonsterComponents.h"
 #include "skills/engine/Character.h"
 #include "skills/engine/modifiers/MitigationModifiers.h"
 #include "skills/kinds/ModifierInfos.h"
