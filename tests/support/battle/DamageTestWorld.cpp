@@ -5,6 +5,11 @@
 #include "battle/BattleUtils.h"
 #include "battle/damage/AttackComponent.h"
 #include "battle/damage/CharacterStatus.h"
+#include "battle/damage/EntitySuicideSystem.h"
+#include "battle/damage/FighterConfigData.h"
+#include "battle/movement/CharacterMediatorComponent.h"
+#include "battle/templates/CacheTemplateArgsComponent.h"
+#include "platform/engine/scene/SceneObject.h"
 #include "helpers/EnumNames.h"
 #include "helpers/PlayerPrefsX.h"
 #include "skills/engine/modifiers/DamageInfo.h"
@@ -147,6 +152,29 @@ DamageTestWorld::DamageTestWorld(int32_t seed, config::BattleMode mode) : random
         std::make_unique<DamageCalculationSystem>(mode, true,
                                                   DamageCalculationSystem::Services{random, modifierWorld, presentation}),
         core::GameLoopType::Update, 5);
+    world.SystemManager().SetSystem(std::make_unique<CharacterStatusSystem>(true), core::GameLoopType::Update, 6);
+    world.SystemManager().SetSystem(std::make_unique<EntitySuicideSystem>(true), core::GameLoopType::Update, 9);
+    deathSystem = &world.SystemManager().SetSystem(std::make_unique<EntityDeathSystem>(true, &corpsePool),
+                                                   core::GameLoopType::Update, 10);
+}
+
+bool RecordingCorpsePool::ReturnToPool(platform::engine::SceneObject& body) {
+    if (body.Name().rfind("pooled", 0) != 0) return false;
+    returned.push_back(body.Name());
+    platform::engine::SceneObject::Destroy(body);
+    return true;
+}
+
+platform::engine::SceneObject& DamageTestWorld::WithBody(core::Entity& entity, const BodySetup& setup) {
+    platform::engine::SceneObject& body =
+        scene.CreateObject(fmt::format("{0}body {1}", setup.pooled ? "pooled " : "", entity.Id()));
+    if (setup.deathDuration) body.AddComponent<CharacterDeathConfigData>().deathDuration = *setup.deathDuration;
+    entity.AddComponent(CharacterMediatorComponent({0.0f, 0.0f, 0.0f}, body, "Default"));
+    auto heroData = std::make_shared<DamageFighterRows>();
+    heroData->basicStats->keepCorpseWhenDie = setup.keepCorpseWhenDie;
+    entity.AddComponent(CacheTemplateArgsComponent(std::make_shared<BaseHeroTemplateArgs>(
+        heroData, std::make_shared<config::EntityAbilities>(), platform::engine::Vector3{}, body, HpBarType::SMALL)));
+    return body;
 }
 
 DamageTestWorld::~DamageTestWorld() { helpers::PlayerPrefsX::SetStore(nullptr); }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,11 @@
 #include "core/ecs/EntityWorld.h"
 #include "skills/engine/modifiers/ModifierEntity.h"
 #include "skills/engine/status/HackToolsForEffector.h"
+#include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/physics/PhysicsWorld2D.h"
+#include "battle/damage/CorpsePool.h"
+#include "battle/damage/EntityDeathSystem.h"
 #include "support/platform/MemoryPreferenceStore.h"
 #include "support/skills/RecordingFighter.h"
 
@@ -230,6 +236,23 @@ struct FighterSetup {
     std::string tag;
 };
 
+// Takes back the bodies whose names start with "pooled", in the order given.
+class RecordingCorpsePool final : public CorpsePool {
+public:
+    bool ReturnToPool(platform::engine::SceneObject& body) override;
+
+    std::vector<std::string> returned;
+};
+
+// How a fighter's model is set up for its death.
+struct BodySetup {
+    // No CharacterDeathConfigData when unset.
+    std::optional<float> deathDuration;
+    bool keepCorpseWhenDie = false;
+    // The model's name starts with "pooled" (the corpse pool takes it).
+    bool pooled = false;
+};
+
 class DamageTestWorld {
 public:
     static constexpr float kStep = 0.02f;
@@ -238,6 +261,9 @@ public:
     ~DamageTestWorld();
 
     core::Entity& Fighter(const std::string& group, float x, const FighterSetup& setup = {});
+    // Gives the fighter a model (named "<pooled >body <id>") with its
+    // mediator, and the basic stats of its build.
+    platform::engine::SceneObject& WithBody(core::Entity& entity, const BodySetup& setup = {});
     // A pure skill hit of that raw amount: no defence, dodge or block
     // applies, only the random factor of 0.98 to 1.02 (and a miss when the
     // caster has a miss chance).
@@ -258,9 +284,16 @@ public:
     DamageTestModifierWorld modifierWorld;
     RecordingDamagePresentation presentation;
     DamageFighterRows rows;
+    RecordingCorpsePool corpsePool;
+    platform::engine::ComponentRegistry registry;
+    platform::engine::Scene scene{registry};
+    platform::physics::PhysicsWorld2D physics{scene};
     std::vector<std::unique_ptr<skills::testing::RecordingFighter>> fighters;
     core::EntityWorld world;
+    // Layer 5; the status system in layer 6, the suicide system in 9 and the
+    // death system in 10.
     DamageCalculationSystem* system = nullptr;
+    EntityDeathSystem* deathSystem = nullptr;
 };
 
 }  // namespace battle::testing
