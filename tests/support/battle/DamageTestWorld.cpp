@@ -146,11 +146,11 @@ std::vector<std::string> RecordingDamagePresentation::Starting(const std::string
     return found;
 }
 
-DamageTestWorld::DamageTestWorld(int32_t seed, config::BattleMode mode) : random(seed) {
+DamageTestWorld::DamageTestWorld(int32_t seed, config::BattleMode mode, DamagePresentation* shownBy) : random(seed) {
     helpers::PlayerPrefsX::SetStore(&preferences);
     system = &world.SystemManager().SetSystem(
         std::make_unique<DamageCalculationSystem>(mode, true,
-                                                  DamageCalculationSystem::Services{random, modifierWorld, presentation}),
+                                                  DamageCalculationSystem::Services{random, modifierWorld, shownBy ? *shownBy : presentation}),
         core::GameLoopType::Update, 5);
     world.SystemManager().SetSystem(std::make_unique<CharacterStatusSystem>(true), core::GameLoopType::Update, 6);
     world.SystemManager().SetSystem(std::make_unique<EntitySuicideSystem>(true), core::GameLoopType::Update, 9);

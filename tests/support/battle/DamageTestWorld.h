@@ -257,7 +257,10 @@ class DamageTestWorld {
 public:
     static constexpr float kStep = 0.02f;
 
-    explicit DamageTestWorld(int32_t seed = 7, config::BattleMode mode = config::BattleMode::Adventure);
+    // shownBy replaces the recording presentation (it must outlive the
+    // world).
+    explicit DamageTestWorld(int32_t seed = 7, config::BattleMode mode = config::BattleMode::Adventure,
+                             DamagePresentation* shownBy = nullptr);
     ~DamageTestWorld();
 
     core::Entity& Fighter(const std::string& group, float x, const FighterSetup& setup = {});
