@@ -8,6 +8,10 @@
 #include "battle/damage/CharacterStatus.h"
 #include "battle/damage/ClearAllCorpseCmd.h"
 #include "battle/damage/EntityDeathSystem.h"
+#include "battle/damage/InitDropItemSystemCmd.h"
+#include "battle/damage/ItemDropPorts.h"
+#include "battle/templates/CacheTemplateArgsComponent.h"
+#include "config/stats/EntityAbilities.h"
 #include "battle/view/HUDMediatorComponent.h"
 #include "core/BlackBoard.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -192,6 +196,66 @@ TEST_F(EntityDeathTest, TheCorpseClearingCommandAsksTheWorldsDeathSystem) {
     board->SetEntry(DungeonBlackBoardName::ENTITY_WORLD, &w.world);
     ClearAllCorpseCmd(injection).Execute();
     EXPECT_TRUE(w.deathSystem->IsClearAllCorpsePending());
+}
+
+// An item drop system that notes, at each pass, whether the watched fighter
+// has already been removed by the death system.
+class WatchingDropSystem final : public core::EntitySystem {
+public:
+    void Process() override { removedBeforePass.push_back(watched != nullptr && watched->DeletingState()); }
+
+    core::Entity* watched = nullptr;
+    std::vector<bool> removedBeforePass;
+};
+
+class RecordingItemDropPorts final : public ItemDropPorts {
+public:
+    float SoulLinkDropRateBonus() override { return 0.05f; }
+    std::unique_ptr<core::EntitySystem> CreateDungeonItemDropSystem(float dropRateBonus) override {
+        bonuses.push_back(dropRateBonus);
+        auto system = std::make_unique<WatchingDropSystem>();
+        created = system.get();
+        return system;
+    }
+
+    std::vector<float> bonuses;
+    WatchingDropSystem* created = nullptr;
+};
+
+TEST_F(EntityDeathTest, TheItemDropSystemRunsAfterTheDeathSystemWithTheHerosDropBonus) {
+    auto abilities = std::make_shared<config::EntityAbilities>();
+    abilities->BonusItemDropRate = 0.1;
+    platform::engine::SceneObject& heroModel = w.scene.CreateObject("hero");
+    hero.AddComponent(CacheTemplateArgsComponent(std::make_shared<BaseHeroTemplateArgs>(
+        std::make_shared<testing::DamageFighterRows>(), abilities, platform::engine::Vector3{}, heroModel,
+        HpBarType::MEDIUM)));
+    auto board = std::make_shared<core::BlackBoard>();
+    board->SetEntry(DungeonBlackBoardName::ENTITY_WORLD, &w.world);
+    board->SetEntry(DungeonBlackBoardName::MAIN_CHARACTER, &hero);
+    auto ports = std::make_shared<RecordingItemDropPorts>();
+    platform::inject::InjectionBinder injection;
+    injection.Bind<core::BlackBoard>().ToValue(board);
+    injection.Bind<ItemDropPorts>().ToValue(ports);
+
+    InitDropItemSystemCmd(injection).Execute();
+    ASSERT_EQ(1u, ports->bonuses.size());
+    EXPECT_EQ(0.05f + static_cast<float>(0.1), ports->bonuses[0]);
+
+    core::Entity& monster = DoomedMonster(BodySetup{.deathDuration = 0.0f});
+    ports->created->watched = &monster;
+    w.Step();
+    EXPECT_EQ(std::vector<bool>{true}, ports->created->removedBeforePass);
+}
+
+TEST_F(EntityDeathTest, WithoutAHeroTheDropBonusIsTheSoulLinksAlone) {
+    auto board = std::make_shared<core::BlackBoard>();
+    board->SetEntry(DungeonBlackBoardName::ENTITY_WORLD, &w.world);
+    auto ports = std::make_shared<RecordingItemDropPorts>();
+    platform::inject::InjectionBinder injection;
+    injection.Bind<core::BlackBoard>().ToValue(board);
+    injection.Bind<ItemDropPorts>().ToValue(ports);
+    InitDropItemSystemCmd(injection).Execute();
+    EXPECT_EQ(std::vector<float>{0.05f}, ports->bonuses);
 }
 
 }  // namespace GAME_FILE_LOCAL
