@@ -131,8 +131,7 @@ TEST_F(DamageModifiersTest, AHitCountBlockHalvesTheNextTwoCalculatedHitsHealsInc
     w.CharacterOf(monster).AddModifier(
         std::make_shared<skills::DamageBlockModifier>(std::make_unique<TestBlockInfo>(), w.BattleEntityOf(monster)));
     w.Health(monster).SetCurHealth(500.0f);
-    DamageTestWorld::Receive(monster, DamageInfo(skills::DamageSource::Skill, config::DamageType::Pure, monster.Id(),
-                                                 monster.Id(), 100.0f, false, /*isHealer=*/true));
+    DamageTestWorld::PushHeal(monster, 100.0f);
     w.Step();
     EXPECT_EQ(550.0f, w.Health(monster).CurHealth()) << "a blocked heal restores half";
     w.Push(hero, monster, 100.0f);
@@ -156,8 +155,7 @@ TEST_F(DamageModifiersTest, APercentageReductionCutsHitsButNotHeals) {
     EXPECT_GE(removed, 73.5f);
     EXPECT_LE(removed, 76.5f);
     const float before = w.Health(monster).CurHealth();
-    DamageTestWorld::Receive(monster, DamageInfo(skills::DamageSource::Skill, config::DamageType::Pure, monster.Id(),
-                                                 monster.Id(), 100.0f, false, /*isHealer=*/true));
+    DamageTestWorld::PushHeal(monster, 100.0f);
     w.Step();
     EXPECT_EQ(before + 100.0f, w.Health(monster).CurHealth());
 }

@@ -208,8 +208,7 @@ TEST_F(DamageResolutionTest, TheHerosHealthSignalFollowsHealsToo) {
     w.Health(hero).SetCurHealth(100.0f);
     std::vector<float> ratios;
     w.system->events.updateMainCharacterHealth.Add([&](float ratio) { ratios.push_back(ratio); });
-    DamageTestWorld::Receive(hero, DamageInfo(skills::DamageSource::Skill, config::DamageType::Pure, hero.Id(),
-                                              hero.Id(), 50.0f, false, /*isHealer=*/true));
+    DamageTestWorld::PushHeal(hero, 50.0f);
     w.Step();
     EXPECT_EQ(std::vector<float>{0.75f}, ratios);
 }

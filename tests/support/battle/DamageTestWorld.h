@@ -276,6 +276,11 @@ public:
     void Push(const core::Entity& caster, core::Entity& target, float damage) {
         Receive(target, Hit(caster, target, damage));
     }
+    // A heal of the fighter on itself, as the instant heals give it.
+    static void PushHeal(core::Entity& target, float amount) {
+        Receive(target, DamageInfo(skills::DamageSource::Skill, config::DamageType::Pure, target.Id(), target.Id(),
+                                   amount, /*playBeHitVfx=*/false, /*isHealer=*/true));
+    }
     void Step(int steps = 1);
 
     HealthComponent& Health(core::Entity& entity) const;
