@@ -150,9 +150,15 @@ void BattleDamagePresentation::ChangeHp(const DamageInfo& hit, float currentHeal
 void BattleDamagePresentation::SetHitFlash(core::Entity& target, config::DamageType damageType) {
     auto* caching = target.GetComponent<CachingComponent>();
     if (caching == nullptr) return;
-    caching->SetHitFlash(damageType == config::DamageType::Physical  ? FlashType::Damage_Physical
-                         : damageType == config::DamageType::Magical ? FlashType::Damage_Magical
-                                                                     : FlashType::Damage_Pure);
+    caching->SetHitFlash(GetFlashType(damageType));
+}
+
+FlashType BattleDamagePresentation::GetFlashType(config::DamageType damageType) {
+    switch (damageType) {
+        case config::DamageType::Physical: return FlashType::Damage_Physical;
+        case config::DamageType::Magical: return FlashType::Damage_Magical;
+        default: return FlashType::Damage_Pure;
+    }
 }
 
 void BattleDamagePresentation::ShakeCamera() {

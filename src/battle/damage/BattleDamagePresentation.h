@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/damage/DamagePresentation.h"
+#include "battle/view/CachingComponent.h"
 
 namespace av {
 class SoundManager;
@@ -44,6 +45,10 @@ public:
     };
 
     explicit BattleDamagePresentation(Services services) : services(services) {}
+
+    // The flash of a hit of the type; a type without a flash of its own
+    // flashes as pure damage.
+    static FlashType GetFlashType(config::DamageType damageType);
 
     void PlaySfx(av::UISfx uiSfx) override;
     void PlayVfx(const DamageInfo& hit, skills::EffectPathIndex index) override;

@@ -260,5 +260,36 @@ TEST_F(DamageResolutionTest, UnsubscribedListenersAreNoLongerCalled) {
     EXPECT_EQ(0, heard);
 }
 
+// The health of every fighter after each step of a scripted fight: the hero
+// and three monsters trading basic attacks with crits, misses, dodges and
+// blocks in play.
+std::vector<float> FightTrace(int32_t seed) {
+    DamageTestWorld world(seed);
+    core::Entity& hero = world.Fighter("a", 0.0f, FighterSetup().CritChance(0.3f).MissChance(0.1f).LifeSteal(0.1f));
+    std::vector<core::Entity*> monsters;
+    for (int i = 0; i < 3; ++i) monsters.push_back(&world.Fighter("e", 1.0f + i, FighterSetup().Hp(300.0f)));
+    world.Health(hero).originalDodgeChance = 0.2f;
+    world.Health(hero).blockChance = 0.3f;
+    world.Health(hero).originalDamageBlockPerAttack = 15.0f;
+    std::vector<float> trace;
+    for (int step = 0; step < 40; ++step) {
+        for (core::Entity* monster : monsters) {
+            DamageTestWorld::Receive(*monster, DamageInfo(skills::DamageSource::BasicAttack, config::DamageType::Physical,
+                                                          hero.Id(), monster->Id(), 40.0f, true, false));
+            DamageTestWorld::Receive(hero, DamageInfo(skills::DamageSource::BasicAttack, config::DamageType::Physical,
+                                                      monster->Id(), hero.Id(), 30.0f, true, false));
+        }
+        world.Step();
+        trace.push_back(world.Health(hero).CurHealth());
+        for (core::Entity* monster : monsters) trace.push_back(world.Health(*monster).CurHealth());
+    }
+    return trace;
+}
+
+TEST(DamageReplayTest, OneSeedResolvesTheSameFightTwice) {
+    EXPECT_EQ(FightTrace(11), FightTrace(11));
+    EXPECT_NE(FightTrace(11), FightTrace(12));
+}
+
 }  // namespace GAME_FILE_LOCAL
 }  // namespace battle

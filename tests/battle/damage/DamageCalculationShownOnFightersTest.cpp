@@ -169,5 +169,18 @@ TEST_F(DamageShownOnFightersTest, AFighterListingNoBeHitSoundIsLoggedAndPlaysNot
     EXPECT_FALSE(log.Errors().empty());
 }
 
+TEST(DamageFlashTest, EachDamageTypeFlashesItsWay) {
+    struct Case {
+        config::DamageType type;
+        FlashType flash;
+    };
+    for (const Case& c : {Case{config::DamageType::Physical, FlashType::Damage_Physical},
+                          Case{config::DamageType::Magical, FlashType::Damage_Magical},
+                          Case{config::DamageType::Pure, FlashType::Damage_Pure},
+                          Case{static_cast<config::DamageType>(7), FlashType::Damage_Pure}}) {
+        EXPECT_EQ(c.flash, BattleDamagePresentation::GetFlashType(c.type));
+    }
+}
+
 }  // namespace GAME_FILE_LOCAL
 }  // namespace battle
