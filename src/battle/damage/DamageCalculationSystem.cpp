@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "battle/BattleUtils.h"
+#include "battle/SpawnedMonsterComponents.h"
 #include "battle/damage/AttackComponent.h"
 #include "battle/damage/CharacterStatus.h"
 #include "battle/damage/DamageOnHitModifiers.h"
 #include "battle/damage/DamagePresentation.h"
-#include "battle/SpawnedMonsterComponents.h"
 #include "core/ecs/EntityWorld.h"
 #include "helpers/PlayerPrefsX.h"
 #include "skills/engine/BattleRandom.h"
@@ -124,7 +124,8 @@ void DamageCalculationSystem::AdjustByTargetModifiers(DamageInfo& hit, DamageCal
     if (target == nullptr) return;
     if (const skills::Character* caster = CharacterOf(hit.casterId)) {
         using DistanceInfo = skills::ReduceDamageByDistanceModifier::ReduceDamageByDistanceInfo;
-        if (const auto* info = OngoingModifierInfo<DistanceInfo>(*target, skills::ModifierType::ReduceDamageByDistance)) {
+        if (const auto* info =
+                OngoingModifierInfo<DistanceInfo>(*target, skills::ModifierType::ReduceDamageByDistance)) {
             const float facing = caster->FacingDirection() < 0.0f ? -1.0f : 1.0f;
             const float colliderFront = hit.collidedProjectilePosition.x + facing * hit.collidedProjectileSize.x * 0.5f;
             const float distance = std::fabs(target->Position().x - colliderFront);
@@ -136,14 +137,16 @@ void DamageCalculationSystem::AdjustByTargetModifiers(DamageInfo& hit, DamageCal
     }
     if (!result.isHealer) {
         using PercentageInfo = skills::ReduceDamagePercentageModifier::Info;
-        if (const auto* info = OngoingModifierInfo<PercentageInfo>(*target, skills::ModifierType::ReduceDamagePercentage)) {
+        if (const auto* info =
+                OngoingModifierInfo<PercentageInfo>(*target, skills::ModifierType::ReduceDamagePercentage)) {
             result.damage = std::max(0.0f, result.damage - result.damage * info->Reduction());
         }
     }
     if (target->HasOngoingModifierOfType(skills::ModifierType::DamageBlock)) {
         auto* block = dynamic_cast<skills::DamageBlockModifier*>(
             &target->FindOngoingModifierOfType(skills::ModifierType::DamageBlock));
-        const auto* info = OngoingModifierInfo<skills::DamageBlockModifier::Info>(*target, skills::ModifierType::DamageBlock);
+        const auto* info =
+            OngoingModifierInfo<skills::DamageBlockModifier::Info>(*target, skills::ModifierType::DamageBlock);
         if (block != nullptr && info != nullptr && block->HitCount() < info->BlockCount()) {
             block->OnBeHit();
             result.damage -= result.damage * info->ReductionByPercentage();

@@ -88,7 +88,8 @@ void EntityDeathSystem::FlushCorpses() {
     isClearAllCoprse = false;
     while (!corpses.empty()) {
         if (platform::engine::SceneObject* body = corpses.back().Get()) {
-            if (corpsePool == nullptr || !corpsePool->ReturnToPool(*body)) platform::engine::SceneObject::Destroy(*body);
+            const bool returned = corpsePool != nullptr && corpsePool->ReturnToPool(*body);
+            if (!returned) platform::engine::SceneObject::Destroy(*body);
         }
         corpses.pop_back();
     }

@@ -17,20 +17,26 @@ struct LentModifierInfo;
 
 template <>
 struct LentModifierInfo<skills::KnockbackModifier::KnockbackInfo> final : skills::KnockbackModifier::KnockbackInfo {
-    explicit LentModifierInfo(std::shared_ptr<const skills::KnockbackModifier::KnockbackInfo> shared) : shared(std::move(shared)) {}
+    explicit LentModifierInfo(std::shared_ptr<const skills::KnockbackModifier::KnockbackInfo> shared)
+        : shared(std::move(shared)) {}
     float SuccessRate() const override { return shared->SuccessRate(); }
     const skills::KnockbackModifier::DashInfo& DashInfo() const override { return shared->DashInfo(); }
     float Level() const override { return shared->Level(); }
     bool ShouldInterruptTargetSkill() const override { return shared->ShouldInterruptTargetSkill(); }
     bool ShouldKnockbackTowardProjectile() const override { return shared->ShouldKnockbackTowardProjectile(); }
-    bool ShouldUseCasterPositionForKnockbackDirection() const override { return shared->ShouldUseCasterPositionForKnockbackDirection(); }
-    bool AlwaysKnockbackAccordingToCasterFacingDirection() const override { return shared->AlwaysKnockbackAccordingToCasterFacingDirection(); }
+    bool ShouldUseCasterPositionForKnockbackDirection() const override {
+        return shared->ShouldUseCasterPositionForKnockbackDirection();
+    }
+    bool AlwaysKnockbackAccordingToCasterFacingDirection() const override {
+        return shared->AlwaysKnockbackAccordingToCasterFacingDirection();
+    }
     std::shared_ptr<const skills::KnockbackModifier::KnockbackInfo> shared;
 };
 
 template <>
 struct LentModifierInfo<skills::KnockdownModifier::KnockdownInfo> final : skills::KnockdownModifier::KnockdownInfo {
-    explicit LentModifierInfo(std::shared_ptr<const skills::KnockdownModifier::KnockdownInfo> shared) : shared(std::move(shared)) {}
+    explicit LentModifierInfo(std::shared_ptr<const skills::KnockdownModifier::KnockdownInfo> shared)
+        : shared(std::move(shared)) {}
     float SuccessRate() const override { return shared->SuccessRate(); }
     float Level() const override { return shared->Level(); }
     float Height() const override { return shared->Height(); }
@@ -38,17 +44,24 @@ struct LentModifierInfo<skills::KnockdownModifier::KnockdownInfo> final : skills
     float DurationLandGround() const override { return shared->DurationLandGround(); }
     float Distance() const override { return shared->Distance(); }
     float Duration() const override { return shared->Duration(); }
-    bool ShouldUseCasterPositionForKnockdownDirection() const override { return shared->ShouldUseCasterPositionForKnockdownDirection(); }
+    bool ShouldUseCasterPositionForKnockdownDirection() const override {
+        return shared->ShouldUseCasterPositionForKnockdownDirection();
+    }
     float FloatingDuration() const override { return shared->FloatingDuration(); }
     bool ShouldPerformBouncing() const override { return shared->ShouldPerformBouncing(); }
-    bool ShouldUseCasterFacingDirectionForKnockdownDirection() const override { return shared->ShouldUseCasterFacingDirectionForKnockdownDirection(); }
-    bool ShouldUserProjectileVelocityForKnockdownDirection() const override { return shared->ShouldUserProjectileVelocityForKnockdownDirection(); }
+    bool ShouldUseCasterFacingDirectionForKnockdownDirection() const override {
+        return shared->ShouldUseCasterFacingDirectionForKnockdownDirection();
+    }
+    bool ShouldUserProjectileVelocityForKnockdownDirection() const override {
+        return shared->ShouldUserProjectileVelocityForKnockdownDirection();
+    }
     std::shared_ptr<const skills::KnockdownModifier::KnockdownInfo> shared;
 };
 
 template <>
 struct LentModifierInfo<skills::StunModifier::StunInfo> final : skills::StunModifier::StunInfo {
-    explicit LentModifierInfo(std::shared_ptr<const skills::StunModifier::StunInfo> shared) : shared(std::move(shared)) {}
+    explicit LentModifierInfo(std::shared_ptr<const skills::StunModifier::StunInfo> shared)
+        : shared(std::move(shared)) {}
     float SuccessRate() const override { return shared->SuccessRate(); }
     float Duration() const override { return shared->Duration(); }
     bool PlayVfx() const override { return shared->PlayVfx(); }
@@ -58,7 +71,8 @@ struct LentModifierInfo<skills::StunModifier::StunInfo> final : skills::StunModi
 
 template <>
 struct LentModifierInfo<skills::ShackleModifier::ShackleInfo> final : skills::ShackleModifier::ShackleInfo {
-    explicit LentModifierInfo(std::shared_ptr<const skills::ShackleModifier::ShackleInfo> shared) : shared(std::move(shared)) {}
+    explicit LentModifierInfo(std::shared_ptr<const skills::ShackleModifier::ShackleInfo> shared)
+        : shared(std::move(shared)) {}
     float SuccessRate() const override { return shared->SuccessRate(); }
     float Duration() const override { return shared->Duration(); }
     bool PlayVfx() const override { return shared->PlayVfx(); }
@@ -67,8 +81,10 @@ struct LentModifierInfo<skills::ShackleModifier::ShackleInfo> final : skills::Sh
 };
 
 template <>
-struct LentModifierInfo<skills::MovementSpeedModifier::MovementSpeedInfo> final : skills::MovementSpeedModifier::MovementSpeedInfo {
-    explicit LentModifierInfo(std::shared_ptr<const skills::MovementSpeedModifier::MovementSpeedInfo> shared) : shared(std::move(shared)) {}
+struct LentModifierInfo<skills::MovementSpeedModifier::MovementSpeedInfo> final
+    : skills::MovementSpeedModifier::MovementSpeedInfo {
+    explicit LentModifierInfo(std::shared_ptr<const skills::MovementSpeedModifier::MovementSpeedInfo> shared)
+        : shared(std::move(shared)) {}
     float SuccessRate() const override { return shared->SuccessRate(); }
     float Duration() const override { return shared->Duration(); }
     float Bonus() const override { return shared->Bonus(); }
@@ -79,7 +95,8 @@ struct LentModifierInfo<skills::MovementSpeedModifier::MovementSpeedInfo> final 
 
 template <>
 struct LentModifierInfo<skills::AttackModifier::AttackInfo> final : skills::AttackModifier::AttackInfo {
-    explicit LentModifierInfo(std::shared_ptr<const skills::AttackModifier::AttackInfo> shared) : shared(std::move(shared)) {}
+    explicit LentModifierInfo(std::shared_ptr<const skills::AttackModifier::AttackInfo> shared)
+        : shared(std::move(shared)) {}
     float SuccessRate() const override { return shared->SuccessRate(); }
     float Duration() const override { return shared->Duration(); }
     float Bonus() const override { return shared->Bonus(); }
@@ -98,7 +115,8 @@ struct LentModifierInfo<skills::DefModifier::DefInfo> final : skills::DefModifie
 
 template <>
 struct LentModifierInfo<skills::BurnModifier::BurnInfo> final : skills::BurnModifier::BurnInfo {
-    explicit LentModifierInfo(std::shared_ptr<const skills::BurnModifier::BurnInfo> shared) : shared(std::move(shared)) {}
+    explicit LentModifierInfo(std::shared_ptr<const skills::BurnModifier::BurnInfo> shared)
+        : shared(std::move(shared)) {}
     float SuccessRate() const override { return shared->SuccessRate(); }
     float Duration() const override { return shared->Duration(); }
     float Interval() const override { return shared->Interval(); }
@@ -141,7 +159,8 @@ struct LentModifierInfo<skills::ScreamModifier::Info> final : skills::ScreamModi
 
 template <>
 struct LentModifierInfo<skills::ColdBurnModifier::Info> final : skills::ColdBurnModifier::Info {
-    explicit LentModifierInfo(std::shared_ptr<const skills::ColdBurnModifier::Info> shared) : shared(std::move(shared)) {}
+    explicit LentModifierInfo(std::shared_ptr<const skills::ColdBurnModifier::Info> shared)
+        : shared(std::move(shared)) {}
     float SuccessRate() const override { return shared->SuccessRate(); }
     float Duration() const override { return shared->Duration(); }
     float MovementSpeedBonus() const override { return shared->MovementSpeedBonus(); }
@@ -153,7 +172,8 @@ struct LentModifierInfo<skills::ColdBurnModifier::Info> final : skills::ColdBurn
 
 template <>
 struct LentModifierInfo<skills::ShockModifier::ShockInfo> final : skills::ShockModifier::ShockInfo {
-    explicit LentModifierInfo(std::shared_ptr<const skills::ShockModifier::ShockInfo> shared) : shared(std::move(shared)) {}
+    explicit LentModifierInfo(std::shared_ptr<const skills::ShockModifier::ShockInfo> shared)
+        : shared(std::move(shared)) {}
     float SuccessRate() const override { return shared->SuccessRate(); }
     float Duration() const override { return shared->Duration(); }
     float MovementSpeedBonus() const override { return shared->MovementSpeedBonus(); }
@@ -174,7 +194,8 @@ struct LentModifierInfo<skills::BleedModifier::Info> final : skills::BleedModifi
 
 template <>
 struct LentModifierInfo<skills::BloodBondModifier::Info> final : skills::BloodBondModifier::Info {
-    explicit LentModifierInfo(std::shared_ptr<const skills::BloodBondModifier::Info> shared) : shared(std::move(shared)) {}
+    explicit LentModifierInfo(std::shared_ptr<const skills::BloodBondModifier::Info> shared)
+        : shared(std::move(shared)) {}
     float SuccessRate() const override { return shared->SuccessRate(); }
     float Duration() const override { return shared->Duration(); }
     float DamageScale() const override { return shared->DamageScale(); }
@@ -198,7 +219,8 @@ struct LentModifierInfo<skills::SilentModifier::Info> final : skills::SilentModi
 
 template <>
 struct LentModifierInfo<skills::InstantDeathModifier::Info> final : skills::InstantDeathModifier::Info {
-    explicit LentModifierInfo(std::shared_ptr<const skills::InstantDeathModifier::Info> shared) : shared(std::move(shared)) {}
+    explicit LentModifierInfo(std::shared_ptr<const skills::InstantDeathModifier::Info> shared)
+        : shared(std::move(shared)) {}
     float SuccessRate() const override { return shared->SuccessRate(); }
     float HpPercentThreshold() const override { return shared->HpPercentThreshold(); }
     bool PlayVfx() const override { return shared->PlayVfx(); }
@@ -207,7 +229,8 @@ struct LentModifierInfo<skills::InstantDeathModifier::Info> final : skills::Inst
 
 template <>
 struct LentModifierInfo<skills::DamageReductionModifier::Info> final : skills::DamageReductionModifier::Info {
-    explicit LentModifierInfo(std::shared_ptr<const skills::DamageReductionModifier::Info> shared) : shared(std::move(shared)) {}
+    explicit LentModifierInfo(std::shared_ptr<const skills::DamageReductionModifier::Info> shared)
+        : shared(std::move(shared)) {}
     float SuccessRate() const override { return shared->SuccessRate(); }
     float Duration() const override { return shared->Duration(); }
     float Bonus() const override { return shared->Bonus(); }

@@ -99,8 +99,9 @@ TEST_F(DamageModifiersTest, OnHitModifiersNeedALandedHurtingHitOnALivingTarget) 
         float successRate;
         bool stunned;
     };
-    for (const Case& c : {Case{"landed", false, 0.0f, 1.0f, true}, Case{"crowd-control immune", true, 0.0f, 1.0f, false},
-                          Case{"missed", false, 1.0f, 1.0f, false}, Case{"failed roll", false, 0.0f, 0.0f, false}}) {
+    for (const Case& c :
+         {Case{"landed", false, 0.0f, 1.0f, true}, Case{"crowd-control immune", true, 0.0f, 1.0f, false},
+          Case{"missed", false, 1.0f, 1.0f, false}, Case{"failed roll", false, 0.0f, 0.0f, false}}) {
         SCOPED_TRACE(c.name);
         DamageTestWorld world;
         core::Entity& caster = world.Fighter("a", 0.0f, FighterSetup().MissChance(c.missChance));
@@ -177,7 +178,8 @@ TEST_F(DamageModifiersTest, ADistanceReductionReplacesTheDamageOfFarHits) {
         world.CharacterOf(target).AddModifier(
             std::make_shared<skills::ReduceDamageByDistanceModifier>(std::make_unique<TestDistanceInfo>()));
         float offset = 99.0f;
-        world.system->events.onEntityTakeHpChange.Add([&](const DamageInfo& hit) { offset = hit.beHitVfxOffsetOnXAxis; });
+        world.system->events.onEntityTakeHpChange.Add(
+            [&](const DamageInfo& hit) { offset = hit.beHitVfxOffsetOnXAxis; });
         DamageInfo hit(skills::DamageSource::Skill, config::DamageType::Pure, caster.Id(), target.Id(), 100.0f,
                        {c.colliderX, 0.0f, 0.0f}, {}, {2.0f, 1.0f}, {}, false, false, true, false, false, nullptr);
         DamageTestWorld::Receive(target, std::move(hit));
@@ -227,8 +229,9 @@ TEST_F(DamageModifiersTest, TheCasterIsHealedPerHitAndByLifeSteal) {
         core::Entity& target = world.Fighter("a", 1.0f);
         world.Health(caster).SetCurHealth(500.0f);
         float dealt = 0.0f;
-        world.system->events.On_EntityBeDealDamage.Add(
-            [&](int32_t id, int32_t, float damage, skills::DamageSource) { if (id != caster.Id()) dealt = damage; });
+        world.system->events.On_EntityBeDealDamage.Add([&](int32_t id, int32_t, float damage, skills::DamageSource) {
+            if (id != caster.Id()) dealt = damage;
+        });
         world.Push(caster, c.selfHit ? caster : target, 100.0f);
         world.Step(2);
         if (c.selfHit) {

@@ -45,11 +45,12 @@ DamageInfo PhysicalBasicAttack(const core::Entity& caster, const core::Entity& t
 
 TEST(DamagePresentationTest, EachKindOfHitIsShownItsWay) {
     const std::vector<PresentationCase> cases{
-        {"ordinary", [](auto&, auto&, auto&, auto&) {},
-         {"behit", "behit-sound", "hp shown", "flash Pure"}},
-        {"no be-hit effect asked", [](auto&, auto&, auto&, DamageInfo& hit) { hit.playBeHitVfx = false; },
+        {"ordinary", [](auto&, auto&, auto&, auto&) {}, {"behit", "behit-sound", "hp shown", "flash Pure"}},
+        {"no be-hit effect asked",
+         [](auto&, auto&, auto&, DamageInfo& hit) { hit.playBeHitVfx = false; },
          {"behit-sound", "hp shown", "flash Pure"}},
-        {"no floating number asked", [](auto&, auto&, auto&, DamageInfo& hit) { hit.SetEnableHUD(false); },
+        {"no floating number asked",
+         [](auto&, auto&, auto&, DamageInfo& hit) { hit.SetEnableHUD(false); },
          {"behit", "behit-sound", "flash Pure"}},
         {"heal",
          [](auto&, auto&, core::Entity& target, DamageInfo& hit) {

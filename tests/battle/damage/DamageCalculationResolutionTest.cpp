@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/SpawnedMonsterComponents.h"
 #include "battle/damage/CharacterStatus.h"
 #include "battle/damage/DamageCalculationSystem.h"
-#include "battle/SpawnedMonsterComponents.h"
 #include "skills/engine/Character.h"
 #include "skills/engine/modifiers/MitigationModifiers.h"
 #include "skills/kinds/ModifierInfos.h"
@@ -37,8 +37,9 @@ protected:
             [this](int32_t id, int32_t casterId, float damage, skills::DamageSource) {
                 beDealt.push_back({id, casterId, damage});
             });
-        w.system->events.On_EntityDealDamage.Add(
-            [this](int32_t id, float damage) { dealt.push_back({-1, id, damage}); });
+        w.system->events.On_EntityDealDamage.Add([this](int32_t id, float damage) {
+            dealt.push_back({-1, id, damage});
+        });
         w.system->events.entityDeathEvent.Add([this](core::Entity& entity) { deaths.push_back(entity.Id()); });
         w.system->events.onEntityTakeHpChange.Add([this](const DamageInfo& hit) { rawOrder.push_back(hit.damage); });
     }
@@ -93,7 +94,8 @@ TEST_F(DamageResolutionTest, AKillingHitLeavesTheOlderHitsUnresolvedAndMarksTheD
 TEST_F(DamageResolutionTest, AFighterInItsDeathStatusResolvesNothing) {
     core::Entity& hero = w.Fighter("a", 0.0f);
     core::Entity& monster = w.Fighter("e", 1.0f);
-    monster.GetComponent<CharacterStatusComponent>()->ChangeStatus(std::make_unique<DeathStatus>(DeathReason::Normally));
+    monster.GetComponent<CharacterStatusComponent>()->ChangeStatus(
+        std::make_unique<DeathStatus>(DeathReason::Normally));
     w.Push(hero, monster, 10.0f);
     w.Step();
     EXPECT_EQ(1000.0f, w.Health(monster).CurHealth());
@@ -274,8 +276,9 @@ std::vector<float> FightTrace(int32_t seed) {
     std::vector<float> trace;
     for (int step = 0; step < 40; ++step) {
         for (core::Entity* monster : monsters) {
-            DamageTestWorld::Receive(*monster, DamageInfo(skills::DamageSource::BasicAttack, config::DamageType::Physical,
-                                                          hero.Id(), monster->Id(), 40.0f, true, false));
+            DamageTestWorld::Receive(
+                *monster, DamageInfo(skills::DamageSource::BasicAttack, config::DamageType::Physical, hero.Id(),
+                                     monster->Id(), 40.0f, true, false));
             DamageTestWorld::Receive(hero, DamageInfo(skills::DamageSource::BasicAttack, config::DamageType::Physical,
                                                       monster->Id(), hero.Id(), 30.0f, true, false));
         }

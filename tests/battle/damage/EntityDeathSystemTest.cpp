@@ -11,8 +11,8 @@
 #include "battle/damage/InitDropItemSystemCmd.h"
 #include "battle/damage/ItemDropPorts.h"
 #include "battle/templates/CacheTemplateArgsComponent.h"
-#include "config/stats/EntityAbilities.h"
 #include "battle/view/HUDMediatorComponent.h"
+#include "config/stats/EntityAbilities.h"
 #include "core/BlackBoard.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
@@ -127,10 +127,10 @@ TEST_F(EntityDeathTest, BodiesAreKeptDestroyedOrLeftByHowTheFighterDied) {
         bool bodyStays;
         bool corpseKept;
     };
-    for (const Case& c : {Case{"killed, keeps corpses", true, "", false, true, true},
-                          Case{"killed, keeps none", false, "", false, false, false},
-                          Case{"removed outright", true, "", true, false, false},
-                          Case{"boss", false, "b", false, true, false}}) {
+    for (const Case& c :
+         {Case{"killed, keeps corpses", true, "", false, true, true},
+          Case{"killed, keeps none", false, "", false, false, false},
+          Case{"removed outright", true, "", true, false, false}, Case{"boss", false, "b", false, true, false}}) {
         SCOPED_TRACE(c.name);
         DamageTestWorld world;
         core::Entity& caster = world.Fighter("a", 0.0f);
@@ -152,9 +152,11 @@ TEST_F(EntityDeathTest, BodiesAreKeptDestroyedOrLeftByHowTheFighterDied) {
 }
 
 TEST_F(EntityDeathTest, ClearingCorpsesReturnsPooledBodiesAndDestroysTheOthersAfterThePass) {
-    core::Entity& pooledMonster = DoomedMonster(BodySetup{.deathDuration = 0.0f, .keepCorpseWhenDie = true, .pooled = true});
+    core::Entity& pooledMonster =
+        DoomedMonster(BodySetup{.deathDuration = 0.0f, .keepCorpseWhenDie = true, .pooled = true});
     core::Entity& plainMonster = DoomedMonster(BodySetup{.deathDuration = 0.0f, .keepCorpseWhenDie = true});
-    platform::engine::ObjectHandle plainBody = plainMonster.GetComponent<CharacterMediatorComponent>()->GetSceneObject()->Handle();
+    platform::engine::ObjectHandle plainBody =
+        plainMonster.GetComponent<CharacterMediatorComponent>()->GetSceneObject()->Handle();
     const std::string pooledName = pooledMonster.GetComponent<CharacterMediatorComponent>()->GetSceneObject()->Name();
     w.Step();
     ASSERT_EQ(2u, w.deathSystem->Corpses().size());
@@ -169,7 +171,8 @@ TEST_F(EntityDeathTest, ClearingCorpsesReturnsPooledBodiesAndDestroysTheOthersAf
 
 TEST_F(EntityDeathTest, AFighterDyingWhileTheClearIsPendingLeavesNoCorpse) {
     core::Entity& monster = DoomedMonster(BodySetup{.deathDuration = 0.0f, .keepCorpseWhenDie = true});
-    platform::engine::ObjectHandle body = monster.GetComponent<CharacterMediatorComponent>()->GetSceneObject()->Handle();
+    platform::engine::ObjectHandle body =
+        monster.GetComponent<CharacterMediatorComponent>()->GetSceneObject()->Handle();
     w.deathSystem->ClearAllCorpse();
     w.Step();
     EXPECT_TRUE(w.deathSystem->Corpses().empty());
@@ -226,9 +229,9 @@ TEST_F(EntityDeathTest, TheItemDropSystemRunsAfterTheDeathSystemWithTheHerosDrop
     auto abilities = std::make_shared<config::EntityAbilities>();
     abilities->BonusItemDropRate = 0.1;
     platform::engine::SceneObject& heroModel = w.scene.CreateObject("hero");
-    hero.AddComponent(CacheTemplateArgsComponent(std::make_shared<BaseHeroTemplateArgs>(
-        std::make_shared<testing::DamageFighterRows>(), abilities, platform::engine::Vector3{}, heroModel,
-        HpBarType::MEDIUM)));
+    hero.AddComponent(CacheTemplateArgsComponent(
+        std::make_shared<BaseHeroTemplateArgs>(std::make_shared<testing::DamageFighterRows>(), abilities,
+                                               platform::engine::Vector3{}, heroModel, HpBarType::MEDIUM)));
     auto board = std::make_shared<core::BlackBoard>();
     board->SetEntry(DungeonBlackBoardName::ENTITY_WORLD, &w.world);
     board->SetEntry(DungeonBlackBoardName::MAIN_CHARACTER, &hero);

@@ -9,9 +9,9 @@
 #include "battle/damage/FighterConfigData.h"
 #include "battle/movement/CharacterMediatorComponent.h"
 #include "battle/templates/CacheTemplateArgsComponent.h"
-#include "platform/engine/scene/SceneObject.h"
 #include "helpers/EnumNames.h"
 #include "helpers/PlayerPrefsX.h"
+#include "platform/engine/scene/SceneObject.h"
 #include "skills/engine/modifiers/DamageInfo.h"
 
 namespace battle::testing {
@@ -36,8 +36,7 @@ std::string Name(int32_t entityId) { return std::to_string(entityId); }
 
 }  // namespace
 
-DamageFighterRows::DamageFighterRows()
-    : AbsHeroData(3, 2, 1), basicStats(std::make_shared<config::HeroBasicStats>()) {
+DamageFighterRows::DamageFighterRows() : AbsHeroData(3, 2, 1), basicStats(std::make_shared<config::HeroBasicStats>()) {
     basicStats->beatable = true;
 }
 
@@ -149,8 +148,8 @@ std::vector<std::string> RecordingDamagePresentation::Starting(const std::string
 DamageTestWorld::DamageTestWorld(int32_t seed, config::BattleMode mode, DamagePresentation* shownBy) : random(seed) {
     helpers::PlayerPrefsX::SetStore(&preferences);
     system = &world.SystemManager().SetSystem(
-        std::make_unique<DamageCalculationSystem>(mode, true,
-                                                  DamageCalculationSystem::Services{random, modifierWorld, shownBy ? *shownBy : presentation}),
+        std::make_unique<DamageCalculationSystem>(
+            mode, true, DamageCalculationSystem::Services{random, modifierWorld, shownBy ? *shownBy : presentation}),
         core::GameLoopType::Update, 5);
     world.SystemManager().SetSystem(std::make_unique<CharacterStatusSystem>(true), core::GameLoopType::Update, 6);
     world.SystemManager().SetSystem(std::make_unique<EntitySuicideSystem>(true), core::GameLoopType::Update, 9);

@@ -3,26 +3,26 @@
 #include <array>
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "battle/SeededDraws.h"
+#include "battle/damage/CorpsePool.h"
 #include "battle/damage/DamageCalculationSystem.h"
 #include "battle/damage/DamageInfo.h"
 #include "battle/damage/DamagePresentation.h"
+#include "battle/damage/EntityDeathSystem.h"
 #include "config/fighters/AbsHeroData.h"
 #include "config/heroes/HeroBasicStats.h"
 #include "config/stats/EntityAbilities.h"
 #include "core/ecs/EntityWorld.h"
-#include "skills/engine/modifiers/ModifierEntity.h"
-#include "skills/engine/status/HackToolsForEffector.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/physics/PhysicsWorld2D.h"
-#include "battle/damage/CorpsePool.h"
-#include "battle/damage/EntityDeathSystem.h"
+#include "skills/engine/modifiers/ModifierEntity.h"
+#include "skills/engine/status/HackToolsForEffector.h"
 #include "support/platform/MemoryPreferenceStore.h"
 #include "support/skills/RecordingFighter.h"
 
