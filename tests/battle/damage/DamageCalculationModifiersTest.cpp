@@ -47,6 +47,14 @@ std::shared_ptr<const skills::StunModifier::StunInfo> Stun(float successRate = 1
 
 class DamageModifiersTest : public ::testing::Test {
 protected:
+    // The health the monster loses to one hit of the hero of that raw amount.
+    float HealthLostTo(float raw) {
+        const float before = w.Health(monster).CurHealth();
+        w.Push(hero, monster, raw);
+        w.Step();
+        return before - w.Health(monster).CurHealth();
+    }
+
     DamageTestWorld w;
     core::Entity& hero = w.Fighter("a", 0.0f);
     core::Entity& monster = w.Fighter("e", 1.0f);
@@ -135,24 +143,17 @@ TEST_F(DamageModifiersTest, AHitCountBlockHalvesTheNextTwoCalculatedHitsHealsInc
     DamageTestWorld::PushHeal(monster, 100.0f);
     w.Step();
     EXPECT_EQ(550.0f, w.Health(monster).CurHealth()) << "a blocked heal restores half";
-    w.Push(hero, monster, 100.0f);
-    w.Step();
-    const float second = 550.0f - w.Health(monster).CurHealth();
+    const float second = HealthLostTo(100.0f);
     EXPECT_GE(second, 48.0f);
     EXPECT_LE(second, 51.0f);
-    const float before = w.Health(monster).CurHealth();
-    w.Push(hero, monster, 100.0f);
-    w.Step();
-    EXPECT_GE(before - w.Health(monster).CurHealth(), 98.0f) << "the third hit is not blocked";
+    EXPECT_GE(HealthLostTo(100.0f), 98.0f) << "the third hit is not blocked";
 }
 
 TEST_F(DamageModifiersTest, APercentageReductionCutsHitsButNotHeals) {
     w.CharacterOf(monster).AddModifier(std::make_shared<skills::ReduceDamagePercentageModifier>(
         std::make_unique<TestPercentageInfo>(), w.modifierWorld));
     w.Health(monster).SetCurHealth(500.0f);
-    w.Push(hero, monster, 100.0f);
-    w.Step();
-    const float removed = 500.0f - w.Health(monster).CurHealth();
+    const float removed = HealthLostTo(100.0f);
     EXPECT_GE(removed, 73.5f);
     EXPECT_LE(removed, 76.5f);
     const float before = w.Health(monster).CurHealth();

@@ -32,15 +32,27 @@ std::vector<std::string> Shown(const std::vector<std::string>& calls) {
     return shown;
 }
 
+using PresentationCasePrepare =
+    std::function<void(DamageTestWorld&, core::Entity& caster, core::Entity& target, DamageInfo& hit)>;
+
 struct PresentationCase {
     const char* name;
-    std::function<void(DamageTestWorld&, core::Entity& caster, core::Entity& target, DamageInfo& hit)> prepare;
+    PresentationCasePrepare prepare;
     std::vector<std::string> shown;
 };
 
 DamageInfo PhysicalBasicAttack(const core::Entity& caster, const core::Entity& target) {
     return DamageInfo(skills::DamageSource::BasicAttack, config::DamageType::Physical, caster.Id(), target.Id(), 100.0f,
                       {}, {}, {}, {}, false, false, true, false, false, nullptr);
+}
+
+// A physical basic attack on a target that always blocks that much of it.
+PresentationCasePrepare BlockedBy(float block) {
+    return [block](DamageTestWorld& w, core::Entity& caster, core::Entity& target, DamageInfo& hit) {
+        w.Health(target).blockChance = 1.0f;
+        w.Health(target).originalDamageBlockPerAttack = block;
+        hit = PhysicalBasicAttack(caster, target);
+    };
 }
 
 TEST(DamagePresentationTest, EachKindOfHitIsShownItsWay) {
@@ -70,20 +82,8 @@ TEST(DamagePresentationTest, EachKindOfHitIsShownItsWay) {
              hit = PhysicalBasicAttack(caster, target);
          },
          {"vfx Dodge", "sfx DODGE", "text INGAME_STATUS_DODGE", "flash Physical"}},
-        {"blocked",
-         [](DamageTestWorld& w, core::Entity& caster, core::Entity& target, DamageInfo& hit) {
-             w.Health(target).blockChance = 1.0f;
-             w.Health(target).originalDamageBlockPerAttack = 10.0f;
-             hit = PhysicalBasicAttack(caster, target);
-         },
-         {"behit-blocked", "sfx DAMAGE_BLOCKED", "hp shown", "flash Physical"}},
-        {"blocked to nothing",
-         [](DamageTestWorld& w, core::Entity& caster, core::Entity& target, DamageInfo& hit) {
-             w.Health(target).blockChance = 1.0f;
-             w.Health(target).originalDamageBlockPerAttack = 500.0f;
-             hit = PhysicalBasicAttack(caster, target);
-         },
-         {"sfx DAMAGE_BLOCKED", "hp shown"}},
+        {"blocked", BlockedBy(10.0f), {"behit-blocked", "sfx DAMAGE_BLOCKED", "hp shown", "flash Physical"}},
+        {"blocked to nothing", BlockedBy(500.0f), {"sfx DAMAGE_BLOCKED", "hp shown"}},
         {"critical",
          [](DamageTestWorld&, core::Entity& caster, auto&, auto&) {
              caster.GetComponent<AttackComponent>()->originalSkillCritChance = 1.0f;
