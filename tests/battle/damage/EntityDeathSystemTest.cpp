@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/DungeonBlackBoardName.h"
+#include "battle/animation/CharacterEvent.h"
 #include "battle/damage/CharacterStatus.h"
 #include "battle/damage/ClearAllCorpseCmd.h"
 #include "battle/damage/EntityDeathSystem.h"
@@ -102,6 +103,22 @@ TEST_F(EntityDeathTest, ASummonsCountdownKillsItWithTheDeathEventInTheSameStep) 
     EXPECT_EQ(DeathReason::Normally, w.Health(summon).deathReason);
     EXPECT_EQ(0.0f, w.Health(summon).CurHealth());
     EXPECT_TRUE(InDeathStatus(summon));
+}
+
+struct DeathListener {
+    void Die(const void*, const EventArgs&) { ++deaths; }
+    int deaths = 0;
+};
+
+TEST_F(EntityDeathTest, TheFightersDeathListenersHearItOnceWhenTheDeathStarts) {
+    core::Entity& monster = DoomedMonster(BodySetup{.deathDuration = 0.1f});
+    auto& events = monster.AddComponent(CharacterEventComponent(std::make_unique<CharacterEvent>()));
+    DeathListener listener;
+    events.characterEvent->ListenToDie(DieListener(&listener, &DeathListener::Die));
+    w.Step();
+    EXPECT_EQ(1, listener.deaths);
+    w.Step(3);
+    EXPECT_EQ(1, listener.deaths);
 }
 
 TEST_F(EntityDeathTest, DeathHidesTheHealthBarAndRemovalRemovesTheHud) {
