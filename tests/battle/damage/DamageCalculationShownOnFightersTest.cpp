@@ -10,7 +10,11 @@
 #include "av/sound/SoundManager.h"
 #include "battle/control/presentation/SoundEffectFollowCharacterState.h"
 #include "battle/damage/BattleDamagePresentation.h"
+#include "battle/DungeonBlackBoardName.h"
+#include "battle/camera/CameraComponent.h"
+#include "battle/camera/ShakeCameraControl.h"
 #include "battle/effects/BattleEffects.h"
+#include "config/monsters/ShakeCameraConfig.h"
 #include "battle/movement/CharacterMediatorComponent.h"
 #include "battle/view/HUDConfig.h"
 #include "battle/view/HUDMediatorComponent.h"
@@ -82,8 +86,9 @@ protected:
     platform::audio::RecordingAudioDevice device;
     av::SoundClips clips{device, sounds.folder.Path()};
     av::SoundManager soundManager{clips, av::SoundConfig::Parse(kSoundSettings, "settings.json")};
-    DamageTestWorld w;
+    // Before the world, whose camera entity reads it.
     core::BlackBoard board;
+    DamageTestWorld w;
     FrameCounter frames;
     UnansweredLoader loader;
     BattleEffects effects{w.scene, loader, w.modifierWorld.EffectTable(), board, frames};
@@ -167,6 +172,24 @@ TEST_F(DamageShownOnFightersTest, AFighterListingNoBeHitSoundIsLoggedAndPlaysNot
     shown.PlayBeHitSoundFx(Resolved({}), w.random);
     EXPECT_TRUE(device.Started().empty());
     EXPECT_FALSE(log.Errors().empty());
+}
+
+TEST_F(DamageShownOnFightersTest, ACriticalHitShakesTheBattleCameraWhenAShakeIsConfigured) {
+    core::Entity& cameraEntity = w.world.CreateEntity();
+    const CameraComponent& camera = cameraEntity.AddComponent(CameraComponent(board));
+    board.SetEntry(DungeonBlackBoardName::ENTITY_CAMERA, &cameraEntity);
+    shown.ShakeCamera();
+    EXPECT_TRUE(camera.queue.empty()) << "no shake configured";
+
+    config::ShakeCameraConfig shakes;
+    shakes.AddConfig(config::ShakeCameraConfigId::Critical);
+    BattleDamagePresentation shaking{
+        {w.world, effects, w.modifierWorld.EffectTable(), soundManager, hudConfig, &shakes, board}};
+    shaking.ShakeCamera();
+    ASSERT_EQ(1u, camera.queue.size());
+    const auto* shake = dynamic_cast<const ShakeCameraControl*>(camera.queue[0].get());
+    ASSERT_NE(nullptr, shake);
+    EXPECT_EQ(CameraAccessLevel::Manual, shake->AccessLevel);
 }
 
 TEST(DamageFlashTest, EachDamageTypeFlashesItsWay) {
