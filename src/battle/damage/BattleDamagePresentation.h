@@ -1,0 +1,66 @@
+#pragma once
+
+#include "battle/damage/DamagePresentation.h"
+#include "battle/view/CachingComponent.h"
+
+namespace av {
+class SoundManager;
+}
+
+namespace config {
+class ShakeCameraConfig;
+}
+
+namespace core {
+class BlackBoard;
+class EntityWorld;
+}  // namespace core
+
+namespace skills {
+class HackToolsForEffector;
+}
+
+namespace battle {
+
+class BattleEffects;
+class HUDConfig;
+
+// How the battle shows resolved hits: effects through the battle's effect
+// helper at the fighters' bodies, sounds through the sound manager's effects
+// group, floating texts and numbers on the fighters' HUDs, hit flashes on
+// their view caches and the critical shake on the battle camera (blackboard
+// ENTITY_CAMERA). A fighter without the view part a request needs is skipped.
+class BattleDamagePresentation final : public DamagePresentation {
+public:
+    // Everything must outlive the presentation; without a shake configuration
+    // no hit shakes the camera.
+    struct Services {
+        core::EntityWorld& world;
+        BattleEffects& effects;
+        skills::HackToolsForEffector& effectPaths;
+        av::SoundManager& sounds;
+        const HUDConfig& hudConfig;
+        const config::ShakeCameraConfig* shakeConfig;
+        const core::BlackBoard& dungeonBlackBoard;
+    };
+
+    explicit BattleDamagePresentation(Services services) : services(services) {}
+
+    // The flash of a hit of the type; a type without a flash of its own
+    // flashes as pure damage.
+    static FlashType GetFlashType(config::DamageType damageType);
+
+    void PlaySfx(av::UISfx uiSfx) override;
+    void PlayVfx(const DamageInfo& hit, skills::EffectPathIndex index) override;
+    void PlayBeHitEffect(const DamageInfo& hit, bool blocked) override;
+    void PlayBeHitSoundFx(const DamageInfo& hit, skills::BattleRandom& random) override;
+    void ShowStatusText(const DamageInfo& hit, HitStatusText text) override;
+    void ChangeHp(const DamageInfo& hit, float currentHealth, float maxHpForDisplay, bool displayText) override;
+    void SetHitFlash(core::Entity& target, config::DamageType damageType) override;
+    void ShakeCamera() override;
+
+private:
+    Services services;
+};
+
+}  // namespace battle
