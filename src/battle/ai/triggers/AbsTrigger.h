@@ -101,4 +101,23 @@ public:
     void MapValue() override { Derived::Fields().Apply(*config, static_cast<Derived&>(*this)); }
 };
 
+// A trigger that lowers the points by pointPerSeconds per second while its
+// test holds.
+template <typename Derived>
+class PerSecondTrigger : public TunedTrigger<Derived> {
+public:
+    using TunedTrigger<Derived>::TunedTrigger;
+    void OnTrigger(float deltaTime, float& point) override { point -= pointPerSeconds * deltaTime; }
+
+    float pointPerSeconds = 0.0f;
+};
+
+// A trigger that acts in its events' callbacks, never in an evaluation.
+template <typename Derived>
+class EventTrigger : public TunedTrigger<Derived> {
+public:
+    using TunedTrigger<Derived>::TunedTrigger;
+    void OnTrigger(float, float&) override {}
+};
+
 }  // namespace battle
