@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/ai/EntityActionListenerComponent.h"
 #include "battle/ai/triggers/ActionEventTriggers.h"
 #include "battle/ai/triggers/BattleEventTriggers.h"
 #include "battle/ai/triggers/DistanceTriggers.h"
@@ -353,6 +354,33 @@ TEST_F(PointTriggers, ModifiersOnTheTargetAndCountedOnTheFighter) {
     battle.observer.NotifyOnAttachModifier(battle.monster->Id(), burn);
     Evaluate(trigger);
     EXPECT_FLOAT_EQ(action->point, 300.0f);
+}
+
+TEST_F(PointTriggers, TargetActionsAreHeardFromTheTargetsOwnListener) {
+    auto& listener = battle.hero->AddComponent(EntityActionListenerComponent());
+    auto record = Record(T::AFTER_TARGET_ACTION);
+    record.rate = 100.0f;
+    record.pointDeduct = 100.0f;
+    AbsTrigger& trigger = WithTrigger(record);
+    listener.NotifyAction(EntityAction::CastSkill);
+    EXPECT_FLOAT_EQ(action->point, 400.0f);
+    const std::size_t before = listener.On_Callback.Count();
+    Evaluate(trigger, 3);
+    EXPECT_EQ(listener.On_Callback.Count(), before + 1);
+    listener.NotifyAction(EntityAction::CastSkill);
+    EXPECT_FLOAT_EQ(action->point, 300.0f);
+    trigger.OnRemove();
+    EXPECT_EQ(listener.On_Callback.Count(), before);
+    listener.NotifyAction(EntityAction::CastSkill);
+    EXPECT_FLOAT_EQ(action->point, 300.0f);
+}
+
+TEST_F(PointTriggers, DeathsOfFightersWithoutBuildArgumentsAreIgnored) {
+    auto record = Record(T::ON_ENTITY_DEATH);
+    record.pointDeduct = 100.0f;
+    WithTrigger(record);
+    battle.entityDeath.Raise(*battle.hero);
+    EXPECT_FLOAT_EQ(action->point, 400.0f);
 }
 
 TEST_F(PointTriggers, RemovedTriggersHearNoMoreEvents) {
