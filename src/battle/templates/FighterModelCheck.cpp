@@ -1,0 +1,198 @@
+#include "battle/templates/FighterModelCheck.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "config/registry/BuiltInTexts.h"
+#include "platform/Error.h"
+#include "platform/anim/ClipAnimation.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/engine/resources/AssetStore.h"
+#include "platform/engine/scene/ComponentsInChildren.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/json/Json.h"
+#include "skills/assembly/records/SkillEventFrameConfig.h"
+#include "skills/assembly/records/SkillRecordCheck.h"
+
+namespace battle {
+namespace {
+
+constexpr std::string_view kHeroTable = "Config/HeroConfig";
+
+// Where a table lists the skills of its fighters: the table and the
+// prefixes of the members whose rows are keyed "group_sub_number".
+struct SkillListing {
+    std::string_view table;
+    std::vector<std::string_view> memberPrefixes;
+};
+
+const SkillListing kSkillListings[] = {
+    {kHeroTable, {"signatureSkillStats", "characterActiveSkillStats", "passiveSkillStats"}},
+    {"Config/MonsterConfig", {"skillStats"}},
+    {"Config/PetConfig", {"skillStats"}},
+};
+
+// The arcane form's ray plays its phases under these names as well
+// as its own animation.
+constexpr std::string_view kArcaneRayModel = "3_2";
+constexpr std::string_view kArcaneRaySkillSuffix = "1001";
+constexpr std::string_view kArcaneRayClips[] = {"Attack_Loop", "Attack_Recovery", "Attack_Startup"};
+
+std::optional<platform::json::Json> ReadTable(platform::engine::AssetStore& assets, std::string_view table,
+                                              std::vector<config::ContentFinding>& findings) {
+    const auto text = config::LoadBuiltInText(assets, std::string(table));
+    if (!text) return std::nullopt;
+    try {
+        return platform::json::Parse(*text);
+    } catch (const platform::Error& error) {
+        findings.push_back({std::string(table), error.what()});
+        return std::nullopt;
+    }
+}
+
+// The model key ("group_sub") of a skill key ("group_sub_number").
+std::string ModelOfSkill(const std::string& skillId) {
+    const auto last = skillId.rfind('_');
+    return last == std::string::npos ? std::string() : skillId.substr(0, last);
+}
+
+// Each model's listed skills, in table order, with the table that lists them.
+using ListedSkills = std::map<std::string, std::vector<std::pair<std::string, std::string_view>>>;
+
+struct Tables {
+    ListedSkills skills;
+    std::vector<std::string> heroes;
+};
+
+Tables ReadTables(platform::engine::AssetStore& assets, std::vector<config::ContentFinding>& findings) {
+    Tables tables;
+    for (const SkillListing& listing : kSkillListings) {
+        const auto tree = ReadTable(assets, listing.table, findings);
+        if (!tree || !tree->is_object()) continue;
+        for (const auto& [member, rows] : tree->items()) {
+            if (!rows.is_object()) continue;
+            const bool lists = std::any_of(listing.memberPrefixes.begin(), listing.memberPrefixes.end(),
+                                           [&member](std::string_view prefix) { return member.starts_with(prefix); });
+            if (!lists) continue;
+            for (const auto& [skillId, row] : rows.items()) tables.skills[ModelOfSkill(skillId)].emplace_back(skillId, listing.table);
+        }
+        if (listing.table != kHeroTable) continue;
+        if (const auto basic = tree->find("basic"); basic != tree->end() && basic->is_object()) {
+            for (const auto& [key, row] : basic->items()) tables.heroes.push_back(key);
+        }
+    }
+    return tables;
+}
+
+// The clips the model's animation can play, and what holds them.
+struct PlayableClips {
+    std::string holder;
+    std::set<std::string, std::less<>> names;
+};
+
+template <class Animation>
+std::shared_ptr<Animation> FirstInTree(const platform::engine::SceneObject& model) {
+    const auto found = platform::engine::ComponentsInChildren<Animation>(model);
+    return found.empty() ? nullptr : found.front();
+}
+
+std::optional<PlayableClips> ClipsOf(const platform::engine::SceneObject& model) {
+    if (const auto clips = FirstInTree<platform::anim::ClipAnimation>(model)) {
+        PlayableClips playable{"its clip table", {}};
+        for (const auto& state : clips->States()) playable.names.insert(state->Name());
+        return playable;
+    }
+    if (const auto skeleton = FirstInTree<platform::anim::SkeletonAnimation>(model)) {
+        PlayableClips playable{"its skeleton", {}};
+        for (const auto& clip : skeleton->Data().Clips()) playable.names.insert(clip.name);
+        return playable;
+    }
+    return std::nullopt;
+}
+
+class ModelChecker {
+public:
+    ModelChecker(std::string source, std::string modelId, std::vector<config::ContentFinding>& findings)
+        : source_(std::move(source)), modelId_(std::move(modelId)), findings_(findings) {}
+
+    void Check(const platform::engine::SceneObject& model, const ListedSkills& listed) {
+        const auto records = skills::FighterSkillRecordsOf(model);
+        const auto clips = ClipsOf(model);
+        if (!clips) {
+            Add(fmt::format("model {0} has neither a clip animation nor a skeleton, so its fighter cannot be built",
+                            modelId_));
+        }
+        std::set<std::string, std::less<>> recorded;
+        for (const auto& [node, component] : records) {
+            for (const skills::SkillConfig& skill : component->skillConfigs) {
+                recorded.insert(skill.skillStatsId);
+                if (clips) CheckClips(node, skill, *clips);
+            }
+        }
+        const auto found = listed.find(modelId_);
+        if (found == listed.end()) return;
+        for (const auto& [skillId, table] : found->second) {
+            if (recorded.contains(skillId)) continue;
+            Add(fmt::format("skill '{0}' of {1} has no skill record on model {2}", skillId, table, modelId_));
+        }
+    }
+
+private:
+    void Add(std::string message) { findings_.push_back({source_, std::move(message)}); }
+
+    void CheckClips(const std::string& node, const skills::SkillConfig& skill, const PlayableClips& clips) {
+        const auto require = [&](std::string_view clip) {
+            if (clips.names.contains(clip)) return;
+            Add(fmt::format("node '{0}', skill '{1}': animation '{2}' is no clip of {3}", node, skill.skillStatsId,
+                            clip, clips.holder));
+        };
+        if (!skill.animationName.empty()) require(skill.animationName);
+        if (modelId_ == kArcaneRayModel && skill.skillStatsId.ends_with(kArcaneRaySkillSuffix)) {
+            for (const std::string_view clip : kArcaneRayClips) require(clip);
+        }
+    }
+
+    std::string source_;
+    std::string modelId_;
+    std::vector<config::ContentFinding>& findings_;
+};
+
+}  // namespace
+
+void CheckFighterModels(platform::engine::AssetStore& assets, const platform::engine::ComponentRegistry& registry,
+                        std::vector<config::ContentFinding>& findings) {
+    const Tables tables = ReadTables(assets, findings);
+    std::set<std::string, std::less<>> built;
+    skills::VisitFighterModels(assets, registry, findings,
+                               [&](const std::string& source, const std::string& modelId,
+                                   const platform::engine::SceneObject& model) {
+                                   built.insert(modelId);
+                                   ModelChecker(source, modelId, findings).Check(model, tables.skills);
+                               });
+    for (const std::string& hero : tables.heroes) {
+        if (built.contains(hero)) continue;
+        const auto separator = hero.find('_');
+        if (separator == std::string::npos) continue;  // not a hero key; the table's own check reports it
+        const std::string path =
+            fmt::format("Characters/Group_{0}/{1}/{2}_Prefab", hero.substr(0, separator), hero.substr(separator + 1), hero);
+        // A model that exists but does not build is already a finding.
+        const auto loaded = assets.LoadAsset(path, platform::engine::AssetKind::Template);
+        if (loaded.Ok() && loaded.Value()) continue;
+        findings.push_back({std::string(kHeroTable), fmt::format("hero {0} has no model '{1}'", hero, path)});
+    }
+}
+
+config::AssetCheck FighterModelAssetCheck() {
+    return {"fighter models", [](platform::engine::AssetStore& assets, std::vector<config::ContentFinding>& findings) {
+                CheckFighterModels(assets, *skills::SkillRecordComponentRegistry(assets), findings);
+            }};
+}
+
+}  // namespace battle
