@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "battle/movement/MovementConfigData.h"
 #include "config/registry/BuiltInTexts.h"
 #include "platform/Error.h"
 #include "platform/anim/ClipAnimation.h"
@@ -123,6 +124,12 @@ public:
         : source_(std::move(source)), modelId_(std::move(modelId)), findings_(findings) {}
 
     void Check(const platform::engine::SceneObject& model, const ListedSkills& listed) {
+        if (!model.GetComponent<SimpleMovementConfigData>()) {
+            Add(fmt::format("model {0} has no SimpleMovementConfigData, so its fighter cannot be built", modelId_));
+        }
+        if (!model.GetComponent<skills::ActiveSkillEventFrameConfig>()) {
+            Add(fmt::format("model {0} has no ActiveSkillEventFrameConfig, so its fighter cannot be built", modelId_));
+        }
         const auto records = skills::FighterSkillRecordsOf(model);
         const auto clips = ClipsOf(model);
         if (!clips) {

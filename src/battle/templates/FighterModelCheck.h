@@ -14,8 +14,9 @@ namespace battle {
 // The content check of the fighters' models against what building a fighter
 // asks of them. Every model of the hero, monster and pet tables' basic rows
 // that has a template is built, and:
-// - it must carry a clip animation or a skeleton (without either the
-//   fighter's animation cannot be made);
+// - it must carry its movement configuration and its active skill records
+//   on its root, and a clip animation or a skeleton (without any of them the
+//   fighter cannot be built);
 // - every skill record's animation must be a clip of that clip table or
 //   skeleton (the animation controller refuses a name it cannot play), and
 //   the arcane form's ray needs its three phase clips;

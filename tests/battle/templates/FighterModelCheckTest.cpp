@@ -122,6 +122,28 @@ TEST(FighterModelCheckTest, EachBrokenModelIsOneFindingNamingTemplateSkillAndCli
          [](ContentCopy& copy) { copy.EditJson(ModelFile("1003_1"), [](Json& model) { RemoveComponent(model, "ClipAnimation"); }); },
          "templates/Characters/Group_1003/1/1003_1_Prefab",
          "model 1003_1 has neither a clip animation nor a skeleton, so its fighter cannot be built"},
+        {"a model without its movement configuration cannot be built",
+         [](ContentCopy& copy) {
+             copy.EditJson(ModelFile("2002_1"), [](Json& model) { RemoveComponent(model, "SimpleMovementConfigData"); });
+         },
+         "templates/Characters/Group_2002/1/2002_1_Prefab",
+         "model 2002_1 has no SimpleMovementConfigData, so its fighter cannot be built"},
+        {"a hero without its jump and dash movement configuration cannot be built either",
+         [](ContentCopy& copy) {
+             copy.EditJson(ModelFile("2_1"), [](Json& model) { RemoveComponent(model, "MovementConfigData"); });
+         },
+         "templates/Characters/Group_2/1/2_1_Prefab",
+         "model 2_1 has no SimpleMovementConfigData, so its fighter cannot be built"},
+        {"a model whose records sit on a child has no active records on its root",
+         [](ContentCopy& copy) {
+             copy.EditJson(ModelFile("1004_1"), [](Json& model) {
+                 Json records = model["components"][0];
+                 RemoveComponent(model, "ActiveSkillEventFrameConfig");
+                 model["children"].push_back({{"name", "Records"}, {"components", Json::array({records})}});
+             });
+         },
+         "templates/Characters/Group_1004/1/1004_1_Prefab",
+         "model 1004_1 has no ActiveSkillEventFrameConfig, so its fighter cannot be built"},
         {"an active skill the hero table lists has no record",
          [](ContentCopy& copy) { copy.EditJson(ModelFile("4_1"), [](Json& model) { RemoveSkillRecord(model, "4_1_1005"); }); },
          "templates/Characters/Group_4/1/4_1_Prefab",
