@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -37,32 +39,28 @@ Json& SkillRecord(Json& model, const std::string& skillId) {
     throw std::runtime_error("no skill record " + skillId);
 }
 
+// Erases the first element of the list whose `key` member is `value`.
+void EraseFirst(Json& list, const char* key, const std::string& value) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i][key] == value) return list.erase(i);
+    }
+    throw std::runtime_error(std::string("no element with ") + key + " " + value);
+}
+
 void RemoveSkillRecord(Json& model, const std::string& skillId) {
     for (Json& component : model["components"]) {
         if (!component.contains("skillConfigs")) continue;
         Json& skills = component["skillConfigs"];
-        for (std::size_t i = 0; i < skills.size(); ++i) {
-            if (skills[i]["skillStatsId"] == skillId) return skills.erase(i);
-        }
+        const bool holds = std::any_of(skills.begin(), skills.end(),
+                                       [&skillId](const Json& skill) { return skill["skillStatsId"] == skillId; });
+        if (holds) return EraseFirst(skills, "skillStatsId", skillId);
     }
     throw std::runtime_error("no skill record " + skillId);
 }
 
-void RemoveComponent(Json& model, const std::string& type) {
-    Json& components = model["components"];
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        if (components[i]["type"] == type) return components.erase(i);
-    }
-    throw std::runtime_error("no component " + type);
-}
+void RemoveComponent(Json& model, const std::string& type) { EraseFirst(model["components"], "type", type); }
 
-void RemoveClip(Json& table, const std::string& name) {
-    Json& clips = table["clips"];
-    for (std::size_t i = 0; i < clips.size(); ++i) {
-        if (clips[i]["name"] == name) return clips.erase(i);
-    }
-    throw std::runtime_error("no clip " + name);
-}
+void RemoveClip(Json& table, const std::string& name) { EraseFirst(table["clips"], "name", name); }
 
 TEST(FighterModelCheckTest, TheShippedModelsPlayEverySkillAndCarryEveryListedSkill) {
     const auto findings =
