@@ -83,7 +83,9 @@ def model(key, name, hero, size, move_speed, death, material, active, passive=No
         collider_column(),
         {"type": "BoxCollider", "centerY": round(height / 2, 3), "sizeX": width, "sizeY": height},
         {"type": "ClipAnimation", "clips": f"templates/clips/{key}_Clips"},
-        {"type": "MaterialConfig", "originalMaterialPath": material},
+        {"type": "MaterialConfig", "originalMaterialPath": material,
+         "cursedMaterialPath": "Materials/InGame/Mat_character_cursed",
+         "freezeMaterialPath": "Materials/InGame/Mat_character_frozen"},
         {"type": "CharacterDeathConfigData", "deathDuration": death},
     ]
     return {"name": f"{key}_Prefab", "components": components, "children": children(width, height)}

@@ -21,6 +21,7 @@
 #include "platform/json/Json.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
 #include "skills/assembly/records/SkillRecordCheck.h"
+#include "skills/engine/modifiers/MaterialConfig.h"
 
 namespace battle {
 namespace {
@@ -120,8 +121,9 @@ std::optional<PlayableClips> ClipsOf(const platform::engine::SceneObject& model)
 
 class ModelChecker {
 public:
-    ModelChecker(std::string source, std::string modelId, std::vector<config::ContentFinding>& findings)
-        : source_(std::move(source)), modelId_(std::move(modelId)), findings_(findings) {}
+    ModelChecker(platform::engine::AssetStore& assets, std::string source, std::string modelId,
+                 std::vector<config::ContentFinding>& findings)
+        : assets_(assets), source_(std::move(source)), modelId_(std::move(modelId)), findings_(findings) {}
 
     void Check(const platform::engine::SceneObject& model, const ListedSkills& listed) {
         if (!model.GetComponent<SimpleMovementConfigData>()) {
@@ -130,6 +132,7 @@ public:
         if (!model.GetComponent<skills::ActiveSkillEventFrameConfig>()) {
             Add(fmt::format("model {0} has no ActiveSkillEventFrameConfig, so its fighter cannot be built", modelId_));
         }
+        if (const auto* materials = model.GetComponent<skills::MaterialConfig>()) CheckMaterials(*materials);
         const auto records = skills::FighterSkillRecordsOf(model);
         const auto clips = ClipsOf(model);
         if (!clips) {
@@ -154,6 +157,23 @@ public:
 private:
     void Add(std::string message) { findings_.push_back({source_, std::move(message)}); }
 
+    void CheckMaterials(const skills::MaterialConfig& materials) {
+        const std::pair<const char*, const std::string*> paths[] = {
+            {"originalMaterialPath", &materials.originalMaterialPath},
+            {"cursedMaterialPath", &materials.cursedMaterialPath},
+            {"freezeMaterialPath", &materials.freezeMaterialPath},
+        };
+        for (const auto& [field, path] : paths) {
+            if (path->empty()) {
+                Add(fmt::format("MaterialConfig.{0} of model {1} names no material", field, modelId_));
+                continue;
+            }
+            const auto loaded = assets_.LoadAsset(*path, platform::engine::AssetKind::Text);
+            if (loaded.Ok() && loaded.Value()) continue;
+            Add(fmt::format("MaterialConfig.{0} of model {1}: no material '{2}'", field, modelId_, *path));
+        }
+    }
+
     void CheckClips(const std::string& node, const skills::SkillConfig& skill, const PlayableClips& clips) {
         const auto require = [&](std::string_view clip) {
             if (clips.names.contains(clip)) return;
@@ -166,6 +186,7 @@ private:
         }
     }
 
+    platform::engine::AssetStore& assets_;
     std::string source_;
     std::string modelId_;
     std::vector<config::ContentFinding>& findings_;
@@ -181,7 +202,7 @@ void CheckFighterModels(platform::engine::AssetStore& assets, const platform::en
                                [&](const std::string& source, const std::string& modelId,
                                    const platform::engine::SceneObject& model) {
                                    built.insert(modelId);
-                                   ModelChecker(source, modelId, findings).Check(model, tables.skills);
+                                   ModelChecker(assets, source, modelId, findings).Check(model, tables.skills);
                                });
     for (const std::string& hero : tables.heroes) {
         if (built.contains(hero)) continue;

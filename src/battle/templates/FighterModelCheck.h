@@ -17,6 +17,8 @@ namespace battle {
 // - it must carry its movement configuration and its active skill records
 //   on its root, and a clip animation or a skeleton (without any of them the
 //   fighter cannot be built);
+// - its MaterialConfig's own, cursed and frozen looks must each name a
+//   material;
 // - every skill record's animation must be a clip of that clip table or
 //   skeleton (the animation controller refuses a name it cannot play), and
 //   the arcane form's ray needs its three phase clips;

@@ -142,6 +142,29 @@ TEST(FighterModelCheckTest, EachBrokenModelIsOneFindingNamingTemplateSkillAndCli
          },
          "templates/Characters/Group_1004/1/1004_1_Prefab",
          "model 1004_1 has no ActiveSkillEventFrameConfig, so its fighter cannot be built"},
+        {"a fighter's frozen look names a material that does not exist",
+         [](ContentCopy& copy) {
+             copy.EditJson(ModelFile("4005_1"), [](Json& model) {
+                 for (Json& component : model["components"]) {
+                     if (component["type"] == "MaterialConfig") component["freezeMaterialPath"] = "Materials/InGame/Mat_ice";
+                 }
+             });
+         },
+         "templates/Characters/Group_4005/1/4005_1_Prefab",
+         "MaterialConfig.freezeMaterialPath of model 4005_1: no material 'Materials/InGame/Mat_ice'"},
+        {"a fighter's individual material is removed",
+         [](ContentCopy& copy) { copy.Remove("templates/Materials/Individual/Mat_4004_1.txt"); },
+         "templates/Characters/Group_4004/1/4004_1_Prefab",
+         "MaterialConfig.originalMaterialPath of model 4004_1: no material 'Materials/Individual/Mat_4004_1'"},
+        {"a fighter without a cursed look",
+         [](ContentCopy& copy) {
+             copy.EditJson(ModelFile("1_1"), [](Json& model) {
+                 for (Json& component : model["components"]) {
+                     if (component["type"] == "MaterialConfig") component.erase("cursedMaterialPath");
+                 }
+             });
+         },
+         "templates/Characters/Group_1/1/1_1_Prefab", "MaterialConfig.cursedMaterialPath of model 1_1 names no material"},
         {"an active skill the hero table lists has no record",
          [](ContentCopy& copy) { copy.EditJson(ModelFile("4_1"), [](Json& model) { RemoveSkillRecord(model, "4_1_1005"); }); },
          "templates/Characters/Group_4/1/4_1_Prefab",
