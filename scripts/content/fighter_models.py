@@ -208,13 +208,12 @@ def hero_moves(key, moves, base):
     return records
 
 
-def hero(key, name, combos, moves, actives, weapon_passives, passives, base_active, base_passive, extra=None):
+def hero(key, combos, moves, actives, passives, base_active, base_passive, extra=None):
     records = [combo(cls, key, n, ranged_combo) for n, (cls, ranged_combo) in enumerate(combos, start=1)]
     records += hero_moves(key, moves, base_active)
     if extra:
         records += extra
-    if weapon_passives:
-        records += [rekeyed(r, HERO_PATTERN, key) for r in base_active if 500 <= number(r) <= 518]
+    records += [rekeyed(r, HERO_PATTERN, key) for r in base_active if 500 <= number(r) <= 518]
     records += [active(cls, key, n, hit) for n, (cls, hit) in enumerate(actives, start=1)]
     records.sort(key=number)
     passive = [rekeyed(r, HERO_PATTERN, key) for r in base_passive if number(r) in passives]
@@ -231,7 +230,7 @@ def heroes():
 
     bolt = [ranged(12, 1.6, PROJECTILE, 12.0, BURST, IMPACT)]
     made["2_1"] = ("Ruzoz",) + hero(
-        "2_1", "Ruzoz",
+        "2_1",
         [("DefaultRangerSkill", True), ("DefaultRangerSkill", True), ("Character2ComboAttack3", False),
          ("DefaultRangerSkill", True)],
         {10: "DefaultMeleeSkill", 11: "DefaultMeleeSkill", 20: "DefaultSkill", 30: "DefaultMeleeSkill",
@@ -245,10 +244,10 @@ def heroes():
          ("Character2Skill6", [melee(12, 1.5, 0.0, 5.0, 3.0, 6)]),
          ("Character2Skill7", [ranged(12, 2.6, PROJECTILE, 9.0, BURST, IMPACT)]),
          ("Character2Skill8", [melee(12, 3.0, 1.5, 3.0, 2.0, 6)])],
-        True, all_passives, base_active, base_passive) + (0.95,)
+        all_passives, base_active, base_passive) + (0.95,)
 
     made["3_1"] = ("Dorav",) + hero(
-        "3_1", "Dorav",
+        "3_1",
         [("Character3Combo", False)] * 4,
         {10: "Character3SkillDash", 11: "DefaultMeleeSkill", 20: "DefaultSkill", 30: "DefaultMeleeSkill",
          31: "DefaultMeleeSkill"},
@@ -260,7 +259,7 @@ def heroes():
          ("Character3Skill6", [move(0, 4.0, 10), melee(12, 2.0, 1.0, 2.5, 2.0)]),
          ("Character3Skill7", [melee(12, 2.6, 0.0, 6.0, 3.0, 6)]),
          ("Character3Skill8", [melee(12, 1.0, 0.0, 4.0, 3.0, 6)])],
-        True, all_passives, base_active, base_passive,
+        all_passives, base_active, base_passive,
         extra=[skill("DoubleJumpSkill", "3_1_21", "Jump2", 18, 0, 6, [
             {"eventType": 5, "frame": 0, "jumpCount": 1, "jumpHeight": 2.5, "jumpDurationReachMaxHeight": 0.35,
              "jumpDurationLandGround": 0.35, "jumpDistance": 0.0}])]) + (1.05,)
@@ -275,7 +274,7 @@ def heroes():
                    [rekeyed(r, HERO_PATTERN, "3_2") for r in base_passive if number(r) <= 2006], 1.05)
 
     made["4_1"] = ("Mount",) + hero(
-        "4_1", "Mount",
+        "4_1",
         [("DefaultMeleeSkill", False)] * 4,
         {10: "Character4Dash", 11: "DefaultMeleeSkill", 20: "DefaultSkill", 30: "DefaultMeleeSkill",
          31: "DefaultMeleeSkill"},
@@ -288,7 +287,7 @@ def heroes():
          ("LastStandSkill", [self_buff(0, 0.3, 6.0)]),
          ("DefaultSkill", [self_buff(0, 0.2, 5.0)]),
          ("Character4Skill8", [melee(12, 3.0, 2.0, 6.0, 2.0, 6)])],
-        True, all_passives, base_active, base_passive) + (0.9,)
+        all_passives, base_active, base_passive) + (0.9,)
     return made
 
 
