@@ -193,9 +193,9 @@ def combo(cls, key, n, ranged_combo):
                  runIgnoreInputWindowStartFrame=0, runIgnoreInputWindowEndFrame=frame)
 
 
-def active(cls, key, n, hit, length=36, scale_frame=12):
+def active(cls, key, n, hit, length=36, active_frame=12):
     animation = "Tier1_Skill1" if n == 8 else f"Skill{n}"
-    return skill(cls, f"{key}_{1000 + n}", animation, length, scale_frame, scale_frame + 9, hit)
+    return skill(cls, f"{key}_{1000 + n}", animation, length, active_frame, active_frame + 9, hit)
 
 
 def hero_moves(key, moves, base):

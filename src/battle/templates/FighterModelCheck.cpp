@@ -19,6 +19,7 @@
 #include "platform/engine/scene/ComponentsInChildren.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/json/Json.h"
+#include "skills/assembly/records/AnimationName.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
 #include "skills/assembly/records/SkillRecordCheck.h"
 #include "skills/engine/modifiers/MaterialConfig.h"
@@ -40,6 +41,14 @@ const SkillListing kSkillListings[] = {
     {"Config/MonsterConfig", {"skillStats"}},
     {"Config/PetConfig", {"skillStats"}},
 };
+
+// The clips the state machines and statuses play on every fighter, and
+// those only heroes play (they dash and jump).
+namespace Clip = skills::AnimationName;
+constexpr std::string_view kFighterClips[] = {Clip::SPAWN,     Clip::IDLE,   Clip::RUN,     Clip::BE_HIT,
+                                              Clip::KNOCKDOWN, Clip::STUN,   Clip::SHACKLE, Clip::DIE,
+                                              Clip::FALL_LOOP, Clip::FALL_IDLE};
+constexpr std::string_view kHeroClips[] = {Clip::DASH, Clip::JUMP, Clip::JUMP_LOOP, Clip::JUMP_FALL};
 
 // The arcane form's ray plays its phases under these names as well
 // as its own animation.
@@ -125,7 +134,7 @@ public:
                  std::vector<config::ContentFinding>& findings)
         : assets_(assets), source_(std::move(source)), modelId_(std::move(modelId)), findings_(findings) {}
 
-    void Check(const platform::engine::SceneObject& model, const ListedSkills& listed) {
+    void Check(const platform::engine::SceneObject& model, const Tables& tables) {
         if (!model.GetComponent<SimpleMovementConfigData>()) {
             Add(fmt::format("model {0} has no SimpleMovementConfigData, so its fighter cannot be built", modelId_));
         }
@@ -139,6 +148,7 @@ public:
             Add(fmt::format("model {0} has neither a clip animation nor a skeleton, so its fighter cannot be built",
                             modelId_));
         }
+        if (clips) CheckStateClips(*clips, tables);
         std::set<std::string, std::less<>> recorded;
         for (const auto& [node, component] : records) {
             for (const skills::SkillConfig& skill : component->skillConfigs) {
@@ -146,8 +156,8 @@ public:
                 if (clips) CheckClips(node, skill, *clips);
             }
         }
-        const auto found = listed.find(modelId_);
-        if (found == listed.end()) return;
+        const auto found = tables.skills.find(modelId_);
+        if (found == tables.skills.end()) return;
         for (const auto& [skillId, table] : found->second) {
             if (recorded.contains(skillId)) continue;
             Add(fmt::format("skill '{0}' of {1} has no skill record on model {2}", skillId, table, modelId_));
@@ -172,6 +182,16 @@ private:
             if (loaded.Ok() && loaded.Value()) continue;
             Add(fmt::format("MaterialConfig.{0} of model {1}: no material '{2}'", field, modelId_, *path));
         }
+    }
+
+    void CheckStateClips(const PlayableClips& clips, const Tables& tables) {
+        const auto require = [&](std::string_view clip) {
+            if (clips.names.contains(clip)) return;
+            Add(fmt::format("model {0}: the state machine's clip '{1}' is no clip of {2}", modelId_, clip, clips.holder));
+        };
+        for (const std::string_view clip : kFighterClips) require(clip);
+        if (std::find(tables.heroes.begin(), tables.heroes.end(), modelId_) == tables.heroes.end()) return;
+        for (const std::string_view clip : kHeroClips) require(clip);
     }
 
     void CheckClips(const std::string& node, const skills::SkillConfig& skill, const PlayableClips& clips) {
@@ -202,7 +222,7 @@ void CheckFighterModels(platform::engine::AssetStore& assets, const platform::en
                                [&](const std::string& source, const std::string& modelId,
                                    const platform::engine::SceneObject& model) {
                                    built.insert(modelId);
-                                   ModelChecker(assets, source, modelId, findings).Check(model, tables.skills);
+                                   ModelChecker(assets, source, modelId, findings).Check(model, tables);
                                });
     for (const std::string& hero : tables.heroes) {
         if (built.contains(hero)) continue;

@@ -19,6 +19,9 @@ namespace battle {
 //   fighter cannot be built);
 // - its MaterialConfig's own, cursed and frozen looks must each name a
 //   material;
+// - the clips its state machine and statuses play (spawn, idle, run, hit,
+//   knockdown, stun, shackle, death and falls; a hero's dash and jumps too)
+//   must be clips of its clip table or skeleton;
 // - every skill record's animation must be a clip of that clip table or
 //   skeleton (the animation controller refuses a name it cannot play), and
 //   the arcane form's ray needs its three phase clips;

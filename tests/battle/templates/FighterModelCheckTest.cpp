@@ -86,6 +86,14 @@ TEST(FighterModelCheckTest, EachBrokenModelIsOneFindingNamingTemplateSkillAndCli
          [](ContentCopy& copy) { copy.EditJson(ClipFile("1002_1"), [](Json& table) { RemoveClip(table, "Attack1"); }); },
          "templates/Characters/Group_1002/1/1002_1_Prefab",
          "skill '1002_1_2': animation 'Attack1' is no clip of its clip table"},
+        {"a monster's clip table loses a clip its state machine plays",
+         [](ContentCopy& copy) { copy.EditJson(ClipFile("4001_1"), [](Json& table) { RemoveClip(table, "Knockdown"); }); },
+         "templates/Characters/Group_4001/1/4001_1_Prefab",
+         "model 4001_1: the state machine's clip 'Knockdown' is no clip of its clip table"},
+        {"a hero's clip table loses its jump",
+         [](ContentCopy& copy) { copy.EditJson(ClipFile("4_1"), [](Json& table) { RemoveClip(table, "Jump_Fall"); }); },
+         "templates/Characters/Group_4/1/4_1_Prefab",
+         "model 4_1: the state machine's clip 'Jump_Fall' is no clip of its clip table"},
         {"a passive skill's animation must be a clip too",
          [](ContentCopy& copy) {
              copy.EditJson(ModelFile("1_1"), [](Json& model) { SkillRecord(model, "1_1_2003")["animationName"] = "Aura"; });
@@ -105,6 +113,10 @@ TEST(FighterModelCheckTest, EachBrokenModelIsOneFindingNamingTemplateSkillAndCli
          [](ContentCopy& copy) {
              copy.Write("templates/skeletons/Rootmother.json",
                         R"({"clips": [{"name": "Spawn", "duration": 1}, {"name": "Idle", "duration": 1},
+                                      {"name": "Run", "duration": 0.6}, {"name": "BeHit", "duration": 0.4},
+                                      {"name": "Knockdown", "duration": 1}, {"name": "Stun", "duration": 1},
+                                      {"name": "Shackle", "duration": 1}, {"name": "Die", "duration": 1},
+                                      {"name": "Fall_Loop", "duration": 0.4}, {"name": "Fall_Idle", "duration": 0.3},
                                       {"name": "Skill1", "duration": 1.2}, {"name": "Skill2", "duration": 1.5},
                                       {"name": "Attack1", "duration": 0.8}]})");
              copy.EditJson(ModelFile("4005_1"), [](Json& model) {
