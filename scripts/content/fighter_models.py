@@ -72,6 +72,17 @@ def children(width, height):
     ]
 
 
+# A burst where a fighter falls, and where a boss or mini-boss appears.
+BURST_FX = "Effect/Fx/Spark"
+
+
+def effects(announced):
+    played = [{"animationName": "Die", "vfxPath": BURST_FX, "atAnimationEnd": False}]
+    if announced:
+        played.insert(0, {"animationName": "Spawn", "vfxPath": BURST_FX, "atAnimationEnd": False})
+    return {"type": "EffectFollowAnimationConfig", "effectConfigs": played}
+
+
 def model(key, name, hero, size, move_speed, death, material, active, passive=None):
     width, height = size
     # The skill records come first: tools and tests address them by position.
@@ -87,6 +98,7 @@ def model(key, name, hero, size, move_speed, death, material, active, passive=No
          "cursedMaterialPath": "Materials/InGame/Mat_character_cursed",
          "freezeMaterialPath": "Materials/InGame/Mat_character_frozen"},
         {"type": "CharacterDeathConfigData", "deathDuration": death},
+        effects(size in (MINIBOSS, BOSS)),
     ]
     return {"name": f"{key}_Prefab", "components": components, "children": children(width, height)}
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "battle/control/presentation/EffectFollowAnimationConfig.h"
 #include "battle/movement/MovementConfigData.h"
 #include "config/registry/BuiltInTexts.h"
 #include "platform/Error.h"
@@ -149,6 +150,7 @@ public:
                             modelId_));
         }
         if (clips) CheckStateClips(*clips, tables);
+        if (const auto* effects = model.GetComponent<EffectFollowAnimationConfig>()) CheckEffects(*effects, clips);
         std::set<std::string, std::less<>> recorded;
         for (const auto& [node, component] : records) {
             for (const skills::SkillConfig& skill : component->skillConfigs) {
@@ -192,6 +194,19 @@ private:
         for (const std::string_view clip : kFighterClips) require(clip);
         if (std::find(tables.heroes.begin(), tables.heroes.end(), modelId_) == tables.heroes.end()) return;
         for (const std::string_view clip : kHeroClips) require(clip);
+    }
+
+    // An effect goes with a clip the model plays and is a template.
+    void CheckEffects(const EffectFollowAnimationConfig& effects, const std::optional<PlayableClips>& clips) {
+        for (std::size_t i = 0; i < effects.effectConfigs.size(); ++i) {
+            const auto& effect = effects.effectConfigs[i];
+            const std::string where = fmt::format("EffectFollowAnimationConfig.effectConfigs[{0}]", i);
+            if (clips && !clips->names.contains(effect.animationName)) {
+                Add(fmt::format("{0}: animation '{1}' is no clip of {2}", where, effect.animationName, clips->holder));
+            }
+            const auto loaded = assets_.LoadAsset(effect.vfxPath, platform::engine::AssetKind::Template);
+            if (!loaded.Ok() || !loaded.Value()) Add(fmt::format("{0}: no effect template '{1}'", where, effect.vfxPath));
+        }
     }
 
     void CheckClips(const std::string& node, const skills::SkillConfig& skill, const PlayableClips& clips) {
