@@ -39,6 +39,14 @@ Json& SkillRecord(Json& model, const std::string& skillId) {
     throw std::runtime_error("no skill record " + skillId);
 }
 
+// The model's first component of that type.
+Json& ComponentOf(Json& model, const std::string& type) {
+    for (Json& component : model["components"]) {
+        if (component["type"] == type) return component;
+    }
+    throw std::runtime_error("no component " + type);
+}
+
 // Erases the first element of the list whose `key` member is `value`.
 void EraseFirst(Json& list, const char* key, const std::string& value) {
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -157,9 +165,7 @@ TEST(FighterModelCheckTest, EachBrokenModelIsOneFindingNamingTemplateSkillAndCli
         {"an effect goes with an animation the model does not play",
          [](ContentCopy& copy) {
              copy.EditJson(ModelFile("4004_1"), [](Json& model) {
-                 for (Json& component : model["components"]) {
-                     if (component["type"] == "EffectFollowAnimationConfig") component["effectConfigs"][0]["animationName"] = "Roar";
-                 }
+                 ComponentOf(model, "EffectFollowAnimationConfig")["effectConfigs"][0]["animationName"] = "Roar";
              });
          },
          "templates/Characters/Group_4004/1/4004_1_Prefab",
@@ -167,9 +173,7 @@ TEST(FighterModelCheckTest, EachBrokenModelIsOneFindingNamingTemplateSkillAndCli
         {"an effect names no effect template",
          [](ContentCopy& copy) {
              copy.EditJson(ModelFile("1003_1"), [](Json& model) {
-                 for (Json& component : model["components"]) {
-                     if (component["type"] == "EffectFollowAnimationConfig") component["effectConfigs"][0]["vfxPath"] = "Effect/Fx/Sparkle";
-                 }
+                 ComponentOf(model, "EffectFollowAnimationConfig")["effectConfigs"][0]["vfxPath"] = "Effect/Fx/Sparkle";
              });
          },
          "templates/Characters/Group_1003/1/1003_1_Prefab",
@@ -177,9 +181,7 @@ TEST(FighterModelCheckTest, EachBrokenModelIsOneFindingNamingTemplateSkillAndCli
         {"a fighter's frozen look names a material that does not exist",
          [](ContentCopy& copy) {
              copy.EditJson(ModelFile("4005_1"), [](Json& model) {
-                 for (Json& component : model["components"]) {
-                     if (component["type"] == "MaterialConfig") component["freezeMaterialPath"] = "Materials/InGame/Mat_ice";
-                 }
+                 ComponentOf(model, "MaterialConfig")["freezeMaterialPath"] = "Materials/InGame/Mat_ice";
              });
          },
          "templates/Characters/Group_4005/1/4005_1_Prefab",
@@ -191,9 +193,7 @@ TEST(FighterModelCheckTest, EachBrokenModelIsOneFindingNamingTemplateSkillAndCli
         {"a fighter without a cursed look",
          [](ContentCopy& copy) {
              copy.EditJson(ModelFile("1_1"), [](Json& model) {
-                 for (Json& component : model["components"]) {
-                     if (component["type"] == "MaterialConfig") component.erase("cursedMaterialPath");
-                 }
+                 ComponentOf(model, "MaterialConfig").erase("cursedMaterialPath");
              });
          },
          "templates/Characters/Group_1/1/1_1_Prefab", "MaterialConfig.cursedMaterialPath of model 1_1 names no material"},
