@@ -272,7 +272,7 @@ def heroes():
          ("Character3Skill7", [melee(12, 2.6, 0.0, 6.0, 3.0, 6)]),
          ("Character3Skill8", [melee(12, 1.0, 0.0, 4.0, 3.0, 6)])],
         all_passives, base_active, base_passive,
-        extra=[skill("DoubleJumpSkill", "3_1_21", "Jump2", 18, 0, 6, [
+        extra=[skill("DoubleJumpSkill", "3_1_21", "Jump2", 18, 1, 6, [
             {"eventType": 5, "frame": 0, "jumpCount": 1, "jumpHeight": 2.5, "jumpDurationReachMaxHeight": 0.35,
              "jumpDurationLandGround": 0.35, "jumpDistance": 0.0}])]) + (1.05,)
 

@@ -153,8 +153,11 @@ public:
         if (const auto* effects = model.GetComponent<EffectFollowAnimationConfig>()) CheckEffects(*effects, clips);
         std::set<std::string, std::less<>> recorded;
         for (const auto& [node, component] : records) {
+            // Skill slots are made of the active records only.
+            const bool slots = dynamic_cast<const skills::ActiveSkillEventFrameConfig*>(component) != nullptr;
             for (const skills::SkillConfig& skill : component->skillConfigs) {
                 recorded.insert(skill.skillStatsId);
+                if (slots) CheckFrameOrder(node, skill);
                 if (clips) CheckClips(node, skill, *clips);
             }
         }
@@ -207,6 +210,20 @@ private:
             const auto loaded = assets_.LoadAsset(effect.vfxPath, platform::engine::AssetKind::Template);
             if (!loaded.Ok() || !loaded.Value()) Add(fmt::format("{0}: no effect template '{1}'", where, effect.vfxPath));
         }
+    }
+
+    // A skill slot's startup lasts from frame 1 to the active frame, its
+    // active phase to the recovery frame and its recovery to the last frame;
+    // frames out of that order give a phase of negative length.
+    void CheckFrameOrder(const std::string& node, const skills::SkillConfig& skill) {
+        if (skill.animationName.empty()) return;
+        const int32_t active = skill.animationActiveFrame;
+        const int32_t recovery = skill.animationRecoveryFrame;
+        const int32_t length = skill.animationLengthInFrame;
+        if (1 <= active && active <= recovery && recovery <= length) return;
+        Add(fmt::format("node '{0}', skill '{1}': active frame {2}, recovery frame {3} and length {4} are not in the "
+                        "order 1 <= active <= recovery <= length",
+                        node, skill.skillStatsId, active, recovery, length));
     }
 
     void CheckClips(const std::string& node, const skills::SkillConfig& skill, const PlayableClips& clips) {

@@ -24,6 +24,8 @@ namespace battle {
 // - the clips its state machine and statuses play (spawn, idle, run, hit,
 //   knockdown, stun, shackle, death and falls; a hero's dash and jumps too)
 //   must be clips of its clip table or skeleton;
+// - every active skill record with an animation has its frames in the order
+//   1 <= active <= recovery <= length (its slot's phases are their gaps);
 // - every skill record's animation must be a clip of that clip table or
 //   skeleton (the animation controller refuses a name it cannot play), and
 //   the arcane form's ray needs its three phase clips;

@@ -102,6 +102,24 @@ TEST(FighterModelCheckTest, EachBrokenModelIsOneFindingNamingTemplateSkillAndCli
          [](ContentCopy& copy) { copy.EditJson(ClipFile("4_1"), [](Json& table) { RemoveClip(table, "Jump_Fall"); }); },
          "templates/Characters/Group_4/1/4_1_Prefab",
          "model 4_1: the state machine's clip 'Jump_Fall' is no clip of its clip table"},
+        {"a dash becomes active at frame 0, before its first frame",
+         [](ContentCopy& copy) {
+             copy.EditJson(ModelFile("1_1"), [](Json& model) { SkillRecord(model, "1_1_10")["animationActiveFrame"] = 0; });
+         },
+         "templates/Characters/Group_1/1/1_1_Prefab",
+         "skill '1_1_10': active frame 0, recovery frame 6 and length 12 are not in the order"},
+        {"a skill recovers before it is active",
+         [](ContentCopy& copy) {
+             copy.EditJson(ModelFile("4005_1"), [](Json& model) { SkillRecord(model, "4005_1_2")["animationRecoveryFrame"] = 10; });
+         },
+         "templates/Characters/Group_4005/1/4005_1_Prefab",
+         "skill '4005_1_2': active frame 18, recovery frame 10 and length 45 are not in the order"},
+        {"a skill recovers after its last frame",
+         [](ContentCopy& copy) {
+             copy.EditJson(ModelFile("75014_1"), [](Json& model) { SkillRecord(model, "75014_1_1")["animationLengthInFrame"] = 12; });
+         },
+         "templates/Characters/Group_75014/1/75014_1_Prefab",
+         "skill '75014_1_1': active frame 10, recovery frame 16 and length 12 are not in the order"},
         {"a passive skill's animation must be a clip too",
          [](ContentCopy& copy) {
              copy.EditJson(ModelFile("1_1"), [](Json& model) { SkillRecord(model, "1_1_2003")["animationName"] = "Aura"; });
