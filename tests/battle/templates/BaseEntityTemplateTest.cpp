@@ -11,6 +11,9 @@
 #include "battle/ai/EntityActionListenerComponent.h"
 #include "battle/animation/CharacterEvent.h"
 #include "battle/animation/CharacterStateMachine.h"
+#include "battle/control/Animation.h"
+#include "battle/control/presentation/EffectFollowAnimationConfig.h"
+#include "battle/control/presentation/EffectsPlayer.h"
 #include "battle/control/presentation/SoundEffectFollowCharacterState.h"
 #include "battle/control/presentation/SoundEffectsPlayer.h"
 #include "battle/damage/AttackComponent.h"
@@ -100,7 +103,8 @@ TEST_F(BaseEntityTemplateTest, TheShippedHeroModelBecomesAWiredFighter) {
     EXPECT_FLOAT_EQ(hud.CurHealth(), hud.MaxHealth());
     EXPECT_EQ(hud.BarType(), HpBarType::SMALL);
     EXPECT_FALSE(hud.IsAlly());
-    EXPECT_EQ(hud.Pivot(), model.FindDeepChild("HeadPivot"));
+    platform::engine::SceneObject* headPivot = model.FindDeepChild("HeadPivot");
+    EXPECT_EQ(hud.Pivot(), headPivot ? headPivot : &model);
     EXPECT_EQ(fighter.GetComponent<CachingComponent>()->GetHeadPivot(), hud.Pivot());
 }
 
@@ -342,6 +346,20 @@ TEST_F(BaseEntityTemplateTest, ASoundConfigurationGivesTheFighterItsSoundPlayer)
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(&player->player->CurrentConfig(), &sounds);
     EXPECT_EQ(&player->player->StateMachine(), fighter.GetComponent<CharacterStateMachineComponent>()->heroStateMachine.get());
+}
+
+TEST_F(BaseEntityTemplateTest, TheEffectsOfTheSpawnAndDieAnimationsFollowTheClips) {
+    platform::engine::SceneObject& model = fixture.Model();
+    auto& effects = model.AddComponent<EffectFollowAnimationConfig>();
+    effects.effectConfigs = {{"Spawn", "Effect/Fx/spawn", false}, {"Die", "Effect/Fx/die", false},
+                             {"Idle", "Effect/Fx/idle", false}};
+    core::Entity& fighter = fixture.Build(*fixture.Args(model));
+    const EffectsPlayer& player = *fighter.GetComponent<CharacterControlsComponent>()->effectsPlayer;
+    EXPECT_EQ(player.PlayedEffects(), std::vector<std::string>{"Effect/Fx/spawn"});
+
+    fighter.GetComponent<CharacterControlsComponent>()->animation->PlayIdle();
+    fighter.GetComponent<CharacterControlsComponent>()->animation->PlayDie();
+    EXPECT_EQ(player.PlayedEffects(), (std::vector<std::string>{"Effect/Fx/spawn", "Effect/Fx/die"}));
 }
 
 TEST_F(BaseEntityTemplateTest, ABuildWithoutMovementDataOrAnimationFailsNamingTheModel) {

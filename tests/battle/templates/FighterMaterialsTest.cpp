@@ -37,7 +37,9 @@ protected:
     platform::engine::SceneObject& DrawnModel() {
         platform::engine::SceneObject& model = fixture.Model();
         for (const char* part : {"body", "head", "weapon"}) {
-            model.FindDeepChild(part)->AddComponent<platform::engine::Renderer>(
+            platform::engine::SceneObject* node = model.FindDeepChild(part);
+            if (!node) node = &fixture.scene.CreateObject(part, &model);
+            node->AddComponent<platform::engine::Renderer>(
                 platform::engine::Renderer::Materials{Textured(part, std::string("Textures/") + part)});
         }
         return model;

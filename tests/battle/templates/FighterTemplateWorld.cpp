@@ -12,7 +12,11 @@
 #include "config/registry/BuiltInTexts.h"
 #include "config/stats/EntityAbilities.h"
 #include "core/ecs/Entity.h"
+#include "battle/movement/MovementConfigData.h"
 #include "platform/anim/AnimComponents.h"
+#include "platform/anim/ClipAnimation.h"
+#include "platform/engine/scene/ComponentsInChildren.h"
+#include "skills/assembly/records/SkillEventFrameConfig.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/physics/Colliders.h"
@@ -59,6 +63,24 @@ platform::engine::ComponentRegistry& WithFighterComponents(platform::engine::Com
     return registry;
 }
 
+// What the fighter build needs of a model that the shipped one may not carry
+// yet: movement data and a clip for every standard move and every skill.
+void CompleteFighterModel(platform::engine::SceneObject& model) {
+    if (!model.GetComponent<SimpleMovementConfigData>()) model.AddComponent<MovementConfigData>();
+    if (!platform::engine::ComponentsInChildren<platform::anim::ClipAnimation>(model).empty()) return;
+    auto& clips = model.AddComponent<platform::anim::ClipAnimation>();
+    for (const char* loop : {"Idle", "Run", "Stun", "Shackle", "Fall_Loop", "Jump_Loop"}) clips.AddClip(loop, 1.0f, true);
+    for (const char* once : {"Spawn", "Dash", "BeHit", "Knockdown", "Die", "Fall_Idle", "Idle_Jump", "Jump2", "Jump_Fall",
+                             "Victory"}) {
+        clips.AddClip(once, 0.5f, false);
+    }
+    for (const auto* records : model.GetComponents<skills::SkillEventFrameConfig>()) {
+        for (const skills::SkillConfig& skill : records->skillConfigs) {
+            if (!skill.animationName.empty() && !clips.State(skill.animationName)) clips.AddClip(skill.animationName, 0.5f, false);
+        }
+    }
+}
+
 }  // namespace
 
 FighterTemplateWorld::FighterTemplateWorld()
@@ -92,6 +114,7 @@ platform::engine::SceneObject& FighterTemplateWorld::Model(const std::string& pa
     if (!found) throw std::runtime_error("No template at " + path);
     auto made = scene.Instantiate(*found);
     if (!made.Ok()) throw std::runtime_error(made.ErrorMessage());
+    CompleteFighterModel(*made.Value());
     return *made.Value();
 }
 

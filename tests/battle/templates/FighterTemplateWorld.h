@@ -19,21 +19,11 @@
 #include "platform/engine/scene/Material.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/physics/PhysicsWorld2D.h"
+#include "support/battle/EveryMoveUnlocked.h"
 #include "support/core/SteppedRoutineRunner.h"
 #include "support/skills/SkillTestWorld.h"
 
 namespace battle::template_testing {
-
-class EveryMoveUnlocked final : public BasicMoveUnlocks {
-public:
-    bool IsComboAttack2Available(int32_t, int32_t, int32_t) const override { return true; }
-    bool IsComboAttack3Available(int32_t, int32_t, int32_t) const override { return true; }
-    bool IsComboAttack4Available(int32_t, int32_t, int32_t) const override { return true; }
-    bool IsDashAttackAvailable(int32_t, int32_t, int32_t) const override { return true; }
-    bool IsJumpAttack1Available(int32_t, int32_t, int32_t) const override { return true; }
-    bool IsJumpAttack2Available(int32_t, int32_t, int32_t) const override { return true; }
-    bool IsDashAvailable(int32_t, int32_t, int32_t) const override { return true; }
-};
 
 // A fighter of any group with default basic stats and a stat block of
 // 100 health and the given bonus move speed.
@@ -108,7 +98,8 @@ public:
     FighterTemplateWorld();
     ~FighterTemplateWorld();
 
-    // An instance of the shipped template at the path.
+    // An instance of the shipped template at the path, given movement data
+    // and clips when it carries none.
     platform::engine::SceneObject& Model(const std::string& path = kHeroModel);
     // The arguments of a fighter of the hero table at level 1 over the model.
     std::shared_ptr<BaseHeroTemplateArgs> Args(platform::engine::SceneObject& model, int32_t groupId = 1,
@@ -131,7 +122,7 @@ public:
     test_support::SteppedRoutineRunner routines;
     DungeonObserverManager observer;
     core::BlackBoard board;
-    EveryMoveUnlocked unlocks;
+    testing::EveryMoveUnlocked unlocks;
     // Material resources by path, as the fighters' templates find them.
     std::vector<std::pair<std::string, std::shared_ptr<const platform::engine::Material>>> materials;
     skills::testing::SkillTestWorld skills;
