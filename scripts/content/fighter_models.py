@@ -72,7 +72,8 @@ def children(width, height):
     ]
 
 
-# A burst where a fighter falls, and where a boss or mini-boss appears.
+# A burst where a monster or pet falls, and where a boss or mini-boss
+# appears; a hero's arrival and fall have their own effects in the dungeon.
 BURST_FX = "Effect/Fx/Spark"
 
 
@@ -98,8 +99,9 @@ def model(key, name, hero, size, move_speed, death, material, active, passive=No
          "cursedMaterialPath": "Materials/InGame/Mat_character_cursed",
          "freezeMaterialPath": "Materials/InGame/Mat_character_frozen"},
         {"type": "CharacterDeathConfigData", "deathDuration": death},
-        effects(size in (MINIBOSS, BOSS)),
     ]
+    if not hero:
+        components.append(effects(size in (MINIBOSS, BOSS)))
     return {"name": f"{key}_Prefab", "components": components, "children": children(width, height)}
 
 
