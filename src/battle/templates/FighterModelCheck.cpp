@@ -28,28 +28,30 @@
 namespace battle {
 namespace {
 
-constexpr std::string_view kHeroTable = "Config/HeroConfig";
+constexpr std::string_view kModelCheckHeroTable = "Config/HeroConfig";
 
 // Where a table lists the skills of its fighters: the table and the
 // prefixes of the members whose rows are keyed "group_sub_number".
-struct SkillListing {
+struct ModelSkillListing {
     std::string_view table;
     std::vector<std::string_view> memberPrefixes;
 };
 
-const SkillListing kSkillListings[] = {
-    {kHeroTable, {"signatureSkillStats", "characterActiveSkillStats", "passiveSkillStats"}},
+const ModelSkillListing kModelSkillListings[] = {
+    {kModelCheckHeroTable, {"signatureSkillStats", "characterActiveSkillStats", "passiveSkillStats"}},
     {"Config/MonsterConfig", {"skillStats"}},
     {"Config/PetConfig", {"skillStats"}},
 };
 
 // The clips the state machines and statuses play on every fighter, and
 // those only heroes play (they dash and jump).
-namespace Clip = skills::AnimationName;
-constexpr std::string_view kFighterClips[] = {Clip::SPAWN,     Clip::IDLE,   Clip::RUN,     Clip::BE_HIT,
-                                              Clip::KNOCKDOWN, Clip::STUN,   Clip::SHACKLE, Clip::DIE,
-                                              Clip::FALL_LOOP, Clip::FALL_IDLE};
-constexpr std::string_view kHeroClips[] = {Clip::DASH, Clip::JUMP, Clip::JUMP_LOOP, Clip::JUMP_FALL};
+namespace FighterClipName = skills::AnimationName;
+constexpr std::string_view kFighterStateClips[] = {
+    FighterClipName::SPAWN,   FighterClipName::IDLE,      FighterClipName::RUN,      FighterClipName::BE_HIT,
+    FighterClipName::KNOCKDOWN, FighterClipName::STUN,    FighterClipName::SHACKLE,  FighterClipName::DIE,
+    FighterClipName::FALL_LOOP, FighterClipName::FALL_IDLE};
+constexpr std::string_view kHeroStateClips[] = {FighterClipName::DASH, FighterClipName::JUMP, FighterClipName::JUMP_LOOP,
+                                                FighterClipName::JUMP_FALL};
 
 // The arcane form's ray plays its phases under these names as well
 // as its own animation.
@@ -57,7 +59,7 @@ constexpr std::string_view kArcaneRayModel = "3_2";
 constexpr std::string_view kArcaneRaySkillSuffix = "1001";
 constexpr std::string_view kArcaneRayClips[] = {"Attack_Loop", "Attack_Recovery", "Attack_Startup"};
 
-std::optional<platform::json::Json> ReadTable(platform::engine::AssetStore& assets, std::string_view table,
+std::optional<platform::json::Json> ReadModelCheckTable(platform::engine::AssetStore& assets, std::string_view table,
                                               std::vector<config::ContentFinding>& findings) {
     const auto text = config::LoadBuiltInText(assets, std::string(table));
     if (!text) return std::nullopt;
@@ -70,32 +72,32 @@ std::optional<platform::json::Json> ReadTable(platform::engine::AssetStore& asse
 }
 
 // The model key ("group_sub") of a skill key ("group_sub_number").
-std::string ModelOfSkill(const std::string& skillId) {
+std::string ModelKeyOfSkill(const std::string& skillId) {
     const auto last = skillId.rfind('_');
     return last == std::string::npos ? std::string() : skillId.substr(0, last);
 }
 
 // Each model's listed skills, in table order, with the table that lists them.
-using ListedSkills = std::map<std::string, std::vector<std::pair<std::string, std::string_view>>>;
+using ModelListedSkills = std::map<std::string, std::vector<std::pair<std::string, std::string_view>>>;
 
-struct Tables {
-    ListedSkills skills;
+struct ModelCheckTables {
+    ModelListedSkills skills;
     std::vector<std::string> heroes;
 };
 
-Tables ReadTables(platform::engine::AssetStore& assets, std::vector<config::ContentFinding>& findings) {
-    Tables tables;
-    for (const SkillListing& listing : kSkillListings) {
-        const auto tree = ReadTable(assets, listing.table, findings);
+ModelCheckTables ReadModelCheckTables(platform::engine::AssetStore& assets, std::vector<config::ContentFinding>& findings) {
+    ModelCheckTables tables;
+    for (const ModelSkillListing& listing : kModelSkillListings) {
+        const auto tree = ReadModelCheckTable(assets, listing.table, findings);
         if (!tree || !tree->is_object()) continue;
         for (const auto& [member, rows] : tree->items()) {
             if (!rows.is_object()) continue;
             const bool lists = std::any_of(listing.memberPrefixes.begin(), listing.memberPrefixes.end(),
                                            [&member](std::string_view prefix) { return member.starts_with(prefix); });
             if (!lists) continue;
-            for (const auto& [skillId, row] : rows.items()) tables.skills[ModelOfSkill(skillId)].emplace_back(skillId, listing.table);
+            for (const auto& [skillId, row] : rows.items()) tables.skills[ModelKeyOfSkill(skillId)].emplace_back(skillId, listing.table);
         }
-        if (listing.table != kHeroTable) continue;
+        if (listing.table != kModelCheckHeroTable) continue;
         if (const auto basic = tree->find("basic"); basic != tree->end() && basic->is_object()) {
             for (const auto& [key, row] : basic->items()) tables.heroes.push_back(key);
         }
@@ -104,38 +106,38 @@ Tables ReadTables(platform::engine::AssetStore& assets, std::vector<config::Cont
 }
 
 // The clips the model's animation can play, and what holds them.
-struct PlayableClips {
+struct ModelPlayableClips {
     std::string holder;
     std::set<std::string, std::less<>> names;
 };
 
 template <class Animation>
-std::shared_ptr<Animation> FirstInTree(const platform::engine::SceneObject& model) {
+std::shared_ptr<Animation> FirstAnimationInModel(const platform::engine::SceneObject& model) {
     const auto found = platform::engine::ComponentsInChildren<Animation>(model);
     return found.empty() ? nullptr : found.front();
 }
 
-std::optional<PlayableClips> ClipsOf(const platform::engine::SceneObject& model) {
-    if (const auto clips = FirstInTree<platform::anim::ClipAnimation>(model)) {
-        PlayableClips playable{"its clip table", {}};
+std::optional<ModelPlayableClips> PlayableClipsOf(const platform::engine::SceneObject& model) {
+    if (const auto clips = FirstAnimationInModel<platform::anim::ClipAnimation>(model)) {
+        ModelPlayableClips playable{"its clip table", {}};
         for (const auto& state : clips->States()) playable.names.insert(state->Name());
         return playable;
     }
-    if (const auto skeleton = FirstInTree<platform::anim::SkeletonAnimation>(model)) {
-        PlayableClips playable{"its skeleton", {}};
+    if (const auto skeleton = FirstAnimationInModel<platform::anim::SkeletonAnimation>(model)) {
+        ModelPlayableClips playable{"its skeleton", {}};
         for (const auto& clip : skeleton->Data().Clips()) playable.names.insert(clip.name);
         return playable;
     }
     return std::nullopt;
 }
 
-class ModelChecker {
+class FighterModelChecker {
 public:
-    ModelChecker(platform::engine::AssetStore& assets, std::string source, std::string modelId,
+    FighterModelChecker(platform::engine::AssetStore& assets, std::string source, std::string modelId,
                  std::vector<config::ContentFinding>& findings)
         : assets_(assets), source_(std::move(source)), modelId_(std::move(modelId)), findings_(findings) {}
 
-    void Check(const platform::engine::SceneObject& model, const Tables& tables) {
+    void Check(const platform::engine::SceneObject& model, const ModelCheckTables& tables) {
         if (!model.GetComponent<SimpleMovementConfigData>()) {
             Add(fmt::format("model {0} has no SimpleMovementConfigData, so its fighter cannot be built", modelId_));
         }
@@ -144,7 +146,7 @@ public:
         }
         if (const auto* materials = model.GetComponent<skills::MaterialConfig>()) CheckMaterials(*materials);
         const auto records = skills::FighterSkillRecordsOf(model);
-        const auto clips = ClipsOf(model);
+        const auto clips = PlayableClipsOf(model);
         if (!clips) {
             Add(fmt::format("model {0} has neither a clip animation nor a skeleton, so its fighter cannot be built",
                             modelId_));
@@ -189,18 +191,18 @@ private:
         }
     }
 
-    void CheckStateClips(const PlayableClips& clips, const Tables& tables) {
+    void CheckStateClips(const ModelPlayableClips& clips, const ModelCheckTables& tables) {
         const auto require = [&](std::string_view clip) {
             if (clips.names.contains(clip)) return;
             Add(fmt::format("model {0}: the state machine's clip '{1}' is no clip of {2}", modelId_, clip, clips.holder));
         };
-        for (const std::string_view clip : kFighterClips) require(clip);
+        for (const std::string_view clip : kFighterStateClips) require(clip);
         if (std::find(tables.heroes.begin(), tables.heroes.end(), modelId_) == tables.heroes.end()) return;
-        for (const std::string_view clip : kHeroClips) require(clip);
+        for (const std::string_view clip : kHeroStateClips) require(clip);
     }
 
     // An effect goes with a clip the model plays and is a template.
-    void CheckEffects(const EffectFollowAnimationConfig& effects, const std::optional<PlayableClips>& clips) {
+    void CheckEffects(const EffectFollowAnimationConfig& effects, const std::optional<ModelPlayableClips>& clips) {
         for (std::size_t i = 0; i < effects.effectConfigs.size(); ++i) {
             const auto& effect = effects.effectConfigs[i];
             const std::string where = fmt::format("EffectFollowAnimationConfig.effectConfigs[{0}]", i);
@@ -226,7 +228,7 @@ private:
                         node, skill.skillStatsId, active, recovery, length));
     }
 
-    void CheckClips(const std::string& node, const skills::SkillConfig& skill, const PlayableClips& clips) {
+    void CheckClips(const std::string& node, const skills::SkillConfig& skill, const ModelPlayableClips& clips) {
         const auto require = [&](std::string_view clip) {
             if (clips.names.contains(clip)) return;
             Add(fmt::format("node '{0}', skill '{1}': animation '{2}' is no clip of {3}", node, skill.skillStatsId,
@@ -248,13 +250,13 @@ private:
 
 void CheckFighterModels(platform::engine::AssetStore& assets, const platform::engine::ComponentRegistry& registry,
                         std::vector<config::ContentFinding>& findings) {
-    const Tables tables = ReadTables(assets, findings);
+    const ModelCheckTables tables = ReadModelCheckTables(assets, findings);
     std::set<std::string, std::less<>> built;
     skills::VisitFighterModels(assets, registry, findings,
                                [&](const std::string& source, const std::string& modelId,
                                    const platform::engine::SceneObject& model) {
                                    built.insert(modelId);
-                                   ModelChecker(assets, source, modelId, findings).Check(model, tables);
+                                   FighterModelChecker(assets, source, modelId, findings).Check(model, tables);
                                });
     for (const std::string& hero : tables.heroes) {
         if (built.contains(hero)) continue;
@@ -265,7 +267,7 @@ void CheckFighterModels(platform::engine::AssetStore& assets, const platform::en
         // A model that exists but does not build is already a finding.
         const auto loaded = assets.LoadAsset(path, platform::engine::AssetKind::Template);
         if (loaded.Ok() && loaded.Value()) continue;
-        findings.push_back({std::string(kHeroTable), fmt::format("hero {0} has no model '{1}'", hero, path)});
+        findings.push_back({std::string(kModelCheckHeroTable), fmt::format("hero {0} has no model '{1}'", hero, path)});
     }
 }
 
