@@ -4,6 +4,7 @@
 #include "battle/control/HeroMachineMovesCheck.h"
 #include "battle/effects/EffectAssetCheck.h"
 #include "battle/effects/EffectPoolCheck.h"
+#include "battle/templates/FighterModelCheck.h"
 #include "platform/engine/resources/ContentFolder.h"
 #include "skills/assembly/records/SkillRecordCheck.h"
 #include "skills/kinds/HitRuleCheck.h"
@@ -25,7 +26,8 @@ std::vector<config::AssetCheck> BattleContentChecks(const std::optional<std::str
             skills::HitRuleAssetCheck(),
             skills::MeleeFrameAssetCheck(),
             HeroMachineMovesAssetCheck(),
-            AIAssetCheck()};
+            AIAssetCheck(),
+            FighterModelAssetCheck()};
 }
 
 }  // namespace battle

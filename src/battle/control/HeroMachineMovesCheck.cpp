@@ -7,12 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "av/AvComponents.h"
-#include "battle/BattleComponents.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/registry/BuiltInTexts.h"
-#include "core/pool/GameObjectItem.h"
-#include "core/routines/Timer.h"
 #include "helpers/utils/TextUtils.h"
 #include "platform/engine/resources/AssetStore.h"
 #include "platform/engine/scene/ComponentRegistry.h"
@@ -21,6 +17,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/json/Json.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
+#include "skills/assembly/records/SkillRecordCheck.h"
 
 namespace battle {
 namespace {
@@ -129,13 +126,8 @@ void CheckHeroMachineMoves(platform::engine::AssetStore& assets, const platform:
 }
 
 config::AssetCheck HeroMachineMovesAssetCheck() {
-    auto registry = std::make_shared<platform::engine::ComponentRegistry>();
-    core::RegisterRoutineComponents(*registry);
-    core::pool::RegisterPoolComponents(*registry);
-    av::RegisterComponents(*registry);
-    RegisterBattleComponents(*registry);
-    return {"hero moves", [registry](platform::engine::AssetStore& assets, std::vector<config::ContentFinding>& findings) {
-                CheckHeroMachineMoves(assets, *registry, findings);
+    return {"hero moves", [](platform::engine::AssetStore& assets, std::vector<config::ContentFinding>& findings) {
+                CheckHeroMachineMoves(assets, *skills::SkillRecordComponentRegistry(assets), findings);
             }};
 }
 

@@ -94,9 +94,8 @@ void CheckHitRules(const std::vector<FighterSkillRecords>& model, const std::str
 }
 
 config::AssetCheck HitRuleAssetCheck() {
-    return {"skill hit rules", [registry = SkillRecordComponentRegistry()](
-                                   platform::engine::AssetStore& assets, std::vector<config::ContentFinding>& findings) {
-                VisitFighterSkillRecords(assets, *registry, findings,
+    return {"skill hit rules", [](platform::engine::AssetStore& assets, std::vector<config::ContentFinding>& findings) {
+                VisitFighterSkillRecords(assets, *SkillRecordComponentRegistry(assets), findings,
                                          [&findings](const std::string& source, const std::string&,
                                                      const std::vector<FighterSkillRecords>& model) {
                                              CheckHitRules(model, source, findings);

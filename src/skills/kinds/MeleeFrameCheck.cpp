@@ -63,10 +63,9 @@ void CheckMeleeFrames(const std::vector<FighterSkillRecords>& model, const std::
 }
 
 config::AssetCheck MeleeFrameAssetCheck() {
-    return {"melee skill frames", [registry = SkillRecordComponentRegistry()](
-                                      platform::engine::AssetStore& assets,
+    return {"melee skill frames", [](platform::engine::AssetStore& assets,
                                       std::vector<config::ContentFinding>& findings) {
-                VisitFighterSkillRecords(assets, *registry, findings,
+                VisitFighterSkillRecords(assets, *SkillRecordComponentRegistry(assets), findings,
                                          [&findings](const std::string& source, const std::string&,
                                                      const std::vector<FighterSkillRecords>& model) {
                                              CheckMeleeFrames(model, source, findings);

@@ -53,8 +53,13 @@ std::filesystem::path DirectoryAssetStore::Locate(const std::string& normalised,
     switch (kind) {
         case AssetKind::Template: return find("templates/" + normalised + ".json");
         case AssetKind::Text: {
-            std::filesystem::path file = find(normalised + ".txt");
-            return file.empty() ? find(normalised + ".json") : file;
+            // Text descriptors that sit with the templates (materials) are
+            // found by their resource path too.
+            for (const std::string& candidate :
+                 {normalised + ".txt", normalised + ".json", "templates/" + normalised + ".txt"}) {
+                if (std::filesystem::path file = find(candidate); !file.empty()) return file;
+            }
+            return {};
         }
     }
     return {};

@@ -14,7 +14,8 @@ class MainThreadQueue;
 
 // The content of a folder (the game's data/), by resource path:
 // - a template "Fx/Hit" is templates/Fx/Hit.json;
-// - a text "config/Hero" is config/Hero.txt, else config/Hero.json.
+// - a text "config/Hero" is config/Hero.txt, else config/Hero.json, else
+//   a descriptor beside the templates, templates/config/Hero.txt.
 // The folder is indexed once, at construction, by lower-cased path; two
 // files whose paths differ only by case are logged as an error and the first
 // in path order is used. Loaded assets are kept until ReleaseUnused.

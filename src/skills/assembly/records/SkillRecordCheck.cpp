@@ -15,12 +15,14 @@
 #include "core/pool/GameObjectItem.h"
 #include "core/routines/Timer.h"
 #include "helpers/utils/TextUtils.h"
+#include "platform/anim/AnimComponents.h"
 #include "platform/engine/resources/AssetStore.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/json/Json.h"
+#include "platform/physics/Colliders.h"
 #include "skills/assembly/records/RecordEnums.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
 #include "skills/assembly/records/buffs/BuffConfig.h"
@@ -29,7 +31,7 @@
 namespace skills {
 namespace {
 
-constexpr std::string_view kFighterTables[] = {"Config/HeroConfig", "Config/MonsterConfig"};
+constexpr std::string_view kFighterTables[] = {"Config/HeroConfig", "Config/MonsterConfig", "Config/PetConfig"};
 
 // The "group_sub" keys of a table's basic rows, as (group, sub) pairs.
 std::set<std::pair<int, int>> FighterModels(platform::engine::AssetStore& assets) {
@@ -175,8 +177,14 @@ void CollectRecordsInTree(const platform::engine::SceneObject& object, const std
 
 }  // namespace
 
-void VisitFighterSkillRecords(platform::engine::AssetStore& assets, const platform::engine::ComponentRegistry& registry,
-                              std::vector<config::ContentFinding>& findings, const FighterSkillRecordsVisitor& visit) {
+std::vector<FighterSkillRecords> FighterSkillRecordsOf(const platform::engine::SceneObject& model) {
+    std::vector<FighterSkillRecords> found;
+    CollectRecordsInTree(model, model.Name(), found);
+    return found;
+}
+
+void VisitFighterModels(platform::engine::AssetStore& assets, const platform::engine::ComponentRegistry& registry,
+                        std::vector<config::ContentFinding>& findings, const FighterModelVisitor& visit) {
     platform::engine::Scene scene(registry);
     // Built under a hidden parent, the models' components are made from their
     // fields but never wake.
@@ -193,11 +201,18 @@ void VisitFighterSkillRecords(platform::engine::AssetStore& assets, const platfo
             findings.push_back({source, made.ErrorMessage()});
             continue;
         }
-        std::vector<FighterSkillRecords> found;
-        CollectRecordsInTree(*made.Value(), made.Value()->Name(), found);
-        visit(source, helpers::Utils::GetGroupSubSkillId(group, sub), found);
+        visit(source, helpers::Utils::GetGroupSubSkillId(group, sub), *made.Value());
         platform::engine::SceneObject::Destroy(*made.Value());
     }
+}
+
+void VisitFighterSkillRecords(platform::engine::AssetStore& assets, const platform::engine::ComponentRegistry& registry,
+                              std::vector<config::ContentFinding>& findings, const FighterSkillRecordsVisitor& visit) {
+    VisitFighterModels(assets, registry, findings,
+                       [&visit](const std::string& source, const std::string& modelId,
+                                const platform::engine::SceneObject& model) {
+                           visit(source, modelId, FighterSkillRecordsOf(model));
+                       });
 }
 
 void CheckSkillRecords(platform::engine::AssetStore& assets, const platform::engine::ComponentRegistry& registry,
@@ -210,8 +225,10 @@ void CheckSkillRecords(platform::engine::AssetStore& assets, const platform::eng
                              });
 }
 
-std::shared_ptr<const platform::engine::ComponentRegistry> SkillRecordComponentRegistry() {
+std::shared_ptr<const platform::engine::ComponentRegistry> SkillRecordComponentRegistry(platform::engine::AssetStore& assets) {
     auto registry = std::make_shared<platform::engine::ComponentRegistry>();
+    platform::physics::RegisterPhysicsComponents(*registry);
+    platform::anim::RegisterAnimComponents(*registry, assets);
     core::RegisterRoutineComponents(*registry);
     core::pool::RegisterPoolComponents(*registry);
     av::RegisterComponents(*registry);
@@ -220,9 +237,8 @@ std::shared_ptr<const platform::engine::ComponentRegistry> SkillRecordComponentR
 }
 
 config::AssetCheck SkillRecordAssetCheck() {
-    return {"skill records", [registry = SkillRecordComponentRegistry()](platform::engine::AssetStore& assets,
-                                                                        std::vector<config::ContentFinding>& findings) {
-                CheckSkillRecords(assets, *registry, findings);
+    return {"skill records", [](platform::engine::AssetStore& assets, std::vector<config::ContentFinding>& findings) {
+                CheckSkillRecords(assets, *SkillRecordComponentRegistry(assets), findings);
             }};
 }
 

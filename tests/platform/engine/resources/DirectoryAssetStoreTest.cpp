@@ -45,6 +45,18 @@ TEST_F(DirectoryAssetStoreTest, LoadsTemplatesAndTextsByPathWhateverTheCase) {
     EXPECT_EQ(store.Load<SceneTemplate>("config/Hero"), nullptr) << "a template lives under templates/";
 }
 
+TEST_F(DirectoryAssetStoreTest, ATextBesideTheTemplatesIsFoundByItsResourcePathAfterTheDataFolders) {
+    Write("templates/Materials/Mat_character.txt", "beside the templates");
+    Write("templates/Materials/Mat_corpse.txt", "beside the templates");
+    Write("Materials/Mat_corpse.json", "in the data folder");
+    Write("templates/Materials/Mat_enemy.json", R"({"name": "Mat_enemy"})");
+    DirectoryAssetStore store(folder.Path(), queue);
+
+    EXPECT_EQ(store.Load<TextAsset>("Materials/Mat_character")->Text(), "beside the templates");
+    EXPECT_EQ(store.Load<TextAsset>("Materials/Mat_corpse")->Text(), "in the data folder");
+    EXPECT_EQ(store.Load<TextAsset>("Materials/Mat_enemy"), nullptr) << "a template is no text";
+}
+
 TEST_F(DirectoryAssetStoreTest, MissingIsNoneRefusedAndMalformedAreFailures) {
     Write("templates/Broken.json", R"({"position": 3})");
     DirectoryAssetStore store(folder.Path(), queue);

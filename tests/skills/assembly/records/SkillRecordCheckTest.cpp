@@ -52,9 +52,10 @@ TEST(SkillRecordCheckTest, TheShippedRecordsPass) {
 TEST(SkillRecordCheckTest, RisingSlashIsAuthoredAsDesigned) {
     platform::engine::MainThreadQueue queue;
     platform::engine::DirectoryAssetStore assets(std::filesystem::path(GAME_SOURCE_DIR) / "data", queue);
-    platform::engine::ComponentRegistry registry;
-    RegisterSkillRecordComponents(registry);
-    platform::engine::Scene scene(registry);
+    // The model carries more than its records: it is built with every
+    // component a fighter's model may hold.
+    const auto registry = SkillRecordComponentRegistry(assets);
+    platform::engine::Scene scene(*registry);
     const auto made = platform::engine::InstantiateTemplate(assets, scene, "Characters/Group_1/1/1_1_Prefab");
     ASSERT_TRUE(made.Ok()) << made.ErrorMessage();
     const auto* active = made.Value()->GetComponent<ActiveSkillEventFrameConfig>();

@@ -1,0 +1,419 @@
+#!/usr/bin/env python3
+"""Writes the fighter models of data/templates/Characters/ and their clip tables.
+
+The committed JSON is the source of truth; this script is how the models were
+first laid out, and rerunning it rewrites every model from the tables below.
+Hero 1's hand-authored skill records are kept as they stand in its model and
+serve as the pattern of the other heroes' moves, weapon passives and
+passives.
+
+Run from the repository root: python3 scripts/content/fighter_models.py
+"""
+
+import copy
+import json
+import pathlib
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+CHARACTERS = ROOT / "data/templates/Characters"
+CLIPS = ROOT / "data/templates/clips"
+
+FPS = 30.0
+HERO_PATTERN = "1_1"
+
+# --- scene parts -----------------------------------------------------------
+
+# The clips every fighter's state machine plays, with their lengths in seconds.
+FIGHTER_CLIPS = [
+    ("Spawn", 1.2, False), ("Idle", 1.0, True), ("Run", 0.6, True), ("Dash", 0.4, False),
+    ("BeHit", 0.4, False), ("Knockdown", 1.0, False), ("Stun", 1.0, True), ("Shackle", 1.0, True),
+    ("Die", 1.0, False), ("Fall_Loop", 0.4, True), ("Fall_Idle", 0.3, False),
+]
+# The jumps and the win pose only heroes play.
+HERO_CLIPS = [
+    ("Idle_Jump", 0.8, False), ("Jump2", 0.6, False), ("Jump_Loop", 0.4, True), ("Jump_Fall", 0.4, False),
+    ("Victory", 2.0, False),
+]
+# The arcane form's ray plays its three phases under these names.
+ARCANE_RAY_CLIPS = [("Attack_Startup", 0.3, False), ("Attack_Loop", 0.5, True), ("Attack_Recovery", 0.4, False)]
+
+
+def movement(hero, move_speed):
+    if not hero:
+        return {"type": "SimpleMovementConfigData", "moveSpeed": move_speed, "maxMoveSpeed": -1.0}
+    return {
+        "type": "MovementConfigData", "moveSpeed": move_speed, "maxMoveSpeed": -1.0,
+        "jumpHeight": 2.5, "jumpDurationMaxHeight": 0.35, "jumpDurationLandGround": 0.28, "jumpDistance": 4.0,
+        "jumpXSpeed": 4.0, "dashJumpHeight": 3.0, "dashJumpDurationMaxHeight": 0.38,
+        "dashJumpDurationLandGround": 0.31, "dashJumpDistance": 6.0, "dashDistance": 4.0, "dashDuration": 0.5,
+        "dashBlendTime": 0.35,
+    }
+
+
+def collider_column():
+    return {
+        "type": "ColliderConfigData", "radius": 0.5,
+        "sphere0.y": 0.5, "sphere0.feet": True,
+        "sphere1.y": 1.0,
+        "sphere2.y": 1.5, "sphere2.head": True,
+    }
+
+
+def children(width, height):
+    """The named parts a fighter's view, effects and materials look up."""
+    return [
+        {"name": "All_joint"},
+        {"name": "spine01_joint", "position": [0, round(height * 0.55, 3), 0]},
+        {"name": "HeadPivot", "position": [0, round(height + 0.2, 3), 0]},
+        {"name": "body", "position": [0, round(height * 0.5, 3), 0]},
+        {"name": "head", "position": [0, round(height * 0.85, 3), 0]},
+        {"name": "weapon", "position": [round(width * 0.5, 3), round(height * 0.5, 3), 0]},
+        {"name": "hand_r", "position": [round(width * 0.5, 3), round(height * 0.5, 3), 0]},
+    ]
+
+
+# A burst where a monster or pet falls, and where a boss or mini-boss
+# appears; a hero's arrival and fall have their own effects in the dungeon.
+BURST_FX = "Effect/Fx/Spark"
+
+
+def effects(announced):
+    played = [{"animationName": "Die", "vfxPath": BURST_FX, "atAnimationEnd": False}]
+    if announced:
+        played.insert(0, {"animationName": "Spawn", "vfxPath": BURST_FX, "atAnimationEnd": False})
+    return {"type": "EffectFollowAnimationConfig", "effectConfigs": played}
+
+
+def model(key, name, hero, size, move_speed, death, material, active, passive=None):
+    width, height = size
+    # The skill records come first: tools and tests address them by position.
+    components = [{"type": "ActiveSkillEventFrameConfig", "name": name, "skillConfigs": active}]
+    if passive:
+        components.append({"type": "PassiveSkillEventFrameConfig", "name": f"{name} passives", "skillConfigs": passive})
+    components += [
+        movement(hero, move_speed),
+        collider_column(),
+        {"type": "BoxCollider", "centerY": round(height / 2, 3), "sizeX": width, "sizeY": height},
+        {"type": "ClipAnimation", "clips": f"templates/clips/{key}_Clips"},
+        {"type": "MaterialConfig", "originalMaterialPath": material,
+         "cursedMaterialPath": "Materials/InGame/Mat_character_cursed",
+         "freezeMaterialPath": "Materials/InGame/Mat_character_frozen"},
+        {"type": "CharacterDeathConfigData", "deathDuration": death},
+    ]
+    if not hero:
+        components.append(effects(size in (MINIBOSS, BOSS)))
+    return {"name": f"{key}_Prefab", "components": components, "children": children(width, height)}
+
+
+# --- skill records ---------------------------------------------------------
+
+def knockback():
+    return {"triggerType": 0, "modifierType": 0, "knockbackLevel": 1.0, "knockbackDashDistance": 0.3,
+            "knockbackDashDuration": 0.1}
+
+
+def melee(frame, power, ahead=1.0, width=2.0, height=1.5, hits=3, rules=None):
+    return {"eventType": 0, "frame": frame, "actionFrameConfig": {
+        "actionType": 0, "damageMultiplier": power, "maxEnemyHitCount": hits,
+        "meleeRelativePositionToCharacter": {"x": ahead, "y": 1.0}, "meleeDimension": {"x": width, "y": height},
+        "timeToLive": 0.1, "shouldTriggerOnHitTarget": False,
+        "hitboxModifiersConfig": {"modifierConfigs": rules if rules is not None else [knockback()],
+                                  "allyModifierConfigs": []}}}
+
+
+def ranged(frame, power, projectile, speed=10.0, burst=None, impact=None):
+    shot = {"rangerProjectileAssetPath": projectile}
+    if burst:
+        shot["rangerProjectileDestroyVfxAssetPath"] = burst
+    if impact:
+        shot["rangerProjectileImpactVfxAssetPath"] = impact
+    shot.update({"rangerProjectileVelocity": {"x": speed, "y": 0.0}, "rangerProjectileHitboxRadius": 0.3,
+                 "rangerProjectileSpawnPositionRelativeToCharacter": {"x": 0.8, "y": 1.0}})
+    return {"eventType": 0, "frame": frame, "actionFrameConfig": {
+        "actionType": 1, "damageMultiplier": power, "maxEnemyHitCount": 1,
+        "meleeRelativePositionToCharacter": {"x": 1.0, "y": 1.0}, "meleeDimension": {"x": 2.0, "y": 1.5},
+        "timeToLive": 1.5, "rangerProjectileConfigString": json.dumps(shot, separators=(",", ":")),
+        "hitboxModifiersConfig": {"modifierConfigs": [knockback()], "allyModifierConfigs": []}}}
+
+
+def move(frame, distance, end):
+    return {"eventType": 4, "frame": frame, "moveDistance": distance, "moveEndFrame": end}
+
+
+def self_buff(frame, bonus, duration):
+    buff = {"buffConfig": {"__type__": "Assets.Scripts.Krel.Combat.Skills.AttackBuffConfig, krel", "__value__": {
+        "type": "Attack",
+        "buffTargetModeInfo": {"__type__": "Assets.Scripts.Krel.Combat.Skills.SelfBuffTargetModeInfoConfig, krel",
+                               "__value__": {"targetMode": "Self"}},
+        "duration": duration, "successRate": 1.0, "bonus": bonus}}}
+    return {"eventType": 10, "frame": frame, "buffString": json.dumps(buff, separators=(",", ":"))}
+
+
+def spawn(frame, monster, count, delay, interval):
+    config = {"spawnMonsterCount": count, "spawnMonsterId": monster, "spawnXAxisAmplitude": 3.0,
+              "spawnXAxisDensity": count, "coordinateOrigin": "CasterPosition", "interval": interval,
+              "spawnDelay": delay}
+    return {"eventType": 3, "frame": frame, "spawnMonsterConfigString": json.dumps(config, separators=(",", ":"))}
+
+
+def suicide(frame):
+    return {"eventType": 19, "frame": frame}
+
+
+def skill(cls, sid, animation, length, active, recovery, frames, rules=None, **extra):
+    record = {"skillClassName": cls, "skillStatsId": sid, "animationName": animation, "scaleTime": 1.0,
+              "duration": round(length / FPS, 4), "animationActiveFrame": active,
+              "animationRecoveryFrame": recovery, "animationLengthInFrame": length,
+              "eventFrameConfigs": frames, "modifierConfigs": rules or []}
+    record.update(extra)
+    return record
+
+
+def rekeyed(record, old, new, cls=None):
+    """A copy of another model's record under this model's key."""
+    copied = copy.deepcopy(record)
+    copied["skillStatsId"] = new + copied["skillStatsId"][len(old):]
+    if cls:
+        copied["skillClassName"] = cls
+    return copied
+
+
+# --- heroes ----------------------------------------------------------------
+
+PROJECTILE = "Effect/Projectile/SwordWave"
+BURST = "Effect/Projectile/SwordWaveBurst"
+IMPACT = "Effect/Projectile/SwordWaveImpact"
+STONE = "Effect/Projectile/GoblinStone"
+
+
+def pattern():
+    prefab = json.loads((CHARACTERS / "Group_1/1/1_1_Prefab.json").read_text())
+    found = {}
+    for component in prefab["components"]:
+        if component["type"] in ("ActiveSkillEventFrameConfig", "PassiveSkillEventFrameConfig"):
+            found[component["type"]] = component
+    return found
+
+
+def number(record):
+    return int(record["skillStatsId"].rsplit("_", 1)[1])
+
+
+def combo(cls, key, n, ranged_combo):
+    frame = (8, 8, 9, 12)[n - 1]
+    length = (20, 20, 21, 24)[n - 1]
+    hit = ranged(frame, 1.0, PROJECTILE, 12.0, BURST, IMPACT) if ranged_combo else melee(frame, 1.0)
+    return skill(cls, f"{key}_{n}", f"Attack{n}", length, frame, frame + 6, [hit],
+                 runIgnoreInputWindowStartFrame=0, runIgnoreInputWindowEndFrame=frame)
+
+
+def active(cls, key, n, hit, length=36, active_frame=12):
+    animation = "Tier1_Skill1" if n == 8 else f"Skill{n}"
+    return skill(cls, f"{key}_{1000 + n}", animation, length, active_frame, active_frame + 9, hit)
+
+
+def hero_moves(key, moves, base):
+    """Dash, dash attack, jump (and second jump) and jump attacks from hero 1's."""
+    records = []
+    for record in base:
+        n = number(record)
+        if n in moves:
+            records.append(rekeyed(record, HERO_PATTERN, key, moves[n]))
+    return records
+
+
+def hero(key, combos, moves, actives, passives, base_active, base_passive, extra=None):
+    records = [combo(cls, key, n, ranged_combo) for n, (cls, ranged_combo) in enumerate(combos, start=1)]
+    records += hero_moves(key, moves, base_active)
+    if extra:
+        records += extra
+    records += [rekeyed(r, HERO_PATTERN, key) for r in base_active if 500 <= number(r) <= 518]
+    records += [active(cls, key, n, hit) for n, (cls, hit) in enumerate(actives, start=1)]
+    records.sort(key=number)
+    passive = [rekeyed(r, HERO_PATTERN, key) for r in base_passive if number(r) in passives]
+    return records, passive
+
+
+def heroes():
+    base = pattern()
+    base_active = base["ActiveSkillEventFrameConfig"]["skillConfigs"]
+    base_passive = base["PassiveSkillEventFrameConfig"]["skillConfigs"]
+    all_passives = range(2001, 2010)
+    made = {}
+    made["1_1"] = ("Max", base_active, base_passive, 1.0)
+
+    bolt = [ranged(12, 1.6, PROJECTILE, 12.0, BURST, IMPACT)]
+    made["2_1"] = ("Ruzoz",) + hero(
+        "2_1",
+        [("DefaultRangerSkill", True), ("DefaultRangerSkill", True), ("Character2ComboAttack3", False),
+         ("DefaultRangerSkill", True)],
+        {10: "DefaultMeleeSkill", 11: "DefaultMeleeSkill", 20: "DefaultSkill", 30: "DefaultMeleeSkill",
+         31: "DefaultMeleeSkill"},
+        [("DefaultRangerSkill", bolt),
+         ("Character2Skill2", [move(0, 3.0, 9), melee(12, 1.8, 1.2, 2.5, 2.0)]),
+         # Star rain covers the ground from the caster to 8 ahead.
+         ("Character2Skill3", [melee(12, 2.0, 4.0, 8.0, 3.0, 6)]),
+         ("Character2Skill4", [melee(14, 2.4, 3.0, 4.0, 3.0, 6)]),
+         ("Character2Skill5", [ranged(10, 1.2, PROJECTILE, 12.0, BURST, IMPACT)]),
+         ("Character2Skill6", [melee(12, 1.5, 0.0, 5.0, 3.0, 6)]),
+         ("Character2Skill7", [ranged(12, 2.6, PROJECTILE, 9.0, BURST, IMPACT)]),
+         ("Character2Skill8", [melee(12, 3.0, 1.5, 3.0, 2.0, 6)])],
+        all_passives, base_active, base_passive) + (0.95,)
+
+    made["3_1"] = ("Dorav",) + hero(
+        "3_1",
+        [("Character3Combo", False)] * 4,
+        {10: "Character3SkillDash", 11: "DefaultMeleeSkill", 20: "DefaultSkill", 30: "DefaultMeleeSkill",
+         31: "DefaultMeleeSkill"},
+        [("Character3Skill1", [melee(12, 1.6, 3.0, 6.0, 1.5, 1)]),
+         ("Character3Skill2", [melee(12, 1.8, 2.0, 4.0, 3.0, 6)]),
+         ("DefaultRangerSkill", [ranged(12, 1.5, PROJECTILE, 14.0, BURST, IMPACT)]),
+         ("Character3Skill4", [melee(12, 2.0, 2.0, 3.0, 2.0, 6)]),
+         ("Character3Skill5", [melee(12, 2.2, 2.5, 5.0, 1.5, 6)]),
+         ("Character3Skill6", [move(0, 4.0, 10), melee(12, 2.0, 1.0, 2.5, 2.0)]),
+         ("Character3Skill7", [melee(12, 2.6, 0.0, 6.0, 3.0, 6)]),
+         ("Character3Skill8", [melee(12, 1.0, 0.0, 4.0, 3.0, 6)])],
+        all_passives, base_active, base_passive,
+        extra=[skill("DoubleJumpSkill", "3_1_21", "Jump2", 18, 1, 6, [
+            {"eventType": 5, "frame": 0, "jumpCount": 1, "jumpHeight": 2.5, "jumpDurationReachMaxHeight": 0.35,
+             "jumpDurationLandGround": 0.35, "jumpDistance": 0.0}])]) + (1.05,)
+
+    dash = rekeyed(next(r for r in base_active if number(r) == 10), HERO_PATTERN, "3_2", "DefaultMeleeSkill")
+    arcane = [skill("Character3Sub2Combo1", "3_2_1", "Attack1", 20, 8, 14, [melee(8, 1.1, 1.5, 3.0, 1.5)],
+                    runIgnoreInputWindowStartFrame=0, runIgnoreInputWindowEndFrame=8),
+              dash,
+              active("Character32Skill1", "3_2", 1, [melee(10, 0.8, 4.0, 8.0, 1.0, 6), melee(20, 0.8, 4.0, 8.0, 1.0, 6)]),
+              active("DefaultRangerSkill", "3_2", 2, [ranged(12, 2.2, PROJECTILE, 14.0, BURST, IMPACT)])]
+    made["3_2"] = ("Dorav arcane form", arcane,
+                   [rekeyed(r, HERO_PATTERN, "3_2") for r in base_passive if number(r) <= 2006], 1.05)
+
+    made["4_1"] = ("Mount",) + hero(
+        "4_1",
+        [("DefaultMeleeSkill", False)] * 4,
+        {10: "Character4Dash", 11: "DefaultMeleeSkill", 20: "DefaultSkill", 30: "DefaultMeleeSkill",
+         31: "DefaultMeleeSkill"},
+        [("Character4MeleeSkill", [melee(12, 1.8, 1.5, 3.0, 2.0, 6)]),
+         ("Character4Skill2", [move(0, 4.0, 10), melee(10, 1.6, 1.2, 2.5, 2.0, 6)]),
+         ("StoneFormSkill", [melee(14, 2.0, 0.0, 4.0, 2.0, 6)]),
+         # The quake lands 8 ahead of the caster, 4.5 wide.
+         ("DefaultMeleeSkill", [melee(14, 2.4, 8.0, 4.5, 2.0, 6)]),
+         ("DefaultAuraSkill", [melee(12, 0.6, 0.0, 4.0, 3.0, 6)]),
+         ("LastStandSkill", [self_buff(0, 0.3, 6.0)]),
+         ("DefaultSkill", [self_buff(0, 0.2, 5.0)]),
+         ("Character4Skill8", [melee(12, 3.0, 2.0, 6.0, 2.0, 6)])],
+        all_passives, base_active, base_passive) + (0.9,)
+    return made
+
+
+# --- monsters and pets -----------------------------------------------------
+
+MOB = (0.8, 1.6)
+MINIBOSS = (1.2, 2.4)
+BOSS = (2.0, 4.0)
+PET = (0.5, 0.5)
+
+
+def basic_attack(key, n, ahead=1.0, width=2.0):
+    return skill("DefaultMeleeSkill", f"{key}_{n}", "Attack1", 24, 10, 16, [melee(10, 1.0, ahead, width)])
+
+
+def monsters():
+    return {
+        "1002_1": ("Goblin Grunt", MOB, 2.5, [
+            skill("DefaultMeleeSkill", "1002_1_1", "Skill1", 30, 14, 20, [melee(14, 1.5)]),
+            basic_attack("1002_1", 2)], None),
+        "1002_2": ("Goblin Slinger", MOB, 2.5, [
+            skill("DefaultRangerSkill", "1002_2_1", "Skill1", 30, 12, 18, [ranged(12, 1.0, STONE, 9.0)]),
+            basic_attack("1002_2", 2, 0.8, 1.5)], None),
+        "1003_1": ("Thorn Wolf", MOB, 3.0, [
+            skill("DefaultMeleeSkill", "1003_1_1", "Skill1", 30, 12, 18, [move(6, 3.0, 12), melee(12, 1.4, 1.0, 2.0)]),
+            basic_attack("1003_1", 2)], None),
+        "1004_1": ("Spiderling", MOB, 2.5, [
+            skill("DefaultMeleeSkill", "1004_1_1", "Skill1", 24, 10, 16, [melee(10, 1.2)]),
+            basic_attack("1004_1", 2)], None),
+        "3005_1": ("Sporeling", MOB, 2.5, [
+            skill("Monster3005ChaseSkill", "3005_1_1", "Skill1", 30, 10, 20, [move(0, 4.0, 20)]),
+            skill("Monster3005SuicideSkill", "3005_1_2", "Skill2", 30, 15, 20,
+                  [melee(15, 2.0, 0.0, 3.0, 3.0, 6), suicide(16)]),
+            basic_attack("3005_1", 3)], None),
+        "2002_1": ("Frost Sprite", MOB, 3.0, [
+            skill("Monster2002IceShardSkill", "2002_1_1", "Skill1", 30, 12, 18, [ranged(12, 1.2, STONE, 8.0)]),
+            basic_attack("2002_1", 2)], None),
+        "4001_1": ("Goblin Bomber", MOB, 2.5, [
+            skill("Monster4001Skill1", "4001_1_1", "Skill1", 30, 14, 20, [ranged(14, 1.6, STONE, 7.0)]),
+            basic_attack("4001_1", 2)], None),
+        "1000001_1": ("Mimic Chest", MOB, 2.5, [
+            skill("Monster1000001Skill1", "1000001_1_1", "Skill1", 30, 12, 18, [melee(12, 1.6, 1.0, 2.0, 1.5, 3)]),
+            basic_attack("1000001_1", 2)],
+            [skill("Monster1000001PassiveSkill1", "1000001_1_100", "", 0, 0, 0, [])]),
+        "4004_1": ("Boar Chieftain", MINIBOSS, 2.5, [
+            skill("Monster4004Skill2", "4004_1_1", "Skill1", 36, 14, 24, [move(4, 5.0, 14), melee(14, 2.0, 1.5, 3.0, 2.0, 6)]),
+            basic_attack("4004_1", 2)], None),
+        "4005_1": ("Rootmother", BOSS, 2.0, [
+            skill("Monster4005Skill1", "4005_1_1", "Skill1", 36, 14, 24, [melee(14, 2.2, 2.5, 5.0, 3.0, 6)]),
+            skill("Monster4005Skill2", "4005_1_2", "Skill2", 45, 18, 30, [melee(18, 2.6, 0.0, 8.0, 2.0, 6)]),
+            skill("DefaultSpawnerSkill", "4005_1_3", "Skill3", 45, 15, 30, [spawn(15, "1004_1", 3, 0.5, 1.0)]),
+            basic_attack("4005_1", 4)], None),
+    }
+
+
+def pets():
+    return {
+        "1001_1": ("Qirathna", [
+            skill("DefaultMeleeSkill", "1001_1_1", "Skill1", 24, 10, 16, [melee(10, 1.0, 0.6, 1.2, 1.0, 1)]),
+            skill("DefaultSkill", "1001_1_2", "Skill2", 30, 10, 20, [self_buff(10, 0.15, 5.0)])]),
+        "1001_2": ("Elder Qirathna", [
+            skill("DefaultMeleeSkill", "1001_2_1", "Skill1", 24, 10, 16, [melee(10, 1.2, 0.6, 1.2, 1.0, 1)]),
+            skill("DefaultSkill", "1001_2_2", "Skill2", 30, 10, 20, [self_buff(10, 0.2, 5.0)])]),
+        "75014_1": ("Ember Wisp", [
+            skill("DefaultRangerSkill", "75014_1_1", "Skill1", 24, 10, 16, [ranged(10, 1.0, STONE, 10.0)]),
+            skill("DefaultSkill", "75014_1_2", "Skill2", 30, 10, 20, [self_buff(10, 0.2, 5.0)])]),
+        "75015_1": ("Stone Owl", [
+            skill("DefaultMeleeSkill", "75015_1_1", "Skill1", 30, 14, 20, [move(0, 2.0, 14), melee(14, 1.2, 0.6, 1.5, 1.5, 1)])]),
+    }
+
+
+# --- writing ---------------------------------------------------------------
+
+def clip_table(records, base):
+    clips = [{"name": n, "length": length, **({"loop": True} if loop else {})} for n, length, loop in base]
+    names = {c["name"] for c in clips}
+    for record in records:
+        name = record["animationName"]
+        if name and name not in names:
+            names.add(name)
+            clips.append({"name": name, "length": round(max(record["animationLengthInFrame"], 1) / FPS, 4)})
+    return {"clips": clips}
+
+
+def individual_material(key):
+    path = ROOT / f"data/templates/Materials/Individual/Mat_{key}.txt"
+    return f"Materials/Individual/Mat_{key}" if path.exists() else "Materials/InGame/Mat_character"
+
+
+def write(key, prefab, clips):
+    group, sub = key.split("_")
+    folder = CHARACTERS / f"Group_{group}" / sub
+    folder.mkdir(parents=True, exist_ok=True)
+    (folder / f"{key}_Prefab.json").write_text(json.dumps(prefab, indent=1) + "\n")
+    CLIPS.mkdir(parents=True, exist_ok=True)
+    (CLIPS / f"{key}_Clips.json").write_text(json.dumps(clips, indent=1) + "\n")
+
+
+def main():
+    for key, (name, active_records, passive_records, speed) in heroes().items():
+        base = FIGHTER_CLIPS + HERO_CLIPS + (ARCANE_RAY_CLIPS if key == "3_2" else [])
+        prefab = model(key, name, True, (1.0, 2.0), round(4.0 * speed, 2), 3.0, "Materials/InGame/Mat_character",
+                       active_records, passive_records)
+        write(key, prefab, clip_table(active_records + passive_records, base))
+    for key, (name, size, speed, active_records, passive_records) in monsters().items():
+        death = 3.0 if size == BOSS else 1.5
+        prefab = model(key, name, False, size, speed, death, individual_material(key), active_records, passive_records)
+        write(key, prefab, clip_table(active_records + (passive_records or []), FIGHTER_CLIPS))
+    for key, (name, records) in pets().items():
+        prefab = model(key, name, False, PET, 3.0, 1.0, "Materials/InGame/arena_enemy", records)
+        write(key, prefab, clip_table(records, FIGHTER_CLIPS))
+
+
+if __name__ == "__main__":
+    main()
