@@ -113,9 +113,10 @@ def knockback():
 
 
 def melee(frame, power, ahead=1.0, width=2.0, height=1.5, hits=3, rules=None):
+    # A hitbox's x is mirrored so that a negative x lies in front of the caster.
     return {"eventType": 0, "frame": frame, "actionFrameConfig": {
         "actionType": 0, "damageMultiplier": power, "maxEnemyHitCount": hits,
-        "meleeRelativePositionToCharacter": {"x": ahead, "y": 1.0}, "meleeDimension": {"x": width, "y": height},
+        "meleeRelativePositionToCharacter": {"x": -ahead, "y": 1.0}, "meleeDimension": {"x": width, "y": height},
         "timeToLive": 0.1, "shouldTriggerOnHitTarget": False,
         "hitboxModifiersConfig": {"modifierConfigs": rules if rules is not None else [knockback()],
                                   "allyModifierConfigs": []}}}
@@ -131,7 +132,7 @@ def ranged(frame, power, projectile, speed=10.0, burst=None, impact=None):
                  "rangerProjectileSpawnPositionRelativeToCharacter": {"x": 0.8, "y": 1.0}})
     return {"eventType": 0, "frame": frame, "actionFrameConfig": {
         "actionType": 1, "damageMultiplier": power, "maxEnemyHitCount": 1,
-        "meleeRelativePositionToCharacter": {"x": 1.0, "y": 1.0}, "meleeDimension": {"x": 2.0, "y": 1.5},
+        "meleeRelativePositionToCharacter": {"x": -1.0, "y": 1.0}, "meleeDimension": {"x": 2.0, "y": 1.5},
         "timeToLive": 1.5, "rangerProjectileConfigString": json.dumps(shot, separators=(",", ":")),
         "hitboxModifiersConfig": {"modifierConfigs": [knockback()], "allyModifierConfigs": []}}}
 
