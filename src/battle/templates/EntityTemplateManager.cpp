@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/templates/MainCharacterTemplate.h"
 #include "battle/templates/ProjectileTemplate.h"
 #include "core/DLog.h"
 #include "core/Errors.h"
@@ -19,6 +20,7 @@ void EntityTemplateManager::Register(Args&&... args) {
 void EntityTemplateManager::Init(core::EntityWorld& world) {
     entityWorld = &world;
     Register<ProjectileTemplate>(services.dungeonBlackBoard);
+    Register<MainCharacterTemplate>(services);
 }
 
 core::EntityWorld& EntityTemplateManager::InitialisedWorld() const {

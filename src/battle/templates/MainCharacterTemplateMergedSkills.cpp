@@ -12,6 +12,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "skills/assembly/PreloadPool.h"
+#include "skills/assembly/SkillObjectTemplate.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
 
 namespace battle {
@@ -37,6 +38,12 @@ std::vector<std::unique_ptr<skills::SkillEventFrameConfig>> TemplateRecords(
         found.back()->ReadTemplateFields(platform::engine::ComponentFields(component.Fields()));
     }
     return found;
+}
+
+// The scene template a preloaded skill object carries; none for another kind.
+const platform::engine::SceneTemplate* SceneTemplateOf(const std::shared_ptr<const skills::ObjectTemplate>& object) {
+    const auto* skillObject = dynamic_cast<const skills::SkillObjectTemplate*>(object.get());
+    return skillObject ? skillObject->Template().get() : nullptr;
 }
 
 void AppendTemplateRecords(const platform::engine::SceneTemplate& sceneTemplate, std::string_view componentType,
@@ -70,7 +77,8 @@ void AppendArcaneForm(const MainCharacterTemplate::SkillTemplates& templates, co
 void MainCharacterTemplate::LoadWeaponPassiveSkillConfig(const SkillTemplates& templates,
                                                          const HeroSkillSources& sources,
                                                          skills::SkillEventFrameConfig& merged) {
-    for (const auto& weaponPassive : templates.weaponPassiveSkillTemplates) {
+    for (const auto& weaponPassiveObject : templates.weaponPassiveSkillTemplates) {
+        const platform::engine::SceneTemplate* weaponPassive = SceneTemplateOf(weaponPassiveObject);
         if (!weaponPassive) continue;
         auto passives = TemplateRecords(*weaponPassive, kPassiveRecordsType);
         if (passives.empty() || passives.front()->skillConfigs.empty()) continue;
@@ -84,7 +92,8 @@ void MainCharacterTemplate::LoadWeaponPassiveSkillConfig(const SkillTemplates& t
 
 void MainCharacterTemplate::LoadAncientSkillConfig(const SkillTemplates& templates,
                                                    skills::SkillEventFrameConfig& merged) {
-    for (const auto& ancient : templates.ancientSkillTemplates) {
+    for (const auto& ancientObject : templates.ancientSkillTemplates) {
+        const platform::engine::SceneTemplate* ancient = SceneTemplateOf(ancientObject);
         if (!ancient) continue;
         for (std::string_view kind : {kActiveRecordsType, kPassiveRecordsType}) {
             auto records = TemplateRecords(*ancient, kind);

@@ -21,6 +21,7 @@
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneTemplate.h"
+#include "skills/assembly/SkillObjectTemplate.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
 #include "skills/engine/casting/AncientChargeCooldown.h"
 #include "skills/engine/casting/ChargeCooldown.h"
@@ -295,9 +296,10 @@ TEST_F(HeroSkillLoadoutTest, TheMergedRecordsAreSortedCopiesOfTheModelWeaponsAnd
     hero11.SetListEquipment(std::vector{WeaponWith({{"Shockwave", 2}})});
     MainCharacterTemplate::SkillTemplates templates;
     templates.heroObject = &heroObject;
-    const auto shockwave = TemplateOf("Weapons/Shockwave", kShockwaveTemplate);
-    templates.weaponPassiveSkillTemplates = {shockwave};
-    templates.ancientSkillTemplates = {TemplateOf("Relics/7000", kRelicTemplate)};
+    templates.weaponPassiveSkillTemplates = {
+        std::make_shared<skills::SkillObjectTemplate>(TemplateOf("Weapons/Shockwave", kShockwaveTemplate))};
+    templates.ancientSkillTemplates = {
+        std::make_shared<skills::SkillObjectTemplate>(TemplateOf("Relics/7000", kRelicTemplate))};
 
     const auto result = MainCharacterTemplate::BuildMergedSkillConfig(templates, SourcesOf(hero11));
     // Text order: "1_1_1" < "1_1_1003" < "1_1_500" (the model's) = "1_1_500"
