@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/input/InputLogDataComponent.h"
 #include "config/enums/BattleMode.h"
 #include "config/enums/EquipmentEnums.h"
 #include "config/fighters/EquipmentSkills.h"
@@ -39,8 +40,8 @@ enum class ArenaTier : int32_t {
 // for a replayed duel, the recorded inputs by frame key ("frame_<n>").
 struct ArenaModeParameter {
     struct ReplayData {
-        // The text of the recorded input log.
-        std::string inputs;
+        // The recorded input log by frame key.
+        InputLogDataComponent::InputLog inputs;
     };
 
     std::shared_ptr<userdata::MainCharacterData> leftData;

@@ -296,6 +296,9 @@ public:
         skills::AncientChargeLookup findCharges);
 
 protected:
+    // The rim light of the material at the path, set on every material of
+    // the fighter; an error is logged and the fighter keeps its materials.
+    void SetupMaterial(core::Entity& entity, std::string_view materialPath) const;
     HeroRunData& RunData() const;
     // The hero's sources for the build: tables, progression, the loadout of
     // the hero data's MainCharacterData in the battle's mode.
