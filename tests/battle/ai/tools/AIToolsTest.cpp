@@ -182,7 +182,8 @@ TEST(AIEditorTools, EditingOperations) {
 template <typename Record>
 std::set<std::string> MemberKeys(const Record& record) {
     std::set<std::string> keys;
-    for (const auto& [key, value] : platform::json::ToJson(record).items()) keys.insert(key);
+    const platform::json::Json tree = platform::json::ToJson(record);
+    for (const auto& [key, value] : tree.items()) keys.insert(key);
     return keys;
 }
 
