@@ -25,6 +25,7 @@
 #include "skills/assembly/records/SkillEventFrameConfig.h"
 #include "skills/engine/casting/AncientChargeCooldown.h"
 #include "skills/engine/casting/ChargeCooldown.h"
+#include "skills/engine/casting/Conditions.h"
 #include "skills/engine/casting/CooldownsCollection.h"
 #include "skills/engine/casting/SkillCastingRequirement.h"
 #include "skills/engine/casting/TimeCooldown.h"
