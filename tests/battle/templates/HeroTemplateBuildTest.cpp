@@ -185,10 +185,13 @@ protected:
     }
 
     MainCharacterTemplateArgs ArgsFor(platform::engine::SceneObject& model,
-                                      std::shared_ptr<userdata::MainCharacterData> saved) {
+                                      std::shared_ptr<userdata::MainCharacterData> saved,
+                                      double cooldownReduction = 0.0) {
         auto hero = std::make_shared<config::HeroData>(1, 1, 30, configManager);
-        MainCharacterTemplateArgs args(hero, std::make_shared<config::EntityAbilities>(), {0.0f, 0.0f, 0.0f}, model,
-                                       std::move(saved), HpBarType::MEDIUM);
+        auto abilities = std::make_shared<config::EntityAbilities>();
+        abilities->BonusCooldownReduction = cooldownReduction;
+        MainCharacterTemplateArgs args(hero, abilities, {0.0f, 0.0f, 0.0f}, model, std::move(saved),
+                                       HpBarType::MEDIUM);
         args.name = "Rival";
         return args;
     }
@@ -256,6 +259,19 @@ TEST_F(HeroTemplateBuildTest, HeroOneIsBuiltWithItsSkillsMachineAIAndCooldowns) 
     cooldowns.ResetCooldown(2);
     EXPECT_FLOAT_EQ(cooldowns.GetCooldown(1), 8.0f);
     EXPECT_FLOAT_EQ(cooldowns.GetCooldown(2), 12.0f);
+}
+
+// The run's cooldown of each active slot: the arcane rune value less the
+// attack component's reduction; the first hero built sets it.
+TEST_F(HeroTemplateBuildTest, TheRunsActiveCooldownsFollowRunesAndReductionAndTheFirstHeroSetsThem) {
+    run.loadout.SetRuneLevel(1001, config::loadout::RuneType::Arcane, 2);
+    ASSERT_NE(manager.CreateMainCharacter(ArgsFor(HeroModel(), run.hero, 0.25)), nullptr);
+    ASSERT_NE(manager.CreateMainCharacter(ArgsFor(HeroModel(), run.hero, 0.0)), nullptr);
+    cooldowns.ResetCooldown(1);
+    cooldowns.ResetCooldown(2);
+    // Skill 1001's arcane rune 2 is 7.2 s, skill 1003's cooldown 12 s.
+    EXPECT_FLOAT_EQ(cooldowns.GetCooldown(1), 7.2f * 0.75f);
+    EXPECT_FLOAT_EQ(cooldowns.GetCooldown(2), 12.0f * 0.75f);
 }
 
 TEST_F(HeroTemplateBuildTest, TheAutoTicketLetsTheHeroFightByItself) {
