@@ -158,7 +158,6 @@ public:
     // The AI component (on when EnableAI says so), the ally HUD without hit
     // flashes and the run's cooldowns of the hero's actives.
     void OnBuild(core::Entity& entity, const BaseHeroTemplateArgs& args) override;
-    void FinishSetupBase(core::Entity& entity, const BaseHeroTemplateArgs& args) override {}
     std::string GetGroup() const override;
     std::string GetTag() const override;
 
