@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <any>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -25,7 +27,9 @@
 #include "battle/input/InputLogDataComponent.h"
 #include "battle/input/UniversalInputSystem.h"
 #include "battle/movement/CharacterJump.h"
+#include "battle/movement/CharacterMediatorComponent.h"
 #include "battle/movement/ColliderConfigData.h"
+#include "battle/movement/EntityReference.h"
 #include "battle/movement/MovementConfigData.h"
 #include "battle/templates/ArenaEnemyTemplate.h"
 #include "battle/templates/ArenaMainTemplate.h"
@@ -272,6 +276,47 @@ TEST_F(HeroTemplateBuildTest, TheRunsActiveCooldownsFollowRunesAndReductionAndTh
     // Skill 1001's arcane rune 2 is 7.2 s, skill 1003's cooldown 12 s.
     EXPECT_FLOAT_EQ(cooldowns.GetCooldown(1), 7.2f * 0.75f);
     EXPECT_FLOAT_EQ(cooldowns.GetCooldown(2), 12.0f * 0.75f);
+}
+
+// Hero group 3's skill 8 finds the swap as its skill component's extra and
+// shows the arcane form's model in place of the hero's, and back.
+TEST_F(HeroTemplateBuildTest, TheArcaneFormSwapShowsTheOtherModelAndBack) {
+    platform::engine::SceneObject& original = HeroModel();
+    core::Entity* hero = manager.CreateMainCharacter(ArgsFor(original, run.hero));
+    ASSERT_NE(hero, nullptr);
+    platform::engine::SceneObject& arcane = scene.CreateObject("3_2_Prefab");
+    arcane.AddComponent<MovementConfigData>();
+    arcane.AddComponent<ColliderConfigData>();
+    auto& arcaneClips = arcane.AddComponent<platform::anim::ClipAnimation>();
+    for (const char* clip : {"Idle", "Arcane_Ray", "Attack_Loop", "Attack_Recovery", "Attack_Startup"})
+        arcaneClips.AddClip(clip, 1.0f, false);
+    skills::SkillConfig ray;
+    ray.skillStatsId = "3_2_1001";
+    ray.animationName = "Arcane_Ray";
+    ray.scaleTime = 1.5f;
+    arcane.AddComponent<skills::ActiveSkillEventFrameConfig>().skillConfigs.push_back(std::move(ray));
+
+    auto swap = std::any_cast<std::shared_ptr<MainCharacterTemplate::Character3Skill8Swap>>(
+        hero->GetComponent<skills::SkillComponent>()->Extra());
+    EXPECT_FALSE(swap->IsSwapped());
+    swap->Prepare(original, arcane, *hero);
+    EXPECT_EQ(swap->ScaleTimeByAnimationName(),
+              (std::map<std::string, float, std::less<>>{
+                  {"Arcane_Ray", 1.5f}, {"Attack_Loop", 1.5f}, {"Attack_Recovery", 1.5f}, {"Attack_Startup", 1.5f}}));
+
+    const auto* mediator = hero->GetComponent<CharacterMediatorComponent>();
+    swap->SwapToArcane();
+    EXPECT_TRUE(swap->IsSwapped());
+    EXPECT_EQ(mediator->GetSceneObject(), &arcane);
+    EXPECT_EQ(arcane.GetComponent<EntityReference>()->Entity, hero);
+    EXPECT_EQ(original.GetComponent<EntityReference>()->Entity, nullptr);
+    EXPECT_EQ(swap->OriginalObject(), &original);
+
+    swap->SwapToOriginal();
+    EXPECT_FALSE(swap->IsSwapped());
+    EXPECT_EQ(mediator->GetSceneObject(), &original);
+    EXPECT_EQ(original.GetComponent<EntityReference>()->Entity, hero);
+    EXPECT_EQ(arcane.GetComponent<EntityReference>()->Entity, nullptr);
 }
 
 TEST_F(HeroTemplateBuildTest, TheAutoTicketLetsTheHeroFightByItself) {
