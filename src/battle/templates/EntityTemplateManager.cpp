@@ -4,6 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "battle/templates/ArenaEnemyTemplate.h"
+#include "battle/templates/ArenaMainTemplate.h"
+#include "battle/templates/MainCharacterTemplate.h"
+#include "battle/templates/RaidCompanionTemplate.h"
+#include "battle/templates/RaidMainTemplate.h"
 #include "battle/templates/ProjectileTemplate.h"
 #include "core/DLog.h"
 #include "core/Errors.h"
@@ -19,6 +24,11 @@ void EntityTemplateManager::Register(Args&&... args) {
 void EntityTemplateManager::Init(core::EntityWorld& world) {
     entityWorld = &world;
     Register<ProjectileTemplate>(services.dungeonBlackBoard);
+    Register<MainCharacterTemplate>(services);
+    Register<ArenaMainTemplate>(services);
+    Register<ArenaEnemyTemplate>(services);
+    Register<RaidMainTemplate>(services);
+    Register<RaidCompanionTemplate>(services);
 }
 
 core::EntityWorld& EntityTemplateManager::InitialisedWorld() const {

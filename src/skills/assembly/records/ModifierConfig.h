@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/json/JsonFwd.h"
 #include "skills/assembly/records/ModifierRuleConfigs.h"
@@ -99,6 +100,9 @@ public:
     // HpDropUsePotion and CastShockwave, weaponPassiveSkillConfig for every
     // other kind. Null when that text was empty.
     const records::WeaponPassiveSkillConfig* GetPassiveSkillConfig() const;
+    records::WeaponPassiveSkillConfig* GetPassiveSkillConfig() {
+        return const_cast<records::WeaponPassiveSkillConfig*>(std::as_const(*this).GetPassiveSkillConfig());
+    }
 
     // Decodes the fifteen texts, in declaration order, each only when it is
     // not empty (an empty text leaves its object null), and checks that
