@@ -9,6 +9,9 @@
 #include "battle/BattleUtils.h"
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/SpawnedMonsterComponents.h"
+#include "battle/ai/AIBattleContext.h"
+#include "battle/ai/NewMonsterAIComponent.h"
+#include "battle/ai/tools/AITools.h"
 #include "battle/animation/CharacterEvent.h"
 #include "battle/camera/MonsterIndicatorComponent.h"
 #include "battle/camera/MonsterNavigatorComponent.h"
@@ -55,7 +58,7 @@ using platform::engine::SceneObject;
 // queries, its projectile factories and its table view. The factory is
 // the last member, so it goes first.
 struct MonsterSkillParts {
-    MonsterSkillParts(const FighterSkillServices& services, const core::BlackBoard& dungeonBlackBoard,
+    MonsterSkillParts(const FighterBuildServices& services, const core::BlackBoard& dungeonBlackBoard,
                       std::unique_ptr<skills::DefaultSkillFactory::FactoryMonsterConfig> monsterConfig)
         : collision(Required(services.colliders, "colliders"), Required(services.characters, "characters")),
           projectiles(collision, dungeonBlackBoard.GetEntry<EffectPool*>(DungeonBlackBoardName::VFX_POOL)),
@@ -102,8 +105,8 @@ Component& ComponentOf(core::Entity& entity) {
 
 }  // namespace
 
-BaseMonsterTemplate::BaseMonsterTemplate(TemplateServices services, FighterSkillServices skillServices)
-    : BaseEntityTemplate(std::move(services)), skillServices(std::move(skillServices)) {}
+BaseMonsterTemplate::BaseMonsterTemplate(TemplateServices services, FighterBuildServices buildServices)
+    : BaseEntityTemplate(std::move(services)), buildServices(std::move(buildServices)) {}
 
 BaseMonsterTemplate::~BaseMonsterTemplate() = default;
 
@@ -140,7 +143,7 @@ std::unique_ptr<HeroStateMachine> BaseMonsterTemplate::GetHeroStateMachine(
     }
 
     const core::BlackBoard& board = Services().dungeonBlackBoard;
-    auto parts = std::make_shared<MonsterSkillParts>(skillServices, board, GetFactoryMonsterConfig(*configManager));
+    auto parts = std::make_shared<MonsterSkillParts>(buildServices, board, GetFactoryMonsterConfig(*configManager));
     skills::DefaultSkillFactory::Services factoryServices;
     factoryServices.projectileFactory = &parts->projectiles;
     factoryServices.projectileEntityFactory = &parts->projectileEntities;
@@ -150,7 +153,7 @@ std::unique_ptr<HeroStateMachine> BaseMonsterTemplate::GetHeroStateMachine(
     factoryServices.preloadPool = board.GetEntry<skills::PreloadPool*>(DungeonBlackBoardName::SKILL_ASSET_POOL);
     factoryServices.monsterSpawner = board.GetEntry<skills::MonsterSpawner*>(DungeonBlackBoardName::SKILL_MONSTER_SPAWNER);
     factoryServices.routineRunner = &RoutineRunner();
-    factoryServices.loadMaterial = skillServices.loadMaterial;
+    factoryServices.loadMaterial = buildServices.loadMaterial;
     factoryServices.characterEvent = dynamic_cast<CharacterEvent*>(&event_);
     factoryServices.animation = &animation;
     factoryServices.attackComponent = entity.GetComponent<AttackComponent>();
@@ -158,11 +161,11 @@ std::unique_ptr<HeroStateMachine> BaseMonsterTemplate::GetHeroStateMachine(
     factoryServices.hd = &heroData;
     factoryServices.hero = &hero;
     factoryServices.ui = &userInput;
-    factoryServices.environment = skillServices.environment;
-    factoryServices.triggerWorld = skillServices.triggerWorld;
-    factoryServices.battle = skillServices.battle;
-    factoryServices.skillClasses = skillServices.skillClasses;
-    factoryServices.makeBuffFactory = skillServices.makeBuffFactory;
+    factoryServices.environment = buildServices.environment;
+    factoryServices.triggerWorld = buildServices.triggerWorld;
+    factoryServices.battle = buildServices.battle;
+    factoryServices.skillClasses = buildServices.skillClasses;
+    factoryServices.makeBuffFactory = buildServices.makeBuffFactory;
     parts->factory = std::make_unique<skills::DefaultSkillFactory>(std::move(factoryServices));
     // The factory keeps the parts it works through alive.
     std::shared_ptr<skills::DefaultSkillFactory> factory(parts, parts->factory.get());
@@ -172,7 +175,7 @@ std::unique_ptr<HeroStateMachine> BaseMonsterTemplate::GetHeroStateMachine(
         &heroData, GetGroup(), entity.Id(), characterInput, std::make_unique<MonsterRenderer>(entityObject));
 
     auto cooldowns = std::make_unique<skills::CooldownsCollection>();
-    skills::DefaultSkillFactory::BattleFacts* battle = skillServices.battle;
+    skills::DefaultSkillFactory::BattleFacts* battle = buildServices.battle;
     for (const std::string& skillId : skillIds) {
         auto cooldown = std::make_shared<skills::TimeCooldown>(skillTables->ShowSkillCooldown(skillId));
         std::vector<std::unique_ptr<skills::Condition>> conditions;
@@ -206,12 +209,26 @@ void BaseMonsterTemplate::OnBuildFailed(const BaseHeroTemplateArgs& args) {
 
 void BaseMonsterTemplate::OnBuild(core::Entity& entity, const BaseHeroTemplateArgs& args) {
     const auto basic = args.heroData->GetHeroBasicStats();
-    if (!basic) throw core::NullReferenceError("Basic stats of the monster are missing");
+    const auto level = args.heroData->GetHeroLevelStats();
+    if (!basic || !level) throw core::NullReferenceError("Basic or level stats of the monster are missing");
+    if (args.shouldAddAiComponent) GetNewMonsterAiComponent(entity, level->aiTag);
     auto& movement = ComponentOf<MovementComponent>(entity);
     movement.isApplyGravity = basic->clampPositionToGround;
     movement.cacheIsApplyGravity = basic->clampPositionToGround;
     movement.UpdateDirection(Direction::Left);
     ComponentOf<CharacterMediatorComponent>(entity).UpdateDirection(Direction::Left);
+}
+
+NewMonsterAIComponent& BaseMonsterTemplate::GetNewMonsterAiComponent(core::Entity& entity,
+                                                                     const std::string& mobType) const {
+    AITools* tools = buildServices.aiTools;
+    if (!tools) throw core::NullReferenceError("AI tools are null");
+    auto& ai = entity.AddComponent(NewMonsterAIComponent(AIBattleContext::From(Services().dungeonBlackBoard), entity,
+                                                         tools->GetActionConfigs(mobType),
+                                                         tools->GetDelayEnableConfig(mobType),
+                                                         tools->GetAdvanceConfig(mobType), mobType, {}));
+    ai.Start();
+    return ai;
 }
 
 void BaseMonsterTemplate::OverrideSetupFromTemplate(core::Entity& entity, const BaseHeroTemplateArgs& args) {

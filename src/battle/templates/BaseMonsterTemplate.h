@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "battle/templates/BaseEntityTemplate.h"
-#include "battle/templates/FighterSkillServices.h"
+#include "battle/templates/FighterBuildServices.h"
 #include "battle/templates/MonsterConfigToSkillFactoryMonsterConfig.h"
 #include "battle/templates/MonsterRenderer.h"
 
@@ -24,6 +24,8 @@ class SceneTemplate;
 
 namespace battle {
 
+class NewMonsterAIComponent;
+
 // The base of the monster and pet templates. A monster casts the skills of
 // its table rows through a skill factory of its own over its model's skill
 // records, each skill cooling down by the table view's cooldown and
@@ -36,7 +38,7 @@ public:
     using MonsterConfigToSkillFactoryMonsterConfig = battle::MonsterConfigToSkillFactoryMonsterConfig;
     using MonsterRenderer = battle::MonsterRenderer;
 
-    BaseMonsterTemplate(TemplateServices services, FighterSkillServices skillServices);
+    BaseMonsterTemplate(TemplateServices services, FighterBuildServices buildServices);
     ~BaseMonsterTemplate() override;
 
     // The monster's model: from the blackboard's monster pool
@@ -61,8 +63,15 @@ public:
     // A pooled model goes back to its pool (unrecorded); a fresh one is
     // destroyed with the half-built entity's mediator gone.
     void OnBuildFailed(const BaseHeroTemplateArgs& args) override;
-    // Gravity as the basic stats' clampPositionToGround says; faces left.
+    // The AI component of the level's AI tag when the build asks for one;
+    // gravity as the basic stats' clampPositionToGround says; faces left.
     void OnBuild(core::Entity& entity, const BaseHeroTemplateArgs& args) override;
+    // The AI of a monster type: the type's action records from the AI tools,
+    // its delayed-enable and advance settings, over the battle's AI context
+    // (blackboard AIBattleContext::BLACKBOARD_NAME); started once in the
+    // entity. Throws core::NullReferenceError "AI tools are null" without
+    // the tools.
+    NewMonsterAIComponent& GetNewMonsterAiComponent(core::Entity& entity, const std::string& mobType) const;
     // A level move speed above 0 replaces the template's run speed.
     void OverrideSetupFromTemplate(core::Entity& entity, const BaseHeroTemplateArgs& args) override;
     std::string GetGroup() const override;
@@ -77,7 +86,7 @@ public:
 
 protected:
     bool IsRecycledPoolObject(const platform::engine::SceneObject& object) const override;
-    const FighterSkillServices& SkillServices() const { return skillServices; }
+    const FighterBuildServices& BuildServices() const { return buildServices; }
     // The monster's configuration id (group_sub_level) of the build.
     static std::string MonsterConfigId(const BaseHeroTemplateArgs& args);
     // The monster kinds' common additions after the base hooks: navigator,
@@ -86,7 +95,7 @@ protected:
     void AddMonsterParts(core::Entity& entity, const BaseHeroTemplateArgs& args, bool withIndicator);
 
 private:
-    FighterSkillServices skillServices;
+    FighterBuildServices buildServices;
 };
 
 }  // namespace battle

@@ -24,13 +24,13 @@ void EntityTemplateManager::Register(Args&&... args) {
 
 void EntityTemplateManager::Init(core::EntityWorld& world) {
     entityWorld = &world;
-    Register<NormalMonsterTemplate>(services, fighterSkills);
-    Register<MobStaticTemplate>(services, fighterSkills);
-    Register<MiniBossTemplate>(services, fighterSkills);
-    Register<BossTemplate>(services, fighterSkills);
+    Register<NormalMonsterTemplate>(services, fighterBuilds);
+    Register<MobStaticTemplate>(services, fighterBuilds);
+    Register<MiniBossTemplate>(services, fighterBuilds);
+    Register<BossTemplate>(services, fighterBuilds);
     Register<ProjectileTemplate>(services.dungeonBlackBoard);
     Register<DropItemTemplate>(battleScene);
-    Register<PetTemplate>(services, fighterSkills);
+    Register<PetTemplate>(services, fighterBuilds);
 }
 
 core::EntityWorld& EntityTemplateManager::InitialisedWorld() const {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "battle/templates/BaseHeroTemplateArgs.h"
-#include "battle/templates/FighterSkillServices.h"
+#include "battle/templates/FighterBuildServices.h"
 #include "battle/templates/TemplateServices.h"
 #include "core/ecs/IEntityTemplate.h"
 
@@ -49,7 +49,7 @@ public:
     // The battle-wide parts the monsters' and pets' skill factories are
     // assembled from, and the scene dropped items are made in; set before
     // Init.
-    void SetFighterSkillServices(FighterSkillServices skillServices) { fighterSkills = std::move(skillServices); }
+    void SetFighterBuildServices(FighterBuildServices buildServices) { fighterBuilds = std::move(buildServices); }
     void SetBattleScene(platform::engine::Scene& scene) { battleScene = &scene; }
 
     // The fighter built by the named template from the arguments; none, with
@@ -86,7 +86,7 @@ private:
     core::Entity& CreateFromTemplate(std::string_view name, const core::TemplateArgs& args);
 
     TemplateServices services;
-    FighterSkillServices fighterSkills;
+    FighterBuildServices fighterBuilds;
     platform::engine::Scene* battleScene = nullptr;
     core::EntityWorld* entityWorld = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "battle/BattleUtils.h"
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/SpawnedMonsterComponents.h"
+#include "battle/ai/NewMonsterAIComponent.h"
 #include "battle/animation/CharacterStateMachine.h"
 #include "battle/camera/MonsterIndicatorComponent.h"
 #include "battle/camera/MonsterNavigatorComponent.h"
@@ -81,6 +82,21 @@ TEST_F(MonsterTemplatesTest, TheShippedGoblinIsBuiltAsAnOrdinaryMonster) {
     EXPECT_EQ(battle.materialPaths,
               (std::vector<std::string>{"Materials/Individual/Mat_1002_1", "Materials/InGame/Mat_character"}))
         << "no individual material: the base one is applied";
+}
+
+TEST_F(MonsterTemplatesTest, TheAIComponentOfTheLevelsAITagIsAddedOnlyWhenAskedFor) {
+    for (const bool asked : {true, false}) {
+        platform::engine::SceneObject& model = battle.Instantiate(*goblin);
+        auto args = battle.GoblinArgs(model);
+        args->shouldAddAiComponent = asked;
+        core::Entity* monster = battle.templates.CreateNormalMob(*args);
+        ASSERT_NE(monster, nullptr) << asked;
+        const auto* ai = monster->GetComponent<NewMonsterAIComponent>();
+        EXPECT_EQ(ai != nullptr, asked);
+        if (ai) {
+            EXPECT_EQ(ai->mobType, "MOB_1002_1");
+        }
+    }
 }
 
 TEST_F(MonsterTemplatesTest, ALevelMoveSpeedOfZeroKeepsTheTemplatesRunSpeed) {

@@ -6,8 +6,9 @@
 
 #include "battle/BattleComponents.h"
 #include "battle/DungeonBlackBoardName.h"
+#include "battle/ai/AIClassFamilies.h"
 #include "battle/templates/BaseMonsterTemplate.h"
-#include "battle/templates/FighterSkillServices.h"
+#include "battle/templates/FighterBuildServices.h"
 #include "config/ConfigTables.h"
 #include "config/economy/pets/PetConfig.h"
 #include "config/economy/pets/PetVisualConfig.h"
@@ -50,6 +51,12 @@ public:
 constexpr const char* kMonsterClips[] = {"Spawn", "Idle", "Run", "BeHit", "Knockdown", "Stun", "Die",
                                          "Skill1", "Attack1", "JumpFall", "FallIdle", "FallLoop"};
 
+// The AI's commands go nowhere: nothing here steps the AI.
+class UnheardInput final : public ICallBack {
+public:
+    void CallBack(ActionType, InputParameter) override {}
+};
+
 }  // namespace
 
 std::unique_ptr<config::EntityAbilities> TableMonsterData::GetTotalStats() {
@@ -60,7 +67,8 @@ std::unique_ptr<config::EntityAbilities> TableMonsterData::GetTotalStats() {
 }
 
 MonsterTemplateWorld::MonsterTemplateWorld()
-    : unlocks(std::make_unique<NoMovesUnlocked>()),
+    : aiInput(std::make_unique<UnheardInput>()),
+      unlocks(std::make_unique<NoMovesUnlocked>()),
       configs(std::make_shared<config::ConfigManager>(
           config::GameTableTypes(), [](const std::string&) { return std::optional<std::string>(); }, "1.0")),
       templates(TemplateServices(
@@ -81,18 +89,22 @@ MonsterTemplateWorld::MonsterTemplateWorld()
     board.SetEntry<core::RoutineRunner*>(std::string(DungeonBlackBoardName::ROUTINE_RUNNER), &routines);
     board.SetEntry<DungeonObserverManager*>(std::string(DungeonBlackBoardName::DUNGEON_OBSERVER_MANAGER), &observer);
     board.SetEntry<EntityTemplateManager*>(std::string(DungeonBlackBoardName::ENTITY_TEMPLATE), &templates);
+    aiContext = std::make_unique<AIBattleContext>(map.world, random, *aiInput, fighterSkills, AIClassFamilies::Shipped(),
+                                                  aiTools.Asset());
+    board.SetEntry<AIBattleContext*>(AIBattleContext::BLACKBOARD_NAME, aiContext.get());
 
-    FighterSkillServices fighterSkills;
-    fighterSkills.colliders = &colliders;
-    fighterSkills.characters = &characters;
-    fighterSkills.environment = &skills.environment;
-    fighterSkills.triggerWorld = &triggers;
-    fighterSkills.battle = &facts;
-    fighterSkills.skillClasses = &skills::SkillClassRegistry::Shipped();
-    fighterSkills.makeBuffFactory = [](core::EntityWorld*, std::shared_ptr<const skills::ModifierStatsAdjustment>, float) {
+    FighterBuildServices fighterBuilds;
+    fighterBuilds.colliders = &colliders;
+    fighterBuilds.characters = &characters;
+    fighterBuilds.environment = &skills.environment;
+    fighterBuilds.triggerWorld = &triggers;
+    fighterBuilds.battle = &facts;
+    fighterBuilds.skillClasses = &skills::SkillClassRegistry::Shipped();
+    fighterBuilds.aiTools = &aiTools;
+    fighterBuilds.makeBuffFactory = [](core::EntityWorld*, std::shared_ptr<const skills::ModifierStatsAdjustment>, float) {
         return std::make_unique<skills::testing::LambdaBuffFactory>();
     };
-    templates.SetFighterSkillServices(std::move(fighterSkills));
+    templates.SetFighterBuildServices(std::move(fighterBuilds));
     templates.SetBattleScene(map.scene);
     templates.Init(map.world);
 }

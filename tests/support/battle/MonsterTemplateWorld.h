@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "battle/DungeonObserverManager.h"
+#include "battle/ai/AIBattleContext.h"
+#include "battle/ai/tools/AITools.h"
+#include "battle/input/InputParameters.h"
 #include "battle/movement/CharacterJump.h"
 #include "battle/movement/ColliderManager.h"
 #include "battle/templates/BaseHeroTemplateArgs.h"
@@ -15,8 +18,10 @@
 #include "config/registry/ConfigManager.h"
 #include "core/BlackBoard.h"
 #include "platform/engine/scene/SceneTemplate.h"
+#include "support/battle/FakeFighterSkills.h"
 #include "support/battle/MovementTestWorld.h"
 #include "support/core/SteppedRoutineRunner.h"
+#include "support/skills/FakeEnvironment.h"
 #include "support/skills/FakeTriggerWorld.h"
 #include "support/skills/FighterEntityWorld.h"
 #include "support/skills/SkillCharacterDoubles.h"
@@ -44,8 +49,9 @@ private:
 
 // The battle a dungeon sets up for its monsters, on the test map: the
 // shipped hero, monster and pet tables, the blackboard's entity world,
-// routine runner and observer, the entity templates registered in the
-// world, and faked skill services. Monster models are the shipped ones with
+// routine runner, observer and AI context (over an AI asset without
+// records), the entity templates registered in the world, and faked skill
+// services. Monster models are the shipped ones with
 // the parts a model of ours needs to be built (movement data and clips)
 // fitted where the shipped file lacks them.
 class MonsterTemplateWorld {
@@ -81,6 +87,12 @@ public:
     skills::testing::LivingHeroBattleFacts facts;
     skills::testing::FakeTriggerWorld triggers{skills.log};
     DungeonObserverManager observer;
+    skills::testing::SeededBattleRandom random{1};
+    test_support::FakeFighterSkills fighterSkills;
+    std::unique_ptr<ICallBack> aiInput;
+    AITools aiTools{AIEditorTools{}};
+    // Made once the world exists; outlives the AI components in it.
+    std::unique_ptr<AIBattleContext> aiContext;
     std::unique_ptr<BasicMoveUnlocks> unlocks;
     core::BlackBoard board;
     std::shared_ptr<config::ConfigManager> configs;

@@ -4,6 +4,7 @@
 
 namespace battle {
 
+class AITools;
 class ColliderManager;
 
 }  // namespace battle
@@ -17,11 +18,12 @@ class TriggerWorld;
 
 namespace battle {
 
-// The battle-wide parts a fighter's skill factory is assembled from, beside
-// what the blackboard holds (entity world, effect pool, skill asset pool,
-// monster spawner, routine runner). Everything named here belongs to the
-// battle and outlives its fighters.
-struct FighterSkillServices {
+// The battle-wide parts a monster's or pet's build is assembled from,
+// beside what the blackboard holds (entity world, effect pool, skill asset
+// pool, monster spawner, routine runner, AI context): what its skill
+// factory works through, and the AI records its AI component is made of.
+// Everything named here belongs to the battle and outlives its fighters.
+struct FighterBuildServices {
     const ColliderManager* colliders = nullptr;
     const skills::FighterCharacterLookup* characters = nullptr;
     skills::Environment* environment = nullptr;
@@ -30,6 +32,9 @@ struct FighterSkillServices {
     const skills::SkillClassRegistry* skillClasses = nullptr;
     skills::DefaultSkillFactory::BuffFactoryMaker makeBuffFactory;
     skills::DefaultSkillFactory::MaterialLoader loadMaterial;
+    // Where monsters' AI components take their records; needed only for
+    // builds that add one.
+    AITools* aiTools = nullptr;
 };
 
 }  // namespace battle
