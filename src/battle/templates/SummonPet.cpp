@@ -62,7 +62,11 @@ void SummonPet::Summon(const config::PetVisualAvailableInfo& petInfo) {
                 core::DLog::LogError(fmt::format("Pet model '{0}' cannot be loaded: it is no template", petInfo.GetPath()));
                 return;
             }
-            summon.OnTemplateLoaded(*petTemplate, petInfo);
+            try {
+                summon.OnTemplateLoaded(*petTemplate, petInfo);
+            } catch (const std::exception& error) {
+                core::DLog::LogException(error);
+            }
         },
         [path](const std::string& error) {
             core::DLog::LogError(fmt::format("Pet model '{0}' cannot be loaded: {1}", path, error));

@@ -50,7 +50,8 @@ public:
     // model path.
     std::optional<config::PetVisualAvailableInfo> GetPetInfo() const;
     // Loads the model; a model that cannot be loaded is logged ("Pet model
-    // '<path>' cannot be loaded: <error>") and nothing is summoned.
+    // '<path>' cannot be loaded: <error>") and nothing is summoned, as is a
+    // pet whose build fails once the model is there.
     void Summon(const config::PetVisualAvailableInfo& petInfo);
     void OnTemplateLoaded(const platform::engine::SceneTemplate& petTemplate,
                           const config::PetVisualAvailableInfo& petInfo);

@@ -184,7 +184,8 @@ TEST_F(MonsterTemplatesTest, PooledModelsAreReusedAndKeepTheMaterialOfTheirFirst
 TEST_F(MonsterTemplatesTest, AFailedBuildGivesNoMonsterAndPutsThePooledModelBack) {
     auto recordless = platform::engine::SceneTemplate::Parse(
                           "Characters/Recordless", R"({"name": "Recordless", "components": [
-                              {"type": "SimpleMovementConfigData", "moveSpeed": 2.5}]})")
+                              {"type": "SimpleMovementConfigData", "moveSpeed": 2.5},
+                              {"type": "MonsterTestBody"}]})")
                           .Value();
     MonsterPool pool(battle.map.scene, {recordless});
     battle.board.SetEntry<MonsterPool*>(std::string(DungeonBlackBoardName::MONSTER_ASSET_POOL), &pool);

@@ -10,6 +10,8 @@
 #include "battle/templates/BaseMonsterTemplate.h"
 #include "battle/templates/FighterBuildServices.h"
 #include "config/ConfigTables.h"
+#include "config/economy/equipment/AwakenEquipmentConfig.h"
+#include "config/economy/equipment/EquipmentConfig.h"
 #include "config/economy/pets/PetConfig.h"
 #include "config/economy/pets/PetVisualConfig.h"
 #include "config/heroes/HeroConfig.h"
@@ -51,6 +53,17 @@ public:
 constexpr const char* kMonsterClips[] = {"Spawn", "Idle", "Run", "BeHit", "Knockdown", "Stun", "Die",
                                          "Skill1", "Attack1", "JumpFall", "FallIdle", "FallLoop"};
 
+// A drawn body with the clips a monster's state machine and skills play,
+// for models whose file has no clips of its own.
+constexpr const char* kTestBody = "MonsterTestBody";
+
+void AddTestBody(platform::engine::SceneObject& object, const platform::engine::ComponentFields&) {
+    auto& clips = object.AddComponent<platform::anim::ClipAnimation>();
+    for (const char* clip : kMonsterClips) clips.AddClip(clip, 1.0f, false);
+    object.AddComponent<platform::engine::Renderer>(
+        platform::engine::Renderer::Materials{std::make_shared<platform::engine::Material>("body")});
+}
+
 // The AI's commands go nowhere: nothing here steps the AI.
 class UnheardInput final : public ICallBack {
 public:
@@ -82,8 +95,11 @@ MonsterTemplateWorld::MonsterTemplateWorld()
     configs->MapConfig<config::MonsterConfig>(ShippedConfigText("MonsterConfig"));
     configs->MapConfig<config::PetConfig>(ShippedConfigText("PetConfig"));
     configs->MapConfig<config::PetVisualConfig>(ShippedConfigText("PetVisualConfig"));
+    configs->MapConfig<config::AwakenEquipmentConfig>(ShippedConfigText("AwakenEquipmentConfig"));
+    configs->MapConfig<config::EquipmentConfig>(ShippedConfigText("EquipmentConfig"));
     RegisterBattleComponents(map.registry);
     core::pool::RegisterPoolComponents(map.registry);
+    map.registry.Register(kTestBody, AddTestBody);
 
     board.SetEntry<core::EntityWorld*>(std::string(DungeonBlackBoardName::ENTITY_WORLD), &map.world);
     board.SetEntry<core::RoutineRunner*>(std::string(DungeonBlackBoardName::ROUTINE_RUNNER), &routines);
@@ -116,12 +132,21 @@ MonsterTemplateWorld::~MonsterTemplateWorld() { map.world.Clear(); }
 std::shared_ptr<const platform::engine::SceneTemplate> MonsterTemplateWorld::FittedModel(const std::string& path) {
     platform::json::Json tree = platform::json::Parse(skills::testing::ShippedTemplateText(path));
     bool hasMovement = false;
-    for (const auto& component : tree["components"]) hasMovement |= component["type"] == "SimpleMovementConfigData";
+    bool hasClips = false;
+    for (const auto& component : tree["components"]) {
+        hasMovement |= component["type"] == "SimpleMovementConfigData";
+        hasClips |= component["type"] == "ClipAnimation";
+    }
     if (!hasMovement) {
         platform::json::Json movement = platform::json::Json::object();
         movement["type"] = "SimpleMovementConfigData";
         movement["moveSpeed"] = 2.5;
         tree["components"].push_back(movement);
+    }
+    if (!hasClips) {
+        platform::json::Json body = platform::json::Json::object();
+        body["type"] = kTestBody;
+        tree["components"].push_back(body);
     }
     auto parsed = platform::engine::SceneTemplate::Parse(path, platform::json::Dump(tree));
     if (!parsed.Ok()) throw std::runtime_error(parsed.ErrorMessage());
@@ -129,16 +154,7 @@ std::shared_ptr<const platform::engine::SceneTemplate> MonsterTemplateWorld::Fit
 }
 
 platform::engine::SceneObject& MonsterTemplateWorld::Instantiate(const platform::engine::SceneTemplate& model) {
-    platform::engine::SceneObject& object = BaseMonsterTemplate::InstantiateFromTemplate(board, map.scene, model);
-    if (!object.HasComponent<platform::anim::ClipAnimation>()) {
-        auto& clips = object.AddComponent<platform::anim::ClipAnimation>();
-        for (const char* clip : kMonsterClips) clips.AddClip(clip, 1.0f, false);
-    }
-    if (!object.HasComponent<platform::engine::Renderer>()) {
-        object.AddComponent<platform::engine::Renderer>(platform::engine::Renderer::Materials{
-            std::make_shared<platform::engine::Material>("goblin")});
-    }
-    return object;
+    return BaseMonsterTemplate::InstantiateFromTemplate(board, map.scene, model);
 }
 
 std::shared_ptr<BaseHeroTemplateArgs> MonsterTemplateWorld::GoblinArgs(platform::engine::SceneObject& model,

@@ -68,10 +68,10 @@ public:
     MonsterTemplateWorld& operator=(const MonsterTemplateWorld&) = delete;
 
     // The shipped model data/templates/<path>.json as a template the scene
-    // can build, fitted with movement data when it has none.
+    // can build, fitted with movement data and a drawn body with clips when
+    // it has none.
     std::shared_ptr<const platform::engine::SceneTemplate> FittedModel(const std::string& path);
-    // A copy of the template as the spawn command makes it (pool or fresh),
-    // with the clips its animations play.
+    // A copy of the template as the spawn command makes it (pool or fresh).
     platform::engine::SceneObject& Instantiate(const platform::engine::SceneTemplate& model);
     // The arguments of a goblin (1002_1) read at level 1 of the shipped
     // table, under the given group and sub-id, at the position.
