@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "core/pool/GameObjectItem.h"
 
@@ -17,19 +16,12 @@ namespace battle {
 // the object runs once, at its next return; the count of returns after
 // battle use tells the templates that the object's material was applied
 // before.
-class MonsterObjectItem : public core::pool::GameObjectItem {
+class MonsterObjectItem : public core::pool::UndoableGameObjectItem {
 public:
-    // Runs the pending undo action and forgets it, then deactivates.
-    void OnReturn() override;
-
     // One more return after use in battle.
     void OnRecycled() { ++recycledCount; }
     bool IsRecycled() const { return recycledCount > 0; }
     int32_t RecycledCount() const { return recycledCount; }
-
-    // Replaces the pending undo action; an empty action clears it.
-    void SetUndoAction(std::function<void()> action) { undoAction = std::move(action); }
-    bool HasUndoAction() const { return static_cast<bool>(undoAction); }
 
     // The pool definition the object was made for, 0 for a copy the pool
     // did not make.
@@ -37,7 +29,6 @@ public:
     void SetPoolDefinitionId(int id) { poolDefinitionId = id; }
 
 private:
-    std::function<void()> undoAction;
     int32_t recycledCount = 0;
     int poolDefinitionId = 0;
 };
