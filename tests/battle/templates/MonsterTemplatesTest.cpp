@@ -173,12 +173,30 @@ TEST_F(MonsterTemplatesTest, PooledModelsAreReusedAndKeepTheMaterialOfTheirFirst
     EXPECT_EQ(model->Name(), "1002_1_Prefab0") << "the warmed copy";
     EXPECT_EQ(battle.materialPaths.size(), 2u);
 
-    first->Delete();
+    battle.Remove(*first);
     pool.Return(model->GetComponent<MonsterObjectItem>(), true);
     core::Entity* second = Build(&EntityTemplateManager::CreateNormalMob);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->GetComponent<CharacterMediatorComponent>()->GetSceneObject(), model);
     EXPECT_EQ(battle.materialPaths.size(), 2u) << "a recycled model keeps its material";
+}
+
+TEST_F(MonsterTemplatesTest, AMonsterWhoseModelIsDestroyedGivesAPooledModelBack) {
+    auto pool = std::make_unique<MonsterPool>(battle.map.scene, std::vector{goblin});
+    battle.board.SetEntry<MonsterPool*>(std::string(DungeonBlackBoardName::MONSTER_ASSET_POOL), pool.get());
+    core::Entity* pooled = Build(&EntityTemplateManager::CreateNormalMob);
+    ASSERT_NE(pooled, nullptr);
+    platform::engine::SceneObject* model = pooled->GetComponent<CharacterMediatorComponent>()->GetSceneObject();
+    pooled->GetComponent<CharacterMediatorComponent>()->DestroySceneObject();
+    EXPECT_FALSE(model->IsDestroyed());
+    EXPECT_FALSE(model->ActiveSelf());
+    EXPECT_EQ(model->GetComponent<MonsterObjectItem>()->RecycledCount(), 1);
+    EXPECT_EQ(&pool->Obtain(*goblin, false), model);
+
+    battle.board.SetEntry<MonsterPool*>(std::string(DungeonBlackBoardName::MONSTER_ASSET_POOL), nullptr);
+    pool.reset();
+    pooled->GetComponent<CharacterMediatorComponent>()->DestroySceneObject();
+    EXPECT_TRUE(model->IsDestroyed()) << "a model whose pool has gone is destroyed";
 }
 
 TEST_F(MonsterTemplatesTest, AFailedBuildGivesNoMonsterAndPutsThePooledModelBack) {

@@ -10,6 +10,8 @@ class ComponentRegistry;
 
 namespace battle {
 
+class MonsterPool;
+
 // The pooled-item component of a monster's scene object. The monster pool
 // puts one on every copy of a pooled template (templates may also name
 // "MonsterObjectItem" themselves). An action set during one battle life of
@@ -26,9 +28,19 @@ public:
     // The pool definition the object was made for, 0 for a copy the pool
     // did not make.
     int PoolDefinitionId() const { return poolDefinitionId; }
-    void SetPoolDefinitionId(int id) { poolDefinitionId = id; }
+    // The pool that made the object, none once that pool has gone.
+    MonsterPool* Pool() const { return pool; }
+    void SetPool(MonsterPool* madeBy, int definitionId) {
+        pool = madeBy;
+        poolDefinitionId = definitionId;
+    }
+
+    // Hands the object back to the pool that made it (counted as a recycle
+    // when triggerRecord) and answers true; false when no pool has it.
+    bool ReturnToPool(bool triggerRecord);
 
 private:
+    MonsterPool* pool = nullptr;
     int32_t recycledCount = 0;
     int poolDefinitionId = 0;
 };

@@ -33,7 +33,9 @@ SceneObject& InstantiateMonster(platform::engine::Scene& scene, const SceneTempl
 // MonsterObjectItem (added when the template names none).
 class MonsterObjectItemFactory final : public core::pool::ItemFactory {
 public:
-    MonsterObjectItemFactory(platform::engine::Scene& scene, SceneObject* parent) : scene(scene), parent(parent) {}
+    MonsterObjectItemFactory(MonsterPool& owner, platform::engine::Scene& scene, SceneObject* parent,
+                             std::vector<std::shared_ptr<MonsterObjectItem>>& made)
+        : owner(owner), scene(scene), parent(parent), made(made) {}
 
     std::shared_ptr<core::pool::Item> Produce(const core::pool::Definition& definition, int itemIndex) override {
         const auto* ours = dynamic_cast<const core::pool::SceneObjectItemDefinition*>(&definition);
@@ -45,13 +47,16 @@ public:
         copy.SetName(fmt::format("{0}{1}", ours->Template()->Name(), itemIndex));
         if (!copy.HasComponent<MonsterObjectItem>()) copy.AddComponent<MonsterObjectItem>();
         auto item = copy.GetSharedComponent<MonsterObjectItem>();
-        item->SetPoolDefinitionId(definition.Id());
+        item->SetPool(&owner, definition.Id());
+        made.push_back(item);
         return item;
     }
 
 private:
+    MonsterPool& owner;
     platform::engine::Scene& scene;
     SceneObject* parent;
+    std::vector<std::shared_ptr<MonsterObjectItem>>& made;
 };
 
 }  // namespace
@@ -69,12 +74,14 @@ MonsterPool::MonsterPool(platform::engine::Scene& scene, const std::vector<Templ
     pool = std::make_unique<core::pool::Pool>(std::move(config));
 }
 
-MonsterPool::~MonsterPool() = default;
+MonsterPool::~MonsterPool() {
+    for (const auto& item : made) item->SetPool(nullptr, 0);
+}
 
 SceneObject& MonsterPool::Obtain(const SceneTemplate& monsterTemplate, bool createNew) {
     const int id = DefinitionIdOf(monsterTemplate);
     if (id == 0) return CopyFresh(monsterTemplate);
-    MonsterObjectItemFactory factory(scene, parent);
+    MonsterObjectItemFactory factory(*this, scene, parent, made);
     return pool->Obtain<MonsterObjectItem>(id, &factory, createNew)->Owner();
 }
 

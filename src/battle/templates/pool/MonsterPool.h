@@ -34,7 +34,8 @@ public:
 
     // The copies are made in the scene, under the parent when one is given
     // (both outlive the pool). Null templates are skipped; a template listed
-    // twice keeps its first id.
+    // twice keeps its first id. Copies left when the pool goes no longer
+    // know it.
     MonsterPool(platform::engine::Scene& scene, const std::vector<Template>& templates,
                 platform::engine::SceneObject* parent = nullptr);
     ~MonsterPool();
@@ -70,6 +71,8 @@ private:
     platform::engine::Scene& scene;
     platform::engine::SceneObject* parent;
     std::unique_ptr<core::pool::Pool> pool;
+    // Every copy made, told when the pool goes.
+    std::vector<std::shared_ptr<MonsterObjectItem>> made;
     // Looked up only, never iterated.
     std::map<const platform::engine::SceneTemplate*, int> itemIdByTemplate;
 };
