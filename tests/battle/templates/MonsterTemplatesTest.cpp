@@ -213,7 +213,28 @@ TEST_F(MonsterTemplatesTest, AFailedBuildGivesNoMonsterAndPutsThePooledModelBack
     EXPECT_EQ(battle.templates.CreateNormalMob(*battle.GoblinArgs(model)), nullptr);
     EXPECT_TRUE(log.HasError("has no ActiveSkillEventFrameConfig")) << log.Text();
     EXPECT_FALSE(model.ActiveSelf()) << "back in the pool";
+    EXPECT_FALSE(model.IsDestroyed());
     EXPECT_EQ(&pool.Obtain(*recordless, false), &model);
+}
+
+TEST_F(MonsterTemplatesTest, AFailedBuildDestroysAFreshModelButLeavesTheBossesToTheDungeon) {
+    auto recordless = platform::engine::SceneTemplate::Parse(
+                          "Characters/Recordless", R"({"name": "Recordless", "components": [
+                              {"type": "SimpleMovementConfigData", "moveSpeed": 2.5},
+                              {"type": "MonsterTestBody"}]})")
+                          .Value();
+    struct Case {
+        const char* kind;
+        Create create;
+        bool destroyed;
+    };
+    for (const Case& c : {Case{"normal", &EntityTemplateManager::CreateNormalMob, true},
+                          Case{"boss", &EntityTemplateManager::CreateBoss, false}}) {
+        platform::engine::SceneObject& model = battle.Instantiate(*recordless);
+        test_support::LogCapture log;
+        EXPECT_EQ((battle.templates.*c.create)(*battle.GoblinArgs(model)), nullptr) << c.kind;
+        EXPECT_EQ(model.IsDestroyed(), c.destroyed) << c.kind;
+    }
 }
 
 }  // namespace GAME_FILE_LOCAL
