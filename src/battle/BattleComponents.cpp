@@ -1,6 +1,7 @@
 #include "battle/BattleComponents.h"
 
 #include "battle/ForceEntityLayer.h"
+#include "battle/control/presentation/EffectFollowAnimationConfig.h"
 #include "battle/damage/FighterConfigData.h"
 #include "battle/effects/EffectComponents.h"
 #include "battle/movement/ColliderConfigData.h"
@@ -26,6 +27,7 @@ void RegisterBattleComponents(platform::engine::ComponentRegistry& registry) {
     RegisterColliderConfigData(registry);
     RegisterBehitVfxComponents(registry);
     RegisterMonsterPoolComponents(registry);
+    RegisterPresentationComponents(registry);
     skills::RegisterSkillRecordComponents(registry);
     skills::RegisterSkillKindComponents(registry);
     // The battle camera's settings come with the map's camera template.

@@ -50,8 +50,6 @@ namespace battle {
 
 namespace {
 
-const BaseHeroTemplateArgs::SkillRecords kNoRecords;
-
 std::shared_ptr<const BaseHeroTemplateArgs> ArgumentsOf(const core::TemplateArgs& args) {
     const auto* first = args.empty() ? nullptr : std::any_cast<std::shared_ptr<const BaseHeroTemplateArgs>>(&args[0]);
     return first ? *first : nullptr;
@@ -229,7 +227,11 @@ void BaseEntityTemplate::Base(core::Entity& entity, const core::TemplateArgs& wo
 void BaseEntityTemplate::ListenOnCastSkill(core::Entity& entity) {
     auto* observer =
         services.dungeonBlackBoard.GetEntry<DungeonObserverManager*>(DungeonBlackBoardName::DUNGEON_OBSERVER_MANAGER);
-    if (!observer) throw core::NullReferenceError("Dungeon observer manager is null");
+    if (!observer) {
+        core::DLog::LogWarning(
+            fmt::format("The battle has no observer manager: entity {0} hears no cast notices", entity.Id()));
+        return;
+    }
     if (!world) throw core::InvalidOperationError("A cast notice is listened to during a build");
     core::EntityWorld& entityWorld = *world;
     observer->onCastSkillEvent.Add([&entityWorld, id = entity.Id()](int32_t entityId, const std::string& skillId) {
@@ -266,10 +268,7 @@ int32_t BaseEntityTemplate::MaxJumpCharge(int32_t groupId) { return groupId == 3
 CharacterObjectCaching& BaseEntityTemplate::GetCachingObject(CharacterMediatorComponent& mediator) {
     platform::engine::SceneObject* model = mediator.GetSceneObject();
     if (!model) throw core::NullReferenceError("The fighter's scene object is gone");
-    if (auto* cache = model->GetComponent<CharacterObjectCaching>()) return *cache;
-    auto& cache = model->AddComponent<CharacterObjectCaching>();
-    cache.Init();
-    return cache;
+    return CharacterObjectCaching::On(*model);
 }
 
 }  // namespace battle

@@ -138,8 +138,8 @@ public:
     // 2 for hero group 3, else 1.
     static int32_t MaxJumpCharge(int32_t groupId);
 
-    // The caching behaviour on the mediator's model, added and initialised
-    // when there is none.
+    // The caching behaviour on the mediator's model, added when there is
+    // none and initialised when it has not been.
     static CharacterObjectCaching& GetCachingObject(CharacterMediatorComponent& mediator);
 
     // For monsters and corpses: their own material unless the model is a
@@ -178,7 +178,10 @@ protected:
     // false for any other shape.
     static bool IsActiveSkillId(std::string_view skillId);
 
-    // The subscriptions of the build.
+    // The subscriptions of the build: the fighter's active-skill casts
+    // reported to the battle's observer manager (a warning and none without
+    // one) become CastSkill actions of its EntityActionListenerComponent, and
+    // its movement's dash exit its dash end.
     void ListenOnCastSkill(core::Entity& entity);
     static void ListenMoveState(core::Entity& entity);
 

@@ -37,16 +37,16 @@ constexpr std::string_view kLoopAttackSkillSuffix = "1001";
 constexpr const char* kLoopAttackAnimations[] = {"Attack_Loop", "Attack_Recovery", "Attack_Startup"};
 
 template <class T>
-T* FirstInChildren(const platform::engine::SceneObject& object) {
+T* FirstAnimationInChildren(const platform::engine::SceneObject& object) {
     const auto found = platform::engine::ComponentsInChildren<T>(object);
     return found.empty() ? nullptr : found.front().get();
 }
 
-bool EndsWith(std::string_view text, std::string_view suffix) {
+bool StatsIdEndsWith(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
-float AnimationDuration(const platform::anim::ClipAnimation* clips, const platform::anim::SkeletonAnimation* skeleton,
+float SkillAnimationDuration(const platform::anim::ClipAnimation* clips, const platform::anim::SkeletonAnimation* skeleton,
                         const std::string& name) {
     if (clips) {
         const platform::anim::ClipState* clip = clips->State(name);
@@ -82,7 +82,7 @@ float BaseEntityTemplate::BonusTimeScale(const platform::anim::ClipAnimation* na
                                          const platform::anim::SkeletonAnimation* skeletalAnimation,
                                          const AttackComponent& attackComponent) {
     try {
-        const float duration = AnimationDuration(nativeAnimation, skeletalAnimation, skillConfig.animationName);
+        const float duration = SkillAnimationDuration(nativeAnimation, skeletalAnimation, skillConfig.animationName);
         const helpers::AttackSpeed attackSpeed(skillConfig.scaleTime, duration);
         return helpers::BonusTimeScale(attackSpeed.Value, attackComponent.BonusAttackSpeed(), duration,
                                        skillConfig.scaleTime)
@@ -102,8 +102,8 @@ std::map<std::string, float, std::less<>> BaseEntityTemplate::AnimationScaleTime
     const std::vector<std::string> combos = heroes->ListCombos(groupId, subId);
     const auto* attack = entity.GetComponent<AttackComponent>();
     if (!attack) throw core::InvalidOperationError("The fighter's attack comes before its animation");
-    auto* clips = FirstInChildren<platform::anim::ClipAnimation>(entityObject);
-    auto* skeleton = FirstInChildren<platform::anim::SkeletonAnimation>(entityObject);
+    auto* clips = FirstAnimationInChildren<platform::anim::ClipAnimation>(entityObject);
+    auto* skeleton = FirstAnimationInChildren<platform::anim::SkeletonAnimation>(entityObject);
 
     std::map<std::string, float, std::less<>> table;
     const float run = BaseTimeScale(clips, skeleton, "Run");
@@ -126,7 +126,7 @@ std::map<std::string, float, std::less<>> BaseEntityTemplate::AnimationScaleTime
             const bool combo = std::find(combos.begin(), combos.end(), skill.skillStatsId) != combos.end();
             table[skill.animationName] =
                 combo ? skill.scaleTime + BonusTimeScale(clips, skill, skeleton, *attack) : skill.scaleTime;
-            if (loopAttackHero && EndsWith(skill.skillStatsId, kLoopAttackSkillSuffix)) {
+            if (loopAttackHero && StatsIdEndsWith(skill.skillStatsId, kLoopAttackSkillSuffix)) {
                 for (const char* name : kLoopAttackAnimations) table[name] = skill.scaleTime;
             }
         }
@@ -150,7 +150,7 @@ std::unique_ptr<Animation> BaseEntityTemplate::CreateAnimationController(const c
     if (effects && controls) controls->effectsPlayer = std::make_unique<EffectsPlayer>(*effects, routineRunner, entity.Id());
     EffectsPlayer* player = controls ? controls->effectsPlayer.get() : nullptr;
 
-    if (auto* clips = FirstInChildren<platform::anim::ClipAnimation>(entityObject)) {
+    if (auto* clips = FirstAnimationInChildren<platform::anim::ClipAnimation>(entityObject)) {
         std::unique_ptr<CharacterAnimation> animation;
         if (heroData.GroupId() == 2) {
             animation = std::make_unique<Character2Animation>(*clips, entityObject.GetTransform(), routineRunner,
@@ -165,7 +165,7 @@ std::unique_ptr<Animation> BaseEntityTemplate::CreateAnimationController(const c
         }
         return animation;
     }
-    auto* skeleton = FirstInChildren<platform::anim::SkeletonAnimation>(entityObject);
+    auto* skeleton = FirstAnimationInChildren<platform::anim::SkeletonAnimation>(entityObject);
     if (!skeleton) {
         throw core::NullReferenceError(
             fmt::format("'{0}' has neither a clip animation nor a skeletal animation", entityObject.Name()));

@@ -23,14 +23,14 @@ constexpr int32_t kFirstGroupWithSharedMaterials = 9000;
 constexpr int32_t kLastGroupWithSharedMaterials = 9999;
 constexpr const char* kTextureNames[] = {"_MainTex", "_basetexture"};
 
-CachingComponent& CachingOf(core::Entity& entity) {
+CachingComponent& FighterCachingOf(core::Entity& entity) {
     auto* caching = entity.GetComponent<CachingComponent>();
     if (!caching) throw core::NullReferenceError("The fighter has no CachingComponent");
     return *caching;
 }
 
 // A material of ours has the texture property once a texture is bound.
-bool HasTexture(const platform::engine::Material& material, const char* name) {
+bool HasBoundTexture(const platform::engine::Material& material, const char* name) {
     return !material.GetTexture(name).empty();
 }
 
@@ -52,7 +52,7 @@ void BaseEntityTemplate::ApplyIndividualMaterial(core::Entity& entity, const Bas
         const platform::engine::SceneObject* model = mediator ? mediator->GetSceneObject() : nullptr;
         if (model && IsRecycledPoolObject(*model)) return;
         if (groupId >= kFirstGroupWithSharedMaterials && groupId <= kLastGroupWithSharedMaterials) return;
-        CachingComponent& caching = CachingOf(entity);
+        CachingComponent& caching = FighterCachingOf(entity);
         const std::string path = GetIndividualMaterial(groupId, args.heroData->SubId(), caching.GetRenderer());
         std::shared_ptr<const platform::engine::Material> material;
         LoadMaterial(material, path);
@@ -79,7 +79,7 @@ void BaseEntityTemplate::LoadMaterial(std::shared_ptr<const platform::engine::Ma
 
 void BaseEntityTemplate::SetMaterial(core::Entity& entity, const platform::engine::Material& loaded,
                                      bool reApplyTexture, bool updateWeapon) {
-    CachingComponent& caching = CachingOf(entity);
+    CachingComponent& caching = FighterCachingOf(entity);
     CharacterObjectCaching::Materials materials = caching.GetMaterials(updateWeapon);
     for (auto& slot : materials) {
         auto replacement = std::make_shared<platform::engine::Material>(loaded);
@@ -87,14 +87,14 @@ void BaseEntityTemplate::SetMaterial(core::Entity& entity, const platform::engin
         if (reApplyTexture && slot) {
             std::string texture;
             for (const char* name : kTextureNames) {
-                if (HasTexture(*slot, name)) {
+                if (HasBoundTexture(*slot, name)) {
                     texture = slot->GetTexture(name);
                     break;
                 }
             }
             if (!texture.empty()) {
                 for (const char* name : kTextureNames) {
-                    if (HasTexture(*replacement, name)) replacement->SetTexture(name, texture);
+                    if (HasBoundTexture(*replacement, name)) replacement->SetTexture(name, texture);
                 }
             }
         }

@@ -53,11 +53,8 @@ void CachingComponent::DisableImmuneFlash() {
 }
 
 void CachingComponent::UpdateCharacterObjectCaching(platform::engine::SceneObject& object) {
-    auto* found = object.GetComponent<CharacterObjectCaching>();
-    CharacterObjectCaching& next = found ? *found : object.AddComponent<CharacterObjectCaching>();
-    if (!next.IsInitialised()) next.Init();
+    cache = &CharacterObjectCaching::On(object);
     model = object.Handle();
-    cache = &next;
 }
 
 }  // namespace battle

@@ -5,6 +5,13 @@
 
 namespace battle {
 
+CharacterObjectCaching& CharacterObjectCaching::On(platform::engine::SceneObject& model) {
+    auto* found = model.GetComponent<CharacterObjectCaching>();
+    CharacterObjectCaching& cache = found ? *found : model.AddComponent<CharacterObjectCaching>();
+    if (!cache.IsInitialised()) cache.Init();
+    return cache;
+}
+
 void CharacterObjectCaching::Init() {
     platform::engine::SceneObject& model = Owner();
     platform::engine::SceneObject* pivot = model.FindDeepChild(HEAD_PIVOT);

@@ -26,6 +26,10 @@ public:
     // How long the immune look's rim light lasts.
     static constexpr float IMMUNE_FLASH_DURATION = 0.3f;
 
+    // The cache on the model, added when there is none and initialised when
+    // it has not been.
+    static CharacterObjectCaching& On(platform::engine::SceneObject& model);
+
     // Finds the pivot, the renderers and the materials again.
     void Init();
     bool IsInitialised() const { return initialised; }

@@ -5,6 +5,11 @@
 
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/ObjectCopy.h"
+#include "platform/json/JsonFwd.h"
+
+namespace platform::engine {
+class ComponentRegistry;
+}
 
 namespace battle {
 
@@ -19,6 +24,8 @@ public:
         std::string vfxPath;
         // Played when the clip ends rather than when it starts.
         bool atAnimationEnd = false;
+
+        static const platform::json::FieldTable<EffectConfig>& JsonFields();
     };
 
     // The effects of the clip at its start (atEnd false) or its end, in
@@ -29,5 +36,10 @@ public:
 
     std::vector<EffectConfig> effectConfigs;
 };
+
+// The presentation components templates may name:
+// EffectFollowAnimationConfig (field "effectConfigs") and
+// SoundEffectFollowCharacterState (field "soundEffectConfigs").
+void RegisterPresentationComponents(platform::engine::ComponentRegistry& registry);
 
 }  // namespace battle

@@ -5,6 +5,11 @@
 
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/ObjectCopy.h"
+#include "platform/json/JsonFwd.h"
+
+namespace platform::engine {
+class ComponentRegistry;
+}
 
 namespace battle {
 
@@ -16,6 +21,8 @@ public:
         // The state the sound goes with ("BeHit", "Run", ...).
         std::string stateName;
         std::string soundClipPath;
+
+        static const platform::json::FieldTable<SoundEffectConfig>& JsonFields();
     };
 
     // The sounds listed for the state, in designer order; none when the
