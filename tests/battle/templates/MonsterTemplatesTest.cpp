@@ -34,6 +34,14 @@ constexpr const char* kGoblin = "Characters/Group_1002/1/1002_1_Prefab";
 
 using Create = core::Entity* (EntityTemplateManager::*)(const BaseHeroTemplateArgs&);
 
+// A model that moves and animates but carries no skill records.
+std::shared_ptr<const platform::engine::SceneTemplate> RecordlessModel() {
+    return platform::engine::SceneTemplate::Parse("Characters/Recordless", R"({"name": "Recordless", "components": [
+                                                      {"type": "SimpleMovementConfigData", "moveSpeed": 2.5},
+                                                      {"type": "MonsterTestBody"}]})")
+        .Value();
+}
+
 class MonsterTemplatesTest : public ::testing::Test {
 protected:
     core::Entity* Build(Create create, testing::MonsterTemplateWorld::LevelChanges changes = {}, int32_t groupId = 1002) {
@@ -200,11 +208,7 @@ TEST_F(MonsterTemplatesTest, AMonsterWhoseModelIsDestroyedGivesAPooledModelBack)
 }
 
 TEST_F(MonsterTemplatesTest, AFailedBuildGivesNoMonsterAndPutsThePooledModelBack) {
-    auto recordless = platform::engine::SceneTemplate::Parse(
-                          "Characters/Recordless", R"({"name": "Recordless", "components": [
-                              {"type": "SimpleMovementConfigData", "moveSpeed": 2.5},
-                              {"type": "MonsterTestBody"}]})")
-                          .Value();
+    auto recordless = RecordlessModel();
     MonsterPool pool(battle.map.scene, {recordless});
     battle.board.SetEntry<MonsterPool*>(std::string(DungeonBlackBoardName::MONSTER_ASSET_POOL), &pool);
     platform::engine::SceneObject& model = battle.Instantiate(*recordless);
@@ -218,11 +222,7 @@ TEST_F(MonsterTemplatesTest, AFailedBuildGivesNoMonsterAndPutsThePooledModelBack
 }
 
 TEST_F(MonsterTemplatesTest, AFailedBuildDestroysAFreshModelButLeavesTheBossesToTheDungeon) {
-    auto recordless = platform::engine::SceneTemplate::Parse(
-                          "Characters/Recordless", R"({"name": "Recordless", "components": [
-                              {"type": "SimpleMovementConfigData", "moveSpeed": 2.5},
-                              {"type": "MonsterTestBody"}]})")
-                          .Value();
+    auto recordless = RecordlessModel();
     struct Case {
         const char* kind;
         Create create;
