@@ -97,10 +97,16 @@ std::shared_ptr<const skills::SkillEventFrameConfig> MergedSkillRecords(const Sc
 }
 
 template <class Component>
-Component& ComponentOf(core::Entity& entity) {
+Component& ComponentOf(core::Entity& entity, std::string_view name) {
     auto* component = entity.GetComponent<Component>();
-    if (!component) throw core::NullReferenceError(fmt::format("{0} is null", typeid(Component).name()));
+    if (!component) throw core::NullReferenceError(fmt::format("The monster has no {0}", name));
     return *component;
+}
+
+MovementComponent& MovementOf(core::Entity& entity) { return ComponentOf<MovementComponent>(entity, "MovementComponent"); }
+
+CharacterMediatorComponent& MediatorOf(core::Entity& entity) {
+    return ComponentOf<CharacterMediatorComponent>(entity, "CharacterMediatorComponent");
 }
 
 }  // namespace
@@ -171,7 +177,7 @@ std::unique_ptr<HeroStateMachine> BaseMonsterTemplate::GetHeroStateMachine(
     std::shared_ptr<skills::DefaultSkillFactory> factory(parts, parts->factory.get());
 
     auto character = std::make_unique<skills::DefaultSkillCharacter>(
-        factory, animation, ComponentOf<MovementComponent>(entity), ComponentOf<CharacterMediatorComponent>(entity),
+        factory, animation, MovementOf(entity), MediatorOf(entity),
         &heroData, GetGroup(), entity.Id(), characterInput, std::make_unique<MonsterRenderer>(entityObject));
 
     auto cooldowns = std::make_unique<skills::CooldownsCollection>();
@@ -212,11 +218,11 @@ void BaseMonsterTemplate::OnBuild(core::Entity& entity, const BaseHeroTemplateAr
     const auto level = args.heroData->GetHeroLevelStats();
     if (!basic || !level) throw core::NullReferenceError("Basic or level stats of the monster are missing");
     if (args.shouldAddAiComponent) GetNewMonsterAiComponent(entity, level->aiTag);
-    auto& movement = ComponentOf<MovementComponent>(entity);
+    auto& movement = MovementOf(entity);
     movement.isApplyGravity = basic->clampPositionToGround;
     movement.cacheIsApplyGravity = basic->clampPositionToGround;
     movement.UpdateDirection(Direction::Left);
-    ComponentOf<CharacterMediatorComponent>(entity).UpdateDirection(Direction::Left);
+    MediatorOf(entity).UpdateDirection(Direction::Left);
 }
 
 NewMonsterAIComponent& BaseMonsterTemplate::GetNewMonsterAiComponent(core::Entity& entity,
@@ -234,7 +240,7 @@ NewMonsterAIComponent& BaseMonsterTemplate::GetNewMonsterAiComponent(core::Entit
 void BaseMonsterTemplate::OverrideSetupFromTemplate(core::Entity& entity, const BaseHeroTemplateArgs& args) {
     const auto level = args.heroData->GetHeroLevelStats();
     if (level && level->MoveSpeed > 0.0) {
-        ComponentOf<MovementComponent>(entity).runData = RunData().SetData(static_cast<float>(level->MoveSpeed));
+        MovementOf(entity).runData = RunData().SetData(static_cast<float>(level->MoveSpeed));
     }
 }
 

@@ -116,6 +116,8 @@ TEST_F(MonsterPoolTest, ReturnsAfterBattleAreCountedAndRunTheUndoActionOnce) {
     Pool().Obtain(*orc, false);
     Pool().Return(item, true);
     EXPECT_EQ(item->RecycledCount(), 2);
+    Pool().Return(item, true);
+    EXPECT_EQ(item->RecycledCount(), 2) << "an object already back is not counted again";
 }
 
 TEST_F(MonsterPoolTest, TemplatesThePoolDoesNotKnowAreCopiedFreshAndNotKept) {
@@ -136,8 +138,11 @@ TEST_F(MonsterPoolTest, TemplatesThePoolDoesNotKnowAreCopiedFreshAndNotKept) {
 TEST_F(MonsterPoolTest, ACopyDestroyedInBattleIsNotHandedOutAgain) {
     Pool().WarmUp({{goblin, 1}});
     SceneObject& copy = Pool().Obtain(*goblin, false);
+    auto item = copy.GetSharedComponent<MonsterObjectItem>();
     SceneObject::Destroy(copy);
     scene.FlushDestroyed();
+    Pool().Return(item.get(), true);
+    EXPECT_EQ(item->RecycledCount(), 0) << "a destroyed copy is not taken back";
     SceneObject& next = Pool().Obtain(*goblin, false);
     EXPECT_FALSE(next.IsDestroyed());
     EXPECT_EQ(next.Name(), "Goblin1");

@@ -86,6 +86,8 @@ SceneObject& MonsterPool::Obtain(const SceneTemplate& monsterTemplate, bool crea
 }
 
 void MonsterPool::Return(MonsterObjectItem* item, bool triggerRecord) {
+    // Already back, or gone with its object: nothing to take back or count.
+    if (item && (item->IsGone() || !item->IsActive())) return;
     pool->Return(item);
     if (triggerRecord) item->OnRecycled();
     if (item->PoolDefinitionId() == 0 && !item->IsGone()) SceneObject::Destroy(item->Owner());

@@ -51,8 +51,9 @@ public:
     // Takes the object back: runs the item's return (its undo action, then it
     // deactivates) and, with triggerRecord, counts one recycle. A copy the
     // pool did not make is destroyed after its return, so no inactive copy
-    // is kept that nothing would hand out again. Throws core::ArgumentError
-    // "Returning item is null" for null.
+    // is kept that nothing would hand out again. An object already back, or
+    // destroyed, is left as it is. Throws core::ArgumentError "Returning item
+    // is null" for null.
     void Return(MonsterObjectItem* item, bool triggerRecord);
 
     // For each entry, count times: a new copy that goes straight back
