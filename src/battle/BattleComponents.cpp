@@ -7,6 +7,8 @@
 #include "battle/fighter/SceneRenderMaterial.h"
 #include "battle/movement/ColliderConfigData.h"
 #include "battle/movement/MovementConfigData.h"
+#include "battle/templates/BehitVfxConfigData.h"
+#include "battle/templates/pool/MonsterObjectItem.h"
 #include "platform/camera/CameraComponents.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -24,6 +26,8 @@ void RegisterBattleComponents(platform::engine::ComponentRegistry& registry) {
     RegisterEffectComponents(registry);
     RegisterMovementComponents(registry);
     RegisterColliderConfigData(registry);
+    RegisterBehitVfxComponents(registry);
+    RegisterMonsterPoolComponents(registry);
     RegisterPresentationComponents(registry);
     RegisterSceneMaterialComponents(registry);
     skills::RegisterSkillRecordComponents(registry);

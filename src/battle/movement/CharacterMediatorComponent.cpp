@@ -8,6 +8,7 @@
 #include "battle/movement/ColliderConfigData.h"
 #include "battle/movement/DirectionConfigData.h"
 #include "battle/movement/SuperCharacterController.h"
+#include "battle/templates/pool/MonsterObjectItem.h"
 #include "core/Errors.h"
 #include "platform/engine/scene/Layers.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -135,7 +136,10 @@ void CharacterMediatorComponent::SetLayerMask(const std::string& layerName) {
 }
 
 void CharacterMediatorComponent::DestroySceneObject() {
-    if (SceneObject* model = sceneObject.Get()) SceneObject::Destroy(*model);
+    SceneObject* model = sceneObject.Get();
+    if (!model) return;
+    auto* pooled = model->GetComponent<MonsterObjectItem>();
+    if (!pooled || !pooled->ReturnToPool(true)) SceneObject::Destroy(*model);
 }
 
 }  // namespace battle

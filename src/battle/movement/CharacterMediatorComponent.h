@@ -76,7 +76,8 @@ public:
     // layer has throws core::ArgumentError and changes nothing.
     void SetLayerMask(const std::string& layerName);
     const std::string& LayerMask() const { return layerMask; }
-    // Destroys the model.
+    // Destroys the model, or hands a pooled monster model back to its pool
+    // (counted as a recycle).
     void DestroySceneObject();
 
     platform::engine::Vector3 ColliderOriginalCenter() const { return colliderOriginalCenter; }

@@ -6,10 +6,16 @@
 
 #include "battle/templates/ArenaEnemyTemplate.h"
 #include "battle/templates/ArenaMainTemplate.h"
+#include "battle/templates/BossTemplate.h"
+#include "battle/templates/DropItemTemplate.h"
 #include "battle/templates/MainCharacterTemplate.h"
+#include "battle/templates/MiniBossTemplate.h"
+#include "battle/templates/MobStaticTemplate.h"
+#include "battle/templates/NormalMonsterTemplate.h"
+#include "battle/templates/PetTemplate.h"
+#include "battle/templates/ProjectileTemplate.h"
 #include "battle/templates/RaidCompanionTemplate.h"
 #include "battle/templates/RaidMainTemplate.h"
-#include "battle/templates/ProjectileTemplate.h"
 #include "core/DLog.h"
 #include "core/Errors.h"
 #include "core/ecs/EntityWorld.h"
@@ -23,10 +29,17 @@ void EntityTemplateManager::Register(Args&&... args) {
 
 void EntityTemplateManager::Init(core::EntityWorld& world) {
     entityWorld = &world;
-    Register<ProjectileTemplate>(services.dungeonBlackBoard);
+    // In the order of the battle's template table.
     Register<MainCharacterTemplate>(services);
-    Register<ArenaMainTemplate>(services);
+    Register<NormalMonsterTemplate>(services, fighterBuilds);
+    Register<MobStaticTemplate>(services, fighterBuilds);
+    Register<MiniBossTemplate>(services, fighterBuilds);
+    Register<BossTemplate>(services, fighterBuilds);
+    Register<ProjectileTemplate>(services.dungeonBlackBoard);
+    Register<DropItemTemplate>(battleScene);
     Register<ArenaEnemyTemplate>(services);
+    Register<ArenaMainTemplate>(services);
+    Register<PetTemplate>(services, fighterBuilds);
     Register<RaidMainTemplate>(services);
     Register<RaidCompanionTemplate>(services);
 }

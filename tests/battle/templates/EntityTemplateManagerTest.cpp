@@ -40,20 +40,20 @@ TEST(EntityTemplateManagerTest, InitRegistersTheBattlesTemplateNames) {
     EntityTemplateManager templates{TemplateServices(board)};
     templates.Init(world);
 
-    // The fighter templates join the list as their classes are registered.
+    // The corpse template joins the list when its class is registered.
     struct Row {
         std::string_view name;
         bool registered;
     };
-    for (const Row& row : {Row{EntityTemplateManager::MAIN_CHARACTER, false}, Row{EntityTemplateManager::NORMAL_MOB, false},
-                           Row{EntityTemplateManager::MOB_STATIC, false}, Row{EntityTemplateManager::MINI_BOSS, false},
-                           Row{EntityTemplateManager::BOSS, false}, Row{"Projectile", true},
-                           Row{EntityTemplateManager::ITEM_DROPPED, false},
+    for (const Row& row : {Row{EntityTemplateManager::MAIN_CHARACTER, true}, Row{EntityTemplateManager::NORMAL_MOB, true},
+                           Row{EntityTemplateManager::MOB_STATIC, true}, Row{EntityTemplateManager::MINI_BOSS, true},
+                           Row{EntityTemplateManager::BOSS, true}, Row{"Projectile", true},
+                           Row{EntityTemplateManager::ITEM_DROPPED, true},
                            Row{EntityTemplateManager::PLAYER_CORPSE, false},
-                           Row{EntityTemplateManager::ARENA_ENEMY, false},
-                           Row{EntityTemplateManager::ARENA_CHARACTER, false}, Row{EntityTemplateManager::PET, false},
-                           Row{EntityTemplateManager::RAID_MAIN, false},
-                           Row{EntityTemplateManager::RAID_COMPANION, false}}) {
+                           Row{EntityTemplateManager::ARENA_ENEMY, true},
+                           Row{EntityTemplateManager::ARENA_CHARACTER, true}, Row{EntityTemplateManager::PET, true},
+                           Row{EntityTemplateManager::RAID_MAIN, true},
+                           Row{EntityTemplateManager::RAID_COMPANION, true}}) {
         EXPECT_EQ(IsRegistered(world, std::string(row.name)), row.registered) << row.name;
     }
     EXPECT_FALSE(IsRegistered(world, "baseMonster"));
