@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/ai/EntityAction.h"
+#include "battle/ai/EntityActionListenerComponent.h"
 #include "battle/ai/config/AIEnums.h"
 #include "platform/engine/Vector2.h"
 #include "platform/json/FieldTable.h"
