@@ -231,12 +231,14 @@ core::Bag<core::Entity*>& NewMonsterAIComponent::GetBag() {
 
 void NewMonsterAIComponent::ManualExitAction() {
     if (currentAction != nullptr) currentAction->SetExitState();
+    for (const auto& action : actions) action->RemoveAllTriggers();
 }
 
 void NewMonsterAIComponent::Remove() {
     if (removed_) return;
     removed_ = true;
     if (currentAction != nullptr) currentAction->SetExitState();
+    for (const auto& action : actions) action->RemoveAllTriggers();
 }
 
 }  // namespace battle

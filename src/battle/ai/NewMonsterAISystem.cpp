@@ -8,6 +8,7 @@
 #include "battle/ai/tools/AITools.h"
 #include "battle/ai/actions/AbsAction.h"
 #include "battle/ai/conditions/AbsCondition.h"
+#include "battle/ai/triggers/AbsTrigger.h"
 #include "battle/damage/HealthComponent.h"
 #include "core/DLog.h"
 #include "core/ecs/Entity.h"
@@ -63,9 +64,33 @@ void NewMonsterAISystem::CheckTriggerAndSetAction(core::Entity& entity, NewMonst
     ai.GetActions(decision_);
     for (AbsAction* action : decision_) {
         if (!HasTargetFor(*action) || action->manualDisable || !action->Enable()) continue;
+        for (const auto& trigger : action->GetListTriggers()) {
+            if (CanTrigger(ai, ai.currentAction, *action, *trigger)) trigger->OnTrigger(deltaTime, action->point);
+        }
         for (const auto& condition : action->GetAwakeConditions()) condition->OnExcuteOutOfAction(deltaTime);
     }
     SetNextAction(entity, ai, decision_);
+}
+
+bool NewMonsterAISystem::CanTrigger(const NewMonsterAIComponent& ai, const AbsAction* current, const AbsAction& next,
+                                    AbsTrigger& trigger) {
+    if (!trigger.IsTrigger()) return false;
+    if (current == nullptr) return true;
+    if (current->actionLevel == AIExcuteLevel::SUB_ACTION && next.actionLevel > AIExcuteLevel::SUB_ACTION) return true;
+    const bool exited = current->IsInExitState();
+    const bool globalEnded = ai.IsFinishCooldown();
+    const bool localEnded = next.IsFinishLocalCooldown();
+    switch (trigger.triggerLevel) {
+        case AITriggerLevel::DEFAULT:
+            return exited && globalEnded && localEnded;
+        case AITriggerLevel::BYPASS_LOCAL_COOLDOWN:
+            return exited && globalEnded;
+        case AITriggerLevel::BYPASS_GLOBAL_COOLDOWN:
+            return exited;
+        case AITriggerLevel::SUPER:
+            return true;
+    }
+    return false;
 }
 
 AbsAction* NewMonsterAISystem::GetNextAction(NewMonsterAIComponent& ai, const std::vector<AbsAction*>& actions) {

@@ -11,6 +11,7 @@
 namespace battle {
 
 class AbsAction;
+class AbsTrigger;
 
 // Runs the AI of every fighter that has an AI, once
 // per simulation step at layer 2 (after movement, before skills): keeps its
@@ -35,6 +36,8 @@ public:
     AbsAction* GetNextAction(NewMonsterAIComponent& ai, const std::vector<AbsAction*>& actions);
     static bool CancelAnimation(const AbsAction* currentAction, const AbsAction& nextAction);
     static bool CanExcute(const NewMonsterAIComponent& ai, const AbsAction* currentAction, AbsAction& nextAction);
+    static bool CanTrigger(const NewMonsterAIComponent& ai, const AbsAction* currentAction,
+                           const AbsAction& nextAction, AbsTrigger& trigger);
 
     // The stop-all-AI switch.
     bool enable = true;

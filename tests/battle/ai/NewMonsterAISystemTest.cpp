@@ -242,6 +242,69 @@ TEST_F(NewMonsterAISystemTest, TheDefaultTargetGoesByScoreThenDistance) {
     EXPECT_EQ(ai.GetTarget({allies}, {}, true), &far) << "the higher score, though farther";
 }
 
+// Whether a trigger may lower its action's points: with no running action
+// always; past a running SUB_ACTION for a higher action; otherwise by its
+// level: DEFAULT needs the running action exited and both cooldowns over,
+// BYPASS_LOCAL_COOLDOWN the exit and the global cooldown, BYPASS_GLOBAL the
+// exit alone, SUPER nothing.
+TEST_F(NewMonsterAISystemTest, TheTriggerGateGoesByLevelAndCooldowns) {
+    struct Case {
+        const char* name;
+        bool running;  // a current action that has not exited
+        AIExcuteLevel currentLevel;
+        AITriggerLevel triggerLevel;
+        bool globalOver, localOver;
+        bool passes;
+    };
+    using T = AITriggerLevel;
+    using L = AIExcuteLevel;
+    const std::vector<Case> cases = {
+        {"running, default trigger", true, L::DEFAULT, T::DEFAULT, true, true, false},
+        {"running, super trigger", true, L::DEFAULT, T::SUPER, true, true, true},
+        {"running sub action", true, L::SUB_ACTION, T::DEFAULT, false, false, true},
+        {"exited, all over", false, L::DEFAULT, T::DEFAULT, true, true, true},
+        {"exited, local running", false, L::DEFAULT, T::DEFAULT, true, false, false},
+        {"exited, local running, bypassed", false, L::DEFAULT, T::BYPASS_LOCAL_COOLDOWN, true, false, true},
+        {"exited, global running", false, L::DEFAULT, T::BYPASS_LOCAL_COOLDOWN, false, true, false},
+        {"exited, global running, bypassed", false, L::DEFAULT, T::BYPASS_GLOBAL_COOLDOWN, false, false, true},
+        {"running, global bypass is not enough", true, L::DEFAULT, T::BYPASS_GLOBAL_COOLDOWN, true, true, false},
+    };
+    for (const Case& c : cases) {
+        AIFighterWorld local;
+        local.AddHero({3.0f, 0.0f, 0.0f});
+        ActionConfig current = Lasting(ActionName::ATTACK, 1, 5.0f, c.currentLevel);
+        ActionConfig next = Lasting(ActionName::ATTACK, 2, 1.0f);
+        ActionTriggerConfig always("test", ActionTriggerType::ALWAYS_TRUE);
+        always.triggerLevel = c.triggerLevel;
+        next.trigger = {always};
+        core::Entity& localMob = local.AddMob({0.0f, 0.0f, 0.0f}, {current, next});
+        NewMonsterAIComponent& ai = local.AI(localMob);
+        AbsAction& running = *ai.GetAction(1);
+        AbsAction& woken = *ai.GetAction(2);
+        ASSERT_EQ(woken.GetListTriggers().size(), 1u);
+        if (c.running) running.SetAwakeState(false);
+        ai.SetNewTimeToResetCooldown(c.globalOver ? 0.0f : 5.0f);
+        woken.SetNewTimeToFinishLocalCooldown(c.localOver ? 0.0f : 5.0f);
+        EXPECT_EQ(NewMonsterAISystem::CanTrigger(ai, &running, woken, *woken.GetListTriggers().front()), c.passes)
+            << c.name;
+        EXPECT_TRUE(NewMonsterAISystem::CanTrigger(ai, nullptr, woken, *woken.GetListTriggers().front())) << c.name;
+    }
+}
+
+// A trigger the gate lets through lowers its action's points in the
+// decision, which then chooses the action.
+TEST_F(NewMonsterAISystemTest, ATriggerLowersThePointsAndTheActionIsChosen) {
+    ActionConfig record = Lasting(ActionName::ATTACK, 1, 1.0f);
+    record.basicPoint = {50.0f, 50.0f};
+    record.trigger = {ActionTriggerConfig("test", ActionTriggerType::ALWAYS_TRUE)};
+    ActionConfig untriggered = Lasting(ActionName::ATTACK, 2, 2.0f);
+    untriggered.basicPoint = {50.0f, 50.0f};
+    NewMonsterAIComponent& ai = MobWith({record, untriggered});
+    world.Step();
+    EXPECT_EQ(ai.currentAction, Action(1));
+    EXPECT_EQ(Action(2)->point, 50.0f);
+}
+
 // A dead fighter's AI exits its action and is removed in the first step
 // that finds it dead; later steps leave it (and the draws) alone.
 TEST_F(NewMonsterAISystemTest, ADeadFighterIsRemovedOnce) {

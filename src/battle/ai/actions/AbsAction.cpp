@@ -8,6 +8,8 @@
 #include "battle/ai/NewMonsterAIComponent.h"
 #include "battle/ai/conditions/AbsCondition.h"
 #include "battle/ai/config/ActionConfig.h"
+#include "battle/ai/triggers/AbsTrigger.h"
+#include "battle/ai/triggers/TriggerFactory.h"
 #include "battle/BattleUtils.h"
 #include "battle/animation/CharacterStateMachine.h"
 #include "battle/control/StateName.h"
@@ -17,6 +19,7 @@
 #include "battle/movement/CharacterMediatorComponent.h"
 #include "battle/movement/MovementComponent.h"
 #include "core/DLog.h"
+#include "core/Errors.h"
 #include "core/ecs/Entity.h"
 #include "helpers/EnumNames.h"
 #include "skills/engine/BattleRandom.h"
@@ -33,6 +36,7 @@ AbsAction::~AbsAction() = default;
 void AbsAction::Build(std::string className) {
     className_ = std::move(className);
     MapValue(*config);
+    GenerateTrigger();
     GenerateConditions(config->awakeConditions, awakeConditions);
     GenerateConditions(config->exitConditionConfigs, exitConditions);
 }
@@ -68,6 +72,21 @@ const RecordTunables<ActionConfig, AbsAction>& AbsAction::Fields() {
 void AbsAction::MapValue(const ActionConfig& record) {
     Fields().Apply(record, *this);
     ResetPoint();
+}
+
+void AbsAction::GenerateTrigger() {
+    const AITriggerSources& sources = aiComponent->Context().TriggerSources();
+    for (const ActionTriggerConfig& record : config->trigger) {
+        try {
+            triggerList.push_back(CreateTrigger(*aiComponent, *this, record, sources));
+        } catch (const core::ArgumentError&) {
+            // A kind without a trigger class is left out.
+        }
+    }
+}
+
+void AbsAction::RemoveAllTriggers() {
+    for (const auto& trigger : triggerList) trigger->OnRemove();
 }
 
 void AbsAction::GenerateConditions(const std::vector<ConditionConfig>& records,

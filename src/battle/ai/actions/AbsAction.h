@@ -20,6 +20,7 @@ class Entity;
 namespace battle {
 
 class AbsCondition;
+class AbsTrigger;
 class ICallBack;
 class NewMonsterAIComponent;
 struct ActionConfig;
@@ -105,6 +106,7 @@ public:
     ICallBack& GetInput() const;
     ActionName GetActionName() const;
     const ActionConfig& GetConfig() const { return *config; }
+    const std::vector<std::unique_ptr<AbsTrigger>>& GetListTriggers() const { return triggerList; }
     const std::vector<std::unique_ptr<AbsCondition>>& GetAwakeConditions() const { return awakeConditions; }
     const std::vector<std::unique_ptr<AbsCondition>>& GetExitConditions() const { return exitConditions; }
     ai::ActionState* GetCurrentState() const;
@@ -115,6 +117,8 @@ public:
     NewMonsterAIComponent& GetAIComponent() const { return *aiComponent; }
     core::Entity& Self() const;
     void ListenOnAwake(std::function<void()> callback) { onAwake.Add(std::move(callback)); }
+    // Takes back every trigger's subscriptions.
+    void RemoveAllTriggers();
     std::string GetAITag() const;
 
     // State changes. Each first asks the machine to change state; when the
@@ -175,10 +179,12 @@ protected:
 
     const ActionConfig* config;
     NewMonsterAIComponent* aiComponent;
+    std::vector<std::unique_ptr<AbsTrigger>> triggerList;
     std::vector<std::unique_ptr<AbsCondition>> awakeConditions;
     std::vector<std::unique_ptr<AbsCondition>> exitConditions;
 
 private:
+    void GenerateTrigger();
     void SetupStateMachine();
     void GenerateConditions(const std::vector<ConditionConfig>& records,
                             std::vector<std::unique_ptr<AbsCondition>>& into);
