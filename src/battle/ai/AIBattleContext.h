@@ -19,6 +19,7 @@ class BattleRandom;
 namespace battle {
 
 class AIEditorTools;
+class GameAILog;
 class ICallBack;
 class FighterSkillLookup;
 
@@ -59,6 +60,9 @@ public:
     // The battle's event lists the triggers subscribe to; none until set.
     const AITriggerSources& TriggerSources() const { return triggerSources_; }
     void SetTriggerSources(AITriggerSources sources) { triggerSources_ = sources; }
+    // The AI's developer trace; none writes nothing.
+    const GameAILog* Log() const { return log_; }
+    void SetLog(const GameAILog* log) { log_ = log; }
     core::Entity* CameraEntity() const { return cameraEntity_; }
     void SetCameraEntity(core::Entity* camera) { cameraEntity_ = camera; }
 
@@ -70,6 +74,7 @@ private:
     const AIClassFamilies& classes_;
     const AIEditorTools& tools_;
     AITriggerSources triggerSources_;
+    const GameAILog* log_ = nullptr;
     core::Entity* cameraEntity_ = nullptr;
 };
 

@@ -7,7 +7,9 @@
 
 #include "battle/ai/tools/AITools.h"
 #include "battle/ai/actions/AbsAction.h"
+#include "battle/ai/AIBattleContext.h"
 #include "battle/ai/conditions/AbsCondition.h"
+#include "battle/ai/log/GameAILog.h"
 #include "battle/ai/triggers/AbsTrigger.h"
 #include "battle/damage/HealthComponent.h"
 #include "core/DLog.h"
@@ -50,10 +52,31 @@ void NewMonsterAISystem::ProcessEntity(core::Entity& entity, NewMonsterAICompone
     ai.timeUpdateTarget -= deltaTime;
     ai.timeToUpdateAction -= deltaTime;
     ai.cooldownUseSkill -= deltaTime;
+    LogCooldowns(ai);
     if (ai.timeToUpdateAction > 0.0f) return;
     CheckTriggerAndSetAction(entity, ai, deltaTime);
     if (runningAtStart != nullptr) runningAtStart->Process(deltaTime);
     ai.UpdateActionSuccess();
+}
+
+void NewMonsterAISystem::LogCooldowns(NewMonsterAIComponent& ai) {
+    const GameAILog* log = ai.Context().Log();
+    if (log == nullptr) return;
+    if (!ai.IsFinishCooldown()) {
+        log->LogAIGlobalCooldown([&] { return fmt::format("GLOBALCOOLDOWN: {0}", ai.GetTimeToResetCooldown()); });
+    }
+    log->LogRecovery([&] {
+        std::string text = "RECOVERY: ";
+        ai.GetActions(decision_);
+        for (const AbsAction* action : decision_) {
+            if (action->IsFinishLocalCooldown()) {
+                text += fmt::format(" ( Action {0} Finish) ", action->ToString());
+            } else {
+                text += fmt::format(" ( Action {0} {1}s) ", action->ToString(), action->GetTimeToFinishRecovery());
+            }
+        }
+        return text;
+    });
 }
 
 bool NewMonsterAISystem::HasTargetFor(AbsAction& action) {

@@ -46,6 +46,8 @@ private:
     // Whether the action has the target it needs.
     static bool HasTargetFor(AbsAction& action);
     void LogOnce(int32_t entityId, const std::string& message);
+    // The global cooldown and recovery lines of the trace.
+    void LogCooldowns(NewMonsterAIComponent& ai);
 
     // The decision's list, kept for its storage.
     std::vector<AbsAction*> decision_;

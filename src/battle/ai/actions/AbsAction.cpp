@@ -8,8 +8,10 @@
 #include "battle/ai/NewMonsterAIComponent.h"
 #include "battle/ai/conditions/AbsCondition.h"
 #include "battle/ai/config/ActionConfig.h"
+#include "battle/ai/log/GameAILog.h"
 #include "battle/ai/triggers/AbsTrigger.h"
 #include "battle/ai/triggers/TriggerFactory.h"
+#include "battle/ai/tools/AITools.h"
 #include "battle/BattleUtils.h"
 #include "battle/animation/CharacterStateMachine.h"
 #include "battle/control/StateName.h"
@@ -25,6 +27,11 @@
 #include "skills/engine/BattleRandom.h"
 
 namespace battle {
+
+template <typename MakeText>
+void AbsAction::LogChangeState(MakeText&& makeText) const {
+    if (const GameAILog* log = aiComponent->Context().Log()) log->LogAIChangeState(makeText);
+}
 
 AbsAction::AbsAction(NewMonsterAIComponent& aiComponent, const ActionConfig& config)
     : config(&config), aiComponent(&aiComponent) {
@@ -143,20 +150,37 @@ void AbsAction::ResetPoint() {
 
 void AbsAction::ResetStartupTime() {
     startupTime = randomStartupTime = DrawTenthStep(originalStartupTime);
+    LogChangeState([&] {
+        return fmt::format("---------RESET PREPARE TIME:{0}{1} {2} original {3} --------------", GetAITag(), ToString(),
+                           startupTime, randomStartupTime);
+    });
 }
 
 void AbsAction::SetNewTimeToFinishLocalCooldown() { SetNewTimeToFinishLocalCooldown(originalLocalCooldown); }
 
 void AbsAction::SetNewTimeToFinishLocalCooldown(float newCooldown) {
     timeToFinishRecovery = aiComponent->GetLifeTime() + newCooldown;
+    LogChangeState([&] {
+        return fmt::format("-------SET RECOVERY TIME:{0}{1} {2}--------", GetAITag(), ToString(), newCooldown);
+    });
 }
 
 void AbsAction::SetNewTimeToFinishCooldown() {
     aiComponent->SetNewTimeToResetCooldown(aiComponent->GetLifeTime() + globalCooldown);
+    LogChangeState([&] {
+        return fmt::format("-------SET COOLDOWN TIME:{0}{1} {2}--------", GetAITag(), ToString(), globalCooldown);
+    });
 }
 
 void AbsAction::ReducePreparetime(float value) {
-    if (startupTime > 0.0f) startupTime -= value;
+    if (startupTime <= 0.0f) return;
+    startupTime -= value;
+    if (const GameAILog* log = aiComponent->Context().Log()) {
+        log->LogAIPrepare([&] {
+            return fmt::format("ONPREPARE : {0}{1} excute after: {2}original: {3}", GetAITag(), ToString(),
+                               AITools::Round(startupTime), randomStartupTime);
+        });
+    }
 }
 
 void AbsAction::BeDealDamage(int32_t entityId, float damage) {
@@ -223,6 +247,7 @@ void AbsAction::SetAwakeState(bool cancelAnimation) {
     stateMachine.SetState(&awakeState);
     isInterupt = false;
     time = 0;
+    LogChangeState([&] { return fmt::format("---------AWAKE action{0}({1}){2} to Awake----------", GetAITag(), id, ToString()); });
     damageTaken = 0.0f;
     OnChangeToAwake(cancelAnimation);
     onAwake.Raise();
@@ -232,6 +257,8 @@ void AbsAction::SetAwakeState(bool cancelAnimation) {
 
 void AbsAction::SetPrepareState() {
     stateMachine.SetState(&prepareState);
+    LogChangeState(
+        [&] { return fmt::format("-------PREPARE action: {0}({1}){2} to Prepare---------", GetAITag(), id, ToString()); });
     ResetStartupTime();
     OnChangeToPrepare();
 }
@@ -241,17 +268,20 @@ void AbsAction::SetExcuteState() {
     aiComponent->InvokeExcuteAction(*this);
     OnExcute();
     for (const auto& condition : exitConditions) condition->OnExcute();
+    LogChangeState([&] { return fmt::format("---------EXCUTE action: {0}({1}){2}", GetAITag(), id, ToString()); });
 }
 
 void AbsAction::SetExitState() {
     stateMachine.SetState(&exitState);
+    LogChangeState(
+        [&] { return fmt::format("----------EXIT action:{0}({1}){2}[-]---------------", GetAITag(), id, ToString()); });
     OnChangeToExit();
 }
 
 void AbsAction::OnChangeToExit() {
     ResetPoint();
-    timeToFinishRecovery = aiComponent->GetLifeTime() + originalLocalCooldown;
-    aiComponent->SetNewTimeToResetCooldown(aiComponent->GetLifeTime() + globalCooldown);
+    SetNewTimeToFinishLocalCooldown();
+    SetNewTimeToFinishCooldown();
     aiComponent->InvokeExit(*this);
     isInterupt = false;
     OnExit();
@@ -260,6 +290,8 @@ void AbsAction::OnChangeToExit() {
 void AbsAction::SetInteruptState() {
     isInterupt = true;
     SetExitState();
+    LogChangeState(
+        [&] { return fmt::format("----------INTERUPT action:{0}({1}){2}---------------", GetAITag(), id, ToString()); });
 }
 
 void AbsAction::OnExit() {
@@ -267,8 +299,19 @@ void AbsAction::OnExit() {
     for (const auto& condition : exitConditions) condition->OnExitAction();
 }
 
+std::string_view AbsAction::StateText() const {
+    if (IsInAwakeState()) return "KREL.BattleSystem.AI.AwakeState";
+    if (IsInPrepareState()) return "KREL.BattleSystem.AI.PrepareState";
+    if (IsInExcuteState()) return "KREL.BattleSystem.AI.ExcuteState";
+    return "KREL.BattleSystem.AI.ExitState";
+}
+
 void AbsAction::Process(float deltaTime) {
     time += 1;
+    if (const GameAILog* log = aiComponent->Context().Log()) {
+        log->LogAIState(
+            [&] { return fmt::format("----- ACTION: {0}{1}  current state: {2}", GetAITag(), ToString(), StateText()); });
+    }
     if (IsInAwakeState()) {
         if (IsInterupt()) {
             SetInteruptState();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/ai/config/RecordTunables.h"
@@ -110,6 +111,8 @@ public:
     const std::vector<std::unique_ptr<AbsCondition>>& GetAwakeConditions() const { return awakeConditions; }
     const std::vector<std::unique_ptr<AbsCondition>>& GetExitConditions() const { return exitConditions; }
     ai::ActionState* GetCurrentState() const;
+    // The current state's class full name, for the trace.
+    std::string_view StateText() const;
     bool IsInAwakeState() const { return GetCurrentState() == &awakeState; }
     bool IsInPrepareState() const { return GetCurrentState() == &prepareState; }
     bool IsInExcuteState() const { return GetCurrentState() == &excuteState; }
@@ -184,6 +187,9 @@ protected:
     std::vector<std::unique_ptr<AbsCondition>> exitConditions;
 
 private:
+    // A state-change line of the trace, made only when it is written.
+    template <typename MakeText>
+    void LogChangeState(MakeText&& makeText) const;
     void GenerateTrigger();
     void SetupStateMachine();
     void GenerateConditions(const std::vector<ConditionConfig>& records,

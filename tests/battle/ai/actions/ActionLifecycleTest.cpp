@@ -7,6 +7,8 @@
 #include "battle/ai/NewMonsterAIComponent.h"
 #include "battle/ai/actions/AbsAction.h"
 #include "battle/ai/conditions/DurationCondition.h"
+#include "battle/ai/log/GameAILog.h"
+#include "platform/engine/WallClock.h"
 #include "core/ecs/Entity.h"
 #include "support/battle/ai/AIFighterWorld.h"
 #include "support/core/LogCapture.h"
@@ -274,6 +276,46 @@ TEST_F(ActionLifecycleTest, DurationConditionDrawsAtEachAwake) {
     }
     EXPECT_EQ(*tenths.begin(), 10);
     EXPECT_EQ(*tenths.rbegin(), 19);
+}
+
+// With the state-change switches on, each change writes its line, in the
+// order of the run; switched off, nothing is written.
+TEST_F(ActionLifecycleTest, StateChangesWriteTheirTraceLines) {
+    const platform::engine::ManualWallClock clock(1798502400000);
+    GameAILogTools switches;
+    switches.enable = switches.AI_enableLog = switches.AI_logChangeState = true;
+    const GameAILog log(switches, clock);
+    ActionConfig record = AIFighterWorld::Record(ActionName::ATTACK, 4);
+    record.globalCooldown = 0.5f;
+    AbsAction& attack = MobWith(record);
+    world.context.SetLog(&log);
+    test_support::LogCapture capture;
+    world.Wake(attack);
+    world.Process(attack);
+    const std::vector<std::string> expected = {
+        "---------AWAKE action ( test ) (4)AttackAction to Awake----------",
+        "-------PREPARE action:  ( test ) (4)AttackAction to Prepare---------",
+        "---------RESET PREPARE TIME: ( test ) AttackAction 0 original 0 --------------",
+        "---------EXCUTE action:  ( test ) (4)AttackAction",
+        "----------EXIT action: ( test ) (4)AttackAction[-]---------------",
+        "-------SET RECOVERY TIME: ( test ) AttackAction 0--------",
+        "-------SET COOLDOWN TIME: ( test ) AttackAction 0.5--------",
+    };
+    const std::string text = capture.Text();
+    std::size_t from = 0;
+    for (const std::string& line : expected) {
+        const std::size_t at = text.find(line, from);
+        EXPECT_NE(at, std::string::npos) << line << "\nin\n" << text;
+        if (at != std::string::npos) from = at + line.size();
+    }
+
+    switches.AI_logChangeState = false;
+    const GameAILog quiet(switches, clock);
+    world.context.SetLog(&quiet);
+    test_support::LogCapture none;
+    world.Wake(attack);
+    world.Process(attack);
+    EXPECT_TRUE(none.Lines().empty());
 }
 
 }  // namespace GAME_FILE_LOCAL
