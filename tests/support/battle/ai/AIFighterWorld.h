@@ -37,13 +37,17 @@ public:
     };
 
     void CallBack(ActionType actionType, InputParameter parameter) override {
-        sent.push_back({step, Common(parameter).entityId, actionType, parameter});
+        ++count;
+        if (keep) sent.push_back({step, Common(parameter).entityId, actionType, parameter});
     }
     // The action types sent in the step.
     std::vector<ActionType> In(int32_t atStep) const;
     std::vector<ActionType> Types() const;
 
     int32_t step = 0;
+    // Off: requests are only counted (a long run keeps no list).
+    bool keep = true;
+    int64_t count = 0;
     std::vector<Sent> sent;
 };
 
