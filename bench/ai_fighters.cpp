@@ -20,8 +20,6 @@
 
 namespace GAME_FILE_LOCAL {
 
-using battle::ActionConfig;
-using battle::ActionName;
 using battle::testing::AIFighterWorld;
 
 constexpr int kFighters = 40;
@@ -31,29 +29,6 @@ class DroppingSink final : public platform::LogSink {
 public:
     void Write(Level, std::string_view) override {}
 };
-
-std::vector<ActionConfig> MobRecords() {
-    ActionConfig walk = AIFighterWorld::Record(ActionName::FORWARD, 1);
-    walk.score = 1.0f;
-    walk.range = {1.0f, 2.0f};
-    walk.originalDuration = {0.5f, 1.5f};
-    walk.globalCooldown = 0.2f;
-    ActionConfig cast = AIFighterWorld::Record(ActionName::CASTSKILL_1, 2);
-    cast.score = 3.0f;
-    cast.hasTargetInRangeX = 6.0f;
-    cast.cooldownAllSkill = 2.0f;
-    cast.originalStartupTime = {0.1f, 0.3f};
-    ActionConfig attack = AIFighterWorld::Record(ActionName::ATTACK, 3);
-    attack.score = 2.0f;
-    attack.basicPoint = {0.0f, 20.0f};
-    attack.originalLocalCooldown = 0.5f;
-    attack.trigger = {battle::ActionTriggerConfig("test", battle::ActionTriggerType::ALWAYS_TRUE)};
-    attack.exitConditionConfigs = {AIFighterWorld::Duration(0.3f)};
-    ActionConfig retreat = AIFighterWorld::Record(ActionName::MOVE_BACKWARD, 4);
-    retreat.range = {1.0f, 1.0f};
-    retreat.originalDuration = {0.3f, 0.6f};
-    return {walk, cast, attack, retreat};
-}
 
 void RunFighters(benchmark::State& state, bool traceOn) {
     const platform::engine::ManualWallClock clock(1798502400000);
@@ -76,7 +51,7 @@ void RunFighters(benchmark::State& state, bool traceOn) {
         world->AddHero({0.0f, 0.0f, 0.0f});
         for (int i = 0; i < kFighters; ++i) {
             const float side = i % 2 == 0 ? 1.0f : -1.0f;
-            world->AddMob({side * (3.0f + static_cast<float>(i) * 0.5f), 0.0f, 0.0f}, MobRecords());
+            world->AddMob({side * (3.0f + static_cast<float>(i) * 0.5f), 0.0f, 0.0f}, AIFighterWorld::MixedMobRecords());
         }
         world->Step(300);  // every list has grown to its size
         const std::uint64_t allocationsBefore = bench::AllocationCount();

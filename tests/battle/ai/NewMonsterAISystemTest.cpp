@@ -364,26 +364,11 @@ TEST_F(NewMonsterAISystemTest, AFailingStepIsLoggedOnceAndTheOthersGoOn) {
 // Once its lists have grown, an AI step allocates nothing: deciding,
 // scoring targets every 2 s, walking, casting, attacking and backing off.
 TEST_F(NewMonsterAISystemTest, WarmedUpStepsAllocateNothing) {
-    ActionConfig walk = AIFighterWorld::Record(ActionName::FORWARD, 1);
-    walk.range = {1.0f, 2.0f};
-    walk.originalDuration = {0.5f, 1.5f};
-    ActionConfig cast = AIFighterWorld::Record(ActionName::CASTSKILL_1, 2);
-    cast.score = 3.0f;
-    cast.hasTargetInRangeX = 6.0f;
-    cast.cooldownAllSkill = 2.0f;
-    cast.originalStartupTime = {0.1f, 0.3f};
-    ActionConfig attack = AIFighterWorld::Record(ActionName::ATTACK, 3);
-    attack.score = 2.0f;
-    attack.basicPoint = {0.0f, 20.0f};
-    attack.trigger = {ActionTriggerConfig("test", ActionTriggerType::ALWAYS_TRUE)};
-    attack.exitConditionConfigs = {AIFighterWorld::Duration(0.3f)};
-    ActionConfig retreat = AIFighterWorld::Record(ActionName::MOVE_BACKWARD, 4);
-    retreat.originalDuration = {0.3f, 0.6f};
     world.input.keep = false;
     world.AddHero({0.0f, 0.0f, 0.0f});
     for (int i = 0; i < 10; ++i) {
         world.AddMob({(i % 2 == 0 ? 1.0f : -1.0f) * (3.0f + static_cast<float>(i) * 0.5f), 0.0f, 0.0f},
-                     {walk, cast, attack, retreat});
+                     AIFighterWorld::MixedMobRecords());
     }
     world.Step(300);
     const std::size_t before = testsupport::AllocationCount();

@@ -159,6 +159,28 @@ ActionConfig AIFighterWorld::Record(ActionName name, int32_t id) {
     return record;
 }
 
+std::vector<ActionConfig> AIFighterWorld::MixedMobRecords() {
+    ActionConfig walk = Record(ActionName::FORWARD, 1);
+    walk.range = {1.0f, 2.0f};
+    walk.originalDuration = {0.5f, 1.5f};
+    walk.globalCooldown = 0.2f;
+    ActionConfig cast = Record(ActionName::CASTSKILL_1, 2);
+    cast.score = 3.0f;
+    cast.hasTargetInRangeX = 6.0f;
+    cast.cooldownAllSkill = 2.0f;
+    cast.originalStartupTime = {0.1f, 0.3f};
+    ActionConfig attack = Record(ActionName::ATTACK, 3);
+    attack.score = 2.0f;
+    attack.basicPoint = {0.0f, 20.0f};
+    attack.originalLocalCooldown = 0.5f;
+    attack.trigger = {ActionTriggerConfig("test", ActionTriggerType::ALWAYS_TRUE)};
+    attack.exitConditionConfigs = {Duration(0.3f)};
+    ActionConfig retreat = Record(ActionName::MOVE_BACKWARD, 4);
+    retreat.range = {1.0f, 1.0f};
+    retreat.originalDuration = {0.3f, 0.6f};
+    return {walk, cast, attack, retreat};
+}
+
 ConditionConfig AIFighterWorld::Scripted(bool require, bool resetPoint) {
     ConditionConfig record(ConditionType::TARGET_IN_RANGE);
     record.require = require;

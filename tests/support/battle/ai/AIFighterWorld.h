@@ -111,6 +111,9 @@ public:
 
     // A record of the kind with starting points (0, 0) and no startup time.
     static ActionConfig Record(ActionName name, int32_t id = 1);
+    // A mob's mix: walk to the target, cast within 6 units, attack on a
+    // trigger for 0.3 s, back off when close.
+    static std::vector<ActionConfig> MixedMobRecords();
     // A ScriptedCondition record.
     static ConditionConfig Scripted(bool require, bool resetPoint = false);
     // A DurationCondition record of [seconds, seconds].
