@@ -6,6 +6,7 @@
 #include "battle/ai/actions/AbsAction.h"
 #include "battle/ai/actions/AttackActions.h"
 #include "battle/ai/actions/CastSkillActions.h"
+#include "battle/ai/actions/McCastSkillActions.h"
 #include "battle/ai/actions/MoveForward2Action.h"
 #include "battle/ai/actions/MoveForwardAction.h"
 #include "battle/ai/actions/TurnActions.h"
@@ -47,6 +48,9 @@ TEST(ActionTunablesTest, EachClassTakesItsListedRecordFields) {
         {"CastSkill1Action",
          CastSkill1Action::Fields().Names(),
          {"checkisInFrontOf", "hasTargetInRangeX", "cooldownAllSkill"}},
+        {"McCastSkill1Action",
+         McCastSkill1Action::Fields().Names(),
+         {"changeDirectionToTarget", "skillId", "cooldownAllSkill", "skillIdText"}},
         {"CustomAction",
          CustomAction::Fields().Names(),
          {"changeDirectionToTarget", "changeDirectionMoveLeftTarget", "actionType", "actionTypeExit"}},

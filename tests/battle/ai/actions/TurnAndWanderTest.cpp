@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/ai/NewMonsterAIComponent.h"
+#include "battle/ai/NewMonsterAISystem.h"
 #include "battle/ai/TimerAction.h"
 #include "battle/ai/actions/AttackActions.h"
 #include "battle/ai/actions/TurnActions.h"

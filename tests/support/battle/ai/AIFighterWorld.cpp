@@ -54,6 +54,19 @@ AIEditorTools ShippedClassNameTools() {
         {ActionName::CASTSKILL_10, "CastSkill10Action"},
         {ActionName::CASTSKILL_11, "CastSkill11Action"},
         {ActionName::CASTSKILL_12, "CastSkill12Action"},
+        {ActionName::MCCASTSKILL_1, "McCastSkill1Action"},
+        {ActionName::MCCASTSKILL_2, "McCastSkill2Action"},
+        {ActionName::MCCASTSKILL_3, "McCastSkill3Action"},
+        {ActionName::MCCASTSKILL_4, "McCastSkill4Action"},
+        {ActionName::MCCASTSKILL_5, "McCastSkill5Action"},
+        {ActionName::MCCASTSKILL_6, "McCastSkill6Action"},
+        {ActionName::MCCASTSKILL_7, "McCastSkill7Action"},
+        {ActionName::MCCASTSKILL_8, "McCastSkill8Action"},
+        {ActionName::MCCASTSKILL_9, "McCastSkill9Action"},
+        {ActionName::MCCASTSKILL_10, "McCastSkill10Action"},
+        {ActionName::MCCASTSKILL_11, "McCastSkill11Action"},
+        {ActionName::MCCASTSKILL_12, "McCastSkill12Action"},
+        {ActionName::MCCASTSKILL_13, "McCastSkill13Action"},
     };
     for (const auto& [name, className] : actions) {
         ActionNameToClassConfig row(name);
@@ -118,10 +131,16 @@ core::Entity& AIFighterWorld::AddMob(platform::engine::Vector3 position, std::ve
     core::Entity& mob = map.AddFighter(position);
     mob.SetGroup("e");
     GiveHealth(mob, rows);
-    auto& ai = mob.AddComponent(NewMonsterAIComponent(context, mob, std::move(records), NewAIDelayEnableConfig("test"),
-                                                      std::move(advance), "test", {}));
-    ai.Start();
+    GiveAI(mob, std::move(records), std::move(advance));
     return mob;
+}
+
+NewMonsterAIComponent& AIFighterWorld::GiveAI(core::Entity& fighter, std::vector<ActionConfig> records,
+                                              NewAIAdvanceConfig advance) {
+    auto& ai = fighter.AddComponent(NewMonsterAIComponent(context, fighter, std::move(records),
+                                                          NewAIDelayEnableConfig("test"), std::move(advance), "test", {}));
+    ai.Start();
+    return ai;
 }
 
 NewMonsterAIComponent& AIFighterWorld::AI(core::Entity& mob) { return *mob.GetComponent<NewMonsterAIComponent>(); }
