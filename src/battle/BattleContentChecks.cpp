@@ -1,5 +1,6 @@
 #include "battle/BattleContentChecks.h"
 
+#include "battle/ai/tools/AIAssetCheck.h"
 #include "battle/control/HeroMachineMovesCheck.h"
 #include "battle/effects/EffectAssetCheck.h"
 #include "battle/effects/EffectPoolCheck.h"
@@ -23,7 +24,8 @@ std::vector<config::AssetCheck> BattleContentChecks(const std::optional<std::str
             skills::SkillRecordAssetCheck(),
             skills::HitRuleAssetCheck(),
             skills::MeleeFrameAssetCheck(),
-            HeroMachineMovesAssetCheck()};
+            HeroMachineMovesAssetCheck(),
+            AIAssetCheck()};
 }
 
 }  // namespace battle

@@ -11,8 +11,8 @@
 namespace battle {
 
 AbsTrigger::AbsTrigger(NewMonsterAIComponent& aiComponent, AbsAction& action, const ActionTriggerConfig& config,
-                       const AITriggerSources& sources)
-    : aiComponent(&aiComponent), action(&action), config(&config), sources(&sources) {}
+                       const AIBattleServices& services)
+    : aiComponent(&aiComponent), action(&action), config(&config), services(&services) {}
 
 AbsTrigger::~AbsTrigger() { OnRemove(); }
 

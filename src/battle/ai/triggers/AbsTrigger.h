@@ -7,7 +7,7 @@
 #include "battle/ai/config/AIEnums.h"
 #include "battle/ai/config/ActionTriggerConfig.h"
 #include "battle/ai/config/RecordTunables.h"
-#include "battle/ai/triggers/AITriggerSources.h"
+#include "battle/ai/AIBattleServices.h"
 #include "core/ecs/Bag.h"
 
 namespace core {
@@ -26,11 +26,11 @@ class NewMonsterAIComponent;
 // Two phases: the constructor keeps its arguments; Build() copies the
 // record's tunables (MapValue) and subscribes to the trigger's events. Every
 // subscription is kept as a handle and taken back by OnRemove (or when the
-// trigger goes), so the event sources must outlive the trigger.
+// trigger goes), so the event lists must outlive the trigger.
 class AbsTrigger {
 public:
     AbsTrigger(NewMonsterAIComponent& aiComponent, AbsAction& action, const ActionTriggerConfig& config,
-               const AITriggerSources& sources);
+               const AIBattleServices& services);
     AbsTrigger(const AbsTrigger&) = delete;
     AbsTrigger& operator=(const AbsTrigger&) = delete;
     virtual ~AbsTrigger();
@@ -86,7 +86,7 @@ protected:
     NewMonsterAIComponent* aiComponent;
     AbsAction* action;
     const ActionTriggerConfig* config;
-    const AITriggerSources* sources;
+    const AIBattleServices* services;
 
 private:
     std::vector<std::function<void()>> unsubscribes_;
@@ -99,6 +99,25 @@ class TunedTrigger : public AbsTrigger {
 public:
     using AbsTrigger::AbsTrigger;
     void MapValue() override { Derived::Fields().Apply(*config, static_cast<Derived&>(*this)); }
+};
+
+// A trigger that lowers the points by pointPerSeconds per second while its
+// test holds.
+template <typename Derived>
+class PerSecondTrigger : public TunedTrigger<Derived> {
+public:
+    using TunedTrigger<Derived>::TunedTrigger;
+    void OnTrigger(float deltaTime, float& point) override { point -= pointPerSeconds * deltaTime; }
+
+    float pointPerSeconds = 0.0f;
+};
+
+// A trigger that acts in its events' callbacks, never in an evaluation.
+template <typename Derived>
+class EventTrigger : public TunedTrigger<Derived> {
+public:
+    using TunedTrigger<Derived>::TunedTrigger;
+    void OnTrigger(float, float&) override {}
 };
 
 }  // namespace battle

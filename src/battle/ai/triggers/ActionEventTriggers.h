@@ -9,12 +9,11 @@ namespace battle {
 // When the action actionId exits (not by interruption): pointDeduct, and
 // with resetCooldown the own local cooldown ends no earlier than newCooldown
 // from now.
-class AfterActionTrigger final : public TunedTrigger<AfterActionTrigger> {
+class AfterActionTrigger final : public EventTrigger<AfterActionTrigger> {
 public:
-    using TunedTrigger::TunedTrigger;
+    using EventTrigger::EventTrigger;
     static const RecordTunables<ActionTriggerConfig, AfterActionTrigger>& Fields();
     bool IsTrigger() override { return true; }
-    void OnTrigger(float, float&) override {}
 
     float pointDeduct = 0.0f;
     int32_t actionId = 0;
@@ -27,12 +26,11 @@ protected:
 
 // When the action actionId enters its execute state: a rate draw, then
 // pointDeduct.
-class OnExcuteActionTrigger final : public TunedTrigger<OnExcuteActionTrigger> {
+class OnExcuteActionTrigger final : public EventTrigger<OnExcuteActionTrigger> {
 public:
-    using TunedTrigger::TunedTrigger;
+    using EventTrigger::EventTrigger;
     static const RecordTunables<ActionTriggerConfig, OnExcuteActionTrigger>& Fields();
     bool IsTrigger() override { return true; }
-    void OnTrigger(float, float&) override {}
 
     float rate = 0.0f;
     int32_t actionId = 0;
@@ -44,12 +42,11 @@ protected:
 
 // On every step the action actionId runs: a float draw from 0 to 100 at
 // most rate, then pointDeduct.
-class OnRunActionTrigger final : public TunedTrigger<OnRunActionTrigger> {
+class OnRunActionTrigger final : public EventTrigger<OnRunActionTrigger> {
 public:
-    using TunedTrigger::TunedTrigger;
+    using EventTrigger::EventTrigger;
     static const RecordTunables<ActionTriggerConfig, OnRunActionTrigger>& Fields();
     bool IsTrigger() override { return true; }
-    void OnTrigger(float, float&) override {}
 
     float rate = 0.0f;
     int32_t actionId = 0;

@@ -62,8 +62,8 @@ const RecordTunables<Record, AfterTargetCastSkillTrigger>& AfterTargetCastSkillT
 }
 
 void AfterTargetCastSkillTrigger::Subscribe() {
-    if (sources->observer == nullptr) return;
-    Listen(sources->observer->onCastSkillEvent, [this](int32_t casterId, const std::string& castSkillId) {
+    if (services->observer == nullptr) return;
+    Listen(services->observer->onCastSkillEvent, [this](int32_t casterId, const std::string& castSkillId) {
         const core::Entity* target = Target();
         if (target == nullptr || target->Id() != casterId || castSkillId != skillId) return;
         if (RatePasses(rate)) ReducePoint(pointDeduct);
@@ -80,8 +80,8 @@ const RecordTunables<Record, OnTargetBeAttachModifierTrigger>& OnTargetBeAttachM
 }
 
 void OnTargetBeAttachModifierTrigger::Subscribe() {
-    if (sources->observer == nullptr) return;
-    Listen(sources->observer->onAttachModifeir, [this](int32_t entityId, skills::Modifier& attached) {
+    if (services->observer == nullptr) return;
+    Listen(services->observer->onAttachModifeir, [this](int32_t entityId, skills::Modifier& attached) {
         const core::Entity* target = Target();
         if (target == nullptr || target->Id() != entityId || !IsTrigger() || attached.Type() != modifier) return;
         if (RatePasses(rate)) ReducePoint(pointDeduct);
@@ -101,8 +101,8 @@ const RecordTunables<Record, OnAttachModifierTrigger>& OnAttachModifierTrigger::
 }
 
 void OnAttachModifierTrigger::Subscribe() {
-    if (sources->observer == nullptr) return;
-    Listen(sources->observer->onAttachModifeir, [this](int32_t entityId, skills::Modifier& attached) {
+    if (services->observer == nullptr) return;
+    Listen(services->observer->onAttachModifeir, [this](int32_t entityId, skills::Modifier& attached) {
         if (entityId != Self().Id() || !IsTrigger() || attached.Type() != modifier) return;
         ++count;
         if (t <= 0.0f) t = timeThreshold;
@@ -142,8 +142,8 @@ const RecordTunables<Record, OnEntityDeathTrigger>& OnEntityDeathTrigger::Fields
 }
 
 void OnEntityDeathTrigger::Subscribe() {
-    if (sources->entityDeath == nullptr) return;
-    Listen(*sources->entityDeath, [this](core::Entity& dead) {
+    if (services->entityDeath == nullptr) return;
+    Listen(*services->entityDeath, [this](core::Entity& dead) {
         const auto* cached = dead.GetComponent<CacheTemplateArgsComponent>();
         if (IsTrigger() && cached != nullptr && IsOfHeroGroup(*cached, entityGroupId)) ReducePoint(pointDeduct);
     });

@@ -28,12 +28,11 @@ private:
 };
 
 // When the target casts skillId: a rate draw, then pointDeduct.
-class AfterTargetCastSkillTrigger final : public TunedTrigger<AfterTargetCastSkillTrigger> {
+class AfterTargetCastSkillTrigger final : public EventTrigger<AfterTargetCastSkillTrigger> {
 public:
-    using TunedTrigger::TunedTrigger;
+    using EventTrigger::EventTrigger;
     static const RecordTunables<ActionTriggerConfig, AfterTargetCastSkillTrigger>& Fields();
     bool IsTrigger() override { return true; }
-    void OnTrigger(float, float&) override {}
 
     std::string skillId;
     float rate = 0.0f;
@@ -45,12 +44,11 @@ protected:
 
 // When a modifier of the kind is attached to the target while the own
 // action is enabled: a rate draw, then pointDeduct.
-class OnTargetBeAttachModifierTrigger final : public TunedTrigger<OnTargetBeAttachModifierTrigger> {
+class OnTargetBeAttachModifierTrigger final : public EventTrigger<OnTargetBeAttachModifierTrigger> {
 public:
-    using TunedTrigger::TunedTrigger;
+    using EventTrigger::EventTrigger;
     static const RecordTunables<ActionTriggerConfig, OnTargetBeAttachModifierTrigger>& Fields();
     bool IsTrigger() override { return OwnActionEnabled(); }
-    void OnTrigger(float, float&) override {}
 
     float rate = 0.0f;
     float pointDeduct = 0.0f;
@@ -85,12 +83,11 @@ private:
 };
 
 // When a fighter of the hero group entityGroupId is built: pointDeduct.
-class OnEntitySpawnTrigger final : public TunedTrigger<OnEntitySpawnTrigger> {
+class OnEntitySpawnTrigger final : public EventTrigger<OnEntitySpawnTrigger> {
 public:
-    using TunedTrigger::TunedTrigger;
+    using EventTrigger::EventTrigger;
     static const RecordTunables<ActionTriggerConfig, OnEntitySpawnTrigger>& Fields();
     bool IsTrigger() override { return OwnActionEnabled(); }
-    void OnTrigger(float, float&) override {}
 
     int32_t entityGroupId = 1;
     float pointDeduct = 0.0f;
@@ -100,12 +97,11 @@ protected:
 };
 
 // When a fighter of the hero group entityGroupId dies: pointDeduct.
-class OnEntityDeathTrigger final : public TunedTrigger<OnEntityDeathTrigger> {
+class OnEntityDeathTrigger final : public EventTrigger<OnEntityDeathTrigger> {
 public:
-    using TunedTrigger::TunedTrigger;
+    using EventTrigger::EventTrigger;
     static const RecordTunables<ActionTriggerConfig, OnEntityDeathTrigger>& Fields();
     bool IsTrigger() override { return OwnActionEnabled(); }
-    void OnTrigger(float, float&) override {}
 
     int32_t entityGroupId = 1;
     float pointDeduct = 0.0f;

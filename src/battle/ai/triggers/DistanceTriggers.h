@@ -8,92 +8,71 @@ namespace battle {
 
 // While some fighter of the target list is within range (on x alone with
 // ignoreY); no current target is needed.
-class CloserThanRangeTrigger final : public TunedTrigger<CloserThanRangeTrigger> {
+class CloserThanRangeTrigger final : public PerSecondTrigger<CloserThanRangeTrigger> {
 public:
-    using TunedTrigger::TunedTrigger;
+    using PerSecondTrigger::PerSecondTrigger;
     static const RecordTunables<ActionTriggerConfig, CloserThanRangeTrigger>& Fields();
     bool IsTrigger() override;
-    void OnTrigger(float deltaTime, float& point) override { point -= pointPerSeconds * deltaTime; }
-
-    float pointPerSeconds = 0.0f;
     float range = 0.0f;
     bool ignoreY = false;
 };
 
 // While the target is out of range, or, with ignoreY, some fighter of the
 // target list is out of range on x.
-class FutherThanRangeTriger final : public TunedTrigger<FutherThanRangeTriger> {
+class FutherThanRangeTriger final : public PerSecondTrigger<FutherThanRangeTriger> {
 public:
-    using TunedTrigger::TunedTrigger;
+    using PerSecondTrigger::PerSecondTrigger;
     static const RecordTunables<ActionTriggerConfig, FutherThanRangeTriger>& Fields();
     bool IsTrigger() override;
-    void OnTrigger(float deltaTime, float& point) override { point -= pointPerSeconds * deltaTime; }
-
-    float pointPerSeconds = 0.0f;
     float range = 0.0f;
     bool ignoreY = false;
 };
 
 // While the target is within rangeX on x.
-class CloserThanRangeXTrigger final : public TunedTrigger<CloserThanRangeXTrigger> {
+class CloserThanRangeXTrigger final : public PerSecondTrigger<CloserThanRangeXTrigger> {
 public:
-    using TunedTrigger::TunedTrigger;
+    using PerSecondTrigger::PerSecondTrigger;
     static const RecordTunables<ActionTriggerConfig, CloserThanRangeXTrigger>& Fields();
     bool IsTrigger() override;
-    void OnTrigger(float deltaTime, float& point) override { point -= pointPerSeconds * deltaTime; }
-
-    float pointPerSeconds = 0.0f;
     float rangeX = 0.0f;
 };
 
 // While the target is beyond rangeX on x, and while there is no target.
-class FutherThanRangeXTrigger final : public TunedTrigger<FutherThanRangeXTrigger> {
+class FutherThanRangeXTrigger final : public PerSecondTrigger<FutherThanRangeXTrigger> {
 public:
-    using TunedTrigger::TunedTrigger;
+    using PerSecondTrigger::PerSecondTrigger;
     static const RecordTunables<ActionTriggerConfig, FutherThanRangeXTrigger>& Fields();
     bool IsTrigger() override;
-    void OnTrigger(float deltaTime, float& point) override { point -= pointPerSeconds * deltaTime; }
-
-    float pointPerSeconds = 0.0f;
     float rangeX = 0.0f;
 };
 
 // While the target is within rangeX on x but out of range.
-class CloserThanRangeXButOutOfRangeTrigger final : public TunedTrigger<CloserThanRangeXButOutOfRangeTrigger> {
+class CloserThanRangeXButOutOfRangeTrigger final : public PerSecondTrigger<CloserThanRangeXButOutOfRangeTrigger> {
 public:
-    using TunedTrigger::TunedTrigger;
+    using PerSecondTrigger::PerSecondTrigger;
     static const RecordTunables<ActionTriggerConfig, CloserThanRangeXButOutOfRangeTrigger>& Fields();
     bool IsTrigger() override;
-    void OnTrigger(float deltaTime, float& point) override { point -= pointPerSeconds * deltaTime; }
-
-    float pointPerSeconds = 0.0f;
     float range = 0.0f;
     float rangeX = 0.0f;
 };
 
 // While the target is at least as high as the fighter's head and within
 // rangeX on x.
-class TargetOnAirTrigger final : public TunedTrigger<TargetOnAirTrigger> {
+class TargetOnAirTrigger final : public PerSecondTrigger<TargetOnAirTrigger> {
 public:
-    using TunedTrigger::TunedTrigger;
+    using PerSecondTrigger::PerSecondTrigger;
     static const RecordTunables<ActionTriggerConfig, TargetOnAirTrigger>& Fields();
     bool IsTrigger() override;
-    void OnTrigger(float deltaTime, float& point) override { point -= pointPerSeconds * deltaTime; }
-
-    float pointPerSeconds = 0.0f;
     float rangeX = 0.0f;
 };
 
 // While the target holds the attack button in one of its attack clips. A
 // target without clips holds no attack.
-class TargetHoldAttackTrigger final : public TunedTrigger<TargetHoldAttackTrigger> {
+class TargetHoldAttackTrigger final : public PerSecondTrigger<TargetHoldAttackTrigger> {
 public:
-    using TunedTrigger::TunedTrigger;
+    using PerSecondTrigger::PerSecondTrigger;
     static const RecordTunables<ActionTriggerConfig, TargetHoldAttackTrigger>& Fields();
     bool IsTrigger() override;
-    void OnTrigger(float deltaTime, float& point) override { point -= pointPerSeconds * deltaTime; }
-
-    float pointPerSeconds = 0.0f;
 };
 
 // Once per evaluation while the target is within range: a guarded

@@ -48,8 +48,8 @@ const RecordTunables<Record, HpLostTrigger>& HpLostTrigger::Fields() {
 }
 
 void HpLostTrigger::Subscribe() {
-    if (sources->beDealDamage == nullptr) return;
-    Listen(*sources->beDealDamage,
+    if (services->beDealDamage == nullptr) return;
+    Listen(*services->beDealDamage,
            [this](int32_t id, int32_t, float damage, skills::DamageSource) { OnBeDealDamage(id, damage); });
 }
 
@@ -75,8 +75,8 @@ const RecordTunables<Record, HpLostInTimeTrigger>& HpLostInTimeTrigger::Fields()
 }
 
 void HpLostInTimeTrigger::Subscribe() {
-    if (sources->beDealDamage == nullptr) return;
-    Listen(*sources->beDealDamage, [this](int32_t id, int32_t, float damage, skills::DamageSource) {
+    if (services->beDealDamage == nullptr) return;
+    Listen(*services->beDealDamage, [this](int32_t id, int32_t, float damage, skills::DamageSource) {
         if (id != Self().Id() || !OwnActionEnabled()) return;
         const float maxHealth = OwnMaxHealth();
         if (maxHealth <= 0.0f) return;

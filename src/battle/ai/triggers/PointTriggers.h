@@ -7,14 +7,11 @@
 namespace battle {
 
 // Always: pointPerSeconds per second.
-class DeductOverTimeTrigger final : public TunedTrigger<DeductOverTimeTrigger> {
+class DeductOverTimeTrigger final : public PerSecondTrigger<DeductOverTimeTrigger> {
 public:
-    using TunedTrigger::TunedTrigger;
+    using PerSecondTrigger::PerSecondTrigger;
     static const RecordTunables<ActionTriggerConfig, DeductOverTimeTrigger>& Fields();
     bool IsTrigger() override { return true; }
-    void OnTrigger(float deltaTime, float& point) override { point -= pointPerSeconds * deltaTime; }
-
-    float pointPerSeconds = 0.0f;
 };
 
 // Without a target: the points become 0.

@@ -10,6 +10,6 @@ namespace battle {
 // subscribed). Throws core::ArgumentError for a kind outside the enumeration
 // and for the skill-range kinds, which are not built yet.
 std::unique_ptr<AbsTrigger> CreateTrigger(NewMonsterAIComponent& aiComponent, AbsAction& action,
-                                          const ActionTriggerConfig& config, const AITriggerSources& sources);
+                                          const ActionTriggerConfig& config, const AIBattleServices& services);
 
 }  // namespace battle
