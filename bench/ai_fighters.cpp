@@ -47,7 +47,7 @@ void RunFighters(benchmark::State& state, bool traceOn) {
         state.PauseTiming();
         auto world = std::make_unique<AIFighterWorld>(5);
         world->input.keep = false;
-        world->context.SetLog(&log);
+        world->context.SetServices(battle::AIBattleServices{.log = &log});
         world->AddHero({0.0f, 0.0f, 0.0f});
         for (int i = 0; i < kFighters; ++i) {
             const float side = i % 2 == 0 ? 1.0f : -1.0f;

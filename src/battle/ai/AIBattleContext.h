@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "battle/ai/AIClassFamilies.h"
-#include "battle/ai/triggers/AITriggerSources.h"
+#include "battle/ai/AIBattleServices.h"
 
 namespace core {
 class BlackBoard;
@@ -19,7 +19,6 @@ class BattleRandom;
 namespace battle {
 
 class AIEditorTools;
-class GameAILog;
 class ICallBack;
 class FighterSkillLookup;
 
@@ -57,12 +56,12 @@ public:
     // throw core::ArgumentError naming the value the tables have no row for.
     std::string ActionClassName(const ActionConfig& record) const;
     std::string ConditionClassName(const ConditionConfig& record) const;
-    // The battle's event lists the triggers subscribe to; none until set.
-    const AITriggerSources& TriggerSources() const { return triggerSources_; }
-    void SetTriggerSources(AITriggerSources sources) { triggerSources_ = sources; }
+    // The battle's event lists, modifier world and trace the triggers and
+    // buffs reach; none until set, which is done before fighters are built.
+    const AIBattleServices& Services() const { return services_; }
+    void SetServices(AIBattleServices services) { services_ = services; }
     // The AI's developer trace; none writes nothing.
-    const GameAILog* Log() const { return log_; }
-    void SetLog(const GameAILog* log) { log_ = log; }
+    const GameAILog* Log() const { return services_.log; }
     core::Entity* CameraEntity() const { return cameraEntity_; }
     void SetCameraEntity(core::Entity* camera) { cameraEntity_ = camera; }
 
@@ -73,8 +72,7 @@ private:
     const FighterSkillLookup& skills_;
     const AIClassFamilies& classes_;
     const AIEditorTools& tools_;
-    AITriggerSources triggerSources_;
-    const GameAILog* log_ = nullptr;
+    AIBattleServices services_;
     core::Entity* cameraEntity_ = nullptr;
 };
 

@@ -22,9 +22,10 @@ void NewMonsterAISystem::Process() {
     ComponentProcessingSystem::Process();
 }
 
-void NewMonsterAISystem::Process(core::Entity& entity, NewMonsterAIComponent& ai, float deltaTime) {
+void NewMonsterAISystem::Process(core::Entity& entity, NewMonsterAIComponent& ai, AIBuffComponent& buffs,
+                                 float deltaTime) {
     try {
-        ProcessEntity(entity, ai, deltaTime);
+        ProcessEntity(entity, ai, buffs, deltaTime);
     } catch (const std::exception& error) {
         LogOnce(entity.Id(), error.what());
     }
@@ -37,10 +38,12 @@ void NewMonsterAISystem::LogOnce(int32_t entityId, const std::string& message) {
     core::DLog::LogError(fmt::format("AI step of fighter {0} failed: {1}", entityId, message));
 }
 
-void NewMonsterAISystem::ProcessEntity(core::Entity& entity, NewMonsterAIComponent& ai, float deltaTime) {
+void NewMonsterAISystem::ProcessEntity(core::Entity& entity, NewMonsterAIComponent& ai, AIBuffComponent& buffs,
+                                       float deltaTime) {
     if (!enable || ai.IsRemoved()) return;
     const auto* health = entity.GetComponent<HealthComponent>();
     if (health != nullptr && health->CurHealth() <= 0.0f) {
+        buffs.ClearAllBuff();
         ai.Remove();
         return;
     }
@@ -53,6 +56,7 @@ void NewMonsterAISystem::ProcessEntity(core::Entity& entity, NewMonsterAICompone
     ai.timeToUpdateAction -= deltaTime;
     ai.cooldownUseSkill -= deltaTime;
     LogCooldowns(ai);
+    buffs.Update(deltaTime);
     if (ai.timeToUpdateAction > 0.0f) return;
     CheckTriggerAndSetAction(entity, ai, deltaTime);
     if (runningAtStart != nullptr) runningAtStart->Process(deltaTime);

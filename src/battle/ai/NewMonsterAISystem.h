@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/ai/NewMonsterAIComponent.h"
+#include "battle/ai/buffs/AIBuffComponent.h"
 #include "core/ecs/EntitySystem.h"
 
 namespace battle {
@@ -13,13 +14,13 @@ namespace battle {
 class AbsAction;
 class AbsTrigger;
 
-// Runs the AI of every fighter that has an AI, once
+// Runs the AI of every fighter that has an AI and an AI buff holder, once
 // per simulation step at layer 2 (after movement, before skills): keeps its
 // clocks, refreshes its target, lets the triggers of every available action
 // lower that action's points, switches to the first action that may run,
 // and processes the action that was running at the start of the step.
 class NewMonsterAISystem final
-    : public core::ComponentProcessingSystem<NewMonsterAISystem, NewMonsterAIComponent> {
+    : public core::ComponentProcessingSystem<NewMonsterAISystem, NewMonsterAIComponent, AIBuffComponent> {
 public:
     // Off (enableUpdate false) until the run's prepare step has finished.
     NewMonsterAISystem() : ComponentProcessingSystem(true) { enableUpdate = false; }
@@ -28,9 +29,9 @@ public:
     using ComponentProcessingSystem::Process;
     // One fighter's step; an exception is caught and logged once per fighter
     // and message, and the next fighter is processed.
-    void Process(core::Entity& entity, NewMonsterAIComponent& ai, float deltaTime);
+    void Process(core::Entity& entity, NewMonsterAIComponent& ai, AIBuffComponent& buffs, float deltaTime);
 
-    void ProcessEntity(core::Entity& entity, NewMonsterAIComponent& ai, float deltaTime);
+    void ProcessEntity(core::Entity& entity, NewMonsterAIComponent& ai, AIBuffComponent& buffs, float deltaTime);
     void CheckTriggerAndSetAction(core::Entity& entity, NewMonsterAIComponent& ai, float deltaTime);
     void SetNextAction(core::Entity& entity, NewMonsterAIComponent& ai, const std::vector<AbsAction*>& actions);
     AbsAction* GetNextAction(NewMonsterAIComponent& ai, const std::vector<AbsAction*>& actions);

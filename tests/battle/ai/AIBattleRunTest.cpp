@@ -11,6 +11,7 @@
 #include "battle/ai/NewMonsterAIComponent.h"
 #include "battle/ai/NewMonsterAISystem.h"
 #include "battle/ai/actions/AbsAction.h"
+#include "battle/ai/buffs/AIBuffComponent.h"
 #include "battle/damage/HealthComponent.h"
 #include "battle/input/UniversalInputSystem.h"
 #include "config/stats/EntityAbilities.h"
@@ -62,6 +63,7 @@ public:
         cast.score = 2.0f;
         cast.hasTargetInRangeX = 2.0f;
         cast.cooldownAllSkill = 10.0f;
+        mob.AddComponent(AIBuffComponent());
         mob.AddComponent(NewMonsterAIComponent(context, mob, {walk, cast}, NewAIDelayEnableConfig("test"),
                                                NewAIAdvanceConfig("test"), "test", {}))
             .Start();

@@ -7,6 +7,8 @@
 #include "battle/ai/AIBattleContext.h"
 #include "battle/ai/NewMonsterAIComponent.h"
 #include "battle/ai/conditions/AbsCondition.h"
+#include "battle/ai/buffs/AIBuffs.h"
+#include "battle/ai/buffs/AbsAIBuff.h"
 #include "battle/ai/config/ActionConfig.h"
 #include "battle/ai/log/GameAILog.h"
 #include "battle/ai/triggers/AbsTrigger.h"
@@ -43,6 +45,7 @@ AbsAction::~AbsAction() = default;
 void AbsAction::Build(std::string className) {
     className_ = std::move(className);
     MapValue(*config);
+    GenerateBuff();
     GenerateTrigger();
     GenerateConditions(config->awakeConditions, awakeConditions);
     GenerateConditions(config->exitConditionConfigs, exitConditions);
@@ -81,11 +84,35 @@ void AbsAction::MapValue(const ActionConfig& record) {
     ResetPoint();
 }
 
+void AbsAction::GenerateBuff() {
+    buffList.clear();
+    for (const AIBuffConfig& record : config->buff) {
+        if (auto buff = CreateAIBuff(*aiComponent, record, aiComponent->Context().Services())) {
+            buffList.push_back(std::move(buff));
+        }
+    }
+}
+
+void AbsAction::ActiveBuff(ActionStateExcuteBuff state) {
+    for (std::size_t i = 0; i < buffList.size(); ++i) {
+        if (buffList[i]->GetStateExcuteBuff() == state) buffList[i]->Enter();
+    }
+    std::erase_if(buffList, [](const std::shared_ptr<AbsAIBuff>& buff) {
+        return buff->HasExcute() && buff->GetBuffType() == AIBuffType::ONE_TIME;
+    });
+}
+
+void AbsAction::CheckBuffExitWithAction() {
+    for (auto it = buffList.rbegin(); it != buffList.rend(); ++it) {
+        if ((*it)->HasExcute() && (*it)->GetBuffType() == AIBuffType::PER_ACTION) (*it)->SetExitByAction();
+    }
+}
+
 void AbsAction::GenerateTrigger() {
-    const AITriggerSources& sources = aiComponent->Context().TriggerSources();
+    const AIBattleServices& services = aiComponent->Context().Services();
     for (const ActionTriggerConfig& record : config->trigger) {
         try {
-            triggerList.push_back(CreateTrigger(*aiComponent, *this, record, sources));
+            triggerList.push_back(CreateTrigger(*aiComponent, *this, record, services));
         } catch (const core::ArgumentError&) {
             // A kind without a trigger class is left out.
         }
@@ -249,6 +276,7 @@ void AbsAction::SetAwakeState(bool cancelAnimation) {
     time = 0;
     LogChangeState([&] { return fmt::format("---------AWAKE action{0}({1}){2} to Awake----------", GetAITag(), id, ToString()); });
     damageTaken = 0.0f;
+    ActiveBuff(ActionStateExcuteBuff::AWAKE);
     OnChangeToAwake(cancelAnimation);
     onAwake.Raise();
     for (const auto& condition : awakeConditions) condition->OnChangeToAwake();
@@ -265,6 +293,7 @@ void AbsAction::SetPrepareState() {
 
 void AbsAction::SetExcuteState() {
     stateMachine.SetState(&excuteState);
+    ActiveBuff(ActionStateExcuteBuff::EXCUTE);
     aiComponent->InvokeExcuteAction(*this);
     OnExcute();
     for (const auto& condition : exitConditions) condition->OnExcute();
@@ -275,6 +304,7 @@ void AbsAction::SetExitState() {
     stateMachine.SetState(&exitState);
     LogChangeState(
         [&] { return fmt::format("----------EXIT action:{0}({1}){2}[-]---------------", GetAITag(), id, ToString()); });
+    ActiveBuff(ActionStateExcuteBuff::EXIT);
     OnChangeToExit();
 }
 
@@ -282,6 +312,7 @@ void AbsAction::OnChangeToExit() {
     ResetPoint();
     SetNewTimeToFinishLocalCooldown();
     SetNewTimeToFinishCooldown();
+    CheckBuffExitWithAction();
     aiComponent->InvokeExit(*this);
     isInterupt = false;
     OnExit();

@@ -20,6 +20,7 @@ class Entity;
 
 namespace battle {
 
+class AbsAIBuff;
 class AbsCondition;
 class AbsTrigger;
 class ICallBack;
@@ -108,6 +109,7 @@ public:
     ActionName GetActionName() const;
     const ActionConfig& GetConfig() const { return *config; }
     const std::vector<std::unique_ptr<AbsTrigger>>& GetListTriggers() const { return triggerList; }
+    const std::vector<std::shared_ptr<AbsAIBuff>>& GetBuffs() const { return buffList; }
     const std::vector<std::unique_ptr<AbsCondition>>& GetAwakeConditions() const { return awakeConditions; }
     const std::vector<std::unique_ptr<AbsCondition>>& GetExitConditions() const { return exitConditions; }
     ai::ActionState* GetCurrentState() const;
@@ -182,6 +184,8 @@ protected:
 
     const ActionConfig* config;
     NewMonsterAIComponent* aiComponent;
+    // Shared with the fighter's AIBuffComponent while they run.
+    std::vector<std::shared_ptr<AbsAIBuff>> buffList;
     std::vector<std::unique_ptr<AbsTrigger>> triggerList;
     std::vector<std::unique_ptr<AbsCondition>> awakeConditions;
     std::vector<std::unique_ptr<AbsCondition>> exitConditions;
@@ -190,6 +194,12 @@ private:
     // A state-change line of the trace, made only when it is written.
     template <typename MakeText>
     void LogChangeState(MakeText&& makeText) const;
+    void GenerateBuff();
+    // Enters the buffs bound to the state; a one-time buff entered leaves
+    // the list.
+    void ActiveBuff(ActionStateExcuteBuff state);
+    // At the exit: the entered per-action buffs are to end.
+    void CheckBuffExitWithAction();
     void GenerateTrigger();
     void SetupStateMachine();
     void GenerateConditions(const std::vector<ConditionConfig>& records,

@@ -278,6 +278,37 @@ TEST_F(ActionLifecycleTest, DurationConditionDrawsAtEachAwake) {
     EXPECT_EQ(*tenths.rbegin(), 19);
 }
 
+// A buff enters with the state it is bound to: a one-time buff once in its
+// action's life, a per-action buff at every entry of that state.
+TEST_F(ActionLifecycleTest, BuffsEnterWithTheirStates) {
+    struct Case {
+        AIBuffType type;
+        float afterFirstRun, afterSecondRun;  // the other action's local cooldown
+    };
+    for (const Case c : {Case{AIBuffType::ONE_TIME, 2.0f, 2.0f}, Case{AIBuffType::PER_ACTION, 2.0f, 4.0f}}) {
+        AIFighterWorld local;
+        local.AddHero({5.0f, 0.0f, 0.0f});
+        ActionConfig record = AIFighterWorld::Record(ActionName::ATTACK, 6);
+        AIBuffConfig longer("test", AIBuffName::INCREASE_COOLDOWN);
+        longer.excuteState = ActionStateExcuteBuff::EXCUTE;
+        longer.buffType = c.type;
+        longer.actionId = 7;
+        longer.cooldown = 2.0f;
+        record.buff = {longer};
+        core::Entity& localMob =
+            local.AddMob({0.0f, 0.0f, 0.0f}, {record, AIFighterWorld::Record(ActionName::ATTACK, 7)});
+        local.AI(localMob).currentTarget = local.AI(localMob).GetDefaultTarget(true);
+        AbsAction& attack = local.FirstAction(localMob);
+        AbsAction& other = *local.AI(localMob).GetAction(7);
+        local.Wake(attack);
+        local.Process(attack);
+        EXPECT_FLOAT_EQ(other.timeToFinishRecovery, c.afterFirstRun);
+        local.Wake(attack);
+        local.Process(attack);
+        EXPECT_FLOAT_EQ(other.timeToFinishRecovery, c.afterSecondRun);
+    }
+}
+
 // With the state-change switches on, each change writes its line, in the
 // order of the run; switched off, nothing is written.
 TEST_F(ActionLifecycleTest, StateChangesWriteTheirTraceLines) {
@@ -288,7 +319,7 @@ TEST_F(ActionLifecycleTest, StateChangesWriteTheirTraceLines) {
     ActionConfig record = AIFighterWorld::Record(ActionName::ATTACK, 4);
     record.globalCooldown = 0.5f;
     AbsAction& attack = MobWith(record);
-    world.context.SetLog(&log);
+    world.context.SetServices(AIBattleServices{.log = &log});
     test_support::LogCapture capture;
     world.Wake(attack);
     world.Process(attack);
@@ -311,7 +342,7 @@ TEST_F(ActionLifecycleTest, StateChangesWriteTheirTraceLines) {
 
     switches.AI_logChangeState = false;
     const GameAILog quiet(switches, clock);
-    world.context.SetLog(&quiet);
+    world.context.SetServices(AIBattleServices{.log = &quiet});
     test_support::LogCapture none;
     world.Wake(attack);
     world.Process(attack);

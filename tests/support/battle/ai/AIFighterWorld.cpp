@@ -6,6 +6,7 @@
 #include "battle/ai/NewMonsterAIComponent.h"
 #include "battle/ai/NewMonsterAISystem.h"
 #include "battle/ai/actions/AbsAction.h"
+#include "battle/ai/buffs/AIBuffComponent.h"
 #include "battle/movement/CharacterMediatorComponent.h"
 #include "battle/damage/HealthComponent.h"
 #include "config/stats/EntityAbilities.h"
@@ -137,6 +138,7 @@ core::Entity& AIFighterWorld::AddMob(platform::engine::Vector3 position, std::ve
 
 NewMonsterAIComponent& AIFighterWorld::GiveAI(core::Entity& fighter, std::vector<ActionConfig> records,
                                               NewAIAdvanceConfig advance) {
+    fighter.AddComponent(AIBuffComponent());
     auto& ai = fighter.AddComponent(NewMonsterAIComponent(context, fighter, std::move(records),
                                                           NewAIDelayEnableConfig("test"), std::move(advance), "test", {}));
     ai.Start();

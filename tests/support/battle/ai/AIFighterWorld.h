@@ -93,7 +93,8 @@ public:
     // A mob whose AI is built from the records and started.
     core::Entity& AddMob(platform::engine::Vector3 position, std::vector<ActionConfig> records,
                          NewAIAdvanceConfig advance = NewAIAdvanceConfig("test"));
-    // Gives the fighter an AI built from the records, started.
+    // Gives the fighter an AI buff holder and an AI built from the records,
+    // started.
     NewMonsterAIComponent& GiveAI(core::Entity& fighter, std::vector<ActionConfig> records,
                                   NewAIAdvanceConfig advance = NewAIAdvanceConfig("test"));
     NewMonsterAIComponent& AI(core::Entity& mob);
