@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "battle/ai/AIClassFamilies.h"
+#include "battle/ai/AIBattleServices.h"
 
 namespace core {
 class BlackBoard;
@@ -26,7 +27,8 @@ class FighterSkillLookup;
 // through them, so a battle replays), the universal input that its actions
 // press like the player's controls, the fighters' skill slots, the battle
 // camera entity whose bounds the wandering actions read, the classes that
-// action and condition records may name and the table naming them. Made by the battle's set-up,
+// action and condition records may name and the table naming them, and the
+// battle events triggers listen to. Made by the battle's set-up,
 // kept in the battle blackboard under BLACKBOARD_NAME, and outliving every
 // AI component of the battle. Whatever the AI needs of the dungeon runtime
 // is added here as an interface of battle/ that the dungeon implements.
@@ -54,6 +56,12 @@ public:
     // throw core::ArgumentError naming the value the tables have no row for.
     std::string ActionClassName(const ActionConfig& record) const;
     std::string ConditionClassName(const ConditionConfig& record) const;
+    // The battle's event lists, modifier world and trace the triggers and
+    // buffs reach; none until set, which is done before fighters are built.
+    const AIBattleServices& Services() const { return services_; }
+    void SetServices(AIBattleServices services) { services_ = services; }
+    // The AI's developer trace; none writes nothing.
+    const GameAILog* Log() const { return services_.log; }
     core::Entity* CameraEntity() const { return cameraEntity_; }
     void SetCameraEntity(core::Entity* camera) { cameraEntity_ = camera; }
 
@@ -64,6 +72,7 @@ private:
     const FighterSkillLookup& skills_;
     const AIClassFamilies& classes_;
     const AIEditorTools& tools_;
+    AIBattleServices services_;
     core::Entity* cameraEntity_ = nullptr;
 };
 

@@ -4,6 +4,7 @@
 
 #include "battle/ai/actions/AttackActions.h"
 #include "battle/ai/actions/CastSkillActions.h"
+#include "battle/ai/actions/McCastSkillActions.h"
 #include "battle/ai/actions/MoveForward2Action.h"
 #include "battle/ai/actions/MoveForwardAction.h"
 #include "battle/ai/actions/TurnActions.h"
@@ -61,6 +62,19 @@ void RegisterAIActions(AIActionRegistry& registry) {
     RegisterAIAction<CastSkill10Action>(registry, "CastSkill10Action");
     RegisterAIAction<CastSkill11Action>(registry, "CastSkill11Action");
     RegisterAIAction<CastSkill12Action>(registry, "CastSkill12Action");
+    RegisterAIAction<McCastSkill1Action>(registry, "McCastSkill1Action");
+    RegisterAIAction<McCastSkill2Action>(registry, "McCastSkill2Action");
+    RegisterAIAction<McCastSkill3Action>(registry, "McCastSkill3Action");
+    RegisterAIAction<McCastSkill4Action>(registry, "McCastSkill4Action");
+    RegisterAIAction<McCastSkill5Action>(registry, "McCastSkill5Action");
+    RegisterAIAction<McCastSkill6Action>(registry, "McCastSkill6Action");
+    RegisterAIAction<McCastSkill7Action>(registry, "McCastSkill7Action");
+    RegisterAIAction<McCastSkill8Action>(registry, "McCastSkill8Action");
+    RegisterAIAction<McCastSkill9Action>(registry, "McCastSkill9Action");
+    RegisterAIAction<McCastSkill10Action>(registry, "McCastSkill10Action");
+    RegisterAIAction<McCastSkill11Action>(registry, "McCastSkill11Action");
+    RegisterAIAction<McCastSkill12Action>(registry, "McCastSkill12Action");
+    RegisterAIAction<McCastSkill13Action>(registry, "McCastSkill13Action");
 }
 
 void RegisterAIConditions(AIConditionRegistry& registry) {

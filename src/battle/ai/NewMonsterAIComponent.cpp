@@ -191,10 +191,18 @@ const core::Bag<core::Entity*>& NewMonsterAIComponent::GetTargetList(const std::
             listId.push_back(entity->Id());
         }
     }
-    std::stable_sort(scores.begin(), scores.end(), [](const EntityScore& a, const EntityScore& b) {
+    // Stable, and without the buffer std::stable_sort takes: the list is short
+    // and scored every 2 s per fighter.
+    const auto before = [](const EntityScore& a, const EntityScore& b) {
         if (a.score != b.score) return a.score > b.score;
         return a.distance < b.distance;
-    });
+    };
+    for (std::size_t i = 1; i < scores.size(); ++i) {
+        const EntityScore moving = scores[i];
+        std::size_t j = i;
+        for (; j > 0 && before(moving, scores[j - 1]); --j) scores[j] = scores[j - 1];
+        scores[j] = moving;
+    }
     return GetBag();
 }
 
@@ -231,12 +239,14 @@ core::Bag<core::Entity*>& NewMonsterAIComponent::GetBag() {
 
 void NewMonsterAIComponent::ManualExitAction() {
     if (currentAction != nullptr) currentAction->SetExitState();
+    for (const auto& action : actions) action->RemoveAllTriggers();
 }
 
 void NewMonsterAIComponent::Remove() {
     if (removed_) return;
     removed_ = true;
     if (currentAction != nullptr) currentAction->SetExitState();
+    for (const auto& action : actions) action->RemoveAllTriggers();
 }
 
 }  // namespace battle

@@ -99,7 +99,8 @@ public:
     bool Enable() const { return enable && timeEnable <= 0.0f; }
 
     void ManualExitAction();
-    // Exits the running action, once: a removed AI is not processed again.
+    // Exits the running action and takes back every trigger's subscriptions,
+    // once: a removed AI is not processed again.
     void Remove();
     bool IsRemoved() const { return removed_; }
 

@@ -23,6 +23,7 @@
 #include "skills/engine/Character.h"
 #include "skills/engine/Environment.h"
 #include "skills/engine/events/EventFrame.h"
+#include "skills/engine/projectiles/Projectile.h"
 #include "skills/engine/projectiles/Damage.h"
 #include "skills/engine/projectiles/Projectile.h"
 #include "skills/kinds/DefaultRangerSkill.h"

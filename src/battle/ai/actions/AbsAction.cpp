@@ -7,7 +7,13 @@
 #include "battle/ai/AIBattleContext.h"
 #include "battle/ai/NewMonsterAIComponent.h"
 #include "battle/ai/conditions/AbsCondition.h"
+#include "battle/ai/buffs/AIBuffs.h"
+#include "battle/ai/buffs/AbsAIBuff.h"
 #include "battle/ai/config/ActionConfig.h"
+#include "battle/ai/log/GameAILog.h"
+#include "battle/ai/triggers/AbsTrigger.h"
+#include "battle/ai/triggers/TriggerFactory.h"
+#include "battle/ai/tools/AITools.h"
 #include "battle/BattleUtils.h"
 #include "battle/animation/CharacterStateMachine.h"
 #include "battle/control/StateName.h"
@@ -17,11 +23,17 @@
 #include "battle/movement/CharacterMediatorComponent.h"
 #include "battle/movement/MovementComponent.h"
 #include "core/DLog.h"
+#include "core/Errors.h"
 #include "core/ecs/Entity.h"
 #include "helpers/EnumNames.h"
 #include "skills/engine/BattleRandom.h"
 
 namespace battle {
+
+template <typename MakeText>
+void AbsAction::LogChangeState(MakeText&& makeText) const {
+    if (const GameAILog* log = aiComponent->Context().Log()) log->LogAIChangeState(makeText);
+}
 
 AbsAction::AbsAction(NewMonsterAIComponent& aiComponent, const ActionConfig& config)
     : config(&config), aiComponent(&aiComponent) {
@@ -33,6 +45,8 @@ AbsAction::~AbsAction() = default;
 void AbsAction::Build(std::string className) {
     className_ = std::move(className);
     MapValue(*config);
+    GenerateBuff();
+    GenerateTrigger();
     GenerateConditions(config->awakeConditions, awakeConditions);
     GenerateConditions(config->exitConditionConfigs, exitConditions);
 }
@@ -68,6 +82,45 @@ const RecordTunables<ActionConfig, AbsAction>& AbsAction::Fields() {
 void AbsAction::MapValue(const ActionConfig& record) {
     Fields().Apply(record, *this);
     ResetPoint();
+}
+
+void AbsAction::GenerateBuff() {
+    buffList.clear();
+    for (const AIBuffConfig& record : config->buff) {
+        if (auto buff = CreateAIBuff(*aiComponent, record, aiComponent->Context().Services())) {
+            buffList.push_back(std::move(buff));
+        }
+    }
+}
+
+void AbsAction::ActiveBuff(ActionStateExcuteBuff state) {
+    for (std::size_t i = 0; i < buffList.size(); ++i) {
+        if (buffList[i]->GetStateExcuteBuff() == state) buffList[i]->Enter();
+    }
+    std::erase_if(buffList, [](const std::shared_ptr<AbsAIBuff>& buff) {
+        return buff->HasExcute() && buff->GetBuffType() == AIBuffType::ONE_TIME;
+    });
+}
+
+void AbsAction::CheckBuffExitWithAction() {
+    for (auto it = buffList.rbegin(); it != buffList.rend(); ++it) {
+        if ((*it)->HasExcute() && (*it)->GetBuffType() == AIBuffType::PER_ACTION) (*it)->SetExitByAction();
+    }
+}
+
+void AbsAction::GenerateTrigger() {
+    const AIBattleServices& services = aiComponent->Context().Services();
+    for (const ActionTriggerConfig& record : config->trigger) {
+        try {
+            triggerList.push_back(CreateTrigger(*aiComponent, *this, record, services));
+        } catch (const core::ArgumentError&) {
+            // A kind without a trigger class is left out.
+        }
+    }
+}
+
+void AbsAction::RemoveAllTriggers() {
+    for (const auto& trigger : triggerList) trigger->OnRemove();
 }
 
 void AbsAction::GenerateConditions(const std::vector<ConditionConfig>& records,
@@ -124,20 +177,37 @@ void AbsAction::ResetPoint() {
 
 void AbsAction::ResetStartupTime() {
     startupTime = randomStartupTime = DrawTenthStep(originalStartupTime);
+    LogChangeState([&] {
+        return fmt::format("---------RESET PREPARE TIME:{0}{1} {2} original {3} --------------", GetAITag(), ToString(),
+                           startupTime, randomStartupTime);
+    });
 }
 
 void AbsAction::SetNewTimeToFinishLocalCooldown() { SetNewTimeToFinishLocalCooldown(originalLocalCooldown); }
 
 void AbsAction::SetNewTimeToFinishLocalCooldown(float newCooldown) {
     timeToFinishRecovery = aiComponent->GetLifeTime() + newCooldown;
+    LogChangeState([&] {
+        return fmt::format("-------SET RECOVERY TIME:{0}{1} {2}--------", GetAITag(), ToString(), newCooldown);
+    });
 }
 
 void AbsAction::SetNewTimeToFinishCooldown() {
     aiComponent->SetNewTimeToResetCooldown(aiComponent->GetLifeTime() + globalCooldown);
+    LogChangeState([&] {
+        return fmt::format("-------SET COOLDOWN TIME:{0}{1} {2}--------", GetAITag(), ToString(), globalCooldown);
+    });
 }
 
 void AbsAction::ReducePreparetime(float value) {
-    if (startupTime > 0.0f) startupTime -= value;
+    if (startupTime <= 0.0f) return;
+    startupTime -= value;
+    if (const GameAILog* log = aiComponent->Context().Log()) {
+        log->LogAIPrepare([&] {
+            return fmt::format("ONPREPARE : {0}{1} excute after: {2}original: {3}", GetAITag(), ToString(),
+                               AITools::Round(startupTime), randomStartupTime);
+        });
+    }
 }
 
 void AbsAction::BeDealDamage(int32_t entityId, float damage) {
@@ -204,7 +274,9 @@ void AbsAction::SetAwakeState(bool cancelAnimation) {
     stateMachine.SetState(&awakeState);
     isInterupt = false;
     time = 0;
+    LogChangeState([&] { return fmt::format("---------AWAKE action{0}({1}){2} to Awake----------", GetAITag(), id, ToString()); });
     damageTaken = 0.0f;
+    ActiveBuff(ActionStateExcuteBuff::AWAKE);
     OnChangeToAwake(cancelAnimation);
     onAwake.Raise();
     for (const auto& condition : awakeConditions) condition->OnChangeToAwake();
@@ -213,26 +285,34 @@ void AbsAction::SetAwakeState(bool cancelAnimation) {
 
 void AbsAction::SetPrepareState() {
     stateMachine.SetState(&prepareState);
+    LogChangeState(
+        [&] { return fmt::format("-------PREPARE action: {0}({1}){2} to Prepare---------", GetAITag(), id, ToString()); });
     ResetStartupTime();
     OnChangeToPrepare();
 }
 
 void AbsAction::SetExcuteState() {
     stateMachine.SetState(&excuteState);
+    ActiveBuff(ActionStateExcuteBuff::EXCUTE);
     aiComponent->InvokeExcuteAction(*this);
     OnExcute();
     for (const auto& condition : exitConditions) condition->OnExcute();
+    LogChangeState([&] { return fmt::format("---------EXCUTE action: {0}({1}){2}", GetAITag(), id, ToString()); });
 }
 
 void AbsAction::SetExitState() {
     stateMachine.SetState(&exitState);
+    LogChangeState(
+        [&] { return fmt::format("----------EXIT action:{0}({1}){2}[-]---------------", GetAITag(), id, ToString()); });
+    ActiveBuff(ActionStateExcuteBuff::EXIT);
     OnChangeToExit();
 }
 
 void AbsAction::OnChangeToExit() {
     ResetPoint();
-    timeToFinishRecovery = aiComponent->GetLifeTime() + originalLocalCooldown;
-    aiComponent->SetNewTimeToResetCooldown(aiComponent->GetLifeTime() + globalCooldown);
+    SetNewTimeToFinishLocalCooldown();
+    SetNewTimeToFinishCooldown();
+    CheckBuffExitWithAction();
     aiComponent->InvokeExit(*this);
     isInterupt = false;
     OnExit();
@@ -241,6 +321,8 @@ void AbsAction::OnChangeToExit() {
 void AbsAction::SetInteruptState() {
     isInterupt = true;
     SetExitState();
+    LogChangeState(
+        [&] { return fmt::format("----------INTERUPT action:{0}({1}){2}---------------", GetAITag(), id, ToString()); });
 }
 
 void AbsAction::OnExit() {
@@ -248,8 +330,19 @@ void AbsAction::OnExit() {
     for (const auto& condition : exitConditions) condition->OnExitAction();
 }
 
+std::string_view AbsAction::StateText() const {
+    if (IsInAwakeState()) return "KREL.BattleSystem.AI.AwakeState";
+    if (IsInPrepareState()) return "KREL.BattleSystem.AI.PrepareState";
+    if (IsInExcuteState()) return "KREL.BattleSystem.AI.ExcuteState";
+    return "KREL.BattleSystem.AI.ExitState";
+}
+
 void AbsAction::Process(float deltaTime) {
     time += 1;
+    if (const GameAILog* log = aiComponent->Context().Log()) {
+        log->LogAIState(
+            [&] { return fmt::format("----- ACTION: {0}{1}  current state: {2}", GetAITag(), ToString(), StateText()); });
+    }
     if (IsInAwakeState()) {
         if (IsInterupt()) {
             SetInteruptState();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/ai/config/RecordTunables.h"
@@ -19,7 +20,9 @@ class Entity;
 
 namespace battle {
 
+class AbsAIBuff;
 class AbsCondition;
+class AbsTrigger;
 class ICallBack;
 class NewMonsterAIComponent;
 struct ActionConfig;
@@ -105,9 +108,13 @@ public:
     ICallBack& GetInput() const;
     ActionName GetActionName() const;
     const ActionConfig& GetConfig() const { return *config; }
+    const std::vector<std::unique_ptr<AbsTrigger>>& GetListTriggers() const { return triggerList; }
+    const std::vector<std::shared_ptr<AbsAIBuff>>& GetBuffs() const { return buffList; }
     const std::vector<std::unique_ptr<AbsCondition>>& GetAwakeConditions() const { return awakeConditions; }
     const std::vector<std::unique_ptr<AbsCondition>>& GetExitConditions() const { return exitConditions; }
     ai::ActionState* GetCurrentState() const;
+    // The current state's class full name, for the trace.
+    std::string_view StateText() const;
     bool IsInAwakeState() const { return GetCurrentState() == &awakeState; }
     bool IsInPrepareState() const { return GetCurrentState() == &prepareState; }
     bool IsInExcuteState() const { return GetCurrentState() == &excuteState; }
@@ -115,6 +122,8 @@ public:
     NewMonsterAIComponent& GetAIComponent() const { return *aiComponent; }
     core::Entity& Self() const;
     void ListenOnAwake(std::function<void()> callback) { onAwake.Add(std::move(callback)); }
+    // Takes back every trigger's subscriptions.
+    void RemoveAllTriggers();
     std::string GetAITag() const;
 
     // State changes. Each first asks the machine to change state; when the
@@ -175,10 +184,23 @@ protected:
 
     const ActionConfig* config;
     NewMonsterAIComponent* aiComponent;
+    // Shared with the fighter's AIBuffComponent while they run.
+    std::vector<std::shared_ptr<AbsAIBuff>> buffList;
+    std::vector<std::unique_ptr<AbsTrigger>> triggerList;
     std::vector<std::unique_ptr<AbsCondition>> awakeConditions;
     std::vector<std::unique_ptr<AbsCondition>> exitConditions;
 
 private:
+    // A state-change line of the trace, made only when it is written.
+    template <typename MakeText>
+    void LogChangeState(MakeText&& makeText) const;
+    void GenerateBuff();
+    // Enters the buffs bound to the state; a one-time buff entered leaves
+    // the list.
+    void ActiveBuff(ActionStateExcuteBuff state);
+    // At the exit: the entered per-action buffs are to end.
+    void CheckBuffExitWithAction();
+    void GenerateTrigger();
     void SetupStateMachine();
     void GenerateConditions(const std::vector<ConditionConfig>& records,
                             std::vector<std::unique_ptr<AbsCondition>>& into);

@@ -74,6 +74,7 @@ public:
     std::vector<std::string> StateTrace() const;
     core::Entity& Hero() { return *hero_; }
     core::EntityWorld& World() { return map_.world; }
+    MovementTestWorld& Map() { return map_; }
     UniversalInputSystem& Input() { return *input_; }
     const FrameCounter& Frame() const { return frame_; }
     // The battle world's notices of death and of resurrection.

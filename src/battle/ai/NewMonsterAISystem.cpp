@@ -1,0 +1,165 @@
+#include "battle/ai/NewMonsterAISystem.h"
+
+#include <algorithm>
+#include <exception>
+
+#include <fmt/format.h>
+
+#include "battle/ai/tools/AITools.h"
+#include "battle/ai/actions/AbsAction.h"
+#include "battle/ai/AIBattleContext.h"
+#include "battle/ai/conditions/AbsCondition.h"
+#include "battle/ai/log/GameAILog.h"
+#include "battle/ai/triggers/AbsTrigger.h"
+#include "battle/damage/HealthComponent.h"
+#include "core/DLog.h"
+#include "core/ecs/Entity.h"
+
+namespace battle {
+
+void NewMonsterAISystem::Process() {
+    if (!enable) return;
+    ComponentProcessingSystem::Process();
+}
+
+void NewMonsterAISystem::Process(core::Entity& entity, NewMonsterAIComponent& ai, AIBuffComponent& buffs,
+                                 float deltaTime) {
+    try {
+        ProcessEntity(entity, ai, buffs, deltaTime);
+    } catch (const std::exception& error) {
+        LogOnce(entity.Id(), error.what());
+    }
+}
+
+void NewMonsterAISystem::LogOnce(int32_t entityId, const std::string& message) {
+    const auto key = std::make_pair(entityId, message);
+    if (std::find(logged_.begin(), logged_.end(), key) != logged_.end()) return;
+    logged_.push_back(key);
+    core::DLog::LogError(fmt::format("AI step of fighter {0} failed: {1}", entityId, message));
+}
+
+void NewMonsterAISystem::ProcessEntity(core::Entity& entity, NewMonsterAIComponent& ai, AIBuffComponent& buffs,
+                                       float deltaTime) {
+    if (!enable || ai.IsRemoved()) return;
+    const auto* health = entity.GetComponent<HealthComponent>();
+    if (health != nullptr && health->CurHealth() <= 0.0f) {
+        buffs.ClearAllBuff();
+        ai.Remove();
+        return;
+    }
+    AbsAction* const runningAtStart = ai.currentAction;
+    ai.currentTarget = ai.GetDefaultTarget(false);
+    ai.lifeTime += deltaTime;
+    ai.timeEnable -= deltaTime;
+    if (!ai.enable || ai.timeEnable > 0.0f) return;
+    ai.timeUpdateTarget -= deltaTime;
+    ai.timeToUpdateAction -= deltaTime;
+    ai.cooldownUseSkill -= deltaTime;
+    LogCooldowns(ai);
+    buffs.Update(deltaTime);
+    if (ai.timeToUpdateAction > 0.0f) return;
+    CheckTriggerAndSetAction(entity, ai, deltaTime);
+    if (runningAtStart != nullptr) runningAtStart->Process(deltaTime);
+    ai.UpdateActionSuccess();
+}
+
+void NewMonsterAISystem::LogCooldowns(NewMonsterAIComponent& ai) {
+    const GameAILog* log = ai.Context().Log();
+    if (log == nullptr) return;
+    if (!ai.IsFinishCooldown()) {
+        log->LogAIGlobalCooldown([&] { return fmt::format("GLOBALCOOLDOWN: {0}", ai.GetTimeToResetCooldown()); });
+    }
+    log->LogRecovery([&] {
+        std::string text = "RECOVERY: ";
+        ai.GetActions(decision_);
+        for (const AbsAction* action : decision_) {
+            if (action->IsFinishLocalCooldown()) {
+                text += fmt::format(" ( Action {0} Finish) ", action->ToString());
+            } else {
+                text += fmt::format(" ( Action {0} {1}s) ", action->ToString(), action->GetTimeToFinishRecovery());
+            }
+        }
+        return text;
+    });
+}
+
+bool NewMonsterAISystem::HasTargetFor(AbsAction& action) {
+    return !action.IsRequireTarget() || action.GetCurrentTarget(false) != nullptr;
+}
+
+void NewMonsterAISystem::CheckTriggerAndSetAction(core::Entity& entity, NewMonsterAIComponent& ai, float deltaTime) {
+    ai.GetActions(decision_);
+    for (AbsAction* action : decision_) {
+        if (!HasTargetFor(*action) || action->manualDisable || !action->Enable()) continue;
+        for (const auto& trigger : action->GetListTriggers()) {
+            if (CanTrigger(ai, ai.currentAction, *action, *trigger)) trigger->OnTrigger(deltaTime, action->point);
+        }
+        for (const auto& condition : action->GetAwakeConditions()) condition->OnExcuteOutOfAction(deltaTime);
+    }
+    SetNextAction(entity, ai, decision_);
+}
+
+bool NewMonsterAISystem::CanTrigger(const NewMonsterAIComponent& ai, const AbsAction* current, const AbsAction& next,
+                                    AbsTrigger& trigger) {
+    if (!trigger.IsTrigger()) return false;
+    if (current == nullptr) return true;
+    if (current->actionLevel == AIExcuteLevel::SUB_ACTION && next.actionLevel > AIExcuteLevel::SUB_ACTION) return true;
+    const bool exited = current->IsInExitState();
+    const bool globalEnded = ai.IsFinishCooldown();
+    const bool localEnded = next.IsFinishLocalCooldown();
+    switch (trigger.triggerLevel) {
+        case AITriggerLevel::DEFAULT:
+            return exited && globalEnded && localEnded;
+        case AITriggerLevel::BYPASS_LOCAL_COOLDOWN:
+            return exited && globalEnded;
+        case AITriggerLevel::BYPASS_GLOBAL_COOLDOWN:
+            return exited;
+        case AITriggerLevel::SUPER:
+            return true;
+    }
+    return false;
+}
+
+AbsAction* NewMonsterAISystem::GetNextAction(NewMonsterAIComponent& ai, const std::vector<AbsAction*>& actions) {
+    for (AbsAction* action : actions) {
+        if (!HasTargetFor(*action) || !action->Enable()) continue;
+        if (CanExcute(ai, ai.currentAction, *action)) return action;
+    }
+    return nullptr;
+}
+
+bool NewMonsterAISystem::CanExcute(const NewMonsterAIComponent& ai, const AbsAction* current, AbsAction& next) {
+    const bool wakes = next.AwakeCondition();
+    if (current == nullptr) return wakes;
+    if (!wakes) return false;
+    bool free = current->IsInExitState();
+    if (current->actionLevel == AIExcuteLevel::SUB_ACTION) free = free || next.actionLevel > AIExcuteLevel::SUB_ACTION;
+    if (!next.IsFinishLocalCooldown()) return false;
+    switch (next.actionLevel) {
+        case AIExcuteLevel::SUB_ACTION:
+        case AIExcuteLevel::DEFAULT:
+            return free && ai.IsFinishCooldown();
+        case AIExcuteLevel::BYPASS_GLOBAL_COOLDOWN:
+            return free;
+        case AIExcuteLevel::SUPER:
+            return free || current->actionLevel != AIExcuteLevel::SUPER;
+    }
+    return false;
+}
+
+bool NewMonsterAISystem::CancelAnimation(const AbsAction* current, const AbsAction& next) {
+    return current != nullptr && AITools::ExcuteLevelIsBigger(current->actionLevel, next.actionLevel);
+}
+
+void NewMonsterAISystem::SetNextAction(core::Entity&, NewMonsterAIComponent& ai,
+                                       const std::vector<AbsAction*>& actions) {
+    AbsAction* next = GetNextAction(ai, actions);
+    if (next == nullptr) return;
+    AbsAction* current = ai.currentAction;
+    if (current != nullptr && !current->IsInExitState()) current->SetExitState();
+    const bool cancelAnimation = CancelAnimation(current, *next);
+    ai.currentAction = next;
+    next->SetAwakeState(cancelAnimation);
+}
+
+}  // namespace battle
