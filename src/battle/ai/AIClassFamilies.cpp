@@ -4,6 +4,7 @@
 
 #include "battle/ai/actions/AttackActions.h"
 #include "battle/ai/actions/CastSkillActions.h"
+#include "battle/ai/actions/GlideActions.h"
 #include "battle/ai/actions/McCastSkillActions.h"
 #include "battle/ai/actions/MoveForward2Action.h"
 #include "battle/ai/actions/MoveForwardAction.h"
@@ -42,6 +43,8 @@ void RegisterAIActions(AIActionRegistry& registry) {
     RegisterAIAction<MoveBackwardAction>(registry, "MoveBackwardAction");
     RegisterAIAction<MoveForward2Action>(registry, "MoveForward2Action");
     RegisterAIAction<MoveBackward2Action>(registry, "MoveBackward2Action");
+    RegisterAIAction<MoveForwardDownAction>(registry, "MoveForwardDownAction");
+    RegisterAIAction<MoveForwardUpAction>(registry, "MoveForwardUpAction");
     RegisterAIAction<MoveAction>(registry, "MoveAction");
     RegisterAIAction<SeekAction>(registry, "SeekAction");
     RegisterAIAction<RunAroundAction>(registry, "RunAroundAction");

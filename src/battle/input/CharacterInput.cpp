@@ -21,7 +21,7 @@ std::string CharacterInput::SkillId() const {
 
 void CharacterInput::OnSkillCastingRequestConsumed() { processingSkillCastingRequestId = -1; }
 
-void CharacterInput::Run(RunRequest runRequest, bool autoReleaseAfterExcute) {
+void CharacterInput::Run(MovingRequest runRequest, bool autoReleaseAfterExcute) {
     RunRequest_.emplace(std::move(runRequest));
     isRun = true;
     autoReleaseRunInputAfterExcute = autoReleaseAfterExcute;

@@ -35,7 +35,9 @@ public:
     void OnSkillCastingRequestConsumed() override;
     bool IsHoldingAttack() const override;
 
-    void Run(RunRequest runRequest, bool autoReleaseAfterExcute);
+    // A run request, or an AI-level displacement the state machine posts as
+    // the run input.
+    void Run(MovingRequest runRequest, bool autoReleaseAfterExcute);
     void ReleaseRunInput() override { isRun = false; }
     void SetAutoReleaseRunInputAfterExcute(bool flag) { autoReleaseRunInputAfterExcute = flag; }
     bool IsAutoReleaseRunInputAfterExcute() const override { return autoReleaseRunInputAfterExcute; }
@@ -67,7 +69,7 @@ public:
     void ReleaseAllInput();
 
     // The last requests given, none before the first.
-    const RunRequest* GetRunRequest() const override { return RunRequest_ ? &*RunRequest_ : nullptr; }
+    const MovingRequest* GetRunRequest() const override { return RunRequest_ ? &*RunRequest_ : nullptr; }
     const DashRequest* GetDashRequest() const override { return DashRequest_ ? &*DashRequest_ : nullptr; }
     const JumpRequest* GetJumpRequest() const override { return JumpRequest_ ? &*JumpRequest_ : nullptr; }
 
@@ -87,7 +89,7 @@ protected:
 private:
     void GrowSkillLists(int32_t skillOrder);
 
-    std::optional<RunRequest> RunRequest_;
+    std::optional<MovingRequest> RunRequest_;
     std::optional<DashRequest> DashRequest_;
     std::optional<JumpRequest> JumpRequest_;
     bool isRun = false;

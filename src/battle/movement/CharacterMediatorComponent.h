@@ -44,6 +44,8 @@ public:
     // The model's world position; zero when the model is gone. Setting it
     // moves the model directly, bypassing the controller.
     platform::engine::Vector3 Position() const;
+    // Where the fighter was placed when it was made.
+    platform::engine::Vector3 OriginalPosition() const { return originalPos; }
     void SetPosition(platform::engine::Vector3 position);
 
     battle::Direction Direction() const { return direction; }

@@ -29,7 +29,7 @@ MovementComponent& CharacterMove::Mc() {
 
 void CharacterMove::Run() {
     MovementComponent& movement = Mc();
-    if (const RunRequest* run = input.GetRunRequest()) movement.AddMovingRequest(*run);
+    if (const MovingRequest* run = input.GetRunRequest()) movement.AddMovingRequest(*run);
     if (input.IsAutoReleaseRunInputAfterExcute()) input.ReleaseRunInput();
 }
 

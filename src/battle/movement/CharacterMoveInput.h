@@ -1,10 +1,8 @@
 #pragma once
 
-namespace battle {
+#include "battle/movement/MovingRequests.h"
 
-class DashRequest;
-class JumpRequest;
-class RunRequest;
+namespace battle {
 
 // What CharacterMove reads of a fighter's input: the last run, dash and jump
 // requests the input system stored for the state machine to post (none
@@ -14,7 +12,8 @@ class CharacterMoveInput {
 public:
     virtual ~CharacterMoveInput() = default;
 
-    virtual const RunRequest* GetRunRequest() const = 0;
+    // A run, or an AI-level displacement posted as the run input.
+    virtual const MovingRequest* GetRunRequest() const = 0;
     virtual const DashRequest* GetDashRequest() const = 0;
     virtual const JumpRequest* GetJumpRequest() const = 0;
     virtual bool IsAutoReleaseRunInputAfterExcute() const = 0;

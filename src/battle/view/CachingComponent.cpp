@@ -1,7 +1,9 @@
 #include "battle/view/CachingComponent.h"
 
 #include "battle/BattleUtils.h"
+#include "battle/movement/CharacterMediatorComponent.h"
 #include "battle/movement/ColliderConfigData.h"
+#include "core/ecs/Entity.h"
 #include "platform/engine/scene/SceneObject.h"
 
 namespace battle {
@@ -55,6 +57,16 @@ void CachingComponent::DisableImmuneFlash() {
 void CachingComponent::UpdateCharacterObjectCaching(platform::engine::SceneObject& object) {
     cache = &CharacterObjectCaching::On(object);
     model = object.Handle();
+}
+
+std::optional<float> HeadHeight(const core::Entity& fighter) {
+    if (const auto* caching = fighter.GetComponent<CachingComponent>()) {
+        if (const platform::engine::SceneObject* head = caching->GetHeadPivot()) {
+            return head->GetTransform().Position().y;
+        }
+    }
+    if (const auto* mediator = fighter.GetComponent<CharacterMediatorComponent>()) return mediator->Position().y;
+    return std::nullopt;
 }
 
 }  // namespace battle

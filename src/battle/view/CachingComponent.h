@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <cstdint>
 
 #include "battle/view/CharacterObjectCaching.h"
@@ -52,5 +54,9 @@ private:
     FlashType lastFlash = FlashType::Damage_Physical;
     int32_t flashCount = 0;
 };
+
+// The world height of a fighter's head point: its head pivot, else its
+// position; none for an entity with neither.
+std::optional<float> HeadHeight(const core::Entity& fighter);
 
 }  // namespace battle

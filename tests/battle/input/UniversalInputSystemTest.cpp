@@ -226,8 +226,9 @@ TEST_F(UniversalInputSystemTest, AStickMoveTurnsADashButDoesNotExtendIt) {
     system->CallBack(ActionType::JOYSTICK_MOVE, JoyStickMoveParameter(hero.Id(), {-0.7f, 0.2f}, false));
     Step();
     ASSERT_TRUE(input.IsInputRun());
-    EXPECT_EQ(input.GetRunRequest()->dir, Direction::Left);
-    EXPECT_FALSE(input.GetRunRequest()->changeFaceDirection);
+    const auto& run = std::get<RunRequest>(*input.GetRunRequest());
+    EXPECT_EQ(run.dir, Direction::Left);
+    EXPECT_FALSE(run.changeFaceDirection);
     EXPECT_FALSE(input.IsAutoReleaseRunInputAfterExcute());
 
     system->CallBack(ActionType::JOYSTICK_END, JoyStickMoveEndParameter(hero.Id()));

@@ -31,13 +31,13 @@ using test_support::ThrownBy;
 // The requests an input system would have stored.
 class HeldInput final : public CharacterMoveInput {
 public:
-    const RunRequest* GetRunRequest() const override { return run ? &*run : nullptr; }
+    const MovingRequest* GetRunRequest() const override { return run ? &*run : nullptr; }
     const DashRequest* GetDashRequest() const override { return dash ? &*dash : nullptr; }
     const JumpRequest* GetJumpRequest() const override { return jump ? &*jump : nullptr; }
     bool IsAutoReleaseRunInputAfterExcute() const override { return autoRelease; }
     void ReleaseRunInput() override { runHeld = false; }
 
-    std::optional<RunRequest> run;
+    std::optional<MovingRequest> run;
     std::optional<DashRequest> dash;
     std::optional<JumpRequest> jump;
     bool autoRelease = false;
@@ -182,7 +182,7 @@ TEST_F(AdapterTest, CharacterMovePostsTheHeldRequests) {
     EXPECT_TRUE(M().MovingRequestQueue().empty());
     EXPECT_FLOAT_EQ(move.JumpDuration(), 0.0f);
 
-    input.run.emplace(AccessLevel::UserAccess, RunData{}.SetData(3.0f), Direction::Left, true, false);
+    input.run.emplace(RunRequest(AccessLevel::UserAccess, RunData{}.SetData(3.0f), Direction::Left, true, false));
     input.autoRelease = true;
     move.Run();
     EXPECT_FALSE(input.runHeld);

@@ -1,6 +1,7 @@
 #include "battle/ai/triggers/DistanceTriggers.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "battle/BattleUtils.h"
@@ -27,19 +28,6 @@ bool InRangeX(const core::Entity& self, const core::Entity* target, float range)
     return BattleUtils::IsInRangeX(&self, target, range * range);
 }
 
-// The height of the fighter's head point: its head pivot, else its position.
-bool HeadHeight(const core::Entity& self, float& height) {
-    if (const auto* caching = self.GetComponent<CachingComponent>()) {
-        if (const platform::engine::SceneObject* head = caching->GetHeadPivot()) {
-            height = head->GetTransform().Position().y;
-            return true;
-        }
-    }
-    const auto* mediator = self.GetComponent<CharacterMediatorComponent>();
-    if (mediator == nullptr) return false;
-    height = mediator->Position().y;
-    return true;
-}
 
 }  // namespace
 
@@ -127,9 +115,9 @@ bool TargetOnAirTrigger::IsTrigger() {
     core::Entity* target = Target();
     if (target == nullptr) return false;
     const auto* mediator = target->GetComponent<CharacterMediatorComponent>();
-    float head = 0.0f;
-    if (mediator == nullptr || !HeadHeight(Self(), head)) return false;
-    return mediator->Position().y >= head && InRangeX(Self(), target, rangeX);
+    const std::optional<float> head = HeadHeight(Self());
+    if (mediator == nullptr || !head) return false;
+    return mediator->Position().y >= *head && InRangeX(Self(), target, rangeX);
 }
 
 const RecordTunables<Record, TargetHoldAttackTrigger>& TargetHoldAttackTrigger::Fields() {

@@ -6,6 +6,7 @@
 #include "battle/ai/actions/AbsAction.h"
 #include "battle/ai/actions/AttackActions.h"
 #include "battle/ai/actions/CastSkillActions.h"
+#include "battle/ai/actions/GlideActions.h"
 #include "battle/ai/actions/McCastSkillActions.h"
 #include "battle/ai/actions/MoveForward2Action.h"
 #include "battle/ai/actions/MoveForwardAction.h"
@@ -42,6 +43,10 @@ TEST(ActionTunablesTest, EachClassTakesItsListedRecordFields) {
         {"MoveBackwardAction", MoveBackwardAction::Fields().Names(), {"changeFaceDirection"}},
         {"MoveForward2Action", MoveForward2Action::Fields().Names(), {"changeDirectionOneTime"}},
         {"MoveBackward2Action", MoveBackward2Action::Fields().Names(), {"changeFaceDirection"}},
+        {"MoveForwardDownAction",
+         MoveForwardDownAction::Fields().Names(),
+         {"verticalSpeed", "changeDirectionOneTime", "rangeX"}},
+        {"MoveForwardUpAction", MoveForwardUpAction::Fields().Names(), {"verticalSpeed"}},
         {"MoveAction", MoveAction::Fields().Names(), {"moveRight"}},
         {"RotateAction", RotateAction::Fields().Names(), {"turnBack"}},
         {"TurnAction", TurnAction::Fields().Names(), {"turnRight"}},

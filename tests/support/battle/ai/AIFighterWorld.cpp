@@ -35,6 +35,8 @@ AIEditorTools ShippedClassNameTools() {
         {ActionName::MOVE_BACKWARD, "MoveBackwardAction"},
         {ActionName::MOVE_FORWARD2, "MoveForward2Action"},
         {ActionName::MOVE_BACKWARD2, "MoveBackward2Action"},
+        {ActionName::MOVE_FORWARD_DOWN, "MoveForwardDownAction"},
+        {ActionName::MOVE_FORWARD_UP, "MoveForwardUpAction"},
         {ActionName::MOVE, "MoveAction"},
         {ActionName::SEEK, "SeekAction"},
         {ActionName::RUN_AROUND, "RunAroundAction"},
