@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/SeededDraws.h"
@@ -12,10 +13,14 @@
 #include "battle/ai/NewMonsterAISystem.h"
 #include "battle/ai/actions/AbsAction.h"
 #include "battle/ai/buffs/AIBuffComponent.h"
+#include "battle/ai/tools/AIAssetLoading.h"
+#include "battle/ai/tools/AITools.h"
 #include "battle/damage/HealthComponent.h"
 #include "battle/input/UniversalInputSystem.h"
 #include "config/stats/EntityAbilities.h"
 #include "core/ecs/Entity.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/resources/DirectoryAssetStore.h"
 #include "support/battle/ai/AIFighterWorld.h"
 #include "support/battle/control/ScriptedHeroWorld.h"
 
@@ -39,7 +44,12 @@ struct RunStep {
 // player's fighter and, within 2 units, presses its first skill button.
 class AIBattleRun {
 public:
-    explicit AIBattleRun(int32_t seed)
+    // The hand-built walk and cast.
+    explicit AIBattleRun(int32_t seed) : AIBattleRun(seed, HandBuiltRecords(), "test") {}
+    // The records of an AI tab of the asset.
+    AIBattleRun(int32_t seed, std::vector<ActionConfig> records, std::string mobType,
+                NewAIDelayEnableConfig delay = NewAIDelayEnableConfig("test"),
+                NewAIAdvanceConfig advance = NewAIAdvanceConfig("test"))
         : draws(seed),
           context(fighter.World(), draws, fighter.Input(), fighter.Map().skills, AIClassFamilies::Shipped(), tools) {
         fighter.FinishSpawnAnimation();
@@ -54,6 +64,13 @@ public:
 
         core::Entity& mob = fighter.Hero();
         mob.SetGroup("e");
+        mob.AddComponent(AIBuffComponent());
+        mob.AddComponent(NewMonsterAIComponent(context, mob, std::move(records), std::move(delay),
+                                               std::move(advance), mobType, {}))
+            .Start();
+    }
+
+    static std::vector<ActionConfig> HandBuiltRecords() {
         ActionConfig walk = AIFighterWorld::Record(ActionName::FORWARD, 1);
         walk.score = 1.0f;
         // The stop distance, drawn once, is between 1 and 1.8.
@@ -63,10 +80,7 @@ public:
         cast.score = 2.0f;
         cast.hasTargetInRangeX = 2.0f;
         cast.cooldownAllSkill = 10.0f;
-        mob.AddComponent(AIBuffComponent());
-        mob.AddComponent(NewMonsterAIComponent(context, mob, {walk, cast}, NewAIDelayEnableConfig("test"),
-                                               NewAIAdvanceConfig("test"), "test", {}))
-            .Start();
+        return {walk, cast};
     }
 
     std::vector<RunStep> Run(int steps) {
@@ -100,6 +114,30 @@ TEST(AIBattleRunTest, AMobWalksToItsTargetAndCasts) {
     const auto walking = std::find_if(trace.begin(), trace.end(), [](const RunStep& s) { return s.state == "Run"; });
     ASSERT_NE(walking, trace.end());
     EXPECT_LT(walking, cast);
+}
+
+// The goblin grunt's shipped tab: it walks up to the player's fighter and
+// strikes with its first skill, the same way for one seed.
+TEST(AIBattleRunTest, TheGoblinGruntOnItsShippedTabWalksToItsTargetAndCasts) {
+    platform::engine::MainThreadQueue queue;
+    platform::engine::DirectoryAssetStore assets(GAME_SOURCE_DIR "/data", queue);
+    auto loaded = LoadAIEditorTools(assets);
+    ASSERT_TRUE(loaded.Ok()) << loaded.ErrorMessage();
+    AITools tools(std::move(loaded).Value());
+    std::vector<std::vector<RunStep>> traces;
+    for (int run = 0; run < 2; ++run) {
+        AIBattleRun goblin(5, tools.GetActionConfigs("MOB_1002_1"), "MOB_1002_1",
+                           tools.GetDelayEnableConfig("MOB_1002_1"), tools.GetAdvanceConfig("MOB_1002_1"));
+        const float start = goblin.fighter.X();
+        traces.push_back(goblin.Run(400));
+        const auto& trace = traces.back();
+        const auto cast = std::find_if(trace.begin(), trace.end(), [](const RunStep& s) { return s.state == "Skill"; });
+        ASSERT_NE(cast, trace.end()) << "the skill was never cast";
+        EXPECT_EQ(cast->action, 2);
+        EXPECT_GT(cast->x, start + 4.0f) << "it walked towards the target first";
+        EXPECT_LE(std::fabs(9.0f - cast->x), 2.0f) << "and cast within reach";
+    }
+    EXPECT_EQ(traces[0], traces[1]);
 }
 
 // The AI input takes the player's path: the stick pressed in the step of
