@@ -1,6 +1,7 @@
 #include "battle/BattleComponents.h"
 
 #include "battle/ForceEntityLayer.h"
+#include "battle/control/presentation/EffectFollowAnimationConfig.h"
 #include "battle/damage/FighterConfigData.h"
 #include "battle/effects/EffectComponents.h"
 #include "battle/movement/ColliderConfigData.h"
@@ -22,6 +23,7 @@ void RegisterBattleComponents(platform::engine::ComponentRegistry& registry) {
     RegisterEffectComponents(registry);
     RegisterMovementComponents(registry);
     RegisterColliderConfigData(registry);
+    RegisterPresentationComponents(registry);
     skills::RegisterSkillRecordComponents(registry);
     skills::RegisterSkillKindComponents(registry);
     // The battle camera's settings come with the map's camera template.

@@ -1,23 +1,83 @@
 #include "battle/templates/EntityTemplateManager.h"
 
+#include <exception>
 #include <memory>
 #include <string>
 
 #include "battle/templates/ProjectileTemplate.h"
+#include "core/DLog.h"
 #include "core/Errors.h"
 #include "core/ecs/EntityWorld.h"
 
 namespace battle {
 
+template <class Template, class... Args>
+void EntityTemplateManager::Register(Args&&... args) {
+    entityWorld->SetEntityTemplate(std::string(Template::Name), std::make_unique<Template>(std::forward<Args>(args)...));
+}
+
 void EntityTemplateManager::Init(core::EntityWorld& world) {
     entityWorld = &world;
-    world.SetEntityTemplate(std::string(ProjectileTemplate::Name),
-                            std::make_unique<ProjectileTemplate>(dungeonBlackBoard_));
+    Register<ProjectileTemplate>(services.dungeonBlackBoard);
+}
+
+core::EntityWorld& EntityTemplateManager::InitialisedWorld() const {
+    if (!entityWorld) throw core::InvalidOperationError("Entity templates are not initialised");
+    return *entityWorld;
+}
+
+core::Entity& EntityTemplateManager::CreateFromTemplate(std::string_view name, const core::TemplateArgs& args) {
+    return InitialisedWorld().CreateEntityFromTemplate(name, args);
+}
+
+core::Entity* EntityTemplateManager::CreateEntity(std::string_view tag, const BaseHeroTemplateArgs& args) {
+    if (!entityWorld) {
+        core::DLog::LogError("Entity world null!!!");
+        return nullptr;
+    }
+    try {
+        return &entityWorld->CreateEntityFromTemplate(tag, {args.Share()});
+    } catch (const std::exception& error) {
+        core::DLog::LogException(error);
+        return nullptr;
+    }
+}
+
+core::Entity* EntityTemplateManager::CreateMainCharacter(const MainCharacterTemplateArgs& args) {
+    return CreateEntity(MAIN_CHARACTER, args);
+}
+core::Entity* EntityTemplateManager::CreatePlayerCorpse(const MainCharacterTemplateArgs& args) {
+    return CreateEntity(PLAYER_CORPSE, args);
+}
+core::Entity* EntityTemplateManager::CreateArenaEnemy(const MainCharacterTemplateArgs& args) {
+    return CreateEntity(ARENA_ENEMY, args);
+}
+core::Entity* EntityTemplateManager::CreateArenaCharacter(const MainCharacterTemplateArgs& args) {
+    return CreateEntity(ARENA_CHARACTER, args);
+}
+core::Entity* EntityTemplateManager::CreateRaidCompanion(const MainCharacterTemplateArgs& args) {
+    return CreateEntity(RAID_COMPANION, args);
+}
+core::Entity* EntityTemplateManager::CreateRaidMainCharacter(const MainCharacterTemplateArgs& args) {
+    return CreateEntity(RAID_MAIN, args);
+}
+core::Entity* EntityTemplateManager::CreateNormalMob(const BaseHeroTemplateArgs& args) {
+    return CreateEntity(NORMAL_MOB, args);
+}
+core::Entity* EntityTemplateManager::CreateMobStatic(const BaseHeroTemplateArgs& args) {
+    return CreateEntity(MOB_STATIC, args);
+}
+core::Entity* EntityTemplateManager::CreateMiniBoss(const BaseHeroTemplateArgs& args) {
+    return CreateEntity(MINI_BOSS, args);
+}
+core::Entity* EntityTemplateManager::CreateBoss(const BaseHeroTemplateArgs& args) { return CreateEntity(BOSS, args); }
+
+core::Entity& EntityTemplateManager::CreatePet(const BaseHeroTemplateArgs& args) {
+    return CreateFromTemplate(PET, {args.Share()});
 }
 
 core::Entity& EntityTemplateManager::CreateProjectile(const core::TemplateArgs& templateArgs) {
-    if (!entityWorld) throw core::InvalidOperationError("Entity templates are not initialised");
-    return entityWorld->CreateEntityFromTemplate(ProjectileTemplate::Name, templateArgs);
+    return CreateFromTemplate(ProjectileTemplate::Name, templateArgs);
 }
 
 }  // namespace battle

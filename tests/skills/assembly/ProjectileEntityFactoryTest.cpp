@@ -65,7 +65,7 @@ protected:
     std::shared_ptr<battle::EffectPool> pool = battle::EffectPool::Create(scene, {});
     core::BlackBoard board;
     core::EntityWorld world;
-    battle::EntityTemplateManager templates{board};
+    battle::EntityTemplateManager templates{battle::TemplateServices{board}};
     ProjectileEntityFactory factory{board};
     testing::SkillTestWorld skills;
     std::shared_ptr<testing::RecordingFighter> caster = skills.AddFighter(1, "a", {});
@@ -110,12 +110,12 @@ TEST_F(ProjectileEntityFactoryTest, WrongFramesArgumentsAndMissingServicesFailCl
               }).message,
               "Entity template manager is null");
 
-    battle::EntityTemplateManager unset{empty};
+    battle::EntityTemplateManager unset{battle::TemplateServices{empty}};
     EXPECT_EQ(test_support::ThrownBy([&] { unset.CreateProjectile({Arrow(), Vector3{}}); }).message,
               "Entity templates are not initialised");
 
     core::EntityWorld poolless;
-    battle::EntityTemplateManager withoutPool{empty};
+    battle::EntityTemplateManager withoutPool{battle::TemplateServices{empty}};
     withoutPool.Init(poolless);
     EXPECT_EQ(test_support::ThrownBy([&] { withoutPool.CreateProjectile({Arrow(), Vector3{}}); }).message,
               "Effect pool is null");

@@ -22,6 +22,7 @@ public:
     explicit Material(std::string name) : name_(std::move(name)) {}
 
     const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
 
     // A float or a colour property of that name is set.
     bool HasProperty(std::string_view name) const;

@@ -16,23 +16,13 @@
 #include "battle/movement/MovementComponent.h"
 #include "skills/assembly/CharacterStateListener.h"
 #include "skills/assembly/DefaultSkillCharacter.h"
+#include "support/battle/EveryMoveUnlocked.h"
 #include "support/battle/control/HeroMachineRig.h"
 
 namespace battle::testing {
 namespace {
 
 constexpr platform::engine::Vector3 kScriptedHeroStart{2.0f, 0.0f, 0.0f};
-
-class EveryMoveUnlocked final : public BasicMoveUnlocks {
-public:
-    bool IsComboAttack2Available(int32_t, int32_t, int32_t) const override { return true; }
-    bool IsComboAttack3Available(int32_t, int32_t, int32_t) const override { return true; }
-    bool IsComboAttack4Available(int32_t, int32_t, int32_t) const override { return true; }
-    bool IsDashAttackAvailable(int32_t, int32_t, int32_t) const override { return true; }
-    bool IsJumpAttack1Available(int32_t, int32_t, int32_t) const override { return true; }
-    bool IsJumpAttack2Available(int32_t, int32_t, int32_t) const override { return true; }
-    bool IsDashAvailable(int32_t, int32_t, int32_t) const override { return true; }
-};
 
 class UnseenRenderer final : public skills::DefaultSkillCharacter::Renderer {
 public:

@@ -1,0 +1,20 @@
+#include "battle/control/presentation/SoundEffectFollowCharacterState.h"
+
+#include "platform/engine/scene/SceneObject.h"
+
+namespace battle {
+
+std::vector<const SoundEffectFollowCharacterState::SoundEffectConfig*>
+SoundEffectFollowCharacterState::FindSoundEffectConfigs(const std::string& stateName) const {
+    std::vector<const SoundEffectConfig*> found;
+    for (const SoundEffectConfig& config : soundEffectConfigs) {
+        if (config.stateName == stateName) found.push_back(&config);
+    }
+    return found;
+}
+
+void SoundEffectFollowCharacterState::CopyTo(platform::engine::SceneObject& copy) const {
+    copy.AddComponent<SoundEffectFollowCharacterState>().soundEffectConfigs = soundEffectConfigs;
+}
+
+}  // namespace battle

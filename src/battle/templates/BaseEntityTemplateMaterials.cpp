@@ -1,0 +1,106 @@
+#include <exception>
+#include <memory>
+
+#include <fmt/format.h>
+
+#include "battle/templates/BaseEntityTemplate.h"
+#include "battle/movement/CharacterMediatorComponent.h"
+#include "battle/view/CachingComponent.h"
+#include "config/fighters/AbsHeroData.h"
+#include "core/DLog.h"
+#include "core/Errors.h"
+#include "core/ecs/Entity.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/engine/scene/Material.h"
+#include "platform/engine/scene/Renderer.h"
+#include "platform/engine/scene/SceneObject.h"
+
+namespace battle {
+
+namespace {
+
+constexpr int32_t kFirstGroupWithSharedMaterials = 9000;
+constexpr int32_t kLastGroupWithSharedMaterials = 9999;
+constexpr const char* kTextureNames[] = {"_MainTex", "_basetexture"};
+
+CachingComponent& FighterCachingOf(core::Entity& entity) {
+    auto* caching = entity.GetComponent<CachingComponent>();
+    if (!caching) throw core::NullReferenceError("The fighter has no CachingComponent");
+    return *caching;
+}
+
+// A material of ours has the texture property once a texture is bound.
+bool HasBoundTexture(const platform::engine::Material& material, const char* name) {
+    return !material.GetTexture(name).empty();
+}
+
+}  // namespace
+
+std::string BaseEntityTemplate::GetBaseMaterial(const platform::engine::Renderer* renderer) const {
+    // Our skinned meshes are the models a skeleton animates.
+    const bool skinned = renderer && renderer->HasOwner() &&
+                         renderer->Owner().GetComponent<platform::anim::SkeletonAnimation>() != nullptr;
+    return skinned ? "Materials/InGame/Mat_character_3d" : "Materials/InGame/Mat_character";
+}
+
+bool BaseEntityTemplate::IsRecycledPoolObject(const platform::engine::SceneObject&) const { return false; }
+
+void BaseEntityTemplate::ApplyIndividualMaterial(core::Entity& entity, const BaseHeroTemplateArgs& args) {
+    try {
+        const int32_t groupId = args.heroData->GroupId();
+        auto* mediator = entity.GetComponent<CharacterMediatorComponent>();
+        const platform::engine::SceneObject* model = mediator ? mediator->GetSceneObject() : nullptr;
+        if (model && IsRecycledPoolObject(*model)) return;
+        if (groupId >= kFirstGroupWithSharedMaterials && groupId <= kLastGroupWithSharedMaterials) return;
+        CachingComponent& caching = FighterCachingOf(entity);
+        const std::string path = GetIndividualMaterial(groupId, args.heroData->SubId(), caching.GetRenderer());
+        std::shared_ptr<const platform::engine::Material> material;
+        LoadMaterial(material, path);
+        if (!material) throw core::NullReferenceError(fmt::format("Material '{0}' is not loaded", path));
+        SetMaterial(entity, *material, true, false);
+    } catch (const std::exception& error) {
+        core::DLog::LogException(error);
+        throw;
+    }
+}
+
+std::string BaseEntityTemplate::GetIndividualMaterial(int32_t groupId, int32_t subId,
+                                                      const platform::engine::Renderer* renderer) const {
+    const std::string path = fmt::format("Materials/Individual/Mat_{0}_{1}", groupId, subId);
+    if (services.materials && services.materials(path)) return path;
+    return GetBaseMaterial(renderer);
+}
+
+void BaseEntityTemplate::LoadMaterial(std::shared_ptr<const platform::engine::Material>& material,
+                                      const std::string& path) const {
+    if (material || !services.materials) return;
+    material = services.materials(path);
+}
+
+void BaseEntityTemplate::SetMaterial(core::Entity& entity, const platform::engine::Material& loaded,
+                                     bool reApplyTexture, bool updateWeapon) {
+    CachingComponent& caching = FighterCachingOf(entity);
+    CharacterObjectCaching::Materials materials = caching.GetMaterials(updateWeapon);
+    for (auto& slot : materials) {
+        auto replacement = std::make_shared<platform::engine::Material>(loaded);
+        replacement->SetName(slot ? slot->Name() : loaded.Name());
+        if (reApplyTexture && slot) {
+            std::string texture;
+            for (const char* name : kTextureNames) {
+                if (HasBoundTexture(*slot, name)) {
+                    texture = slot->GetTexture(name);
+                    break;
+                }
+            }
+            if (!texture.empty()) {
+                for (const char* name : kTextureNames) {
+                    if (HasBoundTexture(*replacement, name)) replacement->SetTexture(name, texture);
+                }
+            }
+        }
+        slot = std::move(replacement);
+    }
+    caching.SetMeterials(materials, true, updateWeapon);
+}
+
+}  // namespace battle

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+
+#include "battle/view/CharacterObjectCaching.h"
+#include "core/ecs/IComponent.h"
+#include "platform/engine/Vector3.h"
+#include "platform/engine/scene/ObjectHandle.h"
+
+namespace battle {
+
+// The look of a hit flash.
+enum class FlashType : int32_t { Damage_Physical = 0, Damage_Magical = 1, Damage_Pure = 2, Spawn = 3, Immune = 4 };
+
+// A fighter's view cache on the entity: its model's CharacterObjectCaching
+// and the hit flash state. The flashes are recorded for the HUD that draws
+// them.
+class CachingComponent final : public core::IComponent {
+public:
+    explicit CachingComponent(CharacterObjectCaching& cache);
+
+    CharacterObjectCaching* Cache() const;
+    // The world position of the body collision sphere (the model's
+    // ColliderConfigData), else the model's position; zero once it is gone.
+    platform::engine::Vector3 GetBodyPosition() const;
+    // Null once the model is gone.
+    platform::engine::SceneObject* GetHeadPivot() const;
+    platform::engine::Renderer* GetRenderer() const;
+    CharacterObjectCaching::Materials GetMaterials(bool updateWeapon) const;
+    // reApplyShader is kept for the renderers that recompile materials;
+    // ours draw what they are given.
+    void SetMeterials(const CharacterObjectCaching::Materials& materials, bool reApplyShader, bool updateWeapon);
+
+    // Starts a hit flash when hit flashes are on for the fighter.
+    void SetHitFlash(FlashType flashType);
+    void ForceFinishFlash();
+    void DisableFlashHit() { flashHitEnabled = false; }
+    void EnableFlashHit() { flashHitEnabled = true; }
+    void DisableImmuneFlash();
+    // After a model swap: the new model's cache, initialised when needed.
+    void UpdateCharacterObjectCaching(platform::engine::SceneObject& object);
+
+    bool IsFlashHitEnabled() const { return flashHitEnabled; }
+    // The flash started last and how many started.
+    FlashType LastFlash() const { return lastFlash; }
+    int32_t FlashCount() const { return flashCount; }
+
+private:
+    platform::engine::ObjectHandle model;
+    CharacterObjectCaching* cache;
+    bool flashHitEnabled = true;
+    FlashType lastFlash = FlashType::Damage_Physical;
+    int32_t flashCount = 0;
+};
+
+}  // namespace battle

@@ -1,0 +1,75 @@
+#include "battle/view/CharacterObjectCaching.h"
+
+#include "platform/engine/scene/Material.h"
+#include "platform/engine/scene/SceneObject.h"
+
+namespace battle {
+
+CharacterObjectCaching& CharacterObjectCaching::On(platform::engine::SceneObject& model) {
+    auto* found = model.GetComponent<CharacterObjectCaching>();
+    CharacterObjectCaching& cache = found ? *found : model.AddComponent<CharacterObjectCaching>();
+    if (!cache.IsInitialised()) cache.Init();
+    return cache;
+}
+
+void CharacterObjectCaching::Init() {
+    platform::engine::SceneObject& model = Owner();
+    platform::engine::SceneObject* pivot = model.FindDeepChild(HEAD_PIVOT);
+    headPivot = pivot ? pivot : &model;
+    bodyRenderers.clear();
+    weaponRenderers.clear();
+    Collect(model, false);
+    initialised = true;
+}
+
+void CharacterObjectCaching::Collect(const platform::engine::SceneObject& node, bool underWeapon) {
+    const bool weapon = underWeapon || node.Name() == WEAPON;
+    if (auto renderer = node.GetSharedComponent<platform::engine::Renderer>()) {
+        (weapon ? weaponRenderers : bodyRenderers).push_back(std::move(renderer));
+    }
+    for (int i = 0; i < node.ChildCount(); ++i) Collect(*node.GetChild(i), weapon);
+}
+
+platform::engine::SceneObject& CharacterObjectCaching::HeadPivot() const { return headPivot ? *headPivot : Owner(); }
+
+platform::engine::Renderer* CharacterObjectCaching::MainRenderer() const {
+    return bodyRenderers.empty() ? nullptr : bodyRenderers.front().get();
+}
+
+CharacterObjectCaching::Materials CharacterObjectCaching::GetMaterials(bool withWeapon) const {
+    Materials materials;
+    for (const auto& renderer : bodyRenderers) {
+        for (const auto& material : renderer->SharedMaterials()) materials.push_back(material);
+    }
+    if (withWeapon) {
+        for (const auto& renderer : weaponRenderers) {
+            for (const auto& material : renderer->SharedMaterials()) materials.push_back(material);
+        }
+    }
+    return materials;
+}
+
+void CharacterObjectCaching::SetMaterials(const Materials& materials, bool withWeapon) {
+    std::size_t next = 0;
+    const auto giveBack = [&](platform::engine::Renderer& renderer) {
+        Materials slots = renderer.SharedMaterials();
+        for (auto& slot : slots) {
+            if (next < materials.size()) slot = materials[next++];
+        }
+        renderer.SetSharedMaterials(std::move(slots));
+    };
+    for (const auto& renderer : bodyRenderers) giveBack(*renderer);
+    if (withWeapon) {
+        for (const auto& renderer : weaponRenderers) giveBack(*renderer);
+    }
+}
+
+float CharacterObjectCaching::SetImmuneFlash() {
+    if (!immuneFlashEnabled) return 0.0f;
+    flashing = true;
+    return IMMUNE_FLASH_DURATION;
+}
+
+void CharacterObjectCaching::ForceFinishFlash() { flashing = false; }
+
+}  // namespace battle
