@@ -6,6 +6,8 @@
 #include "battle/effects/EffectComponents.h"
 #include "battle/movement/ColliderConfigData.h"
 #include "battle/movement/MovementConfigData.h"
+#include "battle/templates/BehitVfxConfigData.h"
+#include "battle/templates/pool/MonsterObjectItem.h"
 #include "platform/camera/CameraComponents.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -24,6 +26,8 @@ void RegisterBattleComponents(platform::engine::ComponentRegistry& registry) {
     RegisterMovementComponents(registry);
     RegisterColliderConfigData(registry);
     RegisterPresentationComponents(registry);
+    RegisterBehitVfxComponents(registry);
+    RegisterMonsterPoolComponents(registry);
     skills::RegisterSkillRecordComponents(registry);
     skills::RegisterSkillKindComponents(registry);
     // The battle camera's settings come with the map's camera template.

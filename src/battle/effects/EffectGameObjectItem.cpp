@@ -10,16 +10,6 @@
 
 namespace battle {
 
-void EffectGameObjectItem::OnReturn() {
-    if (undoAction_) {
-        // Cleared first: an action that fails still runs only once.
-        const std::function<void()> action = std::move(undoAction_);
-        undoAction_ = nullptr;
-        action();
-    }
-    GameObjectItem::OnReturn();
-}
-
 EffectGameObjectItemFactory::EffectGameObjectItemFactory(EffectPool& ep)
     : core::pool::GameObjectItemFactory(ep.OwnerScene(), ep.InstanceParent()), ep_(ep) {}
 

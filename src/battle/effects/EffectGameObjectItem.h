@@ -16,20 +16,10 @@ class EffectPool;
 // The pooled-item component of an effect template's root. An action set
 // during one life of the effect (undoing a flip or a move) runs once, at
 // its next return.
-class EffectGameObjectItem : public core::pool::GameObjectItem {
+class EffectGameObjectItem : public core::pool::UndoableGameObjectItem {
 public:
     // Instances the pool makes of the template at warm-up (one when below 1).
     int initialSize = 1;
-
-    // Replaces the pending undo action.
-    void SetUndoAction(std::function<void()> action) { undoAction_ = std::move(action); }
-    bool HasUndoAction() const { return static_cast<bool>(undoAction_); }
-
-    // Runs the pending undo action and forgets it, then deactivates.
-    void OnReturn() override;
-
-private:
-    std::function<void()> undoAction_;
 };
 
 // The name other callers use for the same component.

@@ -4,6 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "battle/templates/BossTemplate.h"
+#include "battle/templates/DropItemTemplate.h"
+#include "battle/templates/MiniBossTemplate.h"
+#include "battle/templates/MobStaticTemplate.h"
+#include "battle/templates/NormalMonsterTemplate.h"
+#include "battle/templates/PetTemplate.h"
 #include "battle/templates/ProjectileTemplate.h"
 #include "core/DLog.h"
 #include "core/Errors.h"
@@ -18,7 +24,13 @@ void EntityTemplateManager::Register(Args&&... args) {
 
 void EntityTemplateManager::Init(core::EntityWorld& world) {
     entityWorld = &world;
+    Register<NormalMonsterTemplate>(services, fighterBuilds);
+    Register<MobStaticTemplate>(services, fighterBuilds);
+    Register<MiniBossTemplate>(services, fighterBuilds);
+    Register<BossTemplate>(services, fighterBuilds);
     Register<ProjectileTemplate>(services.dungeonBlackBoard);
+    Register<DropItemTemplate>(battleScene);
+    Register<PetTemplate>(services, fighterBuilds);
 }
 
 core::EntityWorld& EntityTemplateManager::InitialisedWorld() const {

@@ -5,8 +5,13 @@
 #include <string_view>
 
 #include "battle/templates/BaseHeroTemplateArgs.h"
+#include "battle/templates/FighterBuildServices.h"
 #include "battle/templates/TemplateServices.h"
 #include "core/ecs/IEntityTemplate.h"
+
+namespace platform::engine {
+class Scene;
+}
 
 namespace core {
 class Entity;
@@ -41,6 +46,11 @@ public:
     // Keeps the world and registers every template in it, in a fixed order.
     // Once per world: the world refuses a name registered twice.
     void Init(core::EntityWorld& world);
+    // The battle-wide parts the monsters' and pets' skill factories are
+    // assembled from, and the scene dropped items are made in; set before
+    // Init.
+    void SetFighterBuildServices(FighterBuildServices buildServices) { fighterBuilds = std::move(buildServices); }
+    void SetBattleScene(platform::engine::Scene& scene) { battleScene = &scene; }
 
     // The fighter built by the named template from the arguments; none, with
     // the log line "Entity world null!!!", before Init. A failed build is
@@ -76,6 +86,8 @@ private:
     core::Entity& CreateFromTemplate(std::string_view name, const core::TemplateArgs& args);
 
     TemplateServices services;
+    FighterBuildServices fighterBuilds;
+    platform::engine::Scene* battleScene = nullptr;
     core::EntityWorld* entityWorld = nullptr;
 };
 

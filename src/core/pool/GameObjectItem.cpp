@@ -20,6 +20,16 @@ void GameObjectItem::OnObtain() {
 
 void GameObjectItem::OnReturn() { Owner().SetActive(false); }
 
+void UndoableGameObjectItem::OnReturn() {
+    if (undoAction_) {
+        // Cleared first: an action that fails still runs only once.
+        const std::function<void()> action = std::move(undoAction_);
+        undoAction_ = nullptr;
+        action();
+    }
+    GameObjectItem::OnReturn();
+}
+
 std::shared_ptr<Item> GameObjectItemFactory::Produce(const Definition& definition, int itemIndex) {
     const auto* ours = dynamic_cast<const GameObjectItemDefinition*>(&definition);
     if (!ours || !ours->Template()) {

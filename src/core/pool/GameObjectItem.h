@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,22 @@ public:
 
 private:
     std::string objectName_;
+};
+
+// A pooled item whose object may take on something during one life (a flip,
+// a move) that is undone when it goes back: the action set last runs once,
+// at the next return, before the object is deactivated.
+class UndoableGameObjectItem : public GameObjectItem {
+public:
+    // Replaces the pending undo action; an empty action clears it.
+    void SetUndoAction(std::function<void()> action) { undoAction_ = std::move(action); }
+    bool HasUndoAction() const { return static_cast<bool>(undoAction_); }
+
+    // Runs the pending undo action and forgets it, then deactivates.
+    void OnReturn() override;
+
+private:
+    std::function<void()> undoAction_;
 };
 
 // One pooled kind: its id, its initial size, whether the pool may grow past

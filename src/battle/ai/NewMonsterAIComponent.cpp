@@ -1,0 +1,242 @@
+#include "battle/ai/NewMonsterAIComponent.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "battle/BattleUtils.h"
+#include "battle/ai/AIBattleContext.h"
+#include "battle/ai/tools/AITools.h"
+#include "battle/ai/actions/AbsAction.h"
+#include "battle/ai/config/ActionConfig.h"
+#include "battle/ai/config/NewAIAdvanceConfig.h"
+#include "battle/damage/HealthComponent.h"
+#include "battle/movement/CharacterMediatorComponent.h"
+#include "core/DLog.h"
+#include "core/Errors.h"
+#include "core/ecs/Entity.h"
+#include "core/ecs/EntityWorld.h"
+#include "helpers/EnumNames.h"
+#include "skills/engine/BattleRandom.h"
+
+namespace battle {
+
+namespace {
+
+constexpr std::size_t kAIFlagCount = static_cast<std::size_t>(AIFlag::ALL) + 1;
+
+std::size_t FlagIndex(AIFlag flag) { return static_cast<std::size_t>(flag); }
+
+}  // namespace
+
+NewMonsterAIComponent::NewMonsterAIComponent(AIBattleContext& context, core::Entity& self,
+                                             std::vector<ActionConfig> actionConfigs,
+                                             NewAIDelayEnableConfig delayConfig, NewAIAdvanceConfig newAiAdvanceConfig,
+                                             std::string mobType, std::vector<int32_t> skillEquipped)
+    : mobType(std::move(mobType)),
+      skillEquipped(std::move(skillEquipped)),
+      context_(&context),
+      self(&self),
+      actionConfigs_(std::move(actionConfigs)),
+      aiDelayEnableConfig(std::make_unique<NewAIDelayEnableConfig>(std::move(delayConfig))),
+      newAiAdvanceConfig(std::make_unique<NewAIAdvanceConfig>(std::move(newAiAdvanceConfig))),
+      cacheBag(16) {}
+
+NewMonsterAIComponent::NewMonsterAIComponent(NewMonsterAIComponent&&) noexcept = default;
+NewMonsterAIComponent& NewMonsterAIComponent::operator=(NewMonsterAIComponent&&) noexcept = default;
+NewMonsterAIComponent::~NewMonsterAIComponent() = default;
+
+void NewMonsterAIComponent::Start() {
+    if (started_) throw core::InvalidOperationError("The AI of a fighter is started once");
+    started_ = true;
+    SetupAction();
+    SetupDictionaryActionWithFlag();
+    flags.push_back(AIFlag::ALL);
+    AddFlag(AIFlag::NORMAL);
+    const platform::engine::Vector2 delay = newAiAdvanceConfig->delayEnable;
+    timeEnable = context_->Random().RandomRange(delay.x, delay.y);
+}
+
+void NewMonsterAIComponent::SetupAction() {
+    actions.clear();
+    dic.clear();
+    for (const ActionConfig& record : actionConfigs_) {
+        if (!record.enableAction) continue;
+        try {
+            const std::string className = context_->ActionClassName(record);
+            std::unique_ptr<AbsAction> action = helpers::Utils::CreateInstance<AbsAction, AbsAction, NewMonsterAIComponent&, const ActionConfig&>(
+                context_->Classes().actions, AIClassFamilies::ACTION_NAMESPACE, className, *this, record);
+            action->Build(className);
+            AddAction(std::move(action));
+        } catch (const std::exception& error) {
+            core::DLog::LogError(fmt::format("generate awakeCondition error: {0}", error.what()));
+        }
+    }
+    std::stable_sort(actions.begin(), actions.end(),
+                     [](const auto& a, const auto& b) { return a->score > b->score; });
+    // dic keeps each class's actions in `actions` order.
+    for (auto& [name, list] : dic) {
+        std::stable_sort(list.begin(), list.end(), [](const AbsAction* a, const AbsAction* b) { return a->score > b->score; });
+    }
+}
+
+void NewMonsterAIComponent::AddAction(std::unique_ptr<AbsAction> action) {
+    dic[fmt::format("{0}.{1}", AIClassFamilies::ACTION_NAMESPACE, action->ToString())].push_back(action.get());
+    actions.push_back(std::move(action));
+}
+
+void NewMonsterAIComponent::SetupDictionaryActionWithFlag() {
+    actionDictWithFlag.assign(kAIFlagCount, {});
+    for (const auto& action : actions) actionDictWithFlag[FlagIndex(action->flagEnable)].push_back(action.get());
+}
+
+void NewMonsterAIComponent::AddFlag(AIFlag flag) {
+    if (!flags.empty() && flags.front() == flag && flags.size() == 2) return;
+    flags = {flag, AIFlag::ALL};
+    listFlagHasExcute = {flag};
+}
+
+bool NewMonsterAIComponent::HasFlag(AIFlag flag) const {
+    return std::find(flags.begin(), flags.end(), flag) != flags.end();
+}
+
+bool NewMonsterAIComponent::HasExcuteFlag(AIFlag flag) const { return !flags.empty() && flags.front() == flag; }
+
+void NewMonsterAIComponent::GetActions(std::vector<AbsAction*>& out) const {
+    out.clear();
+    if (actionDictWithFlag.empty()) return;
+    for (const AIFlag flag : flags) {
+        const auto& list = actionDictWithFlag[FlagIndex(flag)];
+        out.insert(out.end(), list.begin(), list.end());
+    }
+}
+
+std::vector<AbsAction*> NewMonsterAIComponent::GetActions() const {
+    std::vector<AbsAction*> out;
+    GetActions(out);
+    return out;
+}
+
+std::vector<AbsAction*> NewMonsterAIComponent::GetActionsWithType(int32_t actionName) const {
+    std::vector<AbsAction*> out;
+    for (const auto& action : actions) {
+        if (static_cast<int32_t>(action->GetActionName()) == actionName) out.push_back(action.get());
+    }
+    return out;
+}
+
+AbsAction* NewMonsterAIComponent::GetAction(int32_t actionId) const {
+    for (const auto& action : actions) {
+        if (action->id == actionId) return action.get();
+    }
+    return nullptr;
+}
+
+void NewMonsterAIComponent::UpdateActionSuccess() {
+    timeToUpdateAction = 0.0f;
+    lastUpdateTime = lifeTime;
+}
+
+core::Entity* NewMonsterAIComponent::GetDefaultTarget(bool bypassDelay) {
+    return GetTarget(newAiAdvanceConfig->group, newAiAdvanceConfig->tag, bypassDelay);
+}
+
+core::Entity* NewMonsterAIComponent::GetTarget(const std::vector<TargetScore>& group,
+                                               const std::vector<TargetScore>& tag, bool bypassDelay) {
+    if (currentTarget != nullptr && !currentTarget->DeletingState()) {
+        const auto* health = currentTarget->GetComponent<HealthComponent>();
+        if (health != nullptr && health->CurHealth() > 0.0f && !bypassDelay && timeUpdateTarget > 0.0f) {
+            return currentTarget;
+        }
+    }
+    const core::Bag<core::Entity*>& bag = GetTargetList(group, tag);
+    const float viewRange = newAiAdvanceConfig->viewRange;
+    return BattleUtils::GetTarget(*self, bag, viewRange * viewRange);
+}
+
+const core::Bag<core::Entity*>& NewMonsterAIComponent::GetTargetList() {
+    return GetTargetList(newAiAdvanceConfig->group, newAiAdvanceConfig->tag);
+}
+
+bool NewMonsterAIComponent::Admissible(core::Entity& entity) const {
+    if (entity.DeletingState() || !entity.HasComponent<CharacterMediatorComponent>()) return false;
+    const auto* health = entity.GetComponent<HealthComponent>();
+    return health != nullptr && health->IsBeatable() && health->IsAlive();
+}
+
+const core::Bag<core::Entity*>& NewMonsterAIComponent::GetTargetList(const std::vector<TargetScore>& group,
+                                                                     const std::vector<TargetScore>& tag) {
+    scores.clear();
+    listId.clear();
+    timeUpdateTarget = kDelayUpdateTarget;
+    core::EntityWorld& world = context_->World();
+    for (const TargetScore& entry : group) {
+        const std::string_view groupName = AITools::GetGroupTarget(self->Group(), entry.group);
+        for (core::Entity* entity : world.GroupManager().GetEntities(groupName)) {
+            if (entity == nullptr || entity == self || !Admissible(*entity)) continue;
+            if (const EntityScore* score = GetEntityScore(*entity, group, true)) {
+                scores.push_back(*score);
+                listId.push_back(entity->Id());
+            }
+        }
+    }
+    for (const TargetScore& entry : tag) {
+        const std::optional<std::string_view> tagName = AITools::GetTagName(entry.tag);
+        if (!tagName) continue;
+        core::Entity* entity = world.TagManager().GetEntity(*tagName);
+        if (entity == nullptr || entity == self || !Admissible(*entity)) continue;
+        if (std::find(listId.begin(), listId.end(), entity->Id()) != listId.end()) continue;
+        if (const EntityScore* score = GetEntityScore(*entity, tag, false)) {
+            scores.push_back(*score);
+            listId.push_back(entity->Id());
+        }
+    }
+    std::stable_sort(scores.begin(), scores.end(), [](const EntityScore& a, const EntityScore& b) {
+        if (a.score != b.score) return a.score > b.score;
+        return a.distance < b.distance;
+    });
+    return GetBag();
+}
+
+const NewMonsterAIComponent::EntityScore* NewMonsterAIComponent::GetEntityScore(core::Entity& entity,
+                                                                                const std::vector<TargetScore>& list,
+                                                                                bool isGroup) {
+    const auto* own = self->GetComponent<CharacterMediatorComponent>();
+    const auto* other = entity.GetComponent<CharacterMediatorComponent>();
+    if (own == nullptr || other == nullptr) return nullptr;
+    const float distance = BattleUtils::SquareDistance(own->Position(), other->Position());
+    const int32_t score =
+        AITools::GetScoreByGroup(self->Group(), list, entity.Group()) + AITools::GetScoreByTag(list, entity.Tag());
+    const TargetScore* rangeEntry = isGroup ? AITools::GetTargetScoreConfigByGroup(self->Group(), list, entity.Group())
+                                            : AITools::GetTargetScoreConfigByTag(list, entity.Tag());
+    if (rangeEntry != nullptr && rangeEntry->applyScoreRange > 0.0f &&
+        distance > rangeEntry->applyScoreRange * rangeEntry->applyScoreRange) {
+        return nullptr;
+    }
+    const auto* health = entity.GetComponent<HealthComponent>();
+    if (health == nullptr || !health->IsAlive() || !health->IsBeatable()) return nullptr;
+    scratchScore_ = EntityScore{score, &entity, distance};
+    return &scratchScore_;
+}
+
+core::Bag<core::Entity*>& NewMonsterAIComponent::GetBag() {
+    cacheBag.Clear();
+    for (const EntityScore& score : scores) {
+        if (score.entity == nullptr) continue;
+        const auto* health = score.entity->GetComponent<HealthComponent>();
+        if (health != nullptr && health->CurHealth() > 0.0f) cacheBag.Add(score.entity);
+    }
+    return cacheBag;
+}
+
+void NewMonsterAIComponent::ManualExitAction() {
+    if (currentAction != nullptr) currentAction->SetExitState();
+}
+
+void NewMonsterAIComponent::Remove() {
+    if (removed_) return;
+    removed_ = true;
+    if (currentAction != nullptr) currentAction->SetExitState();
+}
+
+}  // namespace battle

@@ -1,0 +1,166 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ListenerList.h"
+#include "core/ecs/Bag.h"
+#include "core/ecs/IComponent.h"
+
+namespace core {
+class Entity;
+}
+
+namespace battle {
+
+class AbsAction;
+class AIBattleContext;
+struct ActionConfig;
+struct NewAIAdvanceConfig;
+struct NewAIDelayEnableConfig;
+struct TargetScore;
+enum class AIFlag : int32_t;
+
+// The AI of one computer-driven fighter: its actions, its flag, its target
+// and its clocks. NewMonsterAISystem decides and runs one action at a time.
+//
+// Made in two phases: the constructor keeps the fighter's own copies of its
+// records; Start(), called once the component sits in its entity (its
+// address no longer changes), builds the actions and draws the enabling
+// delay. Remove() unsubscribes everything the actions subscribed to.
+class NewMonsterAIComponent final : public core::IComponent {
+public:
+    // One scored candidate target.
+    struct EntityScore {
+        int32_t score = 0;
+        core::Entity* entity = nullptr;
+        // Squared x/y distance between the fighter and the candidate.
+        float distance = 0.0f;
+    };
+
+    static constexpr float kDelayUpdateTarget = 2.0f;
+
+    // skillEquipped: the skill numbers an AI-driven hero has equipped, empty
+    // for monsters.
+    NewMonsterAIComponent(AIBattleContext& context, core::Entity& self, std::vector<ActionConfig> actionConfigs,
+                          NewAIDelayEnableConfig delayConfig, NewAIAdvanceConfig newAiAdvanceConfig, std::string mobType,
+                          std::vector<int32_t> skillEquipped);
+    NewMonsterAIComponent(NewMonsterAIComponent&&) noexcept;
+    NewMonsterAIComponent& operator=(NewMonsterAIComponent&&) noexcept;
+    ~NewMonsterAIComponent() override;
+
+    // Builds the actions from the records (a record that cannot be built is
+    // logged and left out), the per-flag lists, the flags, and draws the
+    // enabling delay. Once.
+    void Start();
+
+    // Actions.
+    void AddAction(std::unique_ptr<AbsAction> action);
+    void AddFlag(AIFlag flag);
+    bool HasFlag(AIFlag flag) const;
+    bool HasExcuteFlag(AIFlag flag) const;
+    // The current flag's actions by score, then those of ALL; into `out`
+    // (cleared first), so a step allocates nothing once it has grown.
+    void GetActions(std::vector<AbsAction*>& out) const;
+    std::vector<AbsAction*> GetActions() const;
+    std::vector<AbsAction*> GetActionsWithType(int32_t actionName) const;
+    AbsAction* GetAction(int32_t actionId) const;
+    const std::vector<std::unique_ptr<AbsAction>>& Actions() const { return actions; }
+
+    // Targets. The bag is shared: valid until the next scoring.
+    core::Entity* GetDefaultTarget(bool bypassDelay);
+    core::Entity* GetTarget(const std::vector<TargetScore>& group, const std::vector<TargetScore>& tag,
+                            bool bypassDelay);
+    const core::Bag<core::Entity*>& GetTargetList(const std::vector<TargetScore>& group,
+                                                  const std::vector<TargetScore>& tag);
+    const core::Bag<core::Entity*>& GetTargetList();
+    // Null when the fighter cannot score or the candidate is out of range,
+    // dead or unbeatable.
+    const EntityScore* GetEntityScore(core::Entity& entity, const std::vector<TargetScore>& scores, bool isGroup);
+
+    // Clocks.
+    float GetLifeTime() const { return lifeTime; }
+    float GetDelayUpdateTarget() const { return kDelayUpdateTarget; }
+    float GetDelayUpdateAction() const { return 0.0f; }
+    bool EnableUpdateAction() const { return timeToUpdateAction <= 0.0f; }
+    void UpdateActionSuccess();
+    float GetLastUpdateTime() const { return lastUpdateTime; }
+    void SetNewTimeToResetCooldown(float newTime) { timeToResetCooldown = newTime; }
+    float GetTimeToResetCooldown() const { return timeToResetCooldown - lifeTime; }
+    bool IsFinishCooldown() const { return GetTimeToResetCooldown() <= 0.0f; }
+    void SetCooldownAllSkill(float cooldown) { cooldownUseSkill = cooldown; }
+    bool IsFinishCooldownSkill() const { return cooldownUseSkill <= 0.0f; }
+
+    // Switches.
+    void SetEnable(bool value) { enable = value; }
+    bool Enable() const { return enable && timeEnable <= 0.0f; }
+
+    void ManualExitAction();
+    // Exits the running action, once: a removed AI is not processed again.
+    void Remove();
+    bool IsRemoved() const { return removed_; }
+
+    // Events.
+    void Moving(float deltaTime) { On_Move.Raise(deltaTime); }
+    void InvokeExcuteAction(AbsAction& action) { On_ExcuteAction.Raise(action); }
+    void InvokeRunAction(AbsAction& action) { On_RunAction.Raise(action); }
+    void InvokeExit(AbsAction& action) { On_ExitAction.Raise(action); }
+
+    const NewAIAdvanceConfig& GetNewAiAdvanceConfig() const { return *newAiAdvanceConfig; }
+    const NewAIDelayEnableConfig& GetDelayEnableConfig() const { return *aiDelayEnableConfig; }
+    const std::vector<ActionConfig>& ActionConfigs() const { return actionConfigs_; }
+    AIBattleContext& Context() const { return *context_; }
+    core::Entity& Self() const { return *self; }
+
+    core::ListenerList<void(float)> On_Move;
+    core::ListenerList<void(AbsAction&)> On_ExcuteAction;
+    core::ListenerList<void(AbsAction&)> On_RunAction;
+    core::ListenerList<void(AbsAction&)> On_ExitAction;
+
+    AbsAction* currentAction = nullptr;
+    core::Entity* currentTarget = nullptr;
+    std::string mobType;
+    // The current flag, then ALL.
+    std::vector<AIFlag> flags;
+    std::vector<int32_t> skillEquipped;
+    bool enable = true;
+    float timeUpdateTarget = 0.0f;
+    float timeToUpdateAction = 0.0f;
+    // The current flag alone.
+    std::vector<AIFlag> listFlagHasExcute;
+    float lifeTime = 0.0f;
+    float timeToResetCooldown = 0.0f;
+    float lastUpdateTime = 0.0f;
+    float cooldownUseSkill = 0.0f;
+    float timeEnable = 0.0f;
+
+private:
+    void SetupAction();
+    void SetupDictionaryActionWithFlag();
+    core::Bag<core::Entity*>& GetBag();
+    bool Admissible(core::Entity& entity) const;
+
+    AIBattleContext* context_;
+    core::Entity* self;
+    // The fighter's own copies: editing them changes no other fighter.
+    std::vector<ActionConfig> actionConfigs_;
+    std::unique_ptr<NewAIDelayEnableConfig> aiDelayEnableConfig;
+    std::unique_ptr<NewAIAdvanceConfig> newAiAdvanceConfig;
+    // Sorted by score, highest first; the component owns them.
+    std::vector<std::unique_ptr<AbsAction>> actions;
+    // Actions grouped by class full name, in `actions` order.
+    std::map<std::string, std::vector<AbsAction*>, std::less<>> dic;
+    // One list per flag value, each in `actions` order.
+    std::vector<std::vector<AbsAction*>> actionDictWithFlag;
+    std::vector<EntityScore> scores;
+    std::vector<int32_t> listId;
+    core::Bag<core::Entity*> cacheBag;
+    EntityScore scratchScore_;
+    bool started_ = false;
+    bool removed_ = false;
+};
+
+}  // namespace battle

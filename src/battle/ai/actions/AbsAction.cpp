@@ -1,0 +1,334 @@
+#include "battle/ai/actions/AbsAction.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "battle/ai/AIBattleContext.h"
+#include "battle/ai/NewMonsterAIComponent.h"
+#include "battle/ai/conditions/AbsCondition.h"
+#include "battle/ai/config/ActionConfig.h"
+#include "battle/BattleUtils.h"
+#include "battle/animation/CharacterStateMachine.h"
+#include "battle/control/StateName.h"
+#include "battle/damage/HealthComponent.h"
+#include "battle/input/FighterSkillLookup.h"
+#include "battle/input/InputParameters.h"
+#include "battle/movement/CharacterMediatorComponent.h"
+#include "battle/movement/MovementComponent.h"
+#include "core/DLog.h"
+#include "core/ecs/Entity.h"
+#include "helpers/EnumNames.h"
+#include "skills/engine/BattleRandom.h"
+
+namespace battle {
+
+AbsAction::AbsAction(NewMonsterAIComponent& aiComponent, const ActionConfig& config)
+    : config(&config), aiComponent(&aiComponent) {
+    SetupStateMachine();
+}
+
+AbsAction::~AbsAction() = default;
+
+void AbsAction::Build(std::string className) {
+    className_ = std::move(className);
+    MapValue(*config);
+    GenerateConditions(config->awakeConditions, awakeConditions);
+    GenerateConditions(config->exitConditionConfigs, exitConditions);
+}
+
+void AbsAction::SetupStateMachine() {
+    using namespace ai;
+    stateMachine.SetLegalTransition<AwakeState, PrepareState>();
+    stateMachine.SetLegalTransition<AwakeState, ExitState>();
+    stateMachine.SetLegalTransition<PrepareState, ExcuteState>();
+    stateMachine.SetLegalTransition<PrepareState, ExitState>();
+    stateMachine.SetLegalTransition<ExcuteState, ExitState>();
+    stateMachine.SetLegalTransition<ExitState, AwakeState>();
+    stateMachine.SetState(&exitState);
+}
+
+const RecordTunables<ActionConfig, AbsAction>& AbsAction::Fields() {
+    using R = ActionConfig;
+    static const auto fields = RecordTunables<ActionConfig, AbsAction>()
+                                   .Copy("actionLevel", &R::actionLevel, &AbsAction::actionLevel)
+                                   .Copy("flagEnable", &R::flagEnable, &AbsAction::flagEnable)
+                                   .Copy("id", &R::id, &AbsAction::id)
+                                   .Copy("score", &R::score, &AbsAction::score)
+                                   .Copy("basicPoint", &R::basicPoint, &AbsAction::basicPoint)
+                                   .Copy("originalStartupTime", &R::originalStartupTime, &AbsAction::originalStartupTime)
+                                   .Copy("originalLocalCooldown", &R::originalLocalCooldown,
+                                          &AbsAction::originalLocalCooldown)
+                                   .Copy("globalCooldown", &R::globalCooldown, &AbsAction::globalCooldown)
+                                   .Copy("bypassCheckState", &R::bypassCheckState, &AbsAction::bypassCheckState)
+                                   .Copy("bypassSkillState", &R::bypassSkillState, &AbsAction::bypassSkillState);
+    return fields;
+}
+
+void AbsAction::MapValue(const ActionConfig& record) {
+    Fields().Apply(record, *this);
+    ResetPoint();
+}
+
+void AbsAction::GenerateConditions(const std::vector<ConditionConfig>& records,
+                                   std::vector<std::unique_ptr<AbsCondition>>& into) {
+    const AIBattleContext& context = aiComponent->Context();
+    for (const ConditionConfig& record : records) {
+        if (!record.enable) continue;
+        try {
+            const std::string className = context.ConditionClassName(record);
+            std::unique_ptr<AbsCondition> condition = helpers::Utils::CreateInstance<AbsCondition, AbsCondition, AbsAction&, NewMonsterAIComponent&, const ConditionConfig&>(
+                context.Classes().conditions, AIClassFamilies::CONDITION_NAMESPACE, className, *this, *aiComponent,
+                record);
+            condition->Build();
+            into.push_back(std::move(condition));
+        } catch (const std::exception& error) {
+            core::DLog::LogError(fmt::format("generate awakeCondition error: {0}", error.what()));
+        }
+    }
+}
+
+bool AbsAction::Enable() {
+    if (IsRequireTarget() && GetCurrentTarget(false) == nullptr) return false;
+    if (!aiComponent->HasFlag(flagEnable)) return false;
+    return IsEnable();
+}
+
+core::Entity* AbsAction::GetCurrentTarget(bool isForceUpdate) const {
+    if (config->overrideTarget) return aiComponent->GetTarget(config->group, config->tag, true);
+    return aiComponent->GetDefaultTarget(isForceUpdate);
+}
+
+core::Entity& AbsAction::Self() const { return aiComponent->Self(); }
+
+bool AbsAction::IsInSkillState() const { return !bypassSkillState && IsFighterInSkillState(); }
+
+bool AbsAction::IsFighterInSkillState() const {
+    const auto* machine = Self().GetComponent<CharacterStateMachineComponent>();
+    return machine != nullptr && machine->GetCurrentStateName() == StateName::SKILL;
+}
+
+bool AbsAction::IsAvailableInputMove() const {
+    return battle::IsAvailableInputMove(Self(), aiComponent->Context().Skills());
+}
+
+float AbsAction::GetTimeToFinishRecovery() const { return timeToFinishRecovery - aiComponent->GetLifeTime(); }
+
+float AbsAction::DrawTenthStep(const FloatPair& pair) const {
+    return DrawFromPair(pair, aiComponent->Context().Random().RandomRangeInteger(0, 10));
+}
+
+void AbsAction::ResetPoint() {
+    point = randomBasicPoint = DrawTenthStep(basicPoint);
+}
+
+void AbsAction::ResetStartupTime() {
+    startupTime = randomStartupTime = DrawTenthStep(originalStartupTime);
+}
+
+void AbsAction::SetNewTimeToFinishLocalCooldown() { SetNewTimeToFinishLocalCooldown(originalLocalCooldown); }
+
+void AbsAction::SetNewTimeToFinishLocalCooldown(float newCooldown) {
+    timeToFinishRecovery = aiComponent->GetLifeTime() + newCooldown;
+}
+
+void AbsAction::SetNewTimeToFinishCooldown() {
+    aiComponent->SetNewTimeToResetCooldown(aiComponent->GetLifeTime() + globalCooldown);
+}
+
+void AbsAction::ReducePreparetime(float value) {
+    if (startupTime > 0.0f) startupTime -= value;
+}
+
+void AbsAction::BeDealDamage(int32_t entityId, float damage) {
+    if (IsInExitState() || entityId != Self().Id() || damage >= 0.0f) return;
+    const auto* health = Self().GetComponent<HealthComponent>();
+    if (health == nullptr || health->MaxHealth() <= 0.0f) return;
+    damageTaken += std::fabs(damage) / health->MaxHealth() * 100.0f;
+    OnTakenDamage(damage);
+}
+
+ICallBack& AbsAction::GetInput() const { return aiComponent->Context().Input(); }
+
+ActionName AbsAction::GetActionName() const { return config->actionName; }
+
+ai::ActionState* AbsAction::GetCurrentState() const { return static_cast<ai::ActionState*>(stateMachine.CurrentState()); }
+
+std::string AbsAction::GetAITag() const { return fmt::format(" ( {0} ) ", aiComponent->mobType); }
+
+bool AbsAction::AwakeCondition() {
+    if (point > 0.0f) return false;
+    if (!bypassCheckState && !IsAvailableInputMove()) return false;
+    if (IsInSkillState()) return false;
+    if (awakeConditions.empty()) return true;
+    optionalScratch_.clear();
+    for (const auto& condition : awakeConditions) {
+        if (!condition->require) {
+            optionalScratch_.push_back(condition.get());
+            continue;
+        }
+        if (!condition->IsMeetCondition()) {
+            if (condition->resetPoint) ResetPoint();
+            return false;
+        }
+    }
+    for (AbsCondition* condition : optionalScratch_) {
+        if (condition->IsMeetCondition()) return true;
+        if (condition->resetPoint) ResetPoint();
+    }
+    return optionalScratch_.empty();
+}
+
+bool AbsAction::IsInterupt() const {
+    if (bypassCheckState) return false;
+    return config->actionName != ActionName::STUN && !IsAvailableInputMove();
+}
+
+bool AbsAction::CheckExit() const {
+    if (!exitConditions.empty()) {
+        bool met = false;
+        for (const auto& condition : exitConditions) {
+            if (condition->IsMeetCondition()) {
+                met = true;
+            } else if (condition->require) {
+                met = false;
+                break;
+            }
+        }
+        if (met) return true;
+    }
+    return IsExit();
+}
+
+void AbsAction::SetAwakeState(bool cancelAnimation) {
+    stateMachine.SetState(&awakeState);
+    isInterupt = false;
+    time = 0;
+    damageTaken = 0.0f;
+    OnChangeToAwake(cancelAnimation);
+    onAwake.Raise();
+    for (const auto& condition : awakeConditions) condition->OnChangeToAwake();
+    for (const auto& condition : exitConditions) condition->OnChangeToAwake();
+}
+
+void AbsAction::SetPrepareState() {
+    stateMachine.SetState(&prepareState);
+    ResetStartupTime();
+    OnChangeToPrepare();
+}
+
+void AbsAction::SetExcuteState() {
+    stateMachine.SetState(&excuteState);
+    aiComponent->InvokeExcuteAction(*this);
+    OnExcute();
+    for (const auto& condition : exitConditions) condition->OnExcute();
+}
+
+void AbsAction::SetExitState() {
+    stateMachine.SetState(&exitState);
+    OnChangeToExit();
+}
+
+void AbsAction::OnChangeToExit() {
+    ResetPoint();
+    timeToFinishRecovery = aiComponent->GetLifeTime() + originalLocalCooldown;
+    aiComponent->SetNewTimeToResetCooldown(aiComponent->GetLifeTime() + globalCooldown);
+    aiComponent->InvokeExit(*this);
+    isInterupt = false;
+    OnExit();
+}
+
+void AbsAction::SetInteruptState() {
+    isInterupt = true;
+    SetExitState();
+}
+
+void AbsAction::OnExit() {
+    for (const auto& condition : awakeConditions) condition->OnExitAction();
+    for (const auto& condition : exitConditions) condition->OnExitAction();
+}
+
+void AbsAction::Process(float deltaTime) {
+    time += 1;
+    if (IsInAwakeState()) {
+        if (IsInterupt()) {
+            SetInteruptState();
+        } else {
+            SetPrepareState();
+        }
+    }
+    if (IsInPrepareState()) {
+        if (IsInterupt()) {
+            SetInteruptState();
+        } else if (startupTime > 0.0f) {
+            OnPrepare(deltaTime);
+            if (startupTime <= 0.0f) SetExcuteState();
+        } else {
+            SetExcuteState();
+        }
+    }
+    if (IsInExcuteState()) {
+        if (CheckExit()) {
+            if (time >= DELAY_CAN_EXIT) SetExitState();
+        } else if (IsInterupt()) {
+            SetInteruptState();
+        } else {
+            aiComponent->InvokeRunAction(*this);
+            OnExcute(deltaTime);
+            for (const auto& condition : exitConditions) condition->OnExcuteAction(deltaTime);
+        }
+    }
+    OnProcess(deltaTime);
+}
+
+int32_t AbsAction::Facing() const {
+    const auto* mediator = Self().GetComponent<CharacterMediatorComponent>();
+    return mediator != nullptr ? static_cast<int32_t>(mediator->Direction()) : 1;
+}
+
+int32_t AbsAction::DirectionToTarget(const core::Entity* target) const {
+    return BattleUtils::GetDirectionToTarget(Self(), target);
+}
+
+int32_t AbsAction::DirectionAwayFromTarget(const core::Entity* target) const {
+    const int32_t sign = SignToTarget(target);
+    return sign == 0 ? Facing() : -sign;
+}
+
+int32_t AbsAction::SignToTarget(const core::Entity* target) const {
+    const auto* own = Self().GetComponent<CharacterMediatorComponent>();
+    const auto* other = target != nullptr ? target->GetComponent<CharacterMediatorComponent>() : nullptr;
+    if (own == nullptr || other == nullptr) return 0;
+    const float dx = other->Position().x - own->Position().x;
+    return dx > 0.0f ? 1 : (dx < 0.0f ? -1 : 0);
+}
+
+void AbsAction::TurnMovementToFacing() {
+    if (auto* movement = Self().GetComponent<MovementComponent>()) {
+        movement->UpdateDirection(Facing() > 0 ? Direction::Right : Direction::Left);
+    }
+}
+
+void AbsAction::TurnTo(int32_t direction) {
+    if (direction == 0) return;
+    const auto facing = direction > 0 ? Direction::Right : Direction::Left;
+    if (auto* mediator = Self().GetComponent<CharacterMediatorComponent>()) mediator->UpdateDirection(facing);
+    if (auto* movement = Self().GetComponent<MovementComponent>()) movement->UpdateDirection(facing);
+}
+
+bool AbsAction::IsInRangeX(const core::Entity* target, float squareRange) const {
+    return BattleUtils::IsInRangeX(&Self(), target, squareRange);
+}
+
+void AbsAction::SendInput(ActionType actionType) const { GetInput().CallBack(actionType, EmptyParameter(Self().Id())); }
+
+void AbsAction::SendJoystickEnd() const {
+    GetInput().CallBack(ActionType::JOYSTICK_END, JoyStickMoveEndParameter(Self().Id()));
+}
+
+void AbsAction::SendJoystickMove(int32_t direction, bool changeFaceDirection) const {
+    GetInput().CallBack(ActionType::JOYSTICK_MOVE,
+                        JoyStickMoveParameter(Self().Id(), {static_cast<float>(direction), 0.0f}, changeFaceDirection));
+}
+
+}  // namespace battle

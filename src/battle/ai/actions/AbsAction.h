@@ -1,0 +1,198 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/ai/config/RecordTunables.h"
+#include "battle/ai/actions/AIStateMachine.h"
+#include "battle/ai/config/AIEnums.h"
+#include "battle/ai/config/FloatPair.h"
+#include "battle/input/ActionType.h"
+#include "core/ListenerList.h"
+
+namespace core {
+class Entity;
+}
+
+namespace battle {
+
+class AbsCondition;
+class ICallBack;
+class NewMonsterAIComponent;
+struct ActionConfig;
+struct ConditionConfig;
+
+// One thing a computer-driven fighter can do on its own. The base keeps
+// what every action shares: the points that triggers lower, the awake and
+// exit conditions, the state machine awake -> prepare -> execute -> exit
+// (an interrupt is an exit), the startup time and the cooldowns. A concrete
+// action overrides the virtual steps.
+//
+// Two phases: the constructor stores its arguments and builds the state
+// machine; Build(), which the AI component calls right after, copies the
+// record's tunables (MapValue, virtual) and builds the triggers and
+// conditions, which may subscribe to battle events.
+class AbsAction {
+public:
+    // Ticks an action runs at least before it can exit.
+    static constexpr int32_t DELAY_CAN_EXIT = 1;
+    static constexpr float DELAY_EXCUTE_AFTER_BREAK_ACTION = 0.1f;
+
+    AbsAction(NewMonsterAIComponent& aiComponent, const ActionConfig& config);
+    AbsAction(const AbsAction&) = delete;
+    AbsAction& operator=(const AbsAction&) = delete;
+    virtual ~AbsAction();
+
+    // The second phase of construction; className is the short name the
+    // action was made under.
+    void Build(std::string className);
+
+    // The class's name without the namespace, for log lines.
+    virtual std::string ToString() const { return className_; }
+    virtual void MapValue(const ActionConfig& config);
+    virtual void OnChangeToAwake(bool cancelAnimation) {}
+    virtual void OnChangeToPrepare() {}
+    virtual bool IsEnable() const { return !forceDisable; }
+    // Once, on entering the execute state.
+    virtual void OnExcute() = 0;
+    // Every tick spent running in the execute state.
+    virtual void OnExcute(float deltaTime) = 0;
+    virtual void OnProcess(float deltaTime) {}
+    virtual void OnExit();
+    virtual void OnTakenDamage(float damage) {}
+    virtual void OnPrepare(float deltaTime) { ReducePreparetime(deltaTime); }
+    virtual bool IsExit() const { return exitConditions.empty(); }
+    virtual bool AwakeCondition();
+    virtual bool IsInterupt() const;
+    virtual float GetEffectOffsetDistance() const { return 0.0f; }
+    virtual bool IsRequireTarget() const { return true; }
+
+    // The base's tunables, by record field.
+    static const RecordTunables<ActionConfig, AbsAction>& Fields();
+
+    // Not required to act, or no target needed; the flag available; IsEnable.
+    bool Enable();
+    core::Entity* GetCurrentTarget(bool isForceUpdate) const;
+
+    // Whether the fighter's state machine is in "Skill", unless
+    // bypassSkillState; IsFighterInSkillState ignores bypassSkillState.
+    bool IsInSkillState() const;
+    bool IsFighterInSkillState() const;
+    // Whether the fighter takes move input (its status and skill state).
+    bool IsAvailableInputMove() const;
+    float GetTimeToFinishRecovery() const;
+    bool IsFinishLocalCooldown() const { return GetTimeToFinishRecovery() <= 0.0f; }
+    // Only while the points are above 0.
+    void ReducePoint(float value) {
+        if (point > 0.0f) point -= value;
+    }
+    void ResetPoint();
+    void ResetStartupTime();
+    void IncreaseLocalCooldown(float value) { timeToFinishRecovery += value; }
+    void SetNewTimeToFinishLocalCooldown();
+    void SetNewTimeToFinishLocalCooldown(float newCooldown);
+    void SetNewTimeToFinishCooldown();
+    void ReducePreparetime(float value);
+    // Records a hit the fighter took (damage below 0) while the action is not
+    // in its exit state, in percent of its maximum health.
+    void BeDealDamage(int32_t entityId, float damage);
+    void TakenDamage(float damage) { OnTakenDamage(damage); }
+    void ResetDamageTaken() { damageTaken = 0.0f; }
+
+    ICallBack& GetInput() const;
+    ActionName GetActionName() const;
+    const ActionConfig& GetConfig() const { return *config; }
+    const std::vector<std::unique_ptr<AbsCondition>>& GetAwakeConditions() const { return awakeConditions; }
+    const std::vector<std::unique_ptr<AbsCondition>>& GetExitConditions() const { return exitConditions; }
+    ai::ActionState* GetCurrentState() const;
+    bool IsInAwakeState() const { return GetCurrentState() == &awakeState; }
+    bool IsInPrepareState() const { return GetCurrentState() == &prepareState; }
+    bool IsInExcuteState() const { return GetCurrentState() == &excuteState; }
+    bool IsInExitState() const { return GetCurrentState() == &exitState; }
+    NewMonsterAIComponent& GetAIComponent() const { return *aiComponent; }
+    core::Entity& Self() const;
+    void ListenOnAwake(std::function<void()> callback) { onAwake.Add(std::move(callback)); }
+    std::string GetAITag() const;
+
+    // State changes. Each first asks the machine to change state; when the
+    // change is illegal the state stays and the rest still runs.
+    void SetAwakeState(bool cancelAnimation);
+    void SetPrepareState();
+    void SetExcuteState();
+    void SetExitState();
+    void SetInteruptState();
+
+    // One step of the action, once per AI step while it is current.
+    void Process(float deltaTime);
+    // Exit conditions first, then IsExit.
+    bool CheckExit() const;
+
+    AIExcuteLevel actionLevel = AIExcuteLevel::DEFAULT;
+    AIFlag flagEnable = AIFlag::NORMAL;
+    int32_t id = 0;
+    float score = 0.0f;
+    float point = 0.0f;
+    float startupTime = 0.0f;
+    float timeToFinishRecovery = 0.0f;
+    FloatPair basicPoint;
+    FloatPair originalStartupTime;
+    float originalLocalCooldown = 0.0f;
+    float globalCooldown = 0.0f;
+    float randomBasicPoint = 0.0f;
+    bool manualDisable = false;
+    bool bypassCheckState = false;
+    bool bypassSkillState = false;
+    bool forceDisable = false;
+    float randomStartupTime = 0.0f;
+    float damageTaken = 0.0f;
+    bool isInterupt = false;
+    int32_t time = 0;
+
+protected:
+    // low + (high - low) * k / 10 with k a battle draw from 0 to 9.
+    float DrawTenthStep(const FloatPair& pair) const;
+    // The direction to the target: the sign of the x difference, the own
+    // facing at the same x or without a target.
+    int32_t DirectionToTarget(const core::Entity* target) const;
+    // The opposite sign; the own facing at the same x or without a target.
+    int32_t DirectionAwayFromTarget(const core::Entity* target) const;
+    // The sign of (target x - own x): 0 at the same x or without a target.
+    int32_t SignToTarget(const core::Entity* target) const;
+    int32_t Facing() const;
+    // Sets the movement direction to the facing.
+    void TurnMovementToFacing();
+    // Sets the facing and the movement direction.
+    void TurnTo(int32_t direction);
+    // Whether (dx)^2 <= squareRange; false without a target.
+    bool IsInRangeX(const core::Entity* target, float squareRange) const;
+    // Input requests for the fighter: an entity-id-only press, and a stick move.
+    void SendInput(ActionType actionType) const;
+    void SendJoystickMove(int32_t direction, bool changeFaceDirection) const;
+    void SendJoystickEnd() const;
+
+    const ActionConfig* config;
+    NewMonsterAIComponent* aiComponent;
+    std::vector<std::unique_ptr<AbsCondition>> awakeConditions;
+    std::vector<std::unique_ptr<AbsCondition>> exitConditions;
+
+private:
+    void SetupStateMachine();
+    void GenerateConditions(const std::vector<ConditionConfig>& records,
+                            std::vector<std::unique_ptr<AbsCondition>>& into);
+    void OnChangeToExit();
+
+    std::string className_;
+    ai::StateMachine stateMachine;
+    ai::AwakeState awakeState;
+    ai::PrepareState prepareState;
+    ai::ExcuteState excuteState;
+    ai::ExitState exitState;
+    core::ListenerList<void()> onAwake;
+    // The optional awake conditions of the test running; kept for its storage.
+    std::vector<AbsCondition*> optionalScratch_;
+};
+
+}  // namespace battle

@@ -1,0 +1,15 @@
+#include "battle/ai/conditions/AbsCondition.h"
+
+#include "battle/ai/config/ConditionConfig.h"
+
+namespace battle {
+
+const RecordTunables<ConditionConfig, AbsCondition>& AbsCondition::Fields() {
+    static const auto fields = RecordTunables<ConditionConfig, AbsCondition>()
+                                   .Copy("require", &ConditionConfig::require, &AbsCondition::require)
+                                   .Copy("enable", &ConditionConfig::enable, &AbsCondition::enable)
+                                   .Copy("resetPoint", &ConditionConfig::resetPoint, &AbsCondition::resetPoint);
+    return fields;
+}
+
+}  // namespace battle

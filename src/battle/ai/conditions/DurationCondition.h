@@ -1,0 +1,32 @@
+#pragma once
+
+#include "battle/ai/conditions/AbsCondition.h"
+#include "battle/ai/config/FloatPair.h"
+
+namespace battle {
+
+// Holds once the action has run for a time drawn at each awake from
+// originalDuration (a tenth-step draw); as an exit condition it ends the
+// action after that time.
+class DurationCondition final : public AbsCondition {
+public:
+    using AbsCondition::AbsCondition;
+
+    void MapValue(const ConditionConfig& config) override;
+    void OnChangeToAwake() override;
+    void OnExcute() override {}
+    void OnExcuteAction(float deltaTime) override { randomDuration -= deltaTime; }
+    void OnExcuteOutOfAction(float) override {}
+    void OnExitAction() override {}
+    bool IsMeetCondition() override { return randomDuration <= 0.0f; }
+
+    static const RecordTunables<ConditionConfig, DurationCondition>& Fields();
+
+    FloatPair originalDuration{1.0f, 1.0f};
+    float RandomDuration() const { return randomDuration; }
+
+private:
+    float randomDuration = 0.0f;
+};
+
+}  // namespace battle

@@ -1,0 +1,85 @@
+#include "battle/ai/tools/AITools.h"
+
+#include <cmath>
+
+#include "battle/BattleUtils.h"
+
+namespace battle {
+
+std::vector<ActionConfig> AITools::GetActionConfigs(std::string_view mobType) {
+    auto kept = cache_.find(mobType);
+    if (kept == cache_.end()) {
+        std::vector<ActionConfig> copies;
+        for (const ActionConfig* config : asset_.GetActionConfigs(mobType)) copies.push_back(config->Clone());
+        kept = cache_.emplace(std::string(mobType), std::move(copies)).first;
+    }
+    return kept->second;
+}
+
+NewAIDelayEnableConfig AITools::GetDelayEnableConfig(std::string_view mobType) {
+    return asset_.GetDelayEnableConfig(mobType).Clone();
+}
+
+NewAIAdvanceConfig AITools::GetAdvanceConfig(std::string_view mobType) {
+    return asset_.GetAdvanceConfig(mobType).Clone();
+}
+
+std::string_view AITools::GetGroupTarget(std::string_view ownGroup, EntityGroupType type) {
+    const bool alliance = ownGroup == BattleUtils::ALLIANCE_GROUP;
+    switch (type) {
+        case EntityGroupType::ALLIANCE: return BattleUtils::ALLIANCE_GROUP;
+        case EntityGroupType::ENEMY: return BattleUtils::ENEMY_GROUP;
+        case EntityGroupType::ARENA: return alliance ? BattleUtils::ENEMY_GROUP : BattleUtils::ALLIANCE_GROUP;
+        case EntityGroupType::TEAM: return alliance ? BattleUtils::ALLIANCE_GROUP : BattleUtils::ENEMY_GROUP;
+    }
+    return {};
+}
+
+std::optional<std::string_view> AITools::GetTagName(EntityTagType type) {
+    switch (type) {
+        case EntityTagType::PLAYER: return BattleUtils::MAIN_CHARACTER_TAG;
+        case EntityTagType::BOSS: return BattleUtils::BOSS_TAG;
+        case EntityTagType::NULL_TAG: return std::nullopt;
+        case EntityTagType::MINIBOSS: return BattleUtils::MINIBOSS_TAG_1;
+        case EntityTagType::MINIBOSS_2: return BattleUtils::MINIBOSS_TAG_2;
+        case EntityTagType::MINIBOSS_3: return BattleUtils::MINIBOSS_TAG_3;
+        case EntityTagType::MINIBOSS_4: return BattleUtils::MINIBOSS_TAG_4;
+    }
+    return std::nullopt;
+}
+
+const TargetScore* AITools::GetTargetScoreConfigByGroup(std::string_view ownGroup, const std::vector<TargetScore>& group,
+                                                        std::string_view groupName) {
+    for (const TargetScore& entry : group) {
+        if (GetGroupTarget(ownGroup, entry.group) == groupName) return &entry;
+    }
+    return nullptr;
+}
+
+int32_t AITools::GetScoreByGroup(std::string_view ownGroup, const std::vector<TargetScore>& group,
+                                 std::string_view groupName) {
+    const TargetScore* entry = GetTargetScoreConfigByGroup(ownGroup, group, groupName);
+    return entry == nullptr ? 0 : entry->value;
+}
+
+const TargetScore* AITools::GetTargetScoreConfigByTag(const std::vector<TargetScore>& tag, std::string_view tagName) {
+    if (tagName.empty()) return nullptr;
+    for (const TargetScore& entry : tag) {
+        if (GetTagName(entry.tag) == tagName) return &entry;
+    }
+    return nullptr;
+}
+
+int32_t AITools::GetScoreByTag(const std::vector<TargetScore>& tag, std::string_view tagName) {
+    const TargetScore* entry = GetTargetScoreConfigByTag(tag, tagName);
+    return entry == nullptr ? 0 : entry->value;
+}
+
+bool AITools::ExcuteLevelIsBigger(AIExcuteLevel curLevel, AIExcuteLevel nextLevel) {
+    return nextLevel == AIExcuteLevel::SUPER ||
+           (nextLevel != AIExcuteLevel::SUB_ACTION && curLevel == AIExcuteLevel::SUB_ACTION);
+}
+
+float AITools::Round(float value) { return std::round(value * 1000.0f) / 1000.0f; }
+
+}  // namespace battle

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "battle/ai/config/ActionConfig.h"
+#include "battle/ai/config/NewAIAdvanceConfig.h"
+#include "battle/ai/tools/AIEditorTools.h"
+
+namespace battle {
+
+// The loaded AI asset and what the battle asks of it. The records of one
+// monster type are copied from the asset once and kept; every fighter gets
+// its own copy of them, so what a fighter changes in its records reaches no
+// other fighter and not the kept copies.
+class AITools {
+public:
+    explicit AITools(AIEditorTools asset) : asset_(std::move(asset)) {}
+
+    const AIEditorTools& Asset() const { return asset_; }
+
+    // A fighter's own copy of the type's action records, in asset order;
+    // empty for a type without records.
+    std::vector<ActionConfig> GetActionConfigs(std::string_view mobType);
+    // Copies of the type's settings; missing ones are created with the
+    // defaults and added to the asset, so later lookups find them.
+    NewAIDelayEnableConfig GetDelayEnableConfig(std::string_view mobType);
+    NewAIAdvanceConfig GetAdvanceConfig(std::string_view mobType);
+    // Forgets the kept copies.
+    void ClearCache() { cache_.clear(); }
+
+    static float GetDefaultPriority(ActionName action) { return battle::GetDefaultPriority(action); }
+    // The group a score entry addresses, seen from a fighter of ownGroup.
+    static std::string_view GetGroupTarget(std::string_view ownGroup, EntityGroupType type);
+    // The tag a score entry addresses; none for NULL_TAG.
+    static std::optional<std::string_view> GetTagName(EntityTagType type);
+    static int32_t GetScoreByGroup(std::string_view ownGroup, const std::vector<TargetScore>& group,
+                                   std::string_view groupName);
+    static const TargetScore* GetTargetScoreConfigByGroup(std::string_view ownGroup,
+                                                          const std::vector<TargetScore>& group,
+                                                          std::string_view groupName);
+    static int32_t GetScoreByTag(const std::vector<TargetScore>& tag, std::string_view tagName);
+    static const TargetScore* GetTargetScoreConfigByTag(const std::vector<TargetScore>& tag, std::string_view tagName);
+    static bool ExcuteLevelIsBigger(AIExcuteLevel curLevel, AIExcuteLevel nextLevel);
+    // Rounded to 3 decimals, for log lines.
+    static float Round(float value);
+
+private:
+    AIEditorTools asset_;
+    std::map<std::string, std::vector<ActionConfig>, std::less<>> cache_;
+};
+
+}  // namespace battle

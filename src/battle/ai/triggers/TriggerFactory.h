@@ -1,0 +1,15 @@
+#pragma once
+
+#include <memory>
+
+#include "battle/ai/triggers/AbsTrigger.h"
+
+namespace battle {
+
+// The trigger of the record's kind, built (tunables copied, events
+// subscribed). Throws core::ArgumentError for a kind outside the enumeration
+// and for the skill-range kinds, which are not built yet.
+std::unique_ptr<AbsTrigger> CreateTrigger(NewMonsterAIComponent& aiComponent, AbsAction& action,
+                                          const ActionTriggerConfig& config, const AITriggerSources& sources);
+
+}  // namespace battle

@@ -1,0 +1,267 @@
+#include "battle/templates/BaseMonsterTemplate.h"
+
+#include <fmt/format.h>
+
+#include <any>
+#include <utility>
+#include <vector>
+
+#include "battle/BattleUtils.h"
+#include "battle/DungeonBlackBoardName.h"
+#include "battle/SpawnedMonsterComponents.h"
+#include "battle/ai/AIBattleContext.h"
+#include "battle/ai/NewMonsterAIComponent.h"
+#include "battle/ai/tools/AITools.h"
+#include "battle/animation/CharacterEvent.h"
+#include "battle/camera/MonsterIndicatorComponent.h"
+#include "battle/camera/MonsterNavigatorComponent.h"
+#include "battle/control/MonsterStateMachine.h"
+#include "battle/damage/AttackComponent.h"
+#include "battle/effects/EffectPool.h"
+#include "battle/movement/CharacterMediatorComponent.h"
+#include "battle/movement/MovementComponent.h"
+#include "battle/templates/pool/MonsterObjectItem.h"
+#include "battle/templates/pool/MonsterPool.h"
+#include "config/dungeon/raw/MonsterId.h"
+#include "config/fighters/AbsHeroData.h"
+#include "config/heroes/HeroBasicStats.h"
+#include "config/heroes/HeroConfig.h"
+#include "config/heroes/HeroLevelStats.h"
+#include "config/monsters/MonsterConfig.h"
+#include "config/registry/ConfigManager.h"
+#include "core/BlackBoard.h"
+#include "core/Errors.h"
+#include "core/ecs/Entity.h"
+#include "core/ecs/EntityWorld.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/SceneTemplate.h"
+#include "skills/assembly/CharacterStateListener.h"
+#include "skills/assembly/DefaultCollision.h"
+#include "skills/assembly/DefaultSkillCharacter.h"
+#include "skills/assembly/EquippedSkills.h"
+#include "skills/assembly/ProjectileEntityFactory.h"
+#include "skills/assembly/ProjectileFactory.h"
+#include "skills/assembly/SkillComponent.h"
+#include "skills/assembly/records/SkillEventFrameConfig.h"
+#include "skills/engine/casting/Conditions.h"
+#include "skills/engine/casting/CooldownsCollection.h"
+#include "skills/engine/casting/SkillCastingRequirement.h"
+#include "skills/engine/casting/TimeCooldown.h"
+
+namespace battle {
+namespace {
+
+using platform::engine::SceneObject;
+
+// What one monster's skill factory works through and owns: its collision
+// queries, its projectile factories and its table view. The factory is
+// the last member, so it goes first.
+struct MonsterSkillParts {
+    MonsterSkillParts(const FighterBuildServices& services, const core::BlackBoard& dungeonBlackBoard,
+                      std::unique_ptr<skills::DefaultSkillFactory::FactoryMonsterConfig> monsterConfig)
+        : collision(Required(services.colliders, "colliders"), Required(services.characters, "characters")),
+          projectiles(collision, dungeonBlackBoard.GetEntry<EffectPool*>(DungeonBlackBoardName::VFX_POOL)),
+          projectileEntities(dungeonBlackBoard),
+          monsterConfig(std::move(monsterConfig)) {}
+
+    template <class T>
+    static const T& Required(const T* service, std::string_view name) {
+        if (!service) throw core::NullReferenceError(fmt::format("{0} is null", name));
+        return *service;
+    }
+
+    skills::DefaultCollision collision;
+    skills::ProjectileFactory projectiles;
+    skills::ProjectileEntityFactory projectileEntities;
+    std::unique_ptr<skills::DefaultSkillFactory::FactoryMonsterConfig> monsterConfig;
+    std::unique_ptr<skills::DefaultSkillFactory> factory;
+};
+
+// The model's active skill records followed by its passive ones.
+std::shared_ptr<const skills::SkillEventFrameConfig> MergedSkillRecords(const SceneObject& model) {
+    const auto* active = model.GetComponent<skills::ActiveSkillEventFrameConfig>();
+    if (!active) {
+        throw core::NullReferenceError(fmt::format("Monster model '{0}' has no ActiveSkillEventFrameConfig", model.Name()));
+    }
+    auto merged = std::make_shared<skills::SkillEventFrameConfig>();
+    for (const skills::SkillConfig& config : active->skillConfigs) {
+        merged->skillConfigs.push_back(skills::SkillEventFrameConfig::CloneSkillConfig(config));
+    }
+    if (const auto* passive = model.GetComponent<skills::PassiveSkillEventFrameConfig>()) {
+        for (const skills::SkillConfig& config : passive->skillConfigs) {
+            merged->skillConfigs.push_back(skills::SkillEventFrameConfig::CloneSkillConfig(config));
+        }
+    }
+    return merged;
+}
+
+template <class Component>
+Component& ComponentOf(core::Entity& entity) {
+    auto* component = entity.GetComponent<Component>();
+    if (!component) throw core::NullReferenceError(fmt::format("{0} is null", typeid(Component).name()));
+    return *component;
+}
+
+}  // namespace
+
+BaseMonsterTemplate::BaseMonsterTemplate(TemplateServices services, FighterBuildServices buildServices)
+    : BaseEntityTemplate(std::move(services)), buildServices(std::move(buildServices)) {}
+
+BaseMonsterTemplate::~BaseMonsterTemplate() = default;
+
+SceneObject& BaseMonsterTemplate::InstantiateFromTemplate(const core::BlackBoard& dungeonBlackBoard,
+                                                          platform::engine::Scene& scene,
+                                                          const platform::engine::SceneTemplate& monsterTemplate) {
+    if (auto* pool = dungeonBlackBoard.GetEntry<MonsterPool*>(DungeonBlackBoardName::MONSTER_ASSET_POOL)) {
+        SceneObject& model = pool->Obtain(monsterTemplate, false);
+        if (auto* item = model.GetComponent<MonsterObjectItem>()) item->SetUndoAction(nullptr);
+        return model;
+    }
+    auto made = scene.Instantiate(monsterTemplate);
+    if (!made.Ok()) {
+        throw core::InvalidOperationError(
+            fmt::format("Monster template '{0}' cannot be copied: {1}", monsterTemplate.Path(), made.ErrorMessage()));
+    }
+    return *made.Value();
+}
+
+std::unique_ptr<HeroStateMachine> BaseMonsterTemplate::GetHeroStateMachine(
+    SceneObject& entityObject, core::Entity& entity, UserInput& userInput, Animation& animation, Movement& movement,
+    Event& event_, Hero& hero, const BaseHeroTemplateArgs& args, CharacterInput& characterInput, CharacterJump&) {
+    const auto configManager = ConfigManager();
+    const auto skillTables = GetFactoryMonsterConfig(*configManager);
+    config::AbsHeroData& heroData = *args.heroData;
+    const std::vector<std::string> skillIds =
+        skillTables->ListAllActiveAndPassiveSkills(heroData.GroupId(), heroData.SubId());
+
+    auto equippedSkills = std::make_unique<skills::EquippedSkills>();
+    for (const std::string& skillId : skillIds) {
+        equippedSkills->AddActive(std::make_shared<const skills::EquippedSkill>(
+            skillId, ComboAttackState::IgnoreInputWindow{0.0f, 0.0f}, ComboAttackState::AnimationFrame{0.0f, 0.0f, 0.0f},
+            nullptr));
+    }
+
+    const core::BlackBoard& board = Services().dungeonBlackBoard;
+    auto parts = std::make_shared<MonsterSkillParts>(buildServices, board, GetFactoryMonsterConfig(*configManager));
+    skills::DefaultSkillFactory::Services factoryServices;
+    factoryServices.projectileFactory = &parts->projectiles;
+    factoryServices.projectileEntityFactory = &parts->projectileEntities;
+    factoryServices.entityWorld = board.GetEntry<core::EntityWorld*>(DungeonBlackBoardName::ENTITY_WORLD);
+    factoryServices.monsterConfig = parts->monsterConfig.get();
+    factoryServices.skillEventFrameConfig = MergedSkillRecords(entityObject);
+    factoryServices.preloadPool = board.GetEntry<skills::PreloadPool*>(DungeonBlackBoardName::SKILL_ASSET_POOL);
+    factoryServices.monsterSpawner = board.GetEntry<skills::MonsterSpawner*>(DungeonBlackBoardName::SKILL_MONSTER_SPAWNER);
+    factoryServices.routineRunner = &RoutineRunner();
+    factoryServices.loadMaterial = buildServices.loadMaterial;
+    factoryServices.characterEvent = dynamic_cast<CharacterEvent*>(&event_);
+    factoryServices.animation = &animation;
+    factoryServices.attackComponent = entity.GetComponent<AttackComponent>();
+    factoryServices.hc = Heroes(*configManager);
+    factoryServices.hd = &heroData;
+    factoryServices.hero = &hero;
+    factoryServices.ui = &userInput;
+    factoryServices.environment = buildServices.environment;
+    factoryServices.triggerWorld = buildServices.triggerWorld;
+    factoryServices.battle = buildServices.battle;
+    factoryServices.skillClasses = buildServices.skillClasses;
+    factoryServices.makeBuffFactory = buildServices.makeBuffFactory;
+    parts->factory = std::make_unique<skills::DefaultSkillFactory>(std::move(factoryServices));
+    // The factory keeps the parts it works through alive.
+    std::shared_ptr<skills::DefaultSkillFactory> factory(parts, parts->factory.get());
+
+    auto character = std::make_unique<skills::DefaultSkillCharacter>(
+        factory, animation, ComponentOf<MovementComponent>(entity), ComponentOf<CharacterMediatorComponent>(entity),
+        &heroData, GetGroup(), entity.Id(), characterInput, std::make_unique<MonsterRenderer>(entityObject));
+
+    auto cooldowns = std::make_unique<skills::CooldownsCollection>();
+    skills::DefaultSkillFactory::BattleFacts* battle = buildServices.battle;
+    for (const std::string& skillId : skillIds) {
+        auto cooldown = std::make_shared<skills::TimeCooldown>(skillTables->ShowSkillCooldown(skillId));
+        std::vector<std::unique_ptr<skills::Condition>> conditions;
+        conditions.push_back(std::make_unique<skills::MainCharacterIsAliveCondition>(
+            battle ? std::function<bool()>([battle] { return battle->IsMainCharacterAlive(); }) : std::function<bool()>()));
+        auto requirement = std::make_shared<skills::SkillCastingRequirement>(cooldown, std::move(conditions));
+        if (CountCooldown()) cooldowns->AddCooldown(skillId, cooldown);
+        character->AddSkillCastingRequirement(skillId, std::move(requirement));
+    }
+
+    auto stateListener = std::make_shared<skills::CharacterStateListener>(&event_);
+    stateListener->ListenToCharacterState(*character);
+    skills::SkillComponent& skillComponent = entity.AddComponent(
+        skills::SkillComponent(entity, std::move(character), std::move(equippedSkills), nullptr, std::move(cooldowns),
+                               nullptr, std::any(std::move(stateListener)), board));
+    return HeroStateMachine::Make<MonsterStateMachine>(userInput, animation, movement, event_, hero,
+                                                       skillComponent.Character());
+}
+
+void BaseMonsterTemplate::OnBuildFailed(const BaseHeroTemplateArgs& args) {
+    SceneObject* model = args.instance;
+    if (!model || model->IsDestroyed()) return;
+    auto* item = model->GetComponent<MonsterObjectItem>();
+    auto* pool = Services().dungeonBlackBoard.GetEntry<MonsterPool*>(DungeonBlackBoardName::MONSTER_ASSET_POOL);
+    if (item && pool) {
+        pool->Return(item, false);
+    } else {
+        SceneObject::Destroy(*model);
+    }
+}
+
+void BaseMonsterTemplate::OnBuild(core::Entity& entity, const BaseHeroTemplateArgs& args) {
+    const auto basic = args.heroData->GetHeroBasicStats();
+    const auto level = args.heroData->GetHeroLevelStats();
+    if (!basic || !level) throw core::NullReferenceError("Basic or level stats of the monster are missing");
+    if (args.shouldAddAiComponent) GetNewMonsterAiComponent(entity, level->aiTag);
+    auto& movement = ComponentOf<MovementComponent>(entity);
+    movement.isApplyGravity = basic->clampPositionToGround;
+    movement.cacheIsApplyGravity = basic->clampPositionToGround;
+    movement.UpdateDirection(Direction::Left);
+    ComponentOf<CharacterMediatorComponent>(entity).UpdateDirection(Direction::Left);
+}
+
+NewMonsterAIComponent& BaseMonsterTemplate::GetNewMonsterAiComponent(core::Entity& entity,
+                                                                     const std::string& mobType) const {
+    AITools* tools = buildServices.aiTools;
+    if (!tools) throw core::NullReferenceError("AI tools are null");
+    auto& ai = entity.AddComponent(NewMonsterAIComponent(AIBattleContext::From(Services().dungeonBlackBoard), entity,
+                                                         tools->GetActionConfigs(mobType),
+                                                         tools->GetDelayEnableConfig(mobType),
+                                                         tools->GetAdvanceConfig(mobType), mobType, {}));
+    ai.Start();
+    return ai;
+}
+
+void BaseMonsterTemplate::OverrideSetupFromTemplate(core::Entity& entity, const BaseHeroTemplateArgs& args) {
+    const auto level = args.heroData->GetHeroLevelStats();
+    if (level && level->MoveSpeed > 0.0) {
+        ComponentOf<MovementComponent>(entity).runData = RunData().SetData(static_cast<float>(level->MoveSpeed));
+    }
+}
+
+std::string BaseMonsterTemplate::GetGroup() const { return std::string(BattleUtils::ENEMY_GROUP); }
+
+std::unique_ptr<skills::DefaultSkillFactory::FactoryMonsterConfig> BaseMonsterTemplate::GetFactoryMonsterConfig(
+    config::ConfigManager& configManager) const {
+    return std::make_unique<MonsterConfigToSkillFactoryMonsterConfig>(configManager.GetConfig<config::MonsterConfig>());
+}
+
+bool BaseMonsterTemplate::IsRecycledPoolObject(const SceneObject& object) const {
+    const auto* item = object.GetComponent<MonsterObjectItem>();
+    return item && item->IsRecycled();
+}
+
+std::string BaseMonsterTemplate::MonsterConfigId(const BaseHeroTemplateArgs& args) {
+    const config::AbsHeroData& heroData = *args.heroData;
+    return config::MonsterId(heroData.GroupId(), heroData.SubId(), heroData.level).RawValue();
+}
+
+void BaseMonsterTemplate::AddMonsterParts(core::Entity& entity, const BaseHeroTemplateArgs& args, bool withIndicator) {
+    const std::string configId = MonsterConfigId(args);
+    entity.AddComponent(MonsterNavigatorComponent(true));
+    entity.AddComponent(SpawnedMonsterTicketComponent(args.spawnedTicketId));
+    entity.AddComponent(MonsterIdEntityComponent(configId));
+    if (withIndicator) entity.AddComponent(MonsterIndicatorComponent(configId));
+    ApplyIndividualMaterial(entity, args);
+}
+
+}  // namespace battle

@@ -1,0 +1,32 @@
+#include "battle/templates/MonsterConfigToSkillFactoryMonsterConfig.h"
+
+#include "config/monsters/MonsterConfig.h"
+#include "core/NotNullReference.h"
+
+namespace battle {
+
+MonsterConfigToSkillFactoryMonsterConfig::MonsterConfigToSkillFactoryMonsterConfig(
+    std::shared_ptr<const config::MonsterConfig> monsterConfig)
+    : monsterConfig(std::move(monsterConfig)) {
+    core::NotNullReference::Check(this->monsterConfig.get(), "monsterConfig");
+}
+
+std::vector<std::string> MonsterConfigToSkillFactoryMonsterConfig::ListAllSkillsBy(int32_t groupId, int32_t id,
+                                                                                    bool isActiveSkill) {
+    return monsterConfig->ListAllSkillsBy(groupId, id, isActiveSkill);
+}
+
+std::shared_ptr<config::AbsHeroConfig::SkillStats> MonsterConfigToSkillFactoryMonsterConfig::FindSkillStatsById(
+    const std::string& id) {
+    const config::AbsHeroConfig::SkillStats* row = monsterConfig->FindSkillStatsById(id);
+    return row ? std::make_shared<config::AbsHeroConfig::SkillStats>(*row) : nullptr;
+}
+
+std::vector<std::string> MonsterConfigToSkillFactoryMonsterConfig::ListAllActiveAndPassiveSkills(int32_t groupId,
+                                                                                                 int32_t subId) {
+    return monsterConfig->ListAllActiveAndPassiveSkills(groupId, subId);
+}
+
+float MonsterConfigToSkillFactoryMonsterConfig::ShowSkillCooldown(const std::string&) { return kMonsterSkillCooldown; }
+
+}  // namespace battle

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "skills/assembly/DefaultSkillFactory.h"
+
+namespace config {
+class MonsterConfig;
+}
+
+namespace battle {
+
+// The monster table as a monster's skill factory reads it: the skill lists
+// and rows come from the table, and every monster skill cools down for one
+// second.
+class MonsterConfigToSkillFactoryMonsterConfig final : public skills::DefaultSkillFactory::FactoryMonsterConfig {
+public:
+    static constexpr float kMonsterSkillCooldown = 1.0f;
+
+    // Throws core::NullReferenceError "monsterConfig is null" without a table.
+    explicit MonsterConfigToSkillFactoryMonsterConfig(std::shared_ptr<const config::MonsterConfig> monsterConfig);
+
+    std::vector<std::string> ListAllSkillsBy(int32_t groupId, int32_t id, bool isActiveSkill) override;
+    // A copy of the table's row, or null (the table logs the id).
+    std::shared_ptr<config::AbsHeroConfig::SkillStats> FindSkillStatsById(const std::string& id) override;
+    std::vector<std::string> ListAllActiveAndPassiveSkills(int32_t groupId, int32_t subId) override;
+    float ShowSkillCooldown(const std::string& skillId) override;
+
+private:
+    std::shared_ptr<const config::MonsterConfig> monsterConfig;
+};
+
+}  // namespace battle

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "skills/assembly/DefaultSkillCharacter.h"
+
+namespace platform::engine {
+class Renderer;
+class SceneObject;
+}  // namespace platform::engine
+
+namespace platform::render {
+class ParticleSystem;
+}
+
+namespace battle {
+
+// A monster's drawn parts as its skill character switches them: the
+// object's own renderer followed by the renderers of the objects below it
+// that are active, and every particle effect of its active hierarchy,
+// gathered once when the monster is built. Parts whose object has gone
+// since are passed over.
+class MonsterRenderer final : public skills::DefaultSkillCharacter::Renderer {
+public:
+    explicit MonsterRenderer(const platform::engine::SceneObject& monsterObject);
+
+    // Enables every renderer, then stops the particles.
+    void TurnOn() override;
+    // Disables every renderer, then stops the particles.
+    void TurnOff() override;
+    void TurnOnParticles() override;
+    // Stops every particle effect and clears what it emitted.
+    void TurnOffParticles() override;
+
+    const std::vector<std::shared_ptr<platform::engine::Renderer>>& Renderers() const { return renderers; }
+    const std::vector<std::shared_ptr<platform::render::ParticleSystem>>& ParticleSystems() const {
+        return particleSystems;
+    }
+
+private:
+    void SetRenderersEnabled(bool enabled);
+
+    std::vector<std::shared_ptr<platform::engine::Renderer>> renderers;
+    std::vector<std::shared_ptr<platform::render::ParticleSystem>> particleSystems;
+};
+
+}  // namespace battle

@@ -1,0 +1,117 @@
+#include "battle/templates/pool/MonsterPool.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "battle/templates/pool/MonsterObjectItem.h"
+#include "core/Errors.h"
+#include "core/pool/Config.h"
+#include "core/pool/GameObjectItem.h"
+#include "core/pool/ItemFactory.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/SceneTemplate.h"
+
+namespace battle {
+namespace {
+
+using platform::engine::SceneObject;
+using platform::engine::SceneTemplate;
+
+SceneObject& InstantiateMonster(platform::engine::Scene& scene, const SceneTemplate& monsterTemplate,
+                                SceneObject* parent) {
+    auto made = scene.Instantiate(monsterTemplate, parent);
+    if (!made.Ok()) {
+        throw core::InvalidOperationError(
+            fmt::format("Monster template '{0}' cannot be copied: {1}", monsterTemplate.Path(), made.ErrorMessage()));
+    }
+    return *made.Value();
+}
+
+// Makes the pooled copies of a monster template, each with its
+// MonsterObjectItem (added when the template names none).
+class MonsterObjectItemFactory final : public core::pool::ItemFactory {
+public:
+    MonsterObjectItemFactory(platform::engine::Scene& scene, SceneObject* parent) : scene(scene), parent(parent) {}
+
+    std::shared_ptr<core::pool::Item> Produce(const core::pool::Definition& definition, int itemIndex) override {
+        const auto* ours = dynamic_cast<const core::pool::SceneObjectItemDefinition*>(&definition);
+        if (!ours || !ours->Template()) {
+            throw core::ArgumentError(
+                fmt::format("Pool's config: MonsterObjectItem of definition id '{0}' is not set", definition.Id()));
+        }
+        SceneObject& copy = InstantiateMonster(scene, *ours->Template(), parent);
+        copy.SetName(fmt::format("{0}{1}", ours->Template()->Name(), itemIndex));
+        if (!copy.HasComponent<MonsterObjectItem>()) copy.AddComponent<MonsterObjectItem>();
+        auto item = copy.GetSharedComponent<MonsterObjectItem>();
+        item->SetPoolDefinitionId(definition.Id());
+        return item;
+    }
+
+private:
+    platform::engine::Scene& scene;
+    SceneObject* parent;
+};
+
+}  // namespace
+
+MonsterPool::MonsterPool(platform::engine::Scene& scene, const std::vector<Template>& templates, SceneObject* parent)
+    : scene(scene), parent(parent) {
+    core::pool::Config config;
+    int nextId = 1;
+    for (const Template& monsterTemplate : templates) {
+        if (!monsterTemplate || itemIdByTemplate.contains(monsterTemplate.get())) continue;
+        const int id = nextId++;
+        config.AddDefinition(std::make_unique<core::pool::SceneObjectItemDefinition>(id, 1, true, monsterTemplate));
+        itemIdByTemplate.emplace(monsterTemplate.get(), id);
+    }
+    pool = std::make_unique<core::pool::Pool>(std::move(config));
+}
+
+MonsterPool::~MonsterPool() = default;
+
+SceneObject& MonsterPool::Obtain(const SceneTemplate& monsterTemplate, bool createNew) {
+    const int id = DefinitionIdOf(monsterTemplate);
+    if (id == 0) return CopyFresh(monsterTemplate);
+    MonsterObjectItemFactory factory(scene, parent);
+    return pool->Obtain<MonsterObjectItem>(id, &factory, createNew)->Owner();
+}
+
+void MonsterPool::Return(MonsterObjectItem* item, bool triggerRecord) {
+    pool->Return(item);
+    if (triggerRecord) item->OnRecycled();
+    if (item->PoolDefinitionId() == 0 && !item->IsGone()) SceneObject::Destroy(item->Owner());
+}
+
+void MonsterPool::WarmUp(const std::vector<WarmUpEntry>& pools) {
+    for (const auto& [monsterTemplate, count] : pools) {
+        if (!monsterTemplate) continue;
+        for (int made = 0; made < count; ++made) {
+            SceneObject& copy = Obtain(*monsterTemplate, true);
+            if (auto* item = copy.GetComponent<MonsterObjectItem>()) {
+                Return(item, false);
+            } else {
+                SceneObject::Destroy(copy);
+            }
+        }
+    }
+}
+
+int MonsterPool::DefinitionIdOf(const SceneTemplate& monsterTemplate) const {
+    const auto found = itemIdByTemplate.find(&monsterTemplate);
+    return found == itemIdByTemplate.end() ? 0 : found->second;
+}
+
+bool MonsterPool::CarriesItem(const SceneTemplate& monsterTemplate) {
+    const auto& components = monsterTemplate.Root().components;
+    return std::any_of(components.begin(), components.end(), [](const platform::engine::TemplateComponent& component) {
+        return component.type == kItemComponentName;
+    });
+}
+
+SceneObject& MonsterPool::CopyFresh(const SceneTemplate& monsterTemplate) {
+    return InstantiateMonster(scene, monsterTemplate, parent);
+}
+
+}  // namespace battle

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "core/pool/Pool.h"
+
+namespace platform::engine {
+class Scene;
+class SceneObject;
+class SceneTemplate;
+}  // namespace platform::engine
+
+namespace battle {
+
+class MonsterObjectItem;
+
+// The dungeon run's pool of monster scene objects (on the battle blackboard
+// under MONSTER_ASSET_POOL as MonsterPool*). Each template it is made over
+// gets a definition (ids 1, 2, 3, ... in list order, initial size 1,
+// expandable); its copies carry a MonsterObjectItem, added when the template
+// has none, are named after the template with their index appended
+// ("1002_1_Prefab0") and go back inactive after battle use, to be handed
+// out again. Templates it does not know are copied fresh, unpooled.
+class MonsterPool {
+public:
+    using Template = std::shared_ptr<const platform::engine::SceneTemplate>;
+    // How many inactive copies warm-up leaves of a template.
+    using WarmUpEntry = std::pair<Template, int>;
+
+    static constexpr const char* kItemComponentName = "MonsterObjectItem";
+
+    // The copies are made in the scene, under the parent when one is given
+    // (both outlive the pool). Null templates are skipped; a template listed
+    // twice keeps its first id.
+    MonsterPool(platform::engine::Scene& scene, const std::vector<Template>& templates,
+                platform::engine::SceneObject* parent = nullptr);
+    ~MonsterPool();
+    MonsterPool(const MonsterPool&) = delete;
+    MonsterPool& operator=(const MonsterPool&) = delete;
+
+    // An active copy of the template: for a pooled template the first
+    // inactive copy (a new one with createNew, or when none is inactive);
+    // any other template is copied fresh. Throws core::InvalidOperationError
+    // naming the template when it cannot be instantiated.
+    platform::engine::SceneObject& Obtain(const platform::engine::SceneTemplate& monsterTemplate, bool createNew);
+
+    // Takes the object back: runs the item's return (its undo action, then it
+    // deactivates) and, with triggerRecord, counts one recycle. A copy the
+    // pool did not make is destroyed after its return, so no inactive copy
+    // is kept that nothing would hand out again. Throws core::ArgumentError
+    // "Returning item is null" for null.
+    void Return(MonsterObjectItem* item, bool triggerRecord);
+
+    // For each entry, count times: a new copy that goes straight back
+    // (without counting a recycle); copies that carry no MonsterObjectItem
+    // are destroyed.
+    void WarmUp(const std::vector<WarmUpEntry>& pools);
+
+    // The template's definition id, 0 when it is not pooled.
+    int DefinitionIdOf(const platform::engine::SceneTemplate& monsterTemplate) const;
+    // Whether the template's root names a MonsterObjectItem.
+    static bool CarriesItem(const platform::engine::SceneTemplate& monsterTemplate);
+
+private:
+    platform::engine::SceneObject& CopyFresh(const platform::engine::SceneTemplate& monsterTemplate);
+
+    platform::engine::Scene& scene;
+    platform::engine::SceneObject* parent;
+    std::unique_ptr<core::pool::Pool> pool;
+    // Looked up only, never iterated.
+    std::map<const platform::engine::SceneTemplate*, int> itemIdByTemplate;
+};
+
+}  // namespace battle

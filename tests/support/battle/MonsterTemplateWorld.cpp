@@ -1,0 +1,184 @@
+#include "support/battle/MonsterTemplateWorld.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "battle/BattleComponents.h"
+#include "battle/DungeonBlackBoardName.h"
+#include "battle/ai/AIClassFamilies.h"
+#include "battle/templates/BaseMonsterTemplate.h"
+#include "battle/templates/FighterBuildServices.h"
+#include "config/ConfigTables.h"
+#include "config/economy/equipment/AwakenEquipmentConfig.h"
+#include "config/economy/equipment/EquipmentConfig.h"
+#include "config/economy/pets/PetConfig.h"
+#include "config/economy/pets/PetVisualConfig.h"
+#include "config/heroes/HeroConfig.h"
+#include "config/monsters/MonsterConfig.h"
+#include "config/stats/EntityAbilities.h"
+#include "core/pool/GameObjectItem.h"
+#include "platform/anim/ClipAnimation.h"
+#include "platform/engine/scene/Material.h"
+#include "platform/engine/scene/Renderer.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/json/Json.h"
+#include "skills/assembly/SkillClassRegistry.h"
+#include "support/skills/ShippedSkillRecords.h"
+#include "support/skills/TestDoubles.h"
+
+namespace battle::testing {
+namespace {
+
+std::string ShippedConfigText(const std::string& table) {
+    std::ifstream file(std::string(GAME_SOURCE_DIR) + "/data/config/" + table + ".json");
+    if (!file) throw std::runtime_error("No shipped table " + table);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+class NoMovesUnlocked final : public BasicMoveUnlocks {
+public:
+    bool IsComboAttack2Available(int32_t, int32_t, int32_t) const override { return false; }
+    bool IsComboAttack3Available(int32_t, int32_t, int32_t) const override { return false; }
+    bool IsComboAttack4Available(int32_t, int32_t, int32_t) const override { return false; }
+    bool IsDashAttackAvailable(int32_t, int32_t, int32_t) const override { return false; }
+    bool IsJumpAttack1Available(int32_t, int32_t, int32_t) const override { return false; }
+    bool IsJumpAttack2Available(int32_t, int32_t, int32_t) const override { return false; }
+    bool IsDashAvailable(int32_t, int32_t, int32_t) const override { return false; }
+};
+
+// The clips a monster's state machine and skills play.
+constexpr const char* kMonsterClips[] = {"Spawn", "Idle", "Run", "BeHit", "Knockdown", "Stun", "Die",
+                                         "Skill1", "Attack1", "JumpFall", "FallIdle", "FallLoop"};
+
+// A drawn body with the clips a monster's state machine and skills play,
+// for models whose file has no clips of its own.
+constexpr const char* kTestBody = "MonsterTestBody";
+
+void AddTestBody(platform::engine::SceneObject& object, const platform::engine::ComponentFields&) {
+    auto& clips = object.AddComponent<platform::anim::ClipAnimation>();
+    for (const char* clip : kMonsterClips) clips.AddClip(clip, 1.0f, false);
+    object.AddComponent<platform::engine::Renderer>(
+        platform::engine::Renderer::Materials{std::make_shared<platform::engine::Material>("body")});
+}
+
+// The AI's commands go nowhere: nothing here steps the AI.
+class UnheardInput final : public ICallBack {
+public:
+    void CallBack(ActionType, InputParameter) override {}
+};
+
+}  // namespace
+
+std::unique_ptr<config::EntityAbilities> TableMonsterData::GetTotalStats() {
+    auto abilities = std::make_unique<config::EntityAbilities>();
+    abilities->HP = levelRow ? levelRow->HP : 1.0;
+    abilities->Atk = levelRow ? levelRow->Atk : 0.0;
+    return abilities;
+}
+
+MonsterTemplateWorld::MonsterTemplateWorld()
+    : aiInput(std::make_unique<UnheardInput>()),
+      unlocks(std::make_unique<NoMovesUnlocked>()),
+      configs(std::make_shared<config::ConfigManager>(
+          config::GameTableTypes(), [](const std::string&) { return std::optional<std::string>(); }, "1.0")),
+      templates(TemplateServices(
+          board, [this] { return configs; }, unlocks.get(),
+          [this](std::string_view path) -> std::shared_ptr<const platform::engine::Material> {
+              materialPaths.emplace_back(path);
+              if (!path.starts_with("Materials/InGame/")) return nullptr;
+              return std::make_shared<platform::engine::Material>(std::string(path));
+          })) {
+    configs->MapConfig<config::HeroConfig>(ShippedConfigText("HeroConfig"));
+    configs->MapConfig<config::MonsterConfig>(ShippedConfigText("MonsterConfig"));
+    configs->MapConfig<config::PetConfig>(ShippedConfigText("PetConfig"));
+    configs->MapConfig<config::PetVisualConfig>(ShippedConfigText("PetVisualConfig"));
+    configs->MapConfig<config::AwakenEquipmentConfig>(ShippedConfigText("AwakenEquipmentConfig"));
+    configs->MapConfig<config::EquipmentConfig>(ShippedConfigText("EquipmentConfig"));
+    RegisterBattleComponents(map.registry);
+    core::pool::RegisterPoolComponents(map.registry);
+    map.registry.Register(kTestBody, AddTestBody);
+
+    board.SetEntry<core::EntityWorld*>(std::string(DungeonBlackBoardName::ENTITY_WORLD), &map.world);
+    board.SetEntry<core::RoutineRunner*>(std::string(DungeonBlackBoardName::ROUTINE_RUNNER), &routines);
+    board.SetEntry<DungeonObserverManager*>(std::string(DungeonBlackBoardName::DUNGEON_OBSERVER_MANAGER), &observer);
+    board.SetEntry<EntityTemplateManager*>(std::string(DungeonBlackBoardName::ENTITY_TEMPLATE), &templates);
+    aiContext = std::make_unique<AIBattleContext>(map.world, random, *aiInput, fighterSkills, AIClassFamilies::Shipped(),
+                                                  aiTools.Asset());
+    board.SetEntry<AIBattleContext*>(AIBattleContext::BLACKBOARD_NAME, aiContext.get());
+
+    FighterBuildServices fighterBuilds;
+    fighterBuilds.colliders = &colliders;
+    fighterBuilds.characters = &characters;
+    fighterBuilds.environment = &skills.environment;
+    fighterBuilds.triggerWorld = &triggers;
+    fighterBuilds.battle = &facts;
+    fighterBuilds.skillClasses = &skills::SkillClassRegistry::Shipped();
+    fighterBuilds.aiTools = &aiTools;
+    fighterBuilds.makeBuffFactory = [](core::EntityWorld*, std::shared_ptr<const skills::ModifierStatsAdjustment>, float) {
+        return std::make_unique<skills::testing::LambdaBuffFactory>();
+    };
+    templates.SetFighterBuildServices(std::move(fighterBuilds));
+    templates.SetBattleScene(map.scene);
+    templates.Init(map.world);
+}
+
+// The fighters are deleted while their world still answers for their
+// components: the fighter's controls end its state machine on the way out.
+MonsterTemplateWorld::~MonsterTemplateWorld() { map.world.Clear(); }
+
+std::shared_ptr<const platform::engine::SceneTemplate> MonsterTemplateWorld::FittedModel(const std::string& path) {
+    platform::json::Json tree = platform::json::Parse(skills::testing::ShippedTemplateText(path));
+    bool hasMovement = false;
+    bool hasClips = false;
+    for (const auto& component : tree["components"]) {
+        hasMovement |= component["type"] == "SimpleMovementConfigData";
+        hasClips |= component["type"] == "ClipAnimation";
+    }
+    if (!hasMovement) {
+        platform::json::Json movement = platform::json::Json::object();
+        movement["type"] = "SimpleMovementConfigData";
+        movement["moveSpeed"] = 2.5;
+        tree["components"].push_back(movement);
+    }
+    if (!hasClips) {
+        platform::json::Json body = platform::json::Json::object();
+        body["type"] = kTestBody;
+        tree["components"].push_back(body);
+    }
+    auto parsed = platform::engine::SceneTemplate::Parse(path, platform::json::Dump(tree));
+    if (!parsed.Ok()) throw std::runtime_error(parsed.ErrorMessage());
+    return parsed.Value();
+}
+
+platform::engine::SceneObject& MonsterTemplateWorld::Instantiate(const platform::engine::SceneTemplate& model) {
+    return BaseMonsterTemplate::InstantiateFromTemplate(board, map.scene, model);
+}
+
+std::shared_ptr<BaseHeroTemplateArgs> MonsterTemplateWorld::GoblinArgs(platform::engine::SceneObject& model,
+                                                                       LevelChanges changes, int32_t groupId,
+                                                                       int32_t subId) {
+    const auto monsters = configs->GetConfig<config::MonsterConfig>();
+    const config::HeroBasicStats* basic = monsters->FindHeroAdvanceStats(1002, 1);
+    const config::HeroLevelStats* level = monsters->FindHeroBasicStats(1002, 1, 1, 0);
+    if (!basic || !level) throw std::runtime_error("The shipped goblin's rows are missing");
+    auto levelRow = std::make_shared<config::HeroLevelStats>(*level);
+    if (changes.type) levelRow->type = *changes.type;
+    if (changes.moveSpeed) levelRow->MoveSpeed = *changes.moveSpeed;
+    auto heroData = std::make_shared<TableMonsterData>(groupId, subId, 1,
+                                                       std::shared_ptr<const config::HeroBasicStats>(monsters, basic),
+                                                       std::move(levelRow));
+    std::shared_ptr<const config::EntityAbilities> abilities = heroData->GetTotalStats();
+    auto args = std::make_shared<BaseHeroTemplateArgs>(heroData, abilities, platform::engine::Vector3{2.0f, 0.0f, 0.0f},
+                                                       model, HpBarType::SMALL);
+    args->spawnedTicketId = 7;
+    return args;
+}
+
+void MonsterTemplateWorld::Frames(int count) {
+    for (int i = 0; i < count; ++i) routines.Tick();
+}
+
+}  // namespace battle::testing
