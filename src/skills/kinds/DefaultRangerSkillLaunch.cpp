@@ -24,6 +24,7 @@
 #include "skills/engine/Environment.h"
 #include "skills/engine/events/EventFrame.h"
 #include "skills/engine/projectiles/Damage.h"
+#include "skills/engine/projectiles/Projectile.h"
 #include "skills/kinds/DefaultRangerSkill.h"
 #include "skills/kinds/Required.h"
 #include "skills/kinds/SkillUtils.h"
