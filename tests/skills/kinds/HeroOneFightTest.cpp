@@ -26,6 +26,7 @@
 #include "battle/movement/EntityReference.h"
 #include "battle/movement/MovementComponent.h"
 #include "battle/templates/EntityTemplateManager.h"
+#include "battle/templates/TemplateServices.h"
 #include "config/TableFixtures.h"
 #include "config/economy/drops/JsonEquipmentDropConfig.h"
 #include "config/economy/relics/AncientEnhancementConfig.h"
@@ -285,7 +286,7 @@ protected:
     core::BlackBoard board;
     battle::testing::MovementTestWorld world;
     std::shared_ptr<battle::EffectPool> effects = battle::EffectPool::Create(world.scene, {});
-    battle::EntityTemplateManager templates{board};
+    battle::EntityTemplateManager templates{battle::TemplateServices{board}};
     battle::ColliderManager colliders{world.physics};
     DefaultCollision collision{colliders, lookup};
     ProjectileFactory projectiles{collision, effects.get()};
