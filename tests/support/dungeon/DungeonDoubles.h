@@ -95,11 +95,11 @@ public:
         std::string id;
         float x;
         float y;
-        dungeon::SpawnSource source;
-        SpawnSuccess onSpawnSuccess;
+        skills::SpawnSource source;
+        OnSpawnSuccess onSpawnSuccess;
     };
-    void SpawnMonster(const std::string& id, float spawnX, float spawnY, dungeon::SpawnSource spawnSource,
-                      SpawnSuccess onSpawnSuccess) override {
+    void SpawnMonster(const std::string& id, float spawnX, float spawnY, skills::SpawnSource spawnSource,
+                      OnSpawnSuccess onSpawnSuccess) override {
         requests.push_back({id, spawnX, spawnY, spawnSource, std::move(onSpawnSuccess)});
     }
     std::vector<Request> requests;
