@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "dungeon/environment/GameObjectSpawner.h"
 #include "helpers/EnumNames.h"
 #include "platform/engine/Vector3.h"
 #include "skills/engine/status/HackToolsForEffector.h"
@@ -14,8 +15,6 @@ class SceneObject;
 }
 
 namespace dungeon {
-
-class GameObjectSpawner;
 
 enum class MonsterType : int32_t { Undefined = 0, Normal = 1, Champion = 2, MiniBoss = 3, Boss = 4 };
 
