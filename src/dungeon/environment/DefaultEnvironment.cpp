@@ -50,9 +50,7 @@ bool DefaultEnvironment::AreAllBeatableMonstersFromCurrentStageDead() const {
             // A monster still loading blocks the clear; a failed load never does.
             if (spawned.IsPending()) return false;
             if (!spawned.IsBeatable() || spawned.IsFailed()) continue;
-            const bool dead = std::any_of(deadMonstersView_.begin(), deadMonstersView_.end(),
-                                          [&](const Monster* monster) { return monster->SpawnId() == spawned.TicketId(); });
-            if (!dead) return false;
+            if (!std::binary_search(deadSpawnIds_.begin(), deadSpawnIds_.end(), spawned.TicketId())) return false;
         }
     }
     return areAllBeatableMonstersFromCurrentStageDead_;
@@ -72,6 +70,8 @@ void DefaultEnvironment::SpawnEffect(skills::EffectPathIndex index, platform::en
 
 void DefaultEnvironment::AddDeadMonster(std::unique_ptr<Monster> monster, bool isSpawnedByOthers) {
     core::NotNullReference::Check(monster, "monster");
+    deadSpawnIds_.insert(std::upper_bound(deadSpawnIds_.begin(), deadSpawnIds_.end(), monster->SpawnId()),
+                         monster->SpawnId());
     deadMonstersView_.push_back(monster.get());
     if (!isSpawnedByOthers) deadMonstersSoFar_.push_back(monster.get());
     deadMonsters_.push_back(std::move(monster));

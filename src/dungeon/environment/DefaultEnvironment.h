@@ -62,6 +62,8 @@ private:
     std::vector<const Monster*> deadMonstersSoFar_;
     std::vector<std::unique_ptr<Monster>> deadMonsters_;
     std::vector<const Monster*> deadMonstersView_;
+    // The spawn tickets of every dead monster, sorted, for the all-dead test.
+    std::vector<int32_t> deadSpawnIds_;
     float elapsedTime_ = 0.0f;
     std::vector<platform::engine::SceneObject*> gates_;
     SpawnedMonsterList* spawnedMonsterList_ = nullptr;
