@@ -117,7 +117,7 @@ public:
 
     // The one dungeon, id 1.
     int32_t Id() const override { return 1; }
-    platform::engine::Vector3 HeroSpawnLocation() const override { return {}; }
+    platform::engine::Vector3 HeroSpawnLocation() const override { return heroSpawnLocation; }
     std::vector<const config::Configs::Stage*> StageList() const override { return StagesList(); }
     std::vector<int32_t> GateIdList() const override { return gateIds; }
     std::vector<int32_t> StageActivatorList() const override { return activatorIds; }
@@ -157,6 +157,7 @@ public:
     }
     std::vector<config::MonsterId> FindMonsterIdsSpawnInDungeon(int32_t) const override { return {}; }
 
+    platform::engine::Vector3 heroSpawnLocation{};
     std::vector<std::unique_ptr<TestStage>> stages;
     std::vector<std::unique_ptr<TestIdPart>> gates;
     std::vector<std::unique_ptr<TestIdPart>> activators;
