@@ -143,14 +143,7 @@ TEST(DefaultEnvironmentTest, RefusesMissingPartsByName) {
     dungeon_test::StandingCharacter character;
     dungeon_test::RecordingSpawner spawner;
     std::vector<platform::engine::SceneObject*> gates;
-    const auto message = [](auto make) {
-        try {
-            make();
-        } catch (const std::exception& error) {
-            return std::string(error.what());
-        }
-        return std::string("accepted");
-    };
+    const auto message = [](auto call) { return dungeon_test::ErrorMessageOf(call); };
     EXPECT_EQ(message([&] { dungeon::DefaultEnvironment(nullptr, &spawner, &gates); }), "character is null");
     EXPECT_EQ(message([&] { dungeon::DefaultEnvironment(&character, nullptr, &gates); }), "spawner is null");
     EXPECT_EQ(message([&] { dungeon::DefaultEnvironment(&character, &spawner, nullptr); }), "gates is null");

@@ -260,14 +260,7 @@ TEST(DungeonFactoryTest, EachBuildMakesItsOwnPartsAndTheDefinitionStaysAsItWas) 
 
 TEST(DungeonFactoryTest, RefusesMissingInputsByName) {
     FactoryRig rig;
-    const auto message = [](auto make) {
-        try {
-            make();
-        } catch (const std::exception& error) {
-            return std::string(error.what());
-        }
-        return std::string("accepted");
-    };
+    const auto message = [](auto call) { return dungeon_test::ErrorMessageOf(call); };
     EXPECT_EQ(message([&] { dungeon::DungeonFactory(nullptr, &rig.environment, &rig.registry); }), "dungeonConfig is null");
     EXPECT_EQ(message([&] { dungeon::DungeonFactory(&rig.definition, nullptr, &rig.registry); }),
               "defaultEnvironment is null");

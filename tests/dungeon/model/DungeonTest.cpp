@@ -220,14 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DungeonAddTest, NullPartsAreRefusedWithTheirNames) {
     Dungeon dungeon;
-    const auto message = [](const auto& add) {
-        try {
-            add();
-        } catch (const std::exception& error) {
-            return std::string(error.what());
-        }
-        return std::string("accepted");
-    };
+    const auto message = [](auto call) { return dungeon_test::ErrorMessageOf(call); };
     EXPECT_EQ(message([&] { dungeon.AddComponent(nullptr); }), "component is null");
     EXPECT_EQ(message([&] { dungeon.AddStage(nullptr); }), "stage is null");
     EXPECT_EQ(message([&] { dungeon.AddGate(nullptr); }), "gate is null");

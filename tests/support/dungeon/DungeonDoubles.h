@@ -20,6 +20,17 @@
 
 namespace dungeon_test {
 
+// The message of what the call throws, or "accepted" when it throws nothing.
+template <class Call>
+std::string ErrorMessageOf(Call call) {
+    try {
+        call();
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return "accepted";
+}
+
 // A stage that completes (or fails) in its n-th update and, like the real
 // stage, is frozen once decided. 0: never decides by itself.
 class ScriptedStage final : public dungeon::Stage {
