@@ -1,11 +1,18 @@
 #include "dungeon/factory/DungeonFactory.h"
 
+#include <fmt/format.h>
+
+#include <exception>
+
 #include "config/dungeon/definition/DungeonDefinition.h"
 #include "core/NotNullReference.h"
 #include "dungeon/environment/DefaultEnvironment.h"
 #include "dungeon/model/Dungeon.h"
 
 namespace dungeon {
+
+DungeonSetUpError::DungeonSetUpError(int32_t dungeonId, const std::string& cause)
+    : std::runtime_error(fmt::format("Dungeon {0} cannot be set up: {1}", dungeonId, cause)), dungeonId_(dungeonId) {}
 
 DungeonFactory::DungeonFactory(const config::Configs::DungeonConfig* dungeonConfig,
                                DefaultEnvironment* defaultEnvironment, const DungeonPartRegistry* registry)
@@ -51,6 +58,16 @@ std::unique_ptr<Dungeon> DungeonFactory::CreateDungeon(int32_t dungeonId) const 
             registry_->MakeStageActivator(activator.ClassName(), environment, activator.CookiesList()));
     }
     return dungeon;
+}
+
+std::unique_ptr<Dungeon> DungeonFactory::CreateSetUpDungeon(int32_t dungeonId) const {
+    try {
+        auto dungeon = CreateDungeon(dungeonId);
+        dungeon->StartUp();
+        return dungeon;
+    } catch (const std::exception& error) {
+        throw DungeonSetUpError(dungeonId, error.what());
+    }
 }
 
 }  // namespace dungeon

@@ -179,6 +179,23 @@ TEST(DungeonFactoryTest, StagesWithoutGatesOrActivatorsBuildAndFailAtStartUp) {
     EXPECT_THROW(dungeon->StartUp(), std::exception);
 }
 
+TEST(DungeonFactoryTest, ASetUpFailureNamesTheDungeonForTheLoadingScreen) {
+    FactoryRig rig;
+    rig.definition.AddStage();
+    rig.definition.AddStage();
+    const dungeon::DungeonFactory factory(&rig.definition, &rig.environment, &rig.registry);
+    try {
+        factory.CreateSetUpDungeon(1);
+        FAIL();
+    } catch (const dungeon::DungeonSetUpError& error) {
+        EXPECT_EQ(error.DungeonId(), 1);
+        EXPECT_STREQ(error.what(), "Dungeon 1 cannot be set up: Stage count '2' mismatches gate count '0'");
+    }
+    EXPECT_THROW(factory.CreateSetUpDungeon(3), dungeon::DungeonSetUpError) << "a dungeon the definition lacks";
+    rig.definition.stages.pop_back();
+    EXPECT_EQ(factory.CreateSetUpDungeon(1)->Components().size(), 2u);
+}
+
 struct FactoryFailureCase {
     const char* name;
     std::function<void(dungeon_test::TestDungeonDefinition&)> define;
