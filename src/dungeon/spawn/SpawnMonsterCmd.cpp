@@ -124,7 +124,14 @@ void SpawnMonsterCmd::CastPassiveSkills(core::Entity& monster, int32_t groupId, 
     const skills::EquippedSkills& equipped = skillComponent->GetEquippedSkills();
     for (std::size_t i = 0; i < allSkills.size(); ++i) {
         if (std::find(passiveSkills.begin(), passiveSkills.end(), allSkills[i]) == passiveSkills.end()) continue;
-        skillComponent->Character().CastSkill(equipped.GetActive(static_cast<int32_t>(i) + 1).SkillId());
+        const std::string& skillId = equipped.GetActive(static_cast<int32_t>(i) + 1).SkillId();
+        try {
+            skillComponent->Character().CastSkill(skillId);
+        } catch (const std::exception& error) {
+            // The monster exists already: it spawns without that passive.
+            core::DLog::LogError(fmt::format("Cannot cast passive skill '{0}' of monster {1}_{2}: {3}", skillId,
+                                             groupId, subId, error.what()));
+        }
     }
 }
 

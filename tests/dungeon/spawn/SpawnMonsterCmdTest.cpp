@@ -186,4 +186,19 @@ TEST(SpawnMonsterCmdTest, RefusesAMissingService) {
     }
 }
 
+// Monster 4200_1 lists five active skills and then one passive skill; on
+// the goblin's model, which has no record of it, the passive cannot be
+// built.
+TEST(SpawnMonsterCmdTest, CastsThePassiveSkillAtSpawnAndAFailedCastDoesNotStopTheSpawn) {
+    test_support::LogCapture capture;
+    SpawnRig rig;
+    auto info = SpawnRig::Request(3);
+    info.groupId = 4200;
+    core::Entity* monster = rig.SpawnAndLoad(info);
+    ASSERT_NE(monster, nullptr);
+    EXPECT_TRUE(capture.HasError("Cannot cast passive skill '4200_1_100' of monster 4200_1"));
+    EXPECT_EQ(capture.CountErrors("Cannot cast passive skill"), 1) << "the active skills are not cast";
+    EXPECT_EQ(rig.events, (std::vector<std::string>{"success", "finished"}));
+}
+
 }  // namespace GAME_FILE_LOCAL
