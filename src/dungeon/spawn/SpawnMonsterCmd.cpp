@@ -92,11 +92,18 @@ void SpawnMonsterCmd::Spawn(const MobSpawnInfo& mobSpawnInfo, const std::shared_
     if (basicStats && basicStats->clampPositionToGround) {
         position = battle::BattleUtils::ClampPositionToGround(*services_.dungeonBlackBoard, position);
     }
-    platform::engine::SceneObject& monsterObject = battle::BaseMonsterTemplate::InstantiateFromTemplate(
-        *services_.dungeonBlackBoard, *services_.scene, characterTemplate);
+    platform::engine::SceneObject* monsterObject = nullptr;
+    try {
+        monsterObject = &battle::BaseMonsterTemplate::InstantiateFromTemplate(*services_.dungeonBlackBoard,
+                                                                              *services_.scene, characterTemplate);
+    } catch (const std::exception& error) {
+        core::DLog::LogError(fmt::format("Load character error : {0}", error.what()));
+        if (onSpawnFailure) onSpawnFailure();
+        return;
+    }
     const auto levelStats = monsterData->GetHeroLevelStats();
     const MonsterTemplateKind kind = MonsterTemplateKindOf(levelStats ? std::string_view(levelStats->type) : "");
-    battle::BaseHeroTemplateArgs args(monsterData, monsterData->GetTotalStats(), position, monsterObject,
+    battle::BaseHeroTemplateArgs args(monsterData, monsterData->GetTotalStats(), position, *monsterObject,
                                       HpBarOf(kind), mobSpawnInfo.ticketId, mobSpawnInfo.spawnSource, std::nullopt);
     battle::EntityTemplateManager& templates = *services_.templates;
     core::Entity* monster = nullptr;

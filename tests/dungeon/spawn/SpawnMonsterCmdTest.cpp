@@ -176,6 +176,19 @@ TEST(SpawnMonsterCmdTest, AFailedLoadIsLoggedAndSpawnsNothing) {
     EXPECT_EQ(rig.events, (std::vector<std::string>{"failure"}));
 }
 
+TEST(SpawnMonsterCmdTest, ATemplateTheSceneCannotBuildIsLoggedAndSpawnsNothing) {
+    test_support::LogCapture capture;
+    SpawnRig rig;
+    auto broken = platform::engine::SceneTemplate::Parse(
+        "Characters/Group_1002/1/1002_1_Prefab", R"({"name": "broken", "components": [{"type": "NoSuchComponent"}]})");
+    ASSERT_TRUE(broken.Ok()) << broken.ErrorMessage();
+    rig.model = broken.Value();
+    EXPECT_EQ(rig.SpawnAndLoad(SpawnRig::Request(4)), nullptr);
+    EXPECT_TRUE(capture.HasError("Load character error : Monster template"));
+    EXPECT_TRUE(capture.HasError("cannot be copied"));
+    EXPECT_EQ(rig.events, (std::vector<std::string>{"failure"}));
+}
+
 TEST(SpawnMonsterCmdTest, RefusesAMissingService) {
     dungeon::SpawnMonsterCmd::Services none;
     try {
