@@ -37,6 +37,7 @@ void Dungeon::AddStageActivator(std::unique_ptr<StageActivator> stageActivator) 
 }
 
 void Dungeon::StartUp() {
+    if (isSetUp_) throw core::InvalidOperationError("Dungeon is already set up");
     core::DLog::Log("Dungeon start up");
     for (auto& component : components_) component->StartUp();
     if (stages_.empty()) throw core::InvalidOperationError("Stages list is empty. Let's config somes beforehand");

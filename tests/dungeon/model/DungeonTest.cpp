@@ -173,6 +173,14 @@ TEST(DungeonResultTest, AStoppedDungeonDoesNotTick) {
     EXPECT_FALSE(rig.dungeon.IsStarted());
 }
 
+TEST(DungeonResultTest, ASecondStartUpIsRefusedAndArmsNothingMore) {
+    ModelRig rig(2);
+    rig.dungeon.StartUp();
+    EXPECT_EQ(dungeon_test::ErrorMessageOf([&] { rig.dungeon.StartUp(); }), "Dungeon is already set up");
+    EXPECT_EQ(rig.dungeon.Components().size(), 1u);
+    EXPECT_EQ(rig.activators[0]->activations, 1);
+}
+
 TEST(DungeonResultTest, ADungeonThatWasNotStartedDoesNotTick) {
     ModelRig rig(1);
     rig.dungeon.StartUp();
