@@ -1,0 +1,113 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dungeon/model/CookieReceiver.h"
+#include "dungeon/model/Gate.h"
+#include "dungeon/model/StageParts.h"
+
+namespace dungeon {
+
+class Environment;
+
+// The closed set of classes a dungeon definition can name, keyed by the full
+// class names the definition's short-name tables give
+// (config::kDungeonRuntimeNamespace + class), with the stage and challenge
+// classes the factory builds stages from. Makers create the object and hand
+// it its cookies.
+class DungeonPartRegistry {
+public:
+    using Cookies = std::vector<std::string>;
+    using GoalMaker = std::function<std::unique_ptr<Goal>(Environment&, const Cookies&)>;
+    using LosingConditionMaker = std::function<std::unique_ptr<LosingCondition>(Environment&, const Cookies&)>;
+    using TriggerMaker = std::function<std::unique_ptr<Trigger>(Environment&, const Cookies&)>;
+    using GateMaker = std::function<std::unique_ptr<Gate>(int32_t gateId, Environment&, const Cookies&)>;
+    using StageActivatorMaker = std::function<std::unique_ptr<StageActivator>(Environment&, const Cookies&)>;
+    using StageMaker = std::function<std::unique_ptr<Stage>(Environment&)>;
+    using ChallengeMaker =
+        std::function<std::unique_ptr<Challenge>(std::unique_ptr<Trigger> start, std::unique_ptr<Trigger> main)>;
+
+    // DefaultGate under its full name.
+    static DungeonPartRegistry WithShippedGates();
+
+    // Constructor (environment), then SetCookies.
+    template <class T>
+        requires std::derived_from<T, Goal> && std::derived_from<T, CookieReceiver>
+    void RegisterGoal(std::string fullClassName) {
+        goals_[std::move(fullClassName)] = [](Environment& environment, const Cookies& cookies) {
+            return WithCookies<T>(std::make_unique<T>(environment), cookies);
+        };
+    }
+    template <class T>
+        requires std::derived_from<T, LosingCondition> && std::derived_from<T, CookieReceiver>
+    void RegisterLosingCondition(std::string fullClassName) {
+        losingConditions_[std::move(fullClassName)] = [](Environment& environment, const Cookies& cookies) {
+            return WithCookies<T>(std::make_unique<T>(environment), cookies);
+        };
+    }
+    // Constructor without arguments, then SetEnv, then SetCookies.
+    template <class T>
+        requires std::derived_from<T, Trigger>
+    void RegisterTrigger(std::string fullClassName) {
+        triggers_[std::move(fullClassName)] = [](Environment& environment, const Cookies& cookies) {
+            auto trigger = std::make_unique<T>();
+            trigger->SetEnv(environment);
+            return WithCookies<T>(std::move(trigger), cookies);
+        };
+    }
+    // Constructor (gate id, environment), then SetCookies.
+    template <class T>
+        requires std::derived_from<T, Gate> && std::derived_from<T, CookieReceiver>
+    void RegisterGate(std::string fullClassName) {
+        gates_[std::move(fullClassName)] = [](int32_t gateId, Environment& environment, const Cookies& cookies) {
+            return WithCookies<T>(std::make_unique<T>(gateId, environment), cookies);
+        };
+    }
+    template <class T>
+        requires std::derived_from<T, StageActivator> && std::derived_from<T, CookieReceiver>
+    void RegisterStageActivator(std::string fullClassName) {
+        stageActivators_[std::move(fullClassName)] = [](Environment& environment, const Cookies& cookies) {
+            return WithCookies<T>(std::make_unique<T>(environment), cookies);
+        };
+    }
+    void SetStageMaker(StageMaker maker) { stageMaker_ = std::move(maker); }
+    void SetChallengeMaker(ChallengeMaker maker) { challengeMaker_ = std::move(maker); }
+
+    // An unregistered name throws "No dungeon {kind} class named '{name}'".
+    std::unique_ptr<Goal> MakeGoal(std::string_view className, Environment& environment, const Cookies& cookies) const;
+    std::unique_ptr<LosingCondition> MakeLosingCondition(std::string_view className, Environment& environment,
+                                                         const Cookies& cookies) const;
+    std::unique_ptr<Trigger> MakeTrigger(std::string_view className, Environment& environment,
+                                         const Cookies& cookies) const;
+    std::unique_ptr<Gate> MakeGate(std::string_view className, int32_t gateId, Environment& environment,
+                                   const Cookies& cookies) const;
+    std::unique_ptr<StageActivator> MakeStageActivator(std::string_view className, Environment& environment,
+                                                       const Cookies& cookies) const;
+    // Without a stage or challenge class set these throw.
+    std::unique_ptr<Stage> MakeStage(Environment& environment) const;
+    std::unique_ptr<Challenge> MakeChallenge(std::unique_ptr<Trigger> start, std::unique_ptr<Trigger> main) const;
+
+private:
+    template <class T>
+    static std::unique_ptr<T> WithCookies(std::unique_ptr<T> made, const Cookies& cookies) {
+        static_cast<CookieReceiver&>(*made).SetCookies(cookies);
+        return made;
+    }
+
+    std::map<std::string, GoalMaker, std::less<>> goals_;
+    std::map<std::string, LosingConditionMaker, std::less<>> losingConditions_;
+    std::map<std::string, TriggerMaker, std::less<>> triggers_;
+    std::map<std::string, GateMaker, std::less<>> gates_;
+    std::map<std::string, StageActivatorMaker, std::less<>> stageActivators_;
+    StageMaker stageMaker_;
+    ChallengeMaker challengeMaker_;
+};
+
+}  // namespace dungeon

@@ -1,0 +1,145 @@
+#include "dungeon/spawn/SpawnMonsterCmd.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "battle/BattleUtils.h"
+#include "battle/templates/BaseMonsterTemplate.h"
+#include "battle/templates/EntityTemplateManager.h"
+#include "config/fighters/MonsterData.h"
+#include "config/heroes/HeroBasicStats.h"
+#include "config/heroes/HeroLevelStats.h"
+#include "config/monsters/MonsterConfig.h"
+#include "core/DLog.h"
+#include "core/NotNullReference.h"
+#include "core/ecs/Entity.h"
+#include "core/subsystems/ResourcesLoader.h"
+#include "dungeon/mode/IBattleModeLogic.h"
+#include "helpers/utils/TextUtils.h"
+#include "platform/engine/scene/SceneTemplate.h"
+#include "skills/assembly/SkillComponent.h"
+
+namespace dungeon {
+namespace {
+
+// Built once, on first use, and kept.
+const std::map<std::string, MonsterTemplateKind, std::less<>>& MonsterKindsByTypeText() {
+    static const std::map<std::string, MonsterTemplateKind, std::less<>> kinds{
+        {"mob", MonsterTemplateKind::NormalMob},      {"boss", MonsterTemplateKind::Boss},
+        {"miniboss", MonsterTemplateKind::MiniBoss},  {"miniboss_2", MonsterTemplateKind::MiniBoss},
+        {"miniboss_3", MonsterTemplateKind::MiniBoss}, {"miniboss_4", MonsterTemplateKind::MiniBoss},
+        {"mob_static", MonsterTemplateKind::MobStatic},
+    };
+    return kinds;
+}
+
+}  // namespace
+
+MonsterTemplateKind MonsterTemplateKindOf(std::string_view typeText) {
+    const auto& kinds = MonsterKindsByTypeText();
+    const auto found = kinds.find(typeText);
+    return found == kinds.end() ? MonsterTemplateKind::NormalMob : found->second;
+}
+
+battle::HpBarType HpBarOf(MonsterTemplateKind kind) {
+    return kind == MonsterTemplateKind::Boss ? battle::HpBarType::NONE : battle::HpBarType::SMALL;
+}
+
+SpawnMonsterCmd::SpawnMonsterCmd(Services services) : services_(std::move(services)) {
+    core::NotNullReference::Check(services_.resourcesLoader, "resourcesLoader");
+    core::NotNullReference::Check(services_.battleModeLogic, "battleModeLogic");
+    core::NotNullReference::Check(services_.configManager, "configManager");
+    core::NotNullReference::Check(services_.monsterConfig, "monsterConfig");
+    core::NotNullReference::Check(services_.dungeonBlackBoard, "dungeonBlackBoard");
+    core::NotNullReference::Check(services_.scene, "scene");
+    core::NotNullReference::Check(services_.templates, "templates");
+    core::NotNullReference::Check(services_.finishSpawnMonsterSignal, "finishSpawnMonsterSignal");
+}
+
+void SpawnMonsterCmd::Execute(const MobSpawnInfo& mobSpawnInfo, SpawnSuccess onSpawnSuccess,
+                              SpawnFailure onSpawnFailure) {
+    std::shared_ptr<config::MonsterData> monsterData =
+        mobSpawnInfo.monsterData ? mobSpawnInfo.monsterData
+                                 : services_.battleModeLogic->GenerateMonsterData(
+                                       mobSpawnInfo.groupId, mobSpawnInfo.subId, mobSpawnInfo.level,
+                                       *services_.configManager);
+    const std::string path = helpers::Utils::GetCharacterTemplatePath(monsterData->GroupId(), monsterData->SubId());
+    services_.resourcesLoader->Load(core::LoadAssetRequest(
+        path,
+        [this, mobSpawnInfo, monsterData, onSpawnSuccess, onSpawnFailure](std::shared_ptr<const platform::engine::Asset> asset) {
+            const auto characterTemplate = std::dynamic_pointer_cast<const platform::engine::SceneTemplate>(asset);
+            if (!characterTemplate) {
+                core::DLog::LogError("Load character error : not a character template");
+                if (onSpawnFailure) onSpawnFailure();
+                return;
+            }
+            Spawn(mobSpawnInfo, monsterData, *characterTemplate, onSpawnSuccess, onSpawnFailure);
+        },
+        [onSpawnFailure](const std::string& error) {
+            core::DLog::LogError(fmt::format("Load character error : {0}", error));
+            if (onSpawnFailure) onSpawnFailure();
+        }));
+}
+
+void SpawnMonsterCmd::Spawn(const MobSpawnInfo& mobSpawnInfo, const std::shared_ptr<config::MonsterData>& monsterData,
+                            const platform::engine::SceneTemplate& characterTemplate,
+                            const SpawnSuccess& onSpawnSuccess, const SpawnFailure& onSpawnFailure) {
+    platform::engine::Vector3 position = mobSpawnInfo.position;
+    const auto basicStats = monsterData->GetHeroBasicStats();
+    if (basicStats && basicStats->clampPositionToGround) {
+        position = battle::BattleUtils::ClampPositionToGround(*services_.dungeonBlackBoard, position);
+    }
+    platform::engine::SceneObject* monsterObject = nullptr;
+    try {
+        monsterObject = &battle::BaseMonsterTemplate::InstantiateFromTemplate(*services_.dungeonBlackBoard,
+                                                                              *services_.scene, characterTemplate);
+    } catch (const std::exception& error) {
+        core::DLog::LogError(fmt::format("Load character error : {0}", error.what()));
+        if (onSpawnFailure) onSpawnFailure();
+        return;
+    }
+    const auto levelStats = monsterData->GetHeroLevelStats();
+    const MonsterTemplateKind kind = MonsterTemplateKindOf(levelStats ? std::string_view(levelStats->type) : "");
+    battle::BaseHeroTemplateArgs args(monsterData, monsterData->GetTotalStats(), position, *monsterObject,
+                                      HpBarOf(kind), mobSpawnInfo.ticketId, mobSpawnInfo.spawnSource, std::nullopt);
+    battle::EntityTemplateManager& templates = *services_.templates;
+    core::Entity* monster = nullptr;
+    switch (kind) {
+        case MonsterTemplateKind::Boss: monster = templates.CreateBoss(args); break;
+        case MonsterTemplateKind::MiniBoss: monster = templates.CreateMiniBoss(args); break;
+        case MonsterTemplateKind::MobStatic: monster = templates.CreateMobStatic(args); break;
+        case MonsterTemplateKind::NormalMob: monster = templates.CreateNormalMob(args); break;
+    }
+    if (!monster) {
+        // The template manager logged why.
+        if (onSpawnFailure) onSpawnFailure();
+        return;
+    }
+    CastPassiveSkills(*monster, monsterData->GroupId(), monsterData->SubId());
+    if (onSpawnSuccess) onSpawnSuccess(monster);
+    services_.finishSpawnMonsterSignal->Dispatch(monster);
+}
+
+void SpawnMonsterCmd::CastPassiveSkills(core::Entity& monster, int32_t groupId, int32_t subId) const {
+    auto* skillComponent = monster.GetComponent<skills::SkillComponent>();
+    if (!skillComponent) return;
+    const std::vector<std::string> allSkills = services_.monsterConfig->ListAllActiveAndPassiveSkills(groupId, subId);
+    const std::vector<std::string> passiveSkills = services_.monsterConfig->ListAllSkillsBy(groupId, subId, false);
+    const skills::EquippedSkills& equipped = skillComponent->GetEquippedSkills();
+    for (std::size_t i = 0; i < allSkills.size(); ++i) {
+        if (std::find(passiveSkills.begin(), passiveSkills.end(), allSkills[i]) == passiveSkills.end()) continue;
+        const std::string& skillId = equipped.GetActive(static_cast<int32_t>(i) + 1).SkillId();
+        try {
+            skillComponent->Character().CastSkill(skillId);
+        } catch (const std::exception& error) {
+            // The monster exists already: it spawns without that passive.
+            core::DLog::LogError(fmt::format("Cannot cast passive skill '{0}' of monster {1}_{2}: {3}", skillId,
+                                             groupId, subId, error.what()));
+        }
+    }
+}
+
+}  // namespace dungeon

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "battle/signals/DungeonSpawnSignals.h"
+#include "battle/templates/BaseHeroTemplateArgs.h"
+#include "dungeon/spawn/MobSpawnInfo.h"
+
+namespace battle {
+class EntityTemplateManager;
+}
+namespace config {
+class ConfigManager;
+class MonsterConfig;
+}  // namespace config
+namespace core {
+class BlackBoard;
+class Entity;
+class ResourcesLoader;
+}  // namespace core
+namespace platform::engine {
+class Scene;
+class SceneTemplate;
+}  // namespace platform::engine
+
+namespace dungeon {
+
+class IBattleModeLogic;
+
+// The monster templates by the type text of the monster's level row.
+enum class MonsterTemplateKind { NormalMob = 0, Boss = 1, MiniBoss = 2, MobStatic = 3 };
+
+// The kind a type text selects ("mob", "boss", "miniboss" ... ; anything
+// else is an ordinary monster) and the health bar it shows.
+MonsterTemplateKind MonsterTemplateKindOf(std::string_view typeText);
+battle::HpBarType HpBarOf(MonsterTemplateKind kind);
+
+// Spawns one monster of a spawn request: its data from the request or the
+// mode, its template loaded, placed (held to the ground when its basic
+// stats say so), built by the template of its type, its passive skills
+// cast, then the success callback and the finished-spawn signal. Every
+// service must outlive the loads the command starts.
+class SpawnMonsterCmd {
+public:
+    struct Services {
+        core::ResourcesLoader* resourcesLoader = nullptr;
+        IBattleModeLogic* battleModeLogic = nullptr;
+        config::ConfigManager* configManager = nullptr;
+        std::shared_ptr<const config::MonsterConfig> monsterConfig;
+        const core::BlackBoard* dungeonBlackBoard = nullptr;
+        platform::engine::Scene* scene = nullptr;
+        battle::EntityTemplateManager* templates = nullptr;
+        battle::FinishSpawnMonsterSignal* finishSpawnMonsterSignal = nullptr;
+    };
+    using SpawnSuccess = std::function<void(core::Entity*)>;
+    // The template did not load or the monster could not be built; logged.
+    using SpawnFailure = std::function<void()>;
+
+    // A missing service throws "{0} is null".
+    explicit SpawnMonsterCmd(Services services);
+
+    void Execute(const MobSpawnInfo& mobSpawnInfo, SpawnSuccess onSpawnSuccess, SpawnFailure onSpawnFailure = {});
+
+    // Casts, in list order, every equipped skill whose place in the
+    // monster's full skill list (active skills, then passive ones) holds a
+    // passive skill.
+    void CastPassiveSkills(core::Entity& monster, int32_t groupId, int32_t subId) const;
+
+private:
+    void Spawn(const MobSpawnInfo& mobSpawnInfo, const std::shared_ptr<config::MonsterData>& monsterData,
+               const platform::engine::SceneTemplate& characterTemplate, const SpawnSuccess& onSpawnSuccess,
+               const SpawnFailure& onSpawnFailure);
+
+    Services services_;
+};
+
+}  // namespace dungeon
