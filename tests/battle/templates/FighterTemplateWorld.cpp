@@ -96,8 +96,6 @@ FighterTemplateWorld::FighterTemplateWorld()
     world.SetEntityTemplate(std::string(TestFighterTemplate::Name), std::move(made));
 }
 
-FighterTemplateWorld::~FighterTemplateWorld() { world.Clear(); }
-
 TemplateServices FighterTemplateWorld::Services() {
     return TemplateServices(
         board, [this] { return configs; }, &unlocks,

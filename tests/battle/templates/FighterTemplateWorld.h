@@ -96,7 +96,6 @@ public:
     static constexpr const char* kHeroModel = "Characters/Group_1/1/1_1_Prefab";
 
     FighterTemplateWorld();
-    ~FighterTemplateWorld();
 
     // An instance of the shipped template at the path, given movement data
     // and clips when it carries none.

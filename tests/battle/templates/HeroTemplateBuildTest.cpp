@@ -164,8 +164,8 @@ protected:
         board.SetEntry(HeroRunData::BLACKBOARD_NAME, static_cast<HeroRunData*>(&run));
         manager.Init(world);
     }
-    // The fighters go while the world still stands: their controls reach
-    // into their entity when they are destroyed.
+    // The fighters go while the template manager, declared after the world,
+    // still stands.
     ~HeroTemplateBuildTest() override { world.Clear(); }
 
     platform::engine::SceneObject& HeroModel() {

@@ -181,7 +181,7 @@ TEST_F(MonsterTemplatesTest, PooledModelsAreReusedAndKeepTheMaterialOfTheirFirst
     EXPECT_EQ(model->Name(), "1002_1_Prefab0") << "the warmed copy";
     EXPECT_EQ(battle.materialPaths.size(), 2u);
 
-    battle.Remove(*first);
+    first->Delete();
     pool.Return(model->GetComponent<MonsterObjectItem>(), true);
     core::Entity* second = Build(&EntityTemplateManager::CreateNormalMob);
     ASSERT_NE(second, nullptr);

@@ -7,7 +7,6 @@
 #include "battle/BattleComponents.h"
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/ai/AIClassFamilies.h"
-#include "battle/animation/CharacterStateMachine.h"
 #include "battle/control/HeroStateMachine.h"
 #include "battle/templates/BaseMonsterTemplate.h"
 #include "battle/templates/FighterBuildServices.h"
@@ -127,24 +126,9 @@ MonsterTemplateWorld::MonsterTemplateWorld()
     templates.Init(map.world);
 }
 
-// Components leave in kind order, which the whole test program's first uses
-// decide, so the fighters' state machines, whose states unsubscribe from the
-// fighters' events, are ended first; then the fighters are deleted while the
-// world still answers for their components.
-MonsterTemplateWorld::~MonsterTemplateWorld() {
-    const auto& fighters = map.world.EntityManager().ActiveEntities();
-    for (int i = 0; i < fighters.Count(); ++i) EndStateMachine(*fighters.Get(i));
-    map.world.Clear();
-}
-
-void MonsterTemplateWorld::EndStateMachine(core::Entity& fighter) {
-    if (auto* machine = fighter.GetComponent<CharacterStateMachineComponent>()) machine->heroStateMachine.reset();
-}
-
-void MonsterTemplateWorld::Remove(core::Entity& fighter) {
-    EndStateMachine(fighter);
-    fighter.Delete();
-}
+// The fighters go while the template manager, declared after the world,
+// still stands.
+MonsterTemplateWorld::~MonsterTemplateWorld() { map.world.Clear(); }
 
 std::shared_ptr<const platform::engine::SceneTemplate> MonsterTemplateWorld::FittedModel(const std::string& path) {
     platform::json::Json tree = platform::json::Parse(skills::testing::ShippedTemplateText(path));

@@ -79,10 +79,6 @@ public:
                                                      int32_t groupId = 1002, int32_t subId = 1);
     // Runs the routines (the spawn flash waits two frames).
     void Frames(int count);
-    // Deletes a fighter, its state machine first: its states unsubscribe
-    // from its events, which may leave before them.
-    void Remove(core::Entity& fighter);
-    static void EndStateMachine(core::Entity& fighter);
 
     std::vector<std::string> materialPaths;  // asked of the material source, in order
     test_support::SteppedRoutineRunner routines;
