@@ -13,6 +13,7 @@
 #include "battle/templates/MobStaticTemplate.h"
 #include "battle/templates/NormalMonsterTemplate.h"
 #include "battle/templates/PetTemplate.h"
+#include "battle/templates/PlayerCorpseTemplate.h"
 #include "battle/templates/ProjectileTemplate.h"
 #include "battle/templates/RaidCompanionTemplate.h"
 #include "battle/templates/RaidMainTemplate.h"
@@ -37,6 +38,7 @@ void EntityTemplateManager::Init(core::EntityWorld& world) {
     Register<BossTemplate>(services, fighterBuilds);
     Register<ProjectileTemplate>(services.dungeonBlackBoard);
     Register<DropItemTemplate>(battleScene);
+    Register<PlayerCorpseTemplate>(services);
     Register<ArenaEnemyTemplate>(services);
     Register<ArenaMainTemplate>(services);
     Register<PetTemplate>(services, fighterBuilds);

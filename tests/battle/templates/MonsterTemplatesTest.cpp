@@ -134,7 +134,10 @@ TEST_F(MonsterTemplatesTest, EachKindHasItsTagAndParts) {
     };
     for (const Case& c : cases) {
         platform::engine::SceneObject& model = battle.Instantiate(*goblin);
-        auto& collider = model.AddComponent<platform::physics::BoxCollider>();
+        // The shipped goblin carries its body's box.
+        auto* box = model.GetComponent<platform::physics::BoxCollider>();
+        ASSERT_NE(box, nullptr);
+        const auto& collider = *box;
         core::Entity* monster = (battle.templates.*c.create)(*battle.GoblinArgs(model, {.type = std::string(c.type), .moveSpeed = std::nullopt}));
         ASSERT_NE(monster, nullptr) << c.kind;
         EXPECT_EQ(monster->Tag(), c.tag) << c.kind;
