@@ -31,19 +31,19 @@ void EntityTemplateManager::Register(Args&&... args) {
 void EntityTemplateManager::Init(core::EntityWorld& world) {
     entityWorld = &world;
     // In the order of the battle's template table.
-    Register<MainCharacterTemplate>(services);
+    Register<MainCharacterTemplate>(services, fighterBuilds);
     Register<NormalMonsterTemplate>(services, fighterBuilds);
     Register<MobStaticTemplate>(services, fighterBuilds);
     Register<MiniBossTemplate>(services, fighterBuilds);
     Register<BossTemplate>(services, fighterBuilds);
     Register<ProjectileTemplate>(services.dungeonBlackBoard);
     Register<DropItemTemplate>(battleScene);
-    Register<PlayerCorpseTemplate>(services);
-    Register<ArenaEnemyTemplate>(services);
-    Register<ArenaMainTemplate>(services);
+    Register<PlayerCorpseTemplate>(services, fighterBuilds);
+    Register<ArenaEnemyTemplate>(services, fighterBuilds);
+    Register<ArenaMainTemplate>(services, fighterBuilds);
     Register<PetTemplate>(services, fighterBuilds);
-    Register<RaidMainTemplate>(services);
-    Register<RaidCompanionTemplate>(services);
+    Register<RaidMainTemplate>(services, fighterBuilds);
+    Register<RaidCompanionTemplate>(services, fighterBuilds);
 }
 
 core::EntityWorld& EntityTemplateManager::InitialisedWorld() const {

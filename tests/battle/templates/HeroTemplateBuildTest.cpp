@@ -50,6 +50,7 @@
 #include "config/fighters/FighterFixture.h"
 #include "config/fighters/HeroData.h"
 #include "config/heroes/HeroConfig.h"
+#include "config/monsters/MonsterConfig.h"
 #include "config/stats/EntityAbilities.h"
 #include "core/BlackBoard.h"
 #include "core/ecs/Entity.h"
@@ -215,6 +216,7 @@ protected:
         {&config::AncientEquipmentConfig::Type(), kRelicRows},
         {&config::AncientEnhancementConfig::Type(), ShippedTable("AncientEnhancementConfig")},
         {&config::CorpseConfig::Type(), ShippedTable("CorpseConfig")},
+        {&config::MonsterConfig::Type(), ShippedTable("MonsterConfig")},
     });
     // After the services its fighters' components use, so it goes first.
     core::EntityWorld world;
