@@ -152,7 +152,7 @@ void BaseEntityTemplate::Base(core::Entity& entity, const core::TemplateArgs& wo
     auto characterEvent = std::make_unique<CharacterEvent>();
 
     entity.AddComponent(CacheTemplateArgsComponent(built));
-    auto& controls = entity.AddComponent(CharacterControlsComponent(entity));
+    auto& controls = entity.AddComponent(CharacterControlsComponent());
     controls.move = std::make_unique<CharacterMove>(object, entity, *characterInput);
     controls.jump = std::make_unique<CharacterJump>(entity, MaxJumpCharge(groupId),
                                                     HeroLevel{groupId, subId, heroData.level}, BasicMoveUnlocksOf(services));

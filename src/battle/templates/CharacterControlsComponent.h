@@ -5,10 +5,6 @@
 #include "battle/control/EventArgs.h"
 #include "core/ecs/IComponent.h"
 
-namespace core {
-class Entity;
-}
-
 namespace battle {
 
 class Animation;
@@ -18,11 +14,11 @@ class EffectsPlayer;
 
 // Owns the objects a fighter's state machine drives: its mover, its jump
 // charges, its animation controller and the effects that follow the
-// animation. Going away, it ends the fighter's state machine first, whose
-// states still hold these objects.
+// animation. It is added to the fighter before the state machine, whose
+// states hold these objects, so the machine is gone before it goes.
 class CharacterControlsComponent final : public core::IComponent {
 public:
-    explicit CharacterControlsComponent(core::Entity& entity);
+    CharacterControlsComponent();
     CharacterControlsComponent(CharacterControlsComponent&&) noexcept;
     CharacterControlsComponent& operator=(CharacterControlsComponent&&) noexcept;
     ~CharacterControlsComponent() override;
@@ -34,9 +30,6 @@ public:
     std::unique_ptr<CharacterJump> jump;
     std::unique_ptr<Animation> animation;
     std::unique_ptr<EffectsPlayer> effectsPlayer;
-
-private:
-    core::Entity* entity;
 };
 
 }  // namespace battle

@@ -61,8 +61,9 @@ public:
     const ComponentMask& ComponentKinds() const { return mask_; }
 
     // Marks the entity as being deleted and has it leave the world: at the
-    // end of the running world update, or at once when none is running. A
-    // second call does nothing.
+    // end of the running world update, or at once when none is running. Its
+    // components go in the reverse order they came. A second call does
+    // nothing.
     void Delete();
 
 private:

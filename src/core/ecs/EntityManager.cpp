@@ -10,6 +10,7 @@ namespace core {
 EntityManager::EntityManager(EntityWorld& world) : world_(world), active_(16) {}
 
 EntityManager::~EntityManager() {
+    DestroyAllComponents();
     for (Entity* entity : slots_) entity->~Entity();
 }
 
@@ -21,6 +22,7 @@ Entity& EntityManager::Create() {
     } else {
         slot = static_cast<uint32_t>(slots_.size());
         Entity::Names& names = names_.emplace_back();
+        kindsInAddOrder_.emplace_back();
         slots_.push_back(new (entityPlaces_.Take()) Entity(*this, slot, names));
     }
     Entity& entity = *slots_[slot];
@@ -65,6 +67,29 @@ void EntityManager::ChangeGroup(Entity& entity, std::string_view group) {
     if (!current.empty()) world_.GroupManager().Add(current, entity);
 }
 
+void EntityManager::DropKind(Entity& entity, int kind) {
+    const ComponentMask kindsBefore = entity.mask_;
+    entity.mask_.reset(static_cast<std::size_t>(kind));
+    std::erase(kindsInAddOrder_[entity.slot_], static_cast<uint8_t>(kind));
+    KindsChanged(entity, kindsBefore);
+}
+
+void EntityManager::DestroyComponents(Entity& entity) {
+    // A component's destructor may still look at the components that came
+    // before it, so each kind leaves the mask as its component goes.
+    std::vector<uint8_t>& kinds = kindsInAddOrder_[entity.slot_];
+    while (!kinds.empty()) {
+        const uint8_t kind = kinds.back();
+        kinds.pop_back();
+        entity.mask_.reset(kind);
+        storages_[kind]->Remove(entity.slot_);
+    }
+}
+
+void EntityManager::DestroyAllComponents() {
+    for (Entity* entity : active_) DestroyComponents(*entity);
+}
+
 void EntityManager::SetDeletingState(Entity& entity, bool deleting) {
     if (entity.deletingState_ == deleting) return;
     entity.deletingState_ = deleting;
@@ -95,11 +120,8 @@ void EntityManager::ApplyRemovals() {
         system->entities_.EraseIf(isLeaving);
     }
     for (Entity* entity : leaving_) {
-        for (int kind = 0; kind < kMaxComponentTypes; ++kind) {
-            if (entity->mask_.test(static_cast<std::size_t>(kind))) storages_[static_cast<std::size_t>(kind)]->Remove(entity->slot_);
-        }
+        DestroyComponents(*entity);
         entity->id_ = -1;
-        entity->mask_.reset();
         entity->isEnabled_ = true;
         SetDeletingState(*entity, false);
         entity->leaving_ = false;

@@ -18,7 +18,10 @@ namespace core {
 class EntityWorld;
 
 // Makes, files and removes the entities of one world and keeps their
-// components.
+// components. An entity's components go in the reverse order they came, as
+// the members of an object do: a component may hold on to those added before
+// it until it is destroyed. A replaced component keeps the place of the one
+// it replaces.
 class EntityManager {
 public:
     explicit EntityManager(EntityWorld& world);
@@ -51,6 +54,10 @@ public:
     // Has every entity leave the world now, in id order, as Delete would.
     void RemoveAll();
 
+    // Destroys every entity's components, entity by entity in id order,
+    // telling no system: the world is going.
+    void DestroyAllComponents();
+
 private:
     friend class Entity;
     friend class EntityWorld;
@@ -76,6 +83,11 @@ private:
     void NotifyAdded(Entity& entity, const ComponentMask& kindsBefore, IComponent& component);
     void KindsChanged(Entity& entity, const ComponentMask& kindsBefore);
     void ChangeGroup(Entity& entity, std::string_view group);
+    // Destroys the entity's components, the last added first.
+    void DestroyComponents(Entity& entity);
+    // Takes the kind out of the entity after its component failed to be
+    // replaced and was lost.
+    void DropKind(Entity& entity, int kind);
 
     EntityWorld& world_;
     // Entities sit side by side in pages; a place is reused by a later
@@ -83,6 +95,9 @@ private:
     PagedPlaces<Entity> entityPlaces_;
     std::vector<Entity*> slots_;
     std::deque<Entity::Names> names_;  // by slot
+    // By slot: the component kinds of the entity in the order they came. The
+    // lists keep their capacity when a slot is reused.
+    std::deque<std::vector<uint8_t>> kindsInAddOrder_;
     std::vector<uint32_t> freeSlots_;
     Bag<Entity*> active_;
     std::vector<Entity*> leaving_;
@@ -94,14 +109,22 @@ private:
 
 template <class T>
 T& Entity::AddComponent(T component) {
-    const auto bit = static_cast<std::size_t>(ComponentTypeIndex<T>());
+    static_assert(kMaxComponentTypes <= 256, "kinds are listed in bytes");
+    const int kind = ComponentTypeIndex<T>();
+    const auto bit = static_cast<std::size_t>(kind);
     const ComponentMask kindsBefore = mask_;
+    const bool newKind = !kindsBefore.test(bit);
+    std::vector<uint8_t>& kindsInAddOrder = manager_->kindsInAddOrder_[slot_];
+    if (newKind) kindsInAddOrder.push_back(static_cast<uint8_t>(kind));  // before storing: this may throw
     T* stored = nullptr;
     try {
         stored = &manager_->StorageOf<T>().Put(slot_, std::move(component));
     } catch (...) {
-        mask_.reset(bit);  // a failed replacement leaves the entity without the kind
-        if (kindsBefore.test(bit)) manager_->KindsChanged(*this, kindsBefore);
+        if (newKind) {
+            kindsInAddOrder.pop_back();
+        } else {
+            manager_->DropKind(*this, kind);  // a failed replacement leaves the entity without the kind
+        }
         throw;
     }
     mask_.set(bit);

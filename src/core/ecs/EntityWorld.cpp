@@ -9,7 +9,9 @@ namespace core {
 EntityWorld::EntityWorld(bool /*isSortedEntities*/, bool /*processAttributes*/, bool /*initializeAll*/)
     : entityManager_(*this), systemManager_(*this) {}
 
-EntityWorld::~EntityWorld() = default;
+// The components go first, while the systems, tags, groups and templates
+// they may still reach are whole.
+EntityWorld::~EntityWorld() { entityManager_.DestroyAllComponents(); }
 
 void EntityWorld::SetEntityTemplate(std::string name, std::unique_ptr<IEntityTemplate> entityTemplate) {
     if (!entityTemplate) throw NullReferenceError("entityTemplate is null");

@@ -27,6 +27,8 @@ public:
     // pass them and have no effect: systems and templates are always added
     // explicitly and entities always run in id order.
     explicit EntityWorld(bool isSortedEntities = false, bool processAttributes = true, bool initializeAll = false);
+    // Destroys every entity's components (each entity's in the reverse order
+    // they came) without telling the systems, then the rest of the world.
     ~EntityWorld();
     EntityWorld(const EntityWorld&) = delete;
     EntityWorld& operator=(const EntityWorld&) = delete;
@@ -56,7 +58,8 @@ public:
     // Runs the draw loop once.
     void Draw();
 
-    // Deletes every entity (telling the systems), forgets tags and groups and
+    // Deletes every entity (telling the systems; each entity's components go
+    // in the reverse order they came), forgets tags and groups and
     // drops the systems and templates. Asked for during an update, it happens
     // when the update ends and no later system of that update runs.
     void Clear();
