@@ -11,6 +11,7 @@
 #include "battle/SpawnedMonsterComponents.h"
 #include "battle/ai/AIBattleContext.h"
 #include "battle/ai/NewMonsterAIComponent.h"
+#include "battle/ai/buffs/AIBuffComponent.h"
 #include "battle/ai/tools/AITools.h"
 #include "battle/animation/CharacterEvent.h"
 #include "battle/camera/MonsterIndicatorComponent.h"
@@ -218,6 +219,7 @@ void BaseMonsterTemplate::OnBuild(core::Entity& entity, const BaseHeroTemplateAr
     const auto level = args.heroData->GetHeroLevelStats();
     if (!basic || !level) throw core::NullReferenceError("Basic or level stats of the monster are missing");
     if (args.shouldAddAiComponent) GetNewMonsterAiComponent(entity, level->aiTag);
+    entity.AddComponent(AIBuffComponent());
     auto& movement = MovementOf(entity);
     movement.isApplyGravity = basic->clampPositionToGround;
     movement.cacheIsApplyGravity = basic->clampPositionToGround;

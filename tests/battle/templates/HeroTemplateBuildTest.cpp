@@ -20,6 +20,7 @@
 #include "battle/ai/AIBattleContext.h"
 #include "battle/ai/AIClassFamilies.h"
 #include "battle/ai/NewMonsterAIComponent.h"
+#include "battle/ai/buffs/AIBuffComponent.h"
 #include "battle/ai/config/ActionConfig.h"
 #include "battle/ai/tools/AIEditorTools.h"
 #include "battle/animation/CharacterStateMachine.h"
@@ -229,6 +230,7 @@ TEST_F(HeroTemplateBuildTest, HeroOneIsBuiltWithItsSkillsMachineAIAndCooldowns) 
     ASSERT_NE(hero, nullptr) << (log.Errors().empty() ? "" : log.Errors().front());
     EXPECT_EQ(hero->Group(), "a");
     EXPECT_EQ(hero->Tag(), "m");
+    EXPECT_TRUE(hero->HasComponent<AIBuffComponent>()) << "its AI's buffs run on it";
 
     const auto* skills = hero->GetComponent<skills::SkillComponent>();
     ASSERT_NE(skills, nullptr);

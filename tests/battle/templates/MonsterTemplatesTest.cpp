@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/ai/buffs/AIBuffComponent.h"
 #include "battle/BattleUtils.h"
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/SpawnedMonsterComponents.h"
@@ -146,6 +147,7 @@ TEST_F(MonsterTemplatesTest, EachKindHasItsTagAndParts) {
         EXPECT_TRUE(monster->HasComponent<MonsterNavigatorComponent>()) << c.kind;
         EXPECT_TRUE(monster->HasComponent<MonsterIdEntityComponent>()) << c.kind;
         EXPECT_TRUE(monster->HasComponent<SpawnedMonsterTicketComponent>()) << c.kind;
+        EXPECT_TRUE(monster->HasComponent<AIBuffComponent>()) << c.kind << ": its AI's buffs run on it";
         EXPECT_EQ(collider.Enabled(), c.colliderEnabled) << c.kind;
     }
 }
