@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/ai/buffs/AIBuffComponent.h"
+#include "battle/fighter/FighterSummonedMonster.h"
 #include "battle/BattleUtils.h"
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/SpawnedMonsterComponents.h"
@@ -148,6 +149,9 @@ TEST_F(MonsterTemplatesTest, EachKindHasItsTagAndParts) {
         EXPECT_TRUE(monster->HasComponent<MonsterIdEntityComponent>()) << c.kind;
         EXPECT_TRUE(monster->HasComponent<SpawnedMonsterTicketComponent>()) << c.kind;
         EXPECT_TRUE(monster->HasComponent<AIBuffComponent>()) << c.kind << ": its AI's buffs run on it";
+        const auto* summoned = model.GetComponent<FighterSummonedMonster>();
+        ASSERT_NE(summoned, nullptr) << c.kind;
+        EXPECT_EQ(summoned->EntityId(), monster->Id()) << c.kind;
         EXPECT_EQ(collider.Enabled(), c.colliderEnabled) << c.kind;
     }
 }
@@ -192,6 +196,8 @@ TEST_F(MonsterTemplatesTest, PooledModelsAreReusedAndKeepTheMaterialOfTheirFirst
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->GetComponent<CharacterMediatorComponent>()->GetSceneObject(), model);
     EXPECT_EQ(battle.materialPaths.size(), 2u) << "a recycled model keeps its material";
+    ASSERT_EQ(model->GetComponents<FighterSummonedMonster>().size(), 1u) << "one summoned-monster part";
+    EXPECT_EQ(model->GetComponent<FighterSummonedMonster>()->EntityId(), second->Id()) << "it serves the new monster";
 }
 
 TEST_F(MonsterTemplatesTest, AMonsterWhoseModelIsDestroyedGivesAPooledModelBack) {
