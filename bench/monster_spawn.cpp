@@ -20,6 +20,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
+#include "platform/physics/PhysicsWorld2D.h"
 
 namespace GAME_FILE_LOCAL {
 
@@ -45,6 +46,8 @@ public:
     platform::engine::DirectoryAssetStore assets{std::filesystem::path(GAME_SOURCE_DIR) / "data", queue};
     platform::engine::ComponentRegistry registry;
     platform::engine::Scene scene{registry};
+    // The goblin's body box lives in the scene's physics world.
+    platform::physics::PhysicsWorld2D physics{scene};
     std::shared_ptr<const platform::engine::SceneTemplate> goblin = ShippedGoblin();
 };
 
