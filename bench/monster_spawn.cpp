@@ -3,24 +3,24 @@
 // battle, against copying each model fresh and destroying it.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "av/AvComponents.h"
 #include "battle/BattleComponents.h"
 #include "battle/templates/pool/MonsterObjectItem.h"
 #include "battle/templates/pool/MonsterPool.h"
-#include "core/pool/GameObjectItem.h"
-#include "core/routines/Timer.h"
 #include "core_AllocationCounter.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/resources/DirectoryAssetStore.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
-#include "platform/physics/Colliders.h"
+#include "platform/physics/PhysicsWorld2D.h"
 
 namespace GAME_FILE_LOCAL {
 
@@ -40,16 +40,14 @@ std::shared_ptr<const platform::engine::SceneTemplate> ShippedGoblin() {
 
 class MonsterScene {
 public:
-    MonsterScene() {
-        platform::physics::RegisterPhysicsComponents(registry);
-        core::RegisterRoutineComponents(registry);
-        core::pool::RegisterPoolComponents(registry);
-        av::RegisterComponents(registry);
-        battle::RegisterBattleComponents(registry);
-    }
+    MonsterScene() { battle::RegisterFighterModelComponents(registry, assets); }
 
+    platform::engine::MainThreadQueue queue;
+    platform::engine::DirectoryAssetStore assets{std::filesystem::path(GAME_SOURCE_DIR) / "data", queue};
     platform::engine::ComponentRegistry registry;
     platform::engine::Scene scene{registry};
+    // The goblin's body box lives in the scene's physics world.
+    platform::physics::PhysicsWorld2D physics{scene};
     std::shared_ptr<const platform::engine::SceneTemplate> goblin = ShippedGoblin();
 };
 

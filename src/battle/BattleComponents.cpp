@@ -1,5 +1,6 @@
 #include "battle/BattleComponents.h"
 
+#include "av/AvComponents.h"
 #include "battle/ForceEntityLayer.h"
 #include "battle/control/presentation/EffectFollowAnimationConfig.h"
 #include "battle/damage/FighterConfigData.h"
@@ -9,9 +10,13 @@
 #include "battle/movement/MovementConfigData.h"
 #include "battle/templates/BehitVfxConfigData.h"
 #include "battle/templates/pool/MonsterObjectItem.h"
+#include "core/pool/GameObjectItem.h"
+#include "core/routines/Timer.h"
+#include "platform/anim/AnimComponents.h"
 #include "platform/camera/CameraComponents.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/physics/Colliders.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
 #include "skills/kinds/SkillKindComponents.h"
 
@@ -34,6 +39,15 @@ void RegisterBattleComponents(platform::engine::ComponentRegistry& registry) {
     skills::RegisterSkillKindComponents(registry);
     // The battle camera's settings come with the map's camera template.
     platform::camera::RegisterCameraComponents(registry);
+}
+
+void RegisterFighterModelComponents(platform::engine::ComponentRegistry& registry, platform::engine::AssetStore& assets) {
+    platform::physics::RegisterPhysicsComponents(registry);
+    platform::anim::RegisterAnimComponents(registry, assets);
+    core::RegisterRoutineComponents(registry);
+    core::pool::RegisterPoolComponents(registry);
+    av::RegisterComponents(registry);
+    RegisterBattleComponents(registry);
 }
 
 }  // namespace battle

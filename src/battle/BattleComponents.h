@@ -1,6 +1,7 @@
 #pragma once
 
 namespace platform::engine {
+class AssetStore;
 class ComponentRegistry;
 }
 
@@ -8,5 +9,11 @@ namespace battle {
 
 // The scene components of the battle that templates may name.
 void RegisterBattleComponents(platform::engine::ComponentRegistry& registry);
+
+// Every scene component a fighter model or an effect template may carry:
+// physics, clips and skeletons (read from assets), routines, pools, effects,
+// sounds and the battle's own. The game, the content checks and the tests
+// that build shipped models all register through this one list.
+void RegisterFighterModelComponents(platform::engine::ComponentRegistry& registry, platform::engine::AssetStore& assets);
 
 }  // namespace battle

@@ -6,12 +6,9 @@
 #include <set>
 #include <string>
 
-#include "av/AvComponents.h"
 #include "battle/BattleComponents.h"
 #include "battle/ForceEntityLayer.h"
 #include "config/registry/BuiltInTexts.h"
-#include "core/pool/GameObjectItem.h"
-#include "core/routines/Timer.h"
 #include "helpers/EnumNames.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/InstantiateTemplate.h"
@@ -93,20 +90,16 @@ void CheckEffectAsset(platform::engine::AssetStore& assets, const platform::engi
     }
 }
 
-std::shared_ptr<platform::engine::ComponentRegistry> EffectTemplateComponents() {
+std::shared_ptr<platform::engine::ComponentRegistry> EffectTemplateComponents(platform::engine::AssetStore& assets) {
     auto registry = std::make_shared<platform::engine::ComponentRegistry>();
-    core::RegisterRoutineComponents(*registry);
-    core::pool::RegisterPoolComponents(*registry);
-    av::RegisterComponents(*registry);
-    RegisterBattleComponents(*registry);
+    RegisterFighterModelComponents(*registry, assets);
     return registry;
 }
 
 config::AssetCheck EffectAssetCheck() {
-    auto registry = EffectTemplateComponents();
     return {HackToolsForEffector::kResourcePath,
-            [registry](platform::engine::AssetStore& assets, std::vector<config::ContentFinding>& findings) {
-                CheckEffectAsset(assets, *registry, findings);
+            [](platform::engine::AssetStore& assets, std::vector<config::ContentFinding>& findings) {
+                CheckEffectAsset(assets, *EffectTemplateComponents(assets), findings);
             }};
 }
 

@@ -22,8 +22,8 @@ namespace battle {
 void CheckEffectAsset(platform::engine::AssetStore& assets, const platform::engine::ComponentRegistry& registry,
                       std::vector<config::ContentFinding>& findings);
 
-// Every component kind effect templates may name.
-std::shared_ptr<platform::engine::ComponentRegistry> EffectTemplateComponents();
+// Every component kind effect templates may name, as the game registers them.
+std::shared_ptr<platform::engine::ComponentRegistry> EffectTemplateComponents(platform::engine::AssetStore& assets);
 
 // CheckEffectAsset as a check of the content checker, with every component
 // kind effect templates may name.

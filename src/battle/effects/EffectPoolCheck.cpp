@@ -107,10 +107,10 @@ void CheckEffectPool(platform::engine::AssetStore& assets, const platform::engin
 }
 
 config::AssetCheck EffectPoolCheck(const std::filesystem::path& dataFolder) {
-    auto registry = EffectTemplateComponents();
-    return {kPoolCheckSource, [registry, dataFolder](platform::engine::AssetStore& assets,
-                                                     std::vector<config::ContentFinding>& findings) {
-                CheckEffectPool(assets, *registry, ShippedEffectTemplatePaths(dataFolder), findings);
+    return {kPoolCheckSource, [dataFolder](platform::engine::AssetStore& assets,
+                                           std::vector<config::ContentFinding>& findings) {
+                CheckEffectPool(assets, *EffectTemplateComponents(assets), ShippedEffectTemplatePaths(dataFolder),
+                                findings);
             }};
 }
 

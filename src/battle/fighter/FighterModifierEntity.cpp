@@ -14,6 +14,7 @@
 #include "battle/movement/MovementFighterMotion.h"
 #include "battle/templates/CacheTemplateArgsComponent.h"
 #include "battle/view/CachingComponent.h"
+#include "battle/view/HUDMediatorComponent.h"
 #include "config/fighters/AbsHeroData.h"
 #include "core/Errors.h"
 #include "core/ecs/Entity.h"
@@ -198,7 +199,13 @@ namespace battle {
 
 // --- View --------------------------------------------------------------------------
 
-void FighterModifierEntity::RefreshHealthBar() {}
+void FighterModifierEntity::RefreshHealthBar() {
+    core::Entity* entity = FindEntity();
+    if (entity == nullptr) return;
+    const auto* health = entity->GetComponent<HealthComponent>();
+    auto* hud = entity->GetComponent<HUDMediatorComponent>();
+    if (health != nullptr && hud != nullptr) hud->RefreshHp(health->CurHealth(), health->MaxHpForDisplay());
+}
 
 CachingComponent* FighterModifierEntity::Caching() const {
     core::Entity* entity = FindEntity();

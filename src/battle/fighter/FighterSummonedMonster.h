@@ -27,6 +27,11 @@ public:
     void SetSuicideCountdown(float seconds) override;
 
     bool IsSpawnedByOtherFighter() const { return spawnedByOtherFighter; }
+    // A pooled model built again serves its new entity, not yet summoned.
+    void Rebind(int32_t newEntityId) {
+        entityId = newEntityId;
+        spawnedByOtherFighter = false;
+    }
     int32_t EntityId() const { return entityId; }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/SpawnedMonsterComponents.h"
 #include "battle/damage/AttackComponent.h"
 #include "battle/damage/HealthComponent.h"
 #include "battle/fighter/EngineHits.h"
@@ -130,7 +131,11 @@ std::optional<skills::PetStats> FighterTriggerWorld::FirstPetStats(const skills:
     return skills::PetStats{static_cast<float>(total->FinalAttack()), static_cast<float>(total->FinalDef())};
 }
 
-std::string FighterTriggerWorld::MonsterIdOf(const skills::Character&) { return ""; }
+std::string FighterTriggerWorld::MonsterIdOf(const skills::Character& fighter) {
+    const core::Entity* entity = fighters.Entities().GetEntity(fighter.Id());
+    const auto* monsterId = entity != nullptr ? entity->GetComponent<MonsterIdEntityComponent>() : nullptr;
+    return monsterId != nullptr ? monsterId->ConfigId() : std::string();
+}
 
 std::string FighterTriggerWorld::ActiveEquippedSkillId(const skills::Character& fighter, int32_t skillOrder) {
     return fighterEntities.ActiveEquippedSkillId(fighter.Id(), skillOrder);

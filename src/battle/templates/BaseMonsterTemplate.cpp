@@ -11,6 +11,8 @@
 #include "battle/SpawnedMonsterComponents.h"
 #include "battle/ai/AIBattleContext.h"
 #include "battle/ai/NewMonsterAIComponent.h"
+#include "battle/ai/buffs/AIBuffComponent.h"
+#include "battle/fighter/FighterSummonedMonster.h"
 #include "battle/ai/tools/AITools.h"
 #include "battle/animation/CharacterEvent.h"
 #include "battle/camera/MonsterIndicatorComponent.h"
@@ -218,11 +220,25 @@ void BaseMonsterTemplate::OnBuild(core::Entity& entity, const BaseHeroTemplateAr
     const auto level = args.heroData->GetHeroLevelStats();
     if (!basic || !level) throw core::NullReferenceError("Basic or level stats of the monster are missing");
     if (args.shouldAddAiComponent) GetNewMonsterAiComponent(entity, level->aiTag);
+    entity.AddComponent(AIBuffComponent());
+    AttachSummonedMonster(entity, args);
     auto& movement = MovementOf(entity);
     movement.isApplyGravity = basic->clampPositionToGround;
     movement.cacheIsApplyGravity = basic->clampPositionToGround;
     movement.UpdateDirection(Direction::Left);
     MediatorOf(entity).UpdateDirection(Direction::Left);
+}
+
+void BaseMonsterTemplate::AttachSummonedMonster(core::Entity& entity, const BaseHeroTemplateArgs& args) const {
+    SceneObject* model = args.instance;
+    if (!model) return;
+    if (auto* summoned = model->GetComponent<FighterSummonedMonster>()) {
+        summoned->Rebind(entity.Id());
+        return;
+    }
+    auto* world = Services().dungeonBlackBoard.GetEntry<core::EntityWorld*>(DungeonBlackBoardName::ENTITY_WORLD);
+    if (!world) throw core::NullReferenceError("Entity world is null");
+    model->AddComponent<FighterSummonedMonster>(*world, entity.Id());
 }
 
 NewMonsterAIComponent& BaseMonsterTemplate::GetNewMonsterAiComponent(core::Entity& entity,

@@ -72,6 +72,10 @@ public:
     // entity. Throws core::NullReferenceError "AI tools are null" without
     // the tools.
     NewMonsterAIComponent& GetNewMonsterAiComponent(core::Entity& entity, const std::string& mobType) const;
+    // The model's summoned-monster part over the entity, through which a
+    // summoner's skill sets the monster up; a pooled model's part serves the
+    // new entity.
+    void AttachSummonedMonster(core::Entity& entity, const BaseHeroTemplateArgs& args) const;
     // A level move speed above 0 replaces the template's run speed.
     void OverrideSetupFromTemplate(core::Entity& entity, const BaseHeroTemplateArgs& args) override;
     std::string GetGroup() const override;

@@ -13,6 +13,7 @@
 #include "battle/templates/MobStaticTemplate.h"
 #include "battle/templates/NormalMonsterTemplate.h"
 #include "battle/templates/PetTemplate.h"
+#include "battle/templates/PlayerCorpseTemplate.h"
 #include "battle/templates/ProjectileTemplate.h"
 #include "battle/templates/RaidCompanionTemplate.h"
 #include "battle/templates/RaidMainTemplate.h"
@@ -30,18 +31,19 @@ void EntityTemplateManager::Register(Args&&... args) {
 void EntityTemplateManager::Init(core::EntityWorld& world) {
     entityWorld = &world;
     // In the order of the battle's template table.
-    Register<MainCharacterTemplate>(services);
+    Register<MainCharacterTemplate>(services, fighterBuilds);
     Register<NormalMonsterTemplate>(services, fighterBuilds);
     Register<MobStaticTemplate>(services, fighterBuilds);
     Register<MiniBossTemplate>(services, fighterBuilds);
     Register<BossTemplate>(services, fighterBuilds);
     Register<ProjectileTemplate>(services.dungeonBlackBoard);
     Register<DropItemTemplate>(battleScene);
-    Register<ArenaEnemyTemplate>(services);
-    Register<ArenaMainTemplate>(services);
+    Register<PlayerCorpseTemplate>(services, fighterBuilds);
+    Register<ArenaEnemyTemplate>(services, fighterBuilds);
+    Register<ArenaMainTemplate>(services, fighterBuilds);
     Register<PetTemplate>(services, fighterBuilds);
-    Register<RaidMainTemplate>(services);
-    Register<RaidCompanionTemplate>(services);
+    Register<RaidMainTemplate>(services, fighterBuilds);
+    Register<RaidCompanionTemplate>(services, fighterBuilds);
 }
 
 core::EntityWorld& EntityTemplateManager::InitialisedWorld() const {

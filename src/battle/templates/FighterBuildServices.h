@@ -9,7 +9,12 @@ class ColliderManager;
 
 }  // namespace battle
 
+namespace core {
+class BlackBoard;
+}
+
 namespace skills {
+class BattleRandom;
 class Environment;
 class FighterCharacterLookup;
 class SkillClassRegistry;
@@ -36,5 +41,18 @@ struct FighterBuildServices {
     // builds that add one.
     AITools* aiTools = nullptr;
 };
+
+// The build services of a battle whose fighter world is on its blackboard
+// (FighterWorld::BLACKBOARD_KEY): the fighter world's triggers, buffs rolled
+// on the battle's draws over the fighter world, materials loaded through it,
+// the shipped skill classes, and the battle's colliders, skill characters,
+// environment and facts. Fails as FighterWorld::Of does without a fighter
+// world; everything given must outlive the battle's fighters.
+FighterBuildServices BattleFighterBuildServices(const core::BlackBoard& dungeonBlackBoard, skills::BattleRandom& random,
+                                                const ColliderManager& colliders,
+                                                const skills::FighterCharacterLookup& characters,
+                                                skills::Environment& environment,
+                                                skills::DefaultSkillFactory::BattleFacts& facts,
+                                                AITools* aiTools = nullptr);
 
 }  // namespace battle

@@ -9,6 +9,7 @@
 
 #include "battle/control/HeroStateMachine.h"
 #include "battle/templates/BaseEntityTemplate.h"
+#include "battle/templates/FighterBuildServices.h"
 #include "skills/assembly/DefaultSkillCharacter.h"
 #include "skills/assembly/DefaultSkillFactory.h"
 #include "skills/assembly/EquippedSkills.h"
@@ -144,7 +145,10 @@ public:
         bool isSwapped = false;
     };
 
-    explicit MainCharacterTemplate(TemplateServices services);
+    // The build services give the hero's skills the battle's environment,
+    // triggers, facts, buffs and materials; without them the skills that
+    // need one fail when they are built.
+    explicit MainCharacterTemplate(TemplateServices services, FighterBuildServices buildServices = {});
 
     // The skill assembly: merged records, slots, factory, skill character
     // with its casting rules, the skill component, and the hero's machine
@@ -302,6 +306,9 @@ protected:
     // The hero's sources for the build: tables, progression, the loadout of
     // the hero data's MainCharacterData in the battle's mode.
     HeroSkillSources SkillSourcesOf(core::Entity& entity, const BaseHeroTemplateArgs& args, Animation& animation) const;
+
+private:
+    FighterBuildServices buildServices;
 };
 
 }  // namespace battle

@@ -4,6 +4,7 @@
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/ai/AIBattleContext.h"
 #include "battle/ai/NewMonsterAIComponent.h"
+#include "battle/ai/buffs/AIBuffComponent.h"
 #include "battle/ai/config/ActionConfig.h"
 #include "battle/ai/config/NewAIAdvanceConfig.h"
 #include "battle/ai/tools/AIEditorTools.h"
@@ -98,6 +99,7 @@ void MainCharacterTemplate::OnBuild(core::Entity& entity, const BaseHeroTemplate
         context, entity, std::move(actions), SettingsOf(context.Tools().delayEnable, tab),
         SettingsOf(context.Tools().AdvanceConfigs, tab), tab, RunData().GetListActiveSkillEquipped(*hero)));
     ai.Start();
+    entity.AddComponent(AIBuffComponent());
 
     if (auto* caching = entity.GetComponent<CachingComponent>()) caching->DisableFlashHit();
     if (auto* hud = entity.GetComponent<HUDMediatorComponent>()) hud->SetIsAlly(true);

@@ -16,11 +16,13 @@
 #include "battle/templates/HeroSkillSources.h"
 #include "battle/templates/HeroStateMachineType.h"
 #include "battle/templates/MainCharacterTemplate.h"
+#include "battle/templates/MonsterConfigToSkillFactoryMonsterConfig.h"
 #include "config/economy/equipment/EquipmentGenerationConfig.h"
 #include "config/economy/relics/AncientEnhancementConfig.h"
 #include "config/economy/relics/AncientEquipmentConfig.h"
 #include "config/fighters/HeroData.h"
 #include "config/heroes/HeroConfig.h"
+#include "config/monsters/MonsterConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "core/BlackBoard.h"
 #include "core/Errors.h"
@@ -36,6 +38,7 @@
 #include "skills/assembly/CharacterStateListener.h"
 #include "skills/assembly/DefaultCollision.h"
 #include "skills/assembly/HeroSkillFactory.h"
+#include "skills/engine/MonsterSpawner.h"
 #include "skills/assembly/PreloadPool.h"
 #include "skills/assembly/ProjectileEntityFactory.h"
 #include "skills/assembly/ProjectileFactory.h"
@@ -64,6 +67,8 @@ struct HeroSkillAssembly {
     skills::DefaultCollision collision;
     skills::ProjectileFactory projectileFactory;
     skills::ProjectileEntityFactory projectileEntityFactory;
+    // The monster table, for the monster skills a hero's records may name.
+    std::unique_ptr<MonsterConfigToSkillFactoryMonsterConfig> monsterConfig;
     std::unique_ptr<skills::HeroSkillFactory> factory;
     std::unique_ptr<skills::CharacterStateListener> stateListener;
 };
@@ -97,7 +102,8 @@ config::HeroData& HeroDataOf(const BaseHeroTemplateArgs& args) {
 
 }  // namespace
 
-MainCharacterTemplate::MainCharacterTemplate(TemplateServices services) : BaseEntityTemplate(std::move(services)) {}
+MainCharacterTemplate::MainCharacterTemplate(TemplateServices services, FighterBuildServices buildServices)
+    : BaseEntityTemplate(std::move(services)), buildServices(std::move(buildServices)) {}
 
 std::string MainCharacterTemplate::GetGroup() const { return std::string(BattleUtils::ALLIANCE_GROUP); }
 std::string MainCharacterTemplate::GetTag() const { return std::string(BattleUtils::MAIN_CHARACTER_TAG); }
@@ -194,6 +200,16 @@ std::unique_ptr<HeroStateMachine> MainCharacterTemplate::GetHeroStateMachine(
     services.hero = &hero;
     services.ui = &userInput;
     services.frameAdjustment = std::move(ownedAdjustment);
+    assembly->monsterConfig =
+        std::make_unique<MonsterConfigToSkillFactoryMonsterConfig>(configManager->GetConfig<config::MonsterConfig>());
+    services.monsterConfig = assembly->monsterConfig.get();
+    services.monsterSpawner = board.GetEntry<skills::MonsterSpawner*>(DungeonBlackBoardName::SKILL_MONSTER_SPAWNER);
+    services.loadMaterial = buildServices.loadMaterial;
+    services.environment = buildServices.environment;
+    services.triggerWorld = buildServices.triggerWorld;
+    services.battle = buildServices.battle;
+    services.skillClasses = buildServices.skillClasses;
+    services.makeBuffFactory = buildServices.makeBuffFactory;
     skills::HeroSkillFactory::HeroSources heroSources{
         sources.skillEquippedData,
         &heroData,

@@ -25,6 +25,11 @@ void HUDMediatorComponent::ChangeHp(const ChangeHpParameter& param) {
     hpChanges.push_back(param);
 }
 
+void HUDMediatorComponent::RefreshHp(float curHP, float maxHP) {
+    curHealth = curHP;
+    maxHealth = maxHP;
+}
+
 void HUDMediatorComponent::ShowEffectText(std::string effect, const HUDTextInfo& hudInfo) {
     effectTexts.push_back({std::move(effect), hudInfo});
 }

@@ -69,6 +69,9 @@ public:
     void ChangeTargetTo(const CachingComponent& cachingComponent);
     // Shows the change and takes its health values.
     void ChangeHp(const ChangeHpParameter& param);
+    // Redraws the bar at the fighter's health without a hit to show (a heal
+    // over time, a changed maximum).
+    void RefreshHp(float curHP, float maxHP);
     void ShowEffectText(std::string effect, const HUDTextInfo& hudInfo);
     void SetDisplayHp(bool val) { displayHp = val; }
     void Remove() { removed = true; }

@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "av/AvComponents.h"
 #include "battle/BattleComponents.h"
 #include "battle/ForceEntityLayer.h"
 #include "av/localization/LocalizationScope.h"
@@ -16,9 +15,7 @@
 #include "core/DLog.h"
 #include "core/Service.h"
 #include "core/loop/GameLoopSubSytem.h"
-#include "core/pool/GameObjectItem.h"
 #include "core/routines/KRELCoroutiner.h"
-#include "core/routines/Timer.h"
 #include "core/subsystems/DefaultSystem.h"
 #include "core/subsystems/ResourcesSubSystem.h"
 #include "core/subsystems/RoutineRunnerSubSystem.h"
@@ -34,7 +31,6 @@
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Layers.h"
 #include "platform/engine/scene/Scene.h"
-#include "platform/physics/Colliders.h"
 #include "platform/physics/PhysicsWorld2D.h"
 #include "userdata/LocalAccount.h"
 
@@ -91,13 +87,11 @@ void ForwardLifecycleEvents(MainLoop& loop, core::ApplicationHandler& applicatio
     });
 }
 
-void RegisterComponents(ComponentRegistry& registry) {
-    platform::physics::RegisterPhysicsComponents(registry);
-    core::RegisterRoutineComponents(registry);
-    core::pool::RegisterPoolComponents(registry);
-    av::RegisterComponents(registry);
+// Clip tables and skeletons are read through the game's asset store, so the
+// components are registered once the resources are up.
+void RegisterComponents(ComponentRegistry& registry, platform::engine::AssetStore& assets) {
+    battle::RegisterFighterModelComponents(registry, assets);
     config::RegisterLevelTemplateComponents(registry);
-    battle::RegisterBattleComponents(registry);
 }
 
 }  // namespace
@@ -122,7 +116,6 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
         core::DLog::LogError(fmt::format("The game cannot start: {0}", error.what()));
         return 1;
     }
-    RegisterComponents(registry);
     Scene scene(registry);
     platform::physics::PhysicsWorld2D physics(scene);
     MainLoop loop(platform->GetEvents(), platform->GetQueue(), time, scene, platform->GetWindow(), platform->GetFastClock());
@@ -151,6 +144,7 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     int64_t steps = 0;
     try {
         system->StartUp();
+        RegisterComponents(registry, resourcesLoader.Assets());
         core::Service::Set<core::DefaultSystem>(system);
         // The saved account: loaded (or created) now, written at quit.
         userdata::LocalAccount account(platform->GetFolder(), clocks, {});

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/SpawnedMonsterComponents.h"
 #include "battle/animation/CharacterEvent.h"
 #include "battle/damage/HealthComponent.h"
 #include "battle/fighter/EngineHits.h"
@@ -242,6 +243,12 @@ TEST_F(TriggerWorldTest, AFighterWithoutSkillsHasNoSlotsAndNoInputToCastWith) {
     EXPECT_EQ(triggers.MonsterIdOf(character), "");
     EXPECT_EQ(triggers.GetModifierVisualInfo(character, skills::ModifierVisualType::BestFriend), nullptr);
     EXPECT_FALSE(triggers.IsRaidBossBattle());
+}
+
+TEST_F(TriggerWorldTest, AMonstersIdIsItsConfigurationId) {
+    core::Entity& goblin = world.AddFighter({0.0f, 0.0f, 0.0f});
+    goblin.AddComponent(MonsterIdEntityComponent("1002_1"));
+    EXPECT_EQ(triggers.MonsterIdOf(CharacterOf(goblin)), "1002_1");
 }
 
 class QuietRenderer final : public skills::DefaultSkillCharacter::Renderer {

@@ -22,6 +22,7 @@
 #include "battle/templates/CacheTemplateArgsComponent.h"
 #include "battle/view/CachingComponent.h"
 #include "battle/view/CharacterObjectCaching.h"
+#include "battle/view/HUDMediatorComponent.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
 
@@ -185,6 +186,20 @@ TEST(FighterModifierEntity, HealthIsTheHealthComponentsAndStaysWithinItsBounds) 
         EXPECT_EQ(port.CurHealth(), read) << written;
         EXPECT_EQ(world.Health(fighter).CurHealth(), read);
     }
+}
+
+TEST(FighterModifierEntity, RefreshingTheHealthBarRedrawsTheHudAtTheCurrentHealth) {
+    FighterPortWorld world;
+    core::Entity& fighter = world.AddFighter({0.0f, 0.0f, 0.0f});
+    FighterModifierEntity& port = world.Port(fighter);
+    port.RefreshHealthBar();  // no HUD: nothing to redraw
+    auto& hud = fighter.AddComponent(HUDMediatorComponent(1000.0f, 1000.0f, nullptr, HpBarType::SMALL, false));
+    port.SetCurHealth(350.0f);
+    EXPECT_EQ(hud.CurHealth(), 1000.0f) << "a written health shows at the next redraw";
+    port.RefreshHealthBar();
+    EXPECT_EQ(hud.CurHealth(), 350.0f);
+    EXPECT_EQ(hud.MaxHealth(), world.Health(fighter).MaxHpForDisplay());
+    EXPECT_TRUE(hud.HpChanges().empty()) << "a redraw is no hit";
 }
 
 TEST(FighterModifierEntity, AModifiersHitWaitsOnTheTargetsHealthAsABattleHit) {

@@ -40,21 +40,13 @@ TEST(EntityTemplateManagerTest, InitRegistersTheBattlesTemplateNames) {
     EntityTemplateManager templates{TemplateServices(board)};
     templates.Init(world);
 
-    // The corpse template joins the list when its class is registered.
-    struct Row {
-        std::string_view name;
-        bool registered;
-    };
-    for (const Row& row : {Row{EntityTemplateManager::MAIN_CHARACTER, true}, Row{EntityTemplateManager::NORMAL_MOB, true},
-                           Row{EntityTemplateManager::MOB_STATIC, true}, Row{EntityTemplateManager::MINI_BOSS, true},
-                           Row{EntityTemplateManager::BOSS, true}, Row{"Projectile", true},
-                           Row{EntityTemplateManager::ITEM_DROPPED, true},
-                           Row{EntityTemplateManager::PLAYER_CORPSE, false},
-                           Row{EntityTemplateManager::ARENA_ENEMY, true},
-                           Row{EntityTemplateManager::ARENA_CHARACTER, true}, Row{EntityTemplateManager::PET, true},
-                           Row{EntityTemplateManager::RAID_MAIN, true},
-                           Row{EntityTemplateManager::RAID_COMPANION, true}}) {
-        EXPECT_EQ(IsRegistered(world, std::string(row.name)), row.registered) << row.name;
+    for (std::string_view name :
+         {EntityTemplateManager::MAIN_CHARACTER, EntityTemplateManager::NORMAL_MOB, EntityTemplateManager::MOB_STATIC,
+          EntityTemplateManager::MINI_BOSS, EntityTemplateManager::BOSS, std::string_view("Projectile"),
+          EntityTemplateManager::ITEM_DROPPED, EntityTemplateManager::PLAYER_CORPSE, EntityTemplateManager::ARENA_ENEMY,
+          EntityTemplateManager::ARENA_CHARACTER, EntityTemplateManager::PET, EntityTemplateManager::RAID_MAIN,
+          EntityTemplateManager::RAID_COMPANION}) {
+        EXPECT_TRUE(IsRegistered(world, std::string(name))) << name;
     }
     EXPECT_FALSE(IsRegistered(world, "baseMonster"));
 }

@@ -13,13 +13,11 @@
 #include "config/stats/EntityAbilities.h"
 #include "core/ecs/Entity.h"
 #include "battle/movement/MovementConfigData.h"
-#include "platform/anim/AnimComponents.h"
 #include "platform/anim/ClipAnimation.h"
 #include "platform/engine/scene/ComponentsInChildren.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
-#include "platform/physics/Colliders.h"
 #include "support/platform/GameLayers.h"
 #include "support/skills/RecordingFighter.h"
 
@@ -57,9 +55,7 @@ namespace {
 platform::engine::ComponentRegistry& WithFighterComponents(platform::engine::ComponentRegistry& registry,
                                                            platform::engine::AssetStore& assets) {
     test_support::LoadGameLayers();
-    platform::physics::RegisterPhysicsComponents(registry);
-    platform::anim::RegisterAnimComponents(registry, assets);
-    RegisterBattleComponents(registry);
+    RegisterFighterModelComponents(registry, assets);
     return registry;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -12,16 +13,19 @@
 #include <utility>
 #include <vector>
 
+#include "battle/BattleComponents.h"
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/DungeonObserverManager.h"
 #include "battle/SeededDraws.h"
 #include "battle/ai/AIBattleContext.h"
 #include "battle/ai/AIClassFamilies.h"
 #include "battle/ai/NewMonsterAIComponent.h"
+#include "battle/ai/buffs/AIBuffComponent.h"
 #include "battle/ai/config/ActionConfig.h"
 #include "battle/ai/tools/AIEditorTools.h"
 #include "battle/animation/CharacterStateMachine.h"
 #include "battle/control/StateName.h"
+#include "battle/damage/AttackComponent.h"
 #include "battle/damage/HealthComponent.h"
 #include "battle/damage/SkillCooldownManager.h"
 #include "battle/input/InputLogDataComponent.h"
@@ -40,17 +44,21 @@
 #include "battle/templates/RaidMainTemplate.h"
 #include "battle/view/CachingComponent.h"
 #include "battle/view/HUDMediatorComponent.h"
+#include "config/dungeon/CorpseConfig.h"
 #include "config/economy/drops/JsonEquipmentDropConfig.h"
 #include "config/economy/relics/AncientEnhancementConfig.h"
 #include "config/economy/relics/AncientEquipmentConfig.h"
 #include "config/fighters/FighterFixture.h"
 #include "config/fighters/HeroData.h"
 #include "config/heroes/HeroConfig.h"
+#include "config/monsters/MonsterConfig.h"
 #include "config/stats/EntityAbilities.h"
 #include "core/BlackBoard.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/EntityWorld.h"
 #include "platform/anim/ClipAnimation.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/resources/DirectoryAssetStore.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -60,6 +68,7 @@
 #include "skills/assembly/SkillComponentLookup.h"
 #include "skills/assembly/SkillObjectTemplate.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
+#include "support/battle/EveryMoveUnlocked.h"
 #include "support/battle/MovementTestWorld.h"
 #include "support/core/LogCapture.h"
 #include "support/core/SteppedRoutineRunner.h"
@@ -86,17 +95,6 @@ constexpr const char* kRelicRows = R"({"activeSkillStats": {
                    "minCooldown": 30, "maxCooldown": 15},
     "0_0_7002_1": {"skillId": 7002, "level": 1, "name": "Frost Bite", "maxEnhancedLevel": 3, "maxCharge": 1,
                    "minCooldown": 30, "maxCooldown": 15}}})";
-
-class EveryMoveOpen final : public BasicMoveUnlocks {
-public:
-    bool IsComboAttack2Available(int32_t, int32_t, int32_t) const override { return true; }
-    bool IsComboAttack3Available(int32_t, int32_t, int32_t) const override { return true; }
-    bool IsComboAttack4Available(int32_t, int32_t, int32_t) const override { return true; }
-    bool IsDashAttackAvailable(int32_t, int32_t, int32_t) const override { return true; }
-    bool IsJumpAttack1Available(int32_t, int32_t, int32_t) const override { return true; }
-    bool IsJumpAttack2Available(int32_t, int32_t, int32_t) const override { return true; }
-    bool IsDashAvailable(int32_t, int32_t, int32_t) const override { return true; }
-};
 
 // The run as the dungeon would answer it; every hero shares the loadout.
 class TestRunData final : public HeroRunData {
@@ -149,13 +147,13 @@ AIEditorTools HeroAITools() {
     return tools;
 }
 
-// A battle with hero 1_1's model (its shipped skill records plus the
-// movement, collision spheres and clips the template build reads), its
-// tables, the run's data and the services on the blackboard.
+// A battle with hero 1_1's shipped model (its skill records, movement,
+// collider and clips), its tables, the run's data and the services on the
+// blackboard.
 class HeroTemplateBuildTest : public ::testing::Test {
 protected:
     HeroTemplateBuildTest() {
-        skills::RegisterSkillRecordComponents(registry);
+        RegisterFighterModelComponents(registry, assets);
         board.SetEntry(DungeonBlackBoardName::ENTITY_WORLD, &world);
         board.SetEntry(DungeonBlackBoardName::ROUTINE_RUNNER, static_cast<core::RoutineRunner*>(&runner));
         board.SetEntry(DungeonBlackBoardName::DUNGEON_OBSERVER_MANAGER, &observer);
@@ -174,26 +172,16 @@ protected:
         if (!parsed.Ok()) throw std::runtime_error(parsed.ErrorMessage());
         auto instance = scene.Instantiate(*parsed.Value());
         if (!instance.Ok()) throw std::runtime_error(instance.ErrorMessage());
-        platform::engine::SceneObject& model = *instance.Value();
-        model.AddComponent<MovementConfigData>();
-        model.AddComponent<ColliderConfigData>();
-        auto& clips = model.AddComponent<platform::anim::ClipAnimation>();
-        std::set<std::string> names{"Spawn", "Idle", "Run", "Dash", "JumpFall", "Die", "BeHit"};
-        for (const auto* records : model.GetComponents<skills::SkillEventFrameConfig>()) {
-            for (const auto& sc : records->skillConfigs) {
-                if (!sc.animationName.empty()) names.insert(sc.animationName);
-            }
-        }
-        for (const std::string& name : names) clips.AddClip(name, 1.0f, false);
-        return model;
+        return *instance.Value();
     }
 
     MainCharacterTemplateArgs ArgsFor(platform::engine::SceneObject& model,
                                       std::shared_ptr<userdata::MainCharacterData> saved,
-                                      double cooldownReduction = 0.0) {
+                                      double cooldownReduction = 0.0, double attack = 0.0) {
         auto hero = std::make_shared<config::HeroData>(1, 1, 30, configManager);
         auto abilities = std::make_shared<config::EntityAbilities>();
         abilities->BonusCooldownReduction = cooldownReduction;
+        abilities->Atk = attack;
         MainCharacterTemplateArgs args(hero, abilities, {0.0f, 0.0f, 0.0f}, model, std::move(saved),
                                        HpBarType::MEDIUM);
         args.name = "Rival";
@@ -206,6 +194,8 @@ protected:
         return ai->ActionConfigs();
     }
 
+    platform::engine::MainThreadQueue queue;
+    platform::engine::DirectoryAssetStore assets{std::filesystem::path(GAME_SOURCE_DIR) / "data", queue};
     platform::engine::ComponentRegistry registry;
     platform::engine::Scene scene{testing::MovementTestWorld::WithGameLayers(registry)};
     platform::physics::PhysicsWorld2D physics{scene};
@@ -220,12 +210,14 @@ protected:
     AIEditorTools aiTools = HeroAITools();
     AIBattleContext aiContext{world, draws, input, skillLookup, AIClassFamilies::Shipped(), aiTools};
     TestRunData run;
-    EveryMoveOpen unlocks;
+    testing::EveryMoveUnlocked unlocks;
     std::shared_ptr<config::ConfigManager> configManager = fighter_test::RegistryOf({
         {&config::HeroConfig::Type(), ShippedTable("HeroConfig")},
         {&config::JsonEquipmentDropConfig::Type(), ShippedTable("JsonEquipmentDropConfig")},
         {&config::AncientEquipmentConfig::Type(), kRelicRows},
         {&config::AncientEnhancementConfig::Type(), ShippedTable("AncientEnhancementConfig")},
+        {&config::CorpseConfig::Type(), ShippedTable("CorpseConfig")},
+        {&config::MonsterConfig::Type(), ShippedTable("MonsterConfig")},
     });
     // After the services its fighters' components use, so it goes first.
     core::EntityWorld world;
@@ -238,6 +230,7 @@ TEST_F(HeroTemplateBuildTest, HeroOneIsBuiltWithItsSkillsMachineAIAndCooldowns) 
     ASSERT_NE(hero, nullptr) << (log.Errors().empty() ? "" : log.Errors().front());
     EXPECT_EQ(hero->Group(), "a");
     EXPECT_EQ(hero->Tag(), "m");
+    EXPECT_TRUE(hero->HasComponent<AIBuffComponent>()) << "its AI's buffs run on it";
 
     const auto* skills = hero->GetComponent<skills::SkillComponent>();
     ASSERT_NE(skills, nullptr);
@@ -438,6 +431,38 @@ TEST_F(HeroTemplateBuildTest, TheRaidCompanionStaysAfterDeathAndAMissingRimLight
     EXPECT_TRUE(companion->GetComponent<HealthComponent>()->IsKeepEntityAfterDie());
     EXPECT_EQ(companion->GetComponent<HUDMediatorComponent>()->Name(), std::optional<std::string>("Rival"));
     EXPECT_TRUE(log.HasError("Material 'Materials/InGame/arena_enemy' is missing"));
+}
+
+TEST_F(HeroTemplateBuildTest, AFallenPlayersCorpseFightsBesideThePlayerAtHalfAttackAndIsNeverHit) {
+    test_support::LogCapture log;
+    core::Entity* hero = manager.CreateMainCharacter(ArgsFor(HeroModel(), run.hero, 0.0, 80.0));
+    core::Entity* corpse =
+        manager.CreatePlayerCorpse(ArgsFor(HeroModel(), std::make_shared<userdata::MainCharacterData>(), 0.0, 80.0));
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(corpse, nullptr) << (log.Errors().empty() ? "" : log.Errors().front());
+    EXPECT_EQ(corpse->Group(), "a");
+    EXPECT_EQ(corpse->Tag(), "");
+    auto* ai = corpse->GetComponent<NewMonsterAIComponent>();
+    ASSERT_NE(ai, nullptr);
+    EXPECT_EQ(ai->mobType, "MAIN_CHARACTER_CORPSE_1");
+    EXPECT_TRUE(ai->enable);
+    EXPECT_EQ(corpse->GetComponent<CharacterMediatorComponent>()->LayerMask(), "Corpse");
+    EXPECT_EQ(hero->GetComponent<CharacterMediatorComponent>()->LayerMask(), "NormalEntity");
+    EXPECT_FALSE(corpse->GetComponent<HealthComponent>()->IsBeatable());
+    // The shipped corpse settings halve the attack, the base and the value in force.
+    const auto* heroAttack = hero->GetComponent<AttackComponent>();
+    const auto* corpseAttack = corpse->GetComponent<AttackComponent>();
+    EXPECT_FLOAT_EQ(heroAttack->originalAttackDamage, 80.0f);
+    EXPECT_FLOAT_EQ(corpseAttack->originalAttackDamage, 40.0f);
+    EXPECT_FLOAT_EQ(corpseAttack->CurAttackDamage(), 40.0f);
+    EXPECT_EQ(corpse->GetComponent<HUDMediatorComponent>()->Name(), std::optional<std::string>("Rival"));
+    EXPECT_TRUE(log.HasError("Material 'Materials/InGame/character_corpse' is missing"));
+}
+
+TEST_F(HeroTemplateBuildTest, ACorpseWithoutThePlayersDataIsNotBuilt) {
+    test_support::LogCapture log;
+    EXPECT_EQ(manager.CreatePlayerCorpse(ArgsFor(HeroModel(), nullptr)), nullptr);
+    EXPECT_TRUE(log.HasError("MainCharacterData is null"));
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -120,6 +120,18 @@ TEST_F(MonsterPoolTest, ReturnsAfterBattleAreCountedAndRunTheUndoActionOnce) {
     EXPECT_EQ(item->RecycledCount(), 2) << "an object already back is not counted again";
 }
 
+TEST_F(MonsterPoolTest, ClearedCorpsesWithAnItemComeBackCountedAndOthersAreLeftToBeDestroyed) {
+    SceneObject& goblinBody = Pool().Obtain(*goblin, false);
+    SceneObject& batBody = Pool().Obtain(*bat, false);
+    CorpsePool& corpses = Pool();
+    EXPECT_TRUE(corpses.ReturnToPool(goblinBody));
+    EXPECT_FALSE(goblinBody.ActiveSelf());
+    EXPECT_EQ(goblinBody.GetComponent<MonsterObjectItem>()->RecycledCount(), 1);
+    EXPECT_EQ(&Pool().Obtain(*goblin, false), &goblinBody) << "handed out again";
+    EXPECT_FALSE(corpses.ReturnToPool(batBody));
+    EXPECT_TRUE(batBody.ActiveSelf()) << "the death system destroys it";
+}
+
 TEST_F(MonsterPoolTest, TemplatesThePoolDoesNotKnowAreCopiedFreshAndNotKept) {
     SceneObject& copy = Pool().Obtain(*bat, false);
     EXPECT_EQ(copy.Name(), "Bat");

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/ai/buffs/AIBuffComponent.h"
+#include "battle/fighter/FighterSummonedMonster.h"
 #include "battle/BattleUtils.h"
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/SpawnedMonsterComponents.h"
@@ -134,7 +136,10 @@ TEST_F(MonsterTemplatesTest, EachKindHasItsTagAndParts) {
     };
     for (const Case& c : cases) {
         platform::engine::SceneObject& model = battle.Instantiate(*goblin);
-        auto& collider = model.AddComponent<platform::physics::BoxCollider>();
+        // The shipped goblin carries its body's box.
+        auto* box = model.GetComponent<platform::physics::BoxCollider>();
+        ASSERT_NE(box, nullptr);
+        const auto& collider = *box;
         core::Entity* monster = (battle.templates.*c.create)(*battle.GoblinArgs(model, {.type = std::string(c.type), .moveSpeed = std::nullopt}));
         ASSERT_NE(monster, nullptr) << c.kind;
         EXPECT_EQ(monster->Tag(), c.tag) << c.kind;
@@ -143,6 +148,10 @@ TEST_F(MonsterTemplatesTest, EachKindHasItsTagAndParts) {
         EXPECT_TRUE(monster->HasComponent<MonsterNavigatorComponent>()) << c.kind;
         EXPECT_TRUE(monster->HasComponent<MonsterIdEntityComponent>()) << c.kind;
         EXPECT_TRUE(monster->HasComponent<SpawnedMonsterTicketComponent>()) << c.kind;
+        EXPECT_TRUE(monster->HasComponent<AIBuffComponent>()) << c.kind << ": its AI's buffs run on it";
+        const auto* summoned = model.GetComponent<FighterSummonedMonster>();
+        ASSERT_NE(summoned, nullptr) << c.kind;
+        EXPECT_EQ(summoned->EntityId(), monster->Id()) << c.kind;
         EXPECT_EQ(collider.Enabled(), c.colliderEnabled) << c.kind;
     }
 }
@@ -187,6 +196,8 @@ TEST_F(MonsterTemplatesTest, PooledModelsAreReusedAndKeepTheMaterialOfTheirFirst
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->GetComponent<CharacterMediatorComponent>()->GetSceneObject(), model);
     EXPECT_EQ(battle.materialPaths.size(), 2u) << "a recycled model keeps its material";
+    ASSERT_EQ(model->GetComponents<FighterSummonedMonster>().size(), 1u) << "one summoned-monster part";
+    EXPECT_EQ(model->GetComponent<FighterSummonedMonster>()->EntityId(), second->Id()) << "it serves the new monster";
 }
 
 TEST_F(MonsterTemplatesTest, AMonsterWhoseModelIsDestroyedGivesAPooledModelBack) {

@@ -1,5 +1,6 @@
 #include "support/battle/MonsterTemplateWorld.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -18,7 +19,6 @@
 #include "config/heroes/HeroConfig.h"
 #include "config/monsters/MonsterConfig.h"
 #include "config/stats/EntityAbilities.h"
-#include "core/pool/GameObjectItem.h"
 #include "platform/anim/ClipAnimation.h"
 #include "platform/engine/scene/Material.h"
 #include "platform/engine/scene/Renderer.h"
@@ -85,6 +85,7 @@ MonsterTemplateWorld::MonsterTemplateWorld()
       unlocks(std::make_unique<NoMovesUnlocked>()),
       configs(std::make_shared<config::ConfigManager>(
           config::GameTableTypes(), [](const std::string&) { return std::optional<std::string>(); }, "1.0")),
+      assets(std::filesystem::path(GAME_SOURCE_DIR) / "data", queue),
       templates(TemplateServices(
           board, [this] { return configs; }, unlocks.get(),
           [this](std::string_view path) -> std::shared_ptr<const platform::engine::Material> {
@@ -98,8 +99,7 @@ MonsterTemplateWorld::MonsterTemplateWorld()
     configs->MapConfig<config::PetVisualConfig>(ShippedConfigText("PetVisualConfig"));
     configs->MapConfig<config::AwakenEquipmentConfig>(ShippedConfigText("AwakenEquipmentConfig"));
     configs->MapConfig<config::EquipmentConfig>(ShippedConfigText("EquipmentConfig"));
-    RegisterBattleComponents(map.registry);
-    core::pool::RegisterPoolComponents(map.registry);
+    RegisterFighterModelComponents(map.registry, assets);
     map.registry.Register(kTestBody, AddTestBody);
 
     board.SetEntry<core::EntityWorld*>(std::string(DungeonBlackBoardName::ENTITY_WORLD), &map.world);

@@ -17,6 +17,8 @@
 #include "config/fighters/AbsHeroData.h"
 #include "config/registry/ConfigManager.h"
 #include "core/BlackBoard.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/resources/DirectoryAssetStore.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "support/battle/FakeFighterSkills.h"
 #include "support/battle/MovementTestWorld.h"
@@ -96,6 +98,9 @@ public:
     std::unique_ptr<BasicMoveUnlocks> unlocks;
     core::BlackBoard board;
     std::shared_ptr<config::ConfigManager> configs;
+    // The shipped data, where the models' clip tables are read.
+    platform::engine::MainThreadQueue queue;
+    platform::engine::DirectoryAssetStore assets;
     MovementTestWorld map;
     ColliderManager colliders{map.physics};
     EntityTemplateManager templates;

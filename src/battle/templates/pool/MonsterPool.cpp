@@ -85,6 +85,13 @@ SceneObject& MonsterPool::Obtain(const SceneTemplate& monsterTemplate, bool crea
     return pool->Obtain<MonsterObjectItem>(id, &factory, createNew)->Owner();
 }
 
+bool MonsterPool::ReturnToPool(platform::engine::SceneObject& body) {
+    auto* item = body.GetComponent<MonsterObjectItem>();
+    if (item == nullptr) return false;
+    Return(item, true);
+    return true;
+}
+
 void MonsterPool::Return(MonsterObjectItem* item, bool triggerRecord) {
     // Already back, or gone with its object: nothing to take back or count.
     if (item && (item->IsGone() || !item->IsActive())) return;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/damage/CorpsePool.h"
 #include "core/pool/Pool.h"
 
 namespace platform::engine {
@@ -23,8 +24,9 @@ class MonsterObjectItem;
 // expandable); its copies carry a MonsterObjectItem, added when the template
 // has none, are named after the template with their index appended
 // ("1002_1_Prefab0") and go back inactive after battle use, to be handed
-// out again. Templates it does not know are copied fresh, unpooled.
-class MonsterPool {
+// out again. Templates it does not know are copied fresh, unpooled. When a
+// stage is cleared, the kept corpses that carry an item come back here.
+class MonsterPool final : public CorpsePool {
 public:
     using Template = std::shared_ptr<const platform::engine::SceneTemplate>;
     // How many inactive copies warm-up leaves of a template.
@@ -38,7 +40,7 @@ public:
     // know it.
     MonsterPool(platform::engine::Scene& scene, const std::vector<Template>& templates,
                 platform::engine::SceneObject* parent = nullptr);
-    ~MonsterPool();
+    ~MonsterPool() override;
     MonsterPool(const MonsterPool&) = delete;
     MonsterPool& operator=(const MonsterPool&) = delete;
 
@@ -55,6 +57,9 @@ public:
     // destroyed, is left as it is. Throws core::ArgumentError "Returning item
     // is null" for null.
     void Return(MonsterObjectItem* item, bool triggerRecord);
+    // A kept corpse carrying a MonsterObjectItem goes back as Return does,
+    // counting one recycle; false for any other body, left to be destroyed.
+    bool ReturnToPool(platform::engine::SceneObject& body) override;
 
     // For each entry, count times: a new copy that goes straight back
     // (without counting a recycle); copies that carry no MonsterObjectItem

@@ -9,20 +9,15 @@
 #include <string>
 #include <string_view>
 
-#include "av/AvComponents.h"
 #include "battle/BattleComponents.h"
 #include "config/registry/BuiltInTexts.h"
-#include "core/pool/GameObjectItem.h"
-#include "core/routines/Timer.h"
 #include "helpers/utils/TextUtils.h"
-#include "platform/anim/AnimComponents.h"
 #include "platform/engine/resources/AssetStore.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/json/Json.h"
-#include "platform/physics/Colliders.h"
 #include "skills/assembly/records/RecordEnums.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
 #include "skills/assembly/records/buffs/BuffConfig.h"
@@ -227,12 +222,7 @@ void CheckSkillRecords(platform::engine::AssetStore& assets, const platform::eng
 
 std::shared_ptr<const platform::engine::ComponentRegistry> SkillRecordComponentRegistry(platform::engine::AssetStore& assets) {
     auto registry = std::make_shared<platform::engine::ComponentRegistry>();
-    platform::physics::RegisterPhysicsComponents(*registry);
-    platform::anim::RegisterAnimComponents(*registry, assets);
-    core::RegisterRoutineComponents(*registry);
-    core::pool::RegisterPoolComponents(*registry);
-    av::RegisterComponents(*registry);
-    battle::RegisterBattleComponents(*registry);
+    battle::RegisterFighterModelComponents(*registry, assets);
     return registry;
 }
 

@@ -1,0 +1,33 @@
+#include "battle/damage/DamageBattleFacts.h"
+
+#include <utility>
+
+#include "battle/DungeonBlackBoardName.h"
+#include "battle/damage/CharacterStatus.h"
+#include "battle/damage/DamageCalculationSystem.h"
+#include "battle/damage/HealthComponent.h"
+#include "core/BlackBoard.h"
+#include "core/ecs/Entity.h"
+
+namespace battle {
+
+bool DamageBattleFacts::IsMainCharacterAlive() {
+    auto* hero = dungeonBlackBoard.GetEntry<core::Entity*>(DungeonBlackBoardName::MAIN_CHARACTER);
+    if (!hero || hero->DeletingState()) return false;
+    if (const auto* health = hero->GetComponent<HealthComponent>(); health && !health->IsAlive()) return false;
+    const auto* status = hero->GetComponent<CharacterStatusComponent>();
+    return !status || !dynamic_cast<const DeathStatus*>(status->CurStatus.get());
+}
+
+core::ListenerHandle DamageBattleFacts::ListenToEntityDeathByAttacker(DeathByAttackerListener listener) {
+    return damage.events.onEntityDeathByAttacker.Add(
+        [listener = std::move(listener)](skills::Character* attacker, skills::Character* victim) {
+            if (attacker && victim) listener(*attacker, *victim);
+        });
+}
+
+void DamageBattleFacts::UnListenToEntityDeathByAttacker(core::ListenerHandle handle) {
+    damage.events.onEntityDeathByAttacker.Remove(handle);
+}
+
+}  // namespace battle
