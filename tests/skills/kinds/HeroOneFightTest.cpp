@@ -26,6 +26,7 @@
 #include "battle/movement/EntityReference.h"
 #include "battle/movement/MovementComponent.h"
 #include "battle/templates/EntityTemplateManager.h"
+#include "battle/templates/MonsterConfigToSkillFactoryMonsterConfig.h"
 #include "battle/templates/TemplateServices.h"
 #include "config/TableFixtures.h"
 #include "config/economy/drops/JsonEquipmentDropConfig.h"
@@ -33,6 +34,7 @@
 #include "config/economy/relics/AncientEquipmentConfig.h"
 #include "config/fighters/HeroData.h"
 #include "config/heroes/HeroConfig.h"
+#include "config/monsters/MonsterConfig.h"
 #include "config/stats/EntityAbilities.h"
 #include "core/BlackBoard.h"
 #include "core/ecs/Entity.h"
@@ -87,19 +89,6 @@ std::shared_ptr<SkillEventFrameConfig> ShippedRecords(const std::string& model) 
 }
 
 constexpr float kHeroAttack = 100.0f;
-
-// The goblins' skill rows: scale power 1.2, no skill power, no cooldown.
-class GoblinSkillTable final : public DefaultSkillFactory::FactoryMonsterConfig {
-public:
-    std::vector<std::string> ListAllSkillsBy(int32_t, int32_t, bool) override { return {}; }
-    std::shared_ptr<config::AbsHeroConfig::SkillStats> FindSkillStatsById(const std::string&) override {
-        auto stats = std::make_shared<config::AbsHeroConfig::SkillStats>();
-        stats->scalePower = 1.2;
-        return stats;
-    }
-    std::vector<std::string> ListAllActiveAndPassiveSkills(int32_t, int32_t) override { return {}; }
-    float ShowSkillCooldown(const std::string&) override { return 0.0f; }
-};
 
 // Hero 1_1 at level 1 facing right at the origin, the goblin grunt 1002_1
 // one unit ahead and the goblin slinger 1002_2 two units ahead, each goblin
@@ -216,7 +205,7 @@ protected:
         DefaultSkillFactory::Services services = Services(attack);
         services.skillEventFrameConfig = records;
         services.hc = heroes;
-        services.monsterConfig = &goblinSkills;  // the monster table knows no hero skill
+        services.monsterConfig = &goblinSkills;
         HeroSkillFactory::HeroSources sources{&loadout, &heroData, equipment, config::BattleMode::Adventure, relics,
                                               enhancement};
         heroCharacter = &AddSkillCharacter(
@@ -282,7 +271,9 @@ protected:
     userdata::SkillEquippedData loadout;
     config::HeroData heroData{1, 1, 1, nullptr};
     testing::BeatableFighterRows fighterRows;
-    GoblinSkillTable goblinSkills;
+    // The shipped monster table as the skill factories read it.
+    battle::MonsterConfigToSkillFactoryMonsterConfig goblinSkills{
+        config_test::LoadTable<config::MonsterConfig>(ShippedTable("MonsterConfig"))};
     core::BlackBoard board;
     battle::testing::MovementTestWorld world;
     std::shared_ptr<battle::EffectPool> effects = battle::EffectPool::Create(world.scene, {});
