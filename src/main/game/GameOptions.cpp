@@ -60,6 +60,13 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
                 return parsed;
             }
             o.dataDir = text;
+        } else if (arg == "--screenshot") {
+            if (!value(text)) return parsed;
+            if (text.empty()) {
+                parsed.error = "option --screenshot needs a file";
+                return parsed;
+            }
+            o.screenshot = text;
         } else if (arg == "--frames") {
             if (!value(text)) return parsed;
             int64_t frames = 0;
@@ -103,6 +110,7 @@ std::string GameUsage(const std::string& program) {
         "  --data-dir DIR   keep saves, preferences and logs in DIR\n"
         "  --frames N       stop after N frames\n"
         "  --seconds S      stop after S simulated seconds\n"
+        "  --screenshot F   write the last frame to the PNG file F\n"
         "  --help           show this text\n"
         "  --version        show the version\n"
         "  --check-content  load every table and template, report problems, exit\n",

@@ -17,6 +17,7 @@ struct GameOptions {
     std::optional<std::string> dataDir;
     std::optional<int64_t> frames;   // stop after this many frames
     std::optional<double> seconds;   // stop after this many simulated seconds
+    std::optional<std::string> screenshot;  // write the last frame here as a PNG
 };
 
 // The result of reading the command line: the options, or the message that

@@ -32,6 +32,8 @@
 #include "platform/engine/scene/Layers.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/physics/PhysicsWorld2D.h"
+#include "platform/render/OffscreenRenderDevice.h"
+#include "platform/render/WorldDrawPass.h"
 #include "userdata/LocalAccount.h"
 
 namespace app_main {
@@ -94,9 +96,47 @@ void RegisterComponents(ComponentRegistry& registry, platform::engine::AssetStor
     config::RegisterLevelTemplateComponents(registry);
 }
 
+// Why a screenshot could not be written there, before the game runs for it;
+// empty when it can be.
+std::string ScreenshotPathProblem(const std::filesystem::path& file) {
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) return fmt::format("the screenshot '{0}' is a folder", file.string());
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    if (!std::filesystem::is_directory(folder, error)) {
+        return fmt::format("the screenshot '{0}' cannot be written: there is no folder '{1}'", file.string(),
+                           folder.string());
+    }
+    return {};
+}
+
+// The scene as it stands, drawn by the software renderer at the size of the
+// frames and written as a PNG; false, logged, when that fails.
+bool SaveScreenshot(const Scene& scene, const platform::render::RenderDevice& frames,
+                    platform::render::WorldDrawPass& drawPass, const std::filesystem::path& file) {
+    auto device = platform::render::CreateOffscreenRenderDevice(frames.Width(), frames.Height());
+    if (device.Ok()) {
+        drawPass.Draw(scene, *device.Value());
+        if (const auto saved = device.Value()->SavePng(file); saved.Ok()) {
+            core::DLog::Log(fmt::format("Screenshot written to '{0}'", file.string()));
+            return true;
+        } else {
+            core::DLog::LogError(fmt::format("The screenshot could not be written: {0}", saved.ErrorMessage()));
+        }
+    } else {
+        core::DLog::LogError(fmt::format("The screenshot could not be drawn: {0}", device.ErrorMessage()));
+    }
+    return false;
+}
+
 }  // namespace
 
 int RunGame(const GameOptions& options, const std::filesystem::path& contentFolder, std::ostream& out) {
+    if (options.screenshot) {
+        if (const std::string problem = ScreenshotPathProblem(*options.screenshot); !problem.empty()) {
+            core::DLog::LogError(fmt::format("The game cannot start: {0}", problem));
+            return 1;
+        }
+    }
     if (options.headless) core::DLog::Log("Running headless");
     auto created = Platform::Create(PlatformOptions{options.headless, options.fast, options.dataDir});
     if (!created.Ok()) {
@@ -120,6 +160,9 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     platform::physics::PhysicsWorld2D physics(scene);
     MainLoop loop(platform->GetEvents(), platform->GetQueue(), time, scene, platform->GetWindow(), platform->GetFastClock());
     core::KRELCoroutiner::AttachTo(loop, time);
+    platform::render::WorldDrawPass drawPass;
+    Platform& screen = *platform;
+    loop.AddRender([&drawPass, &scene, &screen] { drawPass.Draw(scene, screen.GetRenderer()); });
     core::ApplicationHandler application;
     ForwardLifecycleEvents(loop, application);
     // Nothing is lost when the game goes to the background or quits.
@@ -142,6 +185,7 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
         std::make_unique<config::ConfigSubSystem>(runner, resourcesLoader, config::GameTableTypes(), kGameVersion));
 
     int64_t steps = 0;
+    bool screenshotFailed = false;
     try {
         system->StartUp();
         RegisterComponents(registry, resourcesLoader.Assets());
@@ -163,6 +207,9 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
         if (!options.fast) pacer = std::make_unique<TickPacer>(platform->GetMonotonicClock());
         loop.Run(StopsFor(options, platform->IsHeadless()), pacer.get());
         steps = static_cast<int64_t>(clocks.StepCount());
+        if (options.screenshot) {
+            screenshotFailed = !SaveScreenshot(scene, platform->GetRenderer(), drawPass, *options.screenshot);
+        }
         application.OnQuit();
         application.UnListenOnPause(saveAtPause);
         out << (savedAtQuit ? "Account saved\n" : "The account could not be saved (see the log)\n");
@@ -179,7 +226,7 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     out << fmt::format("Simulation steps: {0}\n", steps);
     core::DLog::Log(fmt::format("Game stopped cleanly after {0} simulation steps", steps));
     core::DLog::CloseLogFile();
-    return 0;
+    return screenshotFailed ? 1 : 0;
 }
 
 }  // namespace app_main

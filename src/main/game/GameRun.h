@@ -14,7 +14,8 @@ inline constexpr const char* kGameVersion = "0.1.0";
 // platform, the log file, the sub-systems, the loop until a stop, a clean
 // shut-down. What the player should read goes to `out` (the summary);
 // everything else to the log. Returns the exit status: 0 after a clean stop,
-// 1 when the game could not start.
+// 1 when the game could not start or the screenshot asked for could not be
+// written.
 int RunGame(const GameOptions& options, const std::filesystem::path& contentFolder, std::ostream& out);
 
 }  // namespace app_main

@@ -17,6 +17,7 @@ void RegisterCameraComponents(engine::ComponentRegistry& registry) {
         camera.orthographic = fields.Bool("orthographic", camera.orthographic);
         camera.orthographicSize = fields.Float("orthographicSize", camera.orthographicSize);
         camera.fieldOfView = fields.Float("fieldOfView", camera.fieldOfView);
+        camera.depth = fields.Float("depth", camera.depth);
     });
     registry.Register("Camera2D", [](SceneObject& object, const ComponentFields& fields) {
         auto& controller = object.AddComponent<Camera2D>();

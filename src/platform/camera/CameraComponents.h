@@ -7,7 +7,7 @@ class ComponentRegistry;
 namespace platform::camera {
 
 // Lets templates name the engine's "Camera" (fields "orthographic",
-// "orthographicSize", "fieldOfView") and the camera package's settings:
+// "orthographicSize", "fieldOfView", "depth") and the camera package's settings:
 // "Camera2D" ("followHorizontal", "followVertical",
 // "horizontalFollowSmoothness", "verticalFollowSmoothness",
 // "centerTargetOnStart", "zoomWithFOV"), "Camera2DNumericBoundaries"

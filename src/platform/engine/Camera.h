@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/engine/Vector3.h"
 #include "platform/engine/scene/Component.h"
 
@@ -25,6 +27,12 @@ public:
     // The size of the picture in pixels; their ratio is the aspect.
     int pixelWidth = 1280;
     int pixelHeight = 720;
+    // Cameras draw in order of depth, the lowest first (under the others).
+    float depth = 0.0f;
+    // The layers the camera draws, bit n for layer n; every layer by default.
+    uint32_t cullingMask = 0xFFFFFFFFu;
+
+    bool DrawsLayer(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer & 1u) != 0; }
 
     float Aspect() const;
     // Half the height seen at that distance in front of the camera.

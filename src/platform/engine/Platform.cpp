@@ -18,6 +18,8 @@
 #include "platform/engine/headless/HeadlessWindow.h"
 #include "platform/engine/sdl/SdlEventPump.h"
 #include "platform/engine/sdl/SdlWindow.h"
+#include "platform/render/FontMetrics.h"
+#include "platform/render/RenderDevice.h"
 
 namespace platform::engine {
 namespace {
@@ -54,6 +56,9 @@ Result<std::unique_ptr<Platform>> Platform::Create(const PlatformOptions& option
         platform->monotonicClock_ = std::make_unique<SystemMonotonicClock>();
     }
     platform->queue_ = std::make_unique<MainThreadQueue>();
+    auto fonts = render::FontMetrics::Open();
+    if (!fonts.Ok()) return Failure{fonts.ErrorMessage()};
+    platform->fonts_ = std::move(fonts).Value();
 
     std::unique_ptr<EventPump> events;
     if (!options.headless) {
@@ -64,13 +69,16 @@ Result<std::unique_ptr<Platform>> Platform::Create(const PlatformOptions& option
         } else if (auto sdlEvents = SdlEventPump::Create(); !sdlEvents.Ok()) {
             Log().Write(LogSink::Level::Warning, fmt::format("{0}: running headless", sdlEvents.ErrorMessage()));
         } else {
+            platform->renderer_ = &window.Value()->Renderer();
             platform->window_ = std::move(window).Value();
             events = std::move(sdlEvents).Value();
             platform->headless_ = false;
         }
     }
     if (platform->headless_) {
-        platform->window_ = std::make_unique<HeadlessWindow>();
+        auto headless = std::make_unique<HeadlessWindow>();
+        platform->renderer_ = &headless->Renderer();
+        platform->window_ = std::move(headless);
         events = std::make_unique<HeadlessEventPump>();
     }
     platform->events_ = std::make_unique<QuitSignalPump>(std::move(events), *platform->quitSignals_);

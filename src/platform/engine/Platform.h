@@ -9,6 +9,11 @@ namespace platform::audio {
 class AudioDevice;
 }
 
+namespace platform::render {
+class FontMetrics;
+class RenderDevice;
+}  // namespace platform::render
+
 namespace platform::engine {
 
 class Device;
@@ -30,7 +35,8 @@ class Window;
 class Platform {
 public:
     // Fails, with a message for the player, when the data folder cannot be
-    // found or opened, or the device id cannot be read or made.
+    // found or opened, the device id cannot be read or made, or the font is
+    // missing.
     static Result<std::unique_ptr<Platform>> Create(const PlatformOptions& options);
     // Saves the preferences that are left, then closes the window.
     ~Platform();
@@ -52,6 +58,11 @@ public:
     ManualMonotonicClock* GetFastClock() { return fastClock_; }
     MainThreadQueue& GetQueue() { return *queue_; }
     Window& GetWindow() { return *window_; }
+    // What frames are drawn into: the window's renderer, or a recording when
+    // headless. As large as the window.
+    render::RenderDevice& GetRenderer() { return *renderer_; }
+    // Text sizes, the same windowed and headless.
+    render::FontMetrics& GetFonts() { return *fonts_; }
     // The window's or the headless events, and a Quit when the system asks
     // the game to quit (SIGTERM, SIGINT).
     EventPump& GetEvents() { return *events_; }
@@ -74,7 +85,9 @@ private:
     std::unique_ptr<MonotonicClock> monotonicClock_;
     ManualMonotonicClock* fastClock_ = nullptr;
     std::unique_ptr<MainThreadQueue> queue_;
+    std::unique_ptr<render::FontMetrics> fonts_;
     std::unique_ptr<Window> window_;
+    render::RenderDevice* renderer_ = nullptr;  // the window's
     std::unique_ptr<EventPump> events_;
     std::unique_ptr<audio::AudioDevice> audio_;
 };

@@ -1,12 +1,36 @@
 #include "platform/render/RenderComponents.h"
 
+#include <fmt/format.h>
+
+#include "platform/Error.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/render/HexColor.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/ShapeRenderer.h"
 #include "platform/render/TrailRenderer.h"
 
 namespace platform::render {
+namespace {
+
+ShapeRenderer::Shape ShapeField(const engine::ComponentFields& fields, ShapeRenderer::Shape fallback) {
+    if (!fields.Has("shape")) return fallback;
+    const std::string name = fields.String("shape", "");
+    if (name == "Rect") return ShapeRenderer::Shape::Rect;
+    if (name == "Circle") return ShapeRenderer::Shape::Circle;
+    throw Error(fmt::format("Field 'shape' of a ShapeRenderer is '{0}': it is Rect or Circle", name));
+}
+
+engine::Color ColorField(const engine::ComponentFields& fields, const char* key, engine::Color fallback) {
+    if (!fields.Has(key)) return fallback;
+    const std::string text = fields.String(key, "");
+    const auto color = ParseHexColor(text);
+    if (!color) throw Error(fmt::format("Field '{0}' is '{1}': colours are written RRGGBB or RRGGBBAA", key, text));
+    return *color;
+}
+
+}  // namespace
 
 void RegisterRenderComponents(engine::ComponentRegistry& registry) {
     registry.Register("ParticleSystem", [](engine::SceneObject& object, const engine::ComponentFields& fields) {
@@ -28,6 +52,24 @@ void RegisterRenderComponents(engine::ComponentRegistry& registry) {
     registry.Register("TrailRenderer", [](engine::SceneObject& object, const engine::ComponentFields& fields) {
         const float time = fields.Float("time", 0.5f);
         object.AddComponent<TrailRenderer>().time = time;
+    });
+    registry.Register("ShapeRenderer", [](engine::SceneObject& object, const engine::ComponentFields& fields) {
+        const ShapeRenderer defaults;
+        const ShapeRenderer::Shape shape = ShapeField(fields, defaults.shape);
+        const engine::Vector2 size{fields.Float("width", defaults.size.x), fields.Float("height", defaults.size.y)};
+        const engine::Color color = ColorField(fields, "color", defaults.color);
+        const int sortingOrder = fields.Int("sortingOrder", defaults.sortingOrder);
+        std::string label = fields.String("label", "");
+        const engine::Color labelColor = ColorField(fields, "labelColor", defaults.label.color);
+        const int labelSize = fields.Int("labelSize", defaults.labelSize);
+        auto& renderer = object.AddComponent<ShapeRenderer>();
+        renderer.shape = shape;
+        renderer.size = size;
+        renderer.color = color;
+        renderer.sortingOrder = sortingOrder;
+        renderer.label.text = std::move(label);
+        renderer.label.color = labelColor;
+        renderer.labelSize = labelSize;
     });
     registry.Register("LineRenderer",
                       [](engine::SceneObject& object, const engine::ComponentFields&) { object.AddComponent<LineRenderer>(); });

@@ -7,8 +7,10 @@ class ComponentRegistry;
 namespace platform::render {
 
 // Lets templates name "ParticleSystem" (fields "duration", "startDelay",
-// "startLifetime", "startSize", "looping", "playOnAwake") and
-// "TrailRenderer" (field "time") and "LineRenderer" (no fields).
+// "startLifetime", "startSize", "looping", "playOnAwake"),
+// "TrailRenderer" (field "time"), "LineRenderer" (no fields) and
+// "ShapeRenderer" ("shape" Rect or Circle, "width", "height", "color" and
+// "labelColor" as RRGGBB or RRGGBBAA, "sortingOrder", "label", "labelSize").
 void RegisterRenderComponents(engine::ComponentRegistry& registry);
 
 }  // namespace platform::render

@@ -59,6 +59,11 @@ void MainLoop::AddUpdate(Hook hook) {
     update_.push_back(std::move(hook));
 }
 
+void MainLoop::AddRender(Hook hook) {
+    if (!hook) throw Error("MainLoop.AddRender: the hook is empty");
+    render_.push_back(std::move(hook));
+}
+
 void MainLoop::AddEndOfFrame(Hook hook) {
     if (!hook) throw Error("MainLoop.AddEndOfFrame: the hook is empty");
     endOfFrame_.push_back(std::move(hook));
@@ -95,6 +100,7 @@ void MainLoop::RunTick() {
     scene_.Update(time_.DeltaTime());
     RunHooks(update_, "update", CallHook);
     scene_.LateUpdate(time_.DeltaTime());
+    RunHooks(render_, "render", CallHook);
     window_.Present();
     RunHooks(endOfFrame_, "end of frame", CallHook);
     scene_.FlushDestroyed();

@@ -53,7 +53,7 @@ private:
 // 4. the scene's components update, then the update hooks (routines waiting
 //    frames or seconds);
 // 5. the scene's late update;
-// 6. the frame is presented;
+// 6. the render hooks draw the frame, which is then presented;
 // 7. end-of-frame hooks, then the scene frees what was destroyed.
 // A hook that throws is logged and the tick goes on. Hooks run in the order
 // they were added.
@@ -75,6 +75,7 @@ public:
     void AddEventHook(EventHook hook);
     void AddFixedUpdate(Hook hook);
     void AddUpdate(Hook hook);
+    void AddRender(Hook hook);
     void AddEndOfFrame(Hook hook);
 
     void RunTick();
@@ -104,6 +105,7 @@ private:
     std::vector<EventHook> eventHooks_;
     std::vector<Hook> fixedUpdate_;
     std::vector<Hook> update_;
+    std::vector<Hook> render_;
     std::vector<Hook> endOfFrame_;
     int64_t tickIndex_ = 0;
     bool quitRequested_ = false;

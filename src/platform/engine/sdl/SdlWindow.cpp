@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "platform/render/WorldDrawPass.h"
+#include "platform/render/sdl/SdlRenderDevice.h"
+
 namespace platform::engine {
 
 Result<std::unique_ptr<SdlWindow>> SdlWindow::Create(const std::string& title, int width, int height) {
@@ -23,10 +26,18 @@ Result<std::unique_ptr<SdlWindow>> SdlWindow::Create(const std::string& title, i
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return failure;
     }
-    return std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer));
+    // From here the window closes itself on a failure.
+    std::unique_ptr<SdlWindow> opened(new SdlWindow(window, renderer));
+    auto fonts = render::FontMetrics::Open();
+    if (!fonts.Ok()) return Failure{fmt::format("Cannot draw text in the window: {0}", fonts.ErrorMessage())};
+    opened->device_ = std::make_unique<render::SdlRenderDevice>(*renderer, std::move(fonts).Value());
+    return opened;
 }
 
+SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+
 SdlWindow::~SdlWindow() {
+    device_.reset();
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -44,9 +55,14 @@ int SdlWindow::Height() const {
     return height;
 }
 
+render::RenderDevice& SdlWindow::Renderer() { return *device_; }
+
 void SdlWindow::Present() {
-    SDL_SetRenderDrawColor(renderer_, 24, 24, 32, 255);
-    SDL_RenderClear(renderer_);
+    if (!device_->TakeEndedFrame()) {
+        device_->BeginFrame(render::WorldDrawPass::kBackground);
+        device_->EndFrame();
+        device_->TakeEndedFrame();
+    }
     SDL_RenderPresent(renderer_);
 }
 

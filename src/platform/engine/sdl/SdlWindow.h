@@ -9,14 +9,21 @@
 struct SDL_Window;
 struct SDL_Renderer;
 
+namespace platform::render {
+class RenderDevice;
+class SdlRenderDevice;
+}
+
 namespace platform::engine {
 
-// A desktop window drawn through SDL2's renderer.
+// A desktop window drawn through SDL2's renderer, with text in DejaVu Sans.
 class SdlWindow final : public Window {
 public:
     static constexpr int kDefaultWidth = 960;
     static constexpr int kDefaultHeight = 540;
 
+    // Fails, saying why, when the window cannot open or a face of the font
+    // is missing.
     static Result<std::unique_ptr<SdlWindow>> Create(const std::string& title, int width = kDefaultWidth,
                                                      int height = kDefaultHeight);
     ~SdlWindow() override;
@@ -26,13 +33,16 @@ public:
 
     int Width() const override;
     int Height() const override;
+    // What frames are drawn into, as large as the window; Present shows them.
+    render::RenderDevice& Renderer();
     void Present() override;
 
 private:
-    SdlWindow(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+    SdlWindow(SDL_Window* window, SDL_Renderer* renderer);
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
+    std::unique_ptr<render::SdlRenderDevice> device_;  // goes before the renderer it draws with
 };
 
 }  // namespace platform::engine

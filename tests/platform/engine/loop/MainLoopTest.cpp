@@ -78,6 +78,7 @@ TEST_F(MainLoopTest, OneTickRunsItsPhasesInOrder) {
     object.AddComponent<Traced>(trace);
     loop.AddFixedUpdate([&] { trace.push_back("fixed update"); });
     loop.AddUpdate([&] { trace.push_back("update hook"); });
+    loop.AddRender([&] { trace.push_back("render"); });
     loop.AddEndOfFrame([&] {
         trace.push_back("end of frame");
         SceneObject::Destroy(object);
@@ -86,7 +87,7 @@ TEST_F(MainLoopTest, OneTickRunsItsPhasesInOrder) {
 
     loop.RunTick();
     EXPECT_EQ(trace, (std::vector<std::string>{"queued action", "fixed update", "component update", "update hook",
-                                               "component late update", "present", "end of frame",
+                                               "component late update", "render", "present", "end of frame",
                                                "component destroyed"}));
     EXPECT_EQ(loop.TickIndex(), 1);
     EXPECT_EQ(time.FrameCount(), 1);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/scene/Color.h"
+
+namespace platform::engine {
+class Camera;
+class Scene;
+class SceneObject;
+}  // namespace platform::engine
+
+namespace platform::render {
+
+class RenderDevice;
+class ShapeRenderer;
+
+// Draws one frame of the scene: every enabled camera on an active object,
+// the lowest depth first, draws the enabled shape renderers on active
+// objects of the layers it draws, the farthest (greatest z) first, then by
+// sorting order, then in creation order. A camera projects each shape at its
+// own depth onto the whole device (the device's aspect, not the camera's
+// pixel size), from its drawn position (shakes move the picture); a
+// perspective camera leaves out what is not in front of it.
+class WorldDrawPass {
+public:
+    // The colour of a frame where nothing is drawn.
+    static constexpr engine::Color kBackground{24.0f / 255.0f, 24.0f / 255.0f, 32.0f / 255.0f, 1.0f};
+
+    // Between BeginFrame and EndFrame, which it calls. After the first frames
+    // a scene of the same size allocates nothing.
+    void Draw(const engine::Scene& scene, RenderDevice& device);
+
+private:
+    struct Placed {
+        const ShapeRenderer* shape;
+        float z;
+    };
+
+    void Collect(const engine::SceneObject& object);
+    void DrawCamera(const engine::Camera& camera, RenderDevice& device);
+
+    std::vector<const engine::Camera*> cameras_;
+    std::vector<const ShapeRenderer*> shapes_;  // in creation order
+    std::vector<Placed> placed_;
+};
+
+}  // namespace platform::render

@@ -1,0 +1,230 @@
+#include "platform/render/sdl/SdlRenderDevice.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/OffscreenRenderDevice.h"
+#include "platform/render/sdl/TtfFonts.h"
+
+namespace platform::render {
+namespace {
+
+Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_Color ToSdl(engine::Color color) { return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)}; }
+
+SDL_FRect ToSdl(const engine::Rect& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
+
+}  // namespace
+
+// Keeps the glyphs of one text so outlines are all drawn under the letters.
+class SdlRenderDevice::GlyphCollector final : public GlyphSink {
+public:
+    explicit GlyphCollector(std::vector<PlacedGlyph>& glyphs) : glyphs_(glyphs) { glyphs_.clear(); }
+    void Place(const PlacedGlyph& glyph) override { glyphs_.push_back(glyph); }
+
+private:
+    std::vector<PlacedGlyph>& glyphs_;
+};
+
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer& renderer, std::unique_ptr<FontMetrics> fonts)
+    : SdlRenderDevice(renderer, nullptr, std::move(fonts)) {}
+
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer& renderer, SDL_Surface* surface, std::unique_ptr<FontMetrics> fonts)
+    : renderer_(&renderer), surface_(surface), fonts_(std::move(fonts)) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+engine::Result<std::unique_ptr<SdlRenderDevice>> SdlRenderDevice::CreateSoftware(int width, int height,
+                                                                                  std::unique_ptr<FontMetrics> fonts) {
+    if (width < 1 || height < 1) {
+        return engine::Failure{fmt::format("Cannot draw a picture of {0}x{1} pixels", width, height)};
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) {
+        return engine::Failure{fmt::format("Cannot make a {0}x{1} picture: {2}", width, height, SDL_GetError())};
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (renderer == nullptr) {
+        engine::Failure failure{fmt::format("Cannot draw into a {0}x{1} picture: {2}", width, height, SDL_GetError())};
+        SDL_FreeSurface(surface);
+        return failure;
+    }
+    return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(*renderer, surface, std::move(fonts)));
+}
+
+SdlRenderDevice::~SdlRenderDevice() {
+    for (const auto& [key, glyph] : glyphs_) {
+        if (glyph.texture != nullptr) SDL_DestroyTexture(glyph.texture);
+    }
+    if (surface_ != nullptr) {
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
+}
+
+int SdlRenderDevice::Width() const {
+    int width = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, nullptr);
+    return width;
+}
+
+int SdlRenderDevice::Height() const {
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, nullptr, &height);
+    return height;
+}
+
+void SdlRenderDevice::SetDrawColor(engine::Color color) {
+    const SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+}
+
+void SdlRenderDevice::BeginFrame(engine::Color clear) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SetDrawColor(clear);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderDevice::FillRect(const engine::Rect& rect, engine::Color color) {
+    SetDrawColor(color);
+    const SDL_FRect area = ToSdl(rect);
+    SDL_RenderFillRectF(renderer_, &area);
+}
+
+void SdlRenderDevice::DrawRect(const engine::Rect& rect, engine::Color color) {
+    SetDrawColor(color);
+    const SDL_FRect area = ToSdl(rect);
+    SDL_RenderDrawRectF(renderer_, &area);
+}
+
+void SdlRenderDevice::FillCircle(engine::Vector2 center, float radius, engine::Color color) {
+    if (!(radius > 0.0f)) return;
+    // One span a pixel row, sampled at the row's middle.
+    spans_.clear();
+    const int first = static_cast<int>(std::floor(center.y - radius));
+    const int last = static_cast<int>(std::ceil(center.y + radius));
+    for (int row = first; row <= last; ++row) {
+        const float dy = static_cast<float>(row) + 0.5f - center.y;
+        if (std::abs(dy) > radius) continue;
+        const float half = std::sqrt(radius * radius - dy * dy);
+        spans_.push_back({center.x - half, static_cast<float>(row), 2.0f * half, 1.0f});
+    }
+    SetDrawColor(color);
+    SDL_RenderFillRectsF(renderer_, spans_.data(), static_cast<int>(spans_.size()));
+}
+
+void SdlRenderDevice::DrawLine(engine::Vector2 from, engine::Vector2 to, engine::Color color) {
+    SetDrawColor(color);
+    SDL_RenderDrawLineF(renderer_, from.x, from.y, to.x, to.y);
+}
+
+const SdlRenderDevice::Glyph& SdlRenderDevice::GlyphFor(const PlacedGlyph& placed, bool outline) {
+    TTF_Font* font = outline ? placed.outlineFont : placed.font;
+    const auto key = std::make_pair(static_cast<const void*>(font), placed.codepoint);
+    if (auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
+    Glyph glyph;
+    if (SDL_Surface* picture = TTF_RenderGlyph32_Blended(font, placed.codepoint, SDL_Color{255, 255, 255, 255})) {
+        glyph.texture = SDL_CreateTextureFromSurface(renderer_, picture);
+        glyph.width = picture->w;
+        glyph.height = picture->h;
+        SDL_FreeSurface(picture);
+        if (glyph.texture != nullptr) SDL_SetTextureBlendMode(glyph.texture, SDL_BLENDMODE_BLEND);
+    }
+    return glyphs_.emplace(key, glyph).first->second;
+}
+
+void SdlRenderDevice::DrawGlyph(const Glyph& glyph, float x, float y, engine::Color top, engine::Color bottom) {
+    if (glyph.texture == nullptr) return;
+    const auto w = static_cast<float>(glyph.width);
+    const auto h = static_cast<float>(glyph.height);
+    const SDL_Color upper = ToSdl(top);
+    const SDL_Color lower = ToSdl(bottom);
+    const SDL_Vertex corners[4] = {
+        {{x, y}, upper, {0.0f, 0.0f}},
+        {{x + w, y}, upper, {1.0f, 0.0f}},
+        {{x + w, y + h}, lower, {1.0f, 1.0f}},
+        {{x, y + h}, lower, {0.0f, 1.0f}},
+    };
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, glyph.texture, corners, 4, kQuad, 6);
+}
+
+void SdlRenderDevice::DrawText(std::span<const TextRun> runs, const engine::Rect& box, const TextStyle& style) {
+    GlyphCollector collector(placed_);
+    fonts_->Fonts().LayOut(runs, style, &box, &collector);
+    const auto outline = static_cast<float>(std::max(style.outlineWidth, 0));
+    if (outline > 0.0f) {
+        for (const PlacedGlyph& placed : placed_) {
+            DrawGlyph(GlyphFor(placed, true), static_cast<float>(placed.x) - outline,
+                      static_cast<float>(placed.y) - outline, style.outlineColor, style.outlineColor);
+        }
+    }
+    for (const PlacedGlyph& placed : placed_) {
+        const engine::Color top = placed.run->color;
+        DrawGlyph(GlyphFor(placed, false), static_cast<float>(placed.x), static_cast<float>(placed.y), top,
+                  style.gradientBottom.value_or(top));
+        if (placed.run->strike) {
+            const float middle = static_cast<float>(placed.y) + static_cast<float>(placed.lineHeight) * 0.5f;
+            DrawLine({static_cast<float>(placed.x), middle}, {static_cast<float>(placed.x + placed.advance), middle},
+                     top);
+        }
+    }
+}
+
+void SdlRenderDevice::SetClip(const std::optional<engine::Rect>& clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const int left = static_cast<int>(std::floor(clip->x));
+    const int top = static_cast<int>(std::floor(clip->y));
+    const int right = std::max(left, static_cast<int>(std::ceil(clip->XMax())));
+    const int bottom = std::max(top, static_cast<int>(std::ceil(clip->YMax())));
+    const SDL_Rect area{left, top, right - left, bottom - top};
+    SDL_RenderSetClipRect(renderer_, &area);
+}
+
+void SdlRenderDevice::EndFrame() {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderFlush(renderer_);
+    frameEnded_ = true;
+}
+
+bool SdlRenderDevice::TakeEndedFrame() { return std::exchange(frameEnded_, false); }
+
+engine::Result<void> SdlRenderDevice::SavePng(const std::filesystem::path& path) {
+    const int width = Width();
+    const int height = Height();
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (picture == nullptr) {
+        return engine::Failure{fmt::format("The picture could not be saved to '{0}': {1}", path.string(), SDL_GetError())};
+    }
+    engine::Result<void> saved;
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, picture->pixels, picture->pitch) != 0) {
+        saved = engine::Failure{
+            fmt::format("The picture could not be saved to '{0}': {1}", path.string(), SDL_GetError())};
+    } else if (IMG_SavePNG(picture, path.c_str()) != 0) {
+        saved = engine::Failure{
+            fmt::format("The picture could not be saved to '{0}': {1}", path.string(), IMG_GetError())};
+    }
+    SDL_FreeSurface(picture);
+    return saved;
+}
+
+engine::Result<std::unique_ptr<RenderDevice>> CreateOffscreenRenderDevice(int width, int height,
+                                                                          const std::filesystem::path& fontFolder) {
+    auto fonts = FontMetrics::Open(fontFolder);
+    if (!fonts.Ok()) return engine::Failure{fonts.ErrorMessage()};
+    auto device = SdlRenderDevice::CreateSoftware(width, height, std::move(fonts).Value());
+    if (!device.Ok()) return engine::Failure{device.ErrorMessage()};
+    return std::unique_ptr<RenderDevice>(std::move(device).Value());
+}
+
+}  // namespace platform::render
