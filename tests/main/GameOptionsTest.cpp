@@ -10,7 +10,7 @@ using app_main::ParseGameOptions;
 TEST(GameOptions, ReadsEveryOption) {
     const auto parsed = ParseGameOptions(
         {"--headless", "--fast", "--data-dir", "/tmp/x", "--frames", "12", "--seconds", "2.5", "--version",
-         "--check-content"});
+         "--check-content", "--screenshot", "shot.png"});
     ASSERT_TRUE(parsed.ok()) << parsed.error;
     const auto& o = parsed.options;
     EXPECT_TRUE(o.headless);
@@ -21,6 +21,7 @@ TEST(GameOptions, ReadsEveryOption) {
     EXPECT_EQ(o.dataDir, "/tmp/x");
     EXPECT_EQ(o.frames, 12);
     EXPECT_EQ(o.seconds, 2.5);
+    EXPECT_EQ(o.screenshot, "shot.png");
 }
 
 TEST(GameOptions, TheLongestStopsTheClocksCountAreAccepted) {
@@ -62,6 +63,8 @@ TEST(GameOptions, BadInputIsExplained) {
         {{"--frames", "99999999999999999999"}, "option --frames accepts at most 450359962737 frames (9007199254.74 seconds), not '99999999999999999999'"},
         {{"--frames", "-99999999999999999999"}, "option --frames needs a whole number of frames, 0 or more, not '-99999999999999999999'"},
         {{"--data-dir"}, "option --data-dir needs a value"},
+        {{"--screenshot"}, "option --screenshot needs a value"},
+        {{"--screenshot", ""}, "option --screenshot needs a file"},
     };
     for (const auto& c : cases) {
         const auto parsed = ParseGameOptions(c.args);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "main/game/GameRun.h"
@@ -214,6 +216,44 @@ TEST(GameExecutable, VersionAndBadOptions) {
     const ProcessRun bad = RunExecutable("--frames ten");
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.output.find("Usage:"), std::string::npos) << bad.output;
+}
+
+// A PNG's size, from its header chunk; none when the bytes are not a PNG.
+std::optional<std::pair<uint32_t, uint32_t>> PngSize(const std::string& bytes) {
+    if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return std::nullopt;
+    auto word = [&](std::size_t at) {
+        uint32_t value = 0;
+        for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+        return value;
+    };
+    return std::make_pair(word(16), word(20));
+}
+
+TEST(GameExecutable, AScreenshotOfTheLastFrameIsWrittenHeadlessAndABadPlaceForItIsRefused) {
+    test_support::TempFolder data;
+    const std::string dataDir = " --data-dir '" + data.Path().string() + "'";
+    const auto png = data.Path() / "out.png";
+    const ProcessRun run = RunExecutable("--headless --fast --frames 3 --screenshot '" + png.string() + "'" + dataDir);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(PngSize(ReadFile(png)), std::make_pair(960u, 540u)) << run.output;
+    EXPECT_NE(ReadFile(data.Path() / "game.log").find("Screenshot written to '" + png.string() + "'"), std::string::npos);
+
+    struct Case {
+        std::filesystem::path file;
+        std::string message;
+    };
+    const Case cases[] = {
+        {data.Path() / "missing" / "out.png", "there is no folder '" + (data.Path() / "missing").string() + "'"},
+        {data.Path(), "the screenshot '" + data.Path().string() + "' is a folder"},
+    };
+    for (const Case& c : cases) {
+        const ProcessRun refused =
+            RunExecutable("--headless --fast --frames 3 --screenshot '" + c.file.string() + "'" + dataDir);
+        EXPECT_EQ(refused.status, 1) << c.file << "\n" << refused.output;
+        EXPECT_NE(refused.output.find("The game cannot start: "), std::string::npos) << refused.output;
+        EXPECT_NE(refused.output.find(c.message), std::string::npos) << refused.output;
+        EXPECT_EQ(refused.output.find("Simulation steps"), std::string::npos) << refused.output;
+    }
 }
 
 }  // namespace

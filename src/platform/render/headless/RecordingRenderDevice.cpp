@@ -20,9 +20,12 @@ DrawCommand& RecordingRenderDevice::Next(DrawCommand::Kind kind, const engine::R
     command.color = color;
     command.from = {};
     command.to = {};
-    command.text.clear();
-    command.runs.clear();
-    command.style = {};
+    // A text's runs are assigned over the old ones, whose strings keep their room.
+    if (kind != DrawCommand::Kind::Text) {
+        command.text.clear();
+        command.runs.clear();
+        command.style = {};
+    }
     command.clip = clip_;
     return command;
 }
@@ -50,6 +53,7 @@ void RecordingRenderDevice::DrawLine(engine::Vector2 from, engine::Vector2 to, e
 void RecordingRenderDevice::DrawText(std::span<const TextRun> runs, const engine::Rect& box, const TextStyle& style) {
     DrawCommand& command = Next(DrawCommand::Kind::Text, box, runs.empty() ? engine::Color{} : runs.front().color);
     command.runs.assign(runs.begin(), runs.end());
+    command.text.clear();
     for (const TextRun& run : runs) command.text += run.text;
     command.style = style;
 }
