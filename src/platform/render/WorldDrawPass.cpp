@@ -48,13 +48,10 @@ void WorldDrawPass::Draw(const engine::Scene& scene, RenderDevice& device) {
     cameras_.clear();
     shapes_.clear();
     for (int i = 0; i < scene.RootCount(); ++i) Collect(*scene.GetRoot(i));
-    // The walk meets objects in tree order; creation order breaks ties.
-    auto created = [](const engine::Component* a, const engine::Component* b) {
-        return a->Owner().Id() < b->Owner().Id();
-    };
-    std::sort(shapes_.begin(), shapes_.end(), created);
-    std::stable_sort(cameras_.begin(), cameras_.end(), [&](const engine::Camera* a, const engine::Camera* b) {
-        return a->depth != b->depth ? a->depth < b->depth : created(a, b);
+    // The walk meets objects in tree order; creation order breaks ties. The
+    // orders are total, so a sort that needs no buffer keeps them.
+    std::sort(cameras_.begin(), cameras_.end(), [](const engine::Camera* a, const engine::Camera* b) {
+        return a->depth != b->depth ? a->depth < b->depth : a->Owner().Id() < b->Owner().Id();
     });
     device.BeginFrame(kBackground);
     for (const engine::Camera* camera : cameras_) DrawCamera(*camera, device);
@@ -73,11 +70,15 @@ void WorldDrawPass::Collect(const engine::SceneObject& object) {
 void WorldDrawPass::DrawCamera(const engine::Camera& camera, RenderDevice& device) {
     placed_.clear();
     for (const ShapeRenderer* shape : shapes_) {
-        if (camera.DrawsLayer(shape->Owner().Layer())) placed_.push_back({shape, shape->GetTransform().Position().z});
+        const engine::SceneObject& owner = shape->Owner();
+        const float z = shape->GetTransform().Position().z;
+        // An object at no depth (NaN) is nowhere: it would break the order.
+        if (camera.DrawsLayer(owner.Layer()) && !std::isnan(z)) placed_.push_back({shape, z, owner.Id()});
     }
-    // Stable: shapes come in creation order.
-    std::stable_sort(placed_.begin(), placed_.end(), [](const Placed& a, const Placed& b) {
-        return a.z != b.z ? a.z > b.z : a.shape->sortingOrder < b.shape->sortingOrder;
+    std::sort(placed_.begin(), placed_.end(), [](const Placed& a, const Placed& b) {
+        if (a.z != b.z) return a.z > b.z;
+        if (a.shape->sortingOrder != b.shape->sortingOrder) return a.shape->sortingOrder < b.shape->sortingOrder;
+        return a.created < b.created;
     });
     for (const Placed& placed : placed_) {
         const ShapeRenderer& shape = *placed.shape;

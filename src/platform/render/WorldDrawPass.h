@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/scene/Color.h"
@@ -35,13 +36,14 @@ private:
     struct Placed {
         const ShapeRenderer* shape;
         float z;
+        uint64_t created;  // the object's id
     };
 
     void Collect(const engine::SceneObject& object);
     void DrawCamera(const engine::Camera& camera, RenderDevice& device);
 
     std::vector<const engine::Camera*> cameras_;
-    std::vector<const ShapeRenderer*> shapes_;  // in creation order
+    std::vector<const ShapeRenderer*> shapes_;
     std::vector<Placed> placed_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "platform/render/RenderComponents.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/render/headless/RecordingRenderDevice.h"
+#include "support/core/AllocationCounter.h"
 
 namespace platform::render {
 namespace GAME_FILE_LOCAL {
@@ -172,6 +174,27 @@ TEST_F(WorldDrawPassTest, TheMaterialsTintTheShapeAndAFlashMovesItTowardsTheFlas
         engine::SceneObject::Destroy(shape.Owner());
         scene.FlushDestroyed();
     }
+}
+
+TEST_F(WorldDrawPassTest, FramesOfAnUnchangedSceneAllocateNothing) {
+    AddCamera("Near", 1.0f, 0xFFFFFFFFu);
+    AddCamera("Far", 0.0f, 0xFFFFFFFFu);
+    for (int i = 0; i < 40; ++i) {
+        AddShape("A label of fighter number " + std::to_string(i), {0, 0, static_cast<float>(i % 3)}, i % 4);
+    }
+    Draw();
+    const size_t before = testsupport::AllocationCount();
+    for (int frame = 0; frame < 5; ++frame) Draw();
+    EXPECT_EQ(testsupport::AllocationCount(), before);
+}
+
+TEST_F(WorldDrawPassTest, AShapeAtNoDepthIsLeftOutAndTheOthersKeepTheirOrder) {
+    AddCamera("World", 0.0f, 0xFFFFFFFFu);
+    AddShape("second", {0, 0, 0}, 1);
+    AddShape("nowhere", {0, 0, std::numeric_limits<float>::quiet_NaN()});
+    AddShape("first", {0, 0, 0}, 0);
+    Draw();
+    EXPECT_EQ(DrawnLabels(), (std::vector<std::string>{"first", "second"}));
 }
 
 TEST_F(WorldDrawPassTest, WithoutACameraTheFrameIsOnlyCleared) {
