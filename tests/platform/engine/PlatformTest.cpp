@@ -12,7 +12,9 @@
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/SecureStore.h"
 #include "platform/engine/Window.h"
+#include "platform/render/headless/RecordingRenderDevice.h"
 #include "support/core/LogCapture.h"
+#include "support/platform/PngPicture.h"
 #include "support/platform/ScopedEnvironment.h"
 #include "support/platform/TempFolder.h"
 
@@ -50,6 +52,43 @@ TEST_F(PlatformTest, AskedForHeadlessItSaysNothing) {
     ASSERT_TRUE(platform);
     EXPECT_TRUE(platform->IsHeadless());
     EXPECT_TRUE(log_.Lines().empty()) << log_.Text();
+}
+
+TEST_F(PlatformTest, FramesAreDrawnIntoTheWindowOrHeadlessIntoARecordingOfItsSize) {
+    auto headless = Create({.headless = true, .fast = false, .dataDir = temp_.Path().string()});
+    ASSERT_TRUE(headless);
+    auto* recording = dynamic_cast<render::RecordingRenderDevice*>(&headless->GetRenderer());
+    ASSERT_NE(recording, nullptr);
+    EXPECT_EQ(recording->Width(), headless->GetWindow().Width());
+    EXPECT_EQ(recording->Height(), headless->GetWindow().Height());
+    headless.reset();
+
+    // SDL's dummy video driver stands in for a display.
+    environment_.Set("DISPLAY", ":render-test");
+    environment_.Set("SDL_VIDEODRIVER", "dummy");
+    environment_.Set("SDL_AUDIODRIVER", "dummy");
+    auto windowed = Create({.headless = false, .fast = false, .dataDir = temp_.Path().string()});
+    ASSERT_TRUE(windowed);
+    ASSERT_FALSE(windowed->IsHeadless()) << log_.Text();
+    render::RenderDevice& frames = windowed->GetRenderer();
+    EXPECT_EQ(dynamic_cast<render::RecordingRenderDevice*>(&frames), nullptr);
+    EXPECT_EQ(frames.Width(), windowed->GetWindow().Width());
+    EXPECT_EQ(frames.Height(), windowed->GetWindow().Height());
+    frames.BeginFrame({0.0f, 0.0f, 0.0f, 1.0f});
+    frames.FillRect({0, 0, 10, 10}, {0.0f, 1.0f, 0.0f, 1.0f});
+    frames.EndFrame();
+    // What the window shows, read before it is shown.
+    const fs::path picture = temp_.Path() / "window.png";
+    const auto saved = frames.SavePng(picture);
+    EXPECT_TRUE(saved.Ok()) << saved.ErrorMessage();
+    const auto shown = test_support::PngPicture::Read(picture);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->Width(), windowed->GetWindow().Width());
+    EXPECT_EQ(shown->At(5, 5), (test_support::PngPicture::Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(shown->At(20, 20), (test_support::PngPicture::Rgba{0, 0, 0, 255}));
+    windowed->GetWindow().Present();
+    // Shown without a new frame drawn: a cleared one.
+    windowed->GetWindow().Present();
 }
 
 TEST_F(PlatformTest, TheDataFolderIsTheOneAskedForAndHoldsWhatThePlatformKeeps) {

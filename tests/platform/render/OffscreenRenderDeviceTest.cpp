@@ -1,50 +1,20 @@
 #include "platform/render/OffscreenRenderDevice.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/render/FontMetrics.h"
 #include "platform/render/headless/RecordingRenderDevice.h"
+#include "support/platform/PngPicture.h"
 #include "support/platform/TempFolder.h"
 
 namespace platform::render {
 namespace GAME_FILE_LOCAL {
 
-using Rgba = std::array<int, 4>;
-
-// A PNG read back through SDL2_image.
-class Picture {
-public:
-    explicit Picture(const std::filesystem::path& file) {
-        if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
-            surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-            SDL_FreeSurface(loaded);
-        }
-    }
-    ~Picture() { SDL_FreeSurface(surface_); }
-    Picture(const Picture&) = delete;
-    Picture& operator=(const Picture&) = delete;
-
-    bool Loaded() const { return surface_ != nullptr; }
-    int Width() const { return surface_->w; }
-    int Height() const { return surface_->h; }
-    Rgba At(int x, int y) const {
-        const auto* row = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch;
-        const uint32_t pixel = reinterpret_cast<const uint32_t*>(row)[x];
-        Uint8 r, g, b, a;
-        SDL_GetRGBA(pixel, surface_->format, &r, &g, &b, &a);
-        return {r, g, b, a};
-    }
-
-private:
-    SDL_Surface* surface_ = nullptr;
-};
+using Rgba = test_support::PngPicture::Rgba;
 
 constexpr engine::Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
 constexpr engine::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
@@ -58,10 +28,13 @@ protected:
         device = std::move(created).Value();
     }
 
-    std::unique_ptr<Picture> Saved() {
+    std::optional<test_support::PngPicture> Saved() {
         const auto saved = device->SavePng(folder.Path() / "frame.png");
         EXPECT_TRUE(saved.Ok()) << saved.ErrorMessage();
-        return std::make_unique<Picture>(folder.Path() / "frame.png");
+        std::string error;
+        auto picture = test_support::PngPicture::Read(folder.Path() / "frame.png", &error);
+        EXPECT_TRUE(picture) << error;
+        return picture;
     }
 
     test_support::TempFolder folder;
@@ -77,7 +50,7 @@ TEST_F(OffscreenRenderDeviceTest, AFrameIsWrittenAsAPngOfItsSizeWithTheColoursDr
     device->EndFrame();
 
     const auto picture = Saved();
-    ASSERT_TRUE(picture->Loaded()) << IMG_GetError();
+    ASSERT_TRUE(picture);
     EXPECT_EQ(picture->Width(), 64);
     EXPECT_EQ(picture->Height(), 48);
     EXPECT_EQ(picture->At(8, 8), (Rgba{255, 0, 0, 255}));
@@ -97,7 +70,7 @@ TEST_F(OffscreenRenderDeviceTest, TheClipKeepsDrawingInsideItUntilLifted) {
     device->EndFrame();
 
     const auto picture = Saved();
-    ASSERT_TRUE(picture->Loaded());
+    ASSERT_TRUE(picture);
     EXPECT_EQ(picture->At(10, 10), (Rgba{255, 0, 0, 255}));
     EXPECT_EQ(picture->At(50, 10), (Rgba{0, 0, 0, 255}));
     EXPECT_EQ(picture->At(50, 40), (Rgba{0, 0, 255, 255}));
@@ -117,7 +90,7 @@ TEST_F(OffscreenRenderDeviceTest, TextIsDrawnInItsRunColoursInsideTheMeasuredBox
     device->EndFrame();
 
     const auto picture = Saved();
-    ASSERT_TRUE(picture->Loaded());
+    ASSERT_TRUE(picture);
     int red = 0;
     int outside = 0;
     for (int y = 0; y < picture->Height(); ++y) {
@@ -130,6 +103,68 @@ TEST_F(OffscreenRenderDeviceTest, TextIsDrawnInItsRunColoursInsideTheMeasuredBox
     }
     EXPECT_GT(red, 20);  // the stems of the two letters
     EXPECT_EQ(outside, 0);
+}
+
+TEST_F(OffscreenRenderDeviceTest, GradientsOutlinesAndStrikesAreDrawnAsTheStyleAsks) {
+    TextStyle style;
+    style.fontSize = 36;
+    style.horizontal = HorizontalAlignment::Left;
+    style.vertical = VerticalAlignment::Top;
+    const engine::Rect box{4, 0, 60, 48};
+    auto drawn = [&](const std::vector<TextRun>& runs, const TextStyle& with) {
+        device->BeginFrame(kBlack);
+        device->DrawText(runs, box, with);
+        device->EndFrame();
+        return Saved();
+    };
+
+    // Red at the top of the letter, blue at its foot.
+    TextStyle gradient = style;
+    gradient.gradientBottom = kBlue;
+    const auto letter = drawn({{"I", kRed}}, gradient);
+    ASSERT_TRUE(letter);
+    std::optional<Rgba> top;
+    Rgba bottom{};
+    for (int y = 0; y < letter->Height(); ++y) {
+        for (int x = 0; x < letter->Width(); ++x) {
+            const Rgba pixel = letter->At(x, y);
+            if (pixel[0] + pixel[2] < 200) continue;
+            if (!top) top = pixel;
+            bottom = pixel;
+        }
+    }
+    ASSERT_TRUE(top);
+    EXPECT_GT((*top)[0], (*top)[2]);
+    EXPECT_GT(bottom[2], bottom[0]);
+
+    // A green rim round red letters.
+    TextStyle outlined = style;
+    outlined.outlineWidth = 2;
+    outlined.outlineColor = {0.0f, 1.0f, 0.0f, 1.0f};
+    const auto rimmed = drawn({{"I", kRed}}, outlined);
+    ASSERT_TRUE(rimmed);
+    int green = 0;
+    int red = 0;
+    for (int y = 0; y < rimmed->Height(); ++y) {
+        for (int x = 0; x < rimmed->Width(); ++x) {
+            if (rimmed->At(x, y) == Rgba{0, 255, 0, 255}) ++green;
+            if (rimmed->At(x, y) == Rgba{255, 0, 0, 255}) ++red;
+        }
+    }
+    EXPECT_GT(green, 20);
+    EXPECT_GT(red, 20);
+
+    // Struck spaces leave only the strike, across the middle of the line.
+    auto fonts = FontMetrics::Open();
+    ASSERT_TRUE(fonts.Ok());
+    TextRun struck{"    ", kRed};
+    struck.strike = true;
+    const engine::Vector2 size = fonts.Value()->Measure(std::vector<TextRun>{struck}, style);
+    const auto line = drawn({struck}, style);
+    ASSERT_TRUE(line);
+    const int middle = static_cast<int>(size.y / 2.0f);
+    EXPECT_EQ(line->At(10, middle), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(line->At(10, middle + 4), (Rgba{0, 0, 0, 255}));
 }
 
 TEST_F(OffscreenRenderDeviceTest, SavingWhereNoFolderIsFailsNamingThePath) {
