@@ -114,18 +114,17 @@ std::string ScreenshotPathProblem(const std::filesystem::path& file) {
 bool SaveScreenshot(const Scene& scene, const platform::render::RenderDevice& frames,
                     platform::render::WorldDrawPass& drawPass, const std::filesystem::path& file) {
     auto device = platform::render::CreateOffscreenRenderDevice(frames.Width(), frames.Height());
-    if (device.Ok()) {
-        drawPass.Draw(scene, *device.Value());
-        if (const auto saved = device.Value()->SavePng(file); saved.Ok()) {
-            core::DLog::Log(fmt::format("Screenshot written to '{0}'", file.string()));
-            return true;
-        } else {
-            core::DLog::LogError(fmt::format("The screenshot could not be written: {0}", saved.ErrorMessage()));
-        }
-    } else {
+    if (!device.Ok()) {
         core::DLog::LogError(fmt::format("The screenshot could not be drawn: {0}", device.ErrorMessage()));
+        return false;
     }
-    return false;
+    drawPass.Draw(scene, *device.Value());
+    if (const auto saved = device.Value()->SavePng(file); !saved.Ok()) {
+        core::DLog::LogError(fmt::format("The screenshot could not be written: {0}", saved.ErrorMessage()));
+        return false;
+    }
+    core::DLog::Log(fmt::format("Screenshot written to '{0}'", file.string()));
+    return true;
 }
 
 }  // namespace
@@ -161,8 +160,7 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     MainLoop loop(platform->GetEvents(), platform->GetQueue(), time, scene, platform->GetWindow(), platform->GetFastClock());
     core::KRELCoroutiner::AttachTo(loop, time);
     platform::render::WorldDrawPass drawPass;
-    Platform& screen = *platform;
-    loop.AddRender([&drawPass, &scene, &screen] { drawPass.Draw(scene, screen.GetRenderer()); });
+    loop.AddRender([&drawPass, &scene, &frames = platform->GetRenderer()] { drawPass.Draw(scene, frames); });
     core::ApplicationHandler application;
     ForwardLifecycleEvents(loop, application);
     // Nothing is lost when the game goes to the background or quits.

@@ -9,7 +9,7 @@ public:
 
     virtual int Width() const = 0;
     virtual int Height() const = 0;
-    // Shows the frame drawn since the last call (for now, a cleared frame).
+    // Shows the frame drawn since the last call (a cleared frame when none was).
     virtual void Present() = 0;
 };
 
