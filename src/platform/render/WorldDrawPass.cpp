@@ -24,7 +24,7 @@ struct Projection {
     float pixelsPerUnit;
 };
 
-std::optional<Projection> Project(const engine::Camera& camera, engine::Vector3 world, const RenderDevice& device) {
+std::optional<Projection> ProjectOnDevice(const engine::Camera& camera, engine::Vector3 world, const RenderDevice& device) {
     const engine::Vector3 eye = camera.DrawnPosition();
     const float distance = world.z - eye.z;
     if (!camera.orthographic && !(distance > 0.0f)) return std::nullopt;
@@ -83,7 +83,7 @@ void WorldDrawPass::DrawCamera(const engine::Camera& camera, RenderDevice& devic
     for (const Placed& placed : placed_) {
         const ShapeRenderer& shape = *placed.shape;
         const engine::Transform& transform = shape.GetTransform();
-        const auto projection = Project(camera, transform.Position(), device);
+        const auto projection = ProjectOnDevice(camera, transform.Position(), device);
         if (!projection) continue;
         const engine::Vector3 scale = transform.LossyScale();
         const engine::Vector2 size{std::abs(shape.size.x * scale.x) * projection->pixelsPerUnit,

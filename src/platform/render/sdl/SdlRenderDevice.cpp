@@ -13,9 +13,9 @@
 namespace platform::render {
 namespace {
 
-Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
+Uint8 ColorChannel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
 
-SDL_Color ToSdl(engine::Color color) { return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)}; }
+SDL_Color ToSdl(engine::Color color) { return {ColorChannel(color.r), ColorChannel(color.g), ColorChannel(color.b), ColorChannel(color.a)}; }
 
 SDL_FRect ToSdl(const engine::Rect& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
 

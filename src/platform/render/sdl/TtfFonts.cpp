@@ -46,7 +46,7 @@ uint32_t NextCodepoint(std::string_view text, std::size_t& at) {
     return codepoint;
 }
 
-int Advance(TTF_Font& font, uint32_t codepoint) {
+int GlyphAdvance(TTF_Font& font, uint32_t codepoint) {
     int advance = 0;
     if (TTF_GlyphMetrics32(&font, codepoint, nullptr, nullptr, nullptr, nullptr, &advance) != 0) return 0;
     return advance;
@@ -54,11 +54,11 @@ int Advance(TTF_Font& font, uint32_t codepoint) {
 
 float AlignedOffset(float room, int alignment) { return room * 0.5f * static_cast<float>(alignment); }
 
-int Alignment(HorizontalAlignment alignment) {
+int AlignmentSteps(HorizontalAlignment alignment) {
     return alignment == HorizontalAlignment::Left ? 0 : alignment == HorizontalAlignment::Center ? 1 : 2;
 }
 
-int Alignment(VerticalAlignment alignment) {
+int AlignmentSteps(VerticalAlignment alignment) {
     return alignment == VerticalAlignment::Top ? 0 : alignment == VerticalAlignment::Middle ? 1 : 2;
 }
 
@@ -113,7 +113,7 @@ void TtfFonts::MeasureLines(std::span<const TextRun> runs, const TextStyle& styl
             if (codepoint == '\n') {
                 lineWidths_.push_back(0);
             } else {
-                lineWidths_.back() += Advance(font, codepoint);
+                lineWidths_.back() += GlyphAdvance(font, codepoint);
             }
         }
     }
@@ -130,9 +130,9 @@ engine::Vector2 TtfFonts::LayOut(std::span<const TextRun> runs, const TextStyle&
     if (sink == nullptr) return size;
 
     const engine::Rect area = box ? *box : engine::Rect{0.0f, 0.0f, size.x, size.y};
-    const float top = area.y + AlignedOffset(area.height - size.y, Alignment(style.vertical)) +
+    const float top = area.y + AlignedOffset(area.height - size.y, AlignmentSteps(style.vertical)) +
                       static_cast<float>(outline);
-    const int horizontal = Alignment(style.horizontal);
+    const int horizontal = AlignmentSteps(style.horizontal);
     auto lineStart = [&](std::size_t line) {
         const float room = area.width - static_cast<float>(lineWidths_[line] + 2 * outline);
         return static_cast<int>(area.x + AlignedOffset(room, horizontal)) + outline;
@@ -156,7 +156,7 @@ engine::Vector2 TtfFonts::LayOut(std::span<const TextRun> runs, const TextStyle&
                 glyph.y += lineHeight;
                 continue;
             }
-            glyph.advance = Advance(*glyph.font, glyph.codepoint);
+            glyph.advance = GlyphAdvance(*glyph.font, glyph.codepoint);
             sink->Place(glyph);
             glyph.x += glyph.advance;
         }
