@@ -7,14 +7,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
+#include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "battle/animation/CharacterStateMachine.h"
 #include "battle/control/StateName.h"
-#include "battle/damage/AttackComponent.h"
-#include "battle/damage/CharacterStatus.h"
 #include "battle/damage/HealthComponent.h"
 #include "battle/movement/CharacterMediatorComponent.h"
 #include "config/stats/EntityAbilities.h"
@@ -92,10 +91,13 @@ public:
 };
 
 // The steps the fight's inputs are sent before: the attack once both have
-// left their spawn animation (1.2 s), the first skill once the combo ended.
+// left their spawn animation (1.2 s), the first skill once the combo ended,
+// and a run to the right once the goblin is gone.
 constexpr int32_t kAttackStep = 61;
 constexpr int32_t kSkillStep = 121;
-constexpr int32_t kFightSteps = 260;
+constexpr int32_t kRunStep = 230;
+constexpr int32_t kRunEndStep = 250;
+constexpr int32_t kFightSteps = 270;
 // The shipped goblin model's death duration.
 constexpr float kGoblinDeathDuration = 1.5f;
 
@@ -121,6 +123,8 @@ FightRecord Fight(int32_t seed) {
         if (step == kAttackStep + 1) fight.battle.Send(fight.hero, ActionType::ATTACK_RELEASE);
         if (step == kSkillStep) fight.battle.Send(fight.hero, ActionType::CAST_SKILL1);
         if (step == kSkillStep + 1) fight.battle.Send(fight.hero, ActionType::CAST_SKILL1_RELEASE);
+        if (step == kRunStep) fight.battle.SendStick(fight.hero, {1.0f, 0.0f});
+        if (step == kRunEndStep) fight.battle.Send(fight.hero, ActionType::JOYSTICK_END);
         record.frames.push_back(fight.Step());
     }
     record.damageFactors = fight.battle.draws.ValuesInRange(0.98f, 1.02f);
@@ -203,6 +207,11 @@ TEST(HeroGoblinFightTest, TheGoblinFallsToTheComboAndTheSkillAndLeavesAfterItsDe
     EXPECT_EQ(deathSteps, 76);
     const int32_t goneStep = FirstStep(fight.frames, [](const FightFrame& f) { return !f.goblinInWorld; });
     EXPECT_EQ(goneStep, killStep + deathSteps);
+    EXPECT_FALSE(fight.frames[kRunStep - 2].goblinInWorld) << "gone before the hero runs";
+
+    // The hero stood through the fight and ran once the goblin was gone.
+    EXPECT_EQ(fight.frames[kRunStep - 2].heroX, 0.0f);
+    EXPECT_GT(fight.frames[kRunEndStep - 1].heroX, 1.0f);
     EXPECT_EQ(fight.frames.back().heroState, StateName::IDLE);
 }
 
@@ -215,6 +224,8 @@ TEST(HeroGoblinFightTest, OneSeedGivesTheSameFightEveryTime) {
     EXPECT_EQ(first.damageFactors, second.damageFactors);
     // The fight went on to the end: the goblin is gone in both.
     EXPECT_FALSE(first.frames.back().goblinInWorld);
+    // The seed is what the draws follow.
+    EXPECT_NE(Fight(24).damageFactors, first.damageFactors);
 }
 
 }  // namespace GAME_FILE_LOCAL

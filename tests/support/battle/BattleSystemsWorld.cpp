@@ -266,6 +266,10 @@ void BattleSystemsWorld::Send(const core::Entity& fighter, ActionType action) {
     input->CallBack(action, EmptyParameter(fighter.Id()));
 }
 
+void BattleSystemsWorld::SendStick(const core::Entity& fighter, platform::engine::Vector2 direction) {
+    input->CallBack(ActionType::JOYSTICK_MOVE, JoyStickMoveParameter(fighter.Id(), direction));
+}
+
 void BattleSystemsWorld::Step() {
     world.Update(kStep);
     routines.Tick();

@@ -101,8 +101,10 @@ public:
     // from its shipped model as the dungeon spawns it.
     core::Entity& CreateGoblin(float x);
 
-    // Queues the action for the fighter as the touch pad does.
+    // Queues the action for the fighter as the touch pad does; the stick's
+    // direction for a stick move.
     void Send(const core::Entity& fighter, ActionType action);
+    void SendStick(const core::Entity& fighter, platform::engine::Vector2 direction);
     // One battle step: the world's layers, the routines and the scene.
     void Step();
 
