@@ -30,6 +30,7 @@
 #include "skills/assembly/BattleCameraControl.h"
 #include "skills/assembly/FighterCharacterLookup.h"
 #include "skills/assembly/SceneObjectTemplate.h"
+#include "skills/assembly/SkillObjectTemplate.h"
 #include "skills/assembly/SlowMotionTimeScale.h"
 #include "skills/engine/Character.h"
 #include "skills/engine/events/CameraFx.h"
@@ -41,10 +42,13 @@ namespace skills {
 
 namespace {
 
-const SceneObjectTemplate& SceneTemplateOf(const ObjectTemplate& objectTemplate) {
-    const auto* sceneTemplate = dynamic_cast<const SceneObjectTemplate*>(&objectTemplate);
-    if (!sceneTemplate) throw core::ArgumentError("Effect template is not a scene object template");
-    return *sceneTemplate;
+// The scene template of either kind of effect template: one loaded under its
+// path, or one preloaded for the skill factory's frames.
+const std::shared_ptr<const platform::engine::SceneTemplate>& SceneTemplateOf(const ObjectTemplate& objectTemplate) {
+    if (const auto* byPath = dynamic_cast<const SceneObjectTemplate*>(&objectTemplate)) return byPath->SharedTemplate();
+    const auto* preloaded = dynamic_cast<const SkillObjectTemplate*>(&objectTemplate);
+    if (!preloaded || !preloaded->Template()) throw core::ArgumentError("Effect template is not a scene object template");
+    return preloaded->Template();
 }
 
 }  // namespace
@@ -159,8 +163,10 @@ void EntityEnvironment::FadeoutSfx(const std::string& path) {
 }
 
 platform::engine::SceneObject* EntityEnvironment::InstantiateSceneObject(const ObjectTemplate& objectTemplate) {
-    const SceneObjectTemplate& sceneTemplate = SceneTemplateOf(objectTemplate);
-    return &services.effectPool.Obtain(sceneTemplate.Path(), sceneTemplate.SharedTemplate());
+    if (const auto* byPath = dynamic_cast<const SceneObjectTemplate*>(&objectTemplate)) {
+        return &services.effectPool.Obtain(byPath->Path(), byPath->SharedTemplate());
+    }
+    return &services.effectPool.Obtain(*SceneTemplateOf(objectTemplate));
 }
 
 platform::engine::SceneObject* EntityEnvironment::InstantiateSceneObject(const std::string& templatePath) {
@@ -172,9 +178,9 @@ platform::engine::SceneObject* EntityEnvironment::InstantiateSceneObject(const s
 
 platform::engine::SceneObject* EntityEnvironment::InstantiateSceneObject(const std::string& templatePath,
                                                                          const ObjectTemplate& objectTemplate) {
-    const SceneObjectTemplate& sceneTemplate = SceneTemplateOf(objectTemplate);
+    const auto& sceneTemplate = SceneTemplateOf(objectTemplate);
     try {
-        return &services.effectPool.Obtain(templatePath, sceneTemplate.SharedTemplate());
+        return &services.effectPool.Obtain(templatePath, sceneTemplate);
     } catch (const std::exception&) {
         return InstantiateSceneObject(objectTemplate);
     }

@@ -70,6 +70,7 @@
 #include "skills/assembly/records/SkillEventFrameConfig.h"
 #include "support/battle/EveryMoveUnlocked.h"
 #include "support/battle/MovementTestWorld.h"
+#include "support/battle/TestHeroRunData.h"
 #include "support/core/LogCapture.h"
 #include "support/core/SteppedRoutineRunner.h"
 #include "support/skills/ShippedSkillRecords.h"
@@ -95,39 +96,6 @@ constexpr const char* kRelicRows = R"({"activeSkillStats": {
                    "minCooldown": 30, "maxCooldown": 15},
     "0_0_7002_1": {"skillId": 7002, "level": 1, "name": "Frost Bite", "maxEnhancedLevel": 3, "maxCharge": 1,
                    "minCooldown": 30, "maxCooldown": 15}}})";
-
-// The run as the dungeon would answer it; every hero shares the loadout.
-class TestRunData final : public HeroRunData {
-public:
-    config::BattleMode BattleMode() const override { return mode; }
-    std::shared_ptr<userdata::MainCharacterData> MainCharacterData() const override { return hero; }
-    const ArenaModeParameter* ArenaParameter() const override { return arena ? &*arena : nullptr; }
-    std::shared_ptr<userdata::MainCharacterData> RaidMainCharacterData() const override { return raidHero; }
-    bool IsUsedBoostItem(userdata::BoostItemType type) const override {
-        return autoTicket && type == userdata::BoostItemType::AutoTicket;
-    }
-    void ClearDuelLogs() override { ++duelLogClears; }
-    userdata::SkillEquippedData& GetSkillEquippedData(userdata::MainCharacterData&) override { return loadout; }
-    std::vector<int32_t> GetListActiveSkillEquipped(userdata::MainCharacterData&) override { return actives; }
-    std::vector<config::ChargedAncientSkill> GetListAncientSkillEquipped(userdata::MainCharacterData&) override {
-        return ancients;
-    }
-    bool IsEnableVisual(userdata::MainCharacterData&, config::EquipmentType) override { return false; }
-    void ArenaStatModify(core::Entity& entity, bool isEnemy, ArenaTier tier) override {
-        statModifies.emplace_back(entity.Id(), isEnemy, tier);
-    }
-
-    config::BattleMode mode = config::BattleMode::Adventure;
-    std::shared_ptr<userdata::MainCharacterData> hero = std::make_shared<userdata::MainCharacterData>();
-    std::optional<ArenaModeParameter> arena;
-    std::shared_ptr<userdata::MainCharacterData> raidHero;
-    bool autoTicket = false;
-    int duelLogClears = 0;
-    userdata::SkillEquippedData loadout;
-    std::vector<int32_t> actives{1001, 1003};
-    std::vector<config::ChargedAncientSkill> ancients;
-    std::vector<std::tuple<int32_t, bool, ArenaTier>> statModifies;
-};
 
 // AI records of the hero tabs and the relics: one action each, tagged by
 // its priority so a test can tell which tab a copy came from.
@@ -209,7 +177,7 @@ protected:
     UniversalInputSystem input{frames, skillLookup};
     AIEditorTools aiTools = HeroAITools();
     AIBattleContext aiContext{world, draws, input, skillLookup, AIClassFamilies::Shipped(), aiTools};
-    TestRunData run;
+    testing::TestHeroRunData run;
     testing::EveryMoveUnlocked unlocks;
     std::shared_ptr<config::ConfigManager> configManager = fighter_test::RegistryOf({
         {&config::HeroConfig::Type(), ShippedTable("HeroConfig")},

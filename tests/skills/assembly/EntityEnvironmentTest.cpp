@@ -19,6 +19,10 @@
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "core/Errors.h"
+#include "platform/engine/scene/SceneTemplate.h"
+#include "skills/assembly/SceneObjectTemplate.h"
+#include "skills/assembly/SkillObjectTemplate.h"
 #include "skills/engine/events/CameraFx.h"
 #include "skills/engine/events/EventFrame.h"
 #include "support/core/LogCapture.h"
@@ -189,6 +193,36 @@ TEST_F(EntityEnvironmentTest, RecyclesOnlyPooledEffects) {
     EXPECT_FALSE(pooled.ActiveSelf());
     EXPECT_TRUE(loose.ActiveSelf());
     EXPECT_TRUE(log.HasError("Vfx name 'loose' does not have component 'EffectGameObjectItem'. Cannot be return to pool"));
+}
+
+// An effect of a skill frame carries the template preloaded for it; one of a
+// path carries the path. Both come from the battle's effect pool.
+TEST_F(EntityEnvironmentTest, EffectsOfEitherTemplateKindComeFromThePool) {
+    battle::RegisterEffectPoolComponents(registry);
+    auto parsed = platform::engine::SceneTemplate::Parse(
+        "Fx/Slash", R"({"name": "Fx/Slash", "components": [{"type": "EffectGameObjectItem"}]})");
+    ASSERT_TRUE(parsed.Ok()) << parsed.ErrorMessage();
+    const std::shared_ptr<const platform::engine::SceneTemplate> slash = parsed.Value();
+    effects->UpdateList({{"Fx/Slash", slash}});
+    EntityEnvironment environment = Make();
+
+    const struct {
+        const char* kind;
+        std::shared_ptr<const ObjectTemplate> effect;
+    } cases[] = {
+        {"preloaded", std::make_shared<SkillObjectTemplate>(slash)},
+        {"by path", std::make_shared<SceneObjectTemplate>("Fx/Slash", slash)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        platform::engine::SceneObject* made = environment.InstantiateSceneObject(*c.effect);
+        ASSERT_NE(made, nullptr);
+        EXPECT_TRUE(effects->IsPoolItem(*made));
+        made = environment.InstantiateSceneObject("Fx/Slash", *c.effect);
+        ASSERT_NE(made, nullptr);
+        EXPECT_TRUE(effects->IsPoolItem(*made));
+    }
+    EXPECT_THROW(environment.InstantiateSceneObject(SkillObjectTemplate(nullptr)), core::ArgumentError);
 }
 
 TEST_F(EntityEnvironmentTest, VerticalTrackingWithoutTargetIsLoggedAndIgnored) {
