@@ -128,13 +128,7 @@ FightRecord Fight(int32_t seed) {
         record.frames.push_back(fight.Step());
     }
     record.damageFactors = fight.battle.draws.ValuesInRange(0.98f, 1.02f);
-    for (const std::string& error : log.Errors()) {
-        // The animation set-up asks the hero table for every fighter's
-        // combos, and the table names the keys it knows when a monster has
-        // no row.
-        if (error == "1002_1" || error.starts_with("----- ")) continue;
-        record.errors.push_back(error);
-    }
+    record.errors = log.Errors();
     return record;
 }
 

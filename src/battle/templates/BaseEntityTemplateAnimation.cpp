@@ -12,6 +12,7 @@
 #include "battle/templates/BaseEntityTemplate.h"
 #include "battle/templates/CharacterControlsComponent.h"
 #include "config/fighters/AbsHeroData.h"
+#include "config/fighters/MonsterData.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "config/stats/EntityAbilities.h"
@@ -99,7 +100,10 @@ std::map<std::string, float, std::less<>> BaseEntityTemplate::AnimationScaleTime
     const int32_t groupId = heroData.GroupId();
     const int32_t subId = heroData.SubId();
     const auto heroes = Heroes(*ConfigManager());
-    const std::vector<std::string> combos = heroes->ListCombos(groupId, subId);
+    // Monsters have no rows in the hero table: asking it for their combos
+    // would log every spawned monster as a missing hero.
+    const bool monster = dynamic_cast<const config::MonsterData*>(&heroData) != nullptr;
+    const std::vector<std::string> combos = monster ? std::vector<std::string>{} : heroes->ListCombos(groupId, subId);
     const auto* attack = entity.GetComponent<AttackComponent>();
     if (!attack) throw core::InvalidOperationError("The fighter's attack comes before its animation");
     auto* clips = FirstAnimationInChildren<platform::anim::ClipAnimation>(entityObject);
