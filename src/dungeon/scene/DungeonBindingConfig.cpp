@@ -8,6 +8,7 @@
 #include "battle/DungeonFrameTimeSubcribe.h"
 #include "battle/damage/ClearAllCorpseCmd.h"
 #include "core/subsystems/DefaultSystem.h"
+#include "dungeon/scene/ClearBattleFieldCmd.h"
 #include "dungeon/signals/DungeonSignalManager.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"
@@ -147,7 +148,7 @@ const std::vector<Entry>& Table() {
         SignalToCommand<SpawnMainCharacterSignal>("SpawnMainCharacterCmd"),
         SignalToCommand<SpawnMonsterSignal>("SpawnMonsterCmd"),
         SignalToCommand<InitBattleCameraSignal>("InitBattleCameraCmd"),
-        SignalToCommand<ClearBattleFieldSignal>("ClearBattleFieldCmd"),
+        SignalToCommand<ClearBattleFieldSignal, ClearBattleFieldCmd>(),
         SignalToCommand<PauseDungeonTimeSignal>("PauseDungeonTimeCmd"),
         SignalToCommand<ShowDungeonPausePopupSignal>("ShowDungeonPausePopupCmd"),
         SignalToCommand<CheckDungeonCanResurrectionSignal>("CheckDungeonCanResurrectionCmd"),
