@@ -5,9 +5,9 @@
 
 #include "battle/DungeonFrameTimeSubcribe.h"
 #include "core/ecs/EntityWorld.h"
-#include "core/loop/GameLoop.h"
 #include "dungeon/signals/DungeonSignals.h"
 #include "support/core/LogCapture.h"
+#include "support/core/SimObserverGameLoop.h"
 #include "support/dungeon/BattleSceneContextDouble.h"
 
 namespace GAME_FILE_LOCAL {
@@ -17,22 +17,6 @@ using dungeon_test::BattleSceneContextDouble;
 using Keys = battle::DungeonBlackBoardName;
 
 void IgnoreApplicationFailure(const std::exception&) {}
-
-// The application's game loop, keeping only its simulation observers.
-class SimObserverLoop final : public core::GameLoop {
-public:
-    void RegisterSimTimeObserver(core::SimTimeObserver& observer) override { observers.push_back(&observer); }
-    void UnregisterSimTimeObserver(core::SimTimeObserver& observer) override { std::erase(observers, &observer); }
-    void Scale(float) override {}
-    void RegisterViewFrameTimeObserver(core::ViewFrameTimeObserver&) override {}
-    void UnregisterViewFrameTimeObserver(core::ViewFrameTimeObserver&) override {}
-    void RegisterViewPhysicsTimeObserver(core::ViewPhysicsTimeObserver&) override {}
-    void UnregisterViewPhysicsTimeObserver(core::ViewPhysicsTimeObserver&) override {}
-    void RegisterClockTimeObserver(core::ClockTimeObserver&) override {}
-    void UnregisterClockTimeObserver(core::ClockTimeObserver&) override {}
-
-    std::vector<core::SimTimeObserver*> observers;
-};
 
 class ClearBattleFieldCmdTest : public ::testing::Test {
 protected:
@@ -45,7 +29,7 @@ protected:
         scene.service->SetEntry(Keys::ENTITY_WORLD, &world);
     }
 
-    std::shared_ptr<SimObserverLoop> loop = std::make_shared<SimObserverLoop>();
+    std::shared_ptr<test_support::SimObserverGameLoop> loop = std::make_shared<test_support::SimObserverGameLoop>();
     platform::inject::Context application{&IgnoreApplicationFailure};
     core::EntityWorld world;
     BattleSceneContextDouble scene{&application};

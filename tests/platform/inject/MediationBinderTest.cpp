@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/signals/Signal.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneTemplate.h"
@@ -23,9 +24,25 @@ using platform::inject::View;
 
 void IgnoreFailure(const std::exception&) {}
 
-struct ShowBannerSignal : core::Signal<std::string> {};
+// Where the banner's text comes from: listeners by handle.
+class BannerFeed {
+public:
+    int AddListener(std::function<void(const std::string&)> listener) {
+        listeners_.emplace(++lastHandle_, std::move(listener));
+        return lastHandle_;
+    }
+    void RemoveListener(int handle) { listeners_.erase(handle); }
+    void Dispatch(const std::string& text) {
+        for (auto& [handle, listener] : listeners_) listener(text);
+    }
+    std::size_t ListenerCount() const { return listeners_.size(); }
 
-// A banner the mediator fills from ShowBannerSignal.
+private:
+    std::map<int, std::function<void(const std::string&)>> listeners_;
+    int lastHandle_ = 0;
+};
+
+// A banner the mediator fills from BannerFeed.
 class BannerView : public View {
 public:
     std::string text;
@@ -45,22 +62,22 @@ class BannerMediator : public Mediator<BannerView> {
 public:
     void Inject(const InjectionBinder& binder) override {
         log = binder.Get<MediatorLog>();
-        signal = binder.Get<ShowBannerSignal>();
+        feed = binder.Get<BannerFeed>();
         log->events.push_back("inject " + GetView().Owner().Name());
     }
     void OnRegister() override {
         log->events.push_back("register " + GetView().Owner().Name());
-        handle = signal->AddListener([this](std::string text) { GetView().text = std::move(text); });
+        handle = feed->AddListener([this](const std::string& text) { GetView().text = text; });
     }
     void OnRemove() override {
         log->events.push_back("remove " + GetView().Owner().Name());
-        signal->RemoveListener(handle);
+        feed->RemoveListener(handle);
     }
 
 private:
     std::shared_ptr<MediatorLog> log;
-    std::shared_ptr<ShowBannerSignal> signal;
-    core::ListenerHandle handle;
+    std::shared_ptr<BannerFeed> feed;
+    int handle = 0;
 };
 
 class MediationBinderTest : public ::testing::Test {
@@ -75,7 +92,7 @@ protected:
 
     void ConfigureContext(Context& target) {
         target.Injection().Bind<MediatorLog>().ToValue(log);
-        target.Injection().Bind<ShowBannerSignal>().ToSingleton();
+        target.Injection().Bind<BannerFeed>().ToSingleton();
         target.Mediation().Bind<BannerView, BannerMediator>();
     }
 
@@ -85,7 +102,7 @@ protected:
         return object.AddComponent<BannerView>();
     }
 
-    void Show(Context& target, const std::string& text) { target.Injection().Get<ShowBannerSignal>()->Dispatch(text); }
+    void Show(Context& target, const std::string& text) { target.Injection().Get<BannerFeed>()->Dispatch(text); }
 
     std::shared_ptr<MediatorLog> log = std::make_shared<MediatorLog>();
     Context context{&IgnoreFailure};
@@ -128,7 +145,7 @@ TEST_F(MediationBinderTest, DestroyingTheViewRemovesItsMediatorAndItsListeners) 
     scene.FlushDestroyed();
 
     EXPECT_EQ(log->events, (std::vector<std::string>{"inject Banner", "register Banner", "remove Banner"}));
-    EXPECT_EQ(context.Injection().Get<ShowBannerSignal>()->ListenerCount(), 0u);
+    EXPECT_EQ(context.Injection().Get<BannerFeed>()->ListenerCount(), 0u);
     EXPECT_EQ(context.Mediation().RegisteredViewCount(), 0u);
 }
 
@@ -142,7 +159,7 @@ TEST_F(MediationBinderTest, AViewDestroyedBeforeItRegisteredNeverHasAMediator) {
 
 TEST_F(MediationBinderTest, AViewRegistersWithTheNearestContextUpItsParentsElseTheRoot) {
     Context inner{&IgnoreFailure, &context};
-    inner.Injection().Bind<ShowBannerSignal>().ToSingleton();
+    inner.Injection().Bind<BannerFeed>().ToSingleton();
     inner.Mediation().Bind<BannerView, BannerMediator>();
     SceneObject& popupLayer = scene.CreateObject("Popups", &contextHome);
     popupLayer.AddComponent<ContextView>(inner);
@@ -160,7 +177,7 @@ TEST_F(MediationBinderTest, AViewRegistersWithTheNearestContextUpItsParentsElseT
     EXPECT_EQ(near.RegisteredContext(), &context);
     EXPECT_EQ(loose.RegisteredContext(), &root);
     // The inner context's mediator takes the log from its parent and the
-    // signal of its own.
+    // feed of its own.
     Show(inner, "inner");
     Show(context, "outer");
     Show(root, "root");
