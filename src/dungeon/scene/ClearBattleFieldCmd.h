@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "platform/inject/Command.h"
 
 namespace battle {
@@ -25,17 +23,23 @@ struct PauseDungeonTimeSignal;
 // every entry of the battle's blackboard.
 class ClearBattleFieldCmd final : public platform::inject::Command<> {
 public:
-    // Takes the pause signal, the frame-time observer, the application's game
-    // loop and the battle's blackboard from the context.
+    struct Services {
+        PauseDungeonTimeSignal* pauseDungeonTimeSignal = nullptr;
+        battle::DungeonFrameTimeSubcribe* dungeonFrameTimeSubcribe = nullptr;
+        core::GameLoop* gameLoop = nullptr;
+        DungeonService* dungeonService = nullptr;
+    };
+
+    // A missing service throws "{0} is null".
+    explicit ClearBattleFieldCmd(Services services);
+    // The scene's pause signal, frame-time observer and blackboard, and the
+    // game loop of the application's "EntryDefaultSystem".
     explicit ClearBattleFieldCmd(const platform::inject::InjectionBinder& injection);
 
     void Execute() override;
 
 private:
-    std::shared_ptr<PauseDungeonTimeSignal> pauseDungeonTimeSignal;
-    std::shared_ptr<battle::DungeonFrameTimeSubcribe> dungeonFrameTimeSubcribe;
-    std::shared_ptr<core::GameLoop> gameLoop;
-    std::shared_ptr<DungeonService> dungeonService;
+    Services services_;
 };
 
 }  // namespace dungeon
