@@ -12,6 +12,7 @@
 #include "platform/inject/Context.h"
 #include "platform/inject/MediationBinder.h"
 #include "platform/inject/View.h"
+#include "support/core/LogCapture.h"
 
 namespace GAME_FILE_LOCAL {
 
@@ -199,6 +200,25 @@ TEST_F(MediationBinderTest, OnlyTheViewsOwnClassChoosesItsMediator) {
     EXPECT_EQ(other.RegisteredContext(), &context) << "an unbound view is still registered";
     EXPECT_EQ(context.Mediation().MediatorOf(other), nullptr);
     EXPECT_TRUE(log->events.empty());
+}
+
+TEST_F(MediationBinderTest, AMediatorThatCannotGetItsServicesIsDroppedAndTheFailureLogged) {
+    Context bare{&IgnoreFailure};
+    bare.Mediation().Bind<BannerView, BannerMediator>();
+    SceneObject& home = scene.CreateObject("Bare");
+    home.AddComponent<ContextView>(bare);
+    SceneObject& object = scene.CreateObject("Banner", &home);
+
+    test_support::LogCapture capture;
+    auto& view = object.AddComponent<BannerView>();
+    ASSERT_EQ(capture.Errors().size(), 1u);
+    EXPECT_NE(capture.Errors()[0].find("Awake of a component of 'Banner' failed: No binding for type"),
+              std::string::npos)
+        << capture.Errors()[0];
+    EXPECT_EQ(bare.Mediation().MediatorOf(view), nullptr);
+    SceneObject::Destroy(object);
+    scene.FlushDestroyed();
+    EXPECT_TRUE(log->events.empty()) << "no OnRemove for a mediator that never registered";
 }
 
 TEST_F(MediationBinderTest, AContextThatGoesFirstRemovesTheMediatorsItHolds) {
