@@ -19,7 +19,8 @@ public:
     explicit AdventureBattleEnvironmentAssetsPath(const config::Dungeon& info) : info(info) {}
 
     // "MapConfig/Map<mapId>" for a scenario row, "MapConfig/Tutorial" for a
-    // tutorial row; any other mode throws std::logic_error "Undefine <MODE>".
+    // tutorial row; any other mode throws core::InvalidOperationError
+    // "Undefine <MODE>".
     static std::string MapConfigFolder(const config::Dungeon& info);
 
     std::string CameraPath() override;
@@ -36,66 +37,63 @@ private:
     const config::Dungeon& info;
 };
 
-// A tower floor, under "MapConfig/Tower" (layouts in its "Floor" folder).
-class BloodyTowerEnvironmentAssetsPath final : public IBattleEnvironmentAssetsPath {
+// A mode whose maps all lie in one folder: "<folder>/Terrain/<terrainId>",
+// "<folder>/TerrainCollider/...", "<folder>/StageCamera/..." and the stage
+// layout "<folder>/<layoutFolder>/<nodeSpawner>".
+class ModeFolderEnvironmentAssetsPath : public IBattleEnvironmentAssetsPath {
+public:
+    std::string CameraPath() final;
+    std::string TerrainPath() final;
+    std::string TerrainColliderPath() final;
+    std::string PrefabConfigMonsterSpawnPath() final;
+    std::string StageCameraPath() final;
+    std::string EnvironmentInfluenecConfigPath() final;
+
+protected:
+    ModeFolderEnvironmentAssetsPath(const config::IDungeonInfo& row, const char* folder, const char* layoutFolder)
+        : row(row), folder(folder), layoutFolder(layoutFolder) {}
+
+private:
+    const config::IDungeonInfo& row;
+    const char* folder;
+    const char* layoutFolder;
+};
+
+// A tower floor; its layouts lie in the "Floor" folder.
+class BloodyTowerEnvironmentAssetsPath final : public ModeFolderEnvironmentAssetsPath {
 public:
     static constexpr const char* MapConfigFolder = "MapConfig/Tower";
 
-    explicit BloodyTowerEnvironmentAssetsPath(const config::BloodyTowerFloorInfo& info) : info(info) {}
+    explicit BloodyTowerEnvironmentAssetsPath(const config::BloodyTowerFloorInfo& info)
+        : ModeFolderEnvironmentAssetsPath(info, MapConfigFolder, "Floor") {}
 
-    std::string CameraPath() override;
-    std::string TerrainPath() override;
-    std::string TerrainColliderPath() override;
-    std::string PrefabConfigMonsterSpawnPath() override;
-    std::string StageCameraPath() override;
-    std::string EnvironmentInfluenecConfigPath() override;
     std::unique_ptr<config::Configs::DungeonConfig> DungeonConfigAdapter(
         config::ConfigManager& configManager, config::DungeonConfigInspector* dungeonConfigInspector) override;
-
-private:
-    const config::BloodyTowerFloorInfo& info;
 };
 
-// A challenge map, under "MapConfig/Daily" (layouts in its "Dungeon" folder).
-class DailyChallengeEnvironmentAssetsPath final : public IBattleEnvironmentAssetsPath {
+// A challenge map; its layouts lie in the "Dungeon" folder.
+class DailyChallengeEnvironmentAssetsPath final : public ModeFolderEnvironmentAssetsPath {
 public:
     static constexpr const char* MapConfigFolder = "MapConfig/Daily";
 
     explicit DailyChallengeEnvironmentAssetsPath(const config::DailyChallengeConfig::Dungeon& dungeon)
-        : dungeon(dungeon) {}
+        : ModeFolderEnvironmentAssetsPath(dungeon, MapConfigFolder, "Dungeon") {}
 
-    std::string CameraPath() override;
-    std::string TerrainPath() override;
-    std::string TerrainColliderPath() override;
-    std::string PrefabConfigMonsterSpawnPath() override;
-    std::string StageCameraPath() override;
-    std::string EnvironmentInfluenecConfigPath() override;
     // The inspector is handed on only when it is the challenge's own kind.
     std::unique_ptr<config::Configs::DungeonConfig> DungeonConfigAdapter(
         config::ConfigManager& configManager, config::DungeonConfigInspector* dungeonConfigInspector) override;
-
-private:
-    const config::DailyChallengeConfig::Dungeon& dungeon;
 };
 
-// A raid room, under "MapConfig/Raid" (layouts in its "Room" folder).
-class RaidBossEnvironmentAssetsPath final : public IBattleEnvironmentAssetsPath {
+// A raid room; its layouts lie in the "Room" folder.
+class RaidBossEnvironmentAssetsPath final : public ModeFolderEnvironmentAssetsPath {
 public:
     static constexpr const char* MapConfigFolder = "MapConfig/Raid";
 
-    explicit RaidBossEnvironmentAssetsPath(const config::RaidBossConfig::Room& roomInfo) : roomInfo(roomInfo) {}
+    explicit RaidBossEnvironmentAssetsPath(const config::RaidBossConfig::Room& roomInfo)
+        : ModeFolderEnvironmentAssetsPath(roomInfo, MapConfigFolder, "Room") {}
 
-    std::string CameraPath() override;
-    std::string TerrainPath() override;
-    std::string TerrainColliderPath() override;
-    std::string PrefabConfigMonsterSpawnPath() override;
-    std::string StageCameraPath() override;
-    std::string EnvironmentInfluenecConfigPath() override;
     std::unique_ptr<config::Configs::DungeonConfig> DungeonConfigAdapter(
         config::ConfigManager& configManager, config::DungeonConfigInspector* dungeonConfigInspector) override;
-
-private:
-    const config::RaidBossConfig::Room& roomInfo;
 };
 
 }  // namespace dungeon
