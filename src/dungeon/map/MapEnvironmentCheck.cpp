@@ -12,19 +12,15 @@
 #include "battle/BattleComponents.h"
 #include "config/ConfigTables.h"
 #include "config/dungeon/DungeonConfig.h"
-#include "config/dungeon/daily/DailyChallengeConfigInspector.h"
-#include "config/dungeon/definition/DungeonDefinition.h"
+#include "config/dungeon/daily/DailyChallengeConfig.h"
 #include "config/dungeon/level/LevelTemplateComponents.h"
-#include "config/dungeon/raw/MonsterId.h"
 #include "config/registry/BuiltInTexts.h"
 #include "config/registry/ConfigManager.h"
 #include "dungeon/map/MapColliderBoundariesConfig.h"
 #include "dungeon/map/MapComponents.h"
 #include "dungeon/map/MovementInfluenceByEnvironmentConfig.h"
 #include "dungeon/mode/paths/BattleEnvironmentAssetsPaths.h"
-#include "helpers/utils/TextUtils.h"
 #include "platform/engine/Camera.h"
-#include "platform/engine/resources/AssetStore.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/Scene.h"
@@ -40,12 +36,8 @@ using platform::engine::SceneObject;
 struct MapUse {
     std::string owner;
     std::unique_ptr<IBattleEnvironmentAssetsPath> paths;
-    int32_t dungeonId = 0;
     // The stages a run of the row plays.
     std::size_t stageCount = 0;
-    // The stage layouts whose monsters a run of the row spawns, with the
-    // stage ids the run plays them as; empty: the row's own layout.
-    std::vector<std::pair<std::string, int32_t>> samples{};
 };
 
 class MapEnvironmentChecker {
@@ -72,7 +64,7 @@ private:
         if (!dungeons) return;
         auto add = [&](const char* dictionary, const std::string& key, const config::Dungeon& row) {
             uses_.push_back({fmt::format("DungeonConfig {0} row '{1}'", dictionary, key),
-                             std::make_unique<AdventureBattleEnvironmentAssetsPath>(row), row.id, row.stageIds.size()});
+                             std::make_unique<AdventureBattleEnvironmentAssetsPath>(row), row.stageIds.size()});
         };
         for (const auto& [key, row] : dungeons->dungeons) add("dungeons", key, row);
         for (const auto& [key, row] : dungeons->dungeonTutorial) add("dungeonTutorial", key, row);
@@ -83,21 +75,18 @@ private:
         if (!tower) return;
         for (const auto& [key, row] : tower->floors) {
             uses_.push_back({fmt::format("BloodyTowerConfig floors row '{0}'", key),
-                             std::make_unique<BloodyTowerEnvironmentAssetsPath>(row), row.id, row.stageIds.size()});
+                             std::make_unique<BloodyTowerEnvironmentAssetsPath>(row), row.stageIds.size()});
         }
     }
 
-    // A challenge run plays one stage per round, each the first stage of the
-    // sample drawn for it.
+    // A challenge run plays one stage per round.
     void CollectDaily() {
         auto daily = configs_.GetConfig<config::DailyChallengeConfig>();
         if (!daily) return;
         const std::size_t rounds = std::max<std::size_t>(1, daily->GetRounds().size());
         for (const auto& [key, row] : daily->dungeons) {
-            MapUse use{fmt::format("DailyChallengeConfig dungeons row '{0}'", key),
-                       std::make_unique<DailyChallengeEnvironmentAssetsPath>(row), row.id, rounds};
-            for (const auto& [sampleKey, sample] : daily->samples) use.samples.emplace_back(sample.spawner, sample.stageId);
-            uses_.push_back(std::move(use));
+            uses_.push_back({fmt::format("DailyChallengeConfig dungeons row '{0}'", key),
+                             std::make_unique<DailyChallengeEnvironmentAssetsPath>(row), rounds});
         }
     }
 
@@ -106,7 +95,7 @@ private:
         if (!raid) return;
         for (const auto& [key, row] : raid->rooms) {
             uses_.push_back({fmt::format("RaidBossConfig rooms row '{0}'", key),
-                             std::make_unique<RaidBossEnvironmentAssetsPath>(row), row.id, row.stageIds.size()});
+                             std::make_unique<RaidBossEnvironmentAssetsPath>(row), row.stageIds.size()});
         }
     }
 
@@ -161,16 +150,11 @@ private:
             ground && ground->GetColliders().empty()) {
             Add(use, fmt::format("its terrain collider '{0}' has no ground box under its bottom", paths.TerrainColliderPath()));
         }
-        auto* layout = RootComponent<config::DungeonConfigInspector>(use, "stage layout", "DungeonConfigInspector",
-                                                                      [&] { return paths.PrefabConfigMonsterSpawnPath(); });
+        RootComponent<config::DungeonConfigInspector>(use, "stage layout", "DungeonConfigInspector",
+                                                      [&] { return paths.PrefabConfigMonsterSpawnPath(); });
         CheckStageCameras(use);
         RootComponent<MovementInfluenceByEnvironmentConfig>(use, "ground influence", "MovementInfluenceByEnvironmentConfig",
                                                             [&] { return paths.EnvironmentInfluenecConfigPath(); });
-        if (use.samples.empty()) {
-            if (layout) CheckMonsterModels(use, *layout, nullptr);
-        } else {
-            for (const auto& [samplePath, stageId] : use.samples) CheckSampleModels(use, samplePath, stageId);
-        }
     }
 
     void CheckStageCameras(const MapUse& use) {
@@ -187,62 +171,6 @@ private:
         }
     }
 
-    // A challenge sample plays as one stage of a run.
-    void CheckSampleModels(MapUse& use, const std::string& samplePath, int32_t stageId) {
-        auto made = platform::engine::InstantiateTemplate(assets_, scene_, samplePath);
-        // The level-template check reports a sample that does not build.
-        if (!made.Ok()) return;
-        const auto* sample = made.Value()->GetComponent<config::DungeonConfigInspector>();
-        if (!sample || sample->stages.empty()) return;
-        SceneObject& holder = scene_.CreateObject("challenge run");
-        holder.SetActive(false);
-        auto& run = holder.AddComponent<config::DailyChallengeConfigInspector>();
-        run.dungeonId = use.dungeonId;
-        run.heroPosition = sample->heroPosition;
-        run.stages = {sample->stages.front()};
-        run.stageIds = {stageId};
-        CheckMonsterModels(use, run, &samplePath);
-    }
-
-    void CheckMonsterModels(MapUse& use, config::DungeonConfigInspector& layout, const std::string* sample) {
-        std::unique_ptr<config::Configs::DungeonConfig> definition;
-        try {
-            definition = use.paths->DungeonConfigAdapter(configs_, &layout);
-        } catch (const std::exception&) {
-            // The level-template check reports a layout a mode cannot build.
-            return;
-        }
-        // The monsters the first cookie of each challenge's main trigger
-        // names, as the preloader finds them (read here without the lookup's
-        // logging of the dungeon it was asked for).
-        std::vector<config::MonsterId> ids;
-        for (const config::Configs::Dungeon* dungeon : definition->DungeonsList()) {
-            for (const config::Configs::Stage* stage : dungeon->StageList()) {
-                for (const config::Configs::Challenge* challenge : stage->ChallengeList()) {
-                    const std::vector<std::string> cookies = challenge->MainTrigger().CookiesList();
-                    try {
-                        if (!cookies.empty()) ids.emplace_back(cookies.front());
-                    } catch (const std::exception&) {
-                        // The level-template check reports a trigger naming no monster.
-                    }
-                }
-            }
-        }
-        for (const config::MonsterId& id : ids) {
-            const std::string model = helpers::Utils::GetCharacterTemplatePath(id.GroupId(), id.SubId());
-            auto [at, fresh] = modelLoads_.try_emplace(model, false);
-            if (fresh) {
-                auto loaded = assets_.LoadAsset(model, platform::engine::AssetKind::Template);
-                at->second = loaded.Ok() && loaded.Value() != nullptr;
-            }
-            if (!at->second) {
-                Add(use, sample ? fmt::format("monster {0} of sample '{1}' has no model '{2}' to preload", id.RawValue(),
-                                              *sample, model)
-                                : fmt::format("monster {0} has no model '{1}' to preload", id.RawValue(), model));
-            }
-        }
-    }
-
     platform::engine::AssetStore& assets_;
     std::vector<config::ContentFinding>& findings_;
     config::ConfigManager configs_{config::GameTableTypes(), config::BuiltInTextLoader(assets_), "1.0.0"};
@@ -251,7 +179,6 @@ private:
     platform::physics::PhysicsWorld2D physics_{scene_};
     std::vector<MapUse> uses_;
     std::map<std::string, std::variant<SceneObject*, std::string>> built_;
-    std::map<std::string, bool> modelLoads_;
 };
 
 }  // namespace

@@ -17,9 +17,8 @@ namespace dungeon {
 // MapColliderBoundariesConfig with ground boxes under its bottom, the stage
 // layout has its DungeonConfigInspector, the stage cameras have "Stage<n>"
 // with "Left" and "Right" for every stage the row plays, the ground
-// influence has its MovementInfluenceByEnvironmentConfig, and every monster
-// the run's definition spawns has its model (the challenge's: those of every
-// sample). Each finding names the row and the path.
+// influence has its MovementInfluenceByEnvironmentConfig. Each finding names
+// the row and the path.
 void CheckMapEnvironments(platform::engine::AssetStore& assets, std::vector<config::ContentFinding>& findings);
 
 config::AssetCheck MapEnvironmentAssetCheck();

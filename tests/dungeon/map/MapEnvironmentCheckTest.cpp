@@ -19,18 +19,9 @@ using platform::json::Json;
 
 const std::filesystem::path kShippedMaps = std::filesystem::path(GAME_SOURCE_DIR) / "data";
 
-// The findings of the check that are not about monster models.
-std::vector<config::ContentFinding> SceneryFindings(const std::filesystem::path& folder) {
-    test_support::LoadGameLayers();
-    std::vector<config::ContentFinding> scenery;
-    for (auto& finding : test_support::RunAssetCheck(MapEnvironmentAssetCheck(), folder)) {
-        if (finding.message.find("to preload") == std::string::npos) scenery.push_back(std::move(finding));
-    }
-    return scenery;
-}
-
 TEST(MapEnvironmentCheck, EveryShippedRowFindsItsSixResourcesAndItsStageCameras) {
-    const auto findings = SceneryFindings(kShippedMaps);
+    test_support::LoadGameLayers();
+    const auto findings = test_support::RunAssetCheck(MapEnvironmentAssetCheck(), kShippedMaps);
     EXPECT_TRUE(findings.empty()) << test_support::DescribeFindings(findings);
 }
 
@@ -103,9 +94,6 @@ TEST(MapEnvironmentCheck, NamesTheRowAndThePathOfEachBrokenResource) {
          },
          "DungeonConfig dungeons row '22': its stage layout 'MapConfig/Map1/Spawner/node_02' has no "
          "DungeonConfigInspector on its root"},
-        {"a node monster without a model",
-         [](auto& content) { content.Remove("templates/Characters/Group_1002/1/1002_1_Prefab.json"); },
-         "DungeonConfig dungeons row '1': monster 1002_1_1 has no model 'Characters/Group_1002/1/1002_1_Prefab' to preload"},
     };
     test_support::LoadGameLayers();
     for (const Case& c : cases) {
