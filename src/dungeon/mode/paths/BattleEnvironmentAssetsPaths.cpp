@@ -17,6 +17,15 @@ namespace {
 constexpr const char* kCameraFolder = "MapConfig/Camera/";
 constexpr const char* kInfluenceFolder = "MapConfig/Influence/";
 
+// The run's definition from a mode's table seen as raw dungeons and the
+// loaded layout.
+template <class RawSource, class Table, class Adapter = config::MixDungeonConfigAdapter, class Inspector>
+std::unique_ptr<config::Configs::DungeonConfig> ModeDefinition(config::ConfigManager& configManager,
+                                                               const Inspector* inspector) {
+    return config::MixDungeonConfigAdapter::Create<Adapter>(
+        std::make_unique<RawSource>(config::RequiredTable<Table>(configManager)), inspector);
+}
+
 // "<folder>/<kind>/<id>", the layout every fixed-folder mode uses.
 std::string InModeFolder(const char* folder, const char* kind, const std::string& id) {
     return fmt::format("{0}/{1}/{2}", folder, kind, id);
@@ -55,10 +64,8 @@ std::string AdventureBattleEnvironmentAssetsPath::EnvironmentInfluenecConfigPath
 
 std::unique_ptr<config::Configs::DungeonConfig> AdventureBattleEnvironmentAssetsPath::DungeonConfigAdapter(
     config::ConfigManager& configManager, config::DungeonConfigInspector* dungeonConfigInspector) {
-    return config::MixDungeonConfigAdapter::Create(
-        std::make_unique<config::DungeonConfigToRawDungeonConfigAdapter>(
-            config::RequiredTable<config::DungeonConfig>(configManager)),
-        dungeonConfigInspector);
+    return ModeDefinition<config::DungeonConfigToRawDungeonConfigAdapter, config::DungeonConfig>(configManager,
+                                                                                              dungeonConfigInspector);
 }
 
 // The fixed-folder modes: tower, daily challenge, raid
@@ -80,26 +87,21 @@ std::string ModeFolderEnvironmentAssetsPath::EnvironmentInfluenecConfigPath() {
 
 std::unique_ptr<config::Configs::DungeonConfig> BloodyTowerEnvironmentAssetsPath::DungeonConfigAdapter(
     config::ConfigManager& configManager, config::DungeonConfigInspector* dungeonConfigInspector) {
-    return config::MixDungeonConfigAdapter::Create(
-        std::make_unique<config::BloodyTowerConfigToRawDungeonConfigAdapter>(
-            config::RequiredTable<config::BloodyTowerConfig>(configManager)),
-        dungeonConfigInspector);
+    return ModeDefinition<config::BloodyTowerConfigToRawDungeonConfigAdapter, config::BloodyTowerConfig>(
+        configManager, dungeonConfigInspector);
 }
 
 std::unique_ptr<config::Configs::DungeonConfig> DailyChallengeEnvironmentAssetsPath::DungeonConfigAdapter(
     config::ConfigManager& configManager, config::DungeonConfigInspector* dungeonConfigInspector) {
-    return config::MixDungeonConfigAdapter::Create<config::DailyChallengeDungeonConfigAdapter>(
-        std::make_unique<config::DailyChallengeConfigToRawDungeonConfigAdapter>(
-            config::RequiredTable<config::DailyChallengeConfig>(configManager)),
-        dynamic_cast<const config::DailyChallengeConfigInspector*>(dungeonConfigInspector));
+    return ModeDefinition<config::DailyChallengeConfigToRawDungeonConfigAdapter, config::DailyChallengeConfig,
+                          config::DailyChallengeDungeonConfigAdapter>(
+        configManager, dynamic_cast<const config::DailyChallengeConfigInspector*>(dungeonConfigInspector));
 }
 
 std::unique_ptr<config::Configs::DungeonConfig> RaidBossEnvironmentAssetsPath::DungeonConfigAdapter(
     config::ConfigManager& configManager, config::DungeonConfigInspector* dungeonConfigInspector) {
-    return config::MixDungeonConfigAdapter::Create(
-        std::make_unique<config::RaidBossConfigToRawDungeonConfigAdapter>(
-            config::RequiredTable<config::RaidBossConfig>(configManager)),
-        dungeonConfigInspector);
+    return ModeDefinition<config::RaidBossConfigToRawDungeonConfigAdapter, config::RaidBossConfig>(
+        configManager, dungeonConfigInspector);
 }
 
 }  // namespace dungeon
