@@ -10,6 +10,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/physics/Colliders.h"
 #include "platform/physics/PhysicsWorld2D.h"
+#include "support/core/AllocationCounter.h"
 #include "support/core/LogCapture.h"
 
 namespace dungeon {
@@ -113,6 +114,16 @@ TEST_F(MapGroundTest, TheBoxesAreTheActiveOnesOfTheFirstCall) {
     scene.FlushDestroyed();
     EXPECT_EQ(boundaries.GetColliders().size(), 1u) << "a box that has gone is left out";
     EXPECT_FLOAT_EQ(boundaries.ClampPositionToGround({50.0f, 4.0f, 0.0f}).y, 4.0f);
+}
+
+TEST_F(MapGroundTest, HoldingAPointToTheGroundAllocatesNothingOnceTheBoxesAreKnown) {
+    Box(bottom, 0.0f, 0.0f, {10.0f, 1.0f, 1.0f});
+    Box(bottom, 10.0f, 0.0f, {10.0f, 1.0f, 1.0f});
+    root.SetActive(true);
+    boundaries.ClampPositionToGround({0.0f, 3.0f, 0.0f});
+    const size_t before = testsupport::AllocationCount();
+    for (float x = -6.0f; x < 16.0f; x += 1.0f) boundaries.ClampPositionToGround({x, 3.0f, 0.0f});
+    EXPECT_EQ(testsupport::AllocationCount(), before);
 }
 
 TEST_F(MapGroundTest, AChildNameThatNamesNothingFailsTheBuilding) {
