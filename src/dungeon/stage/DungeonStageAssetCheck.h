@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "config/check/ContentCheck.h"
+
+namespace platform::engine {
+class AssetStore;
+}
+
+namespace dungeon {
+
+// The content check of the dungeon definitions the adventure and tower
+// modes build from their tables and level templates, as the stage parts
+// read them: every stage has a goal (a stage without one never completes);
+// every goal and losing condition builds from its text; a goal counting a
+// type of monster names "Normal" (every dead monster is recorded as Normal,
+// so any other type is never killed); every trigger's cookies parse and its
+// draw has a value to take; and each stage lists its waves by ascending
+// order. Findings name the template and the dungeon. Faults of the tables
+// themselves are the tables' own findings.
+void CheckDungeonStages(platform::engine::AssetStore& assets, std::vector<config::ContentFinding>& findings);
+
+config::AssetCheck DungeonStageAssetCheck();
+
+}  // namespace dungeon
