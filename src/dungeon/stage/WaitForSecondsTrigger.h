@@ -32,6 +32,8 @@ public:
     void SetCookies(const std::vector<std::string>& cookies) override;
     std::string UnfinishedReason() const override;
     std::string ToString() const override;
+    // The time left to wait.
+    float WaitTimeInSeconds() const { return waitTimeInSeconds_; }
 
     // Whether (amplitude, density) gives any wait to draw; without one the
     // trigger waits the base (logged).
