@@ -18,23 +18,12 @@
 #include "dungeon/stage/LosingConditions.h"
 #include "dungeon/stage/SpawnOverTimeTrigger.h"
 #include "dungeon/stage/WaitForSecondsTrigger.h"
+#include "dungeon/stage/StageTestDoubles.h"
 #include "support/dungeon/DungeonDoubles.h"
 
 namespace GAME_FILE_LOCAL {
 
 constexpr int kWaveTicks = 10000;
-
-class WaveDeadRecord final : public dungeon::Monster {
-public:
-    explicit WaveDeadRecord(int32_t ticket) : ticket_(ticket) {}
-    float DeadTime() const override { return 0.0f; }
-    dungeon::MonsterType Type() const override { return dungeon::MonsterType::Normal; }
-    std::string ConfigId() const override { return "1_1_1"; }
-    int32_t SpawnId() const override { return ticket_; }
-
-private:
-    int32_t ticket_;
-};
 
 std::unique_ptr<dungeon::Trigger> MadeTrigger(std::unique_ptr<dungeon::Trigger> trigger, dungeon::Environment& environment,
                                               const std::vector<std::string>& cookies) {
@@ -77,7 +66,8 @@ void BM_DungeonWaveStageTick(benchmark::State& state) {
         tickets.MarkMonsterAsSpawned(ticket);
         tickets.MarkMonsterBeatable(ticket, true);
         request.onSpawnSuccess(nullptr, ticket);
-        environment.AddDeadMonster(std::make_unique<WaveDeadRecord>(ticket), false);
+        environment.AddDeadMonster(
+            std::make_unique<stage_test::DeadRecord>(0.0f, "1_1_1", ticket, dungeon::MonsterType::Normal), false);
     }
     for (int tick = 0; tick < 3; ++tick) system.Process(0.02f);
     if (spawner.requests.size() != 40 || dungeon.Result() != dungeon::DungeonResult::Undefined) {
