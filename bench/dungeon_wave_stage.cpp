@@ -17,15 +17,16 @@
 #include "dungeon/stage/Goals.h"
 #include "dungeon/stage/LosingConditions.h"
 #include "dungeon/stage/SpawnOverTimeTrigger.h"
-#include "dungeon/stage/WaitForSecondsTrigger.h"
 #include "dungeon/stage/StageTestDoubles.h"
+#include "dungeon/stage/WaitForSecondsTrigger.h"
 #include "support/dungeon/DungeonDoubles.h"
 
 namespace GAME_FILE_LOCAL {
 
 constexpr int kWaveTicks = 10000;
 
-std::unique_ptr<dungeon::Trigger> MadeTrigger(std::unique_ptr<dungeon::Trigger> trigger, dungeon::Environment& environment,
+std::unique_ptr<dungeon::Trigger> MadeTrigger(std::unique_ptr<dungeon::Trigger> trigger,
+                                              dungeon::Environment& environment,
                                               const std::vector<std::string>& cookies) {
     trigger->SetEnv(environment);
     trigger->SetCookies(cookies);
@@ -44,8 +45,8 @@ void BM_DungeonWaveStageTick(benchmark::State& state) {
         return MadeTrigger(std::make_unique<dungeon::WaitForSecondsTrigger>(&draws), environment, {seconds, "0", "0"});
     };
     stage->AddChallenge(1, std::make_unique<dungeon::DefaultChallenge>(
-                               wait("0"), MadeTrigger(std::make_unique<dungeon::SpawnOverTimeTrigger>(&draws), environment,
-                                                      {"1_1_1", "40", "1", "1", "10", "0", "4", "8"})));
+                               wait("0"), MadeTrigger(std::make_unique<dungeon::SpawnOverTimeTrigger>(&draws),
+                                                      environment, {"1_1_1", "40", "1", "1", "10", "0", "4", "8"})));
     stage->AddChallenge(2, std::make_unique<dungeon::DefaultChallenge>(wait("0"), wait("1e9")));
     stage->AddGoal(std::make_unique<dungeon::KillAllEnemyGoal>(41, environment));
     stage->AddGoal(std::make_unique<dungeon::KillAllEnemyGoal2>(environment));

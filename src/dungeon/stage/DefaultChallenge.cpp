@@ -29,8 +29,8 @@ std::string DefaultChallenge::UnfinishedReason() const {
 }
 
 std::string DefaultChallenge::ToString() const {
-    return fmt::format("DefaultChallenge: \n\t\t\tstartTrigger: {0}\n\t\t\tmainTrigger: {1}", DescriptionOf(*startTrigger_),
-                       DescriptionOf(*mainTrigger_));
+    return fmt::format("DefaultChallenge: \n\t\t\tstartTrigger: {0}\n\t\t\tmainTrigger: {1}",
+                       DescriptionOf(*startTrigger_), DescriptionOf(*mainTrigger_));
 }
 
 }  // namespace dungeon

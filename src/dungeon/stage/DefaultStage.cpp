@@ -79,8 +79,8 @@ void DefaultStage::Update(float dt) {
 
 void DefaultStage::UpdateWaves(float time) {
     if (waves_.empty()) return;
-    const auto found = std::find_if(waves_.begin(), waves_.end(),
-                                    [this](const Wave& wave) { return wave.Order() == currentWave_; });
+    const auto found =
+        std::find_if(waves_.begin(), waves_.end(), [this](const Wave& wave) { return wave.Order() == currentWave_; });
     if (found != waves_.end()) {
         found->Update(time);
         if (!firstWaveStart_) {
@@ -88,7 +88,8 @@ void DefaultStage::UpdateWaves(float time) {
             AnnounceWaveStart(static_cast<int32_t>(found - waves_.begin()) + 1);
         }
     }
-    const std::size_t index = found != waves_.end() ? static_cast<std::size_t>(found - waves_.begin()) : waves_.size() - 1;
+    const std::size_t index =
+        found != waves_.end() ? static_cast<std::size_t>(found - waves_.begin()) : waves_.size() - 1;
     if (index + 1 < waves_.size() && waves_[index].IsFinished()) {
         currentWave_ = waves_[index + 1].Order();
         AnnounceWaveStart(static_cast<int32_t>(index) + 2);

@@ -108,7 +108,8 @@ private:
         for (const config::Configs::Dungeon* dungeon : definition->DungeonsList()) {
             int32_t order = 0;
             for (const config::Configs::Stage* stage : dungeon->StageList()) {
-                CheckStage(fmt::format("templates/{0}, dungeon {1} stage {2}", use.path, dungeon->Id(), ++order), *stage);
+                CheckStage(fmt::format("templates/{0}, dungeon {1} stage {2}", use.path, dungeon->Id(), ++order),
+                           *stage);
             }
         }
     }
@@ -118,16 +119,17 @@ private:
         if (goals.empty()) Add(where, "has no goal, so it never completes");
         for (const config::Configs::Goal* goal : goals) CheckGoal(where, *goal);
         for (const config::Configs::LosingCondition* condition : stage.LosingConditionList()) {
-            Expect(where, fmt::format("losing condition '{0}'", condition->Name()), [&] {
-                parts_.MakeLosingCondition(condition->ClassName(), environment_, condition->CookiesList());
-            });
+            const std::string className = ClassNameOf(*condition);
+            if (className.empty()) continue;
+            Expect(where, fmt::format("losing condition '{0}'", condition->Name()),
+                   [&] { parts_.MakeLosingCondition(className, environment_, condition->CookiesList()); });
         }
         int32_t lastWave = std::numeric_limits<int32_t>::min();
         for (const config::Configs::Challenge* challenge : stage.ChallengeList()) {
             const int32_t wave = challenge->WaveOrder();
             if (wave >= 0 && wave < lastWave) {
-                Add(where, fmt::format("wave {0} is listed after wave {1}; the waves run by ascending order", wave,
-                                       lastWave));
+                Add(where,
+                    fmt::format("wave {0} is listed after wave {1}; the waves run by ascending order", wave, lastWave));
             }
             if (wave >= 0) lastWave = std::max(lastWave, wave);
             CheckTrigger(where, fmt::format("wave {0} start trigger", wave), challenge->StartTrigger());
@@ -137,11 +139,10 @@ private:
 
     void CheckGoal(const std::string& where, const config::Configs::Goal& goal) {
         const std::vector<std::string> cookies = goal.CookiesList();
-        std::string className;
-        Expect(where, "a goal", [&] { className = goal.ClassName(); });
+        const std::string className = ClassNameOf(goal);
         if (className.empty()) return;
-        const std::string what = fmt::format("goal {0} ({1})", className.substr(className.rfind('.') + 1),
-                                             fmt::join(cookies, ", "));
+        const std::string what =
+            fmt::format("goal {0} ({1})", className.substr(className.rfind('.') + 1), fmt::join(cookies, ", "));
         Expect(where, what, [&] { parts_.MakeGoal(className, environment_, cookies); });
         if (className == config::GoalClassName("KillSpecificTypeOfEnemy") && !cookies.empty() &&
             cookies[0] != "Normal") {
@@ -153,11 +154,10 @@ private:
 
     void CheckTrigger(const std::string& where, const std::string& which, const config::Configs::Trigger& trigger) {
         const std::vector<std::string> cookies = trigger.CookiesList();
-        std::string className;
-        Expect(where, which, [&] { className = trigger.ClassName(); });
+        const std::string className = ClassNameOf(trigger);
         if (className.empty()) return;
-        const std::string what = fmt::format("{0} {1} ({2})", which, className.substr(className.rfind('.') + 1),
-                                             fmt::join(cookies, ", "));
+        const std::string what =
+            fmt::format("{0} {1} ({2})", which, className.substr(className.rfind('.') + 1), fmt::join(cookies, ", "));
         bool drawable = true;
         Expect(where, what, [&] {
             if (className == config::TriggerClassName("SpawnOverTime")) {
@@ -171,6 +171,17 @@ private:
             if (drawable) parts_.MakeTrigger(className, environment_, cookies);
         });
         if (!drawable) Add(where, fmt::format("{0}: its amplitude and density give no value to draw", what));
+    }
+
+    // Empty for a name the runtime does not know: the tables' and the
+    // level templates' own checks name it.
+    template <class Part>
+    static std::string ClassNameOf(const Part& part) {
+        try {
+            return part.ClassName();
+        } catch (const std::exception&) {
+            return {};
+        }
     }
 
     template <class Call>

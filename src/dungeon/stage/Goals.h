@@ -60,7 +60,8 @@ private:
 class KillAllEnemyGoal final : public Goal, public CookieReceiver, public Described {
 public:
     explicit KillAllEnemyGoal(Environment& environment) : KillAllEnemyGoal(0, environment) {}
-    KillAllEnemyGoal(int32_t enemyCount, Environment& environment) : enemyCount_(enemyCount), environment_(environment) {}
+    KillAllEnemyGoal(int32_t enemyCount, Environment& environment)
+        : enemyCount_(enemyCount), environment_(environment) {}
     void SetCookies(const std::vector<std::string>& cookies) override;
     bool IsAchieved() const override { return static_cast<int64_t>(recognizedDeadMonster_.size()) >= enemyCount_; }
     void Update(float dt) override;

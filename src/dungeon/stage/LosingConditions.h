@@ -16,8 +16,10 @@ class Environment;
 // time passed since the condition's first update. Cookie 0: seconds.
 class CountdownTimerLosingCondition final : public LosingCondition, public CookieReceiver, public Described {
 public:
-    explicit CountdownTimerLosingCondition(Environment& environment) : CountdownTimerLosingCondition(0.0f, environment) {}
-    CountdownTimerLosingCondition(float seconds, Environment& environment) : seconds_(seconds), environment_(environment) {}
+    explicit CountdownTimerLosingCondition(Environment& environment)
+        : CountdownTimerLosingCondition(0.0f, environment) {}
+    CountdownTimerLosingCondition(float seconds, Environment& environment)
+        : seconds_(seconds), environment_(environment) {}
     void SetCookies(const std::vector<std::string>& cookies) override;
     bool IsMet() const override { return seconds_ < 0.0f; }
     void Update(float dt) override;

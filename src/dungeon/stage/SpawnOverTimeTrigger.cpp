@@ -66,7 +66,8 @@ bool SpawnOverTimeTrigger::HasSpawnXCandidates(float xAxisAmplitude, int32_t xAx
 }
 
 float SpawnOverTimeTrigger::SpawnXCandidate(float spawnX, float xAxisAmplitude, int32_t xAxisDensity, int32_t index) {
-    return spawnX - xAxisAmplitude * 0.5f + static_cast<float>(index) * xAxisAmplitude / static_cast<float>(xAxisDensity);
+    return spawnX - xAxisAmplitude * 0.5f +
+           static_cast<float>(index) * xAxisAmplitude / static_cast<float>(xAxisDensity);
 }
 
 float SpawnOverTimeTrigger::DrawSpawnX() {

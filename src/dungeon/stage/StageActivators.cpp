@@ -71,7 +71,8 @@ void ChallengeLevelUpStageActivator::Update(float dt) {
 }
 
 void ChallengeLevelUpStageActivator::Activate() {
-    buffSelected_->AddListener(OnSelectChallengeBuffCompletedSignal::Listener(this, &ChallengeLevelUpStageActivator::OnBuffSelected));
+    buffSelected_->AddListener(
+        OnSelectChallengeBuffCompletedSignal::Listener(this, &ChallengeLevelUpStageActivator::OnBuffSelected));
 }
 
 void ChallengeLevelUpStageActivator::Deactivate() {

@@ -68,26 +68,24 @@ TEST_P(DefaultStageWaveTest, RunsTheWavesOneAfterTheOther) {
     EXPECT_EQ(RunWaves(c.challenges, c.steps.size()), c.steps);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DefaultStageWaveTest,
-    ::testing::Values(
-        WaveCase{"OutsideWavesOnlyRunEveryStepAndAnnounceNothing",
-                 {{-1, 1}, {-1, 3}},
-                 {"c0@-1 c1@-1", "c0@-1 c1@-1", "c0@-1 c1@-1"}},
-        // The first wave is announced in the first step, after its challenges
-        // were updated once; the next one once both of wave 0 are finished;
-        // the last one finishing announces nothing.
-        WaveCase{"TwoChallengesInWaveZeroThenWaveOne",
-                 {{0, 1}, {0, 2}, {1, 1}},
-                 {"c0@0 c1@0 wave1", "c0@0 c1@0 wave2", "c2@1", "c2@1"}},
-        WaveCase{"OutOfOrderWavesRunByAscendingOrder",
-                 {{2, 1}, {1, 1}, {3, 1}},
-                 {"c1@1 wave1 wave2", "c0@2 wave3", "c2@3", "c2@3"}},
-        WaveCase{"OutsideChallengesRunBesideTheWaves",
-                 {{5, 2}, {-1, 9}},
-                 {"c1@-1 c0@5 wave1", "c1@-1 c0@5"}},
-        WaveCase{"AStageWithoutChallengesDoesNothing", {}, {"", ""}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DefaultStageWaveTest,
+                         ::testing::Values(WaveCase{"OutsideWavesOnlyRunEveryStepAndAnnounceNothing",
+                                                    {{-1, 1}, {-1, 3}},
+                                                    {"c0@-1 c1@-1", "c0@-1 c1@-1", "c0@-1 c1@-1"}},
+                                           // The first wave is announced in the first step, after its challenges
+                                           // were updated once; the next one once both of wave 0 are finished;
+                                           // the last one finishing announces nothing.
+                                           WaveCase{"TwoChallengesInWaveZeroThenWaveOne",
+                                                    {{0, 1}, {0, 2}, {1, 1}},
+                                                    {"c0@0 c1@0 wave1", "c0@0 c1@0 wave2", "c2@1", "c2@1"}},
+                                           WaveCase{"OutOfOrderWavesRunByAscendingOrder",
+                                                    {{2, 1}, {1, 1}, {3, 1}},
+                                                    {"c1@1 wave1 wave2", "c0@2 wave3", "c2@3", "c2@3"}},
+                                           WaveCase{"OutsideChallengesRunBesideTheWaves",
+                                                    {{5, 2}, {-1, 9}},
+                                                    {"c1@-1 c0@5 wave1", "c1@-1 c0@5"}},
+                                           WaveCase{"AStageWithoutChallengesDoesNothing", {}, {"", ""}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct ResultCase {
     const char* name;
@@ -108,14 +106,14 @@ TEST_P(DefaultStageResultTest, DecidesOnItsGoalsAndConditions) {
     EXPECT_EQ(stage.EvaluationResult(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DefaultStageResultTest,
-                         ::testing::Values(ResultCase{"AllGoalsAchieved", {true, true}, {false}, StageResult::Completed},
-                                           ResultCase{"AConditionMetWinsOverAchievedGoals", {true}, {false, true},
-                                                      StageResult::Failed},
-                                           ResultCase{"OneGoalMissing", {true, false}, {}, StageResult::Undefined},
-                                           ResultCase{"NoGoalsNeverCompletes", {}, {false}, StageResult::Undefined},
-                                           ResultCase{"NoGoalsStillFails", {}, {true}, StageResult::Failed}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DefaultStageResultTest,
+    ::testing::Values(ResultCase{"AllGoalsAchieved", {true, true}, {false}, StageResult::Completed},
+                      ResultCase{"AConditionMetWinsOverAchievedGoals", {true}, {false, true}, StageResult::Failed},
+                      ResultCase{"OneGoalMissing", {true, false}, {}, StageResult::Undefined},
+                      ResultCase{"NoGoalsNeverCompletes", {}, {false}, StageResult::Undefined},
+                      ResultCase{"NoGoalsStillFails", {}, {true}, StageResult::Failed}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DefaultStageTest, ADecidedStageIsFrozenUntilItsResultIsReset) {
     stage_test::StageWorld world;
@@ -209,9 +207,11 @@ TEST(DefaultStageTest, MissingPartsFailAtOnce) {
     EXPECT_EQ(ErrorMessageOf([&] { stage.AddGoal(nullptr); }), "goal is null");
     EXPECT_EQ(ErrorMessageOf([&] { stage.AddLosingCondition(nullptr); }), "losingCondition is null");
     EXPECT_EQ(ErrorMessageOf([&] { stage.AddChallenge(0, nullptr); }), "challenge is null");
-    EXPECT_EQ(ErrorMessageOf([] { dungeon::DefaultChallenge c(nullptr, std::make_unique<stage_test::ScriptedTrigger>("m", 0)); }),
+    EXPECT_EQ(ErrorMessageOf(
+                  [] { dungeon::DefaultChallenge c(nullptr, std::make_unique<stage_test::ScriptedTrigger>("m", 0)); }),
               "startTrigger is null");
-    EXPECT_EQ(ErrorMessageOf([] { dungeon::DefaultChallenge c(std::make_unique<stage_test::ScriptedTrigger>("s", 0), nullptr); }),
+    EXPECT_EQ(ErrorMessageOf(
+                  [] { dungeon::DefaultChallenge c(std::make_unique<stage_test::ScriptedTrigger>("s", 0), nullptr); }),
               "mainTrigger is null");
 }
 
@@ -231,7 +231,8 @@ TEST(DefaultStageUpdateCounterTest, CountsUpdatesIntoStepsOfItsRate) {
     for (const CounterCase& c : cases) {
         DefaultStage::UpdateCounter counter(c.rate);
         std::vector<float> steps;
-        for (float dt : {0.1f, 0.2f, 0.3f}) steps.push_back(counter.Update(dt) ? counter.PreviousAccumulatedDt() : -1.0f);
+        for (float dt : {0.1f, 0.2f, 0.3f})
+            steps.push_back(counter.Update(dt) ? counter.PreviousAccumulatedDt() : -1.0f);
         EXPECT_EQ(steps, c.steps) << "rate " << c.rate;
     }
 }
@@ -259,8 +260,9 @@ TEST(DefaultStageTest, DescribesItsPartsOneALine) {
     stage_test::StageWorld world;
     DefaultStage stage(&world.environment);
     stage.AddGoal(std::make_unique<stage_test::FlagGoal>(false));
-    stage.AddChallenge(0, std::make_unique<dungeon::DefaultChallenge>(std::make_unique<stage_test::ScriptedTrigger>("s", 0),
-                                                                       std::make_unique<stage_test::ScriptedTrigger>("m", 0)));
+    stage.AddChallenge(
+        0, std::make_unique<dungeon::DefaultChallenge>(std::make_unique<stage_test::ScriptedTrigger>("s", 0),
+                                                       std::make_unique<stage_test::ScriptedTrigger>("m", 0)));
     EXPECT_EQ(stage.ToString(),
               "DefaultStage:\n\tGoal: (no description)\n\tChallenge: DefaultChallenge: \n\t\t\tstartTrigger: (no "
               "description)\n\t\t\tmainTrigger: (no description)");

@@ -39,7 +39,9 @@ struct BrokenCase {
 };
 
 // The first trigger object of node 1's first stage.
-Json& FirstTrigger(Json& layout) { return layout["children"][1]["children"][0]["children"][0]["children"][0]["components"][0]; }
+Json& FirstTrigger(Json& layout) {
+    return layout["children"][1]["children"][0]["children"][0]["children"][0]["components"][0];
+}
 
 class DungeonStageAssetCheckBrokenTest : public ::testing::TestWithParam<BrokenCase> {};
 
@@ -54,22 +56,25 @@ TEST_P(DungeonStageAssetCheckBrokenTest, NamesTheFault) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DungeonStageAssetCheckBrokenTest,
     ::testing::Values(
-        BrokenCase{"ABossGoal", "config/DungeonConfig.json",
-                   [](Json& t) { t["stages"]["11"]["goals"] = Json::array({"KillSpecificTypeOfEnemy.Boss.1"}); },
-                   "goal KillSpecificTypeOfEnemyGoal (Boss, 1) counts monsters of type 'Boss', but every dead monster is "
-                   "recorded as Normal, so it is never achieved"},
+        BrokenCase{
+            "ABossGoal", "config/DungeonConfig.json",
+            [](Json& t) { t["stages"]["11"]["goals"] = Json::array({"KillSpecificTypeOfEnemy.Boss.1"}); },
+            "goal KillSpecificTypeOfEnemyGoal (Boss, 1) counts monsters of type 'Boss', but every dead monster is "
+            "recorded as Normal, so it is never achieved"},
         BrokenCase{"AGoalCountThatIsNoNumber", "config/DungeonConfig.json",
                    [](Json& t) { t["stages"]["11"]["goals"] = Json::array({"KillAllEnemy.three"}); },
                    "goal KillAllEnemyGoal (three) does not build: Input string was not in a correct format: 'three'"},
         BrokenCase{"AStageWithoutGoals", "config/DungeonConfig.json",
                    [](Json& t) { t["stages"]["11"]["goals"] = Json::array(); }, "has no goal, so it never completes"},
-        BrokenCase{"ATimerWithoutSeconds", "config/DungeonConfig.json",
-                   [](Json& t) { t["stages"]["11"]["losingConditions"] = Json::array({"CountdownTimer_soon"}); },
-                   "losing condition 'CountdownTimer' does not build: Input string was not in a correct format: 'soon'"},
-        BrokenCase{"ASpawnBandWithoutPositions", kNodeOne,
-                   [](Json& t) { FirstTrigger(t)["mainTriggerInspector.xAxisDensity"] = 0; },
-                   "wave 1 main trigger SpawnOverTimeTrigger (1002_1_1, 1, 1.5, 2, 8, 0, 2, 0): its amplitude and density "
-                   "give no value to draw"},
+        BrokenCase{
+            "ATimerWithoutSeconds", "config/DungeonConfig.json",
+            [](Json& t) { t["stages"]["11"]["losingConditions"] = Json::array({"CountdownTimer_soon"}); },
+            "losing condition 'CountdownTimer' does not build: Input string was not in a correct format: 'soon'"},
+        BrokenCase{
+            "ASpawnBandWithoutPositions", kNodeOne,
+            [](Json& t) { FirstTrigger(t)["mainTriggerInspector.xAxisDensity"] = 0; },
+            "wave 1 main trigger SpawnOverTimeTrigger (1002_1_1, 1, 1.5, 2, 8, 0, 2, 0): its amplitude and density "
+            "give no value to draw"},
         BrokenCase{"AWaitOfOneCandidateOverAWideBand", kNodeOne,
                    [](Json& t) {
                        FirstTrigger(t)["startTriggerInspector.waitTimeAmplitude"] = 3;

@@ -69,11 +69,15 @@ INSTANTIATE_TEST_SUITE_P(
         KillCase{"KillAllOfTheSecondStage",
                  "KillAllEnemy",
                  {"5"},
-                 {{1, {"1_1_1", "1_1_1"}, false}, {9, {}}, {1, {"1_1_1", "1_1_1"}}, {1, {"1_1_1", "1_1_1"}},
+                 {{1, {"1_1_1", "1_1_1"}, false},
+                  {9, {}},
+                  {1, {"1_1_1", "1_1_1"}},
+                  {1, {"1_1_1", "1_1_1"}},
                   {1, {"1_1_1", "~1_1_1"}}},
                  {false, false, false, false, true},
                  "Dead monster count is 5/5"},
-        KillCase{"KillAllOfNoneHoldsAtOnce", "KillAllEnemy", {"0"}, {{0, {}, false}}, {true}, "Dead monster count is 0/0"},
+        KillCase{
+            "KillAllOfNoneHoldsAtOnce", "KillAllEnemy", {"0"}, {{0, {}, false}}, {true}, "Dead monster count is 0/0"},
         KillCase{"KillAllCountsDeathsAtTheTimeOfItsFirstUpdate",
                  "KillAllEnemy",
                  {"2"},
@@ -98,7 +102,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {{0, {}}, {1, {"1_1_1", "1_1_1"}}},
                  {false, false},
                  "Killed count of monster of type Boss is 0/1"},
-        KillCase{"KillOfTypeBossOfNoneHolds", "KillSpecificTypeOfEnemy", {"Boss", "0"}, {{1, {"1_1_1"}}}, {true},
+        KillCase{"KillOfTypeBossOfNoneHolds",
+                 "KillSpecificTypeOfEnemy",
+                 {"Boss", "0"},
+                 {{1, {"1_1_1"}}},
+                 {true},
                  "Killed count of monster of type Boss is 0/0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -204,8 +212,9 @@ TEST(GoalCookiesTest, MalformedCookiesFail) {
               "Cookie 0 is missing (0 given)");
     EXPECT_EQ(ErrorMessageOf([&] { dungeon::KillEnemyOfSpecificIdGoal(world.environment).SetCookies({"1_1_1"}); }),
               "Cookie 1 is missing (1 given)");
-    EXPECT_NE(ErrorMessageOf([&] { dungeon::KillSpecificTypeOfEnemyGoal(world.environment).SetCookies({"BOSS", "1"}); })
-                  .find("BOSS"),
+    EXPECT_NE(ErrorMessageOf([&] {
+                  dungeon::KillSpecificTypeOfEnemyGoal(world.environment).SetCookies({"BOSS", "1"});
+              }).find("BOSS"),
               std::string::npos);
     EXPECT_EQ(ErrorMessageOf([&] { dungeon::CountdownTimerLosingCondition(world.environment).SetCookies({"1min"}); }),
               "Input string was not in a correct format: '1min'");

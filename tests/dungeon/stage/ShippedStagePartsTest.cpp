@@ -43,9 +43,9 @@ public:
         if (!layout.Ok()) throw std::runtime_error(layout.ErrorMessage());
         const auto* inspector = layout.Value()->GetComponent<config::DungeonConfigInspector>();
         if (!inspector) throw std::runtime_error("no inspector in " + nodeSpawner);
-        return config::MixDungeonConfigAdapter::Create(
-            std::make_unique<config::DungeonConfigToRawDungeonConfigAdapter>(configs.GetConfig<config::DungeonConfig>()),
-            inspector);
+        return config::MixDungeonConfigAdapter::Create(std::make_unique<config::DungeonConfigToRawDungeonConfigAdapter>(
+                                                           configs.GetConfig<config::DungeonConfig>()),
+                                                       inspector);
     }
 
     platform::engine::MainThreadQueue queue;
@@ -116,9 +116,10 @@ private:
                 ++it;
                 continue;
             }
-            environment_->AddDeadMonster(std::make_unique<stage_test::DeadRecord>(
-                                             environment_->ElapsedTime(), it->id, it->ticket, dungeon::MonsterType::Normal),
-                                         false);
+            environment_->AddDeadMonster(
+                std::make_unique<stage_test::DeadRecord>(environment_->ElapsedTime(), it->id, it->ticket,
+                                                         dungeon::MonsterType::Normal),
+                false);
             it = living_.erase(it);
         }
     }
@@ -163,7 +164,8 @@ TEST(ShippedStagePartsTest, EveryMapOneDungeonBuildsAndSetsUpWithTheStageParts) 
         }
         dungeon::DefaultEnvironment environment(&world.hero, &world.spawner, &gates);
         std::unique_ptr<dungeon::Dungeon> dungeon;
-        ASSERT_NO_THROW(dungeon = dungeon::DungeonFactory(definition.get(), &environment, &parts).CreateSetUpDungeon(id));
+        ASSERT_NO_THROW(dungeon =
+                            dungeon::DungeonFactory(definition.get(), &environment, &parts).CreateSetUpDungeon(id));
         EXPECT_GE(dungeon->StageCount(), 2u);
         EXPECT_NE(dungeon->StageAt(0).ToString().find("SpawnOverTimeTrigger"), std::string::npos);
         ++built;
@@ -183,9 +185,9 @@ TEST(ShippedStagePartsTest, TheFirstNodeRunsItsWavesAndStagesToTheWin) {
         const std::string what = event.substr(event.find(' ') + 1);
         if (!what.starts_with("spawn")) milestones.push_back(what);
     }
-    EXPECT_EQ(milestones, (std::vector<std::string>{"stage 1 Start", "wave 1.1", "wave 1.2", "stage 1 Clear",
-                                                    "stage 1 End", "stage 2 Start", "wave 2.1", "wave 2.2",
-                                                    "stage 2 Clear"}));
+    EXPECT_EQ(milestones,
+              (std::vector<std::string>{"stage 1 Start", "wave 1.1", "wave 1.2", "stage 1 Clear", "stage 1 End",
+                                        "stage 2 Start", "wave 2.1", "wave 2.2", "stage 2 Clear"}));
 }
 
 TEST(ShippedStagePartsTest, OneSeedPutsEveryEventOnTheSameStep) {

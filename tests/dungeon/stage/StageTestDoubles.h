@@ -36,9 +36,9 @@ private:
 struct StageWorld {
     // A monster of the dungeon (or, spawnedByOthers, a summoned one) dies now.
     void Kill(int32_t spawnId, const std::string& configId = "1_1_1", bool spawnedByOthers = false) {
-        environment.AddDeadMonster(std::make_unique<DeadRecord>(environment.ElapsedTime(), configId, spawnId,
-                                                                dungeon::MonsterType::Normal),
-                                   spawnedByOthers);
+        environment.AddDeadMonster(
+            std::make_unique<DeadRecord>(environment.ElapsedTime(), configId, spawnId, dungeon::MonsterType::Normal),
+            spawnedByOthers);
     }
 
     dungeon_test::StandingCharacter hero;

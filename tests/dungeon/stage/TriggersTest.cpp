@@ -114,7 +114,8 @@ TEST_P(SpawnXTest, DrawsEachMonstersXFromTheBand) {
     for (const auto& request : world.spawner.requests) xs.insert(request.x);
     EXPECT_EQ(xs, c.xs);
     EXPECT_EQ(world.draws.Count() - drawsBefore, c.draws ? 80 : 0);
-    const bool noCandidate = !dungeon::SpawnOverTimeTrigger::HasSpawnXCandidates(std::stof(c.amplitude), std::stoi(c.density));
+    const bool noCandidate =
+        !dungeon::SpawnOverTimeTrigger::HasSpawnXCandidates(std::stof(c.amplitude), std::stoi(c.density));
     EXPECT_EQ(logs.Count("gives no spawn x"), noCandidate ? 1 : 0) << "logged once for all its spawns";
 }
 
@@ -193,15 +194,16 @@ TEST_P(WaitDrawTest, DrawsTheWaitOnceFromItsCandidates) {
     EXPECT_EQ(logs.Count("give no wait to draw") > 0, c.logged);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WaitDrawTest,
-                         ::testing::Values(WaitCase{"BaseOnly", {"5", "0", "0"}, {5.0f}, false},
-                                           WaitCase{"AmplitudeOneDensityThree", {"5", "1", "3"}, {4.5f, 5.0f, 5.5f}, false},
-                                           WaitCase{"AmplitudeTwoDensityFive", {"5", "2", "5"}, {4.0f, 4.5f, 5.0f, 5.5f, 6.0f}, false},
-                                           WaitCase{"AmplitudeOneDensityOne", {"5", "1", "1"}, {5.0f}, false},
-                                           WaitCase{"NoAmplitudeDensityThree", {"5", "0", "3"}, {5.0f}, false},
-                                           WaitCase{"NoCandidates", {"5", "2", "0"}, {5.0f}, true},
-                                           WaitCase{"OneCandidateOfAWideBand", {"5", "3", "1"}, {5.0f}, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WaitDrawTest,
+    ::testing::Values(WaitCase{"BaseOnly", {"5", "0", "0"}, {5.0f}, false},
+                      WaitCase{"AmplitudeOneDensityThree", {"5", "1", "3"}, {4.5f, 5.0f, 5.5f}, false},
+                      WaitCase{"AmplitudeTwoDensityFive", {"5", "2", "5"}, {4.0f, 4.5f, 5.0f, 5.5f, 6.0f}, false},
+                      WaitCase{"AmplitudeOneDensityOne", {"5", "1", "1"}, {5.0f}, false},
+                      WaitCase{"NoAmplitudeDensityThree", {"5", "0", "3"}, {5.0f}, false},
+                      WaitCase{"NoCandidates", {"5", "2", "0"}, {5.0f}, true},
+                      WaitCase{"OneCandidateOfAWideBand", {"5", "3", "1"}, {5.0f}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WaitForSecondsTriggerTest, FinishesAtTheFirstUpdateThatTakesTheWaitBelowZero) {
     battle::SeededDraws draws;
@@ -229,8 +231,13 @@ TEST(TriggerCookiesTest, MissingOrMalformedCookiesFail) {
     };
     EXPECT_EQ(spawn({"1_1_1", "1", "1", "1", "0", "0", "0"}), "Cookie 7 is missing (7 given)");
     EXPECT_EQ(spawn({"1_1_1", "one", "1", "1", "0", "0", "0", "0"}), "Input string was not in a correct format: 'one'");
-    EXPECT_EQ(ErrorMessageOf([] { WaitForDistanceTrigger().SetCookies({"1", "2", "3"}); }), "Cookie 3 is missing (3 given)");
-    EXPECT_EQ(ErrorMessageOf([&] { WaitForSecondsTrigger(&draws).SetCookies({"1", "0", "2.5"}); }),
+    EXPECT_EQ(ErrorMessageOf([] {
+                  WaitForDistanceTrigger().SetCookies({"1", "2", "3"});
+              }),
+              "Cookie 3 is missing (3 given)");
+    EXPECT_EQ(ErrorMessageOf([&] {
+                  WaitForSecondsTrigger(&draws).SetCookies({"1", "0", "2.5"});
+              }),
               "Input string was not in a correct format: '2.5'");
     EXPECT_EQ(ErrorMessageOf([] { SpawnOverTimeTrigger trigger(nullptr); }), "battleRandom is null");
     EXPECT_EQ(ErrorMessageOf([] { WaitForSecondsTrigger trigger(nullptr); }), "battleRandom is null");
