@@ -18,6 +18,9 @@
 #include "config/dungeon/mix/MixDungeonConfigAdapter.h"
 #include "config/dungeon/mix/ModeRawSources.h"
 #include "config/dungeon/raw/DungeonConfigToRawDungeonConfigAdapter.h"
+#include "config/dungeon/daily/DailyChallengeConfig.h"
+#include "config/dungeon/leveldesign/TestLevelDesignConfigs.h"
+#include "config/dungeon/raid/RaidBossConfig.h"
 #include "config/dungeon/tower/BloodyTowerConfig.h"
 #include "config/registry/BuiltInTexts.h"
 #include "config/registry/ConfigManager.h"
@@ -204,7 +207,17 @@ private:
     DungeonPartRegistry parts_;
 };
 
-// Every template once: the rows of several difficulties share one.
+// How a mode whose raw definitions RawAdapter reads from its table builds
+// the definition of one of its templates.
+template <class RawAdapter, class Table>
+StageCheckUse::Build BuildWith(std::shared_ptr<const Table> table) {
+    return [table](const config::DungeonConfigInspector& inspector) {
+        return config::MixDungeonConfigAdapter::Create(std::make_unique<RawAdapter>(table), &inspector);
+    };
+}
+
+// Every template a mode table names, once: the rows of several difficulties
+// share one.
 std::vector<StageCheckUse> StageCheckUses(config::ConfigManager& configs) {
     std::vector<StageCheckUse> uses;
     const auto add = [&uses](std::string path, const StageCheckUse::Build& build) {
@@ -213,20 +226,26 @@ std::vector<StageCheckUse> StageCheckUses(config::ConfigManager& configs) {
         if (!listed) uses.push_back({std::move(path), build});
     };
     if (const auto dungeons = configs.GetConfig<config::DungeonConfig>()) {
-        const StageCheckUse::Build build = [dungeons](const config::DungeonConfigInspector& inspector) {
-            return config::MixDungeonConfigAdapter::Create(
-                std::make_unique<config::DungeonConfigToRawDungeonConfigAdapter>(dungeons), &inspector);
-        };
+        const auto build = BuildWith<config::DungeonConfigToRawDungeonConfigAdapter>(dungeons);
         for (const auto* rows : {&dungeons->dungeons, &dungeons->dungeonTutorial}) {
             for (const auto& [key, dungeon] : *rows) add(dungeon.nodeSpawner, build);
         }
     }
     if (const auto tower = configs.GetConfig<config::BloodyTowerConfig>()) {
-        const StageCheckUse::Build build = [tower](const config::DungeonConfigInspector& inspector) {
-            return config::MixDungeonConfigAdapter::Create(
-                std::make_unique<config::BloodyTowerConfigToRawDungeonConfigAdapter>(tower), &inspector);
-        };
+        const auto build = BuildWith<config::BloodyTowerConfigToRawDungeonConfigAdapter>(tower);
         for (const auto& [key, floor] : tower->floors) add("MapConfig/Tower/Floor/" + floor.nodeSpawner, build);
+    }
+    if (const auto daily = configs.GetConfig<config::DailyChallengeConfig>()) {
+        const auto build = BuildWith<config::DailyChallengeConfigToRawDungeonConfigAdapter>(daily);
+        for (const auto& [key, dungeon] : daily->dungeons) add("MapConfig/Daily/Dungeon/" + dungeon.nodeSpawner, build);
+    }
+    if (const auto raid = configs.GetConfig<config::RaidBossConfig>()) {
+        const auto build = BuildWith<config::RaidBossConfigToRawDungeonConfigAdapter>(raid);
+        for (const auto& [key, room] : raid->rooms) add("MapConfig/Raid/Room/" + room.nodeSpawner, build);
+    }
+    if (const auto test = configs.GetConfig<config::TestLevelDesignDungeonConfig>()) {
+        const auto build = BuildWith<config::TestLevelDesignConfigToRawDungeonConfigAdapter>(test);
+        for (const auto& [key, dungeon] : test->dungeons) add(dungeon.nodeSpawner, build);
     }
     return uses;
 }

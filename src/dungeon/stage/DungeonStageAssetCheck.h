@@ -10,9 +10,9 @@ class AssetStore;
 
 namespace dungeon {
 
-// The content check of the dungeon definitions the adventure and tower
-// modes build from their tables and level templates, as the stage parts
-// read them: every stage has a goal (a stage without one never completes);
+// The content check of the dungeon definitions the battle modes build from
+// their tables and level templates (adventure, tower, the daily challenge's
+// maps, raid rooms, level-design tests), as the stage parts read them: every stage has a goal (a stage without one never completes);
 // every goal and losing condition builds from its text; a goal counting a
 // type of monster names "Normal" (every dead monster is recorded as Normal,
 // so any other type is never killed); every trigger's cookies parse and its
