@@ -31,7 +31,6 @@ public:
         void Add(Challenge& challenge) { challenges_.push_back(&challenge); }
         void Update(float dt);
         bool IsFinished() const;
-        const std::vector<Challenge*>& Challenges() const { return challenges_; }
 
     private:
         int32_t order_;
@@ -75,13 +74,10 @@ public:
     bool IsAllChallengesFinished() const;
     static bool IsWaveOrderUnaffectedByWaveLogic(int32_t waveOrder) { return waveOrder < 0; }
 
-    // The waves by ascending order.
-    const std::vector<Wave>& Waves() const { return waves_; }
-    // The order of the wave being run; kNoWave before any.
-    int32_t CurrentWave() const { return currentWave_; }
+private:
+    // currentWave_ before the first wave is filed.
     static constexpr int32_t kNoWave = std::numeric_limits<int32_t>::min();
 
-private:
     void UpdateWaves(float time);
     // A listener's error is logged; the step goes on.
     void AnnounceWaveStart(int32_t position);
