@@ -221,3 +221,23 @@ TEST(GoalCookiesTest, MalformedCookiesFail) {
 }
 
 }  // namespace GAME_FILE_LOCAL
+
+namespace GAME_FILE_LOCAL {
+
+TEST(CountdownTimerLosingConditionTest, AMetCountdownFailsItsStageAgainAfterAReset) {
+    stage_test::StageWorld world;
+    dungeon::DefaultStage stage(&world.environment);
+    stage.AddGoal(std::make_unique<dungeon::KillAllEnemyGoal>(1, world.environment));
+    stage.AddLosingCondition(std::make_unique<dungeon::CountdownTimerLosingCondition>(1.0f, world.environment));
+    for (int step = 0; step < 4 && stage.EvaluationResult() == dungeon::StageResult::Undefined; ++step) {
+        stage.Update(0.5f);
+        world.environment.Elapse(0.5f);
+    }
+    ASSERT_EQ(stage.EvaluationResult(), dungeon::StageResult::Failed);
+    stage.ResetResult();
+    world.Kill(1);
+    stage.Update(0.02f);
+    EXPECT_EQ(stage.EvaluationResult(), dungeon::StageResult::Failed) << "the resurrected hero is still out of time";
+}
+
+}  // namespace GAME_FILE_LOCAL
