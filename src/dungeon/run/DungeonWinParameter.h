@@ -18,7 +18,6 @@ using RewardList = std::vector<userdata::ItemInfo>;
 
 // The result of a won run, handed to the win popup.
 struct DungeonWinParameter {
-
     // Keeps the given rules among star1 to star3 in that order, puts the
     // completed ones first and orders equals by ascending priority (equal
     // rules keep their order), and counts the completed ones as the stars.
