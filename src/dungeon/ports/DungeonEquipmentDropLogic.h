@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "config/dungeon/raw/MonsterId.h"
 #include "userdata/records/EquipmentCollectData.h"
 
 namespace dungeon {
+
+class DungeonDataManager;
 
 // The hero a drop is rolled for.
 struct CharacterId {
@@ -26,6 +29,20 @@ public:
     // of (dropRateBonus + 1) x the row's drop percentage / 100 comes up.
     virtual bool Drop(const CharacterId& characterId, int32_t fromDungeonId, const config::MonsterId& monsterId,
                       userdata::EquipmentConfigId& droppedEquipmentConfigId, float dropRateBonus) = 0;
+};
+
+// Where a run's drops come from: the equipment subsystem's drop rule and
+// the companions' soul-link bonus of the run's hero.
+class DungeonEquipmentDrops {
+public:
+    virtual ~DungeonEquipmentDrops() = default;
+
+    // The drop-rate bonus the run's hero draws from its soul links.
+    virtual float SoulLinkDropRateBonus(const DungeonDataManager& record) = 0;
+    // The drop rule of one run; it reads the run's record (current stage
+    // goals, dungeon), which must outlive it.
+    virtual std::shared_ptr<DungeonEquipmentDropLogic> CreateDungeonEquipmentDropLogic(
+        const DungeonDataManager& record) = 0;
 };
 
 }  // namespace dungeon

@@ -11,12 +11,16 @@
 #include "battle/movement/CharacterMediatorComponent.h"
 #include "battle/templates/EntityTemplateManager.h"
 #include "battle/templates/TemplateServices.h"
+#include "battle/damage/InitDropItemSystemCmd.h"
+#include "core/Errors.h"
 #include "dungeon/drops/DungeonItemDropSystem.h"
+#include "dungeon/drops/DungeonItemDrops.h"
 #include "dungeon/drops/ItemDropPresentation.h"
 #include "dungeon/ports/DungeonEquipmentDropLogic.h"
 #include "dungeon/run/DungeonEquipmentObtainedNotifyCache.h"
 #include "dungeon/signals/WinSignals.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/inject/InjectionBinder.h"
 #include "RunRecordTables.h"
 #include "support/battle/DamageTestWorld.h"
 #include "support/core/LogCapture.h"
@@ -88,6 +92,10 @@ protected:
         popup.AddListener([this](dungeon::DungeonPickupParameters shown) {
             notified.push_back(shown.itemInfo->EquipmentConfigId->collectId);
         });
+        record->SetCurrentStage(1);
+    }
+
+    void SetUp() override {
         auto logic = std::make_shared<ScriptedDropLogic>();
         drops = logic.get();
         system = &w.world.SystemManager().SetSystem(
@@ -95,7 +103,6 @@ protected:
                 logic, 0.25f,
                 DungeonItemDropSystem::Services{board, *w.system, w.modifierWorld.EffectTable(), presentation}),
             core::GameLoopType::Update, DungeonItemDropSystem::kLayer);
-        record->SetCurrentStage(1);
     }
 
     core::Entity& Monster(float x, bool summoned = false) {
@@ -255,6 +262,50 @@ TEST_F(ItemDropTest, AutoPickUpTakesOnlyTheDropsOfTheCurrentStage) {
     EXPECT_EQ(Rewards(), (std::vector<int32_t>{3, 2}));
     ASSERT_EQ(system->ListDropDatas().size(), 1u);
     EXPECT_EQ(system->ListDropDatas()[0].stage, 1) << "the earlier stage's drop stays";
+}
+
+// The run's drops as the battle set-up registers them.
+class ItemDropPortsTest : public ItemDropTest, public dungeon::DungeonEquipmentDrops {
+protected:
+    void SetUp() override {}
+
+    float SoulLinkDropRateBonus(const dungeon::DungeonDataManager& run) override {
+        EXPECT_EQ(&run, record.get());
+        return 0.5f;
+    }
+    std::shared_ptr<dungeon::DungeonEquipmentDropLogic> CreateDungeonEquipmentDropLogic(
+        const dungeon::DungeonDataManager& run) override {
+        EXPECT_EQ(&run, record.get());
+        auto logic = std::make_shared<ScriptedDropLogic>();
+        drops = logic.get();
+        return logic;
+    }
+
+    dungeon::DungeonItemDrops itemDrops{board, *this, w.modifierWorld.EffectTable(), presentation};
+};
+
+TEST_F(ItemDropPortsTest, TheSetUpStepAddsTheRunsDropSystemWithTheSoulLinkBonus) {
+    auto shared = std::make_shared<core::BlackBoard>();
+    shared->SetEntry(Keys::ENTITY_WORLD, &w.world);
+    shared->SetEntry(Keys::DUNGEON_DATA_MANAGER, record.get());
+    platform::inject::InjectionBinder injection;
+    injection.Bind<core::BlackBoard>().ToValue(shared);
+    injection.Bind<battle::ItemDropPorts>().ToValue(
+        std::shared_ptr<battle::ItemDropPorts>(std::shared_ptr<void>(), &itemDrops));
+    battle::InitDropItemSystemCmd(injection).Execute();
+    ASSERT_NE(w.world.SystemManager().GetSystem<DungeonItemDropSystem>(), nullptr);
+    Kill(Monster(3.0f));
+    EXPECT_EQ(drops->rolls, std::vector<std::string>{"3_2_1 7 0.5 2_1_9"}) << "the board has no hero: no stat bonus";
+}
+
+TEST_F(ItemDropPortsTest, ABattleWithoutARecordOrADamageSystemCannotDrop) {
+    core::BlackBoard bare;
+    dungeon::DungeonItemDrops early{bare, *this, w.modifierWorld.EffectTable(), presentation};
+    EXPECT_THROW(early.CreateDungeonItemDropSystem(0.0f), core::NullReferenceError);
+    bare.SetEntry(Keys::DUNGEON_DATA_MANAGER, record.get());
+    core::EntityWorld empty;
+    bare.SetEntry(Keys::ENTITY_WORLD, &empty);
+    EXPECT_THROW(early.CreateDungeonItemDropSystem(0.0f), core::NullReferenceError);
 }
 
 }  // namespace GAME_FILE_LOCAL
