@@ -3,8 +3,13 @@
 #include "battle/templates/EntityTemplateManager.h"
 #include "config/dungeon/definition/DungeonDefinition.h"
 #include "core/ecs/EntityWorld.h"
+#include "dungeon/map/MapColliderBoundariesConfig.h"
 
 namespace dungeon {
+
+const battle::TerrainGround* BattleConfigCache::GetDungeonTerrainCollider() const {
+    return cache.GetDungeonTerrainCollider();
+}
 
 BattleField::~BattleField() {
     if (entityWorld) entityWorld->Clear();

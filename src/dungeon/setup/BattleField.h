@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "battle/SeededDraws.h"
+#include "battle/TerrainGround.h"
 #include "battle/damage/SkillCooldownManager.h"
+#include "dungeon/scene/DungeonConfigCacheData.h"
 #include "skills/assembly/SkillComponentLookup.h"
 
 namespace battle {
@@ -22,6 +24,18 @@ class ModifierWorld;
 }
 
 namespace dungeon {
+
+// The run's configuration cache as the battle reads it (the blackboard's
+// DUNGEON_CACHE_CONFIG holds a battle::DungeonConfigCache*): the map's
+// ground is its terrain collider.
+class BattleConfigCache final : public battle::DungeonConfigCache {
+public:
+    explicit BattleConfigCache(const DungeonConfigCacheData& cache) : cache(cache) {}
+    const battle::TerrainGround* GetDungeonTerrainCollider() const override;
+
+private:
+    const DungeonConfigCacheData& cache;
+};
 
 // One battle's own objects, which its set-up makes and its systems work
 // over; the scene context binds one per battle scene and the blackboard
@@ -43,13 +57,17 @@ public:
     // The fighters' skills as the input and the skill queries see them.
     skills::SkillComponentLookup skills;
     battle::SkillCooldownManager skillCooldownManager;
+    // The map's loaded configuration objects, filled by the environment step,
+    // and the battle's view of them.
+    DungeonConfigCacheData configCache;
+    BattleConfigCache battleConfigCache{configCache};
 
     // Made by the entity-world step.
     std::unique_ptr<core::EntityWorld> entityWorld;
     // Made by the entity-template step.
     std::unique_ptr<battle::EntityTemplateManager> entityTemplate;
     // The run's dungeon definitions, made by the environment step.
-    std::shared_ptr<const config::Configs::DungeonConfig> dungeonConfig;
+    std::shared_ptr<config::Configs::DungeonConfig> dungeonConfig;
 
     // How hits reach the fighters and the screen: given by whoever assembles
     // the battle's fighters, before the battle systems are made.
