@@ -4,12 +4,15 @@
 #include "config/dungeon/definition/DungeonDefinition.h"
 #include "core/ecs/EntityWorld.h"
 #include "dungeon/map/MapColliderBoundariesConfig.h"
+#include "dungeon/ui/HUDConfigInScene.h"
 
 namespace dungeon {
 
 const battle::TerrainGround* BattleConfigCache::GetDungeonTerrainCollider() const {
     return cache.GetDungeonTerrainCollider();
 }
+
+BattleField::BattleField(int32_t battleSeed) : random(battleSeed) {}
 
 BattleField::~BattleField() {
     if (entityWorld) entityWorld->Clear();

@@ -25,6 +25,8 @@ class ModifierWorld;
 
 namespace dungeon {
 
+class HUDConfigInScene;
+
 // The run's configuration cache as the battle reads it (the blackboard's
 // DUNGEON_CACHE_CONFIG holds a battle::DungeonConfigCache*): the map's
 // ground is its terrain collider.
@@ -44,7 +46,7 @@ private:
 // they use is still there.
 class BattleField {
 public:
-    explicit BattleField(int32_t battleSeed) : random(battleSeed) {}
+    explicit BattleField(int32_t battleSeed);
     ~BattleField();
     BattleField(const BattleField&) = delete;
     BattleField& operator=(const BattleField&) = delete;
@@ -66,6 +68,8 @@ public:
     std::unique_ptr<core::EntityWorld> entityWorld;
     // Made by the entity-template step.
     std::unique_ptr<battle::EntityTemplateManager> entityTemplate;
+    // Made by the HUD configuration step.
+    std::unique_ptr<HUDConfigInScene> hudConfig;
     // The run's dungeon definitions, made by the environment step.
     std::shared_ptr<config::Configs::DungeonConfig> dungeonConfig;
 
