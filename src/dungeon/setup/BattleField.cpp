@@ -4,6 +4,8 @@
 #include "config/dungeon/definition/DungeonDefinition.h"
 #include "core/ecs/EntityWorld.h"
 #include "dungeon/map/MapColliderBoundariesConfig.h"
+#include "dungeon/run/DungeonDataManager.h"
+#include "dungeon/run/DungeonEquipmentObtainedNotifyCache.h"
 #include "dungeon/ui/HUDConfigInScene.h"
 
 namespace dungeon {

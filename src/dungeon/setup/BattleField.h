@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <memory>
 
+#include "battle/DungeonObserverManager.h"
 #include "battle/SeededDraws.h"
 #include "battle/TerrainGround.h"
 #include "battle/damage/SkillCooldownManager.h"
+#include "battle/input/InputMappingDataManager.h"
 #include "dungeon/scene/DungeonConfigCacheData.h"
 #include "skills/assembly/SkillComponentLookup.h"
 
@@ -25,6 +27,8 @@ class ModifierWorld;
 
 namespace dungeon {
 
+class DungeonDataManager;
+class DungeonEquipmentObtainedNotifyCache;
 class HUDConfigInScene;
 
 // The run's configuration cache as the battle reads it (the blackboard's
@@ -59,6 +63,11 @@ public:
     // The fighters' skills as the input and the skill queries see them.
     skills::SkillComponentLookup skills;
     battle::SkillCooldownManager skillCooldownManager;
+    battle::DungeonObserverManager observer;
+    battle::InputMappingDataManager inputMapping;
+    // Made by the scene's start command.
+    std::unique_ptr<DungeonDataManager> dataManager;
+    std::unique_ptr<DungeonEquipmentObtainedNotifyCache> equipmentObtainedNotify;
     // The map's loaded configuration objects, filled by the environment step,
     // and the battle's view of them.
     DungeonConfigCacheData configCache;
