@@ -69,10 +69,10 @@ SkillPrefabPaths::SkillPrefabPaths(const std::vector<skills::SkillConfig>& skill
     for (const skills::SkillConfig& skill : skillConfigs) {
         for (const skills::EventFrameConfig& frame : skill.eventFrameConfigs) {
             const skills::ActionFrameConfig& action = frame.actionFrameConfig;
+            CollectMarked(&frame, "EventFrameConfig", Marker::eventFrameConfig, kEventFrameFields, paths);
             CollectMarked(&action, "ActionFrameConfig", Marker::actionFrameConfig, kActionFrameFields, paths);
             CollectMarked(action.rangerProjectileConfig.get(), "RangerProjectileConfig",
                           Marker::rangerProjectileConfig, kRangerProjectileFields, paths);
-            CollectMarked(&frame, "EventFrameConfig", Marker::eventFrameConfig, kEventFrameFields, paths);
             CollectMarked(frame.spawnMonsterConfig.get(), "SpawnMonsterConfig", Marker::spawnMonsterConfig,
                           kSpawnMonsterFields, paths);
             CollectMarked(frame.vfxFollowBoneConfig.get(), "VfxFollowBoneConfig", Marker::vfxFollowBoneConfig,
@@ -101,14 +101,7 @@ std::vector<skills::SkillConfig> SkillPrefabPaths::SkillConfigsInPrefab(const pl
 }
 
 std::vector<std::string> SkillPrefabPaths::SkillPathInPrefab(const platform::engine::SceneTemplate& prefab) {
-    platform::json::OrderedMap<bool> found;
-    for (const auto& [joined, description] : SkillPrefabPaths(SkillConfigsInPrefab(prefab)).Obtain()) {
-        for (const std::string& path : Split(joined)) found.TryAdd(path, true);
-    }
-    std::vector<std::string> paths;
-    paths.reserve(found.Count());
-    for (const auto& [path, unused] : found) paths.push_back(path);
-    return paths;
+    return skills::CollectSkillAssetPaths(SkillConfigsInPrefab(prefab));
 }
 
 }  // namespace dungeon

@@ -15,8 +15,9 @@ class SkillConfig;
 namespace dungeon {
 
 // The effect paths that skill records name, each once, in the order first
-// met: per skill, its timeline entries (each with its hit, its projectile,
-// its summon and its bone effect) and then its trigger rules. Each path is
+// met (the order of skills::CollectSkillAssetPaths): per skill, its timeline
+// entries (each with its hit, its projectile, its summon and its bone
+// effect) and then its trigger rules. Each path is
 // described by the record class and the field it came from, joined by a tab
 // ("EventFrameConfig\tvfxAssetPath"); a path met again keeps its first
 // description. A field may join several paths with ';': the text is kept as
