@@ -337,7 +337,7 @@ void PreloadSkillPrefab::AddPathsOf(const std::vector<skills::SkillConfig>& skil
 }
 
 void PreloadSkillPrefab::Failed(const std::string& path, const std::string& error, bool logged) {
-    if (logged) core::DLog::LogError(fmt::format("Load assets error: {0} ({1})", error, path));
+    if (logged) core::DLog::LogError(fmt::format("Load assets error: {0}", error));
     missingPaths.push_back(path);
 }
 
