@@ -11,6 +11,7 @@
 #include "config/ConfigTables.h"
 #include "config/dungeon/level/LevelTemplateComponents.h"
 #include "config/registry/ConfigSubSystem.h"
+#include "dungeon/map/MapComponents.h"
 #include "core/ApplicationHandler.h"
 #include "core/DLog.h"
 #include "core/Service.h"
@@ -92,6 +93,7 @@ void ForwardLifecycleEvents(MainLoop& loop, core::ApplicationHandler& applicatio
 void RegisterComponents(ComponentRegistry& registry, platform::engine::AssetStore& assets) {
     battle::RegisterFighterModelComponents(registry, assets);
     config::RegisterLevelTemplateComponents(registry);
+    dungeon::RegisterMapComponents(registry);
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform::inject {
+class CommandBinder;
+class InjectionBinder;
+class MediationBinder;
+}  // namespace platform::inject
+
+namespace dungeon {
+
+class IBattleModeLogic;
+
+// One row of the battle scene's binding table.
+struct DungeonBindingRow {
+    enum class Kind { Singleton, SignalToCommand, ViewToMediator };
+
+    Kind kind = Kind::Singleton;
+    // The bound class: the singleton, the signal or the view.
+    std::string bound;
+    // The command or mediator class; empty for a singleton.
+    std::string target;
+    // The command or view class is not in the game yet: the row binds its
+    // signal as a singleton, or nothing for a view, until it is.
+    bool waiting = false;
+    // A singleton bound under a name.
+    std::string name;
+
+    bool operator==(const DungeonBindingRow&) const = default;
+};
+
+// The battle scene's bindings, the same for every battle mode, applied in
+// four runs: the shared singletons (the frame-time observer, the default
+// system under "DungeonDefaultSystem", the signal registry and the signals
+// only listened to), the signal-to-command bindings, the view-to-mediator
+// bindings, then the raid's and the daily challenge's result commands. None
+// runs in sequence or once. Binding a signal to a command makes the signal
+// a singleton of the scene too.
+class DungeonBindingConfig {
+public:
+    explicit DungeonBindingConfig(IBattleModeLogic& battleModeLogic) : battleModeLogic_(battleModeLogic) {}
+
+    void MapBindings(platform::inject::InjectionBinder& injectionBinder, platform::inject::CommandBinder& commandBinder,
+                     platform::inject::MediationBinder& mediationBinder) const;
+
+    // The table in binding order.
+    static std::vector<DungeonBindingRow> Rows();
+
+private:
+    IBattleModeLogic& battleModeLogic_;
+};
+
+}  // namespace dungeon

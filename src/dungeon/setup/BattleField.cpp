@@ -1,0 +1,20 @@
+#include "dungeon/setup/BattleField.h"
+
+#include "battle/templates/EntityTemplateManager.h"
+#include "config/dungeon/definition/DungeonDefinition.h"
+#include "core/ecs/EntityWorld.h"
+#include "dungeon/map/MapColliderBoundariesConfig.h"
+
+namespace dungeon {
+
+const battle::TerrainGround* BattleConfigCache::GetDungeonTerrainCollider() const {
+    return cache.GetDungeonTerrainCollider();
+}
+
+BattleField::~BattleField() {
+    if (entityWorld) entityWorld->Clear();
+    entityTemplate.reset();
+    entityWorld.reset();
+}
+
+}  // namespace dungeon

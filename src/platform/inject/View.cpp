@@ -1,0 +1,29 @@
+#include "platform/inject/View.h"
+
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/inject/Context.h"
+
+namespace platform::inject {
+
+namespace {
+
+Context* NearestContextOf(const engine::SceneObject& object) {
+    for (const engine::SceneObject* at = &object; at != nullptr; at = at->Parent()) {
+        if (const auto* home = at->GetComponent<ContextView>()) return &home->GetContext();
+    }
+    return Context::Root();
+}
+
+}  // namespace
+
+void View::Awake() {
+    if (Context* context = NearestContextOf(Owner())) context->Mediation().Register(*this);
+    OnViewAwake();
+}
+
+void View::OnDestroy() {
+    OnViewDestroy();
+    if (context_) context_->Mediation().Remove(*this);
+}
+
+}  // namespace platform::inject
