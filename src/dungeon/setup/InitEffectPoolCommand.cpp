@@ -1,14 +1,15 @@
 #include "dungeon/setup/InitEffectPoolCommand.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 
-#include "battle/DungeonBlackBoardName.h"
-#include "core/BlackBoard.h"
 #include "core/DLog.h"
-#include "core/NotNullReference.h"
 #include "core/subsystems/ResourcesLoader.h"
+#include "dungeon/scene/DungeonService.h"
+#include "dungeon/setup/BattleSceneServices.h"
+#include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/inject/InjectionBinder.h"
 #include "skills/assembly/AssetItem.h"
@@ -17,14 +18,16 @@
 
 namespace dungeon {
 
-InitEffectPoolCommand::InitEffectPoolCommand(Services services) : services(std::move(services)) {
-    core::NotNullReference::Check(this->services.preloadPool, "preloadPool");
-    core::NotNullReference::Check(this->services.resourcesLoader, "resourcesLoader");
-    core::NotNullReference::Check(this->services.effectTable, "effectTable");
-    core::NotNullReference::Check(this->services.scene, "scene");
-    core::NotNullReference::Check(this->services.injectionBinder, "injectionBinder");
-    core::NotNullReference::Check(this->services.dungeonBlackBoard, "dungeonBlackBoard");
-}
+InitEffectPoolCommand::InitEffectPoolCommand(const platform::inject::InjectionBinder& binder)
+    : InitEffectPoolCommand([&binder] {
+          const auto scene = BattleSceneServices::Of(binder);
+          return Services{scene.board->GetEntry<skills::PreloadPool*>(DungeonService::Keys::SKILL_ASSET_POOL),
+                          binder.TryGet<core::ResourcesLoader>().get(),
+                          binder.TryGet<skills::HackToolsForEffector>().get(),
+                          binder.TryGet<platform::engine::Scene>().get(),
+                          scene.board->GetEntry<platform::inject::InjectionBinder*>(DungeonService::INJECTION_BINDER),
+                          scene.board, scene.sceneLoader};
+      }()) {}
 
 std::vector<std::string> InitEffectPoolCommand::DistinctEffectPaths(const skills::HackToolsForEffector& effectTable) {
     std::vector<std::string> paths;
@@ -35,7 +38,13 @@ std::vector<std::string> InitEffectPoolCommand::DistinctEffectPaths(const skills
     return paths;
 }
 
-void InitEffectPoolCommand::Execute() {
+void InitEffectPoolCommand::Run() {
+    Required(services.preloadPool, "PreloadPool");
+    Required(services.resourcesLoader, "ResourcesLoader");
+    Required(services.effectTable, "HackToolsForEffector");
+    Required(services.scene, "Scene");
+    Required(services.injectionBinder, "InjectionBinder");
+    Required(services.board, "DungeonService");
     Retain();
     for (const auto& item : services.preloadPool->ReadyItems()) {
         prefabs.push_back(battle::PrefabItem{item->AssetPath(), item->Template()});
@@ -89,9 +98,12 @@ void InitEffectPoolCommand::BuildPool() {
     std::shared_ptr<battle::EffectPool> pool = battle::EffectPool::Create(*services.scene, std::move(pooled));
     for (const auto& warmed : pool->Warmup().instances) pool->Return(*warmed.instance);
     services.injectionBinder->Bind<battle::EffectPool>().ToValue(pool);
-    services.dungeonBlackBoard->SetEntry<battle::EffectPool*>(battle::DungeonBlackBoardName::VFX_POOL, pool.get());
-    if (!missingPaths.empty() && services.reportMissingPaths) services.reportMissingPaths(missingPaths);
-    Release();
+    services.board->SetEntry<battle::EffectPool*>(DungeonService::Keys::VFX_POOL, pool.get());
+    if (missingPaths.empty()) {
+        Release();
+        return;
+    }
+    LeaveWithError(fmt::format("missing effects {0}", fmt::join(missingPaths, ", ")));
 }
 
 }  // namespace dungeon

@@ -1,16 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
 
-#include "platform/inject/Command.h"
+#include "dungeon/setup/DungeonSetupCommand.h"
 
-namespace battle {
-class MonsterPool;
-}
-namespace core {
-class BlackBoard;
-}
 namespace platform::engine {
 class Scene;
 }
@@ -20,30 +13,31 @@ class InjectionBinder;
 
 namespace dungeon {
 
+class DungeonService;
 class LoadedMonsterPrefabs;
 
 // A set-up step: turns the monster templates the skill preload loaded into
 // the battle's monster pool, makes each template's copies at once and puts
-// them back, then publishes the pool (bound unnamed, and on the battle
-// blackboard under MONSTER_ASSET_POOL as MonsterPool*). Synchronous.
-class InitMonsterPoolCommand final : public platform::inject::Command<> {
+// them back, then publishes the pool (bound unnamed, and on the blackboard
+// under MONSTER_ASSET_POOL as MonsterPool*). Synchronous.
+class InitMonsterPoolCommand final : public DungeonSetupCommand {
 public:
-    // Bound by the skill preload.
-    static constexpr std::string_view kMonsterPrefabsName = "LoadedMonsterPrefabs";
-
     struct Services {
+        // Bound by the skill preload as "LoadedMonsterPrefabs".
         std::shared_ptr<const LoadedMonsterPrefabs> monsterPrefabs;
         platform::engine::Scene* scene = nullptr;
         platform::inject::InjectionBinder* injectionBinder = nullptr;
-        core::BlackBoard* dungeonBlackBoard = nullptr;
+        DungeonService* board = nullptr;
+        SceneLoader* sceneLoader = nullptr;
     };
 
-    // A missing service throws "{0} is null".
-    explicit InitMonsterPoolCommand(Services services);
-
-    void Execute() override;
+    explicit InitMonsterPoolCommand(Services services)
+        : DungeonSetupCommand(services.sceneLoader), services(std::move(services)) {}
+    explicit InitMonsterPoolCommand(const platform::inject::InjectionBinder& binder);
 
 private:
+    void Run() override;
+
     Services services;
 };
 

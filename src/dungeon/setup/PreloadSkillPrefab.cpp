@@ -11,16 +11,15 @@
 #include "config/economy/pets/PetVisualConfig.h"
 #include "config/fighters/HeroData.h"
 #include "config/registry/ConfigManager.h"
-#include "core/BlackBoard.h"
 #include "core/DLog.h"
 #include "core/NotNullReference.h"
 #include "core/routines/RoutineRunner.h"
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/mode/IBattleModeLogic.h"
-#include "dungeon/ports/CosmeticWeaponLoaderPort.h"
 #include "dungeon/ports/DailyChallengePoolCountsPort.h"
-#include "dungeon/ports/EquippedPetSourcePort.h"
 #include "dungeon/ports/HeroProgressPort.h"
+#include "dungeon/ports/HeroVisuals.h"
+#include "dungeon/scene/DungeonService.h"
 #include "helpers/utils/TextUtils.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/inject/InjectionBinder.h"
@@ -93,12 +92,11 @@ PreloadSkillPrefab::PreloadSkillPrefab(Services services, OnComplete onComplete)
     core::NotNullReference::Check(s.battleModeLogic, "battleModeLogic");
     core::NotNullReference::Check(s.configManager, "configManager");
     core::NotNullReference::Check(s.dungeonConfig, "dungeonConfig");
-    core::NotNullReference::Check(s.dungeonBlackBoard, "dungeonBlackBoard");
+    core::NotNullReference::Check(s.board, "DungeonService");
     core::NotNullReference::Check(s.routineRunner, "routineRunner");
     core::NotNullReference::Check(s.heroRunData, "heroRunData");
     core::NotNullReference::Check(s.heroProgress, "heroProgress");
-    core::NotNullReference::Check(s.cosmeticWeaponLoader, "cosmeticWeaponLoader");
-    core::NotNullReference::Check(s.equippedPetSource, "equippedPetSource");
+    core::NotNullReference::Check(s.cosmeticWeaponLoading, "cosmeticWeaponLoading");
     if (s.battleModeLogic->BattleMode() == config::BattleMode::DailyChallenge)
         core::NotNullReference::Check(s.dailyChallengePoolCounts, "dailyChallengePoolCounts");
 }
@@ -162,22 +160,25 @@ void PreloadSkillPrefab::OnWeaponPassiveAnswered() {
 }
 
 void PreloadSkillPrefab::LoadCosmeticWeapon() {
-    const userdata::MainCharacterData& hero = *services.mainCharacterData;
-    isHeroEquipCosmeticWeapon = services.cosmeticWeaponLoader->IsWearingCosmeticWeapon(hero);
+    CharacterVisualInfo weapon;
+    CharacterVisualInfo cosmeticWeapon;
+    services.battleModeLogic->EquippedEquipmentVisualInfo().GetWeaponInfo(*services.mainCharacterData, weapon,
+                                                                          cosmeticWeapon);
+    isHeroEquipCosmeticWeapon = cosmeticWeapon.available;
     if (!isHeroEquipCosmeticWeapon) {
         LoadStageThree();
         return;
     }
     auto self = shared_from_this();
-    services.cosmeticWeaponLoader->Load(
-        hero, heroData->GroupId(), heroData->SubId(),
+    services.cosmeticWeaponLoading->Act(
         [self](bool success, std::shared_ptr<const SceneTemplate> prefab, const std::string& error) {
             if (success && prefab)
                 self->cosmeticWeaponPrefab = std::move(prefab);
             else
                 core::DLog::LogError(fmt::format("Cannot load the cosmetic weapon: {0}", error));
             self->LoadStageThree();
-        });
+        },
+        heroData->GroupId(), heroData->SubId(), cosmeticWeapon);
 }
 
 void PreloadSkillPrefab::LoadStageThree() {
@@ -206,7 +207,9 @@ void PreloadSkillPrefab::LoadStageThree() {
     ++total;
     LoadCharacter(helpers::Utils::GetCharacterTemplatePath(groupId, heroData->SubId()), CharacterKind::Hero, 0);
 
-    if (const auto pet = services.equippedPetSource->EquippedPet(*services.mainCharacterData)) {
+    PetCollectVisualData equippedPet;
+    mode.EquippedEquipmentVisualInfo().GetPetCollectData(*services.mainCharacterData, equippedPet);
+    if (const auto& pet = equippedPet.pet) {
         const auto visuals = services.configManager->GetConfig<config::PetVisualConfig>();
         const std::string path =
             visuals ? visuals->GetPetVisualAvailableInfo(pet->PetConfigId.visualId).GetPath() : std::string();
@@ -345,7 +348,7 @@ void PreloadSkillPrefab::PreloadCollectedPaths() {
     if (finalPreloadStarted) return;
     finalPreloadStarted = true;
     loaded = 0;
-    core::BlackBoard& board = *services.dungeonBlackBoard;
+    DungeonService& board = *services.board;
     auto* pool = board.GetEntry<skills::PreloadPool*>(battle::DungeonBlackBoardName::SKILL_ASSET_POOL);
     if (!pool) {
         auto made = std::make_shared<skills::PreloadPool>(*services.resourcesLoader,

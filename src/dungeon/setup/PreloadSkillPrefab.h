@@ -24,7 +24,6 @@ namespace config::Configs {
 class DungeonConfig;
 }
 namespace core {
-class BlackBoard;
 class ResourcesLoader;
 class RoutineRunner;
 }  // namespace core
@@ -40,9 +39,9 @@ class MainCharacterData;
 
 namespace dungeon {
 
-class CosmeticWeaponLoader;
+class CosmeticWeaponPrefabLoadingOperation;
 class DailyChallengePoolCounts;
-class EquippedPetSource;
+class DungeonService;
 class HeroProgress;
 class IBattleModeLogic;
 
@@ -81,7 +80,8 @@ public:
     static constexpr int32_t kArcaneFormSkillId = 1008;
 
     // Every service outlives the preload; the daily-challenge counts are
-    // read only in that mode.
+    // read only in that mode. The cosmetic weapon and the pet are those the
+    // mode's equipped visuals name.
     struct Services {
         std::shared_ptr<userdata::MainCharacterData> mainCharacterData;
         platform::inject::InjectionBinder* injectionBinder = nullptr;
@@ -89,12 +89,11 @@ public:
         IBattleModeLogic* battleModeLogic = nullptr;
         std::shared_ptr<config::ConfigManager> configManager;
         const config::Configs::DungeonConfig* dungeonConfig = nullptr;
-        core::BlackBoard* dungeonBlackBoard = nullptr;
+        DungeonService* board = nullptr;
         core::RoutineRunner* routineRunner = nullptr;
         battle::HeroRunData* heroRunData = nullptr;
         HeroProgress* heroProgress = nullptr;
-        CosmeticWeaponLoader* cosmeticWeaponLoader = nullptr;
-        EquippedPetSource* equippedPetSource = nullptr;
+        CosmeticWeaponPrefabLoadingOperation* cosmeticWeaponLoading = nullptr;
         DailyChallengePoolCounts* dailyChallengePoolCounts = nullptr;
     };
 

@@ -1,34 +1,36 @@
 #pragma once
 
-#include <functional>
 #include <memory>
-#include <string>
-#include <vector>
 
+#include "dungeon/setup/DungeonSetupCommand.h"
 #include "dungeon/setup/PreloadSkillPrefab.h"
-#include "platform/inject/Command.h"
+
+namespace platform::inject {
+class InjectionBinder;
+}
 
 namespace dungeon {
 
 // A set-up step: binds the hero's fighter data (unnamed) and runs the skill
 // preload for the battle mode's hero, holding the set-up sequence until the
-// preload completes. The paths that failed are reported before the sequence
-// goes on.
-class PreloadSkillPrefabCommand final : public platform::inject::Command<> {
+// preload completes. Paths that failed to load take the player out of the
+// battle with an error naming them instead.
+class PreloadSkillPrefabCommand final : public DungeonSetupCommand {
 public:
-    using ReportMissingPaths = std::function<void(const std::vector<std::string>& missingPaths)>;
-
     struct Services {
         PreloadSkillPrefab::Services preload;
-        // Told of the paths that failed, when some did.
-        ReportMissingPaths reportMissingPaths;
+        SceneLoader* sceneLoader = nullptr;
     };
 
-    explicit PreloadSkillPrefabCommand(Services services) : services(std::move(services)) {}
-
-    void Execute() override;
+    explicit PreloadSkillPrefabCommand(Services services)
+        : DungeonSetupCommand(services.sceneLoader), services(std::move(services)) {}
+    // The hero is the one of the run's hero queries (HeroRunData on the
+    // blackboard); the battle field's dungeon definitions.
+    explicit PreloadSkillPrefabCommand(const platform::inject::InjectionBinder& binder);
 
 private:
+    void Run() override;
+
     Services services;
     std::shared_ptr<PreloadSkillPrefab> preloader;
 };

@@ -9,7 +9,7 @@
 #include "battle/effects/EffectPool.h"
 #include "battle/templates/pool/MonsterObjectItem.h"
 #include "battle/templates/pool/MonsterPool.h"
-#include "core/BlackBoard.h"
+#include "dungeon/scene/DungeonService.h"
 #include "core/subsystems/ResourcesSubSystem.h"
 #include "dungeon/setup/InitEffectPoolCommand.h"
 #include "dungeon/setup/InitMonsterPoolCommand.h"
@@ -22,6 +22,7 @@
 #include "skills/assembly/PreloadPool.h"
 #include "skills/engine/status/HackToolsForEffector.h"
 #include "support/core/LogCapture.h"
+#include "support/dungeon/SetupDoubles.h"
 #include "support/platform/resources/QueuedAssetStore.h"
 
 namespace GAME_FILE_LOCAL {
@@ -71,10 +72,18 @@ protected:
     platform::engine::ComponentRegistry registry;
     platform::engine::Scene scene{registry};
     platform::inject::InjectionBinder binder;
-    core::BlackBoard board;
+    dungeon::DungeonService board;
+    dungeon_test::RecordingSceneLoader sceneLoader;
 };
 
-using InitMonsterPoolCommandTest = PoolSetupTest;
+class InitMonsterPoolCommandTest : public PoolSetupTest {
+protected:
+    std::shared_ptr<dungeon::InitMonsterPoolCommand> MonsterPoolStep(
+        std::shared_ptr<const dungeon::LoadedMonsterPrefabs> prefabs) {
+        return std::make_shared<dungeon::InitMonsterPoolCommand>(
+            dungeon::InitMonsterPoolCommand::Services{std::move(prefabs), &scene, &binder, &board, &sceneLoader});
+    }
+};
 
 TEST_F(InitMonsterPoolCommandTest, PoolsEveryLoadedMonsterInEntryOrderWithItsLastCount) {
     auto goblin = PoolTemplate("Goblin", "");
@@ -85,7 +94,7 @@ TEST_F(InitMonsterPoolCommandTest, PoolsEveryLoadedMonsterInEntryOrderWithItsLas
     // The goblin is also summoned by another monster: its place stays, its count is the last one entered.
     prefabs->Enter(goblin, 3);
 
-    dungeon::InitMonsterPoolCommand({prefabs, &scene, &binder, &board}).Execute();
+    MonsterPoolStep(prefabs)->Execute();
 
     auto* pool = board.GetEntry<battle::MonsterPool*>(battle::DungeonBlackBoardName::MONSTER_ASSET_POOL);
     ASSERT_NE(pool, nullptr);
@@ -97,21 +106,17 @@ TEST_F(InitMonsterPoolCommandTest, PoolsEveryLoadedMonsterInEntryOrderWithItsLas
 }
 
 TEST_F(InitMonsterPoolCommandTest, ABattleWithoutMonstersGetsAnEmptyPool) {
-    dungeon::InitMonsterPoolCommand({std::make_shared<dungeon::LoadedMonsterPrefabs>(), &scene, &binder, &board})
-        .Execute();
+    MonsterPoolStep(std::make_shared<dungeon::LoadedMonsterPrefabs>())->Execute();
     auto* pool = board.GetEntry<battle::MonsterPool*>(battle::DungeonBlackBoardName::MONSTER_ASSET_POOL);
     ASSERT_NE(pool, nullptr);
     EXPECT_EQ(scene.RootCount(), 0);
     EXPECT_EQ(pool->DefinitionIdOf(*PoolTemplate("Goblin", "")), 0);
 }
 
-TEST_F(InitMonsterPoolCommandTest, RefusesAMissingTable) {
-    try {
-        dungeon::InitMonsterPoolCommand({nullptr, &scene, &binder, &board});
-        FAIL();
-    } catch (const std::exception& error) {
-        EXPECT_STREQ(error.what(), "monsterPrefabs is null");
-    }
+TEST_F(InitMonsterPoolCommandTest, WithoutThePreloadsTableTheBattleIsLeft) {
+    EXPECT_THROW(MonsterPoolStep(nullptr)->Execute(), std::exception);
+    EXPECT_EQ(sceneLoader.errors,
+              (std::vector<std::string>{"The battle could not be set up: LoadedMonsterPrefabs is null"}));
 }
 
 // The preload pool holds "Fx/Slash" (pooled, two initial copies) and
@@ -129,8 +134,7 @@ protected:
 
     std::shared_ptr<dungeon::InitEffectPoolCommand> Command(const skills::HackToolsForEffector& table) {
         return std::make_shared<dungeon::InitEffectPoolCommand>(dungeon::InitEffectPoolCommand::Services{
-            &preloadPool, &resources, &table, &scene, &binder, &board,
-            [this](const std::vector<std::string>& missing) { reported.push_back(missing); }});
+            &preloadPool, &resources, &table, &scene, &binder, &board, &sceneLoader});
     }
     battle::EffectPool* Published() const {
         return board.GetEntry<battle::EffectPool*>(battle::DungeonBlackBoardName::VFX_POOL);
@@ -143,7 +147,6 @@ protected:
 
     skills::PreloadPool preloadPool{resources, [](const std::vector<std::string>&) {}, {"Fx/Slash", "Fx/Trail"}};
     skills::HackToolsForEffector table = EffectTable({"Fx/Hit", "", "Fx/Slash", "Fx/Hit"});
-    std::vector<std::vector<std::string>> reported;
 };
 
 TEST_F(InitEffectPoolCommandTest, BuildsThePoolOnceEveryTableLoadHasArrivedInAnyOrder) {
@@ -165,21 +168,21 @@ TEST_F(InitEffectPoolCommandTest, BuildsThePoolOnceEveryTableLoadHasArrivedInAny
         EXPECT_EQ(binder.Get<battle::EffectPool>().get(), Published());
         EXPECT_EQ(PooledPaths(), (std::vector<std::string>{"Fx/Slash", "Fx/Hit"}))
             << "the unpooled template is left out and the repeated path kept once";
-        EXPECT_TRUE(reported.empty());
+        EXPECT_TRUE(sceneLoader.errors.empty());
     }
 }
 
-TEST_F(InitEffectPoolCommandTest, AFailedLoadIsLoggedCountedAndReported) {
+TEST_F(InitEffectPoolCommandTest, AFailedLoadIsCountedThenTheBattleIsLeftNamingIt) {
     test_support::LogCapture capture;
     auto command = Command(table);
     command->Execute();
     ASSERT_EQ(store->PendingCount(), 2u);
     store->Fail(0, "no such file");
     store->Deliver(0);
-    ASSERT_NE(Published(), nullptr) << "the failure does not hold the set-up";
-    EXPECT_FALSE(command->IsRetained());
+    ASSERT_NE(Published(), nullptr) << "the failure counts as an answer";
     EXPECT_TRUE(capture.HasError("Cannot load prefab of path 'Fx/Hit', error: 'no such file'"));
-    EXPECT_EQ(reported, (std::vector<std::vector<std::string>>{{"Fx/Hit"}}));
+    EXPECT_EQ(sceneLoader.errors, (std::vector<std::string>{"The battle could not be set up: missing effects Fx/Hit"}));
+    EXPECT_TRUE(command->IsRetained()) << "the battle is left, not set up further";
     EXPECT_EQ(PooledPaths(), (std::vector<std::string>{"Fx/Slash"}));
     EXPECT_EQ(InactiveRootsNamed("Fx/Slash"), 2) << "its initial copies, made and put back";
 }

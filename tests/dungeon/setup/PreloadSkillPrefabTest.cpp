@@ -11,7 +11,7 @@
 #include "config/economy/pets/PetVisualConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "config/ConfigTables.h"
-#include "core/BlackBoard.h"
+#include "dungeon/scene/DungeonService.h"
 #include "core/subsystems/ResourcesSubSystem.h"
 #include "dungeon/setup/PreloadSkillPrefabCommand.h"
 #include "platform/engine/scene/SceneTemplate.h"
@@ -87,8 +87,8 @@ protected:
     }
 
     PreloadSkillPrefab::Services Services() {
-        return {hero,      &binder,       &resources, &mode,        configs,   &definition, &board,
-                &runner,   &runData,      &progress,  &cosmetic,    &pet,      &dailyCounts};
+        return {hero, &binder, &resources, &mode, configs, &definition, &board, &runner, &runData, &progress,
+                &cosmetic, &dailyCounts};
     }
     std::shared_ptr<PreloadSkillPrefab> Start() {
         return PreloadSkillPrefab::Start(Services(), [this](const Paths& missing) { completions.push_back(missing); });
@@ -119,7 +119,7 @@ protected:
     core::ResourcesSubSystem resources;
     test_support::SteppedRoutineRunner runner;
     platform::inject::InjectionBinder binder;
-    core::BlackBoard board;
+    dungeon::DungeonService board;
     std::shared_ptr<config::ConfigManager> configs = std::make_shared<config::ConfigManager>(
         config::GameTableTypes(), [](const std::string&) { return std::optional<std::string>(); }, "1.0");
     std::shared_ptr<userdata::MainCharacterData> hero = std::make_shared<userdata::MainCharacterData>();
@@ -127,8 +127,8 @@ protected:
     dungeon_test::MonsterListDefinition definition;
     dungeon_test::SetupHeroRunData runData{hero};
     dungeon_test::FixedHeroProgress progress;
-    dungeon_test::HeldCosmeticWeaponLoader cosmetic;
-    dungeon_test::FixedPetSource pet;
+    dungeon_test::HeldCosmeticWeaponLoading cosmetic;
+    dungeon_test::RecordingSceneLoader sceneLoader;
     dungeon_test::FixedDailyChallengeCounts dailyCounts;
     std::vector<Paths> completions;
 };
@@ -244,7 +244,7 @@ TEST_F(PreloadSkillPrefabTest, AncientRelicSkillsAreLoadedAndBoundAsTheirList) {
 }
 
 TEST_F(PreloadSkillPrefabTest, TheCosmeticWeaponsEffectsAreCollectedOnceAfterItLoads) {
-    cosmetic.wearing = true;
+    mode.visuals.cosmeticWeapon.available = true;
     test_support::LogCapture capture;
     auto preloader = Start();
     EXPECT_EQ(store->PendingCount(), 0u) << "stage three waits for the cosmetic weapon";
@@ -293,8 +293,8 @@ TEST_F(PreloadSkillPrefabTest, TheEquippedPetLoadsFromItsVisualRow) {
               "visualCategory": []}}})");
     const std::pair<int32_t, bool> cases[] = {{7, true}, {8, false}};
     for (const auto& [visualId, loads] : cases) {
-        pet.pet = userdata::PetCollectData{};
-        pet.pet->PetConfigId.visualId = visualId;
+        mode.visuals.pet = userdata::PetCollectData{};
+        mode.visuals.pet->PetConfigId.visualId = visualId;
         auto preloader = Start();
         Settle();
         EXPECT_EQ(preloader->CollectedPaths().Contains("Fx/Howl"), loads) << visualId;
@@ -329,17 +329,38 @@ TEST_F(PreloadSkillPrefabTest, ASceneClearStopsTheCompletion) {
 }
 
 TEST_F(PreloadSkillPrefabTest, TheCommandBindsTheHeroDataAndHoldsTheSequenceUntilTheEnd) {
-    std::vector<Paths> reported;
-    definition.monstersByDungeon[1] = {config::MonsterId("9_9_1")};
-    auto command = std::make_shared<dungeon::PreloadSkillPrefabCommand>(dungeon::PreloadSkillPrefabCommand::Services{
-        Services(), [&](const Paths& missing) { reported.push_back(missing); }});
+    auto command = std::make_shared<dungeon::PreloadSkillPrefabCommand>(
+        dungeon::PreloadSkillPrefabCommand::Services{Services(), &sceneLoader});
     command->Execute();
     EXPECT_TRUE(command->IsRetained());
     ASSERT_TRUE(binder.HasBinding<config::HeroData>());
     EXPECT_EQ(binder.Get<config::HeroData>()->level, progress.level);
     Settle();
     EXPECT_FALSE(command->IsRetained());
-    EXPECT_EQ(reported, (std::vector<Paths>{{"Characters/Group_9/9/9_9_Prefab"}}));
+    EXPECT_TRUE(sceneLoader.errors.empty());
+}
+
+TEST_F(PreloadSkillPrefabTest, TheCommandLeavesTheBattleNamingWhatIsMissing) {
+    test_support::LogCapture capture;
+    definition.monstersByDungeon[1] = {config::MonsterId("9_9_1"), config::MonsterId("4_1_1")};
+    store->Add(SkillModel(kHeroPath, "Fx/Slash;Fx/Gone"));
+    auto command = std::make_shared<dungeon::PreloadSkillPrefabCommand>(
+        dungeon::PreloadSkillPrefabCommand::Services{Services(), &sceneLoader});
+    command->Execute();
+    Settle();
+    EXPECT_EQ(sceneLoader.errors, (Paths{"The battle could not be set up: missing skill assets "
+                                         "Characters/Group_9/9/9_9_Prefab, Fx/Gone"}));
+    EXPECT_TRUE(capture.HasError("Skill preload missing: Characters/Group_9/9/9_9_Prefab, Fx/Gone"));
+    EXPECT_TRUE(command->IsRetained()) << "the battle is left, not set up further";
+}
+
+TEST_F(PreloadSkillPrefabTest, TheCommandWithoutTheHeroRosterLeavesTheBattle) {
+    auto services = Services();
+    services.heroProgress = nullptr;
+    auto command = std::make_shared<dungeon::PreloadSkillPrefabCommand>(
+        dungeon::PreloadSkillPrefabCommand::Services{services, &sceneLoader});
+    EXPECT_THROW(command->Execute(), std::exception);
+    EXPECT_EQ(sceneLoader.errors, (Paths{"The battle could not be set up: HeroProgress is null"}));
 }
 
 TEST_F(PreloadSkillPrefabTest, RefusesAMissingService) {

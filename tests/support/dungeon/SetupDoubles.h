@@ -12,10 +12,10 @@
 #include "config/dungeon/definition/DungeonDefinition.h"
 #include "config/fighters/HeroData.h"
 #include "dungeon/mode/IBattleModeLogic.h"
-#include "dungeon/ports/CosmeticWeaponLoaderPort.h"
 #include "dungeon/ports/DailyChallengePoolCountsPort.h"
-#include "dungeon/ports/EquippedPetSourcePort.h"
 #include "dungeon/ports/HeroProgressPort.h"
+#include "dungeon/ports/HeroVisuals.h"
+#include "dungeon/ports/SceneLoader.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/SkillEquippedData.h"
@@ -24,8 +24,35 @@ namespace dungeon_test {
 
 [[noreturn]] inline void NotUsedBySetUp() { throw std::logic_error("not used by the set-up steps"); }
 
-// The battle mode of a set-up: its kind, the dungeon entered and the hero;
-// the rest fails loudly.
+// What the hero shows, as the test sets it.
+class FixedEquippedVisuals final : public dungeon::IEquippedEquipmentVisualInfo {
+public:
+    void GetWeaponInfo(const userdata::MainCharacterData&, dungeon::CharacterVisualInfo& equipped,
+                       dungeon::CharacterVisualInfo& cosmetic) override {
+        equipped = weapon;
+        cosmetic = cosmeticWeapon;
+    }
+    void GetHelmetInfo(const userdata::MainCharacterData&, dungeon::CharacterVisualInfo& equipped,
+                       dungeon::CharacterVisualInfo& cosmetic) override {
+        equipped = helmet;
+        cosmetic = cosmeticHelmet;
+    }
+    void GetChestArmorInfo(const userdata::MainCharacterData&, dungeon::CharacterVisualInfo& equipped,
+                           dungeon::CharacterVisualInfo& cosmetic) override {
+        equipped = chestArmor;
+        cosmetic = cosmeticChestArmor;
+    }
+    void GetWingInfo(const userdata::MainCharacterData&, dungeon::CharacterVisualInfo& worn) override { worn = wing; }
+    void GetPetCollectData(const userdata::MainCharacterData&, dungeon::PetCollectVisualData& petData) override {
+        petData.pet = pet;
+    }
+
+    dungeon::CharacterVisualInfo weapon, cosmeticWeapon, helmet, cosmeticHelmet, chestArmor, cosmeticChestArmor, wing;
+    std::optional<userdata::PetCollectData> pet;
+};
+
+// The battle mode of a set-up: its kind, the dungeon entered, the hero and
+// what it shows; the rest fails loudly.
 class SetupBattleMode final : public dungeon::IBattleModeLogic {
 public:
     explicit SetupBattleMode(std::shared_ptr<userdata::MainCharacterData> hero) : hero(std::move(hero)) {}
@@ -36,6 +63,7 @@ public:
     userdata::Preset GetPreset() override {
         return mode == config::BattleMode::Arena ? userdata::Preset::PVP : userdata::Preset::PVE;
     }
+    dungeon::IEquippedEquipmentVisualInfo& EquippedEquipmentVisualInfo() override { return visuals; }
 
     void OnStartLoadScene() override { NotUsedBySetUp(); }
     void MapBindingContext(platform::inject::InjectionBinder&, platform::inject::CommandBinder&) override {
@@ -51,7 +79,6 @@ public:
     dungeon::IOnBattleLoseLogic& OnDungeonLoseLogic() override { NotUsedBySetUp(); }
     dungeon::IOnBattleWinLogic& OnDungeonWinLogic() override { NotUsedBySetUp(); }
     dungeon::IBattleInterfaceLogic& GetDungeonInterfaceLogic() override { NotUsedBySetUp(); }
-    dungeon::IEquippedEquipmentVisualInfo& EquippedEquipmentVisualInfo() override { NotUsedBySetUp(); }
     std::shared_ptr<dungeon::IDungeonStartLogic> GetDungeonStartLogic() override { NotUsedBySetUp(); }
     bool IsCanResurrection() override { NotUsedBySetUp(); }
     void SendUseHpPotionMetric(dungeon::Metric&, const userdata::MainCharacterData&,
@@ -63,6 +90,20 @@ public:
     std::shared_ptr<userdata::MainCharacterData> hero;
     config::BattleMode mode = config::BattleMode::Adventure;
     int32_t dungeonId = 1;
+    FixedEquippedVisuals visuals;
+};
+
+// A scene loader that records the errors a battle leaves with.
+class RecordingSceneLoader final : public dungeon::SceneLoader {
+public:
+    void LoadScene(dungeon::LoadSceneRequest) override { NotUsedBySetUp(); }
+    void ForceDestroyLoadingScreen() override {}
+    bool IsLoadingScreenShown() const override { return true; }
+    const std::string& CurrentSceneName() const override { return sceneName; }
+    void LeaveWithError(const std::string& message) override { errors.push_back(message); }
+
+    std::string sceneName = "Dungeon";
+    std::vector<std::string> errors;
 };
 
 // A dungeon definition that only lists the monsters a dungeon spawns.
@@ -100,12 +141,11 @@ public:
     std::shared_ptr<config::ConfigManager> configManager;
 };
 
-// A cosmetic weapon whose load the test answers.
-class HeldCosmeticWeaponLoader final : public dungeon::CosmeticWeaponLoader {
+// A cosmetic weapon load the test answers.
+class HeldCosmeticWeaponLoading final : public dungeon::CosmeticWeaponPrefabLoadingOperation {
 public:
-    bool IsWearingCosmeticWeapon(const userdata::MainCharacterData&) override { return wearing; }
-    void Load(const userdata::MainCharacterData&, int32_t, int32_t, OnLoadCompleted onLoadCompleted) override {
-        if (!wearing) {
+    void Act(OnLoadCompleted onLoadCompleted, int32_t, int32_t, const dungeon::CharacterVisualInfo& weapon) override {
+        if (!weapon.available) {
             onLoadCompleted(false, nullptr, "");
             return;
         }
@@ -117,15 +157,7 @@ public:
         callback(weapon != nullptr, weapon, error);
     }
 
-    bool wearing = false;
     std::vector<OnLoadCompleted> pending;
-};
-
-class FixedPetSource final : public dungeon::EquippedPetSource {
-public:
-    std::optional<userdata::PetCollectData> EquippedPet(const userdata::MainCharacterData&) override { return pet; }
-
-    std::optional<userdata::PetCollectData> pet;
 };
 
 class FixedDailyChallengeCounts final : public dungeon::DailyChallengePoolCounts {
