@@ -28,6 +28,7 @@ namespace dungeon {
 
 class BattleField;
 class IBattleEnvironmentAssetsPath;
+class IBattleModeLogic;
 
 // The first set-up step of every mode: loads the map's six environment
 // resources through the mode's path object and holds the sequence until all
