@@ -3,9 +3,12 @@
 #include <fmt/format.h>
 
 #include "config/dungeon/DungeonConfig.h"
+#include "config/fighters/HeroData.h"
+#include "config/heroes/HeroConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "userdata/MainCharacterData.h"
 #include "userdata/records/WorldMapRecords.h"
 
 namespace app {
@@ -96,6 +99,51 @@ void StandInAddWingToCharacterModelAction::Act(platform::engine::SceneObject& mo
     else
         core::DLog::LogError(fmt::format("Not found equipment visual: wing {0} of rarity {1}", visualId, rarity));
     if (done) done();
+}
+
+int32_t StandInHeroProgress::Level(const userdata::MainCharacterData& hero) {
+    const auto configs = configManager();
+    if (!configs) return 1;
+    const auto heroes = configs->GetConfig<config::HeroConfig>();
+    int32_t level = 1;
+    while (const config::HeroLevelStats* next = heroes->FindHeroBasicStats(hero.groupId, hero.subId, level + 1)) {
+        if (next->expNeededToReachLevel > hero.GetExp()) break;
+        ++level;
+    }
+    return level;
+}
+
+std::shared_ptr<config::HeroData> StandInHeroProgress::GenerateHeroData(const userdata::MainCharacterData& hero,
+                                                                        int32_t level) {
+    return std::make_shared<config::HeroData>(hero.groupId, hero.subId, level, configManager());
+}
+
+namespace {
+
+void LogLookNotFound(const char* slot, const dungeon::CharacterVisualInfo& worn,
+                     const dungeon::CharacterVisualInfo& cosmetic) {
+    const dungeon::CharacterVisualInfo& shown = cosmetic.available ? cosmetic : worn;
+    if (shown.available)
+        core::DLog::LogError(fmt::format("Not found equipment visual: {0}/{1}_{2}", slot, shown.visualId, shown.Rarity));
+}
+
+}  // namespace
+
+std::shared_ptr<const platform::engine::SceneTemplate> StandInHeroEquipmentDresser::ReplaceChestArmor(
+    platform::engine::SceneObject&, const dungeon::CharacterVisualInfo& chestArmor,
+    const dungeon::CharacterVisualInfo& cosmeticChestArmor) {
+    LogLookNotFound("ChestArmor", chestArmor, cosmeticChestArmor);
+    return nullptr;
+}
+
+void StandInHeroEquipmentDresser::ReplaceHelmet(platform::engine::SceneObject&, const dungeon::CharacterVisualInfo& helmet,
+                                                const dungeon::CharacterVisualInfo& cosmeticHelmet) {
+    LogLookNotFound("Helmet", helmet, cosmeticHelmet);
+}
+
+void StandInHeroEquipmentDresser::ReplaceWeapon(platform::engine::SceneObject&, const dungeon::CharacterVisualInfo& weapon,
+                                                const dungeon::CharacterVisualInfo& cosmeticWeapon) {
+    LogLookNotFound("Weapon", weapon, cosmeticWeapon);
 }
 
 }  // namespace app

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "dungeon/ports/DailyChallengePoolCountsPort.h"
+#include "dungeon/ports/HeroEquipmentDresserPort.h"
+#include "dungeon/ports/HeroProgressPort.h"
 #include "dungeon/ports/HeroVisuals.h"
 #include "dungeon/ports/Metric.h"
 #include "dungeon/ports/TutorialManager.h"
@@ -77,6 +80,43 @@ class StandInAddWingToCharacterModelAction final : public dungeon::AddWingToChar
 public:
     void Act(platform::engine::SceneObject& model, int32_t groupId, int32_t subId, int32_t visualId, int32_t rarity,
              std::function<void()> done, bool inBattle) override;
+};
+
+// The hero's level and fighter data until the roster lands: the level is the
+// highest of the hero's level table whose experience the hero has reached;
+// the fighter data carries no equipment, pet or mastery yet.
+class StandInHeroProgress final : public dungeon::HeroProgress {
+public:
+    using ConfigSource = std::function<std::shared_ptr<config::ConfigManager>()>;
+
+    explicit StandInHeroProgress(ConfigSource configManager) : configManager(std::move(configManager)) {}
+
+    int32_t Level(const userdata::MainCharacterData& mainCharacterData) override;
+    std::shared_ptr<config::HeroData> GenerateHeroData(const userdata::MainCharacterData& mainCharacterData,
+                                                       int32_t level) override;
+
+private:
+    ConfigSource configManager;
+};
+
+// The equipment looks until the equipment visuals land: no look exists, so
+// every shown slot is logged as not found and the model keeps its parts.
+class StandInHeroEquipmentDresser final : public dungeon::HeroEquipmentDresser {
+public:
+    std::shared_ptr<const platform::engine::SceneTemplate> ReplaceChestArmor(
+        platform::engine::SceneObject& model, const dungeon::CharacterVisualInfo& chestArmor,
+        const dungeon::CharacterVisualInfo& cosmeticChestArmor) override;
+    void ReplaceHelmet(platform::engine::SceneObject& model, const dungeon::CharacterVisualInfo& helmet,
+                       const dungeon::CharacterVisualInfo& cosmeticHelmet) override;
+    void ReplaceWeapon(platform::engine::SceneObject& model, const dungeon::CharacterVisualInfo& weapon,
+                       const dungeon::CharacterVisualInfo& cosmeticWeapon) override;
+};
+
+// The daily challenge's pools until the challenge lands: no pool names a
+// monster, so each starts with one copy.
+class StandInDailyChallengePoolCounts final : public dungeon::DailyChallengePoolCounts {
+public:
+    int32_t GetInitCount(int32_t, int32_t) override { return 1; }
 };
 
 }  // namespace app

@@ -40,6 +40,9 @@ std::vector<std::string> BindStandIns(platform::inject::InjectionBinder& binder,
         binder, bound, std::make_shared<StandInCosmeticWeaponPrefabLoadingOperation>());
     BindIfUnbound<dungeon::AddWingToCharacterModelAction>(binder, bound,
                                                           std::make_shared<StandInAddWingToCharacterModelAction>());
+    BindIfUnbound<dungeon::HeroProgress>(binder, bound, std::make_shared<StandInHeroProgress>(sources.configManager));
+    BindIfUnbound<dungeon::HeroEquipmentDresser>(binder, bound, std::make_shared<StandInHeroEquipmentDresser>());
+    BindIfUnbound<dungeon::DailyChallengePoolCounts>(binder, bound, std::make_shared<StandInDailyChallengePoolCounts>());
     return bound;
 }
 
