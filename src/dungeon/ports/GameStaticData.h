@@ -19,7 +19,8 @@ class GameStaticData {
 public:
     virtual ~GameStaticData() = default;
 
-    virtual config::ConfigManager& GetConfigManager() = 0;
+    // The current configuration registry; null before it has started.
+    virtual std::shared_ptr<config::ConfigManager> GetConfigManager() = 0;
     // The mode of the battle being played, or of the last one; null before any.
     virtual std::shared_ptr<IBattleModeLogic> GetBattleModeLogic() = 0;
     virtual void SetBattleModeLogic(std::shared_ptr<IBattleModeLogic> battleModeLogic) = 0;
