@@ -21,7 +21,7 @@
 #include "dungeon/signals/WinSignals.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
-#include "RunRecordTables.h"
+#include "support/dungeon/RunRecordTables.h"
 #include "support/battle/DamageTestWorld.h"
 #include "support/core/LogCapture.h"
 #include "support/platform/GameLayers.h"

@@ -8,7 +8,7 @@
 #include "core/Errors.h"
 #include "dungeon/run/DungeonDataManager.h"
 #include "dungeon/run/DungeonWinCinematicData.h"
-#include "RunRecordTables.h"
+#include "support/dungeon/RunRecordTables.h"
 #include "support/core/LogCapture.h"
 
 namespace GAME_FILE_LOCAL {

@@ -1,4 +1,4 @@
-#include "RunRecordTables.h"
+#include "support/dungeon/RunRecordTables.h"
 
 #include <fmt/format.h>
 
