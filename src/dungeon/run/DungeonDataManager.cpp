@@ -245,4 +245,18 @@ DungeonWinParameter DungeonDataManager::GenerateBloodyWinParameter(const config:
                                std::move(star3), std::make_shared<RewardList>(std::move(rewardInfos)), std::nullopt);
 }
 
+RaidWinParameter DungeonDataManager::GenerateRaidWinParameter(const config::RaidBossConfig::Room& room,
+                                                              std::vector<RaidWinRankInfo> rankInfos,
+                                                              std::vector<userdata::ItemInfo> rewards) const {
+    RaidWinParameter parameter;
+    parameter.name = GetDisplayName();
+    parameter.expBefore = mainCharacterData.GetExp();
+    parameter.room = room;
+    parameter.damageTaken = GetDamageTaken();
+    parameter.battleTime = GetTimePlayed();
+    parameter.rankInfos = std::move(rankInfos);
+    parameter.rewardInfos = std::move(rewards);
+    return parameter;
+}
+
 }  // namespace dungeon

@@ -13,6 +13,7 @@
 #include "dungeon/run/DungeonMonsterKilledManager.h"
 #include "dungeon/run/DungeonObjectiveManager.h"
 #include "dungeon/run/DungeonRunCounters.h"
+#include "dungeon/raid/RaidWinParameter.h"
 #include "dungeon/run/DungeonWinParameter.h"
 #include "platform/engine/Vector3.h"
 #include "userdata/records/InventoryData.h"
@@ -122,6 +123,10 @@ public:
     // The tower win result: no experience, the floor's pass gift as souls.
     DungeonWinParameter GenerateBloodyWinParameter(const config::BloodyTowerFloorInfo& floorInfo,
                                                    std::vector<userdata::ItemInfo> rewardInfos);
+    // The raid win result: no experience, souls or bonuses.
+    RaidWinParameter GenerateRaidWinParameter(const config::RaidBossConfig::Room& room,
+                                              std::vector<RaidWinRankInfo> rankInfos,
+                                              std::vector<userdata::ItemInfo> rewards) const;
     // The tower stars earned now, 0 to 3.
     int32_t GetBloodyTowerWinStar();
     void GetBloodyTowerStarRule(std::unique_ptr<IDungeonGetStarRule>& star1, std::unique_ptr<IDungeonGetStarRule>& star2,

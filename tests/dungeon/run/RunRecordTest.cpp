@@ -368,6 +368,25 @@ TEST_F(RunRecordTest, TheTowerWinGivesTheFloorsGiftAndNoExperience) {
     EXPECT_EQ(win.StarRules.back()->Priority(), 1);
 }
 
+TEST_F(RunRecordTest, TheRaidWinCarriesTheRankingAndNoExperience) {
+    config::RaidBossConfig::Room room;
+    room.id = 61;
+    Play(*record, {.damage = 80, .seconds = 45, .dungeonKills = 10});
+    std::vector<userdata::ItemInfo> rewards;
+    rewards.push_back(Piece(3));
+    const auto win = record->GenerateRaidWinParameter(room, {{1, 30, "Daz", 9000}, {2, 28, "Ruzoz", 7000}},
+                                                      std::move(rewards));
+    EXPECT_EQ(win.name, "Daz");
+    EXPECT_EQ(win.expBefore, 420);
+    EXPECT_EQ(win.room.id, 61);
+    EXPECT_EQ(win.expCollected + win.expBonus + win.soulCollected + win.soulBonus, 0);
+    EXPECT_EQ(win.damageTaken, 80);
+    EXPECT_EQ(win.battleTime, 45);
+    ASSERT_EQ(win.rankInfos.size(), 2u);
+    EXPECT_EQ(win.rankInfos[1].name, "Ruzoz");
+    EXPECT_EQ(win.rewardInfos.size(), 1u);
+}
+
 TEST_F(RunRecordTest, TheTowerPreviewAlwaysOffersTheSameThreeRules) {
     for (int i = 0; i < 2; ++i) {
         const auto preview = DungeonDataManager::GetStarPreviewInScene(*tables.configs);
