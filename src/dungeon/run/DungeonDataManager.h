@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -176,8 +177,10 @@ public:
     bool isDoubleExp = false;
 
 private:
-    // The shared steps of experience and souls over the dungeon's maximum.
-    int32_t BaseReward(int32_t maximum, float& objectiveTerm, float& monsterTerm, float& starTerm) const;
+    // The shared steps of experience and souls over the dungeon's maximum
+    // and the bonus in force, logged with the format's ten values.
+    void CalculateReward(int32_t maximum, float bonusFraction, std::string_view logFormat, int32_t& base,
+                         int32_t& bonus) const;
 
     int32_t adventureDungeonEnter;
     config::ConfigManager& configManager;

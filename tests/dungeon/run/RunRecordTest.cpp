@@ -31,6 +31,21 @@ void Play(DungeonDataManager& record, const RunFacts& facts) {
     record.dungeonObjectiveManager.completed = facts.completed;
 }
 
+// The run's experience and souls with their bonuses.
+struct RunRewards {
+    int32_t baseExp = -1;
+    int32_t bonusExp = -1;
+    int32_t baseSoul = -1;
+    int32_t bonusSoul = -1;
+};
+
+RunRewards Rewards(const DungeonDataManager& record) {
+    RunRewards rewards;
+    record.CalculateExp(rewards.baseExp, rewards.bonusExp);
+    record.CalculateSoul(rewards.baseSoul, rewards.bonusSoul);
+    return rewards;
+}
+
 userdata::ItemInfo Piece(int32_t collectId) {
     userdata::ItemInfo item;
     item.quantity = 1;
@@ -153,16 +168,11 @@ TEST_F(RunRecordTest, ExperienceAndSoulsShareTheMaximumBetweenKillsObjectivesAnd
     };
     for (const RewardCase& c : cases) {
         Play(*record, c.facts);
-        int32_t baseExp = -1;
-        int32_t bonusExp = -1;
-        int32_t baseSoul = -1;
-        int32_t bonusSoul = -1;
-        record->CalculateExp(baseExp, bonusExp);
-        record->CalculateSoul(baseSoul, bonusSoul);
-        EXPECT_EQ(baseExp, c.exp) << c.facts.dungeonKills << " kills, " << c.facts.completed << " objectives";
-        EXPECT_EQ(baseSoul, c.souls) << c.facts.dungeonKills << " kills, " << c.facts.completed << " objectives";
-        EXPECT_EQ(bonusExp, 0);
-        EXPECT_EQ(bonusSoul, 0);
+        const RunRewards rewards = Rewards(*record);
+        EXPECT_EQ(rewards.baseExp, c.exp) << c.facts.dungeonKills << " kills, " << c.facts.completed << " objectives";
+        EXPECT_EQ(rewards.baseSoul, c.souls) << c.facts.dungeonKills << " kills, " << c.facts.completed << " objectives";
+        EXPECT_EQ(rewards.bonusExp, 0);
+        EXPECT_EQ(rewards.bonusSoul, 0);
     }
 }
 
@@ -170,49 +180,35 @@ TEST_F(RunRecordTest, KillsOfOtherSourcesNeverCount) {
     Play(*record, {});
     record->dungeonMonsterKilledManager.dictionary[skills::SpawnSource::Skill] = 10;
     record->dungeonMonsterKilledManager.dictionary[skills::SpawnSource::MimicSystem] = 3;
-    int32_t base = 0;
-    int32_t bonus = 0;
-    record->CalculateExp(base, bonus);
-    EXPECT_EQ(base, 150) << "the grade alone";
+    EXPECT_EQ(Rewards(*record).baseExp, 150) << "the grade alone";
 }
 
 TEST_F(RunRecordTest, ADungeonWhoseGoalsAskForNoKillGivesNothing) {
     auto noKills = tables.Record(RunRecordTables::kNoKillDungeon);
     Play(*noKills, {.dungeonKills = 3, .completed = 1});
-    int32_t baseExp = -1;
-    int32_t bonusExp = -1;
-    int32_t baseSoul = -1;
-    int32_t bonusSoul = -1;
-    noKills->CalculateExp(baseExp, bonusExp);
-    noKills->CalculateSoul(baseSoul, bonusSoul);
-    EXPECT_EQ(baseExp, 0);
-    EXPECT_EQ(baseSoul, 0);
-    EXPECT_EQ(bonusExp, 0);
-    EXPECT_EQ(bonusSoul, 0);
+    const RunRewards rewards = Rewards(*noKills);
+    EXPECT_EQ(rewards.baseExp, 0);
+    EXPECT_EQ(rewards.baseSoul, 0);
+    EXPECT_EQ(rewards.bonusExp, 0);
+    EXPECT_EQ(rewards.bonusSoul, 0);
 }
 
 TEST_F(RunRecordTest, BonusesMultiplyTheBase) {
     Play(*record, {.seconds = 110, .dungeonKills = 5});
-    int32_t base = 0;
-    int32_t bonus = 0;
     record->SetDoubleExp();
-    record->CalculateExp(base, bonus);
-    EXPECT_EQ(bonus, base) << "the double-experience buff alone";
+    const RunRewards doubled = Rewards(*record);
+    EXPECT_EQ(doubled.bonusExp, doubled.baseExp) << "the double-experience buff alone";
     record->AddBonusExpGained(0.25f);
     record->AddBonusSoulGained(0.1f);
-    record->CalculateExp(base, bonus);
-    EXPECT_EQ(bonus, 656) << "525 x 1.25, cut";
-    record->CalculateSoul(base, bonus);
-    EXPECT_EQ(bonus, 21);
+    const RunRewards more = Rewards(*record);
+    EXPECT_EQ(more.bonusExp, 656) << "525 x 1.25, cut";
+    EXPECT_EQ(more.bonusSoul, 21);
 }
 
 TEST_F(RunRecordTest, EachCalculationLogsItsTerms) {
     test_support::LogCapture log;
     Play(*record, {.seconds = 110, .dungeonKills = 5, .completed = 1});
-    int32_t base = 0;
-    int32_t bonus = 0;
-    record->CalculateExp(base, bonus);
-    record->CalculateSoul(base, bonus);
+    Rewards(*record);
     EXPECT_EQ(1, log.Count("<color=green>MaxExp: 1000|NumofObjectiveCompleted: 1|dungeonMaxMonster: 10|"
                              "monsterKilled: 5|star: 2|expFromObjective: 200|expFromMonster: 325|expFromStar: 100|"
                              "baseExp: 625|bonusExp: 0</color>"));
