@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,16 +14,21 @@
 #include "battle/templates/TemplateServices.h"
 #include "battle/damage/InitDropItemSystemCmd.h"
 #include "core/Errors.h"
+#include "dungeon/drops/BattleItemDropPresentation.h"
 #include "dungeon/drops/DungeonItemDropSystem.h"
 #include "dungeon/drops/DungeonItemDrops.h"
 #include "dungeon/drops/ItemDropPresentation.h"
 #include "dungeon/ports/DungeonEquipmentDropLogic.h"
 #include "dungeon/run/DungeonEquipmentObtainedNotifyCache.h"
 #include "dungeon/signals/WinSignals.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/resources/DirectoryAssetStore.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/SceneTemplate.h"
 #include "platform/inject/InjectionBinder.h"
 #include "support/dungeon/RunRecordTables.h"
 #include "support/battle/DamageTestWorld.h"
+#include "support/dungeon/BattleSceneDoubles.h"
 #include "support/core/LogCapture.h"
 #include "support/platform/GameLayers.h"
 
@@ -306,6 +312,22 @@ TEST_F(ItemDropPortsTest, ABattleWithoutARecordOrADamageSystemCannotDrop) {
     core::EntityWorld empty;
     bare.SetEntry(Keys::ENTITY_WORLD, &empty);
     EXPECT_THROW(early.CreateDungeonItemDropSystem(0.0f), core::NullReferenceError);
+}
+
+TEST(BattleItemDropPresentationTest, LoadsDropModelsByPathAndShowsNothingWithoutSoulsOrSounds) {
+    test_support::LogCapture log;
+    platform::engine::MainThreadQueue queue;
+    platform::engine::DirectoryAssetStore assets(std::filesystem::path(GAME_SOURCE_DIR) / "data", queue);
+    dungeon_test::SynchronousResources resources(assets);
+    core::BlackBoard board;
+    dungeon::BattleItemDropPresentation presentation(board, resources, nullptr, nullptr);
+    const auto rare = presentation.LoadDropTemplate("Effect/Fx/DropItemRare");
+    ASSERT_NE(rare, nullptr);
+    EXPECT_EQ(rare->Path(), "Effect/Fx/DropItemRare");
+    EXPECT_EQ(presentation.LoadDropTemplate("Effect/Fx/NoSuchDrop"), nullptr);
+    EXPECT_TRUE(log.HasError("Cannot load drop item template: Effect/Fx/NoSuchDrop"));
+    presentation.DropSoulToMainCharacter({1.0f, 0.0f, 0.0f});
+    presentation.PlayDropSfx(av::UISfx::DUNGEON_DROP_WEAPON);
 }
 
 }  // namespace GAME_FILE_LOCAL
