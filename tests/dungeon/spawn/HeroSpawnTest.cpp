@@ -9,9 +9,14 @@
 
 #include "av/effects/DashShadow.h"
 #include "av/effects/ShadowComponents.h"
+#include "battle/input/CharacterInputComponent.h"
 #include "battle/movement/CharacterMediatorComponent.h"
+#include "battle/movement/MovementComponent.h"
 #include "battle/templates/BaseHeroTemplateArgs.h"
 #include "config/ConfigTables.h"
+#include "config/economy/equipment/AwakenEquipmentConfig.h"
+#include "config/economy/drops/JsonEquipmentDropConfig.h"
+#include "config/economy/equipment/EquipmentConfig.h"
 #include "config/economy/pets/PetVisualConfig.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/registry/ConfigManager.h"
@@ -27,12 +32,18 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/inject/InjectionBinder.h"
-#include "platform/physics/PhysicsWorld2D.h"
+#include "skills/assembly/DefaultSkillCharacter.h"
+#include "skills/assembly/EquippedSkills.h"
+#include "skills/assembly/SkillComponent.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
+#include "skills/engine/SkillFactory.h"
+#include "skills/engine/casting/CooldownsCollection.h"
 #include "support/core/LogCapture.h"
 #include "support/core/SteppedRoutineRunner.h"
 #include "support/dungeon/SetupDoubles.h"
-#include "support/platform/GameLayers.h"
+#include "support/battle/MovementTestWorld.h"
+#include "support/battle/RecordingAnimation.h"
+#include "support/skills/SkillCharacterDoubles.h"
 #include "support/platform/resources/QueuedAssetStore.h"
 
 namespace GAME_FILE_LOCAL {
@@ -91,21 +102,34 @@ public:
     std::vector<int32_t> wings;
 };
 
-// A spawn whose entity is a bare fighter with the model as its mediator's
-// scene object; it records the template arguments and the finish.
+// A spawn whose entity is a floating fighter with a skill character; it
+// records the template arguments and the finish. Every cast reaches the
+// character, which has no skill registered: each is logged as not cast.
 class RecordingSpawn final : public dungeon::AbsSpawnCharacterCmd {
 public:
-    RecordingSpawn(Services services, std::shared_ptr<userdata::MainCharacterData> hero, core::EntityWorld& world,
-                   bool summonPet)
-        : AbsSpawnCharacterCmd(std::move(services)), hero(std::move(hero)), world(world), summonPet(summonPet) {}
+    RecordingSpawn(Services services, std::shared_ptr<userdata::MainCharacterData> hero,
+                   battle::testing::MovementTestWorld& movement, dungeon::DungeonService& board, bool summonPet)
+        : AbsSpawnCharacterCmd(std::move(services)),
+          hero(std::move(hero)),
+          movement(movement),
+          board(board),
+          summonPet(summonPet) {}
 
     std::shared_ptr<userdata::MainCharacterData> MainCharacterData() override { return hero; }
     platform::engine::Vector3 PositionSpawn() override { return {4.0f, 1.0f, 0.0f}; }
     core::Entity* CreateEntityFromTemplate(const battle::MainCharacterTemplateArgs& built) override {
         args.emplace(built);
-        core::Entity& entity = world.CreateEntity();
-        entity.AddComponent(battle::CharacterMediatorComponent(built.pos, *built.instance, "NormalEntity"));
-        model = built.instance;
+        instance = built.instance;
+        core::Entity& entity = movement.AddFloatingFighter(built.pos);
+        battle::CharacterInput* input = entity.AddComponent(battle::CharacterInputComponent()).characterInput.get();
+        auto character = std::make_unique<skills::DefaultSkillCharacter>(
+            std::make_shared<skills::SkillFactory>(), animation, *entity.GetComponent<battle::MovementComponent>(),
+            *entity.GetComponent<battle::CharacterMediatorComponent>(), nullptr, "a", entity.Id(), *input,
+            std::make_unique<skills::testing::NullCharacterRenderer>());
+        entity.AddComponent(skills::SkillComponent(entity, std::move(character), std::make_unique<skills::EquippedSkills>(),
+                                                   nullptr, std::make_unique<skills::CooldownsCollection>(), nullptr,
+                                                   {}, board));
+        model = entity.GetComponent<battle::CharacterMediatorComponent>()->GetSceneObject();
         return &entity;
     }
     void CreateEntityFinish(core::Entity&) override {
@@ -115,9 +139,13 @@ public:
     bool EnableSummonPest() const override { return summonPet; }
 
     std::shared_ptr<userdata::MainCharacterData> hero;
-    core::EntityWorld& world;
+    battle::testing::MovementTestWorld& movement;
+    dungeon::DungeonService& board;
     bool summonPet;
+    battle::testing::RecordingAnimation animation;
     std::optional<battle::MainCharacterTemplateArgs> args;
+    // The hero's model, and the fighter's scene object that is hidden for a frame.
+    SceneObject* instance = nullptr;
     SceneObject* model = nullptr;
     int finishes = 0;
     bool visibleAtFinish = false;
@@ -137,17 +165,19 @@ public:
               return made;
           }) {
         resources.StartUp();
-        test_support::LoadGameLayers();
         skills::RegisterSkillRecordTypes();
-        av::RegisterShadowComponents(registry);
-        registry.Register("TestRenderer", [](SceneObject& object, const platform::engine::ComponentFields&) {
+        av::RegisterShadowComponents(movement.registry);
+        movement.registry.Register("TestRenderer", [](SceneObject& object, const platform::engine::ComponentFields&) {
             object.AddComponent<platform::engine::Renderer>(
                 platform::engine::Renderer::Materials{std::make_shared<platform::engine::Material>("Body")});
         });
-        board.SetEntry<core::EntityWorld*>(dungeon::DungeonService::Keys::ENTITY_WORLD, &world);
+        board.SetEntry<core::EntityWorld*>(dungeon::DungeonService::Keys::ENTITY_WORLD, &movement.world);
         binder.Bind<Templates>().ToName(dungeon::AbsSpawnCharacterCmd::kWeaponPassiveSkillPrefabsName).ToValue(passives);
         binder.Bind<Templates>().ToName(dungeon::AbsSpawnCharacterCmd::kAncientSkillPrefabsName).ToValue(ancients);
         configs->MapConfig<config::HeroConfig>(ShippedTable("HeroConfig"));
+        configs->MapConfig<config::AwakenEquipmentConfig>(ShippedTable("AwakenEquipmentConfig"));
+        configs->MapConfig<config::EquipmentConfig>(ShippedTable("EquipmentConfig"));
+        configs->MapConfig<config::JsonEquipmentDropConfig>(ShippedTable("JsonEquipmentDropConfig"));
         configs->MapConfig<config::PetVisualConfig>(R"({"pets": {"7": {"visualId": 7, "groupId": 4, "subId": 3,
             "rarity": "MAGIC", "visualFolderParent": "Characters/Group_4/3/", "prefabPath": "4_3_Prefab",
             "visualCategory": []}}})");
@@ -161,19 +191,16 @@ public:
                    std::to_string(groupId) + "_" + std::to_string(subId) + "_Prefab";
         store->Add(Template(heroPath, HeroModel(dashShadow)));
         progress.configManager = configs;
-        dungeon::AbsSpawnCharacterCmd::Services services{&resources, &mode,     configs,   passives, ancients,
-                                                         &binder,    &board,    &scene,    &runner,  &progress,
-                                                         &cosmetic,  &dresser,  &wing,     &sceneLoader};
-        return std::make_shared<RecordingSpawn>(services, hero, world, summonPet);
+        dungeon::AbsSpawnCharacterCmd::Services services{&resources, &mode,    configs,         passives, ancients,
+                                                         &binder,    &board,   &movement.scene, &runner,  &progress,
+                                                         &cosmetic,  &dresser, &wing,           &sceneLoader};
+        return std::make_shared<RecordingSpawn>(services, hero, movement, board, summonPet);
     }
 
     test_support::QueuedAssetStore* store = nullptr;
     core::ResourcesSubSystem resources;
-    platform::engine::ComponentRegistry registry;
-    platform::engine::Scene scene{registry};
-    platform::physics::PhysicsWorld2D physics{scene};
-    core::EntityWorld world;
     dungeon::DungeonService board;
+    battle::testing::MovementTestWorld movement;
     platform::inject::InjectionBinder binder;
     test_support::SteppedRoutineRunner runner;
     std::shared_ptr<config::ConfigManager> configs = std::make_shared<config::ConfigManager>(
@@ -207,14 +234,39 @@ struct SpawnCase {
     bool afterimageReady = true;
     std::size_t comboRecords = 0;
     bool petLoads = true;
+    // The hero's learnt passives (PvE build) and its weapon's passives.
+    std::vector<int32_t> learnt = {};
+    std::vector<std::string> weaponPassives = {};
+    // The skills cast on the hero, in order.
+    std::vector<std::string> casts = {};
 };
+
+// The skills the spawn tried to cast: the fighter's character knows none,
+// so each is logged as not cast; any other error is kept as it is.
+std::vector<std::string> CastsAndOtherErrors(const test_support::LogCapture& capture) {
+    std::vector<std::string> lines;
+    const std::string prefix = "Cannot cast passive skill '";
+    for (const std::string& error : capture.Errors()) {
+        if (!error.starts_with(prefix)) {
+            lines.push_back(error);
+            continue;
+        }
+        lines.push_back(error.substr(prefix.size(), error.find('\'', prefix.size()) - prefix.size()));
+    }
+    return lines;
+}
 
 const SpawnCase kSpawnCases[] = {
     {.name = "hero without a cosmetic weapon"},
     {.name = "cosmetic weapon after the hero", .cosmeticWeapon = true, .comboRecords = 1},
     {.name = "cosmetic weapon before the hero", .cosmeticWeapon = true, .cosmeticFirst = true, .comboRecords = 1},
-    {.name = "arcane form keeps its looks", .groupId = 3, .subId = 2, .wing = true, .dressing = {},
-     .afterimageReady = false},
+    {.name = "arcane form keeps its looks and casts every unlocked passive", .groupId = 3, .subId = 2, .wing = true,
+     .dressing = {}, .afterimageReady = false,
+     .casts = {"3_2_2001", "3_2_2002", "3_2_2003", "3_2_2004", "3_2_2005", "3_2_2006"}},
+    {.name = "learnt passives are cast, locked and bonus ones are not", .learnt = {2001, 2004, 2008, 2012},
+     .casts = {"1_1_2001", "1_1_2004"}},
+    {.name = "weapon passives but the deadly heal are cast", .weaponPassives = {"DeadlyHeal", "Shockwave", "Nonsense", "Rage"},
+     .casts = {"1_1_500", "Requested value 'Nonsense' was not found in enum 'WeaponPassiveSkillName'", "1_1_508"}},
     {.name = "group 2 with a wing", .groupId = 2, .wing = true},
     {.name = "group 4 keeps its afterimage", .groupId = 4, .afterimageReady = false},
     {.name = "no chest armour look", .chestArmorFound = false, .afterimageReady = false},
@@ -232,6 +284,16 @@ TEST(HeroSpawnTest, SpawnCases) {
         rig.mode.visuals.pet = userdata::PetCollectData{};
         rig.mode.visuals.pet->PetConfigId.visualId = 7;
         if (!c.chestArmorFound) rig.dresser.chestArmor = nullptr;
+        for (int32_t skillId : c.learnt) {
+            rig.hero->GetPreset(userdata::Preset::PVE).GetSkillEquippedData().SetPassiveSkillLevel(skillId, 1);
+        }
+        if (!c.weaponPassives.empty()) {
+            userdata::EquipmentCollectData weapon;
+            weapon.configId.EquipmentType = config::EquipmentType::WEAPON;
+            weapon.configId.Tier = config::EquipmentTier::ONE;
+            for (const std::string& name : c.weaponPassives) weapon.configId.passiveSkills.push_back({name, 1});
+            rig.progress.equipment = {weapon};
+        }
         auto spawn = rig.Spawn(c.groupId, c.subId, c.dashShadow, !c.corpse);
         spawn->Execute();
         EXPECT_TRUE(spawn->IsRetained());
@@ -247,7 +309,8 @@ TEST(HeroSpawnTest, SpawnCases) {
             EXPECT_FALSE(spawn->args) << "the spawn waits for the cosmetic weapon";
             rig.cosmetic.Answer(Template("Cosmetics/Sword", kCosmeticRecords));
         }
-        ASSERT_TRUE(spawn->args) << "the spawn goes on once both loads are settled";
+        ASSERT_TRUE(spawn->args) << "the spawn goes on once both loads are settled"
+                                 << ", left with " << testing::PrintToString(rig.sceneLoader.errors);
         const battle::MainCharacterTemplateArgs& args = *spawn->args;
         EXPECT_EQ(args.comboVfxToReplace.size(), c.comboRecords);
         EXPECT_EQ(args.name, std::optional<std::string>("Aria"));
@@ -260,11 +323,11 @@ TEST(HeroSpawnTest, SpawnCases) {
         EXPECT_EQ(rig.dresser.calls, c.dressing);
         EXPECT_EQ(rig.wing.wings, (c.wing && !c.dressing.empty()) ? std::vector<int32_t>{9} : std::vector<int32_t>{});
         ASSERT_NE(spawn->model, nullptr);
-        EXPECT_EQ(spawn->model->Parent()->Name(), "Hero") << "the model stands under a holder named like it";
-        if (const auto* shadow = spawn->model->GetComponent<av::DashShadow>()) {
+        EXPECT_EQ(spawn->instance->Parent()->Name(), "Hero") << "the model stands under a holder named like it";
+        if (const auto* shadow = spawn->instance->GetComponent<av::DashShadow>()) {
             EXPECT_EQ(shadow->IsReady(), c.afterimageReady);
         }
-        EXPECT_EQ(capture.Errors(), std::vector<std::string>{});
+        EXPECT_EQ(CastsAndOtherErrors(capture), c.casts);
 
         EXPECT_FALSE(spawn->model->ActiveSelf()) << "hidden for the rest of the frame the entity was made in";
         EXPECT_EQ(spawn->finishes, 0);
@@ -284,12 +347,12 @@ TEST(HeroSpawnTest, TheAfterimageCopiesOnlyTheDrawnPartsWithItsOwnMaterial) {
     auto spawn = rig.Spawn(1, 1);
     spawn->Execute();
     rig.store->Deliver(0);
-    ASSERT_NE(spawn->model, nullptr);
-    const auto* shadow = spawn->model->GetComponent<av::DashShadow>();
+    ASSERT_NE(spawn->instance, nullptr);
+    const auto* shadow = spawn->instance->GetComponent<av::DashShadow>();
     ASSERT_NE(shadow, nullptr);
     SceneObject* source = shadow->prefab.Get();
     ASSERT_NE(source, nullptr);
-    EXPECT_NE(source, spawn->model);
+    EXPECT_NE(source, spawn->instance);
     EXPECT_FALSE(source->ActiveSelf());
     EXPECT_EQ(source->GetComponent<av::DashShadow>(), nullptr) << "only renderers are copied";
     ASSERT_EQ(source->ChildCount(), 2);
@@ -298,7 +361,7 @@ TEST(HeroSpawnTest, TheAfterimageCopiesOnlyTheDrawnPartsWithItsOwnMaterial) {
     ASSERT_EQ(body->SharedMaterials().size(), 1u);
     EXPECT_EQ(body->SharedMaterials()[0]->Name(), "Ghost");
     EXPECT_NE(body->SharedMaterials()[0], shadow->material) << "a material of its own";
-    EXPECT_EQ(spawn->model->GetChild(0)->GetComponent<platform::engine::Renderer>()->SharedMaterials()[0]->Name(),
+    EXPECT_EQ(spawn->instance->GetChild(0)->GetComponent<platform::engine::Renderer>()->SharedMaterials()[0]->Name(),
               "Body") << "the hero keeps its own look";
 }
 
