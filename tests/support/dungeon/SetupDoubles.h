@@ -11,6 +11,7 @@
 #include "battle/templates/HeroRunData.h"
 #include "config/dungeon/definition/DungeonDefinition.h"
 #include "config/fighters/HeroData.h"
+#include "core/subsystems/ResourcesSubSystem.h"
 #include "dungeon/mode/IBattleModeLogic.h"
 #include "dungeon/ports/DailyChallengePoolCountsPort.h"
 #include "dungeon/ports/HeroProgressPort.h"
@@ -19,8 +20,25 @@
 #include "platform/engine/scene/SceneTemplate.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/SkillEquippedData.h"
+#include "support/platform/resources/QueuedAssetStore.h"
 
 namespace dungeon_test {
+
+// The game's loader over a queued store: every asynchronous load waits
+// until the test answers it.
+struct HeldLoads {
+    HeldLoads()
+        : resources([this] {
+              auto made = std::make_unique<test_support::QueuedAssetStore>();
+              store = made.get();
+              return made;
+          }) {
+        resources.StartUp();
+    }
+
+    test_support::QueuedAssetStore* store = nullptr;
+    core::ResourcesSubSystem resources;
+};
 
 [[noreturn]] inline void NotUsedBySetUp() { throw std::logic_error("not used by the set-up steps"); }
 
