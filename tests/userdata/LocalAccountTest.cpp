@@ -8,27 +8,14 @@
 #include <vector>
 
 #include "core/Service.h"
+#include "support/core/SimObserverGameLoop.h"
 #include "support/platform/KeptAside.h"
 #include "support/platform/TempFolder.h"
 
 namespace userdata {
 namespace GAME_FILE_LOCAL {
 
-// A game loop that only keeps its simulation observers.
-class FakeGameLoop final : public core::GameLoop {
-public:
-    void RegisterSimTimeObserver(core::SimTimeObserver& observer) override { observers.push_back(&observer); }
-    void UnregisterSimTimeObserver(core::SimTimeObserver& observer) override { std::erase(observers, &observer); }
-    void Scale(float) override {}
-    void RegisterViewFrameTimeObserver(core::ViewFrameTimeObserver&) override {}
-    void UnregisterViewFrameTimeObserver(core::ViewFrameTimeObserver&) override {}
-    void RegisterViewPhysicsTimeObserver(core::ViewPhysicsTimeObserver&) override {}
-    void UnregisterViewPhysicsTimeObserver(core::ViewPhysicsTimeObserver&) override {}
-    void RegisterClockTimeObserver(core::ClockTimeObserver&) override {}
-    void UnregisterClockTimeObserver(core::ClockTimeObserver&) override {}
-
-    std::vector<core::SimTimeObserver*> observers;
-};
+using FakeGameLoop = test_support::SimObserverGameLoop;
 
 std::unique_ptr<MainCharacterData> FirstHero() {
     auto hero = std::make_unique<MainCharacterData>();

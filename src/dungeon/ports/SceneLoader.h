@@ -21,6 +21,8 @@ public:
     // Builds the scene's root objects from its own scene file; run by the
     // loader after the step. Throws with a message naming what is missing.
     virtual void LoadDirect() = 0;
+    // Destroys the scene's root objects, as the next scene replaces it.
+    virtual void Unload() = 0;
 };
 
 // Assets the loader loads before the scene opens.

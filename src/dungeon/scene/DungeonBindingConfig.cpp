@@ -2,10 +2,13 @@
 
 #include <functional>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "battle/DungeonFrameTimeSubcribe.h"
 #include "battle/damage/ClearAllCorpseCmd.h"
 #include "core/subsystems/DefaultSystem.h"
+#include "dungeon/scene/ClearBattleFieldCmd.h"
 #include "dungeon/signals/DungeonSignalManager.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"
@@ -43,9 +46,25 @@ std::string ClassName() {
     return last == std::string::npos ? full : full.substr(last + 2);
 }
 
+// The row of a class the injection binder binds, under that name.
+template <class T>
+DungeonBindingRow BoundRow(Kind kind, std::string target, bool waiting, std::string name = {}) {
+    DungeonBindingRow row{kind, ClassName<T>(), std::move(target), waiting, name, {}, {}};
+    row.isBoundIn = [name](const InjectionBinder& binder) { return binder.HasOwnBinding<T>(name); };
+    row.commandsPerDispatchIn = [name](const InjectionBinder& binder) -> std::size_t {
+        if constexpr (requires(T& signal) { signal.BoundCommands(); }) {
+            const auto signal = binder.TryGet<T>(name);
+            return signal ? signal->BoundCommands().CommandCount() : 0;
+        } else {
+            return 0;
+        }
+    };
+    return row;
+}
+
 template <class T>
 Entry Singleton(std::string_view name = {}) {
-    return Entry{DungeonBindingRow{Kind::Singleton, ClassName<T>(), {}, false, std::string(name)},
+    return Entry{BoundRow<T>(Kind::Singleton, {}, false, std::string(name)),
                  [name = std::string(name)](const Binders& binders) {
                      binders.injection.Bind<T>().ToSingleton().ToName(name);
                  }};
@@ -56,24 +75,35 @@ Entry Singleton(std::string_view name = {}) {
 template <class S, class C = Waiting>
 Entry SignalToCommand(std::string_view waitingCommand = {}) {
     if constexpr (std::is_same_v<C, Waiting>) {
-        return Entry{DungeonBindingRow{Kind::SignalToCommand, ClassName<S>(), std::string(waitingCommand), true, {}},
+        return Entry{BoundRow<S>(Kind::SignalToCommand, std::string(waitingCommand), true),
                      [](const Binders& binders) { binders.injection.Bind<S>().ToSingleton(); }};
     } else {
-        return Entry{DungeonBindingRow{Kind::SignalToCommand, ClassName<S>(), ClassName<C>(), false, {}},
-                     [](const Binders& binders) { binders.commands.Bind<S>().template To<C>(); }};
+        return Entry{BoundRow<S>(Kind::SignalToCommand, ClassName<C>(), false),
+                     [](const Binders& binders) {
+                         // The scene's own instance, even where a parent context binds the class.
+                         if (!binders.injection.HasOwnBinding<S>()) binders.injection.Bind<S>().ToSingleton();
+                         binders.commands.Bind<S>().template To<C>();
+                     }};
     }
+}
+
+// Views are bound in the mediation binder alone.
+DungeonBindingRow ViewRow(std::string view, std::string mediator, bool waiting) {
+    DungeonBindingRow row{Kind::ViewToMediator, std::move(view), std::move(mediator), waiting, {}, {}, {}};
+    row.isBoundIn = [](const InjectionBinder&) { return false; };
+    row.commandsPerDispatchIn = [](const InjectionBinder&) -> std::size_t { return 0; };
+    return row;
 }
 
 template <class V, class M>
 Entry ViewToMediator() {
-    return Entry{DungeonBindingRow{Kind::ViewToMediator, ClassName<V>(), ClassName<M>(), false, {}},
+    return Entry{ViewRow(ClassName<V>(), ClassName<M>(), false),
                  [](const Binders& binders) { binders.mediation.Bind<V, M>(); }};
 }
 
 // A view class the game does not have yet: the row names it and its mediator.
 Entry ViewToMediator(std::string_view waitingView, std::string_view waitingMediator) {
-    return Entry{DungeonBindingRow{Kind::ViewToMediator, std::string(waitingView), std::string(waitingMediator), true, {}},
-                 [](const Binders&) {}};
+    return Entry{ViewRow(std::string(waitingView), std::string(waitingMediator), true), [](const Binders&) {}};
 }
 
 const std::vector<Entry>& Table() {
@@ -118,7 +148,7 @@ const std::vector<Entry>& Table() {
         SignalToCommand<SpawnMainCharacterSignal>("SpawnMainCharacterCmd"),
         SignalToCommand<SpawnMonsterSignal>("SpawnMonsterCmd"),
         SignalToCommand<InitBattleCameraSignal>("InitBattleCameraCmd"),
-        SignalToCommand<ClearBattleFieldSignal>("ClearBattleFieldCmd"),
+        SignalToCommand<ClearBattleFieldSignal, ClearBattleFieldCmd>(),
         SignalToCommand<PauseDungeonTimeSignal>("PauseDungeonTimeCmd"),
         SignalToCommand<ShowDungeonPausePopupSignal>("ShowDungeonPausePopupCmd"),
         SignalToCommand<CheckDungeonCanResurrectionSignal>("CheckDungeonCanResurrectionCmd"),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,8 +29,12 @@ struct DungeonBindingRow {
     bool waiting = false;
     // A singleton bound under a name.
     std::string name;
-
-    bool operator==(const DungeonBindingRow&) const = default;
+    // Whether that binder itself binds the row's class (under its name);
+    // always false for a view.
+    std::function<bool(const platform::inject::InjectionBinder& binder)> isBoundIn;
+    // The commands one dispatch of the row's signal makes in that binder's
+    // scene; 0 for a class that is not a signal.
+    std::function<std::size_t(const platform::inject::InjectionBinder& binder)> commandsPerDispatchIn;
 };
 
 // The battle scene's bindings, the same for every battle mode, applied in

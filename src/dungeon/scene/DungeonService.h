@@ -1,9 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "battle/DungeonBlackBoardName.h"
 #include "core/BlackBoard.h"
+
+namespace platform::inject {
+class InjectionBinder;
+}
 
 namespace dungeon {
 
@@ -24,8 +29,19 @@ public:
     DungeonService(const DungeonService&) = delete;
     DungeonService& operator=(const DungeonService&) = delete;
 
+    void SetInjectionBinder(platform::inject::InjectionBinder& binder) { SetEntry(INJECTION_BINDER, &binder); }
+    // Null when none is stored.
+    platform::inject::InjectionBinder* GetInjectionBinder() const {
+        return GetEntry<platform::inject::InjectionBinder*>(INJECTION_BINDER);
+    }
+
     // Forgets every entry at once.
     void Clear() { ClearEntry(); }
 };
+
+// Binds the battle's blackboard in the battle scene's binder, both as itself
+// and as the core::BlackBoard the battle's commands take. Throws
+// platform::Error for a null service.
+void BindDungeonService(platform::inject::InjectionBinder& binder, std::shared_ptr<DungeonService> service);
 
 }  // namespace dungeon

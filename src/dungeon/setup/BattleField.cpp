@@ -4,6 +4,10 @@
 #include "config/dungeon/definition/DungeonDefinition.h"
 #include "core/ecs/EntityWorld.h"
 #include "dungeon/map/MapColliderBoundariesConfig.h"
+#include "dungeon/run/DungeonDataManager.h"
+#include "dungeon/setup/BattleFighterParts.h"
+#include "dungeon/run/DungeonEquipmentObtainedNotifyCache.h"
+#include "dungeon/ui/HUDConfigInScene.h"
 
 namespace dungeon {
 
@@ -11,8 +15,11 @@ const battle::TerrainGround* BattleConfigCache::GetDungeonTerrainCollider() cons
     return cache.GetDungeonTerrainCollider();
 }
 
+BattleField::BattleField(int32_t battleSeed) : random(battleSeed) {}
+
 BattleField::~BattleField() {
     if (entityWorld) entityWorld->Clear();
+    fighterParts.reset();
     entityTemplate.reset();
     entityWorld.reset();
 }

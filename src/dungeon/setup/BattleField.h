@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <memory>
 
+#include "battle/DungeonObserverManager.h"
 #include "battle/SeededDraws.h"
 #include "battle/TerrainGround.h"
 #include "battle/damage/SkillCooldownManager.h"
+#include "battle/input/InputMappingDataManager.h"
 #include "dungeon/scene/DungeonConfigCacheData.h"
 #include "skills/assembly/SkillComponentLookup.h"
 
@@ -24,6 +26,11 @@ class ModifierWorld;
 }
 
 namespace dungeon {
+
+class BattleFighterParts;
+class DungeonDataManager;
+class DungeonEquipmentObtainedNotifyCache;
+class HUDConfigInScene;
 
 // The run's configuration cache as the battle reads it (the blackboard's
 // DUNGEON_CACHE_CONFIG holds a battle::DungeonConfigCache*): the map's
@@ -44,7 +51,7 @@ private:
 // they use is still there.
 class BattleField {
 public:
-    explicit BattleField(int32_t battleSeed) : random(battleSeed) {}
+    explicit BattleField(int32_t battleSeed);
     ~BattleField();
     BattleField(const BattleField&) = delete;
     BattleField& operator=(const BattleField&) = delete;
@@ -57,6 +64,11 @@ public:
     // The fighters' skills as the input and the skill queries see them.
     skills::SkillComponentLookup skills;
     battle::SkillCooldownManager skillCooldownManager;
+    battle::DungeonObserverManager observer;
+    battle::InputMappingDataManager inputMapping;
+    // Made by the scene's start command.
+    std::unique_ptr<DungeonDataManager> dataManager;
+    std::unique_ptr<DungeonEquipmentObtainedNotifyCache> equipmentObtainedNotify;
     // The map's loaded configuration objects, filled by the environment step,
     // and the battle's view of them.
     DungeonConfigCacheData configCache;
@@ -66,11 +78,16 @@ public:
     std::unique_ptr<core::EntityWorld> entityWorld;
     // Made by the entity-template step.
     std::unique_ptr<battle::EntityTemplateManager> entityTemplate;
+    // Made by the HUD configuration step.
+    std::unique_ptr<HUDConfigInScene> hudConfig;
     // The run's dungeon definitions, made by the environment step.
     std::shared_ptr<config::Configs::DungeonConfig> dungeonConfig;
 
-    // How hits reach the fighters and the screen: given by whoever assembles
-    // the battle's fighters, before the battle systems are made.
+    // Made by the entity-world step where the application gives what they
+    // need; the hits go through them.
+    std::unique_ptr<BattleFighterParts> fighterParts;
+    // How hits reach the fighters and the screen, before the battle systems
+    // are made: the fighter parts', or a test's.
     skills::ModifierWorld* modifierWorld = nullptr;
     battle::DamagePresentation* damagePresentation = nullptr;
 };

@@ -79,6 +79,12 @@ public:
     }
 
     bool Empty() const noexcept { return bindings_.empty(); }
+    // The commands one dispatch makes, over every binding.
+    std::size_t CommandCount() const noexcept {
+        std::size_t count = 0;
+        for (const auto& binding : bindings_) count += binding->commands.size();
+        return count;
+    }
     // Runs that wait on a retained command.
     std::size_t WaitingRuns() const noexcept { return waiting_.size(); }
 

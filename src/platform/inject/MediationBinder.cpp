@@ -24,8 +24,17 @@ void MediationBinder::Register(View& view) {
     MediatorBase* made = mediator.get();
     registered_.push_back(Registration{&view, std::move(mediator)});
     if (!made) return;
-    made->Inject(injection_);
-    made->OnRegister();
+    try {
+        made->Inject(injection_);
+        made->OnRegister();
+    } catch (...) {
+        // A mediator that did not register is never removed: the view stays
+        // registered without it.
+        const auto found = std::find_if(registered_.begin(), registered_.end(),
+                                        [&](const Registration& r) { return r.view == &view; });
+        if (found != registered_.end()) found->mediator.reset();
+        throw;
+    }
 }
 
 void MediationBinder::Remove(View& view) {

@@ -48,6 +48,8 @@ public:
 
     // Called by a view in its Awake and OnDestroy. A view registers once; a
     // view whose class is not bound has no mediator but is still registered.
+    // A mediator whose Inject or OnRegister throws is dropped (its OnRemove
+    // never runs) and the exception reaches the caller.
     void Register(View& view);
     void Remove(View& view);
 
