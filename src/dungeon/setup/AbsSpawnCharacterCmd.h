@@ -81,6 +81,12 @@ public:
         SceneLoader* sceneLoader = nullptr;
     };
 
+    // The services a battle scene's binder holds: the scene's loader,
+    // scene, blackboard and mode, the preload's lists, the routine runner of
+    // the blackboard and the ports the game binds (each none when unbound:
+    // the spawn then fails naming it).
+    static Services ServicesOf(const platform::inject::InjectionBinder& binder);
+
     // Answered true by the main-character variants; nothing in the spawn
     // reads it.
     virtual bool EnableModifyStatTest() const { return false; }
@@ -97,7 +103,7 @@ public:
     // The level-unlocked passives of the bonus codes whose learnt level and
     // value are above 0 add to the stat block's soul, experience and item
     // drop bonuses.
-    static void ApplyPassiveSkill(const config::ConfigManager& configManager, int32_t groupId, int32_t subId,
+    static void ApplyPassiveSkill(config::ConfigManager& configManager, int32_t groupId, int32_t subId,
                                   int32_t level, userdata::SkillEquippedData& skillData,
                                   config::EntityAbilities& abilities);
     // Readies the dash afterimage of the hero's model: its source becomes a
