@@ -168,12 +168,28 @@ std::shared_ptr<BaseHeroTemplateArgs> MonsterTemplateWorld::GoblinArgs(platform:
     auto levelRow = std::make_shared<config::HeroLevelStats>(*level);
     if (changes.type) levelRow->type = *changes.type;
     if (changes.moveSpeed) levelRow->MoveSpeed = *changes.moveSpeed;
-    auto heroData = std::make_shared<TableMonsterData>(groupId, subId, 1,
-                                                       std::shared_ptr<const config::HeroBasicStats>(monsters, basic),
-                                                       std::move(levelRow));
+    return MonsterArgs(model, std::make_shared<TableMonsterData>(
+                                  groupId, subId, 1, std::shared_ptr<const config::HeroBasicStats>(monsters, basic),
+                                  std::move(levelRow)));
+}
+
+std::shared_ptr<BaseHeroTemplateArgs> MonsterTemplateWorld::ShippedMonsterArgs(platform::engine::SceneObject& model,
+                                                                               int32_t groupId, int32_t subId,
+                                                                               int32_t level) {
+    const auto monsters = configs->GetConfig<config::MonsterConfig>();
+    const config::HeroBasicStats* basic = monsters->FindHeroAdvanceStats(groupId, subId);
+    const config::HeroLevelStats* levelRow = monsters->FindHeroBasicStats(groupId, subId, level, 0);
+    if (!basic || !levelRow) throw std::runtime_error("The shipped monster's rows are missing");
+    return MonsterArgs(model, std::make_shared<TableMonsterData>(
+                                  groupId, subId, level, std::shared_ptr<const config::HeroBasicStats>(monsters, basic),
+                                  std::shared_ptr<const config::HeroLevelStats>(monsters, levelRow)));
+}
+
+std::shared_ptr<BaseHeroTemplateArgs> MonsterTemplateWorld::MonsterArgs(platform::engine::SceneObject& model,
+                                                                        std::shared_ptr<TableMonsterData> heroData) {
     std::shared_ptr<const config::EntityAbilities> abilities = heroData->GetTotalStats();
-    auto args = std::make_shared<BaseHeroTemplateArgs>(heroData, abilities, platform::engine::Vector3{2.0f, 0.0f, 0.0f},
-                                                       model, HpBarType::SMALL);
+    auto args = std::make_shared<BaseHeroTemplateArgs>(std::move(heroData), abilities,
+                                                       platform::engine::Vector3{2.0f, 0.0f, 0.0f}, model, HpBarType::SMALL);
     args->spawnedTicketId = 7;
     return args;
 }
