@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <variant>
@@ -22,6 +24,7 @@
 #include "config/registry/ConfigManager.h"
 #include "dungeon/mode/paths/BattleEnvironmentAssetsPaths.h"
 #include "helpers/utils/TextUtils.h"
+#include "platform/engine/resources/AssetStore.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/Scene.h"
@@ -93,15 +96,11 @@ private:
         }
     }
 
-    // A challenge run plays the first stage of each drawn sample on the
-    // map's own layout.
+    // A challenge run plays the first stage of each drawn sample, not the
+    // stages of the map's own layout.
     void CheckDaily() {
         auto daily = configs_.GetConfig<config::DailyChallengeConfig>();
         if (!daily) return;
-        for (const auto& [key, row] : daily->dungeons) {
-            DailyChallengeEnvironmentAssetsPath paths(row);
-            CheckRow(fmt::format("DailyChallengeConfig dungeons row '{0}'", key), paths);
-        }
         for (const auto& [key, sample] : daily->samples) {
             const std::string owner = fmt::format("DailyChallengeConfig samples row '{0}'", key);
             const config::DungeonConfigInspector* layout = Layout(owner, sample.spawner);
@@ -121,7 +120,7 @@ private:
         }
     }
 
-    // The row's monsters, as the preload asks its dungeon definition for them.
+    // The row's monsters, from the dungeon definition the run builds.
     void CheckRow(const std::string& owner, IBattleEnvironmentAssetsPath& paths) {
         std::string layoutPath;
         try {
@@ -133,10 +132,19 @@ private:
         config::DungeonConfigInspector* layout = Layout(owner, layoutPath);
         if (!layout) return;
         try {
+            // Each challenge's main trigger names the monster it spawns first
+            // among its cookies, as the preload reads them.
             const auto definition = paths.DungeonConfigAdapter(configs_, layout);
             for (const auto* dungeon : definition->DungeonsList()) {
-                for (const config::MonsterId& monster : definition->FindMonsterIdsSpawnInDungeon(dungeon->Id())) {
-                    CheckSpawned(owner, monster.RawValue());
+                for (const auto* stage : dungeon->StageList()) {
+                    for (const auto* challenge : stage->ChallengeList()) {
+                        const std::vector<std::string> cookies = challenge->MainTrigger().CookiesList();
+                        if (cookies.empty()) {
+                            Add(owner, fmt::format("a challenge of its stage {0} spawns no monster", stage->Id()));
+                            continue;
+                        }
+                        CheckSpawned(owner, cookies.front());
+                    }
                 }
             }
         } catch (const std::exception& error) {
@@ -144,8 +152,10 @@ private:
         }
     }
 
-    // A monster the stage spawns ("group_sub_level"), then those it summons.
+    // A monster the stage spawns ("group_sub_level"), then those it summons;
+    // once per row.
     void CheckSpawned(const std::string& owner, const std::string& monsterId) {
+        if (!spawned_.emplace(owner, monsterId).second) return;
         const auto [group, sub] = GroupAndSub(monsterId);
         if (!group) {
             Add(owner, fmt::format("it spawns '{0}', which is no monster id", monsterId));
@@ -169,7 +179,7 @@ private:
                 Add(owner, fmt::format("its {0} summons '{1}', which is no monster", what, summoned));
                 continue;
             }
-            CheckMonster(owner, fmt::format("{0}'s summoned monster '{1}'", what, summoned), *summonedGroup,
+            CheckMonster(owner, fmt::format("monster '{0}' summoned by its {1}", summoned, what), *summonedGroup,
                          *summonedSub, depth + 1);
         }
     }
@@ -239,7 +249,11 @@ private:
                                               skill.skillStatsId, path);
                 }
                 for (const auto& frame : skill.eventFrameConfigs) {
-                    if (frame.spawnMonsterConfig) model.summons.push_back(frame.spawnMonsterConfig->spawnMonsterId);
+                    if (!frame.spawnMonsterConfig) continue;
+                    const std::string& summoned = frame.spawnMonsterConfig->spawnMonsterId;
+                    if (std::find(model.summons.begin(), model.summons.end(), summoned) == model.summons.end()) {
+                        model.summons.push_back(summoned);
+                    }
                 }
             }
         }
@@ -257,6 +271,7 @@ private:
     SceneObject& hidden_ = scene_.CreateObject("NodePreloadCheck");
     std::map<std::string, std::variant<config::DungeonConfigInspector*, std::string>> layouts_;
     std::map<std::string, PreloadedModel> models_;
+    std::set<std::pair<std::string, std::string>> spawned_;
 };
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace dungeon {
 // The content check of what a battle preloads before it starts: the models
 // of the monsters each node spawns. For every row of the mode tables that
 // names a stage layout (the dungeon table's dungeons and tutorial dungeons,
-// the tower floors, the challenge maps and their samples, the raid rooms),
+// the tower floors, the challenge samples, the raid rooms),
 // every monster its stages spawn, and every monster their skills summon,
 // must have a model at its template path that builds and carries its active
 // skill records, and every skill record on the model must have its stats

@@ -40,14 +40,14 @@ TEST(NodePreloadCheck, NamesTheRowTheMonsterAndThePathOfEachUnresolvedModel) {
     const std::vector<Case> cases = {
         {"a map-2 monster without its model",
          [](auto& content) { content.Remove("templates/Characters/Group_4002/1/4002_1_Prefab.json"); },
-         "DungeonConfig dungeons row '11': its monster '4002_1_1': no model 'Characters/Group_4002/1/4002_1_Prefab'"},
+         "DungeonConfig dungeons row '11': its monster '4002_1_11': no model 'Characters/Group_4002/1/4002_1_Prefab'"},
         {"a monster only a boss summons",
          [](auto& content) { content.Remove("templates/Characters/Group_4201/1/4201_1_Prefab.json"); },
-         "BloodyTowerConfig floors row '320': its monster '4200_1_20''s summoned monster '4201_1': no model "
+         "BloodyTowerConfig floors row '320': its monster '4201_1' summoned by its monster '4200_1_27': no model "
          "'Characters/Group_4201/1/4201_1_Prefab'"},
         {"a challenge sample's monster without its model",
          [](auto& content) { content.Remove("templates/Characters/Group_75003/1/75003_1_Prefab.json"); },
-         "DailyChallengeConfig samples row '4': its monster '75003_1_1': no model "
+         "DailyChallengeConfig samples row '7': its monster '75003_1_10': no model "
          "'Characters/Group_75003/1/75003_1_Prefab'"},
         {"a model without its skill records",
          [](auto& content) {
@@ -74,7 +74,7 @@ TEST(NodePreloadCheck, NamesTheRowTheMonsterAndThePathOfEachUnresolvedModel) {
                      ["mainTriggerInspector.monsterId"] = "boss";
              });
          },
-         "BloodyTowerConfig floors row '305'"},
+         "BloodyTowerConfig floors row '305': it spawns 'boss', which is no monster id"},
     };
     test_support::LoadGameLayers();
     for (const Case& c : cases) {
