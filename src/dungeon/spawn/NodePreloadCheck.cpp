@@ -171,7 +171,7 @@ private:
             Add(owner, fmt::format("its {0}: {1}", what, *model.fault));
             return;
         }
-        // Summons of summons are the summoned models' own check.
+        // The preload loads the monsters a spawned monster summons, one level deep.
         if (depth > 0) return;
         for (const std::string& summoned : model.summons) {
             const auto [summonedGroup, summonedSub] = GroupAndSub(summoned);
