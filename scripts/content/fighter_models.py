@@ -142,11 +142,20 @@ def move(frame, distance, end):
 
 
 def self_buff(frame, bonus, duration):
-    buff = {"buffConfig": {"__type__": "Assets.Scripts.Krel.Combat.Skills.AttackBuffConfig, krel", "__value__": {
-        "type": "Attack",
-        "buffTargetModeInfo": {"__type__": "Assets.Scripts.Krel.Combat.Skills.SelfBuffTargetModeInfoConfig, krel",
-                               "__value__": {"targetMode": "Self"}},
-        "duration": duration, "successRate": 1.0, "bonus": bonus}}}
+    return buff_frame(frame, "Attack", duration, bonus=bonus)
+
+
+def vanish(frame, duration):
+    return buff_frame(frame, "Vanish", duration)
+
+
+def buff_frame(frame, kind, duration, **fields):
+    """A buff the caster puts on itself."""
+    value = {"type": kind,
+             "buffTargetModeInfo": {"__type__": "Assets.Scripts.Krel.Combat.Skills.SelfBuffTargetModeInfoConfig, krel",
+                                    "__value__": {"targetMode": "Self"}},
+             "duration": duration, "successRate": 1.0, **fields}
+    buff = {"buffConfig": {"__type__": f"Assets.Scripts.Krel.Combat.Skills.{kind}BuffConfig, krel", "__value__": value}}
     return {"eventType": 10, "frame": frame, "buffString": json.dumps(buff, separators=(",", ":"))}
 
 
@@ -159,6 +168,12 @@ def spawn(frame, monster, count, delay, interval):
 
 def suicide(frame):
     return {"eventType": 19, "frame": frame}
+
+
+def teleport(frame, appear, ahead):
+    """Vanishes at the frame and appears `ahead` beyond the target."""
+    return {"eventType": 7, "frame": frame, "appearAtFrame": appear, "teleportMode": 1,
+            "teleportDestinationRelativePosition": {"x": ahead, "y": 0.0}}
 
 
 def skill(cls, sid, animation, length, active, recovery, frames, rules=None, **extra):
@@ -355,6 +370,135 @@ def monsters():
             skill("Monster4005Skill2", "4005_1_2", "Skill2", 45, 18, 30, [melee(18, 2.6, 0.0, 8.0, 2.0, 6)]),
             skill("DefaultSpawnerSkill", "4005_1_3", "Skill3", 45, 15, 30, [spawn(15, "1004_1", 3, 0.5, 1.0)]),
             basic_attack("4005_1", 4)], None),
+
+        # Map 2.
+        "4002_1": ("Quarry Golem", MOB, 2.0, [
+            skill("Monster4002Skill1", "4002_1_1", "Skill1", 36, 16, 24, [melee(16, 1.8, 1.5, 3.0, 2.0, 6)]),
+            basic_attack("4002_1", 2)], None),
+        "4003_1": ("Ash Shaman", MOB, 2.5, [
+            skill("Monster4003Skill1", "4003_1_1", "Skill1", 30, 12, 18, [ranged(12, 1.3, PROJECTILE, 9.0, BURST, IMPACT)]),
+            basic_attack("4003_1", 2)], None),
+        "4006_1": ("Cinder Ram", MOB, 3.0, [
+            skill("Monster4006Skill1", "4006_1_1", "Skill1", 30, 12, 20, [move(0, 5.0, 12), melee(12, 1.5, 1.0, 2.0)]),
+            basic_attack("4006_1", 2)], None),
+        "4101_1": ("Plague Tosser", MOB, 2.5, [
+            skill("Monster4101Skill1", "4101_1_1", "Skill1", 30, 14, 20, [ranged(14, 1.4, STONE, 7.0)]),
+            basic_attack("4101_1", 2)], None),
+        "3001_1": ("Stone Bat", MOB, 3.0, [
+            skill("Monster3001Skill4", "3001_1_1", "Skill1", 30, 12, 18, [move(4, 3.0, 12), melee(12, 1.2, 0.8, 1.5)]),
+            basic_attack("3001_1", 2)], None),
+        "2000003_1": ("Cultist Archer", MOB, 2.5, [
+            skill("Monster2000003RangerSkill", "2000003_1_1", "Skill1", 30, 12, 18, [ranged(12, 1.3, STONE, 12.0)]),
+            basic_attack("2000003_1", 2, 0.8, 1.5)], None),
+        "4007_1": ("Brood Keeper", MINIBOSS, 2.0, [
+            skill("Monster4007Skill1", "4007_1_1", "Skill1", 45, 15, 30, [spawn(15, "1004_1", 2, 0.5, 1.0)]),
+            basic_attack("4007_1", 2, 1.5, 3.0)], None),
+        "4100_1": ("Quarry Brute", MINIBOSS, 2.0, [
+            skill("Monster4100Skill3", "4100_1_1", "Skill1", 40, 18, 28, [melee(18, 2.2, 2.0, 4.0, 2.5, 6)]),
+            basic_attack("4100_1", 2, 1.5, 3.0)], None),
+        "10001_1": ("Ember Wraith", MINIBOSS, 2.5, [
+            skill("Monster10001Skill2", "10001_1_1", "Skill1", 36, 14, 24, [ranged(14, 1.8, PROJECTILE, 10.0, BURST, IMPACT)]),
+            basic_attack("10001_1", 2, 1.5, 3.0)], None),
+        "75004_1": ("Ashen Duelist", BOSS, 2.5, [
+            skill("Monster75004Skill1", "75004_1_1", "Skill1", 36, 12, 24, [move(0, 4.0, 12), melee(12, 2.2, 2.0, 4.0, 2.0, 6)]),
+            skill("Monster75004Skill2", "75004_1_2", "Skill2", 45, 16, 30,
+                  [melee(16, 1.4, 2.0, 5.0, 2.5, 6), melee(24, 1.4, 2.0, 5.0, 2.5, 6)]),
+            basic_attack("75004_1", 3, 2.0, 4.0)], None),
+
+        # The tower.
+        "3100_1": ("Gatekeeper", BOSS, 2.0, [
+            skill("Monster3100Skill1", "3100_1_1", "Skill1", 36, 14, 24, [melee(14, 2.2, 2.5, 5.0, 3.0, 6)]),
+            skill("DefaultMeleeSkill", "3100_1_2", "Skill2", 40, 16, 28, [melee(16, 2.4, 0.0, 8.0, 2.0, 6)]),
+            skill("DefaultSkill", "3100_1_3", "Skill3", 30, 8, 20, [teleport(4, 10, 2.0)]),
+            skill("Monster3100SkillVortex", "3100_1_4", "Skill4", 60, 20, 45,
+                  [melee(20, 0.8, 0.0, 6.0, 3.0, 6), melee(30, 0.8, 0.0, 6.0, 3.0, 6), melee(40, 0.8, 0.0, 6.0, 3.0, 6)]),
+            basic_attack("3100_1", 5, 2.0, 4.0)], None),
+        "75001_1": ("Shard Witch", BOSS, 2.0, [
+            skill("Monster75001Skill1", "75001_1_1", "Skill1", 36, 14, 24, [ranged(14, 1.8, PROJECTILE, 10.0, BURST, IMPACT)]),
+            skill("Monster75001Skill2", "75001_1_2", "Skill2", 45, 18, 30, [melee(18, 2.4, 4.0, 8.0, 3.0, 6)]),
+            basic_attack("75001_1", 3, 2.0, 4.0)], None),
+        "75002_1": ("Soul Leech", MINIBOSS, 2.5, [
+            skill("Monster75002Skill1", "75002_1_1", "Skill1", 36, 14, 24, [melee(14, 1.8, 1.5, 3.0, 2.0, 6)]),
+            basic_attack("75002_1", 2, 1.5, 3.0)], None),
+        "75003_1": ("Blade Dancer", MOB, 3.0, [
+            skill("Monster75003Skill2", "75003_1_1", "Skill1", 30, 10, 20,
+                  [move(0, 3.0, 10), melee(10, 0.8, 1.0, 2.0), melee(16, 0.8, 1.0, 2.0)]),
+            basic_attack("75003_1", 2)], None),
+        "75005_1": ("Twin Fang", MOB, 3.0, [
+            skill("Monster75005Skill1", "75005_1_1", "Skill1", 30, 12, 18, [melee(12, 1.3)]),
+            skill("DefaultMeleeSkill", "75005_1_2", "Skill2", 30, 12, 18, [move(4, 3.0, 12), melee(12, 1.5, 1.0, 2.0)]),
+            basic_attack("75005_1", 3)], None),
+        "75006_1": ("Deep Tentacle", MOB, 0.0, [
+            skill("Monster75006Skill1", "75006_1_1", "Skill1", 36, 16, 24, [melee(16, 1.6, 2.0, 4.0, 2.0, 6)]),
+            skill("DefaultMeleeSkill", "75006_1_2", "Skill2", 36, 16, 24, [melee(16, 1.8, 0.0, 5.0, 3.0, 6)]),
+            basic_attack("75006_1", 3, 1.5, 3.0)], None),
+        "75007_1": ("Ravager", MOB, 3.0, [
+            skill("Monster75007Skill2", "75007_1_1", "Skill1", 30, 12, 18, [melee(12, 1.6, 1.0, 2.5, 2.0, 6)]),
+            basic_attack("75007_1", 2)], None),
+        "75009_1": ("Count Keeper", BOSS, 2.0, [
+            skill("Monster75009Skill1", "75009_1_1", "Skill1", 36, 14, 24, [melee(14, 2.2, 2.5, 5.0, 3.0, 6)]),
+            skill("DefaultRangerSkill", "75009_1_2", "Skill2", 36, 14, 24, [ranged(14, 1.8, PROJECTILE, 10.0, BURST, IMPACT)]),
+            basic_attack("75009_1", 3, 2.0, 4.0)], None),
+        # The Warlord calls his bomber imps two ways; his passive is a record
+        # of its own.
+        "4200_1": ("Warlord", BOSS, 2.0, [
+            skill("DefaultSpawnerSkill", "4200_1_1", "Skill2", 45, 15, 30, [spawn(15, "4201_1", 2, 0.5, 1.0)]),
+            skill("DefaultSpawnerSkill", "4200_1_2", "Skill3", 45, 15, 30, [spawn(15, "4201_1", 4, 0.5, 0.5)]),
+            skill("DefaultMeleeSkill", "4200_1_3", "Skill4", 40, 16, 28, [move(4, 4.0, 16), melee(16, 2.4, 2.0, 4.0, 2.5, 6)]),
+            skill("DefaultRangerSkill", "4200_1_4", "Skill7", 45, 18, 30, [ranged(18, 2.6, STONE, 8.0)]),
+            basic_attack("4200_1", 5, 2.0, 4.0)],
+            [skill("Monster4200PassiveSkill", "4200_1_100", "", 0, 0, 0, [])]),
+        "4201_1": ("Bomber Imp", MOB, 3.0, [
+            skill("Monster4201Skill1", "4201_1_1", "Skill1", 30, 14, 20, [ranged(14, 1.4, STONE, 7.0)]),
+            basic_attack("4201_1", 2)], None),
+        "9002_1": ("Salvo Turret", MOB, 0.0, [
+            skill("Monster9002Skill2", "9002_1_1", "Skill1", 45, 12, 30,
+                  [ranged(12, 0.8, STONE, 10.0), ranged(18, 0.8, STONE, 10.0), ranged(24, 0.8, STONE, 10.0)]),
+            basic_attack("9002_1", 2)], None),
+        "9010_1": ("Necromancer", MINIBOSS, 2.0, [
+            skill("Monster9010Skill1", "9010_1_1", "Skill1", 36, 14, 24, [ranged(14, 1.8, PROJECTILE, 9.0, BURST, IMPACT)]),
+            basic_attack("9010_1", 2, 1.5, 3.0)], None),
+        "75011_1": ("Orbiter", BOSS, 2.0, [
+            skill("Monster75011Skill2", "75011_1_1", "Skill1", 45, 15, 30,
+                  [ranged(15, 1.2, PROJECTILE, 8.0, BURST, IMPACT), ranged(25, 1.2, PROJECTILE, 8.0, BURST, IMPACT)]),
+            basic_attack("75011_1", 2, 2.0, 4.0)], None),
+        "75012_1": ("Ring Warden", BOSS, 2.0, [
+            skill("Monster75012Skill2", "75012_1_1", "Skill1", 45, 18, 30, [melee(18, 2.6, 0.0, 8.0, 3.0, 6)]),
+            basic_attack("75012_1", 2, 2.0, 4.0)], None),
+
+        # The raid.
+        "2000001_1": ("Blood Colossus", BOSS, 1.8, [
+            skill("Monster2000001Skill1", "2000001_1_1", "Skill1", 36, 14, 24, [melee(14, 2.2, 2.5, 5.0, 3.0, 6)]),
+            skill("DefaultMeleeSkill", "2000001_1_2", "Skill1_1", 36, 14, 24, [melee(14, 2.4, 3.0, 6.0, 3.0, 6)]),
+            skill("DefaultMeleeSkill", "2000001_1_3", "Skill1_2", 40, 16, 28, [melee(16, 2.6, 3.5, 7.0, 3.0, 6)]),
+            skill("Monster2000001Skill2", "2000001_1_4", "Skill2", 45, 18, 30, [melee(18, 2.8, 0.0, 8.0, 2.0, 6)]),
+            skill("Monster2000001Skill8", "2000001_1_5", "Skill8", 60, 24, 45, [melee(24, 3.5, 0.0, 12.0, 4.0, 6)]),
+            skill("Monster2000001DefSkill", "2000001_1_6", "Skill6", 30, 6, 24, [self_buff(6, 0.3, 6.0)]),
+            basic_attack("2000001_1", 7, 2.0, 4.0)], None),
+    }
+
+
+def hellmag_skills(key, count):
+    """Hellmag's first `count` moves under his or his shade's key, then the basic attack."""
+    records = [
+        skill("DefaultMeleeSkill", f"{key}_1", "Skill1", 36, 14, 24, [melee(14, 2.0, 2.0, 4.0, 2.5, 6)]),
+        skill("DefaultMeleeSkill", f"{key}_2", "Skill2", 36, 12, 24, [move(0, 4.0, 12), melee(12, 2.2, 1.5, 3.0, 2.0, 6)]),
+        # At least three damage frames: the tutorial teaches dodging the flurry.
+        skill("Monster9100Skill3", f"{key}_3", "Skill3", 45, 12, 36,
+              [melee(12, 0.9, 1.5, 3.0, 2.0, 6), melee(20, 0.9, 1.5, 3.0, 2.0, 6), melee(28, 0.9, 1.5, 3.0, 2.0, 6)]),
+        skill("DefaultMeleeSkill", f"{key}_4", "Skill4", 40, 16, 28, [melee(16, 2.6, 0.0, 8.0, 2.0, 6)]),
+        skill("DefaultSpawnerSkill", f"{key}_5", "Skill5", 45, 15, 30, [spawn(15, "1004_1", 3, 0.5, 1.0)]),
+        skill("DefaultMeleeSkill", f"{key}_6", "Skill6", 36, 14, 24, [melee(14, 2.4, 3.0, 6.0, 3.0, 6)]),
+        skill("DefaultMeleeSkill", f"{key}_7", "Skill7", 45, 18, 30, [melee(18, 3.0, 0.0, 10.0, 3.0, 6)]),
+        skill("DefaultSkill", f"{key}_8", "Skill8", 30, 6, 24, [vanish(6, 3.0)]),
+    ][:count]
+    return records + [basic_attack(key, count + 1, 2.0, 4.0)]
+
+
+def tutorial_bosses():
+    return {
+        "9100_2": ("Hellmag", BOSS, 2.0, hellmag_skills("9100_2", 8), None),
+        "9100_1": ("Hellmag's Shade", BOSS, 2.0, hellmag_skills("9100_1", 4), None),
     }
 
 
@@ -407,7 +551,7 @@ def main():
         prefab = model(key, name, True, (1.0, 2.0), round(4.0 * speed, 2), 3.0, "Materials/InGame/Mat_character",
                        active_records, passive_records)
         write(key, prefab, clip_table(active_records + passive_records, base))
-    for key, (name, size, speed, active_records, passive_records) in monsters().items():
+    for key, (name, size, speed, active_records, passive_records) in {**monsters(), **tutorial_bosses()}.items():
         death = 3.0 if size == BOSS else 1.5
         prefab = model(key, name, False, size, speed, death, individual_material(key), active_records, passive_records)
         write(key, prefab, clip_table(active_records + (passive_records or []), FIGHTER_CLIPS))

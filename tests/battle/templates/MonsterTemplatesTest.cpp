@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/physics/Colliders.h"
 #include "skills/assembly/SkillComponent.h"
+#include "skills/assembly/records/SkillEventFrameConfig.h"
+#include "skills/assembly/records/SkillRecordCheck.h"
 #include "skills/engine/casting/SkillCastingRequirement.h"
 #include "support/battle/MonsterTemplateWorld.h"
 #include "support/core/LogCapture.h"
@@ -245,6 +248,52 @@ TEST_F(MonsterTemplatesTest, AFailedBuildDestroysAFreshModelButLeavesTheBossesTo
         test_support::LogCapture log;
         EXPECT_EQ((battle.templates.*c.create)(*battle.GoblinArgs(model)), nullptr) << c.kind;
         EXPECT_EQ(model.IsDestroyed(), c.destroyed) << c.kind;
+    }
+}
+
+// The monsters that fight beyond the first map, each from its shipped model
+// and its own table rows, through the template its level row's type picks.
+TEST_F(MonsterTemplatesTest, EveryShippedMonsterBeyondTheFirstMapIsBuiltFromItsModel) {
+    struct Case {
+        int32_t group;
+        int32_t sub;
+        int32_t level;
+        Create create;
+    };
+    const Create mob = &EntityTemplateManager::CreateNormalMob;
+    const Create fixed = &EntityTemplateManager::CreateMobStatic;
+    const Create miniBoss = &EntityTemplateManager::CreateMiniBoss;
+    const Create boss = &EntityTemplateManager::CreateBoss;
+    const std::vector<Case> cases = {
+        {4002, 1, 1, mob},       {4003, 1, 1, mob},      {4006, 1, 1, mob},       {4101, 1, 1, mob},
+        {3001, 1, 1, mob},       {2000003, 1, 1, mob},   {4007, 1, 1, miniBoss},  {4100, 1, 1, miniBoss},
+        {10001, 1, 1, miniBoss}, {75004, 1, 1, boss},    {3100, 1, 1, boss},      {75001, 1, 1, boss},
+        {75002, 1, 1, miniBoss}, {75003, 1, 1, mob},     {75005, 1, 1, mob},      {75006, 1, 1, fixed},
+        {75007, 1, 1, mob},      {75009, 1, 1, boss},    {4200, 1, 1, boss},      {4201, 1, 1, mob},
+        {9002, 1, 1, fixed},     {9010, 1, 1, miniBoss}, {75011, 1, 1, boss},     {75012, 1, 1, boss},
+        {2000001, 1, 1, boss},   {9100, 2, 1, boss},     {9100, 1, 15, boss},
+    };
+    for (const Case& c : cases) {
+        const std::string key = std::to_string(c.group) + "_" + std::to_string(c.sub);
+        const auto model = battle.FittedModel("Characters/Group_" + std::to_string(c.group) + "/" +
+                                              std::to_string(c.sub) + "/" + key + "_Prefab");
+        platform::engine::SceneObject& object = battle.Instantiate(*model);
+        test_support::LogCapture log;
+        core::Entity* monster = (battle.templates.*c.create)(*battle.ShippedMonsterArgs(object, c.group, c.sub, c.level));
+        ASSERT_NE(monster, nullptr) << key << ": " << log.Text();
+        EXPECT_EQ(log.CountErrors(""), 0) << key << ": " << log.Text();
+        EXPECT_EQ(monster->GetComponent<MonsterIdEntityComponent>()->ConfigId(), key + "_" + std::to_string(c.level));
+
+        // A skill the table lists but the model does not record fails at its cast.
+        std::set<std::string> recorded;
+        for (const auto& [node, records] : skills::FighterSkillRecordsOf(object)) {
+            for (const auto& record : records->skillConfigs) recorded.insert(record.skillStatsId);
+        }
+        const skills::EquippedSkills& slots = monster->GetComponent<skills::SkillComponent>()->GetEquippedSkills();
+        EXPECT_GE(slots.GetActiveCount(), 2) << key << ": its own moves and its basic attack";
+        for (int slot = 1; slot <= slots.GetActiveCount(); ++slot) {
+            EXPECT_TRUE(recorded.contains(slots.GetActive(slot).SkillId())) << key << ": " << slots.GetActive(slot).SkillId();
+        }
     }
 }
 

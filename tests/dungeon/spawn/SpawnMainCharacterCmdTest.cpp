@@ -9,6 +9,7 @@
 #include "core/ecs/EntityWorld.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
 #include "support/core/LogCapture.h"
 #include "support/dungeon/DefinitionDoubles.h"
 #include "support/dungeon/FakeBattleMode.h"

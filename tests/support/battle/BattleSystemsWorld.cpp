@@ -31,6 +31,7 @@
 #include "platform/engine/scene/SceneTemplate.h"
 #include "skills/assembly/EntityEnvironment.h"
 #include "skills/assembly/SkillSystem.h"
+#include "support/battle/MonsterTableRows.h"
 #include "support/platform/GameLayers.h"
 #include "support/platform/resources/QueuedAssetStore.h"
 #include "support/skills/ShippedSkillRecords.h"
@@ -65,33 +66,6 @@ std::shared_ptr<config::ConfigManager> ShippedConfigs(platform::engine::AssetSto
     configs->Init();
     return configs;
 }
-
-// A monster's rows straight from the shipped monster table, at the level
-// and difficulty 0.
-class MonsterTableRows final : public config::IFindLevelStats, public config::IFindBasicStats {
-public:
-    MonsterTableRows(std::shared_ptr<const config::MonsterConfig> table, int32_t groupId, int32_t subId, int32_t level)
-        : table(std::move(table)), groupId(groupId), subId(subId), level(level) {}
-
-    std::shared_ptr<const config::HeroLevelStats> HeroLevelStats() override {
-        return Shared(table->FindHeroBasicStats(groupId, subId, level, 0));
-    }
-    std::shared_ptr<const config::HeroBasicStats> HeroBasicStats() override {
-        return Shared(table->FindHeroAdvanceStats(groupId, subId));
-    }
-
-private:
-    template <class Row>
-    std::shared_ptr<const Row> Shared(const Row* row) const {
-        if (!row) throw std::runtime_error("The shipped monster table has no row of the monster");
-        return std::shared_ptr<const Row>(table, row);
-    }
-
-    std::shared_ptr<const config::MonsterConfig> table;
-    int32_t groupId;
-    int32_t subId;
-    int32_t level;
-};
 
 skills::HackToolsForEffector ShippedEffectTable(platform::engine::AssetStore& assets) {
     const auto text = config::LoadBuiltInText(assets, skills::HackToolsForEffector::kResourcePath);

@@ -16,6 +16,7 @@
 #include "config/economy/equipment/EquipmentConfig.h"
 #include "config/economy/pets/PetConfig.h"
 #include "config/economy/pets/PetVisualConfig.h"
+#include "config/fighters/MonsterData.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/monsters/MonsterConfig.h"
 #include "config/stats/EntityAbilities.h"
@@ -25,6 +26,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/json/Json.h"
 #include "skills/assembly/SkillClassRegistry.h"
+#include "support/battle/MonsterTableRows.h"
 #include "support/skills/ShippedSkillRecords.h"
 #include "support/skills/TestDoubles.h"
 
@@ -168,12 +170,25 @@ std::shared_ptr<BaseHeroTemplateArgs> MonsterTemplateWorld::GoblinArgs(platform:
     auto levelRow = std::make_shared<config::HeroLevelStats>(*level);
     if (changes.type) levelRow->type = *changes.type;
     if (changes.moveSpeed) levelRow->MoveSpeed = *changes.moveSpeed;
-    auto heroData = std::make_shared<TableMonsterData>(groupId, subId, 1,
-                                                       std::shared_ptr<const config::HeroBasicStats>(monsters, basic),
-                                                       std::move(levelRow));
+    return MonsterArgs(model, std::make_shared<TableMonsterData>(
+                                  groupId, subId, 1, std::shared_ptr<const config::HeroBasicStats>(monsters, basic),
+                                  std::move(levelRow)));
+}
+
+std::shared_ptr<BaseHeroTemplateArgs> MonsterTemplateWorld::ShippedMonsterArgs(platform::engine::SceneObject& model,
+                                                                               int32_t groupId, int32_t subId,
+                                                                               int32_t level) {
+    const auto table = configs->GetConfig<config::MonsterConfig>();
+    return MonsterArgs(model, std::make_shared<config::MonsterData>(
+                                  groupId, subId, level, std::make_unique<MonsterTableRows>(table, groupId, subId, level),
+                                  std::make_unique<MonsterTableRows>(table, groupId, subId, level)));
+}
+
+std::shared_ptr<BaseHeroTemplateArgs> MonsterTemplateWorld::MonsterArgs(platform::engine::SceneObject& model,
+                                                                        std::shared_ptr<config::AbsHeroData> heroData) {
     std::shared_ptr<const config::EntityAbilities> abilities = heroData->GetTotalStats();
-    auto args = std::make_shared<BaseHeroTemplateArgs>(heroData, abilities, platform::engine::Vector3{2.0f, 0.0f, 0.0f},
-                                                       model, HpBarType::SMALL);
+    auto args = std::make_shared<BaseHeroTemplateArgs>(std::move(heroData), abilities,
+                                                       platform::engine::Vector3{2.0f, 0.0f, 0.0f}, model, HpBarType::SMALL);
     args->spawnedTicketId = 7;
     return args;
 }

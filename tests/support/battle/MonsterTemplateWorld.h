@@ -79,6 +79,10 @@ public:
     // table, under the given group and sub-id, at the position.
     std::shared_ptr<BaseHeroTemplateArgs> GoblinArgs(platform::engine::SceneObject& model, LevelChanges changes = {},
                                                      int32_t groupId = 1002, int32_t subId = 1);
+    // The arguments of the shipped monster group_sub as the spawn command
+    // makes them: its own basic row and its NORMAL level row of the level.
+    std::shared_ptr<BaseHeroTemplateArgs> ShippedMonsterArgs(platform::engine::SceneObject& model, int32_t groupId,
+                                                             int32_t subId, int32_t level);
     // Runs the routines (the spawn flash waits two frames).
     void Frames(int count);
 
@@ -104,6 +108,10 @@ public:
     MovementTestWorld map;
     ColliderManager colliders{map.physics};
     EntityTemplateManager templates;
+
+private:
+    std::shared_ptr<BaseHeroTemplateArgs> MonsterArgs(platform::engine::SceneObject& model,
+                                                      std::shared_ptr<config::AbsHeroData> heroData);
 };
 
 }  // namespace battle::testing
