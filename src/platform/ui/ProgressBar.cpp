@@ -1,0 +1,31 @@
+#include "platform/ui/ProgressBar.h"
+
+#include <cmath>
+
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/Sprite.h"
+
+namespace platform::ui {
+
+void ProgressBar::SetValue(float value) {
+    const float clamped = std::isnan(value) ? 0.0f : (value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value));
+    const bool changed = clamped != value_;
+    value_ = clamped;
+    Refresh();
+    if (changed) onChange.Raise(value_);
+}
+
+void ProgressBar::Refresh() {
+    engine::SceneObject* shown = foreground.Get();
+    if (shown == nullptr) return;
+    if (auto* sprite = shown->GetComponent<Sprite>(); sprite != nullptr && sprite->type == Sprite::Type::Filled) {
+        sprite->fillAmount = value_;
+        return;
+    }
+    if (auto* widget = shown->GetComponent<Widget>()) {
+        if (fullWidth_ < 0.0f) fullWidth_ = widget->width;
+        widget->width = fullWidth_ * value_;
+    }
+}
+
+}  // namespace platform::ui
