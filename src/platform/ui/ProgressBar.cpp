@@ -7,6 +7,20 @@
 
 namespace platform::ui {
 
+void ProgressBar::Awake() {
+    if (foregroundPath.empty()) return;
+    engine::SceneObject* found = &Owner();
+    std::size_t at = 0;
+    while (found != nullptr && at <= foregroundPath.size()) {
+        const std::size_t slash = foregroundPath.find('/', at);
+        found = found->FindChild(std::string_view(foregroundPath).substr(at, slash == std::string::npos ? std::string::npos : slash - at));
+        if (slash == std::string::npos) break;
+        at = slash + 1;
+    }
+    if (found != nullptr) foreground = found->Handle();
+    Refresh();
+}
+
 void ProgressBar::SetValue(float value) {
     const float clamped = std::isnan(value) ? 0.0f : (value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value));
     const bool changed = clamped != value_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/ui/UiEvent.h"
@@ -12,6 +14,9 @@ namespace platform::ui {
 class ProgressBar : public engine::Component {
 public:
     engine::ObjectHandle foreground;
+    // A path below the bar's object (a template names its foreground so),
+    // which sets the foreground when the bar wakes.
+    std::string foregroundPath;
     // Raised with the new value when it changes.
     UiEvent<float> onChange;
 
@@ -20,6 +25,9 @@ public:
     void SetValue(float value);
     // Shows the value on the foreground again (after the foreground changed).
     void Refresh();
+
+protected:
+    void Awake() override;
 
 private:
     float value_ = 1.0f;
