@@ -52,8 +52,8 @@ void Tweener::Advance(float deltaTime) {
     factor_ += forward_ ? step : -step;
     switch (style) {
         case Style::Once:
-            if (factor_ >= 1.0f || factor_ <= 0.0f) {
-                factor_ = factor_ >= 1.0f ? 1.0f : 0.0f;
+            if (forward_ ? factor_ >= 1.0f : factor_ <= 0.0f) {
+                factor_ = forward_ ? 1.0f : 0.0f;
                 Sample(factor_, true);
                 End();
                 return;
