@@ -15,6 +15,7 @@
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/TouchArea.h"
 #include "platform/ui/UiCamera.h"
+#include "platform/ui/Widget.h"
 #include "support/platform/ui/UiTestScene.h"
 
 namespace platform::ui {
