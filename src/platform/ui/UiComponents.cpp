@@ -148,7 +148,7 @@ void RegisterSprite(engine::ComponentRegistry& registry, const AtlasLibrary& atl
             if (atlas == nullptr) throw Error(fmt::format("No atlas holds a sprite '{0}'", spriteName));
         }
         Sprite read;
-        read.type = UiNamedField(fields, "type",
+        read.type = UiNamedField(fields, "spriteType",
                                  std::array<std::pair<std::string_view, Sprite::Type>, 3>{{
                                      {"Simple", Sprite::Type::Simple},
                                      {"Sliced", Sprite::Type::Sliced},

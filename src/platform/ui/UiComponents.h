@@ -18,7 +18,7 @@ class AtlasLibrary;
 //   "outlineWidth", "outlineColor", "gradientBottom", "maxLines",
 //   "supportMarkup";
 // - "Sprite": "atlas", "sprite" (an atlas holding it is found when "atlas"
-//   is left out), "type" (Simple, Sliced, Filled), "fillDirection"
+//   is left out), "spriteType" (Simple, Sliced, Filled), "fillDirection"
 //   (Horizontal, Vertical), "fillAmount", "invert", "flip" (Nothing,
 //   Horizontally, Vertically, Both), "grey";
 // - "Panel": "depth", "alpha", "clipping" (None, ConstrainButDontClip,
