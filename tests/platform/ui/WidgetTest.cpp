@@ -9,6 +9,7 @@
 
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/json/Json.h"
+#include "platform/render/FontMetrics.h"
 #include "platform/render/headless/RecordingRenderDevice.h"
 #include "platform/ui/Atlas.h"
 #include "platform/ui/Label.h"
@@ -275,6 +276,41 @@ TEST_F(WidgetTest, LabelsKeepAtMostTheirMaxLines) {
     label.text = "one\ntwo\nthree";
     label.maxLines = 2;
     EXPECT_EQ(label.Runs(), (std::vector<render::TextRun>{{"one\ntwo"}}));
+}
+
+TEST_F(WidgetTest, LabelsFitTheirBoxByTheirOverflowRule) {
+    auto fonts = render::FontMetrics::Open();
+    ASSERT_TRUE(fonts.Ok()) << fonts.ErrorMessage();
+    const render::FontMetrics& metrics = *fonts.Value();
+    Label& label = AddShown<Label>("Name", {0, 0}, {60, 20});
+    label.text = "Goblin Warlord";
+    label.fontSize = 32;
+    const engine::Vector2 printed = label.PrintedSize(metrics);
+    ASSERT_GT(printed.x, 60.0f);
+
+    label.overflow = Label::Overflow::ClampContent;
+    EXPECT_EQ(label.Fit(metrics), 32);
+    EXPECT_EQ(label.width, 60.0f);
+
+    label.overflow = Label::Overflow::ShrinkContent;
+    const int shrunk = label.Fit(metrics);
+    EXPECT_LT(shrunk, 32);
+    const engine::Vector2 fitted = metrics.Measure(label.Runs(), label.Style(shrunk));
+    EXPECT_LE(fitted.x, 60.0f);
+    EXPECT_LE(fitted.y, 20.0f);
+    // The largest size that fits: one more does not.
+    const engine::Vector2 larger = metrics.Measure(label.Runs(), label.Style(shrunk + 1));
+    EXPECT_TRUE(larger.x > 60.0f || larger.y > 20.0f);
+
+    label.overflow = Label::Overflow::ResizeHeight;
+    label.Fit(metrics);
+    EXPECT_EQ(label.width, 60.0f);
+    EXPECT_EQ(label.height, printed.y);
+
+    label.overflow = Label::Overflow::ResizeFreely;
+    label.Fit(metrics);
+    EXPECT_EQ(label.width, printed.x);
+    EXPECT_EQ(label.NativeSize(), printed);
 }
 
 TEST_F(WidgetTest, ProgressBarsClampAndShowTheValueOnTheForeground) {
