@@ -37,6 +37,7 @@
 #include "platform/render/OffscreenRenderDevice.h"
 #include "platform/render/WorldDrawPass.h"
 #include "platform/ui/Atlas.h"
+#include "platform/ui/KeyboardPad.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/UiComponents.h"
 #include "platform/ui/UiDrawPass.h"
@@ -168,8 +169,10 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     ManualTimeSource time(platform->GetMonotonicClock());
     platform::ui::AtlasLibrary atlases;  // the registry's sprites read them
     ComponentRegistry registry;
+    platform::ui::KeyBindings keyBindings;
     try {
         platform::engine::Layers::LoadFile(contentFolder / "engine" / "layers.json");
+        keyBindings = platform::ui::KeyBindings::Load(contentFolder / "ui" / "keybindings.json");
     } catch (const std::exception& error) {
         core::DLog::LogError(fmt::format("The game cannot start: {0}", error.what()));
         return 1;
@@ -187,8 +190,12 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     if (platform::engine::ScriptedInput* script = platform->GetScript()) {
         script->SetLocator([&scene](std::string_view path) { return LocateOnScreen(scene, path); });
     }
-    // The tick's touches reach the interface after the simulation's step.
-    loop.AddFixedUpdate([&interfaceEvents, &input = platform->GetInput()] { interfaceEvents.Process(input); });
+    platform::ui::KeyboardPad keyboardPad(scene, interfaceEvents, std::move(keyBindings));
+    // The tick's touches and bound keys reach the interface after the simulation's step.
+    loop.AddFixedUpdate([&interfaceEvents, &keyboardPad, &input = platform->GetInput()] {
+        interfaceEvents.Process(input);
+        keyboardPad.Process(input);
+    });
     core::ApplicationHandler application;
     ForwardLifecycleEvents(loop, application);
     // Nothing is lost when the game goes to the background or quits.
