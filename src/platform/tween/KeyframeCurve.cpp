@@ -54,14 +54,13 @@ KeyframeCurve KeyframeCurve::FromJson(const json::Json& curve, std::string_view 
     }
 }
 
-float KeyframeCurve::Evaluate(float time) const {
-    if (keys_.empty()) return time < 0.0f ? 0.0f : (time > 1.0f ? 1.0f : time);
-    if (time <= keys_.front().time) return keys_.front().value;
-    if (time >= keys_.back().time) return keys_.back().value;
+float EvaluateKeys(std::span<const CurveKey> keys, float time) {
+    if (time <= keys.front().time) return keys.front().value;
+    if (time >= keys.back().time) return keys.back().value;
     std::size_t next = 1;
-    while (keys_[next].time < time) ++next;
-    const Key& a = keys_[next - 1];
-    const Key& b = keys_[next];
+    while (keys[next].time < time) ++next;
+    const CurveKey& a = keys[next - 1];
+    const CurveKey& b = keys[next];
     const float span = b.time - a.time;
     const float s = (time - a.time) / span;
     const float s2 = s * s;
@@ -71,6 +70,11 @@ float KeyframeCurve::Evaluate(float time) const {
     const float h01 = -2.0f * s3 + 3.0f * s2;
     const float h11 = s3 - s2;
     return h00 * a.value + h10 * span * a.outTangent + h01 * b.value + h11 * span * b.inTangent;
+}
+
+float KeyframeCurve::Evaluate(float time) const {
+    if (keys_.empty()) return time < 0.0f ? 0.0f : (time > 1.0f ? 1.0f : time);
+    return EvaluateKeys(keys_, time);
 }
 
 }  // namespace platform::tween

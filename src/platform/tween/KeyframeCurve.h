@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -7,20 +8,27 @@
 
 namespace platform::tween {
 
+// One key of a curve: a time, a value, and the slopes arriving and leaving.
+struct CurveKey {
+    float time = 0.0f;
+    float value = 0.0f;
+    float inTangent = 0.0f;   // the slope arriving at the key
+    float outTangent = 0.0f;  // the slope leaving it
+
+    friend bool operator==(const CurveKey&, const CurveKey&) = default;
+};
+
+// The cubic Hermite spline through keys sorted by strictly rising time,
+// holding the first and last values outside them; keys must not be empty.
+float EvaluateKeys(std::span<const CurveKey> keys, float time);
+
 // A curve through keys (time, value) with a tangent on each side of every
 // key, evaluated between two keys by the cubic Hermite spline of their
 // values and tangents. Before the first key and after the last it holds
 // their values. With no keys it is the straight line from (0, 0) to (1, 1).
 class KeyframeCurve {
 public:
-    struct Key {
-        float time = 0.0f;
-        float value = 0.0f;
-        float inTangent = 0.0f;   // the slope arriving at the key
-        float outTangent = 0.0f;  // the slope leaving it
-
-        friend bool operator==(const Key&, const Key&) = default;
-    };
+    using Key = CurveKey;
 
     KeyframeCurve() = default;
     // Throws platform::Error when the keys are not in strictly increasing time.

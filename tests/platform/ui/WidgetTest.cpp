@@ -38,17 +38,6 @@ void ExpectRectNear(const Rect& actual, const Rect& expected, const std::string&
 
 class WidgetTest : public ::testing::Test {
 protected:
-    SceneObject& AddWidget(const std::string& name, engine::Vector2 position, engine::Vector2 size,
-                           SceneObject* parent = nullptr) {
-        SceneObject& object = ui.scene.CreateObject(name, parent != nullptr ? parent : &ui.Root());
-        object.SetLayer(ui.Root().Layer());
-        object.GetTransform().SetLocalPosition({position.x, position.y, 0.0f});
-        auto& widget = object.AddComponent<Widget>();
-        widget.width = size.x;
-        widget.height = size.y;
-        return object;
-    }
-
     template <class T>
     T& AddShown(const std::string& name, engine::Vector2 position, engine::Vector2 size, int depth = 0,
                 SceneObject* parent = nullptr) {
@@ -60,6 +49,11 @@ protected:
         shown.height = size.y;
         shown.depth = depth;
         return shown;
+    }
+
+    SceneObject& AddWidget(const std::string& name, engine::Vector2 position, engine::Vector2 size,
+                           SceneObject* parent = nullptr) {
+        return AddShown<Widget>(name, position, size, 0, parent).Owner();
     }
 
     std::span<const DrawCommand> Draw() {
