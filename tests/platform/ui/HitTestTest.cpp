@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Error.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/scene/Layers.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -227,6 +228,31 @@ TEST(ClickDragTest, ButtonsShowThePressWhileHeld) {
     EXPECT_FALSE(button.IsPressed());
     EXPECT_EQ(object.GetTransform().LocalScale().x, 1.0f);
     EXPECT_EQ(object.GetComponent<Widget>()->color, button.normalColor);
+}
+
+TEST(TestDriverTest, DragsShownStateAndTextsReadTheInterfaceAsAPlayerSeesIt) {
+    UiTestScene ui;
+    SceneObject& stick = ui.AddButton("Stick", {0, 0}, {100, 100});
+    engine::Vector2 dragged{};
+    int ticks = 0;
+    EventListener::Get(stick).onDrag.Add([&](engine::Vector2 delta) { dragged = dragged + delta; });
+    TestDriver driver(ui.scene, ui.events, [&] { ++ticks; });
+    EXPECT_TRUE(driver.Drag("UI/Stick", {40, -20}, 4));
+    EXPECT_NEAR(dragged.x, 40.0f, 1e-4f);
+    EXPECT_NEAR(dragged.y, -20.0f, 1e-4f);
+    EXPECT_EQ(ticks, 5);  // one a step, and one before letting go
+
+    EXPECT_TRUE(driver.IsShown("UI/Stick"));
+    stick.GetComponent<Widget>()->alpha = 0.0f;
+    EXPECT_FALSE(driver.IsShown("UI/Stick"));
+    EXPECT_FALSE(driver.IsShown("UI/Nothing"));
+    EXPECT_THROW(driver.Tap("UI/Nothing"), Error);
+    EXPECT_THROW(driver.Text("UI/Stick"), Error);  // no label there
+    SceneObject& unseen = ui.scene.CreateObject("Unseen");
+    unseen.SetLayer(engine::Layers::NameToLayer("Ghost"));
+    EXPECT_THROW(driver.Tap("Unseen"), Error);  // no interface camera draws it
+    EXPECT_THROW(UiCamera::ForLayer(ui.scene, "Default", 800, 600), Error);
+    EXPECT_EQ(&UiCamera::ForLayer(ui.scene, "UI", 800, 600), &ui.Camera("UI"));
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/json/Json.h"
 #include "platform/render/FontMetrics.h"
+#include "platform/render/ShapeRenderer.h"
+#include "platform/render/WorldDrawPass.h"
 #include "platform/render/headless/RecordingRenderDevice.h"
 #include "platform/ui/Atlas.h"
 #include "platform/ui/Label.h"
@@ -156,6 +159,28 @@ TEST_F(WidgetTest, DrawOrderIsHitOrderReversedAndAlphaMultipliesDownTheTree) {
     EXPECT_NEAR(commands[2].color.a, 0.25f, 1e-6f);
     EXPECT_EQ(commands[1].color.a, 1.0f);
     ExpectRectNear(commands[0].rect, {385, 285, 30, 30});  // y down from the top left
+}
+
+TEST_F(WidgetTest, AFrameDrawsTheWorldThenTheInterfaceOverItAndEndsOnce) {
+    SceneObject& eye = ui.scene.CreateObject("WorldCamera");
+    eye.GetTransform().SetPosition({0, 0, -10});
+    auto& worldCamera = eye.AddComponent<engine::Camera>();
+    worldCamera.orthographic = true;
+    worldCamera.cullingMask = 1u;  // the default layer
+    SceneObject& world = ui.scene.CreateObject("Hero");
+    auto& shape = world.AddComponent<render::ShapeRenderer>();
+    shape.label.text = "hero";
+    Label& label = AddShown<Label>("Name", {0, 0}, {200, 40});
+    label.text = "Lv 3";
+    render::WorldDrawPass worldPass;
+    UiDrawPass interfacePass;
+    DrawFrame(worldPass, interfacePass, ui.scene, device);
+    EXPECT_EQ(device.FrameCount(), 1);
+    const DrawCommand* hero = device.FindText("hero");
+    const DrawCommand* name = device.FindText("Lv 3");
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(name, nullptr);
+    EXPECT_LT(hero, name);  // the interface is drawn after, over the world
 }
 
 TEST_F(WidgetTest, ASoftClippingPanelClipsWhatIsUnderIt) {
