@@ -36,6 +36,7 @@
 #include "platform/physics/PhysicsWorld2D.h"
 #include "platform/render/OffscreenRenderDevice.h"
 #include "platform/render/WorldDrawPass.h"
+#include "platform/tween/TweenComponents.h"
 #include "platform/ui/Atlas.h"
 #include "platform/ui/KeyboardPad.h"
 #include "platform/ui/TestDriver.h"
@@ -104,6 +105,7 @@ void RegisterComponents(ComponentRegistry& registry, platform::engine::AssetStor
     battle::RegisterFighterModelComponents(registry, assets);
     config::RegisterLevelTemplateComponents(registry);
     platform::ui::RegisterUiComponents(registry, atlases);
+    platform::tween::RegisterTweenComponents(registry);
 }
 
 // Where a script's tap or drag lands: the middle of the shown interface
