@@ -31,6 +31,44 @@ float AlphaOfChain(const engine::SceneObject& object) {
     return alpha;
 }
 
+namespace {
+
+void GrowBounds(const engine::SceneObject& relativeTo, const engine::SceneObject& object, bool includeInactive,
+                bool& any, float& minX, float& minY, float& maxX, float& maxY) {
+    if (!includeInactive && !object.ActiveSelf()) return;
+    for (const Widget* widget : object.GetComponents<Widget>()) {
+        for (const engine::Vector3& corner : widget->WorldCorners()) {
+            const engine::Vector3 local = relativeTo.GetTransform().InverseTransformPoint(corner);
+            if (!any) {
+                minX = maxX = local.x;
+                minY = maxY = local.y;
+                any = true;
+            }
+            minX = std::min(minX, local.x);
+            maxX = std::max(maxX, local.x);
+            minY = std::min(minY, local.y);
+            maxY = std::max(maxY, local.y);
+        }
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        GrowBounds(relativeTo, *object.GetChild(i), includeInactive, any, minX, minY, maxX, maxY);
+    }
+}
+
+}  // namespace
+
+engine::Rect RelativeBounds(const engine::SceneObject& relativeTo, const engine::SceneObject& subtree,
+                            bool includeInactive) {
+    bool any = false;
+    float minX = 0.0f, minY = 0.0f, maxX = 0.0f, maxY = 0.0f;
+    GrowBounds(relativeTo, subtree, includeInactive, any, minX, minY, maxX, maxY);
+    if (!any) {
+        const engine::Vector3 at = relativeTo.GetTransform().InverseTransformPoint(subtree.GetTransform().Position());
+        return {at.x, at.y, 0.0f, 0.0f};
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
 void Widget::SetAnchor(engine::SceneObject* target, float left, float bottom, float right, float top) {
     const engine::ObjectHandle handle = target != nullptr ? target->Handle() : engine::ObjectHandle();
     leftAnchor = {handle, 0.0f, left};

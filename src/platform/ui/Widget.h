@@ -92,4 +92,10 @@ protected:
 // The product of the alphas of every widget and panel on the object and above it.
 float AlphaOfChain(const engine::SceneObject& object);
 
+// The rectangle, in the space of `relativeTo`, that holds every widget of
+// the subtree on an active object (inactive ones too when asked); an empty
+// rectangle at the subtree's position when it has none.
+engine::Rect RelativeBounds(const engine::SceneObject& relativeTo, const engine::SceneObject& subtree,
+                            bool includeInactive = false);
+
 }  // namespace platform::ui

@@ -230,6 +230,29 @@ TEST(ClickDragTest, ButtonsShowThePressWhileHeld) {
     EXPECT_EQ(object.GetComponent<Widget>()->color, button.normalColor);
 }
 
+TEST(ClickDragTest, AButtonHiddenOrDestroyedWhileHeldGetsNoClick) {
+    UiTestScene ui;
+    SceneObject& hidden = ui.AddButton("Hidden", {-200, 0}, {100, 100});
+    SceneObject& destroyed = ui.AddButton("Destroyed", {200, 0}, {100, 100});
+    int clicks = 0;
+    std::vector<bool> hiddenPresses;
+    hidden.GetComponent<Button>()->onClick.Add([&] { ++clicks; });
+    destroyed.GetComponent<Button>()->onClick.Add([&] { ++clicks; });
+    EventListener::Get(hidden).onPress.Add([&](bool down) { hiddenPresses.push_back(down); });
+
+    ui.events.ProcessTouch({0, {200, 300}, {}, engine::TouchPhase::Began});
+    hidden.SetActive(false);
+    ui.events.ProcessTouch({0, {200, 300}, {}, engine::TouchPhase::Ended});
+    EXPECT_EQ(hiddenPresses, (std::vector<bool>{true, false}));  // it still hears the release
+
+    ui.events.ProcessTouch({1, {600, 300}, {}, engine::TouchPhase::Began});
+    SceneObject::Destroy(destroyed);
+    ui.events.ProcessTouch({1, {600, 300}, {10, 0}, engine::TouchPhase::Moved});
+    ui.events.ProcessTouch({1, {600, 300}, {}, engine::TouchPhase::Ended});
+    ui.scene.FlushDestroyed();
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST(TestDriverTest, DragsShownStateAndTextsReadTheInterfaceAsAPlayerSeesIt) {
     UiTestScene ui;
     SceneObject& stick = ui.AddButton("Stick", {0, 0}, {100, 100});

@@ -100,6 +100,20 @@ TEST_F(WidgetTest, ThePivotPlacesTheRectangleAboutTheObject) {
     }
 }
 
+TEST_F(WidgetTest, RelativeBoundsHoldEveryShownWidgetOfTheSubtree) {
+    SceneObject& list = ui.scene.CreateObject("List", &ui.Root());
+    list.GetTransform().SetLocalPosition({100, 0, 0});
+    AddWidget("First", {0, 0}, {40, 20}, &list);
+    AddWidget("Second", {50, -30}, {20, 20}, &list);
+    AddWidget("Hidden", {500, 500}, {10, 10}, &list).SetActive(false);
+    EXPECT_EQ(RelativeBounds(list, list), (Rect{-20, -40, 80, 50}));
+    EXPECT_EQ(RelativeBounds(ui.Root(), list), (Rect{80, -40, 80, 50}));
+    EXPECT_EQ(RelativeBounds(list, list, true), (Rect{-20, -40, 525, 545}));
+    SceneObject& empty = ui.scene.CreateObject("Empty", &list);
+    empty.GetTransform().SetLocalPosition({5, 6, 0});
+    EXPECT_EQ(RelativeBounds(list, empty), (Rect{5, 6, 0, 0}));
+}
+
 TEST_F(WidgetTest, AnchorsFollowTheTargetsEdgesWithTheirOffsets) {
     SceneObject& frame = AddWidget("Frame", {0, 0}, {400, 200});
     SceneObject& bar = AddWidget("Bar", {0, 0}, {10, 10});
