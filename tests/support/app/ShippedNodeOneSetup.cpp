@@ -1,5 +1,6 @@
 #include "support/app/ShippedNodeOneSetup.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <utility>
@@ -62,26 +63,37 @@ namespace app_test {
 
 namespace node_one_setup {
 
-// The shipped data, with some paths failing as if they were not there.
+// The shipped data, with some paths failing as if they were not there; the
+// templates asked for are noted, each once, in request order.
 class StoreWithout final : public platform::engine::AssetStore {
 public:
-    StoreWithout(std::unique_ptr<platform::engine::AssetStore> store, std::set<std::string> removed)
-        : store(std::move(store)), removed(std::move(removed)) {}
+    StoreWithout(std::unique_ptr<platform::engine::AssetStore> store, std::set<std::string> removed,
+                 std::vector<std::string>& templatesAsked)
+        : store(std::move(store)), removed(std::move(removed)), templatesAsked(templatesAsked) {}
 
     platform::engine::AssetResult LoadAsset(std::string_view path, platform::engine::AssetKind kind) override {
+        Note(path, kind);
         if (removed.contains(std::string(path))) return std::shared_ptr<const platform::engine::Asset>();
         return store->LoadAsset(path, kind);
     }
     void LoadAssetAsync(std::string path, platform::engine::AssetKind kind,
                         platform::engine::AssetCallback onDone) override {
+        Note(path, kind);
         if (removed.contains(path)) path = "Removed/" + path;
         store->LoadAssetAsync(std::move(path), kind, std::move(onDone));
     }
     void ReleaseUnused() override { store->ReleaseUnused(); }
 
 private:
+    void Note(std::string_view path, platform::engine::AssetKind kind) {
+        if (kind != platform::engine::AssetKind::Template) return;
+        if (std::find(templatesAsked.begin(), templatesAsked.end(), path) == templatesAsked.end())
+            templatesAsked.emplace_back(path);
+    }
+
     std::unique_ptr<platform::engine::AssetStore> store;
     std::set<std::string> removed;
+    std::vector<std::string>& templatesAsked;
 };
 
 // Where the sequence's last step leaves its mark.
@@ -125,7 +137,7 @@ struct ShippedNodeOneSetup::Parts {
               return std::make_unique<StoreWithout>(
                   std::make_unique<platform::engine::DirectoryAssetStore>(
                       std::filesystem::path(GAME_SOURCE_DIR) / "data", queue),
-                  removed);
+                  removed, templatesAsked);
           }) {
         skills::RegisterSkillRecordTypes();
         helpers::PlayerPrefsX::SetStore(&preferences);
@@ -218,6 +230,7 @@ struct ShippedNodeOneSetup::Parts {
     }
 
     test_support::MemoryPreferenceStore preferences;
+    std::vector<std::string> templatesAsked;
     platform::engine::MainThreadQueue queue;
     core::ResourcesSubSystem resources;
     std::shared_ptr<config::ConfigManager> configs;
@@ -269,5 +282,7 @@ dungeon::BattleField* ShippedNodeOneSetup::Field() const {
 }
 
 platform::engine::Scene& ShippedNodeOneSetup::Scene() { return parts->scene; }
+
+const std::vector<std::string>& ShippedNodeOneSetup::TemplatesAsked() const { return parts->templatesAsked; }
 
 }  // namespace app_test

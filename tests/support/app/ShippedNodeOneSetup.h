@@ -46,6 +46,9 @@ public:
     dungeon::DungeonService* Board() const;
     dungeon::BattleField* Field() const;
     platform::engine::Scene& Scene();
+    // The templates the game asked its store for so far, each once, in
+    // request order.
+    const std::vector<std::string>& TemplatesAsked() const;
 
 private:
     struct Parts;
