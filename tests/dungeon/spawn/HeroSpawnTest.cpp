@@ -22,7 +22,6 @@
 #include "config/registry/ConfigManager.h"
 #include "config/stats/EntityAbilities.h"
 #include "core/ecs/EntityWorld.h"
-#include "core/subsystems/ResourcesSubSystem.h"
 #include "dungeon/ports/HeroEquipmentDresserPort.h"
 #include "dungeon/scene/DungeonService.h"
 #include "dungeon/setup/AbsSpawnCharacterCmd.h"
@@ -44,7 +43,6 @@
 #include "support/battle/MovementTestWorld.h"
 #include "support/battle/RecordingAnimation.h"
 #include "support/skills/SkillCharacterDoubles.h"
-#include "support/platform/resources/QueuedAssetStore.h"
 
 namespace GAME_FILE_LOCAL {
 
@@ -158,13 +156,7 @@ constexpr const char* kCosmeticRecords = R"({"name": "Sword", "components": [{"t
 // the test, frames run by hand, and the preload's template lists bound.
 class HeroSpawnRig {
 public:
-    HeroSpawnRig()
-        : resources([this] {
-              auto made = std::make_unique<test_support::QueuedAssetStore>();
-              store = made.get();
-              return made;
-          }) {
-        resources.StartUp();
+    HeroSpawnRig() {
         skills::RegisterSkillRecordTypes();
         av::RegisterShadowComponents(movement.registry);
         movement.registry.Register("TestRenderer", [](SceneObject& object, const platform::engine::ComponentFields&) {
@@ -197,8 +189,9 @@ public:
         return std::make_shared<RecordingSpawn>(services, hero, movement, board, summonPet);
     }
 
-    test_support::QueuedAssetStore* store = nullptr;
-    core::ResourcesSubSystem resources;
+    dungeon_test::HeldLoads loads;
+    test_support::QueuedAssetStore* store = loads.store;
+    core::ResourcesSubSystem& resources = loads.resources;
     dungeon::DungeonService board;
     battle::testing::MovementTestWorld movement;
     platform::inject::InjectionBinder binder;
