@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/standins/StandInEquipmentDrops.h"
 #include "app/standins/StandInGameStaticData.h"
 #include "app/standins/StandInSceneLoader.h"
 #include "app/standins/StandInServices.h"
@@ -44,6 +45,8 @@ std::vector<std::string> BindStandIns(platform::inject::InjectionBinder& binder,
     BindIfUnbound<dungeon::HeroEquipmentDresser>(binder, bound, std::make_shared<StandInHeroEquipmentDresser>());
     BindIfUnbound<dungeon::DailyChallengePoolCounts>(binder, bound, std::make_shared<StandInDailyChallengePoolCounts>());
     BindIfUnbound<dungeon::DoubleExpBuff>(binder, bound, std::make_shared<StandInDoubleExpBuff>());
+    BindIfUnbound<dungeon::DungeonEquipmentDrops>(binder, bound,
+                                                  std::make_shared<StandInEquipmentDrops>(sources.configManager));
     return bound;
 }
 
