@@ -1,10 +1,13 @@
 #include "dungeon/setup/DungeonContext.h"
 
+#include <fmt/format.h>
+
 #include <exception>
 
 #include "core/DLog.h"
 #include "core/subsystems/DefaultSystem.h"
 #include "dungeon/mode/IBattleModeLogic.h"
+#include "dungeon/ports/SceneLoader.h"
 #include "dungeon/scene/DungeonBindingConfig.h"
 #include "dungeon/scene/DungeonService.h"
 #include "dungeon/setup/BattleField.h"
@@ -15,9 +18,22 @@ namespace dungeon {
 
 DungeonContext::DungeonContext(platform::inject::Context& parent, std::shared_ptr<IBattleModeLogic> battleModeLogic,
                                int32_t battleSeed)
-    : Context(&core::DLog::LogException, &parent), battleModeLogic(std::move(battleModeLogic)), battleSeed(battleSeed) {}
+    : Context(&DungeonContext::ReportCommandFailure, &parent),
+      battleModeLogic(std::move(battleModeLogic)),
+      battleSeed(battleSeed) {
+    running = this;
+}
+
+void DungeonContext::ReportCommandFailure(const std::exception& error) {
+    core::DLog::LogException(error);
+    if (!running) return;
+    const auto sceneLoader = running->Injection().TryGet<SceneLoader>();
+    if (sceneLoader && sceneLoader->IsLoadingScreenShown())
+        sceneLoader->LeaveWithError(fmt::format("The battle could not be set up: {0}", error.what()));
+}
 
 DungeonContext::~DungeonContext() {
+    if (running == this) running = nullptr;
     try {
         if (const auto clear = Injection().TryGet<ClearBattleFieldSignal>()) clear->Dispatch();
         if (Injection().HasOwnBinding<core::DefaultSystem>("DungeonDefaultSystem"))

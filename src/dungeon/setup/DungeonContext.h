@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 
 #include "platform/inject/Context.h"
@@ -16,6 +17,10 @@ class IBattleModeLogic;
 // set-up sequence), then the binder on the blackboard. Starting it
 // dispatches DungeonStartSignal. When it goes, it dispatches
 // ClearBattleFieldSignal and shuts down the scene's "DungeonDefaultSystem".
+// A command of the scene that fails is logged; while the loading screen is
+// up (the set-up), it also takes the player out of the battle with the
+// error, so a step that cannot even be made never leaves the set-up waiting.
+// One battle scene runs at a time.
 class DungeonContext final : public platform::inject::Context {
 public:
     DungeonContext(platform::inject::Context& parent, std::shared_ptr<IBattleModeLogic> battleModeLogic,
@@ -27,6 +32,9 @@ protected:
     void Launch() override;
 
 private:
+    static void ReportCommandFailure(const std::exception& error);
+
+    static inline DungeonContext* running = nullptr;
     std::shared_ptr<IBattleModeLogic> battleModeLogic;
     int32_t battleSeed;
 };
