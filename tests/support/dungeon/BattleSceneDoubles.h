@@ -154,6 +154,22 @@ public:
     std::vector<std::string> events;
 };
 
+// A scene loader that keeps the requests, counts the loading-screen
+// removals and records the errors a battle leaves with.
+class CountingSceneLoader final : public dungeon::SceneLoader {
+public:
+    void LoadScene(dungeon::LoadSceneRequest request) override { requests.push_back(std::move(request)); }
+    void ForceDestroyLoadingScreen() override { ++loadingScreenRemovals; }
+    bool IsLoadingScreenShown() const override { return loadingScreenRemovals == 0; }
+    const std::string& CurrentSceneName() const override { return sceneName; }
+    void LeaveWithError(const std::string& message) override { errors.push_back(message); }
+
+    std::string sceneName = "Dungeon";
+    std::vector<dungeon::LoadSceneRequest> requests;
+    int loadingScreenRemovals = 0;
+    std::vector<std::string> errors;
+};
+
 class RecordingTutorial final : public dungeon::TutorialManager {
 public:
     bool Dispatch(dungeon::TutorialKey key) override {
