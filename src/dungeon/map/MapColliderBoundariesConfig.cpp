@@ -39,7 +39,7 @@ ObjectHandle MapColliderBoundariesConfig::ResolveChild(const std::string& name, 
     return child->Handle();
 }
 
-std::vector<MapColliderBoundariesConfig::GroundBox> MapColliderBoundariesConfig::GetColliders() const {
+const std::vector<MapColliderBoundariesConfig::GroundBox>& MapColliderBoundariesConfig::Collected() const {
     if (!colliders) {
         colliders.emplace();
         if (const platform::engine::SceneObject* ground = bottom.Get()) {
@@ -49,9 +49,15 @@ std::vector<MapColliderBoundariesConfig::GroundBox> MapColliderBoundariesConfig:
             std::stable_sort(colliders->begin(), colliders->end(), Comparer);
         }
     }
+    return *colliders;
+}
+
+bool MapColliderBoundariesConfig::Present(const GroundBox& box) { return box->HasOwner() && !box->Owner().IsDestroyed(); }
+
+std::vector<MapColliderBoundariesConfig::GroundBox> MapColliderBoundariesConfig::GetColliders() const {
     std::vector<GroundBox> present;
-    for (const GroundBox& box : *colliders) {
-        if (box->HasOwner() && !box->Owner().IsDestroyed()) present.push_back(box);
+    for (const GroundBox& box : Collected()) {
+        if (Present(box)) present.push_back(box);
     }
     return present;
 }
@@ -67,8 +73,8 @@ float MapColliderBoundariesConfig::GetTopPos(const BoxCollider& collider) {
 bool MapColliderBoundariesConfig::Comparer(const GroundBox& a, const GroundBox& b) { return GroundBoxX(*a) < GroundBoxX(*b); }
 
 Vector3 MapColliderBoundariesConfig::ClampPositionToGround(Vector3 position) const {
-    for (const GroundBox& box : GetColliders()) {
-        if (IsInRange(position, box.get())) return {position.x, GetTopPos(*box), position.z};
+    for (const GroundBox& box : Collected()) {
+        if (Present(box) && IsInRange(position, box.get())) return {position.x, GetTopPos(*box), position.z};
     }
     return position;
 }

@@ -62,6 +62,9 @@ protected:
 
 private:
     platform::engine::ObjectHandle ResolveChild(const std::string& name, const char* field) const;
+    // The boxes of the first call, gone ones included.
+    const std::vector<GroundBox>& Collected() const;
+    static bool Present(const GroundBox& box);
 
     mutable std::optional<std::vector<GroundBox>> colliders;
 };

@@ -21,10 +21,12 @@
 #include "core/routines/RoutineRunner.h"
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/mode/IBattleModeLogic.h"
+#include "dungeon/ports/GameStaticData.h"
 #include "dungeon/ports/HeroEquipmentDresserPort.h"
 #include "dungeon/ports/HeroProgressPort.h"
 #include "dungeon/ports/HeroVisuals.h"
 #include "dungeon/scene/DungeonService.h"
+#include "dungeon/setup/BattleSceneServices.h"
 #include "helpers/EnumParseUtils.h"
 #include "helpers/utils/TextUtils.h"
 #include "platform/engine/scene/ComponentRegistry.h"
@@ -100,6 +102,25 @@ void CastSkillOn(core::Entity& entity, const std::string& skillId) {
 
 AbsSpawnCharacterCmd::AbsSpawnCharacterCmd(Services services)
     : DungeonSetupCommand(services.sceneLoader), services(std::move(services)) {}
+
+AbsSpawnCharacterCmd::Services AbsSpawnCharacterCmd::ServicesOf(const platform::inject::InjectionBinder& binder) {
+    const auto scene = BattleSceneServices::Of(binder);
+    const auto staticData = binder.TryGet<GameStaticData>();
+    return Services{binder.TryGet<core::ResourcesLoader>().get(),
+                    scene.battleModeLogic,
+                    staticData ? staticData->GetConfigManager() : nullptr,
+                    binder.TryGet<Templates>(kWeaponPassiveSkillPrefabsName),
+                    binder.TryGet<Templates>(kAncientSkillPrefabsName),
+                    scene.board->GetEntry<platform::inject::InjectionBinder*>(DungeonService::INJECTION_BINDER),
+                    scene.board,
+                    binder.TryGet<platform::engine::Scene>().get(),
+                    scene.board->GetEntry<core::RoutineRunner*>(DungeonService::Keys::ROUTINE_RUNNER),
+                    binder.TryGet<HeroProgress>().get(),
+                    binder.TryGet<CosmeticWeaponPrefabLoadingOperation>().get(),
+                    binder.TryGet<HeroEquipmentDresser>().get(),
+                    binder.TryGet<AddWingToCharacterModelAction>().get(),
+                    scene.sceneLoader};
+}
 
 void AbsSpawnCharacterCmd::ApplyPassiveSkill(const config::ConfigManager& configManager, int32_t groupId,
                                              int32_t subId, int32_t level, userdata::SkillEquippedData& skillData,

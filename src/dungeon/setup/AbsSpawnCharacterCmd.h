@@ -81,6 +81,12 @@ public:
         SceneLoader* sceneLoader = nullptr;
     };
 
+    // The services a battle scene's binder holds: the scene's loader,
+    // scene, blackboard and mode, the preload's lists, the routine runner of
+    // the blackboard and the ports the game binds (each none when unbound:
+    // the spawn then fails naming it).
+    static Services ServicesOf(const platform::inject::InjectionBinder& binder);
+
     // Answered true by the main-character variants; nothing in the spawn
     // reads it.
     virtual bool EnableModifyStatTest() const { return false; }

@@ -5,6 +5,7 @@
 #include "core/ecs/EntityWorld.h"
 #include "dungeon/map/MapColliderBoundariesConfig.h"
 #include "dungeon/run/DungeonDataManager.h"
+#include "dungeon/setup/BattleFighterParts.h"
 #include "dungeon/run/DungeonEquipmentObtainedNotifyCache.h"
 #include "dungeon/ui/HUDConfigInScene.h"
 
@@ -18,6 +19,7 @@ BattleField::BattleField(int32_t battleSeed) : random(battleSeed) {}
 
 BattleField::~BattleField() {
     if (entityWorld) entityWorld->Clear();
+    fighterParts.reset();
     entityTemplate.reset();
     entityWorld.reset();
 }

@@ -27,6 +27,7 @@ class ModifierWorld;
 
 namespace dungeon {
 
+class BattleFighterParts;
 class DungeonDataManager;
 class DungeonEquipmentObtainedNotifyCache;
 class HUDConfigInScene;
@@ -82,8 +83,11 @@ public:
     // The run's dungeon definitions, made by the environment step.
     std::shared_ptr<config::Configs::DungeonConfig> dungeonConfig;
 
-    // How hits reach the fighters and the screen: given by whoever assembles
-    // the battle's fighters, before the battle systems are made.
+    // Made by the entity-world step where the application gives what they
+    // need; the hits go through them.
+    std::unique_ptr<BattleFighterParts> fighterParts;
+    // How hits reach the fighters and the screen, before the battle systems
+    // are made: the fighter parts', or a test's.
     skills::ModifierWorld* modifierWorld = nullptr;
     battle::DamagePresentation* damagePresentation = nullptr;
 };

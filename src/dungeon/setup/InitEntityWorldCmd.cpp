@@ -2,7 +2,16 @@
 
 #include <memory>
 
+#include "av/sound/SoundManager.h"
 #include "battle/DungeonFrameTimeSubcribe.h"
+#include "battle/damage/BattleDamagePresentation.h"
+#include "battle/fighter/FighterWorld.h"
+#include "config/registry/ConfigManager.h"
+#include "core/subsystems/ResourcesLoader.h"
+#include "dungeon/ports/GameStaticData.h"
+#include "dungeon/setup/BattleFighterParts.h"
+#include "platform/engine/loop/TimeSource.h"
+#include "platform/engine/scene/Scene.h"
 #include "core/ecs/EntityWorld.h"
 #include "core/loop/GameLoopSubSytem.h"
 #include "core/subsystems/DefaultSystem.h"
@@ -20,8 +29,17 @@ InitEntityWorldCmd::InitEntityWorldCmd(const platform::inject::InjectionBinder& 
     : InitEntityWorldCmd([&binder] {
           const auto scene = BattleSceneServices::Of(binder);
           auto& entry = *binder.Get<core::DefaultSystem>("EntryDefaultSystem");
-          return Services{scene.board, scene.battleField, binder.Get<battle::DungeonFrameTimeSubcribe>().get(),
-                          &entry.GetSubSystem<core::GameLoopSubSytem>(), scene.sceneLoader};
+          const auto playState = binder.TryGet<GameStaticData>();
+          return Services{scene.board,
+                          scene.battleField,
+                          binder.Get<battle::DungeonFrameTimeSubcribe>().get(),
+                          &entry.GetSubSystem<core::GameLoopSubSytem>(),
+                          scene.sceneLoader,
+                          binder.TryGet<platform::engine::Scene>().get(),
+                          binder.TryGet<core::ResourcesLoader>().get(),
+                          binder.TryGet<platform::engine::TimeSource>().get(),
+                          binder.TryGet<av::SoundManager>().get(),
+                          playState ? playState->GetConfigManager() : nullptr};
       }()) {}
 
 void InitEntityWorldCmd::Run() {
@@ -33,6 +51,13 @@ void InitEntityWorldCmd::Run() {
         .SetEntry<core::EntityWorld*>(DungeonService::Keys::ENTITY_WORLD, field.entityWorld.get());
     frameTime.SubcribeUpdate(*field.entityWorld);
     gameLoop.RegisterSimTimeObserver(frameTime);
+    if (services.scene && services.resources && services.time && services.sounds && services.configManager) {
+        field.fighterParts = std::make_unique<BattleFighterParts>(BattleFighterParts::Services{
+            *field.entityWorld, *services.board, field.frame, *services.scene, *services.resources, *services.time,
+            *services.sounds, *services.configManager});
+        field.modifierWorld = &field.fighterParts->Fighters();
+        field.damagePresentation = &field.fighterParts->Presentation();
+    }
 }
 
 }  // namespace dungeon

@@ -2,11 +2,24 @@
 
 #include "dungeon/setup/DungeonSetupCommand.h"
 
+#include <memory>
+
+namespace av {
+class SoundManager;
+}
 namespace battle {
 class DungeonFrameTimeSubcribe;
 }
+namespace config {
+class ConfigManager;
+}
 namespace core {
 class GameLoop;
+class ResourcesLoader;
+}
+namespace platform::engine {
+class Scene;
+class TimeSource;
 }
 namespace platform::inject {
 class InjectionBinder;
@@ -20,7 +33,8 @@ class DungeonService;
 // A set-up step: the battle's entity world (not sorted, attributes
 // processed, not all initialised), on the blackboard under ENTITY_WORLD and
 // advanced by the scene's frame-time observer at every simulation step of
-// the game loop.
+// the game loop. Where the application gives the scene, resources, clock,
+// sounds and configuration, the battle's fighter parts are made with it.
 class InitEntityWorldCmd final : public DungeonSetupCommand {
 public:
     struct Services {
@@ -30,6 +44,12 @@ public:
         // The game-loop sub-system of the application's "EntryDefaultSystem".
         core::GameLoop* gameLoop = nullptr;
         SceneLoader* sceneLoader = nullptr;
+        // What the fighter parts are made with; none made without all.
+        platform::engine::Scene* scene = nullptr;
+        core::ResourcesLoader* resources = nullptr;
+        const platform::engine::TimeSource* time = nullptr;
+        av::SoundManager* sounds = nullptr;
+        std::shared_ptr<config::ConfigManager> configManager;
     };
 
     explicit InitEntityWorldCmd(Services services);

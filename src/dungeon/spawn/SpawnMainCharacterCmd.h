@@ -18,6 +18,9 @@ namespace core {
 class BlackBoard;
 class Entity;
 }  // namespace core
+namespace platform::inject {
+class InjectionBinder;
+}
 namespace userdata {
 class MainCharacterData;
 }
@@ -61,6 +64,9 @@ public:
     // shared spawn fails when the spawn runs. The shared spawn's mode is
     // this one's.
     explicit SpawnMainCharacterCmd(Services services, AbsSpawnCharacterCmd::Services spawn = {});
+    // The run's record is its data manager (DUNGEON_DATA_MANAGER), the
+    // double-exp buff the one bound for the hero's shop purchases.
+    explicit SpawnMainCharacterCmd(const platform::inject::InjectionBinder& binder);
 
     // The mode's hero; null without the run's hero queries.
     std::shared_ptr<userdata::MainCharacterData> MainCharacterData() override;
@@ -74,11 +80,22 @@ public:
     bool EnableModifyStatTest() const override { return true; }
 
 private:
+    // What the command is built from in a battle scene; the run record is
+    // the command's own.
+    struct SceneParts {
+        Services services;
+        AbsSpawnCharacterCmd::Services spawn;
+        std::unique_ptr<HeroSpawnRunRecord> runRecord;
+    };
+    static SceneParts PartsOf(const platform::inject::InjectionBinder& binder);
+    explicit SpawnMainCharacterCmd(SceneParts parts);
+
     static AbsSpawnCharacterCmd::Services WithMode(AbsSpawnCharacterCmd::Services spawn, IBattleModeLogic* mode) {
         if (!spawn.battleModeLogic) spawn.battleModeLogic = mode;
         return spawn;
     }
 
+    std::unique_ptr<HeroSpawnRunRecord> ownedRunRecord_;
     Services services_;
 };
 

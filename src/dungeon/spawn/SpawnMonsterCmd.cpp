@@ -18,6 +18,7 @@
 #include "core/ecs/Entity.h"
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/mode/IBattleModeLogic.h"
+#include "helpers/EnumNames.h"
 #include "helpers/utils/TextUtils.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "skills/assembly/SkillComponent.h"
@@ -66,6 +67,17 @@ void SpawnMonsterCmd::Execute(const MobSpawnInfo& mobSpawnInfo, SpawnSuccess onS
                                  : services_.battleModeLogic->GenerateMonsterData(
                                        mobSpawnInfo.groupId, mobSpawnInfo.subId, mobSpawnInfo.level,
                                        *services_.configManager);
+    if (!monsterData || !monsterData->GetHeroLevelStats()) {
+        // A monster is never built from absent stats.
+        const int32_t groupId = monsterData ? monsterData->GroupId() : mobSpawnInfo.groupId;
+        const int32_t subId = monsterData ? monsterData->SubId() : mobSpawnInfo.subId;
+        const int32_t level = monsterData ? monsterData->level : mobSpawnInfo.level;
+        core::DLog::LogError(fmt::format("No level stats for monster {0}_{1}_{2} in the {3} mode: it is not spawned",
+                                         groupId, subId, level,
+                                         helpers::EnumToString(services_.battleModeLogic->BattleMode())));
+        if (onSpawnFailure) onSpawnFailure();
+        return;
+    }
     const std::string path = helpers::Utils::GetCharacterTemplatePath(monsterData->GroupId(), monsterData->SubId());
     services_.resourcesLoader->Load(core::LoadAssetRequest(
         path,

@@ -56,7 +56,8 @@ public:
         battle::FinishSpawnMonsterSignal* finishSpawnMonsterSignal = nullptr;
     };
     using SpawnSuccess = std::function<void(core::Entity*)>;
-    // The template did not load or the monster could not be built; logged.
+    // The monster has no level stats, its template did not load or it could
+    // not be built; logged.
     using SpawnFailure = std::function<void()>;
 
     // A missing service throws "{0} is null".

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleContentChecks.h"
 #include "config/check/ContentCheck.h"
+#include "dungeon/DungeonContentChecks.h"
 #include "core/DLog.h"
 #include "main/game/GameOptions.h"
 #include "main/game/GameRun.h"
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     if (parsed.options.checkContent) {
         const std::filesystem::path executable = platform::engine::ThisExecutable();
         return config::RunContentCheck(std::nullopt, executable, std::cout, std::cerr,
-                                       battle::BattleContentChecks(std::nullopt, executable));
+                                       dungeon::DungeonContentChecks(std::nullopt, executable));
     }
     auto content = platform::engine::FindContentFolder(platform::engine::ThisExecutable());
     if (!content.Ok()) {

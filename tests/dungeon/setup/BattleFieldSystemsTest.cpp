@@ -117,12 +117,22 @@ protected:
     ~BattleFieldSystemsTest() override { helpers::PlayerPrefsX::SetStore(nullptr); }
 
     void RunWorldAndSystemSteps() {
-        dungeon::InitEntityWorldCmd(dungeon::InitEntityWorldCmd::Services{&board, &field, &frameTime, &loop, &sceneLoader})
-            .Execute();
+        WorldStep().Execute();
         dungeon::InitBattleFieldSystemCmd(
             dungeon::InitBattleFieldSystemCmd::Services{&board, &field, &mode, &routines, &sceneBinder, &sceneLoader})
             .Execute();
         dungeon::InitBattleGizmoDrawCmd(dungeon::InitBattleGizmoDrawCmd::Services{&board, &scene, &sceneLoader}).Execute();
+    }
+
+    // The entity-world step without fighter parts: the test gives its own.
+    dungeon::InitEntityWorldCmd WorldStep() {
+        dungeon::InitEntityWorldCmd::Services services;
+        services.board = &board;
+        services.battleField = &field;
+        services.frameTime = &frameTime;
+        services.gameLoop = &loop;
+        services.sceneLoader = &sceneLoader;
+        return dungeon::InitEntityWorldCmd(services);
     }
 
     core::EntityWorld& World() { return *board.GetEntry<core::EntityWorld*>(dungeon::DungeonService::Keys::ENTITY_WORLD); }
@@ -183,8 +193,7 @@ TEST_F(BattleFieldSystemsTest, ASimulationStepOf20msAdvancesTheWorldBy20ms) {
     EXPECT_TRUE(loop.observers.empty());
     loop.Step(20);  // no world yet: nothing to advance
 
-    dungeon::InitEntityWorldCmd(dungeon::InitEntityWorldCmd::Services{&board, &field, &frameTime, &loop, &sceneLoader})
-        .Execute();
+    WorldStep().Execute();
     std::vector<std::string> calls;
     std::vector<float> steps;
     World().SystemManager().SetSystem(std::make_unique<NamedSystem>("probe", calls, &steps), core::GameLoopType::Update, 1);
@@ -218,8 +227,7 @@ TEST_F(BattleFieldSystemsTest, AMapWithoutInfluenceGivesTheMovementNone) {
 }
 
 TEST_F(BattleFieldSystemsTest, SystemsWithoutTheDungeonDefinitionsLeaveTheBattle) {
-    dungeon::InitEntityWorldCmd(dungeon::InitEntityWorldCmd::Services{&board, &field, &frameTime, &loop, &sceneLoader})
-        .Execute();
+    WorldStep().Execute();
     dungeon::InitBattleFieldSystemCmd step(
         dungeon::InitBattleFieldSystemCmd::Services{&board, &field, &mode, &routines, &sceneBinder, &sceneLoader});
     EXPECT_ANY_THROW(step.Execute());

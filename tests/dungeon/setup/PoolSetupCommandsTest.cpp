@@ -10,7 +10,6 @@
 #include "battle/templates/pool/MonsterObjectItem.h"
 #include "battle/templates/pool/MonsterPool.h"
 #include "dungeon/scene/DungeonService.h"
-#include "core/subsystems/ResourcesSubSystem.h"
 #include "dungeon/setup/InitEffectPoolCommand.h"
 #include "dungeon/setup/InitMonsterPoolCommand.h"
 #include "dungeon/setup/PreloadSkillPrefabMonsters.h"
@@ -23,7 +22,6 @@
 #include "skills/engine/status/HackToolsForEffector.h"
 #include "support/core/LogCapture.h"
 #include "support/dungeon/SetupDoubles.h"
-#include "support/platform/resources/QueuedAssetStore.h"
 
 namespace GAME_FILE_LOCAL {
 
@@ -47,13 +45,7 @@ std::shared_ptr<const SceneTemplate> PooledEffect(const std::string& path, int i
 // when the test answers them.
 class PoolSetupTest : public ::testing::Test {
 protected:
-    PoolSetupTest()
-        : resources([this] {
-              auto made = std::make_unique<test_support::QueuedAssetStore>();
-              store = made.get();
-              return made;
-          }) {
-        resources.StartUp();
+    PoolSetupTest() {
         battle::RegisterEffectPoolComponents(registry);
         battle::RegisterMonsterPoolComponents(registry);
     }
@@ -67,8 +59,9 @@ protected:
         return count;
     }
 
-    test_support::QueuedAssetStore* store = nullptr;
-    core::ResourcesSubSystem resources;
+    dungeon_test::HeldLoads loads;
+    test_support::QueuedAssetStore* store = loads.store;
+    core::ResourcesSubSystem& resources = loads.resources;
     platform::engine::ComponentRegistry registry;
     platform::engine::Scene scene{registry};
     platform::inject::InjectionBinder binder;

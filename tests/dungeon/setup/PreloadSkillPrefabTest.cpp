@@ -12,7 +12,6 @@
 #include "config/registry/ConfigManager.h"
 #include "config/ConfigTables.h"
 #include "dungeon/scene/DungeonService.h"
-#include "core/subsystems/ResourcesSubSystem.h"
 #include "dungeon/setup/PreloadSkillPrefabCommand.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/inject/InjectionBinder.h"
@@ -22,7 +21,6 @@
 #include "support/core/LogCapture.h"
 #include "support/core/SteppedRoutineRunner.h"
 #include "support/dungeon/SetupDoubles.h"
-#include "support/platform/resources/QueuedAssetStore.h"
 
 namespace GAME_FILE_LOCAL {
 
@@ -65,13 +63,7 @@ userdata::EquipmentCollectData Weapon(std::vector<std::string> passives, std::ve
 // the test; routines run frame by frame.
 class PreloadSkillPrefabTest : public ::testing::Test {
 protected:
-    PreloadSkillPrefabTest()
-        : resources([this] {
-              auto made = std::make_unique<test_support::QueuedAssetStore>();
-              store = made.get();
-              return made;
-          }) {
-        resources.StartUp();
+    PreloadSkillPrefabTest() {
         skills::RegisterSkillRecordTypes();
         hero->groupId = 1;
         hero->subId = 1;
@@ -115,8 +107,9 @@ protected:
     }
     Paths PoolPaths() const { return Pool() ? Pool()->AssetPaths() : Paths{}; }
 
-    test_support::QueuedAssetStore* store = nullptr;
-    core::ResourcesSubSystem resources;
+    dungeon_test::HeldLoads loads;
+    test_support::QueuedAssetStore* store = loads.store;
+    core::ResourcesSubSystem& resources = loads.resources;
     test_support::SteppedRoutineRunner runner;
     platform::inject::InjectionBinder binder;
     dungeon::DungeonService board;

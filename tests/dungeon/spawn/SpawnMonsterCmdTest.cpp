@@ -65,6 +65,7 @@ struct SpawnRig {
         const auto monsters = battle.configs->GetConfig<config::MonsterConfig>();
         auto row = std::make_shared<config::HeroLevelStats>(*monsters->FindHeroBasicStats(1002, 1, 1, 0));
         if (type) row->type = *type;
+        if (withoutLevelRow) row = nullptr;
         auto basic = std::make_shared<config::HeroBasicStats>(*monsters->FindHeroAdvanceStats(1002, 1));
         basic->clampPositionToGround = false;
         return std::make_shared<config::MonsterData>(groupId, subId, level, std::make_unique<FixedLevelRow>(row),
@@ -99,6 +100,7 @@ struct SpawnRig {
     std::shared_ptr<const platform::engine::SceneTemplate> model = battle.FittedModel(kGoblinModel);
     HeldTemplateLoader loader;
     std::optional<std::string> type;
+    bool withoutLevelRow = false;
     dungeon_test::FakeBattleMode mode{[this](int32_t g, int32_t s, int32_t l) { return Goblin(g, s, l); }};
     battle::FinishSpawnMonsterSignal finished;
     std::unique_ptr<dungeon::SpawnMonsterCmd> command;
@@ -173,6 +175,18 @@ TEST(SpawnMonsterCmdTest, AFailedLoadIsLoggedAndSpawnsNothing) {
     ASSERT_EQ(rig.loader.requests.size(), 1u);
     rig.loader.requests[0].onFailure("no such file");
     EXPECT_TRUE(capture.HasError("Load character error : no such file"));
+    EXPECT_EQ(rig.events, (std::vector<std::string>{"failure"}));
+}
+
+TEST(SpawnMonsterCmdTest, AMonsterWithoutLevelStatsIsNotBuiltAndNamesItsIdAndMode) {
+    test_support::LogCapture capture;
+    SpawnRig rig;
+    rig.withoutLevelRow = true;
+    auto info = SpawnRig::Request(4);
+    info.level = 7;
+    EXPECT_EQ(rig.SpawnAndLoad(info), nullptr);
+    EXPECT_TRUE(rig.requestedPaths.empty()) << "no template is loaded for it";
+    EXPECT_TRUE(capture.HasError("No level stats for monster 1002_1_7 in the Adventure mode: it is not spawned"));
     EXPECT_EQ(rig.events, (std::vector<std::string>{"failure"}));
 }
 

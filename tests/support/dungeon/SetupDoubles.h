@@ -11,16 +11,35 @@
 #include "battle/templates/HeroRunData.h"
 #include "config/dungeon/definition/DungeonDefinition.h"
 #include "config/fighters/HeroData.h"
+#include "core/subsystems/ResourcesSubSystem.h"
 #include "dungeon/mode/IBattleModeLogic.h"
 #include "dungeon/ports/DailyChallengePoolCountsPort.h"
+#include "dungeon/ports/GameStaticData.h"
 #include "dungeon/ports/HeroProgressPort.h"
 #include "dungeon/ports/HeroVisuals.h"
 #include "dungeon/ports/SceneLoader.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/SkillEquippedData.h"
+#include "support/platform/resources/QueuedAssetStore.h"
 
 namespace dungeon_test {
+
+// The game's loader over a queued store: every asynchronous load waits
+// until the test answers it.
+struct HeldLoads {
+    HeldLoads()
+        : resources([this] {
+              auto made = std::make_unique<test_support::QueuedAssetStore>();
+              store = made.get();
+              return made;
+          }) {
+        resources.StartUp();
+    }
+
+    test_support::QueuedAssetStore* store = nullptr;
+    core::ResourcesSubSystem resources;
+};
 
 [[noreturn]] inline void NotUsedBySetUp() { throw std::logic_error("not used by the set-up steps"); }
 
@@ -158,6 +177,28 @@ public:
     }
 
     std::vector<OnLoadCompleted> pending;
+};
+
+// The play state of a set-up: its configuration registry; the rest fails
+// loudly.
+class SetupStaticData final : public dungeon::GameStaticData {
+public:
+    explicit SetupStaticData(std::shared_ptr<config::ConfigManager> configManager)
+        : configManager(std::move(configManager)) {}
+
+    std::shared_ptr<config::ConfigManager> GetConfigManager() override { return configManager; }
+    std::shared_ptr<dungeon::IBattleModeLogic> GetBattleModeLogic() override { NotUsedBySetUp(); }
+    void SetBattleModeLogic(std::shared_ptr<dungeon::IBattleModeLogic>) override { NotUsedBySetUp(); }
+    int32_t GetCurrentAdventureDungeonEnter() override { NotUsedBySetUp(); }
+    int32_t GetCurrentBloodyDungeonEnter() override { NotUsedBySetUp(); }
+    bool IsUsedBoostItem(userdata::BoostItemType, config::BattleMode) override { NotUsedBySetUp(); }
+    bool IsInLoadingScene() override { return true; }
+    bool IsPaused() override { return false; }
+    void SetPaused(bool) override { NotUsedBySetUp(); }
+    bool HasLoseInDungeon() override { return false; }
+    void SetHasLoseInDungeon(bool) override { NotUsedBySetUp(); }
+
+    std::shared_ptr<config::ConfigManager> configManager;
 };
 
 class FixedDailyChallengeCounts final : public dungeon::DailyChallengePoolCounts {

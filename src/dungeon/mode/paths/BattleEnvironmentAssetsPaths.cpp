@@ -14,11 +14,20 @@
 namespace dungeon {
 namespace {
 
-constexpr const char* kCameraFolder = "MapConfig/Camera/";
-constexpr const char* kInfluenceFolder = "MapConfig/Influence/";
+constexpr const char* kSceneryCameraFolder = "MapConfig/Camera/";
+constexpr const char* kSceneryInfluenceFolder = "MapConfig/Influence/";
+
+// The run's definition from a mode's table seen as raw dungeons and the
+// loaded layout.
+template <class RawSource, class Table, class Adapter = config::MixDungeonConfigAdapter, class Inspector>
+std::unique_ptr<config::Configs::DungeonConfig> SceneryModeDefinition(config::ConfigManager& configManager,
+                                                               const Inspector* inspector) {
+    return config::MixDungeonConfigAdapter::Create<Adapter>(
+        std::make_unique<RawSource>(config::RequiredTable<Table>(configManager)), inspector);
+}
 
 // "<folder>/<kind>/<id>", the layout every fixed-folder mode uses.
-std::string InModeFolder(const char* folder, const char* kind, const std::string& id) {
+std::string SceneryInModeFolder(const char* folder, const char* kind, const std::string& id) {
     return fmt::format("{0}/{1}/{2}", folder, kind, id);
 }
 
@@ -38,7 +47,7 @@ std::string AdventureBattleEnvironmentAssetsPath::MapConfigFolder(const config::
     }
 }
 
-std::string AdventureBattleEnvironmentAssetsPath::CameraPath() { return kCameraFolder + info.cameraId; }
+std::string AdventureBattleEnvironmentAssetsPath::CameraPath() { return kSceneryCameraFolder + info.cameraId; }
 std::string AdventureBattleEnvironmentAssetsPath::TerrainPath() {
     return MapConfigFolder(info) + "/Terrain/" + info.terrainId;
 }
@@ -50,56 +59,49 @@ std::string AdventureBattleEnvironmentAssetsPath::StageCameraPath() {
     return MapConfigFolder(info) + "/StageCamera/" + info.stageCameraId;
 }
 std::string AdventureBattleEnvironmentAssetsPath::EnvironmentInfluenecConfigPath() {
-    return kInfluenceFolder + info.movementInfluenceId;
+    return kSceneryInfluenceFolder + info.movementInfluenceId;
 }
 
 std::unique_ptr<config::Configs::DungeonConfig> AdventureBattleEnvironmentAssetsPath::DungeonConfigAdapter(
     config::ConfigManager& configManager, config::DungeonConfigInspector* dungeonConfigInspector) {
-    return config::MixDungeonConfigAdapter::Create(
-        std::make_unique<config::DungeonConfigToRawDungeonConfigAdapter>(
-            config::RequiredTable<config::DungeonConfig>(configManager)),
-        dungeonConfigInspector);
+    return SceneryModeDefinition<config::DungeonConfigToRawDungeonConfigAdapter, config::DungeonConfig>(configManager,
+                                                                                              dungeonConfigInspector);
 }
 
 // The fixed-folder modes: tower, daily challenge, raid
 
-std::string ModeFolderEnvironmentAssetsPath::CameraPath() { return kCameraFolder + row.cameraId; }
-std::string ModeFolderEnvironmentAssetsPath::TerrainPath() { return InModeFolder(folder, "Terrain", row.terrainId); }
+std::string ModeFolderEnvironmentAssetsPath::CameraPath() { return kSceneryCameraFolder + row.cameraId; }
+std::string ModeFolderEnvironmentAssetsPath::TerrainPath() { return SceneryInModeFolder(folder, "Terrain", row.terrainId); }
 std::string ModeFolderEnvironmentAssetsPath::TerrainColliderPath() {
-    return InModeFolder(folder, "TerrainCollider", row.terrainColliderId);
+    return SceneryInModeFolder(folder, "TerrainCollider", row.terrainColliderId);
 }
 std::string ModeFolderEnvironmentAssetsPath::PrefabConfigMonsterSpawnPath() {
-    return InModeFolder(folder, layoutFolder, row.nodeSpawner);
+    return SceneryInModeFolder(folder, layoutFolder, row.nodeSpawner);
 }
 std::string ModeFolderEnvironmentAssetsPath::StageCameraPath() {
-    return InModeFolder(folder, "StageCamera", row.stageCameraId);
+    return SceneryInModeFolder(folder, "StageCamera", row.stageCameraId);
 }
 std::string ModeFolderEnvironmentAssetsPath::EnvironmentInfluenecConfigPath() {
-    return kInfluenceFolder + row.movementInfluenceId;
+    return kSceneryInfluenceFolder + row.movementInfluenceId;
 }
 
 std::unique_ptr<config::Configs::DungeonConfig> BloodyTowerEnvironmentAssetsPath::DungeonConfigAdapter(
     config::ConfigManager& configManager, config::DungeonConfigInspector* dungeonConfigInspector) {
-    return config::MixDungeonConfigAdapter::Create(
-        std::make_unique<config::BloodyTowerConfigToRawDungeonConfigAdapter>(
-            config::RequiredTable<config::BloodyTowerConfig>(configManager)),
-        dungeonConfigInspector);
+    return SceneryModeDefinition<config::BloodyTowerConfigToRawDungeonConfigAdapter, config::BloodyTowerConfig>(
+        configManager, dungeonConfigInspector);
 }
 
 std::unique_ptr<config::Configs::DungeonConfig> DailyChallengeEnvironmentAssetsPath::DungeonConfigAdapter(
     config::ConfigManager& configManager, config::DungeonConfigInspector* dungeonConfigInspector) {
-    return config::MixDungeonConfigAdapter::Create<config::DailyChallengeDungeonConfigAdapter>(
-        std::make_unique<config::DailyChallengeConfigToRawDungeonConfigAdapter>(
-            config::RequiredTable<config::DailyChallengeConfig>(configManager)),
-        dynamic_cast<const config::DailyChallengeConfigInspector*>(dungeonConfigInspector));
+    return SceneryModeDefinition<config::DailyChallengeConfigToRawDungeonConfigAdapter, config::DailyChallengeConfig,
+                          config::DailyChallengeDungeonConfigAdapter>(
+        configManager, dynamic_cast<const config::DailyChallengeConfigInspector*>(dungeonConfigInspector));
 }
 
 std::unique_ptr<config::Configs::DungeonConfig> RaidBossEnvironmentAssetsPath::DungeonConfigAdapter(
     config::ConfigManager& configManager, config::DungeonConfigInspector* dungeonConfigInspector) {
-    return config::MixDungeonConfigAdapter::Create(
-        std::make_unique<config::RaidBossConfigToRawDungeonConfigAdapter>(
-            config::RequiredTable<config::RaidBossConfig>(configManager)),
-        dungeonConfigInspector);
+    return SceneryModeDefinition<config::RaidBossConfigToRawDungeonConfigAdapter, config::RaidBossConfig>(
+        configManager, dungeonConfigInspector);
 }
 
 }  // namespace dungeon

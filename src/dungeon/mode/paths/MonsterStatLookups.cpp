@@ -22,15 +22,6 @@ std::shared_ptr<const config::HeroBasicStats> FindMonsterBasicStats::HeroBasicSt
     return row ? std::shared_ptr<const config::HeroBasicStats>(monsters, row) : nullptr;
 }
 
-AdventureModeFindMonsterLevelStats::AdventureModeFindMonsterLevelStats(
-    int32_t groupId, int32_t subId, int32_t level, config::ScenarioDifficulty scenarioDifficulty,
-    std::shared_ptr<config::ConfigManager> configManager)
-    : groupId(groupId),
-      subId(subId),
-      level(level),
-      scenarioDifficulty(scenarioDifficulty),
-      configManager(std::move(configManager)) {}
-
 std::shared_ptr<const config::HeroLevelStats> AdventureModeFindMonsterLevelStats::HeroLevelStats() {
     auto monsters = configManager->GetConfig<config::MonsterConfig>();
     if (!monsters) return nullptr;
@@ -58,16 +49,6 @@ std::shared_ptr<const config::HeroLevelStats> BloodyTowerModeFindMonsterLevelSta
     return row ? std::shared_ptr<const config::HeroLevelStats>(tower, row) : nullptr;
 }
 
-DailyChalllengeModeFindMonsterLevelStats::DailyChalllengeModeFindMonsterLevelStats(
-    int32_t groupId, int32_t subId, int32_t level, config::ScenarioDifficulty scenarioDifficulty,
-    std::shared_ptr<config::ConfigManager> configManager, int32_t roundId)
-    : groupId(groupId),
-      subId(subId),
-      level(level),
-      scenarioDifficulty(scenarioDifficulty),
-      configManager(std::move(configManager)),
-      roundId(roundId) {}
-
 std::shared_ptr<const config::HeroLevelStats> DailyChalllengeModeFindMonsterLevelStats::HeroLevelStats() {
     auto monsters = configManager->GetConfig<config::DailyChallengeMonsterConfig>();
     if (!monsters) return nullptr;
@@ -90,16 +71,6 @@ std::shared_ptr<const config::HeroLevelStats> DailyChalllengeModeFindMonsterLeve
     copy->HP *= hpScale;
     return copy;
 }
-
-RaidBossModeFindMonsterLevelStats::RaidBossModeFindMonsterLevelStats(
-    int32_t groupId, int32_t subId, int32_t level, config::ScenarioDifficulty scenarioDifficulty,
-    std::shared_ptr<config::ConfigManager> configManager, std::shared_ptr<RaidMonsterStatsLogic> monsterStatsLogic)
-    : groupId(groupId),
-      subId(subId),
-      level(level),
-      scenarioDifficulty(scenarioDifficulty),
-      configManager(std::move(configManager)),
-      monsterStatsLogic(std::move(monsterStatsLogic)) {}
 
 std::shared_ptr<const config::HeroLevelStats> RaidBossModeFindMonsterLevelStats::HeroLevelStats() {
     auto raid = configManager->GetConfig<config::RaidBossConfig>();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "config/enums/ScenarioDifficulty.h"
 #include "config/fighters/StatLookups.h"
@@ -46,22 +47,37 @@ public:
     using FindMonsterBasicStats::FindMonsterBasicStats;
 };
 
-// A copy of the monster table's row in the sheet of the difficulty; a "mob"
-// row's attack, defence and health are multiplied by the stat scale.
-class AdventureModeFindMonsterLevelStats final : public config::IFindLevelStats {
-public:
-    AdventureModeFindMonsterLevelStats(int32_t groupId, int32_t subId, int32_t level,
-                                       config::ScenarioDifficulty scenarioDifficulty,
-                                       std::shared_ptr<config::ConfigManager> configManager);
-    std::shared_ptr<const config::HeroLevelStats> HeroLevelStats() override;
-    void SetStatScale(double scale) { statScale = scale; }
+// What a lookup of a monster's level row at a scenario difficulty keeps.
+class DifficultyLevelStatsLookup : public config::IFindLevelStats {
+protected:
+    DifficultyLevelStatsLookup(int32_t groupId, int32_t subId, int32_t level,
+                               config::ScenarioDifficulty scenarioDifficulty,
+                               std::shared_ptr<config::ConfigManager> configManager)
+        : groupId(groupId),
+          subId(subId),
+          level(level),
+          scenarioDifficulty(scenarioDifficulty),
+          configManager(std::move(configManager)) {}
 
-private:
     int32_t groupId;
     int32_t subId;
     int32_t level;
     config::ScenarioDifficulty scenarioDifficulty;
     std::shared_ptr<config::ConfigManager> configManager;
+};
+
+// A copy of the monster table's row in the sheet of the difficulty; a "mob"
+// row's attack, defence and health are multiplied by the stat scale.
+class AdventureModeFindMonsterLevelStats final : public DifficultyLevelStatsLookup {
+public:
+    AdventureModeFindMonsterLevelStats(int32_t groupId, int32_t subId, int32_t level,
+                                       config::ScenarioDifficulty scenarioDifficulty,
+                                       std::shared_ptr<config::ConfigManager> configManager)
+        : DifficultyLevelStatsLookup(groupId, subId, level, scenarioDifficulty, std::move(configManager)) {}
+    std::shared_ptr<const config::HeroLevelStats> HeroLevelStats() override;
+    void SetStatScale(double scale) { statScale = scale; }
+
+private:
     double statScale = 1.0;
 };
 
@@ -84,38 +100,32 @@ private:
 // A copy of the challenge monster table's row, attack, defence and health
 // multiplied by the scales of the round (1 when the challenge table has no
 // such round), whatever the monster's type.
-class DailyChalllengeModeFindMonsterLevelStats final : public config::IFindLevelStats {
+class DailyChalllengeModeFindMonsterLevelStats final : public DifficultyLevelStatsLookup {
 public:
     DailyChalllengeModeFindMonsterLevelStats(int32_t groupId, int32_t subId, int32_t level,
                                              config::ScenarioDifficulty scenarioDifficulty,
-                                             std::shared_ptr<config::ConfigManager> configManager, int32_t roundId);
+                                             std::shared_ptr<config::ConfigManager> configManager, int32_t roundId)
+        : DifficultyLevelStatsLookup(groupId, subId, level, scenarioDifficulty, std::move(configManager)),
+          roundId(roundId) {}
     std::shared_ptr<const config::HeroLevelStats> HeroLevelStats() override;
 
 private:
-    int32_t groupId;
-    int32_t subId;
-    int32_t level;
-    config::ScenarioDifficulty scenarioDifficulty;
-    std::shared_ptr<config::ConfigManager> configManager;
     int32_t roundId;
 };
 
 // The raid table's boss row of the difficulty, made into level stats by the
 // run's raid stat logic.
-class RaidBossModeFindMonsterLevelStats final : public config::IFindLevelStats {
+class RaidBossModeFindMonsterLevelStats final : public DifficultyLevelStatsLookup {
 public:
     RaidBossModeFindMonsterLevelStats(int32_t groupId, int32_t subId, int32_t level,
                                       config::ScenarioDifficulty scenarioDifficulty,
                                       std::shared_ptr<config::ConfigManager> configManager,
-                                      std::shared_ptr<RaidMonsterStatsLogic> monsterStatsLogic);
+                                      std::shared_ptr<RaidMonsterStatsLogic> monsterStatsLogic)
+        : DifficultyLevelStatsLookup(groupId, subId, level, scenarioDifficulty, std::move(configManager)),
+          monsterStatsLogic(std::move(monsterStatsLogic)) {}
     std::shared_ptr<const config::HeroLevelStats> HeroLevelStats() override;
 
 private:
-    int32_t groupId;
-    int32_t subId;
-    int32_t level;
-    config::ScenarioDifficulty scenarioDifficulty;
-    std::shared_ptr<config::ConfigManager> configManager;
     std::shared_ptr<RaidMonsterStatsLogic> monsterStatsLogic;
 };
 

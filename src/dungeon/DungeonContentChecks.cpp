@@ -1,0 +1,15 @@
+#include "dungeon/DungeonContentChecks.h"
+
+#include "battle/BattleContentChecks.h"
+#include "dungeon/map/MapEnvironmentCheck.h"
+
+namespace dungeon {
+
+std::vector<config::AssetCheck> DungeonContentChecks(const std::optional<std::string>& dataFolder,
+                                                     const std::filesystem::path& executable) {
+    std::vector<config::AssetCheck> checks = battle::BattleContentChecks(dataFolder, executable);
+    checks.push_back(MapEnvironmentAssetCheck());
+    return checks;
+}
+
+}  // namespace dungeon

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "config/check/ContentCheck.h"
+
+namespace dungeon {
+
+// Every content check of the battle's assets (battle::BattleContentChecks)
+// followed by the dungeon's own: the one list the content-check tool and
+// `game --check-content` run. `dataFolder` is the folder checked, or none
+// for the game's content folder found from `executable`.
+std::vector<config::AssetCheck> DungeonContentChecks(const std::optional<std::string>& dataFolder,
+                                                     const std::filesystem::path& executable);
+
+}  // namespace dungeon

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/input/ActionType.h"
+#include "battle/input/InputMappingDataManager.h"
+#include "config/ConfigTables.h"
+#include "config/registry/ConfigManager.h"
+#include "core/DLog.h"
+#include "core/subsystems/ResourcesSubSystem.h"
+#include "dungeon/run/DungeonDataManager.h"
+#include "dungeon/scene/DungeonService.h"
+#include "dungeon/setup/BattleField.h"
+#include "dungeon/setup/BattleScene.h"
+#include "dungeon/setup/BattleSceneComponents.h"
+#include "dungeon/setup/DungeonContext.h"
+#include "dungeon/setup/DungeonContextView.h"
+#include "dungeon/setup/LoadDungeonCmd.h"
+#include "dungeon/signals/SceneSignals.h"
+#include "platform/camera/CameraComponents.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/resources/DirectoryAssetStore.h"
+#include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/inject/CommandBinder.h"
+#include "platform/inject/Context.h"
+#include "support/core/LogCapture.h"
+#include "support/dungeon/BattleSceneDoubles.h"
+
+namespace GAME_FILE_LOCAL {
+
+// What the mode's set-up sequence found when it ran.
+struct SequenceProbe {
+    static inline std::vector<std::string> seen;
+};
+
+class ProbeSetupCmd final : public platform::inject::Command<> {
+public:
+    explicit ProbeSetupCmd(const platform::inject::InjectionBinder& binder) : binder(binder) {}
+    void Execute() override {
+        const auto board = binder.Get<dungeon::DungeonService>();
+        using Keys = dungeon::DungeonService::Keys;
+        if (board->GetEntry<dungeon::DungeonDataManager*>(Keys::DUNGEON_DATA_MANAGER)) SequenceProbe::seen.push_back("run record");
+        if (board->GetEntry<battle::DungeonConfigCache*>(Keys::DUNGEON_CACHE_CONFIG)) SequenceProbe::seen.push_back("config cache");
+        if (const auto* mapping = board->GetEntry<battle::InputMappingDataManager*>(Keys::INPUT_MAPPING_DATA))
+            if (mapping->GetInputSkill(3) == battle::ActionType::CAST_SKILL4 &&
+                mapping->GetInputSkill(6) == battle::ActionType::CAST_SKILL10)
+                SequenceProbe::seen.push_back("input mapping");
+        if (board->GetEntry<platform::inject::InjectionBinder*>(dungeon::DungeonService::INJECTION_BINDER) == &binder)
+            SequenceProbe::seen.push_back("binder");
+    }
+
+private:
+    const platform::inject::InjectionBinder& binder;
+};
+
+// The application's side of a battle load over the shipped data: the root
+// context with the scene, resources and play state, and a mode whose set-up
+// sequence is the probe.
+class BattleSceneLoadTest : public ::testing::Test {
+protected:
+    BattleSceneLoadTest()
+        : resources([this] {
+              return std::make_unique<platform::engine::DirectoryAssetStore>(
+                  std::filesystem::path(GAME_SOURCE_DIR) / "data", queue);
+          }) {
+        SequenceProbe::seen.clear();
+        resources.StartUp();
+        dungeon::RegisterBattleSceneComponents(registry);
+        platform::camera::RegisterCameraComponents(registry);
+        playState.configManager = configs;
+        mode->bindings = [](platform::inject::InjectionBinder&, platform::inject::CommandBinder& commands) {
+            commands.Bind<dungeon::FinishLoadDungeonSignal>().To<ProbeSetupCmd>().InSequence();
+        };
+    }
+
+    dungeon::BattleScene::Services SceneServices() { return {&scene, &resources, &playState, &application}; }
+
+    platform::engine::MainThreadQueue queue;
+    core::ResourcesSubSystem resources;
+    platform::engine::ComponentRegistry registry;
+    platform::engine::Scene scene{registry};
+    platform::inject::Context application{&core::DLog::LogException};
+    std::shared_ptr<config::ConfigManager> configs = std::make_shared<config::ConfigManager>(
+        config::GameTableTypes(), [](const std::string&) { return std::optional<std::string>(); }, "1.0");
+    dungeon_test::FixedGameStaticData playState;
+    std::shared_ptr<dungeon_test::ScriptedBattleMode> mode = std::make_shared<dungeon_test::ScriptedBattleMode>();
+    dungeon_test::CountingSceneLoader sceneLoader;
+};
+
+TEST_F(BattleSceneLoadTest, TheLoadRequestIsTheSameForEveryModeAndCarriesTheSeed) {
+    for (config::BattleMode kind : {config::BattleMode::Adventure, config::BattleMode::Arena}) {
+        dungeon_test::CountingSceneLoader loader;
+        mode->mode = kind;
+        dungeon::LoadDungeonCmd({&loader, SceneServices()}).Execute(mode, 42);
+
+        ASSERT_EQ(loader.requests.size(), 1u);
+        const dungeon::LoadSceneRequest& request = loader.requests[0];
+        EXPECT_EQ(request.sceneLogic->SceneName(), "Dungeon");
+        EXPECT_TRUE(request.preloadSceneAssetsRequest.paths.empty());
+        EXPECT_TRUE(request.enableTip);
+        EXPECT_EQ(request.showLoadingScene, dungeon::LoadingSceneType::Model);
+        EXPECT_FALSE(request.autoDestroyLoadingScene);
+        EXPECT_FLOAT_EQ(request.minTime, 1.0f);
+        EXPECT_FALSE(request.enableInterstitialAds);
+        EXPECT_EQ(static_cast<dungeon::BattleScene&>(*request.sceneLogic).BattleSeed(), 42);
+    }
+}
+
+TEST_F(BattleSceneLoadTest, TheStepSeedsTheEngineLogsTheSeedAndRecordsTheMode) {
+    test_support::LogCapture log;
+    dungeon::BattleScene battle("Dungeon", mode, 1234, SceneServices());
+    battle.OnStartLoad();
+
+    EXPECT_EQ(platform::engine::EngineRandom().Seed(), 1234);
+    EXPECT_TRUE(log.HasError("Start load battle scene 1234"));
+    EXPECT_EQ(mode->startLoadCount, 1);
+    EXPECT_EQ(playState.battleModeLogic, mode);
+}
+
+// The shipped battle scene builds its roots, and its context starts the
+// mode's set-up sequence on the run's objects.
+TEST_F(BattleSceneLoadTest, TheShippedSceneStartsTheModesSequenceOnTheRunsObjects) {
+    application.Injection().Bind<dungeon::GameStaticData>().ToValue(
+        std::shared_ptr<dungeon::GameStaticData>(std::shared_ptr<void>(), &playState));
+    dungeon::BattleScene battle("Dungeon", mode, 7, SceneServices());
+    battle.OnStartLoad();
+    battle.LoadDirect();
+
+    EXPECT_EQ(SequenceProbe::seen, (std::vector<std::string>{"run record", "config cache", "input mapping", "binder"}));
+    platform::engine::SceneObject* root = scene.FindRoot("DungeonContext");
+    ASSERT_NE(root, nullptr);
+    dungeon::DungeonContext* context = root->GetComponent<dungeon::DungeonContextView>()->GetContext();
+    ASSERT_NE(context, nullptr);
+    EXPECT_EQ(context->Injection().Get<dungeon::BattleField>()->Seed(), 7);
+    EXPECT_NE(scene.FindRoot("UI_Camera1"), nullptr);
+
+    battle.Unload();
+    scene.FlushDestroyed();
+    EXPECT_EQ(scene.FindRoot("DungeonContext"), nullptr);
+}
+
+TEST_F(BattleSceneLoadTest, TwoBattlesInOneProcessEachHaveTheirOwnBlackboard) {
+    application.Injection().Bind<dungeon::GameStaticData>().ToValue(
+        std::shared_ptr<dungeon::GameStaticData>(std::shared_ptr<void>(), &playState));
+    std::vector<std::shared_ptr<dungeon::DungeonService>> boards;
+    for (int battleNumber = 0; battleNumber < 2; ++battleNumber) {
+        dungeon::BattleScene battle("Dungeon", mode, battleNumber, SceneServices());
+        battle.OnStartLoad();
+        battle.LoadDirect();
+        auto* context = scene.FindRoot("DungeonContext")->GetComponent<dungeon::DungeonContextView>()->GetContext();
+        boards.push_back(context->Injection().Get<dungeon::DungeonService>());
+        battle.Unload();
+        scene.FlushDestroyed();
+    }
+    EXPECT_EQ(SequenceProbe::seen.size(), 8u);
+    EXPECT_NE(boards[0], boards[1]);
+}
+
+TEST_F(BattleSceneLoadTest, AMissingSceneFileNamesIt) {
+    dungeon::BattleScene battle("Nowhere", mode, 1, SceneServices());
+    try {
+        battle.LoadDirect();
+        FAIL() << "loaded a scene that is not there";
+    } catch (const std::exception& error) {
+        EXPECT_STREQ(error.what(), "Missing scene 'scenes/Nowhere'");
+    }
+}
+
+}  // namespace GAME_FILE_LOCAL
