@@ -2,6 +2,7 @@
 
 #include "battle/BattleContentChecks.h"
 #include "dungeon/map/MapEnvironmentCheck.h"
+#include "dungeon/stage/DungeonStageAssetCheck.h"
 
 namespace dungeon {
 
@@ -9,6 +10,7 @@ std::vector<config::AssetCheck> DungeonContentChecks(const std::optional<std::st
                                                      const std::filesystem::path& executable) {
     std::vector<config::AssetCheck> checks = battle::BattleContentChecks(dataFolder, executable);
     checks.push_back(MapEnvironmentAssetCheck());
+    checks.push_back(DungeonStageAssetCheck());
     return checks;
 }
 

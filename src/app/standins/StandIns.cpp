@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/standins/StandInEquipmentDrops.h"
 #include "app/standins/StandInGameStaticData.h"
 #include "app/standins/StandInSceneLoader.h"
 #include "app/standins/StandInServices.h"
@@ -43,6 +44,8 @@ std::vector<std::string> BindStandIns(platform::inject::InjectionBinder& binder,
     BindIfUnbound<dungeon::HeroProgress>(binder, bound, std::make_shared<StandInHeroProgress>(sources.configManager));
     BindIfUnbound<dungeon::HeroEquipmentDresser>(binder, bound, std::make_shared<StandInHeroEquipmentDresser>());
     BindIfUnbound<dungeon::DailyChallengePoolCounts>(binder, bound, std::make_shared<StandInDailyChallengePoolCounts>());
+    BindIfUnbound<dungeon::DungeonEquipmentDrops>(binder, bound,
+                                                  std::make_shared<StandInEquipmentDrops>(sources.configManager));
     return bound;
 }
 

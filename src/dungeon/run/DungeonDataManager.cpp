@@ -119,54 +119,39 @@ int32_t DungeonDataManager::GetStar() const {
     return 1;
 }
 
-int32_t DungeonDataManager::BaseReward(int32_t maximum, float& objectiveTerm, float& monsterTerm,
-                                       float& starTerm) const {
+void DungeonDataManager::CalculateReward(int32_t maximum, float bonusFraction, std::string_view logFormat,
+                                         int32_t& base, int32_t& bonus) const {
     const int32_t completed = dungeonObjectiveManager.GetNumOfObjectiveCompleted();
     const int32_t maxMonster = DungeonMaxMonster();
     const int32_t killed = std::clamp(dungeonMonsterKilledManager.GetListMonsterKilledExcluteSpawner(), 0, maxMonster);
+    const int32_t grade = GetStar();
     const auto max = static_cast<float>(maximum);
     const auto share = static_cast<float>(0.8499999977648258 - 0.2 * static_cast<double>(completed));
-    // A dungeon whose goals ask for no kill gives nothing for kills (and no
-    // division by zero).
-    monsterTerm = maxMonster == 0 ? 0.0f : max * share / static_cast<float>(maxMonster) * static_cast<float>(killed);
-    objectiveTerm = max * 0.2f * static_cast<float>(completed);
-    starTerm = max * 0.05f * static_cast<float>(GetStar());
-    if (maxMonster == 0) return 0;
-    return std::clamp(static_cast<int32_t>(monsterTerm + (objectiveTerm + starTerm)), 0, maximum);
+    // A dungeon whose goals ask for no kill gives nothing (and divides by
+    // nothing).
+    const float monsterTerm =
+        maxMonster == 0 ? 0.0f : max * share / static_cast<float>(maxMonster) * static_cast<float>(killed);
+    const float objectiveTerm = max * 0.2f * static_cast<float>(completed);
+    const float starTerm = max * 0.05f * static_cast<float>(grade);
+    base = maxMonster == 0 ? 0 : std::clamp(static_cast<int32_t>(monsterTerm + (objectiveTerm + starTerm)), 0, maximum);
+    bonus = static_cast<int32_t>(static_cast<float>(base) * bonusFraction);
+    core::DLog::Log(fmt::format(fmt::runtime(logFormat), maximum, completed, maxMonster, killed, grade, objectiveTerm,
+                                monsterTerm, starTerm, base, bonus),
+                    "green");
 }
 
 void DungeonDataManager::CalculateExp(int32_t& baseExp, int32_t& bonusExp) const {
-    const int32_t maxExp = GetDungeon().maxExp;
-    float objectiveTerm = 0.0f;
-    float monsterTerm = 0.0f;
-    float starTerm = 0.0f;
-    baseExp = BaseReward(maxExp, objectiveTerm, monsterTerm, starTerm);
-    bonusExp = static_cast<int32_t>(static_cast<float>(baseExp) * bonusExpGained);
-    core::DLog::Log(fmt::format("MaxExp: {0}|NumofObjectiveCompleted: {1}|dungeonMaxMonster: {2}|monsterKilled: {3}|"
-                                "star: {4}|expFromObjective: {5}|expFromMonster: {6}|expFromStar: {7}|baseExp: {8}|"
-                                "bonusExp: {9}",
-                                maxExp, dungeonObjectiveManager.GetNumOfObjectiveCompleted(), DungeonMaxMonster(),
-                                std::clamp(dungeonMonsterKilledManager.GetListMonsterKilledExcluteSpawner(), 0,
-                                           DungeonMaxMonster()),
-                                GetStar(), objectiveTerm, monsterTerm, starTerm, baseExp, bonusExp),
-                    "green");
+    CalculateReward(GetDungeon().maxExp, bonusExpGained,
+                    "MaxExp: {0}|NumofObjectiveCompleted: {1}|dungeonMaxMonster: {2}|monsterKilled: {3}|star: {4}|"
+                    "expFromObjective: {5}|expFromMonster: {6}|expFromStar: {7}|baseExp: {8}|bonusExp: {9}",
+                    baseExp, bonusExp);
 }
 
 void DungeonDataManager::CalculateSoul(int32_t& baseSoul, int32_t& bonusSoul) const {
-    const int32_t maxSoul = GetDungeon().maxSoul;
-    float objectiveTerm = 0.0f;
-    float monsterTerm = 0.0f;
-    float starTerm = 0.0f;
-    baseSoul = BaseReward(maxSoul, objectiveTerm, monsterTerm, starTerm);
-    bonusSoul = static_cast<int32_t>(static_cast<float>(baseSoul) * bonusSoulGained);
-    core::DLog::Log(fmt::format("MaxSoul: {0}|NumofObjectiveCompleted: {1}|dungeonMaxMonster: {2}|monsterKilled: {3}|"
-                                "star: {4}|soulFromObjective: {5}|soulFromMonster: {6}|soulFromStar: {7}|baseSoul: {8}|"
-                                "bonusSoul: {9}",
-                                maxSoul, dungeonObjectiveManager.GetNumOfObjectiveCompleted(), DungeonMaxMonster(),
-                                std::clamp(dungeonMonsterKilledManager.GetListMonsterKilledExcluteSpawner(), 0,
-                                           DungeonMaxMonster()),
-                                GetStar(), objectiveTerm, monsterTerm, starTerm, baseSoul, bonusSoul),
-                    "green");
+    CalculateReward(GetDungeon().maxSoul, bonusSoulGained,
+                    "MaxSoul: {0}|NumofObjectiveCompleted: {1}|dungeonMaxMonster: {2}|monsterKilled: {3}|star: {4}|"
+                    "soulFromObjective: {5}|soulFromMonster: {6}|soulFromStar: {7}|baseSoul: {8}|bonusSoul: {9}",
+                    baseSoul, bonusSoul);
 }
 
 std::optional<config::MemoryShardInfo> DungeonDataManager::GetShardDrop() {
@@ -243,6 +228,20 @@ DungeonWinParameter DungeonDataManager::GenerateBloodyWinParameter(const config:
     return DungeonWinParameter(GetDisplayName(), mainCharacterData.GetExp(), floorInfo.id, 0, 0, floorInfo.giftPassFloor,
                                0, GetDamageTaken(), GetTimePlayed(), std::move(star1), std::move(star2),
                                std::move(star3), std::make_shared<RewardList>(std::move(rewardInfos)), std::nullopt);
+}
+
+RaidWinParameter DungeonDataManager::GenerateRaidWinParameter(const config::RaidBossConfig::Room& room,
+                                                              std::vector<RaidWinRankInfo> rankInfos,
+                                                              std::vector<userdata::ItemInfo> rewards) const {
+    RaidWinParameter parameter;
+    parameter.name = GetDisplayName();
+    parameter.expBefore = mainCharacterData.GetExp();
+    parameter.room = room;
+    parameter.damageTaken = GetDamageTaken();
+    parameter.battleTime = GetTimePlayed();
+    parameter.rankInfos = std::move(rankInfos);
+    parameter.rewardInfos = std::move(rewards);
+    return parameter;
 }
 
 }  // namespace dungeon

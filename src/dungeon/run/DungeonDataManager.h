@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "dungeon/run/DungeonMonsterKilledManager.h"
 #include "dungeon/run/DungeonObjectiveManager.h"
 #include "dungeon/run/DungeonRunCounters.h"
+#include "dungeon/raid/RaidWinParameter.h"
 #include "dungeon/run/DungeonWinParameter.h"
 #include "platform/engine/Vector3.h"
 #include "userdata/records/InventoryData.h"
@@ -122,6 +124,10 @@ public:
     // The tower win result: no experience, the floor's pass gift as souls.
     DungeonWinParameter GenerateBloodyWinParameter(const config::BloodyTowerFloorInfo& floorInfo,
                                                    std::vector<userdata::ItemInfo> rewardInfos);
+    // The raid win result: no experience, souls or bonuses.
+    RaidWinParameter GenerateRaidWinParameter(const config::RaidBossConfig::Room& room,
+                                              std::vector<RaidWinRankInfo> rankInfos,
+                                              std::vector<userdata::ItemInfo> rewards) const;
     // The tower stars earned now, 0 to 3.
     int32_t GetBloodyTowerWinStar();
     void GetBloodyTowerStarRule(std::unique_ptr<IDungeonGetStarRule>& star1, std::unique_ptr<IDungeonGetStarRule>& star2,
@@ -171,8 +177,10 @@ public:
     bool isDoubleExp = false;
 
 private:
-    // The shared steps of experience and souls over the dungeon's maximum.
-    int32_t BaseReward(int32_t maximum, float& objectiveTerm, float& monsterTerm, float& starTerm) const;
+    // The shared steps of experience and souls over the dungeon's maximum
+    // and the bonus in force, logged with the format's ten values.
+    void CalculateReward(int32_t maximum, float bonusFraction, std::string_view logFormat, int32_t& base,
+                         int32_t& bonus) const;
 
     int32_t adventureDungeonEnter;
     config::ConfigManager& configManager;

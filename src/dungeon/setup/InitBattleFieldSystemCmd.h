@@ -15,6 +15,7 @@ class InjectionBinder;
 namespace dungeon {
 
 class BattleField;
+class IBattleModeLogic;
 class DungeonService;
 
 // A set-up step: the fourteen core battle systems, each for the Update loop,

@@ -25,6 +25,7 @@
 #include "battle/input/InputLogDataComponent.h"
 #include "battle/movement/CharacterJump.h"
 #include "battle/movement/CharacterMediatorComponent.h"
+#include "battle/movement/CharacterMove.h"
 #include "battle/movement/EntityReference.h"
 #include "battle/movement/MovementComponent.h"
 #include "battle/movement/MovementConfigData.h"
