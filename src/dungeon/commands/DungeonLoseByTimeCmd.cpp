@@ -9,6 +9,7 @@
 #include "core/ecs/Entity.h"
 #include "core/ecs/EntityWorld.h"
 #include "core/routines/RoutineRunner.h"
+#include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/commands/BattleSystemsSwitch.h"
 #include "dungeon/context/TimeScaleRequests.h"
 #include "dungeon/scene/DungeonService.h"
@@ -25,7 +26,7 @@ void StopHeroWhereItStands(core::Entity& hero) {
         controls->animation->PlayStun();
 }
 
-core::Routine PlayTimeOutEnding(DungeonLoseByTimeCmd::Services services) {
+core::Routine PlayTimeOutEnding(DungeonLoseByTimeCmd::Services services, DungeonLoseByTimeEffectEditor settings) {
     DungeonService& board = *services.board;
     auto* world = board.GetEntry<core::EntityWorld*>(DungeonService::Keys::ENTITY_WORLD);
     core::NotNullReference::Check(world, "EntityWorld");
@@ -35,10 +36,10 @@ core::Routine PlayTimeOutEnding(DungeonLoseByTimeCmd::Services services) {
 
     {
         // Ends with this block, or with the routine when a scene clear stops it.
-        TimeScaleRequests::Scope slowMotion = services.timeScale->Request(services.settings.SCALE_TIME);
-        co_await core::WaitSeconds{services.settings.SCALE_TIME_DURATION};
+        TimeScaleRequests::Scope slowMotion = services.timeScale->Request(settings.SCALE_TIME);
+        co_await core::WaitSeconds{settings.SCALE_TIME_DURATION};
     }
-    co_await core::WaitSeconds{services.settings.DELAY_AFTER_RESUME_SCALE};
+    co_await core::WaitSeconds{settings.DELAY_AFTER_RESUME_SCALE};
     services.showDungeonLosePopupSignal->Dispatch(battle::DungeonLoseReason::OutOfTime);
 }
 
@@ -55,11 +56,11 @@ DungeonLoseByTimeCmd::DungeonLoseByTimeCmd(const platform::inject::InjectionBind
     : DungeonLoseByTimeCmd(Services{
           binder.Get<LoseBattleSignal>().get(), binder.Get<DungeonService>().get(),
           binder.Get<TimeScaleRequests>().get(), binder.Get<core::RoutineRunner>().get(),
-          [&binder] {
-              const auto tuned = binder.TryGet<DungeonLoseByTimeEffectEditor>();
-              return tuned ? *tuned : DungeonLoseByTimeEffectEditor{};
-          }()}) {}
+          [resources = binder.Get<core::ResourcesLoader>()] { return DungeonLoseByTimeEffectEditor::Load(*resources); }}) {}
 
-void DungeonLoseByTimeCmd::Execute() { services.routines->StartCoroutine(PlayTimeOutEnding(services), true); }
+void DungeonLoseByTimeCmd::Execute() {
+    const DungeonLoseByTimeEffectEditor settings = services.settings ? services.settings() : DungeonLoseByTimeEffectEditor{};
+    services.routines->StartCoroutine(PlayTimeOutEnding(services, settings), true);
+}
 
 }  // namespace dungeon

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <functional>
 
 #include "dungeon/commands/DungeonLoseByTimeEffectEditor.h"
 #include "platform/inject/Command.h"
@@ -33,12 +33,13 @@ public:
         DungeonService* board = nullptr;
         TimeScaleRequests* timeScale = nullptr;
         core::RoutineRunner* routines = nullptr;
-        DungeonLoseByTimeEffectEditor settings;
+        // Read at each time-out; the initial values when empty.
+        std::function<DungeonLoseByTimeEffectEditor()> settings;
     };
 
     // A missing service throws "{0} is null".
     explicit DungeonLoseByTimeCmd(Services services);
-    // The settings bound in the scene, else their initial values.
+    // The settings from the application's resources.
     explicit DungeonLoseByTimeCmd(const platform::inject::InjectionBinder& binder);
 
     void Execute() override;

@@ -2,9 +2,15 @@
 
 #include <string_view>
 
+namespace core {
+class ResourcesLoader;
+}
+
 namespace dungeon {
 
-// The time-out ending's slow motion, as designers tune it.
+// The time-out ending's slow motion, as designers tune it: the fields of the
+// component "DungeonLoseByTimeEffectEditor" on the root of the template at
+// RESOURCE_PATH; a field it lacks keeps its initial value.
 struct DungeonLoseByTimeEffectEditor {
     static constexpr std::string_view RESOURCE_PATH = "Config/Prefabs/DungeonLoseByTimeEffectEditor";
 
@@ -14,6 +20,10 @@ struct DungeonLoseByTimeEffectEditor {
     float SCALE_TIME_DURATION = 0.4f;
     // Seconds to wait once normal speed is back.
     float DELAY_AFTER_RESUME_SCALE = 1.0f;
+
+    // The shipped settings; the initial values, logged, when the template is
+    // missing or has no such component. A field that is not a number throws.
+    static DungeonLoseByTimeEffectEditor Load(core::ResourcesLoader& resources);
 };
 
 }  // namespace dungeon

@@ -33,7 +33,10 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
+#include "platform/engine/scene/SceneTemplate.h"
+#include "support/core/LogCapture.h"
 #include "support/core/SteppedRoutineRunner.h"
+#include "support/platform/resources/QueuedAssetStore.h"
 #include "support/dungeon/BattleSceneDoubles.h"
 #include "support/dungeon/DungeonDoubles.h"
 #include "support/skills/FighterEntityWorld.h"
@@ -234,7 +237,7 @@ TEST(DungeonLoseByTimeCmdTest, TheTimeOutEndingRunsInRealTimeAndEndsAtNormalSpee
         SCOPED_TRACE(c.name);
         RunEndRig rig;
         dungeon::DungeonLoseByTimeCmd::Services services{&rig.lose, &rig.board, &rig.timeScale, &rig.routines,
-                                                          c.settings};
+                                                          [&c] { return c.settings; }};
         dungeon::DungeonLoseByTimeCmd(services).Execute();
         EXPECT_EQ(rig.DungeonState(), "dungeon off");
         EXPECT_FLOAT_EQ(rig.routines.time.TimeScale(), c.settings.SCALE_TIME);
@@ -247,6 +250,38 @@ TEST(DungeonLoseByTimeCmdTest, TheTimeOutEndingRunsInRealTimeAndEndsAtNormalSpee
         EXPECT_EQ(rig.events, std::vector<std::string>{"lose: out of time"});
         EXPECT_FLOAT_EQ(rig.routines.time.TimeScale(), 1.0f);
         EXPECT_EQ(rig.heroDeaths.deaths, 0) << "a time-out is no death";
+    }
+}
+
+TEST(DungeonLoseByTimeEffectEditorTest, TheShippedToolObjectsFieldsReplaceTheInitialValues) {
+    struct Case {
+        const char* name;
+        const char* tool;  // the template's text; null: no template
+        float scale, duration, delay;
+        bool logged;
+    };
+    const std::vector<Case> cases{
+        {"no template", nullptr, 0.3f, 0.4f, 1.0f, true},
+        {"tuned", R"({"components": [{"type": "DungeonLoseByTimeEffectEditor", "SCALE_TIME": 0.5, "SCALE_TIME_DURATION": 2}]})",
+         0.5f, 2.0f, 1.0f, false},
+        {"another component only", R"({"components": [{"type": "Timer", "duration": 3}]})", 0.3f, 0.4f, 1.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test_support::QueuedAssetStore assets;
+        if (c.tool) {
+            assets.Add(platform::engine::SceneTemplate::Parse(std::string(dungeon::DungeonLoseByTimeEffectEditor::RESOURCE_PATH), c.tool)
+                           .Value());
+        }
+        dungeon_test::SynchronousResources resources(assets);
+        test_support::LogCapture log;
+        const auto settings = dungeon::DungeonLoseByTimeEffectEditor::Load(resources);
+        EXPECT_FLOAT_EQ(settings.SCALE_TIME, c.scale);
+        EXPECT_FLOAT_EQ(settings.SCALE_TIME_DURATION, c.duration);
+        EXPECT_FLOAT_EQ(settings.DELAY_AFTER_RESUME_SCALE, c.delay);
+        EXPECT_EQ(log.HasError("No DungeonLoseByTimeEffectEditor at 'Config/Prefabs/DungeonLoseByTimeEffectEditor': "
+                               "the time-out plays its initial values"),
+                  c.logged);
     }
 }
 
