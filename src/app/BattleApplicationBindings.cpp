@@ -2,7 +2,13 @@
 
 #include <memory>
 
+#include <fmt/format.h>
+
 #include "av/sound/SoundManager.h"
+#include "battle/ai/tools/AIAssetLoading.h"
+#include "battle/ai/tools/AITools.h"
+#include "config/registry/BuiltInTexts.h"
+#include "core/DLog.h"
 #include "core/routines/RoutineRunner.h"
 #include "core/subsystems/DefaultSystem.h"
 #include "core/subsystems/ResourcesLoader.h"
@@ -11,6 +17,7 @@
 #include "platform/engine/loop/TimeSource.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/inject/Context.h"
+#include "skills/engine/status/HackToolsForEffector.h"
 
 namespace app {
 
@@ -22,14 +29,36 @@ std::shared_ptr<T> Unowned(T& part) {
     return std::shared_ptr<T>(std::shared_ptr<void>(), &part);
 }
 
+// The game's effect table, or none (logged) when it is missing or malformed.
+std::shared_ptr<skills::HackToolsForEffector> LoadEffectTable(core::ResourcesLoader& resources) {
+    const auto text = config::LoadBuiltInText(resources.Assets(), skills::HackToolsForEffector::kResourcePath);
+    if (!text) {
+        core::DLog::LogError(fmt::format("Missing effect table '{0}'", skills::HackToolsForEffector::kResourcePath));
+        return nullptr;
+    }
+    auto table = skills::HackToolsForEffector::Read(*text);
+    if (!table.Ok()) {
+        core::DLog::LogError(table.ErrorMessage());
+        return nullptr;
+    }
+    return std::make_shared<skills::HackToolsForEffector>(std::move(table).Value());
+}
+
 }  // namespace
 
 std::vector<std::string> BindBattleApplication(platform::inject::Context& context, const BattleApplicationParts& parts) {
     platform::inject::InjectionBinder& binder = context.Injection();
+    binder.Bind<platform::inject::Context>().ToValue(Unowned(context));
     binder.Bind<platform::engine::Scene>().ToValue(Unowned(parts.scene));
     binder.Bind<core::ResourcesLoader>().ToValue(Unowned(parts.resources));
     binder.Bind<core::DefaultSystem>().ToValue(Unowned(parts.system)).ToName("EntryDefaultSystem");
     binder.Bind<core::RoutineRunner>().ToValue(Unowned(parts.routines));
+    if (auto effectTable = LoadEffectTable(parts.resources))
+        binder.Bind<skills::HackToolsForEffector>().ToValue(std::move(effectTable));
+    if (auto aiRecords = battle::LoadAIEditorTools(parts.resources.Assets()); aiRecords.Ok())
+        binder.Bind<battle::AITools>().ToValue(std::make_shared<battle::AITools>(std::move(aiRecords).Value()));
+    else
+        core::DLog::LogError(aiRecords.ErrorMessage());
     if (parts.standIns.sounds) binder.Bind<av::SoundManager>().ToValue(Unowned(*parts.standIns.sounds));
     if (parts.standIns.time) binder.Bind<platform::engine::TimeSource>().ToValue(Unowned(*parts.standIns.time));
     std::vector<std::string> standIns = BindStandIns(binder, parts.standIns);

@@ -30,10 +30,10 @@ struct BattleApplicationParts {
 };
 
 // Binds what the battle scene asks of the application in the application
-// context: the scene, resources, routine runner, sounds and clock, the
-// sub-systems as "EntryDefaultSystem", the ports (stand-ins where nothing
-// else binds them), and LoadDungeonSignal to LoadDungeonCmd. Returns the
-// stand-ins bound.
+// context: the context itself, the scene, resources, effect table, AI
+// records, routine runner, sounds and clock, the sub-systems as
+// "EntryDefaultSystem", the ports (stand-ins where nothing else binds them),
+// and LoadDungeonSignal to LoadDungeonCmd. Returns the stand-ins bound.
 std::vector<std::string> BindBattleApplication(platform::inject::Context& context, const BattleApplicationParts& parts);
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "dungeon/ports/DailyChallengePoolCountsPort.h"
+#include "dungeon/ports/DoubleExpBuffPort.h"
 #include "dungeon/ports/HeroEquipmentDresserPort.h"
 #include "dungeon/ports/HeroProgressPort.h"
 #include "dungeon/ports/HeroVisuals.h"
@@ -117,6 +118,13 @@ public:
 class StandInDailyChallengePoolCounts final : public dungeon::DailyChallengePoolCounts {
 public:
     int32_t GetInitCount(int32_t, int32_t) override { return 1; }
+};
+
+// The shop's double-experience buff until the shop lands: nobody has bought
+// one.
+class StandInDoubleExpBuff final : public dungeon::DoubleExpBuff {
+public:
+    bool HasTimeLeft(const userdata::MainCharacterData&) override { return false; }
 };
 
 }  // namespace app

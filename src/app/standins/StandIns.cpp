@@ -44,6 +44,7 @@ std::vector<std::string> BindStandIns(platform::inject::InjectionBinder& binder,
     BindIfUnbound<dungeon::HeroProgress>(binder, bound, std::make_shared<StandInHeroProgress>(sources.configManager));
     BindIfUnbound<dungeon::HeroEquipmentDresser>(binder, bound, std::make_shared<StandInHeroEquipmentDresser>());
     BindIfUnbound<dungeon::DailyChallengePoolCounts>(binder, bound, std::make_shared<StandInDailyChallengePoolCounts>());
+    BindIfUnbound<dungeon::DoubleExpBuff>(binder, bound, std::make_shared<StandInDoubleExpBuff>());
     BindIfUnbound<dungeon::DungeonEquipmentDrops>(binder, bound,
                                                   std::make_shared<StandInEquipmentDrops>(sources.configManager));
     return bound;

@@ -1,5 +1,7 @@
 #include "dungeon/context/DungeonContext.h"
 
+#include <fmt/format.h>
+
 #include <exception>
 #include <memory>
 
@@ -10,6 +12,7 @@
 #include "dungeon/context/TimeScaleRequests.h"
 #include "dungeon/mode/IBattleModeLogic.h"
 #include "dungeon/ports/GameStaticData.h"
+#include "dungeon/ports/SceneLoader.h"
 #include "dungeon/scene/DungeonBindingConfig.h"
 #include "dungeon/scene/DungeonService.h"
 #include "dungeon/setup/BattleField.h"
@@ -35,9 +38,22 @@ private:
 }  // namespace
 
 DungeonContext::DungeonContext(platform::inject::Context& parent, int32_t battleSeed)
-    : DungeonSignalContext(&parent), battleSeed(battleSeed) {}
+    : DungeonSignalContext(&parent, &DungeonContext::ReportCommandFailure), battleSeed(battleSeed) {
+    running = this;
+}
 
-DungeonContext::~DungeonContext() { RemoveContext(); }
+DungeonContext::~DungeonContext() {
+    if (running == this) running = nullptr;
+    RemoveContext();
+}
+
+void DungeonContext::ReportCommandFailure(const std::exception& error) {
+    core::DLog::LogException(error);
+    if (!running) return;
+    const auto sceneLoader = running->Injection().TryGet<SceneLoader>();
+    if (sceneLoader && sceneLoader->IsLoadingScreenShown())
+        sceneLoader->LeaveWithError(fmt::format("The battle could not be set up: {0}", error.what()));
+}
 
 void DungeonContext::MapBindings() {
     DungeonSignalContext::MapBindings();

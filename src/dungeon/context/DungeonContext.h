@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 
 #include "dungeon/context/DungeonSignalContext.h"
 
@@ -12,7 +13,10 @@ namespace dungeon {
 // motion requests); the binding table of the mode the play state holds (set
 // when the scene began to load); the mode itself; the mode's own bindings
 // (its set-up sequence); then the binder on the blackboard. Starting it
-// dispatches DungeonStartSignal.
+// dispatches DungeonStartSignal. A command of the scene that fails is
+// logged; while the loading screen is up (the set-up), it also takes the
+// player out of the battle with the error, so a step that cannot even be
+// made never leaves the set-up waiting. One battle scene runs at a time.
 class DungeonContext final : public DungeonSignalContext {
 public:
     DungeonContext(platform::inject::Context& parent, int32_t battleSeed);
@@ -28,6 +32,9 @@ protected:
     void MapBindings() override;
 
 private:
+    static void ReportCommandFailure(const std::exception& error);
+
+    static inline DungeonContext* running = nullptr;
     int32_t battleSeed;
     bool removed = false;
 };

@@ -1,13 +1,13 @@
 #include "dungeon/context/DungeonSignalContext.h"
 
-#include "core/DLog.h"
 #include "dungeon/commands/DungeonStartCommand.h"
 #include "dungeon/signals/SceneSignals.h"
 
 namespace dungeon {
 
-DungeonSignalContext::DungeonSignalContext(platform::inject::Context* parent)
-    : Context(&core::DLog::LogException, parent) {}
+DungeonSignalContext::DungeonSignalContext(platform::inject::Context* parent,
+                                           platform::inject::CommandFailureReporter report)
+    : Context(report, parent) {}
 
 void DungeonSignalContext::MapBindings() {
     Injection().Bind<DungeonStartSignal>().ToSingleton();

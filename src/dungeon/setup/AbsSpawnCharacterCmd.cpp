@@ -122,10 +122,10 @@ AbsSpawnCharacterCmd::Services AbsSpawnCharacterCmd::ServicesOf(const platform::
                     scene.sceneLoader};
 }
 
-void AbsSpawnCharacterCmd::ApplyPassiveSkill(const config::ConfigManager& configManager, int32_t groupId,
+void AbsSpawnCharacterCmd::ApplyPassiveSkill(config::ConfigManager& configManager, int32_t groupId,
                                              int32_t subId, int32_t level, userdata::SkillEquippedData& skillData,
                                              config::EntityAbilities& abilities) {
-    const auto heroConfig = const_cast<config::ConfigManager&>(configManager).GetConfig<config::HeroConfig>();
+    const auto heroConfig = configManager.GetConfig<config::HeroConfig>();
     if (!heroConfig) return;
     for (const config::CharacterPassiveSkillStat* stat : heroConfig->GetAllPassiveSkillStats(groupId, subId)) {
         if (!stat->IsUnlock(level)) continue;

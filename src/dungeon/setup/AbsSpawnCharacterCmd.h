@@ -103,7 +103,7 @@ public:
     // The level-unlocked passives of the bonus codes whose learnt level and
     // value are above 0 add to the stat block's soul, experience and item
     // drop bonuses.
-    static void ApplyPassiveSkill(const config::ConfigManager& configManager, int32_t groupId, int32_t subId,
+    static void ApplyPassiveSkill(config::ConfigManager& configManager, int32_t groupId, int32_t subId,
                                   int32_t level, userdata::SkillEquippedData& skillData,
                                   config::EntityAbilities& abilities);
     // Readies the dash afterimage of the hero's model: its source becomes a

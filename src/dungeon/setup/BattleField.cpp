@@ -1,5 +1,6 @@
 #include "dungeon/setup/BattleField.h"
 
+#include "battle/ai/AIBattleContext.h"
 #include "battle/templates/EntityTemplateManager.h"
 #include "config/dungeon/definition/DungeonDefinition.h"
 #include "core/ecs/EntityWorld.h"
@@ -20,6 +21,7 @@ BattleField::BattleField(int32_t battleSeed) : random(battleSeed) {}
 BattleField::~BattleField() {
     if (entityWorld) entityWorld->Clear();
     fighterParts.reset();
+    aiContext.reset();
     entityTemplate.reset();
     entityWorld.reset();
 }

@@ -12,6 +12,7 @@
 #include "skills/assembly/SkillComponentLookup.h"
 
 namespace battle {
+class AIBattleContext;
 class DamagePresentation;
 class EntityTemplateManager;
 }  // namespace battle
@@ -76,6 +77,9 @@ public:
 
     // Made by the entity-world step.
     std::unique_ptr<core::EntityWorld> entityWorld;
+    // Made by the battle-systems step over its universal input where the
+    // application gives the AI records.
+    std::unique_ptr<battle::AIBattleContext> aiContext;
     // Made by the entity-template step.
     std::unique_ptr<battle::EntityTemplateManager> entityTemplate;
     // Made by the HUD configuration step.

@@ -1,41 +1,25 @@
 #include "dungeon/setup/BattleFighterParts.h"
 
-#include <fmt/format.h>
-
 #include "battle/damage/BattleDamagePresentation.h"
 #include "battle/effects/BattleEffects.h"
 #include "battle/fighter/FighterWorld.h"
 #include "battle/view/HUDConfig.h"
-#include "config/registry/BuiltInTexts.h"
 #include "config/registry/ConfigManager.h"
 #include "core/BlackBoard.h"
 #include "core/subsystems/ResourcesLoader.h"
-#include "platform/Error.h"
 
 namespace dungeon {
 
-namespace {
-
-skills::HackToolsForEffector ShippedEffectTable(core::ResourcesLoader& resources) {
-    const auto text = config::LoadBuiltInText(resources.Assets(), skills::HackToolsForEffector::kResourcePath);
-    if (!text)
-        throw platform::Error(fmt::format("Missing effect table '{0}'", skills::HackToolsForEffector::kResourcePath));
-    return skills::HackToolsForEffector::Read(*text).Value();
-}
-
-}  // namespace
-
 BattleFighterParts::BattleFighterParts(const Services& services)
-    : effectTable(ShippedEffectTable(services.resources)),
-      skillTables(battle::ConfigSkillTables::FromConfig(services.configManager)),
+    : skillTables(battle::ConfigSkillTables::FromConfig(services.configManager)),
       hudStyle(std::make_unique<battle::HUDConfig>()) {
     fighterWorld = std::make_unique<battle::FighterWorld>(battle::FighterWorldServices{
-        services.entityWorld, effectTable, skillTables, services.time, nullptr, nullptr, &services.resources});
+        services.entityWorld, services.effectTable, skillTables, services.time, nullptr, nullptr, &services.resources});
     services.board.SetEntry<battle::FighterWorld*>(battle::FighterWorld::BLACKBOARD_KEY, fighterWorld.get());
-    effects = std::make_unique<battle::BattleEffects>(services.scene, services.resources, effectTable, services.board,
+    effects = std::make_unique<battle::BattleEffects>(services.scene, services.resources, services.effectTable, services.board,
                                                       services.frames);
     presentation = std::make_unique<battle::BattleDamagePresentation>(battle::BattleDamagePresentation::Services{
-        services.entityWorld, *effects, effectTable, services.sounds, *hudStyle, nullptr, services.board});
+        services.entityWorld, *effects, services.effectTable, services.sounds, *hudStyle, nullptr, services.board});
 }
 
 BattleFighterParts::~BattleFighterParts() = default;

@@ -33,7 +33,7 @@ namespace dungeon {
 
 // How the battle's fighters reach one another and the screen: the fighter
 // world (on the blackboard under FighterWorld::BLACKBOARD_KEY) over the
-// shipped effect table and the current skill tables, the effect spawning,
+// game's effect table and the current skill tables, the effect spawning,
 // and the presentation of hits with the HUD style. Made with the entity
 // world; goes after the world has been cleared.
 class BattleFighterParts {
@@ -47,10 +47,9 @@ public:
         const platform::engine::TimeSource& time;
         av::SoundManager& sounds;
         config::ConfigManager& configManager;
+        skills::HackToolsForEffector& effectTable;
     };
 
-    // Throws when the effect table "ScriptableObject/HackToolsForEffector"
-    // is missing or malformed.
     explicit BattleFighterParts(const Services& services);
     ~BattleFighterParts();
     BattleFighterParts(const BattleFighterParts&) = delete;
@@ -60,7 +59,6 @@ public:
     battle::BattleDamagePresentation& Presentation() { return *presentation; }
 
 private:
-    skills::HackToolsForEffector effectTable;
     battle::ConfigSkillTables skillTables;
     std::unique_ptr<battle::HUDConfig> hudStyle;
     std::unique_ptr<battle::FighterWorld> fighterWorld;

@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include "battle/ai/AIBattleContext.h"
+#include "battle/ai/AIClassFamilies.h"
 #include "battle/ai/NewMonsterAISystem.h"
+#include "battle/ai/tools/AITools.h"
 #include "battle/animation/CharacterStateMachine.h"
 #include "battle/camera/CameraSystem.h"
 #include "battle/camera/DungeonNavigationSystem.h"
@@ -49,7 +52,7 @@ InitBattleFieldSystemCmd::InitBattleFieldSystemCmd(const platform::inject::Injec
           return Services{scene.board, scene.battleField, scene.battleModeLogic,
                           binder.Get<core::RoutineRunner>().get(),
                           scene.board->GetEntry<platform::inject::InjectionBinder*>(DungeonService::INJECTION_BINDER),
-                          scene.sceneLoader};
+                          scene.sceneLoader, binder.TryGet<battle::AITools>().get()};
       }()) {}
 
 const config::Configs::DungeonConfig& InitBattleFieldSystemCmd::GetDungeonConfig() const {
@@ -72,7 +75,12 @@ void InitBattleFieldSystemCmd::Run() {
 
     core::SystemManager& systems = world.SystemManager();
     AddBattleSystem(systems, std::make_unique<battle::NewMonsterAISystem>(), 2);
-    AddBattleSystem(systems, std::make_unique<battle::UniversalInputSystem>(field.frame, field.skills), 11);
+    auto& input = AddBattleSystem(systems, std::make_unique<battle::UniversalInputSystem>(field.frame, field.skills), 11);
+    if (services.aiTools) {
+        field.aiContext = std::make_unique<battle::AIBattleContext>(
+            world, field.random, input, field.skills, battle::AIClassFamilies::Shipped(), services.aiTools->Asset());
+        board.SetEntry<battle::AIBattleContext*>(battle::AIBattleContext::BLACKBOARD_NAME, field.aiContext.get());
+    }
     AddBattleSystem(systems, std::make_unique<battle::CharacterInputSystem>(true, field.frame), 12);
     AddBattleSystem(systems,
                     std::make_unique<battle::SkillCooldownSystem>(Required(cooldowns, "SkillCooldownManager")), 4);

@@ -2,6 +2,9 @@
 
 #include "dungeon/setup/DungeonSetupCommand.h"
 
+namespace battle {
+class AITools;
+}
 namespace config::Configs {
 class DungeonConfig;
 }
@@ -21,7 +24,9 @@ class DungeonService;
 // A set-up step: the fourteen core battle systems, each for the Update loop,
 // synchronous, on its layer, over the battle's own draws, step count and
 // skill lookup; the movement system gets the map's ground influence when the
-// map has one. The run's dungeon definitions become injectable.
+// map has one. With the game's AI records, the battle's AI context (on the
+// blackboard under AIBattleContext::BLACKBOARD_NAME) works over the
+// universal input. The run's dungeon definitions become injectable.
 class InitBattleFieldSystemCmd final : public DungeonSetupCommand {
 public:
     struct Services {
@@ -32,6 +37,8 @@ public:
         // The scene's binder, where the definitions are bound.
         platform::inject::InjectionBinder* sceneBinder = nullptr;
         SceneLoader* sceneLoader = nullptr;
+        // None: the battle has no AI context.
+        const battle::AITools* aiTools = nullptr;
     };
 
     explicit InitBattleFieldSystemCmd(Services services);

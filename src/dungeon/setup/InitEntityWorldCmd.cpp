@@ -39,7 +39,8 @@ InitEntityWorldCmd::InitEntityWorldCmd(const platform::inject::InjectionBinder& 
                           binder.TryGet<core::ResourcesLoader>().get(),
                           binder.TryGet<platform::engine::TimeSource>().get(),
                           binder.TryGet<av::SoundManager>().get(),
-                          playState ? playState->GetConfigManager() : nullptr};
+                          playState ? playState->GetConfigManager() : nullptr,
+                          binder.TryGet<skills::HackToolsForEffector>().get()};
       }()) {}
 
 void InitEntityWorldCmd::Run() {
@@ -51,10 +52,11 @@ void InitEntityWorldCmd::Run() {
         .SetEntry<core::EntityWorld*>(DungeonService::Keys::ENTITY_WORLD, field.entityWorld.get());
     frameTime.SubcribeUpdate(*field.entityWorld);
     gameLoop.RegisterSimTimeObserver(frameTime);
-    if (services.scene && services.resources && services.time && services.sounds && services.configManager) {
+    if (services.scene && services.resources && services.time && services.sounds && services.configManager &&
+        services.effectTable) {
         field.fighterParts = std::make_unique<BattleFighterParts>(BattleFighterParts::Services{
             *field.entityWorld, *services.board, field.frame, *services.scene, *services.resources, *services.time,
-            *services.sounds, *services.configManager});
+            *services.sounds, *services.configManager, *services.effectTable});
         field.modifierWorld = &field.fighterParts->Fighters();
         field.damagePresentation = &field.fighterParts->Presentation();
     }

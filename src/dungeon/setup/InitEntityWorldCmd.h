@@ -21,6 +21,9 @@ namespace platform::engine {
 class Scene;
 class TimeSource;
 }
+namespace skills {
+class HackToolsForEffector;
+}
 namespace platform::inject {
 class InjectionBinder;
 }
@@ -34,7 +37,7 @@ class DungeonService;
 // processed, not all initialised), on the blackboard under ENTITY_WORLD and
 // advanced by the scene's frame-time observer at every simulation step of
 // the game loop. Where the application gives the scene, resources, clock,
-// sounds and configuration, the battle's fighter parts are made with it.
+// sounds, configuration and effect table, the battle's fighter parts are made with it.
 class InitEntityWorldCmd final : public DungeonSetupCommand {
 public:
     struct Services {
@@ -50,6 +53,7 @@ public:
         const platform::engine::TimeSource* time = nullptr;
         av::SoundManager* sounds = nullptr;
         std::shared_ptr<config::ConfigManager> configManager;
+        skills::HackToolsForEffector* effectTable = nullptr;
     };
 
     explicit InitEntityWorldCmd(Services services);

@@ -29,7 +29,7 @@ LoadDungeonCmd::LoadDungeonCmd(const platform::inject::InjectionBinder& binder)
                               BattleScene::Services{binder.Get<platform::engine::Scene>().get(),
                                                     binder.Get<core::ResourcesLoader>().get(),
                                                     binder.Get<GameStaticData>().get(),
-                                                    platform::inject::Context::Root()}}) {}
+                                                    binder.Get<platform::inject::Context>().get()}}) {}
 
 void LoadDungeonCmd::Execute(std::shared_ptr<IBattleModeLogic> battleModeLogic, BattleSeed seed) {
     SceneLoader& sceneLoader = Required(services.sceneLoader, "SceneLoader");

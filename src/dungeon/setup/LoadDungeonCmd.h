@@ -29,7 +29,7 @@ public:
     };
 
     explicit LoadDungeonCmd(Services services) : services(services) {}
-    // The application context is the root context.
+    // The application's context is bound in its own binder.
     explicit LoadDungeonCmd(const platform::inject::InjectionBinder& binder);
 
     void Execute(std::shared_ptr<IBattleModeLogic> battleModeLogic, BattleSeed seed) override;

@@ -43,7 +43,7 @@ TEST(StandInsTest, ListsTheStandInsBoundForThePortsNothingElseBinds) {
                                         "dungeon::CosmeticWeaponPrefabLoadingOperation",
                                         "dungeon::AddWingToCharacterModelAction", "dungeon::HeroProgress",
                                         "dungeon::HeroEquipmentDresser", "dungeon::DailyChallengePoolCounts",
-                                        "dungeon::DungeonEquipmentDrops"}));
+                                        "dungeon::DoubleExpBuff", "dungeon::DungeonEquipmentDrops"}));
     EXPECT_NE(binder.TryGet<dungeon::GameStaticData>(), nullptr);
 }
 

@@ -22,7 +22,6 @@
 #include "battle/movement/MovementSystem.h"
 #include "battle/view/DungeonEffectGoNextStageSystem.h"
 #include "core/ecs/EntityWorld.h"
-#include "core/loop/GameLoop.h"
 #include "dungeon/map/MovementInfluenceByEnvironmentConfig.h"
 #include "dungeon/scene/DungeonService.h"
 #include "dungeon/setup/BattleField.h"
@@ -35,31 +34,12 @@
 #include "platform/inject/InjectionBinder.h"
 #include "skills/assembly/SkillSystem.h"
 #include "support/battle/DamageTestWorld.h"
+#include "support/core/SimObserverGameLoop.h"
 #include "support/core/SteppedRoutineRunner.h"
 #include "support/dungeon/BattleSceneDoubles.h"
 #include "support/platform/MemoryPreferenceStore.h"
 
 namespace GAME_FILE_LOCAL {
-
-// The game loop's simulation observers, which the test steps by hand.
-class SteppedGameLoop final : public core::GameLoop {
-public:
-    void RegisterSimTimeObserver(core::SimTimeObserver& observer) override { observers.push_back(&observer); }
-    void UnregisterSimTimeObserver(core::SimTimeObserver& observer) override { std::erase(observers, &observer); }
-    void Scale(float) override {}
-    void RegisterViewFrameTimeObserver(core::ViewFrameTimeObserver&) override {}
-    void UnregisterViewFrameTimeObserver(core::ViewFrameTimeObserver&) override {}
-    void RegisterViewPhysicsTimeObserver(core::ViewPhysicsTimeObserver&) override {}
-    void UnregisterViewPhysicsTimeObserver(core::ViewPhysicsTimeObserver&) override {}
-    void RegisterClockTimeObserver(core::ClockTimeObserver&) override {}
-    void UnregisterClockTimeObserver(core::ClockTimeObserver&) override {}
-
-    void Step(uint32_t milliseconds) {
-        for (auto* observer : observers) observer->OnSimTime(milliseconds);
-    }
-
-    std::vector<core::SimTimeObserver*> observers;
-};
 
 // A system that writes its name and the step it was given.
 class NamedSystem final : public core::EntitySystemWithTime {
@@ -146,7 +126,7 @@ protected:
     dungeon::BattleField field{7};
     dungeon_test::ScriptedBattleMode mode;
     battle::DungeonFrameTimeSubcribe frameTime;
-    SteppedGameLoop loop;
+    test_support::SimObserverGameLoop loop;
     test_support::SteppedRoutineRunner routines;
     platform::inject::InjectionBinder sceneBinder;
     dungeon_test::RecordingSceneLoader sceneLoader;
@@ -191,14 +171,14 @@ TEST_F(BattleFieldSystemsTest, LaterStepsSystemsFollowOnTheirLayers) {
 
 TEST_F(BattleFieldSystemsTest, ASimulationStepOf20msAdvancesTheWorldBy20ms) {
     EXPECT_TRUE(loop.observers.empty());
-    loop.Step(20);  // no world yet: nothing to advance
+    frameTime.OnSimTime(20);  // no world yet: nothing to advance
 
     WorldStep().Execute();
     std::vector<std::string> calls;
     std::vector<float> steps;
     World().SystemManager().SetSystem(std::make_unique<NamedSystem>("probe", calls, &steps), core::GameLoopType::Update, 1);
     ASSERT_EQ(loop.observers, std::vector<core::SimTimeObserver*>{&frameTime});
-    loop.Step(20);
+    loop.observers[0]->OnSimTime(20);
 
     EXPECT_EQ(steps, std::vector<float>{0.02f});
     EXPECT_EQ(World().SystemManager().Systems().size(), 1u);

@@ -59,6 +59,13 @@ private:
     const platform::inject::InjectionBinder& binder;
 };
 
+// A step that cannot be made: its binder lacks what it needs.
+class UnmadeSetupCmd final : public platform::inject::Command<> {
+public:
+    explicit UnmadeSetupCmd(const platform::inject::InjectionBinder&) { throw std::runtime_error("no hero record"); }
+    void Execute() override {}
+};
+
 // The application's side of a battle load over the shipped data: the root
 // context with the scene, resources and play state, and a mode whose set-up
 // sequence is the probe.
@@ -77,6 +84,12 @@ protected:
         mode->bindings = [](platform::inject::InjectionBinder&, platform::inject::CommandBinder& commands) {
             commands.Bind<dungeon::FinishLoadDungeonSignal>().To<ProbeSetupCmd>().InSequence();
         };
+    }
+
+    // The battle scene's context goes before the application's.
+    ~BattleSceneLoadTest() override {
+        for (int i = 0; i < scene.RootCount(); ++i) platform::engine::SceneObject::Destroy(*scene.GetRoot(i));
+        scene.FlushDestroyed();
     }
 
     dungeon::BattleScene::Services SceneServices() { return {&scene, &resources, &playState, &application}; }
@@ -160,6 +173,26 @@ TEST_F(BattleSceneLoadTest, TwoBattlesInOneProcessEachHaveTheirOwnBlackboard) {
     }
     EXPECT_EQ(SequenceProbe::seen.size(), 8u);
     EXPECT_NE(boards[0], boards[1]);
+}
+
+// A failure while the loading screen is up takes the player out of the
+// battle, even from a step that could not be made at all.
+TEST_F(BattleSceneLoadTest, AStepThatCannotBeMadeLeavesTheBattleWithItsError) {
+    test_support::LogCapture log;
+    application.Injection().Bind<dungeon::GameStaticData>().ToValue(
+        std::shared_ptr<dungeon::GameStaticData>(std::shared_ptr<void>(), &playState));
+    application.Injection().Bind<dungeon::SceneLoader>().ToValue(
+        std::shared_ptr<dungeon::SceneLoader>(std::shared_ptr<void>(), &sceneLoader));
+    mode->bindings = [](platform::inject::InjectionBinder&, platform::inject::CommandBinder& commands) {
+        commands.Bind<dungeon::FinishLoadDungeonSignal>().To<UnmadeSetupCmd>().To<ProbeSetupCmd>().InSequence();
+    };
+    dungeon::BattleScene battle("Dungeon", mode, 7, SceneServices());
+    battle.OnStartLoad();
+    battle.LoadDirect();
+
+    EXPECT_EQ(sceneLoader.errors, std::vector<std::string>{"The battle could not be set up: no hero record"});
+    EXPECT_TRUE(SequenceProbe::seen.empty());
+    EXPECT_TRUE(log.HasError("no hero record"));
 }
 
 TEST_F(BattleSceneLoadTest, AMissingSceneFileNamesIt) {
