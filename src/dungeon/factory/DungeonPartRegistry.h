@@ -52,12 +52,13 @@ public:
             return WithCookies<T>(std::make_unique<T>(environment), cookies);
         };
     }
-    // Constructor without arguments, then SetEnv, then SetCookies.
-    template <class T>
+    // Constructor taking the battle services given here (none: no
+    // arguments), then SetEnv, then SetCookies.
+    template <class T, class... Services>
         requires std::derived_from<T, Trigger>
-    void RegisterTrigger(std::string fullClassName) {
-        triggers_[std::move(fullClassName)] = [](Environment& environment, const Cookies& cookies) {
-            auto trigger = std::make_unique<T>();
+    void RegisterTrigger(std::string fullClassName, Services... services) {
+        triggers_[std::move(fullClassName)] = [services...](Environment& environment, const Cookies& cookies) {
+            auto trigger = std::make_unique<T>(services...);
             trigger->SetEnv(environment);
             return WithCookies<T>(std::move(trigger), cookies);
         };
@@ -70,11 +71,13 @@ public:
             return WithCookies<T>(std::make_unique<T>(gateId, environment), cookies);
         };
     }
-    template <class T>
+    // Constructor (environment, the battle services given here), then
+    // SetCookies.
+    template <class T, class... Services>
         requires std::derived_from<T, StageActivator> && std::derived_from<T, CookieReceiver>
-    void RegisterStageActivator(std::string fullClassName) {
-        stageActivators_[std::move(fullClassName)] = [](Environment& environment, const Cookies& cookies) {
-            return WithCookies<T>(std::make_unique<T>(environment), cookies);
+    void RegisterStageActivator(std::string fullClassName, Services... services) {
+        stageActivators_[std::move(fullClassName)] = [services...](Environment& environment, const Cookies& cookies) {
+            return WithCookies<T>(std::make_unique<T>(environment, services...), cookies);
         };
     }
     void SetStageMaker(StageMaker maker) { stageMaker_ = std::move(maker); }

@@ -4,6 +4,7 @@
 
 #include "battle/BattleContentChecks.h"
 #include "config/check/ContentCheck.h"
+#include "dungeon/stage/DungeonStageAssetCheck.h"
 #include "platform/engine/resources/ContentFolder.h"
 
 // Checks the game's content: content-check [DATA_FOLDER]. Exits 0 when the
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     }
     const std::optional<std::string> folder = argc == 2 ? std::optional<std::string>(argv[1]) : std::nullopt;
     const std::filesystem::path executable = platform::engine::ThisExecutable();
-    return config::RunContentCheck(folder, executable, std::cout, std::cerr,
-                                   battle::BattleContentChecks(folder, executable));
+    auto checks = battle::BattleContentChecks(folder, executable);
+    checks.push_back(dungeon::DungeonStageAssetCheck());
+    return config::RunContentCheck(folder, executable, std::cout, std::cerr, checks);
 }

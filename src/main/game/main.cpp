@@ -6,6 +6,7 @@
 
 #include "battle/BattleContentChecks.h"
 #include "config/check/ContentCheck.h"
+#include "dungeon/stage/DungeonStageAssetCheck.h"
 #include "core/DLog.h"
 #include "main/game/GameOptions.h"
 #include "main/game/GameRun.h"
@@ -28,8 +29,9 @@ int main(int argc, char** argv) {
     }
     if (parsed.options.checkContent) {
         const std::filesystem::path executable = platform::engine::ThisExecutable();
-        return config::RunContentCheck(std::nullopt, executable, std::cout, std::cerr,
-                                       battle::BattleContentChecks(std::nullopt, executable));
+        auto checks = battle::BattleContentChecks(std::nullopt, executable);
+        checks.push_back(dungeon::DungeonStageAssetCheck());
+        return config::RunContentCheck(std::nullopt, executable, std::cout, std::cerr, checks);
     }
     auto content = platform::engine::FindContentFolder(platform::engine::ThisExecutable());
     if (!content.Ok()) {

@@ -149,6 +149,12 @@ std::vector<const DailyChallengeConfig::Round*> DailyChallengeConfig::GetRounds(
     return playable;
 }
 
+const DailyChallengeConfig::Round* DailyChallengeConfig::GetRoundByStageOrder(int32_t stageOrder) const {
+    const std::vector<const Round*> playable = GetRounds();
+    if (stageOrder < 1 || playable.empty()) return nullptr;
+    return playable[std::min<std::size_t>(static_cast<std::size_t>(stageOrder), playable.size()) - 1];
+}
+
 DailyChallengeConfig::Entry DailyChallengeConfig::GetEntry(int32_t entryCount) const { return PickEntry(entries, entryCount); }
 
 int32_t DailyChallengeConfig::GetInitCount(int32_t groupId, int32_t id) const {

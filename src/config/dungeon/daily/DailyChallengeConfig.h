@@ -153,6 +153,9 @@ public:
     bool FindBuffById(int32_t id, const Buff*& buff) const;
     // The enabled rounds that have samples, by ascending order.
     std::vector<const Round*> GetRounds() const;
+    // The round at that 1-based position of GetRounds(), the last one for a
+    // larger order; null for an order below 1 or without rounds.
+    const Round* GetRoundByStageOrder(int32_t stageOrder) const;
     // The cost row of the entryCount-th entry of a day.
     Entry GetEntry(int32_t entryCount) const;
     // The pool size of a monster; 1 without a row.
