@@ -11,8 +11,8 @@ struct MovementInfluenceByEnvironmentConfig {
     float influenceDuration = 0.3f;
     float influenceDistance = 0.7f;
 
-    // The least speed a dash keeps on such a floor: the slope of the
-    // ease-out slide at its end, which is 0.
+    // The least speed a dash keeps on such a floor: the speed the ease-out
+    // slide starts with, 2 * influenceDistance / influenceDuration.
     float GetStartSpeed() const;
 };
 

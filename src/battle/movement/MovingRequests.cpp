@@ -30,7 +30,7 @@ float ElapsedShare(const DashData& dash, float remaining) {
 }  // namespace
 
 float MovementInfluenceByEnvironmentConfig::GetStartSpeed() const {
-    return EaseOutSpeed(influenceDistance, influenceDuration, 1.0f);
+    return EaseOutSpeed(influenceDistance, influenceDuration, 0.0f);
 }
 
 void AbsRequest::Attach(core::Entity& entity, const MovementInfluenceByEnvironmentConfig* floorInfluence) {

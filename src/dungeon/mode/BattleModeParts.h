@@ -5,14 +5,11 @@
 #include <string>
 
 #include "battle/DungeonLoseReason.h"
+#include "dungeon/mode/paths/IBattleEnvironmentAssetsPath.h"
 #include "platform/engine/loop/Routine.h"
 
 namespace config {
 class ConfigManager;
-class DungeonConfigInspector;
-}
-namespace config::Configs {
-class DungeonConfig;
 }
 namespace platform::inject {
 class InjectionBinder;
@@ -65,21 +62,6 @@ public:
     virtual void DungeonLosePopupClickExit() = 0;
     // True: the pause popup asks DUNGEON_GIVE_UP_CONFIRM first.
     virtual bool WarningWhenClickExitInPopupPause() = 0;
-};
-
-// Where a mode's battle scenery comes from, in the order it loads.
-class IBattleEnvironmentAssetsPath {
-public:
-    virtual ~IBattleEnvironmentAssetsPath() = default;
-    virtual std::string CameraPath() = 0;
-    virtual std::string TerrainPath() = 0;
-    virtual std::string TerrainColliderPath() = 0;
-    virtual std::string PrefabConfigMonsterSpawnPath() = 0;
-    virtual std::string StageCameraPath() = 0;
-    virtual std::string EnvironmentInfluenecConfigPath() = 0;
-    // The dungeon definition the dungeon factory reads.
-    virtual std::unique_ptr<config::Configs::DungeonConfig> DungeonConfigAdapter(
-        config::ConfigManager& configManager, config::DungeonConfigInspector* dungeonConfigInspector) = 0;
 };
 
 // Which equipment and cosmetics the hero shows.

@@ -39,6 +39,20 @@ void AddStat(EquipmentStatData& data, const userdata::EquipmentStat& stat, const
 
 bool EquipmentTools::IsCosmeticEquipment(EquipmentType type) { return EquipmentTypeMethods::IsCosmetic(type); }
 
+EquipmentCategory EquipmentTools::GetEquipmentCategory(EquipmentType type) {
+    switch (type) {
+        case EquipmentType::WEAPON: return EquipmentCategory::WEAPON;
+        case EquipmentType::CHEST_ARMOR:
+        case EquipmentType::HELMET:
+        case EquipmentType::PANT: return EquipmentCategory::ARMOR;
+        case EquipmentType::RING:
+        case EquipmentType::AMULET: return EquipmentCategory::ACCESSORY;
+        case EquipmentType::ANCIENT:
+        case EquipmentType::ANCIENT_2: return EquipmentCategory::ANCIENT;
+        default: return EquipmentTypeMethods::IsCosmetic(type) ? EquipmentCategory::COSMETIC : EquipmentCategory::UNDIFINED;
+    }
+}
+
 int32_t EquipmentTools::GetEquipmentEnhanceMaxLevel(EquipmentType equipmentType, EquipmentTier tier, Rarity rarity,
                                                     const EquipmentConfig& equipmentConfig) {
     return equipmentConfig.GetEquipmentEnhanceStatConstant(equipmentType, tier, rarity).maxLevel;

@@ -17,6 +17,10 @@ class EquipmentConfig;
 // missing awaken row counts as no awakening.
 struct EquipmentTools {
     static bool IsCosmeticEquipment(EquipmentType type);
+    // WEAPON for weapons, ARMOR for chest armour, helmets and pants,
+    // ACCESSORY for rings and amulets, COSMETIC for cosmetics, ANCIENT for
+    // ancients, else UNDIFINED.
+    static EquipmentCategory GetEquipmentCategory(EquipmentType type);
 
     // maxLevel of the type's, grade's and rarity's enhance row (a missing row
     // is a MissingKeyError).

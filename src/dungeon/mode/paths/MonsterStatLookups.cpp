@@ -1,0 +1,112 @@
+#include "dungeon/mode/paths/MonsterStatLookups.h"
+
+#include <utility>
+
+#include "config/dungeon/daily/DailyChallengeConfig.h"
+#include "config/dungeon/daily/DailyChallengeMonsterConfig.h"
+#include "config/dungeon/raid/RaidBossConfig.h"
+#include "config/dungeon/tower/BloodyTowerConfig.h"
+#include "config/monsters/MonsterConfig.h"
+#include "config/registry/ConfigManager.h"
+
+namespace dungeon {
+
+FindMonsterBasicStats::FindMonsterBasicStats(int32_t groupId, int32_t subId,
+                                             std::shared_ptr<config::ConfigManager> configManager)
+    : groupId(groupId), subId(subId), configManager(std::move(configManager)) {}
+
+std::shared_ptr<const config::HeroBasicStats> FindMonsterBasicStats::HeroBasicStats() {
+    auto monsters = configManager->GetConfig<config::MonsterConfig>();
+    if (!monsters) return nullptr;
+    const config::HeroBasicStats* row = monsters->FindHeroAdvanceStats(groupId, subId);
+    return row ? std::shared_ptr<const config::HeroBasicStats>(monsters, row) : nullptr;
+}
+
+AdventureModeFindMonsterLevelStats::AdventureModeFindMonsterLevelStats(
+    int32_t groupId, int32_t subId, int32_t level, config::ScenarioDifficulty scenarioDifficulty,
+    std::shared_ptr<config::ConfigManager> configManager)
+    : groupId(groupId),
+      subId(subId),
+      level(level),
+      scenarioDifficulty(scenarioDifficulty),
+      configManager(std::move(configManager)) {}
+
+std::shared_ptr<const config::HeroLevelStats> AdventureModeFindMonsterLevelStats::HeroLevelStats() {
+    auto monsters = configManager->GetConfig<config::MonsterConfig>();
+    if (!monsters) return nullptr;
+    const config::HeroLevelStats* row =
+        monsters->FindHeroBasicStats(groupId, subId, level, static_cast<int32_t>(scenarioDifficulty));
+    if (!row) return nullptr;
+    auto copy = std::make_shared<config::HeroLevelStats>();
+    copy->Clone(*row);
+    if (copy->type == "mob") {
+        copy->Atk *= statScale;
+        copy->Def *= statScale;
+        copy->HP *= statScale;
+    }
+    return copy;
+}
+
+BloodyTowerModeFindMonsterLevelStats::BloodyTowerModeFindMonsterLevelStats(
+    int32_t groupId, int32_t subId, int32_t level, int32_t floor, std::shared_ptr<config::ConfigManager> configManager)
+    : groupId(groupId), subId(subId), level(level), floor(floor), configManager(std::move(configManager)) {}
+
+std::shared_ptr<const config::HeroLevelStats> BloodyTowerModeFindMonsterLevelStats::HeroLevelStats() {
+    auto tower = configManager->GetConfig<config::BloodyTowerConfig>();
+    if (!tower) return nullptr;
+    const config::HeroLevelStats* row = tower->FindHeroBasicStats(groupId, subId, level, floor);
+    return row ? std::shared_ptr<const config::HeroLevelStats>(tower, row) : nullptr;
+}
+
+DailyChalllengeModeFindMonsterLevelStats::DailyChalllengeModeFindMonsterLevelStats(
+    int32_t groupId, int32_t subId, int32_t level, config::ScenarioDifficulty scenarioDifficulty,
+    std::shared_ptr<config::ConfigManager> configManager, int32_t roundId)
+    : groupId(groupId),
+      subId(subId),
+      level(level),
+      scenarioDifficulty(scenarioDifficulty),
+      configManager(std::move(configManager)),
+      roundId(roundId) {}
+
+std::shared_ptr<const config::HeroLevelStats> DailyChalllengeModeFindMonsterLevelStats::HeroLevelStats() {
+    auto monsters = configManager->GetConfig<config::DailyChallengeMonsterConfig>();
+    if (!monsters) return nullptr;
+    const config::MonsterLevelStats* row = monsters->FindMonsterStats(groupId, subId, level, scenarioDifficulty);
+    if (!row) return nullptr;
+    auto copy = std::make_shared<config::MonsterLevelStats>();
+    copy->Clone(*row);
+    double atkScale = 1.0;
+    double defScale = 1.0;
+    double hpScale = 1.0;
+    const config::DailyChallengeConfig::Round* round = nullptr;
+    if (auto challenge = configManager->GetConfig<config::DailyChallengeConfig>();
+        challenge && challenge->FindRoundById(roundId, round)) {
+        atkScale = round->atkScale;
+        defScale = round->defScale;
+        hpScale = round->hpScale;
+    }
+    copy->Atk *= atkScale;
+    copy->Def *= defScale;
+    copy->HP *= hpScale;
+    return copy;
+}
+
+RaidBossModeFindMonsterLevelStats::RaidBossModeFindMonsterLevelStats(
+    int32_t groupId, int32_t subId, int32_t level, config::ScenarioDifficulty scenarioDifficulty,
+    std::shared_ptr<config::ConfigManager> configManager, std::shared_ptr<RaidMonsterStatsLogic> monsterStatsLogic)
+    : groupId(groupId),
+      subId(subId),
+      level(level),
+      scenarioDifficulty(scenarioDifficulty),
+      configManager(std::move(configManager)),
+      monsterStatsLogic(std::move(monsterStatsLogic)) {}
+
+std::shared_ptr<const config::HeroLevelStats> RaidBossModeFindMonsterLevelStats::HeroLevelStats() {
+    auto raid = configManager->GetConfig<config::RaidBossConfig>();
+    if (!raid) return nullptr;
+    const config::RaidBossConfig::RaidMonsterLevelStats* row =
+        raid->FindMonsterStats(groupId, subId, level, scenarioDifficulty);
+    return row ? monsterStatsLogic->GenerateLevelStats(*row) : nullptr;
+}
+
+}  // namespace dungeon

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "config/enums/ScenarioDifficulty.h"
+#include "config/fighters/StatLookups.h"
+#include "dungeon/mode/paths/RaidMonsterStatsLogic.h"
+
+namespace config {
+class ConfigManager;
+}
+
+// The monster stat lookups of each battle mode. Every call looks its row up
+// again; nothing is cached, and no table row is ever changed: a mode that
+// scales its monsters answers a scaled copy. A missing row answers null (the
+// table logs it).
+namespace dungeon {
+
+// The monster table's basic row of a monster kind, whatever the mode.
+class FindMonsterBasicStats : public config::IFindBasicStats {
+public:
+    FindMonsterBasicStats(int32_t groupId, int32_t subId, std::shared_ptr<config::ConfigManager> configManager);
+    std::shared_ptr<const config::HeroBasicStats> HeroBasicStats() override;
+
+private:
+    int32_t groupId;
+    int32_t subId;
+    std::shared_ptr<config::ConfigManager> configManager;
+};
+
+class AdventureModeFindMonsterBasicStats final : public FindMonsterBasicStats {
+public:
+    using FindMonsterBasicStats::FindMonsterBasicStats;
+};
+class BloodyTowerModeFindMonsterBasicStats final : public FindMonsterBasicStats {
+public:
+    using FindMonsterBasicStats::FindMonsterBasicStats;
+};
+class DailyChalllengeModeFindMonsterBasicStats final : public FindMonsterBasicStats {
+public:
+    using FindMonsterBasicStats::FindMonsterBasicStats;
+};
+class RaidBossModeFindMonsterBasicStats final : public FindMonsterBasicStats {
+public:
+    using FindMonsterBasicStats::FindMonsterBasicStats;
+};
+
+// A copy of the monster table's row in the sheet of the difficulty; a "mob"
+// row's attack, defence and health are multiplied by the stat scale.
+class AdventureModeFindMonsterLevelStats final : public config::IFindLevelStats {
+public:
+    AdventureModeFindMonsterLevelStats(int32_t groupId, int32_t subId, int32_t level,
+                                       config::ScenarioDifficulty scenarioDifficulty,
+                                       std::shared_ptr<config::ConfigManager> configManager);
+    std::shared_ptr<const config::HeroLevelStats> HeroLevelStats() override;
+    void SetStatScale(double scale) { statScale = scale; }
+
+private:
+    int32_t groupId;
+    int32_t subId;
+    int32_t level;
+    config::ScenarioDifficulty scenarioDifficulty;
+    std::shared_ptr<config::ConfigManager> configManager;
+    double statScale = 1.0;
+};
+
+// The tower table's row in the monster sheet of the floor, as the table
+// holds it.
+class BloodyTowerModeFindMonsterLevelStats final : public config::IFindLevelStats {
+public:
+    BloodyTowerModeFindMonsterLevelStats(int32_t groupId, int32_t subId, int32_t level, int32_t floor,
+                                         std::shared_ptr<config::ConfigManager> configManager);
+    std::shared_ptr<const config::HeroLevelStats> HeroLevelStats() override;
+
+private:
+    int32_t groupId;
+    int32_t subId;
+    int32_t level;
+    int32_t floor;
+    std::shared_ptr<config::ConfigManager> configManager;
+};
+
+// A copy of the challenge monster table's row, attack, defence and health
+// multiplied by the scales of the round (1 when the challenge table has no
+// such round), whatever the monster's type.
+class DailyChalllengeModeFindMonsterLevelStats final : public config::IFindLevelStats {
+public:
+    DailyChalllengeModeFindMonsterLevelStats(int32_t groupId, int32_t subId, int32_t level,
+                                             config::ScenarioDifficulty scenarioDifficulty,
+                                             std::shared_ptr<config::ConfigManager> configManager, int32_t roundId);
+    std::shared_ptr<const config::HeroLevelStats> HeroLevelStats() override;
+
+private:
+    int32_t groupId;
+    int32_t subId;
+    int32_t level;
+    config::ScenarioDifficulty scenarioDifficulty;
+    std::shared_ptr<config::ConfigManager> configManager;
+    int32_t roundId;
+};
+
+// The raid table's boss row of the difficulty, made into level stats by the
+// run's raid stat logic.
+class RaidBossModeFindMonsterLevelStats final : public config::IFindLevelStats {
+public:
+    RaidBossModeFindMonsterLevelStats(int32_t groupId, int32_t subId, int32_t level,
+                                      config::ScenarioDifficulty scenarioDifficulty,
+                                      std::shared_ptr<config::ConfigManager> configManager,
+                                      std::shared_ptr<RaidMonsterStatsLogic> monsterStatsLogic);
+    std::shared_ptr<const config::HeroLevelStats> HeroLevelStats() override;
+
+private:
+    int32_t groupId;
+    int32_t subId;
+    int32_t level;
+    config::ScenarioDifficulty scenarioDifficulty;
+    std::shared_ptr<config::ConfigManager> configManager;
+    std::shared_ptr<RaidMonsterStatsLogic> monsterStatsLogic;
+};
+
+}  // namespace dungeon
