@@ -7,6 +7,7 @@
 
 namespace dungeon {
 
+class IBattleModeLogic;
 class SceneLoader;
 
 // A step of a battle mode's set-up sequence. A step that throws takes the
