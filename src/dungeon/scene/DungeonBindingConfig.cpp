@@ -12,6 +12,8 @@
 #include "dungeon/commands/DungeonLoseByTimeCmd.h"
 #include "dungeon/commands/DungeonPrepareCmd.h"
 #include "dungeon/commands/DungeonWinCommand.h"
+#include "dungeon/commands/PauseDungeonTimeCmd.h"
+#include "dungeon/commands/StageEventCmds.h"
 #include "dungeon/scene/ClearBattleFieldCmd.h"
 #include "dungeon/signals/DungeonSignalManager.h"
 #include "platform/inject/CommandBinder.h"
@@ -153,7 +155,7 @@ const std::vector<Entry>& Table() {
         SignalToCommand<SpawnMonsterSignal>("SpawnMonsterCmd"),
         SignalToCommand<InitBattleCameraSignal>("InitBattleCameraCmd"),
         SignalToCommand<ClearBattleFieldSignal, ClearBattleFieldCmd>(),
-        SignalToCommand<PauseDungeonTimeSignal>("PauseDungeonTimeCmd"),
+        SignalToCommand<PauseDungeonTimeSignal, PauseDungeonTimeCmd>(),
         SignalToCommand<ShowDungeonPausePopupSignal>("ShowDungeonPausePopupCmd"),
         SignalToCommand<CheckDungeonCanResurrectionSignal>("CheckDungeonCanResurrectionCmd"),
         SignalToCommand<ShowdDungeonResurrectionPopupSignal>("ShowDungeonResurrectionPopupCmd"),
@@ -163,9 +165,9 @@ const std::vector<Entry>& Table() {
         SignalToCommand<ShowDungeonLosePopupSignal>("ShowDungeonLosePopupCmd"),
         SignalToCommand<ShowDungeonWinPopupSignal>("ShowDungeonWinPopupCmd"),
         SignalToCommand<DungeonWinSignal, DungeonWinCommand>(),
-        SignalToCommand<OnEnterDungeonStageSignal>("OnEnterDungeonStageCmd"),
+        SignalToCommand<OnEnterDungeonStageSignal, OnEnterDungeonStageCmd>(),
         SignalToCommand<ClearAllCoprseSignal, battle::ClearAllCorpseCmd>(),
-        SignalToCommand<OnDungeonStageClearSignal>("OnDungeonStageClearCmd"),
+        SignalToCommand<OnDungeonStageClearSignal, OnDungeonStageClearCmd>(),
         SignalToCommand<battle::StartBossWarningEffectSignal>("StartBossWarningEffectCmd"),
         SignalToCommand<ShowBossNamePopupSignal>("ShowBossNamePopupCmd"),
         SignalToCommand<DisableInputAndAISignal>("DisableInputAndAICmd"),
@@ -177,7 +179,7 @@ const std::vector<Entry>& Table() {
         SignalToCommand<ShowDropMemoryShardEffectSignal>("ShowDropMemoryShardEffectCmd"),
         SignalToCommand<ReceiveX2ItemSignal>("ReceiveX2ItemCmd"),
         SignalToCommand<ShowDungeonWinBonusRewardPopupSignal>("ShowDungeonWinBonusRewardPopupCmd"),
-        SignalToCommand<ChangeDungeonWaveSignal>("ChangeDungeonWaveCmd"),
+        SignalToCommand<ChangeDungeonWaveSignal, ChangeDungeonWaveCmd>(),
         SignalToCommand<WatchVodGainBonusItemSignal>("WatchVodGainBonusItemCmd"),
         SignalToCommand<WatchVodRetainResourcesSignal>("WatchVodRetainResourcesCmd"),
         SignalToCommand<SpawnPlayerCorpseSignal>("SpawnPlayerCorpseCmd"),
