@@ -124,6 +124,7 @@ public:
 
     // Records filled when the hero is created; null before.
     InventoryData* GetInventoryData() { return inventoryData.get(); }
+    const InventoryData* GetInventoryData() const { return inventoryData.get(); }
     CharacterEquippedEquipmentData* GetCharacterEquippedEquipmentData() { return _characterEquippedEquipmentData.get(); }
     CharacterSkillData* GetCharacterSkillData() { return characterSkillData.get(); }
     WorldMapData* GetWorldMapData() { return worldMapData.get(); }

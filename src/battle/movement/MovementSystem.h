@@ -37,6 +37,10 @@ public:
 
     // Steps processed while enabled.
     int32_t Frame() const { return frame; }
+    // The map's ground influence it was given; none without.
+    const MovementInfluenceByEnvironmentConfig* Influence() const {
+        return movementInfluenceByEnvironmentConfig ? &*movementInfluenceByEnvironmentConfig : nullptr;
+    }
 
 private:
     void ProcessMovingRequestQueue(core::Entity& entity, MovementComponent& m, const CharacterMediatorComponent& c);
@@ -47,10 +51,6 @@ private:
     void ApplyGravity(MovementComponent& m, const CharacterMediatorComponent& c, float deltaTime);
     void Move(MovementComponent& m, CharacterMediatorComponent& c, float deltaTime);
     void CheckGround(core::Entity& entity, MovementComponent& m, const CharacterMediatorComponent& c);
-    const MovementInfluenceByEnvironmentConfig* Influence() const {
-        return movementInfluenceByEnvironmentConfig ? &*movementInfluenceByEnvironmentConfig : nullptr;
-    }
-
     std::optional<MovementInfluenceByEnvironmentConfig> movementInfluenceByEnvironmentConfig;
     const FighterSkillLookup& skills;
     int32_t frame = 0;

@@ -8,6 +8,10 @@
 #include "battle/DungeonFrameTimeSubcribe.h"
 #include "battle/damage/ClearAllCorpseCmd.h"
 #include "core/subsystems/DefaultSystem.h"
+#include "dungeon/commands/DungeonFailedCmd.h"
+#include "dungeon/commands/DungeonLoseByTimeCmd.h"
+#include "dungeon/commands/DungeonPrepareCmd.h"
+#include "dungeon/commands/DungeonWinCommand.h"
 #include "dungeon/scene/ClearBattleFieldCmd.h"
 #include "dungeon/signals/DungeonSignalManager.h"
 #include "platform/inject/CommandBinder.h"
@@ -158,15 +162,15 @@ const std::vector<Entry>& Table() {
         SignalToCommand<MainCharacterResurrectionSuccessSignal>("MainCharacterResurrectionSuccessCmd"),
         SignalToCommand<ShowDungeonLosePopupSignal>("ShowDungeonLosePopupCmd"),
         SignalToCommand<ShowDungeonWinPopupSignal>("ShowDungeonWinPopupCmd"),
-        SignalToCommand<DungeonWinSignal>("DungeonWinCommand"),
+        SignalToCommand<DungeonWinSignal, DungeonWinCommand>(),
         SignalToCommand<OnEnterDungeonStageSignal>("OnEnterDungeonStageCmd"),
         SignalToCommand<ClearAllCoprseSignal, battle::ClearAllCorpseCmd>(),
         SignalToCommand<OnDungeonStageClearSignal>("OnDungeonStageClearCmd"),
         SignalToCommand<battle::StartBossWarningEffectSignal>("StartBossWarningEffectCmd"),
         SignalToCommand<ShowBossNamePopupSignal>("ShowBossNamePopupCmd"),
         SignalToCommand<DisableInputAndAISignal>("DisableInputAndAICmd"),
-        SignalToCommand<DungeonFailedSignal>("DungeonFailedCmd"),
-        SignalToCommand<DungeonLoseByTimeSignal>("DungeonLoseByTimeCmd"),
+        SignalToCommand<DungeonFailedSignal, DungeonFailedCmd>(),
+        SignalToCommand<DungeonLoseByTimeSignal, DungeonLoseByTimeCmd>(),
         SignalToCommand<ShowDungeonPickupPopupSignal>("ShowDungeonPickupPopupCmd"),
         SignalToCommand<UseHpPotionSignal>("UseHpPotionCmd"),
         SignalToCommand<ShowDungeonWinEffectSignal>("ShowDungeonWinEffectCmd"),
@@ -182,7 +186,7 @@ const std::vector<Entry>& Table() {
         SignalToCommand<CursePlayerCorpseSignal>("CursePlayerCorpseCmd"),
         SignalToCommand<SetEnableAISignal>("SetEnableAICmd"),
         SignalToCommand<ShowDuelArenaWinPopupSignal>("ShowDuelArenaWinPopupCmd"),
-        SignalToCommand<DungeonPrepareSignal>("DungeonPrepareCmd"),
+        SignalToCommand<DungeonPrepareSignal, DungeonPrepareCmd>(),
         SignalToCommand<InitDungeonInterfaceSignal>("InitDungeonInterfaceCmd"),
         SignalToCommand<InitArenaInterfaceSignal>("InitArenaInterfaceCmd"),
         SignalToCommand<PlayArenaWinEffectSignal>("PlayArenaWinEffectCmd"),

@@ -5,6 +5,7 @@
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/templates/BaseHeroTemplateArgs.h"
 #include "battle/templates/EntityTemplateManager.h"
+#include "battle/templates/HeroRunData.h"
 #include "config/dungeon/definition/DungeonDefinition.h"
 #include "config/stats/EntityAbilities.h"
 #include "core/BlackBoard.h"
@@ -13,7 +14,8 @@
 
 namespace dungeon {
 
-SpawnMainCharacterCmd::SpawnMainCharacterCmd(Services services) : services_(std::move(services)) {
+SpawnMainCharacterCmd::SpawnMainCharacterCmd(Services services, AbsSpawnCharacterCmd::Services spawn)
+    : AbsSpawnCharacterCmd(WithMode(std::move(spawn), services.battleModeLogic)), services_(std::move(services)) {
     core::NotNullReference::Check(services_.battleModeLogic, "battleModeLogic");
     core::NotNullReference::Check(services_.dungeonConfig, "dungeonConfig");
     core::NotNullReference::Check(services_.templates, "templates");
@@ -23,11 +25,11 @@ SpawnMainCharacterCmd::SpawnMainCharacterCmd(Services services) : services_(std:
     core::NotNullReference::Check(services_.hasDoubleExpTimeLeft, "hasDoubleExpTimeLeft");
 }
 
-const userdata::MainCharacterData& SpawnMainCharacterCmd::MainCharacterData() const {
-    return services_.battleModeLogic->MainCharacterData();
+std::shared_ptr<userdata::MainCharacterData> SpawnMainCharacterCmd::MainCharacterData() {
+    return services_.heroRunData ? services_.heroRunData->MainCharacterData() : nullptr;
 }
 
-platform::engine::Vector3 SpawnMainCharacterCmd::PositionSpawn() const {
+platform::engine::Vector3 SpawnMainCharacterCmd::PositionSpawn() {
     return services_.dungeonConfig->GetDungeonById(services_.battleModeLogic->CurrentlyEnterDungeonId())
         .HeroSpawnLocation();
 }

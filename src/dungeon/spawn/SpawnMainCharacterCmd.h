@@ -3,10 +3,12 @@
 #include <functional>
 
 #include "battle/signals/DungeonSpawnSignals.h"
+#include "dungeon/setup/AbsSpawnCharacterCmd.h"
 #include "platform/engine/Vector3.h"
 
 namespace battle {
 class EntityTemplateManager;
+class HeroRunData;
 class MainCharacterTemplateArgs;
 }  // namespace battle
 namespace config::Configs {
@@ -36,9 +38,11 @@ public:
     virtual void AddBonusSoul(double bonusSoul) = 0;
 };
 
-// The battle's part of spawning the hero: the shared hero-spawning sequence
-// calls these at its fixed points. Every service must outlive the command.
-class SpawnMainCharacterCmd {
+// Spawns the main character of a dungeon run: the battle mode's hero at the
+// dungeon's hero spawn location, built by the main-character template,
+// recorded in the run and announced. Every service must outlive the
+// command.
+class SpawnMainCharacterCmd final : public AbsSpawnCharacterCmd {
 public:
     struct Services {
         IBattleModeLogic* battleModeLogic = nullptr;
@@ -49,22 +53,32 @@ public:
         battle::OnSpawnMainCharacterSignal* onSpawnMainCharacterSignal = nullptr;
         // Whether the hero's double-exp shop buff still has time.
         std::function<bool()> hasDoubleExpTimeLeft;
+        // The run's hero queries, whose hero is the mode's.
+        battle::HeroRunData* heroRunData = nullptr;
     };
 
-    // A missing service throws "{0} is null".
-    explicit SpawnMainCharacterCmd(Services services);
+    // A missing service throws "{0} is null"; a missing service of the
+    // shared spawn fails when the spawn runs. The shared spawn's mode is
+    // this one's.
+    explicit SpawnMainCharacterCmd(Services services, AbsSpawnCharacterCmd::Services spawn = {});
 
-    const userdata::MainCharacterData& MainCharacterData() const;
+    // The mode's hero; null without the run's hero queries.
+    std::shared_ptr<userdata::MainCharacterData> MainCharacterData() override;
     // The hero spawn location of the dungeon being entered.
-    platform::engine::Vector3 PositionSpawn() const;
+    platform::engine::Vector3 PositionSpawn() override;
     // Records the hero's health and bonuses, then builds the hero; null when
     // the template manager could not (it logs why).
-    core::Entity* CreateEntityFromTemplate(const battle::MainCharacterTemplateArgs& args);
+    core::Entity* CreateEntityFromTemplate(const battle::MainCharacterTemplateArgs& args) override;
     // Publishes the hero as the battle's main character and announces it.
-    void CreateEntityFinish(core::Entity& entity);
-    bool EnableModifyStatTest() const { return true; }
+    void CreateEntityFinish(core::Entity& entity) override;
+    bool EnableModifyStatTest() const override { return true; }
 
 private:
+    static AbsSpawnCharacterCmd::Services WithMode(AbsSpawnCharacterCmd::Services spawn, IBattleModeLogic* mode) {
+        if (!spawn.battleModeLogic) spawn.battleModeLogic = mode;
+        return spawn;
+    }
+
     Services services_;
 };
 

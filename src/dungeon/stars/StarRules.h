@@ -43,6 +43,38 @@ private:
     float _hpLostPercent;
 };
 
+// Holds when the run was cleared in strictly less time than the threshold;
+// both in seconds.
+class ClearWithinTimeStarRule final : public IDungeonGetStarRule {
+public:
+    static constexpr const char* kDescriptionKey = "STAR_RULE_CLEAR_WITHIN_TIME";
+    ClearWithinTimeStarRule(float timeThreshold, float timeClear)
+        : _timeThreshold(timeThreshold), _timeClear(timeClear) {}
+    bool IsComplete() const override { return _timeClear < _timeThreshold; }
+    // The text with {0} = the threshold.
+    std::string Description() const override;
+    int32_t Priority() const override { return 1; }
+
+private:
+    float _timeThreshold;
+    float _timeClear;
+};
+
+// Holds while the potions used are no more than the potions allowed.
+class NoHpPotionUsedStarRule final : public IDungeonGetStarRule {
+public:
+    static constexpr const char* kDescriptionKey = "STAR_RULE_NO_USED_HP_POTION";
+    NoHpPotionUsedStarRule(int32_t hpPostionUsed, int32_t hpCanUsed)
+        : _hpPostionUsed(hpPostionUsed), _hpCanUsed(hpCanUsed) {}
+    bool IsComplete() const override { return _hpCanUsed >= _hpPostionUsed; }
+    std::string Description() const override;
+    int32_t Priority() const override { return 2; }
+
+private:
+    int32_t _hpPostionUsed;
+    int32_t _hpCanUsed;
+};
+
 // The stars earned: the number of rules that hold.
 int32_t CountStars(const std::vector<std::unique_ptr<IDungeonGetStarRule>>& rules);
 // Completed rules first, then by ascending priority; equal ones keep order.

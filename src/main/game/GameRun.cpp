@@ -1,11 +1,13 @@
 #include "main/game/GameRun.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <memory>
 
 #include "battle/BattleComponents.h"
 #include "battle/ForceEntityLayer.h"
+#include "app/BattleApplicationBindings.h"
 #include "av/localization/LocalizationScope.h"
 #include "av/sound/SoundSystem.h"
 #include "config/ConfigTables.h"
@@ -20,6 +22,8 @@
 #include "core/subsystems/DefaultSystem.h"
 #include "core/subsystems/ResourcesSubSystem.h"
 #include "core/subsystems/RoutineRunnerSubSystem.h"
+#include "dungeon/setup/BattleSceneComponents.h"
+#include "dungeon/ui/DungeonUiComponents.h"
 #include "helpers/PlayerPrefsX.h"
 #include "helpers/TimeUtils.h"
 #include "helpers/utils/ScreenUtils.h"
@@ -32,6 +36,7 @@
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Layers.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/inject/Context.h"
 #include "platform/physics/PhysicsWorld2D.h"
 #include "platform/render/OffscreenRenderDevice.h"
 #include "platform/render/WorldDrawPass.h"
@@ -96,6 +101,8 @@ void RegisterComponents(ComponentRegistry& registry, platform::engine::AssetStor
     battle::RegisterFighterModelComponents(registry, assets);
     config::RegisterLevelTemplateComponents(registry);
     dungeon::RegisterMapComponents(registry);
+    dungeon::RegisterBattleSceneComponents(registry);
+    dungeon::RegisterDungeonUiComponents(registry);
 }
 
 // Why a screenshot could not be written there, before the game runs for it;
@@ -202,6 +209,22 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
         loop.AddUpdate([&sound] { sound.Update(static_cast<float>(MainLoop::kTickSeconds)); });
         // The menu music, until the title screen plays its own.
         sound.Manager().playMusic(av::MusicScene::WORLDMAP);
+        // The application context a battle is loaded through.
+        platform::inject::Context applicationContext(&core::DLog::LogException);
+        applicationContext.MakeRoot();
+        auto& configs = system->GetSubSystem<config::ConfigSubSystem>();
+        const std::vector<std::string> standIns = app::BindBattleApplication(
+            applicationContext,
+            app::BattleApplicationParts{
+                scene, resourcesLoader, *system, runner,
+                app::StandInSources{[&configs] { return configs.GetConfigManager(); },
+                                    [&account]() -> userdata::WorldMapData* {
+                                        const auto& user = account.Account();
+                                        auto* hero = user ? user->GetCurrentCharacterData() : nullptr;
+                                        return hero ? hero->GetWorldMapData() : nullptr;
+                                    },
+                                    &sound.Manager(), &time}});
+        core::DLog::Log(fmt::format("Stand-ins bound: {0}", fmt::join(standIns, ", ")));
         // Real time unless asked to run flat out.
         std::unique_ptr<TickPacer> pacer;
         if (!options.fast) pacer = std::make_unique<TickPacer>(platform->GetMonotonicClock());

@@ -17,6 +17,13 @@ int32_t InventoryData::GetQuantityOfBoostItem(BoostItemType type) const {
     return stack ? stack->quantity : 0;
 }
 
+bool InventoryData::HasCollectedShard(int32_t mirrorId, int32_t shardId) const {
+    for (const auto& [key, shard] : memoryShardCollectDatas) {
+        if (shard.mirrorId == mirrorId && shard.shardId == shardId) return true;
+    }
+    return false;
+}
+
 const FieldTable<BoostItemCollectData>& BoostItemCollectData::JsonFields() {
     static const auto table = FieldTable<BoostItemCollectData>("BoostItemCollectData")
                                   .Field("collectID", &BoostItemCollectData::collectID)

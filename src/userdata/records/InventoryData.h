@@ -67,6 +67,8 @@ struct InventoryData {
 
     // How many boost items of that kind the hero owns (0 without a stack).
     int32_t GetQuantityOfBoostItem(BoostItemType type) const;
+    // Whether that shard of that mirror is collected.
+    bool HasCollectedShard(int32_t mirrorId, int32_t shardId) const;
 
     static const platform::json::FieldTable<InventoryData>& JsonFields();
 };

@@ -7,6 +7,8 @@
 #include "config/stats/EntityAbilities.h"
 #include "core/BlackBoard.h"
 #include "core/ecs/EntityWorld.h"
+#include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/Scene.h"
 #include "support/core/LogCapture.h"
 #include "support/dungeon/DefinitionDoubles.h"
 #include "support/dungeon/FakeBattleMode.h"

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/standins/StandIns.h"
+
+namespace core {
+class DefaultSystem;
+class ResourcesLoader;
+class RoutineRunner;
+}  // namespace core
+namespace platform::engine {
+class Scene;
+}
+namespace platform::inject {
+class Context;
+}
+
+namespace app {
+
+// The running game's parts a battle reaches through the application
+// context; all must outlive the context.
+struct BattleApplicationParts {
+    platform::engine::Scene& scene;
+    core::ResourcesLoader& resources;
+    core::DefaultSystem& system;
+    core::RoutineRunner& routines;
+    StandInSources standIns;
+};
+
+// Binds what the battle scene asks of the application in the application
+// context: the scene, resources, routine runner, sounds and clock, the
+// sub-systems as "EntryDefaultSystem", the ports (stand-ins where nothing
+// else binds them), and LoadDungeonSignal to LoadDungeonCmd. Returns the
+// stand-ins bound.
+std::vector<std::string> BindBattleApplication(platform::inject::Context& context, const BattleApplicationParts& parts);
+
+}  // namespace app

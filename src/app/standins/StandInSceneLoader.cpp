@@ -1,0 +1,52 @@
+#include "app/standins/StandInSceneLoader.h"
+
+#include <exception>
+
+#include "av/sound/SoundManager.h"
+#include "core/DLog.h"
+#include "core/routines/KRELCoroutiner.h"
+#include "platform/engine/loop/TimeSource.h"
+
+namespace app {
+
+void StandInSceneLoader::LoadScene(dungeon::LoadSceneRequest request) {
+    if (loading) {
+        core::DLog::Log("Is in loading scene");
+        return;
+    }
+    loading = true;
+    if (core::KRELCoroutiner::HostExists()) core::KRELCoroutiner::StopAllCoroutine();
+    if (current) current->Unload();
+    retired.reset();
+    current = request.sceneLogic;
+    current->OnStartLoad();
+    if (sounds) {
+        sounds->stopMusic();
+        sounds->StopAmbience();
+    }
+    if (time) time->SetTimeScale(1.0f);
+    loadingScreen = request.showLoadingScene;
+    currentScene = current->SceneName();
+    try {
+        current->LoadDirect();
+    } catch (const std::exception& error) {
+        loading = false;
+        LeaveWithError(error.what());
+        return;
+    }
+    loading = false;
+    if (request.autoDestroyLoadingScene) ForceDestroyLoadingScreen();
+    if (request.onFinish) request.onFinish();
+}
+
+void StandInSceneLoader::LeaveWithError(const std::string& message) {
+    core::DLog::LogError(message);
+    errors.push_back(message);
+    ForceDestroyLoadingScreen();
+    if (current) current->Unload();
+    // Kept until the next load: the failing scene may still be on the stack.
+    retired = std::move(current);
+    currentScene = "Main";
+}
+
+}  // namespace app

@@ -1,0 +1,149 @@
+#include "app/standins/StandInServices.h"
+
+#include <fmt/format.h>
+
+#include "config/dungeon/DungeonConfig.h"
+#include "config/fighters/HeroData.h"
+#include "config/heroes/HeroConfig.h"
+#include "config/registry/ConfigManager.h"
+#include "core/DLog.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "userdata/MainCharacterData.h"
+#include "userdata/records/WorldMapRecords.h"
+
+namespace app {
+
+void StandInMetric::StartTrackEnterDungeonMode(double currentTime) {
+    tracking = true;
+    startTime = currentTime;
+}
+
+void StandInMetric::EndTrackEnterDungeonMode(double currentTime) {
+    tracking = false;
+    endTime = currentTime;
+}
+
+void StandInMetric::SendEnterDungeonMode() {
+    const std::string event = fmt::format("General.EnterDungeonMode {0:.3f}", endTime - startTime);
+    core::DLog::Log("Analytics: " + event);
+    sent.push_back(event);
+}
+
+namespace {
+
+userdata::NodeProgress& ProgressOf(userdata::WorldMapData& worldMap, int32_t nodeId) {
+    const std::string key = std::to_string(nodeId);
+    if (!worldMap.nodeDict.Contains(key)) {
+        userdata::NodeProgress progress;
+        progress.nodeId = nodeId;
+        worldMap.nodeDict.Set(key, progress);
+    }
+    return *worldMap.nodeDict.Find(key);
+}
+
+bool IsTutorialNode(const config::DungeonConfig& dungeons, int32_t nodeId) {
+    const config::Dungeon* tutorial = dungeons.GetTutorialDungeon();
+    return tutorial && tutorial->id == nodeId;
+}
+
+// 0 when the node has no next node.
+int32_t NextNodeId(const config::DungeonConfig& dungeons, int32_t nodeId) {
+    const config::Dungeon* node = dungeons.GetDungeonInfo(nodeId);
+    if (!node) return 0;
+    const config::ScenarioDifficulty difficulty = node->GetDifficulty();
+    for (const config::Dungeon* dungeon : dungeons.GetListDungeons(node->mapId, difficulty))
+        if (dungeon->id > nodeId) return dungeon->id;
+    if (dungeons.GetMapInfo(node->mapId + 1))
+        return dungeons.GetDungeonIdOfFirstDungeonOfMap(node->mapId + 1, difficulty);
+    const config::MapInfo* first = dungeons.GetFirstMap();
+    if (!first) return 0;
+    const auto harder = static_cast<config::ScenarioDifficulty>(static_cast<int>(difficulty) + 1);
+    return dungeons.GetDungeonIdOfFirstDungeonOfMap(first->id, harder);
+}
+
+}  // namespace
+
+void StandInWorldMapProgress::ClearDungeonAndUnLockNextDungeon(int32_t nodeId, int32_t star) {
+    const auto configs = configManager();
+    userdata::WorldMapData* map = worldMap();
+    if (!configs || !map) return;
+    const auto dungeons = configs->GetConfig<config::DungeonConfig>();
+    if (IsTutorialNode(*dungeons, nodeId)) return;
+    const auto stars = static_cast<userdata::NodeStatus>(star == 3 || star == 2 ? star : 1);
+    userdata::NodeProgress& progress = ProgressOf(*map, nodeId);
+    if (progress.status < stars) progress.status = stars;
+    const int32_t next = NextNodeId(*dungeons, nodeId);
+    if (next == 0 || !dungeons->GetDungeonInfo(next)) return;
+    userdata::NodeProgress& nextProgress = ProgressOf(*map, next);
+    if (nextProgress.status == userdata::NodeStatus::LOCKED) nextProgress.status = userdata::NodeStatus::UNLOCKED;
+}
+
+void StandInWorldMapProgress::UpdateLoseProgress(int32_t nodeId) {
+    const auto configs = configManager();
+    userdata::WorldMapData* map = worldMap();
+    if (!configs || !map || IsTutorialNode(*configs->GetConfig<config::DungeonConfig>(), nodeId)) return;
+    userdata::NodeProgress& progress = ProgressOf(*map, nodeId);
+    if (progress.status < userdata::NodeStatus::ONE_STAR) ++progress.loseBeforeClear;
+}
+
+void StandInCosmeticWeaponPrefabLoadingOperation::Act(OnLoadCompleted onLoadCompleted, int32_t, int32_t,
+                                                      const dungeon::CharacterVisualInfo&) {
+    onLoadCompleted(false, nullptr, "");
+}
+
+void StandInAddWingToCharacterModelAction::Act(platform::engine::SceneObject& model, int32_t groupId, int32_t,
+                                               int32_t visualId, int32_t rarity, std::function<void()> done, bool) {
+    const char* joint = groupId >= 2 && groupId <= 4 ? "Chest_M" : "spine_01";
+    if (!model.FindDeepChild(joint))
+        core::DLog::LogError("Cannot find joint 'spine02_joint' to add wing");
+    else
+        core::DLog::LogError(fmt::format("Not found equipment visual: wing {0} of rarity {1}", visualId, rarity));
+    if (done) done();
+}
+
+int32_t StandInHeroProgress::Level(const userdata::MainCharacterData& hero) {
+    const auto configs = configManager();
+    if (!configs) return 1;
+    const auto heroes = configs->GetConfig<config::HeroConfig>();
+    int32_t level = 1;
+    while (const config::HeroLevelStats* next = heroes->FindHeroBasicStats(hero.groupId, hero.subId, level + 1)) {
+        if (next->expNeededToReachLevel > hero.GetExp()) break;
+        ++level;
+    }
+    return level;
+}
+
+std::shared_ptr<config::HeroData> StandInHeroProgress::GenerateHeroData(const userdata::MainCharacterData& hero,
+                                                                        int32_t level) {
+    return std::make_shared<config::HeroData>(hero.groupId, hero.subId, level, configManager());
+}
+
+namespace {
+
+void LogLookNotFound(const char* slot, const dungeon::CharacterVisualInfo& worn,
+                     const dungeon::CharacterVisualInfo& cosmetic) {
+    const dungeon::CharacterVisualInfo& shown = cosmetic.available ? cosmetic : worn;
+    if (shown.available)
+        core::DLog::LogError(fmt::format("Not found equipment visual: {0}/{1}_{2}", slot, shown.visualId, shown.Rarity));
+}
+
+}  // namespace
+
+std::shared_ptr<const platform::engine::SceneTemplate> StandInHeroEquipmentDresser::ReplaceChestArmor(
+    platform::engine::SceneObject&, const dungeon::CharacterVisualInfo& chestArmor,
+    const dungeon::CharacterVisualInfo& cosmeticChestArmor) {
+    LogLookNotFound("ChestArmor", chestArmor, cosmeticChestArmor);
+    return nullptr;
+}
+
+void StandInHeroEquipmentDresser::ReplaceHelmet(platform::engine::SceneObject&, const dungeon::CharacterVisualInfo& helmet,
+                                                const dungeon::CharacterVisualInfo& cosmeticHelmet) {
+    LogLookNotFound("Helmet", helmet, cosmeticHelmet);
+}
+
+void StandInHeroEquipmentDresser::ReplaceWeapon(platform::engine::SceneObject&, const dungeon::CharacterVisualInfo& weapon,
+                                                const dungeon::CharacterVisualInfo& cosmeticWeapon) {
+    LogLookNotFound("Weapon", weapon, cosmeticWeapon);
+}
+
+}  // namespace app

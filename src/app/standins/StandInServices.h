@@ -1,0 +1,122 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "dungeon/ports/DailyChallengePoolCountsPort.h"
+#include "dungeon/ports/HeroEquipmentDresserPort.h"
+#include "dungeon/ports/HeroProgressPort.h"
+#include "dungeon/ports/HeroVisuals.h"
+#include "dungeon/ports/Metric.h"
+#include "dungeon/ports/TutorialManager.h"
+#include "dungeon/ports/WorldMapProgress.h"
+
+namespace config {
+class ConfigManager;
+}
+namespace userdata {
+struct WorldMapData;
+}
+
+namespace app {
+
+// Analytics until the analytics service lands: events are written to the
+// log. The loading time is measured from StartTrackEnterDungeonMode.
+class StandInMetric final : public dungeon::Metric {
+public:
+    void StartTrackEnterDungeonMode(double currentTime);
+    bool IsTrackingEnterDungeonMode() override { return tracking; }
+    void EndTrackEnterDungeonMode(double currentTime) override;
+    void SendEnterDungeonMode() override;
+
+    // The events sent, oldest first.
+    const std::vector<std::string>& Sent() const { return sent; }
+
+private:
+    bool tracking = false;
+    double startTime = 0.0;
+    double endTime = 0.0;
+    std::vector<std::string> sent;
+};
+
+// The tutorial until its groups land: no group takes a key.
+class StandInTutorialManager final : public dungeon::TutorialManager {
+public:
+    bool Dispatch(dungeon::TutorialKey) override { return false; }
+    bool IsInTutorialWithKey(dungeon::TutorialKey) override { return false; }
+};
+
+// World-map progress over the current hero's record and the dungeon table:
+// the next node is the next dungeon of the node's map and difficulty, else
+// the first of the next map, else the first of the first map one difficulty
+// up. The unlock analytics come with the world map.
+class StandInWorldMapProgress final : public dungeon::WorldMapProgress {
+public:
+    using Sources = std::function<userdata::WorldMapData*()>;
+    using ConfigSource = std::function<std::shared_ptr<config::ConfigManager>()>;
+
+    StandInWorldMapProgress(Sources worldMap, ConfigSource configManager)
+        : worldMap(std::move(worldMap)), configManager(std::move(configManager)) {}
+
+    void ClearDungeonAndUnLockNextDungeon(int32_t nodeId, int32_t star) override;
+    void UpdateLoseProgress(int32_t nodeId) override;
+
+private:
+    Sources worldMap;
+    ConfigSource configManager;
+};
+
+// The cosmetic weapon until the equipment visuals land: none is available,
+// so the hero keeps its own combo effects.
+class StandInCosmeticWeaponPrefabLoadingOperation final : public dungeon::CosmeticWeaponPrefabLoadingOperation {
+public:
+    void Act(OnLoadCompleted onLoadCompleted, int32_t groupId, int32_t subId,
+             const dungeon::CharacterVisualInfo& cosmeticWeapon) override;
+};
+
+// Wings until the equipment visuals land: the joint is looked for as the
+// equipment does, and no wing visual exists yet.
+class StandInAddWingToCharacterModelAction final : public dungeon::AddWingToCharacterModelAction {
+public:
+    void Act(platform::engine::SceneObject& model, int32_t groupId, int32_t subId, int32_t visualId, int32_t rarity,
+             std::function<void()> done, bool inBattle) override;
+};
+
+// The hero's level and fighter data until the roster lands: the level is the
+// highest of the hero's level table whose experience the hero has reached;
+// the fighter data carries no equipment, pet or mastery yet.
+class StandInHeroProgress final : public dungeon::HeroProgress {
+public:
+    using ConfigSource = std::function<std::shared_ptr<config::ConfigManager>()>;
+
+    explicit StandInHeroProgress(ConfigSource configManager) : configManager(std::move(configManager)) {}
+
+    int32_t Level(const userdata::MainCharacterData& mainCharacterData) override;
+    std::shared_ptr<config::HeroData> GenerateHeroData(const userdata::MainCharacterData& mainCharacterData,
+                                                       int32_t level) override;
+
+private:
+    ConfigSource configManager;
+};
+
+// The equipment looks until the equipment visuals land: no look exists, so
+// every shown slot is logged as not found and the model keeps its parts.
+class StandInHeroEquipmentDresser final : public dungeon::HeroEquipmentDresser {
+public:
+    std::shared_ptr<const platform::engine::SceneTemplate> ReplaceChestArmor(
+        platform::engine::SceneObject& model, const dungeon::CharacterVisualInfo& chestArmor,
+        const dungeon::CharacterVisualInfo& cosmeticChestArmor) override;
+    void ReplaceHelmet(platform::engine::SceneObject& model, const dungeon::CharacterVisualInfo& helmet,
+                       const dungeon::CharacterVisualInfo& cosmeticHelmet) override;
+    void ReplaceWeapon(platform::engine::SceneObject& model, const dungeon::CharacterVisualInfo& weapon,
+                       const dungeon::CharacterVisualInfo& cosmeticWeapon) override;
+};
+
+// The daily challenge's pools until the challenge lands: no pool names a
+// monster, so each starts with one copy.
+class StandInDailyChallengePoolCounts final : public dungeon::DailyChallengePoolCounts {
+public:
+    int32_t GetInitCount(int32_t, int32_t) override { return 1; }
+};
+
+}  // namespace app

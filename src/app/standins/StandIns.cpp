@@ -1,0 +1,49 @@
+#include "app/standins/StandIns.h"
+
+#include <memory>
+
+#include "app/standins/StandInGameStaticData.h"
+#include "app/standins/StandInSceneLoader.h"
+#include "app/standins/StandInServices.h"
+#include "platform/inject/InjectionBinder.h"
+#include "platform/inject/TypeName.h"
+
+namespace app {
+
+namespace {
+
+template <class Port, class StandIn>
+void BindIfUnbound(platform::inject::InjectionBinder& binder, std::vector<std::string>& bound,
+                   std::shared_ptr<StandIn> standIn) {
+    if (binder.HasBinding<Port>()) return;
+    binder.Bind<Port>().ToValue(std::move(standIn));
+    bound.push_back(platform::inject::TypeName<Port>());
+}
+
+}  // namespace
+
+std::vector<std::string> BindStandIns(platform::inject::InjectionBinder& binder, const StandInSources& sources) {
+    std::vector<std::string> bound;
+    auto sceneLoader = std::make_shared<StandInSceneLoader>(sources.sounds, sources.time);
+    const std::weak_ptr<StandInSceneLoader> loading = sceneLoader;
+    BindIfUnbound<dungeon::SceneLoader>(binder, bound, sceneLoader);
+    BindIfUnbound<dungeon::GameStaticData>(
+        binder, bound, std::make_shared<StandInGameStaticData>(sources.configManager, [loading] {
+            const auto loader = loading.lock();
+            return loader && loader->IsLoading();
+        }));
+    BindIfUnbound<dungeon::Metric>(binder, bound, std::make_shared<StandInMetric>());
+    BindIfUnbound<dungeon::TutorialManager>(binder, bound, std::make_shared<StandInTutorialManager>());
+    BindIfUnbound<dungeon::WorldMapProgress>(
+        binder, bound, std::make_shared<StandInWorldMapProgress>(sources.worldMap, sources.configManager));
+    BindIfUnbound<dungeon::CosmeticWeaponPrefabLoadingOperation>(
+        binder, bound, std::make_shared<StandInCosmeticWeaponPrefabLoadingOperation>());
+    BindIfUnbound<dungeon::AddWingToCharacterModelAction>(binder, bound,
+                                                          std::make_shared<StandInAddWingToCharacterModelAction>());
+    BindIfUnbound<dungeon::HeroProgress>(binder, bound, std::make_shared<StandInHeroProgress>(sources.configManager));
+    BindIfUnbound<dungeon::HeroEquipmentDresser>(binder, bound, std::make_shared<StandInHeroEquipmentDresser>());
+    BindIfUnbound<dungeon::DailyChallengePoolCounts>(binder, bound, std::make_shared<StandInDailyChallengePoolCounts>());
+    return bound;
+}
+
+}  // namespace app

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/signals/Signal.h"
+#include "userdata/RewardReason.h"
+
+namespace dungeon {
+
+class IBattleModeLogic;
+
+// The seed of a battle's random draws. A load request without one gets the
+// wall-clock time in whole seconds, read once before the battle.
+using BattleSeed = std::optional<int32_t>;
+
+// Load the battle scene for the mode, with the battle's seed. The
+// application's context binds it to LoadDungeonCmd.
+struct LoadDungeonSignal : core::Signal<std::shared_ptr<IBattleModeLogic>, BattleSeed> {};
+
+// Go back to the main scene (showModel, onFinish, enableInterstitialAds);
+// onFinish runs once "Main" is current.
+struct CheckAndLoadMainSceneSignal : core::Signal<bool, std::function<void()>, bool> {};
+
+// A short tooltip text.
+struct ShowTooltipParameter {
+    std::string message;
+};
+struct ShowTooltipPopupSignal : core::Signal<ShowTooltipParameter> {};
+
+// Where souls come from, for the soul ledger.
+enum class SoulChangeSources : int32_t { DungeonEnd = 1, BloodyTower = 2 };
+
+// Experience for the current hero, capped at the highest reachable.
+struct AddCharacterExpSignal : core::Signal<int32_t> {};
+// Souls for the current hero, with their source and reason.
+struct AddCharacterSoulSignal : core::Signal<int32_t, SoulChangeSources, userdata::RewardReason> {};
+
+}  // namespace dungeon

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+namespace dungeon {
+
+enum class TutorialKey : int32_t { DUNGEON_START = 0, SHOW_DUNGEON_WIN_POPUP = 15, DUNGEON_WIN_ENABLE_BUTTON = 23 };
+
+// Routes tutorial keys to the tutorial groups.
+class TutorialManager {
+public:
+    virtual ~TutorialManager() = default;
+
+    // False when no tutorial group takes the key.
+    virtual bool Dispatch(TutorialKey key) = 0;
+    // Whether a tutorial group would run for the key, or a tutorial runs.
+    virtual bool IsInTutorialWithKey(TutorialKey key) = 0;
+};
+
+}  // namespace dungeon

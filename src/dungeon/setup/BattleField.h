@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "battle/DungeonObserverManager.h"
+#include "battle/SeededDraws.h"
+#include "battle/TerrainGround.h"
+#include "battle/damage/SkillCooldownManager.h"
+#include "battle/input/InputMappingDataManager.h"
+#include "dungeon/scene/DungeonConfigCacheData.h"
+#include "skills/assembly/SkillComponentLookup.h"
+
+namespace battle {
+class DamagePresentation;
+class EntityTemplateManager;
+}  // namespace battle
+namespace config::Configs {
+class DungeonConfig;
+}
+namespace core {
+class EntityWorld;
+}
+namespace skills {
+class ModifierWorld;
+}
+
+namespace dungeon {
+
+class DungeonDataManager;
+class DungeonEquipmentObtainedNotifyCache;
+class HUDConfigInScene;
+
+// The run's configuration cache as the battle reads it (the blackboard's
+// DUNGEON_CACHE_CONFIG holds a battle::DungeonConfigCache*): the map's
+// ground is its terrain collider.
+class BattleConfigCache final : public battle::DungeonConfigCache {
+public:
+    explicit BattleConfigCache(const DungeonConfigCacheData& cache) : cache(cache) {}
+    const battle::TerrainGround* GetDungeonTerrainCollider() const override;
+
+private:
+    const DungeonConfigCacheData& cache;
+};
+
+// One battle's own objects, which its set-up makes and its systems work
+// over; the scene context binds one per battle scene and the blackboard
+// names them by pointer. The battle is given its seed. When the battle goes,
+// its entity world is cleared first, so the fighters leave while everything
+// they use is still there.
+class BattleField {
+public:
+    explicit BattleField(int32_t battleSeed);
+    ~BattleField();
+    BattleField(const BattleField&) = delete;
+    BattleField& operator=(const BattleField&) = delete;
+
+    int32_t Seed() const { return random.RandomSeed(); }
+
+    // The battle's seeded draws and its step count.
+    battle::SeededDraws random;
+    battle::FrameCounter frame;
+    // The fighters' skills as the input and the skill queries see them.
+    skills::SkillComponentLookup skills;
+    battle::SkillCooldownManager skillCooldownManager;
+    battle::DungeonObserverManager observer;
+    battle::InputMappingDataManager inputMapping;
+    // Made by the scene's start command.
+    std::unique_ptr<DungeonDataManager> dataManager;
+    std::unique_ptr<DungeonEquipmentObtainedNotifyCache> equipmentObtainedNotify;
+    // The map's loaded configuration objects, filled by the environment step,
+    // and the battle's view of them.
+    DungeonConfigCacheData configCache;
+    BattleConfigCache battleConfigCache{configCache};
+
+    // Made by the entity-world step.
+    std::unique_ptr<core::EntityWorld> entityWorld;
+    // Made by the entity-template step.
+    std::unique_ptr<battle::EntityTemplateManager> entityTemplate;
+    // Made by the HUD configuration step.
+    std::unique_ptr<HUDConfigInScene> hudConfig;
+    // The run's dungeon definitions, made by the environment step.
+    std::shared_ptr<config::Configs::DungeonConfig> dungeonConfig;
+
+    // How hits reach the fighters and the screen: given by whoever assembles
+    // the battle's fighters, before the battle systems are made.
+    skills::ModifierWorld* modifierWorld = nullptr;
+    battle::DamagePresentation* damagePresentation = nullptr;
+};
+
+}  // namespace dungeon

@@ -1,0 +1,130 @@
+#include "dungeon/setup/BattleInterfaceSetupCmds.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+
+#include "config/constants/GameConfigConstant.h"
+#include "config/registry/ConfigManager.h"
+#include "core/subsystems/ResourcesLoader.h"
+#include "dungeon/mode/IBattleModeLogic.h"
+#include "dungeon/ports/GameStaticData.h"
+#include "dungeon/run/DungeonDataManager.h"
+#include "dungeon/scene/DungeonService.h"
+#include "dungeon/setup/BattleField.h"
+#include "dungeon/setup/BattleSceneServices.h"
+#include "dungeon/setup/PopupCameraObject.h"
+#include "dungeon/ui/DungeonInterfaceView.h"
+#include "dungeon/ui/HUDConfigInScene.h"
+#include "dungeon/ui/HpPotionView.h"
+#include "platform/engine/scene/InstantiateTemplate.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/inject/InjectionBinder.h"
+
+namespace dungeon {
+
+namespace {
+
+using userdata::BoostItemType;
+
+DungeonDataManager& RunRecord(const BattleInterfaceServices& services) {
+    return Required(Required(services.board, "DungeonService")
+                        .GetEntry<DungeonDataManager*>(DungeonService::Keys::DUNGEON_DATA_MANAGER),
+                    "DungeonDataManager");
+}
+
+const config::GameConfig& GameNumbers(GameStaticData& playState) {
+    const auto configManager = playState.GetConfigManager();
+    const auto constants = Required(configManager.get(), "ConfigManager").GetConfig<config::GameConfigConstant>();
+    if (!constants || !constants->config) ThrowServiceIsNull("GameConfig");
+    return *constants->config;
+}
+
+}  // namespace
+
+BattleInterfaceServices BattleInterfaceServices::Of(const platform::inject::InjectionBinder& binder) {
+    const auto scene = BattleSceneServices::Of(binder);
+    return BattleInterfaceServices{
+        scene.board,
+        scene.battleField,
+        scene.battleModeLogic,
+        binder.Get<platform::engine::Scene>().get(),
+        binder.Get<core::ResourcesLoader>().get(),
+        binder.Get<GameStaticData>().get(),
+        scene.board->GetEntry<platform::inject::InjectionBinder*>(DungeonService::INJECTION_BINDER),
+        scene.sceneLoader};
+}
+
+void InitHUDPrefabConfigCmd::Run() {
+    BattleField& field = Required(services.battleField, "BattleField");
+    platform::engine::SceneObject& camera = PopupCameraObject(
+        Required(services.scene, "Scene"), Required(services.resources, "ResourcesLoader"), helpers::PopupCamera::UI_1);
+    field.hudConfig = std::make_unique<HUDConfigInScene>();
+    field.hudConfig->Init(camera);
+    Required(services.board, "DungeonService")
+        .SetEntry<HUDConfigInScene*>(DungeonService::Keys::HUD_CONFIG_INSCENE, field.hudConfig.get());
+}
+
+void InitBattleInterfaceCmd::Run() {
+    Required(services.battleModeLogic, "IBattleModeLogic").GetDungeonInterfaceLogic().Instantiate();
+}
+
+DungeonInterfaceView& InitDungeonInterfaceCmd::GetInstance(const BattleInterfaceServices& services) {
+    platform::inject::InjectionBinder& binder = Required(services.sceneBinder, "InjectionBinder");
+    if (const auto bound = binder.TryGet<DungeonInterfaceViewBinding>(kInjectName))
+        if (DungeonInterfaceView* view = bound->Get()) return *view;
+    platform::engine::Scene& scene = Required(services.scene, "Scene");
+    core::ResourcesLoader& resources = Required(services.resources, "ResourcesLoader");
+    platform::engine::SceneObject& camera = PopupCameraObject(scene, resources, helpers::PopupCamera::UI_1);
+    platform::engine::SceneObject& instance =
+        *platform::engine::InstantiateTemplate(resources.Assets(), scene, DungeonInterfaceView::kTemplatePath, &camera)
+             .Value();
+    instance.SetLayer(camera.Layer(), true);
+    instance.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    auto* view = instance.GetComponent<DungeonInterfaceView>();
+    if (!view) throw platform::Error(fmt::format("'{0}' has no DungeonInterfaceView", DungeonInterfaceView::kTemplatePath));
+    binder.Unbind<DungeonInterfaceViewBinding>(kInjectName);
+    binder.Bind<DungeonInterfaceViewBinding>()
+        .ToValue(std::make_shared<DungeonInterfaceViewBinding>(DungeonInterfaceViewBinding{instance.Handle(), view}))
+        .ToName(kInjectName);
+    return *view;
+}
+
+void InitDungeonInterfaceCmd::Execute(IDungeonInterfaceLogic* interfaceLogic) {
+    GetInstance(services).Init(Required(interfaceLogic, "IDungeonInterfaceLogic"));
+}
+
+void InitBoostItemCmd::Run() {
+    GameStaticData& playState = Required(services.playState, "GameStaticData");
+    const config::BattleMode mode = Required(services.battleModeLogic, "IBattleModeLogic").BattleMode();
+    DungeonDataManager& record = RunRecord(services);
+    if (playState.IsUsedBoostItem(BoostItemType::HpPotion, mode)) {
+        record.SetUseBoostItem(BoostItemType::HpPotion, true);
+        AddHpPotionButton();
+    }
+    if (playState.IsUsedBoostItem(BoostItemType::BonusExpGainTicket, mode)) {
+        record.AddBonusExpGained(static_cast<float>(GameNumbers(playState).bonusExpGainTicketValue));
+        record.SetUseBoostItem(BoostItemType::BonusExpGainTicket, true);
+    }
+    if (playState.IsUsedBoostItem(BoostItemType::BonusSoulGainTicket, mode)) {
+        record.AddBonusSoulGained(static_cast<float>(GameNumbers(playState).bonusSoulGainTicketvalue));
+        record.SetUseBoostItem(BoostItemType::BonusSoulGainTicket, true);
+    }
+    if (playState.IsUsedBoostItem(BoostItemType::AutoTicket, mode)) record.SetUseBoostItem(BoostItemType::AutoTicket, true);
+}
+
+void InitBoostItemCmd::AddHpPotionButton() {
+    platform::inject::InjectionBinder& binder = Required(services.sceneBinder, "InjectionBinder");
+    const auto bound = binder.TryGet<DungeonInterfaceViewBinding>(InitDungeonInterfaceCmd::kInjectName);
+    DungeonInterfaceView& view = Required(bound ? bound->Get() : nullptr, "DungeonInterfaceView");
+    platform::engine::SceneObject& container = Required(view.InputContainer(), "inputContainer");
+    platform::engine::SceneObject& button =
+        *platform::engine::InstantiateTemplate(Required(services.resources, "ResourcesLoader").Assets(),
+                                               Required(services.scene, "Scene"), HpPotionView::kTemplatePath,
+                                               &container)
+             .Value();
+    button.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+}
+
+}  // namespace dungeon

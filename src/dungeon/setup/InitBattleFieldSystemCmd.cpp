@@ -1,0 +1,98 @@
+#include "dungeon/setup/InitBattleFieldSystemCmd.h"
+
+#include <memory>
+
+#include "battle/ai/NewMonsterAISystem.h"
+#include "battle/animation/CharacterStateMachine.h"
+#include "battle/camera/CameraSystem.h"
+#include "battle/camera/DungeonNavigationSystem.h"
+#include "battle/damage/CharacterStatus.h"
+#include "battle/damage/DamageCalculationSystem.h"
+#include "battle/damage/EntityDeathSystem.h"
+#include "battle/damage/EntitySuicideSystem.h"
+#include "battle/damage/SkillCooldownManager.h"
+#include "battle/input/CharacterInputSystem.h"
+#include "battle/input/UniversalInputSystem.h"
+#include "battle/movement/MovementSystem.h"
+#include "battle/view/DungeonEffectGoNextStageSystem.h"
+#include "config/dungeon/definition/DungeonDefinition.h"
+#include "core/ecs/EntityWorld.h"
+#include "core/routines/RoutineRunner.h"
+#include "dungeon/map/MovementInfluenceByEnvironmentConfig.h"
+#include "dungeon/mode/IBattleModeLogic.h"
+#include "dungeon/scene/DungeonService.h"
+#include "dungeon/setup/BattleField.h"
+#include "dungeon/setup/BattleSceneServices.h"
+#include "platform/inject/InjectionBinder.h"
+#include "skills/assembly/SkillSystem.h"
+
+namespace dungeon {
+
+namespace {
+
+using core::ExecutionType;
+using core::GameLoopType;
+
+template <class System>
+System& AddBattleSystem(core::SystemManager& systems, std::unique_ptr<System> system, int layer) {
+    return systems.SetSystem(std::move(system), GameLoopType::Update, layer, ExecutionType::Synchronous);
+}
+
+}  // namespace
+
+InitBattleFieldSystemCmd::InitBattleFieldSystemCmd(Services services)
+    : DungeonSetupCommand(services.sceneLoader), services(services) {}
+
+InitBattleFieldSystemCmd::InitBattleFieldSystemCmd(const platform::inject::InjectionBinder& binder)
+    : InitBattleFieldSystemCmd([&binder] {
+          const auto scene = BattleSceneServices::Of(binder);
+          return Services{scene.board, scene.battleField, scene.battleModeLogic,
+                          binder.Get<core::RoutineRunner>().get(),
+                          scene.board->GetEntry<platform::inject::InjectionBinder*>(DungeonService::INJECTION_BINDER),
+                          scene.sceneLoader};
+      }()) {}
+
+const config::Configs::DungeonConfig& InitBattleFieldSystemCmd::GetDungeonConfig() const {
+    const BattleField& field = Required(services.battleField, "BattleField");
+    return Required(field.configCache.GetDungeonConfig(), "DungeonConfig");
+}
+
+void InitBattleFieldSystemCmd::Run() {
+    DungeonService& board = Required(services.board, "DungeonService");
+    BattleField& field = Required(services.battleField, "BattleField");
+    IBattleModeLogic& mode = Required(services.battleMode, "IBattleModeLogic");
+    board.SetEntry<core::RoutineRunner*>(DungeonService::Keys::ROUTINE_RUNNER,
+                                         &Required(services.routineRunner, "RoutineRunner"));
+    core::EntityWorld& world = Required(board.GetEntry<core::EntityWorld*>(DungeonService::Keys::ENTITY_WORLD),
+                                        "EntityWorld");
+    auto* cooldowns = board.GetEntry<battle::SkillCooldownManager*>(DungeonService::Keys::SKILL_COOLDOWN_MANAGER);
+    const battle::DamageCalculationSystem::Services damage{
+        field.random, Required(field.modifierWorld, "ModifierWorld"),
+        Required(field.damagePresentation, "DamagePresentation")};
+
+    core::SystemManager& systems = world.SystemManager();
+    AddBattleSystem(systems, std::make_unique<battle::NewMonsterAISystem>(), 2);
+    AddBattleSystem(systems, std::make_unique<battle::UniversalInputSystem>(field.frame, field.skills), 11);
+    AddBattleSystem(systems, std::make_unique<battle::CharacterInputSystem>(true, field.frame), 12);
+    AddBattleSystem(systems,
+                    std::make_unique<battle::SkillCooldownSystem>(Required(cooldowns, "SkillCooldownManager")), 4);
+    AddBattleSystem(systems, std::make_unique<battle::CharacterStateMachineSystem>(true), 4);
+    AddBattleSystem(systems, std::make_unique<battle::DamageCalculationSystem>(mode.BattleMode(), true, damage), 5);
+    AddBattleSystem(systems, std::make_unique<battle::CharacterStatusSystem>(true), 6);
+    auto& movement = AddBattleSystem(systems, std::make_unique<battle::MovementSystem>(true, field.skills), 1);
+    if (const MovementInfluenceByEnvironmentConfig* influence =
+            field.configCache.GetMovementInfluenceByEnvironmentConfig())
+        movement.SetMoveementInfluenceByEnvironmentConfig(influence->settings);
+    AddBattleSystem(systems, std::make_unique<skills::SkillSystem>(true), 4);
+    AddBattleSystem(systems, std::make_unique<battle::EntityDeathSystem>(true), 10);
+    AddBattleSystem(systems, std::make_unique<battle::DungeonEffectGoNextStageSystem>(), 18);
+    AddBattleSystem(systems, std::make_unique<battle::DungeonNavigationSystem>(true), 19);
+    AddBattleSystem(systems, std::make_unique<battle::CameraSystem>(true), 20);
+    AddBattleSystem(systems, std::make_unique<battle::EntitySuicideSystem>(true), 9);
+
+    // The cache's definitions are the battle field's own.
+    GetDungeonConfig();
+    Required(services.sceneBinder, "InjectionBinder").Bind<config::Configs::DungeonConfig>().ToValue(field.dungeonConfig);
+}
+
+}  // namespace dungeon

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/json/OrderedMap.h"
+
+namespace platform::engine {
+class SceneTemplate;
+}
+namespace skills {
+class SkillConfig;
+}
+
+namespace dungeon {
+
+// The effect paths that skill records name, each once, in the order first
+// met (the order of skills::CollectSkillAssetPaths): per skill, its timeline
+// entries (each with its hit, its projectile, its summon and its bone
+// effect) and then its trigger rules. Each path is
+// described by the record class and the field it came from, joined by a tab
+// ("EventFrameConfig\tvfxAssetPath"); a path met again keeps its first
+// description. A field may join several paths with ';': the text is kept as
+// it stands here (Split takes it apart).
+class SkillPrefabPaths {
+public:
+    explicit SkillPrefabPaths(const std::vector<skills::SkillConfig>& skillConfigs);
+
+    // The collected paths with their descriptions.
+    const platform::json::OrderedMap<std::string>& Obtain() const { return paths; }
+
+    // Every non-empty piece of a joined text; a text without ';' first gives
+    // itself (so an empty one gives nothing).
+    static std::vector<std::string> Split(const std::string& joined);
+
+    // The effect paths of a template's skill records: those of every
+    // ActiveSkillEventFrameConfig of its root, then of its
+    // PassiveSkillEventFrameConfig, split, each once. Records that cannot be
+    // read are logged and skipped.
+    static std::vector<std::string> SkillPathInPrefab(const platform::engine::SceneTemplate& prefab);
+
+    // The skills of every ActiveSkillEventFrameConfig of the template's root,
+    // then of its first PassiveSkillEventFrameConfig (passiveOnly: only those
+    // of the passive records), decoded afresh.
+    static std::vector<skills::SkillConfig> SkillConfigsInPrefab(const platform::engine::SceneTemplate& prefab,
+                                                                 bool passiveOnly = false);
+
+private:
+    platform::json::OrderedMap<std::string> paths;
+};
+
+}  // namespace dungeon

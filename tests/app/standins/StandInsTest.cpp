@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/standins/StandInGameStaticData.h"
+#include "app/standins/StandInSceneLoader.h"
+#include "app/standins/StandInServices.h"
+#include "app/standins/StandIns.h"
+#include "config/ConfigTables.h"
+#include "config/dungeon/DungeonConfig.h"
+#include "config/registry/ConfigManager.h"
+#include "dungeon/ports/GameStaticData.h"
+#include "dungeon/ports/Metric.h"
+#include "platform/inject/InjectionBinder.h"
+#include "support/core/LogCapture.h"
+#include "userdata/records/WorldMapRecords.h"
+
+namespace GAME_FILE_LOCAL {
+
+using userdata::BoostItemType;
+
+std::shared_ptr<config::ConfigManager> ShippedDungeonTable() {
+    auto configs = std::make_shared<config::ConfigManager>(
+        config::GameTableTypes(), [](const std::string&) { return std::optional<std::string>(); }, "1.0");
+    std::ifstream file(std::string(GAME_SOURCE_DIR) + "/data/config/DungeonConfig.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    configs->MapConfig<config::DungeonConfig>(text.str());
+    return configs;
+}
+
+// Every port of the battle that the game binds a stand-in for until its
+// owner lands; the list shrinks as owners land.
+TEST(StandInsTest, ListsTheStandInsBoundForThePortsNothingElseBinds) {
+    platform::inject::InjectionBinder binder;
+    EXPECT_EQ(app::BindStandIns(binder, {}),
+              (std::vector<std::string>{"dungeon::SceneLoader", "dungeon::GameStaticData", "dungeon::Metric",
+                                        "dungeon::TutorialManager", "dungeon::WorldMapProgress",
+                                        "dungeon::CosmeticWeaponPrefabLoadingOperation",
+                                        "dungeon::AddWingToCharacterModelAction", "dungeon::HeroProgress",
+                                        "dungeon::HeroEquipmentDresser", "dungeon::DailyChallengePoolCounts"}));
+    EXPECT_NE(binder.TryGet<dungeon::GameStaticData>(), nullptr);
+}
+
+TEST(StandInsTest, APortBoundByItsOwnerKeepsItsBinding) {
+    platform::inject::InjectionBinder binder;
+    auto owned = std::make_shared<app::StandInMetric>();
+    binder.Bind<dungeon::Metric>().ToValue(owned);
+    const auto bound = app::BindStandIns(binder, {});
+    EXPECT_EQ(std::count(bound.begin(), bound.end(), "dungeon::Metric"), 0);
+    EXPECT_EQ(binder.Get<dungeon::Metric>(), owned);
+}
+
+TEST(StandInsTest, BoostItemsCountByKindOfBattleAndThePlayersToggles) {
+    app::StandInGameStaticData playState({}, {});
+    playState.SetUseBoostItem(BoostItemType::BonusSoulGainTicket, false);
+    struct Case {
+        config::BattleMode mode;
+        std::vector<bool> counts;  // HP potion, experience, souls, auto
+    };
+    const std::vector<Case> cases{
+        {config::BattleMode::BloodyTower, {true, false, false, false}},
+        {config::BattleMode::DailyChallenge, {true, false, false, false}},
+        {config::BattleMode::Arena, {false, false, false, false}},
+        {config::BattleMode::Adventure, {true, true, false, false}},
+    };
+    const std::vector<BoostItemType> types{BoostItemType::HpPotion, BoostItemType::BonusExpGainTicket,
+                                           BoostItemType::BonusSoulGainTicket, BoostItemType::AutoTicket};
+    for (const Case& c : cases)
+        for (std::size_t i = 0; i < types.size(); ++i)
+            EXPECT_EQ(playState.IsUsedBoostItem(types[i], c.mode), c.counts[i])
+                << static_cast<int>(c.mode) << " " << static_cast<int>(types[i]);
+}
+
+// A scene logic that asks for another load while it loads.
+class ReentrantScene final : public dungeon::SceneLogic {
+public:
+    explicit ReentrantScene(app::StandInSceneLoader& loader) : loader(loader) {}
+    const std::string& SceneName() const override { return name; }
+    void OnStartLoad() override { ++steps; }
+    void LoadDirect() override {
+        dungeon::LoadSceneRequest again;
+        again.sceneLogic = std::make_shared<ReentrantScene>(loader);
+        loader.LoadScene(std::move(again));
+    }
+    void Unload() override { ++unloads; }
+
+    app::StandInSceneLoader& loader;
+    std::string name = "Dungeon";
+    int steps = 0;
+    int unloads = 0;
+};
+
+TEST(StandInsTest, TheSceneLoaderRefusesALoadWhileOneIsGoingOn) {
+    test_support::LogCapture log;
+    app::StandInSceneLoader loader(nullptr, nullptr);
+    auto scene = std::make_shared<ReentrantScene>(loader);
+    dungeon::LoadSceneRequest request;
+    request.sceneLogic = scene;
+    request.showLoadingScene = dungeon::LoadingSceneType::Model;
+    request.autoDestroyLoadingScene = false;
+    int finished = 0;
+    request.onFinish = [&finished] { ++finished; };
+    loader.LoadScene(std::move(request));
+
+    EXPECT_EQ(log.Count("Is in loading scene"), 1);
+    EXPECT_EQ(scene->steps, 1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(loader.CurrentSceneName(), "Dungeon");
+    EXPECT_EQ(loader.LoadingScreen(), dungeon::LoadingSceneType::Model);
+}
+
+TEST(StandInsTest, LeavingWithAnErrorRemovesTheLoadingScreenAndGoesBackToMain) {
+    test_support::LogCapture log;
+    app::StandInSceneLoader loader(nullptr, nullptr);
+    auto scene = std::make_shared<ReentrantScene>(loader);
+    dungeon::LoadSceneRequest request;
+    request.sceneLogic = scene;
+    request.autoDestroyLoadingScene = false;
+    loader.LoadScene(std::move(request));
+    loader.LeaveWithError("The battle could not be set up: missing battle environment Env/Terrain");
+
+    EXPECT_FALSE(loader.IsLoadingScreenShown());
+    EXPECT_EQ(loader.CurrentSceneName(), "Main");
+    EXPECT_EQ(loader.Errors(),
+              std::vector<std::string>{"The battle could not be set up: missing battle environment Env/Terrain"});
+    EXPECT_TRUE(log.HasError("missing battle environment Env/Terrain"));
+    EXPECT_EQ(scene->unloads, 1);
+}
+
+TEST(StandInsTest, WorldMapProgressClearsNodesAndCountsLossesBeforeTheFirstClear) {
+    userdata::WorldMapData map;
+    app::StandInWorldMapProgress progress([&map] { return &map; }, ShippedDungeonTable);
+
+    progress.UpdateLoseProgress(1);
+    progress.ClearDungeonAndUnLockNextDungeon(1, 3);
+    progress.UpdateLoseProgress(1);
+    progress.ClearDungeonAndUnLockNextDungeon(1, 1);
+    progress.ClearDungeonAndUnLockNextDungeon(0, 3);
+
+    EXPECT_EQ(map.nodeDict.Find("1")->status, userdata::NodeStatus::THREE_STAR);
+    EXPECT_EQ(map.nodeDict.Find("1")->loseBeforeClear, 1);
+    EXPECT_EQ(map.nodeDict.Find("2")->status, userdata::NodeStatus::UNLOCKED);
+    EXPECT_FALSE(map.nodeDict.Contains("0"));
+}
+
+}  // namespace GAME_FILE_LOCAL

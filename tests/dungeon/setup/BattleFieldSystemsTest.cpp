@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "battle/DungeonFrameTimeSubcribe.h"
+#include "battle/ai/NewMonsterAISystem.h"
+#include "battle/animation/CharacterStateMachine.h"
+#include "battle/camera/CameraSystem.h"
+#include "battle/camera/DungeonNavigationSystem.h"
+#include "battle/camera/GizmoRenderer.h"
+#include "battle/damage/CharacterStatus.h"
+#include "battle/damage/DamageCalculationSystem.h"
+#include "battle/damage/EntityDeathSystem.h"
+#include "battle/damage/EntitySuicideSystem.h"
+#include "battle/damage/SkillCooldownManager.h"
+#include "battle/input/CharacterInputSystem.h"
+#include "battle/input/UniversalInputSystem.h"
+#include "battle/movement/MovementSystem.h"
+#include "battle/view/DungeonEffectGoNextStageSystem.h"
+#include "core/ecs/EntityWorld.h"
+#include "core/loop/GameLoop.h"
+#include "dungeon/map/MovementInfluenceByEnvironmentConfig.h"
+#include "dungeon/scene/DungeonService.h"
+#include "dungeon/setup/BattleField.h"
+#include "dungeon/setup/InitBattleFieldSystemCmd.h"
+#include "dungeon/setup/InitBattleGizmoDrawCmd.h"
+#include "dungeon/setup/InitEntityWorldCmd.h"
+#include "helpers/PlayerPrefsX.h"
+#include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/inject/InjectionBinder.h"
+#include "skills/assembly/SkillSystem.h"
+#include "support/battle/DamageTestWorld.h"
+#include "support/core/SteppedRoutineRunner.h"
+#include "support/dungeon/BattleSceneDoubles.h"
+#include "support/platform/MemoryPreferenceStore.h"
+
+namespace GAME_FILE_LOCAL {
+
+// The game loop's simulation observers, which the test steps by hand.
+class SteppedGameLoop final : public core::GameLoop {
+public:
+    void RegisterSimTimeObserver(core::SimTimeObserver& observer) override { observers.push_back(&observer); }
+    void UnregisterSimTimeObserver(core::SimTimeObserver& observer) override { std::erase(observers, &observer); }
+    void Scale(float) override {}
+    void RegisterViewFrameTimeObserver(core::ViewFrameTimeObserver&) override {}
+    void UnregisterViewFrameTimeObserver(core::ViewFrameTimeObserver&) override {}
+    void RegisterViewPhysicsTimeObserver(core::ViewPhysicsTimeObserver&) override {}
+    void UnregisterViewPhysicsTimeObserver(core::ViewPhysicsTimeObserver&) override {}
+    void RegisterClockTimeObserver(core::ClockTimeObserver&) override {}
+    void UnregisterClockTimeObserver(core::ClockTimeObserver&) override {}
+
+    void Step(uint32_t milliseconds) {
+        for (auto* observer : observers) observer->OnSimTime(milliseconds);
+    }
+
+    std::vector<core::SimTimeObserver*> observers;
+};
+
+// A system that writes its name and the step it was given.
+class NamedSystem final : public core::EntitySystemWithTime {
+public:
+    NamedSystem(std::string name, std::vector<std::string>& calls, std::vector<float>* steps = nullptr)
+        : name(std::move(name)), calls(calls), steps(steps) {}
+    void Process(float deltaTime) override {
+        calls.push_back(name);
+        if (steps) steps->push_back(deltaTime);
+    }
+
+private:
+    std::string name;
+    std::vector<std::string>& calls;
+    std::vector<float>* steps;
+};
+
+// The battle systems' names in the order the world runs them.
+std::vector<std::string> RunOrderNames(const core::EntityWorld& world) {
+    auto& systems = const_cast<core::EntityWorld&>(world).SystemManager();
+    std::vector<std::string> names;
+    for (core::EntitySystem* system : systems.RunOrder(core::GameLoopType::Update)) {
+        const std::type_info& type = typeid(*system);
+        if (type == typeid(battle::MovementSystem)) names.push_back("movement");
+        else if (type == typeid(battle::NewMonsterAISystem)) names.push_back("monster AI");
+        else if (type == typeid(battle::SkillCooldownSystem)) names.push_back("skill cooldowns");
+        else if (type == typeid(battle::CharacterStateMachineSystem)) names.push_back("state machines");
+        else if (type == typeid(skills::SkillSystem)) names.push_back("skills");
+        else if (type == typeid(battle::DamageCalculationSystem)) names.push_back("damage");
+        else if (type == typeid(battle::CharacterStatusSystem)) names.push_back("status");
+        else if (type == typeid(battle::EntitySuicideSystem)) names.push_back("suicide");
+        else if (type == typeid(battle::EntityDeathSystem)) names.push_back("death");
+        else if (type == typeid(battle::UniversalInputSystem)) names.push_back("universal input");
+        else if (type == typeid(battle::CharacterInputSystem)) names.push_back("character input");
+        else if (type == typeid(battle::DungeonEffectGoNextStageSystem)) names.push_back("next-stage effect");
+        else if (type == typeid(battle::DungeonNavigationSystem)) names.push_back("navigation");
+        else if (type == typeid(battle::CameraSystem)) names.push_back("camera");
+        else if (type == typeid(battle::GizmoDrawSystem)) names.push_back("debug shapes");
+        else names.push_back("other");
+    }
+    return names;
+}
+
+// The entity world, battle systems and debug-shape steps of a battle, over
+// the damage test world's fighters and presentation.
+class BattleFieldSystemsTest : public ::testing::Test {
+protected:
+    BattleFieldSystemsTest() {
+        helpers::PlayerPrefsX::SetStore(&preferences);
+        field.modifierWorld = &modifiers;
+        field.damagePresentation = &presentation;
+        board.SetEntry<battle::SkillCooldownManager*>(dungeon::DungeonService::Keys::SKILL_COOLDOWN_MANAGER,
+                                                     &field.skillCooldownManager);
+    }
+    ~BattleFieldSystemsTest() override { helpers::PlayerPrefsX::SetStore(nullptr); }
+
+    void RunWorldAndSystemSteps() {
+        dungeon::InitEntityWorldCmd(dungeon::InitEntityWorldCmd::Services{&board, &field, &frameTime, &loop, &sceneLoader})
+            .Execute();
+        dungeon::InitBattleFieldSystemCmd(
+            dungeon::InitBattleFieldSystemCmd::Services{&board, &field, &mode, &routines, &sceneBinder, &sceneLoader})
+            .Execute();
+        dungeon::InitBattleGizmoDrawCmd(dungeon::InitBattleGizmoDrawCmd::Services{&board, &scene, &sceneLoader}).Execute();
+    }
+
+    core::EntityWorld& World() { return *board.GetEntry<core::EntityWorld*>(dungeon::DungeonService::Keys::ENTITY_WORLD); }
+
+    test_support::MemoryPreferenceStore preferences;
+    battle::testing::DamageTestModifierWorld modifiers;
+    battle::testing::RecordingDamagePresentation presentation;
+    platform::engine::ComponentRegistry registry;
+    platform::engine::Scene scene{registry};
+    dungeon::DungeonService board;
+    dungeon::BattleField field{7};
+    dungeon_test::ScriptedBattleMode mode;
+    battle::DungeonFrameTimeSubcribe frameTime;
+    SteppedGameLoop loop;
+    test_support::SteppedRoutineRunner routines;
+    platform::inject::InjectionBinder sceneBinder;
+    dungeon_test::RecordingSceneLoader sceneLoader;
+};
+
+TEST_F(BattleFieldSystemsTest, CoreSystemsRunByLayerAndInsertionOrder) {
+    field.dungeonConfig = std::make_shared<dungeon_test::MonsterListDefinition>();
+    field.configCache.CacheDungeonConfig(field.dungeonConfig.get());
+    RunWorldAndSystemSteps();
+
+    EXPECT_EQ(RunOrderNames(World()),
+              (std::vector<std::string>{"movement", "monster AI", "skill cooldowns", "state machines", "skills", "damage",
+                                        "status", "suicide", "death", "universal input", "character input",
+                                        "next-stage effect", "navigation", "camera", "debug shapes"}));
+    EXPECT_EQ(board.GetEntry<core::RoutineRunner*>(dungeon::DungeonService::Keys::ROUTINE_RUNNER), &routines);
+    EXPECT_NE(board.GetEntry<battle::GizmoRendererComponent*>(dungeon::DungeonService::Keys::GIZMOS), nullptr);
+    EXPECT_EQ(sceneBinder.Get<config::Configs::DungeonConfig>(), field.dungeonConfig);
+}
+
+// The systems other set-up steps add go after this step's on their layers.
+TEST_F(BattleFieldSystemsTest, LaterStepsSystemsFollowOnTheirLayers) {
+    field.dungeonConfig = std::make_shared<dungeon_test::MonsterListDefinition>();
+    field.configCache.CacheDungeonConfig(field.dungeonConfig.get());
+    RunWorldAndSystemSteps();
+    std::vector<std::string> calls;
+    auto& systems = World().SystemManager();
+    const std::vector<std::pair<std::string, int>> added{
+        {"dungeon", 9}, {"monitor", 9}, {"hell mode", 10}, {"item drops", 10}, {"corpses", 11}, {"indicators", 21}};
+    for (const auto& [name, layer] : added)
+        systems.SetSystem(std::make_unique<NamedSystem>(name, calls), core::GameLoopType::Update, layer);
+
+    std::vector<std::string> order = RunOrderNames(World());
+    EXPECT_EQ(std::vector<std::string>(order.begin() + 7, order.begin() + 15),
+              (std::vector<std::string>{"suicide", "other", "other", "death", "other", "other", "universal input",
+                                        "other"}));
+    EXPECT_EQ(order[order.size() - 3], "camera");
+    EXPECT_EQ(order[order.size() - 2], "other");
+    EXPECT_EQ(order.back(), "debug shapes");
+    World().Update(0.02f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"dungeon", "monitor", "hell mode", "item drops", "corpses", "indicators"}));
+}
+
+TEST_F(BattleFieldSystemsTest, ASimulationStepOf20msAdvancesTheWorldBy20ms) {
+    EXPECT_TRUE(loop.observers.empty());
+    loop.Step(20);  // no world yet: nothing to advance
+
+    dungeon::InitEntityWorldCmd(dungeon::InitEntityWorldCmd::Services{&board, &field, &frameTime, &loop, &sceneLoader})
+        .Execute();
+    std::vector<std::string> calls;
+    std::vector<float> steps;
+    World().SystemManager().SetSystem(std::make_unique<NamedSystem>("probe", calls, &steps), core::GameLoopType::Update, 1);
+    ASSERT_EQ(loop.observers, std::vector<core::SimTimeObserver*>{&frameTime});
+    loop.Step(20);
+
+    EXPECT_EQ(steps, std::vector<float>{0.02f});
+    EXPECT_EQ(World().SystemManager().Systems().size(), 1u);
+}
+
+TEST_F(BattleFieldSystemsTest, MovementGetsTheMapsGroundInfluenceWhenTheMapHasOne) {
+    field.dungeonConfig = std::make_shared<dungeon_test::MonsterListDefinition>();
+    field.configCache.CacheDungeonConfig(field.dungeonConfig.get());
+    dungeon::MovementInfluenceByEnvironmentConfig influence;
+    influence.settings.enableInfluence = true;
+    influence.settings.influenceDistance = 1.5f;
+    field.configCache.CacheMovementInfluenceByEnvirnomentConfig(&influence);
+    RunWorldAndSystemSteps();
+
+    const auto* movement = World().SystemManager().GetSystem<battle::MovementSystem>();
+    ASSERT_NE(movement->Influence(), nullptr);
+    EXPECT_TRUE(movement->Influence()->enableInfluence);
+    EXPECT_FLOAT_EQ(movement->Influence()->influenceDistance, 1.5f);
+}
+
+TEST_F(BattleFieldSystemsTest, AMapWithoutInfluenceGivesTheMovementNone) {
+    field.dungeonConfig = std::make_shared<dungeon_test::MonsterListDefinition>();
+    field.configCache.CacheDungeonConfig(field.dungeonConfig.get());
+    RunWorldAndSystemSteps();
+    EXPECT_EQ(World().SystemManager().GetSystem<battle::MovementSystem>()->Influence(), nullptr);
+}
+
+TEST_F(BattleFieldSystemsTest, SystemsWithoutTheDungeonDefinitionsLeaveTheBattle) {
+    dungeon::InitEntityWorldCmd(dungeon::InitEntityWorldCmd::Services{&board, &field, &frameTime, &loop, &sceneLoader})
+        .Execute();
+    dungeon::InitBattleFieldSystemCmd step(
+        dungeon::InitBattleFieldSystemCmd::Services{&board, &field, &mode, &routines, &sceneBinder, &sceneLoader});
+    EXPECT_ANY_THROW(step.Execute());
+    EXPECT_EQ(sceneLoader.errors, std::vector<std::string>{"The battle could not be set up: DungeonConfig is null"});
+}
+
+}  // namespace GAME_FILE_LOCAL

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/ConfigTables.h"
+#include "config/constants/GameConfigConstant.h"
+#include "config/registry/ConfigManager.h"
+#include "core/subsystems/ResourcesSubSystem.h"
+#include "dungeon/run/DungeonDataManager.h"
+#include "dungeon/scene/DungeonService.h"
+#include "dungeon/setup/BattleField.h"
+#include "dungeon/setup/BattleInterfaceSetupCmds.h"
+#include "dungeon/signals/StageSignals.h"
+#include "dungeon/ui/DungeonInterfaceView.h"
+#include "dungeon/ui/DungeonUiComponents.h"
+#include "dungeon/ui/HUDConfigInScene.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/resources/DirectoryAssetStore.h"
+#include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/inject/InjectionBinder.h"
+#include "support/dungeon/BattleSceneDoubles.h"
+
+namespace GAME_FILE_LOCAL {
+
+using userdata::BoostItemType;
+
+// The battle screen's set-up over the shipped interface templates, with a
+// popup UI camera in the scene, the play state's boost-item answers as the
+// test sets them and the game numbers of the two tickets.
+class BattleInterfaceWorld {
+public:
+    BattleInterfaceWorld()
+        : resources([this] {
+              return std::make_unique<platform::engine::DirectoryAssetStore>(
+                  std::filesystem::path(GAME_SOURCE_DIR) / "data", queue);
+          }) {
+        resources.StartUp();
+        dungeon::RegisterDungeonUiComponents(registry);
+        scene.CreateObject("UI_Camera1").SetLayer(5);
+        configs->MapConfig<config::GameConfigConstant>(
+            R"({"config": {"bonusExpGainTicketValue": 0.5, "bonusSoulGainTicketvalue": 0.25}})");
+        playState.configManager = configs;
+        record = std::make_unique<dungeon::DungeonDataManager>(dungeon::DungeonDataManager::Sources{
+            &hero, 1, configs.get(), &engineRandom, &board, &objectiveList, &objectiveItem});
+        board.SetEntry<dungeon::DungeonDataManager*>(dungeon::DungeonService::Keys::DUNGEON_DATA_MANAGER, record.get());
+        mode.interfaceLogic.onInstantiate = [this](dungeon_test::ScriptedInterfaceLogic& logic) {
+            dungeon::InitDungeonInterfaceCmd(Services()).Execute(&logic);
+        };
+    }
+
+    dungeon::BattleInterfaceServices Services() {
+        return {&board, &field, &mode, &scene, &resources, &playState, &sceneBinder, &sceneLoader};
+    }
+
+    // HUD configuration, battle interface and boost items, in that order.
+    void SetUpInterface() {
+        dungeon::InitHUDPrefabConfigCmd(Services()).Execute();
+        dungeon::InitBattleInterfaceCmd(Services()).Execute();
+        dungeon::InitBoostItemCmd(Services()).Execute();
+    }
+
+    dungeon::DungeonInterfaceView* View() {
+        const auto bound = sceneBinder.TryGet<dungeon::DungeonInterfaceViewBinding>("");
+        return bound ? bound->Get() : nullptr;
+    }
+
+    int PotionButtons() {
+        dungeon::DungeonInterfaceView* view = View();
+        if (!view || !view->InputContainer()) return 0;
+        int count = 0;
+        const platform::engine::SceneObject& container = *view->InputContainer();
+        for (int i = 0; i < container.ChildCount(); ++i)
+            if (container.GetChild(i)->Name() == "HpPotionView") ++count;
+        return count;
+    }
+
+    platform::engine::MainThreadQueue queue;
+    core::ResourcesSubSystem resources;
+    platform::engine::ComponentRegistry registry;
+    platform::engine::Scene scene{registry};
+    std::shared_ptr<config::ConfigManager> configs = std::make_shared<config::ConfigManager>(
+        config::GameTableTypes(), [](const std::string&) { return std::optional<std::string>(); }, "1.0");
+    userdata::MainCharacterData hero;
+    platform::engine::Random engineRandom;
+    dungeon::DungeonService board;
+    dungeon::UpdateDungeonObjectiveListStageSignal objectiveList;
+    dungeon::UpdateDungeonObjectiveStageItemViewSignal objectiveItem;
+    std::unique_ptr<dungeon::DungeonDataManager> record;
+    dungeon::BattleField field{1};
+    dungeon_test::ScriptedBattleMode mode;
+    dungeon_test::FixedGameStaticData playState;
+    platform::inject::InjectionBinder sceneBinder;
+    dungeon_test::CountingSceneLoader sceneLoader;
+};
+
+TEST(BattleInterfaceSetupTest, TheHudHangsUnderThePopupCameraAndTheInterfaceShowsTheModesTexts) {
+    BattleInterfaceWorld world;
+    world.SetUpInterface();
+
+    auto* hud = world.board.GetEntry<dungeon::HUDConfigInScene*>(dungeon::DungeonService::Keys::HUD_CONFIG_INSCENE);
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->HUDRoot()->Parent()->Name(), "UI_Camera1");
+    ASSERT_NE(world.View(), nullptr);
+    EXPECT_EQ(world.View()->DungeonName(), "NODE_1");
+    EXPECT_EQ(world.View()->StageDesc(), "STAGE_1");
+    EXPECT_EQ(world.View()->Owner().Layer(), 5);
+}
+
+TEST(BattleInterfaceSetupTest, ASecondInterfaceSignalReusesTheViewUntilItHasGone) {
+    BattleInterfaceWorld world;
+    world.SetUpInterface();
+    dungeon::DungeonInterfaceView* first = world.View();
+    dungeon::InitDungeonInterfaceCmd(world.Services()).Execute(&world.mode.interfaceLogic);
+    EXPECT_EQ(world.View(), first);
+    EXPECT_EQ(first->InitCount(), 2);
+
+    platform::engine::SceneObject::Destroy(first->Owner());
+    world.scene.FlushDestroyed();
+    dungeon::InitDungeonInterfaceCmd(world.Services()).Execute(&world.mode.interfaceLogic);
+    ASSERT_NE(world.View(), nullptr);
+    EXPECT_EQ(world.View()->InitCount(), 1);
+}
+
+// Which boost items the play state lets count for the battle decides what
+// the run record marks, the bonuses and the potion button.
+TEST(BattleInterfaceSetupTest, BoostItemsCountOnlyWhereThePlayStateSaysSo) {
+    struct Case {
+        const char* battle;
+        std::vector<BoostItemType> counting;
+        int potionButtons;
+    };
+    const std::vector<Case> cases{
+        {"arena", {}, 0},
+        {"tower", {BoostItemType::HpPotion}, 1},
+        {"adventure with every ticket",
+         {BoostItemType::HpPotion, BoostItemType::BonusExpGainTicket, BoostItemType::BonusSoulGainTicket,
+          BoostItemType::AutoTicket},
+         1},
+    };
+    for (const Case& c : cases) {
+        BattleInterfaceWorld world;
+        for (BoostItemType type : c.counting) world.playState.usedBoostItems[type] = true;
+        world.SetUpInterface();
+        for (BoostItemType type : {BoostItemType::HpPotion, BoostItemType::BonusExpGainTicket,
+                                   BoostItemType::BonusSoulGainTicket, BoostItemType::AutoTicket}) {
+            const bool counts = std::find(c.counting.begin(), c.counting.end(), type) != c.counting.end();
+            EXPECT_EQ(world.record->IsUsedBoostItem(type), counts) << c.battle << " " << static_cast<int>(type);
+        }
+        EXPECT_EQ(world.PotionButtons(), c.potionButtons) << c.battle;
+    }
+}
+
+TEST(BattleInterfaceSetupTest, AnHpPotionWithoutTheInterfaceLeavesTheBattle) {
+    BattleInterfaceWorld world;
+    world.playState.usedBoostItems[BoostItemType::HpPotion] = true;
+    EXPECT_ANY_THROW(dungeon::InitBoostItemCmd(world.Services()).Execute());
+    EXPECT_EQ(world.sceneLoader.errors,
+              std::vector<std::string>{"The battle could not be set up: DungeonInterfaceView is null"});
+}
+
+}  // namespace GAME_FILE_LOCAL

@@ -1,0 +1,184 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/enums/BattleMode.h"
+#include "core/subsystems/ResourcesLoader.h"
+#include "dungeon/mode/IBattleModeLogic.h"
+#include "dungeon/ports/GameStaticData.h"
+#include "dungeon/ports/Metric.h"
+#include "dungeon/ports/TutorialManager.h"
+#include "support/dungeon/SetupDoubles.h"
+
+namespace dungeon_test {
+
+// The six environment paths "Env/Camera", "Env/Terrain", "Env/TerrainCollider",
+// "Env/Stages", "Env/StageCameras", "Env/Influence"; the definitions it
+// builds list no monster and remember the inspector they were built over.
+class FixedEnvironmentPaths final : public dungeon::IBattleEnvironmentAssetsPath {
+public:
+    std::string CameraPath() override { return "Env/Camera"; }
+    std::string TerrainPath() override { return "Env/Terrain"; }
+    std::string TerrainColliderPath() override { return "Env/TerrainCollider"; }
+    std::string PrefabConfigMonsterSpawnPath() override { return "Env/Stages"; }
+    std::string StageCameraPath() override { return "Env/StageCameras"; }
+    std::string EnvironmentInfluenecConfigPath() override { return "Env/Influence"; }
+    std::unique_ptr<config::Configs::DungeonConfig> DungeonConfigAdapter(
+        config::ConfigManager&, config::DungeonConfigInspector* inspector) override {
+        builtOver = inspector;
+        return std::make_unique<MonsterListDefinition>();
+    }
+
+    config::DungeonConfigInspector* builtOver = nullptr;
+};
+
+// The mode's screen: makes the interface by running the test's action.
+class ScriptedInterfaceLogic final : public dungeon::IBattleInterfaceLogic, public dungeon::IDungeonInterfaceLogic {
+public:
+    void Instantiate() override {
+        ++instantiated;
+        if (onInstantiate) onInstantiate(*this);
+    }
+    void InstantiateButtonInWinPopup(platform::engine::SceneObject&) override { NotUsedBySetUp(); }
+    void SetActiveButtonInWinPopup(bool) override { NotUsedBySetUp(); }
+    bool IsEnableWatchAdsToDoubleReward() override { NotUsedBySetUp(); }
+    void DungeonPausePopupExit() override { NotUsedBySetUp(); }
+    void DungeonLosePopupClickExit() override { NotUsedBySetUp(); }
+    bool WarningWhenClickExitInPopupPause() override { NotUsedBySetUp(); }
+    std::string GetDungeonName() override { return "NODE_1"; }
+    std::string GetStageDesc() override { return "STAGE_1"; }
+    bool EnableStartWarning() override { return false; }
+    std::string StartWarningMainText() override { return {}; }
+    std::string StartWarningSubText() override { return {}; }
+
+    std::function<void(ScriptedInterfaceLogic&)> onInstantiate;
+    int instantiated = 0;
+};
+
+// A battle mode whose kind, hero, scenery paths, screen and own bindings the
+// test sets; the rest fails loudly.
+class ScriptedBattleMode final : public dungeon::IBattleModeLogic {
+public:
+    using Bindings = std::function<void(platform::inject::InjectionBinder&, platform::inject::CommandBinder&)>;
+
+    explicit ScriptedBattleMode(std::shared_ptr<userdata::MainCharacterData> hero = nullptr)
+        : hero(hero ? std::move(hero) : std::make_shared<userdata::MainCharacterData>()) {}
+
+    void OnStartLoadScene() override { ++startLoadCount; }
+    void MapBindingContext(platform::inject::InjectionBinder& injection, platform::inject::CommandBinder& commands) override {
+        if (bindings) bindings(injection, commands);
+    }
+    std::unique_ptr<dungeon::IBattleEnvironmentAssetsPath> BattleEnvironmentAssetsPath() override {
+        if (!paths) throw std::runtime_error("No environment folder for this mode");
+        return paths();
+    }
+    config::BattleMode BattleMode() override { return mode; }
+    int32_t CurrentlyEnterDungeonId() override { return dungeonId; }
+    const userdata::MainCharacterData& MainCharacterData() override { return *hero; }
+    dungeon::IBattleInterfaceLogic& GetDungeonInterfaceLogic() override { return interfaceLogic; }
+    userdata::Preset GetPreset() override { return userdata::Preset::PVE; }
+    dungeon::IEquippedEquipmentVisualInfo& EquippedEquipmentVisualInfo() override { return visuals; }
+
+    std::shared_ptr<config::MonsterData> GenerateMonsterData(int32_t, int32_t, int32_t, config::ConfigManager&) override {
+        NotUsedBySetUp();
+    }
+    const config::IDungeonInfo& CurrentlyEnterDungeonInfo() override { NotUsedBySetUp(); }
+    bool FindDungeonInfo(int32_t, const config::IDungeonInfo*&) override { NotUsedBySetUp(); }
+    const config::Stage& GetStageInfo(int32_t) override { NotUsedBySetUp(); }
+    dungeon::IOnBattleLoseLogic& OnDungeonLoseLogic() override { NotUsedBySetUp(); }
+    dungeon::IOnBattleWinLogic& OnDungeonWinLogic() override { NotUsedBySetUp(); }
+    std::shared_ptr<dungeon::IDungeonStartLogic> GetDungeonStartLogic() override { NotUsedBySetUp(); }
+    bool IsCanResurrection() override { NotUsedBySetUp(); }
+    void SendUseHpPotionMetric(dungeon::Metric&, const userdata::MainCharacterData&,
+                               const battle::HealthComponent&) override {
+        NotUsedBySetUp();
+    }
+    int32_t KeyRequire() override { NotUsedBySetUp(); }
+
+    std::shared_ptr<userdata::MainCharacterData> hero;
+    config::BattleMode mode = config::BattleMode::Adventure;
+    int32_t dungeonId = 1;
+    std::function<std::unique_ptr<dungeon::IBattleEnvironmentAssetsPath>()> paths;
+    Bindings bindings;
+    ScriptedInterfaceLogic interfaceLogic;
+    FixedEquippedVisuals visuals;
+    int startLoadCount = 0;
+};
+
+// A loader that answers inside Load: with the asset it holds for the path,
+// else with a failure naming the path.
+class SynchronousResources final : public core::ResourcesLoader {
+public:
+    explicit SynchronousResources(platform::engine::AssetStore& assets) : assets(assets) {}
+
+    void Load(core::LoadAssetRequest request) override;
+    platform::engine::AssetStore& Assets() override { return assets; }
+
+private:
+    platform::engine::AssetStore& assets;
+};
+
+// The play state as the test sets it.
+class FixedGameStaticData final : public dungeon::GameStaticData {
+public:
+    std::shared_ptr<config::ConfigManager> GetConfigManager() override { return configManager; }
+    std::shared_ptr<dungeon::IBattleModeLogic> GetBattleModeLogic() override { return battleModeLogic; }
+    void SetBattleModeLogic(std::shared_ptr<dungeon::IBattleModeLogic> mode) override { battleModeLogic = std::move(mode); }
+    int32_t GetCurrentAdventureDungeonEnter() override { return adventureDungeonEnter; }
+    int32_t GetCurrentBloodyDungeonEnter() override { return 0; }
+    bool IsUsedBoostItem(userdata::BoostItemType type, config::BattleMode) override { return usedBoostItems.contains(type); }
+    bool IsInLoadingScene() override { return false; }
+    bool IsPaused() override { return false; }
+    void SetPaused(bool) override {}
+    bool HasLoseInDungeon() override { return false; }
+    void SetHasLoseInDungeon(bool) override {}
+
+    std::shared_ptr<config::ConfigManager> configManager;
+    std::shared_ptr<dungeon::IBattleModeLogic> battleModeLogic;
+    int32_t adventureDungeonEnter = 1;
+    std::map<userdata::BoostItemType, bool> usedBoostItems;
+};
+
+// Analytics that record what is sent.
+class RecordingMetric final : public dungeon::Metric {
+public:
+    bool IsTrackingEnterDungeonMode() override { return tracking; }
+    void EndTrackEnterDungeonMode(double currentTime) override { events.push_back("end " + std::to_string(currentTime)); }
+    void SendEnterDungeonMode() override { events.push_back("General.EnterDungeonMode"); }
+
+    bool tracking = false;
+    std::vector<std::string> events;
+};
+
+// A scene loader that keeps the requests, counts the loading-screen
+// removals and records the errors a battle leaves with.
+class CountingSceneLoader final : public dungeon::SceneLoader {
+public:
+    void LoadScene(dungeon::LoadSceneRequest request) override { requests.push_back(std::move(request)); }
+    void ForceDestroyLoadingScreen() override { ++loadingScreenRemovals; }
+    bool IsLoadingScreenShown() const override { return loadingScreenRemovals == 0; }
+    const std::string& CurrentSceneName() const override { return sceneName; }
+    void LeaveWithError(const std::string& message) override { errors.push_back(message); }
+
+    std::string sceneName = "Dungeon";
+    std::vector<dungeon::LoadSceneRequest> requests;
+    int loadingScreenRemovals = 0;
+    std::vector<std::string> errors;
+};
+
+class RecordingTutorial final : public dungeon::TutorialManager {
+public:
+    bool Dispatch(dungeon::TutorialKey key) override {
+        keys.push_back(key);
+        return false;
+    }
+    bool IsInTutorialWithKey(dungeon::TutorialKey) override { return false; }
+
+    std::vector<dungeon::TutorialKey> keys;
+};
+
+}  // namespace dungeon_test
