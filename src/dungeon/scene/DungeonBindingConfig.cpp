@@ -16,6 +16,7 @@
 #include "dungeon/commands/DungeonPopupCmds.h"
 #include "dungeon/commands/DungeonPrepareCmd.h"
 #include "dungeon/commands/DungeonWinCommand.h"
+#include "dungeon/commands/StartBossWarningEffectCmd.h"
 #include "dungeon/commands/UpdateArcaneFormRemainingDurationCmd.h"
 #include "dungeon/commands/UseHpPotionCmd.h"
 #include "dungeon/scene/ClearBattleFieldCmd.h"
@@ -172,7 +173,7 @@ const std::vector<Entry>& Table() {
         SignalToCommand<OnEnterDungeonStageSignal>("OnEnterDungeonStageCmd"),
         SignalToCommand<ClearAllCoprseSignal, battle::ClearAllCorpseCmd>(),
         SignalToCommand<OnDungeonStageClearSignal>("OnDungeonStageClearCmd"),
-        SignalToCommand<battle::StartBossWarningEffectSignal>("StartBossWarningEffectCmd"),
+        SignalToCommand<battle::StartBossWarningEffectSignal, StartBossWarningEffectCmd>(),
         SignalToCommand<ShowBossNamePopupSignal, ShowBossNamePopupCmd>(),
         SignalToCommand<DisableInputAndAISignal, DisableInputAndAICmd>(),
         SignalToCommand<DungeonFailedSignal, DungeonFailedCmd>(),

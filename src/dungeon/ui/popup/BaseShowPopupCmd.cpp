@@ -14,6 +14,10 @@ PopupServices PopupServices::Of(const platform::inject::InjectionBinder& binder)
                          board != nullptr ? board->GetInjectionBinder() : nullptr};
 }
 
+void SetPopupCameraActive(const PopupServices& services, helpers::PopupCamera camera, bool active) {
+    PopupCameraObject(*services.scene, *services.resources, camera).SetActive(active);
+}
+
 platform::engine::SceneObject& MakePopupObject(const PopupServices& services, std::string_view path,
                                                helpers::PopupCamera camera, bool setChildLayer) {
     platform::engine::SceneObject& cameraObject = PopupCameraObject(*services.scene, *services.resources, camera);

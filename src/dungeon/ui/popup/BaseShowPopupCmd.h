@@ -45,6 +45,9 @@ struct PopupBinding {
     T* Get() const { return object.Alive() ? popup : nullptr; }
 };
 
+// Switches a popup UI camera's object (made when the scene has none) on or off.
+void SetPopupCameraActive(const PopupServices& services, helpers::PopupCamera camera, bool active);
+
 // Makes the popup's template under a popup UI camera (made when the scene has
 // none), on the camera's layer when asked, at scale 1. Throws
 // platform::Error when the template cannot be made.
