@@ -16,6 +16,7 @@
 #include "dungeon/commands/DungeonPopupCmds.h"
 #include "dungeon/commands/DungeonPrepareCmd.h"
 #include "dungeon/commands/DungeonWinCommand.h"
+#include "dungeon/commands/ShowDungeonWinEffectCmd.h"
 #include "dungeon/commands/StartBossWarningEffectCmd.h"
 #include "dungeon/commands/UpdateArcaneFormRemainingDurationCmd.h"
 #include "dungeon/commands/UseHpPotionCmd.h"
@@ -180,7 +181,7 @@ const std::vector<Entry>& Table() {
         SignalToCommand<DungeonLoseByTimeSignal, DungeonLoseByTimeCmd>(),
         SignalToCommand<ShowDungeonPickupPopupSignal, ShowDungeonPickupPopupCmd>(),
         SignalToCommand<UseHpPotionSignal, UseHpPotionCmd>(),
-        SignalToCommand<ShowDungeonWinEffectSignal>("ShowDungeonWinEffectCmd"),
+        SignalToCommand<ShowDungeonWinEffectSignal, ShowDungeonWinEffectCmd>(),
         SignalToCommand<ShowDropMemoryShardEffectSignal>("ShowDropMemoryShardEffectCmd"),
         SignalToCommand<ReceiveX2ItemSignal>("ReceiveX2ItemCmd"),
         SignalToCommand<ShowDungeonWinBonusRewardPopupSignal, ShowDungeonWinBonusRewardPopupCmd>(),
