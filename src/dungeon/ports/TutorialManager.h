@@ -9,6 +9,7 @@ enum class TutorialKey : int32_t {
     ENTER_STAGE = 11,
     SHOW_DUNGEON_WIN_POPUP = 15,
     CLEAR_STAGE = 16,
+    FINISH_EFFECT_DUNGEON_WIN = 20,
     DUNGEON_WIN_ENABLE_BUTTON = 23
 };
 
