@@ -11,6 +11,8 @@
 #include "config/fighters/MonsterData.h"
 #include "config/registry/ConfigManager.h"
 #include "core/NotNullReference.h"
+#include "dungeon/commands/SetMainCameraTargetCmd.h"
+#include "dungeon/driver/InitDungeonSystemCmd.h"
 #include "dungeon/mode/paths/BattleEnvironmentAssetsPaths.h"
 #include "dungeon/mode/paths/MonsterStatLookups.h"
 #include "dungeon/modes/adventure/DefaultDungeonStartLogic.h"
@@ -50,8 +52,6 @@ public:
 constexpr char kInitPlayerCorseSystemCmd[] = "InitPlayerCorseSystemCmd";
 constexpr char kInitHUDPoolCmd[] = "InitHUDPoolCmd";
 constexpr char kCheckAndInitPlayerCorpseTombCmd[] = "CheckAndInitPlayerCorpseTombCmd";
-constexpr char kSetMainCameraTargetCmd[] = "SetMainCameraTargetCmd";
-constexpr char kInitDungeonSystemCmd[] = "InitDungeonSystemCmd";
 constexpr char kBossPositionTrackingCommand[] = "BossPositionTrackingCommand";
 constexpr char kLastDeadMonsterPositionTrackingCommand[] = "LastDeadMonsterPositionTrackingCommand";
 constexpr char kInitHellModeLogicCommand[] = "InitHellModeLogicCommand";
@@ -97,8 +97,8 @@ std::vector<std::string> AdventureModeLogic::SetUpSequence() {
             "SpawnMainCharacterCmd",
             "InitPetButtonSkillCmd",
             kCheckAndInitPlayerCorpseTombCmd,
-            kSetMainCameraTargetCmd,
-            kInitDungeonSystemCmd,
+            "SetMainCameraTargetCmd",
+            "InitDungeonSystemCmd",
             kBossPositionTrackingCommand,
             kLastDeadMonsterPositionTrackingCommand,
             kInitHellModeLogicCommand,
@@ -126,8 +126,8 @@ void AdventureModeLogic::ProtectMapBindingContext(platform::inject::InjectionBin
         .To<SpawnMainCharacterCmd>()
         .To<InitPetButtonSkillCmd>()
         .To<AdventureSetupPassThrough<kCheckAndInitPlayerCorpseTombCmd>>()
-        .To<AdventureSetupPassThrough<kSetMainCameraTargetCmd>>()
-        .To<AdventureSetupPassThrough<kInitDungeonSystemCmd>>()
+        .To<SetMainCameraTargetCmd>()
+        .To<InitDungeonSystemCmd>()
         .To<AdventureSetupPassThrough<kBossPositionTrackingCommand>>()
         .To<AdventureSetupPassThrough<kLastDeadMonsterPositionTrackingCommand>>()
         .To<AdventureSetupPassThrough<kInitHellModeLogicCommand>>()
