@@ -4,7 +4,14 @@
 
 namespace dungeon {
 
-enum class TutorialKey : int32_t { DUNGEON_START = 0, SHOW_DUNGEON_WIN_POPUP = 15, DUNGEON_WIN_ENABLE_BUTTON = 23 };
+enum class TutorialKey : int32_t {
+    DUNGEON_START = 0,
+    ENTER_STAGE = 11,
+    SHOW_DUNGEON_WIN_POPUP = 15,
+    CLEAR_STAGE = 16,
+    FINISH_EFFECT_DUNGEON_WIN = 20,
+    DUNGEON_WIN_ENABLE_BUTTON = 23
+};
 
 // Routes tutorial keys to the tutorial groups.
 class TutorialManager {

@@ -8,6 +8,20 @@
 #include "battle/DungeonFrameTimeSubcribe.h"
 #include "battle/damage/ClearAllCorpseCmd.h"
 #include "core/subsystems/DefaultSystem.h"
+#include "dungeon/commands/AISwitchCmds.h"
+#include "dungeon/commands/CheckDungeonCanResurrectionCmd.h"
+#include "dungeon/commands/ClickButtonSkillCmd.h"
+#include "dungeon/commands/DungeonFailedCmd.h"
+#include "dungeon/commands/DungeonLoseByTimeCmd.h"
+#include "dungeon/commands/DungeonPopupCmds.h"
+#include "dungeon/commands/DungeonPrepareCmd.h"
+#include "dungeon/commands/DungeonWinCommand.h"
+#include "dungeon/commands/PauseDungeonTimeCmd.h"
+#include "dungeon/commands/ShowDungeonWinEffectCmd.h"
+#include "dungeon/commands/StageEventCmds.h"
+#include "dungeon/commands/StartBossWarningEffectCmd.h"
+#include "dungeon/commands/UpdateArcaneFormRemainingDurationCmd.h"
+#include "dungeon/commands/UseHpPotionCmd.h"
 #include "dungeon/scene/ClearBattleFieldCmd.h"
 #include "dungeon/signals/DungeonSignalManager.h"
 #include "platform/inject/CommandBinder.h"
@@ -143,46 +157,46 @@ const std::vector<Entry>& Table() {
         Singleton<HideArenaOpponentInfoPopupSignal>(),
         Singleton<OnSpawnPetOfEntitySignal>(),
         // Run 2: signals to their commands.
-        SignalToCommand<ClickButtonSkillSignal>("ClickButtonSkillCmd"),
+        SignalToCommand<ClickButtonSkillSignal, ClickButtonSkillCmd>(),
         SignalToCommand<OnDungeonStartSignal>("OnDungeonStartCmd"),
         SignalToCommand<SpawnMainCharacterSignal>("SpawnMainCharacterCmd"),
         SignalToCommand<SpawnMonsterSignal>("SpawnMonsterCmd"),
         SignalToCommand<InitBattleCameraSignal>("InitBattleCameraCmd"),
         SignalToCommand<ClearBattleFieldSignal, ClearBattleFieldCmd>(),
-        SignalToCommand<PauseDungeonTimeSignal>("PauseDungeonTimeCmd"),
-        SignalToCommand<ShowDungeonPausePopupSignal>("ShowDungeonPausePopupCmd"),
-        SignalToCommand<CheckDungeonCanResurrectionSignal>("CheckDungeonCanResurrectionCmd"),
+        SignalToCommand<PauseDungeonTimeSignal, PauseDungeonTimeCmd>(),
+        SignalToCommand<ShowDungeonPausePopupSignal, ShowDungeonPausePopupCmd>(),
+        SignalToCommand<CheckDungeonCanResurrectionSignal, CheckDungeonCanResurrectionCmd>(),
         SignalToCommand<ShowdDungeonResurrectionPopupSignal>("ShowDungeonResurrectionPopupCmd"),
         SignalToCommand<MainCharacterDeathSignal>("MainCharacterDeathCmd"),
-        SignalToCommand<StopAllAISignal>("StopAllAICmd"),
+        SignalToCommand<StopAllAISignal, StopAllAICmd>(),
         SignalToCommand<MainCharacterResurrectionSuccessSignal>("MainCharacterResurrectionSuccessCmd"),
-        SignalToCommand<ShowDungeonLosePopupSignal>("ShowDungeonLosePopupCmd"),
-        SignalToCommand<ShowDungeonWinPopupSignal>("ShowDungeonWinPopupCmd"),
-        SignalToCommand<DungeonWinSignal>("DungeonWinCommand"),
-        SignalToCommand<OnEnterDungeonStageSignal>("OnEnterDungeonStageCmd"),
+        SignalToCommand<ShowDungeonLosePopupSignal, ShowDungeonLosePopupCmd>(),
+        SignalToCommand<ShowDungeonWinPopupSignal, ShowDungeonWinPopupCmd>(),
+        SignalToCommand<DungeonWinSignal, DungeonWinCommand>(),
+        SignalToCommand<OnEnterDungeonStageSignal, OnEnterDungeonStageCmd>(),
         SignalToCommand<ClearAllCoprseSignal, battle::ClearAllCorpseCmd>(),
-        SignalToCommand<OnDungeonStageClearSignal>("OnDungeonStageClearCmd"),
-        SignalToCommand<battle::StartBossWarningEffectSignal>("StartBossWarningEffectCmd"),
-        SignalToCommand<ShowBossNamePopupSignal>("ShowBossNamePopupCmd"),
-        SignalToCommand<DisableInputAndAISignal>("DisableInputAndAICmd"),
-        SignalToCommand<DungeonFailedSignal>("DungeonFailedCmd"),
-        SignalToCommand<DungeonLoseByTimeSignal>("DungeonLoseByTimeCmd"),
-        SignalToCommand<ShowDungeonPickupPopupSignal>("ShowDungeonPickupPopupCmd"),
-        SignalToCommand<UseHpPotionSignal>("UseHpPotionCmd"),
-        SignalToCommand<ShowDungeonWinEffectSignal>("ShowDungeonWinEffectCmd"),
+        SignalToCommand<OnDungeonStageClearSignal, OnDungeonStageClearCmd>(),
+        SignalToCommand<battle::StartBossWarningEffectSignal, StartBossWarningEffectCmd>(),
+        SignalToCommand<ShowBossNamePopupSignal, ShowBossNamePopupCmd>(),
+        SignalToCommand<DisableInputAndAISignal, DisableInputAndAICmd>(),
+        SignalToCommand<DungeonFailedSignal, DungeonFailedCmd>(),
+        SignalToCommand<DungeonLoseByTimeSignal, DungeonLoseByTimeCmd>(),
+        SignalToCommand<ShowDungeonPickupPopupSignal, ShowDungeonPickupPopupCmd>(),
+        SignalToCommand<UseHpPotionSignal, UseHpPotionCmd>(),
+        SignalToCommand<ShowDungeonWinEffectSignal, ShowDungeonWinEffectCmd>(),
         SignalToCommand<ShowDropMemoryShardEffectSignal>("ShowDropMemoryShardEffectCmd"),
         SignalToCommand<ReceiveX2ItemSignal>("ReceiveX2ItemCmd"),
-        SignalToCommand<ShowDungeonWinBonusRewardPopupSignal>("ShowDungeonWinBonusRewardPopupCmd"),
-        SignalToCommand<ChangeDungeonWaveSignal>("ChangeDungeonWaveCmd"),
+        SignalToCommand<ShowDungeonWinBonusRewardPopupSignal, ShowDungeonWinBonusRewardPopupCmd>(),
+        SignalToCommand<ChangeDungeonWaveSignal, ChangeDungeonWaveCmd>(),
         SignalToCommand<WatchVodGainBonusItemSignal>("WatchVodGainBonusItemCmd"),
         SignalToCommand<WatchVodRetainResourcesSignal>("WatchVodRetainResourcesCmd"),
         SignalToCommand<SpawnPlayerCorpseSignal>("SpawnPlayerCorpseCmd"),
         SignalToCommand<ShowPlayerCorpsePopupSignal>("ShowPlayerCorpsePopupCmd"),
         SignalToCommand<PrayPlayerCorpseSignal>("PrayPlayerCorpseCmd"),
         SignalToCommand<CursePlayerCorpseSignal>("CursePlayerCorpseCmd"),
-        SignalToCommand<SetEnableAISignal>("SetEnableAICmd"),
+        SignalToCommand<SetEnableAISignal, SetEnableAICmd>(),
         SignalToCommand<ShowDuelArenaWinPopupSignal>("ShowDuelArenaWinPopupCmd"),
-        SignalToCommand<DungeonPrepareSignal>("DungeonPrepareCmd"),
+        SignalToCommand<DungeonPrepareSignal, DungeonPrepareCmd>(),
         SignalToCommand<InitDungeonInterfaceSignal>("InitDungeonInterfaceCmd"),
         SignalToCommand<InitArenaInterfaceSignal>("InitArenaInterfaceCmd"),
         SignalToCommand<PlayArenaWinEffectSignal>("PlayArenaWinEffectCmd"),
@@ -195,7 +209,7 @@ const std::vector<Entry>& Table() {
         SignalToCommand<SelectArenaRuneSignal>("SelectArenaRuneCmd"),
         SignalToCommand<UpdateFirstAnniversaryQuestProgressSignal>("UpdateFirstAnniversaryQuestProgressCmd"),
         SignalToCommand<ChangeToArcaneFormSignal>("ChangeToArcaneFormCmd"),
-        SignalToCommand<UpdateArcaneFormRemainingDurationSignal>("UpdateArcaneFormRemainingDurationCmd"),
+        SignalToCommand<UpdateArcaneFormRemainingDurationSignal, UpdateArcaneFormRemainingDurationCmd>(),
         SignalToCommand<BackToNormalFormSignal>("BackToNormalFormCmd"),
         SignalToCommand<ArcaneFormReduceDurationByTakingDamageSignal>("ArcaneFormReduceDurationByTakingDamageCmd"),
         SignalToCommand<OnWinArenaInReplayModeSignal>("OnWinArenaInReplayModeCmd"),

@@ -8,7 +8,7 @@
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/mode/IBattleModeLogic.h"
 #include "dungeon/ports/GameStaticData.h"
-#include "dungeon/setup/DungeonContextView.h"
+#include "dungeon/context/DungeonContextView.h"
 #include "dungeon/setup/DungeonSetupCommand.h"
 #include "platform/Error.h"
 #include "platform/engine/Random.h"
@@ -52,7 +52,7 @@ void BattleScene::LoadDirect() {
         if (!contextView) contextView = root.GetComponent<DungeonContextView>();
     }
     if (!contextView) throw platform::Error(fmt::format("Scene '{0}' has no DungeonContextView", path));
-    contextView->StartContext(applicationContext, battleModeLogic, battleSeed);
+    contextView->StartContext(applicationContext, battleSeed);
 }
 
 void BattleScene::Unload() {

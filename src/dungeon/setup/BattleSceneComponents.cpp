@@ -1,6 +1,6 @@
 #include "dungeon/setup/BattleSceneComponents.h"
 
-#include "dungeon/setup/DungeonContextView.h"
+#include "dungeon/context/DungeonContextView.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 

@@ -1,6 +1,7 @@
 #include "dungeon/ui/DungeonUiComponents.h"
 
 #include "dungeon/ui/DungeonInterfaceView.h"
+#include "dungeon/ui/DungeonPopups.h"
 #include "dungeon/ui/HpPotionView.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -17,6 +18,12 @@ void RegisterDungeonUiComponents(platform::engine::ComponentRegistry& registry) 
     registry.Register("HpPotionView", [](SceneObject& object, const ComponentFields&) {
         object.AddComponent<HpPotionView>();
     });
+    registry.Register("BossNamePopup", [](SceneObject& object, const ComponentFields&) { object.AddComponent<BossNamePopup>(); });
+    registry.Register("DungeonLosePopup", [](SceneObject& object, const ComponentFields&) { object.AddComponent<DungeonLosePopup>(); });
+    registry.Register("DungeonPausePopup", [](SceneObject& object, const ComponentFields&) { object.AddComponent<DungeonPausePopup>(); });
+    registry.Register("DungeonPickupPopup", [](SceneObject& object, const ComponentFields&) { object.AddComponent<DungeonPickupPopup>(); });
+    registry.Register("DungeonWinBonusRewardPopup", [](SceneObject& object, const ComponentFields&) { object.AddComponent<DungeonWinBonusRewardPopup>(); });
+    registry.Register("DungeonWinPopup", [](SceneObject& object, const ComponentFields&) { object.AddComponent<DungeonWinPopup>(); });
 }
 
 }  // namespace dungeon

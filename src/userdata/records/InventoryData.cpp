@@ -17,6 +17,13 @@ int32_t InventoryData::GetQuantityOfBoostItem(BoostItemType type) const {
     return stack ? stack->quantity : 0;
 }
 
+bool InventoryData::ConsumeBoostItem(BoostItemType type) {
+    BoostItemCollectData* stack = boostItemCollectDatas.Find(helpers::EnumToString(type));
+    if (stack == nullptr || stack->quantity < 1) return false;
+    --stack->quantity;
+    return true;
+}
+
 bool InventoryData::HasCollectedShard(int32_t mirrorId, int32_t shardId) const {
     for (const auto& [key, shard] : memoryShardCollectDatas) {
         if (shard.mirrorId == mirrorId && shard.shardId == shardId) return true;

@@ -67,6 +67,9 @@ struct InventoryData {
 
     // How many boost items of that kind the hero owns (0 without a stack).
     int32_t GetQuantityOfBoostItem(BoostItemType type) const;
+    // Takes one boost item of that kind; false, and nothing taken, when the
+    // hero owns none.
+    bool ConsumeBoostItem(BoostItemType type);
     // Whether that shard of that mirror is collected.
     bool HasCollectedShard(int32_t mirrorId, int32_t shardId) const;
 

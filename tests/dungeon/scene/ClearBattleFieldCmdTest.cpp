@@ -16,6 +16,7 @@
 #include "support/core/LogCapture.h"
 #include "support/core/SimObserverGameLoop.h"
 #include "support/dungeon/BattleSceneContextDouble.h"
+#include "support/dungeon/BattleSceneDoubles.h"
 
 namespace GAME_FILE_LOCAL {
 
@@ -91,6 +92,8 @@ TEST(ClearBattleFieldSignalTest, TheScenesClearingSignalEmptiesItsBlackboardBind
     entry->AddSubSystem(std::move(gameLoop));
     platform::inject::Context application{&core::DLog::LogException};
     application.Injection().Bind<core::DefaultSystem>().ToValue(entry).ToName("EntryDefaultSystem");
+    // The battle's pause command records the resume in the play state.
+    application.Injection().Bind<dungeon::GameStaticData>().ToValue(std::make_shared<dungeon_test::FixedGameStaticData>());
 
     BattleSceneContextDouble scene{&application};
     scene.Start();

@@ -224,13 +224,14 @@ core::Entity& BattleSystemsWorld::CreateHero(float x, std::shared_ptr<const conf
     return *made;
 }
 
-core::Entity& BattleSystemsWorld::CreateGoblin(float x) {
+core::Entity& BattleSystemsWorld::CreateGoblin(float x, int32_t spawnedTicketId) {
     const auto table = configs->GetConfig<config::MonsterConfig>();
     const auto model = ShippedModel(assets, "Characters/Group_1002/1/1002_1_Prefab");
     platform::engine::SceneObject& object = BaseMonsterTemplate::InstantiateFromTemplate(board, scene, *model);
     auto goblin = std::make_shared<config::MonsterData>(1002, 1, 1, std::make_unique<MonsterTableRows>(table, 1002, 1, 1),
                                                         std::make_unique<MonsterTableRows>(table, 1002, 1, 1));
     BaseHeroTemplateArgs args(goblin, goblin->GetTotalStats(), {x, 0.0f, 0.0f}, object, HpBarType::SMALL);
+    args.spawnedTicketId = spawnedTicketId;
     core::Entity* made = templates->CreateNormalMob(args);
     if (!made) throw std::runtime_error("Goblin 1002_1 was not built");
     return *made;

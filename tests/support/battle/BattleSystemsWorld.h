@@ -98,8 +98,8 @@ public:
     // run's loadout, its stat block as given, its feet at x on the ground.
     core::Entity& CreateHero(float x, std::shared_ptr<const config::EntityAbilities> abilities);
     // The shipped goblin 1002_1 at level 1 of the monster table, spawned at x
-    // from its shipped model as the dungeon spawns it.
-    core::Entity& CreateGoblin(float x);
+    // from its shipped model as the dungeon spawns it, with that spawn ticket.
+    core::Entity& CreateGoblin(float x, int32_t spawnedTicketId = 0);
 
     // Queues the action for the fighter as the touch pad does; the stick's
     // direction for a stick move.

@@ -132,8 +132,8 @@ public:
     int32_t GetCurrentBloodyDungeonEnter() override { return 0; }
     bool IsUsedBoostItem(userdata::BoostItemType type, config::BattleMode) override { return usedBoostItems.contains(type); }
     bool IsInLoadingScene() override { return false; }
-    bool IsPaused() override { return false; }
-    void SetPaused(bool) override {}
+    bool IsPaused() override { return paused; }
+    void SetPaused(bool value) override { paused = value; }
     bool HasLoseInDungeon() override { return false; }
     void SetHasLoseInDungeon(bool) override {}
 
@@ -141,6 +141,7 @@ public:
     std::shared_ptr<dungeon::IBattleModeLogic> battleModeLogic;
     int32_t adventureDungeonEnter = 1;
     std::map<userdata::BoostItemType, bool> usedBoostItems;
+    bool paused = false;
 };
 
 // Analytics that record what is sent.

@@ -12,20 +12,19 @@ class Context;
 namespace dungeon {
 
 class DungeonContext;
-class IBattleModeLogic;
 
 // The battle scene file's context view ("DungeonContextView", no fields):
 // the battle scene's context lives with its object, and views below it
-// register with that context.
+// register with that context. When the object goes, the context removes
+// itself (the battle field is cleared, the scene's sub-systems shut down).
 class DungeonContextView final : public platform::engine::Component {
 public:
     DungeonContextView();
     ~DungeonContextView() override;
 
-    // Makes the scene's context under the application's and starts it. A
-    // second call does nothing.
-    void StartContext(platform::inject::Context& applicationContext, std::shared_ptr<IBattleModeLogic> battleModeLogic,
-                      int32_t battleSeed);
+    // Makes the scene's context under the application's and starts it; the
+    // play state must hold the battle's mode. A second call does nothing.
+    void StartContext(platform::inject::Context& applicationContext, int32_t battleSeed);
     // Null before StartContext and once the object has gone.
     DungeonContext* GetContext() const { return context.get(); }
 

@@ -1,4 +1,4 @@
-#include "dungeon/setup/DungeonStartCommand.h"
+#include "dungeon/commands/DungeonStartCommand.h"
 
 #include <memory>
 

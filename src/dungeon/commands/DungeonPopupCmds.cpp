@@ -1,0 +1,65 @@
+#include "dungeon/commands/DungeonPopupCmds.h"
+
+#include "core/NotNullReference.h"
+#include "dungeon/signals/ControlSignals.h"
+#include "dungeon/ui/DungeonPopups.h"
+#include "helpers/PlayerPrefsX.h"
+#include "helpers/TimeUtils.h"
+
+namespace dungeon {
+
+std::string ShowBossNamePopupCmd::GetAssetPath() const { return BossNamePopup::kTemplatePath; }
+
+void ShowBossNamePopupCmd::Execute(std::string name, float delay) {
+    GetInstance<BossNamePopup>().Show(std::move(name), delay);
+}
+
+std::string ShowDungeonLosePopupCmd::GetAssetPath() const { return DungeonLosePopup::kTemplatePath; }
+
+void ShowDungeonLosePopupCmd::Execute(ShowDungeonLosePopupParameters parameters) {
+    GetInstance<DungeonLosePopup>().Show(parameters);
+}
+
+ShowDungeonPausePopupCmd::ShowDungeonPausePopupCmd(PopupServices services,
+                                                   PauseDungeonTimeSignal* pauseDungeonTimeSignal)
+    : BaseShowPopupCmd(services), pauseDungeonTimeSignal(pauseDungeonTimeSignal) {
+    core::NotNullReference::Check(pauseDungeonTimeSignal, "PauseDungeonTimeSignal");
+}
+
+ShowDungeonPausePopupCmd::ShowDungeonPausePopupCmd(const platform::inject::InjectionBinder& binder)
+    : ShowDungeonPausePopupCmd(PopupServices::Of(binder), binder.Get<PauseDungeonTimeSignal>().get()) {}
+
+std::string ShowDungeonPausePopupCmd::GetAssetPath() const { return DungeonPausePopup::kTemplatePath; }
+
+void ShowDungeonPausePopupCmd::Execute() {
+    pauseDungeonTimeSignal->Dispatch(true);
+    GetInstance<DungeonPausePopup>().Show();
+}
+
+std::string ShowDungeonPickupPopupCmd::GetAssetPath() const { return DungeonPickupPopup::kTemplatePath; }
+
+void ShowDungeonPickupPopupCmd::Execute(DungeonPickupParameters parameters) {
+    GetInstance<DungeonPickupPopup>().Show(std::move(parameters));
+}
+
+std::string ShowDungeonWinBonusRewardPopupCmd::GetAssetPath() const {
+    return DungeonWinBonusRewardPopup::kTemplatePath;
+}
+
+void ShowDungeonWinBonusRewardPopupCmd::Execute(ItemInfoList reward) {
+    using helpers::PlayerPrefsX;
+    const int lastShown = PlayerPrefsX::GetInt(PlayerPrefsX::LAST_TIME_SHOW_DUNGEON_WIN_BONUS, 0);
+    const bool skipped = PlayerPrefsX::GetBool(PlayerPrefsX::SKIP_DUNGEON_WIN_BONUS, false);
+    const int32_t now = helpers::TimeUtils::CurrentTimeInSecond();
+    if (skipped && !helpers::TimeUtils::IsThroughNewDay(lastShown, now)) return;
+    PlayerPrefsX::SetInt(PlayerPrefsX::LAST_TIME_SHOW_DUNGEON_WIN_BONUS, now);
+    GetInstance<DungeonWinBonusRewardPopup>().Show(std::move(reward));
+}
+
+std::string ShowDungeonWinPopupCmd::GetAssetPath() const { return DungeonWinPopup::kTemplatePath; }
+
+void ShowDungeonWinPopupCmd::Execute(std::shared_ptr<DungeonWinParameter> parameter) {
+    GetInstance<DungeonWinPopup>().Show(std::move(parameter));
+}
+
+}  // namespace dungeon

@@ -1,0 +1,169 @@
+#include "dungeon/commands/StartBossWarningEffectCmd.h"
+
+#include <vector>
+
+#include "battle/BattleUtils.h"
+#include "battle/DungeonBlackBoardName.h"
+#include "battle/animation/CharacterStateMachine.h"
+#include "battle/camera/CameraComponent.h"
+#include "battle/camera/CinematicCameraControl.h"
+#include "battle/movement/CharacterMediatorComponent.h"
+#include "battle/templates/BaseHeroTemplateArgs.h"
+#include "battle/templates/CacheTemplateArgsComponent.h"
+#include "config/fighters/AbsHeroData.h"
+#include "config/heroes/HeroBasicStats.h"
+#include "core/BlackBoard.h"
+#include "core/DLog.h"
+#include "core/NotNullReference.h"
+#include "core/ecs/Entity.h"
+#include "core/ecs/EntityWorld.h"
+#include "core/routines/RoutineRunner.h"
+#include "dungeon/signals/DeathSignals.h"
+#include "dungeon/signals/StageSignals.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/engine/scene/ComponentsInChildren.h"
+#include "platform/inject/InjectionBinder.h"
+
+namespace dungeon {
+
+namespace {
+
+using Keys = battle::DungeonBlackBoardName;
+
+core::Routine WaitThenShowBlackMask(std::function<void(ShowBlackMaskParameter)> showBlackMask, float delay,
+                                    float duration) {
+    co_await core::WaitSeconds{delay};
+    showBlackMask(ShowBlackMaskParameter{duration, 0.0f, 1.0f, false, {}});
+}
+
+// Until the interface shell's black mask is bound: the fade's time passes
+// and its finish action runs.
+core::Routine BlackMaskFadeStandIn(ShowBlackMaskParameter parameter) {
+    co_await core::WaitSeconds{parameter.duration};
+    if (parameter.onFinishAction) parameter.onFinishAction();
+}
+
+std::function<void(ShowBlackMaskParameter)> BlackMaskOf(const platform::inject::InjectionBinder& binder,
+                                                        core::RoutineRunner* routines) {
+    if (auto signal = binder.TryGet<ShowBlackMaskPopupSignal>())
+        return [signal](ShowBlackMaskParameter parameter) { signal->Dispatch(std::move(parameter)); };
+    return [routines](ShowBlackMaskParameter parameter) {
+        routines->StartCoroutine(BlackMaskFadeStandIn(std::move(parameter)), true);
+    };
+}
+
+platform::anim::SkeletonAnimation* SkeletonOf(const core::Entity& entity) {
+    const auto* mediator = entity.GetComponent<battle::CharacterMediatorComponent>();
+    platform::engine::SceneObject* model = mediator != nullptr ? mediator->GetSceneObject() : nullptr;
+    if (model == nullptr) return nullptr;
+    const auto found = platform::engine::ComponentsInChildren<platform::anim::SkeletonAnimation>(*model);
+    return found.empty() ? nullptr : found.front().get();
+}
+
+}  // namespace
+
+StartBossWarningEffectCmd::StartBossWarningEffectCmd(Services services) : services(std::move(services)) {
+    core::NotNullReference::Check(this->services.disableInputAndAiSignal, "DisableInputAndAiSignal");
+    core::NotNullReference::Check(this->services.showBossNamePopupSignal, "ShowBossNamePopupSignal");
+    core::NotNullReference::Check(this->services.hideBossNamePopupSignal, "HideBossNamePopupSignal");
+    core::NotNullReference::Check(this->services.showBlackMask ? &this->services.showBlackMask : nullptr,
+                                  "ShowBlackMaskPopupSignal");
+    core::NotNullReference::Check(this->services.board, "dungeonService");
+    core::NotNullReference::Check(this->services.routines, "routineRunner");
+}
+
+StartBossWarningEffectCmd::StartBossWarningEffectCmd(const platform::inject::InjectionBinder& binder)
+    : StartBossWarningEffectCmd(Services{
+          binder.Get<DisableInputAndAISignal>().get(), binder.Get<ShowBossNamePopupSignal>().get(),
+          binder.Get<HideBossNamePopupSignal>().get(), BlackMaskOf(binder, binder.Get<core::RoutineRunner>().get()),
+          binder.Get<core::BlackBoard>().get(), binder.Get<core::RoutineRunner>().get(), PopupServices::Of(binder),
+          [&binder] {
+              const auto tuned = binder.TryGet<BossWarningEffectEditor>();
+              return tuned ? *tuned : BossWarningEffectEditor{};
+          }()}) {}
+
+void StartBossWarningEffectCmd::Execute(core::Entity* target) {
+    core::NotNullReference::Check(target, "target");
+    auto* cameraEntity = services.board->GetEntry<core::Entity*>(Keys::ENTITY_CAMERA);
+    core::NotNullReference::Check(cameraEntity, "camera");
+    auto* camera = cameraEntity->GetComponent<battle::CameraComponent>();
+    core::NotNullReference::Check(camera, "CameraComponent");
+    PauseAll(true);
+    camera->AddControl(Create(*target));
+}
+
+std::string StartBossWarningEffectCmd::BossDisplayName(const core::Entity& boss) {
+    const auto* cached = boss.GetComponent<battle::CacheTemplateArgsComponent>();
+    if (cached == nullptr || !cached->args || !cached->args->heroData) return {};
+    const auto stats = cached->args->heroData->GetHeroBasicStats();
+    return stats ? stats->name : std::string();
+}
+
+std::unique_ptr<battle::CinematicCameraControl> StartBossWarningEffectCmd::Create(core::Entity& boss) {
+    const BossWarningEffectEditor& settings = services.settings;
+    const std::string name = BossDisplayName(boss);
+    core::DLog::LogError(name);
+
+    platform::anim::SkeletonAnimation* skeleton = SkeletonOf(boss);
+    const platform::anim::SkeletonClip* entrance =
+        skeleton != nullptr ? skeleton->Data().FindAnimation(settings.BOSS_ANIMATION_NAME) : nullptr;
+
+    const auto* mediator = boss.GetComponent<battle::CharacterMediatorComponent>();
+    platform::engine::Vector3 targetPoint = battle::BattleUtils::ClampPositionToGround(
+        *services.board, mediator != nullptr ? mediator->Position() : platform::engine::Vector3{});
+    targetPoint.y += TARGET_HEIGHT;
+    const float hold = name == kBossWithLongHold ? settings.HELlMAG_HOLD_CAMERA_DURATION : settings.HOLD_CAMERA_DURATION;
+
+    auto* cameraEntity = services.board->GetEntry<core::Entity*>(Keys::ENTITY_CAMERA);
+    auto* camera = cameraEntity != nullptr ? cameraEntity->GetComponent<battle::CameraComponent>() : nullptr;
+    core::NotNullReference::Check(camera != nullptr ? camera->camera : nullptr, "Camera");
+
+    // The boss may leave the battle while the camera flies: the callbacks find
+    // it again by its id.
+    auto* world = services.board->GetEntry<core::EntityWorld*>(Keys::ENTITY_WORLD);
+    const int32_t bossId = boss.Id();
+    auto stateMachineOf = [world, bossId]() -> battle::CharacterStateMachineComponent* {
+        core::Entity* found = world != nullptr ? world->GetEntity(bossId) : nullptr;
+        return found != nullptr ? found->GetComponent<battle::CharacterStateMachineComponent>() : nullptr;
+    };
+    const Services& s = services;
+    auto onReached = [s, stateMachineOf, world, bossId, hasEntrance = entrance != nullptr,
+                      entranceDuration = entrance != nullptr ? entrance->duration : 0.0f, name]() {
+        if (auto* stateMachine = stateMachineOf()) stateMachine->SetEnable(false);
+        core::Entity* found = world != nullptr ? world->GetEntity(bossId) : nullptr;
+        platform::anim::SkeletonAnimation* skeleton = found != nullptr ? SkeletonOf(*found) : nullptr;
+        if (hasEntrance && skeleton != nullptr) {
+            skeleton->State().SetAnimation(0, s.settings.BOSS_ANIMATION_NAME, false);
+            skeleton->State().AddAnimation(0, "Idle", true, entranceDuration);
+        } else {
+            core::DLog::LogError(std::string(kAnimationNotFound) + s.settings.BOSS_ANIMATION_NAME);
+        }
+        s.showBossNamePopupSignal->Dispatch(name, s.settings.DELAY_SHOW_BOSS_NAME_WHEN_CAEMRA_REACHED_TARGET);
+        s.routines->StartCoroutine(WaitThenShowBlackMask(s.showBlackMask,
+                                                         s.settings.DELAY_SHOW_BLACKMASK_WHEN_CAMERA_REACHED_TARGET,
+                                                         s.settings.SHOW_BLACK_MASK_DURATION),
+                                   true);
+    };
+    auto onLeft = [s, stateMachineOf]() {
+        s.hideBossNamePopupSignal->Dispatch();
+        if (auto* stateMachine = stateMachineOf()) stateMachine->SetEnable(true);
+    };
+    std::vector<battle::CinematicTargetData> targets;
+    targets.emplace_back(*camera->camera, targetPoint, settings.MOVE_CAMERA_TO_BOSS_DURATION, hold, 1.0f,
+                         platform::tween::EaseType::EaseOut, std::move(onReached), std::move(onLeft));
+    auto self = std::static_pointer_cast<StartBossWarningEffectCmd>(shared_from_this());
+    auto onFinished = [self]() {
+        self->services.showBlackMask(ShowBlackMaskParameter{self->services.settings.HIDE_BLACK_MASK_DURATION, 1.0f, 0.0f,
+                                                            true, [self] { self->PauseAll(false); }});
+    };
+    return std::make_unique<battle::CinematicCameraControl>(
+        battle::CameraAccessLevel::God, std::move(targets), settings.MOVE_CAMERA_BACK_TO_MAIN_CHARACTER_DURATION,
+        platform::tween::EaseType::EaseOut, std::move(onFinished), 1);
+}
+
+void StartBossWarningEffectCmd::PauseAll(bool pause) {
+    SetPopupCameraActive(services.popups, helpers::PopupCamera::UI_1, !pause);
+    services.disableInputAndAiSignal->Dispatch(pause);
+}
+
+}  // namespace dungeon

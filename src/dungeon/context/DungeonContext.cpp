@@ -1,0 +1,96 @@
+#include "dungeon/context/DungeonContext.h"
+
+#include <fmt/format.h>
+
+#include <exception>
+#include <memory>
+
+#include "core/DLog.h"
+#include "core/loop/ScaleGameTimeSignal.h"
+#include "core/subsystems/DefaultSystem.h"
+#include "dungeon/context/DungeonInjectionName.h"
+#include "dungeon/context/TimeScaleRequests.h"
+#include "dungeon/mode/IBattleModeLogic.h"
+#include "dungeon/ports/GameStaticData.h"
+#include "dungeon/ports/SceneLoader.h"
+#include "dungeon/scene/DungeonBindingConfig.h"
+#include "dungeon/scene/DungeonService.h"
+#include "dungeon/setup/BattleField.h"
+#include "dungeon/setup/DungeonSetupCommand.h"
+#include "dungeon/signals/SceneSignals.h"
+#include "platform/inject/CommandBinder.h"
+
+namespace dungeon {
+
+namespace {
+
+// Clearing the battle field ends every slow motion still running.
+class EndTimeScaleRequestsCmd final : public platform::inject::Command<> {
+public:
+    explicit EndTimeScaleRequestsCmd(const platform::inject::InjectionBinder& binder)
+        : requests(binder.Get<TimeScaleRequests>()) {}
+    void Execute() override { requests->EndAll(); }
+
+private:
+    std::shared_ptr<TimeScaleRequests> requests;
+};
+
+}  // namespace
+
+DungeonContext::DungeonContext(platform::inject::Context& parent, int32_t battleSeed)
+    : DungeonSignalContext(&parent, &DungeonContext::ReportCommandFailure), battleSeed(battleSeed) {
+    running = this;
+}
+
+DungeonContext::~DungeonContext() {
+    if (running == this) running = nullptr;
+    RemoveContext();
+}
+
+void DungeonContext::ReportCommandFailure(const std::exception& error) {
+    core::DLog::LogException(error);
+    if (!running) return;
+    const auto sceneLoader = running->Injection().TryGet<SceneLoader>();
+    if (sceneLoader && sceneLoader->IsLoadingScreenShown())
+        sceneLoader->LeaveWithError(fmt::format("The battle could not be set up: {0}", error.what()));
+}
+
+void DungeonContext::MapBindings() {
+    DungeonSignalContext::MapBindings();
+    platform::inject::InjectionBinder& injection = Injection();
+
+    auto board = std::make_shared<DungeonService>();
+    BindDungeonService(injection, board);
+    injection.Bind<BattleField>().ToValue(std::make_shared<BattleField>(battleSeed));
+    // The application sets the engine's time scale; a shell that does not
+    // bind it leaves the battle's command to do so.
+    if (!injection.HasBinding<core::ScaleGameTimeSignal>())
+        Commands().Bind<core::ScaleGameTimeSignal>().To<core::ScaleGameTimeCmd>();
+    injection.Bind<TimeScaleRequests>().ToValue(
+        std::make_shared<TimeScaleRequests>(*injection.Get<core::ScaleGameTimeSignal>()));
+
+    const std::shared_ptr<IBattleModeLogic> current = injection.Get<GameStaticData>()->GetBattleModeLogic();
+    IBattleModeLogic& mode = Required(current.get(), "IBattleModeLogic");
+    DungeonBindingConfig(mode).MapBindings(injection, Commands(), Mediation());
+    Commands().Bind<ClearBattleFieldSignal>().To<EndTimeScaleRequestsCmd>();
+    injection.Bind<FinishLoadDungeonSignal>().ToSingleton();
+
+    injection.Bind<IBattleModeLogic>().ToValue(current);
+    const std::shared_ptr<IBattleModeLogic> injected = injection.Get<IBattleModeLogic>();
+    injected->MapBindingContext(injection, Commands());
+    board->SetInjectionBinder(injection);
+}
+
+void DungeonContext::RemoveContext() {
+    if (removed) return;
+    removed = true;
+    try {
+        if (const auto clear = Injection().TryGet<ClearBattleFieldSignal>()) clear->Dispatch();
+        const auto name = DungeonInjectionName::DUNGEON_DEFAULT_SYSTEM;
+        if (Injection().HasOwnBinding<core::DefaultSystem>(name)) Injection().Get<core::DefaultSystem>(name)->ShutDown();
+    } catch (const std::exception& error) {
+        core::DLog::LogException(error);
+    }
+}
+
+}  // namespace dungeon

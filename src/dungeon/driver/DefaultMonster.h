@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "dungeon/environment/Environment.h"
+
+namespace dungeon {
+
+// A dead monster as the battle reports it to the dungeon model.
+class DefaultMonster final : public Monster {
+public:
+    DefaultMonster(float deadTime, MonsterType type, std::string configId, int32_t spawnId)
+        : deadTime_(deadTime), type_(type), configId_(std::move(configId)), spawnId_(spawnId) {}
+
+    float DeadTime() const override { return deadTime_; }
+    MonsterType Type() const override { return type_; }
+    std::string ConfigId() const override { return configId_; }
+    int32_t SpawnId() const override { return spawnId_; }
+
+private:
+    float deadTime_;
+    MonsterType type_;
+    std::string configId_;
+    int32_t spawnId_;
+};
+
+}  // namespace dungeon

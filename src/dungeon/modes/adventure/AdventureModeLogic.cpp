@@ -1,0 +1,230 @@
+#include "dungeon/modes/adventure/AdventureModeLogic.h"
+
+#include <fmt/format.h>
+
+#include <string_view>
+
+#include "battle/damage/HealthComponent.h"
+#include "battle/damage/InitDropItemSystemCmd.h"
+#include "config/dungeon/Dungeon.h"
+#include "config/dungeon/DungeonConfig.h"
+#include "config/fighters/MonsterData.h"
+#include "config/registry/ConfigManager.h"
+#include "core/NotNullReference.h"
+#include "dungeon/commands/SetMainCameraTargetCmd.h"
+#include "dungeon/driver/InitDungeonSystemCmd.h"
+#include "dungeon/mode/paths/BattleEnvironmentAssetsPaths.h"
+#include "dungeon/mode/paths/MonsterStatLookups.h"
+#include "dungeon/modes/adventure/DefaultDungeonStartLogic.h"
+#include "dungeon/ports/AdventurePlayState.h"
+#include "dungeon/ports/GameStaticData.h"
+#include "dungeon/ports/HpPotionMetric.h"
+#include "dungeon/setup/BaseFinishSetupDungeonCmd.h"
+#include "dungeon/setup/BattleInterfaceSetupCmds.h"
+#include "dungeon/setup/InitBattleCameraCmd.h"
+#include "dungeon/setup/InitBattleEnvirnomentCmd.h"
+#include "dungeon/setup/InitBattleFieldSystemCmd.h"
+#include "dungeon/setup/InitBattleGizmoDrawCmd.h"
+#include "dungeon/setup/InitEffectPoolCommand.h"
+#include "dungeon/setup/InitEntityTemplateCmd.h"
+#include "dungeon/setup/InitEntityWorldCmd.h"
+#include "dungeon/setup/InitMonsterPoolCommand.h"
+#include "dungeon/setup/PreloadSkillPrefabCommand.h"
+#include "dungeon/signals/SceneSignals.h"
+#include "dungeon/spawn/SpawnMainCharacterCmd.h"
+#include "platform/Error.h"
+#include "platform/inject/CommandBinder.h"
+#include "userdata/MainCharacterData.h"
+
+namespace dungeon {
+
+namespace {
+
+// A set-up step whose class comes with a later part of the game: it lets
+// the sequence go on.
+template <const char* Name>
+class AdventureSetupPassThrough final : public platform::inject::Command<> {
+public:
+    static constexpr std::string_view kName = Name;
+    void Execute() override {}
+};
+
+constexpr char kInitPlayerCorseSystemCmd[] = "InitPlayerCorseSystemCmd";
+constexpr char kInitHUDPoolCmd[] = "InitHUDPoolCmd";
+constexpr char kCheckAndInitPlayerCorpseTombCmd[] = "CheckAndInitPlayerCorpseTombCmd";
+constexpr char kBossPositionTrackingCommand[] = "BossPositionTrackingCommand";
+constexpr char kLastDeadMonsterPositionTrackingCommand[] = "LastDeadMonsterPositionTrackingCommand";
+constexpr char kInitHellModeLogicCommand[] = "InitHellModeLogicCommand";
+
+}  // namespace
+
+AdventureModeLogic::AdventureModeLogic(const config::Dungeon& dungeon, std::shared_ptr<userdata::MainCharacterData> hero,
+                                       Services services)
+    : dungeon(dungeon), services(std::move(services)), mainCharacterData(std::move(hero)) {
+    core::NotNullReference::Check(mainCharacterData.get(), "MainCharacterData");
+    core::NotNullReference::Check(this->services.playState, "GameStaticData");
+    core::NotNullReference::Check(this->services.adventureState, "AdventurePlayState");
+    core::NotNullReference::Check(this->services.equipmentVisuals, "EquipmentVisualRules");
+    const auto requireMaker = [](bool present, const char* name) {
+        if (!present) core::NotNullReference::Check(static_cast<const void*>(nullptr), name);
+    };
+    requireMaker(static_cast<bool>(this->services.makeInterfaceLogic), "makeInterfaceLogic");
+    requireMaker(static_cast<bool>(this->services.makeWinLogic), "makeWinLogic");
+    requireMaker(static_cast<bool>(this->services.makeLoseLogic), "makeLoseLogic");
+    interfaceLogic = this->services.makeInterfaceLogic(dungeon);
+    core::NotNullReference::Check(interfaceLogic.get(), "AdventureBattleInterfaceLogic");
+    defaultEquippedEquipmentVisualInfo =
+        std::make_unique<DefaultEquippedEquipmentVisualInfo>(*this->services.equipmentVisuals);
+}
+
+AdventureModeLogic::~AdventureModeLogic() = default;
+
+std::vector<std::string> AdventureModeLogic::SetUpSequence() {
+    return {"InitBattleEnvirnomentCmd",
+            "InitEntityWorldCmd",
+            "InitEntityTemplateCmd",
+            "InitBattleFieldSystemCmd",
+            "InitBattleGizmoDrawCmd",
+            kInitPlayerCorseSystemCmd,
+            "PreloadSkillPrefabCommand",
+            "InitMonsterPoolCommand",
+            "InitEffectPoolCommand",
+            "InitHUDPrefabConfigCmd",
+            "InitBattleInterfaceCmd",
+            kInitHUDPoolCmd,
+            "InitBoostItemCmd",
+            "InitBattleCameraCmd",
+            "SpawnMainCharacterCmd",
+            "InitPetButtonSkillCmd",
+            kCheckAndInitPlayerCorpseTombCmd,
+            "SetMainCameraTargetCmd",
+            "InitDungeonSystemCmd",
+            kBossPositionTrackingCommand,
+            kLastDeadMonsterPositionTrackingCommand,
+            kInitHellModeLogicCommand,
+            "InitDropItemSystemCmd",
+            "AdventureModeFinishSetupDungeonCmd"};
+}
+
+void AdventureModeLogic::ProtectMapBindingContext(platform::inject::InjectionBinder&,
+                                                  platform::inject::CommandBinder& commandBinder) {
+    commandBinder.Bind<FinishLoadDungeonSignal>()
+        .To<InitBattleEnvirnomentCmd>()
+        .To<InitEntityWorldCmd>()
+        .To<InitEntityTemplateCmd>()
+        .To<InitBattleFieldSystemCmd>()
+        .To<InitBattleGizmoDrawCmd>()
+        .To<AdventureSetupPassThrough<kInitPlayerCorseSystemCmd>>()
+        .To<PreloadSkillPrefabCommand>()
+        .To<InitMonsterPoolCommand>()
+        .To<InitEffectPoolCommand>()
+        .To<InitHUDPrefabConfigCmd>()
+        .To<InitBattleInterfaceCmd>()
+        .To<AdventureSetupPassThrough<kInitHUDPoolCmd>>()
+        .To<InitBoostItemCmd>()
+        .To<InitBattleCameraCmd>()
+        .To<SpawnMainCharacterCmd>()
+        .To<InitPetButtonSkillCmd>()
+        .To<AdventureSetupPassThrough<kCheckAndInitPlayerCorpseTombCmd>>()
+        .To<SetMainCameraTargetCmd>()
+        .To<InitDungeonSystemCmd>()
+        .To<AdventureSetupPassThrough<kBossPositionTrackingCommand>>()
+        .To<AdventureSetupPassThrough<kLastDeadMonsterPositionTrackingCommand>>()
+        .To<AdventureSetupPassThrough<kInitHellModeLogicCommand>>()
+        .To<battle::InitDropItemSystemCmd>()
+        .To<AdventureModeFinishSetupDungeonCmd>()
+        .InSequence();
+}
+
+void AdventureModeLogic::OnStartLoadScene() {
+    services.adventureState->SetBattleCount(services.adventureState->BattleCount() + 1);
+}
+
+void AdventureModeLogic::MapBindingContext(platform::inject::InjectionBinder& binder,
+                                           platform::inject::CommandBinder& commandBinder) {
+    services.adventureState->SetCurrentAdventureDungeon(dungeon.id);
+    configManager = services.playState->GetConfigManager();
+    core::NotNullReference::Check(configManager.get(), "ConfigManager");
+    dungeonConfig = configManager->GetConfig<config::DungeonConfig>();
+    core::NotNullReference::Check(dungeonConfig.get(), "DungeonConfig");
+    ProtectMapBindingContext(binder, commandBinder);
+    injectionBinder = &binder;
+    adventureWinLogic = services.makeWinLogic(binder, *mainCharacterData);
+    adventureLoseLogic = services.makeLoseLogic(*mainCharacterData);
+}
+
+const config::DungeonConfig& AdventureModeLogic::Table() const {
+    if (!dungeonConfig) throw platform::Error("The adventure mode reads the dungeon table only once its bindings are made");
+    return *dungeonConfig;
+}
+
+std::unique_ptr<IBattleEnvironmentAssetsPath> AdventureModeLogic::BattleEnvironmentAssetsPath() {
+    return std::make_unique<AdventureBattleEnvironmentAssetsPath>(dungeon);
+}
+
+std::shared_ptr<config::MonsterData> AdventureModeLogic::GenerateMonsterData(int32_t groupId, int32_t subId,
+                                                                             int32_t level,
+                                                                             config::ConfigManager& configs) {
+    const config::IDungeonInfo& row = CurrentlyEnterDungeonInfo();
+    const auto* node = dynamic_cast<const config::Dungeon*>(&row);
+    std::shared_ptr<config::ConfigManager> shared = configManager;
+    if (shared.get() != &configs) throw platform::Error("The adventure mode builds monsters from its own tables only");
+    auto basicStats = std::make_unique<AdventureModeFindMonsterBasicStats>(groupId, subId, shared);
+    auto levelStats =
+        std::make_unique<AdventureModeFindMonsterLevelStats>(groupId, subId, level, row.GetDifficulty(), shared);
+    levelStats->SetStatScale(node ? node->statScale : 1.0);
+    return std::make_shared<config::MonsterData>(groupId, subId, level, std::move(levelStats), std::move(basicStats));
+}
+
+int32_t AdventureModeLogic::CurrentlyEnterDungeonId() { return services.playState->GetCurrentAdventureDungeonEnter(); }
+
+const config::IDungeonInfo& AdventureModeLogic::CurrentlyEnterDungeonInfo() {
+    const config::IDungeonInfo* row = nullptr;
+    if (!FindDungeonInfo(CurrentlyEnterDungeonId(), row))
+        throw platform::Error(fmt::format("The dungeon table has no dungeon {0}", CurrentlyEnterDungeonId()));
+    return *row;
+}
+
+bool AdventureModeLogic::FindDungeonInfo(int32_t id, const config::IDungeonInfo*& di) {
+    const config::Dungeon* row = Table().GetDungeonInfo(id);
+    if (!row) return false;
+    di = row;
+    return true;
+}
+
+const config::Stage& AdventureModeLogic::GetStageInfo(int32_t stageId) { return Table().GetStageInfo(stageId); }
+
+IOnBattleLoseLogic& AdventureModeLogic::OnDungeonLoseLogic() {
+    core::NotNullReference::Check(adventureLoseLogic.get(), "OnAdventureLoseLogic");
+    return *adventureLoseLogic;
+}
+
+IOnBattleWinLogic& AdventureModeLogic::OnDungeonWinLogic() {
+    core::NotNullReference::Check(adventureWinLogic.get(), "OnAdventureWinLogic");
+    return *adventureWinLogic;
+}
+
+IEquippedEquipmentVisualInfo& AdventureModeLogic::EquippedEquipmentVisualInfo() {
+    return *defaultEquippedEquipmentVisualInfo;
+}
+
+std::shared_ptr<IDungeonStartLogic> AdventureModeLogic::GetDungeonStartLogic() {
+    return std::make_shared<DefaultDungeonStartLogic>();
+}
+
+bool AdventureModeLogic::IsCanResurrection() { return Table().GetDungeonConfigConstant().enableResurrectionInDungeon; }
+
+void AdventureModeLogic::SendUseHpPotionMetric(Metric&, const userdata::MainCharacterData& mcd,
+                                               const battle::HealthComponent& healthComponent) {
+    Table();
+    if (!services.potionMetric) return;
+    services.potionMetric->SendUseHpPotion(BattleMode(), CurrentlyEnterDungeonId(), mcd.groupId,
+                                           healthComponent.CurHealth(), healthComponent.MaxHealth());
+}
+
+int32_t AdventureModeLogic::KeyRequire() {
+    const config::Dungeon* row = Table().GetDungeonInfo(dungeon.id);
+    return row ? row->staminaRequire : dungeon.staminaRequire;
+}
+
+}  // namespace dungeon

@@ -1,0 +1,42 @@
+#include "dungeon/ui/DungeonPopups.h"
+
+#include "platform/engine/scene/SceneObject.h"
+
+namespace dungeon {
+
+void DungeonPopupView::Open() {
+    ++showCount;
+    if (HasOwner()) Owner().SetActive(true);
+}
+
+void BossNamePopup::Show(std::string name, float delaySeconds) {
+    bossName = std::move(name);
+    delay = delaySeconds;
+    Open();
+}
+
+void DungeonLosePopup::Show(ShowDungeonLosePopupParameters shown) {
+    parameters = shown;
+    Open();
+}
+
+std::string DungeonLosePopup::TitleKey() const {
+    return parameters.Reason == battle::DungeonLoseReason::OutOfTime ? "MISSION_FAILED" : "YOU_DIED";
+}
+
+void DungeonPickupPopup::Show(DungeonPickupParameters shown) {
+    parameters = std::move(shown);
+    Open();
+}
+
+void DungeonWinBonusRewardPopup::Show(ItemInfoList shown) {
+    reward = std::move(shown);
+    Open();
+}
+
+void DungeonWinPopup::Show(std::shared_ptr<DungeonWinParameter> shown) {
+    parameter = std::move(shown);
+    Open();
+}
+
+}  // namespace dungeon

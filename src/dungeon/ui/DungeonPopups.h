@@ -1,0 +1,98 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "dungeon/signals/DungeonSignalParameters.h"
+#include "dungeon/signals/WinSignals.h"
+#include "platform/inject/View.h"
+
+namespace dungeon {
+
+// The battle's popups (mediated views made from their templates under
+// "GUIPrefabs/Dungeon/"). Each keeps what it was last asked to show and
+// opens its object; their widgets come with the battle HUD's screens.
+class DungeonPopupView : public platform::inject::View {
+public:
+    int ShowCount() const { return showCount; }
+
+protected:
+    // Counts the showing and switches the popup's object on.
+    void Open();
+
+private:
+    int showCount = 0;
+};
+
+// The boss's name banner, shown after a delay in seconds.
+class BossNamePopup final : public DungeonPopupView {
+public:
+    static constexpr const char* kTemplatePath = "GUIPrefabs/Dungeon/BossNamePopup";
+
+    void Show(std::string name, float delay);
+    const std::string& BossName() const { return bossName; }
+    float Delay() const { return delay; }
+
+private:
+    std::string bossName;
+    float delay = 0.0f;
+};
+
+// The loss: "YOU_DIED" or "MISSION_FAILED", the video protection offered
+// when the parameters say so.
+class DungeonLosePopup final : public DungeonPopupView {
+public:
+    static constexpr const char* kTemplatePath = "GUIPrefabs/Dungeon/DungeonLosePopup";
+
+    void Show(ShowDungeonLosePopupParameters parameters);
+    const ShowDungeonLosePopupParameters& Parameters() const { return parameters; }
+    // The localisation key of the popup's title.
+    std::string TitleKey() const;
+
+private:
+    ShowDungeonLosePopupParameters parameters;
+};
+
+class DungeonPausePopup final : public DungeonPopupView {
+public:
+    static constexpr const char* kTemplatePath = "GUIPrefabs/Dungeon/DungeonPausePopup";
+
+    void Show() { Open(); }
+};
+
+// An item picked up; its onHide runs when the notice hides.
+class DungeonPickupPopup final : public DungeonPopupView {
+public:
+    static constexpr const char* kTemplatePath = "GUIPrefabs/Dungeon/DungeonPickupPopup";
+
+    void Show(DungeonPickupParameters parameters);
+    const DungeonPickupParameters& Parameters() const { return parameters; }
+
+private:
+    DungeonPickupParameters parameters;
+};
+
+// The daily win-bonus offer.
+class DungeonWinBonusRewardPopup final : public DungeonPopupView {
+public:
+    static constexpr const char* kTemplatePath = "GUIPrefabs/Dungeon/DungeonWinBonusRewardPopup";
+
+    void Show(ItemInfoList reward);
+    const ItemInfoList& Reward() const { return reward; }
+
+private:
+    ItemInfoList reward;
+};
+
+class DungeonWinPopup final : public DungeonPopupView {
+public:
+    static constexpr const char* kTemplatePath = "GUIPrefabs/Dungeon/DungeonWinPopup";
+
+    void Show(std::shared_ptr<DungeonWinParameter> parameter);
+    const std::shared_ptr<DungeonWinParameter>& Parameter() const { return parameter; }
+
+private:
+    std::shared_ptr<DungeonWinParameter> parameter;
+};
+
+}  // namespace dungeon
