@@ -42,7 +42,8 @@ TEST(StandInsTest, ListsTheStandInsBoundForThePortsNothingElseBinds) {
                                         "dungeon::TutorialManager", "dungeon::WorldMapProgress",
                                         "dungeon::CosmeticWeaponPrefabLoadingOperation",
                                         "dungeon::AddWingToCharacterModelAction", "dungeon::HeroProgress",
-                                        "dungeon::HeroEquipmentDresser", "dungeon::DailyChallengePoolCounts"}));
+                                        "dungeon::HeroEquipmentDresser", "dungeon::DailyChallengePoolCounts",
+                                        "dungeon::DungeonEquipmentDrops"}));
     EXPECT_NE(binder.TryGet<dungeon::GameStaticData>(), nullptr);
 }
 

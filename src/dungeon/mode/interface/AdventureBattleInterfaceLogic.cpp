@@ -8,30 +8,23 @@
 #include "config/dungeon/DungeonEnums.h"
 #include "config/enums/ScenarioDifficulty.h"
 #include "config/registry/ConfigManager.h"
-#include "core/Errors.h"
 #include "core/NotNullReference.h"
-#include "core/subsystems/ResourcesLoader.h"
+#include "dungeon/mode/interface/AnnounceDungeonInterface.h"
 #include "dungeon/ports/GameStaticData.h"
 #include "dungeon/ports/WorldMapPopupSignals.h"
 #include "dungeon/run/DungeonDataManager.h"
 #include "dungeon/scene/DungeonService.h"
-#include "dungeon/signals/DungeonSignalManager.h"
 #include "helpers/EnumNames.h"
-#include "platform/engine/scene/Scene.h"
-#include "platform/engine/scene/SceneObject.h"
-#include "platform/engine/scene/SceneTemplate.h"
 
 namespace dungeon {
 
 AdventureBattleInterfaceLogic::AdventureBattleInterfaceLogic(const config::Dungeon& dungeonInfo, Services services)
-    : dungeonInfo_(dungeonInfo), services_(services) {
+    : dungeonInfo_(dungeonInfo), services_(services), buttonContainer_(kWinButtonsPath, services.resources, services.scene) {
     core::NotNullReference::Check(services_.localization, "localization");
     core::NotNullReference::Check(services_.board, "dungeonService");
     core::NotNullReference::Check(services_.playState, "gameStaticData");
     core::NotNullReference::Check(services_.showWorldmapPopup, "ShowWorldmapPopupSignal");
     core::NotNullReference::Check(services_.showNodeInfoPopup, "ShowNodeInfoPopupSignal");
-    core::NotNullReference::Check(services_.resources, "resourcesLoader");
-    core::NotNullReference::Check(services_.scene, "scene");
 }
 
 std::string AdventureBattleInterfaceLogic::Text(const std::string& key) const {
@@ -43,21 +36,13 @@ std::string AdventureBattleInterfaceLogic::NodeName() const {
     return Text(fmt::format("NODE_{0}_{1}", dungeonInfo_.mapId, dungeonInfo_.nodeOrder));
 }
 
-void AdventureBattleInterfaceLogic::Instantiate() {
-    auto* signals = services_.board->GetEntry<DungeonSignalManager*>(DungeonService::Keys::DUNGEON_SIGNAL_MANAGER);
-    core::NotNullReference::Check(signals, "dungeonSignalManager");
-    signals->InitDungeonInterfaceSignal->Dispatch(this);
-}
+void AdventureBattleInterfaceLogic::Instantiate() { AnnounceDungeonInterface(*services_.board, *this); }
 
 void AdventureBattleInterfaceLogic::InstantiateButtonInWinPopup(platform::engine::SceneObject& parent) {
-    const auto row = services_.resources->Load<platform::engine::SceneTemplate>(kWinButtonsPath);
-    if (!row) throw core::InvalidOperationError(fmt::format("'{0}' not found", kWinButtonsPath));
-    buttonContainer_ = services_.scene->Instantiate(*row, &parent).Value();
+    buttonContainer_.Instantiate(parent);
 }
 
-void AdventureBattleInterfaceLogic::SetActiveButtonInWinPopup(bool active) {
-    if (buttonContainer_) buttonContainer_->SetActive(active);
-}
+void AdventureBattleInterfaceLogic::SetActiveButtonInWinPopup(bool active) { buttonContainer_.SetActive(active); }
 
 void AdventureBattleInterfaceLogic::DungeonPausePopupExit() {
     services_.showWorldmapPopup->Dispatch(ShowWorldmapParameter{ShowWorldmapType::CurrentNode, false, 0, true});

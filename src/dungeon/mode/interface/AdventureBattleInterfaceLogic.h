@@ -3,18 +3,13 @@
 #include <string>
 
 #include "dungeon/mode/BattleModeParts.h"
+#include "dungeon/mode/interface/WinButtonRow.h"
 
 namespace av {
 class Localization;
 }
 namespace config {
 class Dungeon;
-}
-namespace core {
-class ResourcesLoader;
-}
-namespace platform::engine {
-class Scene;
 }
 
 namespace dungeon {
@@ -70,7 +65,7 @@ private:
 
     const config::Dungeon& dungeonInfo_;
     Services services_;
-    platform::engine::SceneObject* buttonContainer_ = nullptr;
+    WinButtonRow buttonContainer_;
 };
 
 }  // namespace dungeon
