@@ -69,7 +69,6 @@ void PauseDungeonTimeCmd::Cache::Clear() {
 
 PauseDungeonTimeCmd::PauseDungeonTimeCmd(Services services) : services_(services) {
     core::NotNullReference::Check(services_.gameLoop, "gameLoop");
-    core::NotNullReference::Check(services_.gameStaticData, "gameStaticData");
     core::NotNullReference::Check(services_.board, "dungeonService");
     core::NotNullReference::Check(services_.sceneBinder, "sceneBinder");
 }
@@ -79,13 +78,13 @@ PauseDungeonTimeCmd::PauseDungeonTimeCmd(const platform::inject::InjectionBinder
           auto* board = injection.Get<DungeonService>().get();
           return Services{
               &injection.Get<core::DefaultSystem>("EntryDefaultSystem")->GetSubSystem<core::GameLoopSubSytem>(),
-              injection.Get<GameStaticData>().get(), board, board->GetInjectionBinder()};
+              injection.TryGet<GameStaticData>().get(), board, board->GetInjectionBinder()};
       }()) {}
 
 void PauseDungeonTimeCmd::Execute(bool isPause) {
     core::DLog::Log(fmt::format("pause {0}", isPause));
     services_.gameLoop->Scale(isPause ? 0.0f : 1.0f);
-    services_.gameStaticData->SetPaused(isPause);
+    if (services_.gameStaticData) services_.gameStaticData->SetPaused(isPause);
     Cache& cache = FetchCache();
     try {
         auto* routines = services_.board->GetEntry<core::RoutineRunner*>(DungeonService::Keys::ROUTINE_RUNNER);

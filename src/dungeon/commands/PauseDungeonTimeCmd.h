@@ -82,6 +82,8 @@ public:
 
     struct Services {
         core::GameLoop* gameLoop = nullptr;
+        // None: there is no play state to tell (the battle field's clearing
+        // outside the game).
         GameStaticData* gameStaticData = nullptr;
         // The battle's blackboard: its routine runner, effect pool, hero and
         // entity world.
@@ -90,7 +92,7 @@ public:
         platform::inject::InjectionBinder* sceneBinder = nullptr;
     };
 
-    // A missing service throws "{0} is null".
+    // A missing service (but the play state) throws "{0} is null".
     explicit PauseDungeonTimeCmd(Services services);
     // The game loop of the application's "EntryDefaultSystem", the play
     // state and the scene's blackboard and binder.
