@@ -36,8 +36,6 @@ core::Routine WaitThenShowBlackMask(std::function<void(ShowBlackMaskParameter)> 
     showBlackMask(ShowBlackMaskParameter{duration, 0.0f, 1.0f, false, {}});
 }
 
-// Until the interface shell's black mask is bound: the fade's time passes
-// and its finish action runs.
 core::Routine BlackMaskFadeStandIn(ShowBlackMaskParameter parameter) {
     co_await core::WaitSeconds{parameter.duration};
     if (parameter.onFinishAction) parameter.onFinishAction();
@@ -47,9 +45,8 @@ std::function<void(ShowBlackMaskParameter)> BlackMaskOf(const platform::inject::
                                                         core::RoutineRunner* routines) {
     if (auto signal = binder.TryGet<ShowBlackMaskPopupSignal>())
         return [signal](ShowBlackMaskParameter parameter) { signal->Dispatch(std::move(parameter)); };
-    return [routines](ShowBlackMaskParameter parameter) {
-        routines->StartCoroutine(BlackMaskFadeStandIn(std::move(parameter)), true);
-    };
+    core::NotNullReference::Check(routines, "routineRunner");
+    return StartBossWarningEffectCmd::BlackMaskStandIn(*routines);
 }
 
 platform::anim::SkeletonAnimation* SkeletonOf(const core::Entity& entity) {
@@ -112,7 +109,7 @@ std::unique_ptr<battle::CinematicCameraControl> StartBossWarningEffectCmd::Creat
     platform::engine::Vector3 targetPoint = battle::BattleUtils::ClampPositionToGround(
         *services.board, mediator != nullptr ? mediator->Position() : platform::engine::Vector3{});
     targetPoint.y += TARGET_HEIGHT;
-    const float hold = name == kBossWithLongHold ? settings.HELlMAG_HOLD_CAMERA_DURATION : settings.HOLD_CAMERA_DURATION;
+    const float hold = HoldTime(name);
 
     auto* cameraEntity = services.board->GetEntry<core::Entity*>(Keys::ENTITY_CAMERA);
     auto* camera = cameraEntity != nullptr ? cameraEntity->GetComponent<battle::CameraComponent>() : nullptr;
@@ -159,6 +156,17 @@ std::unique_ptr<battle::CinematicCameraControl> StartBossWarningEffectCmd::Creat
     return std::make_unique<battle::CinematicCameraControl>(
         battle::CameraAccessLevel::God, std::move(targets), settings.MOVE_CAMERA_BACK_TO_MAIN_CHARACTER_DURATION,
         platform::tween::EaseType::EaseOut, std::move(onFinished), 1);
+}
+
+float StartBossWarningEffectCmd::HoldTime(const std::string& bossName) const {
+    return bossName == kBossWithLongHold ? services.settings.HELlMAG_HOLD_CAMERA_DURATION
+                                         : services.settings.HOLD_CAMERA_DURATION;
+}
+
+std::function<void(ShowBlackMaskParameter)> StartBossWarningEffectCmd::BlackMaskStandIn(core::RoutineRunner& routines) {
+    return [&routines](ShowBlackMaskParameter parameter) {
+        routines.StartCoroutine(BlackMaskFadeStandIn(std::move(parameter)), true);
+    };
 }
 
 void StartBossWarningEffectCmd::PauseAll(bool pause) {

@@ -65,6 +65,11 @@ public:
 
     // The boss's name as its stats give it; empty when it has none.
     static std::string BossDisplayName(const core::Entity& boss);
+    // Seconds the camera stays on the boss of that name.
+    float HoldTime(const std::string& bossName) const;
+    // Until the interface shell's black mask is bound: each fade's time
+    // passes on the routines and then its finish action runs.
+    static std::function<void(ShowBlackMaskParameter)> BlackMaskStandIn(core::RoutineRunner& routines);
 
 private:
     Services services;

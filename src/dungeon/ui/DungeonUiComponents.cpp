@@ -1,5 +1,6 @@
 #include "dungeon/ui/DungeonUiComponents.h"
 
+#include "dungeon/commands/CinematicEditorComponents.h"
 #include "dungeon/ui/DungeonInterfaceView.h"
 #include "dungeon/ui/DungeonPopups.h"
 #include "dungeon/ui/HpPotionView.h"
@@ -18,6 +19,7 @@ void RegisterDungeonUiComponents(platform::engine::ComponentRegistry& registry) 
     registry.Register("HpPotionView", [](SceneObject& object, const ComponentFields&) {
         object.AddComponent<HpPotionView>();
     });
+    RegisterCinematicEditorComponents(registry);
     registry.Register("BossNamePopup", [](SceneObject& object, const ComponentFields&) { object.AddComponent<BossNamePopup>(); });
     registry.Register("DungeonLosePopup", [](SceneObject& object, const ComponentFields&) { object.AddComponent<DungeonLosePopup>(); });
     registry.Register("DungeonPausePopup", [](SceneObject& object, const ComponentFields&) { object.AddComponent<DungeonPausePopup>(); });

@@ -1,0 +1,68 @@
+#include "dungeon/commands/CinematicEditorComponents.h"
+
+#include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/SceneObject.h"
+
+namespace dungeon {
+
+using platform::engine::ComponentFields;
+using platform::engine::SceneObject;
+
+namespace {
+
+DungeonLoseByTimeEffectEditor ReadLoseByTime(const ComponentFields& fields) {
+    DungeonLoseByTimeEffectEditor e;
+    e.SCALE_TIME = fields.Float("SCALE_TIME", e.SCALE_TIME);
+    e.SCALE_TIME_DURATION = fields.Float("SCALE_TIME_DURATION", e.SCALE_TIME_DURATION);
+    e.DELAY_AFTER_RESUME_SCALE = fields.Float("DELAY_AFTER_RESUME_SCALE", e.DELAY_AFTER_RESUME_SCALE);
+    return e;
+}
+
+DungeonWinEffectEditor ReadWin(const ComponentFields& fields) {
+    DungeonWinEffectEditor e;
+    e.SCALE_TIME = fields.Float("SCALE_TIME", e.SCALE_TIME);
+    e.SCALE_TIME_DURATION = fields.Float("SCALE_TIME_DURATION", e.SCALE_TIME_DURATION);
+    e.DELAY_AFTER_RESUME_SCALE = fields.Float("DELAY_AFTER_RESUME_SCALE", e.DELAY_AFTER_RESUME_SCALE);
+    e.ZOOM_DURATION = fields.Float("ZOOM_DURATION", e.ZOOM_DURATION);
+    e.ZOOM_AMOUNT = fields.Float("ZOOM_AMOUNT", e.ZOOM_AMOUNT);
+    e.CAMERA_HORIZONTAL_FOLLOW_SMOOTNESS =
+        fields.Float("CAMERA_HORIZONTAL_FOLLOW_SMOOTNESS", e.CAMERA_HORIZONTAL_FOLLOW_SMOOTNESS);
+    e.CAMERA_OVERALL_OFFSET_X = fields.Float("CAMERA_OVERALL_OFFSET_X", e.CAMERA_OVERALL_OFFSET_X);
+    e.DELAY_SHOW_UI_RESULT = fields.Float("DELAY_SHOW_UI_RESULT", e.DELAY_SHOW_UI_RESULT);
+    return e;
+}
+
+BossWarningEffectEditor ReadBossWarning(const ComponentFields& fields) {
+    BossWarningEffectEditor e;
+    e.MOVE_CAMERA_TO_BOSS_DURATION = fields.Float("MOVE_CAMERA_TO_BOSS_DURATION", e.MOVE_CAMERA_TO_BOSS_DURATION);
+    e.HOLD_CAMERA_DURATION = fields.Float("HOLD_CAMERA_DURATION", e.HOLD_CAMERA_DURATION);
+    e.HELlMAG_HOLD_CAMERA_DURATION = fields.Float("HELlMAG_HOLD_CAMERA_DURATION", e.HELlMAG_HOLD_CAMERA_DURATION);
+    e.BOSS_ANIMATION_NAME = fields.String("BOSS_ANIMATION_NAME", e.BOSS_ANIMATION_NAME);
+    e.MOVE_CAMERA_BACK_TO_MAIN_CHARACTER_DURATION =
+        fields.Float("MOVE_CAMERA_BACK_TO_MAIN_CHARACTER_DURATION", e.MOVE_CAMERA_BACK_TO_MAIN_CHARACTER_DURATION);
+    e.DELAY_SHOW_BLACKMASK_WHEN_CAMERA_REACHED_TARGET = fields.Float(
+        "DELAY_SHOW_BLACKMASK_WHEN_CAMERA_REACHED_TARGET", e.DELAY_SHOW_BLACKMASK_WHEN_CAMERA_REACHED_TARGET);
+    e.DELAY_SHOW_BOSS_NAME_WHEN_CAEMRA_REACHED_TARGET = fields.Float(
+        "DELAY_SHOW_BOSS_NAME_WHEN_CAEMRA_REACHED_TARGET", e.DELAY_SHOW_BOSS_NAME_WHEN_CAEMRA_REACHED_TARGET);
+    e.SHOW_BLACK_MASK_DURATION = fields.Float("SHOW_BLACK_MASK_DURATION", e.SHOW_BLACK_MASK_DURATION);
+    e.HIDE_BLACK_MASK_DURATION = fields.Float("HIDE_BLACK_MASK_DURATION", e.HIDE_BLACK_MASK_DURATION);
+    return e;
+}
+
+template <class Editor>
+void RegisterEditor(platform::engine::ComponentRegistry& registry, const char* type,
+                    Editor (*read)(const ComponentFields&)) {
+    registry.Register(type, [read](SceneObject& object, const ComponentFields& fields) {
+        object.AddComponent<CinematicEditorComponent<Editor>>().values = read(fields);
+    });
+}
+
+}  // namespace
+
+void RegisterCinematicEditorComponents(platform::engine::ComponentRegistry& registry) {
+    RegisterEditor(registry, "DungeonLoseByTimeEffectEditor", &ReadLoseByTime);
+    RegisterEditor(registry, "DungeonWinEffectEditor", &ReadWin);
+    RegisterEditor(registry, "BossWarningEffectEditor", &ReadBossWarning);
+}
+
+}  // namespace dungeon

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "dungeon/commands/BossWarningEffectEditor.h"
+#include "dungeon/commands/DungeonLoseByTimeEffectEditor.h"
+#include "dungeon/commands/DungeonWinEffectEditor.h"
+#include "platform/engine/scene/Component.h"
+
+namespace platform::engine {
+class ComponentRegistry;
+}
+
+namespace dungeon {
+
+// The cinematics' timing objects as they come from their templates under
+// "Config/Prefabs/": each template holds one component of its editor's name
+// whose fields are the editor's fields; a field the template lacks keeps its
+// initial value.
+template <class Editor>
+class CinematicEditorComponent final : public platform::engine::Component {
+public:
+    Editor values;
+};
+
+// Registers "DungeonLoseByTimeEffectEditor", "DungeonWinEffectEditor" and
+// "BossWarningEffectEditor".
+void RegisterCinematicEditorComponents(platform::engine::ComponentRegistry& registry);
+
+}  // namespace dungeon
