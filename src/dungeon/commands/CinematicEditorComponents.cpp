@@ -10,19 +10,22 @@ using platform::engine::SceneObject;
 
 namespace {
 
-DungeonLoseByTimeEffectEditor ReadLoseByTime(const ComponentFields& fields) {
-    DungeonLoseByTimeEffectEditor e;
+// The slow motion both endings share.
+template <class Editor>
+Editor ReadSlowMotion(const ComponentFields& fields) {
+    Editor e;
     e.SCALE_TIME = fields.Float("SCALE_TIME", e.SCALE_TIME);
     e.SCALE_TIME_DURATION = fields.Float("SCALE_TIME_DURATION", e.SCALE_TIME_DURATION);
     e.DELAY_AFTER_RESUME_SCALE = fields.Float("DELAY_AFTER_RESUME_SCALE", e.DELAY_AFTER_RESUME_SCALE);
     return e;
 }
 
+DungeonLoseByTimeEffectEditor ReadLoseByTime(const ComponentFields& fields) {
+    return ReadSlowMotion<DungeonLoseByTimeEffectEditor>(fields);
+}
+
 DungeonWinEffectEditor ReadWin(const ComponentFields& fields) {
-    DungeonWinEffectEditor e;
-    e.SCALE_TIME = fields.Float("SCALE_TIME", e.SCALE_TIME);
-    e.SCALE_TIME_DURATION = fields.Float("SCALE_TIME_DURATION", e.SCALE_TIME_DURATION);
-    e.DELAY_AFTER_RESUME_SCALE = fields.Float("DELAY_AFTER_RESUME_SCALE", e.DELAY_AFTER_RESUME_SCALE);
+    auto e = ReadSlowMotion<DungeonWinEffectEditor>(fields);
     e.ZOOM_DURATION = fields.Float("ZOOM_DURATION", e.ZOOM_DURATION);
     e.ZOOM_AMOUNT = fields.Float("ZOOM_AMOUNT", e.ZOOM_AMOUNT);
     e.CAMERA_HORIZONTAL_FOLLOW_SMOOTNESS =

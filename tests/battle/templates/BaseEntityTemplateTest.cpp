@@ -24,6 +24,7 @@
 #include "battle/input/CharacterInputComponent.h"
 #include "battle/input/InputLogDataComponent.h"
 #include "battle/movement/CharacterJump.h"
+#include "battle/movement/CharacterMove.h"
 #include "battle/movement/CharacterMediatorComponent.h"
 #include "battle/movement/CharacterMove.h"
 #include "battle/movement/EntityReference.h"
