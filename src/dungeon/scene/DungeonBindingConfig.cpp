@@ -10,6 +10,7 @@
 #include "core/subsystems/DefaultSystem.h"
 #include "dungeon/scene/ClearBattleFieldCmd.h"
 #include "dungeon/signals/DungeonSignalManager.h"
+#include "dungeon/ui/controls/UserButtonInputLayoutMediator.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/inject/MediationBinder.h"
@@ -206,7 +207,7 @@ const std::vector<Entry>& Table() {
         ViewToMediator("DungeonInterfaceView", "DungeonInterfaceMediator"),
         ViewToMediator("MainCharacterHealthBarView", "MainCharacterHealtBarMediator"),
         ViewToMediator("BossHealthBarView", "BossHealthBarMediator"),
-        ViewToMediator("UserButtonInputLayout", "UserButtonInputLayoutMediator"),
+        ViewToMediator<UserButtonInputLayout, UserButtonInputLayoutMediator>(),
         ViewToMediator("DungeonObjectiveView", "DungeonObjectiveMediator"),
         ViewToMediator("DungeonObjectiveItemView", "DungeonObjectiveItemMediator"),
         ViewToMediator("BossNamePopup", "BossNamePopupMediator"),

@@ -1,0 +1,27 @@
+#include "dungeon/ui/controls/ControlLinks.h"
+
+#include "platform/engine/scene/SceneObject.h"
+
+namespace dungeon {
+
+using platform::engine::SceneObject;
+
+SceneObject* FindControlBelow(const SceneObject& object, std::string_view path) {
+    const SceneObject* at = &object;
+    while (at != nullptr && !path.empty()) {
+        const auto slash = path.find('/');
+        at = at->FindChild(path.substr(0, slash));
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<SceneObject*>(at);
+}
+
+void ControlLinks::Resolve(const SceneObject& owner) {
+    for (auto& [handle, path] : links_) {
+        SceneObject* found = FindControlBelow(owner, path);
+        *handle = found != nullptr ? found->Handle() : platform::engine::ObjectHandle{};
+    }
+    links_.clear();
+}
+
+}  // namespace dungeon
