@@ -1,5 +1,7 @@
 #include "dungeon/ui/controls/JoyStick.h"
 
+#include <cmath>
+
 #include "platform/engine/Camera.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -15,6 +17,8 @@ using platform::engine::Vector2;
 using platform::engine::Vector3;
 
 namespace {
+
+constexpr float kJoyStickNoise = 1e-3f;
 
 const platform::ui::UiCamera* JoyStickCameraFor(const SceneObject& object) {
     const platform::engine::Scene& scene = object.OwnerScene();
@@ -104,6 +108,10 @@ Vector3 JoyStick::PlaceThumb(Vector3 world) {
     const Vector3 base = mbackground.Get() != nullptr ? mbackground.Get()->GetTransform().LocalPosition() : Vector3{};
     Vector3 offset = thumb.LocalPosition() - base;
     offset.z = 0.0f;
+    // The screen-to-world mapping leaves float noise far below a pixel; a
+    // finger on the base's line must read as exactly on it.
+    if (std::fabs(offset.x) < kJoyStickNoise) offset.x = 0.0f;
+    if (std::fabs(offset.y) < kJoyStickNoise) offset.y = 0.0f;
     if (offset.Magnitude() > ClampRadius) offset = offset.Normalized() * ClampRadius;
     thumb.SetLocalPosition(base + offset);
     return offset;
