@@ -1,5 +1,7 @@
 #include "dungeon/ui/controls/ButtonSkillView.h"
 
+#include "dungeon/ui/controls/SkillChargeView.h"
+
 #include <cmath>
 
 #include "av/localization/LocalizationText.h"
@@ -63,6 +65,11 @@ void ButtonSkillView::OnViewAwake() {
     SetShown(lb_level, false);
 }
 
+SkillChargeView* ButtonSkillView::ChargeView() const {
+    SceneObject* object = skillCharge.Get();
+    return object != nullptr ? object->GetComponent<SkillChargeView>() : nullptr;
+}
+
 platform::ui::Sprite* ButtonSkillView::Icon() const {
     SceneObject* object = sp_bg.Get();
     return object != nullptr ? object->GetComponent<platform::ui::Sprite>() : nullptr;
@@ -80,6 +87,7 @@ void ButtonSkillView::Lock() {
     isLock = true;
     SetShown(wg_lock, true);
     if (platform::ui::Sprite* icon = Icon()) icon->spriteName = "btn_circle_noneSelect";
+    if (SkillChargeView* pips = ChargeView()) pips->InitCharge(0);
     SetShown(lb_level, false);
 }
 
@@ -91,7 +99,10 @@ void ButtonSkillView::Lock(const config::ISkillStat& stat) {
     level->text = av::LocalizationText::LV() + "." + std::to_string(stat.unlockLevel);
 }
 
-void ButtonSkillView::OnSpawnCharacter(core::Entity* hero) { main = hero; }
+void ButtonSkillView::OnSpawnCharacter(core::Entity* hero) {
+    main = hero;
+    if (SkillChargeView* pips = ChargeView()) pips->InitCharge(GetCharge());
+}
 
 void ButtonSkillView::UseStat(const config::ISkillStat& stat) {
     characterActiveSkillStat = &stat;
@@ -137,6 +148,11 @@ void ButtonSkillView::Update(float) {
     if (isLock) return;
     SetShown(widgetSilent, main == nullptr || characterActiveSkillStat == nullptr);
     ShowCooldown(GetCooldown());
+    SkillChargeView* pips = ChargeView();
+    const auto* charge = dynamic_cast<const skills::ChargeCooldown*>(_cooldown.get());
+    if (pips == nullptr || main == nullptr || charge == nullptr) return;
+    const float recharge = charge->Duration() > 0.0f ? charge->Remaining() / charge->Duration() : 0.0f;
+    pips->UpdateCurrentCharge(charge->CurrentCharge(), recharge);
 }
 
 void ButtonSkillView::ShowCooldown(float cd) {

@@ -32,6 +32,8 @@ class Sprite;
 
 namespace dungeon {
 
+class SkillChargeView;
+
 // The countdown a skill button shows: whole seconds from 1 up, one decimal
 // below, both cut rather than rounded ("3", "0.4").
 std::string FormatSkillCountdown(float seconds);
@@ -56,6 +58,8 @@ public:
     platform::engine::ObjectHandle wg_cooldown;
     platform::engine::ObjectHandle widgetSilent;
     platform::engine::ObjectHandle fx;
+    // The charge pips, or none.
+    platform::engine::ObjectHandle skillCharge;
 
     platform::ui::UiEvent<> OnClick;
     platform::ui::UiEvent<bool> OnPress;
@@ -95,6 +99,7 @@ public:
 protected:
     void Update(float deltaTime) override;
     void OnViewAwake() override;
+    SkillChargeView* ChargeView() const;
 
     core::Entity* main = nullptr;
     const config::ISkillStat* characterActiveSkillStat = nullptr;

@@ -1,5 +1,6 @@
 #include "dungeon/ui/controls/DungeonControlComponents.h"
 
+#include "dungeon/ui/controls/ButtonAncientSkillView.h"
 #include "dungeon/ui/controls/ButtonSkillView.h"
 #include "dungeon/ui/controls/JoyStick.h"
 #include "dungeon/ui/controls/UserButtonInputLayout.h"
@@ -22,6 +23,7 @@ void ReadSkillButtonFields(ButtonSkillView& button, const ComponentFields& field
     button.links.Add(button.wg_cooldown, fields.String("wg_cooldown", ""));
     button.links.Add(button.widgetSilent, fields.String("widgetSilent", ""));
     button.links.Add(button.fx, fields.String("fx", ""));
+    button.links.Add(button.skillCharge, fields.String("skillCharge", ""));
 }
 
 }  // namespace
@@ -51,6 +53,16 @@ void RegisterDungeonControlComponents(platform::engine::ComponentRegistry& regis
     });
     registry.Register("ButtonSkillView", [](SceneObject& object, const ComponentFields& fields) {
         ReadSkillButtonFields(object.AddComponent<ButtonSkillView>(), fields);
+    });
+    registry.Register("ButtonAncientSkillView", [](SceneObject& object, const ComponentFields& fields) {
+        auto& button = object.AddComponent<ButtonAncientSkillView>();
+        ReadSkillButtonFields(button, fields);
+        button.links.Add(button.ancientCharge, fields.String("ancientCharge", ""));
+    });
+    registry.Register("AncientSkillChargeView", [](SceneObject& object, const ComponentFields& fields) {
+        auto& view = object.AddComponent<AncientSkillChargeView>();
+        view.links.Add(view.container, fields.String("container", ""));
+        view.links.Add(view.lbChargeCount, fields.String("lbChargeCount", ""));
     });
 }
 

@@ -17,8 +17,11 @@ namespace dungeon {
 //   "container_ancient2", "joyStick";
 // - "JoyStick": "target" (the thumb), "background" (the base),
 //   "clampRadius" (100), "strength" (10), "ignoreTimeScale";
-// - "ButtonSkillView": "sp_bg", "lb_cooldown",
-//   "lb_level", "wg_lock", "wg_cooldown", "widgetSilent", "fx".
+// - "ButtonSkillView": "sp_bg", "lb_cooldown", "lb_level", "wg_lock",
+//   "wg_cooldown", "widgetSilent", "fx", "skillCharge" (the object with
+//   the charge pips); "ButtonAncientSkillView": the same and
+//   "ancientCharge" (the object of the uses-left view);
+// - "AncientSkillChargeView": "container", "lbChargeCount".
 // The arcane form's locks draw from the atlas "AtlasElement"; the atlases
 // must outlive the registry.
 void RegisterDungeonControlComponents(platform::engine::ComponentRegistry& registry,

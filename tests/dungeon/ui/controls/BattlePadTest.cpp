@@ -12,9 +12,13 @@
 #include "battle/input/ActionType.h"
 #include "battle/input/InputMappingDataManager.h"
 #include "battle/input/UniversalInputSystem.h"
+#include "battle/view/CachingComponent.h"
+#include "battle/view/CharacterObjectCaching.h"
 #include "config/heroes/SkillRows.h"
 #include "dungeon/signals/DungeonSignalParameters.h"
+#include "dungeon/ui/controls/ButtonAncientSkillView.h"
 #include "dungeon/ui/controls/ButtonSkillView.h"
+#include "dungeon/ui/controls/SkillChargeView.h"
 #include "dungeon/ui/controls/DungeonControlComponents.h"
 #include "dungeon/ui/controls/JoyStick.h"
 #include "dungeon/ui/controls/UserButtonInputLayout.h"
@@ -347,6 +351,31 @@ TEST_F(BattlePadTest, TheArcaneFormReSkinsAndLocksUntilTheHeroReturns) {
     EXPECT_EQ(attackIcon->width, attackWidth);
 }
 
+// The arcane-form hero's skill 1 is held to channel: down queues the cast
+// once until an up queues its release; nothing releases it by itself.
+TEST_F(BattlePadTest, TheArcaneHerosFirstSkillWorksAsHoldToChannel) {
+    SceneObject& model = ui.scene.CreateObject("3_2_Prefab");
+    ui.scene.CreateObject(battle::CharacterObjectCaching::HEAD_PIVOT, &model);
+    hero->AddComponent(battle::CachingComponent(battle::CharacterObjectCaching::On(model)));
+    pad->OnSpawnMainCharacter(hero);
+    ASSERT_TRUE(pad->IsChar3Arcane());
+    ButtonSkillView& skill1 = *ButtonSkillView::In(root->FindChild("Skill1"));
+
+    skill1.OnUiPress(true);
+    skill1.OnUiPress(true);  // still down: ignored
+    Ticks(5);
+    EXPECT_EQ(Of({ActionType::CAST_SKILL1, ActionType::CAST_SKILL1_RELEASE}),
+              (std::vector<Applied>{{applied.front().tick, ActionType::CAST_SKILL1}}));
+    skill1.OnUiPress(false);
+    skill1.OnUiPress(true);
+    Tick();
+    const auto channel = Of({ActionType::CAST_SKILL1, ActionType::CAST_SKILL1_RELEASE});
+    ASSERT_EQ(channel.size(), 3u);
+    EXPECT_EQ(channel[1].action, ActionType::CAST_SKILL1_RELEASE);
+    EXPECT_EQ(channel[2].action, ActionType::CAST_SKILL1);
+    EXPECT_EQ(pad->PendingReleaseCount(), 0u);
+}
+
 // Keys through the shipped bindings and the mouse (finger 0) reach the
 // input queue the way a finger does.
 TEST_F(BattlePadTest, KeysAndTheMouseQueueWhatTouchesQueue) {
@@ -421,6 +450,39 @@ protected:
     config::CharacterActiveSkillStat stat;
     int clicks = 0;
 };
+
+TEST_F(SkillButtonTest, ChargePipsFillUpToTheRefillingChargeAndAncientUsesShowInBold) {
+    SceneObject& pips = ui.scene.CreateObject("Pips", &button->Owner());
+    auto& view = pips.AddComponent<SkillChargeView>();
+    for (int i = 0; i < 4; ++i) {
+        SceneObject& pip = ui.scene.CreateObject("Pip" + std::to_string(i), &pips);
+        pip.AddComponent<platform::ui::Sprite>();
+        view.charge.push_back(pip.Handle());
+    }
+    const auto Fills = [&] {
+        std::vector<float> fills;
+        for (const auto& pip : view.charge) {
+            fills.push_back(pip.Get()->ActiveSelf() ? pip.Get()->GetComponent<platform::ui::Sprite>()->fillAmount : -1.0f);
+        }
+        return fills;
+    };
+    view.InitCharge(3);
+    EXPECT_EQ(Fills(), (std::vector<float>{1.0f, 1.0f, 1.0f, -1.0f}));
+    view.UpdateCurrentCharge(2, 0.25f);
+    EXPECT_EQ(Fills(), (std::vector<float>{1.0f, 1.0f, 0.75f, -1.0f}));
+    view.UpdateCurrentCharge(0, 1.0f);
+    EXPECT_EQ(Fills(), (std::vector<float>{0.0f, 0.0f, 0.0f, -1.0f}));
+
+    SceneObject& badge = ui.scene.CreateObject("Badge");
+    auto& uses = badge.AddComponent<AncientSkillChargeView>();
+    uses.container = badge.Handle();
+    uses.lbChargeCount = badge.Handle();
+    badge.AddComponent<platform::ui::Label>();
+    uses.UpdateData(0, 1);
+    EXPECT_EQ(badge.GetComponent<platform::ui::Label>()->text, "[b]1[-]");
+    uses.Hide();
+    EXPECT_FALSE(badge.ActiveSelf());
+}
 
 TEST(SkillCountdownTextTest, WholeSecondsFromOneUpAndOneDecimalBelowBothCut) {
     const std::pair<float, const char*> cases[] = {
