@@ -1,5 +1,8 @@
 #include "dungeon/ui/controls/ControlLinks.h"
 
+#include <fmt/format.h>
+
+#include "core/DLog.h"
 #include "platform/engine/scene/SceneObject.h"
 
 namespace dungeon {
@@ -19,6 +22,9 @@ SceneObject* FindControlBelow(const SceneObject& object, std::string_view path) 
 void ControlLinks::Resolve(const SceneObject& owner) {
     for (auto& [handle, path] : links_) {
         SceneObject* found = FindControlBelow(owner, path);
+        if (found == nullptr) {
+            core::DLog::LogWarning(fmt::format("the control '{0}' has no object '{1}'", owner.Name(), path));
+        }
         *handle = found != nullptr ? found->Handle() : platform::engine::ObjectHandle{};
     }
     links_.clear();

@@ -21,7 +21,7 @@ public:
     void Add(platform::engine::ObjectHandle& handle, std::string path) {
         if (!path.empty()) links_.emplace_back(&handle, std::move(path));
     }
-    // A path that names nothing leaves its handle empty.
+    // A path that names nothing leaves its handle empty and is logged.
     void Resolve(const platform::engine::SceneObject& owner);
 
 private:

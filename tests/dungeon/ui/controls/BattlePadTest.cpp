@@ -34,6 +34,7 @@
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/UiComponents.h"
 #include "support/battle/AITriggerTestWorld.h"
+#include "support/core/LogCapture.h"
 #include "support/platform/ui/UiTestScene.h"
 
 namespace dungeon {
@@ -131,6 +132,7 @@ protected:
 
     static constexpr float kStep = 0.02f;
 
+    test_support::LogCapture log;
     platform::ui::AtlasLibrary atlases;
     test_support::AITriggerTestWorld battleWorld;
     battle::FrameCounter frame;
@@ -143,6 +145,29 @@ protected:
     platform::engine::Input touches;
     std::vector<Applied> applied;
 };
+
+// Every object the shipped template's controls name is there, and every
+// sprite it draws is in its atlas.
+TEST_F(BattlePadTest, TheShippedTemplateLinksEveryControl) {
+    EXPECT_EQ(log.Warnings(), std::vector<std::string>{});
+    EXPECT_NE(pad->btn_attack.Get(), nullptr);
+    EXPECT_NE(pad->btn_jump.Get(), nullptr);
+    EXPECT_NE(pad->btn_dash.Get(), nullptr);
+    for (const auto& container : pad->skillContainers) EXPECT_NE(ButtonSkillView::In(container.Get()), nullptr);
+    EXPECT_NE(dynamic_cast<ButtonAncientSkillView*>(ButtonSkillView::In(pad->skillContainers[4].Get())), nullptr);
+    const JoyStick& stick = *pad->GetJoyStick();
+    EXPECT_NE(stick.target.Get(), nullptr);
+    EXPECT_NE(stick.mbackground.Get(), nullptr);
+    std::vector<SceneObject*> open{root};
+    while (!open.empty()) {
+        SceneObject* at = open.back();
+        open.pop_back();
+        for (int i = 0; i < at->ChildCount(); ++i) open.push_back(at->GetChild(i));
+        if (const auto* sprite = at->GetComponent<platform::ui::Sprite>()) {
+            EXPECT_NE(sprite->Find(), nullptr) << at->Name() << ": " << sprite->spriteName;
+        }
+    }
+}
 
 TEST_F(BattlePadTest, NothingIsQueuedBeforeTheHeroSpawns) {
     platform::ui::TestDriver driver = Driver();
