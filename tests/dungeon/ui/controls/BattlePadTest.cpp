@@ -249,6 +249,11 @@ TEST_F(BattlePadTest, AHeldStickRunsTheHeroWithItsAIHeldOffUntilTheThumbLifts) {
         EXPECT_EQ(Of({ActionType::JOYSTICK_END}).size(), 1u);
         EXPECT_FALSE(pad->IsRightDirectionHeld());
     }
+    // A touch that lifts before any move leaves the AI as it is.
+    battleWorld.ai->SetEnable(true);
+    Finger({0.0f, 0.0f}, true);
+    Lift();
+    EXPECT_TRUE(battleWorld.ai->Enable());
 }
 
 TEST_F(BattlePadTest, TheDirectionFollowsTheLastHorizontalChangeAboveTheThreshold) {
