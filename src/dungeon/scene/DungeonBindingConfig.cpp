@@ -24,6 +24,7 @@
 #include "dungeon/commands/UseHpPotionCmd.h"
 #include "dungeon/scene/ClearBattleFieldCmd.h"
 #include "dungeon/signals/DungeonSignalManager.h"
+#include "dungeon/ui/controls/UserButtonInputLayoutMediator.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/inject/MediationBinder.h"
@@ -220,7 +221,7 @@ const std::vector<Entry>& Table() {
         ViewToMediator("DungeonInterfaceView", "DungeonInterfaceMediator"),
         ViewToMediator("MainCharacterHealthBarView", "MainCharacterHealtBarMediator"),
         ViewToMediator("BossHealthBarView", "BossHealthBarMediator"),
-        ViewToMediator("UserButtonInputLayout", "UserButtonInputLayoutMediator"),
+        ViewToMediator<UserButtonInputLayout, UserButtonInputLayoutMediator>(),
         ViewToMediator("DungeonObjectiveView", "DungeonObjectiveMediator"),
         ViewToMediator("DungeonObjectiveItemView", "DungeonObjectiveItemMediator"),
         ViewToMediator("BossNamePopup", "BossNamePopupMediator"),

@@ -24,6 +24,7 @@
 #include "core/subsystems/RoutineRunnerSubSystem.h"
 #include "dungeon/setup/BattleSceneComponents.h"
 #include "dungeon/ui/DungeonUiComponents.h"
+#include "dungeon/ui/controls/DungeonControlComponents.h"
 #include "helpers/PlayerPrefsX.h"
 #include "helpers/TimeUtils.h"
 #include "helpers/utils/ScreenUtils.h"
@@ -113,6 +114,7 @@ void RegisterComponents(ComponentRegistry& registry, platform::engine::AssetStor
     dungeon::RegisterMapComponents(registry);
     dungeon::RegisterBattleSceneComponents(registry);
     dungeon::RegisterDungeonUiComponents(registry);
+    dungeon::RegisterDungeonControlComponents(registry, atlases);
     platform::ui::RegisterUiComponents(registry, atlases);
     platform::tween::RegisterTweenComponents(registry);
 }

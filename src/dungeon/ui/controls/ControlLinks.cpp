@@ -1,0 +1,33 @@
+#include "dungeon/ui/controls/ControlLinks.h"
+
+#include <fmt/format.h>
+
+#include "core/DLog.h"
+#include "platform/engine/scene/SceneObject.h"
+
+namespace dungeon {
+
+using platform::engine::SceneObject;
+
+SceneObject* FindControlBelow(const SceneObject& object, std::string_view path) {
+    const SceneObject* at = &object;
+    while (at != nullptr && !path.empty()) {
+        const auto slash = path.find('/');
+        at = at->FindChild(path.substr(0, slash));
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<SceneObject*>(at);
+}
+
+void ControlLinks::Resolve(const SceneObject& owner) {
+    for (auto& [handle, path] : links_) {
+        SceneObject* found = FindControlBelow(owner, path);
+        if (found == nullptr) {
+            core::DLog::LogWarning(fmt::format("the control '{0}' has no object '{1}'", owner.Name(), path));
+        }
+        *handle = found != nullptr ? found->Handle() : platform::engine::ObjectHandle{};
+    }
+    links_.clear();
+}
+
+}  // namespace dungeon

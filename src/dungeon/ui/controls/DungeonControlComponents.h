@@ -1,0 +1,30 @@
+#pragma once
+
+namespace platform::engine {
+class ComponentRegistry;
+}
+
+namespace platform::ui {
+class AtlasLibrary;
+}
+
+namespace dungeon {
+
+// Lets templates name the battle pad's controls; every object field is a
+// path of child names below the control:
+// - "UserButtonInputLayout": "btn_jump", "btn_dash", "btn_attack",
+//   "container_skill1" ... "container_skill4", "container_ancient1",
+//   "container_ancient2", "joyStick";
+// - "JoyStick": "target" (the thumb), "background" (the base),
+//   "clampRadius" (100), "strength" (10), "ignoreTimeScale";
+// - "ButtonSkillView": "sp_bg", "lb_cooldown", "lb_level", "wg_lock",
+//   "wg_cooldown", "widgetSilent", "fx", "skillCharge" (the object with
+//   the charge pips); "ButtonAncientSkillView": the same and
+//   "ancientCharge" (the object of the uses-left view);
+// - "AncientSkillChargeView": "container", "lbChargeCount".
+// The arcane form's locks draw from the atlas "AtlasElement"; the atlases
+// must outlive the registry.
+void RegisterDungeonControlComponents(platform::engine::ComponentRegistry& registry,
+                                      const platform::ui::AtlasLibrary& atlases);
+
+}  // namespace dungeon

@@ -1,0 +1,413 @@
+#include "dungeon/ui/controls/UserButtonInputLayout.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "battle/DungeonBlackBoardName.h"
+#include "battle/ai/NewMonsterAIComponent.h"
+#include "battle/input/InputMappingDataManager.h"
+#include "battle/input/UniversalInputSystem.h"
+#include "battle/view/CachingComponent.h"
+#include "battle/view/CharacterObjectCaching.h"
+#include "core/BlackBoard.h"
+#include "core/ecs/Entity.h"
+#include "core/ecs/EntityWorld.h"
+#include "dungeon/signals/DungeonSignalManager.h"
+#include "dungeon/ui/controls/ButtonSkillView.h"
+#include "dungeon/ui/controls/JoyStick.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventListener.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/TouchArea.h"
+
+namespace dungeon {
+
+using battle::ActionType;
+using battle::EmptyParameter;
+using platform::engine::SceneObject;
+using platform::engine::Vector2;
+
+namespace {
+
+constexpr std::string_view kArcaneHeroPrefix = "3_2";
+constexpr std::string_view kLockObjectName = "clone";
+constexpr std::string_view kLockSprite = "btn_circle_noneSelect";
+constexpr std::string_view kLockIcon = "icon_lock";
+constexpr float kArcaneAttackIconSize = 110.0f;
+// The icons of the arcane form's attack (skill 1001) and channel (skill 1002).
+constexpr std::string_view kArcaneAttackIcon = "icon_skill_3_2_1001";
+constexpr std::string_view kArcaneChannelIcon = "icon_skill_3_2_1002";
+
+ActionType ReleaseOf(ActionType press) { return static_cast<ActionType>(static_cast<int32_t>(press) + 1); }
+
+ActionType DefaultSkillAction(int32_t slot) {
+    constexpr std::array<ActionType, 6> defaults{ActionType::CAST_SKILL1,          ActionType::CAST_SKILL2,
+                                                 ActionType::CAST_SKILL3,          ActionType::CAST_SKILL4,
+                                                 ActionType::CAST_SKILL_ANCIENT_1, ActionType::CAST_SKILL_ANCIENT_2};
+    return defaults[static_cast<std::size_t>(slot)];
+}
+
+void PlayButtonEffect(SceneObject* container) {
+    if (container == nullptr) return;
+    for (int i = 0; i < container->ChildCount(); ++i) {
+        if (auto* button = container->GetChild(i)->GetComponent<ButtonSkillView>()) button->PlayFx();
+    }
+}
+
+}  // namespace
+
+void UserButtonInputLayout::CacheSpriteInfo::Revert() const {
+    SceneObject* object = sprite.Get();
+    if (object == nullptr) return;
+    auto* widget = object->GetComponent<platform::ui::Sprite>();
+    widget->width = width;
+    widget->height = height;
+    widget->spriteName = icon;
+    widget->atlas = atlas;
+}
+
+void UserButtonInputLayout::ConnectToBattle(const core::BlackBoard& battleBoard) {
+    using Keys = battle::DungeonBlackBoardName;
+    auto* world = battleBoard.GetEntry<core::EntityWorld*>(Keys::ENTITY_WORLD);
+    auto* input = world != nullptr ? world->SystemManager().GetSystem<battle::UniversalInputSystem>() : nullptr;
+    if (input == nullptr) return;
+    Connect(*input, battleBoard.GetEntry<battle::InputMappingDataManager*>(Keys::INPUT_MAPPING_DATA),
+            battleBoard.GetEntry<DungeonSignalManager*>(Keys::DUNGEON_SIGNAL_MANAGER));
+}
+
+void UserButtonInputLayout::Connect(battle::UniversalInputSystem& input, const battle::InputMappingDataManager* mapping,
+                                    DungeonSignalManager* signals) {
+    if (tickSlot_) *tickSlot_ = nullptr;
+    input_ = &input;
+    mapping_ = mapping;
+    signals_ = signals;
+    tickSlot_ = std::make_shared<UserButtonInputLayout*>(this);
+    input.ListenOnEnterFrame([slot = tickSlot_](int32_t tick) {
+        if (*slot != nullptr) (*slot)->OnUpdateSync(tick);
+    });
+}
+
+void UserButtonInputLayout::Start() {
+    SetupJoyStick();
+    SetupButton();
+    if (board != nullptr) ConnectToBattle(*board);
+}
+
+void UserButtonInputLayout::OnViewDestroy() {
+    if (tickSlot_) *tickSlot_ = nullptr;
+    input_ = nullptr;
+}
+
+JoyStick* UserButtonInputLayout::GetJoyStick() const {
+    SceneObject* object = joyStickObject.Get();
+    return object != nullptr ? object->GetComponent<JoyStick>() : nullptr;
+}
+
+void UserButtonInputLayout::SetupJoyStick() {
+    JoyStick* stick = GetJoyStick();
+    if (stick == nullptr) return;
+    stick->onDragDelegate.Add([this](Vector2 position) { OnJoyStickDrag(position); });
+    stick->onFinishDelegate.Add([this] { RunInputRelease(); });
+}
+
+void UserButtonInputLayout::SetupButton() {
+    if (SceneObject* dash = btn_dash.Get()) {
+        platform::ui::EventListener::Get(*dash).onPress.Add([this](bool down) {
+            if (down) DashAndAutoRelease();
+        });
+    }
+    if (SceneObject* attack = btn_attack.Get()) {
+        platform::ui::EventListener::Get(*attack).onPress.Add([this](bool down) {
+            if (down) {
+                Attack();
+            } else {
+                AttackRelease();
+            }
+        });
+    }
+    if (SceneObject* jump = btn_jump.Get()) {
+        platform::ui::EventListener::Get(*jump).onPress.Add([this](bool down) {
+            if (down) JumpAndAutoRelease();
+        });
+    }
+    for (int32_t slot = 0; slot < static_cast<int32_t>(skillContainers.size()); ++slot) {
+        ButtonSkillView* button = ButtonSkillView::In(skillContainers[static_cast<std::size_t>(slot)].Get());
+        if (button == nullptr) continue;
+        const uint64_t token = button->OnClick.Add([this, slot] { CastSkillSlot(slot); });
+        if (slot == 0) skill1ClickToken_ = token;
+    }
+}
+
+core::Entity* UserButtonInputLayout::Target() const {
+    if (!hasTarget_ || input_ == nullptr) return nullptr;
+    return input_->World().GetEntity(targetId_);
+}
+
+void UserButtonInputLayout::Queue(ActionType action, const battle::InputParameter& parameter) {
+    if (input_ != nullptr) input_->CallBack(action, parameter);
+}
+
+void UserButtonInputLayout::OnSpawnMainCharacter(core::Entity* entity) {
+    if (entity == nullptr) return;
+    targetId_ = entity->Id();
+    hasTarget_ = true;
+    for (const auto& container : skillContainers) {
+        if (ButtonSkillView* button = ButtonSkillView::In(container.Get()); button != nullptr && !button->isLock) {
+            button->OnSpawnCharacter(entity);
+        }
+    }
+    const auto* caching = entity->GetComponent<battle::CachingComponent>();
+    const battle::CharacterObjectCaching* model = caching != nullptr ? caching->Cache() : nullptr;
+    if (model == nullptr || !model->Owner().Name().starts_with(kArcaneHeroPrefix)) return;
+    isChar3Arcane = true;
+    ButtonSkillView* skill1 = ButtonSkillView::In(skillContainers[0].Get());
+    if (skill1 == nullptr) return;
+    skill1->OnClick.Remove(skill1ClickToken_);
+    skill1->OnPress.Add([this](bool pressed) { OnArcaneSkill1Press(pressed); });
+    skill1->reportsPressAndRelease = true;
+}
+
+void UserButtonInputLayout::OnArcaneSkill1Press(bool pressed) {
+    if (Target() == nullptr) return;
+    if (pressed) {
+        if (!released) return;
+        released = false;
+        Queue(ActionType::CAST_SKILL1, EmptyParameter(targetId_));
+    } else {
+        released = true;
+        Queue(ActionType::CAST_SKILL1_RELEASE, EmptyParameter(targetId_));
+    }
+}
+
+void UserButtonInputLayout::Attack() {
+    if (Target() == nullptr) return;
+    Queue(mapping_ != nullptr ? mapping_->GetInputAttack() : ActionType::ATTACK, EmptyParameter(targetId_));
+}
+
+void UserButtonInputLayout::AttackRelease() {
+    if (Target() == nullptr) return;
+    Queue(ReleaseOf(mapping_ != nullptr ? mapping_->GetInputAttack() : ActionType::ATTACK), EmptyParameter(targetId_));
+}
+
+void UserButtonInputLayout::Jump() {
+    if (Target() == nullptr) return;
+    Queue(ActionType::JUMP, battle::JumpParameter(targetId_));
+}
+
+void UserButtonInputLayout::JumpRelease() {
+    if (Target() == nullptr) return;
+    Queue(ActionType::JUMP_RELEASE, battle::JumpParameter(targetId_));
+}
+
+void UserButtonInputLayout::JumpAndAutoRelease() {
+    if (Target() == nullptr) return;
+    Jump();
+    AddReleaseTimer(kJumpReleaseFrames, ActionType::JUMP_RELEASE);
+}
+
+void UserButtonInputLayout::Dash(int32_t bufferCount) {
+    if (Target() == nullptr) return;
+    Queue(mapping_ != nullptr ? mapping_->GetInputDash() : ActionType::DASH,
+          battle::DashParameter(targetId_, bufferCount));
+}
+
+void UserButtonInputLayout::DashRelease() {
+    if (Target() == nullptr) return;
+    Queue(ReleaseOf(mapping_ != nullptr ? mapping_->GetInputDash() : ActionType::DASH),
+          battle::DashParameter(targetId_));
+}
+
+void UserButtonInputLayout::DashAndAutoRelease() {
+    if (Target() == nullptr) return;
+    Dash(kDashBufferFrames);
+    AddReleaseTimer(kDashReleaseFrames, ReleaseOf(mapping_ != nullptr ? mapping_->GetInputDash() : ActionType::DASH));
+}
+
+void UserButtonInputLayout::CastSkillSlot(int32_t slot) {
+    const ActionType action = mapping_ != nullptr ? mapping_->GetInputSkill(slot) : DefaultSkillAction(slot);
+    CastSkillAndAutoRelase(action, ReleaseOf(action));
+}
+
+void UserButtonInputLayout::CastSkill(ActionType actionType, ActionType castSkillRelease) {
+    CastSkillAndAutoRelase(actionType, castSkillRelease);
+}
+
+void UserButtonInputLayout::CastSkillAndAutoRelase(ActionType actionType, ActionType castSkillRelease) {
+    if (Target() == nullptr) return;
+    Queue(actionType, EmptyParameter(targetId_));
+    AddReleaseTimer(kSkillReleaseFrames, castSkillRelease);
+    if (signals_ != nullptr && signals_->ButtonSkillSignal) signals_->ButtonSkillSignal->Dispatch();
+}
+
+// A timer of n frames fires on its (n+1)-th update.
+void UserButtonInputLayout::AddReleaseTimer(int32_t frames, ActionType release) {
+    timerActions.push_back({frames + 1, release});
+}
+
+void UserButtonInputLayout::OnUpdateSync(int32_t) {
+    std::vector<ActionType> due;
+    for (ReleaseTimer& timer : timerActions) {
+        if (--timer.updatesLeft == 0) due.push_back(timer.release);
+    }
+    std::erase_if(timerActions, [](const ReleaseTimer& timer) { return timer.updatesLeft <= 0; });
+    for (const ActionType release : due) {
+        if (Target() == nullptr) continue;
+        if (release == ActionType::JUMP_RELEASE) {
+            Queue(release, battle::JumpParameter(targetId_));
+        } else {
+            Queue(release, EmptyParameter(targetId_));
+        }
+    }
+}
+
+void UserButtonInputLayout::OnJoyStickDrag(Vector2 position) {
+    const bool hasPrevious = joyStickPrepos.x != 0.0f || joyStickPrepos.y != 0.0f;
+    const float dx = hasPrevious ? position.x - joyStickPrepos.x : position.x;
+    if (dx > changeDirectionThreshold || dx < -changeDirectionThreshold) {
+        isRightDirectionHeld = dx > 0.0f;
+        isLeftDirectionHeld = dx < 0.0f;
+        joyStickPrepos = position;
+    }
+    if (isLeftDirectionHeld != isRightDirectionHeld) Run(Vector2{isRightDirectionHeld ? 1.0f : -1.0f, 0.0f}, true);
+}
+
+void UserButtonInputLayout::Run(Vector2 dir, bool changeFace) {
+    core::Entity* hero = Target();
+    if (hero == nullptr) return;
+    if (firstInput) {
+        if (auto* ai = hero->GetComponent<battle::NewMonsterAIComponent>()) {
+            enableAI = ai->Enable();
+            ai->SetEnable(false);
+        }
+    }
+    firstInput = false;
+    Queue(ActionType::JOYSTICK_MOVE, battle::JoyStickMoveParameter(targetId_, dir, changeFace));
+}
+
+void UserButtonInputLayout::RunInputRelease() {
+    if (core::Entity* hero = Target()) {
+        Queue(ActionType::JOYSTICK_END, battle::JoyStickMoveEndParameter(targetId_));
+        if (!firstInput) {
+            if (auto* ai = hero->GetComponent<battle::NewMonsterAIComponent>()) ai->SetEnable(enableAI);
+        }
+        firstInput = true;
+    }
+    isLeftDirectionHeld = false;
+    isRightDirectionHeld = false;
+    joyStickPrepos = {};
+}
+
+void UserButtonInputLayout::HideAllButton(bool hide) {
+    for (const auto* handle : {&btn_attack, &btn_dash, &btn_jump}) {
+        if (SceneObject* object = handle->Get()) object->SetActive(!hide);
+    }
+    for (const auto& container : skillContainers) {
+        if (SceneObject* object = container.Get()) object->SetActive(!hide);
+    }
+    if (JoyStick* stick = GetJoyStick()) stick->SetEnableJoystick(!hide);
+}
+
+void UserButtonInputLayout::ShowButtonAttack() {
+    if (SceneObject* object = btn_attack.Get()) object->SetActive(true);
+}
+
+void UserButtonInputLayout::ShowButtonJump() {
+    if (SceneObject* object = btn_jump.Get()) object->SetActive(true);
+}
+
+void UserButtonInputLayout::ShowButtonDash() {
+    if (SceneObject* object = btn_dash.Get()) object->SetActive(true);
+}
+
+void UserButtonInputLayout::ShowJoyStick() {
+    if (JoyStick* stick = GetJoyStick()) stick->SetEnableJoystick(true);
+}
+
+void UserButtonInputLayout::ShowButtonSkill(const std::vector<ButtonSkillType>& types) {
+    for (std::size_t i = 0; i < skillContainers.size(); ++i) {
+        SceneObject* object = skillContainers[i].Get();
+        if (object == nullptr) continue;
+        const bool shown = std::find(types.begin(), types.end(), static_cast<ButtonSkillType>(i)) != types.end();
+        object->SetActive(shown);
+    }
+}
+
+void UserButtonInputLayout::StopMoveJoyStick() {
+    if (JoyStick* stick = GetJoyStick()) stick->OnPress(false);
+}
+
+platform::ui::Sprite* UserButtonInputLayout::IconOf(SceneObject* button) {
+    if (button == nullptr || button->ChildCount() == 0) return nullptr;
+    return button->GetChild(0)->GetComponent<platform::ui::Sprite>();
+}
+
+void UserButtonInputLayout::ChangeToArcaneForm(core::Entity* entity) {
+    if (entity == nullptr || Target() == nullptr || entity->Id() != targetId_) return;
+    cacheSpriteInfos.clear();
+    platform::ui::Sprite* attackIcon = IconOf(btn_attack.Get());
+    ButtonSkillView* skill1 = ButtonSkillView::In(skillContainers[0].Get());
+    platform::ui::Sprite* skill1Icon = skill1 != nullptr ? skill1->Icon() : nullptr;
+    for (platform::ui::Sprite* sprite : {attackIcon, skill1Icon}) {
+        if (sprite == nullptr) continue;
+        cacheSpriteInfos.push_back(
+            {sprite->Owner().Handle(), sprite->width, sprite->height, sprite->spriteName, sprite->atlas});
+    }
+    if (attackIcon != nullptr) {
+        attackIcon->spriteName = kArcaneAttackIcon;
+        attackIcon->width = kArcaneAttackIconSize;
+        attackIcon->height = kArcaneAttackIconSize;
+    }
+    if (skill1Icon != nullptr) skill1Icon->spriteName = kArcaneChannelIcon;
+    for (std::size_t slot = 1; slot < skillContainers.size(); ++slot) AddLockObject(skillContainers[slot].Get());
+    AddLockObject(btn_jump.Get());
+    if (skill1 != nullptr) skill1->PlayFx();
+}
+
+void UserButtonInputLayout::BackToNormalForm(core::Entity* entity) {
+    if (entity == nullptr || Target() == nullptr || entity->Id() != targetId_) return;
+    for (const CacheSpriteInfo& info : cacheSpriteInfos) info.Revert();
+    for (std::size_t slot = 1; slot < skillContainers.size(); ++slot) RemoveLockObject(skillContainers[slot].Get());
+    RemoveLockObject(btn_jump.Get());
+    for (const auto& container : skillContainers) PlayButtonEffect(container.Get());
+}
+
+// A cover that takes the touches meant for the control below: the element
+// atlas's empty circle at the size of the control's sprite, with a grey
+// padlock on it.
+void UserButtonInputLayout::AddLockObject(SceneObject* parent) {
+    if (parent == nullptr || parent->FindChild(kLockObjectName) != nullptr) return;
+    SceneObject& lock = parent->OwnerScene().CreateObject(std::string(kLockObjectName), parent);
+    lock.SetLayer(parent->Layer());
+    auto& cover = lock.AddComponent<platform::ui::Sprite>();
+    cover.atlas = elementAtlas;
+    cover.spriteName = kLockSprite;
+    cover.depth = 31;
+    const auto* below = parent->GetComponent<platform::ui::Widget>();
+    if (const ButtonSkillView* button = ButtonSkillView::In(parent); below == nullptr && button != nullptr) {
+        below = button->Icon();
+    }
+    if (below != nullptr) {
+        cover.width = below->width;
+        cover.height = below->height;
+    }
+    lock.AddComponent<platform::ui::Button>();
+    auto& area = lock.AddComponent<platform::ui::TouchArea>();
+    area.resizeToWidget = true;
+    area.ResizeToWidget();
+    SceneObject& padlock = parent->OwnerScene().CreateObject(std::string(kLockIcon), &lock);
+    padlock.SetLayer(parent->Layer());
+    auto& icon = padlock.AddComponent<platform::ui::Sprite>();
+    icon.atlas = elementAtlas;
+    icon.spriteName = kLockIcon;
+    icon.grey = true;
+    icon.depth = 32;
+    icon.MakePixelPerfect();
+}
+
+void UserButtonInputLayout::RemoveLockObject(SceneObject* parent) {
+    if (parent == nullptr) return;
+    if (SceneObject* lock = parent->FindChild(kLockObjectName)) SceneObject::Destroy(*lock);
+}
+
+}  // namespace dungeon

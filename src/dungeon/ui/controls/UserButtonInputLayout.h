@@ -1,0 +1,157 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/input/ActionType.h"
+#include "battle/input/InputParameters.h"
+#include "dungeon/ui/controls/ControlLinks.h"
+#include "platform/engine/Vector2.h"
+#include "platform/engine/scene/ObjectHandle.h"
+#include "platform/inject/View.h"
+
+namespace core {
+class BlackBoard;
+class Entity;
+class EntityWorld;
+}  // namespace core
+
+namespace battle {
+class InputMappingDataManager;
+class UniversalInputSystem;
+}  // namespace battle
+
+namespace platform::ui {
+class Atlas;
+class Sprite;
+}  // namespace platform::ui
+
+namespace dungeon {
+
+class DungeonSignalManager;
+class JoyStick;
+enum class ButtonSkillType : int32_t;
+
+// The battle's touch pad: the joystick, the attack, jump and dash buttons
+// and the holders of the four skill and two ancient buttons. Touches become
+// input actions for the hero, queued on the battle's universal input
+// system, which applies them at its next tick; until the hero spawns every
+// touch is ignored. Jump, dash and skills release themselves after a few
+// input ticks. While the player steers, the hero's auto-play AI is held
+// off and comes back as it was when the thumb lifts.
+class UserButtonInputLayout final : public platform::inject::View {
+public:
+    static constexpr const char* kTemplatePath = "GUIPrefabs/UserButtonInputController";
+    static constexpr float changeDirectionThreshold = 0.1f;
+    static constexpr int kJumpReleaseFrames = 1;
+    static constexpr int kDashReleaseFrames = 10;
+    static constexpr int kSkillReleaseFrames = 2;
+    static constexpr int kDashBufferFrames = 9;
+
+    // Designer values: the main buttons, the skill and ancient holders (in
+    // the order of ButtonSkillType) and the joystick's object.
+    platform::engine::ObjectHandle btn_jump;
+    platform::engine::ObjectHandle btn_dash;
+    platform::engine::ObjectHandle btn_attack;
+    std::array<platform::engine::ObjectHandle, 6> skillContainers;
+    platform::engine::ObjectHandle joyStickObject;
+    // The element atlas of the arcane form's locks; none draws them magenta.
+    std::shared_ptr<const platform::ui::Atlas> elementAtlas;
+
+    // The battle it queues into: the universal input system of the entity
+    // world on the blackboard, the per-run input mapping and the signals.
+    void ConnectToBattle(const core::BlackBoard& board);
+    void Connect(battle::UniversalInputSystem& input, const battle::InputMappingDataManager* mapping,
+                 DungeonSignalManager* signals);
+
+    void OnSpawnMainCharacter(core::Entity* entity);
+    void ChangeToArcaneForm(core::Entity* entity);
+    void BackToNormalForm(core::Entity* entity);
+    void HideAllButton(bool hide);
+    void ShowButtonAttack();
+    void ShowButtonJump();
+    void ShowButtonDash();
+    void ShowJoyStick();
+    void ShowButtonSkill(const std::vector<ButtonSkillType>& types);
+    void StopMoveJoyStick();
+
+    void Attack();
+    void AttackRelease();
+    void Jump();
+    void JumpRelease();
+    void JumpAndAutoRelease();
+    void Dash(int32_t bufferCount);
+    void DashRelease();
+    void DashAndAutoRelease();
+    // Slot 0..3 the skills, 4..5 the ancient skills.
+    void CastSkillSlot(int32_t slot);
+    void CastSkill(battle::ActionType actionType, battle::ActionType castSkillRelease);
+    void CastSkillAndAutoRelase(battle::ActionType actionType, battle::ActionType castSkillRelease);
+    void Run(platform::engine::Vector2 dir, bool changeFace);
+    void RunInputRelease();
+    void OnJoyStickDrag(platform::engine::Vector2 position);
+    void OnUpdateSync(int32_t tick);
+
+    bool IsChar3Arcane() const { return isChar3Arcane; }
+    bool IsLeftDirectionHeld() const { return isLeftDirectionHeld; }
+    bool IsRightDirectionHeld() const { return isRightDirectionHeld; }
+    std::size_t PendingReleaseCount() const { return timerActions.size(); }
+    JoyStick* GetJoyStick() const;
+
+    // Set by the mediator: the battle's blackboard, read when the view starts.
+    const core::BlackBoard* board = nullptr;
+    // Template paths of the handles above.
+    ControlLinks links;
+
+private:
+    struct ReleaseTimer {
+        int32_t updatesLeft;
+        battle::ActionType release;
+    };
+    // A sprite as it was before the arcane form re-skinned it.
+    struct CacheSpriteInfo {
+        platform::engine::ObjectHandle sprite;
+        float width;
+        float height;
+        std::string icon;
+        std::shared_ptr<const platform::ui::Atlas> atlas;
+        void Revert() const;
+    };
+
+    void OnViewAwake() override { links.Resolve(Owner()); }
+    void Start() override;
+    void OnViewDestroy() override;
+    void SetupJoyStick();
+    void SetupButton();
+    core::Entity* Target() const;
+    void Queue(battle::ActionType action, const battle::InputParameter& parameter);
+    void AddReleaseTimer(int32_t frames, battle::ActionType release);
+    void OnArcaneSkill1Press(bool pressed);
+    void AddLockObject(platform::engine::SceneObject* parent);
+    static void RemoveLockObject(platform::engine::SceneObject* parent);
+    static platform::ui::Sprite* IconOf(platform::engine::SceneObject* button);
+
+    battle::UniversalInputSystem* input_ = nullptr;
+    const battle::InputMappingDataManager* mapping_ = nullptr;
+    DungeonSignalManager* signals_ = nullptr;
+    // The input system has no way to drop a listener: the layout's tick
+    // listener reaches it through this slot, emptied when the view goes.
+    std::shared_ptr<UserButtonInputLayout*> tickSlot_;
+    int32_t targetId_ = 0;
+    bool hasTarget_ = false;
+    bool firstInput = true;
+    bool enableAI = false;
+    bool isChar3Arcane = false;
+    bool isLeftDirectionHeld = false;
+    bool isRightDirectionHeld = false;
+    bool released = true;
+    platform::engine::Vector2 joyStickPrepos{};
+    std::vector<CacheSpriteInfo> cacheSpriteInfos;
+    std::vector<ReleaseTimer> timerActions;
+    uint64_t skill1ClickToken_ = 0;
+};
+
+}  // namespace dungeon

@@ -1,0 +1,560 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "av/localization/LocalizationText.h"
+#include "battle/input/ActionType.h"
+#include "battle/input/InputMappingDataManager.h"
+#include "battle/input/UniversalInputSystem.h"
+#include "battle/view/CachingComponent.h"
+#include "battle/view/CharacterObjectCaching.h"
+#include "config/heroes/SkillRows.h"
+#include "dungeon/signals/DungeonSignalParameters.h"
+#include "dungeon/ui/controls/ButtonAncientSkillView.h"
+#include "dungeon/ui/controls/ButtonSkillView.h"
+#include "dungeon/ui/controls/SkillChargeView.h"
+#include "dungeon/ui/controls/DungeonControlComponents.h"
+#include "dungeon/ui/controls/JoyStick.h"
+#include "dungeon/ui/controls/UserButtonInputLayout.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/SceneTemplate.h"
+#include "platform/engine/scene/Transform.h"
+#include "platform/json/Json.h"
+#include "platform/ui/Atlas.h"
+#include "platform/ui/KeyboardPad.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/TestDriver.h"
+#include "platform/ui/UiComponents.h"
+#include "support/battle/AITriggerTestWorld.h"
+#include "support/core/LogCapture.h"
+#include "support/platform/ui/UiTestScene.h"
+
+namespace dungeon {
+namespace GAME_FILE_LOCAL {
+
+using battle::ActionType;
+using platform::engine::KeyCode;
+using platform::engine::SceneObject;
+using platform::engine::Vector2;
+using platform::engine::Vector3;
+
+std::string ReadPadFile(const std::filesystem::path& relative) {
+    std::ifstream in(std::filesystem::path(GAME_SOURCE_DIR) / relative);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The shipped pad template on an 800x600 interface, driving the input
+// system of a small battle whose hero (the AI world's monster, which has an
+// AI component) the pad steers. Every request is recorded with the input
+// tick that applies it.
+class BattlePadTest : public ::testing::Test {
+protected:
+    struct Applied {
+        int32_t tick;
+        ActionType action;
+        friend bool operator==(const Applied&, const Applied&) = default;
+    };
+
+    BattlePadTest() {
+        atlases.LoadFolder(std::filesystem::path(GAME_SOURCE_DIR) / "data" / "ui" / "atlases");
+        platform::ui::RegisterUiComponents(ui.registry, atlases);
+        RegisterDungeonControlComponents(ui.registry, atlases);
+        auto parsed = platform::engine::SceneTemplate::Parse(
+            UserButtonInputLayout::kTemplatePath,
+            ReadPadFile("data/templates/GUIPrefabs/UserButtonInputController.json"));
+        EXPECT_TRUE(parsed.Ok()) << parsed.ErrorMessage();
+        root = ui.scene.Instantiate(*parsed.Value(), &ui.Root()).Value();
+        pad = root->GetComponent<UserButtonInputLayout>();
+        pad->GetJoyStick()->events = &ui.events;
+
+        input = &battleWorld.world.SystemManager().SetSystem(
+            std::make_unique<battle::UniversalInputSystem>(frame, battleWorld.skills), core::GameLoopType::Update, 11);
+        input->enableUpdate = true;
+        pad->Connect(*input, &mapping, nullptr);
+        input->ListenOnEnterFrame([this](int32_t tick) {
+            for (const auto& request : input->QueuedRequests()) applied.push_back({tick, request.actionType});
+        });
+        hero = battleWorld.monster;
+        Tick();  // the pad starts: its controls are wired
+        applied.clear();
+    }
+
+    void Tick() {
+        ui.scene.Update(kStep);
+        ui.scene.LateUpdate(kStep);
+        battleWorld.world.Update(kStep);
+    }
+    void Ticks(int count) {
+        for (int i = 0; i < count; ++i) Tick();
+    }
+    platform::ui::TestDriver Driver() {
+        return platform::ui::TestDriver(ui.scene, ui.events, [this] { Tick(); });
+    }
+    std::vector<Applied> Of(std::initializer_list<ActionType> actions) const {
+        std::vector<Applied> kept;
+        for (const Applied& entry : applied) {
+            for (ActionType action : actions) {
+                if (entry.action == action) kept.push_back(entry);
+            }
+        }
+        return kept;
+    }
+    // A finger held on the joystick: down at its middle, then moved by
+    // offsets in interface units (y up).
+    Vector2 StickMiddle() const { return {400.0f - 270.0f, 300.0f + 160.0f}; }
+    void Finger(Vector2 offset, bool first = false) {
+        touches.BeginTick();
+        const Vector2 at{StickMiddle().x + offset.x, StickMiddle().y - offset.y};
+        if (first) {
+            touches.TouchDown(0, at);
+        } else {
+            touches.TouchMove(0, at);
+        }
+        ui.events.Process(touches);
+        Tick();
+    }
+    void Lift() {
+        touches.BeginTick();
+        touches.TouchUp(0, StickMiddle());
+        ui.events.Process(touches);
+        Tick();
+    }
+
+    static constexpr float kStep = 0.02f;
+
+    test_support::LogCapture log;
+    platform::ui::AtlasLibrary atlases;
+    test_support::AITriggerTestWorld battleWorld;
+    battle::FrameCounter frame;
+    battle::InputMappingDataManager mapping;
+    battle::UniversalInputSystem* input = nullptr;
+    test_support::UiTestScene ui;
+    SceneObject* root = nullptr;
+    UserButtonInputLayout* pad = nullptr;
+    core::Entity* hero = nullptr;
+    platform::engine::Input touches;
+    std::vector<Applied> applied;
+};
+
+// Every object the shipped template's controls name is there, and every
+// sprite it draws is in its atlas.
+TEST_F(BattlePadTest, TheShippedTemplateLinksEveryControl) {
+    EXPECT_EQ(log.Warnings(), std::vector<std::string>{});
+    EXPECT_NE(pad->btn_attack.Get(), nullptr);
+    EXPECT_NE(pad->btn_jump.Get(), nullptr);
+    EXPECT_NE(pad->btn_dash.Get(), nullptr);
+    for (const auto& container : pad->skillContainers) EXPECT_NE(ButtonSkillView::In(container.Get()), nullptr);
+    EXPECT_NE(dynamic_cast<ButtonAncientSkillView*>(ButtonSkillView::In(pad->skillContainers[4].Get())), nullptr);
+    const JoyStick& stick = *pad->GetJoyStick();
+    EXPECT_NE(stick.target.Get(), nullptr);
+    EXPECT_NE(stick.mbackground.Get(), nullptr);
+    std::vector<SceneObject*> open{root};
+    while (!open.empty()) {
+        SceneObject* at = open.back();
+        open.pop_back();
+        for (int i = 0; i < at->ChildCount(); ++i) open.push_back(at->GetChild(i));
+        if (const auto* sprite = at->GetComponent<platform::ui::Sprite>()) {
+            EXPECT_NE(sprite->Find(), nullptr) << at->Name() << ": " << sprite->spriteName;
+        }
+    }
+}
+
+TEST_F(BattlePadTest, NothingIsQueuedBeforeTheHeroSpawns) {
+    platform::ui::TestDriver driver = Driver();
+    EXPECT_TRUE(driver.Tap("UI/UserButtonInputLayout/Jump"));
+    EXPECT_TRUE(driver.Tap("UI/UserButtonInputLayout/Skill1/ButtonSkillView"));
+    Ticks(12);
+    EXPECT_TRUE(applied.empty());
+}
+
+// Each control's press and the tick its release lands, relative to the
+// tick that applies the press.
+TEST_F(BattlePadTest, EachControlQueuesItsActionAndReleasesItselfOnItsTick) {
+    struct Case {
+        const char* control;
+        ActionType press;
+        ActionType release;
+        int releaseAfter;
+    };
+    const Case cases[] = {
+        {"Jump", ActionType::JUMP, ActionType::JUMP_RELEASE, 1},
+        {"Dash", ActionType::DASH, ActionType::DASH_RELEASE, 10},
+        {"Skill1/ButtonSkillView", ActionType::CAST_SKILL1, ActionType::CAST_SKILL1_RELEASE, 2},
+        {"Skill2/ButtonSkillView", ActionType::CAST_SKILL2, ActionType::CAST_SKILL2_RELEASE, 2},
+        {"Skill3/ButtonSkillView", ActionType::CAST_SKILL3, ActionType::CAST_SKILL_3_RELEASE, 2},
+        {"Skill4/ButtonSkillView", ActionType::CAST_SKILL4, ActionType::CAST_SKILL_4_RELEASE, 2},
+        {"Ancient1/ButtonSkillView", ActionType::CAST_SKILL_ANCIENT_1, ActionType::CAST_SKILL_ANCIENT_1_RELEASE, 2},
+        {"Ancient2/ButtonSkillView", ActionType::CAST_SKILL_ANCIENT_2, ActionType::CAST_SKILL_ANCIENT_2_RELEASE, 2},
+    };
+    pad->OnSpawnMainCharacter(hero);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        applied.clear();
+        // The press lands with the tick the tap runs; the finger lifts after it.
+        EXPECT_TRUE(Driver().Tap(std::string("UI/UserButtonInputLayout/") + c.control));
+        Ticks(12);
+        const auto presses = Of({c.press});
+        ASSERT_EQ(presses.size(), 1u);
+        EXPECT_EQ(Of({c.release}), (std::vector<Applied>{{presses[0].tick + c.releaseAfter, c.release}}));
+        EXPECT_EQ(pad->PendingReleaseCount(), 0u);
+    }
+}
+
+TEST_F(BattlePadTest, AttackIsHeldUntilTheFingerLiftsAndFollowsTheRunMapping) {
+    mapping.SetMain(*hero);
+    mapping.SetInputAttack(*hero, ActionType::CAST_SKILL5);
+    pad->OnSpawnMainCharacter(hero);
+    const Vector2 attack{400.0f + 300.0f, 300.0f + 190.0f};
+    touches.BeginTick();
+    touches.TouchDown(0, attack);
+    ui.events.Process(touches);
+    Ticks(20);
+    EXPECT_EQ(Of({ActionType::CAST_SKILL5, ActionType::CAST_SKILL_5_RELEASE}).size(), 1u);
+    touches.BeginTick();
+    touches.TouchUp(0, attack);
+    ui.events.Process(touches);
+    Tick();
+    const auto both = Of({ActionType::CAST_SKILL5, ActionType::CAST_SKILL_5_RELEASE});
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_EQ(both[1].action, ActionType::CAST_SKILL_5_RELEASE);
+    EXPECT_EQ(both[1].tick - both[0].tick, 20);
+}
+
+TEST_F(BattlePadTest, AHeldStickRunsTheHeroWithItsAIHeldOffUntilTheThumbLifts) {
+    for (const bool aiWasOn : {true, false}) {
+        SCOPED_TRACE(aiWasOn);
+        applied.clear();
+        battleWorld.ai->SetEnable(aiWasOn);
+        pad->OnSpawnMainCharacter(hero);
+        Finger({0.0f, 0.0f}, true);
+        Finger({150.0f, 1.0f});
+        Ticks(3);
+        EXPECT_FALSE(battleWorld.ai->Enable());
+        EXPECT_TRUE(pad->IsRightDirectionHeld());
+        // One move a frame while held, even without the finger moving.
+        EXPECT_GE(Of({ActionType::JOYSTICK_MOVE}).size(), 4u);
+        Lift();
+        Tick();
+        EXPECT_EQ(battleWorld.ai->Enable(), aiWasOn);
+        EXPECT_EQ(Of({ActionType::JOYSTICK_END}).size(), 1u);
+        EXPECT_FALSE(pad->IsRightDirectionHeld());
+    }
+    // A touch that lifts before any move leaves the AI as it is.
+    battleWorld.ai->SetEnable(true);
+    Finger({0.0f, 0.0f}, true);
+    Lift();
+    EXPECT_TRUE(battleWorld.ai->Enable());
+}
+
+TEST_F(BattlePadTest, TheDirectionFollowsTheLastHorizontalChangeAboveTheThreshold) {
+    struct Case {
+        float to;
+        bool turnsLeft;
+    };
+    for (const Case c : {Case{0.65f, true}, Case{0.75f, false}}) {
+        SCOPED_TRACE(c.to);
+        pad->OnSpawnMainCharacter(hero);
+        pad->OnJoyStickDrag({0.8f, 0.01f});
+        ASSERT_TRUE(pad->IsRightDirectionHeld());
+        pad->OnJoyStickDrag({c.to, 0.01f});
+        EXPECT_EQ(pad->IsLeftDirectionHeld(), c.turnsLeft);
+        EXPECT_EQ(pad->IsRightDirectionHeld(), !c.turnsLeft);
+        pad->RunInputRelease();
+    }
+    // Within 0.1 of the centre nothing is held and nothing queued.
+    Tick();
+    applied.clear();
+    pad->OnJoyStickDrag({0.1f, 0.3f});
+    pad->OnJoyStickDrag({-0.05f, 0.3f});
+    Tick();
+    EXPECT_TRUE(Of({ActionType::JOYSTICK_MOVE}).empty());
+}
+
+TEST_F(BattlePadTest, TheThumbStaysWithinItsRadiusAndSpringsBackAfterTheFinishEvent) {
+    JoyStick& stick = *pad->GetJoyStick();
+    std::vector<Vector2> drags;
+    std::vector<std::string> order;
+    stick.onDragDelegate.Add([&](Vector2 at) { drags.push_back(at); });
+    stick.onFinishDelegate.Add([&] {
+        order.push_back(stick.target.Get()->GetTransform().LocalPosition().x > 0.0f ? "finish, thumb out"
+                                                                                    : "finish, thumb home");
+    });
+    Finger({0.0f, 0.0f}, true);
+    Finger({150.0f, 0.0f});
+    // On the base's horizontal line: on the rim, but no drag event.
+    EXPECT_FLOAT_EQ(stick.joyStickPosX, 1.0f);
+    EXPECT_FLOAT_EQ(stick.joyStickPosY, 0.0f);
+    EXPECT_TRUE(drags.empty());
+    stick.DragTo(stick.target.Get()->GetTransform().Position() + Vector3{0.0f, 0.0001f * 100.0f, 0.0f});
+    Tick();
+    ASSERT_FALSE(drags.empty());
+    EXPECT_NEAR(std::hypot(drags.back().x, drags.back().y), 1.0f, 1e-4f);
+
+    Lift();
+    EXPECT_EQ(order, (std::vector<std::string>{"finish, thumb out"}));
+    Ticks(200);
+    EXPECT_FALSE(stick.IsSpringingBack());
+    EXPECT_EQ(stick.joyStickPosX, 0.0f);
+    EXPECT_EQ(stick.joyStickPosY, 0.0f);
+    EXPECT_EQ(stick.target.Get()->GetTransform().LocalPosition(), stick.mbackground.Get()->GetTransform().LocalPosition());
+    // The snap distance measured at the first release is kept for later ones.
+    const float threshold = stick.SnapThreshold();
+    EXPECT_NEAR(threshold, 0.1f, 1e-4f);
+    Finger({0.0f, 0.0f}, true);
+    Finger({40.0f, 0.0f});
+    Lift();
+    EXPECT_EQ(stick.SnapThreshold(), threshold);
+}
+
+TEST_F(BattlePadTest, HiddenControlsTakeNoTouchesAndTheStopForcesTheDragToFinish) {
+    pad->OnSpawnMainCharacter(hero);
+    pad->HideAllButton(true);
+    EXPECT_FALSE(Driver().Tap("UI/UserButtonInputLayout/Jump"));
+    pad->ShowButtonJump();
+    EXPECT_TRUE(Driver().Tap("UI/UserButtonInputLayout/Jump"));
+    pad->ShowButtonSkill({ButtonSkillType::Skill2, ButtonSkillType::Ancient1});
+    const platform::ui::TestDriver driver = Driver();
+    EXPECT_FALSE(driver.IsShown("UI/UserButtonInputLayout/Skill1"));
+    EXPECT_TRUE(driver.IsShown("UI/UserButtonInputLayout/Skill2"));
+    EXPECT_TRUE(driver.IsShown("UI/UserButtonInputLayout/Ancient1"));
+
+    pad->HideAllButton(false);
+    Finger({0.0f, 0.0f}, true);
+    Finger({-80.0f, 5.0f});
+    Tick();
+    pad->StopMoveJoyStick();
+    EXPECT_EQ(Of({ActionType::JOYSTICK_END}).size(), 0u);  // queued, applied at the next tick
+    Tick();
+    EXPECT_EQ(Of({ActionType::JOYSTICK_END}).size(), 1u);
+    EXPECT_FALSE(pad->GetJoyStick()->IsPressed());
+}
+
+// The arcane form covers jump, skills 2-4 and both ancients; attack and
+// dash stay usable; going back removes every cover and restores the icons.
+TEST_F(BattlePadTest, TheArcaneFormReSkinsAndLocksUntilTheHeroReturns) {
+    pad->OnSpawnMainCharacter(hero);
+    auto* attackIcon = root->FindChild("Attack")->FindChild("Icon")->GetComponent<platform::ui::Sprite>();
+    const std::string attackSprite = attackIcon->spriteName;
+    const float attackWidth = attackIcon->width;
+
+    pad->ChangeToArcaneForm(battleWorld.hero);  // another fighter: ignored
+    EXPECT_EQ(attackIcon->spriteName, attackSprite);
+    pad->ChangeToArcaneForm(hero);
+    EXPECT_NE(attackIcon->spriteName, attackSprite);
+    EXPECT_EQ(attackIcon->width, 110.0f);
+
+    platform::ui::TestDriver driver = Driver();
+    struct Case {
+        const char* control;
+        bool covered;
+    };
+    for (const Case c : {Case{"Attack", false}, Case{"Dash", false}, Case{"Jump", true}, Case{"Skill1", false},
+                         Case{"Skill2", true}, Case{"Skill3", true}, Case{"Skill4", true}, Case{"Ancient1", true},
+                         Case{"Ancient2", true}}) {
+        SCOPED_TRACE(c.control);
+        const std::string path = std::string("UI/UserButtonInputLayout/") + c.control;
+        EXPECT_EQ(root->FindChild(c.control)->FindChild("clone") != nullptr, c.covered);
+        driver.Tap(path);
+        EXPECT_EQ(ui.events.LastHit()->Name() == "clone", c.covered);
+    }
+    applied.clear();
+    driver.Tap("UI/UserButtonInputLayout/Jump");
+    Ticks(3);
+    EXPECT_TRUE(Of({ActionType::JUMP}).empty());
+
+    pad->BackToNormalForm(hero);
+    ui.scene.FlushDestroyed();
+    for (const char* control : {"Jump", "Skill2", "Skill3", "Skill4", "Ancient1", "Ancient2"}) {
+        EXPECT_EQ(root->FindChild(control)->FindChild("clone"), nullptr) << control;
+    }
+    EXPECT_EQ(attackIcon->spriteName, attackSprite);
+    EXPECT_EQ(attackIcon->width, attackWidth);
+}
+
+// The arcane-form hero's skill 1 is held to channel: down queues the cast
+// once until an up queues its release; nothing releases it by itself.
+TEST_F(BattlePadTest, TheArcaneHerosFirstSkillWorksAsHoldToChannel) {
+    SceneObject& model = ui.scene.CreateObject("3_2_Prefab");
+    ui.scene.CreateObject(battle::CharacterObjectCaching::HEAD_PIVOT, &model);
+    hero->AddComponent(battle::CachingComponent(battle::CharacterObjectCaching::On(model)));
+    pad->OnSpawnMainCharacter(hero);
+    ASSERT_TRUE(pad->IsChar3Arcane());
+    ButtonSkillView& skill1 = *ButtonSkillView::In(root->FindChild("Skill1"));
+
+    skill1.OnUiPress(true);
+    skill1.OnUiPress(true);  // still down: ignored
+    Ticks(5);
+    EXPECT_EQ(Of({ActionType::CAST_SKILL1, ActionType::CAST_SKILL1_RELEASE}),
+              (std::vector<Applied>{{applied.front().tick, ActionType::CAST_SKILL1}}));
+    skill1.OnUiPress(false);
+    skill1.OnUiPress(true);
+    Tick();
+    const auto channel = Of({ActionType::CAST_SKILL1, ActionType::CAST_SKILL1_RELEASE});
+    ASSERT_EQ(channel.size(), 3u);
+    EXPECT_EQ(channel[1].action, ActionType::CAST_SKILL1_RELEASE);
+    EXPECT_EQ(channel[2].action, ActionType::CAST_SKILL1);
+    EXPECT_EQ(pad->PendingReleaseCount(), 0u);
+}
+
+// Keys through the shipped bindings and the mouse (finger 0) reach the
+// input queue the way a finger does.
+TEST_F(BattlePadTest, KeysAndTheMouseQueueWhatTouchesQueue) {
+    pad->OnSpawnMainCharacter(hero);
+    platform::ui::KeyboardPad keys(ui.scene, ui.events,
+                                   platform::ui::KeyBindings::Load(std::filesystem::path(GAME_SOURCE_DIR) / "data" /
+                                                                   "ui" / "keybindings.json"));
+    platform::engine::Input keyboard;
+    const auto Press = [&](std::vector<std::pair<KeyCode, bool>> changes) {
+        keyboard.BeginTick();
+        for (const auto& [key, down] : changes) keyboard.SetKey(key, down);
+        ui.events.Process(keyboard);
+        keys.Process(keyboard);
+        Tick();
+    };
+    struct Case {
+        KeyCode key;
+        ActionType action;
+    };
+    for (const Case c : {Case{KeyCode::J, ActionType::ATTACK}, Case{KeyCode::K, ActionType::JUMP},
+                         Case{KeyCode::L, ActionType::DASH}, Case{KeyCode::U, ActionType::CAST_SKILL1},
+                         Case{KeyCode::I, ActionType::CAST_SKILL2}, Case{KeyCode::O, ActionType::CAST_SKILL3},
+                         Case{KeyCode::H, ActionType::CAST_SKILL4}, Case{KeyCode::N, ActionType::CAST_SKILL_ANCIENT_1},
+                         Case{KeyCode::M, ActionType::CAST_SKILL_ANCIENT_2}}) {
+        applied.clear();
+        Press({{c.key, true}});
+        Press({{c.key, false}});
+        EXPECT_EQ(Of({c.action}).size(), 1u) << static_cast<int>(c.key);
+    }
+
+    // The move keys drag the stick sideways with the small lift, so it runs.
+    applied.clear();
+    Press({{KeyCode::LeftArrow, true}});
+    Press({});
+    Press({});
+    EXPECT_TRUE(pad->IsLeftDirectionHeld());
+    EXPECT_FALSE(Of({ActionType::JOYSTICK_MOVE}).empty());
+    Press({{KeyCode::LeftArrow, false}});
+    Tick();
+    EXPECT_EQ(Of({ActionType::JOYSTICK_END}).size(), 1u);
+
+    // The mouse is finger 0.
+    applied.clear();
+    EXPECT_TRUE(Driver().Tap("UI/UserButtonInputLayout/Jump"));
+    Tick();
+    EXPECT_EQ(Of({ActionType::JUMP}).size(), 1u);
+}
+
+class SkillButtonTest : public ::testing::Test {
+protected:
+    SkillButtonTest() {
+        SceneObject& object = ui.AddButton("Skill", {0.0f, 0.0f}, {96.0f, 96.0f});
+        for (const char* part : {"Cooldown", "Countdown", "Level", "Fx", "Lock"}) {
+            SceneObject& child = ui.scene.CreateObject(part, &object);
+            if (std::string_view(part) == "Countdown" || std::string_view(part) == "Level") {
+                child.AddComponent<platform::ui::Label>();
+            }
+        }
+        button = &object.AddComponent<ButtonSkillView>();
+        button->wg_cooldown = object.FindChild("Cooldown")->Handle();
+        button->lb_cooldown = object.FindChild("Countdown")->Handle();
+        button->lb_level = object.FindChild("Level")->Handle();
+        button->wg_lock = object.FindChild("Lock")->Handle();
+        button->fx = object.FindChild("Fx")->Handle();
+        button->OnClick.Add([this] { ++clicks; });
+        stat.unlockLevel = 10;
+    }
+    bool Shown(const char* part) const { return button->Owner().FindChild(part)->ActiveSelf(); }
+
+    test_support::UiTestScene ui;
+    ButtonSkillView* button = nullptr;
+    config::CharacterActiveSkillStat stat;
+    int clicks = 0;
+};
+
+TEST_F(SkillButtonTest, ChargePipsFillUpToTheRefillingChargeAndAncientUsesShowInBold) {
+    SceneObject& pips = ui.scene.CreateObject("Pips", &button->Owner());
+    auto& view = pips.AddComponent<SkillChargeView>();
+    for (int i = 0; i < 4; ++i) {
+        SceneObject& pip = ui.scene.CreateObject("Pip" + std::to_string(i), &pips);
+        pip.AddComponent<platform::ui::Sprite>();
+        view.charge.push_back(pip.Handle());
+    }
+    const auto Fills = [&] {
+        std::vector<float> fills;
+        for (const auto& pip : view.charge) {
+            fills.push_back(pip.Get()->ActiveSelf() ? pip.Get()->GetComponent<platform::ui::Sprite>()->fillAmount : -1.0f);
+        }
+        return fills;
+    };
+    view.InitCharge(3);
+    EXPECT_EQ(Fills(), (std::vector<float>{1.0f, 1.0f, 1.0f, -1.0f}));
+    view.UpdateCurrentCharge(2, 0.25f);
+    EXPECT_EQ(Fills(), (std::vector<float>{1.0f, 1.0f, 0.75f, -1.0f}));
+    view.UpdateCurrentCharge(0, 1.0f);
+    EXPECT_EQ(Fills(), (std::vector<float>{0.0f, 0.0f, 0.0f, -1.0f}));
+
+    SceneObject& badge = ui.scene.CreateObject("Badge");
+    auto& uses = badge.AddComponent<AncientSkillChargeView>();
+    uses.container = badge.Handle();
+    uses.lbChargeCount = badge.Handle();
+    badge.AddComponent<platform::ui::Label>();
+    uses.UpdateData(0, 1);
+    EXPECT_EQ(badge.GetComponent<platform::ui::Label>()->text, "[b]1[-]");
+    uses.Hide();
+    EXPECT_FALSE(badge.ActiveSelf());
+}
+
+TEST(SkillCountdownTextTest, WholeSecondsFromOneUpAndOneDecimalBelowBothCut) {
+    const std::pair<float, const char*> cases[] = {
+        {12.9f, "12"}, {3.0f, "3"}, {2.99f, "2"}, {1.0f, "1"}, {0.999f, "0.9"},
+        {0.7f, "0.7"}, {0.35f, "0.3"}, {0.1f, "0.1"}, {0.09f, "0.0"},
+    };
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(FormatSkillCountdown(seconds), text) << seconds;
+}
+
+TEST_F(SkillButtonTest, TheCountdownShowsWhileCoolingAndTheEndEffectPlaysOnce) {
+    button->Init(stat, "1_1_1");
+    for (const float cd : {3.0f, 2.0f, 1.0f, 0.9f, 0.1f}) {
+        button->ShowCooldown(cd);
+        EXPECT_EQ(button->Owner().FindChild("Countdown")->GetComponent<platform::ui::Label>()->text,
+                  FormatSkillCountdown(cd));
+        EXPECT_TRUE(Shown("Cooldown"));
+    }
+    button->ShowCooldown(0.0f);
+    button->ShowCooldown(0.0f);
+    EXPECT_FALSE(Shown("Cooldown"));
+    EXPECT_FALSE(Shown("Countdown"));
+    EXPECT_EQ(button->FxPlayCount(), 1);
+    EXPECT_TRUE(Shown("Fx"));
+}
+
+TEST_F(SkillButtonTest, ATouchFiresOnlyOffCooldownAndUnlocked) {
+    button->Init(stat, "1_1_1");
+    button->ShowCooldown(2.0f);
+    EXPECT_TRUE(platform::ui::TestDriver(ui.scene, ui.events).Tap("UI/Skill"));
+    EXPECT_EQ(clicks, 0);
+    button->ShowCooldown(0.0f);
+    button->OnUiPress(true);
+    button->OnUiPress(false);  // releases are ignored
+    EXPECT_EQ(clicks, 1);
+    button->Lock(stat);
+    button->OnUiPress(true);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(Shown("Lock"));
+    EXPECT_TRUE(Shown("Level"));
+    EXPECT_EQ(button->Owner().FindChild("Level")->GetComponent<platform::ui::Label>()->text,
+              av::LocalizationText::LV() + ".10");
+}
+
+}  // namespace GAME_FILE_LOCAL
+}  // namespace dungeon

@@ -1,0 +1,104 @@
+#include "dungeon/ui/controls/UserButtonInputLayoutMediator.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "battle/signals/DungeonSpawnSignals.h"
+#include "dungeon/signals/ArcaneFormSignals.h"
+#include "dungeon/signals/ControlSignals.h"
+#include "dungeon/ui/controls/JoyStick.h"
+#include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/inject/Context.h"
+#include "platform/inject/InjectionBinder.h"
+#include "platform/inject/MediationBinder.h"
+
+namespace dungeon {
+namespace GAME_FILE_LOCAL {
+
+using platform::engine::SceneObject;
+
+void IgnorePadCommandFailure(const std::exception&) {}
+
+// A pad with a jump button, two skill holders and a stick, mediated in a
+// context that binds the signals the pad listens to.
+class UserButtonInputLayoutMediatorTest : public ::testing::Test {
+protected:
+    UserButtonInputLayoutMediatorTest() {
+        auto& injection = context.Injection();
+        injection.Bind<battle::OnSpawnMainCharacterSignal>().ToSingleton();
+        injection.Bind<ShowJoyStickSignal>().ToSingleton();
+        injection.Bind<StopMoveJoyStickSignal>().ToSingleton();
+        injection.Bind<HideUserButtonSignal>().ToSingleton();
+        injection.Bind<ShowButtonAttackSignal>().ToSingleton();
+        injection.Bind<ShowButtonJumpSignal>().ToSingleton();
+        injection.Bind<ShowButtonDashSignal>().ToSingleton();
+        injection.Bind<ShowButtonSkillSignal>().ToSingleton();
+        injection.Bind<ChangeToArcaneFormSignal>().ToSingleton();
+        injection.Bind<BackToNormalFormSignal>().ToSingleton();
+        context.Mediation().Bind<UserButtonInputLayout, UserButtonInputLayoutMediator>();
+        home.AddComponent<platform::inject::ContextView>(context);
+
+        SceneObject& padObject = scene.CreateObject("Pad", &home);
+        padObject.SetActive(false);
+        jump = &scene.CreateObject("Jump", &padObject);
+        skill1 = &scene.CreateObject("Skill1", &padObject);
+        skill2 = &scene.CreateObject("Skill2", &padObject);
+        SceneObject& stickObject = scene.CreateObject("Stick", &padObject);
+        thumb = &scene.CreateObject("Thumb", &stickObject);
+        auto& stick = stickObject.AddComponent<JoyStick>();
+        stick.target = thumb->Handle();
+        pad = &padObject.AddComponent<UserButtonInputLayout>();
+        pad->btn_jump = jump->Handle();
+        pad->skillContainers[0] = skill1->Handle();
+        pad->skillContainers[1] = skill2->Handle();
+        pad->joyStickObject = stickObject.Handle();
+        padObject.SetActive(true);
+    }
+
+    template <class S>
+    std::shared_ptr<S> Signal() {
+        return context.Injection().Get<S>();
+    }
+
+    platform::inject::Context context{&IgnorePadCommandFailure};
+    platform::engine::ComponentRegistry registry;
+    platform::engine::Scene scene{registry};
+    SceneObject& home = scene.CreateObject("Battle");
+    SceneObject* jump = nullptr;
+    SceneObject* skill1 = nullptr;
+    SceneObject* skill2 = nullptr;
+    SceneObject* thumb = nullptr;
+    UserButtonInputLayout* pad = nullptr;
+};
+
+TEST_F(UserButtonInputLayoutMediatorTest, TheSignalsReachThePadUntilItGoes) {
+    auto* mediator = dynamic_cast<UserButtonInputLayoutMediator*>(context.Mediation().MediatorOf(*pad));
+    ASSERT_NE(mediator, nullptr);
+    EXPECT_EQ(mediator->ListenerCount(), 10u);
+
+    Signal<HideUserButtonSignal>()->Dispatch(true);
+    EXPECT_FALSE(jump->ActiveSelf());
+    EXPECT_FALSE(thumb->ActiveSelf());
+    Signal<ShowButtonJumpSignal>()->Dispatch();
+    EXPECT_TRUE(jump->ActiveSelf());
+    Signal<ShowJoyStickSignal>()->Dispatch();
+    EXPECT_TRUE(thumb->ActiveSelf());
+    Signal<ShowButtonSkillSignal>()->Dispatch({ButtonSkillType::Skill2});
+    EXPECT_FALSE(skill1->ActiveSelf());
+    EXPECT_TRUE(skill2->ActiveSelf());
+
+    const auto hide = Signal<HideUserButtonSignal>();
+    EXPECT_EQ(hide->ListenerCount(), 1u);
+    SceneObject::Destroy(pad->Owner());
+    scene.FlushDestroyed();
+    EXPECT_EQ(hide->ListenerCount(), 0u);
+    EXPECT_EQ(Signal<battle::OnSpawnMainCharacterSignal>()->ListenerCount(), 0u);
+    hide->Dispatch(false);  // nothing left to reach
+}
+
+}  // namespace GAME_FILE_LOCAL
+}  // namespace dungeon
