@@ -72,4 +72,12 @@ TEST(GameOptions, BadInputIsExplained) {
     }
 }
 
+TEST(GameOptions, ReadsTheInputScript) {
+    const auto parsed = ParseGameOptions({"--headless", "--script", "taps.jsonl"});
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    EXPECT_EQ(parsed.options.script, "taps.jsonl");
+    EXPECT_EQ(ParseGameOptions({"--script"}).error, "option --script needs a value");
+    EXPECT_EQ(ParseGameOptions({"--script", ""}).error, "option --script needs a file");
+}
+
 }  // namespace

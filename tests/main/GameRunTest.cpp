@@ -257,3 +257,36 @@ TEST(GameExecutable, AScreenshotOfTheLastFrameIsWrittenHeadlessAndABadPlaceForIt
 }
 
 }  // namespace
+
+namespace GAME_FILE_LOCAL {
+
+TEST(RunGame, AnInputScriptPlaysAndABadLineStopsTheStart) {
+    test_support::TempFolder data;
+    const auto script = data.Path() / "run.jsonl";
+    std::ofstream(script) << "{\"tick\": 1, \"key\": \"Space\", \"down\": true}\n"
+                             "{\"tick\": 2, \"tap\": \"UI/Nothing\"}\n";
+    app_main::GameOptions options;
+    options.headless = true;
+    options.fast = true;
+    options.dataDir = (data.Path() / "user").string();
+    options.frames = 5;
+    options.script = script.string();
+    std::ostringstream out;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(app_main::RunGame(options, kContent, out), 0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_NE(ReadFile(data.Path() / "user" / "game.log").find("Script line 2: nothing on the screen at 'UI/Nothing'"),
+              std::string::npos);
+
+    std::ofstream(script) << "{\"tick\": 1, \"key\": \"Space\", \"down\": true}\n{\"tick\": 2}\n";
+    testing::internal::CaptureStderr();
+    const int status = app_main::RunGame(options, kContent, out);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(err.find("The game cannot start: Script '" + script.string() +
+                       "' line 2 needs exactly one of 'tap', 'key' and 'drag'"),
+              std::string::npos)
+        << err;
+}
+
+}  // namespace GAME_FILE_LOCAL

@@ -3,18 +3,15 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/tween/KeyframeCurve.h"
+
 namespace av {
 
 // A curve through keys (time, value) with the slopes at each key: cubic
 // Hermite between neighbouring keys, the first and last value outside them.
 class KeyframeCurve {
 public:
-    struct Keyframe {
-        float time = 0.0f;
-        float value = 0.0f;
-        float inTangent = 0.0f;   // slope arriving at the key
-        float outTangent = 0.0f;  // slope leaving it
-    };
+    using Keyframe = platform::tween::CurveKey;
 
     // The straight line from (0, 0) to (1, 1).
     KeyframeCurve();

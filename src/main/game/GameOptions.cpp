@@ -67,6 +67,13 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
                 return parsed;
             }
             o.screenshot = text;
+        } else if (arg == "--script") {
+            if (!value(text)) return parsed;
+            if (text.empty()) {
+                parsed.error = "option --script needs a file";
+                return parsed;
+            }
+            o.script = text;
         } else if (arg == "--frames") {
             if (!value(text)) return parsed;
             int64_t frames = 0;
@@ -111,6 +118,7 @@ std::string GameUsage(const std::string& program) {
         "  --frames N       stop after N frames\n"
         "  --seconds S      stop after S simulated seconds\n"
         "  --screenshot F   write the last frame to the PNG file F\n"
+        "  --script F       play the input script F (JSON lines of taps, keys, drags)\n"
         "  --help           show this text\n"
         "  --version        show the version\n"
         "  --check-content  load every table and template, report problems, exit\n",

@@ -18,6 +18,7 @@ struct GameOptions {
     std::optional<int64_t> frames;   // stop after this many frames
     std::optional<double> seconds;   // stop after this many simulated seconds
     std::optional<std::string> screenshot;  // write the last frame here as a PNG
+    std::optional<std::string> script;      // play this input script
 };
 
 // The result of reading the command line: the options, or the message that

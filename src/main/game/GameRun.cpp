@@ -36,10 +36,19 @@
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Layers.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/ScriptedInput.h"
 #include "platform/inject/Context.h"
 #include "platform/physics/PhysicsWorld2D.h"
 #include "platform/render/OffscreenRenderDevice.h"
 #include "platform/render/WorldDrawPass.h"
+#include "platform/tween/TweenComponents.h"
+#include "platform/ui/Atlas.h"
+#include "platform/ui/KeyboardPad.h"
+#include "platform/ui/TestDriver.h"
+#include "platform/ui/UiComponents.h"
+#include "platform/ui/UiDrawPass.h"
+#include "platform/ui/UiEventSystem.h"
 #include "userdata/LocalAccount.h"
 
 namespace app_main {
@@ -97,12 +106,23 @@ void ForwardLifecycleEvents(MainLoop& loop, core::ApplicationHandler& applicatio
 
 // Clip tables and skeletons are read through the game's asset store, so the
 // components are registered once the resources are up.
-void RegisterComponents(ComponentRegistry& registry, platform::engine::AssetStore& assets) {
+void RegisterComponents(ComponentRegistry& registry, platform::engine::AssetStore& assets,
+                        const platform::ui::AtlasLibrary& atlases) {
     battle::RegisterFighterModelComponents(registry, assets);
     config::RegisterLevelTemplateComponents(registry);
     dungeon::RegisterMapComponents(registry);
     dungeon::RegisterBattleSceneComponents(registry);
     dungeon::RegisterDungeonUiComponents(registry);
+    platform::ui::RegisterUiComponents(registry, atlases);
+    platform::tween::RegisterTweenComponents(registry);
+}
+
+// Where a script's tap or drag lands: the middle of the shown interface
+// object at the path.
+std::optional<platform::engine::Vector2> LocateOnScreen(const Scene& scene, std::string_view path) {
+    const SceneObject* object = platform::ui::FindByPath(scene, path);
+    if (object == nullptr || !object->ActiveInHierarchy()) return std::nullopt;
+    return platform::ui::ScreenPointOf(scene, *object);
 }
 
 // Why a screenshot could not be written there, before the game runs for it;
@@ -121,13 +141,14 @@ std::string ScreenshotPathProblem(const std::filesystem::path& file) {
 // The scene as it stands, drawn by the software renderer at the size of the
 // frames and written as a PNG; false, logged, when that fails.
 bool SaveScreenshot(const Scene& scene, const platform::render::RenderDevice& frames,
-                    platform::render::WorldDrawPass& drawPass, const std::filesystem::path& file) {
+                    platform::render::WorldDrawPass& drawPass, platform::ui::UiDrawPass& interfacePass,
+                    const std::filesystem::path& file) {
     auto device = platform::render::CreateOffscreenRenderDevice(frames.Width(), frames.Height());
     if (!device.Ok()) {
         core::DLog::LogError(fmt::format("The screenshot could not be drawn: {0}", device.ErrorMessage()));
         return false;
     }
-    drawPass.Draw(scene, *device.Value());
+    platform::ui::DrawFrame(drawPass, interfacePass, scene, *device.Value());
     if (const auto saved = device.Value()->SavePng(file); !saved.Ok()) {
         core::DLog::LogError(fmt::format("The screenshot could not be written: {0}", saved.ErrorMessage()));
         return false;
@@ -146,7 +167,7 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
         }
     }
     if (options.headless) core::DLog::Log("Running headless");
-    auto created = Platform::Create(PlatformOptions{options.headless, options.fast, options.dataDir});
+    auto created = Platform::Create(PlatformOptions{options.headless, options.fast, options.dataDir, options.script});
     if (!created.Ok()) {
         core::DLog::LogError(fmt::format("The game cannot start: {0}", created.ErrorMessage()));
         return 1;
@@ -157,9 +178,12 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
 
     PlatformHelpers platformHelpers(*platform);
     ManualTimeSource time(platform->GetMonotonicClock());
+    platform::ui::AtlasLibrary atlases;  // the registry's sprites read them
     ComponentRegistry registry;
+    platform::ui::KeyBindings keyBindings;
     try {
         platform::engine::Layers::LoadFile(contentFolder / "engine" / "layers.json");
+        keyBindings = platform::ui::KeyBindings::Load(contentFolder / "ui" / "keybindings.json");
     } catch (const std::exception& error) {
         core::DLog::LogError(fmt::format("The game cannot start: {0}", error.what()));
         return 1;
@@ -169,7 +193,20 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     MainLoop loop(platform->GetEvents(), platform->GetQueue(), time, scene, platform->GetWindow(), platform->GetFastClock());
     core::KRELCoroutiner::AttachTo(loop, time);
     platform::render::WorldDrawPass drawPass;
-    loop.AddRender([&drawPass, &scene, &frames = platform->GetRenderer()] { drawPass.Draw(scene, frames); });
+    platform::ui::UiDrawPass interfacePass(&platform->GetFonts());
+    loop.AddRender([&drawPass, &interfacePass, &scene, &frames = platform->GetRenderer()] {
+        platform::ui::DrawFrame(drawPass, interfacePass, scene, frames);
+    });
+    platform::ui::UiEventSystem interfaceEvents(scene);
+    if (platform::engine::ScriptedInput* script = platform->GetScript()) {
+        script->SetLocator([&scene](std::string_view path) { return LocateOnScreen(scene, path); });
+    }
+    platform::ui::KeyboardPad keyboardPad(scene, interfaceEvents, std::move(keyBindings));
+    // The tick's touches and bound keys reach the interface after the simulation's step.
+    loop.AddFixedUpdate([&interfaceEvents, &keyboardPad, &input = platform->GetInput()] {
+        interfaceEvents.Process(input);
+        keyboardPad.Process(input);
+    });
     core::ApplicationHandler application;
     ForwardLifecycleEvents(loop, application);
     // Nothing is lost when the game goes to the background or quits.
@@ -195,7 +232,8 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     bool screenshotFailed = false;
     try {
         system->StartUp();
-        RegisterComponents(registry, resourcesLoader.Assets());
+        atlases.LoadFolder(contentFolder / "ui" / "atlases");
+        RegisterComponents(registry, resourcesLoader.Assets(), atlases);
         core::Service::Set<core::DefaultSystem>(system);
         // The saved account: loaded (or created) now, written at quit.
         userdata::LocalAccount account(platform->GetFolder(), clocks, {});
@@ -231,7 +269,7 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
         loop.Run(StopsFor(options, platform->IsHeadless()), pacer.get());
         steps = static_cast<int64_t>(clocks.StepCount());
         if (options.screenshot) {
-            screenshotFailed = !SaveScreenshot(scene, platform->GetRenderer(), drawPass, *options.screenshot);
+            screenshotFailed = !SaveScreenshot(scene, platform->GetRenderer(), drawPass, interfacePass, *options.screenshot);
         }
         application.OnQuit();
         application.UnListenOnPause(saveAtPause);

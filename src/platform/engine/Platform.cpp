@@ -9,10 +9,12 @@
 #include "platform/engine/Display.h"
 #include "platform/engine/FilePreferenceStore.h"
 #include "platform/engine/FileSecureStore.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/MonotonicClock.h"
 #include "platform/engine/PersistentFolder.h"
 #include "platform/engine/QuitSignals.h"
+#include "platform/engine/ScriptedInput.h"
 #include "platform/engine/WallClock.h"
 #include "platform/engine/headless/HeadlessEventPump.h"
 #include "platform/engine/headless/HeadlessWindow.h"
@@ -60,13 +62,21 @@ Result<std::unique_ptr<Platform>> Platform::Create(const PlatformOptions& option
     if (!fonts.Ok()) return Failure{fonts.ErrorMessage()};
     platform->fonts_ = std::move(fonts).Value();
 
+    std::vector<ScriptStep> script;
+    if (options.script) {
+        auto read = ScriptedInput::ReadFile(*options.script);
+        if (!read.Ok()) return Failure{read.ErrorMessage()};
+        script = std::move(read).Value();
+    }
+    platform->input_ = std::make_unique<Input>();
+
     std::unique_ptr<EventPump> events;
     if (!options.headless) {
         if (!HasDisplay()) {
             Log().Write(LogSink::Level::Info, "No display found: running headless");
         } else if (auto window = SdlWindow::Create(kWindowTitle); !window.Ok()) {
             Log().Write(LogSink::Level::Warning, fmt::format("{0}: running headless", window.ErrorMessage()));
-        } else if (auto sdlEvents = SdlEventPump::Create(); !sdlEvents.Ok()) {
+        } else if (auto sdlEvents = SdlEventPump::Create(platform->input_.get()); !sdlEvents.Ok()) {
             Log().Write(LogSink::Level::Warning, fmt::format("{0}: running headless", sdlEvents.ErrorMessage()));
         } else {
             platform->renderer_ = &window.Value()->Renderer();
@@ -79,7 +89,12 @@ Result<std::unique_ptr<Platform>> Platform::Create(const PlatformOptions& option
         auto headless = std::make_unique<HeadlessWindow>();
         platform->renderer_ = &headless->Renderer();
         platform->window_ = std::move(headless);
-        events = std::make_unique<HeadlessEventPump>();
+        events = std::make_unique<HeadlessEventPump>(platform->input_.get());
+    }
+    if (options.script) {
+        auto scripted = std::make_unique<ScriptedInput>(std::move(events), *platform->input_, std::move(script));
+        platform->script_ = scripted.get();
+        events = std::move(scripted);
     }
     platform->events_ = std::make_unique<QuitSignalPump>(std::move(events), *platform->quitSignals_);
     platform->audio_ = audio::OpenAudioDevice(platform->headless_);

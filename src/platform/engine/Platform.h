@@ -18,12 +18,14 @@ namespace platform::engine {
 
 class Device;
 class EventPump;
+class Input;
 class MainThreadQueue;
 class ManualMonotonicClock;
 class MonotonicClock;
 class PersistentFolder;
 class PreferenceStore;
 class QuitSignals;
+class ScriptedInput;
 class SecureStore;
 class WallClock;
 class Window;
@@ -35,8 +37,8 @@ class Window;
 class Platform {
 public:
     // Fails, with a message for the player, when the data folder cannot be
-    // found or opened, the device id cannot be read or made, or the font is
-    // missing.
+    // found or opened, the device id cannot be read or made, the font is
+    // missing, or the input script cannot be read (naming its bad line).
     static Result<std::unique_ptr<Platform>> Create(const PlatformOptions& options);
     // Saves the preferences that are left, then closes the window.
     ~Platform();
@@ -66,6 +68,10 @@ public:
     // The window's or the headless events, and a Quit when the system asks
     // the game to quit (SIGTERM, SIGINT).
     EventPump& GetEvents() { return *events_; }
+    // The keys and touches of the tick, fed by the events as they are polled.
+    Input& GetInput() { return *input_; }
+    // The input script being played; null without --script.
+    ScriptedInput* GetScript() { return script_; }
     // The sound output: the system's when windowed; when headless no device
     // is opened and a recording one serves.
     audio::AudioDevice& GetAudio() { return *audio_; }
@@ -88,6 +94,8 @@ private:
     std::unique_ptr<render::FontMetrics> fonts_;
     std::unique_ptr<Window> window_;
     render::RenderDevice* renderer_ = nullptr;  // the window's
+    std::unique_ptr<Input> input_;
+    ScriptedInput* script_ = nullptr;  // inside events_
     std::unique_ptr<EventPump> events_;
     std::unique_ptr<audio::AudioDevice> audio_;
 };

@@ -10,6 +10,7 @@ struct PlatformOptions {
     bool headless = false;  // never open a window
     bool fast = false;      // ticks run unthrottled; real time follows the ticks
     std::optional<std::string> dataDir;  // instead of the user's data folder
+    std::optional<std::string> script{};  // an input script played into the input
 };
 
 }  // namespace platform::engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/render/TextStyle.h"
+#include "platform/ui/Widget.h"
+
+namespace platform::render {
+class FontMetrics;
+}
+
+namespace platform::ui {
+
+// A widget that writes a text in DejaVu Sans: markup for bold, italic,
+// struck and coloured stretches (see Markup.h), an outline in every
+// direction, a vertical gradient, and a way of fitting its box.
+class Label : public Widget {
+public:
+    enum class Overflow {
+        ShrinkContent,  // the font shrinks until the text fits the box
+        ClampContent,   // the text keeps its size and may overflow the box
+        ResizeFreely,   // the box takes the text's size
+        ResizeHeight,   // the box keeps its width and takes the text's height
+    };
+
+    std::string text;
+    bool supportMarkup = true;
+    int fontSize = 16;
+    bool bold = false;
+    bool italic = false;
+    render::HorizontalAlignment horizontal = render::HorizontalAlignment::Center;
+    render::VerticalAlignment vertical = render::VerticalAlignment::Middle;
+    Overflow overflow = Overflow::ClampContent;
+    int outlineWidth = 0;
+    engine::Color outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
+    // The colour the text fades to at the bottom of each line.
+    std::optional<engine::Color> gradientBottom;
+    // Lines kept when clamping; 0 keeps every line.
+    int maxLines = 0;
+
+    // The runs as they are drawn, in the label's colour where no tag colours them.
+    std::vector<render::TextRun> Runs() const;
+    // The style at a font size.
+    render::TextStyle Style(int size) const;
+    // The size the text takes at the label's font size.
+    engine::Vector2 PrintedSize(const render::FontMetrics& fonts) const;
+    // The font size it is drawn at after its overflow rule, resizing the box
+    // for the resizing rules.
+    int Fit(const render::FontMetrics& fonts);
+
+    engine::Vector2 NativeSize() const override;
+    void Draw(const UiDrawContext& context, const engine::Rect& deviceRect, float drawnAlpha) const override;
+
+private:
+    std::vector<render::TextRun> KeptLines(std::vector<render::TextRun> runs) const;
+
+    mutable int drawnSize_ = 0;  // after the last fit
+    engine::Vector2 printed_{};
+};
+
+}  // namespace platform::ui

@@ -1,0 +1,120 @@
+#include "platform/ui/Markup.h"
+
+#include <optional>
+#include <string>
+
+#include "platform/render/HexColor.h"
+
+namespace platform::ui {
+namespace {
+
+enum class MarkupTag { Bold, Italic, Strike, Colour };
+
+struct MarkupState {
+    std::vector<MarkupTag> open;  // what "[-]" closes, latest last
+    std::vector<engine::Color> colours;
+    int bold = 0;
+    int italic = 0;
+    int strike = 0;
+};
+
+void CloseMarkupTag(MarkupState& state, MarkupTag tag) {
+    switch (tag) {
+        case MarkupTag::Bold: --state.bold; break;
+        case MarkupTag::Italic: --state.italic; break;
+        case MarkupTag::Strike: --state.strike; break;
+        case MarkupTag::Colour: state.colours.pop_back(); break;
+    }
+}
+
+// Applies the tag between brackets; false when it is no tag.
+bool ApplyMarkupTag(MarkupState& state, std::string_view tag) {
+    const auto open = [&](MarkupTag kind, int& count) {
+        ++count;
+        state.open.push_back(kind);
+        return true;
+    };
+    const auto close = [&](MarkupTag kind) {
+        for (auto it = state.open.rbegin(); it != state.open.rend(); ++it) {
+            if (*it == kind) {
+                CloseMarkupTag(state, kind);
+                state.open.erase(std::next(it).base());
+                return true;
+            }
+        }
+        return true;  // closing what is not open is still a tag: it shows nothing
+    };
+    if (tag == "b") return open(MarkupTag::Bold, state.bold);
+    if (tag == "i") return open(MarkupTag::Italic, state.italic);
+    if (tag == "s") return open(MarkupTag::Strike, state.strike);
+    if (tag == "/b") return close(MarkupTag::Bold);
+    if (tag == "/i") return close(MarkupTag::Italic);
+    if (tag == "/s") return close(MarkupTag::Strike);
+    if (tag == "-") {
+        if (!state.open.empty()) {
+            CloseMarkupTag(state, state.open.back());
+            state.open.pop_back();
+        }
+        return true;
+    }
+    if ((tag.size() == 6 || tag.size() == 8) && tag.front() != '#') {
+        if (const auto colour = render::ParseHexColor(tag)) {
+            state.colours.push_back(*colour);
+            state.open.push_back(MarkupTag::Colour);
+            return true;
+        }
+    }
+    return false;
+}
+
+template <class OnText, class OnTag>
+void WalkMarkup(std::string_view text, OnText onText, OnTag onTag) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t bracket = text.find('[', at);
+        if (bracket == std::string_view::npos) {
+            onText(text.substr(at));
+            return;
+        }
+        if (bracket > at) onText(text.substr(at, bracket - at));
+        const std::size_t end = text.find(']', bracket + 1);
+        if (end == std::string_view::npos || !onTag(text.substr(bracket + 1, end - bracket - 1))) {
+            onText(text.substr(bracket, 1));
+            at = bracket + 1;
+            continue;
+        }
+        at = end + 1;
+    }
+}
+
+}  // namespace
+
+std::vector<render::TextRun> ParseMarkup(std::string_view text, engine::Color baseColor) {
+    std::vector<render::TextRun> runs;
+    MarkupState state;
+    WalkMarkup(
+        text,
+        [&](std::string_view piece) {
+            render::TextRun run{std::string(piece), state.colours.empty() ? baseColor : state.colours.back(),
+                                state.bold > 0, state.italic > 0, state.strike > 0};
+            if (!runs.empty() && runs.back().color == run.color && runs.back().bold == run.bold &&
+                runs.back().italic == run.italic && runs.back().strike == run.strike) {
+                runs.back().text += run.text;
+            } else {
+                runs.push_back(std::move(run));
+            }
+        },
+        [&](std::string_view tag) { return ApplyMarkupTag(state, tag); });
+    return runs;
+}
+
+std::string StripMarkup(std::string_view text) {
+    std::string plain;
+    MarkupState state;
+    WalkMarkup(
+        text, [&](std::string_view piece) { plain += piece; },
+        [&](std::string_view tag) { return ApplyMarkupTag(state, tag); });
+    return plain;
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/scene/Color.h"
+#include "platform/render/TextStyle.h"
+
+namespace platform::ui {
+
+// Splits a label's text into runs: "[b]", "[i]" and "[s]" start bold,
+// italic and struck text, "[/b]", "[/i]" and "[/s]" end it; "[RRGGBB]" and
+// "[RRGGBBAA]" start a colour; "[-]" ends the latest style or colour still
+// open ("[b]...[-]" ends the bold). A bracket that is no known tag is text.
+// Runs with no text are left out; neighbours drawn alike are merged.
+std::vector<render::TextRun> ParseMarkup(std::string_view text, engine::Color baseColor);
+
+// The text without its tags.
+std::string StripMarkup(std::string_view text);
+
+}  // namespace platform::ui

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/ui/Widget.h"
+
+namespace platform::ui {
+
+class Atlas;
+struct AtlasSprite;
+
+// A widget that shows a sprite of an atlas: simple (stretched over the
+// box), sliced (its border kept) or filled (only a share of it, from one
+// side), flipped, tinted by the widget's colour, or grey. A sprite its atlas
+// lacks draws a magenta box and is logged once.
+class Sprite : public Widget {
+public:
+    enum class Type { Simple, Sliced, Filled };
+    enum class FillDirection { Horizontal, Vertical };
+    enum class Flip { Nothing, Horizontally, Vertically, Both };
+
+    static constexpr engine::Color kMissingColor{1.0f, 0.0f, 1.0f, 1.0f};
+
+    std::shared_ptr<const Atlas> atlas;
+    std::string spriteName;
+    Type type = Type::Simple;
+    FillDirection fillDirection = FillDirection::Horizontal;
+    // The share shown, 0 to 1; a horizontal fill grows from the left, a
+    // vertical one from the bottom (the other side when inverted or flipped).
+    float fillAmount = 1.0f;
+    bool invert = false;
+    Flip flip = Flip::Nothing;
+    bool grey = false;
+
+    // Null when the atlas is missing or lacks the sprite.
+    const AtlasSprite* Find() const;
+    // The part of the box that is drawn, in the same space as the box (y up).
+    engine::Rect FilledRect(const engine::Rect& box) const;
+    // The drawn colour: the sprite's, tinted, greyed, with the alpha.
+    engine::Color DrawnColor(float drawnAlpha) const;
+
+    engine::Vector2 NativeSize() const override;
+    void Draw(const UiDrawContext& context, const engine::Rect& deviceRect, float drawnAlpha) const override;
+};
+
+}  // namespace platform::ui

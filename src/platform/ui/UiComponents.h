@@ -1,0 +1,39 @@
+#pragma once
+
+namespace platform::engine {
+class ComponentRegistry;
+}
+
+namespace platform::ui {
+
+class AtlasLibrary;
+
+// Lets templates name the kit's components. Every widget reads "width",
+// "height", "pivot" (TopLeft ... BottomRight), "depth", "alpha", "color"
+// (RRGGBB or RRGGBBAA):
+// - "Widget": nothing more;
+// - "Label": "text", "fontSize", "bold", "italic", "alignment" (Left,
+//   Center, Right), "verticalAlignment" (Top, Middle, Bottom), "overflow"
+//   (ShrinkContent, ClampContent, ResizeFreely, ResizeHeight),
+//   "outlineWidth", "outlineColor", "gradientBottom", "maxLines",
+//   "supportMarkup";
+// - "Sprite": "atlas", "sprite" (an atlas holding it is found when "atlas"
+//   is left out), "spriteType" (Simple, Sliced, Filled), "fillDirection"
+//   (Horizontal, Vertical), "fillAmount", "invert", "flip" (Nothing,
+//   Horizontally, Vertically, Both), "grey";
+// - "Panel": "depth", "alpha", "clipping" (None, ConstrainButDontClip,
+//   SoftClip), "clipRegion" [x, y, width, height];
+// - "TouchArea": "shape" (Box, Sphere), "width", "height", "centerX",
+//   "centerY", "resizeToWidget" (true: the widget's rectangle);
+// - "Button": "pressedScale", "normalColor", "pressedColor", "disabledColor";
+// - "EventListener": nothing;
+// - "ProgressBar": "value", "foreground" (a path below the bar);
+// - "Table": "columns", "paddingX", "paddingY", "hideInactive", "sorting"
+//   (None, Alphabetic); "Grid": "cellWidth", "cellHeight", "maxPerLine",
+//   "arrangement" (Horizontal, Vertical), "hideInactive", "sorting".
+// An atlas not loaded fails the template, as does a sprite no atlas holds
+// when the atlas is left out; a sprite its named atlas lacks draws magenta.
+// The atlases must outlive the registry.
+void RegisterUiComponents(engine::ComponentRegistry& registry, const AtlasLibrary& atlases);
+
+}  // namespace platform::ui

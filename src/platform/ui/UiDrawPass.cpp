@@ -1,0 +1,131 @@
+#include "platform/ui/UiDrawPass.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/render/RenderDevice.h"
+#include "platform/render/WorldDrawPass.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/UiCamera.h"
+#include "platform/ui/UiDrawContext.h"
+#include "platform/ui/Widget.h"
+
+namespace platform::ui {
+namespace {
+
+void CollectDrawnCameras(const engine::SceneObject& object, std::vector<const UiCamera*>& cameras) {
+    if (!object.ActiveInHierarchy()) return;
+    if (const auto* camera = object.GetComponent<UiCamera>(); camera != nullptr && camera->Enabled()) {
+        if (const auto* view = object.GetComponent<engine::Camera>(); view != nullptr && view->Enabled()) {
+            cameras.push_back(camera);
+        }
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) CollectDrawnCameras(*object.GetChild(i), cameras);
+}
+
+void CollectDrawnWidgets(const engine::SceneObject& object, std::vector<Widget*>& widgets) {
+    if (!object.ActiveInHierarchy()) return;
+    for (Widget* widget : object.GetComponents<Widget>()) {
+        if (widget->Enabled()) widgets.push_back(widget);
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) CollectDrawnWidgets(*object.GetChild(i), widgets);
+}
+
+// The world rectangle on the device, y down, as the camera projects it.
+engine::Rect ProjectedRect(const engine::Camera& camera, const engine::Rect& world, const render::RenderDevice& device) {
+    const engine::Vector3 low = camera.WorldToViewportPoint({world.x, world.y, 0.0f});
+    const engine::Vector3 high = camera.WorldToViewportPoint({world.XMax(), world.YMax(), 0.0f});
+    const float width = static_cast<float>(device.Width());
+    const float height = static_cast<float>(device.Height());
+    const float left = low.x * width;
+    const float right = high.x * width;
+    const float top = (1.0f - high.y) * height;
+    const float bottom = (1.0f - low.y) * height;
+    return {std::min(left, right), std::min(top, bottom), std::abs(right - left), std::abs(bottom - top)};
+}
+
+std::optional<engine::Rect> SoftClipOf(const Widget& widget, const engine::Camera& camera,
+                                       const render::RenderDevice& device) {
+    for (const engine::SceneObject* at = &widget.Owner(); at != nullptr; at = at->Parent()) {
+        const auto* panel = at->GetComponent<Panel>();
+        if (panel != nullptr && panel->clipping == Panel::Clipping::SoftClip) {
+            return ProjectedRect(camera, panel->WorldClipRect(), device);
+        }
+    }
+    return std::nullopt;
+}
+
+// A frame of the world pass that stays open for the interface: the frame's
+// end waits for the caller.
+class OpenFrameDevice final : public render::RenderDevice {
+public:
+    explicit OpenFrameDevice(render::RenderDevice& device) : device_(device) {}
+
+    int Width() const override { return device_.Width(); }
+    int Height() const override { return device_.Height(); }
+    void BeginFrame(engine::Color clear) override { device_.BeginFrame(clear); }
+    void FillRect(const engine::Rect& rect, engine::Color color) override { device_.FillRect(rect, color); }
+    void DrawRect(const engine::Rect& rect, engine::Color color) override { device_.DrawRect(rect, color); }
+    void FillCircle(engine::Vector2 center, float radius, engine::Color color) override {
+        device_.FillCircle(center, radius, color);
+    }
+    void DrawLine(engine::Vector2 from, engine::Vector2 to, engine::Color color) override {
+        device_.DrawLine(from, to, color);
+    }
+    void DrawText(std::span<const render::TextRun> runs, const engine::Rect& box,
+                  const render::TextStyle& style) override {
+        device_.DrawText(runs, box, style);
+    }
+    void SetClip(const std::optional<engine::Rect>& clip) override { device_.SetClip(clip); }
+    void EndFrame() override {}
+    engine::Result<void> SavePng(const std::filesystem::path& path) override { return device_.SavePng(path); }
+
+private:
+    render::RenderDevice& device_;
+};
+
+}  // namespace
+
+void UiDrawPass::Draw(const engine::Scene& scene, render::RenderDevice& device) {
+    cameras_.clear();
+    for (int i = 0; i < scene.RootCount(); ++i) CollectDrawnCameras(*scene.GetRoot(i), cameras_);
+    std::stable_sort(cameras_.begin(), cameras_.end(),
+                     [](const UiCamera* a, const UiCamera* b) { return a->GetCamera().depth < b->GetCamera().depth; });
+    seen_.clear();
+    for (int i = 0; i < scene.RootCount(); ++i) CollectDrawnWidgets(*scene.GetRoot(i), seen_);
+    for (const UiCamera* camera : cameras_) DrawCamera(*camera, device);
+    device.SetClip(std::nullopt);
+}
+
+void UiDrawPass::DrawCamera(const UiCamera& camera, render::RenderDevice& device) {
+    const engine::Camera& view = camera.GetCamera();
+    widgets_.clear();
+    for (Widget* widget : seen_) {
+        if (view.DrawsLayer(widget->Owner().Layer())) widgets_.push_back(widget);
+    }
+    const auto key = [](const Widget* widget) {
+        return std::make_tuple(widget->PanelDepth(), widget->depth, widget->Owner().Id());
+    };
+    std::sort(widgets_.begin(), widgets_.end(), [&key](const Widget* a, const Widget* b) { return key(a) < key(b); });
+    const UiDrawContext context{device, fonts_};
+    for (Widget* widget : widgets_) {
+        const float alpha = widget->FinalAlpha();
+        if (alpha <= 0.0f) continue;
+        if (auto* label = dynamic_cast<Label*>(widget); label != nullptr && fonts_ != nullptr) label->Fit(*fonts_);
+        device.SetClip(SoftClipOf(*widget, view, device));
+        widget->Draw(context, ProjectedRect(view, widget->WorldRect(), device), alpha);
+    }
+}
+
+void DrawFrame(render::WorldDrawPass& world, UiDrawPass& interface, const engine::Scene& scene,
+               render::RenderDevice& device) {
+    OpenFrameDevice open(device);
+    world.Draw(scene, open);
+    interface.Draw(scene, device);
+    device.EndFrame();
+}
+
+}  // namespace platform::ui

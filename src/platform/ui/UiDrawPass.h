@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+namespace platform::engine {
+class Scene;
+}
+
+namespace platform::render {
+class FontMetrics;
+class RenderDevice;
+class WorldDrawPass;
+}  // namespace platform::render
+
+namespace platform::ui {
+
+class UiCamera;
+class Widget;
+
+// Draws the interface: each interface camera, the lowest depth first, draws
+// the enabled widgets on active objects of the layers it draws, the lowest
+// panel depth first, then widget depth, then the earliest made (the reverse
+// of the order touches find them), each with its alpha times that of every
+// widget and panel above it. A soft-clipping panel clips what is under it.
+// Labels fit their text with the fonts before they are drawn.
+class UiDrawPass {
+public:
+    explicit UiDrawPass(const render::FontMetrics* fonts = nullptr) : fonts_(fonts) {}
+
+    // Inside a frame the caller began and ends.
+    void Draw(const engine::Scene& scene, render::RenderDevice& device);
+
+private:
+    void DrawCamera(const UiCamera& camera, render::RenderDevice& device);
+
+    const render::FontMetrics* fonts_;
+    std::vector<const UiCamera*> cameras_;
+    std::vector<Widget*> widgets_;
+    std::vector<Widget*> seen_;
+};
+
+// One frame of the world and the interface over it.
+void DrawFrame(render::WorldDrawPass& world, UiDrawPass& interface, const engine::Scene& scene,
+               render::RenderDevice& device);
+
+}  // namespace platform::ui

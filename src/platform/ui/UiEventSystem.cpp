@@ -1,0 +1,154 @@
+#include "platform/ui/UiEventSystem.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/ui/TouchArea.h"
+#include "platform/ui/UiCamera.h"
+#include "platform/ui/UiEventHandler.h"
+
+namespace platform::ui {
+namespace {
+
+void CollectUiCameras(const engine::SceneObject& object, std::vector<UiCamera*>& cameras) {
+    if (!object.ActiveInHierarchy()) return;
+    if (auto* camera = object.GetComponent<UiCamera>(); camera != nullptr && camera->Enabled()) {
+        if (const auto* engineCamera = object.GetComponent<engine::Camera>(); engineCamera && engineCamera->Enabled()) {
+            cameras.push_back(camera);
+        }
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) CollectUiCameras(*object.GetChild(i), cameras);
+}
+
+void CollectTouchAreas(const engine::SceneObject& object, std::vector<TouchArea*>& areas) {
+    if (!object.ActiveInHierarchy()) return;
+    for (TouchArea* area : object.GetComponents<TouchArea>()) {
+        if (area->Enabled()) areas.push_back(area);
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) CollectTouchAreas(*object.GetChild(i), areas);
+}
+
+// Tells every component of the object that answers touches.
+template <class Call>
+void SendToHandlers(engine::SceneObject& object, const Call& call) {
+    for (UiEventHandler* handler : object.GetComponents<UiEventHandler>()) call(*handler);
+}
+
+}  // namespace
+
+TouchArea* UiEventSystem::Raycast(engine::Vector2 screen, UiCamera** hitCamera) const {
+    std::vector<UiCamera*> cameras;
+    std::vector<TouchArea*> areas;
+    for (int i = 0; i < scene_.RootCount(); ++i) {
+        CollectUiCameras(*scene_.GetRoot(i), cameras);
+        CollectTouchAreas(*scene_.GetRoot(i), areas);
+    }
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const UiCamera* a, const UiCamera* b) { return a->GetCamera().depth > b->GetCamera().depth; });
+    for (UiCamera* camera : cameras) {
+        const engine::Camera& view = camera->GetCamera();
+        const engine::Vector3 world = camera->ScreenToWorld(screen);
+        TouchArea* best = nullptr;
+        for (TouchArea* area : areas) {
+            if (!view.DrawsLayer(area->Owner().Layer()) || !area->ContainsWorldPoint(world)) continue;
+            const auto key = [](const TouchArea* a) {
+                return std::make_tuple(a->PanelDepth(), a->WidgetDepth(), a->Owner().Id());
+            };
+            if (best == nullptr || key(area) > key(best)) best = area;
+        }
+        if (best != nullptr) {
+            if (hitCamera != nullptr) *hitCamera = camera;
+            return best;
+        }
+    }
+    return nullptr;
+}
+
+void UiEventSystem::Process(const engine::Input& input) {
+    for (const engine::Touch& touch : input.Touches()) ProcessTouch(touch);
+}
+
+UiEventSystem::Pressed* UiEventSystem::FindPressed(int fingerId) {
+    const auto found = std::find_if(pressed_.begin(), pressed_.end(),
+                                    [fingerId](const Pressed& pressed) { return pressed.fingerId == fingerId; });
+    return found != pressed_.end() ? &*found : nullptr;
+}
+
+void UiEventSystem::ProcessTouch(const engine::Touch& touch) {
+    currentPosition_ = touch.position;
+    switch (touch.phase) {
+        case engine::TouchPhase::Began: Press(touch); break;
+        case engine::TouchPhase::Moved:
+            if (Pressed* pressed = FindPressed(touch.fingerId)) Move(*pressed, touch);
+            break;
+        case engine::TouchPhase::Stationary: break;
+        case engine::TouchPhase::Ended: Release(touch); break;
+    }
+}
+
+void UiEventSystem::Press(const engine::Touch& touch) {
+    if (FindPressed(touch.fingerId) != nullptr) Release(touch);
+    TouchArea* hit = Raycast(touch.position);
+    engine::SceneObject* target = hit != nullptr ? &hit->Owner() : nullptr;
+    lastHit_ = target != nullptr ? target->Handle() : engine::ObjectHandle();
+    pressed_.push_back({touch.fingerId, lastHit_, touch.position});
+    if (target == nullptr) return;
+    SendToHandlers(*target, [](UiEventHandler& handler) { handler.OnUiPress(true); });
+    onAnyPress.Raise(*target, true);
+}
+
+void UiEventSystem::Move(Pressed& pressed, const engine::Touch& touch) {
+    engine::SceneObject* target = pressed.target.Get();
+    if (target == nullptr) return;
+    if (!pressed.dragging) {
+        if ((touch.position - pressed.start).Magnitude() <= dragThreshold) return;
+        pressed.dragging = true;
+        SendToHandlers(*target, [](UiEventHandler& handler) { handler.OnUiDragStart(); });
+        onAnyDragStart.Raise(*target);
+        // The whole way from the press is the first drag.
+        const engine::Vector2 sincePress = touch.position - pressed.start;
+        SendToHandlers(*target, [sincePress](UiEventHandler& handler) { handler.OnUiDrag(sincePress); });
+        return;
+    }
+    const engine::Vector2 delta = touch.delta;
+    SendToHandlers(*target, [delta](UiEventHandler& handler) { handler.OnUiDrag(delta); });
+}
+
+void UiEventSystem::Release(const engine::Touch& touch) {
+    Pressed* found = FindPressed(touch.fingerId);
+    if (found == nullptr) return;
+    if (!found->dragging && touch.delta != engine::Vector2{}) Move(*found, touch);
+    const Pressed pressed = *found;
+    pressed_.erase(pressed_.begin() + (found - pressed_.data()));
+    engine::SceneObject* target = pressed.target.Get();
+    if (target == nullptr) return;
+    SendToHandlers(*target, [](UiEventHandler& handler) { handler.OnUiPress(false); });
+    onAnyPress.Raise(*target, false);
+    if (pressed.dragging) {
+        SendToHandlers(*target, [](UiEventHandler& handler) { handler.OnUiDragEnd(); });
+        return;
+    }
+    // A click needs the touch to come up over the object it went down on.
+    const TouchArea* under = Raycast(touch.position);
+    if (under == nullptr || &under->Owner() != target || !target->ActiveInHierarchy()) return;
+    SendToHandlers(*target, [](UiEventHandler& handler) { handler.OnUiClick(); });
+    onAnyClick.Raise(*target);
+}
+
+engine::SceneObject* FindByPath(const engine::Scene& scene, std::string_view path) {
+    std::size_t at = 0;
+    engine::SceneObject* found = nullptr;
+    while (at <= path.size()) {
+        const std::size_t slash = path.find('/', at);
+        const std::string_view name = path.substr(at, slash == std::string_view::npos ? std::string_view::npos : slash - at);
+        found = found == nullptr ? scene.FindRoot(name) : found->FindChild(name);
+        if (found == nullptr) return nullptr;
+        if (slash == std::string_view::npos) break;
+        at = slash + 1;
+    }
+    return found;
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,200 @@
+#include "platform/ui/Widget.h"
+
+#include <algorithm>
+
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/Panel.h"
+
+namespace platform::ui {
+
+engine::Vector2 PivotPoint(Pivot pivot) {
+    switch (pivot) {
+        case Pivot::TopLeft: return {0.0f, 1.0f};
+        case Pivot::Top: return {0.5f, 1.0f};
+        case Pivot::TopRight: return {1.0f, 1.0f};
+        case Pivot::Left: return {0.0f, 0.5f};
+        case Pivot::Center: return {0.5f, 0.5f};
+        case Pivot::Right: return {1.0f, 0.5f};
+        case Pivot::BottomLeft: return {0.0f, 0.0f};
+        case Pivot::Bottom: return {0.5f, 0.0f};
+        case Pivot::BottomRight: return {1.0f, 0.0f};
+    }
+    return {0.5f, 0.5f};
+}
+
+float AlphaOfChain(const engine::SceneObject& object) {
+    float alpha = 1.0f;
+    for (const engine::SceneObject* at = &object; at != nullptr; at = at->Parent()) {
+        if (const auto* widget = at->GetComponent<Widget>()) alpha *= widget->alpha;
+        if (const auto* panel = at->GetComponent<Panel>()) alpha *= panel->alpha;
+    }
+    return alpha;
+}
+
+namespace {
+
+void GrowBounds(const engine::SceneObject& relativeTo, const engine::SceneObject& object, bool includeInactive,
+                bool& any, float& minX, float& minY, float& maxX, float& maxY) {
+    if (!includeInactive && !object.ActiveSelf()) return;
+    for (const Widget* widget : object.GetComponents<Widget>()) {
+        for (const engine::Vector3& corner : widget->WorldCorners()) {
+            const engine::Vector3 local = relativeTo.GetTransform().InverseTransformPoint(corner);
+            if (!any) {
+                minX = maxX = local.x;
+                minY = maxY = local.y;
+                any = true;
+            }
+            minX = std::min(minX, local.x);
+            maxX = std::max(maxX, local.x);
+            minY = std::min(minY, local.y);
+            maxY = std::max(maxY, local.y);
+        }
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        GrowBounds(relativeTo, *object.GetChild(i), includeInactive, any, minX, minY, maxX, maxY);
+    }
+}
+
+}  // namespace
+
+engine::Rect RelativeBounds(const engine::SceneObject& relativeTo, const engine::SceneObject& subtree,
+                            bool includeInactive) {
+    bool any = false;
+    float minX = 0.0f, minY = 0.0f, maxX = 0.0f, maxY = 0.0f;
+    GrowBounds(relativeTo, subtree, includeInactive, any, minX, minY, maxX, maxY);
+    if (!any) {
+        const engine::Vector3 at = relativeTo.GetTransform().InverseTransformPoint(subtree.GetTransform().Position());
+        return {at.x, at.y, 0.0f, 0.0f};
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+void Widget::SetAnchor(engine::SceneObject* target, float left, float bottom, float right, float top) {
+    const engine::ObjectHandle handle = target != nullptr ? target->Handle() : engine::ObjectHandle();
+    leftAnchor = {handle, 0.0f, left};
+    bottomAnchor = {handle, 0.0f, bottom};
+    rightAnchor = {handle, 1.0f, right};
+    topAnchor = {handle, 1.0f, top};
+}
+
+namespace {
+
+// The world extent of an anchor's target along one axis.
+void AnchorTargetExtent(const engine::SceneObject& target, bool horizontal, float& low, float& high) {
+    if (const auto* widget = target.GetComponent<Widget>()) {
+        const engine::Rect rect = widget->WorldRect();
+        low = horizontal ? rect.x : rect.y;
+        high = horizontal ? rect.XMax() : rect.YMax();
+        return;
+    }
+    const engine::Vector3 at = target.GetTransform().Position();
+    low = high = horizontal ? at.x : at.y;
+}
+
+float AnchoredEdge(const Widget::Anchor& anchor, bool horizontal) {
+    float low = 0.0f;
+    float high = 0.0f;
+    AnchorTargetExtent(*anchor.target.Get(), horizontal, low, high);
+    return low + (high - low) * anchor.relative + anchor.absolute;
+}
+
+}  // namespace
+
+void Widget::UpdateAnchors() {
+    engine::Rect rect = WorldRect();
+    float left = rect.x;
+    float right = rect.XMax();
+    float bottom = rect.y;
+    float top = rect.YMax();
+    if (leftAnchor.IsSet()) left = AnchoredEdge(leftAnchor, true);
+    if (rightAnchor.IsSet()) right = AnchoredEdge(rightAnchor, true);
+    if (bottomAnchor.IsSet()) bottom = AnchoredEdge(bottomAnchor, false);
+    if (topAnchor.IsSet()) top = AnchoredEdge(topAnchor, false);
+    // An edge anchored alone keeps the size and moves the widget.
+    if (leftAnchor.IsSet() != rightAnchor.IsSet()) {
+        if (leftAnchor.IsSet()) right = left + rect.width; else left = right - rect.width;
+    }
+    if (bottomAnchor.IsSet() != topAnchor.IsSet()) {
+        if (bottomAnchor.IsSet()) top = bottom + rect.height; else bottom = top - rect.height;
+    }
+    const engine::Vector3 scale = GetTransform().LossyScale();
+    const float scaleX = scale.x != 0.0f ? std::abs(scale.x) : 1.0f;
+    const float scaleY = scale.y != 0.0f ? std::abs(scale.y) : 1.0f;
+    width = std::max(0.0f, (right - left) / scaleX);
+    height = std::max(0.0f, (top - bottom) / scaleY);
+    const engine::Vector2 pivotPoint = PivotPoint(pivot);
+    const engine::Vector3 position = GetTransform().Position();
+    GetTransform().SetPosition(
+        {left + (right - left) * pivotPoint.x, bottom + (top - bottom) * pivotPoint.y, position.z});
+}
+
+engine::Rect Widget::LocalRect() const {
+    const engine::Vector2 pivotPoint = PivotPoint(pivot);
+    return {-pivotPoint.x * width, -pivotPoint.y * height, width, height};
+}
+
+std::array<engine::Vector3, 4> Widget::WorldCorners() const {
+    const engine::Rect local = LocalRect();
+    const engine::Transform& transform = GetTransform();
+    return {transform.TransformPoint({local.x, local.y, 0.0f}), transform.TransformPoint({local.x, local.YMax(), 0.0f}),
+            transform.TransformPoint({local.XMax(), local.YMax(), 0.0f}),
+            transform.TransformPoint({local.XMax(), local.y, 0.0f})};
+}
+
+namespace {
+
+engine::Rect WidgetCornersRect(const std::array<engine::Vector3, 4>& corners) {
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const auto& corner : corners) {
+        minX = std::min(minX, corner.x);
+        maxX = std::max(maxX, corner.x);
+        minY = std::min(minY, corner.y);
+        maxY = std::max(maxY, corner.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+}  // namespace
+
+engine::Rect Widget::WorldRect() const { return WidgetCornersRect(WorldCorners()); }
+
+float Widget::FinalAlpha() const { return AlphaOfChain(Owner()); }
+
+Panel* Widget::OwnerPanel() const {
+    for (const engine::SceneObject* at = &Owner(); at != nullptr; at = at->Parent()) {
+        if (auto* panel = at->GetComponent<Panel>()) return panel;
+    }
+    return nullptr;
+}
+
+int Widget::PanelDepth() const {
+    const Panel* panel = OwnerPanel();
+    return panel != nullptr ? panel->depth : 0;
+}
+
+void Widget::MakePixelPerfect() {
+    const engine::Vector2 size = NativeSize();
+    width = size.x;
+    height = size.y;
+}
+
+void Widget::ResizeToHeight(float newHeight) {
+    const engine::Vector2 size = NativeSize();
+    width = size.y > 0.0f ? newHeight * size.x / size.y : width;
+    height = newHeight;
+}
+
+void Widget::Draw(const UiDrawContext&, const engine::Rect&, float) const {}
+
+void Widget::Start() {
+    if (anchorUpdate == AnchorUpdate::OnStart) UpdateAnchors();
+}
+
+void Widget::Update(float) {
+    if (anchorUpdate == AnchorUpdate::OnUpdate &&
+        (leftAnchor.IsSet() || rightAnchor.IsSet() || bottomAnchor.IsSet() || topAnchor.IsSet())) {
+        UpdateAnchors();
+    }
+}
+
+}  // namespace platform::ui

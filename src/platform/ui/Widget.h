@@ -1,0 +1,101 @@
+#pragma once
+
+#include <array>
+
+#include "platform/engine/Rect.h"
+#include "platform/engine/Vector2.h"
+#include "platform/engine/Vector3.h"
+#include "platform/engine/scene/Color.h"
+#include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/ObjectHandle.h"
+
+namespace platform::engine {
+class SceneObject;
+}
+
+namespace platform::ui {
+
+class Panel;
+struct UiDrawContext;
+
+// Where a widget's object sits in its rectangle.
+enum class Pivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
+// The share of the width and height, from the bottom left, where the pivot is.
+engine::Vector2 PivotPoint(Pivot pivot);
+
+// A rectangle of the interface on a scene object: a size in UI units (one a
+// pixel under a UI camera), a pivot, a depth among the widgets of its panel,
+// an alpha that multiplies down the tree and a colour. Its edges may follow
+// another object's (anchors), once at start or every tick. Kinds that show
+// something (labels, sprites) draw it.
+class Widget : public engine::Component {
+public:
+    // One edge's anchor: the edge sits at the share `relative` of the
+    // target's extent (0 its left or bottom edge, 1 its right or top) plus
+    // `absolute` UI units. A target without a widget counts as a point.
+    struct Anchor {
+        engine::ObjectHandle target;
+        float relative = 0.0f;
+        float absolute = 0.0f;
+
+        bool IsSet() const { return target.Get() != nullptr; }
+    };
+    enum class AnchorUpdate { OnStart, OnUpdate };
+
+    float width = 100.0f;
+    float height = 100.0f;
+    Pivot pivot = Pivot::Center;
+    int depth = 0;
+    float alpha = 1.0f;
+    engine::Color color{1.0f, 1.0f, 1.0f, 1.0f};
+    Anchor leftAnchor;
+    Anchor bottomAnchor;
+    Anchor rightAnchor;
+    Anchor topAnchor;
+    AnchorUpdate anchorUpdate = AnchorUpdate::OnUpdate;
+
+    // Anchors all four edges to the target's edges with those offsets.
+    void SetAnchor(engine::SceneObject* target, float left, float bottom, float right, float top);
+    // Moves and resizes the widget so its anchored edges are where the
+    // anchors say, now.
+    void UpdateAnchors();
+
+    // The rectangle in the object's own space, y up, the pivot at the origin.
+    engine::Rect LocalRect() const;
+    // The corners in world space: bottom left, top left, top right, bottom right.
+    std::array<engine::Vector3, 4> WorldCorners() const;
+    // The world rectangle the corners span (the side view rotates no widget).
+    engine::Rect WorldRect() const;
+
+    // Its alpha times that of every widget and panel above it, and its panel's.
+    float FinalAlpha() const;
+    // The nearest panel on the object or above it; null when there is none.
+    Panel* OwnerPanel() const;
+    int PanelDepth() const;
+
+    // The size of what it shows at one pixel per unit; its size by default.
+    virtual engine::Vector2 NativeSize() const { return {width, height}; }
+    // Resizes to the native size.
+    void MakePixelPerfect();
+    // Resizes to that height, the width following the aspect.
+    void ResizeToHeight(float newHeight);
+
+    // Draws the widget into the rectangle on the device with that alpha.
+    virtual void Draw(const UiDrawContext& context, const engine::Rect& deviceRect, float drawnAlpha) const;
+
+protected:
+    void Start() override;
+    void Update(float deltaTime) override;
+};
+
+// The product of the alphas of every widget and panel on the object and above it.
+float AlphaOfChain(const engine::SceneObject& object);
+
+// The rectangle, in the space of `relativeTo`, that holds every widget of
+// the subtree on an active object (inactive ones too when asked); an empty
+// rectangle at the subtree's position when it has none.
+engine::Rect RelativeBounds(const engine::SceneObject& relativeTo, const engine::SceneObject& subtree,
+                            bool includeInactive = false);
+
+}  // namespace platform::ui

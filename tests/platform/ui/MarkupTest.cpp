@@ -1,0 +1,54 @@
+#include "platform/ui/Markup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace platform::ui {
+namespace GAME_FILE_LOCAL {
+
+using render::TextRun;
+
+constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr engine::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
+constexpr engine::Color kHalfGreen{0.0f, 1.0f, 0.0f, 128.0f / 255.0f};
+
+TextRun Plain(std::string text, engine::Color color = kWhite) { return {std::move(text), color}; }
+TextRun Bold(std::string text, engine::Color color = kWhite) { return {std::move(text), color, true}; }
+
+struct MarkupCase {
+    const char* text;
+    std::vector<TextRun> runs;
+    const char* stripped;
+};
+
+const MarkupCase kMarkupCases[] = {
+    {"plain", {Plain("plain")}, "plain"},
+    {"", {}, ""},
+    {"[b]Boss[/b] wakes", {Bold("Boss"), Plain(" wakes")}, "Boss wakes"},
+    {"[b]Critical[-]!", {Bold("Critical"), Plain("!")}, "Critical!"},
+    {"[FF0000]-120[-] HP", {Plain("-120", kRed), Plain(" HP")}, "-120 HP"},
+    {"[00FF0080]heal[-]", {Plain("heal", kHalfGreen)}, "heal"},
+    {"[FF0000][b]both[-] red[-] white",
+     {Bold("both", kRed), Plain(" red", kRed), Plain(" white")},
+     "both red white"},
+    {"[i]lean[/i][s]gone[/s]",
+     {TextRun{"lean", kWhite, false, true, false}, TextRun{"gone", kWhite, false, false, true}},
+     "leangone"},
+    {"[u]not a tag[/u]", {Plain("[u]not a tag[/u]")}, "[u]not a tag[/u]"},
+    {"[GG0000]bad colour", {Plain("[GG0000]bad colour")}, "[GG0000]bad colour"},
+    {"an [open bracket", {Plain("an [open bracket")}, "an [open bracket"},
+    {"[-]nothing open", {Plain("nothing open")}, "nothing open"},
+    {"[b]a[/b][b]b[/b]", {Bold("ab")}, "ab"},
+};
+
+TEST(MarkupTest, ParsesStylesAndColoursIntoRunsAndShowsUnknownTags) {
+    for (const MarkupCase& c : kMarkupCases) {
+        EXPECT_EQ(ParseMarkup(c.text, kWhite), c.runs) << c.text;
+        EXPECT_EQ(StripMarkup(c.text), c.stripped) << c.text;
+    }
+}
+
+}  // namespace GAME_FILE_LOCAL
+}  // namespace platform::ui

@@ -1,0 +1,171 @@
+#include "platform/ui/UiComponents.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/Error.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/SceneTemplate.h"
+#include "platform/json/Json.h"
+#include "platform/ui/Atlas.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/ProgressBar.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/TestDriver.h"
+#include "platform/ui/TouchArea.h"
+#include "support/platform/TempFolder.h"
+#include "support/platform/ui/UiTestScene.h"
+
+namespace platform::ui {
+namespace GAME_FILE_LOCAL {
+
+using engine::SceneObject;
+using engine::SceneTemplate;
+
+class UiComponentsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        atlases.Add(Atlas::FromJson("AtlasElement", json::Parse(R"({"sprites": {
+            "bar_hp": {"size": [200, 16], "color": "D23C3C"}}})"), "test"));
+        atlases.Add(Atlas::FromJson("IconAtlas1", json::Parse(R"({"sprites": {
+            "icon_potion": {"size": [64, 64]}}})"), "test"));
+        RegisterUiComponents(ui.registry, atlases);
+    }
+
+    engine::Result<SceneObject*> Build(std::string_view text) {
+        auto parsed = SceneTemplate::Parse("Hud/Test", text);
+        if (!parsed.Ok()) return engine::Failure{parsed.ErrorMessage()};
+        return ui.scene.Instantiate(*parsed.Value(), &ui.Root());
+    }
+
+    AtlasLibrary atlases;
+    test_support::UiTestScene ui;
+};
+
+TEST_F(UiComponentsTest, TemplatesBuildTheKitsWidgetsFromTheirFields) {
+    const auto built = Build(R"({"name": "Hud", "layer": 5, "components": [{"type": "Panel", "depth": 4, "alpha": 0.5,
+          "clipping": "SoftClip", "clipRegion": [-10, -10, 20, 20]}],
+      "children": [
+        {"name": "Title", "layer": 5, "components": [{"type": "Label", "text": "[b]Stage 1[/b]", "fontSize": 30,
+          "alignment": "Left", "overflow": "ResizeFreely", "outlineWidth": 2, "outlineColor": "102030",
+          "gradientBottom": "FFFF00", "pivot": "TopLeft", "width": 300, "height": 40, "depth": 2}]},
+        {"name": "Hp", "layer": 5, "components": [{"type": "ProgressBar", "value": 0.25, "foreground": "Fill"}],
+         "children": [{"name": "Fill", "layer": 5, "components": [{"type": "Sprite", "atlas": "AtlasElement",
+           "sprite": "bar_hp", "spriteType": "Filled", "width": 200, "height": 16}]}]},
+        {"name": "Potion", "layer": 5, "position": [100, -50, 0], "components": [
+          {"type": "Sprite", "sprite": "icon_potion", "width": 64, "height": 64, "flip": "Horizontally"},
+          {"type": "TouchArea", "resizeToWidget": true},
+          {"type": "Button", "pressedScale": 1.1}]},
+        {"name": "Rows", "layer": 5, "components": [{"type": "Table", "columns": 2, "paddingX": 4, "sorting": "Alphabetic"}]},
+        {"name": "Cells", "layer": 5, "components": [{"type": "Grid", "cellWidth": 20, "arrangement": "Vertical"}]}
+      ]})");
+    ASSERT_TRUE(built.Ok()) << built.ErrorMessage();
+    SceneObject& hud = *built.Value();
+    const auto& panel = *hud.GetComponent<Panel>();
+    EXPECT_EQ(panel.depth, 4);
+    EXPECT_EQ(panel.clipping, Panel::Clipping::SoftClip);
+    EXPECT_EQ(panel.clipRegion, (engine::Rect{-10, -10, 20, 20}));
+
+    const auto& title = *hud.FindChild("Title")->GetComponent<Label>();
+    EXPECT_EQ(title.text, "[b]Stage 1[/b]");
+    EXPECT_EQ(title.fontSize, 30);
+    EXPECT_EQ(title.horizontal, render::HorizontalAlignment::Left);
+    EXPECT_EQ(title.overflow, Label::Overflow::ResizeFreely);
+    EXPECT_EQ(title.outlineColor, (engine::Color{16.0f / 255.0f, 32.0f / 255.0f, 48.0f / 255.0f, 1.0f}));
+    EXPECT_TRUE(title.gradientBottom.has_value());
+    EXPECT_EQ(title.pivot, Pivot::TopLeft);
+    EXPECT_EQ(title.depth, 2);
+
+    const auto& fill = *hud.FindChild("Hp")->FindChild("Fill")->GetComponent<Sprite>();
+    EXPECT_EQ(fill.atlas->Name(), "AtlasElement");
+    EXPECT_EQ(fill.fillAmount, 0.25f);  // the bar found its foreground when it woke
+
+    SceneObject& potion = *hud.FindChild("Potion");
+    const auto& icon = *potion.GetComponent<Sprite>();
+    EXPECT_EQ(icon.atlas->Name(), "IconAtlas1");  // found by the sprite it holds
+    EXPECT_EQ(icon.flip, Sprite::Flip::Horizontally);
+    EXPECT_EQ(potion.GetComponent<TouchArea>()->size, (engine::Vector2{64, 64}));
+
+    int used = 0;
+    potion.GetComponent<Button>()->onClick.Add([&] { ++used; });
+    TestDriver driver(ui.scene, ui.events);
+    EXPECT_TRUE(driver.Tap("UI/Hud/Potion"));
+    EXPECT_EQ(used, 1);
+    EXPECT_EQ(driver.Text("UI/Hud/Title"), "[b]Stage 1[/b]");
+
+    const auto& table = *hud.FindChild("Rows")->GetComponent<Table>();
+    EXPECT_EQ(table.columns, 2);
+    EXPECT_EQ(table.padding, (engine::Vector2{4, 0}));
+    EXPECT_EQ(table.sorting, Layout::Sorting::Alphabetic);
+    EXPECT_EQ(hud.FindChild("Cells")->GetComponent<Grid>()->arrangement, Grid::Arrangement::Vertical);
+}
+
+TEST_F(UiComponentsTest, BadFieldsFailTheTemplateNamingTheFault) {
+    struct BadTemplate {
+        const char* components;
+        const char* message;
+    };
+    const BadTemplate cases[] = {
+        {R"([{"type": "Sprite", "atlas": "Missing", "sprite": "x"}])", "No atlas is named 'Missing'"},
+        {R"([{"type": "Sprite", "sprite": "nowhere"}])", "No atlas holds a sprite 'nowhere'"},
+        {R"([{"type": "Widget", "pivot": "Middle"}])",
+         "Field 'pivot' is 'Middle': it is one of TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight"},
+        {R"([{"type": "Label", "color": "red"}])", "Field 'color' is 'red': colours are written RRGGBB or RRGGBBAA"},
+        {R"([{"type": "Panel", "clipRegion": [1, 2]}])", "Field 'clipRegion' is written [x, y, width, height]"},
+        {R"([{"type": "Label", "txet": "typo"}])", "txet"},
+    };
+    for (const BadTemplate& c : cases) {
+        const auto built = Build(std::string(R"({"name": "Bad", "components": )") + c.components + "}");
+        ASSERT_FALSE(built.Ok()) << c.components;
+        EXPECT_THAT(built.ErrorMessage(), ::testing::HasSubstr(c.message));
+    }
+}
+
+TEST(AtlasTest, TheShippedAtlasesLoadAndAreFoundBySpriteName) {
+    AtlasLibrary library;
+    library.LoadFolder(std::filesystem::path(GAME_SOURCE_DIR) / "data" / "ui" / "atlases");
+    ASSERT_NE(library.Find("AtlasElement"), nullptr);
+    EXPECT_EQ(library.FindHolding("joystick_knob"), library.Find("AtlasElement"));
+    EXPECT_EQ(library.Find("AtlasElement")->Find("joystick_knob")->shape, AtlasSprite::Shape::Circle);
+    EXPECT_EQ(library.FindHolding("no_such_sprite"), nullptr);
+}
+
+TEST(AtlasTest, BadAtlasFilesNameTheFileSpriteAndField) {
+    struct BadAtlas {
+        const char* text;
+        const char* message;
+    };
+    const BadAtlas cases[] = {
+        {R"({"frames": {}})", "needs an object 'sprites'"},
+        {R"({"sprites": {"a": {"color": "FFFFFF"}}})", "sprite 'a' needs a 'size' of [width, height]"},
+        {R"({"sprites": {"a": {"size": [1, "2"]}}})", "field 'size' of sprite 'a' holds something that is not a number"},
+        {R"({"sprites": {"a": {"size": [1, 2], "shape": "Star"}}})", "sprite 'a' has a 'shape' that is not Rect or Circle"},
+        {R"({"sprites": {"a": {"size": [1, 2], "border": [1, 2]}}})", "sprite 'a' needs a 'border' of [left, bottom, right, top]"},
+        {R"({"sprites": {"a": {"size": [1, 2], "colour": "FFFFFF"}}})", "sprite 'a' has an unknown field 'colour'"},
+        {R"({"sprites": {)", "Invalid JSON text"},
+    };
+    for (const BadAtlas& c : cases) {
+        test_support::TempFolder folder;
+        std::ofstream(folder.Path() / "Broken.json") << c.text;
+        AtlasLibrary library;
+        try {
+            library.LoadFolder(folder.Path());
+            ADD_FAILURE() << c.text << " was accepted";
+        } catch (const Error& error) {
+            EXPECT_THAT(error.what(), ::testing::HasSubstr("Broken.json")) << c.text;
+            EXPECT_THAT(error.what(), ::testing::HasSubstr(c.message)) << c.text;
+        }
+    }
+    AtlasLibrary twice;
+    twice.Add(Atlas::FromJson("A", json::Parse(R"({"sprites": {}})"), "a"));
+    EXPECT_THROW(twice.Add(Atlas::FromJson("A", json::Parse(R"({"sprites": {}})"), "a")), Error);
+}
+
+}  // namespace GAME_FILE_LOCAL
+}  // namespace platform::ui

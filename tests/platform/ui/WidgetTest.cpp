@@ -1,0 +1,378 @@
+#include "platform/ui/Widget.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/json/Json.h"
+#include "platform/render/FontMetrics.h"
+#include "platform/render/ShapeRenderer.h"
+#include "platform/render/WorldDrawPass.h"
+#include "platform/render/headless/RecordingRenderDevice.h"
+#include "platform/ui/Atlas.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/ProgressBar.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/UiDrawPass.h"
+#include "support/core/LogCapture.h"
+#include "support/platform/ui/UiTestScene.h"
+
+namespace platform::ui {
+namespace GAME_FILE_LOCAL {
+
+using engine::Rect;
+using engine::SceneObject;
+using render::DrawCommand;
+using test_support::UiTestScene;
+
+// Drawn rectangles pass through the camera's viewport, a few ulps off.
+void ExpectRectNear(const Rect& actual, const Rect& expected, const std::string& what = "") {
+    EXPECT_NEAR(actual.x, expected.x, 1e-3f) << what;
+    EXPECT_NEAR(actual.y, expected.y, 1e-3f) << what;
+    EXPECT_NEAR(actual.width, expected.width, 1e-3f) << what;
+    EXPECT_NEAR(actual.height, expected.height, 1e-3f) << what;
+}
+
+class WidgetTest : public ::testing::Test {
+protected:
+    template <class T>
+    T& AddShown(const std::string& name, engine::Vector2 position, engine::Vector2 size, int depth = 0,
+                SceneObject* parent = nullptr) {
+        SceneObject& object = ui.scene.CreateObject(name, parent != nullptr ? parent : &ui.Root());
+        object.SetLayer(ui.Root().Layer());
+        object.GetTransform().SetLocalPosition({position.x, position.y, 0.0f});
+        auto& shown = object.AddComponent<T>();
+        shown.width = size.x;
+        shown.height = size.y;
+        shown.depth = depth;
+        return shown;
+    }
+
+    SceneObject& AddWidget(const std::string& name, engine::Vector2 position, engine::Vector2 size,
+                           SceneObject* parent = nullptr) {
+        return AddShown<Widget>(name, position, size, 0, parent).Owner();
+    }
+
+    std::span<const DrawCommand> Draw() {
+        device.BeginFrame({});
+        UiDrawPass pass;
+        pass.Draw(ui.scene, device);
+        device.EndFrame();
+        return device.Commands();
+    }
+
+    static std::shared_ptr<const Atlas> TestAtlas() {
+        return Atlas::FromJson("AtlasElement", json::Parse(R"({"sprites": {
+            "bar": {"size": [200, 20], "color": "00FF00"},
+            "orb": {"size": [64, 64], "color": "0000FFFF", "shape": "Circle"},
+            "frame": {"size": [30, 30], "color": "FFFFFF", "border": [4, 4, 4, 4]}}})"),
+                               "test");
+    }
+
+    UiTestScene ui;
+    render::RecordingRenderDevice device{UiTestScene::kWidth, UiTestScene::kHeight};
+};
+
+struct PivotCase {
+    Pivot pivot;
+    Rect local;
+};
+
+TEST_F(WidgetTest, ThePivotPlacesTheRectangleAboutTheObject) {
+    const PivotCase cases[] = {
+        {Pivot::Center, {-50, -20, 100, 40}},  {Pivot::TopLeft, {0, -40, 100, 40}},
+        {Pivot::BottomRight, {-100, 0, 100, 40}}, {Pivot::Top, {-50, -40, 100, 40}},
+        {Pivot::Left, {0, -20, 100, 40}},
+    };
+    for (const PivotCase& c : cases) {
+        Widget& widget = *AddWidget("w", {10, 10}, {100, 40}).GetComponent<Widget>();
+        widget.pivot = c.pivot;
+        EXPECT_EQ(widget.LocalRect(), c.local) << static_cast<int>(c.pivot);
+        const Rect world = widget.WorldRect();
+        EXPECT_EQ(world.x, c.local.x + 10);
+        EXPECT_EQ(world.y, c.local.y + 10);
+    }
+}
+
+TEST_F(WidgetTest, RelativeBoundsHoldEveryShownWidgetOfTheSubtree) {
+    SceneObject& list = ui.scene.CreateObject("List", &ui.Root());
+    list.GetTransform().SetLocalPosition({100, 0, 0});
+    AddWidget("First", {0, 0}, {40, 20}, &list);
+    AddWidget("Second", {50, -30}, {20, 20}, &list);
+    AddWidget("Hidden", {500, 500}, {10, 10}, &list).SetActive(false);
+    EXPECT_EQ(RelativeBounds(list, list), (Rect{-20, -40, 80, 50}));
+    EXPECT_EQ(RelativeBounds(ui.Root(), list), (Rect{80, -40, 80, 50}));
+    EXPECT_EQ(RelativeBounds(list, list, true), (Rect{-20, -40, 525, 545}));
+    SceneObject& empty = ui.scene.CreateObject("Empty", &list);
+    empty.GetTransform().SetLocalPosition({5, 6, 0});
+    EXPECT_EQ(RelativeBounds(list, empty), (Rect{5, 6, 0, 0}));
+}
+
+TEST_F(WidgetTest, AnchorsFollowTheTargetsEdgesWithTheirOffsets) {
+    SceneObject& frame = AddWidget("Frame", {0, 0}, {400, 200});
+    SceneObject& bar = AddWidget("Bar", {0, 0}, {10, 10});
+    Widget& widget = *bar.GetComponent<Widget>();
+    widget.SetAnchor(&frame, 70, -2, -80, 2);
+    widget.UpdateAnchors();
+    // Frame spans x -200..200, y -100..100.
+    EXPECT_EQ(widget.WorldRect(), (Rect{-130, -102, 250, 204}));
+
+    // A left edge alone keeps the width and moves the widget.
+    SceneObject& tag = AddWidget("Tag", {0, 0}, {50, 20});
+    Widget& tagWidget = *tag.GetComponent<Widget>();
+    tagWidget.pivot = Pivot::Left;
+    tagWidget.leftAnchor = {frame.Handle(), 1.0f, 10.0f};
+    tagWidget.UpdateAnchors();
+    EXPECT_EQ(tagWidget.WorldRect().x, 210.0f);
+    EXPECT_EQ(tagWidget.width, 50.0f);
+
+    // Each tick by default; once at start when asked.
+    tagWidget.anchorUpdate = Widget::AnchorUpdate::OnStart;
+    frame.GetTransform().SetLocalPosition({100, 0, 0});
+    ui.scene.Update(0.02f);
+    EXPECT_EQ(widget.WorldRect().x, -30.0f);
+    EXPECT_EQ(tagWidget.WorldRect().x, 310.0f);  // its start ran in this first tick
+    frame.GetTransform().SetLocalPosition({0, 0, 0});
+    ui.scene.Update(0.02f);
+    EXPECT_EQ(widget.WorldRect().x, -130.0f);
+    EXPECT_EQ(tagWidget.WorldRect().x, 310.0f);
+}
+
+TEST_F(WidgetTest, DrawOrderIsHitOrderReversedAndAlphaMultipliesDownTheTree) {
+    SceneObject& popup = ui.scene.CreateObject("Popup", &ui.Root());
+    popup.SetLayer(ui.Root().Layer());
+    auto& panel = popup.AddComponent<Panel>();
+    panel.depth = 1;
+    panel.alpha = 0.5f;
+    Sprite& top = AddShown<Sprite>("Top", {0, 0}, {10, 10}, 0, &popup);
+    top.atlas = TestAtlas();
+    top.spriteName = "bar";
+    top.alpha = 0.5f;
+    Sprite& deep = AddShown<Sprite>("Deep", {0, 0}, {20, 20}, 9);
+    deep.atlas = TestAtlas();
+    deep.spriteName = "bar";
+    Sprite& shallow = AddShown<Sprite>("Shallow", {0, 0}, {30, 30}, 1);
+    shallow.atlas = TestAtlas();
+    shallow.spriteName = "bar";
+    Sprite& faded = AddShown<Sprite>("Faded", {0, 0}, {40, 40}, 2);
+    faded.atlas = TestAtlas();
+    faded.spriteName = "bar";
+    faded.alpha = 0.0f;
+
+    const auto commands = Draw();
+    ASSERT_EQ(commands.size(), 3u);
+    EXPECT_NEAR(commands[0].rect.width, 30.0f, 1e-3f);  // depth 1
+    EXPECT_NEAR(commands[1].rect.width, 20.0f, 1e-3f);  // depth 9
+    EXPECT_NEAR(commands[2].rect.width, 10.0f, 1e-3f);  // the deeper panel, over all
+    EXPECT_NEAR(commands[2].color.a, 0.25f, 1e-6f);
+    EXPECT_EQ(commands[1].color.a, 1.0f);
+    ExpectRectNear(commands[0].rect, {385, 285, 30, 30});  // y down from the top left
+}
+
+TEST_F(WidgetTest, AFrameDrawsTheWorldThenTheInterfaceOverItAndEndsOnce) {
+    SceneObject& eye = ui.scene.CreateObject("WorldCamera");
+    eye.GetTransform().SetPosition({0, 0, -10});
+    auto& worldCamera = eye.AddComponent<engine::Camera>();
+    worldCamera.orthographic = true;
+    worldCamera.cullingMask = 1u;  // the default layer
+    SceneObject& world = ui.scene.CreateObject("Hero");
+    auto& shape = world.AddComponent<render::ShapeRenderer>();
+    shape.label.text = "hero";
+    Label& label = AddShown<Label>("Name", {0, 0}, {200, 40});
+    label.text = "Lv 3";
+    render::WorldDrawPass worldPass;
+    UiDrawPass interfacePass;
+    DrawFrame(worldPass, interfacePass, ui.scene, device);
+    EXPECT_EQ(device.FrameCount(), 1);
+    const DrawCommand* hero = device.FindText("hero");
+    const DrawCommand* name = device.FindText("Lv 3");
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(name, nullptr);
+    EXPECT_LT(hero, name);  // the interface is drawn after, over the world
+}
+
+TEST_F(WidgetTest, ASoftClippingPanelClipsWhatIsUnderIt) {
+    SceneObject& list = ui.scene.CreateObject("List", &ui.Root());
+    list.SetLayer(ui.Root().Layer());
+    auto& panel = list.AddComponent<Panel>();
+    panel.clipping = Panel::Clipping::SoftClip;
+    panel.clipRegion = {-100, -50, 200, 100};
+    Sprite& row = AddShown<Sprite>("Row", {0, 0}, {300, 20}, 0, &list);
+    row.atlas = TestAtlas();
+    row.spriteName = "bar";
+    Sprite& outside = AddShown<Sprite>("Outside", {0, 200}, {10, 10});
+    outside.atlas = TestAtlas();
+    outside.spriteName = "bar";
+    const auto commands = Draw();
+    ASSERT_EQ(commands.size(), 2u);
+    ASSERT_TRUE(commands[0].clip.has_value());
+    ExpectRectNear(*commands[0].clip, {300, 250, 200, 100});
+    EXPECT_FALSE(commands[1].clip.has_value());
+}
+
+struct FillCase {
+    const char* what;
+    Sprite::FillDirection direction;
+    bool invert;
+    Sprite::Flip flip;
+    Rect drawn;  // of a 100x40 box at the screen's middle, 30% filled
+};
+
+TEST_F(WidgetTest, FilledSpritesShowTheirShareFromTheRightSide) {
+    const FillCase cases[] = {
+        {"from the left", Sprite::FillDirection::Horizontal, false, Sprite::Flip::Nothing, {350, 280, 30, 40}},
+        {"inverted from the right", Sprite::FillDirection::Horizontal, true, Sprite::Flip::Nothing, {420, 280, 30, 40}},
+        {"flipped from the right", Sprite::FillDirection::Horizontal, false, Sprite::Flip::Horizontally, {420, 280, 30, 40}},
+        {"flipped and inverted from the left", Sprite::FillDirection::Horizontal, true, Sprite::Flip::Both, {350, 280, 30, 40}},
+        {"from the bottom", Sprite::FillDirection::Vertical, false, Sprite::Flip::Nothing, {350, 308, 100, 12}},
+        {"flipped from the top", Sprite::FillDirection::Vertical, false, Sprite::Flip::Vertically, {350, 280, 100, 12}},
+    };
+    for (const FillCase& c : cases) {
+        UiTestScene fresh;
+        SceneObject& object = fresh.scene.CreateObject("Hp", &fresh.Root());
+        object.SetLayer(fresh.Root().Layer());
+        auto& sprite = object.AddComponent<Sprite>();
+        sprite.width = 100;
+        sprite.height = 40;
+        sprite.atlas = TestAtlas();
+        sprite.spriteName = "bar";
+        sprite.type = Sprite::Type::Filled;
+        sprite.fillAmount = 0.3f;
+        sprite.fillDirection = c.direction;
+        sprite.invert = c.invert;
+        sprite.flip = c.flip;
+        device.BeginFrame({});
+        UiDrawPass().Draw(fresh.scene, device);
+        ASSERT_EQ(device.Commands().size(), 1u) << c.what;
+        ExpectRectNear(device.Commands()[0].rect, c.drawn, c.what);
+    }
+}
+
+TEST_F(WidgetTest, SpritesDrawTheirAtlasShapeTintedAndGreyAndAMissingOneMagentaLoggedOnce) {
+    Sprite& orb = AddShown<Sprite>("Orb", {0, 0}, {10, 10});
+    orb.atlas = TestAtlas();
+    orb.spriteName = "orb";
+    orb.MakePixelPerfect();
+    orb.color = {1.0f, 1.0f, 0.5f, 1.0f};
+    Sprite& grey = AddShown<Sprite>("Grey", {0, 0}, {10, 10}, 1);
+    grey.atlas = TestAtlas();
+    grey.spriteName = "bar";
+    grey.grey = true;
+    Sprite& missing = AddShown<Sprite>("Missing", {0, 0}, {10, 10}, 2);
+    missing.atlas = orb.atlas;
+    missing.spriteName = "nowhere";
+
+    test_support::LogCapture log;
+    auto commands = Draw();
+    ASSERT_EQ(commands.size(), 3u);
+    EXPECT_EQ(commands[0].kind, DrawCommand::Kind::FillCircle);
+    EXPECT_NEAR(commands[0].rect.width, 64.0f, 1e-3f);
+    EXPECT_EQ(commands[0].color, (engine::Color{0.0f, 0.0f, 0.5f, 1.0f}));
+    EXPECT_NEAR(commands[1].color.r, 0.587f, 1e-5f);
+    EXPECT_EQ(commands[1].color.r, commands[1].color.b);
+    EXPECT_EQ(commands[2].color, Sprite::kMissingColor);
+    Draw();
+    EXPECT_EQ(log.Warnings(),
+              (std::vector<std::string>{"Sprite 'nowhere' is not in atlas 'AtlasElement'"}));
+}
+
+TEST_F(WidgetTest, LabelsDrawTheirRunsWithOutlineGradientAndFadedAlpha) {
+    Label& label = AddShown<Label>("Damage", {0, 0}, {200, 40});
+    label.text = "[b]-[FF0000]120[-][/b] crit";
+    label.alpha = 0.5f;
+    label.outlineWidth = 2;
+    label.gradientBottom = engine::Color{1.0f, 1.0f, 0.0f, 1.0f};
+    label.fontSize = 24;
+    const auto commands = Draw();
+    ASSERT_EQ(commands.size(), 1u);
+    const DrawCommand& text = commands[0];
+    EXPECT_EQ(text.text, "-120 crit");
+    ASSERT_EQ(text.runs.size(), 3u);
+    EXPECT_TRUE(text.runs[1].bold);
+    EXPECT_EQ(text.runs[1].color, (engine::Color{1.0f, 0.0f, 0.0f, 0.5f}));
+    EXPECT_FALSE(text.runs[2].bold);
+    EXPECT_EQ(text.style.outlineWidth, 2);
+    EXPECT_EQ(text.style.outlineColor.a, 0.5f);
+    ASSERT_TRUE(text.style.gradientBottom.has_value());
+    EXPECT_EQ(text.style.gradientBottom->a, 0.5f);
+    EXPECT_EQ(text.style.fontSize, 24);
+}
+
+TEST_F(WidgetTest, LabelsKeepAtMostTheirMaxLines) {
+    Label& label = AddShown<Label>("Story", {0, 0}, {200, 40});
+    label.text = "one\ntwo\nthree";
+    label.maxLines = 2;
+    EXPECT_EQ(label.Runs(), (std::vector<render::TextRun>{{"one\ntwo"}}));
+}
+
+TEST_F(WidgetTest, LabelsFitTheirBoxByTheirOverflowRule) {
+    auto fonts = render::FontMetrics::Open();
+    ASSERT_TRUE(fonts.Ok()) << fonts.ErrorMessage();
+    const render::FontMetrics& metrics = *fonts.Value();
+    Label& label = AddShown<Label>("Name", {0, 0}, {60, 20});
+    label.text = "Goblin Warlord";
+    label.fontSize = 32;
+    const engine::Vector2 printed = label.PrintedSize(metrics);
+    ASSERT_GT(printed.x, 60.0f);
+
+    label.overflow = Label::Overflow::ClampContent;
+    EXPECT_EQ(label.Fit(metrics), 32);
+    EXPECT_EQ(label.width, 60.0f);
+
+    label.overflow = Label::Overflow::ShrinkContent;
+    const int shrunk = label.Fit(metrics);
+    EXPECT_LT(shrunk, 32);
+    const engine::Vector2 fitted = metrics.Measure(label.Runs(), label.Style(shrunk));
+    EXPECT_LE(fitted.x, 60.0f);
+    EXPECT_LE(fitted.y, 20.0f);
+    // The largest size that fits: one more does not.
+    const engine::Vector2 larger = metrics.Measure(label.Runs(), label.Style(shrunk + 1));
+    EXPECT_TRUE(larger.x > 60.0f || larger.y > 20.0f);
+
+    label.overflow = Label::Overflow::ResizeHeight;
+    label.Fit(metrics);
+    EXPECT_EQ(label.width, 60.0f);
+    EXPECT_EQ(label.height, printed.y);
+
+    label.overflow = Label::Overflow::ResizeFreely;
+    label.Fit(metrics);
+    EXPECT_EQ(label.width, printed.x);
+    EXPECT_EQ(label.NativeSize(), printed);
+}
+
+TEST_F(WidgetTest, ProgressBarsClampAndShowTheValueOnTheForeground) {
+    Sprite& fill = AddShown<Sprite>("Fill", {0, 0}, {200, 20});
+    fill.atlas = TestAtlas();
+    fill.spriteName = "bar";
+    fill.type = Sprite::Type::Filled;
+    Widget& plain = *AddWidget("Plain", {0, 0}, {200, 20}).GetComponent<Widget>();
+    SceneObject& barObject = ui.scene.CreateObject("HpBar", &ui.Root());
+    auto& filled = barObject.AddComponent<ProgressBar>();
+    filled.foreground = fill.Owner().Handle();
+    auto& sized = ui.scene.CreateObject("Other", &ui.Root()).AddComponent<ProgressBar>();
+    sized.foreground = plain.Owner().Handle();
+    std::vector<float> changes;
+    filled.onChange.Add([&](float value) { changes.push_back(value); });
+
+    const struct {
+        float set;
+        float value;
+    } cases[] = {{0.25f, 0.25f}, {-3.0f, 0.0f}, {7.0f, 1.0f}, {std::numeric_limits<float>::quiet_NaN(), 0.0f}};
+    for (const auto& c : cases) {
+        filled.SetValue(c.set);
+        sized.SetValue(c.set);
+        EXPECT_EQ(filled.Value(), c.value) << c.set;
+        EXPECT_EQ(fill.fillAmount, c.value) << c.set;
+        EXPECT_EQ(plain.width, 200.0f * c.value) << c.set;
+    }
+    EXPECT_EQ(changes, (std::vector<float>{0.25f, 0.0f, 1.0f, 0.0f}));
+}
+
+}  // namespace GAME_FILE_LOCAL
+}  // namespace platform::ui
