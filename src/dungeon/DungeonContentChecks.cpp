@@ -3,6 +3,7 @@
 #include "battle/BattleContentChecks.h"
 #include "dungeon/map/MapEnvironmentCheck.h"
 #include "dungeon/stage/DungeonStageAssetCheck.h"
+#include "dungeon/ui/hud/HUDConfigCheck.h"
 
 namespace dungeon {
 
@@ -11,6 +12,7 @@ std::vector<config::AssetCheck> DungeonContentChecks(const std::optional<std::st
     std::vector<config::AssetCheck> checks = battle::BattleContentChecks(dataFolder, executable);
     checks.push_back(MapEnvironmentAssetCheck());
     checks.push_back(DungeonStageAssetCheck());
+    checks.push_back(HUDConfigAssetCheck());
     return checks;
 }
 

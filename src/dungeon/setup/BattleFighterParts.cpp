@@ -10,6 +10,7 @@
 #include "config/registry/ConfigManager.h"
 #include "core/BlackBoard.h"
 #include "core/subsystems/ResourcesLoader.h"
+#include "dungeon/ui/hud/HUDConfigCheck.h"
 #include "platform/Error.h"
 
 namespace dungeon {
@@ -28,7 +29,7 @@ skills::HackToolsForEffector ShippedEffectTable(core::ResourcesLoader& resources
 BattleFighterParts::BattleFighterParts(const Services& services)
     : effectTable(ShippedEffectTable(services.resources)),
       skillTables(battle::ConfigSkillTables::FromConfig(services.configManager)),
-      hudStyle(std::make_unique<battle::HUDConfig>()) {
+      hudStyle(std::make_unique<battle::HUDConfig>(LoadHUDConfig(services.resources.Assets()))) {
     fighterWorld = std::make_unique<battle::FighterWorld>(battle::FighterWorldServices{
         services.entityWorld, effectTable, skillTables, services.time, nullptr, nullptr, &services.resources});
     services.board.SetEntry<battle::FighterWorld*>(battle::FighterWorld::BLACKBOARD_KEY, fighterWorld.get());
