@@ -74,7 +74,7 @@ TEST_F(HUDPoolTest, AnUnknownTemplateIsMadeUnpooledAndDestroyedOnReturn) {
     EXPECT_EQ(label.Parent(), &root);
     EXPECT_EQ(label.GetComponent<dungeon::HUDPoolItem>(), nullptr);
     pool.Return(label);
-    scene.Update(0.02f);
+    scene.FlushDestroyed();
     EXPECT_EQ(root.ChildCount(), 0);
 }
 

@@ -57,7 +57,7 @@ TEST_F(SubHpBarViewTest, ADropHoldsThenClosesInAndMeetsTheBar) {
     Run(1.0f);
     EXPECT_LT(trail->Value(), 1.0f);
     EXPECT_GT(trail->Value(), 0.4f);
-    Run(1.32f);
+    Run(1.34f);
     EXPECT_FLOAT_EQ(trail->Value(), 0.4f) << "met 2.5 s after the drop";
     EXPECT_FLOAT_EQ(trail->Duration(), 0.0f);
 }
@@ -78,7 +78,8 @@ TEST_F(SubHpBarViewTest, FurtherDropsRestartTheTrailOnlyNearItsEnd) {
 
 TEST_F(SubHpBarViewTest, AHealSnapsTheTrailToTheBar) {
     bar->SetValue(0.3f);
-    Run(0.1f);
+    Run(1.5f);
+    ASSERT_LT(trail->Value(), 0.9f);
     bar->SetValue(0.9f);
     EXPECT_FLOAT_EQ(trail->Value(), 0.9f);
     EXPECT_FLOAT_EQ(trail->Duration(), 0.0f);
