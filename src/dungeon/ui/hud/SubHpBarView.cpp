@@ -15,13 +15,7 @@ platform::ui::ProgressBar* SubHpBarView::Target() const {
 
 float SubHpBarView::Value() const { return slider == nullptr ? 0.0f : slider->Value(); }
 
-void SubHpBarView::Awake() {
-    slider = Owner().GetComponent<platform::ui::ProgressBar>();
-    if (platform::ui::ProgressBar* bar = Target()) {
-        subscription = bar->onChange.Add([this](float) { UpdateValue(); });
-        subscribedTo = target;
-    }
-}
+void SubHpBarView::Awake() { slider = Owner().GetComponent<platform::ui::ProgressBar>(); }
 
 void SubHpBarView::Start() {
     platform::ui::ProgressBar* bar = Target();
@@ -31,12 +25,7 @@ void SubHpBarView::Start() {
     auto* front = bar->foreground.Get() ? bar->foreground.Get()->GetComponent<platform::ui::Widget>() : nullptr;
     if (own != nullptr && front != nullptr) own->depth = front->depth - 1;
     slider->SetValue(bar->Value());
-}
-
-void SubHpBarView::OnDestroy() {
-    if (platform::engine::SceneObject* object = subscribedTo.Get()) {
-        if (auto* bar = object->GetComponent<platform::ui::ProgressBar>()) bar->onChange.Remove(subscription);
-    }
+    seenTarget = bar->Value();
 }
 
 void SubHpBarView::UpdateValue() {
@@ -57,6 +46,10 @@ void SubHpBarView::UpdateValue() {
 void SubHpBarView::Update(float deltaTime) {
     platform::ui::ProgressBar* bar = Target();
     if (bar == nullptr || slider == nullptr) return;
+    if (bar->Value() != seenTarget) {
+        seenTarget = bar->Value();
+        UpdateValue();
+    }
     if (hasInit) {
         slider->SetValue(bar->Value());
         duration = 0.0f;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/ObjectHandle.h"
 
@@ -13,7 +11,9 @@ namespace dungeon {
 
 // A second bar under a health bar that trails it down: when health drops it
 // holds for a moment, then closes in and meets the bar when its time runs
-// out; a rise snaps it to the bar. It follows the scaled frame time.
+// out; a rise snaps it to the bar. It follows the scaled frame time, and
+// notices the bar's changes at the start of each frame (a listener on the
+// bar would copy the bar's listener list on every change).
 class SubHpBarView : public platform::engine::Component {
 public:
     static constexpr float DEFAULT_DURATION = 2.5f;
@@ -38,14 +38,12 @@ protected:
     void Awake() override;
     void Start() override;
     void Update(float deltaTime) override;
-    void OnDestroy() override;
 
 private:
     platform::ui::ProgressBar* Target() const;
 
     platform::ui::ProgressBar* slider = nullptr;
-    uint64_t subscription = 0;
-    platform::engine::ObjectHandle subscribedTo;
+    float seenTarget = 1.0f;
     float duration = 0.0f;
     bool hasInit = false;
 };

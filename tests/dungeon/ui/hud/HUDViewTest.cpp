@@ -8,6 +8,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressBar.h"
+#include "support/core/AllocationCounter.h"
 #include "support/platform/ui/UiTestScene.h"
 
 namespace GAME_FILE_LOCAL {
@@ -124,6 +125,24 @@ TEST_F(HUDViewTest, AHiddenBarStaysHiddenThroughHits) {
     EXPECT_FALSE(barObject->ActiveSelf());
     view->SetDisplayHpBar(true);
     EXPECT_TRUE(barObject->ActiveSelf());
+}
+
+}  // namespace GAME_FILE_LOCAL
+
+namespace GAME_FILE_LOCAL {
+
+TEST_F(HUDViewTest, SteadyHitsAllocateNothingOnceTheLabelsExist) {
+    view->Initialization(1000.0f, 1000.0f, HpBarType::SMALL, false, true);
+    const auto hitsFor = [this](int rounds) {
+        for (int round = 0; round < rounds; ++round) {
+            view->ChangeHp(Hit(17.5f, 900.0f - static_cast<float>(round), round % 3 == 0));
+            for (int frame = 0; frame < 5; ++frame) ui.scene.Update(0.02f);
+        }
+    };
+    hitsFor(200);
+    const auto before = testsupport::AllocationCount();
+    hitsFor(200);
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
 }
 
 }  // namespace GAME_FILE_LOCAL

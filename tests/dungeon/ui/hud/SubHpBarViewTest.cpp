@@ -51,8 +51,9 @@ TEST_F(SubHpBarViewTest, StartsAtTheBarJustBehindIt) {
 
 TEST_F(SubHpBarViewTest, ADropHoldsThenClosesInAndMeetsTheBar) {
     bar->SetValue(0.4f);
-    EXPECT_FLOAT_EQ(trail->Duration(), SubHpBarView::DEFAULT_DURATION);
-    Run(0.18f);
+    Run(0.02f);
+    EXPECT_FLOAT_EQ(trail->Duration(), SubHpBarView::DEFAULT_DURATION - 0.02f) << "noticed on the next frame";
+    Run(0.16f);
     EXPECT_FLOAT_EQ(trail->Value(), 1.0f) << "held for the first 0.2 s";
     Run(1.0f);
     EXPECT_LT(trail->Value(), 1.0f);
@@ -69,10 +70,12 @@ TEST_F(SubHpBarViewTest, FurtherDropsRestartTheTrailOnlyNearItsEnd) {
     } cases[] = {{0.5f, 2.0f}, {1.5f, SubHpBarView::RESTART_DURATION}};
     for (const auto& c : cases) {
         bar->SetValue(1.0f);
+        Run(0.02f);
         bar->SetValue(0.6f);
         Run(c.after);
         bar->SetValue(0.3f);
-        EXPECT_NEAR(trail->Duration(), c.duration, 1e-3f) << c.after;
+        Run(0.02f);
+        EXPECT_NEAR(trail->Duration() + 0.02f, c.duration, 1e-3f) << c.after;
     }
 }
 
@@ -81,6 +84,7 @@ TEST_F(SubHpBarViewTest, AHealSnapsTheTrailToTheBar) {
     Run(1.5f);
     ASSERT_LT(trail->Value(), 0.9f);
     bar->SetValue(0.9f);
+    Run(0.02f);
     EXPECT_FLOAT_EQ(trail->Value(), 0.9f);
     EXPECT_FLOAT_EQ(trail->Duration(), 0.0f);
 }
