@@ -1,7 +1,8 @@
 // The battle HUD of a crowded fight: 40 fighters, each with its HUD (two
 // floating-text emitters, a health bar and its trailing bar), hit ten times
 // a second for 3,000 ticks of 20 ms. Reported per tick: time and heap
-// allocations, which stay at none once the labels of the texts exist.
+// allocations, which stay at none once the labels of the texts exist;
+// beside it the battle step alone under the same hits.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 
 #include "battle/view/HUDConfig.h"
 #include "core_AllocationCounter.h"
+#include "support/battle/DamageTestWorld.h"
 #include "dungeon/ui/hud/HUDText.h"
 #include "dungeon/ui/hud/HUDView.h"
 #include "dungeon/ui/hud/SubHpBarView.h"
@@ -92,5 +94,35 @@ void BM_HudOfFortyFightersUnderHits(benchmark::State& state) {
     state.SetItemsProcessed(ticks);
 }
 BENCHMARK(BM_HudOfFortyFightersUnderHits)->Unit(benchmark::kMillisecond);
+
+void BM_BattleStepOfFortyFightersUnderHits(benchmark::State& state) {
+    battle::testing::DamageTestWorld world;
+    core::Entity& hero = world.Fighter("a", 0.0f, battle::testing::FighterSetup().Hp(1e9f));
+    std::vector<core::Entity*> mobs;
+    for (int i = 0; i < kFighters; ++i)
+        mobs.push_back(&world.Fighter("e", 1.0f + 0.25f * static_cast<float>(i), battle::testing::FighterSetup().Hp(1e9f)));
+    int tick = 0;
+    const auto step = [&] {
+        for (int i = 0; i < kFighters; ++i) {
+            if ((tick + i) % kTicksBetweenHits == 0) world.Push(hero, *mobs[static_cast<std::size_t>(i)], 17.5f);
+        }
+        world.Step();
+        ++tick;
+    };
+    for (int i = 0; i < kTicks; ++i) step();
+    const std::uint64_t before = bench::AllocationCount();
+    double seconds = 0.0;
+    int64_t ticks = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kTicks; ++i) step();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ticks += kTicks;
+    }
+    state.counters["allocs/tick"] = static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(ticks);
+    state.counters["ns/tick"] = seconds * 1e9 / static_cast<double>(ticks);
+    state.SetItemsProcessed(ticks);
+}
+BENCHMARK(BM_BattleStepOfFortyFightersUnderHits)->Unit(benchmark::kMillisecond);
 
 }  // namespace GAME_FILE_LOCAL
