@@ -48,10 +48,14 @@ engine::Vector2 Sprite::NativeSize() const {
 void Sprite::Draw(const UiDrawContext& context, const engine::Rect& deviceRect, float drawnAlpha) const {
     const AtlasSprite* sprite = Find();
     if (sprite == nullptr) {
-        const std::string atlasName = atlas != nullptr ? atlas->Name() : std::string("(none)");
-        if (atlas == nullptr || atlas->FirstReportOfMissing(spriteName)) {
+        if (atlas == nullptr) {
+            if (!reportedNoAtlas_) {
+                reportedNoAtlas_ = true;
+                Log().Write(LogSink::Level::Warning, fmt::format("Sprite '{0}' has no atlas", spriteName));
+            }
+        } else if (atlas->FirstReportOfMissing(spriteName)) {
             Log().Write(LogSink::Level::Warning,
-                        fmt::format("Sprite '{0}' is not in atlas '{1}'", spriteName, atlasName));
+                        fmt::format("Sprite '{0}' is not in atlas '{1}'", spriteName, atlas->Name()));
         }
         context.device.FillRect(deviceRect, {kMissingColor.r, kMissingColor.g, kMissingColor.b, drawnAlpha});
         return;

@@ -42,6 +42,9 @@ public:
 
     engine::Vector2 NativeSize() const override;
     void Draw(const UiDrawContext& context, const engine::Rect& deviceRect, float drawnAlpha) const override;
+
+private:
+    mutable bool reportedNoAtlas_ = false;  // a sprite without an atlas is logged once
 };
 
 }  // namespace platform::ui

@@ -277,9 +277,12 @@ TEST_F(WidgetTest, SpritesDrawTheirAtlasShapeTintedAndGreyAndAMissingOneMagentaL
     EXPECT_NEAR(commands[1].color.r, 0.587f, 1e-5f);
     EXPECT_EQ(commands[1].color.r, commands[1].color.b);
     EXPECT_EQ(commands[2].color, Sprite::kMissingColor);
+    Sprite& unset = AddShown<Sprite>("Unset", {0, 0}, {10, 10}, 3);
+    unset.spriteName = "icon";
     Draw();
-    EXPECT_EQ(log.Warnings(),
-              (std::vector<std::string>{"Sprite 'nowhere' is not in atlas 'AtlasElement'"}));
+    Draw();
+    EXPECT_EQ(log.Warnings(), (std::vector<std::string>{"Sprite 'nowhere' is not in atlas 'AtlasElement'",
+                                                        "Sprite 'icon' has no atlas"}));
 }
 
 TEST_F(WidgetTest, LabelsDrawTheirRunsWithOutlineGradientAndFadedAlpha) {
