@@ -4,6 +4,7 @@
 #include "dungeon/map/MapEnvironmentCheck.h"
 #include "dungeon/spawn/NodePreloadCheck.h"
 #include "dungeon/stage/DungeonStageAssetCheck.h"
+#include "dungeon/ui/hud/HUDConfigCheck.h"
 
 namespace dungeon {
 
@@ -13,6 +14,7 @@ std::vector<config::AssetCheck> DungeonContentChecks(const std::optional<std::st
     checks.push_back(MapEnvironmentAssetCheck());
     checks.push_back(DungeonStageAssetCheck());
     checks.push_back(NodePreloadAssetCheck());
+    checks.push_back(HUDConfigAssetCheck());
     return checks;
 }
 

@@ -5,14 +5,12 @@
 #include <cstdint>
 
 #include "battle/view/CharacterObjectCaching.h"
+#include "battle/view/HUDConfig.h"
 #include "core/ecs/IComponent.h"
 #include "platform/engine/Vector3.h"
 #include "platform/engine/scene/ObjectHandle.h"
 
 namespace battle {
-
-// The look of a hit flash.
-enum class FlashType : int32_t { Damage_Physical = 0, Damage_Magical = 1, Damage_Pure = 2, Spawn = 3, Immune = 4 };
 
 // A fighter's view cache on the entity: its model's CharacterObjectCaching
 // and the hit flash state. The flashes are recorded for the HUD that draws

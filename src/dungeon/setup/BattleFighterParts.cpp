@@ -7,12 +7,13 @@
 #include "config/registry/ConfigManager.h"
 #include "core/BlackBoard.h"
 #include "core/subsystems/ResourcesLoader.h"
+#include "dungeon/ui/hud/HUDConfigCheck.h"
 
 namespace dungeon {
 
 BattleFighterParts::BattleFighterParts(const Services& services)
     : skillTables(battle::ConfigSkillTables::FromConfig(services.configManager)),
-      hudStyle(std::make_unique<battle::HUDConfig>()) {
+      hudStyle(std::make_unique<battle::HUDConfig>(LoadHUDConfig(services.resources.Assets()))) {
     fighterWorld = std::make_unique<battle::FighterWorld>(battle::FighterWorldServices{
         services.entityWorld, services.effectTable, skillTables, services.time, nullptr, nullptr, &services.resources});
     services.board.SetEntry<battle::FighterWorld*>(battle::FighterWorld::BLACKBOARD_KEY, fighterWorld.get());

@@ -193,7 +193,13 @@ TEST(ClickButtonSkillCmdTest, ASkillButtonCastCountsInTheRun) {
 
 class BonusExpIcon final : public battle::IModifierVisualInfo {
 public:
+    float TimeRemaining() const override { return 0.0f; }
     battle::ModifierVisualType Type() const override { return battle::ModifierVisualType::BonusExp; }
+    bool IsPassive() const override { return false; }
+    bool HasCustomIcon() const override { return false; }
+    std::string Icon() const override { return {}; }
+    bool HasCustomText() const override { return false; }
+    std::string Text() const override { return {}; }
 };
 
 TEST(UpdateArcaneFormRemainingDurationCmdTest, OnlyTheFirstArcaneFormIconTakesTheTime) {
@@ -204,12 +210,12 @@ TEST(UpdateArcaneFormRemainingDurationCmdTest, OnlyTheFirstArcaneFormIconTakesTh
     auto second = std::make_shared<battle::ArcaneFormModifierVisualInfo>(20.0f);
     icons.AddSpecialModifierVisualInfo(std::make_shared<BonusExpIcon>());
     icons.AddSpecialModifierVisualInfo(first);
-    icons.AddSpecialModifierVisualInfo(second);
+    icons.ForceAddSpecialModifier(second);
 
     dungeon::UpdateArcaneFormRemainingDurationCmd().Execute(&fighter, 4.5f);
 
-    EXPECT_FLOAT_EQ(first->Remaining(), 4.5f);
-    EXPECT_FLOAT_EQ(second->Remaining(), 20.0f);
+    EXPECT_FLOAT_EQ(first->TimeRemaining(), 4.5f);
+    EXPECT_FLOAT_EQ(second->TimeRemaining(), 20.0f);
 }
 
 TEST(UpdateArcaneFormRemainingDurationCmdTest, AFighterWithoutTheIconOrWithoutIconsIsLeftAlone) {

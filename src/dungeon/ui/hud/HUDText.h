@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "battle/view/HUDConfig.h"
+#include "platform/engine/Vector3.h"
+#include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/ObjectHandle.h"
+#include "platform/tween/KeyframeCurve.h"
+
+namespace platform::ui {
+class Label;
+}
+
+namespace dungeon {
+
+// A floating-text emitter above a fighter's head. Requests queue and become
+// animated labels, at most one per frame: each rises, fades and grows along
+// its curves over its life and then waits on a free list for reuse, so
+// steady combat makes no new labels. Time is the scaled frame time the
+// emitter's updates receive; a paused game freezes the texts.
+class HUDText : public platform::engine::Component {
+public:
+    // A text, or a number shown with its sign rule (see FloatingNumberText).
+    using Content = std::variant<std::string, float, int32_t>;
+
+    struct Entry {
+        float time = 0.0f;
+        float offset = 0.0f;
+        float val = 0.0f;
+        platform::engine::Vector3 startOffset{};
+        platform::ui::Label* label = nullptr;
+        platform::engine::ObjectHandle object;
+    };
+
+    int depth = 10;
+    // "{0}" stands for the text; empty shows the text as it is.
+    std::string textFormat;
+    float duration = 1.0f;
+    float delayBetweenEntry = 0.15f;
+    float maxOffsetValue = 1.0f;
+    platform::tween::KeyframeCurve offsetCurve{{{0.0f, 0.0f}, {3.0f, 40.0f}}};
+    platform::tween::KeyframeCurve alphaCurve{{{1.0f, 1.0f}, {3.0f, 0.0f}}};
+    float maxScaleValue = 1.0f;
+    platform::tween::KeyframeCurve scaleCurve{{{0.0f, 0.0f}, {0.25f, 1.0f}}};
+    platform::engine::Vector3 maxRandomStartOffset{30.0f, 10.0f, 0.0f};
+    platform::engine::Vector3 shiftOffset{};
+    // The seed of each entry's start offset (the battle's tick count); the
+    // emitter's own frame count when unset. Never the battle's generator.
+    std::function<int32_t()> viewSeed;
+
+    static constexpr int kNewLabelFontSize = 20;
+    static constexpr float kMinScale = 0.001f;
+    static constexpr float kStackStep = 0.75f;
+    static constexpr float kStackCeiling = 70.0f;
+
+    // Queues a request; it is shown on a later frame.
+    void Add(Content content, const battle::HUDTextInfo& hudInfo);
+    bool isVisible() const { return !live.empty(); }
+
+    const std::vector<Entry>& LiveEntries() const { return live; }
+    std::size_t FreeEntryCount() const { return free.size(); }
+    std::size_t QueuedCount() const { return queue.size() - queueHead; }
+    // Labels made so far; reused ones are not counted again.
+    int32_t LabelsMade() const { return counter; }
+
+protected:
+    void Update(float deltaTime) override;
+    void OnDisable() override;
+
+private:
+    struct Request {
+        Content content;
+        battle::HUDTextInfo hudInfo;
+    };
+
+    void AddEntry(const Request& request);
+    Entry& ObtainEntry();
+    void Animate();
+
+    std::vector<Entry> live;
+    std::vector<Entry> free;
+    std::vector<Request> queue;
+    std::size_t queueHead = 0;
+    int32_t counter = 0;
+    int32_t frames = 0;
+    float now = 0.0f;
+};
+
+}  // namespace dungeon

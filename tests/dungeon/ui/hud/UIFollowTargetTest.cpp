@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "dungeon/ui/hud/UIFollowTarget.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "support/core/LogCapture.h"
+#include "support/platform/ui/UiTestScene.h"
+
+namespace GAME_FILE_LOCAL {
+
+using dungeon::UIFollowTarget;
+using platform::engine::SceneObject;
+using platform::engine::Vector3;
+
+// A battle camera that sees x and y from -5 to 5, and an 800 x 600
+// interface: a point at (2.5, 1.25) of the battle lands at (200, 75).
+class UIFollowTargetTest : public ::testing::Test {
+protected:
+    UIFollowTargetTest() {
+        SceneObject& eye = ui.scene.CreateObject("BattleCamera");
+        eye.GetTransform().SetPosition({0, 0, -10});
+        battleCamera = &eye.AddComponent<platform::engine::Camera>();
+        battleCamera->orthographic = true;
+        battleCamera->pixelWidth = 1000;
+        battleCamera->pixelHeight = 1000;
+        head = &ui.scene.CreateObject("HeadPivot");
+        head->GetTransform().SetPosition({2.5f, 1.25f, 0.0f});
+        hud = &ui.scene.CreateObject("HUDParent", &ui.Root());
+        bar = &ui.scene.CreateObject("HpBar", hud);
+        name = &ui.scene.CreateObject("Name", hud);
+    }
+
+    UIFollowTarget& Follow(bool disableAffectVisible, bool disableIfInvisible = true) {
+        hud->SetActive(false);
+        UIFollowTarget& follower = hud->AddComponent<UIFollowTarget>();
+        follower.target = head->Handle();
+        follower.gameCamera = battleCamera;
+        follower.uiCamera = &ui.Camera("UI");
+        follower.offset = {0, 10, 0};
+        follower.disableAffectVisible = disableAffectVisible;
+        follower.disableIfInvisible = disableIfInvisible;
+        hud->SetActive(true);
+        return follower;
+    }
+    bool ChildrenShown() const { return bar->ActiveSelf() && name->ActiveSelf(); }
+    bool ChildrenHidden() const { return !bar->ActiveSelf() && !name->ActiveSelf(); }
+
+    test_support::UiTestScene ui;
+    platform::engine::Camera* battleCamera = nullptr;
+    SceneObject* head = nullptr;
+    SceneObject* hud = nullptr;
+    SceneObject* bar = nullptr;
+    SceneObject* name = nullptr;
+};
+
+TEST_F(UIFollowTargetTest, PlacesTheHudInWholeUnitsPlusItsOffset) {
+    const struct {
+        Vector3 target;
+        Vector3 offset3d;
+        Vector3 placed;
+    } cases[] = {
+        {{2.5f, 1.25f, 0}, {}, {200, 85, 0}},
+        {{2.51f, 1.25f, 0}, {}, {200, 85, 0}},
+        {{-2.5f, -1.25f, 0}, {}, {-200, -65, 0}},
+        {{2.0f, 1.25f, 0}, {0.5f, 0, 0}, {200, 85, 0}},
+    };
+    UIFollowTarget& follower = Follow(false);
+    for (const auto& c : cases) {
+        head->GetTransform().SetPosition(c.target);
+        follower.offset3d = c.offset3d;
+        ui.scene.Update(0.02f);
+        const Vector3 placed = hud->GetTransform().LocalPosition();
+        EXPECT_FLOAT_EQ(placed.x, c.placed.x) << c.target.x;
+        EXPECT_FLOAT_EQ(placed.y, c.placed.y) << c.target.x;
+        EXPECT_FLOAT_EQ(placed.z, 0.0f);
+    }
+}
+
+TEST_F(UIFollowTargetTest, FollowModeShowsTheHudOnlyWhileTheHeadIsInView) {
+    head->GetTransform().SetPosition({6.0f, 0.0f, 0.0f});
+    Follow(false);
+    ui.scene.Update(0.02f);
+    EXPECT_TRUE(ChildrenHidden()) << "hidden until the first frame in view";
+    head->GetTransform().SetPosition({1.0f, 0.0f, 0.0f});
+    ui.scene.Update(0.02f);
+    EXPECT_TRUE(ChildrenShown());
+    head->GetTransform().SetPosition({6.0f, 0.0f, 0.0f});
+    ui.scene.Update(0.02f);
+    EXPECT_TRUE(ChildrenHidden()) << "out of the camera's view";
+    head->GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
+    ui.scene.Update(0.02f);
+    EXPECT_TRUE(ChildrenShown()) << "back in view";
+}
+
+TEST_F(UIFollowTargetTest, WithoutDisableIfInvisibleAHeadOffScreenStaysShown) {
+    Follow(false, false);
+    head->GetTransform().SetPosition({6.0f, 0.0f, 0.0f});
+    ui.scene.Update(0.02f);
+    EXPECT_TRUE(ChildrenShown());
+}
+
+TEST_F(UIFollowTargetTest, TimedModeNeverTouchesTheChildren) {
+    Follow(true);
+    EXPECT_TRUE(ChildrenShown());
+    head->GetTransform().SetPosition({6.0f, 0.0f, 0.0f});
+    ui.scene.Update(0.02f);
+    EXPECT_TRUE(ChildrenShown()) << "the view hides its own parts in this mode";
+}
+
+TEST_F(UIFollowTargetTest, AFollowerWithoutTargetSaysSoAndStops) {
+    test_support::LogCapture log;
+    hud->SetActive(false);
+    UIFollowTarget& follower = hud->AddComponent<UIFollowTarget>();
+    follower.gameCamera = battleCamera;
+    follower.uiCamera = &ui.Camera("UI");
+    hud->SetActive(true);
+    ui.scene.Update(0.02f);
+    EXPECT_TRUE(log.HasError(UIFollowTarget::kNoTargetError));
+    EXPECT_FALSE(follower.Enabled());
+}
+
+}  // namespace GAME_FILE_LOCAL
