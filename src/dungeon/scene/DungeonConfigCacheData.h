@@ -1,5 +1,8 @@
 #pragma once
 
+#include "battle/TerrainGround.h"
+#include "dungeon/map/MapColliderBoundariesConfig.h"
+
 namespace config {
 class DungeonConfigInspector;
 }
@@ -12,15 +15,17 @@ class SceneObject;
 
 namespace dungeon {
 
-class MapColliderBoundariesConfig;
 class MovementInfluenceByEnvironmentConfig;
 
 // The map's loaded configuration objects for one run, filled as the
 // environment loads and read by the battle systems, the dungeon driver and
 // the camera and movement parts. It owns nothing: the scene objects belong
 // to the battle scene, the components to their objects or loaded templates.
-// Each read is null before its store; a store replaces the reference.
-class DungeonConfigCacheData {
+// Each read is null before its store; a store replaces the reference. The
+// battle reads it as its DungeonConfigCache (the blackboard's "dungeonConfig"
+// holds a battle::DungeonConfigCache*): the map's ground is the terrain
+// collider.
+class DungeonConfigCacheData final : public battle::DungeonConfigCache {
 public:
     void CacheDungeonTerrain(platform::engine::SceneObject* terrain) { dungeonVisual = terrain; }
     platform::engine::SceneObject* GetDungeonTerrain() const { return dungeonVisual; }
@@ -29,7 +34,7 @@ public:
     const config::Configs::DungeonConfig* GetDungeonConfig() const { return dungeonConfig; }
 
     void CacheDungeonColliderConfig(const MapColliderBoundariesConfig* config) { dungeonColliderConfig = config; }
-    const MapColliderBoundariesConfig* GetDungeonTerrainCollider() const { return dungeonColliderConfig; }
+    const MapColliderBoundariesConfig* GetDungeonTerrainCollider() const override { return dungeonColliderConfig; }
 
     void CacheMovementInfluenceByEnvirnomentConfig(const MovementInfluenceByEnvironmentConfig* config) {
         movementInfluenceByEnvironmentConfig = config;
@@ -44,10 +49,11 @@ public:
     void CacheDungeonMainCamera(platform::engine::SceneObject* camera) { mainCamera = camera; }
     platform::engine::SceneObject* GetDungeonMainCamera() const { return mainCamera; }
 
-    void CacheDungeonConfigInspector(const config::DungeonConfigInspector* inspector) {
+    void CacheDungeonConfigInspector(config::DungeonConfigInspector* inspector) {
         dungeonConfigInspector = inspector;
     }
-    const config::DungeonConfigInspector* GetDungeonConfigInspector() const { return dungeonConfigInspector; }
+    // Not const: a mode's layout hands out its spawn points one by one.
+    config::DungeonConfigInspector* GetDungeonConfigInspector() const { return dungeonConfigInspector; }
 
 private:
     platform::engine::SceneObject* dungeonVisual = nullptr;
@@ -56,7 +62,7 @@ private:
     const MovementInfluenceByEnvironmentConfig* movementInfluenceByEnvironmentConfig = nullptr;
     platform::engine::SceneObject* dungeonCameraConfig = nullptr;
     platform::engine::SceneObject* mainCamera = nullptr;
-    const config::DungeonConfigInspector* dungeonConfigInspector = nullptr;
+    config::DungeonConfigInspector* dungeonConfigInspector = nullptr;
 };
 
 }  // namespace dungeon

@@ -12,10 +12,6 @@
 
 namespace dungeon {
 
-const battle::TerrainGround* BattleConfigCache::GetDungeonTerrainCollider() const {
-    return cache.GetDungeonTerrainCollider();
-}
-
 BattleField::BattleField(int32_t battleSeed) : random(battleSeed) {}
 
 BattleField::~BattleField() {

@@ -33,18 +33,6 @@ class DungeonDataManager;
 class DungeonEquipmentObtainedNotifyCache;
 class HUDConfigInScene;
 
-// The run's configuration cache as the battle reads it (the blackboard's
-// DUNGEON_CACHE_CONFIG holds a battle::DungeonConfigCache*): the map's
-// ground is its terrain collider.
-class BattleConfigCache final : public battle::DungeonConfigCache {
-public:
-    explicit BattleConfigCache(const DungeonConfigCacheData& cache) : cache(cache) {}
-    const battle::TerrainGround* GetDungeonTerrainCollider() const override;
-
-private:
-    const DungeonConfigCacheData& cache;
-};
-
 // One battle's own objects, which its set-up makes and its systems work
 // over; the scene context binds one per battle scene and the blackboard
 // names them by pointer. The battle is given its seed. When the battle goes,
@@ -70,10 +58,8 @@ public:
     // Made by the scene's start command.
     std::unique_ptr<DungeonDataManager> dataManager;
     std::unique_ptr<DungeonEquipmentObtainedNotifyCache> equipmentObtainedNotify;
-    // The map's loaded configuration objects, filled by the environment step,
-    // and the battle's view of them.
+    // The map's loaded configuration objects, filled by the environment step.
     DungeonConfigCacheData configCache;
-    BattleConfigCache battleConfigCache{configCache};
 
     // Made by the entity-world step.
     std::unique_ptr<core::EntityWorld> entityWorld;

@@ -150,7 +150,6 @@ TEST_F(InitBattleEnvirnomentCmdTest, FillsTheCacheCopyingOnlyTheCameraTerrainAnd
     EXPECT_NE(cache.GetDungeonMainCamera()->GetComponent<platform::engine::Camera>(), nullptr);
     EXPECT_EQ(cache.GetDungeonTerrain()->Name(), "Terrain");
     ASSERT_NE(cache.GetDungeonTerrainCollider(), nullptr);
-    EXPECT_EQ(field.battleConfigCache.GetDungeonTerrainCollider(), cache.GetDungeonTerrainCollider());
     ASSERT_NE(cache.GetDungeonConfigInspector(), nullptr);
     EXPECT_EQ(cache.GetDungeonConfigInspector()->dungeonId, 1);
     EXPECT_EQ(paths->builtOver, cache.GetDungeonConfigInspector());

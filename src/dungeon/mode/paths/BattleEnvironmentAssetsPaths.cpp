@@ -2,13 +2,18 @@
 
 #include <fmt/format.h>
 
+#include "battle/DungeonBlackBoardName.h"
+#include "battle/TerrainGround.h"
 #include "config/dungeon/DungeonConfig.h"
 #include "config/dungeon/daily/DailyChallengeConfigInspector.h"
+#include "config/dungeon/level/ModeInspectors.h"
 #include "config/dungeon/mix/MixDungeonConfigAdapter.h"
 #include "config/dungeon/mix/ModeRawSources.h"
 #include "config/dungeon/raw/DungeonConfigToRawDungeonConfigAdapter.h"
 #include "config/fighters/RequiredTable.h"
+#include "core/BlackBoard.h"
 #include "core/Errors.h"
+#include "dungeon/scene/DungeonConfigCacheData.h"
 #include "helpers/EnumNames.h"
 
 namespace dungeon {
@@ -102,6 +107,16 @@ std::unique_ptr<config::Configs::DungeonConfig> RaidBossEnvironmentAssetsPath::D
     config::ConfigManager& configManager, config::DungeonConfigInspector* dungeonConfigInspector) {
     return SceneryModeDefinition<config::RaidBossConfigToRawDungeonConfigAdapter, config::RaidBossConfig>(
         configManager, dungeonConfigInspector);
+}
+
+platform::engine::Vector3 RaidBossEnvironmentAssetsPath::SpawnPosition(const core::BlackBoard& dungeonBlackBoard,
+                                                                 platform::engine::Random& battleRandom) {
+    auto* cache = dynamic_cast<DungeonConfigCacheData*>(dungeonBlackBoard.GetEntry<battle::DungeonConfigCache*>(
+        battle::DungeonBlackBoardName::DUNGEON_CACHE_CONFIG));
+    if (cache == nullptr) throw core::NullReferenceError("The run's configuration cache is null");
+    auto* room = dynamic_cast<config::RaidConfigInspector*>(cache->GetDungeonConfigInspector());
+    if (room == nullptr) throw core::InvalidCastError("The run's stage layout is not a raid room's");
+    return room->GetSpawnPositon(battleRandom);
 }
 
 }  // namespace dungeon

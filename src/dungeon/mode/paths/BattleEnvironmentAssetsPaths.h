@@ -8,6 +8,14 @@
 #include "config/dungeon/raid/RaidBossConfig.h"
 #include "config/dungeon/tower/BloodyTowerConfig.h"
 #include "dungeon/mode/paths/IBattleEnvironmentAssetsPath.h"
+#include "platform/engine/Vector3.h"
+
+namespace core {
+class BlackBoard;
+}
+namespace platform::engine {
+class Random;
+}
 
 // Each battle mode's scenery paths. Every object reads one row of its mode's
 // table, held by reference: the row must outlive the object.
@@ -94,6 +102,12 @@ public:
 
     std::unique_ptr<config::Configs::DungeonConfig> DungeonConfigAdapter(
         config::ConfigManager& configManager, config::DungeonConfigInspector* dungeonConfigInspector) override;
+
+    // A spawn point for the hero or a companion: the room layout's points
+    // handed out without repeats, drawn with the battle's generator, from the
+    // run's configuration cache on the battle's blackboard.
+    static platform::engine::Vector3 SpawnPosition(const core::BlackBoard& dungeonBlackBoard,
+                                                   platform::engine::Random& battleRandom);
 };
 
 }  // namespace dungeon

@@ -2,23 +2,29 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "battle/DungeonBlackBoardName.h"
 #include "config/ConfigTables.h"
 #include "config/dungeon/DungeonConfig.h"
 #include "config/dungeon/daily/DailyChallengeConfigInspector.h"
 #include "config/dungeon/level/LevelTemplateComponents.h"
 #include "config/registry/BuiltInTexts.h"
 #include "config/registry/ConfigManager.h"
+#include "core/BlackBoard.h"
 #include "core/Errors.h"
+#include "dungeon/scene/DungeonConfigCacheData.h"
 #include "dungeon/mode/paths/BattleEnvironmentAssetsPaths.h"
 #include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/resources/DirectoryAssetStore.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/Scene.h"
 #include "support/core/LogCapture.h"
+#include "support/core/Thrown.h"
 
 namespace dungeon {
 namespace GAME_FILE_LOCAL {
@@ -167,6 +173,30 @@ TEST_F(ModeDungeonDefinitionTest, EachModeBuildsItsRunFromItsTableAndTheLoadedLa
     RaidBossEnvironmentAssetsPath lab(*room);
     auto raidRun = lab.DungeonConfigAdapter(configs_, &Layout(lab.PrefabConfigMonsterSpawnPath()));
     EXPECT_EQ(StageIds(*raidRun), (std::vector<int32_t>{6001}));
+}
+
+TEST_F(ModeDungeonDefinitionTest, TheRaidHandsOutItsRoomsSpawnPointsFromTheRunsCache) {
+    auto raid = configs_.GetConfig<config::RaidBossConfig>();
+    const config::RaidBossConfig::Room* room = nullptr;
+    ASSERT_TRUE(raid->FindRoomById(601, room));
+    RaidBossEnvironmentAssetsPath lab(*room);
+    DungeonConfigCacheData cache;
+    core::BlackBoard board;
+    platform::engine::Random battle(3);
+    EXPECT_EQ(test_support::ThrownBy([&] { RaidBossEnvironmentAssetsPath::SpawnPosition(board, battle); }).kind,
+              "NullReferenceError")
+        << "no run cache yet";
+
+    board.SetEntry<battle::DungeonConfigCache*>(battle::DungeonBlackBoardName::DUNGEON_CACHE_CONFIG, &cache);
+    AdventureBattleEnvironmentAssetsPath adventure(*configs_.GetConfig<config::DungeonConfig>()->GetDungeonInfo(1));
+    cache.CacheDungeonConfigInspector(&Layout(adventure.PrefabConfigMonsterSpawnPath()));
+    EXPECT_EQ(test_support::ThrownBy([&] { RaidBossEnvironmentAssetsPath::SpawnPosition(board, battle); }).kind, "InvalidCastError")
+        << "a node's layout has no raid points";
+
+    cache.CacheDungeonConfigInspector(&Layout(lab.PrefabConfigMonsterSpawnPath()));
+    std::set<float> handedOut;
+    for (int i = 0; i < 3; ++i) handedOut.insert(RaidBossEnvironmentAssetsPath::SpawnPosition(board, battle).x);
+    EXPECT_EQ(handedOut.size(), 3u) << "the hero's point and both companions', none twice";
 }
 
 TEST_F(ModeDungeonDefinitionTest, TheChallengeTakesOnlyItsOwnLayoutKindAndPlaysTheRunsStages) {
