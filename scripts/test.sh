@@ -11,6 +11,7 @@ python3 scripts/check-layers
 bash scripts/build.sh "$@"
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
 
 # The shipped content loads without a warning.

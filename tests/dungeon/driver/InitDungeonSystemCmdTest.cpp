@@ -79,6 +79,10 @@ struct SetUpRig {
         board.SetEntry<core::EntityWorld*>(dungeon::DungeonService::Keys::ENTITY_WORLD, &battle.world);
     }
 
+    // The battle's systems listen to the scene's signals, so they go first,
+    // as the battle-field clearing takes them down before the scene goes.
+    ~SetUpRig() { battle.world.Clear(); }
+
     std::shared_ptr<InitDungeonSystemCmd> Execute() {
         auto command = std::make_shared<InitDungeonSystemCmd>(InitDungeonSystemCmd::Services{
             &mode, &loads, &definition, &battle.effectTable, &battle.scene, &board, &binder, &battle.draws,
