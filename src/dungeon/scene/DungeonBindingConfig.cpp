@@ -23,6 +23,7 @@
 #include "dungeon/commands/UpdateArcaneFormRemainingDurationCmd.h"
 #include "dungeon/commands/UseHpPotionCmd.h"
 #include "dungeon/scene/ClearBattleFieldCmd.h"
+#include "dungeon/setup/BattleInterfaceSetupCmds.h"
 #include "dungeon/signals/DungeonSignalManager.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"
@@ -197,7 +198,7 @@ const std::vector<Entry>& Table() {
         SignalToCommand<SetEnableAISignal, SetEnableAICmd>(),
         SignalToCommand<ShowDuelArenaWinPopupSignal>("ShowDuelArenaWinPopupCmd"),
         SignalToCommand<DungeonPrepareSignal, DungeonPrepareCmd>(),
-        SignalToCommand<InitDungeonInterfaceSignal>("InitDungeonInterfaceCmd"),
+        SignalToCommand<InitDungeonInterfaceSignal, InitDungeonInterfaceCmd>(),
         SignalToCommand<InitArenaInterfaceSignal>("InitArenaInterfaceCmd"),
         SignalToCommand<PlayArenaWinEffectSignal>("PlayArenaWinEffectCmd"),
         SignalToCommand<OnArenaStartBattleSignal>("OnArenaStartBattleCmd"),
