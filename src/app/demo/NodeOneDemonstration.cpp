@@ -7,13 +7,21 @@
 #include <vector>
 
 #include "app/demo/AdventureHeroRunData.h"
+#include "app/demo/SignatureMoveUnlocks.h"
 #include "app/standins/StandInGameStaticData.h"
 #include "app/standins/StandInSceneLoader.h"
 #include "config/dungeon/Dungeon.h"
 #include "config/dungeon/DungeonConfig.h"
+#include "config/heroes/HeroConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
+#include "av/sound/SoundManager.h"
+#include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/context/DungeonContext.h"
+#include "dungeon/drops/BattleItemDropPresentation.h"
+#include "dungeon/drops/DungeonItemDrops.h"
+#include "dungeon/ports/DungeonEquipmentDropLogic.h"
+#include "skills/engine/status/HackToolsForEffector.h"
 #include "dungeon/context/DungeonContextView.h"
 #include "dungeon/mode/BattleModeParts.h"
 #include "dungeon/model/Dungeon.h"
@@ -123,9 +131,23 @@ protected:
     void ProtectMapBindingContext(platform::inject::InjectionBinder& injectionBinder,
                                   platform::inject::CommandBinder& commandBinder) override {
         AdventureModeLogic::ProtectMapBindingContext(injectionBinder, commandBinder);
-        injectionBinder.Get<dungeon::DungeonService>()->SetEntry<battle::HeroRunData*>(
-            battle::HeroRunData::BLACKBOARD_NAME, &runData);
+        const auto board = injectionBinder.Get<dungeon::DungeonService>();
+        board->SetEntry<battle::HeroRunData*>(battle::HeroRunData::BLACKBOARD_NAME, &runData);
+        BindItemDrops(injectionBinder, *board);
     }
+
+private:
+    // The run's loot: drop models, soul orbs and sounds in the battle scene,
+    // the drop rules of the game's equipment.
+    static void BindItemDrops(platform::inject::InjectionBinder& binder, dungeon::DungeonService& board) {
+        auto presentation = std::make_shared<dungeon::BattleItemDropPresentation>(
+            board, *binder.Get<core::ResourcesLoader>(), nullptr, binder.TryGet<av::SoundManager>().get());
+        binder.Bind<dungeon::ItemDropPresentation>().ToValue(presentation);
+        binder.Bind<battle::ItemDropPorts>().ToValue(std::make_shared<dungeon::DungeonItemDrops>(
+            board, *binder.Get<dungeon::DungeonEquipmentDrops>(), *binder.Get<skills::HackToolsForEffector>(),
+            *presentation));
+    }
+
 
 private:
     AdventureHeroRunData runData;
@@ -194,6 +216,11 @@ void NodeOneDemonstration::Start() {
         const auto table = parts->configs ? parts->configs->GetConfig<config::DungeonConfig>() : nullptr;
         const config::Dungeon* node = table ? table->GetDungeonInfo(kNode) : nullptr;
         if (!node) throw std::runtime_error(fmt::format("The dungeon table has no node {0}", kNode));
+        platform::inject::InjectionBinder& application = parts->application.Injection();
+        if (!application.HasBinding<battle::BasicMoveUnlocks>()) {
+            application.Bind<battle::BasicMoveUnlocks>().ToValue(
+                std::make_shared<SignatureMoveUnlocks>(parts->configs->GetConfig<config::HeroConfig>()));
+        }
         auto& playState =
             dynamic_cast<StandInGameStaticData&>(*parts->application.Injection().Get<dungeon::GameStaticData>());
         parts->adventureState = std::make_unique<DemonstrationPlayState>(playState);
