@@ -8,6 +8,7 @@
 
 #include "app/demo/AdventureHeroRunData.h"
 #include "app/demo/SignatureMoveUnlocks.h"
+#include "app/demo/SpawnRequestedMonsterCmd.h"
 #include "app/standins/StandInGameStaticData.h"
 #include "app/standins/StandInSceneLoader.h"
 #include "config/dungeon/Dungeon.h"
@@ -35,6 +36,8 @@
 #include "dungeon/setup/PreloadSkillPrefab.h"
 #include "dungeon/setup/PreloadSkillPrefabMonsters.h"
 #include "dungeon/signals/SceneSignals.h"
+#include "dungeon/signals/StageSignals.h"
+#include "platform/inject/CommandBinder.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
@@ -134,6 +137,7 @@ protected:
         const auto board = injectionBinder.Get<dungeon::DungeonService>();
         board->SetEntry<battle::HeroRunData*>(battle::HeroRunData::BLACKBOARD_NAME, &runData);
         BindItemDrops(injectionBinder, *board);
+        commandBinder.Bind<dungeon::SpawnMonsterSignal>().To<SpawnRequestedMonsterCmd>();
     }
 
 private:
