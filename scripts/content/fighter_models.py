@@ -60,13 +60,14 @@ def collider_column():
 
 
 def children(width, height, look):
-    """The named parts a fighter's view, effects and materials look up; the
-    body carries the fighter's look."""
+    """The named parts a fighter's view, effects and materials look up, and
+    the fighter's look, a shape of its own over the body."""
     return [
         {"name": "All_joint"},
         {"name": "spine01_joint", "position": [0, round(height * 0.55, 3), 0]},
         {"name": "HeadPivot", "position": [0, round(height + 0.2, 3), 0]},
-        {"name": "body", "position": [0, round(height * 0.5, 3), 0], "components": [look]},
+        {"name": "body", "position": [0, round(height * 0.5, 3), 0]},
+        {"name": "Shape", "position": [0, round(height * 0.5, 3), 0], "components": [look]},
         {"name": "head", "position": [0, round(height * 0.85, 3), 0]},
         {"name": "weapon", "position": [round(width * 0.5, 3), round(height * 0.5, 3), 0]},
         {"name": "hand_r", "position": [round(width * 0.5, 3), round(height * 0.5, 3), 0]},
