@@ -59,13 +59,15 @@ def collider_column():
     }
 
 
-def children(width, height):
-    """The named parts a fighter's view, effects and materials look up."""
+def children(width, height, look):
+    """The named parts a fighter's view, effects and materials look up, and
+    the fighter's look, a shape of its own over the body."""
     return [
         {"name": "All_joint"},
         {"name": "spine01_joint", "position": [0, round(height * 0.55, 3), 0]},
         {"name": "HeadPivot", "position": [0, round(height + 0.2, 3), 0]},
         {"name": "body", "position": [0, round(height * 0.5, 3), 0]},
+        {"name": "Shape", "position": [0, round(height * 0.5, 3), 0], "components": [look]},
         {"name": "head", "position": [0, round(height * 0.85, 3), 0]},
         {"name": "weapon", "position": [round(width * 0.5, 3), round(height * 0.5, 3), 0]},
         {"name": "hand_r", "position": [round(width * 0.5, 3), round(height * 0.5, 3), 0]},
@@ -82,6 +84,19 @@ def effects(announced):
     if announced:
         played.insert(0, {"animationName": "Spawn", "vfxPath": BURST_FX, "atAnimationEnd": False})
     return {"type": "EffectFollowAnimationConfig", "effectConfigs": played}
+
+
+# The colour a fighter is drawn in: the hero blue, monsters red, the
+# stronger ones orange, pets green.
+HERO_COLOUR = "3070E0"
+MONSTER_COLOURS = {"mob": "D03030", "miniboss": "F08C20", "boss": "F06A10", "pet": "40B050"}
+
+
+def look(name, hero, size):
+    width, height = size
+    colour = HERO_COLOUR if hero else MONSTER_COLOURS[{MOB: "mob", MINIBOSS: "miniboss", BOSS: "boss", PET: "pet"}[size]]
+    return {"type": "ShapeRenderer", "shape": "Rect", "width": width, "height": height, "color": colour, "labelColor": "FFFFFF",
+            "sortingOrder": 10 if hero else 5, "label": name, "labelSize": 14}
 
 
 def model(key, name, hero, size, move_speed, death, material, active, passive=None):
@@ -102,7 +117,7 @@ def model(key, name, hero, size, move_speed, death, material, active, passive=No
     ]
     if not hero:
         components.append(effects(size in (MINIBOSS, BOSS)))
-    return {"name": f"{key}_Prefab", "components": components, "children": children(width, height)}
+    return {"name": f"{key}_Prefab", "components": components, "children": children(width, height, look(name, hero, size))}
 
 
 # --- skill records ---------------------------------------------------------

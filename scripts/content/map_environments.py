@@ -53,8 +53,14 @@ def terrain(name, left, right):
     # The backdrop and the ground the scenery is drawn on, as placed objects.
     return node(name, children=[
         node("Backdrop", [(left + right) / 2, 8, 5]),
-        node("Ground", [(left + right) / 2, -0.5, 0]),
+        node("Ground", [(left + right) / 2, -0.5, 0], [ground_look(right - left)]),
     ])
+
+
+def ground_look(width):
+    # The ground is drawn as an earth-brown strip one unit deep, behind the fighters.
+    return {"type": "ShapeRenderer", "shape": "Rect", "width": width, "height": 1, "color": "6B4A2B",
+            "sortingOrder": 0}
 
 
 def stage_cameras(name, bounds):

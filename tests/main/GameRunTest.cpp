@@ -42,7 +42,8 @@ TEST(RunGame, RunsTheLoopUntilItsStopAndShutsDownCleanly) {
     const Case cases[] = {
         {"simulated seconds", std::nullopt, 1.0, "Simulation steps: 50\n"},
         {"frames", 7, std::nullopt, "Simulation steps: 7\n"},
-        {"headless without a stop boots and shuts down", std::nullopt, std::nullopt, "Simulation steps: 0\n"},
+        {"headless without a stop plays node 1 until its run starts", std::nullopt, std::nullopt,
+         "Node 1 set up; stage 1 started\n"},
     };
     for (const Case& c : cases) {
         test_support::TempFolder data;

@@ -92,6 +92,7 @@ public:
     Gate& GateAt(std::size_t index) const { return *gates_.at(index); }
     StageActivator& StageActivatorAt(std::size_t index) const { return *stageActivators_.at(index); }
     int32_t CurrentStageOrder() const { return currentStageOrder_; }
+    bool IsSetUp() const { return isSetUp_; }
     bool IsStarted() const { return isStart_; }
 
     std::string ToString() const;

@@ -23,6 +23,7 @@
 #include "dungeon/commands/UpdateArcaneFormRemainingDurationCmd.h"
 #include "dungeon/commands/UseHpPotionCmd.h"
 #include "dungeon/scene/ClearBattleFieldCmd.h"
+#include "dungeon/setup/BattleInterfaceSetupCmds.h"
 #include "dungeon/signals/DungeonSignalManager.h"
 #include "dungeon/ui/controls/UserButtonInputLayoutMediator.h"
 #include "platform/inject/CommandBinder.h"
@@ -198,7 +199,7 @@ const std::vector<Entry>& Table() {
         SignalToCommand<SetEnableAISignal, SetEnableAICmd>(),
         SignalToCommand<ShowDuelArenaWinPopupSignal>("ShowDuelArenaWinPopupCmd"),
         SignalToCommand<DungeonPrepareSignal, DungeonPrepareCmd>(),
-        SignalToCommand<InitDungeonInterfaceSignal>("InitDungeonInterfaceCmd"),
+        SignalToCommand<InitDungeonInterfaceSignal, InitDungeonInterfaceCmd>(),
         SignalToCommand<InitArenaInterfaceSignal>("InitArenaInterfaceCmd"),
         SignalToCommand<PlayArenaWinEffectSignal>("PlayArenaWinEffectCmd"),
         SignalToCommand<OnArenaStartBattleSignal>("OnArenaStartBattleCmd"),

@@ -70,7 +70,8 @@ void BaseFinishSetupDungeonCmd::Run() {
     if (DestroyLoadingScreen()) Required(services.sceneLoader, "SceneLoader").ForceDestroyLoadingScreen();
     if (EnableDungeonUpdate()) {
         Dungeon& dungeon = Required(services.dungeon, "Dungeon");
-        dungeon.StartUp();
+        // The dungeon system's step may have set the dungeon up already.
+        if (!dungeon.IsSetUp()) dungeon.StartUp();
         dungeon.Start();
     }
     OnDungeonStartSignal& onStart = Required(services.onDungeonStartSignal, "OnDungeonStartSignal");

@@ -4,10 +4,12 @@
 #include <fmt/ranges.h>
 
 #include <memory>
+#include <stdexcept>
 
 #include "battle/BattleComponents.h"
 #include "battle/ForceEntityLayer.h"
 #include "app/BattleApplicationBindings.h"
+#include "app/demo/NodeOneDemonstration.h"
 #include "av/localization/LocalizationScope.h"
 #include "av/sound/SoundSystem.h"
 #include "config/ConfigTables.h"
@@ -37,6 +39,7 @@
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Layers.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/ScriptedInput.h"
 #include "platform/inject/Context.h"
@@ -57,12 +60,10 @@ namespace {
 
 using namespace platform::engine;
 
-// Until the game has its own demonstration, a headless run without a stop
-// boots and shuts down: it never runs forever where nobody can close it.
-StopConditions StopsFor(const GameOptions& options, bool headless) {
-    StopConditions stop{options.frames, options.seconds};
-    if (headless && !stop.frames && !stop.seconds) stop.frames = 0;
-    return stop;
+// A headless run without a stop plays the demonstration and ends with it:
+// it never runs forever where nobody can close it.
+bool PlaysDemonstrationToItsEnd(const GameOptions& options, bool headless) {
+    return headless && !options.frames && !options.seconds;
 }
 
 // The first hero of a new account: the starting hero of the cast. Its
@@ -265,14 +266,29 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
                                     },
                                     &sound.Manager(), &time}});
         core::DLog::Log(fmt::format("Stand-ins bound: {0}", fmt::join(standIns, ", ")));
+        // Every run enters the battle of node 1 after boot.
+        userdata::MainCharacterData* hero = account.Account() ? account.Account()->GetCurrentCharacterData() : nullptr;
+        if (!hero) throw std::runtime_error("The account has no hero to enter the battle with");
+        app::NodeOneDemonstration demonstration(applicationContext, scene, configs.GetConfigManager(), *hero);
+        const bool untilSettled = PlaysDemonstrationToItsEnd(options, platform->IsHeadless());
+        loop.AddEndOfFrame([&demonstration, &loop, untilSettled] {
+            demonstration.AfterFrame();
+            if (untilSettled && demonstration.Settled()) loop.RequestQuit();
+        });
+        demonstration.Start();
         // Real time unless asked to run flat out.
         std::unique_ptr<TickPacer> pacer;
         if (!options.fast) pacer = std::make_unique<TickPacer>(platform->GetMonotonicClock());
-        loop.Run(StopsFor(options, platform->IsHeadless()), pacer.get());
+        loop.Run(StopConditions{options.frames, options.seconds}, pacer.get());
+        out << demonstration.Summary();
         steps = static_cast<int64_t>(clocks.StepCount());
         if (options.screenshot) {
             screenshotFailed = !SaveScreenshot(scene, platform->GetRenderer(), drawPass, interfacePass, *options.screenshot);
         }
+        // The battle's objects go before the application context they were
+        // bound through.
+        for (int i = 0; i < scene.RootCount(); ++i) SceneObject::Destroy(*scene.GetRoot(i));
+        scene.FlushDestroyed();
         application.OnQuit();
         application.UnListenOnPause(saveAtPause);
         out << (savedAtQuit ? "Account saved\n" : "The account could not be saved (see the log)\n");

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "battle/templates/HeroRunData.h"
+
+namespace app {
+
+// What an adventure run's hero templates read of the player's hero: the
+// hero itself and its adventure (PVE) loadout. Arena duels and raids have
+// their own run data; here there is neither a duel nor a raid hero.
+class AdventureHeroRunData final : public battle::HeroRunData {
+public:
+    // The hero outlives the run data.
+    explicit AdventureHeroRunData(std::shared_ptr<userdata::MainCharacterData> hero);
+
+    config::BattleMode BattleMode() const override;
+    std::shared_ptr<userdata::MainCharacterData> MainCharacterData() const override { return hero; }
+    const battle::ArenaModeParameter* ArenaParameter() const override { return nullptr; }
+    std::shared_ptr<userdata::MainCharacterData> RaidMainCharacterData() const override { return nullptr; }
+    // The game has no boost items to spend before a run yet.
+    bool IsUsedBoostItem(userdata::BoostItemType) const override { return false; }
+    void ClearDuelLogs() override {}
+    userdata::SkillEquippedData& GetSkillEquippedData(userdata::MainCharacterData& mainCharacterData) override;
+    // The skills equipped in the adventure loadout, in slot order.
+    std::vector<int32_t> GetListActiveSkillEquipped(userdata::MainCharacterData& mainCharacterData) override;
+    // The game has no relics yet.
+    std::vector<config::ChargedAncientSkill> GetListAncientSkillEquipped(userdata::MainCharacterData&) override {
+        return {};
+    }
+    bool IsEnableVisual(userdata::MainCharacterData&, config::EquipmentType) override { return true; }
+    // Adventure fighters keep their table stats: nothing is scaled.
+    void ArenaStatModify(core::Entity&, bool, battle::ArenaTier) override {}
+
+private:
+    std::shared_ptr<userdata::MainCharacterData> hero;
+};
+
+}  // namespace app

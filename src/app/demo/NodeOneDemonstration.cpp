@@ -1,0 +1,281 @@
+#include "app/demo/NodeOneDemonstration.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "app/demo/AdventureHeroRunData.h"
+#include "app/demo/SignatureMoveUnlocks.h"
+#include "app/demo/SpawnRequestedMonsterCmd.h"
+#include "app/standins/StandInGameStaticData.h"
+#include "app/standins/StandInSceneLoader.h"
+#include "config/dungeon/Dungeon.h"
+#include "config/dungeon/DungeonConfig.h"
+#include "config/heroes/HeroConfig.h"
+#include "config/registry/ConfigManager.h"
+#include "core/DLog.h"
+#include "av/sound/SoundManager.h"
+#include "core/subsystems/ResourcesLoader.h"
+#include "dungeon/context/DungeonContext.h"
+#include "dungeon/drops/BattleItemDropPresentation.h"
+#include "dungeon/drops/DungeonItemDrops.h"
+#include "dungeon/ports/DungeonEquipmentDropLogic.h"
+#include "skills/engine/status/HackToolsForEffector.h"
+#include "dungeon/context/DungeonContextView.h"
+#include "dungeon/mode/BattleModeParts.h"
+#include "dungeon/model/Dungeon.h"
+#include "dungeon/modes/adventure/AdventureModeLogic.h"
+#include "dungeon/ports/AdventurePlayState.h"
+#include "dungeon/ports/ApplicationSignals.h"
+#include "dungeon/ports/EquipmentVisualRules.h"
+#include "dungeon/ports/GameStaticData.h"
+#include "dungeon/ports/SceneLoader.h"
+#include "dungeon/scene/DungeonService.h"
+#include "dungeon/setup/PreloadSkillPrefab.h"
+#include "dungeon/setup/PreloadSkillPrefabMonsters.h"
+#include "dungeon/signals/SceneSignals.h"
+#include "dungeon/signals/StageSignals.h"
+#include "platform/inject/CommandBinder.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/inject/Context.h"
+#include "userdata/MainCharacterData.h"
+
+namespace app {
+
+namespace node_one_demonstration {
+
+// The frames the demonstration waits for the run to start: a minute of game
+// time, far more than the set-up takes.
+constexpr int kDemonstrationFrameLimit = 3000;
+
+dungeon::DungeonContext* BattleContextOf(const platform::engine::Scene& scene) {
+    platform::engine::SceneObject* root = scene.FindRoot("DungeonContext");
+    auto* view = root ? root->GetComponent<dungeon::DungeonContextView>() : nullptr;
+    return view ? view->GetContext() : nullptr;
+}
+
+// The node's screen while the battle's interface is being built: it asks the
+// battle scene for its dungeon interface and names the node.
+class DemonstrationInterfaceLogic final : public dungeon::IBattleInterfaceLogic, public dungeon::IDungeonInterfaceLogic {
+public:
+    DemonstrationInterfaceLogic(const platform::engine::Scene& scene, const config::Dungeon& node)
+        : scene(scene), node(node) {}
+
+    void Instantiate() override {
+        dungeon::DungeonContext* context = BattleContextOf(scene);
+        if (!context) throw std::runtime_error("The battle interface is made before the battle scene is loaded");
+        context->Injection().Get<dungeon::InitDungeonInterfaceSignal>()->Dispatch(this);
+    }
+    void InstantiateButtonInWinPopup(platform::engine::SceneObject&) override {}
+    void SetActiveButtonInWinPopup(bool) override {}
+    bool IsEnableWatchAdsToDoubleReward() override { return false; }
+    void DungeonPausePopupExit() override {}
+    void DungeonLosePopupClickExit() override {}
+    bool WarningWhenClickExitInPopupPause() override { return true; }
+
+    std::string GetDungeonName() override { return node.name; }
+    std::string GetStageDesc() override { return {}; }
+    bool EnableStartWarning() override { return false; }
+    std::string StartWarningMainText() override { return {}; }
+    std::string StartWarningSubText() override { return {}; }
+
+private:
+    const platform::engine::Scene& scene;
+    const config::Dungeon& node;
+};
+
+// The adventure's marks kept in the game's play state.
+class DemonstrationPlayState final : public dungeon::AdventurePlayState {
+public:
+    explicit DemonstrationPlayState(StandInGameStaticData& playState) : playState(playState) {}
+    int32_t BattleCount() override { return battleCount; }
+    void SetBattleCount(int32_t count) override { battleCount = count; }
+    void SetCurrentAdventureDungeon(int32_t dungeonId) override { playState.SetCurrentAdventureDungeonEnter(dungeonId); }
+
+private:
+    StandInGameStaticData& playState;
+    int32_t battleCount = 0;
+};
+
+// The game has no equipment yet: every slot is empty and no pet is
+// equipped.
+class NoEquipmentRules final : public dungeon::EquipmentVisualRules {
+public:
+    void GetEquipmentVisualInfo(const userdata::MainCharacterData&, config::EquipmentType, bool,
+                                dungeon::CharacterVisualInfo&) override {}
+    void GetEquippedPet(const userdata::MainCharacterData&, dungeon::PetCollectVisualData&) override {}
+};
+
+// Rewards and losses come with the end of a run, which the game does not
+// reach yet; the end is noted in the log.
+class LoggedWinLogic final : public dungeon::IOnBattleWinLogic {
+public:
+    void OnExcute() override { core::DLog::Log("The battle was won"); }
+};
+class LoggedLoseLogic final : public dungeon::IOnBattleLoseLogic {
+public:
+    void OnExcute(dungeon::Metric&, config::ConfigManager&, battle::DungeonLoseReason) override {
+        core::DLog::Log("The battle was lost");
+    }
+};
+
+// The adventure of the world map, which keeps the hero's run data on the
+// battle's board for the hero templates from the moment the scene is bound.
+class WorldMapAdventureMode final : public dungeon::AdventureModeLogic {
+public:
+    WorldMapAdventureMode(const config::Dungeon& node, std::shared_ptr<userdata::MainCharacterData> hero,
+                          Services services)
+        : AdventureModeLogic(node, hero, std::move(services)), runData(std::move(hero)) {}
+
+protected:
+    void ProtectMapBindingContext(platform::inject::InjectionBinder& injectionBinder,
+                                  platform::inject::CommandBinder& commandBinder) override {
+        AdventureModeLogic::ProtectMapBindingContext(injectionBinder, commandBinder);
+        const auto board = injectionBinder.Get<dungeon::DungeonService>();
+        board->SetEntry<battle::HeroRunData*>(battle::HeroRunData::BLACKBOARD_NAME, &runData);
+        BindItemDrops(injectionBinder, *board);
+        commandBinder.Bind<dungeon::SpawnMonsterSignal>().To<SpawnRequestedMonsterCmd>();
+    }
+
+private:
+    // The run's loot: drop models, soul orbs and sounds in the battle scene,
+    // the drop rules of the game's equipment.
+    static void BindItemDrops(platform::inject::InjectionBinder& binder, dungeon::DungeonService& board) {
+        auto presentation = std::make_shared<dungeon::BattleItemDropPresentation>(
+            board, *binder.Get<core::ResourcesLoader>(), nullptr, binder.TryGet<av::SoundManager>().get());
+        binder.Bind<dungeon::ItemDropPresentation>().ToValue(presentation);
+        binder.Bind<battle::ItemDropPorts>().ToValue(std::make_shared<dungeon::DungeonItemDrops>(
+            board, *binder.Get<dungeon::DungeonEquipmentDrops>(), *binder.Get<skills::HackToolsForEffector>(),
+            *presentation));
+    }
+
+
+private:
+    AdventureHeroRunData runData;
+};
+
+std::string HeroName(const userdata::MainCharacterData& hero) {
+    return fmt::format("{0}_{1}", hero.groupId, hero.subId);
+}
+
+}  // namespace node_one_demonstration
+
+using namespace node_one_demonstration;
+
+struct NodeOneDemonstration::Parts {
+    Parts(platform::inject::Context& application, platform::engine::Scene& scene,
+          std::shared_ptr<config::ConfigManager> configs, userdata::MainCharacterData& hero)
+        : application(application), scene(scene), configs(std::move(configs)), hero(hero) {}
+
+    platform::inject::Context& application;
+    platform::engine::Scene& scene;
+    std::shared_ptr<config::ConfigManager> configs;
+    userdata::MainCharacterData& hero;
+    std::unique_ptr<DemonstrationPlayState> adventureState;
+    NoEquipmentRules equipment;
+    std::shared_ptr<WorldMapAdventureMode> mode;
+    // Set by the battle scene's start signal, which may outlive the parts.
+    std::shared_ptr<bool> runStarted = std::make_shared<bool>(false);
+    bool listening = false;
+    std::string error;
+    int frames = 0;
+    int32_t stageOrder = 0;
+    std::size_t monsterKinds = 0;
+    int32_t monsterCopies = 0;
+
+    const std::vector<std::string>& LoaderErrors() const {
+        static const std::vector<std::string> none;
+        auto* loader = dynamic_cast<StandInSceneLoader*>(application.Injection().Get<dungeon::SceneLoader>().get());
+        return loader ? loader->Errors() : none;
+    }
+
+    void ReadBattle(dungeon::DungeonContext& context) {
+        platform::inject::InjectionBinder& binder = context.Injection();
+        if (const auto prefabs = binder.TryGet<dungeon::LoadedMonsterPrefabs>(
+                dungeon::PreloadSkillPrefab::kLoadedMonsterPrefabsName)) {
+            monsterKinds = prefabs->Entries().size();
+            monsterCopies = 0;
+            for (const auto& entry : prefabs->Entries()) monsterCopies += entry.second;
+        }
+        const auto board = binder.TryGet<dungeon::DungeonService>();
+        auto* dungeon = board ? board->GetEntry<dungeon::Dungeon*>(dungeon::DungeonService::Keys::DUNGEON_MONITOR) : nullptr;
+        stageOrder = dungeon && dungeon->IsStarted() ? dungeon->CurrentStageOrder() : 0;
+    }
+};
+
+NodeOneDemonstration::NodeOneDemonstration(platform::inject::Context& application, platform::engine::Scene& scene,
+                                           std::shared_ptr<config::ConfigManager> configs,
+                                           userdata::MainCharacterData& hero)
+    : parts(std::make_unique<Parts>(application, scene, std::move(configs), hero)) {}
+
+NodeOneDemonstration::~NodeOneDemonstration() = default;
+
+void NodeOneDemonstration::Start() {
+    core::DLog::Log(fmt::format("Demonstration: node {0} for hero {1} with seed {2}", kNode, HeroName(parts->hero),
+                                kSeed));
+    try {
+        const auto table = parts->configs ? parts->configs->GetConfig<config::DungeonConfig>() : nullptr;
+        const config::Dungeon* node = table ? table->GetDungeonInfo(kNode) : nullptr;
+        if (!node) throw std::runtime_error(fmt::format("The dungeon table has no node {0}", kNode));
+        platform::inject::InjectionBinder& application = parts->application.Injection();
+        if (!application.HasBinding<battle::BasicMoveUnlocks>()) {
+            application.Bind<battle::BasicMoveUnlocks>().ToValue(
+                std::make_shared<SignatureMoveUnlocks>(parts->configs->GetConfig<config::HeroConfig>()));
+        }
+        auto& playState =
+            dynamic_cast<StandInGameStaticData&>(*parts->application.Injection().Get<dungeon::GameStaticData>());
+        parts->adventureState = std::make_unique<DemonstrationPlayState>(playState);
+        dungeon::AdventureModeLogic::Services services;
+        services.playState = &playState;
+        services.adventureState = parts->adventureState.get();
+        services.equipmentVisuals = &parts->equipment;
+        services.makeInterfaceLogic = [&scene = parts->scene](const config::Dungeon& row) {
+            return std::make_unique<DemonstrationInterfaceLogic>(scene, row);
+        };
+        services.makeWinLogic = [](platform::inject::InjectionBinder&, const userdata::MainCharacterData&) {
+            return std::make_unique<LoggedWinLogic>();
+        };
+        services.makeLoseLogic = [](const userdata::MainCharacterData&) { return std::make_unique<LoggedLoseLogic>(); };
+        // The account owns the hero and outlives the battle.
+        const std::shared_ptr<userdata::MainCharacterData> hero(std::shared_ptr<void>(), &parts->hero);
+        // The table row stays with the mode as long as the table does.
+        parts->mode = std::make_shared<WorldMapAdventureMode>(*node, hero, std::move(services));
+        parts->application.Injection().Get<dungeon::LoadDungeonSignal>()->Dispatch(parts->mode, kSeed);
+    } catch (const std::exception& error) {
+        parts->error = error.what();
+        core::DLog::LogError(fmt::format("The demonstration could not load node {0}: {1}", kNode, error.what()));
+    }
+}
+
+void NodeOneDemonstration::AfterFrame() {
+    if (Settled()) return;
+    ++parts->frames;
+    if (parts->error.empty() && !parts->LoaderErrors().empty()) parts->error = parts->LoaderErrors().front();
+    dungeon::DungeonContext* context = BattleContextOf(parts->scene);
+    if (!context) return;
+    if (!parts->listening) {
+        parts->listening = true;
+        context->Injection().Get<dungeon::OnDungeonStartSignal>()->AddOnce(
+            [started = parts->runStarted] { *started = true; });
+    }
+    parts->ReadBattle(*context);
+}
+
+bool NodeOneDemonstration::Settled() const {
+    return *parts->runStarted || !parts->error.empty() || parts->frames >= kDemonstrationFrameLimit;
+}
+
+std::string NodeOneDemonstration::Summary() const {
+    std::string summary = fmt::format("Demonstration seed: {0}\nWorld-map node: {1}\nHero: {2}\n", kSeed, kNode,
+                                      HeroName(parts->hero));
+    summary += fmt::format("Monsters pooled: {0} kinds, {1} copies\n", parts->monsterKinds, parts->monsterCopies);
+    if (!parts->error.empty()) return summary + fmt::format("The battle was left: {0}\n", parts->error);
+    if (!*parts->runStarted)
+        return summary + fmt::format("The run had not started after {0} frames\n", parts->frames);
+    return summary + fmt::format("Node {0} set up; stage {1} started\n", kNode, parts->stageOrder);
+}
+
+}  // namespace app
