@@ -1,13 +1,39 @@
 #include "platform/camera/CameraComponents.h"
 
+#include <fmt/format.h>
+
+#include <string>
+#include <string_view>
+
+#include "platform/Error.h"
 #include "platform/camera/Camera2D.h"
 #include "platform/camera/Camera2DNumericBoundaries.h"
 #include "platform/camera/CameraWindowData.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/Layers.h"
 #include "platform/engine/scene/SceneObject.h"
 
 namespace platform::camera {
+namespace {
+
+// "UI" or "Default;Gate": the layers a camera draws, by name.
+uint32_t CullingMaskOf(std::string_view names) {
+    uint32_t mask = 0;
+    while (!names.empty()) {
+        const std::size_t end = names.find(';');
+        const std::string_view name = names.substr(0, end);
+        const int layer = engine::Layers::NameToLayer(name);
+        if (layer < 0) {
+            throw Error(fmt::format("Field 'cullingMask' of a Camera names the layer '{0}', which no layer has", name));
+        }
+        mask |= 1u << layer;
+        names = end == std::string_view::npos ? std::string_view{} : names.substr(end + 1);
+    }
+    return mask;
+}
+
+}  // namespace
 
 void RegisterCameraComponents(engine::ComponentRegistry& registry) {
     using engine::ComponentFields;
@@ -18,6 +44,7 @@ void RegisterCameraComponents(engine::ComponentRegistry& registry) {
         camera.orthographicSize = fields.Float("orthographicSize", camera.orthographicSize);
         camera.fieldOfView = fields.Float("fieldOfView", camera.fieldOfView);
         camera.depth = fields.Float("depth", camera.depth);
+        if (fields.Has("cullingMask")) camera.cullingMask = CullingMaskOf(fields.String("cullingMask", ""));
     });
     registry.Register("Camera2D", [](SceneObject& object, const ComponentFields& fields) {
         auto& controller = object.AddComponent<Camera2D>();
