@@ -15,13 +15,14 @@
 #include "dungeon/signals/StageSignals.h"
 #include "support/dungeon/BattleSceneDoubles.h"
 #include "support/dungeon/RunRecordTables.h"
+#include "support/dungeon/UnusedBattleMode.h"
 
 namespace GAME_FILE_LOCAL {
 
 using ::testing::ElementsAre;
 
 // A mode playing one dungeon of stages 31, 32 and 33, each with its goals.
-class StagedMode final : public dungeon::IBattleModeLogic {
+class StagedMode final : public dungeon_test::UnusedBattleMode {
 public:
     StagedMode() {
         info.stageIds = {31, 32, 33};
@@ -35,34 +36,8 @@ public:
     const config::IDungeonInfo& CurrentlyEnterDungeonInfo() override { return info; }
     const config::Stage& GetStageInfo(int32_t id) override { return stages.at(id); }
 
-    int32_t CurrentlyEnterDungeonId() override { Unused(); }
-    config::BattleMode BattleMode() override { Unused(); }
-    void OnStartLoadScene() override { Unused(); }
-    void MapBindingContext(platform::inject::InjectionBinder&, platform::inject::CommandBinder&) override { Unused(); }
-    std::unique_ptr<dungeon::IBattleEnvironmentAssetsPath> BattleEnvironmentAssetsPath() override { Unused(); }
-    std::shared_ptr<config::MonsterData> GenerateMonsterData(int32_t, int32_t, int32_t, config::ConfigManager&) override {
-        Unused();
-    }
-    bool FindDungeonInfo(int32_t, const config::IDungeonInfo*&) override { Unused(); }
-    dungeon::IOnBattleLoseLogic& OnDungeonLoseLogic() override { Unused(); }
-    dungeon::IOnBattleWinLogic& OnDungeonWinLogic() override { Unused(); }
-    dungeon::IBattleInterfaceLogic& GetDungeonInterfaceLogic() override { Unused(); }
-    dungeon::IEquippedEquipmentVisualInfo& EquippedEquipmentVisualInfo() override { Unused(); }
-    std::shared_ptr<dungeon::IDungeonStartLogic> GetDungeonStartLogic() override { Unused(); }
-    bool IsCanResurrection() override { Unused(); }
-    void SendUseHpPotionMetric(dungeon::Metric&, const userdata::MainCharacterData&,
-                               const battle::HealthComponent&) override {
-        Unused();
-    }
-    int32_t KeyRequire() override { Unused(); }
-    const userdata::MainCharacterData& MainCharacterData() override { Unused(); }
-    userdata::Preset GetPreset() override { Unused(); }
-
     config::Dungeon info;
     std::map<int32_t, config::Stage> stages;
-
-private:
-    [[noreturn]] static void Unused() { throw std::logic_error("not used by the stage commands"); }
 };
 
 struct StageEventRig {

@@ -13,6 +13,7 @@
 #include "dungeon/ports/Metric.h"
 #include "dungeon/ports/TutorialManager.h"
 #include "support/dungeon/SetupDoubles.h"
+#include "support/dungeon/UnusedBattleMode.h"
 
 namespace dungeon_test {
 
@@ -61,7 +62,7 @@ public:
 
 // A battle mode whose kind, hero, scenery paths, screen and own bindings the
 // test sets; the rest fails loudly.
-class ScriptedBattleMode final : public dungeon::IBattleModeLogic {
+class ScriptedBattleMode final : public UnusedBattleMode {
 public:
     using Bindings = std::function<void(platform::inject::InjectionBinder&, platform::inject::CommandBinder&)>;
 
@@ -82,22 +83,6 @@ public:
     dungeon::IBattleInterfaceLogic& GetDungeonInterfaceLogic() override { return interfaceLogic; }
     userdata::Preset GetPreset() override { return userdata::Preset::PVE; }
     dungeon::IEquippedEquipmentVisualInfo& EquippedEquipmentVisualInfo() override { return visuals; }
-
-    std::shared_ptr<config::MonsterData> GenerateMonsterData(int32_t, int32_t, int32_t, config::ConfigManager&) override {
-        NotUsedBySetUp();
-    }
-    const config::IDungeonInfo& CurrentlyEnterDungeonInfo() override { NotUsedBySetUp(); }
-    bool FindDungeonInfo(int32_t, const config::IDungeonInfo*&) override { NotUsedBySetUp(); }
-    const config::Stage& GetStageInfo(int32_t) override { NotUsedBySetUp(); }
-    dungeon::IOnBattleLoseLogic& OnDungeonLoseLogic() override { NotUsedBySetUp(); }
-    dungeon::IOnBattleWinLogic& OnDungeonWinLogic() override { NotUsedBySetUp(); }
-    std::shared_ptr<dungeon::IDungeonStartLogic> GetDungeonStartLogic() override { NotUsedBySetUp(); }
-    bool IsCanResurrection() override { NotUsedBySetUp(); }
-    void SendUseHpPotionMetric(dungeon::Metric&, const userdata::MainCharacterData&,
-                               const battle::HealthComponent&) override {
-        NotUsedBySetUp();
-    }
-    int32_t KeyRequire() override { NotUsedBySetUp(); }
 
     std::shared_ptr<userdata::MainCharacterData> hero;
     config::BattleMode mode = config::BattleMode::Adventure;

@@ -18,6 +18,7 @@
 #include "dungeon/signals/StageSignals.h"
 #include "platform/engine/Random.h"
 #include "userdata/MainCharacterData.h"
+#include "support/dungeon/UnusedBattleMode.h"
 
 namespace dungeon_test {
 
@@ -32,7 +33,7 @@ struct PotionLimitDungeonInfo final : config::IDungeonInfo {
 // The mode a run's commands ask: its kind, resurrection rule, dungeon row
 // and hero (with an inventory), and the potion analytics it was asked to
 // send (the hero's health then), failing when the test says so.
-class RunModeDouble final : public dungeon::IBattleModeLogic {
+class RunModeDouble final : public UnusedBattleMode {
 public:
     RunModeDouble();
 
@@ -47,22 +48,6 @@ public:
                                const battle::HealthComponent& healthComponent) override;
     int32_t CurrentlyEnterDungeonId() override { return dungeonInfo.id; }
 
-    void OnStartLoadScene() override { Unused(); }
-    void MapBindingContext(platform::inject::InjectionBinder&, platform::inject::CommandBinder&) override { Unused(); }
-    std::unique_ptr<dungeon::IBattleEnvironmentAssetsPath> BattleEnvironmentAssetsPath() override { Unused(); }
-    std::shared_ptr<config::MonsterData> GenerateMonsterData(int32_t, int32_t, int32_t, config::ConfigManager&) override {
-        Unused();
-    }
-    bool FindDungeonInfo(int32_t, const config::IDungeonInfo*&) override { Unused(); }
-    const config::Stage& GetStageInfo(int32_t) override { Unused(); }
-    dungeon::IOnBattleLoseLogic& OnDungeonLoseLogic() override { Unused(); }
-    dungeon::IOnBattleWinLogic& OnDungeonWinLogic() override { Unused(); }
-    dungeon::IBattleInterfaceLogic& GetDungeonInterfaceLogic() override { Unused(); }
-    dungeon::IEquippedEquipmentVisualInfo& EquippedEquipmentVisualInfo() override { Unused(); }
-    std::shared_ptr<dungeon::IDungeonStartLogic> GetDungeonStartLogic() override { Unused(); }
-    int32_t KeyRequire() override { Unused(); }
-    userdata::Preset GetPreset() override { Unused(); }
-
     int32_t HpPotionsInStock() const;
     void SetHpPotionsInStock(int32_t quantity);
 
@@ -74,9 +59,6 @@ public:
     // The hero's current health each time the potion analytics were asked.
     std::vector<float> potionMetricHealth;
     bool potionMetricThrows = false;
-
-private:
-    [[noreturn]] static void Unused() { throw std::logic_error("not used by the run's commands"); }
 };
 
 // The play state's boost-item rule by battle mode, as the test sets it.

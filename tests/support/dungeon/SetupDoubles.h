@@ -21,6 +21,7 @@
 #include "platform/engine/scene/SceneTemplate.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/SkillEquippedData.h"
+#include "support/dungeon/UnusedBattleMode.h"
 #include "support/platform/resources/QueuedAssetStore.h"
 
 namespace dungeon_test {
@@ -72,7 +73,7 @@ public:
 
 // The battle mode of a set-up: its kind, the dungeon entered, the hero and
 // what it shows; the rest fails loudly.
-class SetupBattleMode final : public dungeon::IBattleModeLogic {
+class SetupBattleMode final : public UnusedBattleMode {
 public:
     explicit SetupBattleMode(std::shared_ptr<userdata::MainCharacterData> hero) : hero(std::move(hero)) {}
 
@@ -83,28 +84,6 @@ public:
         return mode == config::BattleMode::Arena ? userdata::Preset::PVP : userdata::Preset::PVE;
     }
     dungeon::IEquippedEquipmentVisualInfo& EquippedEquipmentVisualInfo() override { return visuals; }
-
-    void OnStartLoadScene() override { NotUsedBySetUp(); }
-    void MapBindingContext(platform::inject::InjectionBinder&, platform::inject::CommandBinder&) override {
-        NotUsedBySetUp();
-    }
-    std::unique_ptr<dungeon::IBattleEnvironmentAssetsPath> BattleEnvironmentAssetsPath() override { NotUsedBySetUp(); }
-    std::shared_ptr<config::MonsterData> GenerateMonsterData(int32_t, int32_t, int32_t, config::ConfigManager&) override {
-        NotUsedBySetUp();
-    }
-    const config::IDungeonInfo& CurrentlyEnterDungeonInfo() override { NotUsedBySetUp(); }
-    bool FindDungeonInfo(int32_t, const config::IDungeonInfo*&) override { NotUsedBySetUp(); }
-    const config::Stage& GetStageInfo(int32_t) override { NotUsedBySetUp(); }
-    dungeon::IOnBattleLoseLogic& OnDungeonLoseLogic() override { NotUsedBySetUp(); }
-    dungeon::IOnBattleWinLogic& OnDungeonWinLogic() override { NotUsedBySetUp(); }
-    dungeon::IBattleInterfaceLogic& GetDungeonInterfaceLogic() override { NotUsedBySetUp(); }
-    std::shared_ptr<dungeon::IDungeonStartLogic> GetDungeonStartLogic() override { NotUsedBySetUp(); }
-    bool IsCanResurrection() override { NotUsedBySetUp(); }
-    void SendUseHpPotionMetric(dungeon::Metric&, const userdata::MainCharacterData&,
-                               const battle::HealthComponent&) override {
-        NotUsedBySetUp();
-    }
-    int32_t KeyRequire() override { NotUsedBySetUp(); }
 
     std::shared_ptr<userdata::MainCharacterData> hero;
     config::BattleMode mode = config::BattleMode::Adventure;
