@@ -17,6 +17,7 @@
 #include "platform/engine/loop/TimeSource.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/inject/Context.h"
+#include "platform/ui/UiEventSystem.h"
 #include "skills/engine/status/HackToolsForEffector.h"
 
 namespace app {
@@ -61,6 +62,7 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
         core::DLog::LogError(aiRecords.ErrorMessage());
     if (parts.standIns.sounds) binder.Bind<av::SoundManager>().ToValue(Unowned(*parts.standIns.sounds));
     if (parts.standIns.time) binder.Bind<platform::engine::TimeSource>().ToValue(Unowned(*parts.standIns.time));
+    if (parts.interfaceEvents) binder.Bind<platform::ui::UiEventSystem>().ToValue(Unowned(*parts.interfaceEvents));
     std::vector<std::string> standIns = BindStandIns(binder, parts.standIns);
     context.Commands().Bind<dungeon::LoadDungeonSignal>().To<dungeon::LoadDungeonCmd>();
     return standIns;

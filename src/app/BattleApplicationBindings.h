@@ -16,6 +16,9 @@ class Scene;
 namespace platform::inject {
 class Context;
 }
+namespace platform::ui {
+class UiEventSystem;
+}
 
 namespace app {
 
@@ -27,13 +30,16 @@ struct BattleApplicationParts {
     core::DefaultSystem& system;
     core::RoutineRunner& routines;
     StandInSources standIns;
+    // The interface's touch handling, which the battle pad's joystick
+    // follows; none leaves the stick unmoved by fingers.
+    platform::ui::UiEventSystem* interfaceEvents = nullptr;
 };
 
 // Binds what the battle scene asks of the application in the application
 // context: the context itself, the scene, resources, effect table, AI
-// records, routine runner, sounds and clock, the sub-systems as
-// "EntryDefaultSystem", the ports (stand-ins where nothing else binds them),
-// and LoadDungeonSignal to LoadDungeonCmd. Returns the stand-ins bound.
+// records, routine runner, sounds and clock, the interface's touch
+// handling, the sub-systems as "EntryDefaultSystem", the ports (stand-ins
+// where nothing else binds them), and LoadDungeonSignal to LoadDungeonCmd. Returns the stand-ins bound.
 std::vector<std::string> BindBattleApplication(platform::inject::Context& context, const BattleApplicationParts& parts);
 
 }  // namespace app

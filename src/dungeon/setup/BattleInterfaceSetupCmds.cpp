@@ -17,6 +17,7 @@
 #include "dungeon/ui/DungeonInterfaceView.h"
 #include "dungeon/ui/HUDConfigInScene.h"
 #include "dungeon/ui/HpPotionView.h"
+#include "dungeon/ui/controls/UserButtonInputLayout.h"
 #include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -39,6 +40,13 @@ const config::GameConfig& GameNumbers(GameStaticData& playState) {
     const auto constants = Required(configManager.get(), "ConfigManager").GetConfig<config::GameConfigConstant>();
     if (!constants || !constants->config) ThrowServiceIsNull("GameConfig");
     return *constants->config;
+}
+
+// The battle's touch pad, under the interface's holder of the controls.
+void AddControlPad(core::ResourcesLoader& resources, platform::engine::Scene& scene, DungeonInterfaceView& view) {
+    platform::engine::SceneObject& container = Required(view.InputContainer(), "inputContainer");
+    platform::engine::InstantiateTemplate(resources.Assets(), scene, UserButtonInputLayout::kTemplatePath, &container)
+        .Value();
 }
 
 }  // namespace
@@ -80,10 +88,11 @@ DungeonInterfaceView& InitDungeonInterfaceCmd::GetInstance(const BattleInterface
     platform::engine::SceneObject& instance =
         *platform::engine::InstantiateTemplate(resources.Assets(), scene, DungeonInterfaceView::kTemplatePath, &camera)
              .Value();
-    instance.SetLayer(camera.Layer(), true);
-    instance.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
     auto* view = instance.GetComponent<DungeonInterfaceView>();
     if (!view) throw platform::Error(fmt::format("'{0}' has no DungeonInterfaceView", DungeonInterfaceView::kTemplatePath));
+    AddControlPad(resources, scene, *view);
+    instance.SetLayer(camera.Layer(), true);
+    instance.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
     binder.Unbind<DungeonInterfaceViewBinding>(kInjectName);
     binder.Bind<DungeonInterfaceViewBinding>()
         .ToValue(std::make_shared<DungeonInterfaceViewBinding>(DungeonInterfaceViewBinding{instance.Handle(), view}))

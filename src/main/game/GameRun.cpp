@@ -162,7 +162,8 @@ bool SaveScreenshot(const Scene& scene, const platform::render::RenderDevice& fr
 
 }  // namespace
 
-int RunGame(const GameOptions& options, const std::filesystem::path& contentFolder, std::ostream& out) {
+int RunGame(const GameOptions& options, const std::filesystem::path& contentFolder, std::ostream& out,
+            const FrameWatch& afterFrame) {
     if (options.screenshot) {
         if (const std::string problem = ScreenshotPathProblem(*options.screenshot); !problem.empty()) {
             core::DLog::LogError(fmt::format("The game cannot start: {0}", problem));
@@ -264,15 +265,17 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
                                         auto* hero = user ? user->GetCurrentCharacterData() : nullptr;
                                         return hero ? hero->GetWorldMapData() : nullptr;
                                     },
-                                    &sound.Manager(), &time}});
+                                    &sound.Manager(), &time},
+                &interfaceEvents});
         core::DLog::Log(fmt::format("Stand-ins bound: {0}", fmt::join(standIns, ", ")));
         // Every run enters the battle of node 1 after boot.
         userdata::MainCharacterData* hero = account.Account() ? account.Account()->GetCurrentCharacterData() : nullptr;
         if (!hero) throw std::runtime_error("The account has no hero to enter the battle with");
         app::NodeOneDemonstration demonstration(applicationContext, scene, configs.GetConfigManager(), *hero);
         const bool untilSettled = PlaysDemonstrationToItsEnd(options, platform->IsHeadless());
-        loop.AddEndOfFrame([&demonstration, &loop, untilSettled] {
+        loop.AddEndOfFrame([&demonstration, &loop, &scene, &afterFrame, untilSettled] {
             demonstration.AfterFrame();
+            if (afterFrame) afterFrame(scene);
             if (untilSettled && demonstration.Settled()) loop.RequestQuit();
         });
         demonstration.Start();

@@ -1,11 +1,19 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <ostream>
 
 #include "main/game/GameOptions.h"
 
+namespace platform::engine {
+class Scene;
+}
+
 namespace app_main {
+
+// Looks at the game's scene after every frame (tests watching a run).
+using FrameWatch = std::function<void(platform::engine::Scene&)>;
 
 // The version the game reports.
 inline constexpr const char* kGameVersion = "0.1.0";
@@ -16,6 +24,7 @@ inline constexpr const char* kGameVersion = "0.1.0";
 // everything else to the log. Returns the exit status: 0 after a clean stop,
 // 1 when the game could not start or the screenshot asked for could not be
 // written.
-int RunGame(const GameOptions& options, const std::filesystem::path& contentFolder, std::ostream& out);
+int RunGame(const GameOptions& options, const std::filesystem::path& contentFolder, std::ostream& out,
+            const FrameWatch& afterFrame = {});
 
 }  // namespace app_main

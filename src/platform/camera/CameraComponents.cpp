@@ -13,6 +13,7 @@
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Layers.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/UiCamera.h"
 
 namespace platform::camera {
 namespace {
@@ -38,6 +39,7 @@ uint32_t CullingMaskOf(std::string_view names) {
 void RegisterCameraComponents(engine::ComponentRegistry& registry) {
     using engine::ComponentFields;
     using engine::SceneObject;
+    registry.Register("UiCamera", [](SceneObject& object, const ComponentFields&) { object.AddComponent<ui::UiCamera>(); });
     registry.Register("Camera", [](SceneObject& object, const ComponentFields& fields) {
         auto& camera = object.AddComponent<engine::Camera>();
         camera.orthographic = fields.Bool("orthographic", camera.orthographic);

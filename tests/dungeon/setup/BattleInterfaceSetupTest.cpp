@@ -17,6 +17,8 @@
 #include "dungeon/ui/DungeonInterfaceView.h"
 #include "dungeon/ui/DungeonUiComponents.h"
 #include "dungeon/ui/HUDConfigInScene.h"
+#include "dungeon/ui/controls/DungeonControlComponents.h"
+#include "dungeon/ui/controls/UserButtonInputLayout.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/resources/DirectoryAssetStore.h"
@@ -24,6 +26,8 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
+#include "platform/ui/Atlas.h"
+#include "platform/ui/UiComponents.h"
 #include "support/dungeon/BattleSceneDoubles.h"
 
 namespace GAME_FILE_LOCAL {
@@ -42,6 +46,9 @@ public:
           }) {
         resources.StartUp();
         dungeon::RegisterDungeonUiComponents(registry);
+        atlases.LoadFolder(std::filesystem::path(GAME_SOURCE_DIR) / "data" / "ui" / "atlases");
+        platform::ui::RegisterUiComponents(registry, atlases);
+        dungeon::RegisterDungeonControlComponents(registry, atlases);
         scene.CreateObject("UI_Camera1").SetLayer(5);
         configs->MapConfig<config::GameConfigConstant>(
             R"({"config": {"bonusExpGainTicketValue": 0.5, "bonusSoulGainTicketvalue": 0.25}})");
@@ -82,6 +89,7 @@ public:
 
     platform::engine::MainThreadQueue queue;
     core::ResourcesSubSystem resources;
+    platform::ui::AtlasLibrary atlases;
     platform::engine::ComponentRegistry registry;
     platform::engine::Scene scene{registry};
     std::shared_ptr<config::ConfigManager> configs = std::make_shared<config::ConfigManager>(
@@ -110,6 +118,11 @@ TEST(BattleInterfaceSetupTest, TheHudHangsUnderThePopupCameraAndTheInterfaceShow
     EXPECT_EQ(world.View()->DungeonName(), "NODE_1");
     EXPECT_EQ(world.View()->StageDesc(), "STAGE_1");
     EXPECT_EQ(world.View()->Owner().Layer(), 5);
+    // The touch pad sits in the holder of the controls, on the interface's layer.
+    platform::engine::SceneObject* pad = world.View()->InputContainer()->FindChild("UserButtonInputLayout");
+    ASSERT_NE(pad, nullptr);
+    EXPECT_NE(pad->GetComponent<dungeon::UserButtonInputLayout>(), nullptr);
+    EXPECT_EQ(pad->FindChild("Attack")->Layer(), 5);
 }
 
 TEST(BattleInterfaceSetupTest, ASecondInterfaceSignalReusesTheViewUntilItHasGone) {
@@ -119,6 +132,10 @@ TEST(BattleInterfaceSetupTest, ASecondInterfaceSignalReusesTheViewUntilItHasGone
     dungeon::InitDungeonInterfaceCmd(world.Services()).Execute(&world.mode.interfaceLogic);
     EXPECT_EQ(world.View(), first);
     EXPECT_EQ(first->InitCount(), 2);
+    int pads = 0;
+    for (int i = 0; i < first->InputContainer()->ChildCount(); ++i)
+        if (first->InputContainer()->GetChild(i)->Name() == "UserButtonInputLayout") ++pads;
+    EXPECT_EQ(pads, 1) << "one pad however often the interface is initialised";
 
     platform::engine::SceneObject::Destroy(first->Owner());
     world.scene.FlushDestroyed();

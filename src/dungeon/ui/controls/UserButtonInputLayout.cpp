@@ -107,6 +107,7 @@ JoyStick* UserButtonInputLayout::GetJoyStick() const {
 void UserButtonInputLayout::SetupJoyStick() {
     JoyStick* stick = GetJoyStick();
     if (stick == nullptr) return;
+    if (touches != nullptr) stick->events = touches;
     stick->onDragDelegate.Add([this](Vector2 position) { OnJoyStickDrag(position); });
     stick->onFinishDelegate.Add([this] { RunInputRelease(); });
 }

@@ -27,6 +27,7 @@ class UniversalInputSystem;
 namespace platform::ui {
 class Atlas;
 class Sprite;
+class UiEventSystem;
 }  // namespace platform::ui
 
 namespace dungeon {
@@ -101,8 +102,10 @@ public:
     std::size_t PendingReleaseCount() const { return timerActions.size(); }
     JoyStick* GetJoyStick() const;
 
-    // Set by the mediator: the battle's blackboard, read when the view starts.
+    // Set by the mediator: the battle's blackboard, read when the view
+    // starts, and the touch handling whose fingers the joystick follows.
     const core::BlackBoard* board = nullptr;
+    platform::ui::UiEventSystem* touches = nullptr;
     // Template paths of the handles above.
     ControlLinks links;
 

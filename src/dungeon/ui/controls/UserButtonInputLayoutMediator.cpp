@@ -5,12 +5,14 @@
 #include "dungeon/signals/ArcaneFormSignals.h"
 #include "dungeon/signals/ControlSignals.h"
 #include "platform/inject/InjectionBinder.h"
+#include "platform/ui/UiEventSystem.h"
 
 namespace dungeon {
 
 void UserButtonInputLayoutMediator::Inject(const platform::inject::InjectionBinder& binder) {
     binder_ = &binder;
     service_ = binder.TryGet<DungeonService>();
+    touches_ = binder.TryGet<platform::ui::UiEventSystem>();
 }
 
 template <class S, class F>
@@ -23,6 +25,7 @@ void UserButtonInputLayoutMediator::Listen(const std::shared_ptr<S>& signal, F&&
 void UserButtonInputLayoutMediator::OnRegister() {
     UserButtonInputLayout& view = GetView();
     if (service_) view.board = service_.get();
+    if (touches_) view.touches = touches_.get();
     const platform::inject::InjectionBinder& binder = *binder_;
     Listen(binder.TryGet<battle::OnSpawnMainCharacterSignal>(),
            [&view](core::Entity* hero) { view.OnSpawnMainCharacter(hero); });

@@ -7,6 +7,10 @@
 #include "dungeon/ui/controls/UserButtonInputLayout.h"
 #include "platform/inject/Mediator.h"
 
+namespace platform::ui {
+class UiEventSystem;
+}
+
 namespace dungeon {
 
 class DungeonService;
@@ -14,7 +18,8 @@ class DungeonService;
 // Ties the battle pad to the battle scene's signals: the hero's spawn, the
 // tutorial's show and hide requests, the joystick's forced stop and the
 // arcane form's changes each call the pad's operation of the same meaning.
-// The listeners go when the pad does.
+// The listeners go when the pad does. The pad's joystick follows the
+// fingers of the interface's touch handling bound in the context.
 class UserButtonInputLayoutMediator final : public platform::inject::Mediator<UserButtonInputLayout> {
 public:
     ~UserButtonInputLayoutMediator() override { OnRemove(); }
@@ -31,6 +36,7 @@ private:
     void Listen(const std::shared_ptr<S>& signal, F&& call);
 
     std::shared_ptr<DungeonService> service_;
+    std::shared_ptr<platform::ui::UiEventSystem> touches_;
     const platform::inject::InjectionBinder* binder_ = nullptr;
     std::vector<std::function<void()>> removals_;
 };

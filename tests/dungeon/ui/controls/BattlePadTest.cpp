@@ -46,6 +46,8 @@ using platform::engine::SceneObject;
 using platform::engine::Vector2;
 using platform::engine::Vector3;
 
+const std::string kPad = "UI_Camera1/DungeonInterfaceView/InputContainer/UserButtonInputLayout/";
+
 std::string ReadPadFile(const std::filesystem::path& relative) {
     std::ifstream in(std::filesystem::path(GAME_SOURCE_DIR) / relative);
     std::stringstream text;
@@ -73,7 +75,13 @@ protected:
             UserButtonInputLayout::kTemplatePath,
             ReadPadFile("data/templates/GUIPrefabs/UserButtonInputController.json"));
         EXPECT_TRUE(parsed.Ok()) << parsed.ErrorMessage();
-        root = ui.scene.Instantiate(*parsed.Value(), &ui.Root()).Value();
+        // Where the battle interface puts the pad, so the shipped key paths reach it.
+        ui.Root().SetName("UI_Camera1");
+        SceneObject& view = ui.scene.CreateObject("DungeonInterfaceView", &ui.Root());
+        SceneObject& controls = ui.scene.CreateObject("InputContainer", &view);
+        view.SetLayer(ui.Root().Layer());
+        controls.SetLayer(ui.Root().Layer());
+        root = ui.scene.Instantiate(*parsed.Value(), &controls).Value();
         pad = root->GetComponent<UserButtonInputLayout>();
         pad->GetJoyStick()->events = &ui.events;
 
@@ -171,8 +179,8 @@ TEST_F(BattlePadTest, TheShippedTemplateLinksEveryControl) {
 
 TEST_F(BattlePadTest, NothingIsQueuedBeforeTheHeroSpawns) {
     platform::ui::TestDriver driver = Driver();
-    EXPECT_TRUE(driver.Tap("UI/UserButtonInputLayout/Jump"));
-    EXPECT_TRUE(driver.Tap("UI/UserButtonInputLayout/Skill1/ButtonSkillView"));
+    EXPECT_TRUE(driver.Tap(kPad + "Jump"));
+    EXPECT_TRUE(driver.Tap(kPad + "Skill1/ButtonSkillView"));
     Ticks(12);
     EXPECT_TRUE(applied.empty());
 }
@@ -201,7 +209,7 @@ TEST_F(BattlePadTest, EachControlQueuesItsActionAndReleasesItselfOnItsTick) {
         SCOPED_TRACE(c.control);
         applied.clear();
         // The press lands with the tick the tap runs; the finger lifts after it.
-        EXPECT_TRUE(Driver().Tap(std::string("UI/UserButtonInputLayout/") + c.control));
+        EXPECT_TRUE(Driver().Tap(kPad + c.control));
         Ticks(12);
         const auto presses = Of({c.press});
         ASSERT_EQ(presses.size(), 1u);
@@ -319,14 +327,14 @@ TEST_F(BattlePadTest, TheThumbStaysWithinItsRadiusAndSpringsBackAfterTheFinishEv
 TEST_F(BattlePadTest, HiddenControlsTakeNoTouchesAndTheStopForcesTheDragToFinish) {
     pad->OnSpawnMainCharacter(hero);
     pad->HideAllButton(true);
-    EXPECT_FALSE(Driver().Tap("UI/UserButtonInputLayout/Jump"));
+    EXPECT_FALSE(Driver().Tap(kPad + "Jump"));
     pad->ShowButtonJump();
-    EXPECT_TRUE(Driver().Tap("UI/UserButtonInputLayout/Jump"));
+    EXPECT_TRUE(Driver().Tap(kPad + "Jump"));
     pad->ShowButtonSkill({ButtonSkillType::Skill2, ButtonSkillType::Ancient1});
     const platform::ui::TestDriver driver = Driver();
-    EXPECT_FALSE(driver.IsShown("UI/UserButtonInputLayout/Skill1"));
-    EXPECT_TRUE(driver.IsShown("UI/UserButtonInputLayout/Skill2"));
-    EXPECT_TRUE(driver.IsShown("UI/UserButtonInputLayout/Ancient1"));
+    EXPECT_FALSE(driver.IsShown(kPad + "Skill1"));
+    EXPECT_TRUE(driver.IsShown(kPad + "Skill2"));
+    EXPECT_TRUE(driver.IsShown(kPad + "Ancient1"));
 
     pad->HideAllButton(false);
     Finger({0.0f, 0.0f}, true);
@@ -362,13 +370,13 @@ TEST_F(BattlePadTest, TheArcaneFormReSkinsAndLocksUntilTheHeroReturns) {
                          Case{"Skill2", true}, Case{"Skill3", true}, Case{"Skill4", true}, Case{"Ancient1", true},
                          Case{"Ancient2", true}}) {
         SCOPED_TRACE(c.control);
-        const std::string path = std::string("UI/UserButtonInputLayout/") + c.control;
+        const std::string path = kPad + c.control;
         EXPECT_EQ(root->FindChild(c.control)->FindChild("clone") != nullptr, c.covered);
         driver.Tap(path);
         EXPECT_EQ(ui.events.LastHit()->Name() == "clone", c.covered);
     }
     applied.clear();
-    driver.Tap("UI/UserButtonInputLayout/Jump");
+    driver.Tap(kPad + "Jump");
     Ticks(3);
     EXPECT_TRUE(Of({ActionType::JUMP}).empty());
 
@@ -449,7 +457,7 @@ TEST_F(BattlePadTest, KeysAndTheMouseQueueWhatTouchesQueue) {
 
     // The mouse is finger 0.
     applied.clear();
-    EXPECT_TRUE(Driver().Tap("UI/UserButtonInputLayout/Jump"));
+    EXPECT_TRUE(Driver().Tap(kPad + "Jump"));
     Tick();
     EXPECT_EQ(Of({ActionType::JUMP}).size(), 1u);
 }

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "battle/DungeonBlackBoardName.h"
+#include "battle/input/ActionType.h"
+#include "battle/input/UniversalInputSystem.h"
+#include "battle/movement/CharacterMediatorComponent.h"
+#include "core/ecs/Entity.h"
+#include "core/ecs/EntityWorld.h"
+#include "dungeon/context/DungeonContext.h"
+#include "dungeon/context/DungeonContextView.h"
+#include "dungeon/scene/DungeonService.h"
+#include "main/game/GameRun.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "support/platform/TempFolder.h"
+
+namespace GAME_FILE_LOCAL {
+
+using battle::ActionType;
+using Keys = battle::DungeonBlackBoardName;
+
+const std::string kPad = "UI_Camera1/DungeonInterfaceView/InputContainer/UserButtonInputLayout/";
+
+// What the hero did in a headless run of the game: how far it went to the
+// right after the run started, and the moves and attacks queued for it.
+struct HeroWatch {
+    std::optional<float> startX;
+    float lastX = 0.0f;
+    int moves = 0;
+    int attacks = 0;
+    bool listening = false;
+
+    void AfterFrame(platform::engine::Scene& scene) {
+        platform::engine::SceneObject* root = scene.FindRoot("DungeonContext");
+        auto* view = root != nullptr ? root->GetComponent<dungeon::DungeonContextView>() : nullptr;
+        dungeon::DungeonContext* context = view != nullptr ? view->GetContext() : nullptr;
+        const auto board = context != nullptr ? context->Injection().TryGet<dungeon::DungeonService>() : nullptr;
+        if (!board) return;
+        auto* hero = board->GetEntry<core::Entity*>(Keys::MAIN_CHARACTER);
+        auto* world = board->GetEntry<core::EntityWorld*>(Keys::ENTITY_WORLD);
+        if (hero == nullptr || world == nullptr) return;
+        auto* input = world->SystemManager().GetSystem<battle::UniversalInputSystem>();
+        if (input == nullptr) return;
+        if (!listening) {
+            listening = true;
+            const int32_t heroId = hero->Id();
+            input->ListenOnEnterFrame([this, input, heroId](int32_t) {
+                for (const auto& request : input->QueuedRequests()) {
+                    if (request.entityId != heroId) continue;
+                    if (request.actionType == ActionType::JOYSTICK_MOVE) ++moves;
+                    if (request.actionType == ActionType::ATTACK) ++attacks;
+                }
+            });
+        }
+        const auto* body = hero->GetComponent<battle::CharacterMediatorComponent>();
+        if (body == nullptr) return;
+        if (!startX) startX = body->Position().x;
+        lastX = body->Position().x;
+    }
+};
+
+// The node-1 battle as `game --headless --script` plays it: the pad is in
+// the battle's interface, and a scripted drag of its stick to the right and
+// taps on its attack button run and attack with the hero through the same
+// input queue the fingers use. Without the script the hero stays put.
+TEST(PadInTheRunningGameTest, AScriptedDragAndTapsMoveTheHeroAndAttack) {
+    struct Case {
+        const char* label;
+        std::string script;
+        bool steered;
+    };
+    const Case cases[] = {
+        {"no input", "", false},
+        {"stick dragged right, then attack tapped",
+         "{\"tick\": 30, \"drag\": \"" + kPad + "JoyStick\", \"delta\": [90, -4], \"ticks\": 60}\n" +
+             "{\"tick\": 110, \"tap\": \"" + kPad + "Attack\"}\n" + "{\"tick\": 130, \"tap\": \"" + kPad + "Attack\"}\n",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        test_support::TempFolder data;
+        const auto script = data.Path() / "pad.jsonl";
+        std::ofstream(script) << c.script;
+        app_main::GameOptions options;
+        options.headless = true;
+        options.fast = true;
+        options.dataDir = (data.Path() / "save").string();
+        options.frames = 180;
+        options.script = script.string();
+        HeroWatch watch;
+        std::ostringstream out;
+        testing::internal::CaptureStderr();
+        const int status = app_main::RunGame(options, std::filesystem::path(GAME_SOURCE_DIR) / "data", out,
+                                             [&watch](platform::engine::Scene& scene) { watch.AfterFrame(scene); });
+        const std::string err = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(status, 0) << out.str() << err;
+        EXPECT_EQ(err.find("nothing on the screen"), std::string::npos) << err;
+        ASSERT_TRUE(watch.startX.has_value()) << out.str();
+        if (c.steered) {
+            EXPECT_GT(watch.moves, 0);
+            EXPECT_GT(watch.lastX - *watch.startX, 0.5f) << "the hero ran to the right";
+            EXPECT_GE(watch.attacks, 2);
+        } else {
+            EXPECT_EQ(watch.moves, 0);
+            EXPECT_EQ(watch.attacks, 0);
+            EXPECT_NEAR(watch.lastX, *watch.startX, 0.01f);
+        }
+    }
+}
+
+}  // namespace GAME_FILE_LOCAL
