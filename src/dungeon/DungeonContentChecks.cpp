@@ -4,7 +4,9 @@
 #include "dungeon/map/MapEnvironmentCheck.h"
 #include "dungeon/spawn/NodePreloadCheck.h"
 #include "dungeon/stage/DungeonStageAssetCheck.h"
+#include "dungeon/ui/InterfaceTemplateCheck.h"
 #include "dungeon/ui/hud/HUDConfigCheck.h"
+#include "platform/engine/resources/ContentFolder.h"
 
 namespace dungeon {
 
@@ -15,6 +17,13 @@ std::vector<config::AssetCheck> DungeonContentChecks(const std::optional<std::st
     checks.push_back(DungeonStageAssetCheck());
     checks.push_back(NodePreloadAssetCheck());
     checks.push_back(HUDConfigAssetCheck());
+    std::filesystem::path folder;
+    if (dataFolder) {
+        folder = *dataFolder;
+    } else if (auto found = platform::engine::FindContentFolder(executable); found.Ok()) {
+        folder = found.Value();
+    }
+    checks.push_back(InterfaceTemplateAssetCheck(folder));
     return checks;
 }
 

@@ -9,6 +9,8 @@
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/mode/IBattleModeLogic.h"
 #include "dungeon/ports/GameStaticData.h"
+#include "dungeon/context/DungeonContext.h"
+#include "dungeon/context/DungeonContextView.h"
 #include "dungeon/run/DungeonDataManager.h"
 #include "dungeon/scene/DungeonService.h"
 #include "dungeon/setup/BattleField.h"
@@ -22,6 +24,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
+#include "platform/inject/View.h"
 
 namespace dungeon {
 
@@ -40,6 +43,20 @@ const config::GameConfig& GameNumbers(GameStaticData& playState) {
     const auto constants = Required(configManager.get(), "ConfigManager").GetConfig<config::GameConfigConstant>();
     if (!constants || !constants->config) ThrowServiceIsNull("GameConfig");
     return *constants->config;
+}
+
+// Views made under the interface camera answer to the battle scene's
+// context, whose binding table has their mediators: the camera is a root of
+// its own, outside the context's object.
+void ServeBattleViewsUnder(platform::engine::Scene& scene, platform::engine::SceneObject& camera) {
+    if (camera.HasComponent<platform::inject::ContextView>()) return;
+    for (int i = 0; i < scene.RootCount(); ++i) {
+        const auto* home = scene.GetRoot(i)->GetComponent<DungeonContextView>();
+        if (home != nullptr && home->GetContext() != nullptr) {
+            camera.AddComponent<platform::inject::ContextView>(*home->GetContext());
+            return;
+        }
+    }
 }
 
 // The battle's touch pad, under the interface's holder of the controls.
@@ -85,6 +102,7 @@ DungeonInterfaceView& InitDungeonInterfaceCmd::GetInstance(const BattleInterface
     platform::engine::Scene& scene = Required(services.scene, "Scene");
     core::ResourcesLoader& resources = Required(services.resources, "ResourcesLoader");
     platform::engine::SceneObject& camera = PopupCameraObject(scene, resources, helpers::PopupCamera::UI_1);
+    ServeBattleViewsUnder(scene, camera);
     platform::engine::SceneObject& instance =
         *platform::engine::InstantiateTemplate(resources.Assets(), scene, DungeonInterfaceView::kTemplatePath, &camera)
              .Value();

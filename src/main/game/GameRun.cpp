@@ -25,8 +25,7 @@
 #include "core/subsystems/ResourcesSubSystem.h"
 #include "core/subsystems/RoutineRunnerSubSystem.h"
 #include "dungeon/setup/BattleSceneComponents.h"
-#include "dungeon/ui/DungeonUiComponents.h"
-#include "dungeon/ui/controls/DungeonControlComponents.h"
+#include "dungeon/ui/InterfaceComponents.h"
 #include "helpers/PlayerPrefsX.h"
 #include "helpers/TimeUtils.h"
 #include "helpers/utils/ScreenUtils.h"
@@ -46,11 +45,9 @@
 #include "platform/physics/PhysicsWorld2D.h"
 #include "platform/render/OffscreenRenderDevice.h"
 #include "platform/render/WorldDrawPass.h"
-#include "platform/tween/TweenComponents.h"
 #include "platform/ui/Atlas.h"
 #include "platform/ui/KeyboardPad.h"
 #include "platform/ui/TestDriver.h"
-#include "platform/ui/UiComponents.h"
 #include "platform/ui/UiDrawPass.h"
 #include "platform/ui/UiEventSystem.h"
 #include "userdata/LocalAccount.h"
@@ -114,10 +111,7 @@ void RegisterComponents(ComponentRegistry& registry, platform::engine::AssetStor
     config::RegisterLevelTemplateComponents(registry);
     dungeon::RegisterMapComponents(registry);
     dungeon::RegisterBattleSceneComponents(registry);
-    dungeon::RegisterDungeonUiComponents(registry);
-    dungeon::RegisterDungeonControlComponents(registry, atlases);
-    platform::ui::RegisterUiComponents(registry, atlases);
-    platform::tween::RegisterTweenComponents(registry);
+    dungeon::RegisterInterfaceComponents(registry, atlases);
 }
 
 // Where a script's tap or drag lands: the middle of the shown interface

@@ -22,12 +22,19 @@ public:
     // is none (or what is there is not an id).
     static Result<std::unique_ptr<Device>> Open(PersistentFolder& folder);
 
+    // The screen's sleep time-out in seconds, or one of these.
+    static constexpr int kNeverSleep = -1;
+    static constexpr int kSystemSleepSetting = -2;
+
     const std::string& UniqueId() const { return uniqueId_; }
+    int SleepTimeout() const { return sleepTimeout_; }
+    void SetSleepTimeout(int seconds) { sleepTimeout_ = seconds; }
 
 private:
     explicit Device(std::string uniqueId) : uniqueId_(std::move(uniqueId)) {}
 
     std::string uniqueId_;
+    int sleepTimeout_ = kSystemSleepSetting;
 };
 
 }  // namespace platform::engine

@@ -20,12 +20,15 @@ SceneObject* FindControlBelow(const SceneObject& object, std::string_view path) 
 }
 
 void ControlLinks::Resolve(const SceneObject& owner) {
-    for (auto& [handle, path] : links_) {
-        SceneObject* found = FindControlBelow(owner, path);
+    for (const Link& link : links_) {
+        SceneObject* found = FindControlBelow(owner, link.path);
         if (found == nullptr) {
-            core::DLog::LogWarning(fmt::format("the control '{0}' has no object '{1}'", owner.Name(), path));
+            core::DLog::LogWarning(fmt::format("the control '{0}' has no object '{1}'", owner.Name(), link.path));
+        } else if (link.needs != nullptr && !link.needs(*found)) {
+            core::DLog::LogWarning(
+                fmt::format("the control '{0}' needs a {1} on '{2}'", owner.Name(), link.needsName, link.path));
         }
-        *handle = found != nullptr ? found->Handle() : platform::engine::ObjectHandle{};
+        *link.handle = found != nullptr ? found->Handle() : platform::engine::ObjectHandle{};
     }
     links_.clear();
 }

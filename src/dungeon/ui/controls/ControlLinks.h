@@ -2,30 +2,49 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "platform/engine/scene/ObjectHandle.h"
-
-namespace platform::engine {
-class SceneObject;
-}
+#include "platform/engine/scene/SceneObject.h"
 
 namespace dungeon {
 
 // The objects a control's template names by path below the control
 // ("Stick/Thumb"), tied to the control's handles once the whole template
-// is built (in the control's Awake).
+// is built (in the control's Awake). A link may name what the object must
+// carry for the control to use it (a label, a sprite, a joystick).
 class ControlLinks {
 public:
-    void Add(platform::engine::ObjectHandle& handle, std::string path) {
-        if (!path.empty()) links_.emplace_back(&handle, std::move(path));
+    // Whether the object carries what the control needs; null: anything does.
+    using Requirement = bool (*)(const platform::engine::SceneObject& object);
+
+    void Add(platform::engine::ObjectHandle& handle, std::string path, Requirement needs = nullptr,
+             std::string_view needsName = {}) {
+        if (!path.empty()) links_.push_back({&handle, std::move(path), needs, std::string(needsName)});
     }
-    // A path that names nothing leaves its handle empty and is logged.
+    // A link to an object that must have a component of type C.
+    template <class C>
+    void AddWith(platform::engine::ObjectHandle& handle, std::string path, std::string_view componentName) {
+        Add(handle, std::move(path), &Carries<C>, componentName);
+    }
+    // A path that names nothing leaves its handle empty and is logged, and
+    // so is an object that lacks what its link needs.
     void Resolve(const platform::engine::SceneObject& owner);
 
 private:
-    std::vector<std::pair<platform::engine::ObjectHandle*, std::string>> links_;
+    struct Link {
+        platform::engine::ObjectHandle* handle;
+        std::string path;
+        Requirement needs;
+        std::string needsName;
+    };
+
+    template <class C>
+    static bool Carries(const platform::engine::SceneObject& object) {
+        return object.GetComponent<C>() != nullptr;
+    }
+
+    std::vector<Link> links_;
 };
 
 // The object at a path of child names below the object, or null.

@@ -3,10 +3,13 @@
 #include "dungeon/ui/controls/ButtonAncientSkillView.h"
 #include "dungeon/ui/controls/ButtonSkillView.h"
 #include "dungeon/ui/controls/JoyStick.h"
+#include "dungeon/ui/controls/SkillChargeView.h"
 #include "dungeon/ui/controls/UserButtonInputLayout.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Atlas.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 
 namespace dungeon {
 
@@ -15,15 +18,23 @@ using platform::engine::SceneObject;
 
 namespace {
 
+using platform::ui::Label;
+using platform::ui::Sprite;
+
 void ReadSkillButtonFields(ButtonSkillView& button, const ComponentFields& fields) {
-    button.links.Add(button.sp_bg, fields.String("sp_bg", ""));
-    button.links.Add(button.lb_cooldown, fields.String("lb_cooldown", ""));
-    button.links.Add(button.lb_level, fields.String("lb_level", ""));
+    button.links.AddWith<Sprite>(button.sp_bg, fields.String("sp_bg", ""), "Sprite");
+    button.links.AddWith<Label>(button.lb_cooldown, fields.String("lb_cooldown", ""), "Label");
+    button.links.AddWith<Label>(button.lb_level, fields.String("lb_level", ""), "Label");
     button.links.Add(button.wg_lock, fields.String("wg_lock", ""));
     button.links.Add(button.wg_cooldown, fields.String("wg_cooldown", ""));
     button.links.Add(button.widgetSilent, fields.String("widgetSilent", ""));
     button.links.Add(button.fx, fields.String("fx", ""));
-    button.links.Add(button.skillCharge, fields.String("skillCharge", ""));
+    button.links.AddWith<SkillChargeView>(button.skillCharge, fields.String("skillCharge", ""), "SkillChargeView");
+}
+
+// A holder of a skill button: the button is on it or on one of its children.
+bool HoldsSkillButton(const SceneObject& container) {
+    return ButtonSkillView::In(const_cast<SceneObject*>(&container)) != nullptr;
 }
 
 }  // namespace
@@ -39,9 +50,10 @@ void RegisterDungeonControlComponents(platform::engine::ComponentRegistry& regis
         constexpr const char* kContainers[] = {"container_skill1",   "container_skill2",  "container_skill3",
                                                "container_skill4",   "container_ancient1", "container_ancient2"};
         for (std::size_t i = 0; i < layout.skillContainers.size(); ++i) {
-            layout.links.Add(layout.skillContainers[i], fields.String(kContainers[i], ""));
+            layout.links.Add(layout.skillContainers[i], fields.String(kContainers[i], ""), &HoldsSkillButton,
+                             "ButtonSkillView");
         }
-        layout.links.Add(layout.joyStickObject, fields.String("joyStick", ""));
+        layout.links.AddWith<JoyStick>(layout.joyStickObject, fields.String("joyStick", ""), "JoyStick");
     });
     registry.Register("JoyStick", [](SceneObject& object, const ComponentFields& fields) {
         auto& stick = object.AddComponent<JoyStick>();
@@ -57,12 +69,13 @@ void RegisterDungeonControlComponents(platform::engine::ComponentRegistry& regis
     registry.Register("ButtonAncientSkillView", [](SceneObject& object, const ComponentFields& fields) {
         auto& button = object.AddComponent<ButtonAncientSkillView>();
         ReadSkillButtonFields(button, fields);
-        button.links.Add(button.ancientCharge, fields.String("ancientCharge", ""));
+        button.links.AddWith<AncientSkillChargeView>(button.ancientCharge, fields.String("ancientCharge", ""),
+                                                      "AncientSkillChargeView");
     });
     registry.Register("AncientSkillChargeView", [](SceneObject& object, const ComponentFields& fields) {
         auto& view = object.AddComponent<AncientSkillChargeView>();
         view.links.Add(view.container, fields.String("container", ""));
-        view.links.Add(view.lbChargeCount, fields.String("lbChargeCount", ""));
+        view.links.AddWith<Label>(view.lbChargeCount, fields.String("lbChargeCount", ""), "Label");
     });
 }
 

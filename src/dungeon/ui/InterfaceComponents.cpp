@@ -1,0 +1,18 @@
+#include "dungeon/ui/InterfaceComponents.h"
+
+#include "dungeon/ui/DungeonUiComponents.h"
+#include "dungeon/ui/controls/DungeonControlComponents.h"
+#include "platform/tween/TweenComponents.h"
+#include "platform/ui/UiComponents.h"
+
+namespace dungeon {
+
+void RegisterInterfaceComponents(platform::engine::ComponentRegistry& registry,
+                                 const platform::ui::AtlasLibrary& atlases) {
+    RegisterDungeonUiComponents(registry);
+    RegisterDungeonControlComponents(registry, atlases);
+    platform::ui::RegisterUiComponents(registry, atlases);
+    platform::tween::RegisterTweenComponents(registry);
+}
+
+}  // namespace dungeon
