@@ -14,6 +14,7 @@
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/setup/LoadDungeonCmd.h"
+#include "platform/engine/Device.h"
 #include "platform/engine/loop/TimeSource.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/inject/Context.h"
@@ -63,6 +64,7 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     if (parts.standIns.sounds) binder.Bind<av::SoundManager>().ToValue(Unowned(*parts.standIns.sounds));
     if (parts.standIns.time) binder.Bind<platform::engine::TimeSource>().ToValue(Unowned(*parts.standIns.time));
     if (parts.interfaceEvents) binder.Bind<platform::ui::UiEventSystem>().ToValue(Unowned(*parts.interfaceEvents));
+    if (parts.device) binder.Bind<platform::engine::Device>().ToValue(Unowned(*parts.device));
     std::vector<std::string> standIns = BindStandIns(binder, parts.standIns);
     context.Commands().Bind<dungeon::LoadDungeonSignal>().To<dungeon::LoadDungeonCmd>();
     return standIns;

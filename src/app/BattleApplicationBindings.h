@@ -11,8 +11,9 @@ class ResourcesLoader;
 class RoutineRunner;
 }  // namespace core
 namespace platform::engine {
+class Device;
 class Scene;
-}
+}  // namespace platform::engine
 namespace platform::inject {
 class Context;
 }
@@ -33,13 +34,16 @@ struct BattleApplicationParts {
     // The interface's touch handling, which the battle pad's joystick
     // follows; none leaves the stick unmoved by fingers.
     platform::ui::UiEventSystem* interfaceEvents = nullptr;
+    // The device whose screen sleep the auto-play switch holds off.
+    platform::engine::Device* device = nullptr;
 };
 
 // Binds what the battle scene asks of the application in the application
 // context: the context itself, the scene, resources, effect table, AI
 // records, routine runner, sounds and clock, the interface's touch
-// handling, the sub-systems as "EntryDefaultSystem", the ports (stand-ins
-// where nothing else binds them), and LoadDungeonSignal to LoadDungeonCmd. Returns the stand-ins bound.
+// handling and the device, the sub-systems as "EntryDefaultSystem", the
+// ports (stand-ins where nothing else binds them), and LoadDungeonSignal to
+// LoadDungeonCmd. Returns the stand-ins bound.
 std::vector<std::string> BindBattleApplication(platform::inject::Context& context, const BattleApplicationParts& parts);
 
 }  // namespace app

@@ -260,7 +260,7 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
                                         return hero ? hero->GetWorldMapData() : nullptr;
                                     },
                                     &sound.Manager(), &time},
-                &interfaceEvents});
+                &interfaceEvents, &platform->GetDevice()});
         core::DLog::Log(fmt::format("Stand-ins bound: {0}", fmt::join(standIns, ", ")));
         // Every run enters the battle of node 1 after boot.
         userdata::MainCharacterData* hero = account.Account() ? account.Account()->GetCurrentCharacterData() : nullptr;

@@ -1,6 +1,7 @@
 #include "dungeon/ui/controls/DungeonControlComponents.h"
 
 #include "dungeon/ui/controls/ButtonAncientSkillView.h"
+#include "dungeon/ui/controls/ButtonAutoPlayView.h"
 #include "dungeon/ui/controls/ButtonSkillView.h"
 #include "dungeon/ui/controls/JoyStick.h"
 #include "dungeon/ui/controls/SkillChargeView.h"
@@ -54,6 +55,8 @@ void RegisterDungeonControlComponents(platform::engine::ComponentRegistry& regis
                              "ButtonSkillView");
         }
         layout.links.AddWith<JoyStick>(layout.joyStickObject, fields.String("joyStick", ""), "JoyStick");
+        layout.links.AddWith<ButtonAutoPlayView>(layout.btn_autoPlay, fields.String("autoPlay", ""),
+                                                 "ButtonAutoPlayView");
     });
     registry.Register("JoyStick", [](SceneObject& object, const ComponentFields& fields) {
         auto& stick = object.AddComponent<JoyStick>();
@@ -71,6 +74,11 @@ void RegisterDungeonControlComponents(platform::engine::ComponentRegistry& regis
         ReadSkillButtonFields(button, fields);
         button.links.AddWith<AncientSkillChargeView>(button.ancientCharge, fields.String("ancientCharge", ""),
                                                       "AncientSkillChargeView");
+    });
+    registry.Register("ButtonAutoPlayView", [](SceneObject& object, const ComponentFields& fields) {
+        auto& button = object.AddComponent<ButtonAutoPlayView>();
+        button.links.AddWith<Sprite>(button.sp_bg, fields.String("sp_bg", ""), "Sprite");
+        button.links.Add(button.fx, fields.String("fx", ""));
     });
     registry.Register("AncientSkillChargeView", [](SceneObject& object, const ComponentFields& fields) {
         auto& view = object.AddComponent<AncientSkillChargeView>();

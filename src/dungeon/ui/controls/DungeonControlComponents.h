@@ -14,14 +14,15 @@ namespace dungeon {
 // path of child names below the control:
 // - "UserButtonInputLayout": "btn_jump", "btn_dash", "btn_attack",
 //   "container_skill1" ... "container_skill4", "container_ancient1",
-//   "container_ancient2", "joyStick";
+//   "container_ancient2", "joyStick", "autoPlay" (the auto-play switch);
 // - "JoyStick": "target" (the thumb), "background" (the base),
 //   "clampRadius" (100), "strength" (10), "ignoreTimeScale";
 // - "ButtonSkillView": "sp_bg", "lb_cooldown", "lb_level", "wg_lock",
 //   "wg_cooldown", "widgetSilent", "fx", "skillCharge" (the object with
 //   the charge pips); "ButtonAncientSkillView": the same and
 //   "ancientCharge" (the object of the uses-left view);
-// - "AncientSkillChargeView": "container", "lbChargeCount".
+// - "AncientSkillChargeView": "container", "lbChargeCount";
+// - "ButtonAutoPlayView": "sp_bg", "fx" (shown while auto-play is on).
 // The arcane form's locks draw from the atlas "AtlasElement"; the atlases
 // must outlive the registry.
 void RegisterDungeonControlComponents(platform::engine::ComponentRegistry& registry,

@@ -13,6 +13,7 @@
 #include "core/ecs/Entity.h"
 #include "core/ecs/EntityWorld.h"
 #include "dungeon/signals/DungeonSignalManager.h"
+#include "dungeon/ui/controls/ButtonAutoPlayView.h"
 #include "dungeon/ui/controls/ButtonSkillView.h"
 #include "dungeon/ui/controls/JoyStick.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -71,6 +72,12 @@ void UserButtonInputLayout::ConnectToBattle(const core::BlackBoard& battleBoard)
     using Keys = battle::DungeonBlackBoardName;
     auto* world = battleBoard.GetEntry<core::EntityWorld*>(Keys::ENTITY_WORLD);
     auto* input = world != nullptr ? world->SystemManager().GetSystem<battle::UniversalInputSystem>() : nullptr;
+    auto* signals = battleBoard.GetEntry<DungeonSignalManager*>(Keys::DUNGEON_SIGNAL_MANAGER);
+    SceneObject* autoPlay = btn_autoPlay.Get();
+    auto* autoPlaySwitch = autoPlay != nullptr ? autoPlay->GetComponent<ButtonAutoPlayView>() : nullptr;
+    if (autoPlaySwitch != nullptr && device != nullptr && signals != nullptr && signals->SetEnableAiSignal) {
+        autoPlaySwitch->Connect(battleBoard, *signals->SetEnableAiSignal, *device);
+    }
     if (input == nullptr) return;
     Connect(*input, battleBoard.GetEntry<battle::InputMappingDataManager*>(Keys::INPUT_MAPPING_DATA),
             battleBoard.GetEntry<DungeonSignalManager*>(Keys::DUNGEON_SIGNAL_MANAGER));

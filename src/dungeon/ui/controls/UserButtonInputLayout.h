@@ -13,6 +13,10 @@
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/inject/View.h"
 
+namespace platform::engine {
+class Device;
+}
+
 namespace core {
 class BlackBoard;
 class Entity;
@@ -59,6 +63,7 @@ public:
     platform::engine::ObjectHandle btn_attack;
     std::array<platform::engine::ObjectHandle, 6> skillContainers;
     platform::engine::ObjectHandle joyStickObject;
+    platform::engine::ObjectHandle btn_autoPlay;
     // The element atlas of the arcane form's locks; none draws them magenta.
     std::shared_ptr<const platform::ui::Atlas> elementAtlas;
 
@@ -103,9 +108,11 @@ public:
     JoyStick* GetJoyStick() const;
 
     // Set by the mediator: the battle's blackboard, read when the view
-    // starts, and the touch handling whose fingers the joystick follows.
+    // starts, the touch handling whose fingers the joystick follows and the
+    // device whose screen sleep the auto-play switch holds off.
     const core::BlackBoard* board = nullptr;
     platform::ui::UiEventSystem* touches = nullptr;
+    platform::engine::Device* device = nullptr;
     // Template paths of the handles above.
     ControlLinks links;
 

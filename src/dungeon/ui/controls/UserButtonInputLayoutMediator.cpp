@@ -4,6 +4,7 @@
 #include "dungeon/scene/DungeonService.h"
 #include "dungeon/signals/ArcaneFormSignals.h"
 #include "dungeon/signals/ControlSignals.h"
+#include "platform/engine/Device.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/ui/UiEventSystem.h"
 
@@ -13,6 +14,7 @@ void UserButtonInputLayoutMediator::Inject(const platform::inject::InjectionBind
     binder_ = &binder;
     service_ = binder.TryGet<DungeonService>();
     touches_ = binder.TryGet<platform::ui::UiEventSystem>();
+    device_ = binder.TryGet<platform::engine::Device>();
 }
 
 template <class S, class F>
@@ -26,6 +28,7 @@ void UserButtonInputLayoutMediator::OnRegister() {
     UserButtonInputLayout& view = GetView();
     if (service_) view.board = service_.get();
     if (touches_) view.touches = touches_.get();
+    if (device_) view.device = device_.get();
     const platform::inject::InjectionBinder& binder = *binder_;
     Listen(binder.TryGet<battle::OnSpawnMainCharacterSignal>(),
            [&view](core::Entity* hero) { view.OnSpawnMainCharacter(hero); });

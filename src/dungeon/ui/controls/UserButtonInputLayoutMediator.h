@@ -7,6 +7,9 @@
 #include "dungeon/ui/controls/UserButtonInputLayout.h"
 #include "platform/inject/Mediator.h"
 
+namespace platform::engine {
+class Device;
+}
 namespace platform::ui {
 class UiEventSystem;
 }
@@ -19,7 +22,8 @@ class DungeonService;
 // tutorial's show and hide requests, the joystick's forced stop and the
 // arcane form's changes each call the pad's operation of the same meaning.
 // The listeners go when the pad does. The pad's joystick follows the
-// fingers of the interface's touch handling bound in the context.
+// fingers of the interface's touch handling bound in the context, and its
+// auto-play switch holds off the screen sleep of the device bound there.
 class UserButtonInputLayoutMediator final : public platform::inject::Mediator<UserButtonInputLayout> {
 public:
     ~UserButtonInputLayoutMediator() override { OnRemove(); }
@@ -37,6 +41,7 @@ private:
 
     std::shared_ptr<DungeonService> service_;
     std::shared_ptr<platform::ui::UiEventSystem> touches_;
+    std::shared_ptr<platform::engine::Device> device_;
     const platform::inject::InjectionBinder* binder_ = nullptr;
     std::vector<std::function<void()>> removals_;
 };

@@ -17,12 +17,20 @@
 #include "config/heroes/SkillRows.h"
 #include "dungeon/signals/DungeonSignalParameters.h"
 #include "dungeon/ui/controls/ButtonAncientSkillView.h"
+#include "dungeon/ui/controls/ButtonAutoPlayView.h"
 #include "dungeon/ui/controls/ButtonSkillView.h"
 #include "dungeon/ui/controls/SkillChargeView.h"
 #include "dungeon/ui/controls/DungeonControlComponents.h"
 #include "dungeon/ui/controls/JoyStick.h"
 #include "dungeon/ui/controls/UserButtonInputLayout.h"
+#include "battle/DungeonBlackBoardName.h"
+#include "core/ApplicationHandler.h"
+#include "core/BlackBoard.h"
+#include "dungeon/signals/DeathSignals.h"
+#include "platform/engine/Device.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/PersistentFolder.h"
+#include "support/platform/TempFolder.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/scene/Transform.h"
@@ -460,6 +468,52 @@ TEST_F(BattlePadTest, KeysAndTheMouseQueueWhatTouchesQueue) {
     EXPECT_TRUE(Driver().Tap(kPad + "Jump"));
     Tick();
     EXPECT_EQ(Of({ActionType::JUMP}).size(), 1u);
+}
+
+// The auto-play switch turns the hero's computer control over; while it is
+// on the screen never sleeps, and the time-out the device had comes back
+// when it goes off, when the game goes to the background and when the
+// switch goes.
+TEST_F(BattlePadTest, TheAutoPlaySwitchTurnsTheAIOverAndGivesTheSleepTimeOutBack) {
+    test_support::TempFolder temp;
+    auto folder = platform::engine::PersistentFolder::Open(temp.Path()).Value();
+    auto device = platform::engine::Device::Open(*folder).Value();
+    device->SetSleepTimeout(30);
+    core::ApplicationHandler application;
+    core::BlackBoard board;
+    board.SetEntry<core::Entity*>(battle::DungeonBlackBoardName::MAIN_CHARACTER, hero);
+    SetEnableAISignal setEnableAi;
+    std::vector<bool> dispatched;
+    setEnableAi.AddListener([&](bool on) {
+        dispatched.push_back(on);
+        battleWorld.ai->SetEnable(on);
+    });
+    battleWorld.ai->SetEnable(false);
+    auto& autoPlay = *pad->btn_autoPlay.Get()->GetComponent<ButtonAutoPlayView>();
+    autoPlay.Connect(board, setEnableAi, *device);
+    EXPECT_FALSE(autoPlay.IsEffectShown());
+
+    struct Step {
+        const char* what;
+        bool aiOn;
+        int sleepTimeout;
+    };
+    platform::ui::TestDriver tapper = Driver();
+    for (const Step step : {Step{"first tap", true, platform::engine::Device::kNeverSleep}, Step{"second tap", false, 30},
+                            Step{"third tap", true, platform::engine::Device::kNeverSleep}}) {
+        SCOPED_TRACE(step.what);
+        EXPECT_TRUE(tapper.Tap(kPad + "AutoPlay"));
+        EXPECT_EQ(battleWorld.ai->Enable(), step.aiOn);
+        EXPECT_EQ(autoPlay.IsEffectShown(), step.aiOn);
+        EXPECT_EQ(device->SleepTimeout(), step.sleepTimeout);
+    }
+    EXPECT_EQ(dispatched, (std::vector<bool>{true, false, true}));
+    application.OnPause();
+    EXPECT_EQ(device->SleepTimeout(), 30);
+    device->SetSleepTimeout(platform::engine::Device::kNeverSleep);
+    SceneObject::Destroy(autoPlay.Owner());
+    ui.scene.FlushDestroyed();
+    EXPECT_EQ(device->SleepTimeout(), 30);
 }
 
 class SkillButtonTest : public ::testing::Test {
