@@ -4,6 +4,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/dungeon/Dungeon.h"
@@ -94,7 +95,8 @@ protected:
         services.playState = &playState;
         services.adventureState = &adventureState;
         services.equipmentVisuals = &rules;
-        services.makeInterfaceLogic = [](const config::Dungeon&) {
+        services.makeInterfaceLogic = [this](const config::Dungeon& row, platform::inject::InjectionBinder& binder) {
+            interfaceMadeWith.push_back({row.id, &binder});
             return std::make_unique<dungeon_test::ScriptedInterfaceLogic>();
         };
         services.makeWinLogic = [](platform::inject::InjectionBinder&, const userdata::MainCharacterData&) {
@@ -111,6 +113,8 @@ protected:
     SlotRules rules;
     config::Dungeon node;
     platform::inject::Context scene{&core::DLog::LogException};
+    // The node and the binder each interface logic was made with.
+    std::vector<std::pair<int32_t, platform::inject::InjectionBinder*>> interfaceMadeWith;
 };
 
 TEST_F(AdventureModeLogicTest, TheSetUpSequenceBindsItsTwentyFourStepsInOrderToTheFinishOfLoading) {
@@ -125,6 +129,20 @@ TEST_F(AdventureModeLogicTest, TheSetUpSequenceBindsItsTwentyFourStepsInOrderToT
     EXPECT_EQ(steps.back(), "AdventureModeFinishSetupDungeonCmd");
     EXPECT_EQ(scene.Injection().Get<dungeon::FinishLoadDungeonSignal>()->BoundCommands().CommandCount(), 24u);
     EXPECT_EQ(adventureState.entered, 1) << "the node is the current adventure dungeon";
+}
+
+// The screen reads the battle's blackboard, which exists only once the
+// battle scene binds the mode.
+TEST_F(AdventureModeLogicTest, TheInterfaceLogicIsMadeForTheNodeWhenTheBattleBindsTheMode) {
+    auto mode = Mode();
+    EXPECT_TRUE(interfaceMadeWith.empty());
+    EXPECT_THROW(mode->GetDungeonInterfaceLogic(), std::exception);
+
+    mode->MapBindingContext(scene.Injection(), scene.Commands());
+    ASSERT_EQ(interfaceMadeWith.size(), 1u);
+    EXPECT_EQ(interfaceMadeWith[0].first, 1);
+    EXPECT_EQ(interfaceMadeWith[0].second, &scene.Injection());
+    EXPECT_NE(dynamic_cast<dungeon_test::ScriptedInterfaceLogic*>(&mode->GetDungeonInterfaceLogic()), nullptr);
 }
 
 TEST_F(AdventureModeLogicTest, EachLoadCountsABattle) {
