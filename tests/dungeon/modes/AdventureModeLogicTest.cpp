@@ -13,6 +13,8 @@
 #include "config/fighters/FighterFixture.h"
 #include "config/fighters/MonsterData.h"
 #include "config/heroes/HeroLevelStats.h"
+#include "battle/damage/HealthComponent.h"
+#include "config/stats/EntityAbilities.h"
 #include "config/monsters/MonsterConfig.h"
 #include "platform/Error.h"
 #include "dungeon/modes/adventure/AdventureModeLogic.h"
@@ -26,6 +28,7 @@
 #include "platform/json/Json.h"
 #include "support/core/SteppedRoutineRunner.h"
 #include "support/dungeon/BattleSceneDoubles.h"
+#include "support/skills/FighterEntityWorld.h"
 #include "userdata/MainCharacterData.h"
 
 namespace GAME_FILE_LOCAL {
@@ -143,6 +146,24 @@ TEST_F(AdventureModeLogicTest, TheInterfaceLogicIsMadeForTheNodeWhenTheBattleBin
     EXPECT_EQ(interfaceMadeWith[0].first, 1);
     EXPECT_EQ(interfaceMadeWith[0].second, &scene.Injection());
     EXPECT_NE(dynamic_cast<dungeon_test::ScriptedInterfaceLogic*>(&mode->GetDungeonInterfaceLogic()), nullptr);
+}
+
+// The potion event names the hero at the node entered, with its health as
+// it is when the event is sent.
+TEST_F(AdventureModeLogicTest, ThePotionEventCarriesTheNodeEnteredAndTheHeroesHealth) {
+    auto mode = Mode();
+    skills::testing::BeatableFighterRows rows;
+    config::EntityAbilities abilities;
+    abilities.HP = 1000;
+    battle::HealthComponent health(rows, abilities, nullptr);
+    health.SetCurHealth(100.0f);
+    dungeon_test::RecordingMetric metric;
+    EXPECT_THROW(mode->SendUseHpPotionMetric(metric, mode->MainCharacterData(), health), platform::Error)
+        << "the node's table is read only once the bindings are made";
+
+    mode->MapBindingContext(scene.Injection(), scene.Commands());
+    mode->SendUseHpPotionMetric(metric, mode->MainCharacterData(), health);
+    EXPECT_EQ(metric.events, std::vector<std::string>{"potion node 1 hp 100.000000/1000.000000"});
 }
 
 TEST_F(AdventureModeLogicTest, EachLoadCountsABattle) {
