@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/DungeonBlackBoardName.h"
@@ -23,9 +24,11 @@
 #include "dungeon/environment/DungeonSystem.h"
 #include "dungeon/modes/adventure/AdventureModeLogic.h"
 #include "dungeon/scene/DungeonService.h"
+#include "dungeon/signals/DeathSignals.h"
 #include "dungeon/signals/SceneSignals.h"
 #include "platform/inject/Command.h"
 #include "platform/inject/CommandWatch.h"
+#include "platform/inject/InjectionBinder.h"
 #include "platform/inject/TypeName.h"
 #include "skills/assembly/SkillSystem.h"
 #include "support/app/ShippedNodeOneSetup.h"
@@ -91,18 +94,21 @@ private:
 // own adventure mode, watched command by command and frame by frame.
 class NodeOneAdventureRunTest : public ::testing::Test {
 protected:
-    // Loads and runs frames until the run has started; the systems are read
-    // after every frame of the prepare phase and when the run starts.
+    // Loads and runs frames until the run has started. The seven systems
+    // are read as the opening begins (input and AI are switched off), as it
+    // ends (switched on again) and when the run starts.
     void RunToTheStart() {
         setup.Load();
         for (int frame = 0; frame < 300 && !setup.Finished() && setup.Errors().empty(); ++frame) {
             setup.Frame();
-            if (!listening && setup.Context()) {
-                listening = true;
-                setup.Context()->Injection().Get<dungeon::OnDungeonStartSignal>()->AddListener(
-                    [this] { systemsAtStart = HeldSystems(World()); });
-            }
-            if (Ran("DungeonPrepareCmd") && systemsAtStart.empty()) systemsInOpening.push_back(HeldSystems(World()));
+            if (listening || !setup.Context()) continue;
+            listening = true;
+            platform::inject::InjectionBinder& battle = setup.Context()->Injection();
+            battle.Get<dungeon::DisableInputAndAISignal>()->AddListener([this](bool disable) {
+                systemsSeen.push_back({disable ? "opening begins" : "opening ends", HeldSystems(World())});
+            });
+            battle.Get<dungeon::OnDungeonStartSignal>()->AddListener(
+                [this] { systemsSeen.push_back({"run starts", HeldSystems(World())}); });
         }
     }
 
@@ -127,8 +133,7 @@ protected:
         [this](const platform::inject::CommandBase& command) { ran.push_back(StepName(command)); }};
     app_test::ShippedNodeOneSetup setup{{}, app_test::NodeOneMode::WorldMapAdventure};
     bool listening = false;
-    std::vector<std::vector<bool>> systemsInOpening;
-    std::vector<bool> systemsAtStart;
+    std::vector<std::pair<std::string, std::vector<bool>>> systemsSeen;
 };
 
 TEST_F(NodeOneAdventureRunTest, TheStartCommandRunsOnceAndTheTwentyFourStepsRunInOrder) {
@@ -152,9 +157,8 @@ TEST_F(NodeOneAdventureRunTest, ThePreparePhaseHoldsTheSevenSystemsOffThroughThe
     RunToTheStart();
     ASSERT_TRUE(setup.Finished()) << log.Text();
 
-    ASSERT_FALSE(systemsInOpening.empty()) << "the opening lasts at least a frame";
-    for (const std::vector<bool>& frame : systemsInOpening) EXPECT_EQ(frame, kAllOff);
-    EXPECT_EQ(systemsAtStart, kAllOn);
+    using Seen = std::vector<std::pair<std::string, std::vector<bool>>>;
+    EXPECT_EQ(systemsSeen, (Seen{{"opening begins", kAllOff}, {"opening ends", kAllOn}, {"run starts", kAllOn}}));
 }
 
 TEST_F(NodeOneAdventureRunTest, RemovingTheContextClearsTheWorldAndTheBlackboardBeforeTheSubSystemsShutDown) {

@@ -63,6 +63,7 @@
 #include "support/skills/FightServices.h"
 #include "support/skills/FighterEntityWorld.h"
 #include "support/skills/ShippedSkillRecords.h"
+#include "support/skills/SkillCharacterDoubles.h"
 #include "support/skills/SkillTestWorld.h"
 #include "userdata/SkillEquippedData.h"
 

@@ -15,7 +15,7 @@
 
 namespace skills::testing {
 
-DefaultSkillFactory::Services FightServices::FactoryServices(const battle::AttackComponent& attack) const {
+DefaultSkillFactory::Services FightServices::FactoryServices(const ::battle::AttackComponent& attack) const {
     DefaultSkillFactory::Services services;
     services.attackComponent = &attack;
     services.projectileFactory = projectileFactory;
@@ -37,10 +37,10 @@ DefaultSkillCharacter& FightServices::AddSkillCharacter(core::Entity& fighter,
                                                         std::shared_ptr<DefaultSkillFactory> factory,
                                                         const config::AbsHeroData* rows,
                                                         const std::string& group) const {
-    battle::CharacterInput& input = *fighter.AddComponent(battle::CharacterInputComponent()).characterInput;
+    ::battle::CharacterInput& input = *fighter.AddComponent(::battle::CharacterInputComponent()).characterInput;
     auto character = std::make_unique<DefaultSkillCharacter>(
-        std::move(factory), *animation, *fighter.GetComponent<battle::MovementComponent>(),
-        *fighter.GetComponent<battle::CharacterMediatorComponent>(), rows, group, fighter.Id(), input,
+        std::move(factory), *animation, *fighter.GetComponent<::battle::MovementComponent>(),
+        *fighter.GetComponent<::battle::CharacterMediatorComponent>(), rows, group, fighter.Id(), input,
         std::make_unique<NullCharacterRenderer>());
     return fighter
         .AddComponent(SkillComponent(fighter, std::move(character), std::make_unique<EquippedSkills>(), nullptr,

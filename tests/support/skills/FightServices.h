@@ -5,29 +5,16 @@
 
 #include "skills/assembly/DefaultSkillFactory.h"
 
-namespace battle {
-class Animation;
-class AttackComponent;
-class CharacterEvent;
-}  // namespace battle
 namespace config {
 class AbsHeroData;
 }
 namespace core {
 class BlackBoard;
 class Entity;
-class EntityWorld;
-class RoutineRunner;
 }  // namespace core
-
 namespace skills {
-class BattleFacts;
 class DefaultSkillCharacter;
-class Environment;
-class MonsterSpawner;
-class ProjectileFactory;
-class TriggerWorld;
-}  // namespace skills
+}
 
 namespace skills::testing {
 
@@ -36,19 +23,19 @@ namespace skills::testing {
 struct FightServices {
     ProjectileFactory* projectileFactory = nullptr;
     Environment* environment = nullptr;
-    BattleFacts* battle = nullptr;
+    DefaultSkillFactory::BattleFacts* battle = nullptr;
     TriggerWorld* triggerWorld = nullptr;
     MonsterSpawner* monsterSpawner = nullptr;
     core::RoutineRunner* routineRunner = nullptr;
     core::EntityWorld* entityWorld = nullptr;
-    battle::CharacterEvent* characterEvent = nullptr;
-    battle::Animation* animation = nullptr;
+    ::battle::CharacterEvent* characterEvent = nullptr;
+    ::battle::Animation* animation = nullptr;
     // The battle's blackboard the skill components are made over.
     core::BlackBoard* board = nullptr;
 
     // The skill factory's services for a fighter with that attack; buffs are
     // made by a factory of no special buffs.
-    DefaultSkillFactory::Services FactoryServices(const battle::AttackComponent& attack) const;
+    DefaultSkillFactory::Services FactoryServices(const ::battle::AttackComponent& attack) const;
 
     // Gives a fighter entity (made with movement and a mediator) its input,
     // a skill character whose skills the factory builds, and its skill
