@@ -16,6 +16,8 @@
 #include "config/heroes/HeroConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
+#include "core/Service.h"
+#include "av/localization/Localization.h"
 #include "av/sound/SoundManager.h"
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/context/DungeonContext.h"
@@ -25,6 +27,7 @@
 #include "skills/engine/status/HackToolsForEffector.h"
 #include "dungeon/context/DungeonContextView.h"
 #include "dungeon/mode/BattleModeParts.h"
+#include "dungeon/mode/interface/AdventureBattleInterfaceLogic.h"
 #include "dungeon/model/Dungeon.h"
 #include "dungeon/modes/adventure/AdventureModeLogic.h"
 #include "dungeon/ports/AdventurePlayState.h"
@@ -32,6 +35,7 @@
 #include "dungeon/ports/EquipmentVisualRules.h"
 #include "dungeon/ports/GameStaticData.h"
 #include "dungeon/ports/SceneLoader.h"
+#include "dungeon/ports/WorldMapPopupSignals.h"
 #include "dungeon/scene/DungeonService.h"
 #include "dungeon/setup/PreloadSkillPrefab.h"
 #include "dungeon/setup/PreloadSkillPrefabMonsters.h"
@@ -57,35 +61,19 @@ dungeon::DungeonContext* BattleContextOf(const platform::engine::Scene& scene) {
     return view ? view->GetContext() : nullptr;
 }
 
-// The node's screen while the battle's interface is being built: it asks the
-// battle scene for its dungeon interface and names the node.
-class DemonstrationInterfaceLogic final : public dungeon::IBattleInterfaceLogic, public dungeon::IDungeonInterfaceLogic {
-public:
-    DemonstrationInterfaceLogic(const platform::engine::Scene& scene, const config::Dungeon& node)
-        : scene(scene), node(node) {}
-
-    void Instantiate() override {
-        dungeon::DungeonContext* context = BattleContextOf(scene);
-        if (!context) throw std::runtime_error("The battle interface is made before the battle scene is loaded");
-        context->Injection().Get<dungeon::InitDungeonInterfaceSignal>()->Dispatch(this);
-    }
-    void InstantiateButtonInWinPopup(platform::engine::SceneObject&) override {}
-    void SetActiveButtonInWinPopup(bool) override {}
-    bool IsEnableWatchAdsToDoubleReward() override { return false; }
-    void DungeonPausePopupExit() override {}
-    void DungeonLosePopupClickExit() override {}
-    bool WarningWhenClickExitInPopupPause() override { return true; }
-
-    std::string GetDungeonName() override { return node.name; }
-    std::string GetStageDesc() override { return {}; }
-    bool EnableStartWarning() override { return false; }
-    std::string StartWarningMainText() override { return {}; }
-    std::string StartWarningSubText() override { return {}; }
-
-private:
-    const platform::engine::Scene& scene;
-    const config::Dungeon& node;
-};
+// The node's battle screens, made when the battle scene binds the mode.
+std::unique_ptr<dungeon::IBattleInterfaceLogic> MakeAdventureInterfaceLogic(const config::Dungeon& node,
+                                                                           platform::inject::InjectionBinder& battle) {
+    dungeon::AdventureBattleInterfaceLogic::Services services;
+    services.localization = core::Service::Get<av::Localization>().get();
+    services.board = battle.Get<dungeon::DungeonService>().get();
+    services.playState = battle.Get<dungeon::GameStaticData>().get();
+    services.showWorldmapPopup = battle.Get<dungeon::ShowWorldmapPopupSignal>().get();
+    services.showNodeInfoPopup = battle.Get<dungeon::ShowNodeInfoPopupSignal>().get();
+    services.resources = battle.Get<core::ResourcesLoader>().get();
+    services.scene = battle.Get<platform::engine::Scene>().get();
+    return std::make_unique<dungeon::AdventureBattleInterfaceLogic>(node, services);
+}
 
 // The adventure's marks kept in the game's play state.
 class DemonstrationPlayState final : public dungeon::AdventurePlayState {
@@ -122,13 +110,23 @@ public:
     }
 };
 
+// What the world map's mode keeps of its own for the services it hands the
+// adventure mode; made before it.
+struct WorldMapAdventureParts {
+    explicit WorldMapAdventureParts(StandInGameStaticData& playState) : adventureState(playState) {}
+    DemonstrationPlayState adventureState;
+    NoEquipmentRules equipment;
+};
+
 // The adventure of the world map, which keeps the hero's run data on the
 // battle's board for the hero templates from the moment the scene is bound.
-class WorldMapAdventureMode final : public dungeon::AdventureModeLogic {
+class WorldMapAdventureMode final : private WorldMapAdventureParts, public dungeon::AdventureModeLogic {
 public:
     WorldMapAdventureMode(const config::Dungeon& node, std::shared_ptr<userdata::MainCharacterData> hero,
-                          Services services)
-        : AdventureModeLogic(node, hero, std::move(services)), runData(std::move(hero)) {}
+                          StandInGameStaticData& playState)
+        : WorldMapAdventureParts(playState),
+          AdventureModeLogic(node, hero, ServicesOf(*this, playState)),
+          runData(std::move(hero)) {}
 
 protected:
     void ProtectMapBindingContext(platform::inject::InjectionBinder& injectionBinder,
@@ -141,6 +139,19 @@ protected:
     }
 
 private:
+    static Services ServicesOf(WorldMapAdventureParts& parts, StandInGameStaticData& playState) {
+        Services services;
+        services.playState = &playState;
+        services.adventureState = &parts.adventureState;
+        services.equipmentVisuals = &parts.equipment;
+        services.makeInterfaceLogic = MakeAdventureInterfaceLogic;
+        services.makeWinLogic = [](platform::inject::InjectionBinder&, const userdata::MainCharacterData&) {
+            return std::make_unique<LoggedWinLogic>();
+        };
+        services.makeLoseLogic = [](const userdata::MainCharacterData&) { return std::make_unique<LoggedLoseLogic>(); };
+        return services;
+    }
+
     // The run's loot: drop models, soul orbs and sounds in the battle scene,
     // the drop rules of the game's equipment.
     static void BindItemDrops(platform::inject::InjectionBinder& binder, dungeon::DungeonService& board) {
@@ -152,8 +163,6 @@ private:
             *presentation));
     }
 
-
-private:
     AdventureHeroRunData runData;
 };
 
@@ -165,6 +174,13 @@ std::string HeroName(const userdata::MainCharacterData& hero) {
 
 using namespace node_one_demonstration;
 
+std::shared_ptr<dungeon::IBattleModeLogic> MakeWorldMapAdventureMode(
+    platform::inject::InjectionBinder& application, const config::Dungeon& node,
+    std::shared_ptr<userdata::MainCharacterData> hero) {
+    auto& playState = dynamic_cast<StandInGameStaticData&>(*application.Get<dungeon::GameStaticData>());
+    return std::make_shared<WorldMapAdventureMode>(node, std::move(hero), playState);
+}
+
 struct NodeOneDemonstration::Parts {
     Parts(platform::inject::Context& application, platform::engine::Scene& scene,
           std::shared_ptr<config::ConfigManager> configs, userdata::MainCharacterData& hero)
@@ -174,9 +190,7 @@ struct NodeOneDemonstration::Parts {
     platform::engine::Scene& scene;
     std::shared_ptr<config::ConfigManager> configs;
     userdata::MainCharacterData& hero;
-    std::unique_ptr<DemonstrationPlayState> adventureState;
-    NoEquipmentRules equipment;
-    std::shared_ptr<WorldMapAdventureMode> mode;
+    std::shared_ptr<dungeon::IBattleModeLogic> mode;
     // Set by the battle scene's start signal, which may outlive the parts.
     std::shared_ptr<bool> runStarted = std::make_shared<bool>(false);
     bool listening = false;
@@ -225,24 +239,10 @@ void NodeOneDemonstration::Start() {
             application.Bind<battle::BasicMoveUnlocks>().ToValue(
                 std::make_shared<SignatureMoveUnlocks>(parts->configs->GetConfig<config::HeroConfig>()));
         }
-        auto& playState =
-            dynamic_cast<StandInGameStaticData&>(*parts->application.Injection().Get<dungeon::GameStaticData>());
-        parts->adventureState = std::make_unique<DemonstrationPlayState>(playState);
-        dungeon::AdventureModeLogic::Services services;
-        services.playState = &playState;
-        services.adventureState = parts->adventureState.get();
-        services.equipmentVisuals = &parts->equipment;
-        services.makeInterfaceLogic = [&scene = parts->scene](const config::Dungeon& row) {
-            return std::make_unique<DemonstrationInterfaceLogic>(scene, row);
-        };
-        services.makeWinLogic = [](platform::inject::InjectionBinder&, const userdata::MainCharacterData&) {
-            return std::make_unique<LoggedWinLogic>();
-        };
-        services.makeLoseLogic = [](const userdata::MainCharacterData&) { return std::make_unique<LoggedLoseLogic>(); };
         // The account owns the hero and outlives the battle.
         const std::shared_ptr<userdata::MainCharacterData> hero(std::shared_ptr<void>(), &parts->hero);
         // The table row stays with the mode as long as the table does.
-        parts->mode = std::make_shared<WorldMapAdventureMode>(*node, hero, std::move(services));
+        parts->mode = MakeWorldMapAdventureMode(application, *node, hero);
         parts->application.Injection().Get<dungeon::LoadDungeonSignal>()->Dispatch(parts->mode, kSeed);
     } catch (const std::exception& error) {
         parts->error = error.what();

@@ -6,18 +6,31 @@
 
 namespace config {
 class ConfigManager;
+class Dungeon;
+}  // namespace config
+namespace dungeon {
+class IBattleModeLogic;
 }
 namespace platform::engine {
 class Scene;
 }
 namespace platform::inject {
 class Context;
-}
+class InjectionBinder;
+}  // namespace platform::inject
 namespace userdata {
 class MainCharacterData;
 }
 
 namespace app {
+
+// The adventure mode the game plays a world-map node with: the node's battle
+// screens, the play state of the application binder (whose bindings the
+// battle scene reaches and which outlives the mode), no equipment yet, and
+// the run's end noted in the log. The row must outlive the mode.
+std::shared_ptr<dungeon::IBattleModeLogic> MakeWorldMapAdventureMode(platform::inject::InjectionBinder& application,
+                                                                     const config::Dungeon& node,
+                                                                     std::shared_ptr<userdata::MainCharacterData> hero);
 
 // The game's demonstration of what is built: the battle of world-map node 1
 // of the adventure, loaded for the account's hero through the application

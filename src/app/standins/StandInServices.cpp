@@ -7,6 +7,7 @@
 #include "config/heroes/HeroConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
+#include "helpers/EnumNames.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/WorldMapRecords.h"
@@ -23,10 +24,22 @@ void StandInMetric::EndTrackEnterDungeonMode(double currentTime) {
     endTime = currentTime;
 }
 
-void StandInMetric::SendEnterDungeonMode() {
-    const std::string event = fmt::format("General.EnterDungeonMode {0:.3f}", endTime - startTime);
+void StandInMetric::SendEnterDungeonMode() { Send(fmt::format("General.EnterDungeonMode {0:.3f}", endTime - startTime)); }
+
+void StandInMetric::SendPlayerProgressionUseHpPotionInDungeonMode(const dungeon::DefaultPlayerProgressionData& data,
+                                                                  float currentHp, float maxHp) {
+    Send(fmt::format("PlayerProgression.UseHpPotionInDungeonMode hero {0}_{1} node {2} map {3} hp {4}/{5}",
+                     data.heroGroupId, data.heroSubId, data.nodeId, data.mapId, currentHp, maxHp));
+}
+
+void StandInMetric::SendPlayerProgressionEndMatch(config::BattleMode battleMode, bool isLose, double currentTime) {
+    Send(fmt::format("progress_end_match {0} {1} at {2:.3f}", helpers::EnumToString(battleMode),
+                     isLose ? "lost" : "won", currentTime));
+}
+
+void StandInMetric::Send(std::string event) {
     core::DLog::Log("Analytics: " + event);
-    sent.push_back(event);
+    sent.push_back(std::move(event));
 }
 
 namespace {

@@ -21,8 +21,10 @@ struct WorldMapData;
 
 namespace app {
 
-// Analytics until the analytics service lands: events are written to the
-// log. The loading time is measured from StartTrackEnterDungeonMode.
+// Analytics until the analytics service lands: each event sent is recorded
+// and written to the log. The loading time is measured from
+// StartTrackEnterDungeonMode; deaths are not tracked yet (their tracking
+// starts with the world map's node entry).
 class StandInMetric final : public dungeon::Metric {
 public:
     void StartTrackEnterDungeonMode(double currentTime);
@@ -30,10 +32,20 @@ public:
     void EndTrackEnterDungeonMode(double currentTime) override;
     void SendEnterDungeonMode() override;
 
-    // The events sent, oldest first.
+    void SendPlayerProgressionUseHpPotionInDungeonMode(const dungeon::DefaultPlayerProgressionData& data,
+                                                       float currentHp, float maxHp) override;
+    bool IsTrackingPlayerProgressionDieInDungeonMode() override { return false; }
+    void UseHpPotionOfPlayerProgressionInDungeonMode() override {}
+    bool IsTrackingPlayerProgressionDieInTowerMode() override { return false; }
+    void UseHpPotionOfPlayerProgressionInTowerMode() override {}
+    void SendPlayerProgressionEndMatch(config::BattleMode battleMode, bool isLose, double currentTime) override;
+
+    // The events sent, oldest first: the event's name and its values.
     const std::vector<std::string>& Sent() const { return sent; }
 
 private:
+    void Send(std::string event);
+
     bool tracking = false;
     double startTime = 0.0;
     double endTime = 0.0;

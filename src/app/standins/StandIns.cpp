@@ -1,11 +1,15 @@
 #include "app/standins/StandIns.h"
 
+#include <fmt/format.h>
+
 #include <memory>
 
 #include "app/standins/StandInEquipmentDrops.h"
 #include "app/standins/StandInGameStaticData.h"
 #include "app/standins/StandInSceneLoader.h"
 #include "app/standins/StandInServices.h"
+#include "core/DLog.h"
+#include "dungeon/ports/WorldMapPopupSignals.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/inject/TypeName.h"
 
@@ -19,6 +23,18 @@ void BindIfUnbound(platform::inject::InjectionBinder& binder, std::vector<std::s
     if (binder.HasBinding<Port>()) return;
     binder.Bind<Port>().ToValue(std::move(standIn));
     bound.push_back(platform::inject::TypeName<Port>());
+}
+
+// A way out of a battle to a screen the game does not have yet (the world
+// map, a node's popup): the request is logged and the player stays where
+// they are.
+template <class Signal>
+std::shared_ptr<Signal> LoggedRequest(const char* screen) {
+    auto signal = std::make_shared<Signal>();
+    signal->AddListener([screen](const auto&...) {
+        core::DLog::Log(fmt::format("The {0} is not in the game yet; the player stays in the battle", screen));
+    });
+    return signal;
 }
 
 }  // namespace
@@ -47,6 +63,10 @@ std::vector<std::string> BindStandIns(platform::inject::InjectionBinder& binder,
     BindIfUnbound<dungeon::DoubleExpBuff>(binder, bound, std::make_shared<StandInDoubleExpBuff>());
     BindIfUnbound<dungeon::DungeonEquipmentDrops>(binder, bound,
                                                   std::make_shared<StandInEquipmentDrops>(sources.configManager));
+    BindIfUnbound<dungeon::ShowWorldmapPopupSignal>(binder, bound,
+                                                    LoggedRequest<dungeon::ShowWorldmapPopupSignal>("world map"));
+    BindIfUnbound<dungeon::ShowNodeInfoPopupSignal>(binder, bound,
+                                                    LoggedRequest<dungeon::ShowNodeInfoPopupSignal>("node popup"));
     return bound;
 }
 

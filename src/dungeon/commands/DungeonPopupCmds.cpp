@@ -1,10 +1,14 @@
 #include "dungeon/commands/DungeonPopupCmds.h"
 
 #include "core/NotNullReference.h"
+#include "dungeon/mode/IBattleModeLogic.h"
+#include "dungeon/ports/Metric.h"
 #include "dungeon/signals/ControlSignals.h"
 #include "dungeon/ui/DungeonPopups.h"
 #include "helpers/PlayerPrefsX.h"
 #include "helpers/TimeUtils.h"
+#include "platform/engine/loop/TimeSource.h"
+#include "platform/inject/InjectionBinder.h"
 
 namespace dungeon {
 
@@ -58,8 +62,25 @@ void ShowDungeonWinBonusRewardPopupCmd::Execute(ItemInfoList reward) {
 
 std::string ShowDungeonWinPopupCmd::GetAssetPath() const { return DungeonWinPopup::kTemplatePath; }
 
+ShowDungeonWinPopupCmd::ShowDungeonWinPopupCmd(PopupServices services) : BaseShowPopupCmd(services) {}
+
+ShowDungeonWinPopupCmd::ShowDungeonWinPopupCmd(PopupServices services, MatchEnd matchEnd)
+    : BaseShowPopupCmd(services), matchEnd(matchEnd) {
+    if (matchEnd.metric == nullptr) return;
+    core::NotNullReference::Check(matchEnd.battleModeLogic, "battleModeLogic");
+    core::NotNullReference::Check(matchEnd.time, "TimeSource");
+}
+
+ShowDungeonWinPopupCmd::ShowDungeonWinPopupCmd(const platform::inject::InjectionBinder& binder)
+    : ShowDungeonWinPopupCmd(PopupServices::Of(binder),
+                             MatchEnd{binder.TryGet<Metric>().get(), binder.Get<IBattleModeLogic>().get(),
+                                      binder.TryGet<platform::engine::TimeSource>().get()}) {}
+
 void ShowDungeonWinPopupCmd::Execute(std::shared_ptr<DungeonWinParameter> parameter) {
     GetInstance<DungeonWinPopup>().Show(std::move(parameter));
+    if (matchEnd.metric == nullptr) return;
+    matchEnd.metric->SendPlayerProgressionEndMatch(matchEnd.battleModeLogic->BattleMode(), false,
+                                                   matchEnd.time->ScaledSeconds());
 }
 
 }  // namespace dungeon

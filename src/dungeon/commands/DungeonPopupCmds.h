@@ -7,8 +7,14 @@
 #include "dungeon/signals/WinSignals.h"
 #include "dungeon/ui/popup/BaseShowPopupCmd.h"
 
+namespace platform::engine {
+class TimeSource;
+}
+
 namespace dungeon {
 
+class IBattleModeLogic;
+class Metric;
 struct PauseDungeonTimeSignal;
 
 // The commands that open the battle's popups from their signals. Each names
@@ -84,16 +90,31 @@ public:
     void Execute(ItemInfoList reward) override;
 };
 
+// After the popup shows, the end of the match, won, is sent with the mode
+// being played.
 class ShowDungeonWinPopupCmd final : public BaseShowPopupCmd<std::shared_ptr<DungeonWinParameter>> {
 public:
-    using BaseShowPopupCmd::BaseShowPopupCmd;
-    explicit ShowDungeonWinPopupCmd(const platform::inject::InjectionBinder& binder)
-        : BaseShowPopupCmd(PopupServices::Of(binder)) {}
+    struct MatchEnd {
+        // Null: no analytics.
+        Metric* metric = nullptr;
+        IBattleModeLogic* battleModeLogic = nullptr;
+        // The engine's clock the event is stamped with.
+        const platform::engine::TimeSource* time = nullptr;
+    };
+
+    // Without analytics.
+    explicit ShowDungeonWinPopupCmd(PopupServices services);
+    // With analytics, a missing mode or clock throws "{0} is null".
+    ShowDungeonWinPopupCmd(PopupServices services, MatchEnd matchEnd);
+    explicit ShowDungeonWinPopupCmd(const platform::inject::InjectionBinder& binder);
 
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
     std::string GetAssetPath() const override;
     std::string GetInjectName() const override { return {}; }
     void Execute(std::shared_ptr<DungeonWinParameter> parameter) override;
+
+private:
+    MatchEnd matchEnd;
 };
 
 }  // namespace dungeon

@@ -103,6 +103,15 @@ void UseHpPotionCmd::Execute(int32_t count) {
     }
     services.updateMainCharacterHealthSignal->Dispatch(health->CurHealth() / health->MaxHpForDisplay());
     if (services.sounds != nullptr) services.sounds->PlaySfx(av::UISfx::HP_POTION);
+    CountPotionInTrackedDeaths();
+}
+
+void UseHpPotionCmd::CountPotionInTrackedDeaths() {
+    if (services.metric == nullptr) return;
+    if (services.metric->IsTrackingPlayerProgressionDieInDungeonMode())
+        services.metric->UseHpPotionOfPlayerProgressionInDungeonMode();
+    if (services.metric->IsTrackingPlayerProgressionDieInTowerMode())
+        services.metric->UseHpPotionOfPlayerProgressionInTowerMode();
 }
 
 void UseHpPotionCmd::SendUseHpPotionMetric(const userdata::MainCharacterData& mcd,

@@ -89,6 +89,9 @@ public:
 private:
     bool MayDrink() const;
     void SendUseHpPotionMetric(const userdata::MainCharacterData& mcd, const battle::HealthComponent& health);
+    // A death tracked by the analytics, of an adventure or a tower run,
+    // counts the potion.
+    void CountPotionInTrackedDeaths();
 
     Services services;
 };

@@ -1,6 +1,31 @@
 #pragma once
 
+#include <cstdint>
+
+#include "config/enums/BattleMode.h"
+
+namespace config {
+class DungeonConfig;
+}
+namespace userdata {
+class MainCharacterData;
+}
+
 namespace dungeon {
+
+// The hero and world-map node the player-progression events describe: the
+// hero's kind, the node (-1 for none) and, when the dungeon table has the
+// node, its map.
+struct DefaultPlayerProgressionData {
+    DefaultPlayerProgressionData(const userdata::MainCharacterData& mainCharacterData, int32_t nodeId,
+                                 const config::DungeonConfig& dungeonConfig);
+
+    int32_t heroGroupId = 0;
+    int32_t heroSubId = 0;
+    int32_t nodeId = -1;
+    // 0 when the table has no such node.
+    int32_t mapId = 0;
+};
 
 // The analytics facade as the battle uses it; every operation logs its own
 // errors and never throws.
@@ -14,6 +39,20 @@ public:
     virtual void EndTrackEnterDungeonMode(double currentTime) = 0;
     // Sends "General.EnterDungeonMode".
     virtual void SendEnterDungeonMode() = 0;
+
+    // A potion drunk in an adventure run, with the hero's health before it.
+    virtual void SendPlayerProgressionUseHpPotionInDungeonMode(const DefaultPlayerProgressionData& data,
+                                                               float currentHp, float maxHp) = 0;
+    // Whether the time to the hero's next death in an adventure run (a
+    // tower run) is being tracked; the potion count of that tracked event.
+    virtual bool IsTrackingPlayerProgressionDieInDungeonMode() = 0;
+    virtual void UseHpPotionOfPlayerProgressionInDungeonMode() = 0;
+    virtual bool IsTrackingPlayerProgressionDieInTowerMode() = 0;
+    virtual void UseHpPotionOfPlayerProgressionInTowerMode() = 0;
+
+    // The end of a match of that mode, won or lost, at seconds of the
+    // engine's clock.
+    virtual void SendPlayerProgressionEndMatch(config::BattleMode battleMode, bool isLose, double currentTime) = 0;
 };
 
 }  // namespace dungeon

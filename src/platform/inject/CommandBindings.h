@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/inject/Command.h"
+#include "platform/inject/CommandWatch.h"
 
 namespace platform::inject {
 
@@ -150,6 +151,7 @@ private:
             try {
                 command = make(*binding_->injector);
                 command->run_ = this->weak_from_this();
+                CommandWatch::Executing(*command);
                 std::apply([&](auto&... payload) { command->Execute(payload...); }, payload_);
                 return command;
             } catch (...) {

@@ -10,8 +10,10 @@ namespace platform::ui {
 
 // A multicast event of the widget kit and the tweens: callbacks in the order
 // they were added, each removable by the token its Add returned. A raise
-// calls the callbacks present when it starts; those added or removed by a
-// callback take effect from the next raise.
+// calls the callbacks present when it starts and not removed before their
+// turn; a callback added during a raise is called from the next raise on. A
+// raise allocates nothing: changes made while raising (a raise inside a
+// callback included) wait in place until the outermost raise ends.
 template <class... Args>
 class UiEvent {
 public:
@@ -20,21 +22,39 @@ public:
     // An empty callback is ignored and gets token 0, which removes nothing.
     uint64_t Add(Callback callback) {
         if (!callback) return 0;
-        entries_.push_back({++lastToken_, std::move(callback)});
+        (raising_ > 0 ? added_ : entries_).push_back({++lastToken_, std::move(callback)});
         return lastToken_;
     }
     void Remove(uint64_t token) {
-        entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                      [token](const Entry& entry) { return entry.token == token; }),
-                       entries_.end());
+        if (token == 0) return;
+        Erase(added_, [token](const Entry& entry) { return entry.token == token; });
+        if (raising_ == 0) {
+            Erase(entries_, [token](const Entry& entry) { return entry.token == token; });
+            return;
+        }
+        // The callback may be the one running: it stays until the raise ends.
+        for (Entry& entry : entries_)
+            if (entry.token == token) entry.token = 0;
     }
-    void Clear() { entries_.clear(); }
-    bool Empty() const { return entries_.empty(); }
-    std::size_t Count() const { return entries_.size(); }
+    void Clear() {
+        added_.clear();
+        if (raising_ == 0) {
+            entries_.clear();
+            return;
+        }
+        for (Entry& entry : entries_) entry.token = 0;
+    }
+    bool Empty() const { return Count() == 0; }
+    std::size_t Count() const {
+        const auto live = std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.token != 0; });
+        return static_cast<std::size_t>(live) + added_.size();
+    }
 
     void Raise(Args... args) const {
-        const std::vector<Entry> snapshot = entries_;
-        for (const Entry& entry : snapshot) entry.callback(args...);
+        const Raising raising(*this);
+        // Nothing is added to or erased from the list while it is raised.
+        for (std::size_t i = 0, count = entries_.size(); i < count; ++i)
+            if (entries_[i].token != 0) entries_[i].callback(args...);
     }
 
 private:
@@ -43,7 +63,33 @@ private:
         Callback callback;
     };
 
-    std::vector<Entry> entries_;
+    // Counts a raise; the outermost one, ending, drops what was removed and
+    // takes in what was added meanwhile.
+    class Raising {
+    public:
+        explicit Raising(const UiEvent& event) : event_(event) { ++event_.raising_; }
+        ~Raising() {
+            if (--event_.raising_ > 0) return;
+            Erase(event_.entries_, [](const Entry& entry) { return entry.token == 0; });
+            for (Entry& entry : event_.added_) event_.entries_.push_back(std::move(entry));
+            event_.added_.clear();
+        }
+        Raising(const Raising&) = delete;
+        Raising& operator=(const Raising&) = delete;
+
+    private:
+        const UiEvent& event_;
+    };
+
+    template <class Predicate>
+    static void Erase(std::vector<Entry>& entries, Predicate predicate) {
+        entries.erase(std::remove_if(entries.begin(), entries.end(), predicate), entries.end());
+    }
+
+    // Mutable so a const event can be raised and still settle its changes.
+    mutable std::vector<Entry> entries_;
+    mutable std::vector<Entry> added_;
+    mutable int raising_ = 0;
     uint64_t lastToken_ = 0;
 };
 

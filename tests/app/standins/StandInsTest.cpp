@@ -15,8 +15,10 @@
 #include "config/registry/ConfigManager.h"
 #include "dungeon/ports/GameStaticData.h"
 #include "dungeon/ports/Metric.h"
+#include "dungeon/ports/WorldMapPopupSignals.h"
 #include "platform/inject/InjectionBinder.h"
 #include "support/core/LogCapture.h"
+#include "userdata/MainCharacterData.h"
 #include "userdata/records/WorldMapRecords.h"
 
 namespace GAME_FILE_LOCAL {
@@ -43,7 +45,8 @@ TEST(StandInsTest, ListsTheStandInsBoundForThePortsNothingElseBinds) {
                                         "dungeon::CosmeticWeaponPrefabLoadingOperation",
                                         "dungeon::AddWingToCharacterModelAction", "dungeon::HeroProgress",
                                         "dungeon::HeroEquipmentDresser", "dungeon::DailyChallengePoolCounts",
-                                        "dungeon::DoubleExpBuff", "dungeon::DungeonEquipmentDrops"}));
+                                        "dungeon::DoubleExpBuff", "dungeon::DungeonEquipmentDrops",
+                                        "dungeon::ShowWorldmapPopupSignal", "dungeon::ShowNodeInfoPopupSignal"}));
     EXPECT_NE(binder.TryGet<dungeon::GameStaticData>(), nullptr);
 }
 
@@ -54,6 +57,46 @@ TEST(StandInsTest, APortBoundByItsOwnerKeepsItsBinding) {
     const auto bound = app::BindStandIns(binder, {});
     EXPECT_EQ(std::count(bound.begin(), bound.end(), "dungeon::Metric"), 0);
     EXPECT_EQ(binder.Get<dungeon::Metric>(), owned);
+}
+
+// The analytics stand-in records each event with its values and logs it.
+TEST(StandInsTest, TheAnalyticsRecordAndLogEveryEventSent) {
+    test_support::LogCapture log;
+    app::StandInMetric metric;
+    userdata::MainCharacterData hero;
+    hero.groupId = 2;
+    hero.subId = 1;
+    const auto configs = ShippedDungeonTable();
+    const auto& dungeons = *configs->GetConfig<config::DungeonConfig>();
+    metric.SendPlayerProgressionUseHpPotionInDungeonMode(dungeon::DefaultPlayerProgressionData(hero, 1, dungeons),
+                                                         250.0f, 1000.0f);
+    metric.SendPlayerProgressionUseHpPotionInDungeonMode(dungeon::DefaultPlayerProgressionData(hero, -1, dungeons),
+                                                         1.5f, 2.0f);
+    metric.SendPlayerProgressionEndMatch(config::BattleMode::BloodyTower, false, 12.5);
+    metric.SendPlayerProgressionEndMatch(config::BattleMode::Adventure, true, 3.0);
+
+    const std::vector<std::string> expected{
+        "PlayerProgression.UseHpPotionInDungeonMode hero 2_1 node 1 map 1 hp 250/1000",
+        "PlayerProgression.UseHpPotionInDungeonMode hero 2_1 node -1 map 0 hp 1.5/2",
+        "progress_end_match BloodyTower won at 12.500",
+        "progress_end_match Adventure lost at 3.000",
+    };
+    EXPECT_EQ(metric.Sent(), expected);
+    for (const std::string& event : expected) EXPECT_NE(log.Text().find("Analytics: " + event), std::string::npos);
+    EXPECT_FALSE(metric.IsTrackingPlayerProgressionDieInDungeonMode());
+    EXPECT_FALSE(metric.IsTrackingPlayerProgressionDieInTowerMode());
+}
+
+// Leaving a battle for a screen the game does not have yet is logged, and
+// nothing else happens.
+TEST(StandInsTest, AWayOutToAScreenNotBuiltYetIsLogged) {
+    test_support::LogCapture log;
+    platform::inject::InjectionBinder binder;
+    app::BindStandIns(binder, {});
+    binder.Get<dungeon::ShowWorldmapPopupSignal>()->Dispatch(dungeon::ShowWorldmapParameter{});
+    binder.Get<dungeon::ShowNodeInfoPopupSignal>()->Dispatch(1, true);
+    EXPECT_NE(log.Text().find("The world map is not in the game yet"), std::string::npos) << log.Text();
+    EXPECT_NE(log.Text().find("The node popup is not in the game yet"), std::string::npos) << log.Text();
 }
 
 TEST(StandInsTest, BoostItemsCountByKindOfBattleAndThePlayersToggles) {

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "core/signals/Signal.h"
+#include "platform/Error.h"
 #include "platform/inject/CommandBinder.h"
+#include "platform/inject/CommandWatch.h"
 #include "platform/inject/InjectionBinder.h"
 
 namespace GAME_FILE_LOCAL {
@@ -245,6 +247,28 @@ TEST_F(CommandBindingTest, ASignalBoundToCommandsIsTheInjectedInstance) {
     ASSERT_TRUE(fresh.HasOwnBinding<Go>());
     fresh.Get<Go>()->Dispatch(7);
     EXPECT_EQ(recorder->trace, Trace{"A:7"});
+}
+
+// A watch sees each command as it starts, across a retain that holds its
+// sequence, failing commands included; none once the watch has gone.
+TEST_F(CommandBindingTest, AWatchSeesEveryCommandInRunOrderWhileItLives) {
+    commands.Bind<Go>().To<A>().To<RetainingB>().To<FailingB>().To<C>().InSequence();
+    Trace seen;
+    {
+        platform::inject::CommandWatch watch([&](const CommandBase& command) {
+            if (dynamic_cast<const A*>(&command)) seen.push_back("A");
+            if (dynamic_cast<const RetainingB*>(&command)) seen.push_back("retaining B");
+            if (dynamic_cast<const FailingB*>(&command)) seen.push_back("failing B");
+            if (dynamic_cast<const C*>(&command)) seen.push_back("C");
+        });
+        EXPECT_THROW(platform::inject::CommandWatch second([](const CommandBase&) {}), platform::Error);
+        DispatchAndTake(1);
+        EXPECT_EQ(seen, (Trace{"A", "retaining B"}));
+        ReleaseOldestAndTake();
+        EXPECT_EQ(seen, (Trace{"A", "retaining B", "failing B"})) << "the failure ends the sequence";
+    }
+    DispatchAndTake(2);
+    EXPECT_EQ(seen.size(), 3u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/DungeonLoseReason.h"
+#include "config/enums/BattleMode.h"
 #include "core/subsystems/ResourcesSubSystem.h"
 #include "dungeon/commands/DungeonPopupCmds.h"
 #include "dungeon/signals/ControlSignals.h"
@@ -15,12 +16,15 @@
 #include "helpers/TimeUtils.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/MonotonicClock.h"
+#include "platform/engine/loop/ManualTimeSource.h"
 #include "platform/engine/WallClock.h"
 #include "platform/engine/resources/DirectoryAssetStore.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
+#include "support/dungeon/BattleSceneDoubles.h"
+#include "support/dungeon/RunCommandDoubles.h"
 #include "support/platform/MemoryPreferenceStore.h"
 
 namespace GAME_FILE_LOCAL {
@@ -244,6 +248,38 @@ TEST_F(WinBonusGateTest, ASkipWithoutAnyShowingShowsOnce) {
     helpers::PlayerPrefsX::SetBool(helpers::PlayerPrefsX::SKIP_DUNGEON_WIN_BONUS, true);
     EXPECT_EQ(Offer(), 1);
     EXPECT_EQ(Offer(), 1);
+}
+
+// The won match's end is sent once the popup shows, with the mode being
+// played and the engine's clock.
+TEST(PopupCommandsTest, TheWinPopupSendsTheEndOfAWonMatchOfTheModePlayed) {
+    struct Case {
+        config::BattleMode mode;
+        std::string event;
+    };
+    const std::vector<Case> cases{
+        {config::BattleMode::Adventure, "end match 0 won at 2.500000"},
+        {config::BattleMode::BloodyTower, "end match 1 won at 2.500000"},
+        {config::BattleMode::DailyChallenge, "end match 5 won at 2.500000"},
+    };
+    platform::engine::ManualMonotonicClock clock;
+    platform::engine::ManualTimeSource time{clock};
+    time.Advance(2.5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        PopupWorld world;
+        dungeon_test::RunModeDouble mode;
+        mode.mode = c.mode;
+        dungeon_test::RecordingMetric metric;
+        dungeon::ShowDungeonWinPopupCmd(world.Services(), {&metric, &mode, &time}).Execute(nullptr);
+        ASSERT_NE(world.Bound<dungeon::DungeonWinPopup>(), nullptr);
+        EXPECT_EQ(world.Bound<dungeon::DungeonWinPopup>()->ShowCount(), 1);
+        EXPECT_EQ(metric.events, std::vector<std::string>{c.event});
+    }
+    dungeon_test::RecordingMetric metric;
+    PopupWorld world;
+    EXPECT_THROW(dungeon::ShowDungeonWinPopupCmd(world.Services(), {&metric, nullptr, &time}), std::exception)
+        << "analytics without the mode";
 }
 
 }  // namespace GAME_FILE_LOCAL

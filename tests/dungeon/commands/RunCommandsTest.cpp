@@ -251,6 +251,32 @@ TEST(PotionTest, TheAnalyticsSeeTheHealthBeforeTheHealAndTheirFailureDoesNotStop
     EXPECT_TRUE(log.HasError("analytics are down"));
 }
 
+// A potion drunk counts in the death the analytics are tracking, of an
+// adventure run, a tower run or both; a refused one counts in none.
+TEST(PotionTest, ADrunkPotionCountsInTheDeathsTheAnalyticsTrack) {
+    struct Case {
+        const char* name;
+        bool trackingInDungeon, trackingInTower, refused;
+        std::vector<std::string> counted;
+    };
+    const std::vector<Case> cases{
+        {"none tracked", false, false, false, {}},
+        {"an adventure death", true, false, false, {"potion in dungeon death"}},
+        {"a tower death", false, true, false, {"potion in tower death"}},
+        {"both, adventure first", true, true, false, {"potion in dungeon death", "potion in tower death"}},
+        {"refused", true, true, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PotionWorld world;
+        world.metric.trackingDeathInDungeon = c.trackingInDungeon;
+        world.metric.trackingDeathInTower = c.trackingInTower;
+        if (c.refused) world.mode.SetHpPotionsInStock(0);
+        world.Drink();
+        EXPECT_EQ(world.metric.events, c.counted);
+    }
+}
+
 TEST(PotionTest, WithoutTheHeroNothingIsConsumed) {
     PotionWorld world;
     world.battle.board.SetEntry<core::Entity*>(Keys::MAIN_CHARACTER, nullptr);

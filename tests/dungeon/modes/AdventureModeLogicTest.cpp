@@ -4,6 +4,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/dungeon/Dungeon.h"
@@ -12,6 +13,8 @@
 #include "config/fighters/FighterFixture.h"
 #include "config/fighters/MonsterData.h"
 #include "config/heroes/HeroLevelStats.h"
+#include "battle/damage/HealthComponent.h"
+#include "config/stats/EntityAbilities.h"
 #include "config/monsters/MonsterConfig.h"
 #include "platform/Error.h"
 #include "dungeon/modes/adventure/AdventureModeLogic.h"
@@ -25,6 +28,7 @@
 #include "platform/json/Json.h"
 #include "support/core/SteppedRoutineRunner.h"
 #include "support/dungeon/BattleSceneDoubles.h"
+#include "support/skills/FighterEntityWorld.h"
 #include "userdata/MainCharacterData.h"
 
 namespace GAME_FILE_LOCAL {
@@ -94,7 +98,8 @@ protected:
         services.playState = &playState;
         services.adventureState = &adventureState;
         services.equipmentVisuals = &rules;
-        services.makeInterfaceLogic = [](const config::Dungeon&) {
+        services.makeInterfaceLogic = [this](const config::Dungeon& row, platform::inject::InjectionBinder& binder) {
+            interfaceMadeWith.push_back({row.id, &binder});
             return std::make_unique<dungeon_test::ScriptedInterfaceLogic>();
         };
         services.makeWinLogic = [](platform::inject::InjectionBinder&, const userdata::MainCharacterData&) {
@@ -111,6 +116,8 @@ protected:
     SlotRules rules;
     config::Dungeon node;
     platform::inject::Context scene{&core::DLog::LogException};
+    // The node and the binder each interface logic was made with.
+    std::vector<std::pair<int32_t, platform::inject::InjectionBinder*>> interfaceMadeWith;
 };
 
 TEST_F(AdventureModeLogicTest, TheSetUpSequenceBindsItsTwentyFourStepsInOrderToTheFinishOfLoading) {
@@ -125,6 +132,38 @@ TEST_F(AdventureModeLogicTest, TheSetUpSequenceBindsItsTwentyFourStepsInOrderToT
     EXPECT_EQ(steps.back(), "AdventureModeFinishSetupDungeonCmd");
     EXPECT_EQ(scene.Injection().Get<dungeon::FinishLoadDungeonSignal>()->BoundCommands().CommandCount(), 24u);
     EXPECT_EQ(adventureState.entered, 1) << "the node is the current adventure dungeon";
+}
+
+// The screen reads the battle's blackboard, which exists only once the
+// battle scene binds the mode.
+TEST_F(AdventureModeLogicTest, TheInterfaceLogicIsMadeForTheNodeWhenTheBattleBindsTheMode) {
+    auto mode = Mode();
+    EXPECT_TRUE(interfaceMadeWith.empty());
+    EXPECT_THROW(mode->GetDungeonInterfaceLogic(), std::exception);
+
+    mode->MapBindingContext(scene.Injection(), scene.Commands());
+    ASSERT_EQ(interfaceMadeWith.size(), 1u);
+    EXPECT_EQ(interfaceMadeWith[0].first, 1);
+    EXPECT_EQ(interfaceMadeWith[0].second, &scene.Injection());
+    EXPECT_NE(dynamic_cast<dungeon_test::ScriptedInterfaceLogic*>(&mode->GetDungeonInterfaceLogic()), nullptr);
+}
+
+// The potion event names the hero at the node entered, with its health as
+// it is when the event is sent.
+TEST_F(AdventureModeLogicTest, ThePotionEventCarriesTheNodeEnteredAndTheHeroesHealth) {
+    auto mode = Mode();
+    skills::testing::BeatableFighterRows rows;
+    config::EntityAbilities abilities;
+    abilities.HP = 1000;
+    battle::HealthComponent health(rows, abilities, nullptr);
+    health.SetCurHealth(100.0f);
+    dungeon_test::RecordingMetric metric;
+    EXPECT_THROW(mode->SendUseHpPotionMetric(metric, mode->MainCharacterData(), health), platform::Error)
+        << "the node's table is read only once the bindings are made";
+
+    mode->MapBindingContext(scene.Injection(), scene.Commands());
+    mode->SendUseHpPotionMetric(metric, mode->MainCharacterData(), health);
+    EXPECT_EQ(metric.events, std::vector<std::string>{"potion node 1 hp 100.000000/1000.000000"});
 }
 
 TEST_F(AdventureModeLogicTest, EachLoadCountsABattle) {

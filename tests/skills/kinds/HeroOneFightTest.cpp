@@ -11,6 +11,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "av/AvComponents.h"
@@ -20,11 +21,9 @@
 #include "battle/damage/AttackComponent.h"
 #include "battle/damage/HealthComponent.h"
 #include "battle/effects/EffectPool.h"
-#include "battle/input/CharacterInputComponent.h"
 #include "battle/movement/CharacterMediatorComponent.h"
 #include "battle/movement/ColliderManager.h"
 #include "battle/movement/EntityReference.h"
-#include "battle/movement/MovementComponent.h"
 #include "battle/templates/EntityTemplateManager.h"
 #include "battle/templates/MonsterConfigToSkillFactoryMonsterConfig.h"
 #include "battle/templates/TemplateServices.h"
@@ -47,16 +46,13 @@
 #include "platform/physics/LayerMask.h"
 #include "skills/assembly/DefaultCollision.h"
 #include "skills/assembly/DefaultSkillCharacter.h"
-#include "skills/assembly/EquippedSkills.h"
 #include "skills/assembly/HeroSkillFactory.h"
 #include "skills/assembly/PreloadPool.h"
 #include "skills/assembly/ProjectileEntityFactory.h"
 #include "skills/assembly/ProjectileFactory.h"
 #include "skills/assembly/SkillAssetPaths.h"
-#include "skills/assembly/SkillComponent.h"
 #include "skills/assembly/SkillComponentLookup.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
-#include "skills/engine/casting/CooldownsCollection.h"
 #include "skills/kinds/DefaultMeleeSkill.h"
 #include "skills/kinds/DefaultRangerSkill.h"
 #include "support/battle/MovementTestWorld.h"
@@ -64,6 +60,7 @@
 #include "support/core/SteppedRoutineRunner.h"
 #include "support/platform/resources/QueuedAssetStore.h"
 #include "support/skills/FakeTriggerWorld.h"
+#include "support/skills/FightServices.h"
 #include "support/skills/FighterEntityWorld.h"
 #include "support/skills/ShippedSkillRecords.h"
 #include "support/skills/SkillCharacterDoubles.h"
@@ -158,37 +155,15 @@ protected:
     }
 
     DefaultSkillFactory::Services Services(const battle::AttackComponent& attack) {
-        DefaultSkillFactory::Services services;
-        services.attackComponent = &attack;
-        services.projectileFactory = &projectiles;
+        DefaultSkillFactory::Services services = fight.FactoryServices(attack);
         services.projectileEntityFactory = &projectileEntities;
         services.preloadPool = preload.get();
-        services.environment = &environment;
-        services.battle = &facts;
-        services.triggerWorld = &triggers;
-        services.monsterSpawner = &skills.monsterSpawner;
-        services.routineRunner = &routines;
-        services.entityWorld = &world.world;
-        services.characterEvent = &events;
-        services.animation = &animation;
-        services.makeBuffFactory = [](core::EntityWorld*, std::shared_ptr<const ModifierStatsAdjustment>, float) {
-            return std::make_unique<testing::LambdaBuffFactory>();
-        };
         return services;
     }
 
     DefaultSkillCharacter& AddSkillCharacter(core::Entity& entity, std::shared_ptr<DefaultSkillFactory> factory,
                                              const config::AbsHeroData* rows, const std::string& group) {
-        battle::CharacterInput& input = *entity.AddComponent(battle::CharacterInputComponent()).characterInput;
-        auto character = std::make_unique<DefaultSkillCharacter>(
-            std::move(factory), animation, *entity.GetComponent<battle::MovementComponent>(),
-            *entity.GetComponent<battle::CharacterMediatorComponent>(), rows, group, entity.Id(), input,
-            std::make_unique<testing::NullCharacterRenderer>());
-        DefaultSkillCharacter& made =
-            entity
-                .AddComponent(SkillComponent(entity, std::move(character), std::make_unique<EquippedSkills>(), nullptr,
-                                             std::make_unique<CooldownsCollection>(), nullptr, {}, board))
-                .Character();
+        DefaultSkillCharacter& made = fight.AddSkillCharacter(entity, std::move(factory), rows, group);
         environment.AddFighter(made);
         return made;
     }
@@ -286,6 +261,8 @@ protected:
     core::Entity* slinger = nullptr;
     core::Entity* hero = nullptr;
     DefaultSkillCharacter* heroCharacter = nullptr;
+    const testing::FightServices fight{&projectiles, &environment, &facts, &triggers, &skills.monsterSpawner,
+                                       &routines, &world.world, &events, &animation, &board};
 };
 
 TEST_F(HeroOneFightTest, ComboMeleeAndRangedSkillsLeaveTheirDamageRequestsOnTheGoblins) {

@@ -2,16 +2,14 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/animation/CharacterEvent.h"
 #include "battle/damage/AttackComponent.h"
 #include "battle/damage/HealthComponent.h"
-#include "battle/input/CharacterInputComponent.h"
-#include "battle/movement/CharacterMediatorComponent.h"
 #include "battle/movement/ColliderManager.h"
 #include "battle/movement/EntityReference.h"
-#include "battle/movement/MovementComponent.h"
 #include "config/stats/EntityAbilities.h"
 #include "core/BlackBoard.h"
 #include "core/ecs/Entity.h"
@@ -23,20 +21,18 @@
 #include "skills/assembly/DefaultCollision.h"
 #include "skills/assembly/DefaultSkillCharacter.h"
 #include "skills/assembly/DefaultSkillFactory.h"
-#include "skills/assembly/EquippedSkills.h"
 #include "skills/assembly/ProjectileFactory.h"
 #include "skills/assembly/SkillClassRegistry.h"
-#include "skills/assembly/SkillComponent.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
-#include "skills/engine/casting/CooldownsCollection.h"
 #include "skills/kinds/DefaultMeleeSkill.h"
 #include "support/battle/MovementTestWorld.h"
 #include "support/battle/RecordingAnimation.h"
 #include "support/core/SteppedRoutineRunner.h"
 #include "support/skills/FakeTriggerWorld.h"
+#include "support/skills/FightServices.h"
 #include "support/skills/FighterEntityWorld.h"
-#include "support/skills/SkillCharacterDoubles.h"
 #include "support/skills/ShippedSkillRecords.h"
+#include "support/skills/SkillCharacterDoubles.h"
 #include "support/skills/SkillTestWorld.h"
 
 namespace skills {
@@ -83,35 +79,15 @@ TEST(ShippedMeleeSkillTest, TheGoblinsAttackBuiltThroughTheRegistryStrikesTheHer
     battle::AttackComponent& goblinAttack = goblin.AddComponent(battle::AttackComponent(rows, abilities, nullptr));
     goblinAttack.originalAttackDamage = 20.0f;
 
-    DefaultSkillFactory::Services services;
-    services.attackComponent = &goblinAttack;
-    services.projectileFactory = &projectiles;
+    const testing::FightServices fight{&projectiles, &skills.environment, &facts, &triggers, &skills.monsterSpawner,
+                                       &routines, &world.world, &events, &animation, &board};
+    DefaultSkillFactory::Services services = fight.FactoryServices(goblinAttack);
     services.monsterConfig = &table;
     services.skillEventFrameConfig = testing::ShippedSkillRecords("Characters/Group_1002/1/1002_1_Prefab");
     services.hd = &rows;
-    services.environment = &skills.environment;
-    services.battle = &facts;
-    services.triggerWorld = &triggers;
-    services.monsterSpawner = &skills.monsterSpawner;
-    services.routineRunner = &routines;
-    services.entityWorld = &world.world;
-    services.characterEvent = &events;
-    services.animation = &animation;
-    services.makeBuffFactory = [](core::EntityWorld*, std::shared_ptr<const ModifierStatsAdjustment>, float) {
-        return std::make_unique<testing::LambdaBuffFactory>();
-    };
-    auto factory = std::make_shared<DefaultSkillFactory>(std::move(services));
-
-    battle::CharacterInput& input = *goblin.AddComponent(battle::CharacterInputComponent()).characterInput;
-    auto character = std::make_unique<DefaultSkillCharacter>(
-        factory, animation, *goblin.GetComponent<battle::MovementComponent>(),
-        *goblin.GetComponent<battle::CharacterMediatorComponent>(), nullptr, "e", goblin.Id(), input,
-        std::make_unique<testing::NullCharacterRenderer>());
-    testing::SkillTestWorld::AllowCasting(*character, kGoblinAttack);
     DefaultSkillCharacter& caster =
-        goblin.AddComponent(SkillComponent(goblin, std::move(character), std::make_unique<EquippedSkills>(), nullptr,
-                                           std::make_unique<CooldownsCollection>(), nullptr, {}, board))
-            .Character();
+        fight.AddSkillCharacter(goblin, std::make_shared<DefaultSkillFactory>(std::move(services)), nullptr, "e");
+    testing::SkillTestWorld::AllowCasting(caster, kGoblinAttack);
     caster.SetFacingDirectionToLeft();
 
     // The hero where the goblin's hitbox lands (1 unit ahead of a goblin facing left, 1 up), with a

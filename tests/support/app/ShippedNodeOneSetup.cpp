@@ -6,8 +6,10 @@
 #include <utility>
 
 #include "app/BattleApplicationBindings.h"
+#include "app/demo/NodeOneDemonstration.h"
 #include "app/standins/StandInGameStaticData.h"
 #include "app/standins/StandInSceneLoader.h"
+#include "av/localization/LocalizationScope.h"
 #include "av/sound/SoundClips.h"
 #include "av/sound/SoundManager.h"
 #include "battle/BattleComponents.h"
@@ -135,7 +137,7 @@ std::shared_ptr<T> Unowned(T& part) {
 using namespace node_one_setup;
 
 struct ShippedNodeOneSetup::Parts {
-    explicit Parts(std::set<std::string> removedTemplates)
+    Parts(std::set<std::string> removedTemplates, NodeOneMode modeKind)
         : resources([this, removed = std::move(removedTemplates)] {
               return std::make_unique<StoreWithout>(
                   std::make_unique<platform::engine::DirectoryAssetStore>(
@@ -201,6 +203,12 @@ struct ShippedNodeOneSetup::Parts {
         binder.Bind<SetupProgress>().ToValue(Unowned(progress));
         // The hero's controls by level come with the hero's control set-up.
         binder.Bind<battle::BasicMoveUnlocks>().ToValue(Unowned<battle::BasicMoveUnlocks>(moves));
+        if (modeKind == NodeOneMode::SetUpSteps) {
+            battleMode = mode;
+        } else {
+            texts = std::make_unique<av::LocalizationScope>(std::filesystem::path(GAME_SOURCE_DIR) / "data");
+            battleMode = app::MakeWorldMapAdventureMode(binder, node, hero);
+        }
     }
 
     // The battle scene's context goes before the application's.
@@ -224,6 +232,11 @@ struct ShippedNodeOneSetup::Parts {
     platform::inject::InjectionBinder& SceneBinder() { return Context()->Injection(); }
 
     void Frame() {
+        if (!listening && Context()) {
+            listening = true;
+            Context()->Injection().Get<dungeon::OnDungeonStartSignal>()->AddOnce(
+                [started = runStarted] { *started = true; });
+        }
         queue.Drain();
         runner.Tick();
         auto& host = core::KRELCoroutiner::Host();
@@ -253,27 +266,38 @@ struct ShippedNodeOneSetup::Parts {
     platform::inject::Context application{&core::DLog::LogException};
     std::shared_ptr<userdata::MainCharacterData> hero = std::make_shared<userdata::MainCharacterData>();
     std::shared_ptr<dungeon_test::ScriptedBattleMode> mode = std::make_shared<dungeon_test::ScriptedBattleMode>();
+    std::unique_ptr<av::LocalizationScope> texts;
+    std::shared_ptr<dungeon::IBattleModeLogic> battleMode;
+    // Set by the battle scene's start signal, which may outlive the parts.
+    std::shared_ptr<bool> runStarted = std::make_shared<bool>(false);
+    bool listening = false;
     dungeon_test::SetupHeroRunData runData{hero};
     SetupProgress progress;
     battle::testing::EveryMoveUnlocked moves;
 };
 
-ShippedNodeOneSetup::ShippedNodeOneSetup(std::set<std::string> removedTemplates)
-    : parts(std::make_unique<Parts>(std::move(removedTemplates))) {}
+ShippedNodeOneSetup::ShippedNodeOneSetup(std::set<std::string> removedTemplates, NodeOneMode mode)
+    : parts(std::make_unique<Parts>(std::move(removedTemplates), mode)) {}
 
 ShippedNodeOneSetup::~ShippedNodeOneSetup() = default;
 
 int ShippedNodeOneSetup::Run(int maxFrames) {
-    parts->application.Injection().Get<dungeon::LoadDungeonSignal>()->Dispatch(parts->mode, 20261228);
+    Load();
     int frames = 0;
     while (frames < maxFrames && !Finished() && Errors().empty()) {
-        parts->Frame();
+        Frame();
         ++frames;
     }
     return frames;
 }
 
-bool ShippedNodeOneSetup::Finished() const { return parts->progress.finished; }
+void ShippedNodeOneSetup::Load() {
+    parts->application.Injection().Get<dungeon::LoadDungeonSignal>()->Dispatch(parts->battleMode, 20261228);
+}
+
+void ShippedNodeOneSetup::Frame() { parts->Frame(); }
+
+bool ShippedNodeOneSetup::Finished() const { return parts->progress.finished || *parts->runStarted; }
 const std::vector<std::string>& ShippedNodeOneSetup::Errors() const { return parts->Loader().Errors(); }
 const std::string& ShippedNodeOneSetup::CurrentSceneName() const { return parts->Loader().CurrentSceneName(); }
 bool ShippedNodeOneSetup::IsLoadingScreenShown() const { return parts->Loader().IsLoadingScreenShown(); }
@@ -289,6 +313,10 @@ dungeon::BattleField* ShippedNodeOneSetup::Field() const {
 }
 
 platform::engine::Scene& ShippedNodeOneSetup::Scene() { return parts->scene; }
+
+dungeon::DungeonContext* ShippedNodeOneSetup::Context() const { return parts->Context(); }
+
+dungeon::IBattleModeLogic& ShippedNodeOneSetup::Mode() const { return *parts->battleMode; }
 
 const std::vector<std::string>& ShippedNodeOneSetup::TemplatesAsked() const { return parts->templatesAsked; }
 

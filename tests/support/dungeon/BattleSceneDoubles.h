@@ -135,8 +135,23 @@ public:
     bool IsTrackingEnterDungeonMode() override { return tracking; }
     void EndTrackEnterDungeonMode(double currentTime) override { events.push_back("end " + std::to_string(currentTime)); }
     void SendEnterDungeonMode() override { events.push_back("General.EnterDungeonMode"); }
+    void SendPlayerProgressionUseHpPotionInDungeonMode(const dungeon::DefaultPlayerProgressionData& data,
+                                                       float currentHp, float maxHp) override {
+        events.push_back("potion node " + std::to_string(data.nodeId) + " hp " + std::to_string(currentHp) + "/" +
+                         std::to_string(maxHp));
+    }
+    bool IsTrackingPlayerProgressionDieInDungeonMode() override { return trackingDeathInDungeon; }
+    void UseHpPotionOfPlayerProgressionInDungeonMode() override { events.push_back("potion in dungeon death"); }
+    bool IsTrackingPlayerProgressionDieInTowerMode() override { return trackingDeathInTower; }
+    void UseHpPotionOfPlayerProgressionInTowerMode() override { events.push_back("potion in tower death"); }
+    void SendPlayerProgressionEndMatch(config::BattleMode battleMode, bool isLose, double currentTime) override {
+        events.push_back("end match " + std::to_string(static_cast<int>(battleMode)) + (isLose ? " lost" : " won") +
+                         " at " + std::to_string(currentTime));
+    }
 
     bool tracking = false;
+    bool trackingDeathInDungeon = false;
+    bool trackingDeathInTower = false;
     std::vector<std::string> events;
 };
 

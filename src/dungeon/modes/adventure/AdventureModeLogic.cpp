@@ -18,7 +18,7 @@
 #include "dungeon/modes/adventure/DefaultDungeonStartLogic.h"
 #include "dungeon/ports/AdventurePlayState.h"
 #include "dungeon/ports/GameStaticData.h"
-#include "dungeon/ports/HpPotionMetric.h"
+#include "dungeon/ports/Metric.h"
 #include "dungeon/setup/BaseFinishSetupDungeonCmd.h"
 #include "dungeon/setup/BattleInterfaceSetupCmds.h"
 #include "dungeon/setup/InitBattleCameraCmd.h"
@@ -71,8 +71,6 @@ AdventureModeLogic::AdventureModeLogic(const config::Dungeon& dungeon, std::shar
     requireMaker(static_cast<bool>(this->services.makeInterfaceLogic), "makeInterfaceLogic");
     requireMaker(static_cast<bool>(this->services.makeWinLogic), "makeWinLogic");
     requireMaker(static_cast<bool>(this->services.makeLoseLogic), "makeLoseLogic");
-    interfaceLogic = this->services.makeInterfaceLogic(dungeon);
-    core::NotNullReference::Check(interfaceLogic.get(), "AdventureBattleInterfaceLogic");
     defaultEquippedEquipmentVisualInfo =
         std::make_unique<DefaultEquippedEquipmentVisualInfo>(*this->services.equipmentVisuals);
 }
@@ -149,6 +147,8 @@ void AdventureModeLogic::MapBindingContext(platform::inject::InjectionBinder& bi
     core::NotNullReference::Check(dungeonConfig.get(), "DungeonConfig");
     ProtectMapBindingContext(binder, commandBinder);
     injectionBinder = &binder;
+    interfaceLogic = services.makeInterfaceLogic(dungeon, binder);
+    core::NotNullReference::Check(interfaceLogic.get(), "AdventureBattleInterfaceLogic");
     adventureWinLogic = services.makeWinLogic(binder, *mainCharacterData);
     adventureLoseLogic = services.makeLoseLogic(*mainCharacterData);
 }
@@ -204,6 +204,11 @@ IOnBattleWinLogic& AdventureModeLogic::OnDungeonWinLogic() {
     return *adventureWinLogic;
 }
 
+IBattleInterfaceLogic& AdventureModeLogic::GetDungeonInterfaceLogic() {
+    core::NotNullReference::Check(interfaceLogic.get(), "AdventureBattleInterfaceLogic");
+    return *interfaceLogic;
+}
+
 IEquippedEquipmentVisualInfo& AdventureModeLogic::EquippedEquipmentVisualInfo() {
     return *defaultEquippedEquipmentVisualInfo;
 }
@@ -214,12 +219,10 @@ std::shared_ptr<IDungeonStartLogic> AdventureModeLogic::GetDungeonStartLogic() {
 
 bool AdventureModeLogic::IsCanResurrection() { return Table().GetDungeonConfigConstant().enableResurrectionInDungeon; }
 
-void AdventureModeLogic::SendUseHpPotionMetric(Metric&, const userdata::MainCharacterData& mcd,
+void AdventureModeLogic::SendUseHpPotionMetric(Metric& metric, const userdata::MainCharacterData& mcd,
                                                const battle::HealthComponent& healthComponent) {
-    Table();
-    if (!services.potionMetric) return;
-    services.potionMetric->SendUseHpPotion(BattleMode(), CurrentlyEnterDungeonId(), mcd.groupId,
-                                           healthComponent.CurHealth(), healthComponent.MaxHealth());
+    const DefaultPlayerProgressionData data(mcd, CurrentlyEnterDungeonId(), Table());
+    metric.SendPlayerProgressionUseHpPotionInDungeonMode(data, healthComponent.CurHealth(), healthComponent.MaxHealth());
 }
 
 int32_t AdventureModeLogic::KeyRequire() {

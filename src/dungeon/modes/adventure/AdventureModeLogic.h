@@ -18,7 +18,6 @@ class AdventurePlayState;
 class DefaultEquippedEquipmentVisualInfo;
 class EquipmentVisualRules;
 class GameStaticData;
-class HpPotionMetric;
 
 // The battle mode of a world-map node: the hero fights one dungeon of the
 // dungeon table. Its set-up sequence, bound to FinishLoadDungeonSignal, runs
@@ -29,11 +28,12 @@ public:
         GameStaticData* playState = nullptr;
         AdventurePlayState* adventureState = nullptr;
         EquipmentVisualRules* equipmentVisuals = nullptr;
-        // Null: potion events are not sent.
-        HpPotionMetric* potionMetric = nullptr;
-        // The mode's screen for the node: its object is the node's
+        // The mode's screen for the node, made once the battle's bindings
+        // exist (it reads the battle's blackboard): its object is the node's
         // IDungeonInterfaceLogic too.
-        std::function<std::unique_ptr<IBattleInterfaceLogic>(const config::Dungeon& node)> makeInterfaceLogic;
+        std::function<std::unique_ptr<IBattleInterfaceLogic>(const config::Dungeon& node,
+                                                             platform::inject::InjectionBinder& injectionBinder)>
+            makeInterfaceLogic;
         std::function<std::unique_ptr<IOnBattleWinLogic>(platform::inject::InjectionBinder& injectionBinder,
                                                          const userdata::MainCharacterData& hero)>
             makeWinLogic;
@@ -65,10 +65,12 @@ public:
     const config::Stage& GetStageInfo(int32_t stageId) override;
     IOnBattleLoseLogic& OnDungeonLoseLogic() override;
     IOnBattleWinLogic& OnDungeonWinLogic() override;
-    IBattleInterfaceLogic& GetDungeonInterfaceLogic() override { return *interfaceLogic; }
+    // Throws until MapBindingContext has run.
+    IBattleInterfaceLogic& GetDungeonInterfaceLogic() override;
     IEquippedEquipmentVisualInfo& EquippedEquipmentVisualInfo() override;
     std::shared_ptr<IDungeonStartLogic> GetDungeonStartLogic() override;
     bool IsCanResurrection() override;
+    // The potion event of the hero at the node entered, with its health now.
     void SendUseHpPotionMetric(Metric& metric, const userdata::MainCharacterData& mcd,
                                const battle::HealthComponent& healthComponent) override;
     // The node's stamina cost.

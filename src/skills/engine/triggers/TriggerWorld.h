@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "core/ListenerList.h"
-#include "helpers/EnumNames.h"
 #include "skills/engine/EngineTypes.h"
 #include "config/enums/SkillEnums.h"
 #include "skills/engine/modifiers/FighterStats.h"
 #include "skills/engine/status/HackToolsForEffector.h"
+#include "skills/engine/status/ModifierVisualType.h"
 
 namespace skills {
 
@@ -57,24 +57,6 @@ struct ResolvedHit {
     bool dealtSuccessfully = false;
     float finalHealthChange = 0.0f;
 };
-
-// The status icons special passives show.
-enum class ModifierVisualType : int32_t {
-    InnateFighter = 0,
-    HardMuscle = 1,
-    Endurance = 2,
-    LegendaryHunter = 3,
-    BestFriend = 4,
-};
-
-constexpr auto EnumNames(ModifierVisualType) {
-    using enum ModifierVisualType;
-    return helpers::MakeEnumNames<ModifierVisualType>("ModifierVisualType", {{InnateFighter, "InnateFighter"},
-                                                                             {HardMuscle, "HardMuscle"},
-                                                                             {Endurance, "Endurance"},
-                                                                             {LegendaryHunter, "LegendaryHunter"},
-                                                                             {BestFriend, "BestFriend"}});
-}
 
 // One status icon of a fighter.
 class StatusIcon {
