@@ -3,6 +3,7 @@
 #include "core/NotNullReference.h"
 #include "dungeon/signals/ControlSignals.h"
 #include "dungeon/ui/DungeonPopups.h"
+#include "dungeon/ui/screen/BossNamePopup.h"
 #include "helpers/PlayerPrefsX.h"
 #include "helpers/TimeUtils.h"
 

@@ -11,6 +11,7 @@
 #include "dungeon/signals/ControlSignals.h"
 #include "dungeon/ui/DungeonPopups.h"
 #include "dungeon/ui/DungeonUiComponents.h"
+#include "dungeon/ui/screen/BossNamePopup.h"
 #include "helpers/PlayerPrefsX.h"
 #include "helpers/TimeUtils.h"
 #include "platform/engine/MainThreadQueue.h"

@@ -13,8 +13,6 @@ namespace dungeon {
 using platform::engine::ComponentFields;
 using platform::engine::SceneObject;
 
-namespace {
-
 void ReadSkillButtonFields(ButtonSkillView& button, const ComponentFields& fields) {
     button.links.Add(button.sp_bg, fields.String("sp_bg", ""));
     button.links.Add(button.lb_cooldown, fields.String("lb_cooldown", ""));
@@ -25,8 +23,6 @@ void ReadSkillButtonFields(ButtonSkillView& button, const ComponentFields& field
     button.links.Add(button.fx, fields.String("fx", ""));
     button.links.Add(button.skillCharge, fields.String("skillCharge", ""));
 }
-
-}  // namespace
 
 void RegisterDungeonControlComponents(platform::engine::ComponentRegistry& registry,
                                       const platform::ui::AtlasLibrary& atlases) {
