@@ -2,6 +2,7 @@
 
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/templates/CacheTemplateArgsComponent.h"
+#include "config/fighters/AbsHeroData.h"
 #include "core/BlackBoard.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/EntityWorld.h"

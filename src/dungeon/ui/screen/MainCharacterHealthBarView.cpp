@@ -5,6 +5,7 @@
 #include "battle/damage/HealthComponent.h"
 #include "battle/view/ModifierCacheComponent.h"
 #include "core/ecs/Entity.h"
+#include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
