@@ -22,6 +22,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
+#include "support/dungeon/ShippedInterfaceKit.h"
 #include "support/platform/MemoryPreferenceStore.h"
 
 namespace GAME_FILE_LOCAL {
@@ -53,6 +54,7 @@ public:
     platform::engine::MainThreadQueue queue;
     core::ResourcesSubSystem resources;
     platform::engine::ComponentRegistry registry;
+    dungeon_test::ShippedInterfaceKit kit{registry};
     platform::engine::Scene scene{registry};
     platform::inject::InjectionBinder binder;
 };

@@ -24,6 +24,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
+#include "support/dungeon/ShippedInterfaceKit.h"
 #include "support/dungeon/BattleSceneDoubles.h"
 
 namespace GAME_FILE_LOCAL {
@@ -83,6 +84,7 @@ public:
     platform::engine::MainThreadQueue queue;
     core::ResourcesSubSystem resources;
     platform::engine::ComponentRegistry registry;
+    dungeon_test::ShippedInterfaceKit kit{registry};
     platform::engine::Scene scene{registry};
     std::shared_ptr<config::ConfigManager> configs = std::make_shared<config::ConfigManager>(
         config::GameTableTypes(), [](const std::string&) { return std::optional<std::string>(); }, "1.0");

@@ -56,6 +56,7 @@
 #include "skills/assembly/records/SkillEventFrameConfig.h"
 #include "support/battle/EveryMoveUnlocked.h"
 #include "support/core/SteppedRoutineRunner.h"
+#include "support/dungeon/ShippedInterfaceKit.h"
 #include "support/platform/MemoryPreferenceStore.h"
 #include "support/dungeon/BattleSceneDoubles.h"
 
@@ -235,6 +236,7 @@ struct ShippedNodeOneSetup::Parts {
     core::ResourcesSubSystem resources;
     std::shared_ptr<config::ConfigManager> configs;
     platform::engine::ComponentRegistry registry;
+    dungeon_test::ShippedInterfaceKit kit{registry};
     platform::engine::Scene scene{registry};
     platform::physics::PhysicsWorld2D physics{scene};
     test_support::SteppedRoutineRunner runner;
