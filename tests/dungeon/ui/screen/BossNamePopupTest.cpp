@@ -21,6 +21,7 @@ class BossNamePopupFixture : public ::testing::Test {
 protected:
     BossNamePopupFixture() {
         SceneObject& root = scene.CreateObject("BossNamePopup");
+        root.SetActive(false);
         scene.CreateObject("Background", &root).AddComponent<platform::ui::Sprite>();
         scene.CreateObject("Start", &root).GetTransform().SetLocalPosition({-400.0f, 100.0f, 0.0f});
         scene.CreateObject("End", &root).GetTransform().SetLocalPosition({0.0f, 100.0f, 0.0f});
@@ -34,7 +35,6 @@ protected:
         popup->links.Add(popup->endPos, "End");
         popup->links.Add(popup->lb_name, "Name");
         popup->links.Add(popup->bg, "Background");
-        root.SetActive(false);
         root.SetActive(true);
         root.SetActive(false);
     }

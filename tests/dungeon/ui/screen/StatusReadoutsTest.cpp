@@ -61,12 +61,12 @@ class StatusIconFixture : public ::testing::Test {
 protected:
     StatusIconFixture() {
         auto& root = scene.CreateObject("ModifierStatusView");
+        root.SetActive(false);
         scene.CreateObject("Icon", &root).AddComponent<platform::ui::Sprite>();
         scene.CreateObject("Duration", &root).AddComponent<platform::ui::Label>();
         view = &root.AddComponent<dungeon::ModifierStatusView>();
         view->links.Add(view->sp_icon, "Icon");
         view->links.Add(view->lb_duration, "Duration");
-        root.SetActive(false);
         root.SetActive(true);
     }
 

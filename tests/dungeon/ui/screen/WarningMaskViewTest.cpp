@@ -67,7 +67,9 @@ TEST_F(WarningMaskFixture, LowHealthPulsesUntilAPotionLiftsIt) {
     Run(1.5f);
     EXPECT_TRUE(view->IsShown()) << "the loop keeps the quad after the hurt pulse";
     Run(1.0f);
-    EXPECT_NEAR(view->MaskColor().a, 0.5f * 0.5f, 0.03f) << "half-way through a low-health pulse at half strength";
+    // The low-health pulses go on from the hurt pulse's time: the second
+    // restarted at 2 s, so at 2.5 s a quarter of it has run, at half strength.
+    EXPECT_NEAR(view->MaskColor().a, 0.25f * 0.5f, 0.03f);
 
     view->Play(0.4f);
     EXPECT_FALSE(view->IsLooping());
