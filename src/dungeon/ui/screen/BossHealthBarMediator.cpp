@@ -7,7 +7,7 @@
 namespace dungeon {
 
 void BossHealthBarMediator::Inject(const platform::inject::InjectionBinder& injected) {
-    binder = &injected;
+    ListeningMediator::Inject(injected);
     const ScreenViewServices services = ScreenViewServices::Of(injected);
     GetView().board = services.board;
     GetView().assets = services.assets;

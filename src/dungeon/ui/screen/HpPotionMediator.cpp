@@ -10,7 +10,7 @@
 namespace dungeon {
 
 void HpPotionMediator::Inject(const platform::inject::InjectionBinder& injected) {
-    binder = &injected;
+    ListeningMediator::Inject(injected);
     GetView().services = HpPotionView::Services{
         injected.TryGet<core::BlackBoard>().get(), injected.TryGet<IBattleModeLogic>().get(),
         injected.TryGet<GameStaticData>().get(), injected.TryGet<UseHpPotionSignal>().get(),

@@ -25,7 +25,7 @@ std::string HeroName(HeroProgress& progress, const userdata::MainCharacterData& 
 }  // namespace
 
 void MainCharacterHealtBarMediator::Inject(const platform::inject::InjectionBinder& injected) {
-    binder = &injected;
+    ListeningMediator::Inject(injected);
     MainCharacterHealthBarView& view = GetView();
     const ScreenViewServices services = ScreenViewServices::Of(injected);
     view.board = services.board;

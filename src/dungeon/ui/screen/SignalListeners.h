@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/ListenerList.h"
+#include "platform/inject/Mediator.h"
 
 namespace dungeon {
 
@@ -35,6 +36,21 @@ public:
 
 private:
     std::vector<std::function<void()>> removals_;
+};
+
+// A mediator of the battle screen: it keeps its context's binder for the
+// signals it listens to, and removes its listeners when it is removed and
+// when it is destroyed.
+template <class V>
+class ListeningMediator : public platform::inject::Mediator<V> {
+public:
+    void OnRemove() override { listeners.RemoveAll(); }
+
+protected:
+    void Inject(const platform::inject::InjectionBinder& injected) override { binder = &injected; }
+
+    const platform::inject::InjectionBinder* binder = nullptr;
+    SignalListeners listeners;
 };
 
 }  // namespace dungeon
