@@ -8,12 +8,14 @@
 #include "battle/ai/tools/AIAssetLoading.h"
 #include "battle/ai/tools/AITools.h"
 #include "config/registry/BuiltInTexts.h"
+#include "core/ApplicationHandler.h"
 #include "core/DLog.h"
 #include "core/routines/RoutineRunner.h"
 #include "core/subsystems/DefaultSystem.h"
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/setup/LoadDungeonCmd.h"
+#include "dungeon/ui/popup/PopupManager.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/loop/TimeSource.h"
 #include "platform/engine/scene/Scene.h"
@@ -55,6 +57,9 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     binder.Bind<core::ResourcesLoader>().ToValue(Unowned(parts.resources));
     binder.Bind<core::DefaultSystem>().ToValue(Unowned(parts.system)).ToName("EntryDefaultSystem");
     binder.Bind<core::RoutineRunner>().ToValue(Unowned(parts.routines));
+    // The popups of every scene take the back key in the order they were shown.
+    binder.Bind<dungeon::PopupManager>().ToValue(
+        std::make_shared<dungeon::PopupManager>(core::ApplicationHandler::instance()));
     if (auto effectTable = LoadEffectTable(parts.resources))
         binder.Bind<skills::HackToolsForEffector>().ToValue(std::move(effectTable));
     if (auto aiRecords = battle::LoadAIEditorTools(parts.resources.Assets()); aiRecords.Ok())

@@ -52,6 +52,13 @@ BossWarningEffectEditor ReadBossWarning(const ComponentFields& fields) {
     return e;
 }
 
+CharacterDeathEffectEditor ReadCharacterDeath(const ComponentFields& fields) {
+    auto e = ReadSlowMotion<CharacterDeathEffectEditor>(fields);
+    e.TWEEN_TEXT_HEIGHT_DURATION = fields.Float("TWEEN_TEXT_HEIGHT_DURATION", e.TWEEN_TEXT_HEIGHT_DURATION);
+    e.TWEEN_TEXT_ALPHA_DURATION = fields.Float("TWEEN_TEXT_ALPHA_DURATION", e.TWEEN_TEXT_ALPHA_DURATION);
+    return e;
+}
+
 template <class Editor>
 void RegisterEditor(platform::engine::ComponentRegistry& registry, const char* type,
                     Editor (*read)(const ComponentFields&)) {
@@ -66,6 +73,7 @@ void RegisterCinematicEditorComponents(platform::engine::ComponentRegistry& regi
     RegisterEditor(registry, "DungeonLoseByTimeEffectEditor", &ReadLoseByTime);
     RegisterEditor(registry, "DungeonWinEffectEditor", &ReadWin);
     RegisterEditor(registry, "BossWarningEffectEditor", &ReadBossWarning);
+    RegisterEditor(registry, "CharacterDeathEffectEditor", &ReadCharacterDeath);
 }
 
 }  // namespace dungeon

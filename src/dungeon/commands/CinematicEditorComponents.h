@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dungeon/commands/BossWarningEffectEditor.h"
+#include "dungeon/commands/CharacterDeathEffectEditor.h"
 #include "dungeon/commands/DungeonLoseByTimeEffectEditor.h"
 #include "dungeon/commands/DungeonWinEffectEditor.h"
 #include "platform/engine/scene/Component.h"
@@ -21,8 +22,8 @@ public:
     Editor values;
 };
 
-// Registers "DungeonLoseByTimeEffectEditor", "DungeonWinEffectEditor" and
-// "BossWarningEffectEditor".
+// Registers "DungeonLoseByTimeEffectEditor", "DungeonWinEffectEditor",
+// "BossWarningEffectEditor" and "CharacterDeathEffectEditor".
 void RegisterCinematicEditorComponents(platform::engine::ComponentRegistry& registry);
 
 }  // namespace dungeon

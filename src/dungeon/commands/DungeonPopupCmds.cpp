@@ -5,6 +5,7 @@
 #include "dungeon/ports/Metric.h"
 #include "dungeon/signals/ControlSignals.h"
 #include "dungeon/ui/DungeonPopups.h"
+#include "dungeon/ui/screen/BossNamePopup.h"
 #include "helpers/PlayerPrefsX.h"
 #include "helpers/TimeUtils.h"
 #include "platform/engine/loop/TimeSource.h"

@@ -26,6 +26,11 @@
 #include "dungeon/setup/BattleInterfaceSetupCmds.h"
 #include "dungeon/signals/DungeonSignalManager.h"
 #include "dungeon/ui/controls/UserButtonInputLayoutMediator.h"
+#include "dungeon/ui/screen/BossHealthBarMediator.h"
+#include "dungeon/ui/screen/BossNamePopupMediator.h"
+#include "dungeon/ui/screen/HpPotionMediator.h"
+#include "dungeon/ui/screen/MainCharacterHealtBarMediator.h"
+#include "dungeon/ui/screen/WarningMaskMediator.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/inject/MediationBinder.h"
@@ -220,16 +225,16 @@ const std::vector<Entry>& Table() {
         SignalToCommand<ShowArenaVersusPopupSignal>("ShowArenaVersusPopupCmd"),
         // Run 3: the battle screen's views to their mediators.
         ViewToMediator("DungeonInterfaceView", "DungeonInterfaceMediator"),
-        ViewToMediator("MainCharacterHealthBarView", "MainCharacterHealtBarMediator"),
-        ViewToMediator("BossHealthBarView", "BossHealthBarMediator"),
+        ViewToMediator<MainCharacterHealthBarView, MainCharacterHealtBarMediator>(),
+        ViewToMediator<BossHealthBarView, BossHealthBarMediator>(),
         ViewToMediator<UserButtonInputLayout, UserButtonInputLayoutMediator>(),
         ViewToMediator("DungeonObjectiveView", "DungeonObjectiveMediator"),
         ViewToMediator("DungeonObjectiveItemView", "DungeonObjectiveItemMediator"),
-        ViewToMediator("BossNamePopup", "BossNamePopupMediator"),
+        ViewToMediator<BossNamePopup, BossNamePopupMediator>(),
         ViewToMediator("DungeonStageLosingConditionView", "DungeonStageLosingConditionMediator"),
-        ViewToMediator("WarningMaskView", "WarningMaskMediator"),
+        ViewToMediator<WarningMaskView, WarningMaskMediator>(),
         ViewToMediator("DungeonEffectGoNextStageView", "DungeonEffectGoNextStageMediator"),
-        ViewToMediator("HpPotionView", "HpPotionMediator"),
+        ViewToMediator<HpPotionView, HpPotionMediator>(),
         ViewToMediator("DungeonWinPopup", "DungeonWinPopupMediator"),
         ViewToMediator("DungeonWinBonusRewardPopup", "DungeonWinBonusRewardPopupMediator"),
         ViewToMediator("ArenaInterfaceView", "ArenaInterfaceMediator"),

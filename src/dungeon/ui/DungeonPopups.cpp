@@ -9,12 +9,6 @@ void DungeonPopupView::Open() {
     if (HasOwner()) Owner().SetActive(true);
 }
 
-void BossNamePopup::Show(std::string name, float delaySeconds) {
-    bossName = std::move(name);
-    delay = delaySeconds;
-    Open();
-}
-
 void DungeonLosePopup::Show(ShowDungeonLosePopupParameters shown) {
     parameters = shown;
     Open();

@@ -5,16 +5,18 @@
 
 #include "dungeon/signals/DungeonSignalParameters.h"
 #include "dungeon/signals/WinSignals.h"
-#include "platform/inject/View.h"
+#include "dungeon/ui/popup/BasePopup.h"
 
 namespace dungeon {
 
-// The battle's popups (mediated views made from their templates under
-// "GUIPrefabs/Dungeon/"). Each keeps what it was last asked to show and
-// opens its object; their widgets come with the battle HUD's screens.
-class DungeonPopupView : public platform::inject::View {
+// The battle's popups (made from their templates under "GUIPrefabs/Dungeon/").
+// Each keeps what it was last asked to show and opens its object; their
+// widgets come with the battle HUD's screens. They close through their own
+// buttons and signals, not the back key, unless one says otherwise.
+class DungeonPopupView : public BasePopup {
 public:
     int ShowCount() const { return showCount; }
+    bool EnableBack() const override { return false; }
 
 protected:
     // Counts the showing and switches the popup's object on.
@@ -22,20 +24,6 @@ protected:
 
 private:
     int showCount = 0;
-};
-
-// The boss's name banner, shown after a delay in seconds.
-class BossNamePopup final : public DungeonPopupView {
-public:
-    static constexpr const char* kTemplatePath = "GUIPrefabs/Dungeon/BossNamePopup";
-
-    void Show(std::string name, float delay);
-    const std::string& BossName() const { return bossName; }
-    float Delay() const { return delay; }
-
-private:
-    std::string bossName;
-    float delay = 0.0f;
 };
 
 // The loss: "YOU_DIED" or "MISSION_FAILED", the video protection offered

@@ -3,7 +3,7 @@
 #include "dungeon/commands/CinematicEditorComponents.h"
 #include "dungeon/ui/DungeonInterfaceView.h"
 #include "dungeon/ui/DungeonPopups.h"
-#include "dungeon/ui/HpPotionView.h"
+#include "dungeon/ui/screen/BattleScreenComponents.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 
@@ -16,11 +16,8 @@ void RegisterDungeonUiComponents(platform::engine::ComponentRegistry& registry) 
     registry.Register("DungeonInterfaceView", [](SceneObject& object, const ComponentFields& fields) {
         object.AddComponent<DungeonInterfaceView>().inputContainerName = fields.String("inputContainer", "");
     });
-    registry.Register("HpPotionView", [](SceneObject& object, const ComponentFields&) {
-        object.AddComponent<HpPotionView>();
-    });
     RegisterCinematicEditorComponents(registry);
-    registry.Register("BossNamePopup", [](SceneObject& object, const ComponentFields&) { object.AddComponent<BossNamePopup>(); });
+    RegisterBattleScreenComponents(registry);
     registry.Register("DungeonLosePopup", [](SceneObject& object, const ComponentFields&) { object.AddComponent<DungeonLosePopup>(); });
     registry.Register("DungeonPausePopup", [](SceneObject& object, const ComponentFields&) { object.AddComponent<DungeonPausePopup>(); });
     registry.Register("DungeonPickupPopup", [](SceneObject& object, const ComponentFields&) { object.AddComponent<DungeonPickupPopup>(); });

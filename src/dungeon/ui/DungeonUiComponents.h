@@ -9,7 +9,8 @@ namespace dungeon {
 // Lets templates name the battle screen's views:
 // - "DungeonInterfaceView": "inputContainer", the name of the child that
 //   holds the controls;
-// - "HpPotionView": no fields.
+// - the battle's popups, the timing objects of its cinematics, and the
+//   hero's and boss's views (see BattleScreenComponents.h).
 void RegisterDungeonUiComponents(platform::engine::ComponentRegistry& registry);
 
 }  // namespace dungeon

@@ -66,4 +66,13 @@ TEST_F(ShippedEditors, TheBossEntranceShipsItsDefaults) {
     EXPECT_FLOAT_EQ(shipped.HIDE_BLACK_MASK_DURATION, 0.3f);
 }
 
+TEST_F(ShippedEditors, TheHeroDeathShipsItsDefaults) {
+    const auto shipped = Shipped<dungeon::CharacterDeathEffectEditor>();
+    EXPECT_FLOAT_EQ(shipped.SCALE_TIME, 0.3f);
+    EXPECT_FLOAT_EQ(shipped.SCALE_TIME_DURATION, 0.4f);
+    EXPECT_FLOAT_EQ(shipped.DELAY_AFTER_RESUME_SCALE, 1.0f);
+    EXPECT_FLOAT_EQ(shipped.TWEEN_TEXT_HEIGHT_DURATION, 2.0f);
+    EXPECT_FLOAT_EQ(shipped.TWEEN_TEXT_ALPHA_DURATION, 2.0f);
+}
+
 }  // namespace GAME_FILE_LOCAL

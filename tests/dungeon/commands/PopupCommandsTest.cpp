@@ -12,6 +12,7 @@
 #include "dungeon/signals/ControlSignals.h"
 #include "dungeon/ui/DungeonPopups.h"
 #include "dungeon/ui/DungeonUiComponents.h"
+#include "dungeon/ui/screen/BossNamePopup.h"
 #include "helpers/PlayerPrefsX.h"
 #include "helpers/TimeUtils.h"
 #include "platform/engine/MainThreadQueue.h"
@@ -25,6 +26,7 @@
 #include "platform/inject/InjectionBinder.h"
 #include "support/dungeon/BattleSceneDoubles.h"
 #include "support/dungeon/RunCommandDoubles.h"
+#include "support/dungeon/ShippedInterfaceKit.h"
 #include "support/platform/MemoryPreferenceStore.h"
 
 namespace GAME_FILE_LOCAL {
@@ -56,6 +58,7 @@ public:
     platform::engine::MainThreadQueue queue;
     core::ResourcesSubSystem resources;
     platform::engine::ComponentRegistry registry;
+    dungeon_test::ShippedInterfaceKit kit{registry};
     platform::engine::Scene scene{registry};
     platform::inject::InjectionBinder binder;
 };

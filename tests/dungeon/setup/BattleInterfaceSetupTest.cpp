@@ -28,6 +28,7 @@
 #include "platform/inject/InjectionBinder.h"
 #include "platform/ui/Atlas.h"
 #include "platform/ui/UiComponents.h"
+#include "support/dungeon/ShippedInterfaceKit.h"
 #include "support/dungeon/BattleSceneDoubles.h"
 
 namespace GAME_FILE_LOCAL {
@@ -91,6 +92,7 @@ public:
     core::ResourcesSubSystem resources;
     platform::ui::AtlasLibrary atlases;
     platform::engine::ComponentRegistry registry;
+    dungeon_test::ShippedInterfaceKit kit{registry};
     platform::engine::Scene scene{registry};
     std::shared_ptr<config::ConfigManager> configs = std::make_shared<config::ConfigManager>(
         config::GameTableTypes(), [](const std::string&) { return std::optional<std::string>(); }, "1.0");

@@ -61,6 +61,7 @@
 #include "skills/assembly/records/SkillEventFrameConfig.h"
 #include "support/battle/EveryMoveUnlocked.h"
 #include "support/core/SteppedRoutineRunner.h"
+#include "support/dungeon/ShippedInterfaceKit.h"
 #include "support/platform/MemoryPreferenceStore.h"
 #include "support/dungeon/BattleSceneDoubles.h"
 
@@ -255,6 +256,7 @@ struct ShippedNodeOneSetup::Parts {
     std::shared_ptr<config::ConfigManager> configs;
     platform::ui::AtlasLibrary atlases;
     platform::engine::ComponentRegistry registry;
+    dungeon_test::ShippedInterfaceKit kit{registry};
     platform::engine::Scene scene{registry};
     platform::physics::PhysicsWorld2D physics{scene};
     test_support::SteppedRoutineRunner runner;

@@ -84,7 +84,7 @@ public:
     void RevertCharacterActiveSkillStat();
     void PlayFx();
     // Seconds left; 0 when the skill can be used now.
-    float GetCooldown();
+    virtual float GetCooldown();
     int32_t GetCharge();
     // The per-frame step's showing of a remaining cooldown: the effect when
     // it has just ended, the countdown, and the shade while it runs.

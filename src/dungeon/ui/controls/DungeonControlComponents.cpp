@@ -17,8 +17,6 @@ namespace dungeon {
 using platform::engine::ComponentFields;
 using platform::engine::SceneObject;
 
-namespace {
-
 using platform::ui::Label;
 using platform::ui::Sprite;
 
@@ -32,6 +30,8 @@ void ReadSkillButtonFields(ButtonSkillView& button, const ComponentFields& field
     button.links.Add(button.fx, fields.String("fx", ""));
     button.links.AddWith<SkillChargeView>(button.skillCharge, fields.String("skillCharge", ""), "SkillChargeView");
 }
+
+namespace {
 
 // A holder of a skill button: the button is on it or on one of its children.
 bool HoldsSkillButton(const SceneObject& container) {

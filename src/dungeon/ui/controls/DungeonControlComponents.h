@@ -1,14 +1,17 @@
 #pragma once
 
 namespace platform::engine {
+class ComponentFields;
 class ComponentRegistry;
-}
+}  // namespace platform::engine
 
 namespace platform::ui {
 class AtlasLibrary;
 }
 
 namespace dungeon {
+
+class ButtonSkillView;
 
 // Lets templates name the battle pad's controls; every object field is a
 // path of child names below the control:
@@ -27,5 +30,9 @@ namespace dungeon {
 // must outlive the registry.
 void RegisterDungeonControlComponents(platform::engine::ComponentRegistry& registry,
                                       const platform::ui::AtlasLibrary& atlases);
+
+// Reads a skill button's object fields, as "ButtonSkillView" names them,
+// into its links (for the kinds of skill button other screens register).
+void ReadSkillButtonFields(ButtonSkillView& button, const platform::engine::ComponentFields& fields);
 
 }  // namespace dungeon

@@ -1,0 +1,68 @@
+#include "dungeon/ui/screen/HealthBarParts.h"
+
+#include <fmt/format.h>
+
+#include "core/DLog.h"
+#include "dungeon/ui/screen/FighterReadouts.h"
+#include "dungeon/ui/screen/ModifierStatusView.h"
+#include "platform/engine/scene/InstantiateTemplate.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/ProgressBar.h"
+
+namespace dungeon {
+
+using platform::engine::SceneObject;
+
+void HealthBarParts::Link(ControlLinks& links, const std::string& sliderPath, const std::string& percentPath,
+                          const std::string& tablePath) {
+    links.Add(slider, sliderPath);
+    links.Add(lb_hpPercent, percentPath);
+    links.Add(table, tablePath);
+}
+
+void HealthBarParts::MakeStatusIcons(platform::engine::AssetStore& assets) {
+    SceneObject* row = table.Get();
+    if (row == nullptr) return;
+    for (int i = 0; i < kStatusIconCount; ++i) {
+        auto made = platform::engine::InstantiateTemplate(assets, row->OwnerScene(), ModifierStatusView::kTemplatePath, row);
+        if (!made.Ok()) {
+            core::DLog::LogError(made.ErrorMessage());
+            return;
+        }
+        SceneObject* icon = made.Value();
+        icon->SetActive(false);
+        statusIcons.push_back(icon->Handle());
+    }
+}
+
+void HealthBarParts::ShowHealth(float ratio) const {
+    if (SceneObject* object = lb_hpPercent.Get())
+        if (auto* label = object->GetComponent<platform::ui::Label>()) label->text = HealthPercentText(ratio);
+    if (SceneObject* object = slider.Get())
+        if (auto* bar = object->GetComponent<platform::ui::ProgressBar>()) bar->SetValue(ratio);
+}
+
+void HealthBarParts::ShowStatuses(const battle::ModifierCacheComponent::SpecialInfos& infos) const {
+    const std::vector<ModifierStatusView*> icons = StatusViews();
+    std::size_t shown = 0;
+    for (const auto& info : infos) {
+        if (shown == icons.size()) break;
+        if (!info || info->Type() == battle::ModifierVisualType::Invalid) continue;
+        icons[shown++]->Show(*info);
+    }
+    for (std::size_t i = shown; i < icons.size(); ++i) icons[i]->Hide();
+    if (SceneObject* row = table.Get())
+        if (auto* layout = row->GetComponent<platform::ui::Layout>()) layout->Reposition();
+}
+
+std::vector<ModifierStatusView*> HealthBarParts::StatusViews() const {
+    std::vector<ModifierStatusView*> views;
+    for (const auto& handle : statusIcons)
+        if (SceneObject* icon = handle.Get())
+            if (auto* view = icon->GetComponent<ModifierStatusView>()) views.push_back(view);
+    return views;
+}
+
+}  // namespace dungeon
