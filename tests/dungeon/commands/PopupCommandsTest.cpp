@@ -11,7 +11,6 @@
 #include "dungeon/commands/DungeonPopupCmds.h"
 #include "dungeon/signals/ControlSignals.h"
 #include "dungeon/ui/DungeonPopups.h"
-#include "dungeon/ui/DungeonUiComponents.h"
 #include "dungeon/ui/screen/BossNamePopup.h"
 #include "helpers/PlayerPrefsX.h"
 #include "helpers/TimeUtils.h"
@@ -43,7 +42,6 @@ public:
                   std::filesystem::path(GAME_SOURCE_DIR) / "data", queue);
           }) {
         resources.StartUp();
-        dungeon::RegisterDungeonUiComponents(registry);
         for (int i = 1; i <= 3; ++i) scene.CreateObject("UI_Camera" + std::to_string(i)).SetLayer(4 + i);
     }
 

@@ -15,9 +15,7 @@
 #include "dungeon/setup/BattleInterfaceSetupCmds.h"
 #include "dungeon/signals/StageSignals.h"
 #include "dungeon/ui/DungeonInterfaceView.h"
-#include "dungeon/ui/DungeonUiComponents.h"
 #include "dungeon/ui/HUDConfigInScene.h"
-#include "dungeon/ui/controls/DungeonControlComponents.h"
 #include "dungeon/ui/controls/UserButtonInputLayout.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/Random.h"
@@ -26,8 +24,6 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
-#include "platform/ui/Atlas.h"
-#include "platform/ui/UiComponents.h"
 #include "support/dungeon/ShippedInterfaceKit.h"
 #include "support/dungeon/BattleSceneDoubles.h"
 
@@ -46,10 +42,6 @@ public:
                   std::filesystem::path(GAME_SOURCE_DIR) / "data", queue);
           }) {
         resources.StartUp();
-        dungeon::RegisterDungeonUiComponents(registry);
-        atlases.LoadFolder(std::filesystem::path(GAME_SOURCE_DIR) / "data" / "ui" / "atlases");
-        platform::ui::RegisterUiComponents(registry, atlases);
-        dungeon::RegisterDungeonControlComponents(registry, atlases);
         scene.CreateObject("UI_Camera1").SetLayer(5);
         configs->MapConfig<config::GameConfigConstant>(
             R"({"config": {"bonusExpGainTicketValue": 0.5, "bonusSoulGainTicketvalue": 0.25}})");
@@ -90,7 +82,6 @@ public:
 
     platform::engine::MainThreadQueue queue;
     core::ResourcesSubSystem resources;
-    platform::ui::AtlasLibrary atlases;
     platform::engine::ComponentRegistry registry;
     dungeon_test::ShippedInterfaceKit kit{registry};
     platform::engine::Scene scene{registry};

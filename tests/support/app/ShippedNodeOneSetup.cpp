@@ -44,8 +44,6 @@
 #include "dungeon/setup/PreloadSkillPrefabCommand.h"
 #include "dungeon/signals/SceneSignals.h"
 #include "dungeon/spawn/SpawnMainCharacterCmd.h"
-#include "dungeon/ui/DungeonUiComponents.h"
-#include "dungeon/ui/controls/DungeonControlComponents.h"
 #include "platform/audio/headless/RecordingAudioDevice.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/resources/DirectoryAssetStore.h"
@@ -56,8 +54,6 @@
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/Context.h"
 #include "platform/physics/PhysicsWorld2D.h"
-#include "platform/ui/Atlas.h"
-#include "platform/ui/UiComponents.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
 #include "support/battle/EveryMoveUnlocked.h"
 #include "support/core/SteppedRoutineRunner.h"
@@ -158,10 +154,6 @@ struct ShippedNodeOneSetup::Parts {
         config::RegisterLevelTemplateComponents(registry);
         dungeon::RegisterMapComponents(registry);
         dungeon::RegisterBattleSceneComponents(registry);
-        dungeon::RegisterDungeonUiComponents(registry);
-        atlases.LoadFolder(std::filesystem::path(GAME_SOURCE_DIR) / "data" / "ui" / "atlases");
-        dungeon::RegisterDungeonControlComponents(registry, atlases);
-        platform::ui::RegisterUiComponents(registry, atlases);
 
         hero->groupId = 1;
         hero->subId = 1;
@@ -254,7 +246,6 @@ struct ShippedNodeOneSetup::Parts {
     platform::engine::MainThreadQueue queue;
     core::ResourcesSubSystem resources;
     std::shared_ptr<config::ConfigManager> configs;
-    platform::ui::AtlasLibrary atlases;
     platform::engine::ComponentRegistry registry;
     dungeon_test::ShippedInterfaceKit kit{registry};
     platform::engine::Scene scene{registry};

@@ -8,9 +8,9 @@ class ComponentRegistry;
 
 namespace dungeon_test {
 
-// The widget kit and its tweens registered over the shipped atlases, as the
-// game registers them for the battle screen's templates. Must outlive the
-// registry it filled.
+// Every interface component (widget kit, tweens, battle screen views, pad
+// controls) registered over the shipped atlases, as the game registers
+// them. Must outlive the registry it filled.
 class ShippedInterfaceKit {
 public:
     explicit ShippedInterfaceKit(platform::engine::ComponentRegistry& registry);

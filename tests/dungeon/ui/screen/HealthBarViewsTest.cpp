@@ -10,7 +10,6 @@
 #include "battle/view/ModifierCacheComponent.h"
 #include "core/BlackBoard.h"
 #include "core/ecs/EntityWorld.h"
-#include "dungeon/ui/screen/BattleScreenComponents.h"
 #include "dungeon/ui/screen/BossHealthBarView.h"
 #include "dungeon/ui/screen/MainCharacterHealthBarView.h"
 #include "dungeon/ui/screen/ModifierStatusView.h"
@@ -125,7 +124,6 @@ TEST_F(BossHealthBarFixture, ALaterBossReplacesTheEarlierOne) {
 class HeroHealthBarFixture : public HealthBarFixture {
 protected:
     HeroHealthBarFixture() {
-        dungeon::RegisterBattleScreenComponents(registry);
         SceneObject& root = scene.CreateObject("MainCharacterHealthBarView");
         root.SetActive(false);
         view = &root.AddComponent<dungeon::MainCharacterHealthBarView>();
