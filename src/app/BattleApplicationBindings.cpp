@@ -12,8 +12,10 @@
 #include "core/routines/RoutineRunner.h"
 #include "core/subsystems/DefaultSystem.h"
 #include "core/subsystems/ResourcesLoader.h"
+#include "dungeon/commands/CheckEnterBloodyTowerFloorCmd.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/setup/LoadDungeonCmd.h"
+#include "dungeon/signals/TowerSignals.h"
 #include "platform/engine/loop/TimeSource.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/inject/Context.h"
@@ -61,8 +63,12 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
         core::DLog::LogError(aiRecords.ErrorMessage());
     if (parts.standIns.sounds) binder.Bind<av::SoundManager>().ToValue(Unowned(*parts.standIns.sounds));
     if (parts.standIns.time) binder.Bind<platform::engine::TimeSource>().ToValue(Unowned(*parts.standIns.time));
+    // The application's own signals the battle's commands dispatch.
+    if (!binder.HasBinding<dungeon::ShowTooltipPopupSignal>()) binder.Bind<dungeon::ShowTooltipPopupSignal>().ToSingleton();
+    if (!binder.HasBinding<dungeon::EnterBloodyTowerSignal>()) binder.Bind<dungeon::EnterBloodyTowerSignal>().ToSingleton();
     std::vector<std::string> standIns = BindStandIns(binder, parts.standIns);
     context.Commands().Bind<dungeon::LoadDungeonSignal>().To<dungeon::LoadDungeonCmd>();
+    context.Commands().Bind<dungeon::CheckEnterBloodyTowerFloorSignal>().To<dungeon::CheckEnterBloodyTowerFloorCmd>();
     return standIns;
 }
 

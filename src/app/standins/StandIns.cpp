@@ -4,8 +4,11 @@
 
 #include "app/standins/StandInEquipmentDrops.h"
 #include "app/standins/StandInGameStaticData.h"
+#include "app/standins/StandInHeroAccount.h"
+#include "app/standins/StandInQuestMetrics.h"
 #include "app/standins/StandInSceneLoader.h"
 #include "app/standins/StandInServices.h"
+#include "dungeon/ports/ApplicationSignals.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/inject/TypeName.h"
 
@@ -47,6 +50,18 @@ std::vector<std::string> BindStandIns(platform::inject::InjectionBinder& binder,
     BindIfUnbound<dungeon::DoubleExpBuff>(binder, bound, std::make_shared<StandInDoubleExpBuff>());
     BindIfUnbound<dungeon::DungeonEquipmentDrops>(binder, bound,
                                                   std::make_shared<StandInEquipmentDrops>(sources.configManager));
+    BindIfUnbound<dungeon::AchievementLogic>(binder, bound, std::make_shared<StandInAchievementLogic>("Achievements"));
+    BindIfUnbound<dungeon::DailyQuestLogic>(binder, bound, std::make_shared<StandInDailyQuestLogic>("Daily quests"));
+    BindIfUnbound<dungeon::HeroInventory>(
+        binder, bound, std::make_shared<StandInHeroInventory>(sources.currentHero, sources.configManager));
+    // The binder holds the stand-in, so it outlives it.
+    auto showTooltip = [&binder](std::string message) {
+        if (const auto tooltip = binder.TryGet<dungeon::ShowTooltipPopupSignal>())
+            tooltip->Dispatch(dungeon::ShowTooltipParameter{std::move(message)});
+    };
+    BindIfUnbound<dungeon::VideoPointPurchases>(
+        binder, bound, std::make_shared<StandInVideoPointPurchases>(sources.currentHero, std::move(showTooltip)));
+    BindIfUnbound<dungeon::RewardGrants>(binder, bound, std::make_shared<StandInRewardGrants>(sources.currentHero));
     return bound;
 }
 

@@ -57,6 +57,8 @@ public:
 
     battle::FighterWorld& Fighters() { return *fighterWorld; }
     battle::BattleDamagePresentation& Presentation() { return *presentation; }
+    // The HUD's text styles.
+    const battle::HUDConfig& HudStyle() const { return *hudStyle; }
 
 private:
     battle::ConfigSkillTables skillTables;

@@ -43,7 +43,10 @@ TEST(StandInsTest, ListsTheStandInsBoundForThePortsNothingElseBinds) {
                                         "dungeon::CosmeticWeaponPrefabLoadingOperation",
                                         "dungeon::AddWingToCharacterModelAction", "dungeon::HeroProgress",
                                         "dungeon::HeroEquipmentDresser", "dungeon::DailyChallengePoolCounts",
-                                        "dungeon::DoubleExpBuff", "dungeon::DungeonEquipmentDrops"}));
+                                        "dungeon::DoubleExpBuff", "dungeon::DungeonEquipmentDrops",
+                                        "dungeon::AchievementLogic", "dungeon::DailyQuestLogic",
+                                        "dungeon::HeroInventory", "dungeon::VideoPointPurchases",
+                                        "dungeon::RewardGrants"}));
     EXPECT_NE(binder.TryGet<dungeon::GameStaticData>(), nullptr);
 }
 
