@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "battle/fighter/FighterWorld.h"
+#include "battle/effects/BattleEffects.h"
 #include "battle/movement/CharacterMediatorComponent.h"
 #include "config/heroes/SkillConfigId.h"
 #include "core/DLog.h"
@@ -15,6 +15,8 @@
 #include "dungeon/ports/RewardGrantsPort.h"
 #include "dungeon/ports/VideoPointPurchasesPort.h"
 #include "dungeon/scene/DungeonService.h"
+#include "dungeon/setup/BattleField.h"
+#include "dungeon/setup/BattleFighterParts.h"
 #include "platform/inject/InjectionBinder.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/EquipmentCollectData.h"
@@ -40,13 +42,13 @@ OnDungeonStartCmd::OnDungeonStartCmd(Services services) : services_(std::move(se
 
 OnDungeonStartCmd::OnDungeonStartCmd(const platform::inject::InjectionBinder& binder)
     : OnDungeonStartCmd([&binder] {
-          DungeonService* board = binder.Get<DungeonService>().get();
-          SpawnEffect spawn = [board](const std::string& path, platform::engine::Vector3 position) {
-              auto* fighters = board->GetEntry<battle::FighterWorld*>(battle::FighterWorld::BLACKBOARD_KEY);
-              core::NotNullReference::Check(fighters, "FighterWorld");
-              fighters->SpawnEffect(path, position);
+          BattleField* field = binder.Get<BattleField>().get();
+          SpawnEffect spawn = [field](const std::string& path, platform::engine::Vector3 position) {
+              core::NotNullReference::Check(field->fighterParts, "BattleFighterParts");
+              field->fighterParts->Effects().SpawnEffect(path, position,
+                                                         [](bool, platform::engine::SceneObject*) {});
           };
-          return Services{binder.Get<IBattleModeLogic>().get(), board,
+          return Services{binder.Get<IBattleModeLogic>().get(), binder.Get<DungeonService>().get(),
                           binder.TryGet<skills::HackToolsForEffector>().get(), std::move(spawn)};
       }()) {}
 

@@ -39,7 +39,7 @@ public:
 
     // A missing service throws "{0} is null".
     explicit OnDungeonStartCmd(Services services);
-    // Effects come from the battle's fighter world.
+    // Effects are spawned through the battle's effect loading.
     explicit OnDungeonStartCmd(const platform::inject::InjectionBinder& binder);
 
     // The spawn effect of a hero group; groups outside 1 to 5 get group 1's.
