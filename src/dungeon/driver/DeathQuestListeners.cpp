@@ -34,9 +34,12 @@ void Guarded(Action&& action) {
     }
 }
 
-bool IsBoss(const config::MonsterConfig* monsterConfig, const config::MonsterId& id) {
+// The monster's level row at the difficulty being played.
+bool IsBoss(const config::MonsterConfig* monsterConfig, const config::MonsterId& id,
+            config::ScenarioDifficulty difficulty) {
     if (monsterConfig == nullptr) return false;
-    const config::HeroLevelStats* row = monsterConfig->FindHeroBasicStats(id.GroupId(), id.SubId(), id.Level());
+    const config::HeroLevelStats* row =
+        monsterConfig->FindHeroBasicStats(id.GroupId(), id.SubId(), id.Level(), static_cast<int32_t>(difficulty));
     return row != nullptr && row->type == "boss";
 }
 
@@ -64,9 +67,10 @@ void MonsterDeathListener::OnEntityDeath(core::Entity& entity) {
     if (monsterId == nullptr) return;
     Guarded([&] {
         const config::MonsterId id(monsterId->ConfigId());
-        if (IsBoss(monsterConfig_.get(), id)) {
-            const std::string difficulty(helpers::EnumToString(bml_.CurrentlyEnterDungeonInfo().GetDifficulty()));
-            achievementLogic_.UpdateMetric(AchievementMetrics::DEFEAT_BOSS, 1, {id.RawValue(), difficulty});
+        const config::ScenarioDifficulty difficulty = bml_.CurrentlyEnterDungeonInfo().GetDifficulty();
+        if (IsBoss(monsterConfig_.get(), id, difficulty)) {
+            achievementLogic_.UpdateMetric(AchievementMetrics::DEFEAT_BOSS, 1,
+                                           {id.RawValue(), helpers::EnumToString(difficulty)});
             dql_.UpdateMetric(DailyQuestMetrics::KILL_ANY_BOSS, 1, {});
         }
         achievementLogic_.UpdateMetric(AchievementMetrics::KILL_A_MONSTER, 1, {});
