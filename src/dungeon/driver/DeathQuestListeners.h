@@ -21,8 +21,8 @@ class IBattleModeLogic;
 // Feeds the achievements and daily quests with the battle's monster kills:
 // every dying enemy with a monster id counts as a kill (and as a kill of that
 // monster); one whose level row at the difficulty of the dungeon being
-// played is of type "boss" also as a boss defeated at that difficulty. A failure is logged and the
-// battle goes on.
+// played is of type "boss" also as a boss defeated at that difficulty. A
+// failure is logged and the battle goes on.
 //
 // It hears this battle's damage system only while it lives; everything
 // given must outlive it.
