@@ -13,8 +13,10 @@
 #include "core/routines/RoutineRunner.h"
 #include "core/subsystems/DefaultSystem.h"
 #include "core/subsystems/ResourcesLoader.h"
+#include "dungeon/commands/CheckEnterBloodyTowerFloorCmd.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/setup/LoadDungeonCmd.h"
+#include "dungeon/signals/TowerSignals.h"
 #include "dungeon/ui/popup/PopupManager.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/loop/TimeSource.h"
@@ -70,8 +72,12 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     if (parts.standIns.time) binder.Bind<platform::engine::TimeSource>().ToValue(Unowned(*parts.standIns.time));
     if (parts.interfaceEvents) binder.Bind<platform::ui::UiEventSystem>().ToValue(Unowned(*parts.interfaceEvents));
     if (parts.device) binder.Bind<platform::engine::Device>().ToValue(Unowned(*parts.device));
+    // The application's own signals the battle's commands dispatch.
+    if (!binder.HasBinding<dungeon::ShowTooltipPopupSignal>()) binder.Bind<dungeon::ShowTooltipPopupSignal>().ToSingleton();
+    if (!binder.HasBinding<dungeon::EnterBloodyTowerSignal>()) binder.Bind<dungeon::EnterBloodyTowerSignal>().ToSingleton();
     std::vector<std::string> standIns = BindStandIns(binder, parts.standIns);
     context.Commands().Bind<dungeon::LoadDungeonSignal>().To<dungeon::LoadDungeonCmd>();
+    context.Commands().Bind<dungeon::CheckEnterBloodyTowerFloorSignal>().To<dungeon::CheckEnterBloodyTowerFloorCmd>();
     return standIns;
 }
 

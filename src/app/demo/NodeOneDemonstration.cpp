@@ -18,13 +18,8 @@
 #include "core/DLog.h"
 #include "core/Service.h"
 #include "av/localization/Localization.h"
-#include "av/sound/SoundManager.h"
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/context/DungeonContext.h"
-#include "dungeon/drops/BattleItemDropPresentation.h"
-#include "dungeon/drops/DungeonItemDrops.h"
-#include "dungeon/ports/DungeonEquipmentDropLogic.h"
-#include "skills/engine/status/HackToolsForEffector.h"
 #include "dungeon/context/DungeonContextView.h"
 #include "dungeon/mode/BattleModeParts.h"
 #include "dungeon/mode/interface/AdventureBattleInterfaceLogic.h"
@@ -134,7 +129,6 @@ protected:
         AdventureModeLogic::ProtectMapBindingContext(injectionBinder, commandBinder);
         const auto board = injectionBinder.Get<dungeon::DungeonService>();
         board->SetEntry<battle::HeroRunData*>(battle::HeroRunData::BLACKBOARD_NAME, &runData);
-        BindItemDrops(injectionBinder, *board);
         commandBinder.Bind<dungeon::SpawnMonsterSignal>().To<SpawnRequestedMonsterCmd>();
     }
 
@@ -150,17 +144,6 @@ private:
         };
         services.makeLoseLogic = [](const userdata::MainCharacterData&) { return std::make_unique<LoggedLoseLogic>(); };
         return services;
-    }
-
-    // The run's loot: drop models, soul orbs and sounds in the battle scene,
-    // the drop rules of the game's equipment.
-    static void BindItemDrops(platform::inject::InjectionBinder& binder, dungeon::DungeonService& board) {
-        auto presentation = std::make_shared<dungeon::BattleItemDropPresentation>(
-            board, *binder.Get<core::ResourcesLoader>(), nullptr, binder.TryGet<av::SoundManager>().get());
-        binder.Bind<dungeon::ItemDropPresentation>().ToValue(presentation);
-        binder.Bind<battle::ItemDropPorts>().ToValue(std::make_shared<dungeon::DungeonItemDrops>(
-            board, *binder.Get<dungeon::DungeonEquipmentDrops>(), *binder.Get<skills::HackToolsForEffector>(),
-            *presentation));
     }
 
     AdventureHeroRunData runData;

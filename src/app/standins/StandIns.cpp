@@ -6,9 +6,12 @@
 
 #include "app/standins/StandInEquipmentDrops.h"
 #include "app/standins/StandInGameStaticData.h"
+#include "app/standins/StandInHeroAccount.h"
+#include "app/standins/StandInQuestMetrics.h"
 #include "app/standins/StandInSceneLoader.h"
 #include "app/standins/StandInServices.h"
 #include "core/DLog.h"
+#include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/WorldMapPopupSignals.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/inject/TypeName.h"
@@ -67,6 +70,18 @@ std::vector<std::string> BindStandIns(platform::inject::InjectionBinder& binder,
                                                     LoggedRequest<dungeon::ShowWorldmapPopupSignal>("world map"));
     BindIfUnbound<dungeon::ShowNodeInfoPopupSignal>(binder, bound,
                                                     LoggedRequest<dungeon::ShowNodeInfoPopupSignal>("node popup"));
+    BindIfUnbound<dungeon::AchievementLogic>(binder, bound, std::make_shared<StandInAchievementLogic>("Achievements"));
+    BindIfUnbound<dungeon::DailyQuestLogic>(binder, bound, std::make_shared<StandInDailyQuestLogic>("Daily quests"));
+    BindIfUnbound<dungeon::HeroInventory>(
+        binder, bound, std::make_shared<StandInHeroInventory>(sources.currentHero, sources.configManager));
+    // The binder holds the stand-in, so it outlives it.
+    auto showTooltip = [&binder](std::string message) {
+        if (const auto tooltip = binder.TryGet<dungeon::ShowTooltipPopupSignal>())
+            tooltip->Dispatch(dungeon::ShowTooltipParameter{std::move(message)});
+    };
+    BindIfUnbound<dungeon::VideoPointPurchases>(
+        binder, bound, std::make_shared<StandInVideoPointPurchases>(sources.currentHero, std::move(showTooltip)));
+    BindIfUnbound<dungeon::RewardGrants>(binder, bound, std::make_shared<StandInRewardGrants>(sources.currentHero));
     return bound;
 }
 

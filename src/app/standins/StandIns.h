@@ -18,8 +18,9 @@ namespace platform::inject {
 class InjectionBinder;
 }
 namespace userdata {
+class MainCharacterData;
 struct WorldMapData;
-}
+}  // namespace userdata
 
 namespace app {
 
@@ -30,6 +31,8 @@ struct StandInSources {
     std::function<userdata::WorldMapData*()> worldMap;
     av::SoundManager* sounds = nullptr;
     platform::engine::TimeSource* time = nullptr;
+    // The account's current hero; null without one.
+    std::function<userdata::MainCharacterData*()> currentHero;
 };
 
 // Binds, in the application's binder, a stand-in for every port of the

@@ -10,6 +10,7 @@
 #include "core/subsystems/DefaultSystem.h"
 #include "dungeon/context/DungeonInjectionName.h"
 #include "dungeon/context/TimeScaleRequests.h"
+#include "dungeon/drops/BattleItemDrops.h"
 #include "dungeon/mode/IBattleModeLogic.h"
 #include "dungeon/ports/GameStaticData.h"
 #include "dungeon/ports/SceneLoader.h"
@@ -72,6 +73,7 @@ void DungeonContext::MapBindings() {
     const std::shared_ptr<IBattleModeLogic> current = injection.Get<GameStaticData>()->GetBattleModeLogic();
     IBattleModeLogic& mode = Required(current.get(), "IBattleModeLogic");
     DungeonBindingConfig(mode).MapBindings(injection, Commands(), Mediation());
+    BindBattleItemDrops(injection);
     Commands().Bind<ClearBattleFieldSignal>().To<EndTimeScaleRequestsCmd>();
     injection.Bind<FinishLoadDungeonSignal>().ToSingleton();
 

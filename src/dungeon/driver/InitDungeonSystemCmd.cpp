@@ -8,11 +8,14 @@
 #include "battle/camera/CameraComponent.h"
 #include "battle/signals/DungeonSpawnSignals.h"
 #include "config/dungeon/definition/DungeonDefinition.h"
+#include "config/monsters/MonsterConfig.h"
+#include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
 #include "core/ecs/EntityWorld.h"
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/context/DungeonInjectionName.h"
 #include "dungeon/driver/DefaultCharacter.h"
+#include "dungeon/driver/DeathQuestListeners.h"
 #include "dungeon/driver/DefaultGameObjectSpawner.h"
 #include "dungeon/driver/DungeonStateMonitor.h"
 #include "dungeon/driver/EntityDeathListener.h"
@@ -22,7 +25,8 @@
 #include "dungeon/factory/DungeonPartRegistry.h"
 #include "dungeon/mode/IBattleModeLogic.h"
 #include "dungeon/model/Dungeon.h"
-#include "dungeon/ports/BattleDeathQuests.h"
+#include "dungeon/ports/GameStaticData.h"
+#include "dungeon/ports/QuestMetricsPort.h"
 #include "dungeon/scene/DungeonService.h"
 #include "dungeon/setup/BattleField.h"
 #include "dungeon/setup/BattleSceneServices.h"
@@ -41,6 +45,16 @@
 #include "skills/engine/status/HackToolsForEffector.h"
 
 namespace dungeon {
+
+namespace {
+
+std::shared_ptr<const config::MonsterConfig> MonsterRowsOf(const platform::inject::InjectionBinder& binder) {
+    const auto playState = binder.TryGet<GameStaticData>();
+    const auto configs = playState ? playState->GetConfigManager() : nullptr;
+    return configs ? configs->GetConfig<config::MonsterConfig>() : nullptr;
+}
+
+}  // namespace
 
 InstalledDungeon::InstalledDungeon() = default;
 InstalledDungeon::~InstalledDungeon() = default;
@@ -61,7 +75,9 @@ InitDungeonSystemCmd::InitDungeonSystemCmd(const platform::inject::InjectionBind
                           &scene.battleField->random,
                           &scene.battleField->configCache,
                           binder.TryGet<OnSelectChallengeBuffCompletedSignal>().get(),
-                          binder.TryGet<BattleDeathQuests>().get(),
+                          binder.TryGet<AchievementLogic>().get(),
+                          binder.TryGet<DailyQuestLogic>().get(),
+                          MonsterRowsOf(binder),
                           scene.sceneLoader};
       }()) {}
 
@@ -156,9 +172,14 @@ void InitDungeonSystemCmd::InitDungeon(core::Entity& mainCharacter, std::vector<
     auto& damage = Required(systems.GetSystem<battle::DamageCalculationSystem>(), "DamageCalculationSystem");
     installed->deathListener = std::make_shared<EntityDeathListener>(damage, *installed->environment, *world);
     installed->deathListener->Act();
-    if (services_.deathQuests) {
-        services_.deathQuests->ListenToMonsterDeaths(damage, *services_.battleModeLogic);
-        services_.deathQuests->ListenToHeroDeaths(damage);
+    if (services_.achievementLogic && services_.dailyQuestLogic) {
+        installed->monsterDeathListener = std::make_shared<MonsterDeathListener>(
+            *services_.achievementLogic, damage, services_.monsterConfig, *services_.dailyQuestLogic,
+            *services_.battleModeLogic);
+        installed->monsterDeathListener->Act();
+        installed->heroDeathListener =
+            std::make_shared<HeroDeathListener>(*services_.achievementLogic, damage, *services_.dailyQuestLogic);
+        installed->heroDeathListener->Act();
     }
 
     installed->spawnedMonsterList =

@@ -7,6 +7,9 @@
 
 #include "dungeon/setup/DungeonSetupCommand.h"
 
+namespace config {
+class MonsterConfig;
+}
 namespace config::Configs {
 class DungeonConfig;
 }
@@ -29,7 +32,8 @@ class HackToolsForEffector;
 
 namespace dungeon {
 
-class BattleDeathQuests;
+class AchievementLogic;
+class DailyQuestLogic;
 class DefaultCharacter;
 class DefaultEnvironment;
 class DefaultGameObjectSpawner;
@@ -38,7 +42,9 @@ class DungeonConfigCacheData;
 class DungeonPartRegistry;
 class DungeonService;
 class EntityDeathListener;
+class HeroDeathListener;
 class IBattleModeLogic;
+class MonsterDeathListener;
 class SpawnedMonsterList;
 struct OnSelectChallengeBuffCompletedSignal;
 
@@ -58,6 +64,8 @@ struct InstalledDungeon {
     std::unique_ptr<Dungeon> dungeon;
     std::unique_ptr<SpawnedMonsterList> spawnedMonsterList;
     std::shared_ptr<EntityDeathListener> deathListener;
+    std::shared_ptr<MonsterDeathListener> monsterDeathListener;
+    std::shared_ptr<HeroDeathListener> heroDeathListener;
     std::unique_ptr<skills::DefaultMonsterSpawner> skillMonsterSpawner;
 };
 
@@ -86,8 +94,12 @@ public:
         const DungeonConfigCacheData* configCache = nullptr;
         // Only the daily challenge's level-up activator needs it.
         OnSelectChallengeBuffCompletedSignal* onSelectChallengeBuffCompleted = nullptr;
-        // None: no achievement or daily quest hears the battle's deaths.
-        BattleDeathQuests* deathQuests = nullptr;
+        // Without both, no achievement or daily quest hears the battle's
+        // deaths.
+        AchievementLogic* achievementLogic = nullptr;
+        DailyQuestLogic* dailyQuestLogic = nullptr;
+        // The monster rows tell the bosses; none counts no boss.
+        std::shared_ptr<const config::MonsterConfig> monsterConfig;
         SceneLoader* sceneLoader = nullptr;
     };
 

@@ -13,6 +13,7 @@
 #include "config/ConfigTables.h"
 #include "config/dungeon/DungeonConfig.h"
 #include "config/dungeon/daily/DailyChallengeConfig.h"
+#include "config/dungeon/level/DungeonConfigInspector.h"
 #include "config/dungeon/level/LevelTemplateComponents.h"
 #include "config/registry/BuiltInTexts.h"
 #include "config/registry/ConfigManager.h"

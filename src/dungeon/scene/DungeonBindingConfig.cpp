@@ -9,6 +9,7 @@
 #include "battle/damage/ClearAllCorpseCmd.h"
 #include "core/subsystems/DefaultSystem.h"
 #include "dungeon/commands/AISwitchCmds.h"
+#include "dungeon/commands/ArcaneFormCmds.h"
 #include "dungeon/commands/CheckDungeonCanResurrectionCmd.h"
 #include "dungeon/commands/ClickButtonSkillCmd.h"
 #include "dungeon/commands/DungeonFailedCmd.h"
@@ -17,6 +18,7 @@
 #include "dungeon/commands/DungeonPrepareCmd.h"
 #include "dungeon/commands/DungeonWinCommand.h"
 #include "dungeon/commands/PauseDungeonTimeCmd.h"
+#include "dungeon/commands/RunEventCmds.h"
 #include "dungeon/commands/ShowDungeonWinEffectCmd.h"
 #include "dungeon/commands/StageEventCmds.h"
 #include "dungeon/commands/StartBossWarningEffectCmd.h"
@@ -165,7 +167,7 @@ const std::vector<Entry>& Table() {
         Singleton<OnSpawnPetOfEntitySignal>(),
         // Run 2: signals to their commands.
         SignalToCommand<ClickButtonSkillSignal, ClickButtonSkillCmd>(),
-        SignalToCommand<OnDungeonStartSignal>("OnDungeonStartCmd"),
+        SignalToCommand<OnDungeonStartSignal, OnDungeonStartCmd>(),
         SignalToCommand<SpawnMainCharacterSignal>("SpawnMainCharacterCmd"),
         SignalToCommand<SpawnMonsterSignal>("SpawnMonsterCmd"),
         SignalToCommand<InitBattleCameraSignal>("InitBattleCameraCmd"),
@@ -192,7 +194,7 @@ const std::vector<Entry>& Table() {
         SignalToCommand<UseHpPotionSignal, UseHpPotionCmd>(),
         SignalToCommand<ShowDungeonWinEffectSignal, ShowDungeonWinEffectCmd>(),
         SignalToCommand<ShowDropMemoryShardEffectSignal>("ShowDropMemoryShardEffectCmd"),
-        SignalToCommand<ReceiveX2ItemSignal>("ReceiveX2ItemCmd"),
+        SignalToCommand<ReceiveX2ItemSignal, ReceiveX2ItemCmd>(),
         SignalToCommand<ShowDungeonWinBonusRewardPopupSignal, ShowDungeonWinBonusRewardPopupCmd>(),
         SignalToCommand<ChangeDungeonWaveSignal, ChangeDungeonWaveCmd>(),
         SignalToCommand<WatchVodGainBonusItemSignal>("WatchVodGainBonusItemCmd"),
@@ -215,13 +217,13 @@ const std::vector<Entry>& Table() {
         SignalToCommand<ShowArenaOpponentInfoPopupSignal>("ShowArenaOpponentInfoPopupCmd"),
         SignalToCommand<SelectArenaRuneSignal>("SelectArenaRuneCmd"),
         SignalToCommand<UpdateFirstAnniversaryQuestProgressSignal>("UpdateFirstAnniversaryQuestProgressCmd"),
-        SignalToCommand<ChangeToArcaneFormSignal>("ChangeToArcaneFormCmd"),
+        SignalToCommand<ChangeToArcaneFormSignal, ChangeToArcaneFormCmd>(),
         SignalToCommand<UpdateArcaneFormRemainingDurationSignal, UpdateArcaneFormRemainingDurationCmd>(),
-        SignalToCommand<BackToNormalFormSignal>("BackToNormalFormCmd"),
-        SignalToCommand<ArcaneFormReduceDurationByTakingDamageSignal>("ArcaneFormReduceDurationByTakingDamageCmd"),
+        SignalToCommand<BackToNormalFormSignal, BackToNormalFormCmd>(),
+        SignalToCommand<ArcaneFormReduceDurationByTakingDamageSignal, ArcaneFormReduceDurationByTakingDamageCmd>(),
         SignalToCommand<OnWinArenaInReplayModeSignal>("OnWinArenaInReplayModeCmd"),
         SignalToCommand<OnLoseArenaInReplayModeSignal>("OnLoseArenaInReplayModeCmd"),
-        SignalToCommand<OnUsedAncientSkillSignal>("OnUsedAncientSkillCmd"),
+        SignalToCommand<OnUsedAncientSkillSignal, OnUsedAncientSkillCmd>(),
         SignalToCommand<ShowArenaVersusPopupSignal>("ShowArenaVersusPopupCmd"),
         // Run 3: the battle screen's views to their mediators.
         ViewToMediator("DungeonInterfaceView", "DungeonInterfaceMediator"),

@@ -57,6 +57,10 @@ public:
 
     battle::FighterWorld& Fighters() { return *fighterWorld; }
     battle::BattleDamagePresentation& Presentation() { return *presentation; }
+    // The HUD's text styles.
+    const battle::HUDConfig& HudStyle() const { return *hudStyle; }
+    // Effects spawned by path, loaded into proxies.
+    battle::BattleEffects& Effects() { return *effects; }
 
 private:
     battle::ConfigSkillTables skillTables;

@@ -259,7 +259,11 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
                                         auto* hero = user ? user->GetCurrentCharacterData() : nullptr;
                                         return hero ? hero->GetWorldMapData() : nullptr;
                                     },
-                                    &sound.Manager(), &time},
+                                    &sound.Manager(), &time,
+                                    [&account]() -> userdata::MainCharacterData* {
+                                        const auto& user = account.Account();
+                                        return user ? user->GetCurrentCharacterData() : nullptr;
+                                    }},
                 &interfaceEvents, &platform->GetDevice()});
         core::DLog::Log(fmt::format("Stand-ins bound: {0}", fmt::join(standIns, ", ")));
         // Every run enters the battle of node 1 after boot.

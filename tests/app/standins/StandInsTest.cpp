@@ -46,7 +46,10 @@ TEST(StandInsTest, ListsTheStandInsBoundForThePortsNothingElseBinds) {
                                         "dungeon::AddWingToCharacterModelAction", "dungeon::HeroProgress",
                                         "dungeon::HeroEquipmentDresser", "dungeon::DailyChallengePoolCounts",
                                         "dungeon::DoubleExpBuff", "dungeon::DungeonEquipmentDrops",
-                                        "dungeon::ShowWorldmapPopupSignal", "dungeon::ShowNodeInfoPopupSignal"}));
+                                        "dungeon::ShowWorldmapPopupSignal", "dungeon::ShowNodeInfoPopupSignal",
+                                        "dungeon::AchievementLogic", "dungeon::DailyQuestLogic",
+                                        "dungeon::HeroInventory", "dungeon::VideoPointPurchases",
+                                        "dungeon::RewardGrants"}));
     EXPECT_NE(binder.TryGet<dungeon::GameStaticData>(), nullptr);
 }
 

@@ -188,7 +188,7 @@ struct ShippedNodeOneSetup::Parts {
         app::BindBattleApplication(application,
                                    app::BattleApplicationParts{scene, resources, system, runner,
                                                                app::StandInSources{[this] { return configs; }, {},
-                                                                                   &sounds, &runner.time}});
+                                                                                   &sounds, &runner.time, {}}});
         platform::inject::InjectionBinder& binder = application.Injection();
         dynamic_cast<app::StandInGameStaticData&>(*binder.Get<dungeon::GameStaticData>())
             .SetCurrentAdventureDungeonEnter(1);

@@ -1,0 +1,137 @@
+#include "app/standins/StandInHeroAccount.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <optional>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "av/localization/LocalizationText.h"
+#include "config/economy/equipment/InventoryExpandConfig.h"
+#include "config/registry/ConfigManager.h"
+#include "core/DLog.h"
+#include "helpers/EnumNames.h"
+#include "userdata/MainCharacterData.h"
+#include "userdata/records/EquipmentCollectData.h"
+#include "userdata/records/EquippedEquipmentData.h"
+#include "userdata/records/InventoryData.h"
+
+namespace app {
+
+namespace {
+
+constexpr std::string_view kAncientSlotPrefix = "ANCIENT-";
+
+// The collect ids worn, by slot key; none without a record.
+const platform::json::OrderedMap<int32_t>* WornSlots(userdata::MainCharacterData& hero) {
+    const auto* worn = hero.GetCharacterEquippedEquipmentData();
+    return worn ? &worn->equippedEquipmentData : nullptr;
+}
+
+// The slot number of an "ANCIENT-<n>" key; none for any other key.
+std::optional<int32_t> AncientSlotNumber(std::string_view key) {
+    if (!key.starts_with(kAncientSlotPrefix)) return std::nullopt;
+    key.remove_prefix(kAncientSlotPrefix.size());
+    int32_t number = 0;
+    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), number);
+    if (error != std::errc() || end != key.data() + key.size()) return std::nullopt;
+    return number;
+}
+
+int32_t WholeKeys(userdata::BaseKeyData& keys) { return static_cast<int32_t>(keys.CurrentKeyNow()); }
+
+}  // namespace
+
+int32_t StandInHeroInventory::GetCurrentInventorySlot() {
+    userdata::MainCharacterData* current = GetMainCharacterData();
+    const auto configs = configManager ? configManager() : nullptr;
+    const auto table = configs ? configs->GetConfig<config::InventoryExpandConfig>() : nullptr;
+    const config::InventoryExpandInfo slots = table ? table->constant : config::InventoryExpandInfo{};
+    const auto* inventory = current ? current->GetInventoryData() : nullptr;
+    const int32_t expandLevel = inventory ? inventory->expandLevel : 0;
+    return slots.defaultNumOfSlot + expandLevel * slots.slotIncreasePerLevel;
+}
+
+int32_t StandInHeroInventory::GetNumOfEquipmentInInventory() {
+    userdata::MainCharacterData* current = GetMainCharacterData();
+    const auto* inventory = current ? current->GetInventoryData() : nullptr;
+    if (inventory == nullptr) return 0;
+    std::vector<int32_t> worn;
+    if (const auto* slots = WornSlots(*current))
+        for (const auto& [slot, collectId] : *slots) worn.push_back(collectId);
+    int32_t unworn = 0;
+    for (const auto& [key, item] : inventory->equipmentCollectDatas)
+        if (std::find(worn.begin(), worn.end(), item.collectID) == worn.end()) ++unworn;
+    return unworn;
+}
+
+std::vector<userdata::EquipmentCollectData*> StandInHeroInventory::GetEquippedAncients() {
+    userdata::MainCharacterData* current = GetMainCharacterData();
+    auto* inventory = current ? current->GetInventoryData() : nullptr;
+    const auto* slots = current ? WornSlots(*current) : nullptr;
+    if (inventory == nullptr || slots == nullptr) return {};
+    std::map<int32_t, userdata::EquipmentCollectData*> bySlot;
+    for (const auto& [slot, collectId] : *slots) {
+        const auto number = AncientSlotNumber(slot);
+        if (!number || collectId < 0) continue;
+        if (auto* relic = inventory->equipmentCollectDatas.Find(std::to_string(collectId))) bySlot[*number] = relic;
+    }
+    std::vector<userdata::EquipmentCollectData*> relics;
+    for (const auto& [number, relic] : bySlot) relics.push_back(relic);
+    return relics;
+}
+
+int32_t StandInVideoPointPurchases::GetCurrentVideoPoint() {
+    userdata::MainCharacterData* current = hero ? hero() : nullptr;
+    if (current == nullptr) return 0;
+    return WholeKeys(current->GetVideoPointData()) + WholeKeys(current->GetVideoTicketData());
+}
+
+void StandInVideoPointPurchases::PurchaseWithVideoPoints(int32_t price, helpers::Reason reason,
+                                                         std::function<void()> onPurchase) {
+    userdata::MainCharacterData* current = hero ? hero() : nullptr;
+    if (current == nullptr || GetCurrentVideoPoint() < price) {
+        showTooltip(av::LocalizationText::NOT_ENOUGH_VIDEO_POINT());
+        return;
+    }
+    userdata::BaseKeyData& tickets = current->GetVideoTicketData();
+    if (WholeKeys(tickets) < price) {
+        showTooltip(av::LocalizationText::VIDEO_REWARD_UNAVAILABLE());
+        return;
+    }
+    tickets.ConsumeKey(static_cast<float>(price));
+    core::DLog::Log(fmt::format("Paid {0} video ticket(s) for {1}", price, helpers::EnumToString(reason)));
+    const std::string remaining = av::LocalizationText::GetString("VIDEO_TICKET_REMAINING", true);
+    try {
+        showTooltip(fmt::format(fmt::runtime(remaining), WholeKeys(tickets), tickets.maxKey));
+    } catch (const fmt::format_error&) {
+        showTooltip(remaining);
+    }
+    if (onPurchase) onPurchase();
+}
+
+void StandInRewardGrants::AddRewardFromItemInfo(dungeon::AddRewardParameter parameter) {
+    userdata::MainCharacterData* current = hero ? hero() : nullptr;
+    for (const auto& item : parameter.ItemInfos) {
+        if (!item) continue;
+        const int32_t amount = item->value * std::max(item->quantity, 1);
+        using userdata::ItemType;
+        if (current != nullptr && item->type == ItemType::Soul) {
+            current->AddSoul(amount, parameter.source, parameter.rewardReason);
+        } else if (current != nullptr && item->type == ItemType::Crystal) {
+            current->AddCrystal(amount, parameter.source, parameter.rewardReason);
+        } else if (current != nullptr && item->type == ItemType::Stamina) {
+            current->AddStamina(amount);
+        } else if (current != nullptr && item->type == ItemType::VideoTicket) {
+            current->AddVideoTicket(amount);
+        } else {
+            core::DLog::LogError(fmt::format("Reward of type {0} not granted: no hero or no grant of that type yet",
+                                             helpers::EnumToString(item->type)));
+        }
+    }
+    if (parameter.finish) parameter.finish();
+}
+
+}  // namespace app

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dungeon/ports/HeroInventoryPort.h"
+#include "dungeon/ports/RewardGrantsPort.h"
+#include "dungeon/ports/VideoPointPurchasesPort.h"
+
+namespace config {
+class ConfigManager;
+}
+
+namespace app {
+
+// The current hero of the account; null without one.
+using HeroSource = std::function<userdata::MainCharacterData*()>;
+
+// The hero's equipment until the equipment feature lands, over the hero's
+// saved inventory: the slots are the inventory table's default plus one
+// expansion step per expansion level; the relics are the pieces worn in the
+// "ANCIENT-<n>" slots, by slot number.
+class StandInHeroInventory final : public dungeon::HeroInventory {
+public:
+    using ConfigSource = std::function<std::shared_ptr<config::ConfigManager>()>;
+
+    StandInHeroInventory(HeroSource hero, ConfigSource configManager)
+        : hero(std::move(hero)), configManager(std::move(configManager)) {}
+
+    userdata::MainCharacterData* GetMainCharacterData() override { return hero ? hero() : nullptr; }
+    int32_t GetCurrentInventorySlot() override;
+    int32_t GetNumOfEquipmentInInventory() override;
+    std::vector<userdata::EquipmentCollectData*> GetEquippedAncients() override;
+
+private:
+    HeroSource hero;
+    ConfigSource configManager;
+};
+
+// Video-point payments until the shop and the advertisements land: too few
+// points shows "NOT_ENOUGH_VIDEO_POINT"; enough video tickets pay at once
+// (with "VIDEO_TICKET_REMAINING" and the tickets left); with no rewarded
+// video to play otherwise, "VIDEO_REWARD_UNAVAILABLE" is shown and nothing
+// is bought.
+class StandInVideoPointPurchases final : public dungeon::VideoPointPurchases {
+public:
+    using ShowTooltip = std::function<void(std::string)>;
+
+    StandInVideoPointPurchases(HeroSource hero, ShowTooltip showTooltip)
+        : hero(std::move(hero)), showTooltip(std::move(showTooltip)) {}
+
+    int32_t GetCurrentVideoPoint() override;
+    void PurchaseWithVideoPoints(int32_t price, helpers::Reason reason, std::function<void()> onPurchase) override;
+
+private:
+    HeroSource hero;
+    ShowTooltip showTooltip;
+};
+
+// Rewards until the reward command lands: souls, crystals, stamina and video
+// tickets are credited to the hero (value times quantity) with the reason
+// and source; any other kind is logged as not granted. finish runs after.
+class StandInRewardGrants final : public dungeon::RewardGrants {
+public:
+    explicit StandInRewardGrants(HeroSource hero) : hero(std::move(hero)) {}
+
+    void AddRewardFromItemInfo(dungeon::AddRewardParameter parameter) override;
+
+private:
+    HeroSource hero;
+};
+
+}  // namespace app

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "core/DLog.h"
+#include "dungeon/ports/QuestMetricsPort.h"
+
+namespace app {
+
+// A metric port until its quest system lands: every update is added to the
+// counter of its metric and cookies, and logged under the port's name.
+template <class Port>
+class StandInMetricCounters final : public Port {
+public:
+    explicit StandInMetricCounters(std::string name) : name(std::move(name)) {}
+
+    void UpdateMetric(int32_t metricId, int32_t value, const std::vector<std::string>& cookies) override {
+        const int32_t total = counters[{metricId, cookies}] += value;
+        core::DLog::Log(fmt::format("{0} metric {1} [{2}] +{3} = {4}", name, metricId, fmt::join(cookies, ", "), value,
+                                    total));
+    }
+
+    // The sum of the updates of the metric with exactly these cookies.
+    int32_t Count(int32_t metricId, const std::vector<std::string>& cookies = {}) const {
+        const auto found = counters.find({metricId, cookies});
+        return found == counters.end() ? 0 : found->second;
+    }
+
+private:
+    std::string name;
+    std::map<std::pair<int32_t, std::vector<std::string>>, int32_t> counters;
+};
+
+using StandInAchievementLogic = StandInMetricCounters<dungeon::AchievementLogic>;
+using StandInDailyQuestLogic = StandInMetricCounters<dungeon::DailyQuestLogic>;
+
+}  // namespace app

@@ -1,0 +1,100 @@
+#include "dungeon/driver/DeathQuestListeners.h"
+
+#include <exception>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "battle/BattleUtils.h"
+#include "battle/SpawnedMonsterComponents.h"
+#include "battle/damage/DamageCalculationSystem.h"
+#include "config/dungeon/IDungeonInfo.h"
+#include "config/dungeon/raw/MonsterId.h"
+#include "config/enums/ScenarioDifficulty.h"
+#include "config/heroes/HeroLevelStats.h"
+#include "config/monsters/MonsterConfig.h"
+#include "core/DLog.h"
+#include "core/ecs/Entity.h"
+#include "dungeon/mode/IBattleModeLogic.h"
+#include "dungeon/ports/QuestMetricsPort.h"
+#include "helpers/EnumNames.h"
+
+namespace dungeon {
+
+namespace {
+
+// A listener's failure is told as information; the battle goes on.
+template <class Action>
+void Guarded(Action&& action) {
+    try {
+        action();
+    } catch (const std::exception& error) {
+        core::DLog::Log(fmt::format("{0}\n", error.what()));
+    }
+}
+
+// The monster's level row at the difficulty being played.
+bool IsBoss(const config::MonsterConfig* monsterConfig, const config::MonsterId& id,
+            config::ScenarioDifficulty difficulty) {
+    if (monsterConfig == nullptr) return false;
+    const config::HeroLevelStats* row =
+        monsterConfig->FindHeroBasicStats(id.GroupId(), id.SubId(), id.Level(), static_cast<int32_t>(difficulty));
+    return row != nullptr && row->type == "boss";
+}
+
+}  // namespace
+
+MonsterDeathListener::MonsterDeathListener(AchievementLogic& achievementLogic,
+                                           battle::DamageCalculationSystem& damageCalculationSystem,
+                                           std::shared_ptr<const config::MonsterConfig> monsterConfig,
+                                           DailyQuestLogic& dql, IBattleModeLogic& bml)
+    : achievementLogic_(achievementLogic),
+      damageCalculationSystem_(damageCalculationSystem),
+      monsterConfig_(std::move(monsterConfig)),
+      dql_(dql),
+      bml_(bml) {}
+
+void MonsterDeathListener::Act() {
+    damageCalculationSystem_.ListenToEntityDeath([alive = weak_from_this()](core::Entity& entity) {
+        if (const auto self = alive.lock()) self->OnEntityDeath(entity);
+    });
+}
+
+void MonsterDeathListener::OnEntityDeath(core::Entity& entity) {
+    if (entity.Group() != battle::BattleUtils::ENEMY_GROUP) return;
+    const auto* monsterId = entity.GetComponent<battle::MonsterIdEntityComponent>();
+    if (monsterId == nullptr) return;
+    Guarded([&] {
+        const config::MonsterId id(monsterId->ConfigId());
+        const config::ScenarioDifficulty difficulty = bml_.CurrentlyEnterDungeonInfo().GetDifficulty();
+        if (IsBoss(monsterConfig_.get(), id, difficulty)) {
+            achievementLogic_.UpdateMetric(AchievementMetrics::DEFEAT_BOSS, 1,
+                                           {id.RawValue(), helpers::EnumToString(difficulty)});
+            dql_.UpdateMetric(DailyQuestMetrics::KILL_ANY_BOSS, 1, {});
+        }
+        achievementLogic_.UpdateMetric(AchievementMetrics::KILL_A_MONSTER, 1, {});
+        dql_.UpdateMetric(DailyQuestMetrics::KILL_ANY_MONSTER, 1, {});
+        dql_.UpdateMetric(DailyQuestMetrics::KILL_SPECIFIC_MONSTER, 1, {id.RawValue()});
+    });
+}
+
+HeroDeathListener::HeroDeathListener(AchievementLogic& achievementLogic,
+                                     battle::DamageCalculationSystem& damageCalculationSystem, DailyQuestLogic& dql)
+    : achievementLogic_(achievementLogic), damageCalculationSystem_(damageCalculationSystem), dql_(dql) {}
+
+void HeroDeathListener::Act() {
+    damageCalculationSystem_.ListenToEntityDeath([alive = weak_from_this()](core::Entity& entity) {
+        if (const auto self = alive.lock()) self->OnEntityDeath(entity);
+    });
+}
+
+void HeroDeathListener::OnEntityDeath(core::Entity& entity) {
+    if (entity.Group() != battle::BattleUtils::ALLIANCE_GROUP) return;
+    Guarded([&] {
+        achievementLogic_.UpdateMetric(AchievementMetrics::DIE, 1, {});
+        dql_.UpdateMetric(DailyQuestMetrics::DIE, 1, {});
+    });
+}
+
+}  // namespace dungeon

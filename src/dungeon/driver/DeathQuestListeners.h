@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+
+namespace battle {
+class DamageCalculationSystem;
+}
+namespace config {
+class MonsterConfig;
+}
+namespace core {
+class Entity;
+}
+
+namespace dungeon {
+
+class AchievementLogic;
+class DailyQuestLogic;
+class IBattleModeLogic;
+
+// Feeds the achievements and daily quests with the battle's monster kills:
+// every dying enemy with a monster id counts as a kill (and as a kill of that
+// monster); one whose level row at the difficulty of the dungeon being
+// played is of type "boss" also as a boss defeated at that difficulty. A
+// failure is logged and the battle goes on.
+//
+// It hears this battle's damage system only while it lives; everything
+// given must outlive it.
+class MonsterDeathListener final : public std::enable_shared_from_this<MonsterDeathListener> {
+public:
+    MonsterDeathListener(AchievementLogic& achievementLogic, battle::DamageCalculationSystem& damageCalculationSystem,
+                         std::shared_ptr<const config::MonsterConfig> monsterConfig, DailyQuestLogic& dql,
+                         IBattleModeLogic& bml);
+
+    // Subscribes to the damage system's death event.
+    void Act();
+    void OnEntityDeath(core::Entity& entity);
+
+private:
+    AchievementLogic& achievementLogic_;
+    battle::DamageCalculationSystem& damageCalculationSystem_;
+    std::shared_ptr<const config::MonsterConfig> monsterConfig_;
+    DailyQuestLogic& dql_;
+    IBattleModeLogic& bml_;
+};
+
+// Feeds the achievements and daily quests with the deaths of the hero's side
+// in the battle; as MonsterDeathListener otherwise.
+class HeroDeathListener final : public std::enable_shared_from_this<HeroDeathListener> {
+public:
+    HeroDeathListener(AchievementLogic& achievementLogic, battle::DamageCalculationSystem& damageCalculationSystem,
+                      DailyQuestLogic& dql);
+
+    void Act();
+    void OnEntityDeath(core::Entity& entity);
+
+private:
+    AchievementLogic& achievementLogic_;
+    battle::DamageCalculationSystem& damageCalculationSystem_;
+    DailyQuestLogic& dql_;
+};
+
+}  // namespace dungeon

@@ -1,0 +1,61 @@
+#include "dungeon/drops/BattleItemDrops.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "battle/damage/ItemDropPorts.h"
+#include "core/subsystems/ResourcesLoader.h"
+#include "dungeon/drops/ItemDropPresentation.h"
+#include "dungeon/ports/DungeonEquipmentDropLogic.h"
+#include "dungeon/scene/DungeonService.h"
+#include "platform/Error.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/resources/DirectoryAssetStore.h"
+#include "platform/inject/InjectionBinder.h"
+#include "skills/engine/status/HackToolsForEffector.h"
+#include "support/dungeon/BattleSceneDoubles.h"
+
+namespace GAME_FILE_LOCAL {
+
+class NoSoulLinks final : public dungeon::DungeonEquipmentDrops {
+public:
+    float SoulLinkDropRateBonus(const dungeon::DungeonDataManager&) override { return 0.25f; }
+    std::shared_ptr<dungeon::DungeonEquipmentDropLogic> CreateDungeonEquipmentDropLogic(
+        const dungeon::DungeonDataManager&) override {
+        return nullptr;
+    }
+};
+
+// An application binder with what the drops read, and a scene's binder
+// under it.
+struct DropBinders {
+    DropBinders() {
+        application.Bind<core::ResourcesLoader>().ToValue(std::make_shared<dungeon_test::SynchronousResources>(assets));
+        application.Bind<skills::HackToolsForEffector>().ToValue(std::make_shared<skills::HackToolsForEffector>(std::vector<skills::EffectEditorInfo>{}));
+        scene.Bind<dungeon::DungeonService>().ToValue(std::make_shared<dungeon::DungeonService>());
+    }
+    platform::engine::MainThreadQueue queue;
+    platform::engine::DirectoryAssetStore assets{std::filesystem::path(GAME_SOURCE_DIR) / "data", queue};
+    platform::inject::InjectionBinder application;
+    platform::inject::InjectionBinder scene{&application};
+};
+
+TEST(BattleItemDropsTest, EveryBattleSceneGetsOneSetOfDropsSharedByBothPorts) {
+    DropBinders binders;
+    binders.application.Bind<dungeon::DungeonEquipmentDrops>().ToValue(std::make_shared<NoSoulLinks>());
+    dungeon::BindBattleItemDrops(binders.scene);
+    const auto ports = binders.scene.Get<battle::ItemDropPorts>();
+    ASSERT_NE(ports, nullptr);
+    EXPECT_EQ(binders.scene.Get<battle::ItemDropPorts>(), ports);
+    EXPECT_NE(binders.scene.Get<dungeon::ItemDropPresentation>(), nullptr);
+}
+
+TEST(BattleItemDropsTest, WhatTheDropsReadIsAskedForOnlyWhenTheyAreFirstUsed) {
+    DropBinders binders;
+    EXPECT_NO_THROW(dungeon::BindBattleItemDrops(binders.scene));
+    EXPECT_THROW(binders.scene.Get<battle::ItemDropPorts>(), platform::Error);
+}
+
+}  // namespace GAME_FILE_LOCAL
