@@ -14,7 +14,8 @@
 #include "dungeon/setup/BattleField.h"
 #include "dungeon/setup/BattleSceneServices.h"
 #include "dungeon/setup/PopupCameraObject.h"
-#include "dungeon/ui/DungeonInterfaceView.h"
+#include "dungeon/ui/screen/DungeonInterfaceView.h"
+#include "dungeon/ui/screen/MediatedInstance.h"
 #include "dungeon/ui/HUDConfigInScene.h"
 #include "dungeon/ui/HpPotionView.h"
 #include "platform/engine/scene/InstantiateTemplate.h"
@@ -77,9 +78,9 @@ DungeonInterfaceView& InitDungeonInterfaceCmd::GetInstance(const BattleInterface
     platform::engine::Scene& scene = Required(services.scene, "Scene");
     core::ResourcesLoader& resources = Required(services.resources, "ResourcesLoader");
     platform::engine::SceneObject& camera = PopupCameraObject(scene, resources, helpers::PopupCamera::UI_1);
-    platform::engine::SceneObject& instance =
-        *platform::engine::InstantiateTemplate(resources.Assets(), scene, DungeonInterfaceView::kTemplatePath, &camera)
-             .Value();
+    // Its views are mediated by the battle scene's context, though the camera is no object of it.
+    platform::engine::SceneObject& instance = InstantiateInContext(
+        resources.Assets(), scene, DungeonInterfaceView::kTemplatePath, camera, ContextOfBinder(scene, binder));
     instance.SetLayer(camera.Layer(), true);
     instance.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
     auto* view = instance.GetComponent<DungeonInterfaceView>();

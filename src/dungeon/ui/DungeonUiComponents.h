@@ -7,8 +7,7 @@ class ComponentRegistry;
 namespace dungeon {
 
 // Lets templates name the battle screen's views:
-// - "DungeonInterfaceView": "inputContainer", the name of the child that
-//   holds the controls;
+// - the battle screen's interface parts (see screen/ScreenComponents.h);
 // - "HpPotionView": no fields.
 void RegisterDungeonUiComponents(platform::engine::ComponentRegistry& registry);
 

@@ -14,7 +14,7 @@
 #include "dungeon/setup/BattleField.h"
 #include "dungeon/setup/BattleInterfaceSetupCmds.h"
 #include "dungeon/signals/StageSignals.h"
-#include "dungeon/ui/DungeonInterfaceView.h"
+#include "dungeon/ui/screen/DungeonInterfaceView.h"
 #include "dungeon/ui/DungeonUiComponents.h"
 #include "dungeon/ui/HUDConfigInScene.h"
 #include "platform/engine/MainThreadQueue.h"
@@ -24,6 +24,10 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
+#include "platform/tween/TweenComponents.h"
+#include "platform/ui/Atlas.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiComponents.h"
 #include "support/dungeon/BattleSceneDoubles.h"
 
 namespace GAME_FILE_LOCAL {
@@ -41,6 +45,9 @@ public:
                   std::filesystem::path(GAME_SOURCE_DIR) / "data", queue);
           }) {
         resources.StartUp();
+        atlases.LoadFolder(std::filesystem::path(GAME_SOURCE_DIR) / "data" / "ui" / "atlases");
+        platform::ui::RegisterUiComponents(registry, atlases);
+        platform::tween::RegisterTweenComponents(registry);
         dungeon::RegisterDungeonUiComponents(registry);
         scene.CreateObject("UI_Camera1").SetLayer(5);
         configs->MapConfig<config::GameConfigConstant>(
@@ -82,6 +89,7 @@ public:
 
     platform::engine::MainThreadQueue queue;
     core::ResourcesSubSystem resources;
+    platform::ui::AtlasLibrary atlases;
     platform::engine::ComponentRegistry registry;
     platform::engine::Scene scene{registry};
     std::shared_ptr<config::ConfigManager> configs = std::make_shared<config::ConfigManager>(
@@ -107,8 +115,9 @@ TEST(BattleInterfaceSetupTest, TheHudHangsUnderThePopupCameraAndTheInterfaceShow
     ASSERT_NE(hud, nullptr);
     EXPECT_EQ(hud->HUDRoot()->Parent()->Name(), "UI_Camera1");
     ASSERT_NE(world.View(), nullptr);
-    EXPECT_EQ(world.View()->DungeonName(), "NODE_1");
-    EXPECT_EQ(world.View()->StageDesc(), "STAGE_1");
+    world.View()->OnEnterStage();
+    EXPECT_EQ(world.View()->lb_node.Get()->GetComponent<platform::ui::Label>()->text, "NODE_1");
+    EXPECT_EQ(world.View()->lb_stage.Get()->GetComponent<platform::ui::Label>()->text, "STAGE_1");
     EXPECT_EQ(world.View()->Owner().Layer(), 5);
 }
 
@@ -116,15 +125,17 @@ TEST(BattleInterfaceSetupTest, ASecondInterfaceSignalReusesTheViewUntilItHasGone
     BattleInterfaceWorld world;
     world.SetUpInterface();
     dungeon::DungeonInterfaceView* first = world.View();
-    dungeon::InitDungeonInterfaceCmd(world.Services()).Execute(&world.mode.interfaceLogic);
+    dungeon_test::ScriptedInterfaceLogic second;
+    dungeon::InitDungeonInterfaceCmd(world.Services()).Execute(&second);
     EXPECT_EQ(world.View(), first);
-    EXPECT_EQ(first->InitCount(), 2);
+    EXPECT_EQ(first->InterfaceLogic(), &second);
 
     platform::engine::SceneObject::Destroy(first->Owner());
     world.scene.FlushDestroyed();
     dungeon::InitDungeonInterfaceCmd(world.Services()).Execute(&world.mode.interfaceLogic);
     ASSERT_NE(world.View(), nullptr);
-    EXPECT_EQ(world.View()->InitCount(), 1);
+    EXPECT_NE(world.View(), first);
+    EXPECT_EQ(world.View()->InterfaceLogic(), &world.mode.interfaceLogic);
 }
 
 // Which boost items the play state lets count for the battle decides what
