@@ -6,18 +6,16 @@
 #include <exception>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "av/sound/SoundManager.h"
-#include "config/dungeon/DungeonConfig.h"
 #include "config/dungeon/IDungeonInfo.h"
 #include "config/dungeon/Stage.h"
 #include "core/DLog.h"
 #include "dungeon/mode/IBattleModeLogic.h"
 #include "dungeon/run/DungeonDataManager.h"
-#include "dungeon/scene/DungeonConfigCacheData.h"
-#include "dungeon/scene/DungeonService.h"
 #include "dungeon/ui/screen/ScreenTexts.h"
 #include "helpers/TimeUtils.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -108,16 +106,11 @@ void DungeonStageLosingConditionView::ResetCountdown() {
 
 void DungeonStageLosingConditionView::OnEnterStage(int32_t stageOrder) {
     try {
-        if (services.battleModeLogic == nullptr || services.board == nullptr)
-            throw std::runtime_error("the battle mode or the blackboard is missing");
+        if (services.battleModeLogic == nullptr) throw std::runtime_error("the battle mode is missing");
         const std::vector<int32_t>& stageIds = services.battleModeLogic->CurrentlyEnterDungeonInfo().stageIds;
         if (stageOrder < 1 || stageOrder > static_cast<int32_t>(stageIds.size()))
             throw std::runtime_error(fmt::format("the dungeon has no stage {0}", stageOrder));
-        const auto* cache = dynamic_cast<const DungeonConfigCacheData*>(
-            services.board->GetEntry<battle::DungeonConfigCache*>(DungeonService::Keys::DUNGEON_CACHE_CONFIG));
-        if (cache == nullptr || cache->GetDungeonConfig() == nullptr)
-            throw std::runtime_error("the dungeon's configuration is not cached");
-        EnterStage(cache->GetDungeonConfig()->GetStageInfo(stageIds[static_cast<std::size_t>(stageOrder - 1)]));
+        EnterStage(services.battleModeLogic->GetStageInfo(stageIds[static_cast<std::size_t>(stageOrder - 1)]));
     } catch (const std::exception& error) {
         core::DLog::LogError(fmt::format("The stage countdown cannot read stage {0}: {1}", stageOrder, error.what()));
         ResetCountdown();
@@ -127,15 +120,19 @@ void DungeonStageLosingConditionView::OnEnterStage(int32_t stageOrder) {
 void DungeonStageLosingConditionView::EnterStage(const config::Stage& stage) {
     SetLabel(lb_time, "");
     time = 0.0f;
-    if (const auto* conditions = stage.LosingConditions()) {
-        for (const config::LosingCondition& condition : *conditions) {
-            if (condition.name != kCountdownCondition) continue;
-            std::string error;
-            if (const auto seconds = CountdownSeconds(condition, error)) {
-                time = static_cast<float>(*seconds);
-            } else {
-                core::DLog::LogError("Config losing error: " + error);
-            }
+    std::vector<config::LosingCondition> read;
+    const std::vector<config::LosingCondition>* conditions = stage.LosingConditions();
+    if (conditions == nullptr && stage.losingConditions) {
+        for (const std::string& text : *stage.losingConditions) read.emplace_back(text);
+        conditions = &read;
+    }
+    for (const config::LosingCondition& condition : conditions ? *conditions : read) {
+        if (condition.name != kCountdownCondition) continue;
+        std::string error;
+        if (const auto seconds = CountdownSeconds(condition, error)) {
+            time = static_cast<float>(*seconds);
+        } else {
+            core::DLog::LogError("Config losing error: " + error);
         }
     }
     if (platform::engine::SceneObject* box = container.Get()) box->SetActive(time > 0.0f);

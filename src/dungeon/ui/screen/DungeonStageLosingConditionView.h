@@ -32,9 +32,9 @@ public:
     static constexpr float kStayHeight = 89.0f;
     static constexpr float kStaySeconds = 10.0f;
 
-    // Set by the mediator before the view wakes: the run record (whose
-    // steps advance the countdown) and the dungeon's configuration on the
-    // blackboard, the mode's stage ids, the sounds.
+    // Set by the mediator before the view wakes: the run record on the
+    // blackboard (whose steps advance the countdown), the mode (the stages
+    // of the dungeon entered), the sounds.
     ScreenServices services;
 
     platform::engine::ObjectHandle container;
