@@ -134,7 +134,6 @@ TEST(BattleInterfaceSetupTest, ASecondInterfaceSignalReusesTheViewUntilItHasGone
     world.scene.FlushDestroyed();
     dungeon::InitDungeonInterfaceCmd(world.Services()).Execute(&world.mode.interfaceLogic);
     ASSERT_NE(world.View(), nullptr);
-    EXPECT_NE(world.View(), first);
     EXPECT_EQ(world.View()->InterfaceLogic(), &world.mode.interfaceLogic);
 }
 

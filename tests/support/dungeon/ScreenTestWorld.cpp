@@ -33,7 +33,7 @@ namespace {
 constexpr av::UISfx kScreenSounds[] = {av::UISfx::DUNGEON_UPDATE_LIST_OBJECTIVE, av::UISfx::CLOCK_TICK,
                                        av::UISfx::DUNGEON_COMPLETE_OBJECTIVE};
 
-std::string SoundPath(av::UISfx sound) { return "UI/" + std::string(helpers::EnumToString(sound)); }
+std::string SoundPath(av::UISfx sound) { return "Sound/UI/" + std::string(helpers::EnumToString(sound)); }
 
 std::string SoundSettings() {
     std::string uiSfx;
@@ -46,7 +46,7 @@ std::string SoundSettings() {
 
 const std::filesystem::path& WithScreenSounds(const test_support::TempFolder& folder) {
     for (av::UISfx sound : kScreenSounds) {
-        const auto path = folder.Path() / (SoundPath(sound) + ".wav");
+        const auto path = folder.Path() / "UI" / (std::string(helpers::EnumToString(sound)) + ".wav");
         std::filesystem::create_directories(path.parent_path());
         test_support::WriteTestWav(path, 0.05f);
     }
@@ -128,7 +128,7 @@ void ScreenTestWorld::Ticks(int count) {
 }
 
 int ScreenTestWorld::Played(av::UISfx sound) const {
-    const std::string clip = SoundPath(sound);
+    const std::string clip(helpers::EnumToString(sound));
     int count = 0;
     for (const auto& voice : audio.Started()) {
         if (voice.clip.find(clip) != std::string::npos) ++count;

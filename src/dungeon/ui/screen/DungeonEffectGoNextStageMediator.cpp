@@ -7,7 +7,7 @@ namespace dungeon {
 
 void DungeonEffectGoNextStageMediator::OnRegister() {
     DungeonEffectGoNextStageView& view = GetView();
-    listeners.Listen(binder_->TryGet<ShowDungeonEffectGoNextStageSignal>(), [&view](bool show) { view.SetActive(show); });
+    listeners.Listen(Binder().TryGet<ShowDungeonEffectGoNextStageSignal>(), [&view](bool show) { view.SetActive(show); });
 }
 
 }  // namespace dungeon

@@ -11,14 +11,14 @@
 namespace dungeon {
 
 void DungeonInterfaceMediator::Inject(const platform::inject::InjectionBinder& binder) {
-    binder_ = &binder;
+    ListeningMediator::Inject(binder);
     GetView().services = {ScreenServices::Of(binder), binder.TryGet<ShowConfirmPopupSignal>().get(),
                           binder.TryGet<QuitApplicationSignal>().get()};
 }
 
 void DungeonInterfaceMediator::OnRegister() {
     DungeonInterfaceView& view = GetView();
-    const platform::inject::InjectionBinder& binder = *binder_;
+    const platform::inject::InjectionBinder& binder = Binder();
     listeners.Listen(binder.TryGet<OnDungeonStartSignal>(), [&view] { view.OnStartDungeon(); });
     listeners.Listen(binder.TryGet<OnEnterDungeonStageSuccessSignal>(), [&view] { view.OnEnterStage(); });
     listeners.Listen(binder.TryGet<HideMainCharacterHealthInfoSignal>(),

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "dungeon/ui/screen/DungeonInterfaceView.h"
-#include "dungeon/ui/screen/SignalListeners.h"
-#include "platform/inject/Mediator.h"
+#include "dungeon/ui/screen/ListeningMediator.h"
 
 namespace dungeon {
 
@@ -10,20 +9,12 @@ namespace dungeon {
 // (start banner, auto-play button), each stage and wave entered (dungeon
 // name and stage description), and the requests to hide the hero's
 // information, the objectives or the stage information.
-class DungeonInterfaceMediator final : public platform::inject::Mediator<DungeonInterfaceView> {
+class DungeonInterfaceMediator final : public ListeningMediator<DungeonInterfaceView> {
 public:
-    ~DungeonInterfaceMediator() override { OnRemove(); }
-
     void OnRegister() override;
-    void OnRemove() override { listeners.RemoveAll(); }
-
-    std::size_t ListenerCount() const { return listeners.Count(); }
 
 private:
     void Inject(const platform::inject::InjectionBinder& binder) override;
-
-    const platform::inject::InjectionBinder* binder_ = nullptr;
-    SignalListeners listeners;
 };
 
 }  // namespace dungeon

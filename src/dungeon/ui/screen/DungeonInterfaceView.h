@@ -86,6 +86,9 @@ public:
     void ListenBack();
     void UpdateDungeonTime();
 
+    // Its UI camera draws it and its panel is not faded out.
+    bool IsOnScreen() const;
+
     // Null when the template has no such child.
     platform::engine::SceneObject* InputContainer() const { return inputContainer.Get(); }
     IDungeonInterfaceLogic* InterfaceLogic() const { return _dungeonInterfaceLogic; }
@@ -101,8 +104,6 @@ private:
     // The part made from its template under the parent; null after logging
     // when it cannot be made.
     platform::engine::SceneObject* AddPart(const char* templatePath, platform::engine::SceneObject* parent);
-    // Its UI camera draws it and its panel is not faded out.
-    bool IsOnScreen() const;
     bool IsTutorialDungeon() const;
 
     DungeonObjectiveView* dungeonObjectiveView = nullptr;

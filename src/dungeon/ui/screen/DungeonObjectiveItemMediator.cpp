@@ -10,9 +10,9 @@ namespace dungeon {
 
 void DungeonObjectiveItemMediator::OnRegister() {
     DungeonObjectiveItemView& view = GetView();
-    const ScreenServices screen = ScreenServices::Of(*binder_);
+    const ScreenServices screen = ScreenServices::Of(Binder());
     view.services = {screen.Monsters(), screen.sounds};
-    listeners.Listen(binder_->TryGet<UpdateDungeonObjectiveStageItemViewSignal>(),
+    listeners.Listen(Binder().TryGet<UpdateDungeonObjectiveStageItemViewSignal>(),
                      [&view](const std::shared_ptr<StageGoal>& goal) {
                          if (goal) view.UpdateData(*goal);
                      });

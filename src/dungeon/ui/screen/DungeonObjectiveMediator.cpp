@@ -11,7 +11,7 @@
 namespace dungeon {
 
 void DungeonObjectiveMediator::Inject(const platform::inject::InjectionBinder& binder) {
-    binder_ = &binder;
+    ListeningMediator::Inject(binder);
     // The rows are made when the view wakes, right after this.
     const ScreenServices screen = ScreenServices::Of(binder);
     GetView().services = {screen.resources, screen.sounds};
@@ -19,10 +19,10 @@ void DungeonObjectiveMediator::Inject(const platform::inject::InjectionBinder& b
 
 void DungeonObjectiveMediator::OnRegister() {
     DungeonObjectiveView& view = GetView();
-    listeners.Listen(binder_->TryGet<UpdateDungeonObjectiveListStageSignal>(),
+    listeners.Listen(Binder().TryGet<UpdateDungeonObjectiveListStageSignal>(),
                      [&view](const std::vector<std::shared_ptr<StageGoal>>& goals) { view.EnterStage(goals); });
-    listeners.Listen(binder_->TryGet<DungeonWinSignal>(), [&view] { view.Hide(); });
-    listeners.Listen(binder_->TryGet<LoseBattleSignal>(), [this](battle::DungeonLoseReason reason) { Lose(reason); });
+    listeners.Listen(Binder().TryGet<DungeonWinSignal>(), [&view] { view.Hide(); });
+    listeners.Listen(Binder().TryGet<LoseBattleSignal>(), [this](battle::DungeonLoseReason reason) { Lose(reason); });
 }
 
 void DungeonObjectiveMediator::Lose(battle::DungeonLoseReason) { GetView().Owner().SetActive(false); }

@@ -9,15 +9,15 @@
 namespace dungeon {
 
 void DungeonStageLosingConditionMediator::Inject(const platform::inject::InjectionBinder& binder) {
-    binder_ = &binder;
+    ListeningMediator::Inject(binder);
     // The view subscribes to the run's steps when it wakes, right after this.
     GetView().services = ScreenServices::Of(binder);
 }
 
 void DungeonStageLosingConditionMediator::OnRegister() {
     DungeonStageLosingConditionView& view = GetView();
-    listeners.Listen(binder_->TryGet<OnEnterDungeonStageSignal>(), [&view](int32_t order) { view.OnEnterStage(order); });
-    listeners.Listen(binder_->TryGet<OnDungeonStageClearSignal>(), [&view](int32_t order) { view.OnClearStage(order); });
+    listeners.Listen(Binder().TryGet<OnEnterDungeonStageSignal>(), [&view](int32_t order) { view.OnEnterStage(order); });
+    listeners.Listen(Binder().TryGet<OnDungeonStageClearSignal>(), [&view](int32_t order) { view.OnClearStage(order); });
 }
 
 }  // namespace dungeon

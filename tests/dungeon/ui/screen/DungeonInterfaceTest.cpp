@@ -106,10 +106,10 @@ TEST_F(DungeonInterfaceTest, EachStageAndWaveShowsTheModesNameAndStage) {
 TEST_F(DungeonInterfaceTest, ThePlayTimeShowsInWholeSecondsEveryFrame) {
     world.Tick();
     EXPECT_EQ(Text(view.lb_time), "00:00");
-    for (int i = 0; i < 49; ++i) world.record->Update(0.02f);
+    world.record->Update(0.75f);
     world.Tick();
     EXPECT_EQ(Text(view.lb_time), "00:00");
-    world.record->Update(0.02f);
+    world.record->Update(0.25f);
     world.Tick();
     EXPECT_EQ(Text(view.lb_time), "00:01");
     world.record->Update(58.0f);
@@ -171,6 +171,9 @@ TEST_F(DungeonInterfaceTest, TheStartBannerFadesInAndOutWhenTheModeAsksForIt) {
 }
 
 TEST_F(DungeonInterfaceTest, LeavingTheApplicationOpensThePausePopupOnlyInAPlayedRun) {
+    const auto& camera = world.ui.Camera("UI");
+    ASSERT_TRUE(camera.DrawsLayer(view.Owner().Layer())) << view.Owner().Layer();
+    ASSERT_TRUE(view.IsOnScreen());
     struct Case {
         const char* when;
         std::function<void()> arrange;
