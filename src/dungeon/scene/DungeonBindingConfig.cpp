@@ -33,6 +33,11 @@
 #include "dungeon/ui/screen/HpPotionMediator.h"
 #include "dungeon/ui/screen/MainCharacterHealtBarMediator.h"
 #include "dungeon/ui/screen/WarningMaskMediator.h"
+#include "dungeon/ui/screen/DungeonEffectGoNextStageMediator.h"
+#include "dungeon/ui/screen/DungeonInterfaceMediator.h"
+#include "dungeon/ui/screen/DungeonObjectiveItemMediator.h"
+#include "dungeon/ui/screen/DungeonObjectiveMediator.h"
+#include "dungeon/ui/screen/DungeonStageLosingConditionMediator.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/inject/MediationBinder.h"
@@ -226,16 +231,16 @@ const std::vector<Entry>& Table() {
         SignalToCommand<OnUsedAncientSkillSignal, OnUsedAncientSkillCmd>(),
         SignalToCommand<ShowArenaVersusPopupSignal>("ShowArenaVersusPopupCmd"),
         // Run 3: the battle screen's views to their mediators.
-        ViewToMediator("DungeonInterfaceView", "DungeonInterfaceMediator"),
+        ViewToMediator<DungeonInterfaceView, DungeonInterfaceMediator>(),
         ViewToMediator<MainCharacterHealthBarView, MainCharacterHealtBarMediator>(),
         ViewToMediator<BossHealthBarView, BossHealthBarMediator>(),
         ViewToMediator<UserButtonInputLayout, UserButtonInputLayoutMediator>(),
-        ViewToMediator("DungeonObjectiveView", "DungeonObjectiveMediator"),
-        ViewToMediator("DungeonObjectiveItemView", "DungeonObjectiveItemMediator"),
+        ViewToMediator<DungeonObjectiveView, DungeonObjectiveMediator>(),
+        ViewToMediator<DungeonObjectiveItemView, DungeonObjectiveItemMediator>(),
         ViewToMediator<BossNamePopup, BossNamePopupMediator>(),
-        ViewToMediator("DungeonStageLosingConditionView", "DungeonStageLosingConditionMediator"),
+        ViewToMediator<DungeonStageLosingConditionView, DungeonStageLosingConditionMediator>(),
         ViewToMediator<WarningMaskView, WarningMaskMediator>(),
-        ViewToMediator("DungeonEffectGoNextStageView", "DungeonEffectGoNextStageMediator"),
+        ViewToMediator<DungeonEffectGoNextStageView, DungeonEffectGoNextStageMediator>(),
         ViewToMediator<HpPotionView, HpPotionMediator>(),
         ViewToMediator("DungeonWinPopup", "DungeonWinPopupMediator"),
         ViewToMediator("DungeonWinBonusRewardPopup", "DungeonWinBonusRewardPopupMediator"),

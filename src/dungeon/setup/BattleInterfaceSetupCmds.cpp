@@ -16,10 +16,9 @@
 #include "dungeon/setup/BattleField.h"
 #include "dungeon/setup/BattleSceneServices.h"
 #include "dungeon/setup/PopupCameraObject.h"
-#include "dungeon/ui/DungeonInterfaceView.h"
+#include "dungeon/ui/screen/DungeonInterfaceView.h"
 #include "dungeon/ui/HUDConfigInScene.h"
 #include "dungeon/ui/HpPotionView.h"
-#include "dungeon/ui/controls/UserButtonInputLayout.h"
 #include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -57,13 +56,6 @@ void ServeBattleViewsUnder(platform::engine::Scene& scene, platform::engine::Sce
             return;
         }
     }
-}
-
-// The battle's touch pad, under the interface's holder of the controls.
-void AddControlPad(core::ResourcesLoader& resources, platform::engine::Scene& scene, DungeonInterfaceView& view) {
-    platform::engine::SceneObject& container = Required(view.InputContainer(), "inputContainer");
-    platform::engine::InstantiateTemplate(resources.Assets(), scene, UserButtonInputLayout::kTemplatePath, &container)
-        .Value();
 }
 
 }  // namespace
@@ -108,7 +100,6 @@ DungeonInterfaceView& InitDungeonInterfaceCmd::GetInstance(const BattleInterface
              .Value();
     auto* view = instance.GetComponent<DungeonInterfaceView>();
     if (!view) throw platform::Error(fmt::format("'{0}' has no DungeonInterfaceView", DungeonInterfaceView::kTemplatePath));
-    AddControlPad(resources, scene, *view);
     instance.SetLayer(camera.Layer(), true);
     instance.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
     binder.Unbind<DungeonInterfaceViewBinding>(kInjectName);

@@ -1,7 +1,7 @@
 #include "dungeon/ui/DungeonUiComponents.h"
 
 #include "dungeon/commands/CinematicEditorComponents.h"
-#include "dungeon/ui/DungeonInterfaceView.h"
+#include "dungeon/ui/screen/ScreenComponents.h"
 #include "dungeon/ui/DungeonPopups.h"
 #include "dungeon/ui/screen/BattleScreenComponents.h"
 #include "platform/engine/scene/ComponentRegistry.h"
@@ -13,9 +13,7 @@ using platform::engine::ComponentFields;
 using platform::engine::SceneObject;
 
 void RegisterDungeonUiComponents(platform::engine::ComponentRegistry& registry) {
-    registry.Register("DungeonInterfaceView", [](SceneObject& object, const ComponentFields& fields) {
-        object.AddComponent<DungeonInterfaceView>().inputContainerName = fields.String("inputContainer", "");
-    });
+    RegisterDungeonScreenComponents(registry);
     RegisterCinematicEditorComponents(registry);
     RegisterBattleScreenComponents(registry);
     registry.Register("DungeonLosePopup", [](SceneObject& object, const ComponentFields&) { object.AddComponent<DungeonLosePopup>(); });

@@ -7,8 +7,7 @@ class ComponentRegistry;
 namespace dungeon {
 
 // Lets templates name the battle screen's views:
-// - "DungeonInterfaceView": "inputContainer", the name of the child that
-//   holds the controls;
+// - the battle screen's interface parts (see screen/ScreenComponents.h);
 // - the battle's popups, the timing objects of its cinematics, and the
 //   hero's and boss's views (see BattleScreenComponents.h).
 void RegisterDungeonUiComponents(platform::engine::ComponentRegistry& registry);

@@ -14,7 +14,7 @@
 #include "dungeon/setup/BattleField.h"
 #include "dungeon/setup/BattleInterfaceSetupCmds.h"
 #include "dungeon/signals/StageSignals.h"
-#include "dungeon/ui/DungeonInterfaceView.h"
+#include "dungeon/ui/screen/DungeonInterfaceView.h"
 #include "dungeon/ui/HUDConfigInScene.h"
 #include "dungeon/ui/controls/UserButtonInputLayout.h"
 #include "platform/engine/MainThreadQueue.h"
@@ -82,6 +82,7 @@ public:
 
     platform::engine::MainThreadQueue queue;
     core::ResourcesSubSystem resources;
+    platform::ui::AtlasLibrary atlases;
     platform::engine::ComponentRegistry registry;
     dungeon_test::ShippedInterfaceKit kit{registry};
     platform::engine::Scene scene{registry};
@@ -108,8 +109,9 @@ TEST(BattleInterfaceSetupTest, TheHudHangsUnderThePopupCameraAndTheInterfaceShow
     ASSERT_NE(hud, nullptr);
     EXPECT_EQ(hud->HUDRoot()->Parent()->Name(), "UI_Camera1");
     ASSERT_NE(world.View(), nullptr);
-    EXPECT_EQ(world.View()->DungeonName(), "NODE_1");
-    EXPECT_EQ(world.View()->StageDesc(), "STAGE_1");
+    world.View()->OnEnterStage();
+    EXPECT_EQ(world.View()->lb_node.Get()->GetComponent<platform::ui::Label>()->text, "NODE_1");
+    EXPECT_EQ(world.View()->lb_stage.Get()->GetComponent<platform::ui::Label>()->text, "STAGE_1");
     EXPECT_EQ(world.View()->Owner().Layer(), 5);
     // The touch pad sits in the holder of the controls, on the interface's layer.
     platform::engine::SceneObject* pad = world.View()->InputContainer()->FindChild("UserButtonInputLayout");
@@ -122,9 +124,10 @@ TEST(BattleInterfaceSetupTest, ASecondInterfaceSignalReusesTheViewUntilItHasGone
     BattleInterfaceWorld world;
     world.SetUpInterface();
     dungeon::DungeonInterfaceView* first = world.View();
-    dungeon::InitDungeonInterfaceCmd(world.Services()).Execute(&world.mode.interfaceLogic);
+    dungeon_test::ScriptedInterfaceLogic second;
+    dungeon::InitDungeonInterfaceCmd(world.Services()).Execute(&second);
     EXPECT_EQ(world.View(), first);
-    EXPECT_EQ(first->InitCount(), 2);
+    EXPECT_EQ(first->InterfaceLogic(), &second);
     int pads = 0;
     for (int i = 0; i < first->InputContainer()->ChildCount(); ++i)
         if (first->InputContainer()->GetChild(i)->Name() == "UserButtonInputLayout") ++pads;
@@ -134,7 +137,7 @@ TEST(BattleInterfaceSetupTest, ASecondInterfaceSignalReusesTheViewUntilItHasGone
     world.scene.FlushDestroyed();
     dungeon::InitDungeonInterfaceCmd(world.Services()).Execute(&world.mode.interfaceLogic);
     ASSERT_NE(world.View(), nullptr);
-    EXPECT_EQ(world.View()->InitCount(), 1);
+    EXPECT_EQ(world.View()->InterfaceLogic(), &world.mode.interfaceLogic);
 }
 
 // Which boost items the play state lets count for the battle decides what

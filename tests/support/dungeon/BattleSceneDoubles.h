@@ -116,7 +116,7 @@ public:
     int32_t GetCurrentAdventureDungeonEnter() override { return adventureDungeonEnter; }
     int32_t GetCurrentBloodyDungeonEnter() override { return 0; }
     bool IsUsedBoostItem(userdata::BoostItemType type, config::BattleMode) override { return usedBoostItems.contains(type); }
-    bool IsInLoadingScene() override { return false; }
+    bool IsInLoadingScene() override { return inLoadingScene; }
     bool IsPaused() override { return paused; }
     void SetPaused(bool value) override { paused = value; }
     bool HasLoseInDungeon() override { return false; }
@@ -127,6 +127,7 @@ public:
     int32_t adventureDungeonEnter = 1;
     std::map<userdata::BoostItemType, bool> usedBoostItems;
     bool paused = false;
+    bool inLoadingScene = false;
 };
 
 // Analytics that record what is sent.

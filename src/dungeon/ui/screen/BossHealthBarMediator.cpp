@@ -1,21 +1,23 @@
 #include "dungeon/ui/screen/BossHealthBarMediator.h"
 
 #include "battle/signals/DungeonSpawnSignals.h"
-#include "dungeon/ui/screen/ScreenViewServices.h"
+#include "core/subsystems/ResourcesLoader.h"
+#include "dungeon/scene/DungeonService.h"
+#include "dungeon/ui/screen/ScreenServices.h"
 #include "platform/inject/InjectionBinder.h"
 
 namespace dungeon {
 
 void BossHealthBarMediator::Inject(const platform::inject::InjectionBinder& injected) {
     ListeningMediator::Inject(injected);
-    const ScreenViewServices services = ScreenViewServices::Of(injected);
+    const ScreenServices services = ScreenServices::Of(injected);
     GetView().board = services.board;
-    GetView().assets = services.assets;
+    GetView().assets = services.resources ? &services.resources->Assets() : nullptr;
 }
 
 void BossHealthBarMediator::OnRegister() {
     BossHealthBarView& view = GetView();
-    listeners.Listen(binder->TryGet<battle::FinishSpawnMonsterSignal>(),
+    listeners.Listen(Binder().TryGet<battle::FinishSpawnMonsterSignal>(),
                      [&view](core::Entity* entity) { view.OnSpawnMonster(entity); });
     view.OnRegister();
 }

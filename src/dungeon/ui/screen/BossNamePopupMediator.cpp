@@ -7,7 +7,7 @@ namespace dungeon {
 
 void BossNamePopupMediator::OnRegister() {
     BossNamePopup& view = GetView();
-    listeners.Listen(binder->TryGet<HideBossNamePopupSignal>(), [&view] { view.Hide(); });
+    listeners.Listen(Binder().TryGet<HideBossNamePopupSignal>(), [&view] { view.Hide(); });
 }
 
 }  // namespace dungeon

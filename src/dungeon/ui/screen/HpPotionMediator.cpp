@@ -19,8 +19,8 @@ void HpPotionMediator::Inject(const platform::inject::InjectionBinder& injected)
 
 void HpPotionMediator::OnRegister() {
     HpPotionView& view = GetView();
-    listeners.Listen(binder->TryGet<HideHpPotionViewSignal>(), [&view](bool hide) { view.Hide(hide); });
-    listeners.Listen(binder->TryGet<OnUseHpPotionSuccessSignal>(), [&view] { view.OnUsePotion(); });
+    listeners.Listen(Binder().TryGet<HideHpPotionViewSignal>(), [&view](bool hide) { view.Hide(hide); });
+    listeners.Listen(Binder().TryGet<OnUseHpPotionSuccessSignal>(), [&view] { view.OnUsePotion(); });
 }
 
 }  // namespace dungeon

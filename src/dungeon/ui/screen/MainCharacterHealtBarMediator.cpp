@@ -8,7 +8,9 @@
 #include "dungeon/mode/IBattleModeLogic.h"
 #include "dungeon/ports/HeroProgressPort.h"
 #include "dungeon/signals/ArcaneFormSignals.h"
-#include "dungeon/ui/screen/ScreenViewServices.h"
+#include "core/subsystems/ResourcesLoader.h"
+#include "dungeon/scene/DungeonService.h"
+#include "dungeon/ui/screen/ScreenServices.h"
 #include "platform/inject/InjectionBinder.h"
 
 namespace dungeon {
@@ -27,9 +29,9 @@ std::string HeroName(HeroProgress& progress, const userdata::MainCharacterData& 
 void MainCharacterHealtBarMediator::Inject(const platform::inject::InjectionBinder& injected) {
     ListeningMediator::Inject(injected);
     MainCharacterHealthBarView& view = GetView();
-    const ScreenViewServices services = ScreenViewServices::Of(injected);
+    const ScreenServices services = ScreenServices::Of(injected);
     view.board = services.board;
-    view.assets = services.assets;
+    view.assets = services.resources ? &services.resources->Assets() : nullptr;
     const auto mode = injected.TryGet<IBattleModeLogic>();
     const auto progress = injected.TryGet<HeroProgress>();
     if (!mode || !progress) return;
@@ -41,10 +43,10 @@ void MainCharacterHealtBarMediator::Inject(const platform::inject::InjectionBind
 
 void MainCharacterHealtBarMediator::OnRegister() {
     MainCharacterHealthBarView& view = GetView();
-    listeners.Listen(binder->TryGet<battle::OnSpawnMainCharacterSignal>(),
+    listeners.Listen(Binder().TryGet<battle::OnSpawnMainCharacterSignal>(),
                      [&view](core::Entity* hero) { view.OnSpawnMainCharacter(hero); });
-    listeners.Listen(binder->TryGet<BackToNormalFormSignal>(), [&view](core::Entity* hero) { view.BackToNormalForm(hero); });
-    listeners.Listen(binder->TryGet<ChangeToArcaneFormSignal>(),
+    listeners.Listen(Binder().TryGet<BackToNormalFormSignal>(), [&view](core::Entity* hero) { view.BackToNormalForm(hero); });
+    listeners.Listen(Binder().TryGet<ChangeToArcaneFormSignal>(),
                      [&view](core::Entity* hero) { view.ChangeToArcaneForm(hero); });
 }
 

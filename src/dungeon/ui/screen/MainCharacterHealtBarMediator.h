@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dungeon/ui/screen/MainCharacterHealthBarView.h"
-#include "dungeon/ui/screen/SignalListeners.h"
+#include "dungeon/ui/screen/ListeningMediator.h"
 
 namespace dungeon {
 

@@ -1,18 +1,17 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
-#include "core/ListenerList.h"
-#include "platform/inject/Mediator.h"
+#include "core/ListenerHandle.h"
 
 namespace dungeon {
 
-// The listeners a mediator added to the battle's signals, each removable
-// again; a missing signal is skipped. Removing them all is what a mediator
-// does when it is removed and when it is destroyed.
+// The signal listeners a mediator adds for its view, removed together when
+// the view goes. A signal the context does not bind is skipped.
 class SignalListeners {
 public:
     SignalListeners() = default;
@@ -36,21 +35,6 @@ public:
 
 private:
     std::vector<std::function<void()>> removals_;
-};
-
-// A mediator of the battle screen: it keeps its context's binder for the
-// signals it listens to, and removes its listeners when it is removed and
-// when it is destroyed.
-template <class V>
-class ListeningMediator : public platform::inject::Mediator<V> {
-public:
-    void OnRemove() override { listeners.RemoveAll(); }
-
-protected:
-    void Inject(const platform::inject::InjectionBinder& injected) override { binder = &injected; }
-
-    const platform::inject::InjectionBinder* binder = nullptr;
-    SignalListeners listeners;
 };
 
 }  // namespace dungeon

@@ -8,8 +8,8 @@ namespace dungeon {
 void WarningMaskMediator::OnRegister() {
     WarningMaskView& view = GetView();
     view.Init();
-    listeners.Listen(binder->TryGet<UpdateMainCharacterHealthSignal>(), [&view](float percent) { view.Play(percent); });
-    listeners.Listen(binder->TryGet<SetEnableWarningMaskSignal>(), [&view](bool enable) { view.SetEnable(enable); });
+    listeners.Listen(Binder().TryGet<UpdateMainCharacterHealthSignal>(), [&view](float percent) { view.Play(percent); });
+    listeners.Listen(Binder().TryGet<SetEnableWarningMaskSignal>(), [&view](bool enable) { view.SetEnable(enable); });
 }
 
 }  // namespace dungeon

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dungeon/ui/screen/SignalListeners.h"
+#include "dungeon/ui/screen/ListeningMediator.h"
 #include "dungeon/ui/screen/WarningMaskView.h"
 
 namespace dungeon {
