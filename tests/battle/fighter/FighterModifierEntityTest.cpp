@@ -22,7 +22,9 @@
 #include "battle/templates/CacheTemplateArgsComponent.h"
 #include "battle/view/CachingComponent.h"
 #include "battle/view/CharacterObjectCaching.h"
+#include "battle/view/HUDConfig.h"
 #include "battle/view/HUDMediatorComponent.h"
+#include "platform/tween/KeyframeCurve.h"
 #include "support/battle/RecordingFighterHUD.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -371,6 +373,8 @@ TEST(FighterModifierEntity, AnchorsComeFromTheViewCacheAndFallBackToTheFightersP
     head.GetTransform().SetLocalPosition({0.0f, 1.8f, 0.0f});
     auto& cache = model.AddComponent<CharacterObjectCaching>();
     cache.Init();
+    const HUDConfig styles({}, {FlashInfo{FlashType::Immune, platform::tween::KeyframeCurve::Linear(), 0.3f}});
+    cache.UseFlashStyles(styles);
     const CachingComponent& caching = cached.AddComponent(CachingComponent(cache));
 
     FighterModifierEntity& bare = world.Port(plain);

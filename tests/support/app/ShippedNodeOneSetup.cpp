@@ -43,6 +43,7 @@
 #include "dungeon/signals/SceneSignals.h"
 #include "dungeon/spawn/SpawnMainCharacterCmd.h"
 #include "dungeon/ui/DungeonUiComponents.h"
+#include "dungeon/ui/hud/InitHUDPoolCmd.h"
 #include "platform/audio/headless/RecordingAudioDevice.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/resources/DirectoryAssetStore.h"
@@ -173,6 +174,7 @@ struct ShippedNodeOneSetup::Parts {
                 .To<dungeon::InitEffectPoolCommand>()
                 .To<dungeon::InitHUDPrefabConfigCmd>()
                 .To<dungeon::InitBattleInterfaceCmd>()
+                .To<dungeon::InitHUDPoolCmd>()
                 .To<dungeon::InitBoostItemCmd>()
                 .To<dungeon::InitBattleCameraCmd>()
                 .To<dungeon::SpawnMainCharacterCmd>()
