@@ -26,7 +26,7 @@ void CharacterObjectCaching::Init() {
 void CharacterObjectCaching::UpdateFlashableMaterials() {
     flashable.clear();
     const std::size_t rendererCount = bodyRenderers.size() + weaponRenderers.size();
-    const auto take = [&](const platform::engine::Renderer& renderer) {
+    const auto take = [&](platform::engine::Renderer& renderer) {
         for (const auto& material : renderer.SharedMaterials()) {
             if (material && IsFlashableMaterial(material->Name(), renderer.Owner().Name(), false, rendererCount)) {
                 flashable.push_back(material);

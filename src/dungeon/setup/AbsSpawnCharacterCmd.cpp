@@ -29,6 +29,7 @@
 #include "dungeon/scene/DungeonService.h"
 #include "dungeon/setup/BattleSceneServices.h"
 #include "helpers/EnumParseUtils.h"
+#include "platform/Error.h"
 #include "helpers/utils/TextUtils.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Renderer.h"

@@ -42,8 +42,8 @@ TEST(NodeOneFighterHudTest, AHitOnTheHeroShowsItsNumberAndHealthBarInTheDrawnFra
     ASSERT_TRUE(setup.Finished()) << log.Text();
     dungeon::DungeonService& board = *setup.Board();
     ASSERT_NE(board.GetEntry<dungeon::HUDPool*>(Keys::HUD_ASSET_POOL), nullptr);
-    const auto* config = board.GetEntry<dungeon::HUDConfigInScene*>(Keys::HUD_CONFIG_INSCENE);
-    ASSERT_NE(config, nullptr);
+    const auto* hudSetup = board.GetEntry<dungeon::HUDConfigInScene*>(Keys::HUD_CONFIG_INSCENE);
+    ASSERT_NE(hudSetup, nullptr);
     auto* hero = board.GetEntry<core::Entity*>(Keys::MAIN_CHARACTER);
     ASSERT_NE(hero, nullptr);
     auto* mediator = hero->GetComponent<battle::HUDMediatorComponent>();
@@ -55,7 +55,7 @@ TEST(NodeOneFighterHudTest, AHitOnTheHeroShowsItsNumberAndHealthBarInTheDrawnFra
     for (int frame = 0; frame < 10; ++frame) setup.Scene().Update(0.02f);
 
     dungeon::HUDView* shown = nullptr;
-    for (const auto& view : platform::engine::ComponentsInChildren<dungeon::HUDView>(*config->HUDRoot())) {
+    for (const auto& view : platform::engine::ComponentsInChildren<dungeon::HUDView>(*hudSetup->HUDRoot())) {
         if (view->IsVisible()) shown = view.get();
     }
     ASSERT_NE(shown, nullptr);

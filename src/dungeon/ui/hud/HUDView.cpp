@@ -1,5 +1,7 @@
 #include "dungeon/ui/hud/HUDView.h"
 
+#include <fmt/format.h>
+
 #include "dungeon/ui/HUDConfigInScene.h"
 #include "dungeon/ui/hud/HUDText.h"
 #include "dungeon/ui/hud/HUDTextFormat.h"

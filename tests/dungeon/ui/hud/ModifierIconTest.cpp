@@ -138,7 +138,7 @@ TEST(ModifierIconTest, WeaponPassivesShowTheIconOfTheSameNameAndTheRestNone) {
         {P::LegendaryHunter, ModifierVisualType::LegendaryHunter},
     };
     for (const auto& [passive, icon] : cases) {
-        EXPECT_EQ(battle::WeaponPassiveIcon(passive), icon) << static_cast<int>(passive);
+        EXPECT_TRUE(battle::WeaponPassiveIcon(passive) == icon) << static_cast<int>(passive);
     }
 }
 
