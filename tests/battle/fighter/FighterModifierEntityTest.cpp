@@ -373,7 +373,11 @@ TEST(FighterModifierEntity, AnchorsComeFromTheViewCacheAndFallBackToTheFightersP
     head.GetTransform().SetLocalPosition({0.0f, 1.8f, 0.0f});
     auto& cache = model.AddComponent<CharacterObjectCaching>();
     cache.Init();
-    const HUDConfig styles({}, {FlashInfo{FlashType::Immune, platform::tween::KeyframeCurve::Linear(), 0.3f}});
+    FlashInfo immune;
+    immune.type = FlashType::Immune;
+    immune.curve = platform::tween::KeyframeCurve::Linear();
+    immune.duration = 0.3f;
+    const HUDConfig styles({}, {immune});
     cache.UseFlashStyles(styles);
     const CachingComponent& caching = cached.AddComponent(CachingComponent(cache));
 

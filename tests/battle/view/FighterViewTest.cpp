@@ -51,9 +51,14 @@ protected:
     platform::engine::ComponentRegistry registry;
     platform::engine::Scene scene{registry};
     // A rising flash of 0.2 s for physical hits and 0.3 s for the immune look.
-    const HUDConfig styles{{},
-                           {FlashInfo{FlashType::Damage_Physical, platform::tween::KeyframeCurve::Linear(), 0.2f},
-                            FlashInfo{FlashType::Immune, platform::tween::KeyframeCurve::Linear(), 0.3f}}};
+    static FlashInfo Rising(FlashType type, float duration) {
+        FlashInfo row;
+        row.type = type;
+        row.curve = platform::tween::KeyframeCurve::Linear();
+        row.duration = duration;
+        return row;
+    }
+    const HUDConfig styles{{}, {Rising(FlashType::Damage_Physical, 0.2f), Rising(FlashType::Immune, 0.3f)}};
 };
 
 TEST_F(FighterViewTest, TheCacheFindsThePivotAndTheBodyAndWeaponMaterials) {
