@@ -54,6 +54,8 @@
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/Context.h"
 #include "platform/physics/PhysicsWorld2D.h"
+#include "platform/ui/Atlas.h"
+#include "platform/ui/UiComponents.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
 #include "support/battle/EveryMoveUnlocked.h"
 #include "support/core/SteppedRoutineRunner.h"
@@ -154,6 +156,8 @@ struct ShippedNodeOneSetup::Parts {
         dungeon::RegisterMapComponents(registry);
         dungeon::RegisterBattleSceneComponents(registry);
         dungeon::RegisterDungeonUiComponents(registry);
+        atlases.LoadFolder(std::filesystem::path(GAME_SOURCE_DIR) / "data" / "ui" / "atlases");
+        platform::ui::RegisterUiComponents(registry, atlases);
 
         hero->groupId = 1;
         hero->subId = 1;
@@ -236,6 +240,8 @@ struct ShippedNodeOneSetup::Parts {
     platform::engine::MainThreadQueue queue;
     core::ResourcesSubSystem resources;
     std::shared_ptr<config::ConfigManager> configs;
+    // The interface templates' sprites read them; before the registry.
+    platform::ui::AtlasLibrary atlases;
     platform::engine::ComponentRegistry registry;
     platform::engine::Scene scene{registry};
     platform::physics::PhysicsWorld2D physics{scene};
