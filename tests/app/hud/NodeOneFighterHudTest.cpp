@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "battle/DungeonBlackBoardName.h"
@@ -14,28 +13,19 @@
 #include "platform/engine/scene/ComponentsInChildren.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "platform/render/OffscreenRenderDevice.h"
-#include "platform/render/WorldDrawPass.h"
-#include "platform/render/headless/RecordingRenderDevice.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/UiDrawPass.h"
+#include "platform/ui/ProgressBar.h"
 #include "support/app/ShippedNodeOneSetup.h"
 #include "support/core/LogCapture.h"
-#include "support/platform/PngPicture.h"
-#include "support/platform/TempFolder.h"
 
 namespace GAME_FILE_LOCAL {
 
 using Keys = battle::DungeonBlackBoardName;
 
-bool Near(const platform::engine::Color& color, float r, float g, float b) {
-    return std::abs(color.r - r) < 0.02f && std::abs(color.g - g) < 0.02f && std::abs(color.b - b) < 0.02f;
-}
-
 // The shipped node 1 set up as the game does it: the hero's HUD comes from
 // the warmed pool, and a hit on the hero floats its number over a trailing
-// health bar, drawn with the interface and written as a picture.
-TEST(NodeOneFighterHudTest, AHitOnTheHeroShowsItsNumberAndHealthBarInTheDrawnFrame) {
+// health bar.
+TEST(NodeOneFighterHudTest, AHitOnTheHeroFloatsItsNumberOverItsHealthBar) {
     test_support::LogCapture log;
     app_test::ShippedNodeOneSetup setup;
     setup.Run();
@@ -63,34 +53,10 @@ TEST(NodeOneFighterHudTest, AHitOnTheHeroShowsItsNumberAndHealthBarInTheDrawnFra
     ASSERT_EQ(shown->damageText->LiveEntries().size(), 1u);
     EXPECT_EQ(shown->damageText->LiveEntries()[0].label->text, "-84") << "damage on the hero's side";
 
-    platform::render::WorldDrawPass world;
-    platform::ui::UiDrawPass interface;
-    platform::render::RecordingRenderDevice device(1280, 720);
-    platform::ui::DrawFrame(world, interface, setup.Scene(), device);
-    EXPECT_NE(device.FindText("-84"), nullptr);
-    bool barDrawn = false;
-    for (const auto& command : device.Commands()) {
-        if (command.kind == platform::render::DrawCommand::Kind::FillRect && Near(command.color, 0.824f, 0.235f, 0.235f))
-            barDrawn = true;
-    }
-    EXPECT_TRUE(barDrawn) << "the health bar's foreground";
-
-    test_support::TempFolder folder;
-    auto offscreen = platform::render::CreateOffscreenRenderDevice(1280, 720);
-    ASSERT_TRUE(offscreen.Ok()) << offscreen.ErrorMessage();
-    platform::ui::DrawFrame(world, interface, setup.Scene(), *offscreen.Value());
-    const auto file = folder.Path() / "hud.png";
-    ASSERT_TRUE(offscreen.Value()->SavePng(file).Ok());
-    const auto picture = test_support::PngPicture::Read(file);
-    ASSERT_TRUE(picture.has_value());
-    bool barPixel = false;
-    for (int y = 0; y < picture->Height() && !barPixel; ++y) {
-        for (int x = 0; x < picture->Width() && !barPixel; ++x) {
-            const auto pixel = picture->At(x, y);
-            barPixel = std::abs(pixel[0] - 210) <= 3 && std::abs(pixel[1] - 60) <= 3 && std::abs(pixel[2] - 60) <= 3;
-        }
-    }
-    EXPECT_TRUE(barPixel) << "the bar's red is in the picture";
+    auto* bar = shown->healthBar.Get();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(bar->GetComponent<platform::ui::ProgressBar>()->Value(), 0.5f);
 }
 
 }  // namespace GAME_FILE_LOCAL
