@@ -62,7 +62,7 @@ struct HudFight {
             hp = hp > 20.0f ? hp - 17.5f : 1000.0f;
             const bool critical = (tick / kTicksBetweenHits + i) % 4 == 0;
             views[static_cast<std::size_t>(i)]->ChangeHp(battle::ChangeHpParameter(
-                config::DamageType::Physical, 17.5f, hp, 1000.0f, critical, false, false, false, false, "17", 0.0f));
+                config::DamageType::Physical, 17.5f, hp, 1000.0f, critical, false, false, false, false, true, 0.0f));
         }
         scene.Update(kTick);
         ++tick;

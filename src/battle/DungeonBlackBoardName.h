@@ -26,6 +26,10 @@ struct DungeonBlackBoardName {
     static constexpr std::string_view VFX_POOL = "vfxPool";
     static constexpr std::string_view MONSTER_ASSET_POOL = "monsterAssetPool";
     static constexpr std::string_view HUD_ASSET_POOL = "hudPool";
+    // The HUD style table (const HUDConfig*) and the maker of fighters' HUDs
+    // (FighterHUDFactory*), once the interface is set up.
+    static constexpr std::string_view HUD_STYLE = "hudStyle";
+    static constexpr std::string_view FIGHTER_HUD = "fighterHud";
     static constexpr std::string_view DUNGEON_EQUIPMENT_OBTAINED_NOTIFY_CACHE = "DungeonEquipmnetObtainedNotify";
     static constexpr std::string_view HELL_MODE_LOGIC = "hellModeLogic";
     static constexpr std::string_view INPUT_MAPPING_DATA = "inputMappingData";

@@ -139,12 +139,10 @@ void BattleDamagePresentation::ChangeHp(const DamageInfo& hit, float currentHeal
     auto* hud = target ? target->GetComponent<HUDMediatorComponent>() : nullptr;
     if (hud == nullptr) return;
     const DamageCalculateResult& result = hit.result;
-    // The HUD floats the text it is given: the amount, or nothing while the
-    // player hides damage numbers.
-    std::string text = displayText ? fmt::format("{0}", static_cast<int64_t>(std::abs(result.damage))) : "";
+    // While the player hides damage numbers only the bar moves.
     hud->ChangeHp(ChangeHpParameter(hit.damageType, result.damage, currentHealth, maxHpForDisplay, result.isCrit,
-                                    result.isHealer, hit.isIgnoreDef, result.isBlock, /*isMiss=*/false,
-                                    std::move(text), hit.beHitVfxOffsetOnXAxis));
+                                    result.isHealer, hit.isIgnoreDef, result.isBlock, /*isMiss=*/false, displayText,
+                                    hit.beHitVfxOffsetOnXAxis));
 }
 
 void BattleDamagePresentation::SetHitFlash(core::Entity& target, config::DamageType damageType) {

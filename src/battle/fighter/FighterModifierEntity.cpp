@@ -204,7 +204,7 @@ void FighterModifierEntity::RefreshHealthBar() {
     if (entity == nullptr) return;
     const auto* health = entity->GetComponent<HealthComponent>();
     auto* hud = entity->GetComponent<HUDMediatorComponent>();
-    if (health != nullptr && hud != nullptr) hud->RefreshHp(health->CurHealth(), health->MaxHpForDisplay());
+    if (health != nullptr && hud != nullptr) hud->UpdateHpBar(health->CurHealth(), health->MaxHpForDisplay());
 }
 
 CachingComponent* FighterModifierEntity::Caching() const {

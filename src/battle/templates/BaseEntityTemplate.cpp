@@ -30,6 +30,7 @@
 #include "battle/templates/CacheTemplateArgsComponent.h"
 #include "battle/templates/CharacterControlsComponent.h"
 #include "battle/view/CachingComponent.h"
+#include "battle/view/HUDConfig.h"
 #include "battle/view/HUDMediatorComponent.h"
 #include "battle/view/ModifierCacheComponent.h"
 #include "battle/view/PetListComponent.h"
@@ -194,6 +195,9 @@ void BaseEntityTemplate::Base(core::Entity& entity, const core::TemplateArgs& wo
     entity.AddComponent(PetListComponent());
     entity.AddComponent(InputLogDataComponent());
     auto& caching = entity.AddComponent(CachingComponent(GetCachingObject(mediator)));
+    if (const auto* styles = services.dungeonBlackBoard.GetEntry<const HUDConfig*>(DungeonBlackBoardName::HUD_STYLE)) {
+        if (CharacterObjectCaching* cache = caching.Cache()) cache->UseFlashStyles(*styles);
+    }
 
     controls.animation = CreateAnimationController(heroData, abilities, entity, object, routineRunner);
     std::unique_ptr<HeroStateMachine> machine = GetHeroStateMachine(
@@ -202,7 +206,11 @@ void BaseEntityTemplate::Base(core::Entity& entity, const core::TemplateArgs& wo
     HeroStateMachine& stateMachine = *entity.AddComponent(CharacterStateMachineComponent(std::move(machine))).heroStateMachine;
 
     const auto maxHealth = static_cast<float>(abilities.FinalHp());
-    entity.AddComponent(HUDMediatorComponent(maxHealth, maxHealth, caching.GetHeadPivot(), built->HpBarType, false));
+    auto& hud =
+        entity.AddComponent(HUDMediatorComponent(maxHealth, maxHealth, caching.GetHeadPivot(), built->HpBarType, false));
+    if (auto* huds = services.dungeonBlackBoard.GetEntry<FighterHUDFactory*>(DungeonBlackBoardName::FIGHTER_HUD)) {
+        hud.Attach(huds->Build(maxHealth, maxHealth, caching.GetHeadPivot(), built->HpBarType, false));
+    }
     movement.UpdateDirection(Direction::Right);
     mediator.UpdateDirection(Direction::Right);
     entity.AddComponent(EntityActionListenerComponent());

@@ -44,6 +44,7 @@ void CachingComponent::SetHitFlash(FlashType flashType) {
     if (!flashHitEnabled) return;
     lastFlash = flashType;
     ++flashCount;
+    if (CharacterObjectCaching* live = Cache()) live->SetHitFlash(flashType);
 }
 
 void CachingComponent::ForceFinishFlash() {

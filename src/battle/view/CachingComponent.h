@@ -12,9 +12,8 @@
 
 namespace battle {
 
-// A fighter's view cache on the entity: its model's CharacterObjectCaching
-// and the hit flash state. The flashes are recorded for the HUD that draws
-// them.
+// A fighter's view cache on the entity: its model's CharacterObjectCaching,
+// which plays the hit flashes, and whether hits flash the fighter.
 class CachingComponent final : public core::IComponent {
 public:
     explicit CachingComponent(CharacterObjectCaching& cache);
@@ -41,7 +40,7 @@ public:
     void UpdateCharacterObjectCaching(platform::engine::SceneObject& object);
 
     bool IsFlashHitEnabled() const { return flashHitEnabled; }
-    // The flash started last and how many started.
+    // The flash asked for last and how many were asked for while enabled.
     FlashType LastFlash() const { return lastFlash; }
     int32_t FlashCount() const { return flashCount; }
 

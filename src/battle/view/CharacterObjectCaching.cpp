@@ -19,7 +19,22 @@ void CharacterObjectCaching::Init() {
     bodyRenderers.clear();
     weaponRenderers.clear();
     Collect(model, false);
+    UpdateFlashableMaterials();
     initialised = true;
+}
+
+void CharacterObjectCaching::UpdateFlashableMaterials() {
+    flashable.clear();
+    const std::size_t rendererCount = bodyRenderers.size() + weaponRenderers.size();
+    const auto take = [&](platform::engine::Renderer& renderer) {
+        for (const auto& material : renderer.SharedMaterials()) {
+            if (material && IsFlashableMaterial(material->Name(), renderer.Owner().Name(), false, rendererCount)) {
+                flashable.push_back(material);
+            }
+        }
+    };
+    for (const auto& renderer : bodyRenderers) take(*renderer);
+    for (const auto& renderer : weaponRenderers) take(*renderer);
 }
 
 void CharacterObjectCaching::Collect(const platform::engine::SceneObject& node, bool underWeapon) {
@@ -62,14 +77,38 @@ void CharacterObjectCaching::SetMaterials(const Materials& materials, bool withW
     if (withWeapon) {
         for (const auto& renderer : weaponRenderers) giveBack(*renderer);
     }
+    UpdateFlashableMaterials();
+}
+
+void CharacterObjectCaching::UseFlashStyles(const HUDConfig& styles) {
+    hitFlash.emplace(styles);
+    if (!immuneFlashEnabled) hitFlash->DisableImmuneFlash();
+}
+
+void CharacterObjectCaching::SetHitFlash(FlashType type) {
+    if (hitFlash) hitFlash->SetHitFlash(type, HitFlash::COLOR_KEY, HitFlash::VALUE_KEY);
 }
 
 float CharacterObjectCaching::SetImmuneFlash() {
-    if (!immuneFlashEnabled) return 0.0f;
-    flashing = true;
-    return IMMUNE_FLASH_DURATION;
+    if (!immuneFlashEnabled || !hitFlash) return 0.0f;
+    return hitFlash->SetImmuneFlash(flashable);
 }
 
-void CharacterObjectCaching::ForceFinishFlash() { flashing = false; }
+void CharacterObjectCaching::ForceFinishFlash() {
+    if (hitFlash) hitFlash->ForceFinishFlash(flashable);
+}
+
+void CharacterObjectCaching::ResetFlash() {
+    if (hitFlash) hitFlash->ResetFlash(flashable);
+}
+
+void CharacterObjectCaching::DisableImmuneFlash() {
+    immuneFlashEnabled = false;
+    if (hitFlash) hitFlash->DisableImmuneFlash();
+}
+
+void CharacterObjectCaching::Update(float deltaTime) {
+    if (hitFlash) hitFlash->Advance(deltaTime, flashable);
+}
 
 }  // namespace battle

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include "battle/view/HitFlash.h"
 
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/Renderer.h"
@@ -16,15 +19,15 @@ namespace battle {
 // On a fighter's model: what its view keeps at hand, found once by Init:
 // the head pivot (the child "HeadPivot", else the model itself), the
 // renderers of the body and of the weapon (those under the child "weapon"),
-// and their materials in renderer and slot order.
+// and their materials in renderer and slot order. It also plays the body's
+// hit flashes (see HitFlash) on the flashable materials, once it is given
+// the style table, over the scaled frame time.
 class CharacterObjectCaching : public platform::engine::Component, public skills::CharacterObjectCaching {
 public:
     using Materials = platform::engine::Renderer::Materials;
 
     static constexpr const char* HEAD_PIVOT = "HeadPivot";
     static constexpr const char* WEAPON = "weapon";
-    // How long the immune look's rim light lasts.
-    static constexpr float IMMUNE_FLASH_DURATION = 0.3f;
 
     // The cache on the model, added when there is none and initialised when
     // it has not been.
@@ -43,21 +46,36 @@ public:
     // GetMaterials gave them; the weapon's only when withWeapon.
     void SetMaterials(const Materials& materials, bool withWeapon);
 
-    // skills::CharacterObjectCaching: the immune look, unless turned off.
+    // The style table whose flash rows the flashes play; without it none
+    // plays. It must outlive the model.
+    void UseFlashStyles(const HUDConfig& styles);
+    // Starts a flash of the type unless one is running.
+    void SetHitFlash(FlashType type);
+    // skills::CharacterObjectCaching: the immune look on the rim light,
+    // unless turned off; how long it lasts.
     float SetImmuneFlash() override;
     void ForceFinishFlash() override;
-    void DisableImmuneFlash() { immuneFlashEnabled = false; }
-    bool IsFlashing() const { return flashing; }
+    // Puts the materials back to no flash, leaving a running flash to end.
+    void ResetFlash();
+    void DisableImmuneFlash();
+    bool IsFlashing() const { return hitFlash && hitFlash->IsInFlash(); }
+    // The materials a flash shows on (see IsFlashableMaterial).
+    const Materials& FlashableMaterials() const { return flashable; }
+
+protected:
+    void Update(float deltaTime) override;
 
 private:
     void Collect(const platform::engine::SceneObject& node, bool underWeapon);
+    void UpdateFlashableMaterials();
 
     platform::engine::SceneObject* headPivot = nullptr;
     std::vector<std::shared_ptr<platform::engine::Renderer>> bodyRenderers;
     std::vector<std::shared_ptr<platform::engine::Renderer>> weaponRenderers;
+    Materials flashable;
+    std::optional<HitFlash> hitFlash;
     bool initialised = false;
     bool immuneFlashEnabled = true;
-    bool flashing = false;
 };
 
 }  // namespace battle

@@ -11,8 +11,35 @@ HUDMediatorComponent::HUDMediatorComponent(float maxHealth, float curHealth, pla
     Follow(pivot);
 }
 
+void HUDMediatorComponent::Attach(std::unique_ptr<FighterHUD> hud) {
+    if (view) view->Remove();
+    view = std::move(hud);
+    if (!view) return;
+    if (removed) {
+        view->Remove();
+        view.reset();
+        return;
+    }
+    view->Follow(Pivot());
+    view->SetIsAlly(isAlly);
+    view->UpdateHpBar(curHealth, maxHealth);
+    view->SetDisplayHp(displayHp);
+    if (displayName) view->DisplayName(*displayName);
+}
+
 void HUDMediatorComponent::Follow(platform::engine::SceneObject* target) {
     pivotObject = target ? target->Handle() : platform::engine::ObjectHandle();
+    if (view) view->Follow(target);
+}
+
+void HUDMediatorComponent::SetIsAlly(bool value) {
+    isAlly = value;
+    if (view) view->SetIsAlly(value);
+}
+
+void HUDMediatorComponent::DisplayName(std::string name) {
+    displayName = std::move(name);
+    if (view) view->DisplayName(*displayName);
 }
 
 void HUDMediatorComponent::ChangeTargetTo(const CachingComponent& cachingComponent) {
@@ -22,16 +49,33 @@ void HUDMediatorComponent::ChangeTargetTo(const CachingComponent& cachingCompone
 void HUDMediatorComponent::ChangeHp(const ChangeHpParameter& param) {
     curHealth = param.curHP;
     maxHealth = param.maxHP;
-    hpChanges.push_back(param);
+    if (view) view->ChangeHp(param);
 }
 
-void HUDMediatorComponent::RefreshHp(float curHP, float maxHP) {
+void HUDMediatorComponent::UpdateHpBar(float curHP, float maxHP) {
     curHealth = curHP;
     maxHealth = maxHP;
+    if (view) view->UpdateHpBar(curHP, maxHP);
 }
 
-void HUDMediatorComponent::ShowEffectText(std::string effect, const HUDTextInfo& hudInfo) {
-    effectTexts.push_back({std::move(effect), hudInfo});
+void HUDMediatorComponent::ShowEffectText(const std::string& effect, const HUDTextInfo& hudInfo) {
+    if (view) view->ShowEffectText(effect, hudInfo);
+}
+
+void HUDMediatorComponent::SetDisplayHp(bool val) {
+    displayHp = val;
+    if (view) view->SetDisplayHp(val);
+}
+
+void HUDMediatorComponent::ForceAlwaysVisible() {
+    if (view) view->ForceAlwaysVisible();
+}
+
+void HUDMediatorComponent::Remove() {
+    if (removed) return;
+    removed = true;
+    if (view) view->Remove();
+    view.reset();
 }
 
 platform::engine::SceneObject* HUDMediatorComponent::Pivot() const { return pivotObject.Get(); }

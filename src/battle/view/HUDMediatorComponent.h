@@ -1,11 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "battle/templates/BaseHeroTemplateArgs.h"
+#include "battle/view/FighterHUD.h"
 #include "battle/view/HUDConfig.h"
 #include "config/enums/SkillEnums.h"
 #include "core/ecs/IComponent.h"
@@ -22,7 +23,7 @@ class CachingComponent;
 // One health change as the HUD shows it: the number and the bar.
 struct ChangeHpParameter {
     ChangeHpParameter(config::DamageType damageType, float damage, float curHP, float maxHP, bool critFlag,
-                      bool isHealer, bool isIgnoreDef, bool isBlock, bool isMiss, std::string displayText,
+                      bool isHealer, bool isIgnoreDef, bool isBlock, bool isMiss, bool displayText,
                       float beHitVfxOffsetOnXAxis)
         : damageType(damageType),
           damage(damage),
@@ -33,7 +34,7 @@ struct ChangeHpParameter {
           isIgnoreDef(isIgnoreDef),
           isBlock(isBlock),
           isMiss(isMiss),
-          displayText(std::move(displayText)),
+          displayText(displayText),
           beHitVfxOffsetOnXAxis(beHitVfxOffsetOnXAxis) {}
 
     config::DamageType damageType;
@@ -45,36 +46,41 @@ struct ChangeHpParameter {
     bool isIgnoreDef;
     bool isBlock;
     bool isMiss;
-    std::string displayText;
+    // Whether a number floats; the bar moves either way.
+    bool displayText;
     float beHitVfxOffsetOnXAxis;
 };
 
-// The HUD of one fighter: its health bar, name and floating texts. It holds
-// what the battle last told it, in order, for the dungeon HUD to draw.
+// The HUD of one fighter: what the battle last told it (health, follow
+// target, side, name) and the HUD drawn for it, when the battle has an
+// interface to draw one.
 class HUDMediatorComponent final : public core::IComponent {
 public:
-    struct EffectText {
-        std::string effect;
-        HUDTextInfo hudInfo;
-    };
-
     // pivot is the follow target (the head pivot); none leaves the HUD
     // without one.
     HUDMediatorComponent(float maxHealth, float curHealth, platform::engine::SceneObject* pivot, HpBarType hpBarType,
                          bool isAlly);
 
-    void SetIsAlly(bool value) { isAlly = value; }
-    void DisplayName(std::string name) { displayName = std::move(name); }
+    // The HUD drawn from now on; it is told the current state.
+    void Attach(std::unique_ptr<FighterHUD> hud);
+
+    void SetIsAlly(bool value);
+    void DisplayName(std::string name);
     // The cache's head pivot becomes the follow target.
     void ChangeTargetTo(const CachingComponent& cachingComponent);
-    // Shows the change and takes its health values.
+    // Shows the change and takes its health values; the HUD moves by the
+    // hit's horizontal offset until the next change.
     void ChangeHp(const ChangeHpParameter& param);
     // Redraws the bar at the fighter's health without a hit to show (a heal
     // over time, a changed maximum).
-    void RefreshHp(float curHP, float maxHP);
-    void ShowEffectText(std::string effect, const HUDTextInfo& hudInfo);
-    void SetDisplayHp(bool val) { displayHp = val; }
-    void Remove() { removed = true; }
+    void UpdateHpBar(float curHP, float maxHP);
+    void ShowEffectText(const std::string& effect, const HUDTextInfo& hudInfo);
+    void SetDisplayHp(bool val);
+    // The HUD shows while its fighter is in view, instead of hiding a while
+    // after each hit.
+    void ForceAlwaysVisible();
+    // Gives the drawn HUD back; the fighter shows nothing any more.
+    void Remove();
 
     float MaxHealth() const { return maxHealth; }
     float CurHealth() const { return curHealth; }
@@ -85,8 +91,7 @@ public:
     const std::optional<std::string>& Name() const { return displayName; }
     bool IsHpDisplayed() const { return displayHp; }
     bool IsRemoved() const { return removed; }
-    const std::vector<ChangeHpParameter>& HpChanges() const { return hpChanges; }
-    const std::vector<EffectText>& EffectTexts() const { return effectTexts; }
+    FighterHUD* View() const { return view.get(); }
 
 private:
     void Follow(platform::engine::SceneObject* target);
@@ -99,8 +104,7 @@ private:
     std::optional<std::string> displayName;
     bool displayHp = true;
     bool removed = false;
-    std::vector<ChangeHpParameter> hpChanges;
-    std::vector<EffectText> effectTexts;
+    std::unique_ptr<FighterHUD> view;
 };
 
 }  // namespace battle

@@ -6,6 +6,32 @@
 
 namespace battle {
 
+std::optional<ModifierVisualType> WeaponPassiveIcon(config::WeaponPassiveSkillName passive) {
+    using P = config::WeaponPassiveSkillName;
+    using V = ModifierVisualType;
+    switch (passive) {
+        case P::LastStand: return V::LastStand;
+        case P::Blastwave: return V::Blastwave;
+        case P::DeadlyHeal: return V::DeadlyHeal;
+        case P::AutoHeal: return V::AutoHeal;
+        case P::InnateFighter: return V::InnateFighter;
+        case P::Weakness: return V::Weakness;
+        case P::MagicArt: return V::MagicArt;
+        case P::Rage: return V::Rage;
+        case P::MagicBarrier: return V::MagicBarrier;
+        case P::HardMuscle: return V::HardMuscle;
+        case P::ReflectAttack: return V::ReflectAttack;
+        case P::Endurance: return V::Endurance;
+        case P::LastHope: return V::LastHope;
+        case P::NaturalHealing: return V::NaturalHealing;
+        case P::AllIn: return V::AllIn;
+        case P::BestFriend: return V::BestFriend;
+        case P::Mobility: return V::Mobility;
+        case P::LegendaryHunter: return V::LegendaryHunter;
+        default: return std::nullopt;
+    }
+}
+
 ModifierVisualType TransferType(skills::ModifierType type) {
     using M = skills::ModifierType;
     using V = ModifierVisualType;

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "config/economy/equipment/WeaponPassiveSkillEnums.h"
 #include "helpers/EnumNames.h"
 #include "skills/engine/status/ModifierType.h"
 #include "skills/engine/status/ModifierVisualType.h"
@@ -77,6 +79,10 @@ constexpr auto EnumNames(ModifierVisualType) {
 // The icon kind of a modifier type; Invalid for a type without an icon.
 ModifierVisualType TransferType(skills::ModifierType type);
 
+// The icon kind of the same name as a weapon passive; none for a passive
+// without an icon (Shockwave, Weakness, ...).
+std::optional<ModifierVisualType> WeaponPassiveIcon(config::WeaponPassiveSkillName passive);
+
 // A status icon record.
 class IModifierVisualInfo {
 public:
@@ -110,6 +116,28 @@ private:
     std::weak_ptr<skills::Modifier> modifier;
     bool isPassive;
     ModifierVisualType visualType;
+};
+
+// The icon record of a state that is not a modifier (a weapon passive, a
+// boost item), of a fixed kind; what keeps the state sets its time.
+class SpecialModifierVisualInfo final : public IModifierVisualInfo {
+public:
+    explicit SpecialModifierVisualInfo(ModifierVisualType type, float remaining = 0.0f)
+        : type(type), remaining(remaining) {}
+
+    void UpdateRemainingTime(float seconds) { remaining = seconds; }
+
+    float TimeRemaining() const override { return remaining; }
+    ModifierVisualType Type() const override { return type; }
+    bool IsPassive() const override { return false; }
+    bool HasCustomIcon() const override { return false; }
+    std::string Icon() const override { return {}; }
+    bool HasCustomText() const override { return false; }
+    std::string Text() const override { return {}; }
+
+private:
+    ModifierVisualType type;
+    float remaining;
 };
 
 // The icon record of the arcane form, whose time the form keeps up to date.

@@ -9,6 +9,7 @@
 #include "battle/movement/CharacterMediatorComponent.h"
 #include "battle/templates/MainCharacterTemplate.h"
 #include "battle/templates/SummonPet.h"
+#include "battle/view/ModifierCacheComponent.h"
 #include "config/economy/equipment/WeaponPassiveSkillEnums.h"
 #include "config/enums/SkillEnums.h"
 #include "config/fighters/HeroData.h"
@@ -28,6 +29,7 @@
 #include "dungeon/scene/DungeonService.h"
 #include "dungeon/setup/BattleSceneServices.h"
 #include "helpers/EnumParseUtils.h"
+#include "platform/Error.h"
 #include "helpers/utils/TextUtils.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Renderer.h"
@@ -254,6 +256,7 @@ void AbsSpawnCharacterCmd::Continue() {
     core::Entity* entity = CreateEntityFromTemplate(args);
     if (!entity) throw platform::Error(fmt::format("the hero {0}_{1} could not be built", hero.groupId, hero.subId));
     CastHeroPassiveSkills(*entity);
+    AddWeaponPassiveStatusIcons(*entity);
     CastWeaponPassiveSkills(*entity);
     // Every relic skill is an active one: the relics reach the fighter
     // through its template's relic list, and no relic passive is cast here.
@@ -313,6 +316,22 @@ void AbsSpawnCharacterCmd::CastWeaponPassiveSkills(core::Entity& entity) {
         if (number == config::WeaponPassiveSkillName::DeadlyHeal) continue;
         CastSkillOn(entity,
                     fmt::format("{0}_{1}_{2}", heroData->GroupId(), heroData->SubId(), static_cast<int32_t>(number)));
+    }
+}
+
+void AbsSpawnCharacterCmd::AddWeaponPassiveStatusIcons(core::Entity& entity) {
+    auto* icons = entity.GetComponent<battle::ModifierCacheComponent>();
+    if (!icons) return;
+    for (const userdata::PassiveSkill& passive : heroData->ShowPassiveSkillsFromWeapons()) {
+        auto name = config::WeaponPassiveSkillName::AutoHeal;
+        if (!helpers::EnumParseUtils::Parse(passive.name, config::WeaponPassiveSkillName::AutoHeal, name)) continue;
+        const std::optional<battle::ModifierVisualType> icon = battle::WeaponPassiveIcon(name);
+        if (!icon) {
+            core::DLog::LogException(
+                platform::Error(fmt::format("The weapon passive '{0}' has no status icon", passive.name)));
+            continue;
+        }
+        icons->AddSpecialModifierVisualInfo(std::make_shared<battle::SpecialModifierVisualInfo>(*icon));
     }
 }
 

@@ -126,6 +126,8 @@ private:
     void Continue();
     void DressModel(platform::engine::SceneObject& model);
     void CastHeroPassiveSkills(core::Entity& entity);
+    // A status icon of each of the worn weapon's passives, one of each kind.
+    void AddWeaponPassiveStatusIcons(core::Entity& entity);
     void CastWeaponPassiveSkills(core::Entity& entity);
     static core::Routine ReEnable(std::shared_ptr<AbsSpawnCharacterCmd> self, int32_t entityId);
     void SummonPet(core::Entity& entity);

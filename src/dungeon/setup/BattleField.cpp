@@ -9,6 +9,8 @@
 #include "dungeon/setup/BattleFighterParts.h"
 #include "dungeon/run/DungeonEquipmentObtainedNotifyCache.h"
 #include "dungeon/ui/HUDConfigInScene.h"
+#include "dungeon/ui/hud/HUDFighterFactory.h"
+#include "dungeon/ui/hud/HUDUtils.h"
 
 namespace dungeon {
 

@@ -32,6 +32,8 @@ class BattleFighterParts;
 class DungeonDataManager;
 class DungeonEquipmentObtainedNotifyCache;
 class HUDConfigInScene;
+class HUDFighterFactory;
+class HUDUtils;
 
 // One battle's own objects, which its set-up makes and its systems work
 // over; the scene context binds one per battle scene and the blackboard
@@ -70,6 +72,10 @@ public:
     std::unique_ptr<battle::EntityTemplateManager> entityTemplate;
     // Made by the HUD configuration step.
     std::unique_ptr<HUDConfigInScene> hudConfig;
+    // Made by the HUD pool step: the HUD objects and the maker of fighters'
+    // HUDs.
+    std::unique_ptr<HUDUtils> hudUtils;
+    std::unique_ptr<HUDFighterFactory> hudFactory;
     // The run's dungeon definitions, made by the environment step.
     std::shared_ptr<config::Configs::DungeonConfig> dungeonConfig;
 

@@ -1,5 +1,6 @@
 #include "dungeon/setup/BattleFighterParts.h"
 
+#include "battle/DungeonBlackBoardName.h"
 #include "battle/damage/BattleDamagePresentation.h"
 #include "battle/effects/BattleEffects.h"
 #include "battle/fighter/FighterWorld.h"
@@ -17,6 +18,7 @@ BattleFighterParts::BattleFighterParts(const Services& services)
     fighterWorld = std::make_unique<battle::FighterWorld>(battle::FighterWorldServices{
         services.entityWorld, services.effectTable, skillTables, services.time, nullptr, nullptr, &services.resources});
     services.board.SetEntry<battle::FighterWorld*>(battle::FighterWorld::BLACKBOARD_KEY, fighterWorld.get());
+    services.board.SetEntry<const battle::HUDConfig*>(battle::DungeonBlackBoardName::HUD_STYLE, hudStyle.get());
     effects = std::make_unique<battle::BattleEffects>(services.scene, services.resources, services.effectTable, services.board,
                                                       services.frames);
     presentation = std::make_unique<battle::BattleDamagePresentation>(battle::BattleDamagePresentation::Services{

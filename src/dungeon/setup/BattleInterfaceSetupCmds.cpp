@@ -78,7 +78,7 @@ void InitHUDPrefabConfigCmd::Run() {
     platform::engine::SceneObject& camera = PopupCameraObject(
         Required(services.scene, "Scene"), Required(services.resources, "ResourcesLoader"), helpers::PopupCamera::UI_1);
     field.hudConfig = std::make_unique<HUDConfigInScene>();
-    field.hudConfig->Init(camera);
+    field.hudConfig->Init(camera, Required(services.resources, "ResourcesLoader").Assets());
     Required(services.board, "DungeonService")
         .SetEntry<HUDConfigInScene*>(DungeonService::Keys::HUD_CONFIG_INSCENE, field.hudConfig.get());
 }

@@ -4,6 +4,7 @@
 #include "dungeon/ui/screen/ScreenComponents.h"
 #include "dungeon/ui/DungeonPopups.h"
 #include "dungeon/ui/screen/BattleScreenComponents.h"
+#include "dungeon/ui/hud/HUDComponents.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 
@@ -16,6 +17,7 @@ void RegisterDungeonUiComponents(platform::engine::ComponentRegistry& registry) 
     RegisterDungeonScreenComponents(registry);
     RegisterCinematicEditorComponents(registry);
     RegisterBattleScreenComponents(registry);
+    RegisterHUDComponents(registry);
     registry.Register("DungeonLosePopup", [](SceneObject& object, const ComponentFields&) { object.AddComponent<DungeonLosePopup>(); });
     registry.Register("DungeonPausePopup", [](SceneObject& object, const ComponentFields&) { object.AddComponent<DungeonPausePopup>(); });
     registry.Register("DungeonPickupPopup", [](SceneObject& object, const ComponentFields&) { object.AddComponent<DungeonPickupPopup>(); });

@@ -24,6 +24,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "support/audio/TestWav.h"
 #include "support/battle/DamageTestWorld.h"
+#include "support/battle/RecordingFighterHUD.h"
 #include "support/core/LogCapture.h"
 #include "support/platform/TempFolder.h"
 #include "support/platform/resources/QueuedAssetStore.h"
@@ -62,11 +63,13 @@ protected:
     DamageShownOnFightersTest() {
         caster.AddComponent(CharacterMediatorComponent({0.0f, 0.0f, 0.0f}, casterModel, "Default"));
         target.AddComponent(CharacterMediatorComponent({3.0f, 1.0f, 0.0f}, targetModel, "Default"));
-        target.AddComponent(HUDMediatorComponent(1000.0f, 1000.0f, nullptr, HpBarType::SMALL, false));
+        drawn = testing::RecordingFighterHUD::AttachTo(
+            target.AddComponent(HUDMediatorComponent(1000.0f, 1000.0f, nullptr, HpBarType::SMALL, false)));
     }
 
-    // The target's HUD.
+    // The target's HUD and what it drew.
     const HUDMediatorComponent& Hud() { return *target.GetComponent<HUDMediatorComponent>(); }
+    std::shared_ptr<testing::RecordingFighterHUD::Log> drawn;
     // The scene's root objects whose names start with the prefix.
     std::vector<platform::engine::SceneObject*> Roots(const std::string& prefix) {
         std::vector<platform::engine::SceneObject*> found;
@@ -109,11 +112,11 @@ TEST_F(DamageShownOnFightersTest, InterfaceSoundsPlayInTheEffectsGroup) {
 
 TEST_F(DamageShownOnFightersTest, StatusTextsFloatTheirLocalisedKeyInTheirStyle) {
     shown.ShowStatusText(Resolved({}), HitStatusText::Miss);
-    ASSERT_EQ(1u, Hud().EffectTexts().size());
-    EXPECT_EQ("INGAME_STATUS_MISS", Hud().EffectTexts()[0].effect);
-    EXPECT_EQ("miss style", Hud().EffectTexts()[0].hudInfo.text);
+    ASSERT_EQ(1u, drawn->effectTexts.size());
+    EXPECT_EQ("INGAME_STATUS_MISS", drawn->effectTexts[0].effect);
+    EXPECT_EQ("miss style", drawn->effectTexts[0].hudInfo.text);
     shown.ShowStatusText(Resolved({}), HitStatusText::Dodge);
-    EXPECT_EQ(HUDTextType::DODGE, Hud().EffectTexts()[1].hudInfo.type);
+    EXPECT_EQ(HUDTextType::DODGE, drawn->effectTexts[1].hudInfo.type);
 }
 
 TEST_F(DamageShownOnFightersTest, TheHealthChangeCarriesTheResultAndTheNumberUnlessHidden) {
@@ -122,14 +125,14 @@ TEST_F(DamageShownOnFightersTest, TheHealthChangeCarriesTheResultAndTheNumberUnl
     result.isCrit = true;
     shown.ChangeHp(Resolved(result), 916.0f, 1000.0f, true);
     shown.ChangeHp(Resolved(result), 832.0f, 1000.0f, false);
-    ASSERT_EQ(2u, Hud().HpChanges().size());
-    const ChangeHpParameter& first = Hud().HpChanges()[0];
+    ASSERT_EQ(2u, drawn->hpChanges.size());
+    const ChangeHpParameter& first = drawn->hpChanges[0];
     EXPECT_EQ(84.0f, first.damage);
     EXPECT_EQ(916.0f, first.curHP);
     EXPECT_TRUE(first.critFlag);
     EXPECT_FALSE(first.isMiss);
-    EXPECT_EQ("84", first.displayText);
-    EXPECT_EQ("", Hud().HpChanges()[1].displayText);
+    EXPECT_TRUE(first.displayText);
+    EXPECT_FALSE(drawn->hpChanges[1].displayText);
     EXPECT_EQ(832.0f, Hud().CurHealth());
 }
 

@@ -22,7 +22,10 @@
 #include "battle/templates/CacheTemplateArgsComponent.h"
 #include "battle/view/CachingComponent.h"
 #include "battle/view/CharacterObjectCaching.h"
+#include "battle/view/HUDConfig.h"
 #include "battle/view/HUDMediatorComponent.h"
+#include "platform/tween/KeyframeCurve.h"
+#include "support/battle/RecordingFighterHUD.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
 
@@ -194,12 +197,15 @@ TEST(FighterModifierEntity, RefreshingTheHealthBarRedrawsTheHudAtTheCurrentHealt
     FighterModifierEntity& port = world.Port(fighter);
     port.RefreshHealthBar();  // no HUD: nothing to redraw
     auto& hud = fighter.AddComponent(HUDMediatorComponent(1000.0f, 1000.0f, nullptr, HpBarType::SMALL, false));
+    const auto drawn = testing::RecordingFighterHUD::AttachTo(hud);
     port.SetCurHealth(350.0f);
     EXPECT_EQ(hud.CurHealth(), 1000.0f) << "a written health shows at the next redraw";
     port.RefreshHealthBar();
     EXPECT_EQ(hud.CurHealth(), 350.0f);
     EXPECT_EQ(hud.MaxHealth(), world.Health(fighter).MaxHpForDisplay());
-    EXPECT_TRUE(hud.HpChanges().empty()) << "a redraw is no hit";
+    ASSERT_EQ(drawn->barUpdates.size(), 1u);
+    EXPECT_EQ(drawn->barUpdates[0].first, 350.0f);
+    EXPECT_TRUE(drawn->hpChanges.empty()) << "a redraw is no hit";
 }
 
 TEST(FighterModifierEntity, AModifiersHitWaitsOnTheTargetsHealthAsABattleHit) {
@@ -367,6 +373,12 @@ TEST(FighterModifierEntity, AnchorsComeFromTheViewCacheAndFallBackToTheFightersP
     head.GetTransform().SetLocalPosition({0.0f, 1.8f, 0.0f});
     auto& cache = model.AddComponent<CharacterObjectCaching>();
     cache.Init();
+    FlashInfo immune;
+    immune.type = FlashType::Immune;
+    immune.curve = platform::tween::KeyframeCurve::Linear();
+    immune.duration = 0.3f;
+    const HUDConfig styles({}, {immune});
+    cache.UseFlashStyles(styles);
     const CachingComponent& caching = cached.AddComponent(CachingComponent(cache));
 
     FighterModifierEntity& bare = world.Port(plain);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,12 +9,15 @@
 #include "battle/movement/ColliderConfigData.h"
 #include "battle/view/CachingComponent.h"
 #include "battle/view/CharacterObjectCaching.h"
+#include "battle/view/HUDConfig.h"
+#include "battle/view/HitFlash.h"
 #include "battle/view/HUDMediatorComponent.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Material.h"
 #include "platform/engine/scene/Renderer.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/tween/KeyframeCurve.h"
 
 namespace battle {
 namespace GAME_FILE_LOCAL {
@@ -46,6 +50,15 @@ protected:
 
     platform::engine::ComponentRegistry registry;
     platform::engine::Scene scene{registry};
+    // A rising flash of 0.2 s for physical hits and 0.3 s for the immune look.
+    static FlashInfo Rising(FlashType type, float duration) {
+        FlashInfo row;
+        row.type = type;
+        row.curve = platform::tween::KeyframeCurve::Linear();
+        row.duration = duration;
+        return row;
+    }
+    const HUDConfig styles{{}, {Rising(FlashType::Damage_Physical, 0.2f), Rising(FlashType::Immune, 0.3f)}};
 };
 
 TEST_F(FighterViewTest, TheCacheFindsThePivotAndTheBodyAndWeaponMaterials) {
@@ -84,15 +97,71 @@ TEST_F(FighterViewTest, TheImmuneFlashLastsUntilFinishedAndCanBeTurnedOff) {
     SceneObject& model = Model(true);
     auto& cache = model.AddComponent<CharacterObjectCaching>();
     cache.Init();
+    cache.UseFlashStyles(styles);
     CachingComponent caching(cache);
 
-    EXPECT_FLOAT_EQ(cache.SetImmuneFlash(), CharacterObjectCaching::IMMUNE_FLASH_DURATION);
+    EXPECT_FLOAT_EQ(cache.SetImmuneFlash(), 0.3f);
     EXPECT_TRUE(cache.IsFlashing());
     caching.ForceFinishFlash();
     EXPECT_FALSE(cache.IsFlashing());
     caching.DisableImmuneFlash();
     EXPECT_FLOAT_EQ(cache.SetImmuneFlash(), 0.0f);
     EXPECT_FALSE(cache.IsFlashing());
+}
+
+TEST_F(FighterViewTest, AHitFlashesTheBodysFlashableMaterialsOverTheRowsDurationWithoutRestarting) {
+    struct Case {
+        const char* label;
+        std::vector<std::string> body;
+        bool withWeapon;
+        std::vector<std::string> flashed;
+    };
+    const Case cases[] = {
+        {"two renderers: the named parts only", {"Hero_Body", "ChestArmor_02", "cape"}, true,
+         {"Hero_Body", "ChestArmor_02"}},
+        {"one renderer: every material", {"cape", "skin"}, false, {"cape", "skin"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        SceneObject& model = scene.CreateObject("fighter");
+        Renderer::Materials materials;
+        for (const std::string& name : c.body) materials.push_back(Named(name));
+        scene.CreateObject("mesh", &model).AddComponent<Renderer>(materials);
+        if (c.withWeapon) {
+            SceneObject& weapon = scene.CreateObject("weapon", &model);
+            scene.CreateObject("blade", &weapon).AddComponent<Renderer>(Renderer::Materials{Named("steel")});
+        }
+        CharacterObjectCaching& cache = CharacterObjectCaching::On(model);
+        cache.UseFlashStyles(styles);
+        CachingComponent caching(cache);
+        EXPECT_EQ(Names(cache.FlashableMaterials()), c.flashed);
+
+        caching.SetHitFlash(FlashType::Damage_Physical);
+        scene.Update(0.1f);
+        const auto& first = cache.FlashableMaterials().front();
+        EXPECT_NEAR(first->GetFloat(HitFlash::VALUE_KEY), 0.5f, 1e-4f);
+        caching.SetHitFlash(FlashType::Damage_Physical);  // 0.1 s in: not restarted
+        scene.Update(0.05f);
+        EXPECT_NEAR(first->GetFloat(HitFlash::VALUE_KEY), 0.75f, 1e-4f);
+        scene.Update(0.1f);
+        EXPECT_FALSE(cache.IsFlashing()) << "over once its 0.2 s have passed";
+        for (const auto& material : materials) {
+            const bool flashed = std::find(c.flashed.begin(), c.flashed.end(), material->Name()) != c.flashed.end();
+            EXPECT_EQ(material->HasProperty(HitFlash::VALUE_KEY), flashed) << material->Name();
+        }
+    }
+}
+
+TEST_F(FighterViewTest, AFighterWhoseHitFlashesAreOffStillShowsTheImmuneLook) {
+    SceneObject& model = Model(true);
+    CharacterObjectCaching& cache = CharacterObjectCaching::On(model);
+    cache.UseFlashStyles(styles);
+    CachingComponent caching(cache);
+    caching.DisableFlashHit();
+    caching.SetHitFlash(FlashType::Damage_Physical);
+    EXPECT_FALSE(cache.IsFlashing());
+    EXPECT_FLOAT_EQ(cache.SetImmuneFlash(), 0.3f);
+    EXPECT_TRUE(cache.IsFlashing());
 }
 
 TEST_F(FighterViewTest, HitFlashesStartOnlyWhileEnabled) {

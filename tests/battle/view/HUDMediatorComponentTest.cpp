@@ -3,23 +3,44 @@
 #include <gtest/gtest.h>
 
 #include "battle/view/HUDConfig.h"
+#include "support/battle/RecordingFighterHUD.h"
 
 namespace battle {
 
-TEST(HUDMediatorComponentTest, ChangeHpTakesTheHealthAndKeepsEveryChangeInOrder) {
+TEST(HUDMediatorComponentTest, ChangeHpTakesTheHealthAndPassesEveryChangeInOrder) {
     HUDMediatorComponent hud(100.0f, 100.0f, nullptr, HpBarType::SMALL, false);
+    const auto drawn = testing::RecordingFighterHUD::AttachTo(hud);
     hud.ChangeHp(ChangeHpParameter(config::DamageType::Physical, 30.0f, 70.0f, 100.0f, true, false, false, false, false,
-                                   "", 0.0f));
+                                   false, 0.0f));
     hud.ChangeHp(ChangeHpParameter(config::DamageType::Magical, 0.0f, 70.0f, 120.0f, false, false, false, false, true,
-                                   "MISS", 0.5f));
+                                   true, 0.5f));
 
     EXPECT_FLOAT_EQ(hud.CurHealth(), 70.0f);
     EXPECT_FLOAT_EQ(hud.MaxHealth(), 120.0f);
-    ASSERT_EQ(hud.HpChanges().size(), 2u);
-    EXPECT_TRUE(hud.HpChanges()[0].critFlag);
-    EXPECT_TRUE(hud.HpChanges()[1].isMiss);
-    EXPECT_EQ(hud.HpChanges()[1].displayText, "MISS");
+    ASSERT_EQ(drawn->hpChanges.size(), 2u);
+    EXPECT_TRUE(drawn->hpChanges[0].critFlag);
+    EXPECT_TRUE(drawn->hpChanges[1].isMiss);
+    EXPECT_TRUE(drawn->hpChanges[1].displayText);
     EXPECT_EQ(hud.Pivot(), nullptr);
+}
+
+TEST(HUDMediatorComponentTest, AHudAttachedLateIsToldWhatTheBattleSaidBeforeAndRemovedOnce) {
+    HUDMediatorComponent hud(100.0f, 80.0f, nullptr, HpBarType::SMALL, false);
+    hud.SetIsAlly(true);
+    hud.DisplayName("Corpse of Ann");
+    hud.UpdateHpBar(40.0f, 90.0f);
+    auto log = std::make_shared<testing::RecordingFighterHUD::Log>();
+    hud.Attach(std::make_unique<testing::RecordingFighterHUD>(log));
+    ASSERT_EQ(log->barUpdates.size(), 1u);
+    EXPECT_EQ(log->barUpdates[0], std::make_pair(40.0f, 90.0f));
+    EXPECT_EQ(log->names, std::vector<std::string>{"Corpse of Ann"});
+
+    hud.Remove();
+    hud.Remove();
+    EXPECT_TRUE(log->removed);
+    hud.ShowEffectText("IMMUNE", HUDTextInfo{});
+    EXPECT_TRUE(log->effectTexts.empty()) << "a removed fighter shows nothing";
+    EXPECT_EQ(hud.View(), nullptr);
 }
 
 TEST(HUDMediatorComponentTest, TheConfiguredTextStyleOfATypeElseAPlainOne) {

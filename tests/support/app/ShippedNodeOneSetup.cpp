@@ -44,6 +44,7 @@
 #include "dungeon/setup/PreloadSkillPrefabCommand.h"
 #include "dungeon/signals/SceneSignals.h"
 #include "dungeon/spawn/SpawnMainCharacterCmd.h"
+#include "dungeon/ui/hud/InitHUDPoolCmd.h"
 #include "platform/audio/headless/RecordingAudioDevice.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/resources/DirectoryAssetStore.h"
@@ -54,6 +55,8 @@
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/Context.h"
 #include "platform/physics/PhysicsWorld2D.h"
+#include "platform/ui/Atlas.h"
+#include "platform/ui/UiComponents.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
 #include "support/battle/EveryMoveUnlocked.h"
 #include "support/core/SteppedRoutineRunner.h"
@@ -174,6 +177,7 @@ struct ShippedNodeOneSetup::Parts {
                 .To<dungeon::InitEffectPoolCommand>()
                 .To<dungeon::InitHUDPrefabConfigCmd>()
                 .To<dungeon::InitBattleInterfaceCmd>()
+                .To<dungeon::InitHUDPoolCmd>()
                 .To<dungeon::InitBoostItemCmd>()
                 .To<dungeon::InitBattleCameraCmd>()
                 .To<dungeon::SpawnMainCharacterCmd>()
@@ -246,6 +250,7 @@ struct ShippedNodeOneSetup::Parts {
     platform::engine::MainThreadQueue queue;
     core::ResourcesSubSystem resources;
     std::shared_ptr<config::ConfigManager> configs;
+    // The interface templates' sprites read them; before the registry.
     platform::engine::ComponentRegistry registry;
     dungeon_test::ShippedInterfaceKit kit{registry};
     platform::engine::Scene scene{registry};

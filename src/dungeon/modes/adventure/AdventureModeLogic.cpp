@@ -32,6 +32,7 @@
 #include "dungeon/setup/PreloadSkillPrefabCommand.h"
 #include "dungeon/signals/SceneSignals.h"
 #include "dungeon/spawn/SpawnMainCharacterCmd.h"
+#include "dungeon/ui/hud/InitHUDPoolCmd.h"
 #include "platform/Error.h"
 #include "platform/inject/CommandBinder.h"
 #include "userdata/MainCharacterData.h"
@@ -50,7 +51,6 @@ public:
 };
 
 constexpr char kInitPlayerCorseSystemCmd[] = "InitPlayerCorseSystemCmd";
-constexpr char kInitHUDPoolCmd[] = "InitHUDPoolCmd";
 constexpr char kCheckAndInitPlayerCorpseTombCmd[] = "CheckAndInitPlayerCorpseTombCmd";
 constexpr char kBossPositionTrackingCommand[] = "BossPositionTrackingCommand";
 constexpr char kLastDeadMonsterPositionTrackingCommand[] = "LastDeadMonsterPositionTrackingCommand";
@@ -89,7 +89,7 @@ std::vector<std::string> AdventureModeLogic::SetUpSequence() {
             "InitEffectPoolCommand",
             "InitHUDPrefabConfigCmd",
             "InitBattleInterfaceCmd",
-            kInitHUDPoolCmd,
+            "InitHUDPoolCmd",
             "InitBoostItemCmd",
             "InitBattleCameraCmd",
             "SpawnMainCharacterCmd",
@@ -118,7 +118,7 @@ void AdventureModeLogic::ProtectMapBindingContext(platform::inject::InjectionBin
         .To<InitEffectPoolCommand>()
         .To<InitHUDPrefabConfigCmd>()
         .To<InitBattleInterfaceCmd>()
-        .To<AdventureSetupPassThrough<kInitHUDPoolCmd>>()
+        .To<InitHUDPoolCmd>()
         .To<InitBoostItemCmd>()
         .To<InitBattleCameraCmd>()
         .To<SpawnMainCharacterCmd>()

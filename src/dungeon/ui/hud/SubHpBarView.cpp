@@ -15,7 +15,10 @@ platform::ui::ProgressBar* SubHpBarView::Target() const {
 
 float SubHpBarView::Value() const { return slider == nullptr ? 0.0f : slider->Value(); }
 
-void SubHpBarView::Awake() { slider = Owner().GetComponent<platform::ui::ProgressBar>(); }
+void SubHpBarView::Awake() {
+    slider = Owner().GetComponent<platform::ui::ProgressBar>();
+    if (target.Get() == nullptr && Owner().Parent() != nullptr) target = Owner().Parent()->Handle();
+}
 
 void SubHpBarView::Start() {
     platform::ui::ProgressBar* bar = Target();

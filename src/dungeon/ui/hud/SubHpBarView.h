@@ -22,7 +22,8 @@ public:
     static constexpr float RESTART_BELOW = 1.25f;
     static constexpr float RESTART_DURATION = 2.4f;
 
-    // The main bar it trails; its own bar is on its object.
+    // The main bar it trails (its parent's when left unset); its own bar is
+    // on its object.
     platform::engine::ObjectHandle target;
 
     // Reacts to a change of the target bar.

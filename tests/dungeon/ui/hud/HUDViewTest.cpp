@@ -22,7 +22,7 @@ using platform::engine::SceneObject;
 
 ChangeHpParameter Hit(float amount, float curHp, bool critical = false, bool shown = true) {
     return ChangeHpParameter(DamageType::Physical, amount, curHp, 100.0f, critical, false, false, false, false,
-                             shown ? "shown" : "", 0.0f);
+                             shown, 0.0f);
 }
 
 // A HUD parent with its two emitters and a bar, built as the pool hands

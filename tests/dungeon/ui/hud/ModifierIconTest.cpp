@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "battle/view/ModifierCacheComponent.h"
@@ -110,6 +112,44 @@ TEST(ModifierIconTest, SpecialRecordsAreKeptOncePerKindUnlessForced) {
     icons.RemoveSpecialModifier(*first);
     ASSERT_EQ(icons.GetListSpecialModifierVisualInfos().size(), 1u);
     EXPECT_NE(icons.GetListSpecialModifierVisualInfos()[0].get(), first.get());
+}
+
+TEST(ModifierIconTest, WeaponPassivesShowTheIconOfTheSameNameAndTheRestNone) {
+    using P = config::WeaponPassiveSkillName;
+    const std::vector<std::pair<P, std::optional<ModifierVisualType>>> cases = {
+        {P::Shockwave, std::nullopt},
+        {P::LastStand, ModifierVisualType::LastStand},
+        {P::Blastwave, ModifierVisualType::Blastwave},
+        {P::DeadlyHeal, ModifierVisualType::DeadlyHeal},
+        {P::AutoHeal, ModifierVisualType::AutoHeal},
+        {P::InnateFighter, ModifierVisualType::InnateFighter},
+        {P::Weakness, ModifierVisualType::Weakness},
+        {P::MagicArt, ModifierVisualType::MagicArt},
+        {P::Rage, ModifierVisualType::Rage},
+        {P::MagicBarrier, ModifierVisualType::MagicBarrier},
+        {P::HardMuscle, ModifierVisualType::HardMuscle},
+        {P::ReflectAttack, ModifierVisualType::ReflectAttack},
+        {P::Endurance, ModifierVisualType::Endurance},
+        {P::LastHope, ModifierVisualType::LastHope},
+        {P::NaturalHealing, ModifierVisualType::NaturalHealing},
+        {P::AllIn, ModifierVisualType::AllIn},
+        {P::BestFriend, ModifierVisualType::BestFriend},
+        {P::Mobility, ModifierVisualType::Mobility},
+        {P::LegendaryHunter, ModifierVisualType::LegendaryHunter},
+    };
+    for (const auto& [passive, icon] : cases) {
+        EXPECT_TRUE(battle::WeaponPassiveIcon(passive) == icon) << static_cast<int>(passive);
+    }
+}
+
+TEST(ModifierIconTest, ASpecialIconKeepsItsKindAndTheTimeItIsGiven) {
+    battle::ModifierCacheComponent icons;
+    auto rage = std::make_shared<battle::SpecialModifierVisualInfo>(ModifierVisualType::Rage);
+    icons.AddSpecialModifierVisualInfo(rage);
+    icons.AddSpecialModifierVisualInfo(std::make_shared<battle::SpecialModifierVisualInfo>(ModifierVisualType::Rage));
+    ASSERT_EQ(icons.GetListSpecialModifierVisualInfos().size(), 1u) << "one icon of a kind";
+    rage->UpdateRemainingTime(3.5f);
+    EXPECT_FLOAT_EQ(icons.GetSpecialModifier(ModifierVisualType::Rage)->TimeRemaining(), 3.5f);
 }
 
 }  // namespace GAME_FILE_LOCAL
