@@ -55,8 +55,6 @@
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/Context.h"
 #include "platform/physics/PhysicsWorld2D.h"
-#include "platform/ui/Atlas.h"
-#include "platform/ui/UiComponents.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
 #include "support/battle/EveryMoveUnlocked.h"
 #include "support/core/SteppedRoutineRunner.h"
