@@ -32,6 +32,7 @@
 #include "dungeon/spawn/SpawnedMonsterList.h"
 #include "dungeon/stage/OnSelectChallengeBuffCompletedSignal.h"
 #include "dungeon/stage/RegisterStageParts.h"
+#include "dungeon/ui/navigation/DungeonIndicatorSystem.h"
 #include "platform/engine/resources/Asset.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -62,7 +63,8 @@ InitDungeonSystemCmd::InitDungeonSystemCmd(const platform::inject::InjectionBind
                           &scene.battleField->configCache,
                           binder.TryGet<OnSelectChallengeBuffCompletedSignal>().get(),
                           binder.TryGet<BattleDeathQuests>().get(),
-                          scene.sceneLoader};
+                          scene.sceneLoader,
+                          scene.battleField->modifierWorld};
       }()) {}
 
 void InitDungeonSystemCmd::Run() {
@@ -180,6 +182,11 @@ void InitDungeonSystemCmd::InitDungeon(core::Entity& mainCharacter, std::vector<
                                          binder.Get<OnEnterDungeonStageSignal>().get(),
                                          binder.Get<ChangeDungeonWaveSignal>().get()}),
         core::GameLoopType::Update, DungeonSystem::kLayer, core::ExecutionType::Synchronous);
+
+    systems.SetSystem(std::make_unique<DungeonIndicatorSystem>(*services_.battleModeLogic,
+                                                               std::shared_ptr<Dungeon>(installed, &dungeon), true,
+                                                               Required(services_.modifierWorld, "ModifierWorld")),
+                      core::GameLoopType::Update, DungeonIndicatorSystem::kLayer, core::ExecutionType::Synchronous);
 
     installed->skillMonsterSpawner = std::make_unique<skills::DefaultMonsterSpawner>(installed->spawner.get());
     binder.Bind<skills::MonsterSpawner>()

@@ -4,6 +4,7 @@
 #include "dungeon/ui/DungeonInterfaceView.h"
 #include "dungeon/ui/DungeonPopups.h"
 #include "dungeon/ui/HpPotionView.h"
+#include "dungeon/ui/navigation/NavigationComponents.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 
@@ -20,6 +21,7 @@ void RegisterDungeonUiComponents(platform::engine::ComponentRegistry& registry) 
         object.AddComponent<HpPotionView>();
     });
     RegisterCinematicEditorComponents(registry);
+    RegisterNavigationComponents(registry);
     registry.Register("BossNamePopup", [](SceneObject& object, const ComponentFields&) { object.AddComponent<BossNamePopup>(); });
     registry.Register("DungeonLosePopup", [](SceneObject& object, const ComponentFields&) { object.AddComponent<DungeonLosePopup>(); });
     registry.Register("DungeonPausePopup", [](SceneObject& object, const ComponentFields&) { object.AddComponent<DungeonPausePopup>(); });

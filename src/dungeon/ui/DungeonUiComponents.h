@@ -9,7 +9,8 @@ namespace dungeon {
 // Lets templates name the battle screen's views:
 // - "DungeonInterfaceView": "inputContainer", the name of the child that
 //   holds the controls;
-// - "HpPotionView": no fields.
+// - "HpPotionView": no fields;
+// - the navigation's arrows and next-stage effect (NavigationComponents.h).
 void RegisterDungeonUiComponents(platform::engine::ComponentRegistry& registry);
 
 }  // namespace dungeon
