@@ -62,7 +62,9 @@ TEST_P(DungeonEffectGoNextStageSignalTest, TheEffectShowsWhileAClearedStageWaits
     dungeon::DungeonEffectGoNextStageView* view = system->View();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->Owner().ActiveSelf(), c.shown);
-    if (c.shown) EXPECT_TRUE(view->PlayTween()->IsPlaying()) << "shown effects play their tweens";
+    if (c.shown) {
+        EXPECT_TRUE(view->PlayTween()->IsPlaying()) << "shown effects play their tweens";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
