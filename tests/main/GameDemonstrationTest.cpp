@@ -54,6 +54,9 @@ TEST(GameDemonstration, AHeadlessRunSetsUpNodeOneStartsStageOneAndSaysSoTheSameW
     EXPECT_EQ(summary.find("Monsters pooled: 0 kinds"), std::string::npos) << "node 1's monsters are pooled\n"
                                                                            << run.output;
     EXPECT_NE(summary.find("Node 1 set up; stage 1 started\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Battle pointers: next-stage effect, off-screen arrows, kill-target indicators\n"),
+              std::string::npos)
+        << run.output;
     // The run ends on its own once the battle has started, saving as any run.
     EXPECT_NE(run.output.find("Account saved\n"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("Simulation steps: 0\n"), std::string::npos) << run.output;

@@ -36,6 +36,7 @@
 #include "dungeon/setup/PreloadSkillPrefabMonsters.h"
 #include "dungeon/signals/SceneSignals.h"
 #include "dungeon/signals/StageSignals.h"
+#include "dungeon/ui/navigation/BattlePointers.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -176,6 +177,8 @@ struct NodeOneDemonstration::Parts {
     std::shared_ptr<dungeon::IBattleModeLogic> mode;
     // Set by the battle scene's start signal, which may outlive the parts.
     std::shared_ptr<bool> runStarted = std::make_shared<bool>(false);
+    // What points the player at the battle's targets, read as the run starts.
+    std::shared_ptr<std::string> pointers = std::make_shared<std::string>();
     bool listening = false;
     std::string error;
     int frames = 0;
@@ -242,7 +245,10 @@ void NodeOneDemonstration::AfterFrame() {
     if (!parts->listening) {
         parts->listening = true;
         context->Injection().Get<dungeon::OnDungeonStartSignal>()->AddOnce(
-            [started = parts->runStarted] { *started = true; });
+            [started = parts->runStarted, pointers = parts->pointers, &binder = context->Injection()] {
+                *started = true;
+                *pointers = dungeon::InstalledBattlePointers(binder);
+            });
     }
     parts->ReadBattle(*context);
 }
@@ -258,7 +264,8 @@ std::string NodeOneDemonstration::Summary() const {
     if (!parts->error.empty()) return summary + fmt::format("The battle was left: {0}\n", parts->error);
     if (!*parts->runStarted)
         return summary + fmt::format("The run had not started after {0} frames\n", parts->frames);
-    return summary + fmt::format("Node {0} set up; stage {1} started\n", kNode, parts->stageOrder);
+    summary += fmt::format("Node {0} set up; stage {1} started\n", kNode, parts->stageOrder);
+    return summary + fmt::format("Battle pointers: {0}\n", parts->pointers->empty() ? "none" : *parts->pointers);
 }
 
 }  // namespace app

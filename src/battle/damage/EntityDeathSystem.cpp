@@ -4,6 +4,7 @@
 
 #include "battle/BattleUtils.h"
 #include "battle/animation/CharacterEvent.h"
+#include "battle/camera/MonsterNavigatorComponent.h"
 #include "battle/damage/CorpsePool.h"
 #include "battle/damage/DamageCalculationSystem.h"
 #include "battle/damage/FighterConfigData.h"
@@ -62,6 +63,7 @@ void EntityDeathSystem::EnterDeath(core::Entity& entity, CharacterStatusComponen
     status.ChangeStatus(deathConfig ? std::make_unique<DeathStatus>(health.deathReason, deathConfig->deathDuration)
                                     : std::make_unique<DeathStatus>(health.deathReason));
     if (auto* hud = entity.GetComponent<HUDMediatorComponent>()) hud->SetDisplayHp(false);
+    if (auto* navigator = entity.GetComponent<MonsterNavigatorComponent>()) navigator->Remove();
 }
 
 void EntityDeathSystem::Remove(core::Entity& entity, DeathStatus& death, CharacterMediatorComponent& mediator) {

@@ -10,6 +10,10 @@
 #include "platform/engine/Vector3.h"
 #include "platform/engine/scene/ObjectHandle.h"
 
+namespace core {
+class Entity;
+}
+
 namespace battle {
 
 // A fighter's view cache on the entity: its model's CharacterObjectCaching,

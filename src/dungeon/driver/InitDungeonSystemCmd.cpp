@@ -36,6 +36,7 @@
 #include "dungeon/spawn/SpawnedMonsterList.h"
 #include "dungeon/stage/OnSelectChallengeBuffCompletedSignal.h"
 #include "dungeon/stage/RegisterStageParts.h"
+#include "dungeon/ui/navigation/DungeonIndicatorSystem.h"
 #include "platform/engine/resources/Asset.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -78,7 +79,8 @@ InitDungeonSystemCmd::InitDungeonSystemCmd(const platform::inject::InjectionBind
                           binder.TryGet<AchievementLogic>().get(),
                           binder.TryGet<DailyQuestLogic>().get(),
                           MonsterRowsOf(binder),
-                          scene.sceneLoader};
+                          scene.sceneLoader,
+                          scene.battleField->modifierWorld};
       }()) {}
 
 void InitDungeonSystemCmd::Run() {
@@ -201,6 +203,11 @@ void InitDungeonSystemCmd::InitDungeon(core::Entity& mainCharacter, std::vector<
                                          binder.Get<OnEnterDungeonStageSignal>().get(),
                                          binder.Get<ChangeDungeonWaveSignal>().get()}),
         core::GameLoopType::Update, DungeonSystem::kLayer, core::ExecutionType::Synchronous);
+
+    systems.SetSystem(std::make_unique<DungeonIndicatorSystem>(*services_.battleModeLogic,
+                                                               std::shared_ptr<Dungeon>(installed, &dungeon), true,
+                                                               Required(services_.modifierWorld, "ModifierWorld")),
+                      core::GameLoopType::Update, DungeonIndicatorSystem::kLayer, core::ExecutionType::Synchronous);
 
     installed->skillMonsterSpawner = std::make_unique<skills::DefaultMonsterSpawner>(installed->spawner.get());
     binder.Bind<skills::MonsterSpawner>()

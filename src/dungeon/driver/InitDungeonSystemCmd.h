@@ -28,6 +28,7 @@ namespace skills {
 class BattleRandom;
 class DefaultMonsterSpawner;
 class HackToolsForEffector;
+class ModifierWorld;
 }  // namespace skills
 
 namespace dungeon {
@@ -75,7 +76,7 @@ struct InstalledDungeon {
 // dungeon of the mode's current id with the environment, the hero as the
 // dungeon sees it, the scene-object spawner and the ticket list, and puts
 // the dungeon system and the state monitor into layer 9 of the entity
-// world. It holds the sequence until every gate has answered; a gate that
+// world, and the kill-target indicators into layer 21. It holds the sequence until every gate has answered; a gate that
 // failed to load takes the player out of the battle with an error naming
 // its path.
 class InitDungeonSystemCmd final : public DungeonSetupCommand {
@@ -101,6 +102,8 @@ public:
         // The monster rows tell the bosses; none counts no boss.
         std::shared_ptr<const config::MonsterConfig> monsterConfig;
         SceneLoader* sceneLoader = nullptr;
+        // The fighters the kill-target effects are played on.
+        skills::ModifierWorld* modifierWorld = nullptr;
     };
 
     explicit InitDungeonSystemCmd(Services services);

@@ -8,7 +8,6 @@
 #include "battle/ai/tools/AITools.h"
 #include "battle/animation/CharacterStateMachine.h"
 #include "battle/camera/CameraSystem.h"
-#include "battle/camera/DungeonNavigationSystem.h"
 #include "battle/damage/CharacterStatus.h"
 #include "battle/damage/DamageCalculationSystem.h"
 #include "battle/damage/EntityDeathSystem.h"
@@ -17,15 +16,20 @@
 #include "battle/input/CharacterInputSystem.h"
 #include "battle/input/UniversalInputSystem.h"
 #include "battle/movement/MovementSystem.h"
-#include "battle/view/DungeonEffectGoNextStageSystem.h"
 #include "config/dungeon/definition/DungeonDefinition.h"
 #include "core/ecs/EntityWorld.h"
 #include "core/routines/RoutineRunner.h"
+#include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/map/MovementInfluenceByEnvironmentConfig.h"
 #include "dungeon/mode/IBattleModeLogic.h"
 #include "dungeon/scene/DungeonService.h"
 #include "dungeon/setup/BattleField.h"
 #include "dungeon/setup/BattleSceneServices.h"
+#include "dungeon/signals/StageSignals.h"
+#include "dungeon/signals/WinSignals.h"
+#include "dungeon/ui/navigation/DungeonEffectGoNextStageSystem.h"
+#include "dungeon/ui/navigation/DungeonNavigationSystem.h"
+#include "platform/engine/scene/Scene.h"
 #include "platform/inject/InjectionBinder.h"
 #include "skills/assembly/SkillSystem.h"
 
@@ -52,7 +56,8 @@ InitBattleFieldSystemCmd::InitBattleFieldSystemCmd(const platform::inject::Injec
           return Services{scene.board, scene.battleField, scene.battleModeLogic,
                           binder.Get<core::RoutineRunner>().get(),
                           scene.board->GetEntry<platform::inject::InjectionBinder*>(DungeonService::INJECTION_BINDER),
-                          scene.sceneLoader, binder.TryGet<battle::AITools>().get()};
+                          scene.sceneLoader, binder.TryGet<battle::AITools>().get(),
+                          binder.TryGet<platform::engine::Scene>().get(), binder.TryGet<core::ResourcesLoader>().get()};
       }()) {}
 
 const config::Configs::DungeonConfig& InitBattleFieldSystemCmd::GetDungeonConfig() const {
@@ -93,14 +98,24 @@ void InitBattleFieldSystemCmd::Run() {
         movement.SetMoveementInfluenceByEnvironmentConfig(influence->settings);
     AddBattleSystem(systems, std::make_unique<skills::SkillSystem>(true), 4);
     AddBattleSystem(systems, std::make_unique<battle::EntityDeathSystem>(true), 10);
-    AddBattleSystem(systems, std::make_unique<battle::DungeonEffectGoNextStageSystem>(), 18);
-    AddBattleSystem(systems, std::make_unique<battle::DungeonNavigationSystem>(true), 19);
+    platform::inject::InjectionBinder& sceneBinder = Required(services.sceneBinder, "InjectionBinder");
+    AddBattleSystem(systems,
+                    std::make_unique<DungeonEffectGoNextStageSystem>(DungeonEffectGoNextStageSystem::Services{
+                        services.scene, services.resources, sceneBinder.Get<OnEnterDungeonStageSignal>(),
+                        sceneBinder.Get<OnDungeonStageClearSignal>(), sceneBinder.Get<DungeonWinSignal>()}),
+                    DungeonEffectGoNextStageSystem::kLayer);
+    AddBattleSystem(systems,
+                    std::make_unique<DungeonNavigationSystem>(
+                        true, DungeonNavigationSystem::Services{&board, services.scene, services.resources,
+                                                                sceneBinder.Get<OnEnterDungeonStageSignal>(),
+                                                                sceneBinder.Get<OnDungeonStageClearSignal>()}),
+                    DungeonNavigationSystem::kLayer);
     AddBattleSystem(systems, std::make_unique<battle::CameraSystem>(true), 20);
     AddBattleSystem(systems, std::make_unique<battle::EntitySuicideSystem>(true), 9);
 
     // The cache's definitions are the battle field's own.
     GetDungeonConfig();
-    Required(services.sceneBinder, "InjectionBinder").Bind<config::Configs::DungeonConfig>().ToValue(field.dungeonConfig);
+    sceneBinder.Bind<config::Configs::DungeonConfig>().ToValue(field.dungeonConfig);
 }
 
 }  // namespace dungeon

@@ -9,7 +9,11 @@ namespace config::Configs {
 class DungeonConfig;
 }
 namespace core {
+class ResourcesLoader;
 class RoutineRunner;
+}  // namespace core
+namespace platform::engine {
+class Scene;
 }
 namespace platform::inject {
 class InjectionBinder;
@@ -39,6 +43,9 @@ public:
         SceneLoader* sceneLoader = nullptr;
         // None: the battle has no AI context.
         const battle::AITools* aiTools = nullptr;
+        // Where the next-stage effect and the off-screen arrows are made.
+        platform::engine::Scene* scene = nullptr;
+        core::ResourcesLoader* resources = nullptr;
     };
 
     explicit InitBattleFieldSystemCmd(Services services);

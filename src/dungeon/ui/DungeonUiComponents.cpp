@@ -5,6 +5,7 @@
 #include "dungeon/ui/DungeonPopups.h"
 #include "dungeon/ui/screen/BattleScreenComponents.h"
 #include "dungeon/ui/hud/HUDComponents.h"
+#include "dungeon/ui/navigation/NavigationComponents.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 
@@ -18,6 +19,7 @@ void RegisterDungeonUiComponents(platform::engine::ComponentRegistry& registry) 
     RegisterCinematicEditorComponents(registry);
     RegisterBattleScreenComponents(registry);
     RegisterHUDComponents(registry);
+    RegisterNavigationComponents(registry);
     registry.Register("DungeonLosePopup", [](SceneObject& object, const ComponentFields&) { object.AddComponent<DungeonLosePopup>(); });
     registry.Register("DungeonPausePopup", [](SceneObject& object, const ComponentFields&) { object.AddComponent<DungeonPausePopup>(); });
     registry.Register("DungeonPickupPopup", [](SceneObject& object, const ComponentFields&) { object.AddComponent<DungeonPickupPopup>(); });

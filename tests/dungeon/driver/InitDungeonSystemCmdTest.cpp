@@ -86,7 +86,7 @@ struct SetUpRig {
     std::shared_ptr<InitDungeonSystemCmd> Execute() {
         auto command = std::make_shared<InitDungeonSystemCmd>(InitDungeonSystemCmd::Services{
             &mode, &loads, &definition, &battle.effectTable, &battle.scene, &board, &binder, &battle.draws,
-            &configCache, nullptr, nullptr, nullptr, nullptr, &sceneLoader});
+            &configCache, nullptr, nullptr, nullptr, nullptr, &sceneLoader, battle.fighters.get()});
         command->Execute();
         return command;
     }

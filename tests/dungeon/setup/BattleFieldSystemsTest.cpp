@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -10,7 +11,6 @@
 #include "battle/ai/NewMonsterAISystem.h"
 #include "battle/animation/CharacterStateMachine.h"
 #include "battle/camera/CameraSystem.h"
-#include "battle/camera/DungeonNavigationSystem.h"
 #include "battle/camera/GizmoRenderer.h"
 #include "battle/damage/CharacterStatus.h"
 #include "battle/damage/DamageCalculationSystem.h"
@@ -20,7 +20,6 @@
 #include "battle/input/CharacterInputSystem.h"
 #include "battle/input/UniversalInputSystem.h"
 #include "battle/movement/MovementSystem.h"
-#include "battle/view/DungeonEffectGoNextStageSystem.h"
 #include "core/ecs/EntityWorld.h"
 #include "dungeon/map/MovementInfluenceByEnvironmentConfig.h"
 #include "dungeon/scene/DungeonService.h"
@@ -28,7 +27,13 @@
 #include "dungeon/setup/InitBattleFieldSystemCmd.h"
 #include "dungeon/setup/InitBattleGizmoDrawCmd.h"
 #include "dungeon/setup/InitEntityWorldCmd.h"
+#include "dungeon/signals/StageSignals.h"
+#include "dungeon/signals/WinSignals.h"
+#include "dungeon/ui/navigation/DungeonEffectGoNextStageSystem.h"
+#include "dungeon/ui/navigation/DungeonNavigationSystem.h"
 #include "helpers/PlayerPrefsX.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/resources/DirectoryAssetStore.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/inject/InjectionBinder.h"
@@ -37,6 +42,7 @@
 #include "support/core/SimObserverGameLoop.h"
 #include "support/core/SteppedRoutineRunner.h"
 #include "support/dungeon/BattleSceneDoubles.h"
+#include "support/dungeon/NavigationRig.h"
 #include "support/platform/MemoryPreferenceStore.h"
 
 namespace GAME_FILE_LOCAL {
@@ -74,8 +80,8 @@ std::vector<std::string> RunOrderNames(const core::EntityWorld& world) {
         else if (type == typeid(battle::EntityDeathSystem)) names.push_back("death");
         else if (type == typeid(battle::UniversalInputSystem)) names.push_back("universal input");
         else if (type == typeid(battle::CharacterInputSystem)) names.push_back("character input");
-        else if (type == typeid(battle::DungeonEffectGoNextStageSystem)) names.push_back("next-stage effect");
-        else if (type == typeid(battle::DungeonNavigationSystem)) names.push_back("navigation");
+        else if (type == typeid(dungeon::DungeonEffectGoNextStageSystem)) names.push_back("next-stage effect");
+        else if (type == typeid(dungeon::DungeonNavigationSystem)) names.push_back("navigation");
         else if (type == typeid(battle::CameraSystem)) names.push_back("camera");
         else if (type == typeid(battle::GizmoDrawSystem)) names.push_back("debug shapes");
         else names.push_back("other");
@@ -93,15 +99,22 @@ protected:
         field.damagePresentation = &presentation;
         board.SetEntry<battle::SkillCooldownManager*>(dungeon::DungeonService::Keys::SKILL_COOLDOWN_MANAGER,
                                                      &field.skillCooldownManager);
+        dungeon_test::RegisterNavigationTemplateKinds(registry, atlases);
+        scene.CreateObject("UI_Camera1");  // the battle scene's popup interface camera
+        sceneBinder.Bind<dungeon::OnEnterDungeonStageSignal>().ToSingleton();
+        sceneBinder.Bind<dungeon::OnDungeonStageClearSignal>().ToSingleton();
+        sceneBinder.Bind<dungeon::DungeonWinSignal>().ToSingleton();
     }
     ~BattleFieldSystemsTest() override { helpers::PlayerPrefsX::SetStore(nullptr); }
 
     void RunWorldAndSystemSteps() {
         WorldStep().Execute();
-        dungeon::InitBattleFieldSystemCmd(
-            dungeon::InitBattleFieldSystemCmd::Services{&board, &field, &mode, &routines, &sceneBinder, &sceneLoader})
-            .Execute();
+        dungeon::InitBattleFieldSystemCmd(SystemServices()).Execute();
         dungeon::InitBattleGizmoDrawCmd(dungeon::InitBattleGizmoDrawCmd::Services{&board, &scene, &sceneLoader}).Execute();
+    }
+
+    dungeon::InitBattleFieldSystemCmd::Services SystemServices() {
+        return {&board, &field, &mode, &routines, &sceneBinder, &sceneLoader, nullptr, &scene, &resources};
     }
 
     // The entity-world step without fighter parts: the test gives its own.
@@ -121,6 +134,10 @@ protected:
     battle::testing::DamageTestModifierWorld modifiers;
     battle::testing::RecordingDamagePresentation presentation;
     platform::engine::ComponentRegistry registry;
+    platform::ui::AtlasLibrary atlases;
+    platform::engine::MainThreadQueue queue;
+    platform::engine::DirectoryAssetStore assets{std::filesystem::path(GAME_SOURCE_DIR) / "data", queue};
+    dungeon_test::SynchronousResources resources{assets};
     platform::engine::Scene scene{registry};
     dungeon::DungeonService board;
     dungeon::BattleField field{7};
@@ -208,8 +225,7 @@ TEST_F(BattleFieldSystemsTest, AMapWithoutInfluenceGivesTheMovementNone) {
 
 TEST_F(BattleFieldSystemsTest, SystemsWithoutTheDungeonDefinitionsLeaveTheBattle) {
     WorldStep().Execute();
-    dungeon::InitBattleFieldSystemCmd step(
-        dungeon::InitBattleFieldSystemCmd::Services{&board, &field, &mode, &routines, &sceneBinder, &sceneLoader});
+    dungeon::InitBattleFieldSystemCmd step(SystemServices());
     EXPECT_ANY_THROW(step.Execute());
     EXPECT_EQ(sceneLoader.errors, std::vector<std::string>{"The battle could not be set up: DungeonConfig is null"});
 }

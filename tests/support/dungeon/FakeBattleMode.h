@@ -25,10 +25,17 @@ public:
         return makeMonsterData_(groupId, subId, level);
     }
     int32_t CurrentlyEnterDungeonId() override { return dungeonId; }
+    // The row of dungeonId when the test gives one; none otherwise.
+    bool FindDungeonInfo(int32_t id, const config::IDungeonInfo*& di) override {
+        if (dungeonInfo == nullptr || id != dungeonId) return false;
+        di = dungeonInfo;
+        return true;
+    }
     config::BattleMode BattleMode() override { return config::BattleMode::Adventure; }
 
     int monsterDataRequests = 0;
     int32_t dungeonId = 1;
+    const config::IDungeonInfo* dungeonInfo = nullptr;
 
 private:
 

@@ -21,7 +21,8 @@ namespace dungeon {
 //   "playTween", "lb_timeInTween", "tweenPosition", "start", "end";
 // - "DungeonStartWarningContainer": "lb_mainText", "lb_subText",
 //   "tweenShow", "tweenHide" (the objects holding the two alpha tweens);
-// - "DungeonEffectGoNextStageView": no fields.
+// - "DungeonEffectGoNextStageView": no fields; its object's PlayTween
+//   animates the effect.
 void RegisterDungeonScreenComponents(platform::engine::ComponentRegistry& registry);
 
 }  // namespace dungeon

@@ -1,0 +1,54 @@
+#include "platform/render/CameraVisibility.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/scene/Renderer.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/render/ShapeRenderer.h"
+
+namespace platform::render {
+
+namespace {
+
+// Half the world extent the renderer covers.
+engine::Vector2 HalfExtent(const engine::Renderer& renderer) {
+    const auto* shape = dynamic_cast<const ShapeRenderer*>(&renderer);
+    if (shape == nullptr) return {0.0f, 0.0f};
+    const engine::Vector3 scale = renderer.GetTransform().LossyScale();
+    return {std::abs(shape->size.x * scale.x) * 0.5f, std::abs(shape->size.y * scale.y) * 0.5f};
+}
+
+}  // namespace
+
+void CameraVisibility::Collect(const engine::Scene& scene) {
+    cameras_.clear();
+    for (int i = 0; i < scene.RootCount(); ++i) CollectFrom(*scene.GetRoot(i));
+}
+
+void CameraVisibility::CollectFrom(const engine::SceneObject& object) {
+    if (!object.ActiveSelf() || object.IsDestroyed()) return;
+    if (const auto* camera = object.GetComponent<engine::Camera>(); camera != nullptr && camera->Enabled()) {
+        cameras_.push_back(camera);
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) CollectFrom(*object.GetChild(i));
+}
+
+bool CameraVisibility::IsVisibleToAnyCamera(const engine::Renderer& renderer) const {
+    return std::any_of(cameras_.begin(), cameras_.end(),
+                       [&renderer](const engine::Camera* camera) { return IsVisibleTo(*camera, renderer); });
+}
+
+bool CameraVisibility::IsVisibleTo(const engine::Camera& camera, const engine::Renderer& renderer) {
+    if (!renderer.IsActiveAndEnabled() || !camera.DrawsLayer(renderer.Owner().Layer())) return false;
+    const engine::Vector3 centre = renderer.GetTransform().Position();
+    const engine::Vector2 half = HalfExtent(renderer);
+    const engine::Vector3 low = camera.WorldToViewportPoint({centre.x - half.x, centre.y - half.y, centre.z});
+    const engine::Vector3 high = camera.WorldToViewportPoint({centre.x + half.x, centre.y + half.y, centre.z});
+    if (!camera.orthographic && !(low.z > 0.0f)) return false;
+    return low.x <= 1.0f && high.x >= 0.0f && low.y <= 1.0f && high.y >= 0.0f;
+}
+
+}  // namespace platform::render
