@@ -6,7 +6,6 @@
 #include <string>
 
 #include "config/economy/equipment/WeaponPassiveSkillEnums.h"
-#include "helpers/EnumNames.h"
 #include "skills/engine/status/ModifierType.h"
 #include "skills/engine/status/ModifierVisualType.h"
 
@@ -17,64 +16,6 @@ class Modifier;
 namespace battle {
 
 using skills::ModifierVisualType;
-
-constexpr auto EnumNames(ModifierVisualType) {
-    using enum ModifierVisualType;
-    return helpers::MakeEnumNames<ModifierVisualType>("ModifierVisualType", {
-        {Invalid, "Invalid"},
-        {MovementSpeed, "MovementSpeed"},
-        {Attack, "Attack"},
-        {Def, "Def"},
-        {Hp, "Hp"},
-        {Burn, "Burn"},
-        {CritDmg, "CritDmg"},
-        {CritRate, "CritRate"},
-        {MagicResist, "MagicResist"},
-        {ReduceDmg, "ReduceDmg"},
-        {Root, "Root"},
-        {Stun, "Stun"},
-        {Shackle, "Shackle"},
-        {Cursed, "Cursed"},
-        {Freeze, "Freeze"},
-        {Pertrified, "Pertrified"},
-        {Scream, "Scream"},
-        {Vanish, "Vanish"},
-        {Immue, "Immue"},
-        {Immaterial, "Immaterial"},
-        {BonusExp, "BonusExp"},
-        {BonusSoul, "BonusSoul"},
-        {BonusItemDrop, "BonusItemDrop"},
-        {AutoHeal, "AutoHeal"},
-        {Blastwave, "Blastwave"},
-        {DeadlyHeal, "DeadlyHeal"},
-        {LastStand, "LastStand"},
-        {ArenaRuneAttack, "ArenaRuneAttack"},
-        {ArenaRuneArcane, "ArenaRuneArcane"},
-        {ArenaRuneHealth, "ArenaRuneHealth"},
-        {ArenaRuneHaste, "ArenaRuneHaste"},
-        {ArcaneForm, "ArcaneForm"},
-        {InnateFighter, "InnateFighter"},
-        {Weakness, "Weakness"},
-        {Rage, "Rage"},
-        {HardMuscle, "HardMuscle"},
-        {Endurance, "Endurance"},
-        {LastHope, "LastHope"},
-        {NaturalHealing, "NaturalHealing"},
-        {AllIn, "AllIn"},
-        {Mobility, "Mobility"},
-        {MagicArt, "MagicArt"},
-        {ReflectAttack, "ReflectAttack"},
-        {LegendaryHunter, "LegendaryHunter"},
-        {MagicBarrier, "MagicBarrier"},
-        {BestFriend, "BestFriend"},
-        {ChallengeAttack, "ChallengeAttack"},
-        {ChallengeDef, "ChallengeDef"},
-        {ChallengeBerserk, "ChallengeBerserk"},
-        {ChallengeBloodlust, "ChallengeBloodlust"},
-        {ChallengeSurvival, "ChallengeSurvival"},
-        {ChallengeSacrifice, "ChallengeSacrifice"},
-    });
-}
 
 // The icon kind of a modifier type; Invalid for a type without an icon.
 ModifierVisualType TransferType(skills::ModifierType type);

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "helpers/EnumNames.h"
+
 namespace skills {
 
 // The status-icon kinds: the passives' own icons the skill engine asks for,
@@ -17,5 +19,63 @@ enum class ModifierVisualType : int32_t {
     ChallengeAttack = 46, ChallengeDef = 47, ChallengeBerserk = 48, ChallengeBloodlust = 49,
     ChallengeSurvival = 50, ChallengeSacrifice = 51,
 };
+
+constexpr auto EnumNames(ModifierVisualType) {
+    using enum ModifierVisualType;
+    return helpers::MakeEnumNames<ModifierVisualType>("ModifierVisualType", {
+        {Invalid, "Invalid"},
+        {MovementSpeed, "MovementSpeed"},
+        {Attack, "Attack"},
+        {Def, "Def"},
+        {Hp, "Hp"},
+        {Burn, "Burn"},
+        {CritDmg, "CritDmg"},
+        {CritRate, "CritRate"},
+        {MagicResist, "MagicResist"},
+        {ReduceDmg, "ReduceDmg"},
+        {Root, "Root"},
+        {Stun, "Stun"},
+        {Shackle, "Shackle"},
+        {Cursed, "Cursed"},
+        {Freeze, "Freeze"},
+        {Pertrified, "Pertrified"},
+        {Scream, "Scream"},
+        {Vanish, "Vanish"},
+        {Immue, "Immue"},
+        {Immaterial, "Immaterial"},
+        {BonusExp, "BonusExp"},
+        {BonusSoul, "BonusSoul"},
+        {BonusItemDrop, "BonusItemDrop"},
+        {AutoHeal, "AutoHeal"},
+        {Blastwave, "Blastwave"},
+        {DeadlyHeal, "DeadlyHeal"},
+        {LastStand, "LastStand"},
+        {ArenaRuneAttack, "ArenaRuneAttack"},
+        {ArenaRuneArcane, "ArenaRuneArcane"},
+        {ArenaRuneHealth, "ArenaRuneHealth"},
+        {ArenaRuneHaste, "ArenaRuneHaste"},
+        {ArcaneForm, "ArcaneForm"},
+        {InnateFighter, "InnateFighter"},
+        {Weakness, "Weakness"},
+        {Rage, "Rage"},
+        {HardMuscle, "HardMuscle"},
+        {Endurance, "Endurance"},
+        {LastHope, "LastHope"},
+        {NaturalHealing, "NaturalHealing"},
+        {AllIn, "AllIn"},
+        {Mobility, "Mobility"},
+        {MagicArt, "MagicArt"},
+        {ReflectAttack, "ReflectAttack"},
+        {LegendaryHunter, "LegendaryHunter"},
+        {MagicBarrier, "MagicBarrier"},
+        {BestFriend, "BestFriend"},
+        {ChallengeAttack, "ChallengeAttack"},
+        {ChallengeDef, "ChallengeDef"},
+        {ChallengeBerserk, "ChallengeBerserk"},
+        {ChallengeBloodlust, "ChallengeBloodlust"},
+        {ChallengeSurvival, "ChallengeSurvival"},
+        {ChallengeSacrifice, "ChallengeSacrifice"},
+    });
+}
 
 }  // namespace skills
