@@ -1,3 +1,4 @@
+#include "dungeon/ui/controls/ControlLinks.h"
 #include "dungeon/ui/HpPotionView.h"
 
 #include <algorithm>
@@ -27,10 +28,6 @@ using Keys = battle::DungeonBlackBoardName;
 using platform::engine::SceneObject;
 
 namespace {
-
-void SetShown(const platform::engine::ObjectHandle& handle, bool shown) {
-    if (SceneObject* object = handle.Get()) object->SetActive(shown);
-}
 
 // The potions this battle allows: the hero's own, capped by the dungeon's limit.
 int32_t PotionsForBattle(IBattleModeLogic& mode) {

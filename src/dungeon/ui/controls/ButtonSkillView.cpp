@@ -1,3 +1,4 @@
+#include "dungeon/ui/controls/ControlLinks.h"
 #include "dungeon/ui/controls/ButtonSkillView.h"
 
 #include "dungeon/ui/controls/SkillChargeView.h"
@@ -32,10 +33,6 @@ constexpr float kCountdownCutTolerance = 1e-4f;
 float SkillCountdownShownValue(float seconds) {
     if (seconds >= 1.0f) return std::floor(seconds + kCountdownCutTolerance);
     return std::floor(seconds * 10.0f + kCountdownCutTolerance) / 10.0f;
-}
-
-void SetShown(const platform::engine::ObjectHandle& handle, bool shown) {
-    if (SceneObject* object = handle.Get()) object->SetActive(shown);
 }
 
 platform::ui::Label* SkillButtonLabel(const platform::engine::ObjectHandle& handle) {

@@ -33,4 +33,8 @@ void ControlLinks::Resolve(const SceneObject& owner) {
     links_.clear();
 }
 
+void SetShown(const platform::engine::ObjectHandle& handle, bool shown) {
+    if (platform::engine::SceneObject* object = handle.Get()) object->SetActive(shown);
+}
+
 }  // namespace dungeon

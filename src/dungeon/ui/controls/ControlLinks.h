@@ -50,4 +50,7 @@ private:
 // The object at a path of child names below the object, or null.
 platform::engine::SceneObject* FindControlBelow(const platform::engine::SceneObject& object, std::string_view path);
 
+// Shows or hides a linked part; nothing when the part is missing or gone.
+void SetShown(const platform::engine::ObjectHandle& handle, bool shown);
+
 }  // namespace dungeon

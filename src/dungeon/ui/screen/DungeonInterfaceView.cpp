@@ -1,3 +1,4 @@
+#include "dungeon/ui/controls/ControlLinks.h"
 #include "dungeon/ui/screen/DungeonInterfaceView.h"
 
 #include <fmt/format.h>
@@ -39,10 +40,6 @@ void SetText(const platform::engine::ObjectHandle& handle, const std::string& te
     if (auto* label = object ? object->GetComponent<platform::ui::Label>() : nullptr) label->text = text;
 }
 
-void SetActive(const platform::engine::ObjectHandle& handle, bool active) {
-    if (SceneObject* object = handle.Get()) object->SetActive(active);
-}
-
 const platform::ui::UiCamera* CameraDrawing(const SceneObject& root, int layer) {
     if (const auto* camera = root.GetComponent<platform::ui::UiCamera>();
         camera != nullptr && camera->GetCamera().DrawsLayer(layer))
@@ -80,8 +77,8 @@ void DungeonInterfaceView::OnViewAwake() {
         pauseListener = application->ListenOnPause([this] { ListenPause(); });
         backListener = application->ListenOnBack([this] { ListenBack(); });
     }
-    SetActive(buttonAutoSkillView, false);
-    SetActive(buttonAutoPlayView, false);
+    SetShown(buttonAutoSkillView, false);
+    SetShown(buttonAutoPlayView, false);
     UpdateDungeonTime();
 }
 
@@ -136,7 +133,7 @@ void DungeonInterfaceView::OnStartDungeon() {
         startWarningContainer->Show(_dungeonInterfaceLogic->StartWarningMainText(),
                                     _dungeonInterfaceLogic->StartWarningSubText());
     const DungeonDataManager* record = services.screen.RunRecord();
-    SetActive(buttonAutoPlayView, record != nullptr && record->IsUsedBoostItem(userdata::BoostItemType::AutoTicket));
+    SetShown(buttonAutoPlayView, record != nullptr && record->IsUsedBoostItem(userdata::BoostItemType::AutoTicket));
 }
 
 void DungeonInterfaceView::OnEnterStage() {
@@ -147,13 +144,13 @@ void DungeonInterfaceView::OnEnterStage() {
 
 void DungeonInterfaceView::OnEnterWave(int32_t) { OnEnterStage(); }
 
-void DungeonInterfaceView::HideMainCharacterInfo(bool hide) { SetActive(mainCharacterInfoContainer, !hide); }
+void DungeonInterfaceView::HideMainCharacterInfo(bool hide) { SetShown(mainCharacterInfoContainer, !hide); }
 
-void DungeonInterfaceView::HideObjective(bool hide) { SetActive(objectiveContainer, !hide); }
+void DungeonInterfaceView::HideObjective(bool hide) { SetShown(objectiveContainer, !hide); }
 
-void DungeonInterfaceView::HideStageInfo(bool hide) { SetActive(wg_info, !hide); }
+void DungeonInterfaceView::HideStageInfo(bool hide) { SetShown(wg_info, !hide); }
 
-void DungeonInterfaceView::DisableTopRightContainer() { SetActive(topRightContainer, false); }
+void DungeonInterfaceView::DisableTopRightContainer() { SetShown(topRightContainer, false); }
 
 void DungeonInterfaceView::Pause() {
     if (DungeonSignalManager* signals = services.screen.Signals(); signals && signals->ShowDungeonPausePopupSignal)
