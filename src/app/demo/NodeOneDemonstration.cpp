@@ -8,7 +8,6 @@
 
 #include "app/demo/AdventureHeroRunData.h"
 #include "app/demo/SignatureMoveUnlocks.h"
-#include "app/demo/SpawnRequestedMonsterCmd.h"
 #include "app/standins/StandInGameStaticData.h"
 #include "app/standins/StandInSceneLoader.h"
 #include "config/dungeon/Dungeon.h"
@@ -17,6 +16,7 @@
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
 #include "av/sound/SoundManager.h"
+#include "battle/signals/DungeonSpawnSignals.h"
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/context/DungeonContext.h"
 #include "dungeon/drops/BattleItemDropPresentation.h"
@@ -137,7 +137,6 @@ protected:
         const auto board = injectionBinder.Get<dungeon::DungeonService>();
         board->SetEntry<battle::HeroRunData*>(battle::HeroRunData::BLACKBOARD_NAME, &runData);
         BindItemDrops(injectionBinder, *board);
-        commandBinder.Bind<dungeon::SpawnMonsterSignal>().To<SpawnRequestedMonsterCmd>();
     }
 
 private:
@@ -177,8 +176,9 @@ struct NodeOneDemonstration::Parts {
     std::unique_ptr<DemonstrationPlayState> adventureState;
     NoEquipmentRules equipment;
     std::shared_ptr<WorldMapAdventureMode> mode;
-    // Set by the battle scene's start signal, which may outlive the parts.
+    // Set by the battle scene's signals, which may outlive the parts.
     std::shared_ptr<bool> runStarted = std::make_shared<bool>(false);
+    std::shared_ptr<int32_t> monstersSpawned = std::make_shared<int32_t>(0);
     bool listening = false;
     std::string error;
     int frames = 0;
@@ -260,6 +260,8 @@ void NodeOneDemonstration::AfterFrame() {
         parts->listening = true;
         context->Injection().Get<dungeon::OnDungeonStartSignal>()->AddOnce(
             [started = parts->runStarted] { *started = true; });
+        context->Injection().Get<battle::FinishSpawnMonsterSignal>()->AddListener(
+            [spawned = parts->monstersSpawned](core::Entity*) { ++*spawned; });
     }
     parts->ReadBattle(*context);
 }
@@ -272,6 +274,7 @@ std::string NodeOneDemonstration::Summary() const {
     std::string summary = fmt::format("Demonstration seed: {0}\nWorld-map node: {1}\nHero: {2}\n", kSeed, kNode,
                                       HeroName(parts->hero));
     summary += fmt::format("Monsters pooled: {0} kinds, {1} copies\n", parts->monsterKinds, parts->monsterCopies);
+    summary += fmt::format("Monsters spawned: {0}\n", *parts->monstersSpawned);
     if (!parts->error.empty()) return summary + fmt::format("The battle was left: {0}\n", parts->error);
     if (!*parts->runStarted)
         return summary + fmt::format("The run had not started after {0} frames\n", parts->frames);

@@ -25,6 +25,7 @@
 #include "dungeon/scene/ClearBattleFieldCmd.h"
 #include "dungeon/setup/BattleInterfaceSetupCmds.h"
 #include "dungeon/signals/DungeonSignalManager.h"
+#include "dungeon/spawn/SpawnMonsterCmd.h"
 #include "dungeon/ui/controls/UserButtonInputLayoutMediator.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"
@@ -162,7 +163,7 @@ const std::vector<Entry>& Table() {
         SignalToCommand<ClickButtonSkillSignal, ClickButtonSkillCmd>(),
         SignalToCommand<OnDungeonStartSignal>("OnDungeonStartCmd"),
         SignalToCommand<SpawnMainCharacterSignal>("SpawnMainCharacterCmd"),
-        SignalToCommand<SpawnMonsterSignal>("SpawnMonsterCmd"),
+        SignalToCommand<SpawnMonsterSignal, SpawnMonsterCmd>(),
         SignalToCommand<InitBattleCameraSignal>("InitBattleCameraCmd"),
         SignalToCommand<ClearBattleFieldSignal, ClearBattleFieldCmd>(),
         SignalToCommand<PauseDungeonTimeSignal, PauseDungeonTimeCmd>(),
