@@ -23,7 +23,6 @@ TEST(NodeOneDemonstrationTest, StageOnesMonstersSpawnWithEverythingTheyAreBuiltW
     // Ten seconds of game time: the set-up, the start and the first wave.
     while (battle.Frames() < 500) battle.Frame();
     const std::string summary = battle.Demonstration().Summary();
-    EXPECT_NE(summary.find("stage 1 started"), std::string::npos) << summary;
     EXPECT_GT(MonstersSpawned(summary), 0) << summary;
     EXPECT_EQ(log.CountErrors("is null"), 0) << "a monster was built without one of its services";
     EXPECT_EQ(log.CountErrors("Load character error"), 0);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,9 +46,10 @@ struct RunRecord {
     std::vector<int32_t> stagesEntered;
 };
 
-// The hero's controls as a player would work them: walk right while no
-// monster is in reach, then hold attack (pressed and let go on alternate
-// frames) until none is. Everything goes through the battle's input queue.
+// The hero's controls as a player would work them: walk to the nearest live
+// monster (right while there is none), and once it is in reach face it and
+// hold attack (pressed and let go on alternate frames). Everything goes
+// through the battle's input queue.
 class ScriptedPlayer {
 public:
     ScriptedPlayer(core::EntityWorld& world, battle::UniversalInputSystem& input, core::Entity& hero)
@@ -56,18 +58,21 @@ public:
     void OnFrame(int32_t frame) {
         core::Entity* hero = world.GetEntity(heroId);
         if (!battle::BattleUtils::IsValidEntity(hero)) return;
-        if (MonsterInReach(*hero)) {
-            if (walking) input.CallBack(battle::ActionType::JOYSTICK_END, battle::EmptyParameter(heroId));
-            walking = false;
+        const std::optional<float> offset = NearestMonsterOffset(*hero);
+        const float direction = offset && *offset < 0.0f ? -1.0f : 1.0f;
+        if (offset && std::abs(*offset) < kReach) {
+            if (walking != 0.0f) input.CallBack(battle::ActionType::JOYSTICK_END, battle::EmptyParameter(heroId));
+            walking = 0.0f;
             input.CallBack(frame % 2 == 0 ? battle::ActionType::ATTACK : battle::ActionType::ATTACK_RELEASE,
                            battle::EmptyParameter(heroId));
             return;
         }
-        if (!walking) {
+        if (walking != direction) {
             input.CallBack(battle::ActionType::ATTACK_RELEASE, battle::EmptyParameter(heroId));
-            input.CallBack(battle::ActionType::JOYSTICK_MOVE, battle::JoyStickMoveParameter(heroId, {1.0f, 0.0f}));
+            input.CallBack(battle::ActionType::JOYSTICK_MOVE,
+                           battle::JoyStickMoveParameter(heroId, {direction, 0.0f}));
         }
-        walking = true;
+        walking = direction;
     }
 
 private:
@@ -76,23 +81,26 @@ private:
         return mediator ? mediator->Position() : platform::engine::Vector3{};
     }
 
-    bool MonsterInReach(const core::Entity& hero) const {
+    // How far the nearest live monster stands along x (negative: behind).
+    std::optional<float> NearestMonsterOffset(const core::Entity& hero) const {
         const float heroX = PositionOf(hero).x;
+        std::optional<float> nearest;
         for (core::Entity* entity : world.EntityManager().ActiveEntities()) {
             if (!battle::BattleUtils::IsValidEntity(entity) || entity->Group() != battle::BattleUtils::ENEMY_GROUP)
                 continue;
             const auto* health = entity->GetComponent<battle::HealthComponent>();
             if (!health || !health->IsAlive()) continue;
-            const float ahead = PositionOf(*entity).x - heroX;
-            if (ahead > -0.5f && ahead < kReach) return true;
+            const float offset = PositionOf(*entity).x - heroX;
+            if (!nearest || std::abs(offset) < std::abs(*nearest)) nearest = offset;
         }
-        return false;
+        return nearest;
     }
 
     core::EntityWorld& world;
     battle::UniversalInputSystem& input;
     int32_t heroId;
-    bool walking = false;
+    // The stick's x while walking; 0 while standing.
+    float walking = 0.0f;
 };
 
 // Node 1 as the game plays it, with the scripted player from the run's
