@@ -37,7 +37,7 @@ DemonstrationRun RunDemonstration(const std::filesystem::path& dataDir, const st
 std::string SummaryOf(const std::string& output) {
     const auto begin = output.find("Demonstration seed: ");
     if (begin == std::string::npos) return {};
-    const auto monsters = output.find("Monsters pooled: ", begin);
+    const auto monsters = output.find("Monsters spawned: ", begin);
     if (monsters == std::string::npos) return {};
     const auto end = output.find('\n', output.find('\n', monsters) + 1);
     return output.substr(begin, end == std::string::npos ? std::string::npos : end - begin + 1);

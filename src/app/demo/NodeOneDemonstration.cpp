@@ -8,7 +8,6 @@
 
 #include "app/demo/AdventureHeroRunData.h"
 #include "app/demo/SignatureMoveUnlocks.h"
-#include "app/demo/SpawnRequestedMonsterCmd.h"
 #include "app/standins/StandInGameStaticData.h"
 #include "app/standins/StandInSceneLoader.h"
 #include "config/dungeon/Dungeon.h"
@@ -18,6 +17,7 @@
 #include "core/DLog.h"
 #include "core/Service.h"
 #include "av/localization/Localization.h"
+#include "battle/signals/DungeonSpawnSignals.h"
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/context/DungeonContext.h"
 #include "dungeon/context/DungeonContextView.h"
@@ -130,7 +130,6 @@ protected:
         AdventureModeLogic::ProtectMapBindingContext(injectionBinder, commandBinder);
         const auto board = injectionBinder.Get<dungeon::DungeonService>();
         board->SetEntry<battle::HeroRunData*>(battle::HeroRunData::BLACKBOARD_NAME, &runData);
-        commandBinder.Bind<dungeon::SpawnMonsterSignal>().To<SpawnRequestedMonsterCmd>();
     }
 
 private:
@@ -175,10 +174,11 @@ struct NodeOneDemonstration::Parts {
     std::shared_ptr<config::ConfigManager> configs;
     userdata::MainCharacterData& hero;
     std::shared_ptr<dungeon::IBattleModeLogic> mode;
-    // Set by the battle scene's start signal, which may outlive the parts.
+    // Set by the battle scene's signals, which may outlive the parts.
     std::shared_ptr<bool> runStarted = std::make_shared<bool>(false);
     // What points the player at the battle's targets, read as the run starts.
     std::shared_ptr<std::string> pointers = std::make_shared<std::string>();
+    std::shared_ptr<int32_t> monstersSpawned = std::make_shared<int32_t>(0);
     bool listening = false;
     std::string error;
     int frames = 0;
@@ -249,6 +249,8 @@ void NodeOneDemonstration::AfterFrame() {
                 *started = true;
                 *pointers = dungeon::InstalledBattlePointers(binder);
             });
+        context->Injection().Get<battle::FinishSpawnMonsterSignal>()->AddListener(
+            [spawned = parts->monstersSpawned](core::Entity*) { ++*spawned; });
     }
     parts->ReadBattle(*context);
 }
@@ -261,6 +263,7 @@ std::string NodeOneDemonstration::Summary() const {
     std::string summary = fmt::format("Demonstration seed: {0}\nWorld-map node: {1}\nHero: {2}\n", kSeed, kNode,
                                       HeroName(parts->hero));
     summary += fmt::format("Monsters pooled: {0} kinds, {1} copies\n", parts->monsterKinds, parts->monsterCopies);
+    summary += fmt::format("Monsters spawned: {0}\n", *parts->monstersSpawned);
     if (!parts->error.empty()) return summary + fmt::format("The battle was left: {0}\n", parts->error);
     if (!*parts->runStarted)
         return summary + fmt::format("The run had not started after {0} frames\n", parts->frames);

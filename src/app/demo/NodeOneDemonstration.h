@@ -57,8 +57,9 @@ public:
     void AfterFrame();
     // The run has started or the battle was left.
     bool Settled() const;
-    // A few lines: seed, node, hero, monsters pooled, stage 1 started or the
-    // error the battle was left with; the frames watched ran out otherwise.
+    // A few lines: seed, node, hero, monsters pooled and spawned so far,
+    // stage 1 started or the error the battle was left with; the frames
+    // watched ran out otherwise.
     std::string Summary() const;
 
 private:

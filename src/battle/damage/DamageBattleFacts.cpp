@@ -7,7 +7,9 @@
 #include "battle/damage/DamageCalculationSystem.h"
 #include "battle/damage/HealthComponent.h"
 #include "core/BlackBoard.h"
+#include "core/Errors.h"
 #include "core/ecs/Entity.h"
+#include "core/ecs/SystemManager.h"
 
 namespace battle {
 
@@ -19,15 +21,21 @@ bool DamageBattleFacts::IsMainCharacterAlive() {
     return !status || !dynamic_cast<const DeathStatus*>(status->CurStatus.get());
 }
 
+DamageCalculationSystem& DamageBattleFacts::Damage() const {
+    auto* damage = systems.GetSystem<DamageCalculationSystem>();
+    if (!damage) throw core::InvalidOperationError("The battle has no damage system");
+    return *damage;
+}
+
 core::ListenerHandle DamageBattleFacts::ListenToEntityDeathByAttacker(DeathByAttackerListener listener) {
-    return damage.events.onEntityDeathByAttacker.Add(
+    return Damage().events.onEntityDeathByAttacker.Add(
         [listener = std::move(listener)](skills::Character* attacker, skills::Character* victim) {
             if (attacker && victim) listener(*attacker, *victim);
         });
 }
 
 void DamageBattleFacts::UnListenToEntityDeathByAttacker(core::ListenerHandle handle) {
-    damage.events.onEntityDeathByAttacker.Remove(handle);
+    Damage().events.onEntityDeathByAttacker.Remove(handle);
 }
 
 }  // namespace battle

@@ -19,16 +19,30 @@ SceneRenderMaterial::SceneRenderMaterial(std::shared_ptr<platform::engine::Mater
     core::NotNullReference::Check(this->material, "material");
 }
 
+namespace {
+
+std::shared_ptr<platform::engine::Material> ReadSceneMaterial(const platform::engine::TextAsset& text,
+                                                              const std::string& path) {
+    try {
+        return std::make_shared<platform::engine::Material>(skills::ReadMaterialResource(text.Text()));
+    } catch (const std::exception& error) {
+        throw core::ArgumentError(fmt::format("Material '{0}' could not be loaded: {1}", path, error.what()));
+    }
+}
+
+}  // namespace
+
 std::shared_ptr<const skills::RenderMaterial> LoadSceneRenderMaterial(core::ResourcesLoader& loader,
                                                                       const std::string& path) {
     const auto text = loader.Load<platform::engine::TextAsset>(path);
     if (!text) throw core::ArgumentError(fmt::format("Material '{0}' could not be loaded: {1}", path, "no such text"));
-    try {
-        return std::make_shared<const SceneRenderMaterial>(
-            std::make_shared<platform::engine::Material>(skills::ReadMaterialResource(text->Text())));
-    } catch (const std::exception& error) {
-        throw core::ArgumentError(fmt::format("Material '{0}' could not be loaded: {1}", path, error.what()));
-    }
+    return std::make_shared<const SceneRenderMaterial>(ReadSceneMaterial(*text, path));
+}
+
+std::shared_ptr<const platform::engine::Material> FindSceneMaterial(core::ResourcesLoader& loader,
+                                                                    std::string_view path) {
+    const auto text = loader.Load<platform::engine::TextAsset>(path);
+    return text ? ReadSceneMaterial(*text, std::string(path)) : nullptr;
 }
 
 platform::engine::Renderer* SceneRendererMaterials::FindRenderer() const {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "skills/engine/EngineTypes.h"
 #include "skills/engine/frames/PresentationParts.h"
@@ -37,6 +38,10 @@ private:
 // object.
 std::shared_ptr<const skills::RenderMaterial> LoadSceneRenderMaterial(core::ResourcesLoader& loader,
                                                                       const std::string& path);
+// The same resource as the scene's material; none when the loader has no
+// resource at the path. One that is not a material fails as above.
+std::shared_ptr<const platform::engine::Material> FindSceneMaterial(core::ResourcesLoader& loader,
+                                                                    std::string_view path);
 
 // The materials of the renderer on the same scene object, slot by slot, as
 // skills swap them. A material that is not a scene material fails with

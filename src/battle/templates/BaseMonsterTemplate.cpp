@@ -14,6 +14,7 @@
 #include "battle/ai/buffs/AIBuffComponent.h"
 #include "battle/fighter/FighterSummonedMonster.h"
 #include "battle/ai/tools/AITools.h"
+#include "battle/templates/BoardMonsterSpawner.h"
 #include "battle/animation/CharacterEvent.h"
 #include "battle/camera/MonsterIndicatorComponent.h"
 #include "battle/camera/MonsterNavigatorComponent.h"
@@ -65,6 +66,7 @@ struct MonsterSkillParts {
         : collision(Required(services.colliders, "colliders"), Required(services.characters, "characters")),
           projectiles(collision, dungeonBlackBoard.GetEntry<EffectPool*>(DungeonBlackBoardName::VFX_POOL)),
           projectileEntities(dungeonBlackBoard),
+          monsterSpawner(dungeonBlackBoard),
           monsterConfig(std::move(monsterConfig)) {}
 
     template <class T>
@@ -76,6 +78,7 @@ struct MonsterSkillParts {
     skills::DefaultCollision collision;
     skills::ProjectileFactory projectiles;
     skills::ProjectileEntityFactory projectileEntities;
+    BoardMonsterSpawner monsterSpawner;
     std::unique_ptr<skills::DefaultSkillFactory::FactoryMonsterConfig> monsterConfig;
     std::unique_ptr<skills::DefaultSkillFactory> factory;
 };
@@ -159,7 +162,7 @@ std::unique_ptr<HeroStateMachine> BaseMonsterTemplate::GetHeroStateMachine(
     factoryServices.monsterConfig = parts->monsterConfig.get();
     factoryServices.skillEventFrameConfig = MergedSkillRecords(entityObject);
     factoryServices.preloadPool = board.GetEntry<skills::PreloadPool*>(DungeonBlackBoardName::SKILL_ASSET_POOL);
-    factoryServices.monsterSpawner = board.GetEntry<skills::MonsterSpawner*>(DungeonBlackBoardName::SKILL_MONSTER_SPAWNER);
+    factoryServices.monsterSpawner = &parts->monsterSpawner;
     factoryServices.routineRunner = &RoutineRunner();
     factoryServices.loadMaterial = buildServices.loadMaterial;
     factoryServices.characterEvent = dynamic_cast<CharacterEvent*>(&event_);

@@ -11,6 +11,7 @@
 #include "battle/movement/CharacterMediatorComponent.h"
 #include "battle/movement/CharacterMove.h"
 #include "battle/movement/ColliderManager.h"
+#include "battle/templates/BoardMonsterSpawner.h"
 #include "battle/movement/MovementComponent.h"
 #include "battle/templates/HeroRunData.h"
 #include "battle/templates/HeroSkillSources.h"
@@ -60,13 +61,15 @@ struct HeroSkillAssembly {
         : colliders(physics),
           collision(colliders, characters),
           projectileFactory(collision, effectPool),
-          projectileEntityFactory(dungeonBlackBoard) {}
+          projectileEntityFactory(dungeonBlackBoard),
+          monsterSpawner(dungeonBlackBoard) {}
 
     ColliderManager colliders;
     skills::SkillComponentLookup characters;
     skills::DefaultCollision collision;
     skills::ProjectileFactory projectileFactory;
     skills::ProjectileEntityFactory projectileEntityFactory;
+    BoardMonsterSpawner monsterSpawner;
     // The monster table, for the monster skills a hero's records may name.
     std::unique_ptr<MonsterConfigToSkillFactoryMonsterConfig> monsterConfig;
     std::unique_ptr<skills::HeroSkillFactory> factory;
@@ -203,7 +206,7 @@ std::unique_ptr<HeroStateMachine> MainCharacterTemplate::GetHeroStateMachine(
     assembly->monsterConfig =
         std::make_unique<MonsterConfigToSkillFactoryMonsterConfig>(configManager->GetConfig<config::MonsterConfig>());
     services.monsterConfig = assembly->monsterConfig.get();
-    services.monsterSpawner = board.GetEntry<skills::MonsterSpawner*>(DungeonBlackBoardName::SKILL_MONSTER_SPAWNER);
+    services.monsterSpawner = &assembly->monsterSpawner;
     services.loadMaterial = buildServices.loadMaterial;
     services.environment = buildServices.environment;
     services.triggerWorld = buildServices.triggerWorld;

@@ -27,6 +27,7 @@
 #include "dungeon/scene/ClearBattleFieldCmd.h"
 #include "dungeon/setup/BattleInterfaceSetupCmds.h"
 #include "dungeon/signals/DungeonSignalManager.h"
+#include "dungeon/spawn/SpawnMonsterCmd.h"
 #include "dungeon/ui/controls/UserButtonInputLayoutMediator.h"
 #include "dungeon/ui/screen/BossHealthBarMediator.h"
 #include "dungeon/ui/screen/BossNamePopupMediator.h"
@@ -174,7 +175,7 @@ const std::vector<Entry>& Table() {
         SignalToCommand<ClickButtonSkillSignal, ClickButtonSkillCmd>(),
         SignalToCommand<OnDungeonStartSignal, OnDungeonStartCmd>(),
         SignalToCommand<SpawnMainCharacterSignal>("SpawnMainCharacterCmd"),
-        SignalToCommand<SpawnMonsterSignal>("SpawnMonsterCmd"),
+        SignalToCommand<SpawnMonsterSignal, SpawnMonsterCmd>(),
         SignalToCommand<InitBattleCameraSignal>("InitBattleCameraCmd"),
         SignalToCommand<ClearBattleFieldSignal, ClearBattleFieldCmd>(),
         SignalToCommand<PauseDungeonTimeSignal, PauseDungeonTimeCmd>(),

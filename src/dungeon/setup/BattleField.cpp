@@ -6,6 +6,7 @@
 #include "core/ecs/EntityWorld.h"
 #include "dungeon/map/MapColliderBoundariesConfig.h"
 #include "dungeon/run/DungeonDataManager.h"
+#include "dungeon/setup/BattleFighterBuilds.h"
 #include "dungeon/setup/BattleFighterParts.h"
 #include "dungeon/run/DungeonEquipmentObtainedNotifyCache.h"
 #include "dungeon/ui/HUDConfigInScene.h"
@@ -21,6 +22,7 @@ BattleField::~BattleField() {
     fighterParts.reset();
     aiContext.reset();
     entityTemplate.reset();
+    fighterBuilds.reset();
     entityWorld.reset();
 }
 

@@ -28,6 +28,7 @@ class ModifierWorld;
 
 namespace dungeon {
 
+class BattleFighterBuilds;
 class BattleFighterParts;
 class DungeonDataManager;
 class DungeonEquipmentObtainedNotifyCache;
@@ -68,8 +69,10 @@ public:
     // Made by the battle-systems step over its universal input where the
     // application gives the AI records.
     std::unique_ptr<battle::AIBattleContext> aiContext;
-    // Made by the entity-template step.
+    // Made by the entity-template step: the templates, and what fighters'
+    // skills and AI are built with where the application gives it.
     std::unique_ptr<battle::EntityTemplateManager> entityTemplate;
+    std::unique_ptr<BattleFighterBuilds> fighterBuilds;
     // Made by the HUD configuration step.
     std::unique_ptr<HUDConfigInScene> hudConfig;
     // Made by the HUD pool step: the HUD objects and the maker of fighters'

@@ -13,14 +13,20 @@
 #include "config/heroes/HeroBasicStats.h"
 #include "config/heroes/HeroLevelStats.h"
 #include "config/monsters/MonsterConfig.h"
+#include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
 #include "core/NotNullReference.h"
 #include "core/ecs/Entity.h"
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/mode/IBattleModeLogic.h"
+#include "dungeon/ports/GameStaticData.h"
+#include "dungeon/scene/DungeonService.h"
+#include "dungeon/setup/BattleSceneServices.h"
 #include "helpers/EnumNames.h"
 #include "helpers/utils/TextUtils.h"
+#include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneTemplate.h"
+#include "platform/inject/InjectionBinder.h"
 #include "skills/assembly/SkillComponent.h"
 
 namespace dungeon {
@@ -60,8 +66,28 @@ SpawnMonsterCmd::SpawnMonsterCmd(Services services) : services_(std::move(servic
     core::NotNullReference::Check(services_.finishSpawnMonsterSignal, "finishSpawnMonsterSignal");
 }
 
-void SpawnMonsterCmd::Execute(const MobSpawnInfo& mobSpawnInfo, SpawnSuccess onSpawnSuccess,
-                              SpawnFailure onSpawnFailure) {
+namespace {
+
+SpawnMonsterCmd::Services BattleSceneSpawnServices(const platform::inject::InjectionBinder& binder) {
+    const auto scene = BattleSceneServices::Of(binder);
+    const std::shared_ptr<config::ConfigManager> configs = binder.Get<GameStaticData>()->GetConfigManager();
+    return SpawnMonsterCmd::Services{
+        binder.TryGet<core::ResourcesLoader>().get(),
+        scene.battleModeLogic,
+        configs,
+        configs ? configs->GetConfig<config::MonsterConfig>() : nullptr,
+        scene.board,
+        binder.TryGet<platform::engine::Scene>().get(),
+        scene.board->GetEntry<battle::EntityTemplateManager*>(DungeonService::Keys::ENTITY_TEMPLATE),
+        binder.Get<battle::FinishSpawnMonsterSignal>().get()};
+}
+
+}  // namespace
+
+SpawnMonsterCmd::SpawnMonsterCmd(const platform::inject::InjectionBinder& binder)
+    : SpawnMonsterCmd(BattleSceneSpawnServices(binder)) {}
+
+void SpawnMonsterCmd::Execute(MobSpawnInfo mobSpawnInfo, SpawnSuccess onSpawnSuccess) {
     std::shared_ptr<config::MonsterData> monsterData =
         mobSpawnInfo.monsterData ? mobSpawnInfo.monsterData
                                  : services_.battleModeLogic->GenerateMonsterData(
@@ -75,30 +101,27 @@ void SpawnMonsterCmd::Execute(const MobSpawnInfo& mobSpawnInfo, SpawnSuccess onS
         core::DLog::LogError(fmt::format("No level stats for monster {0}_{1}_{2} in the {3} mode: it is not spawned",
                                          groupId, subId, level,
                                          helpers::EnumToString(services_.battleModeLogic->BattleMode())));
-        if (onSpawnFailure) onSpawnFailure();
         return;
     }
     const std::string path = helpers::Utils::GetCharacterTemplatePath(monsterData->GroupId(), monsterData->SubId());
+    // The load's answers keep the command, whose services they spawn with.
+    auto self = std::static_pointer_cast<SpawnMonsterCmd>(shared_from_this());
     services_.resourcesLoader->Load(core::LoadAssetRequest(
         path,
-        [this, mobSpawnInfo, monsterData, onSpawnSuccess, onSpawnFailure](std::shared_ptr<const platform::engine::Asset> asset) {
+        [self, mobSpawnInfo, monsterData, onSpawnSuccess](std::shared_ptr<const platform::engine::Asset> asset) {
             const auto characterTemplate = std::dynamic_pointer_cast<const platform::engine::SceneTemplate>(asset);
             if (!characterTemplate) {
                 core::DLog::LogError("Load character error : not a character template");
-                if (onSpawnFailure) onSpawnFailure();
                 return;
             }
-            Spawn(mobSpawnInfo, monsterData, *characterTemplate, onSpawnSuccess, onSpawnFailure);
+            self->Spawn(mobSpawnInfo, monsterData, *characterTemplate, onSpawnSuccess);
         },
-        [onSpawnFailure](const std::string& error) {
-            core::DLog::LogError(fmt::format("Load character error : {0}", error));
-            if (onSpawnFailure) onSpawnFailure();
-        }));
+        [](const std::string& error) { core::DLog::LogError(fmt::format("Load character error : {0}", error)); }));
 }
 
 void SpawnMonsterCmd::Spawn(const MobSpawnInfo& mobSpawnInfo, const std::shared_ptr<config::MonsterData>& monsterData,
                             const platform::engine::SceneTemplate& characterTemplate,
-                            const SpawnSuccess& onSpawnSuccess, const SpawnFailure& onSpawnFailure) {
+                            const SpawnSuccess& onSpawnSuccess) {
     platform::engine::Vector3 position = mobSpawnInfo.position;
     const auto basicStats = monsterData->GetHeroBasicStats();
     if (basicStats && basicStats->clampPositionToGround) {
@@ -110,7 +133,6 @@ void SpawnMonsterCmd::Spawn(const MobSpawnInfo& mobSpawnInfo, const std::shared_
                                                                               *services_.scene, characterTemplate);
     } catch (const std::exception& error) {
         core::DLog::LogError(fmt::format("Load character error : {0}", error.what()));
-        if (onSpawnFailure) onSpawnFailure();
         return;
     }
     const auto levelStats = monsterData->GetHeroLevelStats();
@@ -127,7 +149,6 @@ void SpawnMonsterCmd::Spawn(const MobSpawnInfo& mobSpawnInfo, const std::shared_
     }
     if (!monster) {
         // The template manager logged why.
-        if (onSpawnFailure) onSpawnFailure();
         return;
     }
     CastPassiveSkills(*monster, monsterData->GroupId(), monsterData->SubId());

@@ -8,6 +8,7 @@
 #include "battle/signals/DungeonSpawnSignals.h"
 #include "battle/templates/BaseHeroTemplateArgs.h"
 #include "dungeon/spawn/MobSpawnInfo.h"
+#include "platform/inject/Command.h"
 
 namespace battle {
 class EntityTemplateManager;
@@ -25,6 +26,9 @@ namespace platform::engine {
 class Scene;
 class SceneTemplate;
 }  // namespace platform::engine
+namespace platform::inject {
+class InjectionBinder;
+}
 
 namespace dungeon {
 
@@ -38,17 +42,20 @@ enum class MonsterTemplateKind { NormalMob = 0, Boss = 1, MiniBoss = 2, MobStati
 MonsterTemplateKind MonsterTemplateKindOf(std::string_view typeText);
 battle::HpBarType HpBarOf(MonsterTemplateKind kind);
 
-// Spawns one monster of a spawn request: its data from the request or the
-// mode, its template loaded, placed (held to the ground when its basic
-// stats say so), built by the template of its type, its passive skills
-// cast, then the success callback and the finished-spawn signal. Every
-// service must outlive the loads the command starts.
-class SpawnMonsterCmd {
+// The battle's command on SpawnMonsterSignal: spawns the monster of the
+// request with its data from the request or the mode, its template loaded,
+// placed (held to the ground when its basic stats say so), built by the
+// template of its type, its passive skills cast, then the success callback
+// and the finished-spawn signal. A monster without level stats, a template
+// that does not load and one that cannot be built are logged and nothing
+// follows. The command keeps itself until its load has been answered.
+class SpawnMonsterCmd final
+    : public platform::inject::Command<MobSpawnInfo, std::function<void(core::Entity*)>> {
 public:
     struct Services {
         core::ResourcesLoader* resourcesLoader = nullptr;
         IBattleModeLogic* battleModeLogic = nullptr;
-        config::ConfigManager* configManager = nullptr;
+        std::shared_ptr<config::ConfigManager> configManager;
         std::shared_ptr<const config::MonsterConfig> monsterConfig;
         const core::BlackBoard* dungeonBlackBoard = nullptr;
         platform::engine::Scene* scene = nullptr;
@@ -56,14 +63,14 @@ public:
         battle::FinishSpawnMonsterSignal* finishSpawnMonsterSignal = nullptr;
     };
     using SpawnSuccess = std::function<void(core::Entity*)>;
-    // The monster has no level stats, its template did not load or it could
-    // not be built; logged.
-    using SpawnFailure = std::function<void()>;
 
     // A missing service throws "{0} is null".
     explicit SpawnMonsterCmd(Services services);
+    // The battle scene's services: the application's loader, scene and
+    // configuration, the mode, the blackboard and its entity templates.
+    explicit SpawnMonsterCmd(const platform::inject::InjectionBinder& binder);
 
-    void Execute(const MobSpawnInfo& mobSpawnInfo, SpawnSuccess onSpawnSuccess, SpawnFailure onSpawnFailure = {});
+    void Execute(MobSpawnInfo mobSpawnInfo, SpawnSuccess onSpawnSuccess) override;
 
     // Casts, in list order, every equipped skill whose place in the
     // monster's full skill list (active skills, then passive ones) holds a
@@ -72,8 +79,7 @@ public:
 
 private:
     void Spawn(const MobSpawnInfo& mobSpawnInfo, const std::shared_ptr<config::MonsterData>& monsterData,
-               const platform::engine::SceneTemplate& characterTemplate, const SpawnSuccess& onSpawnSuccess,
-               const SpawnFailure& onSpawnFailure);
+               const platform::engine::SceneTemplate& characterTemplate, const SpawnSuccess& onSpawnSuccess);
 
     Services services_;
 };

@@ -55,7 +55,6 @@ const std::shared_ptr<const platform::engine::SceneTemplate>& SceneTemplateOf(co
 
 EntityEnvironment::EntityEnvironment(const EntityEnvironmentServices& services)
     : services(services),
-      camera(services.dungeonBlackBoard.GetEntry<core::Entity*>(battle::DungeonBlackBoardName::ENTITY_CAMERA)),
       savedTimeScale(services.time.TimeScale()),
       slowMotion(std::make_unique<SlowMotionTimeScale>(services.routineRunner, services.scaleGameTime, services.time,
                                                        savedTimeScale)) {}
@@ -103,8 +102,19 @@ std::vector<Character*> EntityEnvironment::FindCharactersWithIn(const Character&
     });
 }
 
+core::Entity* EntityEnvironment::CameraEntity() const {
+    return services.dungeonBlackBoard.GetEntry<core::Entity*>(battle::DungeonBlackBoardName::ENTITY_CAMERA);
+}
+
 battle::CameraComponent* EntityEnvironment::Camera() const {
+    core::Entity* camera = CameraEntity();
     return camera ? camera->GetComponent<battle::CameraComponent>() : nullptr;
+}
+
+battle::EffectPool& EntityEnvironment::Effects() const {
+    auto* pool = services.dungeonBlackBoard.GetEntry<battle::EffectPool*>(battle::DungeonBlackBoardName::VFX_POOL);
+    if (!pool) throw core::InvalidOperationError("The battle has no effect pool");
+    return *pool;
 }
 
 platform::camera::Camera2D* EntityEnvironment::Camera2D() const {
@@ -147,6 +157,7 @@ void EntityEnvironment::PlayCameraFx(Character& caster, const EventFrame& ef) {
         slowMotion->Play(slow->TimeScale(), slow->Duration());
         return;
     }
+    core::Entity* camera = CameraEntity();
     if (!camera) throw core::InvalidOperationError("The battle has no camera");
     battle::EntityBattleCamera battleCamera(*camera, services.scaleGameTime, services.routineRunner);
     CameraFxPlayer(battleCamera, savedTimeScale).Play(caster, ef);
@@ -164,35 +175,35 @@ void EntityEnvironment::FadeoutSfx(const std::string& path) {
 
 platform::engine::SceneObject* EntityEnvironment::InstantiateSceneObject(const ObjectTemplate& objectTemplate) {
     if (const auto* byPath = dynamic_cast<const SceneObjectTemplate*>(&objectTemplate)) {
-        return &services.effectPool.Obtain(byPath->Path(), byPath->SharedTemplate());
+        return &Effects().Obtain(byPath->Path(), byPath->SharedTemplate());
     }
-    return &services.effectPool.Obtain(*SceneTemplateOf(objectTemplate));
+    return &Effects().Obtain(*SceneTemplateOf(objectTemplate));
 }
 
 platform::engine::SceneObject* EntityEnvironment::InstantiateSceneObject(const std::string& templatePath) {
     if (!services.resourcesLoader) throw core::InvalidOperationError("The battle has no resources loader");
     const auto loaded = services.resourcesLoader->Assets().Load<platform::engine::SceneTemplate>(templatePath);
     if (!loaded) throw core::ArgumentError(fmt::format("Effect template '{0}' cannot be loaded", templatePath));
-    return &services.effectPool.Obtain(templatePath, loaded);
+    return &Effects().Obtain(templatePath, loaded);
 }
 
 platform::engine::SceneObject* EntityEnvironment::InstantiateSceneObject(const std::string& templatePath,
                                                                          const ObjectTemplate& objectTemplate) {
     const auto& sceneTemplate = SceneTemplateOf(objectTemplate);
     try {
-        return &services.effectPool.Obtain(templatePath, sceneTemplate);
+        return &Effects().Obtain(templatePath, sceneTemplate);
     } catch (const std::exception&) {
         return InstantiateSceneObject(objectTemplate);
     }
 }
 
 void EntityEnvironment::RecycleVfx(platform::engine::SceneObject& vfx) {
-    if (!services.effectPool.IsPoolItem(vfx)) {
+    if (!Effects().IsPoolItem(vfx)) {
         core::DLog::LogError(fmt::format("Vfx name '{0}' does not have component '{1}'. Cannot be return to pool",
                                          vfx.Name(), battle::EffectPool::kItemComponentName));
         return;
     }
-    services.effectPool.Return(vfx);
+    Effects().Return(vfx);
 }
 
 ViewPortBoundary EntityEnvironment::ViewPortBoundaryInWorldPosition() const {

@@ -46,9 +46,10 @@ struct EntityEnvironmentServices {
     core::EntityWorld& entityWorld;
     core::RoutineRunner& routineRunner;
     core::ResourcesLoader* resourcesLoader = nullptr;
-    battle::EffectPool& effectPool;
     battle::UserInput* userInput = nullptr;
-    // The battle's blackboard: the camera entity, the map's configuration.
+    // The battle's blackboard: the camera entity, the effect pool, the map's
+    // configuration, each read when it is used, so the environment may be
+    // made before the battle's set-up has stored them.
     const core::BlackBoard& dungeonBlackBoard;
     const FighterCharacterLookup& characters;
     skills::BattleRandom& battleRandom;
@@ -61,11 +62,12 @@ struct EntityEnvironmentServices {
 
 // The battle world as skills see it: fighters are the entities with a skill
 // character, the camera is the blackboard's camera entity, effects come from
-// the battle's effect pool. One per skill factory, for one battle.
+// the blackboard's effect pool (an effect asked for before the pool is there
+// fails with "The battle has no effect pool"). One per battle.
 class EntityEnvironment final : public Environment {
 public:
     // Takes the engine's current time scale as the one slow motion returns
-    // to, and the camera entity from the blackboard.
+    // to.
     explicit EntityEnvironment(const EntityEnvironmentServices& services);
     ~EntityEnvironment() override;
 
@@ -117,11 +119,12 @@ private:
     template <class InArea>
     std::vector<Character*> FindWhere(const Character& subject, std::span<const FindingFilter> filter,
                                       const InArea& inArea);
+    core::Entity* CameraEntity() const;
     battle::CameraComponent* Camera() const;
     platform::camera::Camera2D* Camera2D() const;
+    battle::EffectPool& Effects() const;
 
     EntityEnvironmentServices services;
-    core::Entity* camera;
     float savedTimeScale;
     platform::engine::ObjectHandle cameraTarget;
     float targetInfluenceV = 1.0f;

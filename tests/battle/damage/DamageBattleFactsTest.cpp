@@ -5,6 +5,8 @@
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/damage/DamageBattleFacts.h"
 #include "core/BlackBoard.h"
+#include "core/Errors.h"
+#include "core/ecs/EntityWorld.h"
 #include "core/ecs/Entity.h"
 #include "support/battle/DamageTestWorld.h"
 
@@ -17,7 +19,7 @@ class DamageBattleFactsTest : public ::testing::Test {
 protected:
     DamageTestWorld w;
     core::BlackBoard board;
-    DamageBattleFacts facts{board, *w.system};
+    DamageBattleFacts facts{board, w.world.SystemManager()};
 };
 
 TEST_F(DamageBattleFactsTest, TheHeroIsAliveUntilItsDeath) {
@@ -51,6 +53,14 @@ TEST_F(DamageBattleFactsTest, DeathsByAnAttackerReachTheListenersUntilTheyUnlist
     w.Push(hero, second, 100.0f);
     w.Step();
     EXPECT_EQ(deaths.size(), 1u);
+}
+
+TEST(DamageBattleFactsWithoutDamage, ListeningBeforeTheBattleHasADamageSystemFailsClearly) {
+    core::BlackBoard board;
+    core::EntityWorld world;
+    DamageBattleFacts facts{board, world.SystemManager()};
+    EXPECT_THROW(facts.ListenToEntityDeathByAttacker([](skills::Character&, skills::Character&) {}),
+                 core::InvalidOperationError);
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -51,13 +51,13 @@ struct SpawnRig {
         dungeon::SpawnMonsterCmd::Services services;
         services.resourcesLoader = &loader;
         services.battleModeLogic = &mode;
-        services.configManager = battle.configs.get();
+        services.configManager = battle.configs;
         services.monsterConfig = battle.configs->GetConfig<config::MonsterConfig>();
         services.dungeonBlackBoard = &battle.board;
         services.scene = &battle.map.scene;
         services.templates = &battle.templates;
         services.finishSpawnMonsterSignal = &finished;
-        command = std::make_unique<dungeon::SpawnMonsterCmd>(services);
+        command = std::make_shared<dungeon::SpawnMonsterCmd>(services);
         finished.AddListener([this](core::Entity* entity) { events.push_back(entity ? "finished" : "finished-null"); });
     }
 
@@ -76,8 +76,8 @@ struct SpawnRig {
         core::Entity* spawned = nullptr;
         command->Execute(info, [&](core::Entity* entity) {
             spawned = entity;
-            events.push_back("success");
-        }, [&] { events.push_back("failure"); });
+            events.push_back(entity ? "success" : "success-null");
+        });
         if (loader.requests.empty()) return nullptr;
         auto request = std::move(loader.requests.back());
         loader.requests.pop_back();
@@ -103,7 +103,7 @@ struct SpawnRig {
     bool withoutLevelRow = false;
     dungeon_test::FakeBattleMode mode{[this](int32_t g, int32_t s, int32_t l) { return Goblin(g, s, l); }};
     battle::FinishSpawnMonsterSignal finished;
-    std::unique_ptr<dungeon::SpawnMonsterCmd> command;
+    std::shared_ptr<dungeon::SpawnMonsterCmd> command;
     std::vector<std::string> events;
     std::vector<std::string> requestedPaths;
 };
@@ -170,12 +170,29 @@ TEST(SpawnMonsterCmdTest, PreparedDataSkipsTheModeAndLoadsTheDatasTemplate) {
 TEST(SpawnMonsterCmdTest, AFailedLoadIsLoggedAndSpawnsNothing) {
     test_support::LogCapture capture;
     SpawnRig rig;
-    rig.command->Execute(SpawnRig::Request(2), [&](core::Entity*) { rig.events.push_back("success"); },
-                         [&] { rig.events.push_back("failure"); });
+    rig.command->Execute(SpawnRig::Request(2), [&](core::Entity*) { rig.events.push_back("success"); });
     ASSERT_EQ(rig.loader.requests.size(), 1u);
     rig.loader.requests[0].onFailure("no such file");
     EXPECT_TRUE(capture.HasError("Load character error : no such file"));
-    EXPECT_EQ(rig.events, (std::vector<std::string>{"failure"}));
+    EXPECT_TRUE(rig.events.empty()) << "neither the callback nor the finished signal follows";
+}
+
+// The signal's binding lets go of its command once Execute returns.
+TEST(SpawnMonsterCmdTest, TheCommandOutlivesItsDispatchUntilTheTemplateHasLoaded) {
+    SpawnRig rig;
+    core::Entity* spawned = nullptr;
+    rig.command->Execute(SpawnRig::Request(6), [&](core::Entity* entity) { spawned = entity; });
+    std::weak_ptr<dungeon::SpawnMonsterCmd> command = rig.command;
+    rig.command.reset();
+    ASSERT_FALSE(command.expired()) << "the pending load keeps it";
+    ASSERT_EQ(rig.loader.requests.size(), 1u);
+    auto request = std::move(rig.loader.requests.back());
+    rig.loader.requests.clear();
+    request.onSuccess(rig.model);
+    ASSERT_NE(spawned, nullptr);
+    EXPECT_EQ(spawned->GetComponent<battle::SpawnedMonsterTicketComponent>()->TicketId(), 6);
+    request = core::LoadAssetRequest("", nullptr, nullptr);
+    EXPECT_TRUE(command.expired());
 }
 
 TEST(SpawnMonsterCmdTest, AMonsterWithoutLevelStatsIsNotBuiltAndNamesItsIdAndMode) {
@@ -187,7 +204,7 @@ TEST(SpawnMonsterCmdTest, AMonsterWithoutLevelStatsIsNotBuiltAndNamesItsIdAndMod
     EXPECT_EQ(rig.SpawnAndLoad(info), nullptr);
     EXPECT_TRUE(rig.requestedPaths.empty()) << "no template is loaded for it";
     EXPECT_TRUE(capture.HasError("No level stats for monster 1002_1_7 in the Adventure mode: it is not spawned"));
-    EXPECT_EQ(rig.events, (std::vector<std::string>{"failure"}));
+    EXPECT_TRUE(rig.events.empty()) << "neither the callback nor the finished signal follows";
 }
 
 TEST(SpawnMonsterCmdTest, ATemplateTheSceneCannotBuildIsLoggedAndSpawnsNothing) {
@@ -200,7 +217,7 @@ TEST(SpawnMonsterCmdTest, ATemplateTheSceneCannotBuildIsLoggedAndSpawnsNothing) 
     EXPECT_EQ(rig.SpawnAndLoad(SpawnRig::Request(4)), nullptr);
     EXPECT_TRUE(capture.HasError("Load character error : Monster template"));
     EXPECT_TRUE(capture.HasError("cannot be copied"));
-    EXPECT_EQ(rig.events, (std::vector<std::string>{"failure"}));
+    EXPECT_TRUE(rig.events.empty()) << "neither the callback nor the finished signal follows";
 }
 
 TEST(SpawnMonsterCmdTest, RefusesAMissingService) {

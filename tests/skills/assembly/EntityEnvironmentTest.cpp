@@ -38,6 +38,7 @@ using testing::FighterEntityWorld;
 class EntityEnvironmentTest : public ::testing::Test {
 protected:
     EntityEnvironmentTest() {
+        board.SetEntry<battle::EffectPool*>(battle::DungeonBlackBoardName::VFX_POOL, effects.get());
         routines.time.SetTimeScale(1.0f);
         scaleGameTime.AddListener([this](float scale) {
             routines.time.SetTimeScale(scale);
@@ -46,7 +47,7 @@ protected:
     }
 
     EntityEnvironment Make() {
-        return EntityEnvironment(EntityEnvironmentServices{world.entities, routines, nullptr, *effects, nullptr, board,
+        return EntityEnvironment(EntityEnvironmentServices{world.entities, routines, nullptr, nullptr, board,
                                                            world.lookup, draws, scaleGameTime, routines.time, nullptr,
                                                            scene});
     }
@@ -223,6 +224,25 @@ TEST_F(EntityEnvironmentTest, EffectsOfEitherTemplateKindComeFromThePool) {
         EXPECT_TRUE(effects->IsPoolItem(*made));
     }
     EXPECT_THROW(environment.InstantiateSceneObject(SkillObjectTemplate(nullptr)), core::ArgumentError);
+}
+
+// The battle makes its environment before its set-up has pooled the effects:
+// the pool it works from is the one on the blackboard when an effect is made.
+TEST_F(EntityEnvironmentTest, EffectsComeFromThePoolOnTheBoardWhenTheyAreMade) {
+    battle::RegisterEffectPoolComponents(registry);
+    auto parsed = platform::engine::SceneTemplate::Parse(
+        "Fx/Slash", R"({"name": "Fx/Slash", "components": [{"type": "EffectGameObjectItem"}]})");
+    ASSERT_TRUE(parsed.Ok()) << parsed.ErrorMessage();
+    const SceneObjectTemplate slash("Fx/Slash", parsed.Value());
+    board.SetEntry<battle::EffectPool*>(battle::DungeonBlackBoardName::VFX_POOL, nullptr);
+    EntityEnvironment environment = Make();
+    EXPECT_THROW(environment.InstantiateSceneObject(slash), core::InvalidOperationError);
+
+    std::shared_ptr<battle::EffectPool> later = battle::EffectPool::Create(scene, {{"Fx/Slash", parsed.Value()}});
+    board.SetEntry<battle::EffectPool*>(battle::DungeonBlackBoardName::VFX_POOL, later.get());
+    platform::engine::SceneObject* made = environment.InstantiateSceneObject(slash);
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(later->IsPoolItem(*made));
 }
 
 TEST_F(EntityEnvironmentTest, VerticalTrackingWithoutTargetIsLoggedAndIgnored) {

@@ -166,9 +166,9 @@ BattleSystemsWorld::BattleSystemsWorld(int32_t seed)
     board.SetEntry<core::Entity*>(DungeonBlackBoardName::ENTITY_CAMERA, camera);
 
     environment = std::make_unique<skills::EntityEnvironment>(skills::EntityEnvironmentServices{
-        world, routines, nullptr, *effects, nullptr, board, skillLookup, draws, scaleGameTime, routines.time, nullptr,
+        world, routines, nullptr, nullptr, board, skillLookup, draws, scaleGameTime, routines.time, nullptr,
         scene});
-    facts = std::make_unique<DamageBattleFacts>(board, *damage);
+    facts = std::make_unique<DamageBattleFacts>(board, world.SystemManager());
     templates = std::make_unique<EntityTemplateManager>(TemplateServices(
         board, [this] { return configs; }, &unlocks,
         [](std::string_view path) { return std::make_shared<platform::engine::Material>(std::string(path)); }));

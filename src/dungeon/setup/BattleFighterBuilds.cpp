@@ -1,0 +1,41 @@
+#include "dungeon/setup/BattleFighterBuilds.h"
+
+#include "core/ecs/EntityWorld.h"
+#include "dungeon/setup/BattleField.h"
+#include "dungeon/setup/DungeonSetupCommand.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/physics/PhysicsWorld2D.h"
+
+namespace dungeon {
+
+namespace {
+
+const platform::physics::PhysicsWorld2D& PhysicsOf(platform::engine::Scene* scene) {
+    return Required(platform::physics::PhysicsWorld2D::Of(Required(scene, "Scene")), "PhysicsWorld2D");
+}
+
+skills::EntityEnvironmentServices EnvironmentServices(BattleField& field, const core::BlackBoard& board,
+                                                      const BattleFighterBuilds::Services& services) {
+    return skills::EntityEnvironmentServices{Required(field.entityWorld.get(), "EntityWorld"),
+                                             Required(services.routineRunner, "RoutineRunner"),
+                                             services.resourcesLoader,
+                                             nullptr,
+                                             board,
+                                             field.skills,
+                                             field.random,
+                                             Required(services.scaleGameTime, "ScaleGameTimeSignal"),
+                                             Required(services.time, "TimeSource"),
+                                             services.sounds,
+                                             Required(services.scene, "Scene")};
+}
+
+}  // namespace
+
+BattleFighterBuilds::BattleFighterBuilds(BattleField& field, const core::BlackBoard& board, const Services& services)
+    : colliders(PhysicsOf(services.scene)),
+      environment(EnvironmentServices(field, board, services)),
+      facts(board, field.entityWorld->SystemManager()),
+      buildServices(battle::BattleFighterBuildServices(board, field.random, colliders, field.skills, environment, facts,
+                                                       services.aiTools)) {}
+
+}  // namespace dungeon
