@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "battle/effects/EffectPool.h"
 #include "core/BlackBoard.h"
 #include "core/loop/ScaleGameTimeSignal.h"
 #include "core_AllocationCounter.h"
@@ -28,12 +27,11 @@ void BM_FindNearbyCharactersAmongFortyFighters(benchmark::State& state) {
     test_support::SteppedRoutineRunner routines;
     platform::engine::ComponentRegistry registry;
     platform::engine::Scene scene{registry};
-    const auto effects = battle::EffectPool::Create(scene, {});
     skills::testing::LowestDraws draws;
     core::BlackBoard board;
     core::ScaleGameTimeSignal scaleGameTime;
     skills::EntityEnvironment environment(skills::EntityEnvironmentServices{
-        world.entities, routines, nullptr, *effects, nullptr, board, world.lookup, draws, scaleGameTime, routines.time,
+        world.entities, routines, nullptr, nullptr, board, world.lookup, draws, scaleGameTime, routines.time,
         nullptr, scene});
     const skills::Character& subject = world.CharacterOf(*hero);
     const std::vector<skills::FindingFilter> filter = {skills::FindingFilter::ExcludeMe,

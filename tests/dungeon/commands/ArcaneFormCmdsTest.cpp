@@ -15,6 +15,7 @@
 #include "core/ecs/Entity.h"
 #include "core/ecs/EntityWorld.h"
 #include "dungeon/scene/DungeonService.h"
+#include "support/battle/RecordingFighterHUD.h"
 #include "support/core/SteppedRoutineRunner.h"
 
 namespace GAME_FILE_LOCAL {
@@ -39,6 +40,7 @@ struct ArcaneHero {
     ArcaneHero() {
         hero.AddComponent(battle::ModifierCacheComponent());
         hero.AddComponent(battle::HUDMediatorComponent(100.0f, 100.0f, nullptr, battle::HpBarType::SMALL, true));
+        shown = battle::testing::RecordingFighterHUD::AttachTo(*hero.GetComponent<battle::HUDMediatorComponent>());
         board.SetEntry<core::EntityWorld*>(dungeon::DungeonService::Keys::ENTITY_WORLD, &world);
     }
     std::vector<ModifierVisualType> Specials() const {
@@ -47,8 +49,8 @@ struct ArcaneHero {
             types.push_back(info->Type());
         return types;
     }
-    const std::vector<battle::HUDMediatorComponent::EffectText>& Shown() const {
-        return hero.GetComponent<battle::HUDMediatorComponent>()->EffectTexts();
+    const std::vector<battle::testing::RecordingFighterHUD::Log::EffectText>& Shown() const {
+        return shown->effectTexts;
     }
     void AddOther() {
         hero.GetComponent<battle::ModifierCacheComponent>()->ForceAddSpecialModifier(
@@ -58,6 +60,7 @@ struct ArcaneHero {
     core::EntityWorld world;
     core::Entity& hero = world.CreateEntity();
     dungeon::DungeonService board;
+    std::shared_ptr<battle::testing::RecordingFighterHUD::Log> shown;
 };
 
 TEST(ArcaneFormCmdsTest, TheFormShowsOnceAndItsEndRemovesOnlyTheFirstArcaneEntry) {

@@ -24,6 +24,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
+#include "platform/ui/Label.h"
 #include "support/dungeon/ShippedInterfaceKit.h"
 #include "support/dungeon/BattleSceneDoubles.h"
 

@@ -11,6 +11,7 @@
 #include "config/ConfigTables.h"
 #include "config/dungeon/level/LevelTemplateComponents.h"
 #include "config/registry/BuiltInTexts.h"
+#include "support/dungeon/ShippedInterfaceKit.h"
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
 #include "core/loop/GameLoopSubSytem.h"
@@ -23,8 +24,6 @@
 #include "dungeon/scene/DungeonService.h"
 #include "dungeon/setup/BattleField.h"
 #include "dungeon/setup/BattleSceneComponents.h"
-#include "dungeon/ui/DungeonUiComponents.h"
-#include "dungeon/ui/controls/DungeonControlComponents.h"
 #include "helpers/PlayerPrefsX.h"
 #include "platform/audio/headless/RecordingAudioDevice.h"
 #include "platform/engine/MainThreadQueue.h"
@@ -35,9 +34,6 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
 #include "platform/physics/PhysicsWorld2D.h"
-#include "platform/tween/TweenComponents.h"
-#include "platform/ui/Atlas.h"
-#include "platform/ui/UiComponents.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
 #include "support/core/SteppedRoutineRunner.h"
 #include "support/platform/MemoryPreferenceStore.h"
@@ -67,20 +63,16 @@ struct NodeOneBattle::Parts {
                                                           config::BuiltInTextLoader(resources.Assets()), "1.0.0");
         configs->Init();
         // The components the game registers once its resources are up.
-        atlases.LoadFolder(ShippedData() / "ui" / "atlases");
         battle::RegisterFighterModelComponents(registry, resources.Assets());
         config::RegisterLevelTemplateComponents(registry);
         dungeon::RegisterMapComponents(registry);
         dungeon::RegisterBattleSceneComponents(registry);
-        dungeon::RegisterDungeonUiComponents(registry);
-        dungeon::RegisterDungeonControlComponents(registry, atlases);
-        platform::ui::RegisterUiComponents(registry, atlases);
-        platform::tween::RegisterTweenComponents(registry);
 
         app::BindBattleApplication(application,
                                    app::BattleApplicationParts{scene, resources, system, runner,
                                                                app::StandInSources{[this] { return configs; }, {},
-                                                                                   &sounds, &runner.time}});
+                                                                                   &sounds, &runner.time,
+                                                                                   [this] { return &hero; }}});
         hero.groupId = 1;
         hero.subId = 1;
         demonstration = std::make_unique<app::NodeOneDemonstration>(application, scene, configs, hero);
@@ -123,8 +115,8 @@ struct NodeOneBattle::Parts {
     platform::engine::MainThreadQueue queue;
     core::ResourcesSubSystem resources;
     std::shared_ptr<config::ConfigManager> configs;
-    platform::ui::AtlasLibrary atlases;
     platform::engine::ComponentRegistry registry;
+    dungeon_test::ShippedInterfaceKit kit{registry};
     platform::engine::Scene scene{registry};
     platform::physics::PhysicsWorld2D physics{scene};
     test_support::SteppedRoutineRunner runner;

@@ -32,7 +32,7 @@ NavigationRig::NavigationRig() {
     camera.orthographic = true;
     camera.orthographicSize = 360.0f;
     camera.cullingMask = 1u << interfaceLayer;
-    hud.Init(*interfaceCameraObject);
+    hud.Init(*interfaceCameraObject, battle.assets);
     board.SetEntry<dungeon::HUDConfigInScene*>(dungeon::DungeonService::Keys::HUD_CONFIG_INSCENE, &hud);
     board.SetEntry<core::Entity*>(dungeon::DungeonService::Keys::ENTITY_CAMERA, battle.camera);
 }
