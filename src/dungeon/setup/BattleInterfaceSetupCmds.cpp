@@ -100,6 +100,9 @@ DungeonInterfaceView& InitDungeonInterfaceCmd::GetInstance(const BattleInterface
              .Value();
     auto* view = instance.GetComponent<DungeonInterfaceView>();
     if (!view) throw platform::Error(fmt::format("'{0}' has no DungeonInterfaceView", DungeonInterfaceView::kTemplatePath));
+    // The view makes its parts from the battle's resources, also where no
+    // mediator has handed them over yet.
+    if (view->services.screen.resources == nullptr) view->services.screen.resources = &resources;
     instance.SetLayer(camera.Layer(), true);
     instance.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
     binder.Unbind<DungeonInterfaceViewBinding>(kInjectName);

@@ -10,6 +10,7 @@
 #include "battle/BattleComponents.h"
 #include "config/ConfigTables.h"
 #include "config/dungeon/level/LevelTemplateComponents.h"
+#include "av/localization/LocalizationScope.h"
 #include "config/registry/BuiltInTexts.h"
 #include "support/dungeon/ShippedInterfaceKit.h"
 #include "config/registry/ConfigManager.h"
@@ -62,6 +63,8 @@ struct NodeOneBattle::Parts {
         configs = std::make_shared<config::ConfigManager>(config::GameTableTypes(),
                                                           config::BuiltInTextLoader(resources.Assets()), "1.0.0");
         configs->Init();
+        // The battle screens read their texts from the game's localisation.
+        texts = std::make_unique<av::LocalizationScope>(ShippedData());
         // The components the game registers once its resources are up.
         battle::RegisterFighterModelComponents(registry, resources.Assets());
         config::RegisterLevelTemplateComponents(registry);
@@ -128,6 +131,7 @@ struct NodeOneBattle::Parts {
                                                           "node one")};
     platform::inject::Context application{&core::DLog::LogException};
     userdata::MainCharacterData hero;
+    std::unique_ptr<av::LocalizationScope> texts;
     std::unique_ptr<app::NodeOneDemonstration> demonstration;
     int frames = 0;
 };

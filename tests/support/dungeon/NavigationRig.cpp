@@ -1,25 +1,22 @@
 #include "support/dungeon/NavigationRig.h"
 
+#include "dungeon/ui/InterfaceComponents.h"
+
 #include <filesystem>
 
 #include "battle/camera/CameraComponent.h"
-#include "dungeon/ui/navigation/NavigationComponents.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Layers.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "platform/tween/TweenComponents.h"
-#include "platform/ui/UiComponents.h"
 
 namespace dungeon_test {
 
 void RegisterNavigationTemplateKinds(platform::engine::ComponentRegistry& registry,
                                      platform::ui::AtlasLibrary& atlases) {
     atlases.LoadFolder(std::filesystem::path(GAME_SOURCE_DIR) / "data" / "ui" / "atlases");
-    platform::ui::RegisterUiComponents(registry, atlases);
-    platform::tween::RegisterTweenComponents(registry);
-    dungeon::RegisterNavigationComponents(registry);
+    dungeon::RegisterInterfaceComponents(registry, atlases);
 }
 
 NavigationRig::NavigationRig() {

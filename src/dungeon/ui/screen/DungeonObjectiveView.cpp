@@ -14,6 +14,9 @@ namespace dungeon {
 
 void DungeonObjectiveView::OnViewAwake() {
     links.Resolve(Owner());
+    // Made outside a battle (no mediator gave it resources), the list keeps
+    // no rows until it is asked for one.
+    if (services.resources == nullptr) return;
     for (int i = 0; i < kRowCount; ++i) {
         if (!AddRow()) break;
     }

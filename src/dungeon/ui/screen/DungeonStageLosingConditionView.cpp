@@ -87,7 +87,9 @@ void DungeonStageLosingConditionView::OnViewAwake() {
         record->ListenOnUpdate([slot = std::weak_ptr<DungeonStageLosingConditionView*>(updateSlot_)](float deltaTime) {
             if (const auto view = slot.lock(); view && *view) (*view)->OnDungeonUpdate(deltaTime);
         });
-    } else {
+    } else if (services.board != nullptr) {
+        // Inside a battle the record is there; outside one (no mediator)
+        // there is nothing to count.
         core::DLog::LogError("The stage countdown has no run record to count with");
     }
     if (platform::engine::SceneObject* box = container.Get()) box->SetActive(false);
