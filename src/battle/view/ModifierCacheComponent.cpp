@@ -99,4 +99,13 @@ void ModifierCacheComponent::RemoveSpecialModifier(const IModifierVisualInfo& in
     if (found != specials.end()) specials.erase(found);
 }
 
+ModifierVisualType SpecialModifierVisualInfo::Transfer(config::PassiveSkillCode code) {
+    switch (code) {
+        case config::PassiveSkillCode::BonusItemDropRate: return ModifierVisualType::BonusItemDrop;
+        case config::PassiveSkillCode::BonusExpGain: return ModifierVisualType::BonusExp;
+        case config::PassiveSkillCode::BonusSoulGain: return ModifierVisualType::BonusSoul;
+        default: return ModifierVisualType::Invalid;
+    }
+}
+
 }  // namespace battle

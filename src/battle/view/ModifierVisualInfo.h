@@ -6,6 +6,7 @@
 #include <string>
 
 #include "config/economy/equipment/WeaponPassiveSkillEnums.h"
+#include "config/enums/SkillEnums.h"
 #include "skills/engine/status/ModifierType.h"
 #include "skills/engine/status/ModifierVisualType.h"
 
@@ -59,18 +60,25 @@ private:
     ModifierVisualType visualType;
 };
 
-// The icon record of a state that is not a modifier (a weapon passive, a
-// boost item), of a fixed kind; what keeps the state sets its time.
+// The icon record of a state that is not a modifier: the run's experience,
+// soul and item-drop bonuses, or an equipment passive by its icon kind. Its
+// time is set from outside; without time left it shows no duration.
 class SpecialModifierVisualInfo final : public IModifierVisualInfo {
 public:
+    explicit SpecialModifierVisualInfo(config::PassiveSkillCode code) : type(Transfer(code)) {}
     explicit SpecialModifierVisualInfo(ModifierVisualType type, float remaining = 0.0f)
-        : type(type), remaining(remaining) {}
+        : type(type), remainingTime(remaining < 0.0f ? 0.0f : remaining) {}
 
-    void UpdateRemainingTime(float seconds) { remaining = seconds; }
+    // The icon kind of a passive-skill code: the three bonuses have one,
+    // every other code is Invalid (never shown).
+    static ModifierVisualType Transfer(config::PassiveSkillCode code);
 
-    float TimeRemaining() const override { return remaining; }
+    // Never below 0.
+    void UpdateRemainingTime(float t) { remainingTime = t < 0.0f ? 0.0f : t; }
+
+    float TimeRemaining() const override { return remainingTime; }
     ModifierVisualType Type() const override { return type; }
-    bool IsPassive() const override { return false; }
+    bool IsPassive() const override { return remainingTime <= 0.0f; }
     bool HasCustomIcon() const override { return false; }
     std::string Icon() const override { return {}; }
     bool HasCustomText() const override { return false; }
@@ -78,7 +86,7 @@ public:
 
 private:
     ModifierVisualType type;
-    float remaining;
+    float remainingTime = 0.0f;
 };
 
 // The icon record of the arcane form, whose time the form keeps up to date.

@@ -13,7 +13,7 @@
 #include "dungeon/ui/screen/BossHealthBarView.h"
 #include "dungeon/ui/screen/MainCharacterHealthBarView.h"
 #include "dungeon/ui/screen/ModifierStatusView.h"
-#include "dungeon/ui/screen/SpecialModifierVisualInfo.h"
+#include "battle/view/ModifierVisualInfo.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/resources/DirectoryAssetStore.h"
 #include "platform/engine/scene/ComponentRegistry.h"
@@ -153,9 +153,9 @@ TEST_F(HeroHealthBarFixture, TheStatusRowShowsTheHeroesStatusesTwiceASecond) {
     EXPECT_EQ(view->bar.StatusViews().size(), 14u);
     core::Entity& hero = Fighter("m");
     auto& cache = hero.AddComponent(battle::ModifierCacheComponent());
-    cache.ForceAddSpecialModifier(std::make_shared<dungeon::SpecialModifierVisualInfo>(config::PassiveSkillCode::BonusExpGain));
-    cache.ForceAddSpecialModifier(std::make_shared<dungeon::SpecialModifierVisualInfo>(config::PassiveSkillCode::IncreaseHp));
-    auto soul = std::make_shared<dungeon::SpecialModifierVisualInfo>(config::PassiveSkillCode::BonusSoulGain);
+    cache.ForceAddSpecialModifier(std::make_shared<battle::SpecialModifierVisualInfo>(config::PassiveSkillCode::BonusExpGain));
+    cache.ForceAddSpecialModifier(std::make_shared<battle::SpecialModifierVisualInfo>(config::PassiveSkillCode::IncreaseHp));
+    auto soul = std::make_shared<battle::SpecialModifierVisualInfo>(config::PassiveSkillCode::BonusSoulGain);
     cache.ForceAddSpecialModifier(soul);
     view->OnSpawnMainCharacter(&hero);
 
@@ -169,7 +169,7 @@ TEST_F(HeroHealthBarFixture, TheStatusRowShowsTheHeroesStatusesTwiceASecond) {
     EXPECT_EQ(ShownStatuses(), (std::vector<std::string>{"", "1m"}));
 
     for (int i = 0; i < 20; ++i)
-        cache.ForceAddSpecialModifier(std::make_shared<dungeon::SpecialModifierVisualInfo>(battle::ModifierVisualType::Stun));
+        cache.ForceAddSpecialModifier(std::make_shared<battle::SpecialModifierVisualInfo>(battle::ModifierVisualType::Stun));
     for (int i = 0; i < 27; ++i) scene.Update(0.02f);
     EXPECT_EQ(ShownStatuses().size(), 14u) << "at most 14 icons";
 }

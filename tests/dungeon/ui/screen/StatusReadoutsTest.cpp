@@ -6,7 +6,7 @@
 
 #include "dungeon/ui/screen/FighterReadouts.h"
 #include "dungeon/ui/screen/ModifierStatusView.h"
-#include "dungeon/ui/screen/SpecialModifierVisualInfo.h"
+#include "battle/view/ModifierVisualInfo.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -132,13 +132,13 @@ TEST(SpecialModifierVisualInfoTest, OnlyTheThreeBonusCodesHaveAnIcon) {
         {PassiveSkillCode::IncreaseHp, ModifierVisualType::Invalid},
     };
     for (const auto& [code, type] : cases) {
-        EXPECT_EQ(dungeon::SpecialModifierVisualInfo::Transfer(code), type);
-        EXPECT_EQ(dungeon::SpecialModifierVisualInfo(code).Type(), type);
+        EXPECT_EQ(battle::SpecialModifierVisualInfo::Transfer(code), type);
+        EXPECT_EQ(battle::SpecialModifierVisualInfo(code).Type(), type);
     }
 }
 
 TEST(SpecialModifierVisualInfoTest, TimeNeverGoesBelowZeroAndNoTimeMeansPassive) {
-    dungeon::SpecialModifierVisualInfo ticket(ModifierVisualType::BonusSoul);
+    battle::SpecialModifierVisualInfo ticket(ModifierVisualType::BonusSoul);
     EXPECT_TRUE(ticket.IsPassive());
     ticket.UpdateRemainingTime(4.5f);
     EXPECT_FLOAT_EQ(ticket.TimeRemaining(), 4.5f);
