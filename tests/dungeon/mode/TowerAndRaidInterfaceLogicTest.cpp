@@ -204,6 +204,14 @@ public:
 
     std::shared_ptr<std::vector<std::string>> events = std::make_shared<std::vector<std::string>>();
     std::vector<std::pair<config::ScenarioDifficulty, bool>> sent;
+    // Delivers the answer once and lets go of the callback, as the service
+    // does (the callback holds the service).
+    void Answer(const dungeon::UpdateBattleResultAnswer& answer) {
+        auto answered = std::move(pending);
+        pending = nullptr;
+        answered(answer);
+    }
+
     std::function<void(const dungeon::UpdateBattleResultAnswer&)> pending;
 };
 
@@ -265,7 +273,7 @@ TEST(RaidBossBattleInterfaceLogicTest, ThePauseExitReportsAGivenUpBattleAndOpens
             << c.name;
         EXPECT_TRUE(screens.service->events->empty()) << c.name << ": nothing before the answer";
         // The battle's logic is gone by the time the answer arrives.
-        screens.service->pending(c.answer);
+        screens.service->Answer(c.answer);
         EXPECT_EQ(*screens.service->events, c.events) << c.name;
     }
 }
