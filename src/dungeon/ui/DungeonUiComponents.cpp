@@ -3,7 +3,6 @@
 #include "dungeon/commands/CinematicEditorComponents.h"
 #include "dungeon/ui/screen/ScreenComponents.h"
 #include "dungeon/ui/DungeonPopups.h"
-#include "dungeon/ui/screen/BattleScreenComponents.h"
 #include "dungeon/ui/hud/HUDComponents.h"
 #include "dungeon/ui/navigation/NavigationComponents.h"
 #include "platform/engine/scene/ComponentRegistry.h"
@@ -17,7 +16,6 @@ using platform::engine::SceneObject;
 void RegisterDungeonUiComponents(platform::engine::ComponentRegistry& registry) {
     RegisterDungeonScreenComponents(registry);
     RegisterCinematicEditorComponents(registry);
-    RegisterBattleScreenComponents(registry);
     RegisterHUDComponents(registry);
     RegisterNavigationComponents(registry);
     registry.Register("DungeonLosePopup", [](SceneObject& object, const ComponentFields&) { object.AddComponent<DungeonLosePopup>(); });

@@ -22,7 +22,16 @@ namespace dungeon {
 // - "DungeonStartWarningContainer": "lb_mainText", "lb_subText",
 //   "tweenShow", "tweenHide" (the objects holding the two alpha tweens);
 // - "DungeonEffectGoNextStageView": no fields; its object's PlayTween
-//   animates the effect.
+//   animates the effect;
+// - "MainCharacterHealthBarView": "lb_name", "lb_lv", "lb_hpPercent",
+//   "slider", "table_modifier", "bg" (the bar's background), "wg_pet";
+// - "BossHealthBarView": "slider", "lb_name", "Table", "lb_hpPercent";
+// - "ModifierStatusView": "sp_icon", "lb_duration";
+// - "BossNamePopup": "startPos", "endPos", "lb_name", "bg", "smoothTween";
+// - "WarningMaskView": "rend" (the quad), "curve" (keys as the tweens read
+//   them), "duration", "loopCircle", "loopAlpha";
+// - "HpPotionView": a skill button's fields and "sp_icon",
+//   "sp_icon_challenge", "lb_quantity".
 void RegisterDungeonScreenComponents(platform::engine::ComponentRegistry& registry);
 
 }  // namespace dungeon
