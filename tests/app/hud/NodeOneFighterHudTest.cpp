@@ -15,7 +15,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressBar.h"
-#include "support/app/ShippedNodeOneSetup.h"
+#include "support/app/NodeOneBattle.h"
 #include "support/core/LogCapture.h"
 
 namespace GAME_FILE_LOCAL {
@@ -27,8 +27,8 @@ using Keys = battle::DungeonBlackBoardName;
 // health bar.
 TEST(NodeOneFighterHudTest, AHitOnTheHeroFloatsItsNumberOverItsHealthBar) {
     test_support::LogCapture log;
-    app_test::ShippedNodeOneSetup setup;
-    setup.Run();
+    app_test::NodeOneBattle setup(app_test::NodeOneMode::SetUpSteps);
+    setup.RunToTheStart();
     ASSERT_TRUE(setup.Finished()) << log.Text();
     dungeon::DungeonService& board = *setup.Board();
     ASSERT_NE(board.GetEntry<dungeon::HUDPool*>(Keys::HUD_ASSET_POOL), nullptr);
