@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
 #include <string>
 
+#include "battle/BattleUtils.h"
 #include "battle/DungeonBlackBoardName.h"
+#include "battle/damage/DamageCalculationSystem.h"
+#include "battle/damage/HealthComponent.h"
 #include "battle/view/HUDMediatorComponent.h"
 #include "core/ecs/Entity.h"
+#include "core/ecs/EntityWorld.h"
 #include "dungeon/scene/DungeonService.h"
 #include "dungeon/ui/HUDConfigInScene.h"
 #include "dungeon/ui/hud/HUDPool.h"
@@ -15,6 +21,8 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressBar.h"
+#include "skills/engine/EngineTypes.h"
+#include "support/app/BattleScreenReading.h"
 #include "support/app/NodeOneBattle.h"
 #include "support/core/LogCapture.h"
 
@@ -57,6 +65,71 @@ TEST(NodeOneFighterHudTest, AHitOnTheHeroFloatsItsNumberOverItsHealthBar) {
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(bar->ActiveInHierarchy());
     EXPECT_FLOAT_EQ(bar->GetComponent<platform::ui::ProgressBar>()->Value(), 0.5f);
+}
+
+// The first hit a monster lands on the hero in node 1 as the game plays it.
+struct MonsterHit {
+    int frame = -1;
+    float damage = 0.0f;
+};
+
+// Node 1 as the game plays it, without a player: the first monster blow on
+// the hero is followed from the damage resolution to the number the screen
+// draws over the hero's head and to the hero's health bar.
+TEST(NodeOneFighterHudTest, AMonsterBlowOnTheHeroIsDrawnAsItsNumberOverTheHerosHead) {
+    test_support::LogCapture log;
+    app_test::NodeOneBattle battle;
+    battle.Start();
+    std::optional<MonsterHit> hit;
+    bool listening = false;
+    core::Entity* hero = nullptr;
+    while (!hit && battle.Frames() < 1500) {
+        battle.Frame();
+        dungeon::DungeonService* board = battle.Board();
+        auto* world = board ? board->GetEntry<core::EntityWorld*>(Keys::ENTITY_WORLD) : nullptr;
+        auto* damage = world ? world->SystemManager().GetSystem<battle::DamageCalculationSystem>() : nullptr;
+        hero = board ? board->GetEntry<core::Entity*>(Keys::MAIN_CHARACTER) : nullptr;
+        if (listening || damage == nullptr || hero == nullptr) continue;
+        listening = true;
+        damage->ListenOnBeDealDamage([&, world, heroId = hero->Id()](int32_t target, int32_t caster, float amount,
+                                                                      skills::DamageSource) {
+            const core::Entity* attacker = world->GetEntity(caster);
+            if (hit || target != heroId || attacker == nullptr ||
+                attacker->Group() != battle::BattleUtils::ENEMY_GROUP)
+                return;
+            hit = MonsterHit{battle.Frames(), amount};
+        });
+    }
+    ASSERT_TRUE(hit) << "no monster reached the hero\n" << log.Text();
+    ASSERT_GE(hit->damage, 1.0f);
+    const std::string expected = "-" + std::to_string(static_cast<int>(std::trunc(hit->damage)));
+
+    // The request shows on a later frame and grows to its size.
+    dungeon::HUDView* hud = app_test::FighterHUDOf(battle.Scene(), *hero);
+    ASSERT_NE(hud, nullptr) << "the hero's HUD follows its head";
+    ASSERT_NE(hud->damageText, nullptr);
+    for (int frame = 0; frame < 10; ++frame) battle.Frame();
+    ASSERT_EQ(hud->damageText->LiveEntries().size(), 1u) << "one blow, one number";
+    const dungeon::HUDText::Entry& number = hud->damageText->LiveEntries()[0];
+    EXPECT_EQ(number.label->text, expected);
+
+    app_test::BattleScreenReading screen;
+    screen.Draw(battle.Scene());
+    const platform::render::DrawCommand* drawn = screen.TextAt(expected, battle.Scene(), number.object.Get());
+    ASSERT_NE(drawn, nullptr) << expected << " is drawn where its label is";
+    const auto head = app_test::HeadOnScreen(battle.Scene(), *hero);
+    ASSERT_TRUE(head);
+    EXPECT_NEAR(drawn->rect.x + drawn->rect.width * 0.5f, head->x, 40.0f) << "over the hero's head";
+    EXPECT_LT(drawn->rect.YMax(), head->y + 10.0f);
+    EXPECT_GT(drawn->rect.YMax(), head->y - 80.0f);
+
+    const auto* health = hero->GetComponent<battle::HealthComponent>();
+    auto* bar = hud->healthBar.Get();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->ActiveInHierarchy()) << "the blow shows the hero's bar";
+    EXPECT_FLOAT_EQ(bar->GetComponent<platform::ui::ProgressBar>()->Value(),
+                    health->CurHealth() / health->MaxHpForDisplay());
+    EXPECT_NE(screen.DrawnAt(battle.Scene(), *bar), nullptr) << "and draws it";
 }
 
 }  // namespace GAME_FILE_LOCAL
