@@ -2,6 +2,7 @@
 
 #include "battle/BattleContentChecks.h"
 #include "dungeon/map/MapEnvironmentCheck.h"
+#include "dungeon/mode/interface/AdventureTextsCheck.h"
 #include "dungeon/spawn/NodePreloadCheck.h"
 #include "dungeon/stage/DungeonStageAssetCheck.h"
 #include "dungeon/ui/InterfaceTemplateCheck.h"
@@ -24,6 +25,7 @@ std::vector<config::AssetCheck> DungeonContentChecks(const std::optional<std::st
         folder = found.Value();
     }
     checks.push_back(InterfaceTemplateAssetCheck(folder));
+    checks.push_back(AdventureTextsAssetCheck(folder));
     return checks;
 }
 
