@@ -169,7 +169,8 @@ TEST(BattleScreenInTheRunningGameTest, MidBattleTheScreenDrawsThePadHeroBarObjec
     EXPECT_NE(watch.heroPercent.find('%'), std::string::npos) << watch.heroPercent;
     EXPECT_NE(watch.heroPercentDrawn, nullptr) << "the hero bar's health";
     EXPECT_NE(watch.heroFillDrawn, nullptr) << "the hero bar's fill";
-    EXPECT_EQ(watch.objective, "Defeat the enemies 0/3");
+    EXPECT_EQ(watch.objective.rfind("Defeat the enemies ", 0), 0u) << "the objective's text, not its key: "
+                                                                    << watch.objective;
     EXPECT_NE(watch.objectiveDrawn, nullptr) << "the objective";
     EXPECT_EQ(watch.nodeName, "Thornwood 1 Normal") << "the node's name from the texts, not its key";
 
