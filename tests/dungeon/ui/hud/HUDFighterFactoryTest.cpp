@@ -17,6 +17,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "support/core/LogCapture.h"
+#include "support/dungeon/HudBattleCamera.h"
 #include "support/platform/ui/UiTestScene.h"
 
 namespace GAME_FILE_LOCAL {
@@ -53,12 +54,7 @@ protected:
                                                              templates.midHpBar});
         pool->Warmup(1);
         utils = std::make_unique<dungeon::HUDUtils>(pool, root);
-        SceneObject& eye = ui.scene.CreateObject("BattleCamera");
-        eye.GetTransform().SetPosition({0, 0, -10});
-        battleCamera = &eye.AddComponent<platform::engine::Camera>();
-        battleCamera->orthographic = true;
-        battleCamera->pixelWidth = 1000;
-        battleCamera->pixelHeight = 1000;
+        battleCamera = &dungeon_test::AddHudBattleCamera(ui.scene);
         head = &ui.scene.CreateObject("HeadPivot");
         head->GetTransform().SetPosition({2.5f, 1.25f, 0.0f});
         factory = std::make_unique<dungeon::HUDFighterFactory>(dungeon::HUDFighterFactory::Services{
