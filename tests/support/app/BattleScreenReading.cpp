@@ -1,6 +1,10 @@
 #include "support/app/BattleScreenReading.h"
 
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "battle/view/CachingComponent.h"
 #include "core/ecs/Entity.h"
