@@ -7,9 +7,12 @@
 #include "app/standins/StandInEquipmentDrops.h"
 #include "app/standins/StandInGameStaticData.h"
 #include "app/standins/StandInHeroAccount.h"
+#include "app/standins/StandInHeroGrowth.h"
 #include "app/standins/StandInQuestMetrics.h"
+#include "app/standins/StandInRandomRewards.h"
 #include "app/standins/StandInSceneLoader.h"
 #include "app/standins/StandInServices.h"
+#include "app/standins/StandInWinServices.h"
 #include "core/DLog.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/WorldMapPopupSignals.h"
@@ -38,6 +41,41 @@ std::shared_ptr<Signal> LoggedRequest(const char* screen) {
         core::DLog::Log(fmt::format("The {0} is not in the game yet; the player stays in the battle", screen));
     });
     return signal;
+}
+
+// What a win books through: the play state's marks, the experience and
+// soul commands, features, piggy banks, notices, live events, the
+// campaign and rolled rewards.
+void BindWinStandIns(platform::inject::InjectionBinder& binder, std::vector<std::string>& bound,
+                     const StandInSources& sources) {
+    BindIfUnbound<dungeon::WinPlayState>(binder, bound, std::make_shared<StandInWinPlayState>());
+    auto growth = std::make_shared<StandInHeroGrowth>(sources.currentHero, sources.configManager,
+                                                      binder.TryGet<dungeon::HeroProgress>(),
+                                                      binder.TryGet<dungeon::WinPlayState>());
+    BindIfUnbound<dungeon::CharacterLevelUpCacheData>(binder, bound, growth);
+    if (!binder.HasBinding<dungeon::AddCharacterExpSignal>()) {
+        auto signal = std::make_shared<dungeon::AddCharacterExpSignal>();
+        signal->AddListener([growth](int32_t value) { growth->AddCharacterExp(value); });
+        BindIfUnbound<dungeon::AddCharacterExpSignal>(binder, bound, std::move(signal));
+    }
+    if (!binder.HasBinding<dungeon::AddCharacterSoulSignal>()) {
+        auto signal = std::make_shared<dungeon::AddCharacterSoulSignal>();
+        signal->AddListener([growth](int32_t value, dungeon::SoulChangeSources source, userdata::RewardReason reason) {
+            growth->AddCharacterSoul(value, source, reason);
+        });
+        BindIfUnbound<dungeon::AddCharacterSoulSignal>(binder, bound, std::move(signal));
+    }
+    BindIfUnbound<dungeon::FeatureUnlocks>(binder, bound, std::make_shared<StandInFeatureUnlocks>(sources.currentHero));
+    BindIfUnbound<dungeon::PiggyBankConfig>(binder, bound, std::make_shared<StandInPiggyBankConfig>());
+    BindIfUnbound<dungeon::QuestUnlockNotifyManager>(binder, bound, std::make_shared<StandInQuestUnlockNotifyManager>());
+    BindIfUnbound<dungeon::SeasonalEvents>(binder, bound, std::make_shared<StandInSeasonalEvents>());
+    BindIfUnbound<dungeon::CampaignLogic>(binder, bound, std::make_shared<StandInCampaignLogic>("Campaign"));
+    BindIfUnbound<dungeon::DungeonCompleteListener>(
+        binder, bound,
+        std::make_shared<StandInDungeonCompleteListener>(binder.TryGet<dungeon::AchievementLogic>(),
+                                                         binder.TryGet<dungeon::CampaignLogic>(), sources.worldMap,
+                                                         sources.configManager));
+    BindIfUnbound<dungeon::RandomRewards>(binder, bound, std::make_shared<StandInRandomRewards>(sources.configManager));
 }
 
 }  // namespace
@@ -82,6 +120,7 @@ std::vector<std::string> BindStandIns(platform::inject::InjectionBinder& binder,
     BindIfUnbound<dungeon::VideoPointPurchases>(
         binder, bound, std::make_shared<StandInVideoPointPurchases>(sources.currentHero, std::move(showTooltip)));
     BindIfUnbound<dungeon::RewardGrants>(binder, bound, std::make_shared<StandInRewardGrants>(sources.currentHero));
+    BindWinStandIns(binder, bound, sources);
     return bound;
 }
 
