@@ -143,6 +143,9 @@ void StandInVideoPointPurchases::PurchaseWithVideoPoints(int32_t price, helpers:
 
 void StandInRewardGrants::AddRewardFromItemInfo(dungeon::AddRewardParameter parameter) {
     userdata::MainCharacterData* current = hero ? hero() : nullptr;
+    // A hero without an inventory gets the empty one a new hero has.
+    if (current != nullptr && current->GetInventoryData() == nullptr)
+        current->SetInventoryData(std::make_unique<userdata::InventoryData>());
     userdata::InventoryData* inventory = current ? current->GetInventoryData() : nullptr;
     for (const auto& item : parameter.ItemInfos) {
         if (!item) continue;

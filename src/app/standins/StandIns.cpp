@@ -18,6 +18,8 @@
 #include "dungeon/ports/WorldMapPopupSignals.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/inject/TypeName.h"
+#include "userdata/MainCharacterData.h"
+#include "userdata/records/WorldMapRecords.h"
 
 namespace app {
 
@@ -41,6 +43,17 @@ std::shared_ptr<Signal> LoggedRequest(const char* screen) {
         core::DLog::Log(fmt::format("The {0} is not in the game yet; the player stays in the battle", screen));
     });
     return signal;
+}
+
+// The current hero's world-map record, made empty on first use as a new
+// hero's is; the sources' record without a current hero.
+std::function<userdata::WorldMapData*()> WorldMapOfCurrentHero(const StandInSources& sources) {
+    return [currentHero = sources.currentHero, worldMap = sources.worldMap]() -> userdata::WorldMapData* {
+        userdata::MainCharacterData* hero = currentHero ? currentHero() : nullptr;
+        if (hero == nullptr) return worldMap ? worldMap() : nullptr;
+        if (hero->GetWorldMapData() == nullptr) hero->SetWorldMapData(std::make_unique<userdata::WorldMapData>());
+        return hero->GetWorldMapData();
+    };
 }
 
 // What a win books through: the play state's marks, the experience and
@@ -73,8 +86,8 @@ void BindWinStandIns(platform::inject::InjectionBinder& binder, std::vector<std:
     BindIfUnbound<dungeon::DungeonCompleteListener>(
         binder, bound,
         std::make_shared<StandInDungeonCompleteListener>(binder.TryGet<dungeon::AchievementLogic>(),
-                                                         binder.TryGet<dungeon::CampaignLogic>(), sources.worldMap,
-                                                         sources.configManager));
+                                                         binder.TryGet<dungeon::CampaignLogic>(),
+                                                         WorldMapOfCurrentHero(sources), sources.configManager));
     BindIfUnbound<dungeon::RandomRewards>(binder, bound, std::make_shared<StandInRandomRewards>(sources.configManager));
 }
 
@@ -93,7 +106,7 @@ std::vector<std::string> BindStandIns(platform::inject::InjectionBinder& binder,
     BindIfUnbound<dungeon::Metric>(binder, bound, std::make_shared<StandInMetric>());
     BindIfUnbound<dungeon::TutorialManager>(binder, bound, std::make_shared<StandInTutorialManager>());
     BindIfUnbound<dungeon::WorldMapProgress>(
-        binder, bound, std::make_shared<StandInWorldMapProgress>(sources.worldMap, sources.configManager));
+        binder, bound, std::make_shared<StandInWorldMapProgress>(WorldMapOfCurrentHero(sources), sources.configManager));
     BindIfUnbound<dungeon::CosmeticWeaponPrefabLoadingOperation>(
         binder, bound, std::make_shared<StandInCosmeticWeaponPrefabLoadingOperation>());
     BindIfUnbound<dungeon::AddWingToCharacterModelAction>(binder, bound,

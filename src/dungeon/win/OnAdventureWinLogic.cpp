@@ -123,8 +123,10 @@ void OnAdventureWinLogic::AddEquipment(const DungeonWinParameter& won) {
 
 void OnAdventureWinLogic::AddShard(const DungeonWinParameter& won) {
     if (!won.memoryShardInfo) return;
+    // A hero without an inventory gets the empty one a new hero has.
+    if (_mainCharacterData.GetInventoryData() == nullptr)
+        _mainCharacterData.SetInventoryData(std::make_unique<userdata::InventoryData>());
     userdata::InventoryData* inventory = _mainCharacterData.GetInventoryData();
-    core::NotNullReference::Check(inventory, "InventoryData");
     inventory->AddMemoryShard(won.memoryShardInfo->mirror, won.memoryShardInfo->shard);
     core::DLog::Log(fmt::format("Drop shard, mirror: {0}|shard: {1}", won.memoryShardInfo->mirror,
                                 won.memoryShardInfo->shard),
