@@ -4,7 +4,21 @@
 #include <string>
 #include <vector>
 
+#include "av/sound/UISfx.h"
+#include "battle/DungeonBlackBoardName.h"
+#include "battle/movement/CharacterMediatorComponent.h"
+#include "battle/templates/EntityTemplateManager.h"
+#include "battle/templates/TemplateServices.h"
+#include "core/ecs/EntityWorld.h"
+#include "dungeon/drops/DungeonItemDropSystem.h"
+#include "dungeon/drops/ItemDropPresentation.h"
+#include "dungeon/ports/DungeonEquipmentDropLogic.h"
 #include "dungeon/run/DungeonDataManager.h"
+#include "dungeon/run/DungeonEquipmentObtainedNotifyCache.h"
+#include "dungeon/signals/WinSignals.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "support/battle/DamageTestWorld.h"
+#include "support/platform/GameLayers.h"
 #include "dungeon/run/DungeonWinParameter.h"
 #include "dungeon/win/OnAdventureWinLogic.h"
 #include "support/core/LogCapture.h"
@@ -213,6 +227,83 @@ TEST(PiggyBankDataTest, AnAmountOfTheOlderLayoutMovesIntoTheAmountHeldWhenFirstR
     EXPECT_EQ(bank.GetSavedValue(), 42);
     EXPECT_EQ(bank.soulSaved, 0);
     EXPECT_EQ(bank.GetSavedValue(), 42) << "moved once";
+}
+
+// Drops the pieces it is given, one per kill.
+class GivenPieces final : public dungeon::DungeonEquipmentDropLogic {
+public:
+    bool Drop(const dungeon::CharacterId&, int32_t, const config::MonsterId&, userdata::EquipmentConfigId& dropped,
+              float) override {
+        if (pieces.empty()) return false;
+        dropped = pieces.front();
+        pieces.erase(pieces.begin());
+        return true;
+    }
+    std::vector<userdata::EquipmentConfigId> pieces;
+};
+
+class NoDropPresentation final : public dungeon::ItemDropPresentation {
+public:
+    std::shared_ptr<const platform::engine::SceneTemplate> LoadDropTemplate(const std::string&) override {
+        return nullptr;
+    }
+    void DropSoulToMainCharacter(platform::engine::Vector3) override {}
+    void PlayDropSfx(av::UISfx) override {}
+};
+
+// The last stage's battle with the item drops on: a piece lies where its
+// monster died, far from the hero.
+class LastStageDropsTest : public OnAdventureWinLogicTest {
+protected:
+    using Keys = battle::DungeonBlackBoardName;
+
+    LastStageDropsTest() {
+        test_support::LoadGameLayers();
+        rig.board->SetEntry(Keys::ENTITY_WORLD, &w.world);
+        rig.board->SetEntry(Keys::ENTITY_TEMPLATE, &templates);
+        rig.board->SetEntry(Keys::DUNGEON_EQUIPMENT_OBTAINED_NOTIFY_CACHE, &notices);
+        templates.SetBattleScene(w.scene);
+        templates.Init(w.world);
+        hero = &w.Fighter("a", -10.0f, battle::testing::FighterSetup().Tag("m"));
+        w.WithBody(*hero);
+        rig.board->SetEntry<core::Entity*>(Keys::MAIN_CHARACTER, hero);
+        rig.record->SetCurrentStage(2);
+        auto logic = std::make_shared<GivenPieces>();
+        logic->pieces = {*PickedPiece(77).EquipmentConfigId};
+        w.world.SystemManager().SetSystem(
+            std::make_unique<dungeon::DungeonItemDropSystem>(
+                logic, 0.0f,
+                dungeon::DungeonItemDropSystem::Services{*rig.board, *w.system, w.modifierWorld.EffectTable(), presentation}),
+            core::GameLoopType::Update, dungeon::DungeonItemDropSystem::kLayer);
+    }
+
+    void KillMonsterAt(float x) {
+        core::Entity& monster = w.Fighter("e", x, battle::testing::FighterSetup().Hp(10));
+        w.WithBody(monster);
+        monster.GetComponent<battle::CharacterMediatorComponent>()->SetPosition({x, 0.0f, 0.0f});
+        w.Push(*hero, monster, 100.0f);
+        w.Step();
+    }
+
+    dungeon::ShowDungeonPickupPopupSignal popup;
+    dungeon::DungeonEquipmentObtainedNotifyCache notices{popup};
+    NoDropPresentation presentation;
+    battle::testing::DamageTestWorld w;
+    battle::EntityTemplateManager templates{battle::TemplateServices(*rig.board)};
+    core::Entity* hero = nullptr;
+};
+
+TEST_F(LastStageDropsTest, APieceTheHeroDidNotWalkOverIsPaidWithTheWin) {
+    KillMonsterAt(3.0f);
+    auto* drops = w.world.SystemManager().GetSystem<dungeon::DungeonItemDropSystem>();
+    ASSERT_EQ(drops->ListDropDatas().size(), 1u) << "the piece lies on the ground";
+
+    win.OnExcute();
+
+    EXPECT_TRUE(drops->ListDropDatas().empty());
+    ASSERT_EQ(rig.rewards->granted.size(), 1u);
+    EXPECT_EQ(rig.rewards->granted[0]->EquipmentConfigId->visualId, 77);
+    EXPECT_EQ(Won().rewards->size(), 1u) << "and is shown with it";
 }
 
 }  // namespace GAME_FILE_LOCAL
