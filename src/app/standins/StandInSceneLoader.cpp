@@ -43,8 +43,13 @@ void StandInSceneLoader::LeaveWithError(const std::string& message) {
     core::DLog::LogError(message);
     errors.push_back(message);
     ForceDestroyLoadingScreen();
+    LeaveForMain();
+}
+
+void StandInSceneLoader::LeaveForMain() {
+    if (currentScene == "Main") return;
     if (current) current->Unload();
-    // Kept until the next load: the failing scene may still be on the stack.
+    // Kept until the next load: the scene left may still be on the stack.
     retired = std::move(current);
     currentScene = "Main";
 }

@@ -31,6 +31,10 @@ public:
     bool IsLoadingScreenShown() const override { return loadingScreen != dungeon::LoadingSceneType::NoneDisplay; }
     const std::string& CurrentSceneName() const override { return currentScene; }
     void LeaveWithError(const std::string& message) override;
+    // Leaves the scene shown for "Main", which the game does not have yet:
+    // the scene is unloaded and "Main" becomes current. Nothing when "Main"
+    // is current.
+    void LeaveForMain();
 
     bool IsLoading() const { return loading; }
     dungeon::LoadingSceneType LoadingScreen() const { return loadingScreen; }

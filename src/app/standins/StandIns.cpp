@@ -45,6 +45,17 @@ std::shared_ptr<Signal> LoggedRequest(const char* screen) {
     return signal;
 }
 
+// Back to the main scene until the application shell's command lands: the
+// battle session ends (its scene is unloaded), then onFinish runs.
+std::shared_ptr<dungeon::CheckAndLoadMainSceneSignal> MainSceneReturn(std::weak_ptr<StandInSceneLoader> loader) {
+    auto signal = std::make_shared<dungeon::CheckAndLoadMainSceneSignal>();
+    signal->AddListener([loader = std::move(loader)](bool, std::function<void()> onFinish, bool) {
+        if (const auto shown = loader.lock()) shown->LeaveForMain();
+        if (onFinish) onFinish();
+    });
+    return signal;
+}
+
 // The current hero's world-map record, made empty on first use as a new
 // hero's is; the sources' record without a current hero.
 std::function<userdata::WorldMapData*()> WorldMapOfCurrentHero(const StandInSources& sources) {
@@ -121,6 +132,7 @@ std::vector<std::string> BindStandIns(platform::inject::InjectionBinder& binder,
                                                     LoggedRequest<dungeon::ShowWorldmapPopupSignal>("world map"));
     BindIfUnbound<dungeon::ShowNodeInfoPopupSignal>(binder, bound,
                                                     LoggedRequest<dungeon::ShowNodeInfoPopupSignal>("node popup"));
+    BindIfUnbound<dungeon::CheckAndLoadMainSceneSignal>(binder, bound, MainSceneReturn(sceneLoader));
     BindIfUnbound<dungeon::AchievementLogic>(binder, bound, std::make_shared<StandInAchievementLogic>("Achievements"));
     BindIfUnbound<dungeon::DailyQuestLogic>(binder, bound, std::make_shared<StandInDailyQuestLogic>("Daily quests"));
     BindIfUnbound<dungeon::HeroInventory>(

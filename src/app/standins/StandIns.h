@@ -35,6 +35,7 @@ struct StandInSources {
     std::function<userdata::MainCharacterData*()> currentHero;
 };
 
+
 // Binds, in the application's binder, a stand-in for every port of the
 // battle (src/dungeon/ports/) that nothing binds yet, and returns the names
 // of the ports it bound, in binding order.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -17,6 +18,7 @@
 #include "core/ecs/EntityWorld.h"
 #include "dungeon/context/DungeonContext.h"
 #include "dungeon/context/DungeonContextView.h"
+#include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/run/DungeonDataManager.h"
 #include "dungeon/scene/DungeonService.h"
 #include "dungeon/signals/WinSignals.h"
@@ -25,6 +27,7 @@
 #include "platform/json/Json.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/inject/InjectionBinder.h"
 #include "support/config/ContentCopy.h"
 #include "support/platform/TempFolder.h"
 #include "userdata/MainCharacterData.h"
@@ -47,22 +50,31 @@ struct SavedHero {
     userdata::NodeStatus node2 = userdata::NodeStatus::LOCKED;
 };
 
+dungeon::DungeonContext* BattleContext(platform::engine::Scene& scene) {
+    platform::engine::SceneObject* root = scene.FindRoot("DungeonContext");
+    auto* view = root != nullptr ? root->GetComponent<dungeon::DungeonContextView>() : nullptr;
+    return view != nullptr ? view->GetContext() : nullptr;
+}
+
 // Node 1 played to the win in the running game: once the run has started
 // the hero walks right, and every monster that joins the battle is put to
 // death through the battle's death rules (its drops fall as usual). The
-// frame after the win, the save file is read.
+// frame after the win, the save file is read and `afterWin` runs with the
+// battle's binder; from then on `afterFrame` watches every frame.
 class WinWatch {
 public:
     explicit WinWatch(std::filesystem::path saveFolder) : saveFolder(std::move(saveFolder)) {}
 
     void AfterFrame(platform::engine::Scene& scene) {
-        if (saved) return;
-        platform::engine::SceneObject* root = scene.FindRoot("DungeonContext");
-        auto* view = root != nullptr ? root->GetComponent<dungeon::DungeonContextView>() : nullptr;
-        dungeon::DungeonContext* context = view != nullptr ? view->GetContext() : nullptr;
+        if (saved) {
+            if (afterFrame) afterFrame(scene);
+            return;
+        }
+        dungeon::DungeonContext* context = BattleContext(scene);
         if (context == nullptr) return;
         if (won) {
             saved = ReadSave();
+            if (afterWin) afterWin(context->Injection());
             return;
         }
         if (!listening) {
@@ -91,6 +103,21 @@ public:
         }
     }
 
+    // Runs the game headless and fast on the content for `frames` frames
+    // with the watch; the game's exit status.
+    int Run(const std::filesystem::path& content, int frames) {
+        app_main::GameOptions options;
+        options.headless = true;
+        options.fast = true;
+        options.dataDir = saveFolder.string();
+        options.frames = frames;
+        testing::internal::CaptureStderr();
+        const int status = app_main::RunGame(options, content, out,
+                                             [this](platform::engine::Scene& scene) { AfterFrame(scene); });
+        err = testing::internal::GetCapturedStderr();
+        return status;
+    }
+
     std::optional<SavedHero> ReadSave() const {
         auto folder = platform::engine::PersistentFolder::Open(saveFolder);
         if (!folder.Ok()) return std::nullopt;
@@ -112,6 +139,10 @@ public:
     }
 
     std::filesystem::path saveFolder;
+    std::function<void(platform::inject::InjectionBinder&)> afterWin;
+    std::function<void(platform::engine::Scene&)> afterFrame;
+    std::ostringstream out;
+    std::string err;
     bool listening = false;
     bool walking = false;
     bool won = false;
@@ -123,7 +154,7 @@ public:
 
 // The game's content with node 1 dropping a piece from every monster, up to
 // its maximum of two.
-TEST(NodeOneWinSavesTheAccountTest, TheWonNodePaysItsSoulsExperienceAndPiecesAndUnlocksNodeTwoInTheSave) {
+TEST(NodeOneWinInTheRunningGameTest, TheWonNodePaysItsSoulsExperienceAndPiecesAndUnlocksNodeTwoInTheSave) {
     test_support::ContentCopy content;
     content.EditJson("config/JsonDungeonDropConfig.json", [](platform::json::Json& drops) {
         platform::json::Json& node = drops["dungeon_1_3_NORMAL"]["1"];
@@ -131,20 +162,10 @@ TEST(NodeOneWinSavesTheAccountTest, TheWonNodePaysItsSoulsExperienceAndPiecesAnd
         node["dropPercentage"] = 100;
     });
     test_support::TempFolder data;
-    app_main::GameOptions options;
-    options.headless = true;
-    options.fast = true;
-    options.dataDir = (data.Path() / "save").string();
-    options.frames = 3000;
     WinWatch watch(data.Path() / "save");
-    std::ostringstream out;
-    testing::internal::CaptureStderr();
-    const int status = app_main::RunGame(options, content.Path(), out,
-                                         [&watch](platform::engine::Scene& scene) { watch.AfterFrame(scene); });
-    const std::string err = testing::internal::GetCapturedStderr();
-    ASSERT_EQ(status, 0) << out.str() << err;
-    ASSERT_TRUE(watch.won) << out.str() << err;
-    ASSERT_TRUE(watch.saved.has_value()) << "the win wrote the account while the battle still ran\n" << err;
+    ASSERT_EQ(watch.Run(content.Path(), 3000), 0) << watch.out.str() << watch.err;
+    ASSERT_TRUE(watch.won) << watch.out.str() << watch.err;
+    ASSERT_TRUE(watch.saved.has_value()) << "the win wrote the account while the battle still ran\n" << watch.err;
     EXPECT_GT(watch.soulsWon, 0);
     EXPECT_GT(watch.expWon, 0);
     EXPECT_EQ(watch.piecesWon, 2);
@@ -153,6 +174,25 @@ TEST(NodeOneWinSavesTheAccountTest, TheWonNodePaysItsSoulsExperienceAndPiecesAnd
     EXPECT_EQ(watch.saved->equipment, watch.piecesWon) << "every piece of the run, the ones left lying included";
     EXPECT_GE(static_cast<int32_t>(watch.saved->node1), 1);
     EXPECT_EQ(watch.saved->node2, userdata::NodeStatus::UNLOCKED);
+}
+
+// The way back to the main scene (the win popup's lobby) ends the battle
+// session until the main scene lands, and the game runs on without it.
+TEST(NodeOneWinInTheRunningGameTest, TheLobbyEndsTheBattleSession) {
+    test_support::TempFolder data;
+    WinWatch watch(data.Path() / "save");
+    int finished = 0;
+    watch.afterWin = [&finished](platform::inject::InjectionBinder& battle) {
+        battle.Get<dungeon::CheckAndLoadMainSceneSignal>()->Dispatch(true, [&finished] { ++finished; }, false);
+    };
+    int framesWithoutBattle = 0;
+    watch.afterFrame = [&framesWithoutBattle](platform::engine::Scene& scene) {
+        if (BattleContext(scene) == nullptr) ++framesWithoutBattle;
+    };
+    ASSERT_EQ(watch.Run(std::filesystem::path(GAME_SOURCE_DIR) / "data", 3000), 0) << watch.out.str() << watch.err;
+    ASSERT_TRUE(watch.won) << watch.err;
+    EXPECT_EQ(finished, 1);
+    EXPECT_GT(framesWithoutBattle, 100) << "the battle scene stays gone";
 }
 
 }  // namespace GAME_FILE_LOCAL
