@@ -18,6 +18,9 @@
 #include "core/ecs/EntityWorld.h"
 #include "dungeon/context/DungeonContext.h"
 #include "dungeon/context/DungeonContextView.h"
+#include "dungeon/mode/IBattleModeLogic.h"
+#include "dungeon/model/Dungeon.h"
+#include "dungeon/ports/WorldMapPopupSignals.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/run/DungeonDataManager.h"
 #include "dungeon/scene/DungeonService.h"
@@ -193,6 +196,44 @@ TEST(NodeOneWinInTheRunningGameTest, TheLobbyEndsTheBattleSession) {
     ASSERT_TRUE(watch.won) << watch.err;
     EXPECT_EQ(finished, 1);
     EXPECT_GT(framesWithoutBattle, 100) << "the battle scene stays gone";
+}
+
+
+// The win popup's retry and next reach a node's popup, which enters that
+// node's battle until the world map lands; leaving it for the main scene
+// while its opening still plays stops the opening with it.
+TEST(NodeOneWinInTheRunningGameTest, TheNextNodesPopupEntersItsBattleWhichTheLobbyLeavesEvenDuringItsOpening) {
+    test_support::TempFolder data;
+    WinWatch watch(data.Path() / "save");
+    const platform::inject::InjectionBinder* application = nullptr;
+    watch.afterWin = [&application](platform::inject::InjectionBinder& battle) {
+        application = battle.Parent();
+        battle.Get<dungeon::ShowNodeInfoPopupSignal>()->Dispatch(2, false);
+    };
+    int32_t nodeEntered = 0;
+    bool lobbyTapped = false;
+    int framesWithoutBattle = 0;
+    watch.afterFrame = [&](platform::engine::Scene& scene) {
+        dungeon::DungeonContext* context = BattleContext(scene);
+        if (lobbyTapped) {
+            if (context == nullptr) ++framesWithoutBattle;
+            return;
+        }
+        if (context == nullptr) return;
+        const auto mode = context->Injection().TryGet<dungeon::IBattleModeLogic>();
+        const auto board = context->Injection().TryGet<dungeon::DungeonService>();
+        auto* dungeon = board ? board->GetEntry<dungeon::Dungeon*>(dungeon::DungeonService::Keys::DUNGEON_MONITOR) : nullptr;
+        if (mode) nodeEntered = mode->CurrentlyEnterDungeonId();
+        if (nodeEntered == 2 && dungeon != nullptr && dungeon->IsStarted()) {
+            lobbyTapped = true;
+            application->Get<dungeon::CheckAndLoadMainSceneSignal>()->Dispatch(true, nullptr, false);
+        }
+    };
+    ASSERT_EQ(watch.Run(std::filesystem::path(GAME_SOURCE_DIR) / "data", 3000), 0) << watch.out.str() << watch.err;
+    ASSERT_TRUE(watch.won) << watch.err;
+    EXPECT_EQ(nodeEntered, 2) << watch.err;
+    EXPECT_TRUE(lobbyTapped) << "node 2's dungeon started";
+    EXPECT_GT(framesWithoutBattle, 100) << "the game runs on without the battle\n" << watch.err;
 }
 
 }  // namespace GAME_FILE_LOCAL

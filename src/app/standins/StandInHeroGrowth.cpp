@@ -26,15 +26,9 @@ void RequestSave() {
 int32_t StandInHeroGrowth::MaxExp(const userdata::MainCharacterData& current) const {
     const auto configs = configManager ? configManager() : nullptr;
     const auto heroes = configs ? configs->GetConfig<config::HeroConfig>() : nullptr;
-    if (!heroes) return std::numeric_limits<int32_t>::max();
-    int32_t level = 1;
-    const config::HeroLevelStats* last = heroes->FindHeroBasicStats(current.groupId, current.subId, level);
-    if (last == nullptr) return std::numeric_limits<int32_t>::max();
-    while (const config::HeroLevelStats* next = heroes->FindHeroBasicStats(current.groupId, current.subId, level + 1)) {
-        last = next;
-        ++level;
-    }
-    return last->expNeededToReachLevel;
+    const auto* curve = heroes ? heroes->GetListUserExp(current.groupId, current.subId) : nullptr;
+    if (curve == nullptr || curve->empty()) return std::numeric_limits<int32_t>::max();
+    return curve->back()->expNeededToReachLevel;
 }
 
 void StandInHeroGrowth::AddCharacterExp(int32_t value) {

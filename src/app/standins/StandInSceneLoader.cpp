@@ -46,8 +46,16 @@ void StandInSceneLoader::LeaveWithError(const std::string& message) {
     LeaveForMain();
 }
 
-void StandInSceneLoader::LeaveForMain() {
+void StandInSceneLoader::LoadMainScene() {
     if (currentScene == "Main") return;
+    // A routine of the scene left (an opening still playing) must not wake
+    // over its freed objects.
+    if (core::KRELCoroutiner::HostExists()) core::KRELCoroutiner::StopAllCoroutine();
+    if (time) time->SetTimeScale(1.0f);
+    LeaveForMain();
+}
+
+void StandInSceneLoader::LeaveForMain() {
     if (current) current->Unload();
     // Kept until the next load: the scene left may still be on the stack.
     retired = std::move(current);

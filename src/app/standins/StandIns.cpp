@@ -45,12 +45,21 @@ std::shared_ptr<Signal> LoggedRequest(const char* screen) {
     return signal;
 }
 
+// The node's popup until the world map lands: it enters the node's battle
+// at once (retry and next on a win popup), or is logged without a way in.
+std::shared_ptr<dungeon::ShowNodeInfoPopupSignal> NodePopup(EnterNode enterNode) {
+    if (!enterNode) return LoggedRequest<dungeon::ShowNodeInfoPopupSignal>("node popup");
+    auto signal = std::make_shared<dungeon::ShowNodeInfoPopupSignal>();
+    signal->AddListener([enterNode = std::move(enterNode)](int32_t nodeId, bool) { enterNode(nodeId); });
+    return signal;
+}
+
 // Back to the main scene until the application shell's command lands: the
 // battle session ends (its scene is unloaded), then onFinish runs.
 std::shared_ptr<dungeon::CheckAndLoadMainSceneSignal> MainSceneReturn(std::weak_ptr<StandInSceneLoader> loader) {
     auto signal = std::make_shared<dungeon::CheckAndLoadMainSceneSignal>();
     signal->AddListener([loader = std::move(loader)](bool, std::function<void()> onFinish, bool) {
-        if (const auto shown = loader.lock()) shown->LeaveForMain();
+        if (const auto shown = loader.lock()) shown->LoadMainScene();
         if (onFinish) onFinish();
     });
     return signal;
@@ -104,7 +113,8 @@ void BindWinStandIns(platform::inject::InjectionBinder& binder, std::vector<std:
 
 }  // namespace
 
-std::vector<std::string> BindStandIns(platform::inject::InjectionBinder& binder, const StandInSources& sources) {
+std::vector<std::string> BindStandIns(platform::inject::InjectionBinder& binder, const StandInSources& sources,
+                                      EnterNode enterNode) {
     std::vector<std::string> bound;
     auto sceneLoader = std::make_shared<StandInSceneLoader>(sources.sounds, sources.time);
     const std::weak_ptr<StandInSceneLoader> loading = sceneLoader;
@@ -130,8 +140,7 @@ std::vector<std::string> BindStandIns(platform::inject::InjectionBinder& binder,
                                                   std::make_shared<StandInEquipmentDrops>(sources.configManager));
     BindIfUnbound<dungeon::ShowWorldmapPopupSignal>(binder, bound,
                                                     LoggedRequest<dungeon::ShowWorldmapPopupSignal>("world map"));
-    BindIfUnbound<dungeon::ShowNodeInfoPopupSignal>(binder, bound,
-                                                    LoggedRequest<dungeon::ShowNodeInfoPopupSignal>("node popup"));
+    BindIfUnbound<dungeon::ShowNodeInfoPopupSignal>(binder, bound, NodePopup(std::move(enterNode)));
     BindIfUnbound<dungeon::CheckAndLoadMainSceneSignal>(binder, bound, MainSceneReturn(sceneLoader));
     BindIfUnbound<dungeon::AchievementLogic>(binder, bound, std::make_shared<StandInAchievementLogic>("Achievements"));
     BindIfUnbound<dungeon::DailyQuestLogic>(binder, bound, std::make_shared<StandInDailyQuestLogic>("Daily quests"));
