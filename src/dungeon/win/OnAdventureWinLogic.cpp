@@ -61,7 +61,7 @@ void OnAdventureWinLogic::Prepare() {
     questUnlockNotifyManager = RequiredPart<QuestUnlockNotifyManager>(injectionBinder, "QuestUnlockNotifyManager");
     levelUpCache = RequiredPart<CharacterLevelUpCacheData>(injectionBinder, "CharacterLevelUpCacheData");
     bookings = WinBookings::Of(injectionBinder);
-    configManager = &bookings.Configs();
+    configManager = bookings.Configs();
 
     parameter = std::make_shared<DungeonWinParameter>(bookings.Record().GenerateWinParameter());
     const int32_t tombstoneSouls = hellModeLogic ? hellModeLogic->OnDungeonWin(parameter->dungeonId) : 0;

@@ -71,7 +71,7 @@ public:
 
 private:
     std::shared_ptr<TombstoneSouls> hellModeLogic;
-    config::ConfigManager* configManager = nullptr;
+    std::shared_ptr<config::ConfigManager> configManager;
     std::shared_ptr<DailyQuestLogic> dql;
     std::shared_ptr<DungeonCompleteListener> dungeonCompleteListener;
     std::shared_ptr<Metric> metric;

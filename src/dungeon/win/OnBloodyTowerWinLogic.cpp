@@ -51,7 +51,7 @@ void OnBloodyTowerWinLogic::Prepare() {
     time = RequiredPart<platform::engine::TimeSource>(injectionBinder, "TimeSource");
     DungeonDataManager& record = bookings.Record();
     const int32_t star = record.GetBloodyTowerWinStar();
-    std::vector<userdata::ItemInfo> rewards = GenerateReward(floorInfo.floor, star, bookings.Configs());
+    std::vector<userdata::ItemInfo> rewards = GenerateReward(floorInfo.floor, star, *bookings.Configs());
     parameter = std::make_shared<DungeonWinParameter>(record.GenerateBloodyWinParameter(floorInfo, std::move(rewards)));
 }
 

@@ -42,10 +42,10 @@ DungeonDataManager& WinBookings::Record() const {
     return *record;
 }
 
-config::ConfigManager& WinBookings::Configs() const {
-    const auto configs = playState->GetConfigManager();
+std::shared_ptr<config::ConfigManager> WinBookings::Configs() const {
+    auto configs = playState->GetConfigManager();
     core::NotNullReference::Check(configs.get(), "ConfigManager");
-    return *configs;
+    return configs;
 }
 
 void WinBookings::AddRewards(const std::vector<userdata::ItemInfo>& rewards, SoulChangeSources source,

@@ -46,7 +46,7 @@ struct WinBookings {
     // The run's record on the battle's board.
     DungeonDataManager& Record() const;
     // The play state's configuration registry; a missing one throws.
-    config::ConfigManager& Configs() const;
+    std::shared_ptr<config::ConfigManager> Configs() const;
 
     // Every item of the list granted to the hero, without the reward popup.
     void AddRewards(const std::vector<userdata::ItemInfo>& rewards, SoulChangeSources source,
