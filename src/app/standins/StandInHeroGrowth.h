@@ -24,8 +24,10 @@ namespace app {
 // with the level-up flag they keep. Experience is added to the current hero
 // up to the experience of its level table's last row, and a level gained
 // raises the flag; souls are added with their source and reason, and clear
-// the play state's tombstone mark after that gain. Both ask for the normal
-// save, which the battle holds back until it forces one.
+// the play state's tombstone mark after that gain (the highest-souls
+// record, the soul event and the quests' counters come with the shell).
+// Both ask for the normal save, which the battle holds back until it
+// forces one.
 class StandInHeroGrowth final : public dungeon::CharacterLevelUpCacheData {
 public:
     using HeroSource = std::function<userdata::MainCharacterData*()>;
