@@ -7,6 +7,7 @@
 #include "dungeon/stage/DungeonStageAssetCheck.h"
 #include "dungeon/ui/InterfaceTemplateCheck.h"
 #include "dungeon/ui/hud/HUDConfigCheck.h"
+#include "dungeon/win/WinContentCheck.h"
 #include "platform/engine/resources/ContentFolder.h"
 
 namespace dungeon {
@@ -18,6 +19,7 @@ std::vector<config::AssetCheck> DungeonContentChecks(const std::optional<std::st
     checks.push_back(DungeonStageAssetCheck());
     checks.push_back(NodePreloadAssetCheck());
     checks.push_back(HUDConfigAssetCheck());
+    checks.push_back(WinContentAssetCheck());
     std::filesystem::path folder;
     if (dataFolder) {
         folder = *dataFolder;

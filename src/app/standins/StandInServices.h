@@ -39,6 +39,8 @@ public:
     bool IsTrackingPlayerProgressionDieInTowerMode() override { return false; }
     void UseHpPotionOfPlayerProgressionInTowerMode() override {}
     void SendPlayerProgressionEndMatch(config::BattleMode battleMode, bool isLose, double currentTime) override;
+    void SendPlayerProgressionLevelUp(const dungeon::DefaultPlayerProgressionData& data, int32_t exp) override;
+    void SendWinPlayerProgressionWinInTowerMode(double currentTime, bool isFirstWin, int32_t star) override;
 
     // The events sent, oldest first: the event's name and its values.
     const std::vector<std::string>& Sent() const { return sent; }

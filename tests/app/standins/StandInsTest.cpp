@@ -47,9 +47,15 @@ TEST(StandInsTest, ListsTheStandInsBoundForThePortsNothingElseBinds) {
                                         "dungeon::HeroEquipmentDresser", "dungeon::DailyChallengePoolCounts",
                                         "dungeon::DoubleExpBuff", "dungeon::DungeonEquipmentDrops",
                                         "dungeon::ShowWorldmapPopupSignal", "dungeon::ShowNodeInfoPopupSignal",
+                                        "dungeon::CheckAndLoadMainSceneSignal",
                                         "dungeon::AchievementLogic", "dungeon::DailyQuestLogic",
                                         "dungeon::HeroInventory", "dungeon::VideoPointPurchases",
-                                        "dungeon::RewardGrants"}));
+                                        "dungeon::RewardGrants", "dungeon::WinPlayState",
+                                        "dungeon::CharacterLevelUpCacheData", "dungeon::AddCharacterExpSignal",
+                                        "dungeon::AddCharacterSoulSignal", "dungeon::FeatureUnlocks",
+                                        "dungeon::PiggyBankConfig", "dungeon::QuestUnlockNotifyManager",
+                                        "dungeon::SeasonalEvents", "dungeon::CampaignLogic",
+                                        "dungeon::DungeonCompleteListener", "dungeon::RandomRewards"}));
     EXPECT_NE(binder.TryGet<dungeon::GameStaticData>(), nullptr);
 }
 
