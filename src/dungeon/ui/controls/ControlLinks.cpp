@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "core/DLog.h"
+#include "platform/engine/scene/ComponentsInChildren.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/render/ParticleSystem.h"
 
 namespace dungeon {
 
@@ -35,6 +37,19 @@ void ControlLinks::Resolve(const SceneObject& owner) {
 
 void SetShown(const platform::engine::ObjectHandle& handle, bool shown) {
     if (platform::engine::SceneObject* object = handle.Get()) object->SetActive(shown);
+}
+
+}  // namespace dungeon
+
+namespace dungeon {
+
+void PlayEffect(const platform::engine::ObjectHandle& handle) {
+    platform::engine::SceneObject* effect = handle.Get();
+    if (effect == nullptr) return;
+    effect->SetActive(true);
+    for (const auto& particles : platform::engine::ComponentsInChildren<platform::render::ParticleSystem>(*effect)) {
+        particles->Play(false);
+    }
 }
 
 }  // namespace dungeon

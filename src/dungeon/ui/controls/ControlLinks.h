@@ -53,4 +53,8 @@ platform::engine::SceneObject* FindControlBelow(const platform::engine::SceneObj
 // Shows or hides a linked part; nothing when the part is missing or gone.
 void SetShown(const platform::engine::ObjectHandle& handle, bool shown);
 
+// Shows a linked effect and plays its particle systems from the start;
+// nothing when the part is missing or gone.
+void PlayEffect(const platform::engine::ObjectHandle& handle);
+
 }  // namespace dungeon

@@ -4,6 +4,7 @@
 #include "dungeon/ui/controls/ButtonAutoPlayView.h"
 #include "dungeon/ui/controls/ButtonSkillView.h"
 #include "dungeon/ui/controls/JoyStick.h"
+#include "dungeon/ui/controls/SkillInputLayoutTemplate.h"
 #include "dungeon/ui/controls/SkillChargeView.h"
 #include "dungeon/ui/controls/UserButtonInputLayout.h"
 #include "platform/engine/scene/ComponentRegistry.h"
@@ -20,7 +21,9 @@ using platform::engine::SceneObject;
 using platform::ui::Label;
 using platform::ui::Sprite;
 
-void ReadSkillButtonFields(ButtonSkillView& button, const ComponentFields& fields) {
+void ReadSkillButtonFields(ButtonSkillView& button, const ComponentFields& fields,
+                           const platform::ui::AtlasLibrary* atlases) {
+    button.atlases = atlases;
     button.links.AddWith<Sprite>(button.sp_bg, fields.String("sp_bg", ""), "Sprite");
     button.links.AddWith<Label>(button.lb_cooldown, fields.String("lb_cooldown", ""), "Label");
     button.links.AddWith<Label>(button.lb_level, fields.String("lb_level", ""), "Label");
@@ -44,10 +47,15 @@ void RegisterDungeonControlComponents(platform::engine::ComponentRegistry& regis
                                       const platform::ui::AtlasLibrary& atlases) {
     registry.Register("UserButtonInputLayout", [&atlases](SceneObject& object, const ComponentFields& fields) {
         auto& layout = object.AddComponent<UserButtonInputLayout>();
-        layout.elementAtlas = atlases.Find("AtlasElement");
+        layout.atlases = &atlases;
         layout.links.Add(layout.btn_jump, fields.String("btn_jump", ""));
         layout.links.Add(layout.btn_dash, fields.String("btn_dash", ""));
         layout.links.Add(layout.btn_attack, fields.String("btn_attack", ""));
+        layout.links.Add(layout.container_jump, fields.String("container_jump", ""));
+        layout.links.Add(layout.container_dash, fields.String("container_dash", ""));
+        layout.links.Add(layout.container_attack, fields.String("container_attack", ""));
+        layout.links.Add(layout.controllerContainer, fields.String("controllerContainer", ""));
+        layout.links.Add(layout.fxBtnAttack, fields.String("fxBtnAttack", ""));
         constexpr const char* kContainers[] = {"container_skill1",   "container_skill2",  "container_skill3",
                                                "container_skill4",   "container_ancient1", "container_ancient2"};
         for (std::size_t i = 0; i < layout.skillContainers.size(); ++i) {
@@ -66,12 +74,12 @@ void RegisterDungeonControlComponents(platform::engine::ComponentRegistry& regis
         stick.strength = fields.Float("strength", stick.strength);
         stick.ignoreTimeScale = fields.Bool("ignoreTimeScale", false);
     });
-    registry.Register("ButtonSkillView", [](SceneObject& object, const ComponentFields& fields) {
-        ReadSkillButtonFields(object.AddComponent<ButtonSkillView>(), fields);
+    registry.Register("ButtonSkillView", [&atlases](SceneObject& object, const ComponentFields& fields) {
+        ReadSkillButtonFields(object.AddComponent<ButtonSkillView>(), fields, &atlases);
     });
-    registry.Register("ButtonAncientSkillView", [](SceneObject& object, const ComponentFields& fields) {
+    registry.Register("ButtonAncientSkillView", [&atlases](SceneObject& object, const ComponentFields& fields) {
         auto& button = object.AddComponent<ButtonAncientSkillView>();
-        ReadSkillButtonFields(button, fields);
+        ReadSkillButtonFields(button, fields, &atlases);
         button.links.AddWith<AncientSkillChargeView>(button.ancientCharge, fields.String("ancientCharge", ""),
                                                       "AncientSkillChargeView");
     });
@@ -79,6 +87,14 @@ void RegisterDungeonControlComponents(platform::engine::ComponentRegistry& regis
         auto& button = object.AddComponent<ButtonAutoPlayView>();
         button.links.AddWith<Sprite>(button.sp_bg, fields.String("sp_bg", ""), "Sprite");
         button.links.Add(button.fx, fields.String("fx", ""));
+    });
+    registry.Register("SkillInputLayoutTemplate", [](SceneObject& object, const ComponentFields& fields) {
+        auto& layout = object.AddComponent<SkillInputLayoutTemplate>();
+        const auto parts = layout.Parts();
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const std::string key(SkillInputLayoutTemplate::kPartNames[i]);
+            layout.links.Add(*parts[i], fields.String(key, ""));
+        }
     });
     registry.Register("AncientSkillChargeView", [](SceneObject& object, const ComponentFields& fields) {
         auto& view = object.AddComponent<AncientSkillChargeView>();

@@ -3,24 +3,39 @@
 #include <algorithm>
 #include <string_view>
 
+#include <fmt/format.h>
+
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/ai/NewMonsterAIComponent.h"
 #include "battle/input/InputMappingDataManager.h"
 #include "battle/input/UniversalInputSystem.h"
+#include "battle/templates/HeroRunData.h"
 #include "battle/view/CachingComponent.h"
 #include "battle/view/CharacterObjectCaching.h"
+#include "config/economy/relics/AncientEquipmentConfig.h"
+#include "config/economy/relics/AncientUtils.h"
+#include "config/heroes/HeroConfig.h"
 #include "core/BlackBoard.h"
+#include "core/DLog.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/EntityWorld.h"
+#include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/signals/DungeonSignalManager.h"
+#include "dungeon/ui/controls/ButtonAncientSkillView.h"
 #include "dungeon/ui/controls/ButtonAutoPlayView.h"
 #include "dungeon/ui/controls/ButtonSkillView.h"
+#include "dungeon/ui/controls/ControllerLayoutConfig.h"
 #include "dungeon/ui/controls/JoyStick.h"
+#include "dungeon/ui/controls/SkillInputLayoutTemplate.h"
+#include "helpers/utils/TextUtils.h"
+#include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/Atlas.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TouchArea.h"
+#include "userdata/MainCharacterData.h"
 
 namespace dungeon {
 
@@ -34,11 +49,11 @@ namespace {
 constexpr std::string_view kArcaneHeroPrefix = "3_2";
 constexpr std::string_view kLockObjectName = "clone";
 constexpr std::string_view kLockSprite = "btn_circle_noneSelect";
+constexpr std::string_view kElementAtlas = "AtlasElement";
 constexpr std::string_view kLockIcon = "icon_lock";
 constexpr float kArcaneAttackIconSize = 110.0f;
-// The icons of the arcane form's attack (skill 1001) and channel (skill 1002).
-constexpr std::string_view kArcaneAttackIcon = "icon_skill_3_2_1001";
-constexpr std::string_view kArcaneChannelIcon = "icon_skill_3_2_1002";
+constexpr int32_t kActiveSkillButtons = 4;
+constexpr int32_t kAncientSkillButtons = 2;
 
 ActionType ReleaseOf(ActionType press) { return static_cast<ActionType>(static_cast<int32_t>(press) + 1); }
 
@@ -49,11 +64,13 @@ ActionType DefaultSkillAction(int32_t slot) {
     return defaults[static_cast<std::size_t>(slot)];
 }
 
-void PlayButtonEffect(SceneObject* container) {
-    if (container == nullptr) return;
-    for (int i = 0; i < container->ChildCount(); ++i) {
-        if (auto* button = container->GetChild(i)->GetComponent<ButtonSkillView>()) button->PlayFx();
-    }
+// The hero's default skill of a button slot (1..4): its skills in table
+// order, the seventh for the ultimate's slot; null when it has none there.
+const config::ISkillStat* DefaultSkillInSlot(const config::HeroConfig& heroes, const userdata::MainCharacterData& hero,
+                                             int32_t slot) {
+    const auto all = heroes.GetAllCharacterActiveSkillStats(hero.groupId, hero.subId);
+    const std::size_t index = slot == kActiveSkillButtons ? 6 : static_cast<std::size_t>(slot - 1);
+    return index < all.size() ? all[index] : nullptr;
 }
 
 }  // namespace
@@ -68,6 +85,131 @@ void UserButtonInputLayout::CacheSpriteInfo::Revert() const {
     widget->atlas = atlas;
 }
 
+void UserButtonInputLayout::OnViewAwake() {
+    links.Resolve(Owner());
+    for (int32_t slot = 0; slot < static_cast<int32_t>(skillContainers.size()); ++slot) {
+        if (ButtonSkillView* button = SkillButton(slot)) {
+            button->SetSlot(slot + 1);
+            button->sounds = services.sounds;
+        }
+    }
+    LoadButtonTemplate();
+}
+
+ButtonSkillView* UserButtonInputLayout::SkillButton(int32_t slot) const {
+    return ButtonSkillView::In(skillContainers[static_cast<std::size_t>(slot)].Get());
+}
+
+battle::HeroRunData* UserButtonInputLayout::RunData() const {
+    return services.board != nullptr ? services.board->GetEntry<battle::HeroRunData*>(battle::HeroRunData::BLACKBOARD_NAME)
+                                     : nullptr;
+}
+
+void UserButtonInputLayout::Init() {
+    InitActiveSkills();
+    InitAncientSkills();
+}
+
+void UserButtonInputLayout::InitActiveSkills() {
+    battle::HeroRunData* run = RunData();
+    const auto hero = run != nullptr ? run->MainCharacterData() : nullptr;
+    if (hero == nullptr || services.heroConfig == nullptr) {
+        core::DLog::LogWarning("The battle pad has no hero or hero table to show the skills of");
+        return;
+    }
+    equippedActiveSkills_ = run->GetListActiveSkillEquipped(*hero);
+    for (int32_t i = 0; i < kActiveSkillButtons; ++i) {
+        ButtonSkillView* button = SkillButton(i);
+        if (button == nullptr) continue;
+        const bool equipped = i < static_cast<int32_t>(equippedActiveSkills_.size());
+        const int32_t skill = equipped ? equippedActiveSkills_[static_cast<std::size_t>(i)] : 0;
+        const config::ISkillStat* stat =
+            equipped ? services.heroConfig->GetCharacterActiveSkillStat(hero->groupId, hero->subId, skill) : nullptr;
+        if (stat != nullptr) {
+            button->Init(*stat, helpers::Utils::GetGroupSubSkillId(hero->groupId, hero->subId, skill));
+        } else if (const config::ISkillStat* fallback = DefaultSkillInSlot(*services.heroConfig, *hero, i + 1)) {
+            if (equipped) core::DLog::LogWarning(fmt::format("The equipped skill {0} of hero {1}_{2} has no row", skill,
+                                                             hero->groupId, hero->subId));
+            button->Lock(*fallback);
+        } else {
+            button->Lock();
+        }
+    }
+}
+
+void UserButtonInputLayout::InitAncientSkills() {
+    battle::HeroRunData* run = RunData();
+    const auto hero = run != nullptr ? run->MainCharacterData() : nullptr;
+    if (hero == nullptr) return;
+    const std::vector<config::ChargedAncientSkill> ancients = run->GetListAncientSkillEquipped(*hero);
+    for (int32_t i = 0; i < kAncientSkillButtons; ++i) {
+        ButtonSkillView* button = SkillButton(kActiveSkillButtons + i);
+        if (button == nullptr) continue;
+        const config::AncientEquipmentConfig::AncientActiveSkillStat* stat = nullptr;
+        std::string configId;
+        if (i < static_cast<int32_t>(ancients.size()) && services.ancientConfig != nullptr) {
+            const config::ChargedAncientSkill& ancient = ancients[static_cast<std::size_t>(i)];
+            configId = config::AncientUtils::AncientSkillConfigId(ancient.id);
+            stat = services.ancientConfig->GetAncientActiveSkillStat(configId, ancient.level);
+        }
+        if (stat != nullptr) {
+            button->Init(*stat, configId);
+        } else {
+            button->Lock();
+        }
+    }
+}
+
+int32_t UserButtonInputLayout::ControllerLayoutId() const {
+    battle::HeroRunData* run = RunData();
+    const auto hero = run != nullptr ? run->MainCharacterData() : nullptr;
+    const userdata::CharacterSkillData* skills = hero != nullptr ? hero->GetCharacterSkillData() : nullptr;
+    return skills != nullptr ? skills->GetControllerLayoutId(ControllerLayoutConfig::kDefaultLayoutId)
+                             : ControllerLayoutConfig::kDefaultLayoutId;
+}
+
+void UserButtonInputLayout::LoadButtonTemplate() {
+    if (services.resources == nullptr) return;
+    platform::engine::AssetStore& assets = services.resources->Assets();
+    const auto asset = ControllerLayoutConfig::Load(assets);
+    if (!asset.Ok()) {
+        core::DLog::LogError(asset.ErrorMessage());
+        return;
+    }
+    const ControllerLayout* layout = asset.Value().GetLayout(ControllerLayoutId());
+    if (layout == nullptr) {
+        core::DLog::LogError(fmt::format("The controller layout asset '{0}' has no layout",
+                                         ControllerLayoutConfig::kResourcePath));
+        return;
+    }
+    SceneObject* parent = controllerContainer.Get() != nullptr ? controllerContainer.Get() : &Owner();
+    auto made = platform::engine::InstantiateTemplate(assets, Owner().OwnerScene(), layout->prefab, parent);
+    if (!made.Ok()) {
+        core::DLog::LogError(made.ErrorMessage());
+        return;
+    }
+    SceneObject& measured = *made.Value();
+    measured.SetActive(false);
+    if (auto* placing = measured.GetComponent<SkillInputLayoutTemplate>()) {
+        PlaceControls(*placing);
+    } else {
+        core::DLog::LogError(fmt::format("The controller layout '{0}' has no SkillInputLayoutTemplate", layout->prefab));
+    }
+    SceneObject::Destroy(measured);
+}
+
+void UserButtonInputLayout::PlaceControls(SkillInputLayoutTemplate& layout) {
+    const std::array<const platform::engine::ObjectHandle*, 9> containers{
+        &container_jump,     &container_dash,     &container_attack,   &skillContainers[0], &skillContainers[1],
+        &skillContainers[2], &skillContainers[3], &skillContainers[4], &skillContainers[5]};
+    const auto parts = layout.Parts();
+    for (std::size_t i = 0; i < containers.size(); ++i) {
+        SceneObject* container = containers[i]->Get();
+        const SceneObject* part = parts[i]->Get();
+        if (container != nullptr && part != nullptr) PlaceLikeLayoutPart(*container, *part);
+    }
+}
+
 void UserButtonInputLayout::ConnectToBattle(const core::BlackBoard& battleBoard) {
     using Keys = battle::DungeonBlackBoardName;
     auto* world = battleBoard.GetEntry<core::EntityWorld*>(Keys::ENTITY_WORLD);
@@ -75,8 +217,8 @@ void UserButtonInputLayout::ConnectToBattle(const core::BlackBoard& battleBoard)
     auto* signals = battleBoard.GetEntry<DungeonSignalManager*>(Keys::DUNGEON_SIGNAL_MANAGER);
     SceneObject* autoPlay = btn_autoPlay.Get();
     auto* autoPlaySwitch = autoPlay != nullptr ? autoPlay->GetComponent<ButtonAutoPlayView>() : nullptr;
-    if (autoPlaySwitch != nullptr && device != nullptr && signals != nullptr && signals->SetEnableAiSignal) {
-        autoPlaySwitch->Connect(battleBoard, *signals->SetEnableAiSignal, *device);
+    if (autoPlaySwitch != nullptr && services.device != nullptr && signals != nullptr && signals->SetEnableAiSignal) {
+        autoPlaySwitch->Connect(battleBoard, *signals->SetEnableAiSignal, *services.device);
     }
     if (input == nullptr) return;
     Connect(*input, battleBoard.GetEntry<battle::InputMappingDataManager*>(Keys::INPUT_MAPPING_DATA),
@@ -98,7 +240,7 @@ void UserButtonInputLayout::Connect(battle::UniversalInputSystem& input, const b
 void UserButtonInputLayout::Start() {
     SetupJoyStick();
     SetupButton();
-    if (board != nullptr) ConnectToBattle(*board);
+    if (services.board != nullptr) ConnectToBattle(*services.board);
 }
 
 void UserButtonInputLayout::OnViewDestroy() {
@@ -114,7 +256,7 @@ JoyStick* UserButtonInputLayout::GetJoyStick() const {
 void UserButtonInputLayout::SetupJoyStick() {
     JoyStick* stick = GetJoyStick();
     if (stick == nullptr) return;
-    if (touches != nullptr) stick->events = touches;
+    if (services.touches != nullptr) stick->events = services.touches;
     stick->onDragDelegate.Add([this](Vector2 position) { OnJoyStickDrag(position); });
     stick->onFinishDelegate.Add([this] { RunInputRelease(); });
 }
@@ -140,7 +282,7 @@ void UserButtonInputLayout::SetupButton() {
         });
     }
     for (int32_t slot = 0; slot < static_cast<int32_t>(skillContainers.size()); ++slot) {
-        ButtonSkillView* button = ButtonSkillView::In(skillContainers[static_cast<std::size_t>(slot)].Get());
+        ButtonSkillView* button = SkillButton(slot);
         if (button == nullptr) continue;
         const uint64_t token = button->OnClick.Add([this, slot] { CastSkillSlot(slot); });
         if (slot == 0) skill1ClickToken_ = token;
@@ -169,7 +311,7 @@ void UserButtonInputLayout::OnSpawnMainCharacter(core::Entity* entity) {
     const battle::CharacterObjectCaching* model = caching != nullptr ? caching->Cache() : nullptr;
     if (model == nullptr || !model->Owner().Name().starts_with(kArcaneHeroPrefix)) return;
     isChar3Arcane = true;
-    ButtonSkillView* skill1 = ButtonSkillView::In(skillContainers[0].Get());
+    ButtonSkillView* skill1 = SkillButton(0);
     if (skill1 == nullptr) return;
     skill1->OnClick.Remove(skill1ClickToken_);
     skill1->OnPress.Add([this](bool pressed) { OnArcaneSkill1Press(pressed); });
@@ -354,30 +496,44 @@ void UserButtonInputLayout::ChangeToArcaneForm(core::Entity* entity) {
     if (entity == nullptr || Target() == nullptr || entity->Id() != targetId_) return;
     cacheSpriteInfos.clear();
     platform::ui::Sprite* attackIcon = IconOf(btn_attack.Get());
-    ButtonSkillView* skill1 = ButtonSkillView::In(skillContainers[0].Get());
+    ButtonSkillView* skill1 = SkillButton(0);
     platform::ui::Sprite* skill1Icon = skill1 != nullptr ? skill1->Icon() : nullptr;
     for (platform::ui::Sprite* sprite : {attackIcon, skill1Icon}) {
         if (sprite == nullptr) continue;
         cacheSpriteInfos.push_back(
             {sprite->Owner().Handle(), sprite->width, sprite->height, sprite->spriteName, sprite->atlas});
     }
-    if (attackIcon != nullptr) {
-        attackIcon->spriteName = kArcaneAttackIcon;
+    const config::ISkillStat* attack = nullptr;
+    const config::ISkillStat* channel = nullptr;
+    if (services.heroConfig != nullptr) {
+        attack = services.heroConfig->GetCharacterActiveSkillStat(kArcaneGroupId, kArcaneSubId, kArcaneAttackSkill);
+        channel = services.heroConfig->GetCharacterActiveSkillStat(kArcaneGroupId, kArcaneSubId, kArcaneChannelSkill);
+    }
+    if (attackIcon != nullptr && attack != nullptr) {
+        GetActiveSkillIcon(*attack, *attackIcon, atlases);
         attackIcon->width = kArcaneAttackIconSize;
         attackIcon->height = kArcaneAttackIconSize;
     }
-    if (skill1Icon != nullptr) skill1Icon->spriteName = kArcaneChannelIcon;
+    if (skill1Icon != nullptr && channel != nullptr) GetActiveSkillIcon(*channel, *skill1Icon, atlases);
     for (std::size_t slot = 1; slot < skillContainers.size(); ++slot) AddLockObject(skillContainers[slot].Get());
     AddLockObject(btn_jump.Get());
-    if (skill1 != nullptr) skill1->PlayFx();
+    PlayEffect(fxBtnAttack);
+    if (skill1 != nullptr) {
+        skill1->PlayFx();
+        if (channel != nullptr) skill1->ModifyCharacterActiveSkillStat(*channel);
+    }
 }
 
 void UserButtonInputLayout::BackToNormalForm(core::Entity* entity) {
     if (entity == nullptr || Target() == nullptr || entity->Id() != targetId_) return;
     for (const CacheSpriteInfo& info : cacheSpriteInfos) info.Revert();
+    if (ButtonSkillView* skill1 = SkillButton(0)) skill1->RevertCharacterActiveSkillStat();
     for (std::size_t slot = 1; slot < skillContainers.size(); ++slot) RemoveLockObject(skillContainers[slot].Get());
     RemoveLockObject(btn_jump.Get());
-    for (const auto& container : skillContainers) PlayButtonEffect(container.Get());
+    for (int32_t slot = 0; slot < static_cast<int32_t>(skillContainers.size()); ++slot) {
+        if (ButtonSkillView* button = SkillButton(slot)) button->PlayFx();
+    }
+    PlayEffect(fxBtnAttack);
 }
 
 // A cover that takes the touches meant for the control below: the element
@@ -387,6 +543,7 @@ void UserButtonInputLayout::AddLockObject(SceneObject* parent) {
     if (parent == nullptr || parent->FindChild(kLockObjectName) != nullptr) return;
     SceneObject& lock = parent->OwnerScene().CreateObject(std::string(kLockObjectName), parent);
     lock.SetLayer(parent->Layer());
+    const auto elementAtlas = atlases != nullptr ? atlases->Find(kElementAtlas) : nullptr;
     auto& cover = lock.AddComponent<platform::ui::Sprite>();
     cover.atlas = elementAtlas;
     cover.spriteName = kLockSprite;
