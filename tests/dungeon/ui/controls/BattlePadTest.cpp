@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -14,7 +15,12 @@
 #include "battle/input/UniversalInputSystem.h"
 #include "battle/view/CachingComponent.h"
 #include "battle/view/CharacterObjectCaching.h"
+#include "battle/templates/HeroRunData.h"
+#include "config/ConfigTables.h"
+#include "config/economy/relics/AncientEquipmentConfig.h"
+#include "config/heroes/HeroConfig.h"
 #include "config/heroes/SkillRows.h"
+#include "config/registry/ConfigManager.h"
 #include "dungeon/signals/DungeonSignalParameters.h"
 #include "dungeon/ui/controls/ButtonAncientSkillView.h"
 #include "dungeon/ui/controls/ButtonAutoPlayView.h"
@@ -42,6 +48,7 @@
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/UiComponents.h"
 #include "support/battle/AITriggerTestWorld.h"
+#include "support/battle/TestHeroRunData.h"
 #include "support/core/LogCapture.h"
 #include "support/platform/ui/UiTestScene.h"
 
@@ -101,6 +108,14 @@ protected:
             for (const auto& request : input->QueuedRequests()) applied.push_back({tick, request.actionType});
         });
         hero = battleWorld.monster;
+        configs->MapConfig<config::HeroConfig>(ReadPadFile("data/config/HeroConfig.json"));
+        configs->MapConfig<config::AncientEquipmentConfig>(ReadPadFile("data/config/AncientEquipmentConfig.json"));
+        pad->services.heroConfig = configs->GetConfig<config::HeroConfig>();
+        pad->services.ancientConfig = configs->GetConfig<config::AncientEquipmentConfig>();
+        runData.hero->groupId = 1;
+        runData.hero->subId = 1;
+        board.SetEntry<battle::HeroRunData*>(battle::HeroRunData::BLACKBOARD_NAME, &runData);
+        pad->services.board = &board;
         Tick();  // the pad starts: its controls are wired
         applied.clear();
     }
@@ -153,6 +168,10 @@ protected:
     test_support::AITriggerTestWorld battleWorld;
     battle::FrameCounter frame;
     battle::InputMappingDataManager mapping;
+    std::shared_ptr<config::ConfigManager> configs = std::make_shared<config::ConfigManager>(
+        config::GameTableTypes(), [](const std::string&) { return std::optional<std::string>(); }, "1.0");
+    battle::testing::TestHeroRunData runData;
+    core::BlackBoard board;
     battle::UniversalInputSystem* input = nullptr;
     test_support::UiTestScene ui;
     SceneObject* root = nullptr;
@@ -363,11 +382,20 @@ TEST_F(BattlePadTest, TheArcaneFormReSkinsAndLocksUntilTheHeroReturns) {
     const std::string attackSprite = attackIcon->spriteName;
     const float attackWidth = attackIcon->width;
 
+    ButtonSkillView& skill1 = *pad->SkillButton(0);
+    runData.actives = {1001};
+    pad->Init();
+    ASSERT_EQ(skill1.skillId, "1_1_1001");
+
     pad->ChangeToArcaneForm(battleWorld.hero);  // another fighter: ignored
     EXPECT_EQ(attackIcon->spriteName, attackSprite);
     pad->ChangeToArcaneForm(hero);
-    EXPECT_NE(attackIcon->spriteName, attackSprite);
+    EXPECT_EQ(attackIcon->spriteName, "skill_3_2_1001");
+    EXPECT_EQ(attackIcon->atlas->Name(), "AtlasSkillIcon");
     EXPECT_EQ(attackIcon->width, 110.0f);
+    EXPECT_EQ(skill1.Icon()->spriteName, "skill_3_2_1002");
+    // Skill 1 now counts the channel's cooldown.
+    EXPECT_EQ(skill1.skillId, "3_2_1002");
 
     platform::ui::TestDriver driver = Driver();
     struct Case {
@@ -395,6 +423,57 @@ TEST_F(BattlePadTest, TheArcaneFormReSkinsAndLocksUntilTheHeroReturns) {
     }
     EXPECT_EQ(attackIcon->spriteName, attackSprite);
     EXPECT_EQ(attackIcon->width, attackWidth);
+    EXPECT_EQ(skill1.skillId, "1_1_1001");
+    EXPECT_EQ(skill1.Icon()->spriteName, "skill_1_1_1001");
+}
+
+// The skill buttons show the hero's equipped skills in slot order; a slot
+// without one is locked and names the level that opens the hero's default
+// skill of that slot (the seventh skill for the ultimate); the ancient
+// buttons show the equipped relic skills.
+TEST_F(BattlePadTest, TheButtonsShowTheEquippedSkillsAndLockTheRest) {
+    struct Case {
+        const char* what;
+        std::vector<int32_t> actives;
+        std::vector<config::ChargedAncientSkill> ancients;
+        // Per button: the skill id shown, or "LV.<n>" / "" for a lock.
+        std::vector<std::string> shown;
+    };
+    const std::string lv = av::LocalizationText::LV() + ".";
+    const Case cases[] = {
+        {"three skills, one relic", {1001, 1003, 1005}, {config::ChargedAncientSkill(7000, 1)},
+         {"1_1_1001", "1_1_1003", "1_1_1005", lv + "30", "0_0_7000", ""}},
+        {"nothing equipped", {}, {}, {lv + "1", lv + "3", lv + "5", lv + "30", "", ""}},
+        {"a skill without a row", {1001, 4242}, {config::ChargedAncientSkill(7000, 1), config::ChargedAncientSkill(7005, 2)},
+         {"1_1_1001", lv + "3", lv + "5", lv + "30", "0_0_7000", "0_0_7005"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        runData.actives = c.actives;
+        runData.ancients = c.ancients;
+        pad->Init();
+        for (int32_t slot = 0; slot < 6; ++slot) {
+            SCOPED_TRACE(slot);
+            ButtonSkillView& button = *pad->SkillButton(slot);
+            SceneObject* level = button.lb_level.Get();
+            const std::string& expected = c.shown[static_cast<std::size_t>(slot)];
+            const bool locked = expected.empty() || expected.starts_with(lv);
+            ASSERT_EQ(button.isLock, locked);
+            if (!locked) {
+                EXPECT_EQ(button.skillId, expected);
+                EXPECT_EQ(button.Icon()->spriteName, "skill_" + expected);
+                EXPECT_NE(button.Icon()->Find(), nullptr) << "the icon is in its atlas";
+                continue;
+            }
+            EXPECT_EQ(button.Icon()->spriteName, "btn_circle_noneSelect");
+            EXPECT_EQ(button.Icon()->atlas->Name(), "AtlasElement");
+            if (level == nullptr) continue;
+            EXPECT_EQ(level->ActiveSelf(), !expected.empty());
+            if (!expected.empty()) {
+                EXPECT_EQ(level->GetComponent<platform::ui::Label>()->text, expected);
+            }
+        }
+    }
 }
 
 // The arcane-form hero's skill 1 is held to channel: down queues the cast
