@@ -5,6 +5,7 @@
 #include "dungeon/spawn/NodePreloadCheck.h"
 #include "dungeon/stage/DungeonStageAssetCheck.h"
 #include "dungeon/ui/InterfaceTemplateCheck.h"
+#include "dungeon/ui/controls/ControllerLayoutCheck.h"
 #include "dungeon/ui/hud/HUDConfigCheck.h"
 #include "platform/engine/resources/ContentFolder.h"
 
@@ -24,6 +25,7 @@ std::vector<config::AssetCheck> DungeonContentChecks(const std::optional<std::st
         folder = found.Value();
     }
     checks.push_back(InterfaceTemplateAssetCheck(folder));
+    checks.push_back(ControllerLayoutAssetCheck(folder));
     return checks;
 }
 

@@ -2,6 +2,7 @@
 
 #include "dungeon/ui/controls/ButtonAncientSkillView.h"
 #include "dungeon/ui/controls/ButtonAutoPlayView.h"
+#include "dungeon/ui/controls/ButtonAutoSkillView.h"
 #include "dungeon/ui/controls/ButtonSkillView.h"
 #include "dungeon/ui/controls/JoyStick.h"
 #include "dungeon/ui/controls/SkillInputLayoutTemplate.h"
@@ -96,6 +97,16 @@ void RegisterDungeonControlComponents(platform::engine::ComponentRegistry& regis
             layout.links.Add(*parts[i], fields.String(key, ""));
         }
     });
+#ifdef GAME_DEVELOPER_TOOLS
+    registry.Register("ButtonAutoSkillView", [](SceneObject& object, const ComponentFields& fields) {
+        auto& button = object.AddComponent<ButtonAutoSkillView>();
+        button.links.AddWith<Sprite>(button.sp_bg, fields.String("sp_bg", ""), "Sprite");
+    });
+#else
+    // Only developer builds have the corpse test button; the templates that
+    // name it still build, and its object stays a plain picture.
+    registry.Register("ButtonAutoSkillView", [](SceneObject&, const ComponentFields&) {});
+#endif
     registry.Register("AncientSkillChargeView", [](SceneObject& object, const ComponentFields& fields) {
         auto& view = object.AddComponent<AncientSkillChargeView>();
         view.links.Add(view.container, fields.String("container", ""));

@@ -30,7 +30,8 @@ class ButtonSkillView;
 //   the charge pips); "ButtonAncientSkillView": the same and
 //   "ancientCharge" (the object of the uses-left view);
 // - "AncientSkillChargeView": "container", "lbChargeCount";
-// - "ButtonAutoPlayView": "sp_bg", "fx" (shown while auto-play is on).
+// - "ButtonAutoPlayView": "sp_bg", "fx" (shown while auto-play is on);
+// - "ButtonAutoSkillView": "sp_bg" (a behaviour of developer builds only).
 // The skill icons draw from the atlas holding them, the arcane form's locks
 // from "AtlasElement"; the atlases must outlive the registry.
 void RegisterDungeonControlComponents(platform::engine::ComponentRegistry& registry,
