@@ -58,7 +58,10 @@ void CheckLayouts(platform::engine::AssetStore& assets, const platform::ui::Atla
         return;
     }
     const ControllerLayoutConfig& layouts = asset.Value();
-    if (layouts.layouts.empty()) problems.emplace_back("there is no controller layout");
+    if (layouts.layouts.empty()) {
+        problems.emplace_back("there is no controller layout");
+        return;
+    }
     platform::engine::ComponentRegistry registry;
     RegisterInterfaceComponents(registry, atlases);
     std::set<int32_t> ids;
@@ -74,7 +77,7 @@ void CheckLayouts(platform::engine::AssetStore& assets, const platform::ui::Atla
         formsAndStyles.emplace(form, style);
         CheckLayoutTemplate(assets, registry, layout, problems);
     }
-    if (!layouts.layouts.empty() && !ids.contains(ControllerLayoutConfig::kDefaultLayoutId))
+    if (!ids.contains(ControllerLayoutConfig::kDefaultLayoutId))
         problems.push_back(fmt::format("no layout has the default id {0}", ControllerLayoutConfig::kDefaultLayoutId));
     for (int32_t form = 0; form < kForms; ++form) {
         for (int32_t style = 0; style < kStyles; ++style) {
