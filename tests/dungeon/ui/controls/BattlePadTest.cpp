@@ -46,9 +46,14 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TestDriver.h"
+#include "platform/ui/TouchArea.h"
 #include "platform/ui/UiComponents.h"
 #include "support/battle/AITriggerTestWorld.h"
 #include "support/battle/TestHeroRunData.h"
+#include "support/dungeon/BattleSceneDoubles.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/resources/DirectoryAssetStore.h"
+#include "userdata/records/CharacterSkillData.h"
 #include "support/core/LogCapture.h"
 #include "support/platform/ui/UiTestScene.h"
 
@@ -593,6 +598,46 @@ TEST_F(BattlePadTest, TheAutoPlaySwitchTurnsTheAIOverAndGivesTheSleepTimeOutBack
     SceneObject::Destroy(autoPlay.Owner());
     ui.scene.FlushDestroyed();
     EXPECT_EQ(device->SleepTimeout(), 30);
+}
+
+// The hero's chosen layout places every control where that layout's
+// template puts its counterpart, at its counterpart's scale; a hero without
+// a choice gets layout 2, an id no layout has the first one.
+TEST_F(BattlePadTest, TheControlsTakeThePlacesOfTheHerosControllerLayout) {
+    platform::engine::MainThreadQueue queue;
+    platform::engine::DirectoryAssetStore assets(std::filesystem::path(GAME_SOURCE_DIR) / "data", queue);
+    dungeon_test::SynchronousResources resources(assets);
+    pad->services.resources = &resources;
+    runData.hero->SetSkillData(std::make_unique<userdata::CharacterSkillData>());
+    const std::pair<const char*, const char*> pairs[] = {
+        {"Jump", "btn_jump"},           {"Dash", "btn_dash"},
+        {"Attack", "btn_attack"},       {"Skill1", "container_skill1"},
+        {"Skill2", "container_skill2"}, {"Skill3", "container_skill3"},
+        {"Skill4", "container_skill_ultimate"}, {"Ancient1", "container_ancient1"},
+        {"Ancient2", "container_ancient2"}};
+    auto& jumpArea = *root->FindChild("Jump")->GetComponent<platform::ui::TouchArea>();
+    for (const auto& [chosen, used] : {std::pair{0, 2}, std::pair{1, 1}, std::pair{4, 4}, std::pair{99, 1}}) {
+        SCOPED_TRACE(chosen);
+        runData.hero->GetCharacterSkillData()->controllerLayoutId = chosen;
+        const float jumpScreenSize = jumpArea.size.x * root->FindChild("Jump")->GetTransform().LocalScale().x;
+        pad->LoadButtonTemplate();
+        const platform::json::Json layout = platform::json::Parse(ReadPadFile(
+            "data/templates/GUIPrefabs/ControllerLayouts/ControllerLayout" + std::to_string(used) + ".json"));
+        for (const auto& [control, part] : pairs) {
+            SCOPED_TRACE(control);
+            const platform::json::Json* placed = nullptr;
+            for (const auto& child : layout["children"]) {
+                if (child["name"] == part) placed = &child;
+            }
+            ASSERT_NE(placed, nullptr);
+            const platform::engine::Transform& at = root->FindChild(control)->GetTransform();
+            EXPECT_EQ(at.LocalPosition().x, (*placed)["position"][0].get<float>());
+            EXPECT_EQ(at.LocalPosition().y, (*placed)["position"][1].get<float>());
+            EXPECT_EQ(at.LocalScale().x, (*placed)["scale"][0].get<float>());
+        }
+        EXPECT_FLOAT_EQ(jumpArea.size.x * root->FindChild("Jump")->GetTransform().LocalScale().x, jumpScreenSize);
+    }
+    EXPECT_EQ(log.Warnings(), std::vector<std::string>{});
 }
 
 class SkillButtonTest : public ::testing::Test {
