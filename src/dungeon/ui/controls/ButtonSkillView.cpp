@@ -131,7 +131,7 @@ void ButtonSkillView::RevertCharacterActiveSkillStat() {
 }
 
 void ButtonSkillView::PlayFx() {
-    PlayEffect(fx);
+    fxShowing_.Play(fx);
     ++fxPlayCount_;
 }
 
@@ -165,7 +165,8 @@ bool ButtonSkillView::IsSkillEnabled() const {
     return true;
 }
 
-void ButtonSkillView::Update(float) {
+void ButtonSkillView::Update(float deltaTime) {
+    fxShowing_.Update(fx, deltaTime);
     if (isLock) return;
     SetShown(widgetSilent, !IsSkillEnabled());
     ShowCooldown(GetCooldown());

@@ -128,6 +128,7 @@ private:
     std::shared_ptr<skills::Cooldown> _cooldown;
     float cooldownForTextDisplay = -1.0f;
     std::string shownCountdown_;
+    PlayedEffect fxShowing_;
     int fxPlayCount_ = 0;
 };
 

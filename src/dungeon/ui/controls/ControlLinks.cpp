@@ -43,13 +43,20 @@ void SetShown(const platform::engine::ObjectHandle& handle, bool shown) {
 
 namespace dungeon {
 
-void PlayEffect(const platform::engine::ObjectHandle& handle) {
+void PlayedEffect::Play(const platform::engine::ObjectHandle& handle) {
     platform::engine::SceneObject* effect = handle.Get();
     if (effect == nullptr) return;
     effect->SetActive(true);
     for (const auto& particles : platform::engine::ComponentsInChildren<platform::render::ParticleSystem>(*effect)) {
         particles->Play(false);
     }
+    shownLeft_ = kShownSeconds;
+}
+
+void PlayedEffect::Update(const platform::engine::ObjectHandle& handle, float deltaTime) {
+    if (shownLeft_ <= 0.0f) return;
+    shownLeft_ -= deltaTime;
+    if (shownLeft_ <= 0.0f) SetShown(handle, false);
 }
 
 }  // namespace dungeon

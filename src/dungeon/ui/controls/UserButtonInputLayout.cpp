@@ -517,7 +517,7 @@ void UserButtonInputLayout::ChangeToArcaneForm(core::Entity* entity) {
     if (skill1Icon != nullptr && channel != nullptr) GetActiveSkillIcon(*channel, *skill1Icon, atlases);
     for (std::size_t slot = 1; slot < skillContainers.size(); ++slot) AddLockObject(skillContainers[slot].Get());
     AddLockObject(btn_jump.Get());
-    PlayEffect(fxBtnAttack);
+    fxBtnAttackShowing_.Play(fxBtnAttack);
     if (skill1 != nullptr) {
         skill1->PlayFx();
         if (channel != nullptr) skill1->ModifyCharacterActiveSkillStat(*channel);
@@ -533,7 +533,7 @@ void UserButtonInputLayout::BackToNormalForm(core::Entity* entity) {
     for (int32_t slot = 0; slot < static_cast<int32_t>(skillContainers.size()); ++slot) {
         if (ButtonSkillView* button = SkillButton(slot)) button->PlayFx();
     }
-    PlayEffect(fxBtnAttack);
+    fxBtnAttackShowing_.Play(fxBtnAttack);
 }
 
 // A cover that takes the touches meant for the control below: the element

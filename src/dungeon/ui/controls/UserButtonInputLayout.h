@@ -184,6 +184,7 @@ private:
 
     void OnViewAwake() override;
     void Start() override;
+    void Update(float deltaTime) override { fxBtnAttackShowing_.Update(fxBtnAttack, deltaTime); }
     void OnViewDestroy() override;
     void SetupJoyStick();
     void SetupButton();
@@ -216,6 +217,7 @@ private:
     std::vector<CacheSpriteInfo> cacheSpriteInfos;
     std::vector<ReleaseTimer> timerActions;
     uint64_t skill1ClickToken_ = 0;
+    PlayedEffect fxBtnAttackShowing_;
     // The equipped active skills the buttons show, in slot order.
     std::vector<int32_t> equippedActiveSkills_;
 };

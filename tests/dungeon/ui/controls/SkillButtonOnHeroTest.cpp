@@ -175,8 +175,12 @@ TEST_F(SkillButtonOnHeroTest, TheHerosCooldownCountsDownOnTheButton) {
     EXPECT_FALSE(Shown("Cooldown"));
     EXPECT_FALSE(Shown("Countdown"));
     EXPECT_EQ(button->FxPlayCount(), 1);
+    EXPECT_TRUE(Shown("Fx"));
     button->OnUiPress(true);
     EXPECT_EQ(clicks, 1);
+    // The effect is seen for a moment.
+    for (int frame = 0; frame < 25; ++frame) Frame();
+    EXPECT_FALSE(Shown("Fx"));
 }
 
 // With 2 of 3 charges the button stays usable, two pips are full and the
