@@ -8,7 +8,9 @@
 #include "dungeon/ui/controls/SkillInputLayoutTemplate.h"
 #include "dungeon/ui/controls/SkillChargeView.h"
 #include "dungeon/ui/controls/UserButtonInputLayout.h"
+#include "platform/Error.h"
 #include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/json/Json.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Atlas.h"
 #include "platform/ui/Label.h"
@@ -107,6 +109,18 @@ void RegisterDungeonControlComponents(platform::engine::ComponentRegistry& regis
     // name it still build, and its object stays a plain picture.
     registry.Register("ButtonAutoSkillView", [](SceneObject&, const ComponentFields&) {});
 #endif
+    registry.Register("SkillChargeView", [](SceneObject& object, const ComponentFields& fields) {
+        auto& view = object.AddComponent<SkillChargeView>();
+        view.links.Add(view.grid, fields.String("grid", ""));
+        const platform::json::Json* pips = fields.Value("charge");
+        if (pips == nullptr) return;
+        if (!pips->is_array()) throw platform::Error("SkillChargeView: 'charge' must list the pips' paths");
+        view.charge.resize(pips->size());
+        for (std::size_t i = 0; i < pips->size(); ++i) {
+            if (!(*pips)[i].is_string()) throw platform::Error("SkillChargeView: 'charge' must list the pips' paths");
+            view.links.AddWith<Sprite>(view.charge[i], (*pips)[i].get<std::string>(), "Sprite");
+        }
+    });
     registry.Register("AncientSkillChargeView", [](SceneObject& object, const ComponentFields& fields) {
         auto& view = object.AddComponent<AncientSkillChargeView>();
         view.links.Add(view.container, fields.String("container", ""));

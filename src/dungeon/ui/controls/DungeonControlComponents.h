@@ -29,6 +29,8 @@ class ButtonSkillView;
 //   "wg_cooldown", "widgetSilent", "fx", "skillCharge" (the object with
 //   the charge pips); "ButtonAncientSkillView": the same and
 //   "ancientCharge" (the object of the uses-left view);
+// - "SkillChargeView": "grid" (the object laying out the pips), "charge"
+//   (the list of the pips' paths, one sprite each);
 // - "AncientSkillChargeView": "container", "lbChargeCount";
 // - "ButtonAutoPlayView": "sp_bg", "fx" (shown while auto-play is on);
 // - "ButtonAutoSkillView": "sp_bg" (a behaviour of developer builds only).

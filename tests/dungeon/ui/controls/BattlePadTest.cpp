@@ -195,6 +195,15 @@ TEST_F(BattlePadTest, TheShippedTemplateLinksEveryControl) {
     EXPECT_NE(pad->btn_dash.Get(), nullptr);
     for (const auto& container : pad->skillContainers) EXPECT_NE(ButtonSkillView::In(container.Get()), nullptr);
     EXPECT_NE(dynamic_cast<ButtonAncientSkillView*>(ButtonSkillView::In(pad->skillContainers[4].Get())), nullptr);
+    // Each skill button has a pip for every charge a skill can have.
+    for (int32_t slot = 0; slot < 4; ++slot) {
+        SceneObject* pips = pad->SkillButton(slot)->skillCharge.Get();
+        ASSERT_NE(pips, nullptr);
+        const auto& view = *pips->GetComponent<SkillChargeView>();
+        EXPECT_NE(view.grid.Get(), nullptr);
+        EXPECT_EQ(view.charge.size(), 4u);
+        for (const auto& pip : view.charge) EXPECT_NE(pip.Get(), nullptr);
+    }
     const JoyStick& stick = *pad->GetJoyStick();
     EXPECT_NE(stick.target.Get(), nullptr);
     EXPECT_NE(stick.mbackground.Get(), nullptr);
