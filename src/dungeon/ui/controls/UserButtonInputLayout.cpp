@@ -111,6 +111,8 @@ void UserButtonInputLayout::Init() {
 }
 
 void UserButtonInputLayout::InitActiveSkills() {
+    // Outside a battle (a pad no mediator serves) there is nothing to show.
+    if (services.board == nullptr) return;
     battle::HeroRunData* run = RunData();
     const auto hero = run != nullptr ? run->MainCharacterData() : nullptr;
     if (hero == nullptr || services.heroConfig == nullptr) {
