@@ -94,6 +94,35 @@ struct HeroWatch {
     }
 };
 
+// What a headless, unthrottled run of the game printed.
+struct GameRunOutput {
+    int status = 0;
+    std::string out;
+    std::string err;
+};
+
+// Runs the game for that many frames with the script, the watch following
+// every frame.
+GameRunOutput RunScripted(const std::string& scriptText, int frames, HeroWatch& watch) {
+    test_support::TempFolder data;
+    const auto script = data.Path() / "pad.jsonl";
+    std::ofstream(script) << scriptText;
+    app_main::GameOptions options;
+    options.headless = true;
+    options.fast = true;
+    options.dataDir = (data.Path() / "save").string();
+    options.frames = frames;
+    options.script = script.string();
+    std::ostringstream out;
+    testing::internal::CaptureStderr();
+    GameRunOutput run;
+    run.status = app_main::RunGame(options, std::filesystem::path(GAME_SOURCE_DIR) / "data", out,
+                                   [&watch](platform::engine::Scene& scene) { watch.AfterFrame(scene); });
+    run.err = testing::internal::GetCapturedStderr();
+    run.out = out.str();
+    return run;
+}
+
 // The node-1 battle as `game --headless --script` plays it: the pad is in
 // the battle's interface, and a scripted drag of its stick to the right and
 // taps on its attack button run and attack with the hero through the same
@@ -113,24 +142,11 @@ TEST(PadInTheRunningGameTest, AScriptedDragAndTapsMoveTheHeroAndAttack) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        test_support::TempFolder data;
-        const auto script = data.Path() / "pad.jsonl";
-        std::ofstream(script) << c.script;
-        app_main::GameOptions options;
-        options.headless = true;
-        options.fast = true;
-        options.dataDir = (data.Path() / "save").string();
-        options.frames = 180;
-        options.script = script.string();
         HeroWatch watch;
-        std::ostringstream out;
-        testing::internal::CaptureStderr();
-        const int status = app_main::RunGame(options, std::filesystem::path(GAME_SOURCE_DIR) / "data", out,
-                                             [&watch](platform::engine::Scene& scene) { watch.AfterFrame(scene); });
-        const std::string err = testing::internal::GetCapturedStderr();
-        ASSERT_EQ(status, 0) << out.str() << err;
-        EXPECT_EQ(err.find("nothing on the screen"), std::string::npos) << err;
-        ASSERT_TRUE(watch.startX.has_value()) << out.str();
+        const GameRunOutput run = RunScripted(c.script, 180, watch);
+        ASSERT_EQ(run.status, 0) << run.out << run.err;
+        EXPECT_EQ(run.err.find("nothing on the screen"), std::string::npos) << run.err;
+        ASSERT_TRUE(watch.startX.has_value()) << run.out;
         if (c.steered) {
             EXPECT_GT(watch.moves, 0);
             EXPECT_GT(watch.lastX - *watch.startX, 0.5f) << "the hero ran to the right";
@@ -143,35 +159,20 @@ TEST(PadInTheRunningGameTest, AScriptedDragAndTapsMoveTheHeroAndAttack) {
     }
 }
 
-}  // namespace GAME_FILE_LOCAL
-
-namespace GAME_FILE_LOCAL {
 
 // A scripted tap on skill button 1 casts the hero's first equipped skill:
 // the cast is queued once, the button counts its cooldown down in whole
 // seconds, and a second tap while it cools is refused.
 TEST(PadInTheRunningGameTest, ATapOnASkillButtonCastsTheEquippedSkillAndShowsItsCooldown) {
-    test_support::TempFolder data;
-    const auto script = data.Path() / "skill.jsonl";
-    std::ofstream(script) << "{\"tick\": 110, \"tap\": \"" + kPad + "Skill1/ButtonSkillView\"}\n" +
-                                 "{\"tick\": 170, \"tap\": \"" + kPad + "Skill1/ButtonSkillView\"}\n";
-    app_main::GameOptions options;
-    options.headless = true;
-    options.fast = true;
-    options.dataDir = (data.Path() / "save").string();
-    options.frames = 260;
-    options.script = script.string();
     HeroWatch watch;
     watch.equip = {1001};
-    std::ostringstream out;
-    testing::internal::CaptureStderr();
-    const int status = app_main::RunGame(options, std::filesystem::path(GAME_SOURCE_DIR) / "data", out,
-                                         [&watch](platform::engine::Scene& scene) { watch.AfterFrame(scene); });
-    const std::string err = testing::internal::GetCapturedStderr();
-    ASSERT_EQ(status, 0) << out.str() << err;
+    const GameRunOutput run = RunScripted("{\"tick\": 110, \"tap\": \"" + kPad + "Skill1/ButtonSkillView\"}\n" +
+                                              "{\"tick\": 170, \"tap\": \"" + kPad + "Skill1/ButtonSkillView\"}\n",
+                                          260, watch);
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
     ASSERT_TRUE(watch.equippedBeforeTheHero);
-    EXPECT_EQ(watch.casts, 1) << err;
-    ASSERT_GE(watch.countdowns.size(), 2u) << err;
+    EXPECT_EQ(watch.casts, 1) << run.err;
+    ASSERT_GE(watch.countdowns.size(), 2u) << run.err;
     // Whole seconds, counting down by one.
     EXPECT_EQ(std::stoi(watch.countdowns[0]) - std::stoi(watch.countdowns[1]), 1);
 }
