@@ -37,15 +37,6 @@ void ReadSkillButtonFields(ButtonSkillView& button, const ComponentFields& field
     button.links.AddWith<SkillChargeView>(button.skillCharge, fields.String("skillCharge", ""), "SkillChargeView");
 }
 
-namespace {
-
-// A holder of a skill button: the button is on it or on one of its children.
-bool HoldsSkillButton(const SceneObject& container) {
-    return ButtonSkillView::In(const_cast<SceneObject*>(&container)) != nullptr;
-}
-
-}  // namespace
-
 void RegisterDungeonControlComponents(platform::engine::ComponentRegistry& registry,
                                       const platform::ui::AtlasLibrary& atlases) {
     registry.Register("UserButtonInputLayout", [&atlases](SceneObject& object, const ComponentFields& fields) {
@@ -62,8 +53,7 @@ void RegisterDungeonControlComponents(platform::engine::ComponentRegistry& regis
         constexpr const char* kContainers[] = {"container_skill1",   "container_skill2",  "container_skill3",
                                                "container_skill4",   "container_ancient1", "container_ancient2"};
         for (std::size_t i = 0; i < layout.skillContainers.size(); ++i) {
-            layout.links.Add(layout.skillContainers[i], fields.String(kContainers[i], ""), &HoldsSkillButton,
-                             "ButtonSkillView");
+            layout.links.Add(layout.skillContainers[i], fields.String(kContainers[i], ""));
         }
         layout.links.AddWith<JoyStick>(layout.joyStickObject, fields.String("joyStick", ""), "JoyStick");
         layout.links.AddWith<ButtonAutoPlayView>(layout.btn_autoPlay, fields.String("autoPlay", ""),

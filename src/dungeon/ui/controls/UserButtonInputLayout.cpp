@@ -87,13 +87,30 @@ void UserButtonInputLayout::CacheSpriteInfo::Revert() const {
 
 void UserButtonInputLayout::OnViewAwake() {
     links.Resolve(Owner());
-    for (int32_t slot = 0; slot < static_cast<int32_t>(skillContainers.size()); ++slot) {
-        if (ButtonSkillView* button = SkillButton(slot)) {
-            button->SetSlot(slot + 1);
-            button->sounds = services.sounds;
-        }
-    }
+    InitButtonSkillView();
     LoadButtonTemplate();
+}
+
+void UserButtonInputLayout::InitButtonSkillView() {
+    if (services.resources == nullptr) return;
+    for (int32_t slot = 0; slot < static_cast<int32_t>(skillContainers.size()); ++slot) {
+        SceneObject* container = skillContainers[static_cast<std::size_t>(slot)].Get();
+        if (container == nullptr || ButtonSkillView::In(container) != nullptr) continue;
+        const char* path = slot < kActiveSkillButtons ? kSkillButtonTemplate : kAncientButtonTemplate;
+        auto made = platform::engine::InstantiateTemplate(services.resources->Assets(), Owner().OwnerScene(), path,
+                                                          container);
+        if (!made.Ok()) {
+            core::DLog::LogError(made.ErrorMessage());
+            continue;
+        }
+        ButtonSkillView* button = ButtonSkillView::In(container);
+        if (button == nullptr) {
+            core::DLog::LogError(fmt::format("'{0}' has no ButtonSkillView", path));
+            continue;
+        }
+        button->SetSlot(slot + 1);
+        button->sounds = services.sounds;
+    }
 }
 
 ButtonSkillView* UserButtonInputLayout::SkillButton(int32_t slot) const {

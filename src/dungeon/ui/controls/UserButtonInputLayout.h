@@ -66,6 +66,8 @@ enum class ButtonSkillType : int32_t;
 class UserButtonInputLayout final : public platform::inject::View {
 public:
     static constexpr const char* kTemplatePath = "GUIPrefabs/UserButtonInputController";
+    static constexpr const char* kSkillButtonTemplate = "GUIPrefabs/Dungeon/ButtonSkillView";
+    static constexpr const char* kAncientButtonTemplate = "GUIPrefabs/Dungeon/ButtonAncientSkillView";
     static constexpr float changeDirectionThreshold = 0.1f;
     static constexpr int kJumpReleaseFrames = 1;
     static constexpr int kDashReleaseFrames = 10;
@@ -120,6 +122,10 @@ public:
     void Connect(battle::UniversalInputSystem& input, const battle::InputMappingDataManager* mapping,
                  DungeonSignalManager* signals);
 
+    // Makes the four skill buttons and the two ancient buttons in their
+    // holders from their templates (done when the view is made, with the
+    // resources at hand), numbered 1 to 6.
+    void InitButtonSkillView();
     // Fills the skill and ancient buttons with the hero's equipped skills;
     // a slot without one is locked.
     void Init();

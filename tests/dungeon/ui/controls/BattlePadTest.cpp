@@ -103,6 +103,9 @@ protected:
         controls.SetLayer(ui.Root().Layer());
         root = ui.scene.Instantiate(*parsed.Value(), &controls).Value();
         pad = root->GetComponent<UserButtonInputLayout>();
+        // As the battle's mediator would before the pad wakes.
+        pad->services.resources = &resources;
+        pad->InitButtonSkillView();
         pad->GetJoyStick()->events = &ui.events;
 
         input = &battleWorld.world.SystemManager().SetSystem(
@@ -169,6 +172,9 @@ protected:
     static constexpr float kStep = 0.02f;
 
     test_support::LogCapture log;
+    platform::engine::MainThreadQueue queue;
+    platform::engine::DirectoryAssetStore assets{std::filesystem::path(GAME_SOURCE_DIR) / "data", queue};
+    dungeon_test::SynchronousResources resources{assets};
     platform::ui::AtlasLibrary atlases;
     test_support::AITriggerTestWorld battleWorld;
     battle::FrameCounter frame;
@@ -242,8 +248,8 @@ TEST_F(BattlePadTest, EachControlQueuesItsActionAndReleasesItselfOnItsTick) {
         {"Skill2/ButtonSkillView", ActionType::CAST_SKILL2, ActionType::CAST_SKILL2_RELEASE, 2},
         {"Skill3/ButtonSkillView", ActionType::CAST_SKILL3, ActionType::CAST_SKILL_3_RELEASE, 2},
         {"Skill4/ButtonSkillView", ActionType::CAST_SKILL4, ActionType::CAST_SKILL_4_RELEASE, 2},
-        {"Ancient1/ButtonSkillView", ActionType::CAST_SKILL_ANCIENT_1, ActionType::CAST_SKILL_ANCIENT_1_RELEASE, 2},
-        {"Ancient2/ButtonSkillView", ActionType::CAST_SKILL_ANCIENT_2, ActionType::CAST_SKILL_ANCIENT_2_RELEASE, 2},
+        {"Ancient1/ButtonAncientSkillView", ActionType::CAST_SKILL_ANCIENT_1, ActionType::CAST_SKILL_ANCIENT_1_RELEASE, 2},
+        {"Ancient2/ButtonAncientSkillView", ActionType::CAST_SKILL_ANCIENT_2, ActionType::CAST_SKILL_ANCIENT_2_RELEASE, 2},
     };
     pad->OnSpawnMainCharacter(hero);
     for (const Case& c : cases) {
@@ -613,10 +619,6 @@ TEST_F(BattlePadTest, TheAutoPlaySwitchTurnsTheAIOverAndGivesTheSleepTimeOutBack
 // template puts its counterpart, at its counterpart's scale; a hero without
 // a choice gets layout 2, an id no layout has the first one.
 TEST_F(BattlePadTest, TheControlsTakeThePlacesOfTheHerosControllerLayout) {
-    platform::engine::MainThreadQueue queue;
-    platform::engine::DirectoryAssetStore assets(std::filesystem::path(GAME_SOURCE_DIR) / "data", queue);
-    dungeon_test::SynchronousResources resources(assets);
-    pad->services.resources = &resources;
     runData.hero->SetSkillData(std::make_unique<userdata::CharacterSkillData>());
     const std::pair<const char*, const char*> pairs[] = {
         {"Jump", "btn_jump"},           {"Dash", "btn_dash"},

@@ -20,6 +20,7 @@
 #include "platform/inject/InjectionBinder.h"
 #include "platform/inject/MediationBinder.h"
 #include "platform/ui/Atlas.h"
+#include "platform/ui/UiComponents.h"
 #include "support/dungeon/BattleSceneDoubles.h"
 
 namespace dungeon {
@@ -34,6 +35,8 @@ void IgnorePadCommandFailure(const std::exception&) {}
 class UserButtonInputLayoutMediatorTest : public ::testing::Test {
 protected:
     UserButtonInputLayoutMediatorTest() {
+        atlases.LoadFolder(std::filesystem::path(GAME_SOURCE_DIR) / "data" / "ui" / "atlases");
+        platform::ui::RegisterUiComponents(registry, atlases);
         RegisterDungeonControlComponents(registry, atlases);
         auto& injection = context.Injection();
         injection.Bind<core::ResourcesLoader>().ToValue(std::make_shared<dungeon_test::SynchronousResources>(assets));
@@ -124,6 +127,15 @@ TEST_F(UserButtonInputLayoutMediatorTest, ThePadTakesTheControllerLayoutWhenMade
     EXPECT_EQ(jump->GetTransform().LocalPosition(), (Vector3{170.0f, -230.0f, 0.0f}));
     scene.FlushDestroyed();
     EXPECT_EQ(pad->Owner().FindChild("ControllerLayout2"), nullptr) << "the measured layout goes";
+}
+
+// Made, the pad fills its holders with skill buttons numbered by slot.
+TEST_F(UserButtonInputLayoutMediatorTest, ThePadMakesItsSkillButtonsInTheirHolders) {
+    ASSERT_NE(pad->SkillButton(0), nullptr);
+    ASSERT_NE(pad->SkillButton(1), nullptr);
+    EXPECT_EQ(pad->SkillButton(0)->slot, 1);
+    EXPECT_EQ(pad->SkillButton(1)->slot, 2);
+    EXPECT_EQ(skill1->ChildCount(), 1);
 }
 
 }  // namespace GAME_FILE_LOCAL
