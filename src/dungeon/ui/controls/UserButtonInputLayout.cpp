@@ -3,39 +3,22 @@
 #include <algorithm>
 #include <string_view>
 
-#include <fmt/format.h>
-
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/ai/NewMonsterAIComponent.h"
 #include "battle/input/InputMappingDataManager.h"
 #include "battle/input/UniversalInputSystem.h"
-#include "battle/templates/HeroRunData.h"
 #include "battle/view/CachingComponent.h"
 #include "battle/view/CharacterObjectCaching.h"
-#include "config/economy/relics/AncientEquipmentConfig.h"
-#include "config/economy/relics/AncientUtils.h"
-#include "config/heroes/HeroConfig.h"
 #include "core/BlackBoard.h"
-#include "core/DLog.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/EntityWorld.h"
-#include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/signals/DungeonSignalManager.h"
-#include "dungeon/ui/controls/ButtonAncientSkillView.h"
 #include "dungeon/ui/controls/ButtonAutoPlayView.h"
 #include "dungeon/ui/controls/ButtonSkillView.h"
-#include "dungeon/ui/controls/ControllerLayoutConfig.h"
 #include "dungeon/ui/controls/JoyStick.h"
-#include "dungeon/ui/controls/SkillInputLayoutTemplate.h"
-#include "helpers/utils/TextUtils.h"
-#include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "platform/ui/Atlas.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventListener.h"
-#include "platform/ui/Sprite.h"
-#include "platform/ui/TouchArea.h"
-#include "userdata/MainCharacterData.h"
 
 namespace dungeon {
 
@@ -47,13 +30,6 @@ using platform::engine::Vector2;
 namespace {
 
 constexpr std::string_view kArcaneHeroPrefix = "3_2";
-constexpr std::string_view kLockObjectName = "clone";
-constexpr std::string_view kLockSprite = "btn_circle_noneSelect";
-constexpr std::string_view kElementAtlas = "AtlasElement";
-constexpr std::string_view kLockIcon = "icon_lock";
-constexpr float kArcaneAttackIconSize = 110.0f;
-constexpr int32_t kActiveSkillButtons = 4;
-constexpr int32_t kAncientSkillButtons = 2;
 
 ActionType ReleaseOf(ActionType press) { return static_cast<ActionType>(static_cast<int32_t>(press) + 1); }
 
@@ -64,169 +40,12 @@ ActionType DefaultSkillAction(int32_t slot) {
     return defaults[static_cast<std::size_t>(slot)];
 }
 
-// The hero's default skill of a button slot (1..4): its skills in table
-// order, the seventh for the ultimate's slot; null when it has none there.
-const config::ISkillStat* DefaultSkillInSlot(const config::HeroConfig& heroes, const userdata::MainCharacterData& hero,
-                                             int32_t slot) {
-    const auto all = heroes.GetAllCharacterActiveSkillStats(hero.groupId, hero.subId);
-    const std::size_t index = slot == kActiveSkillButtons ? 6 : static_cast<std::size_t>(slot - 1);
-    return index < all.size() ? all[index] : nullptr;
-}
-
 }  // namespace
-
-void UserButtonInputLayout::CacheSpriteInfo::Revert() const {
-    SceneObject* object = sprite.Get();
-    if (object == nullptr) return;
-    auto* widget = object->GetComponent<platform::ui::Sprite>();
-    widget->width = width;
-    widget->height = height;
-    widget->spriteName = icon;
-    widget->atlas = atlas;
-}
 
 void UserButtonInputLayout::OnViewAwake() {
     links.Resolve(Owner());
     InitButtonSkillView();
     LoadButtonTemplate();
-}
-
-void UserButtonInputLayout::InitButtonSkillView() {
-    if (services.resources == nullptr) return;
-    for (int32_t slot = 0; slot < static_cast<int32_t>(skillContainers.size()); ++slot) {
-        SceneObject* container = skillContainers[static_cast<std::size_t>(slot)].Get();
-        if (container == nullptr || ButtonSkillView::In(container) != nullptr) continue;
-        const char* path = slot < kActiveSkillButtons ? kSkillButtonTemplate : kAncientButtonTemplate;
-        auto made = platform::engine::InstantiateTemplate(services.resources->Assets(), Owner().OwnerScene(), path,
-                                                          container);
-        if (!made.Ok()) {
-            core::DLog::LogError(made.ErrorMessage());
-            continue;
-        }
-        ButtonSkillView* button = ButtonSkillView::In(container);
-        if (button == nullptr) {
-            core::DLog::LogError(fmt::format("'{0}' has no ButtonSkillView", path));
-            continue;
-        }
-        button->SetSlot(slot + 1);
-        button->sounds = services.sounds;
-    }
-}
-
-ButtonSkillView* UserButtonInputLayout::SkillButton(int32_t slot) const {
-    return ButtonSkillView::In(skillContainers[static_cast<std::size_t>(slot)].Get());
-}
-
-battle::HeroRunData* UserButtonInputLayout::RunData() const {
-    return services.board != nullptr ? services.board->GetEntry<battle::HeroRunData*>(battle::HeroRunData::BLACKBOARD_NAME)
-                                     : nullptr;
-}
-
-void UserButtonInputLayout::Init() {
-    InitActiveSkills();
-    InitAncientSkills();
-}
-
-void UserButtonInputLayout::InitActiveSkills() {
-    // Outside a battle (a pad no mediator serves) there is nothing to show.
-    if (services.board == nullptr) return;
-    battle::HeroRunData* run = RunData();
-    const auto hero = run != nullptr ? run->MainCharacterData() : nullptr;
-    if (hero == nullptr || services.heroConfig == nullptr) {
-        core::DLog::LogWarning("The battle pad has no hero or hero table to show the skills of");
-        return;
-    }
-    equippedActiveSkills_ = run->GetListActiveSkillEquipped(*hero);
-    for (int32_t i = 0; i < kActiveSkillButtons; ++i) {
-        ButtonSkillView* button = SkillButton(i);
-        if (button == nullptr) continue;
-        const bool equipped = i < static_cast<int32_t>(equippedActiveSkills_.size());
-        const int32_t skill = equipped ? equippedActiveSkills_[static_cast<std::size_t>(i)] : 0;
-        const config::ISkillStat* stat =
-            equipped ? services.heroConfig->GetCharacterActiveSkillStat(hero->groupId, hero->subId, skill) : nullptr;
-        if (stat != nullptr) {
-            button->Init(*stat, helpers::Utils::GetGroupSubSkillId(hero->groupId, hero->subId, skill));
-        } else if (const config::ISkillStat* fallback = DefaultSkillInSlot(*services.heroConfig, *hero, i + 1)) {
-            if (equipped) core::DLog::LogWarning(fmt::format("The equipped skill {0} of hero {1}_{2} has no row", skill,
-                                                             hero->groupId, hero->subId));
-            button->Lock(*fallback);
-        } else {
-            button->Lock();
-        }
-    }
-}
-
-void UserButtonInputLayout::InitAncientSkills() {
-    battle::HeroRunData* run = RunData();
-    const auto hero = run != nullptr ? run->MainCharacterData() : nullptr;
-    if (hero == nullptr) return;
-    const std::vector<config::ChargedAncientSkill> ancients = run->GetListAncientSkillEquipped(*hero);
-    for (int32_t i = 0; i < kAncientSkillButtons; ++i) {
-        ButtonSkillView* button = SkillButton(kActiveSkillButtons + i);
-        if (button == nullptr) continue;
-        const config::AncientEquipmentConfig::AncientActiveSkillStat* stat = nullptr;
-        std::string configId;
-        if (i < static_cast<int32_t>(ancients.size()) && services.ancientConfig != nullptr) {
-            const config::ChargedAncientSkill& ancient = ancients[static_cast<std::size_t>(i)];
-            configId = config::AncientUtils::AncientSkillConfigId(ancient.id);
-            stat = services.ancientConfig->GetAncientActiveSkillStat(configId, ancient.level);
-        }
-        if (stat != nullptr) {
-            button->Init(*stat, configId);
-        } else {
-            button->Lock();
-        }
-    }
-}
-
-int32_t UserButtonInputLayout::ControllerLayoutId() const {
-    battle::HeroRunData* run = RunData();
-    const auto hero = run != nullptr ? run->MainCharacterData() : nullptr;
-    const userdata::CharacterSkillData* skills = hero != nullptr ? hero->GetCharacterSkillData() : nullptr;
-    return skills != nullptr ? skills->GetControllerLayoutId(ControllerLayoutConfig::kDefaultLayoutId)
-                             : ControllerLayoutConfig::kDefaultLayoutId;
-}
-
-void UserButtonInputLayout::LoadButtonTemplate() {
-    if (services.resources == nullptr) return;
-    platform::engine::AssetStore& assets = services.resources->Assets();
-    const auto asset = ControllerLayoutConfig::Load(assets);
-    if (!asset.Ok()) {
-        core::DLog::LogError(asset.ErrorMessage());
-        return;
-    }
-    const ControllerLayout* layout = asset.Value().GetLayout(ControllerLayoutId());
-    if (layout == nullptr) {
-        core::DLog::LogError(fmt::format("The controller layout asset '{0}' has no layout",
-                                         ControllerLayoutConfig::kResourcePath));
-        return;
-    }
-    SceneObject* parent = controllerContainer.Get() != nullptr ? controllerContainer.Get() : &Owner();
-    auto made = platform::engine::InstantiateTemplate(assets, Owner().OwnerScene(), layout->prefab, parent);
-    if (!made.Ok()) {
-        core::DLog::LogError(made.ErrorMessage());
-        return;
-    }
-    SceneObject& measured = *made.Value();
-    measured.SetActive(false);
-    if (auto* placing = measured.GetComponent<SkillInputLayoutTemplate>()) {
-        PlaceControls(*placing);
-    } else {
-        core::DLog::LogError(fmt::format("The controller layout '{0}' has no SkillInputLayoutTemplate", layout->prefab));
-    }
-    SceneObject::Destroy(measured);
-}
-
-void UserButtonInputLayout::PlaceControls(SkillInputLayoutTemplate& layout) {
-    const std::array<const platform::engine::ObjectHandle*, 9> containers{
-        &container_jump,     &container_dash,     &container_attack,   &skillContainers[0], &skillContainers[1],
-        &skillContainers[2], &skillContainers[3], &skillContainers[4], &skillContainers[5]};
-    const auto parts = layout.Parts();
-    for (std::size_t i = 0; i < containers.size(); ++i) {
-        SceneObject* container = containers[i]->Get();
-        const SceneObject* part = parts[i]->Get();
-        if (container != nullptr && part != nullptr) PlaceLikeLayoutPart(*container, *part);
-    }
 }
 
 void UserButtonInputLayout::ConnectToBattle(const core::BlackBoard& battleBoard) {
@@ -504,94 +323,6 @@ void UserButtonInputLayout::ShowButtonSkill(const std::vector<ButtonSkillType>& 
 
 void UserButtonInputLayout::StopMoveJoyStick() {
     if (JoyStick* stick = GetJoyStick()) stick->OnPress(false);
-}
-
-platform::ui::Sprite* UserButtonInputLayout::IconOf(SceneObject* button) {
-    if (button == nullptr || button->ChildCount() == 0) return nullptr;
-    return button->GetChild(0)->GetComponent<platform::ui::Sprite>();
-}
-
-void UserButtonInputLayout::ChangeToArcaneForm(core::Entity* entity) {
-    if (entity == nullptr || Target() == nullptr || entity->Id() != targetId_) return;
-    cacheSpriteInfos.clear();
-    platform::ui::Sprite* attackIcon = IconOf(btn_attack.Get());
-    ButtonSkillView* skill1 = SkillButton(0);
-    platform::ui::Sprite* skill1Icon = skill1 != nullptr ? skill1->Icon() : nullptr;
-    for (platform::ui::Sprite* sprite : {attackIcon, skill1Icon}) {
-        if (sprite == nullptr) continue;
-        cacheSpriteInfos.push_back(
-            {sprite->Owner().Handle(), sprite->width, sprite->height, sprite->spriteName, sprite->atlas});
-    }
-    const config::ISkillStat* attack = nullptr;
-    const config::ISkillStat* channel = nullptr;
-    if (services.heroConfig != nullptr) {
-        attack = services.heroConfig->GetCharacterActiveSkillStat(kArcaneGroupId, kArcaneSubId, kArcaneAttackSkill);
-        channel = services.heroConfig->GetCharacterActiveSkillStat(kArcaneGroupId, kArcaneSubId, kArcaneChannelSkill);
-    }
-    if (attackIcon != nullptr && attack != nullptr) {
-        GetActiveSkillIcon(*attack, *attackIcon, atlases);
-        attackIcon->width = kArcaneAttackIconSize;
-        attackIcon->height = kArcaneAttackIconSize;
-    }
-    if (skill1Icon != nullptr && channel != nullptr) GetActiveSkillIcon(*channel, *skill1Icon, atlases);
-    for (std::size_t slot = 1; slot < skillContainers.size(); ++slot) AddLockObject(skillContainers[slot].Get());
-    AddLockObject(btn_jump.Get());
-    fxBtnAttackShowing_.Play(fxBtnAttack);
-    if (skill1 != nullptr) {
-        skill1->PlayFx();
-        if (channel != nullptr) skill1->ModifyCharacterActiveSkillStat(*channel);
-    }
-}
-
-void UserButtonInputLayout::BackToNormalForm(core::Entity* entity) {
-    if (entity == nullptr || Target() == nullptr || entity->Id() != targetId_) return;
-    for (const CacheSpriteInfo& info : cacheSpriteInfos) info.Revert();
-    if (ButtonSkillView* skill1 = SkillButton(0)) skill1->RevertCharacterActiveSkillStat();
-    for (std::size_t slot = 1; slot < skillContainers.size(); ++slot) RemoveLockObject(skillContainers[slot].Get());
-    RemoveLockObject(btn_jump.Get());
-    for (int32_t slot = 0; slot < static_cast<int32_t>(skillContainers.size()); ++slot) {
-        if (ButtonSkillView* button = SkillButton(slot)) button->PlayFx();
-    }
-    fxBtnAttackShowing_.Play(fxBtnAttack);
-}
-
-// A cover that takes the touches meant for the control below: the element
-// atlas's empty circle at the size of the control's sprite, with a grey
-// padlock on it.
-void UserButtonInputLayout::AddLockObject(SceneObject* parent) {
-    if (parent == nullptr || parent->FindChild(kLockObjectName) != nullptr) return;
-    SceneObject& lock = parent->OwnerScene().CreateObject(std::string(kLockObjectName), parent);
-    lock.SetLayer(parent->Layer());
-    const auto elementAtlas = atlases != nullptr ? atlases->Find(kElementAtlas) : nullptr;
-    auto& cover = lock.AddComponent<platform::ui::Sprite>();
-    cover.atlas = elementAtlas;
-    cover.spriteName = kLockSprite;
-    cover.depth = 31;
-    const auto* below = parent->GetComponent<platform::ui::Widget>();
-    if (const ButtonSkillView* button = ButtonSkillView::In(parent); below == nullptr && button != nullptr) {
-        below = button->Icon();
-    }
-    if (below != nullptr) {
-        cover.width = below->width;
-        cover.height = below->height;
-    }
-    lock.AddComponent<platform::ui::Button>();
-    auto& area = lock.AddComponent<platform::ui::TouchArea>();
-    area.resizeToWidget = true;
-    area.ResizeToWidget();
-    SceneObject& padlock = parent->OwnerScene().CreateObject(std::string(kLockIcon), &lock);
-    padlock.SetLayer(parent->Layer());
-    auto& icon = padlock.AddComponent<platform::ui::Sprite>();
-    icon.atlas = elementAtlas;
-    icon.spriteName = kLockIcon;
-    icon.grey = true;
-    icon.depth = 32;
-    icon.MakePixelPerfect();
-}
-
-void UserButtonInputLayout::RemoveLockObject(SceneObject* parent) {
-    if (parent == nullptr) return;
-    if (SceneObject* lock = parent->FindChild(kLockObjectName)) SceneObject::Destroy(*lock);
 }
 
 }  // namespace dungeon

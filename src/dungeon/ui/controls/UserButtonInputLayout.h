@@ -73,6 +73,9 @@ public:
     static constexpr int kDashReleaseFrames = 10;
     static constexpr int kSkillReleaseFrames = 2;
     static constexpr int kDashBufferFrames = 9;
+    // The skill buttons come first, the ancient buttons after them.
+    static constexpr int32_t kActiveSkillButtons = 4;
+    static constexpr int32_t kAncientSkillButtons = 2;
 
     // The arcane-form hero's skills: its attack and its channel.
     static constexpr int32_t kArcaneGroupId = 3;

@@ -9,6 +9,7 @@
 #include "battle/signals/DungeonSpawnSignals.h"
 #include "dungeon/signals/ArcaneFormSignals.h"
 #include "dungeon/signals/ControlSignals.h"
+#include "dungeon/ui/controls/ButtonSkillView.h"
 #include "dungeon/ui/controls/DungeonControlComponents.h"
 #include "dungeon/ui/controls/JoyStick.h"
 #include "platform/engine/MainThreadQueue.h"
