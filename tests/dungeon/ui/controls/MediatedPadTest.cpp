@@ -16,6 +16,7 @@
 #include "dungeon/ui/controls/UserButtonInputLayoutMediator.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/MediationBinder.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/TestDriver.h"
 #include "support/battle/TestHeroRunData.h"
 #include "support/core/LogCapture.h"
@@ -23,6 +24,8 @@
 
 namespace dungeon {
 namespace GAME_FILE_LOCAL {
+
+using platform::engine::SceneObject;
 
 // The shipped pad as the battle makes it: its mediator hands it the battle's
 // blackboard, resources, sounds and hero table, so the pad fills its buttons
@@ -48,6 +51,10 @@ TEST(MediatedPadTest, TheMediatorGivesThePadTheHeroItsTablesAndItsSounds) {
     ButtonSkillView& skill1 = *pad.SkillButton(0);
     EXPECT_EQ(skill1.skillId, "2_1_1002");
     EXPECT_TRUE(pad.SkillButton(1)->isLock);
+    // The lock names the level that opens the slot's skill, in the game's words.
+    const SceneObject* level = pad.SkillButton(1)->lb_level.Get();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->GetComponent<platform::ui::Label>()->text, "Lv.3");
     skill1.ShowCooldown(2.0f);
     EXPECT_TRUE(platform::ui::TestDriver(world.ui.scene, world.ui.events)
                     .Tap("UI/Screen/UserButtonInputLayout/Skill1/ButtonSkillView"));
