@@ -27,6 +27,21 @@ void Layout::Reposition() {
     Place(Children());
 }
 
+engine::Rect Layout::ContentBounds() const {
+    const std::vector<engine::SceneObject*> children = Children();
+    if (children.empty()) return {};
+    engine::Rect bounds = LayoutChildBox(*children.front());
+    for (const engine::SceneObject* child : children) {
+        const engine::Rect box = LayoutChildBox(*child);
+        const float left = std::min(bounds.x, box.x);
+        const float bottom = std::min(bounds.y, box.y);
+        const float right = std::max(bounds.x + bounds.width, box.x + box.width);
+        const float top = std::max(bounds.YMax(), box.YMax());
+        bounds = {left, bottom, right - left, top - bottom};
+    }
+    return bounds;
+}
+
 std::vector<engine::SceneObject*> Layout::Children() const {
     std::vector<engine::SceneObject*> children;
     const engine::SceneObject& owner = Owner();

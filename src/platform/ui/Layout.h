@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/engine/Rect.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/scene/Component.h"
 
@@ -24,6 +25,9 @@ public:
 
     void Reposition();
     void RepositionNext() { repositionNext_ = true; }
+    // The box the placed children's widgets span in the object's space (a
+    // child without a widget counts as its point); empty without children.
+    engine::Rect ContentBounds() const;
     bool RepositionPending() const { return repositionNext_; }
 
 protected:
