@@ -15,9 +15,15 @@ namespace dungeon {
 // folder with the interface's components and lets its views tie their
 // parts: what a view logs as missing (a child it names, a component it
 // needs on one) and a template that does not build are findings of that
-// template, and so is every sprite an atlas of data/ui/atlases/ lacks.
+// template, and so is every sprite an atlas of data/ui/atlases/ lacks. The
+// fighters' HUD templates must also carry the parts the HUD takes from them
+// (the view and follower of the HUD parent, the text emitters, the bars'
+// fills and trails, the name's label).
 std::vector<config::ContentFinding> CheckInterfaceTemplates(const std::filesystem::path& dataFolder,
                                                             platform::engine::AssetStore& assets);
+
+// A finding for each template of the fighters' HUD the data folder lacks.
+std::vector<config::ContentFinding> MissingHUDTemplates(const std::filesystem::path& dataFolder);
 
 // The content check of the interface templates.
 config::AssetCheck InterfaceTemplateAssetCheck(std::filesystem::path dataFolder);
