@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +19,7 @@
 #include "platform/inject/MediationBinder.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "support/config/ShippedTableText.h"
 #include "support/dungeon/ScreenTestWorld.h"
 #include "support/dungeon/UnusedBattleMode.h"
 #include "userdata/records/EquipmentCollectData.h"
@@ -30,13 +29,6 @@ namespace GAME_FILE_LOCAL {
 
 using platform::engine::SceneObject;
 using platform::ui::Sprite;
-
-std::string ShippedTable(const std::string& name) {
-    std::ifstream file(GAME_SOURCE_DIR "/data/config/" + name + ".json");
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 // A battle mode that only knows its hero.
 class HeroOnlyMode final : public dungeon_test::UnusedBattleMode {
@@ -54,8 +46,8 @@ private:
 class HeroCornerFixture : public ::testing::Test {
 protected:
     HeroCornerFixture() {
-        screen.configs->MapConfig<config::PetVisualConfig>(ShippedTable("PetVisualConfig"));
-        screen.configs->MapConfig<config::EquipmentVisualConfig>(ShippedTable("EquipmentVisualConfig"));
+        screen.configs->MapConfig<config::PetVisualConfig>(test_support::ShippedTableText("PetVisualConfig"));
+        screen.configs->MapConfig<config::EquipmentVisualConfig>(test_support::ShippedTableText("EquipmentVisualConfig"));
         screen.board->SetEntry<core::EntityWorld*>(battle::DungeonBlackBoardName::ENTITY_WORLD, &world);
         screen.context.Injection().Bind<battle::OnSpawnMainCharacterSignal>().ToSingleton();
         screen.context.Injection().Bind<dungeon::IBattleModeLogic>().ToValue(std::make_shared<HeroOnlyMode>(screen.hero));
