@@ -279,6 +279,7 @@ void HUDView::AddObjectOnHead(const std::vector<platform::engine::SceneObject*>&
     caption.overflow = platform::ui::Label::Overflow::ResizeFreely;
     caption.text = text;
     FitBubble();
+    bubbleFitPending = true;
     if (auto* fade = table.GetComponent<platform::tween::TweenAlpha>()) {
         fade->ResetToBeginning();
         fade->PlayForward();
@@ -298,8 +299,11 @@ void HUDView::FitBubble() {
 }
 
 void HUDView::Update(float deltaTime) {
-    // The caption takes its printed size when it is first drawn.
-    if (SceneObject* bubble = Bubble(); bubble != nullptr && bubble->ActiveSelf()) FitBubble();
+    // The caption takes its printed size when it is first drawn: fit the row to it once more.
+    if (bubbleFitPending) {
+        bubbleFitPending = false;
+        FitBubble();
+    }
     if (!isUpdateVisible || !isVisible) return;
     visibleTime -= deltaTime;
     if (visibleTime <= 0.0f) SetVisible(false);

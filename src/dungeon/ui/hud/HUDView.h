@@ -131,6 +131,7 @@ private:
     platform::engine::ObjectHandle head;
     platform::engine::ObjectHandle nameLabel;
     BubblePopup bubblePopup;
+    bool bubbleFitPending = false;
 };
 
 }  // namespace dungeon

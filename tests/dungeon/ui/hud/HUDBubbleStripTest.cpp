@@ -95,6 +95,13 @@ TEST_F(HUDBubbleStripTest, ObjectsAreLaidOutInOrderWithPlusSignsThenTheCaptionOn
     const float rowWidth = view->BubbleTable()->GetComponent<platform::ui::Table>()->ContentBounds().width;
     EXPECT_FLOAT_EQ(background->width, std::trunc(rowWidth) + 20.0f);
     EXPECT_GT(rowWidth, 0.9f * (40.0f + 50.0f + 30.0f)) << "the background spans every object";
+
+    // Once drawn, the caption has its printed width; the next frame fits the background to it.
+    view->BubbleTable()->FindChild("lb_desc")->GetComponent<platform::ui::Label>()->width += 100.0f;
+    Run(0.02f);
+    const float printedWidth = view->BubbleTable()->GetComponent<platform::ui::Table>()->ContentBounds().width;
+    EXPECT_FLOAT_EQ(printedWidth, rowWidth + 100.0f);
+    EXPECT_FLOAT_EQ(background->width, std::trunc(printedWidth) + 20.0f);
 }
 
 TEST_F(HUDBubbleStripTest, TheStripFadesThenEmptiesAndTheNextRowReplacesTheLast) {
