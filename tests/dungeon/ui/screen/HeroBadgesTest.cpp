@@ -123,6 +123,7 @@ TEST_F(HeroCornerFixture, ThePetBadgeShowsTheHerosFirstPetOnItsSide) {
         ASSERT_NE(badge, nullptr);
         EXPECT_FALSE(badge->Owner().ActiveSelf()) << "hidden until the pet is out";
         EXPECT_EQ(badge->Owner().Parent()->Name(), "Pet");
+        EXPECT_FLOAT_EQ(badge->Owner().GetTransform().LocalScale().x, 0.8f) << "at its template's scale";
 
         core::Entity& hero = Fighter(c.group, c.pets);
         screen.Signal<battle::OnSpawnMainCharacterSignal>()->Dispatch(&hero);
