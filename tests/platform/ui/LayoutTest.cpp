@@ -82,6 +82,22 @@ TEST_F(LayoutTest, TableLeavesHiddenChildrenOutAndSortsByName) {
     EXPECT_NEAR(At(table, "hidden").x, 0.0f, 1e-4f);  // not placed
 }
 
+TEST_F(LayoutTest, ContentBoundsSpanThePlacedBoxesOnly) {
+    auto& table = Build<Table>({{"a", {40, 20}}, {"b", {60, 10}}, {"hidden", {500, 500}, Pivot::Center, false}});
+    table.padding = {5, 2};
+    table.Reposition();
+    const engine::Rect bounds = table.ContentBounds();
+    // a from 5 to 45, b from 55 to 115; both hang 2 below the top, a 20 deep.
+    EXPECT_NEAR(bounds.x, 5.0f, 1e-4f);
+    EXPECT_NEAR(bounds.width, 110.0f, 1e-4f);
+    EXPECT_NEAR(bounds.YMax(), -2.0f, 1e-4f);
+    EXPECT_NEAR(bounds.height, 20.0f, 1e-4f);
+
+    auto& empty = Build<Table>({});
+    EXPECT_EQ(empty.ContentBounds().width, 0.0f);
+    EXPECT_EQ(empty.ContentBounds().height, 0.0f);
+}
+
 struct GridCase {
     const char* what;
     Grid::Arrangement arrangement;
