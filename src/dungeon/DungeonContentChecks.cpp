@@ -6,6 +6,7 @@
 #include "dungeon/stage/DungeonStageAssetCheck.h"
 #include "dungeon/ui/InterfaceTemplateCheck.h"
 #include "dungeon/ui/hud/HUDConfigCheck.h"
+#include "dungeon/ui/screen/ItemIconCheck.h"
 #include "platform/engine/resources/ContentFolder.h"
 
 namespace dungeon {
@@ -24,6 +25,7 @@ std::vector<config::AssetCheck> DungeonContentChecks(const std::optional<std::st
         folder = found.Value();
     }
     checks.push_back(InterfaceTemplateAssetCheck(folder));
+    checks.push_back(ItemIconAssetCheck(folder));
     return checks;
 }
 
