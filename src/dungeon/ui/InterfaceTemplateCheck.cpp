@@ -185,16 +185,22 @@ std::vector<std::string> TemplateProblems(platform::engine::AssetStore& assets,
 
 }  // namespace
 
+bool LoadInterfaceAtlases(const std::filesystem::path& dataFolder, platform::ui::AtlasLibrary& atlases,
+                          std::vector<config::ContentFinding>& findings) {
+    try {
+        atlases.LoadFolder(dataFolder / "ui" / "atlases");
+        return true;
+    } catch (const std::exception& error) {
+        findings.push_back({"ui/atlases", error.what()});
+        return false;
+    }
+}
+
 std::vector<config::ContentFinding> CheckInterfaceTemplates(const std::filesystem::path& dataFolder,
                                                             platform::engine::AssetStore& assets) {
     std::vector<config::ContentFinding> findings;
     platform::ui::AtlasLibrary atlases;
-    try {
-        atlases.LoadFolder(dataFolder / "ui" / "atlases");
-    } catch (const std::exception& error) {
-        findings.push_back({"ui/atlases", error.what()});
-        return findings;
-    }
+    if (!LoadInterfaceAtlases(dataFolder, atlases, findings)) return findings;
     platform::engine::ComponentRegistry registry;
     RegisterInterfaceComponents(registry, atlases);
     for (const std::string& path : InterfaceTemplatePaths(dataFolder / "templates")) {

@@ -9,7 +9,16 @@ namespace platform::engine {
 class AssetStore;
 }
 
+namespace platform::ui {
+class AtlasLibrary;
+}
+
 namespace dungeon {
+
+// Loads the atlases of data/ui/atlases/ of the data folder; false, with a
+// finding naming the atlas at fault, when one does not read.
+bool LoadInterfaceAtlases(const std::filesystem::path& dataFolder, platform::ui::AtlasLibrary& atlases,
+                          std::vector<config::ContentFinding>& findings);
 
 // Builds every interface template under templates/GUIPrefabs/ of the data
 // folder with the interface's components and lets its views tie their

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -20,10 +19,10 @@ public:
     explicit InterfaceTemplateFolder(const std::string& templateText, std::string name = "Probe")
         : name_(std::move(name)) {
         test_support::LoadGameLayers();
-        Write("ui/atlases/AtlasElement.json",
+        folder.Write("ui/atlases/AtlasElement.json",
               R"({"sprites": {"skill_frame": {"size": [96, 96]}, "small_hp_bar_fg": {"size": [60, 6]}}})");
-        Write("ui/atlases/Icons.json", R"({"sprites": {"skill_frame": {"size": [96, 96]}}})");
-        Write("templates/GUIPrefabs/Dungeon/" + name_ + ".json", templateText);
+        folder.Write("ui/atlases/Icons.json", R"({"sprites": {"skill_frame": {"size": [96, 96]}}})");
+        folder.Write("templates/GUIPrefabs/Dungeon/" + name_ + ".json", templateText);
     }
 
     const std::filesystem::path& Path() const { return folder.Path(); }
@@ -39,12 +38,6 @@ public:
     }
 
 private:
-    void Write(const std::string& relative, const std::string& text) {
-        const auto file = folder.Path() / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
-    }
-
     std::string name_;
     test_support::TempFolder folder;
     platform::engine::MainThreadQueue queue;

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <exception>
 #include <fstream>
 #include <optional>
 #include <set>
@@ -15,6 +14,7 @@
 #include "config/economy/pets/PetConfig.h"
 #include "config/economy/pets/PetVisualConfig.h"
 #include "config/registry/ConfigManager.h"
+#include "dungeon/ui/InterfaceTemplateCheck.h"
 #include "dungeon/ui/screen/ItemSprites.h"
 #include "helpers/EnumNames.h"
 #include "platform/ui/Atlas.h"
@@ -65,12 +65,7 @@ void NeedEquipmentIcons(const config::EquipmentVisualConfig& looks, IconReport& 
 std::vector<config::ContentFinding> CheckItemIcons(const std::filesystem::path& dataFolder) {
     std::vector<config::ContentFinding> findings;
     platform::ui::AtlasLibrary atlases;
-    try {
-        atlases.LoadFolder(dataFolder / "ui" / "atlases");
-    } catch (const std::exception& error) {
-        findings.push_back({"ui/atlases", error.what()});
-        return findings;
-    }
+    if (!LoadInterfaceAtlases(dataFolder, atlases, findings)) return findings;
     // The tables' own faults are the table checks' findings; a table that
     // does not read gives no icons here.
     config::ConfigManager tables(config::GameTableTypes(), [](const std::string&) { return std::optional<std::string>(); },

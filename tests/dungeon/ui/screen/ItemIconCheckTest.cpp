@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,12 +14,12 @@ namespace GAME_FILE_LOCAL {
 class IconFolder {
 public:
     explicit IconFolder(const std::string& sprites) {
-        Write("ui/atlases/Icons.json", R"({"sprites": {)" + sprites + "}}");
-        Write("config/PetVisualConfig.json", R"({"pets": {"1": {"visualId": 1, "groupId": 1001, "subId": 1,
+        folder.Write("ui/atlases/Icons.json", R"({"sprites": {)" + sprites + "}}");
+        folder.Write("config/PetVisualConfig.json", R"({"pets": {"1": {"visualId": 1, "groupId": 1001, "subId": 1,
             "rarity": "MAGIC", "icon": "pet_1", "visualFolderParent": "", "prefabPath": "", "visualCategory": []}}})");
-        Write("config/PetConfig.json", R"({"skillStats": {"1001_1_2": {"groupId": 1001, "subId": 1, "skillId": 2,
+        folder.Write("config/PetConfig.json", R"({"skillStats": {"1001_1_2": {"groupId": 1001, "subId": 1, "skillId": 2,
             "icon": "skill_1"}}})");
-        Write("config/EquipmentVisualConfig.json", R"({"helmetAvailables": {"1": {"equipmentType": "HELMET",
+        folder.Write("config/EquipmentVisualConfig.json", R"({"helmetAvailables": {"1": {"equipmentType": "HELMET",
             "visualId": 1, "minRarity": "COMMON", "maxRarity": "RARE", "icon": {"character11": "helmet_a",
             "character21": "helmet_a", "character31": "helmet_b", "character41": "helmet_a", "character51": "helmet_a"}}}})");
     }
@@ -32,12 +31,6 @@ public:
     }
 
 private:
-    void Write(const std::string& relative, const std::string& text) {
-        const auto file = folder.Path() / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
-    }
-
     test_support::TempFolder folder;
 };
 
