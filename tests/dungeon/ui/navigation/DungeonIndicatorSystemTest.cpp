@@ -174,6 +174,14 @@ TEST_F(DungeonIndicatorSystemTest, TheMarkStaysOnScreenWhileItsMonsterLives) {
     marked.GetComponent<battle::HealthComponent>()->SetCurHealth(0.0f);
     battle.Step();
     EXPECT_EQ(ShownMarks(), 0);
+
+    // A marked monster taken from the battle alive takes its mark with it.
+    core::Entity& removed = Monster(kGoblin, 4.0f);
+    battle.Step();
+    EXPECT_EQ(ShownMarks(), 1);
+    removed.Delete();
+    battle.Step();
+    EXPECT_EQ(ShownMarks(), 0);
 }
 
 TEST_F(DungeonIndicatorSystemTest, AMarkIsKeptThroughLaterStagesThatDoNotAskForIt) {
