@@ -71,9 +71,15 @@ void Table::Place(const std::vector<engine::SceneObject*>& children) {
         columnWidths[i % perRow] = std::max(columnWidths[i % perRow], box.width);
         rowHeights[i / perRow] = std::max(rowHeights[i / perRow], box.height);
     }
-    float top = 0.0f;
+    float blockWidth = 0.0f;
+    for (const float width : columnWidths) blockWidth += width + 2.0f * padding.x;
+    float blockHeight = 0.0f;
+    for (const float height : rowHeights) blockHeight += height + 2.0f * padding.y;
+    const engine::Vector2 anchor = PivotPoint(pivot);
+    const float blockLeft = -blockWidth * anchor.x;
+    float top = blockHeight * (1.0f - anchor.y);
     for (std::size_t row = 0; row < rows; ++row) {
-        float left = 0.0f;
+        float left = blockLeft;
         for (std::size_t column = 0; column < perRow; ++column) {
             const std::size_t index = row * perRow + column;
             if (index >= children.size()) break;

@@ -98,6 +98,25 @@ TEST_F(LayoutTest, ContentBoundsSpanThePlacedBoxesOnly) {
     EXPECT_EQ(empty.ContentBounds().height, 0.0f);
 }
 
+TEST_F(LayoutTest, TheTablesPivotPlacesTheWholeBlockOnTheOrigin) {
+    // One row 40 + 2·5 + 60 + 2·5 = 120 wide and 20 + 2·2 = 24 high.
+    struct Case {
+        Pivot pivot;
+        Vector2 blockTopLeft;
+    };
+    for (const Case& c : {Case{Pivot::TopLeft, {0, 0}}, Case{Pivot::Right, {-120, 12}}, Case{Pivot::Center, {-60, 12}},
+                          Case{Pivot::BottomRight, {-120, 24}}}) {
+        auto& table = Build<Table>({{"a", {40, 20}}, {"b", {60, 10}}});
+        table.padding = {5, 2};
+        table.pivot = c.pivot;
+        table.Reposition();
+        const engine::Rect bounds = table.ContentBounds();
+        EXPECT_NEAR(bounds.x, c.blockTopLeft.x + 5.0f, 1e-4f) << static_cast<int>(c.pivot);
+        EXPECT_NEAR(bounds.YMax(), c.blockTopLeft.y - 2.0f, 1e-4f) << static_cast<int>(c.pivot);
+        EXPECT_NEAR(bounds.width, 110.0f, 1e-4f);
+    }
+}
+
 struct GridCase {
     const char* what;
     Grid::Arrangement arrangement;

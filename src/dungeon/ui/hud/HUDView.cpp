@@ -213,6 +213,8 @@ void HUDView::BuildBubble() {
     auto& row = table.AddComponent<platform::ui::Table>();
     row.padding = kBubblePadding;
     row.sorting = platform::ui::Layout::Sorting::Alphabetic;
+    // The row grows leftwards from its right end, as the background does.
+    row.pivot = platform::ui::Pivot::Right;
     SceneObject& bg = CreateChild("Bg", bubble, kBubbleBackgroundPosition);
     auto& background = bg.AddComponent<platform::ui::Sprite>();
     background.atlas = bubbleLook.atlas;

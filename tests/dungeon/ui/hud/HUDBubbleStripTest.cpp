@@ -95,6 +95,9 @@ TEST_F(HUDBubbleStripTest, ObjectsAreLaidOutInOrderWithPlusSignsThenTheCaptionOn
     const float rowWidth = view->BubbleTable()->GetComponent<platform::ui::Table>()->ContentBounds().width;
     EXPECT_FLOAT_EQ(background->width, std::trunc(rowWidth) + 20.0f);
     EXPECT_GT(rowWidth, 0.9f * (40.0f + 50.0f + 30.0f)) << "the background spans every object";
+    const platform::engine::Rect row = view->BubbleTable()->GetComponent<platform::ui::Table>()->ContentBounds();
+    EXPECT_NEAR(row.XMax(), -1.0f, 1e-3f) << "the row ends at the table, inside its padding, as the background does";
+    EXPECT_NEAR(row.y + row.height / 2.0f, 0.0f, 1e-3f) << "and is centred on it";
 
     // Once drawn, the caption has its printed width; the next frame fits the background to it.
     view->BubbleTable()->FindChild("lb_desc")->GetComponent<platform::ui::Label>()->width += 100.0f;
