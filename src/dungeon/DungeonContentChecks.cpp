@@ -9,6 +9,7 @@
 #include "dungeon/ui/controls/ControllerLayoutCheck.h"
 #include "dungeon/ui/hud/HUDConfigCheck.h"
 #include "dungeon/win/WinContentCheck.h"
+#include "dungeon/ui/screen/ItemIconCheck.h"
 #include "platform/engine/resources/ContentFolder.h"
 
 namespace dungeon {
@@ -30,6 +31,7 @@ std::vector<config::AssetCheck> DungeonContentChecks(const std::optional<std::st
     checks.push_back(InterfaceTemplateAssetCheck(folder));
     checks.push_back(AdventureTextsAssetCheck(folder));
     checks.push_back(ControllerLayoutAssetCheck(folder));
+    checks.push_back(ItemIconAssetCheck(folder));
     return checks;
 }
 
