@@ -1,7 +1,0 @@
-#include <gtest/gtest.h>
-
-namespace skills {
-namespace GAME_FILE_LOCAL {
-
-}  // namespace GAME_FILE_LOCAL
-}  // namespace skills
