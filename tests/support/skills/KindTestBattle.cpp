@@ -11,6 +11,7 @@
 #include "config/stats/EntityAbilities.h"
 #include "core/ecs/Entity.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/physics/Colliders.h"
 #include "skills/assembly/SkillData.h"
 #include "skills/engine/projectiles/Damage.h"
 #include "support/platform/GameLayers.h"
@@ -40,6 +41,9 @@ core::Entity& KindTestBattle::Fighter(const std::string& group, Vector3 at) {
     entity.AddComponent(battle::HealthComponent(rows, block, nullptr));
     entity.AddComponent(battle::AttackComponent(rows, block, nullptr));
     platform::engine::SceneObject& body = scene.CreateObject(group + " body");
+    auto& box = body.AddComponent<platform::physics::BoxCollider>();
+    box.SetSize({1.0f, 2.0f, 1.0f});
+    box.SetCenter({0.0f, 1.0f, 0.0f});
     entity.AddComponent(battle::CharacterMediatorComponent(at, body, "NormalEntity"));
     entity.AddComponent(battle::MovementComponent(std::make_shared<battle::MovementConfigData>(), 0.0f,
                                                   Direction::Right, true, false, 20.0f));

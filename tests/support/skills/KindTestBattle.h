@@ -15,6 +15,7 @@
 #include "skills/assembly/records/SkillConfig.h"
 #include "skills/engine/Skill.h"
 #include "skills/engine/events/EventFrame.h"
+#include "skills/engine/projectiles/EffectPool.h"
 #include "support/battle/control/FakeHero.h"
 #include "support/core/SteppedRoutineRunner.h"
 #include "support/skills/FighterEntityWorld.h"
@@ -28,10 +29,21 @@ namespace skills::testing {
 
 inline constexpr float kKindStep = 0.02f;
 
+// The effects projectiles play, by where they were asked for.
+class PlacedEffects final : public EffectPool {
+public:
+    platform::engine::SceneObject* Obtain(const ObjectTemplate&, Vector3 position) override {
+        at.push_back(position);
+        return nullptr;
+    }
+    std::vector<Vector3> at;
+};
+
 // One cast of a special skill kind by a hero at the origin facing left,
 // against monsters, in an entity world whose fighters carry health (100),
-// attack (100), movement and a mediator; the world holds the battle's
-// debug-shape renderer. Fighters are skill characters of the test world
+// attack (100), movement and a mediator over a 1 x 2 body box standing on
+// the fighter's feet; the world holds the battle's debug-shape renderer and
+// projectiles play their effects into PlacedEffects. Fighters are skill characters of the test world
 // (their animations and effects go to its call log), hit where their body
 // boxes are.
 class KindTestBattle {
@@ -74,7 +86,8 @@ public:
     BeatableFighterRows rows;
     battle::CharacterEvent events;
     battle::testing::FakeHero hero{*world.log};
-    ProjectileFactory projectiles{world.environment, nullptr};
+    PlacedEffects effects;
+    ProjectileFactory projectiles{world.environment, &effects};
     test_support::SteppedRoutineRunner routines;
     std::shared_ptr<SkillConfig> config = std::make_shared<SkillConfig>();
     std::unique_ptr<Dependencies> dependencies;
