@@ -16,6 +16,7 @@
 #include "skills/engine/events/EventFrame.h"
 #include "skills/engine/projectiles/Damage.h"
 #include "support/skills/KindTestBattle.h"
+#include "support/skills/MeleeHitboxFrame.h"
 
 namespace skills {
 namespace GAME_FILE_LOCAL {
@@ -45,17 +46,11 @@ protected:
     ~DefaultPassiveSkillTest() override { core::KRELCoroutiner::DestroyHost(); }
 
     std::unique_ptr<EventFrame> PassiveFrame(bool withNotification) const {
-        DamageFields fields;
-        fields.projectileType = ProjectileType::Melee;
-        fields.timeToLive = 0.5f;
-        fields.hitboxParams = HitboxParams(0, -1, 0, 5, true, false);
-        fields.hitboxPositionParams = HitboxPositionParams(CoordinateOrigin::CasterPosition, {-1.0f, 0.5f}, false);
-        MeleeDamageFields melee;
-        melee.meleeDimension = {2.0f, 1.0f};
-        melee.meleeIntervalBetweenHit = 0.4f;
-        melee.meleeIgnoreWhileSkillIdsAreUsing = {kIgnoredSkill};
-        if (withNotification) melee.meleeNotificationVfxTemplate = notification;
-        return EventFrame::OfDamageWithMeleeProjectile(1.0f, std::move(fields), std::move(melee));
+        return testing::MeleeHitboxFrame(1.0f, 1, 0.5f, [this, withNotification](MeleeDamageFields& melee) {
+            melee.meleeIntervalBetweenHit = 0.4f;
+            melee.meleeIgnoreWhileSkillIdsAreUsing = {kIgnoredSkill};
+            if (withNotification) melee.meleeNotificationVfxTemplate = notification;
+        });
     }
 
     platform::engine::ManualMonotonicClock clock;

@@ -13,8 +13,8 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/physics/Colliders.h"
 #include "skills/assembly/SkillData.h"
-#include "skills/engine/projectiles/Damage.h"
 #include "support/platform/GameLayers.h"
+#include "support/skills/MeleeHitboxFrame.h"
 #include "support/skills/HitPipelineDoubles.h"
 
 namespace skills::testing {
@@ -79,19 +79,9 @@ void KindTestBattle::Step(int times, float dt) {
 }
 
 std::unique_ptr<EventFrame> KindTestBattle::HitboxFrame(float at, int32_t count, float ttl, bool showTrueGizmo) {
-    DamageFields fields;
-    fields.projectileType = ProjectileType::Melee;
-    fields.timeToLive = ttl;
-    fields.damageMultiplier = 1.5f;
-    fields.hitboxParams = HitboxParams(0, -1, 0, 5, true, false);
-    fields.hitboxPositionParams = HitboxPositionParams(CoordinateOrigin::CasterPosition, {-1.0f, 0.5f}, false);
-    MeleeDamageFields melee;
-    melee.meleeDimension = {2.0f, 1.0f};
-    melee.meleeNumberOfHit = 1;
-    melee.showTrueGizmo = showTrueGizmo;
-    auto frame = EventFrame::OfDamageWithMeleeProjectile(at, std::move(fields), std::move(melee));
-    frame->Damage()->SetProjectileCount(count);
-    return frame;
+    return MeleeHitboxFrame(at, count, ttl, [showTrueGizmo](MeleeDamageFields& melee) {
+        melee.showTrueGizmo = showTrueGizmo;
+    });
 }
 
 }  // namespace skills::testing
