@@ -1,5 +1,6 @@
 #include "skills/kinds/LastStandSkill.h"
 
+#include <memory>
 #include <vector>
 
 #include "battle/damage/AttackComponent.h"
@@ -21,6 +22,11 @@ LastStandSkill::~LastStandSkill() { EndBonus(); }
 void LastStandSkill::OnCast(skills::Character& caster) {
     DefaultMeleeSkill::OnCast(caster);
     casterId = caster.Id();
+    for (const std::shared_ptr<Skill>& running : caster.GetOngoingSkills()) {
+        auto* earlier = dynamic_cast<LastStandSkill*>(running.get());
+        if (earlier == nullptr || earlier == this || earlier->IsInterrupted()) continue;
+        if (earlier->SkillData().SkillConfig() == SkillData().SkillConfig()) earlier->Interrupt();
+    }
 }
 
 void LastStandSkill::OnFinish(skills::Character& caster) {

@@ -23,13 +23,17 @@ class HpDropAttackBuffConfig;
 // taking it off gives back exactly what it added whatever else changed the
 // attack meanwhile; it comes off when health climbs back to the threshold,
 // and for good when the skill is interrupted, the caster dies, the skill
-// finishes or goes with its battle.
+// finishes or goes with its battle. A fighter keeps one cast of a last stand
+// going: casting it again interrupts the cast already running, so the
+// bonuses of repeated casts never pile up.
 class LastStandSkill : public DefaultMeleeSkill {
 public:
     explicit LastStandSkill(const Dependencies& dependencies);
     // Gives the bonus back while the caster's entity is still there.
     ~LastStandSkill() override;
 
+    // The melee cast; an earlier cast of the same skill the caster still
+    // runs is interrupted.
     void OnCast(skills::Character& caster) override;
     // Gives the bonus back.
     void OnFinish(skills::Character& caster) override;
@@ -37,7 +41,8 @@ public:
     void OnDeath(skills::Character* attacker) override;
     // Gives the bonus back.
     void Interrupt() override;
-    bool IsFinish() const override { return false; }
+    // Never by itself: only once interrupted, so that its fighter lets it go.
+    bool IsFinish() const override { return IsInterrupted(); }
     // In place of the melee update: the bonus goes on when the health ratio
     // is strictly below the threshold and off when it is at or above it.
     // Without the rule nothing ever happens.

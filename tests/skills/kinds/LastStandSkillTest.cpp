@@ -96,6 +96,35 @@ TEST_F(LastStandSkillTest, TheBonusEndsForGoodWithTheSkill) {
     }
 }
 
+TEST_F(LastStandSkillTest, CastingItAgainTakesThePlaceOfTheCastRunningSoBonusesNeverPileUp) {
+    world.factory->Define("4_1_1006", [this] { return std::make_shared<LastStandSkill>(MakeDependencies()); });
+    world.factory->Define("4_1_1007", [this] {
+        auto other = std::make_shared<SkillConfig>();
+        other->skillStatsId = "4_1_1007";
+        other->modifierConfigs.push_back(HpDropRule(0.2f, 0.5f));
+        return std::make_shared<LastStandSkill>(MakeDependencies(other));
+    });
+    for (const char* id : {"4_1_1006", "4_1_1007"}) testing::SkillTestWorld::AllowCasting(Caster(), id);
+    Health().SetCurHealth(20.0f);
+    const std::shared_ptr<Skill> first = Caster().CastSkill("4_1_1006");
+    Caster().Update(testing::kKindStep);
+    EXPECT_FLOAT_EQ(Attack().CurAttackDamage(), 130.0f);
+
+    const std::shared_ptr<Skill> second = Caster().CastSkill("4_1_1006");
+    EXPECT_TRUE(first->IsInterrupted());
+    EXPECT_FLOAT_EQ(Attack().CurAttackDamage(), 100.0f) << "the earlier cast gave its bonus back";
+    Caster().Update(testing::kKindStep);
+    EXPECT_FLOAT_EQ(Attack().CurAttackDamage(), 130.0f);
+    EXPECT_EQ(Caster().GetOngoingSkills(), (std::vector<std::shared_ptr<Skill>>{second}))
+        << "the interrupted cast is let go";
+
+    // Another last stand of its own runs beside it.
+    Caster().CastSkill("4_1_1007");
+    Caster().Update(testing::kKindStep);
+    EXPECT_FALSE(second->IsInterrupted());
+    EXPECT_FLOAT_EQ(Attack().CurAttackDamage(), 150.0f);
+}
+
 TEST_F(LastStandSkillTest, OnlyTheLastHpDropAttackRuleOfTriggerOnHpDropCounts) {
     struct Case {
         const char* name;

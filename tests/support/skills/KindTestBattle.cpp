@@ -63,13 +63,13 @@ RecordingFighter& KindTestBattle::CharacterOf(const core::Entity& entity) {
     return static_cast<RecordingFighter&>(*entity.GetComponent<FighterCharacter>()->character);
 }
 
-const Dependencies& KindTestBattle::MakeDependencies() {
-    dependencies = std::make_unique<Dependencies>(
+const Dependencies& KindTestBattle::MakeDependencies(std::shared_ptr<const SkillConfig> over) {
+    dependencies.push_back(std::make_unique<Dependencies>(
         std::make_unique<const SkillData>(2.0f, 10.0f, config::DamageType::Physical, true,
-                                          config, SkillData::ExtraStats{}),
+                                          over ? std::move(over) : config, SkillData::ExtraStats{}),
         &projectiles, nullptr, &entities, &world.monsterSpawner, &world.environment, &world.buffFactory, &routines,
-        std::make_shared<MarkingAdjustment>(), &events, nullptr, nullptr, &hero, nullptr);
-    return *dependencies;
+        std::make_shared<MarkingAdjustment>(), &events, nullptr, nullptr, &hero, nullptr));
+    return *dependencies.back();
 }
 
 void KindTestBattle::Step(int times, float dt) {

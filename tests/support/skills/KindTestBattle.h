@@ -56,8 +56,10 @@ public:
     core::Entity& Monster(Vector3 at, const std::string& tag = "");
     RecordingFighter& CharacterOf(const core::Entity& entity);
 
-    // Fresh services for one skill over the configuration.
-    const Dependencies& MakeDependencies();
+    // Fresh services for one skill over the configuration (the battle's
+    // unless told); they last as long as the battle, so no skill outlives
+    // its own.
+    const Dependencies& MakeDependencies(std::shared_ptr<const SkillConfig> over = nullptr);
     // Builds the kind over MakeDependencies, adds the frames in order and
     // casts it.
     template <class Kind>
@@ -78,19 +80,22 @@ public:
     static std::unique_ptr<EventFrame> HitboxFrame(float at, int32_t count = 1, float ttl = 0.5f,
                                                    bool showTrueGizmo = false);
 
+    // What the skills point at comes before the world whose fighters hold
+    // the skills they cast, so it outlives them.
     platform::engine::ComponentRegistry registry;
     platform::engine::Scene scene{registry};
     platform::physics::PhysicsWorld2D physics{scene};
-    SkillTestWorld world;
     core::EntityWorld entities;
     BeatableFighterRows rows;
     battle::CharacterEvent events;
-    battle::testing::FakeHero hero{*world.log};
-    PlacedEffects effects;
-    ProjectileFactory projectiles{world.environment, &effects};
     test_support::SteppedRoutineRunner routines;
     std::shared_ptr<SkillConfig> config = std::make_shared<SkillConfig>();
-    std::unique_ptr<Dependencies> dependencies;
+    std::vector<std::unique_ptr<Dependencies>> dependencies;
+    PlacedEffects effects;
+    SkillTestWorld world;
+    battle::testing::FakeHero hero{*world.log};
+    ProjectileFactory projectiles{world.environment, &effects};
+    // The skill cast last.
     std::shared_ptr<Skill> skill;
 
 private:
