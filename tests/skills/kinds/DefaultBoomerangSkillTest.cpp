@@ -21,7 +21,8 @@ using testing::TestObstacle;
 class DefaultBoomerangSkillTest : public ::testing::Test, public testing::KindTestBattle {
 protected:
     // A throw whose shot has the type, an impact effect and a hit box of
-    // radius 0.5.
+    // radius 0.5; it waits far beyond the test on the skill's timeline,
+    // which keeps it as long as the shots made of it.
     std::unique_ptr<EventFrame> ThrowFrame(ProjectileType type) const {
         DamageFields fields;
         fields.projectileType = type;
@@ -32,7 +33,7 @@ protected:
         ranger.rangerProjectileHitboxRadius = 0.5f;
         ranger.rangerProjectileImpactVfxTemplate = impact;
         ranger.meleeNumberOfHit = 1;
-        return EventFrame::OfDamageWithRangerProjectile(0.0f, std::move(fields), std::move(ranger));
+        return EventFrame::OfDamageWithRangerProjectile(100.0f, std::move(fields), std::move(ranger));
     }
     // The shot of the frame, held by the skill, at the place.
     Projectile& Shot(DefaultRangerSkill& thrower, const EventFrame& frame, Vector3 at) {
@@ -48,9 +49,8 @@ protected:
 
 TEST_F(DefaultBoomerangSkillTest, ABoomerangDealsItsHitPlaysItsImpactOnTheBodyEdgeAndFliesOn) {
     core::Entity& monster = Monster({3.0f, 0.0f, 0.0f});
-    auto& thrower = Cast<DefaultBoomerangSkill>();
-    const std::unique_ptr<EventFrame> frame = ThrowFrame(ProjectileType::Boomerang);
-    Projectile& boomerang = Shot(thrower, *frame, {1.5f, 1.0f, 0.0f});
+    auto& thrower = Cast<DefaultBoomerangSkill>(testing::FramesOf(ThrowFrame(ProjectileType::Boomerang)));
+    Projectile& boomerang = Shot(thrower, *thrower.PendingEventFrames()[0], {1.5f, 1.0f, 0.0f});
     ASSERT_NE(dynamic_cast<DefaultBoomerangProjectile*>(&boomerang), nullptr);
     Character* const struck[] = {&CharacterOf(monster)};
     thrower.OnProjectileHitTargetsForFirstTime(boomerang, struck);
@@ -83,9 +83,8 @@ TEST_F(DefaultBoomerangSkillTest, OnlyABoomerangThatHitSomeonePlaysItsImpacts) {
         SCOPED_TRACE(c.name);
         core::Entity& monster = Monster({3.0f, 0.0f, 0.0f});
         effects.at.clear();
-        auto& thrower = Cast<DefaultBoomerangSkill>();
-        const std::unique_ptr<EventFrame> frame = ThrowFrame(c.type);
-        Projectile& shot = Shot(thrower, *frame, {1.5f, 1.0f, 0.0f});
+        auto& thrower = Cast<DefaultBoomerangSkill>(testing::FramesOf(ThrowFrame(c.type)));
+        Projectile& shot = Shot(thrower, *thrower.PendingEventFrames()[0], {1.5f, 1.0f, 0.0f});
         std::vector<Character*> struck;
         if (c.withTarget) struck.push_back(&CharacterOf(monster));
         thrower.OnProjectileHitTargetsForFirstTime(shot, struck);
