@@ -131,6 +131,15 @@ TEST_F(DefaultPassiveSkillTest, ANotificationThatCannotBeMadeIsLoggedAndTheSkill
     EXPECT_TRUE(passive.IsCasterCastingIgnoreListedSkill()) << "the frame is kept all the same";
 }
 
+TEST_F(DefaultPassiveSkillTest, ItEndsWhenItsConfiguredDurationIsUsedUp) {
+    config->duration = 1.0f;
+    auto& passive = Cast<DefaultPassiveSkill>(FramesOf(PassiveFrame(true)));
+    Step(49);
+    EXPECT_FALSE(passive.IsFinish());
+    Step(2);
+    EXPECT_TRUE(passive.IsFinish());
+}
+
 TEST_F(DefaultPassiveSkillTest, AFirstFrameWithAnotherKindOfDamageIsAConfigurationError) {
     DamageFields fields;
     fields.projectileType = ProjectileType::Ranger;
