@@ -164,11 +164,12 @@ def vanish(frame, duration):
     return buff_frame(frame, "Vanish", duration)
 
 
-def buff_frame(frame, kind, duration, **fields):
-    """A buff the caster puts on itself."""
+def buff_frame(frame, kind, duration, mode=("Self", {}), **fields):
+    """A buff of the kind on the targets of the mode (the caster itself unless told)."""
+    target_mode, area = mode
     value = {"type": kind,
-             "buffTargetModeInfo": {"__type__": "Assets.Scripts.Krel.Combat.Skills.SelfBuffTargetModeInfoConfig, krel",
-                                    "__value__": {"targetMode": "Self"}},
+             "buffTargetModeInfo": {"__type__": f"Assets.Scripts.Krel.Combat.Skills.{target_mode}BuffTargetModeInfoConfig, krel",
+                                    "__value__": {"targetMode": target_mode, **area}},
              "duration": duration, "successRate": 1.0, **fields}
     buff = {"buffConfig": {"__type__": f"Assets.Scripts.Krel.Combat.Skills.{kind}BuffConfig, krel", "__value__": value}}
     return {"eventType": 10, "frame": frame, "buffString": json.dumps(buff, separators=(",", ":"))}
@@ -183,6 +184,38 @@ def spawn(frame, monster, count, delay, interval):
 
 def suicide(frame):
     return {"eventType": 19, "frame": frame}
+
+
+def move_toward(frame, speed, duration, after_animation, skip_animation):
+    """A move along the direction the skill answers, at a fixed speed."""
+    return {"eventType": 6, "frame": frame, "moveTowardDirectionSpeed": speed,
+            "moveTowardDirectionDuration": duration, "moveTowardDirectionReachTargetPosition": False,
+            "moveTowardDirectionPlayAnimationName": after_animation,
+            "moveTowardDirectionSkipAnimationName": skip_animation}
+
+
+def poison_around(frame, radius, duration, slow, interval, scale):
+    """Poison on the enemies within radius of the caster's body."""
+    return buff_frame(frame, "Poison", duration, mode=("Enemy", {"relativePositionToCaster": {"x": 0.0, "y": 1.0},
+                                                                 "radius": radius}),
+                      movementSpeedBonus=slow, damageInterval=interval, damageScale=scale, playVfx=False,
+                      damageType="Magical")
+
+
+def hp_drop_attack_rule(scale_power, threshold):
+    """While health is below threshold of its maximum, attack rises by the base attack x scale_power."""
+    rule = {"scalePower": scale_power, "hpThreshold": threshold}
+    return {"triggerType": 2, "modifierType": 17, "hpDropAttackBuffConfigString": json.dumps(rule, separators=(",", ":"))}
+
+
+# Longer than any battle: a passive that runs from its cast to the battle's end.
+WHOLE_BATTLE = 3600.0
+
+
+def passive_skill(cls, sid):
+    record = skill(cls, sid, "", 0, 0, 0, [])
+    record["duration"] = WHOLE_BATTLE
+    return record
 
 
 def teleport(frame, appear, ahead):
@@ -238,9 +271,9 @@ def combo(cls, key, n, ranged_combo):
                  runIgnoreInputWindowStartFrame=0, runIgnoreInputWindowEndFrame=frame)
 
 
-def active(cls, key, n, hit, length=36, active_frame=12):
+def active(cls, key, n, hit, length=36, active_frame=12, **extra):
     animation = "Tier1_Skill1" if n == 8 else f"Skill{n}"
-    return skill(cls, f"{key}_{1000 + n}", animation, length, active_frame, active_frame + 9, hit)
+    return skill(cls, f"{key}_{1000 + n}", animation, length, active_frame, active_frame + 9, hit, **extra)
 
 
 def hero_moves(key, moves, base):
@@ -259,7 +292,8 @@ def hero(key, combos, moves, actives, passives, base_active, base_passive, extra
     if extra:
         records += extra
     records += [rekeyed(r, HERO_PATTERN, key) for r in base_active if 500 <= number(r) <= 518]
-    records += [active(cls, key, n, hit) for n, (cls, hit) in enumerate(actives, start=1)]
+    # An active is (class, frames) or (class, frames, further fields of its record).
+    records += [active(a[0], key, n, a[1], **(a[2] if len(a) > 2 else {})) for n, a in enumerate(actives, start=1)]
     records.sort(key=number)
     passive = [rekeyed(r, HERO_PATTERN, key) for r in base_passive if number(r) in passives]
     return records, passive
@@ -325,11 +359,18 @@ def heroes():
          31: "DefaultMeleeSkill"},
         [("Character4MeleeSkill", [melee(12, 1.8, 1.5, 3.0, 2.0, 6)]),
          ("Character4Skill2", [move(0, 4.0, 10), melee(10, 1.6, 1.2, 2.5, 2.0, 6)]),
-         ("StoneFormSkill", [melee(14, 2.0, 0.0, 4.0, 2.0, 6)]),
+         # Ground Slam: smashes straight down, strikes on landing, then rises back.
+         ("StoneFormSkill", [move_toward(2, 25.0, 0.2, "Idle", "Skill3"), melee(14, 2.0, 0.0, 4.0, 2.0, 6),
+                             move_toward(20, 12.5, 0.2, "Idle", "Skill3")]),
          # The quake lands 8 ahead of the caster, 4.5 wide.
          ("DefaultMeleeSkill", [melee(14, 2.4, 8.0, 4.5, 2.0, 6)]),
-         ("DefaultAuraSkill", [melee(12, 0.6, 0.0, 4.0, 3.0, 6)]),
-         ("LastStandSkill", [self_buff(0, 0.3, 6.0)]),
+         # Cursed Aura: a strike, then poison on the enemies within 4 every
+         # second from 0.4 s to 4.4 s.
+         ("DefaultAuraSkill", [melee(12, 0.6, 0.0, 4.0, 3.0, 6), poison_around(12, 4.0, 1.0, -0.3, 0.5, 0.2)],
+          {"duration": 4.5, "extras": json.dumps({"auraInterval": 1.0, "activeFrame": 0.4, "duration": 4.0})}),
+         # Last Stand: below 30 % health, attack rises. The engine's own
+         # trigger of the same rule raises it too, so each adds 15 %.
+         ("LastStandSkill", [], {"modifierConfigs": [hp_drop_attack_rule(0.15, 0.3)]}),
          ("DefaultSkill", [self_buff(0, 0.2, 5.0)]),
          ("Character4Skill8", [melee(12, 3.0, 2.0, 6.0, 2.0, 6)])],
         all_passives, base_active, base_passive) + (0.9,)
@@ -376,7 +417,7 @@ def monsters():
         "1000001_1": ("Mimic Chest", MOB, 2.5, [
             skill("Monster1000001Skill1", "1000001_1_1", "Skill1", 30, 12, 18, [melee(12, 1.6, 1.0, 2.0, 1.5, 3)]),
             basic_attack("1000001_1", 2)],
-            [skill("Monster1000001PassiveSkill1", "1000001_1_100", "", 0, 0, 0, [])]),
+            [passive_skill("Monster1000001PassiveSkill1", "1000001_1_100")]),
         "4004_1": ("Boar Chieftain", MINIBOSS, 2.5, [
             skill("Monster4004Skill2", "4004_1_1", "Skill1", 36, 14, 24, [move(4, 5.0, 14), melee(14, 2.0, 1.5, 3.0, 2.0, 6)]),
             basic_attack("4004_1", 2)], None),
@@ -462,7 +503,7 @@ def monsters():
             skill("DefaultMeleeSkill", "4200_1_3", "Skill4", 40, 16, 28, [move(4, 4.0, 16), melee(16, 2.4, 2.0, 4.0, 2.5, 6)]),
             skill("DefaultRangerSkill", "4200_1_4", "Skill7", 45, 18, 30, [ranged(18, 2.6, STONE, 8.0)]),
             basic_attack("4200_1", 5, 2.0, 4.0)],
-            [skill("Monster4200PassiveSkill", "4200_1_100", "", 0, 0, 0, [])]),
+            [passive_skill("Monster4200PassiveSkill", "4200_1_100")]),
         "4201_1": ("Bomber Imp", MOB, 3.0, [
             skill("Monster4201Skill1", "4201_1_1", "Skill1", 30, 14, 20, [ranged(14, 1.4, STONE, 7.0)]),
             basic_attack("4201_1", 2)], None),

@@ -9,6 +9,7 @@
 #include "skills/assembly/records/SkillRecordCheck.h"
 #include "skills/kinds/HitRuleCheck.h"
 #include "skills/kinds/MeleeFrameCheck.h"
+#include "skills/kinds/SkillExtrasCheck.h"
 
 namespace battle {
 
@@ -25,6 +26,7 @@ std::vector<config::AssetCheck> BattleContentChecks(const std::optional<std::str
             skills::SkillRecordAssetCheck(),
             skills::HitRuleAssetCheck(),
             skills::MeleeFrameAssetCheck(),
+            skills::SkillExtrasAssetCheck(),
             HeroMachineMovesAssetCheck(),
             AIAssetCheck(),
             FighterModelAssetCheck()};
