@@ -183,19 +183,20 @@ TEST(FighterModelCheckTest, EachBrokenModelIsOneFindingNamingTemplateSkillAndCli
         {"an effect goes with an animation the model does not play",
          [](ContentCopy& copy) {
              copy.EditJson(ModelFile("4004_1"), [](Json& model) {
-                 ComponentOf(model, "EffectFollowAnimationConfig")["effectConfigs"][0]["animationName"] = "Roar";
+                 ComponentOf(model, "EffectFollowAnimationConfig")["animationConfigs"][0]["animationName"] = "Roar";
              });
          },
          "templates/Characters/Group_4004/1/4004_1_Prefab",
-         "EffectFollowAnimationConfig.effectConfigs[0]: animation 'Roar' is no clip of its clip table"},
+         "EffectFollowAnimationConfig.animationConfigs[0]: animation 'Roar' is no clip of its clip table"},
         {"an effect names no effect template",
          [](ContentCopy& copy) {
              copy.EditJson(ModelFile("1003_1"), [](Json& model) {
-                 ComponentOf(model, "EffectFollowAnimationConfig")["effectConfigs"][0]["vfxPath"] = "Effect/Fx/Sparkle";
+                 ComponentOf(model, "EffectFollowAnimationConfig")["animationConfigs"][0]["effectConfigs"][0]["vfxPrefabPath"] =
+                     "Effect/Fx/Sparkle";
              });
          },
          "templates/Characters/Group_1003/1/1003_1_Prefab",
-         "EffectFollowAnimationConfig.effectConfigs[0]: no effect template 'Effect/Fx/Sparkle'"},
+         "EffectFollowAnimationConfig.animationConfigs[0].effectConfigs[0]: no effect template 'Effect/Fx/Sparkle'"},
         {"a fighter's frozen look names a material that does not exist",
          [](ContentCopy& copy) {
              copy.EditJson(ModelFile("4005_1"), [](Json& model) {

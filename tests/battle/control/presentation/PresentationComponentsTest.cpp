@@ -5,7 +5,6 @@
 
 #include "battle/BattleComponents.h"
 #include "battle/control/presentation/EffectFollowAnimationConfig.h"
-#include "battle/control/presentation/EffectsPlayer.h"
 #include "battle/control/presentation/SoundEffectFollowCharacterState.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/ObjectCopy.h"
@@ -20,10 +19,15 @@ namespace GAME_FILE_LOCAL {
 constexpr const char* kPresentedFighter = R"({
   "name": "fighter",
   "components": [
-    {"type": "EffectFollowAnimationConfig", "effectConfigs": [
-      {"animationName": "Spawn", "vfxPath": "Effect/Fx/spawn"},
-      {"animationName": "Die", "vfxPath": "Effect/Fx/die"},
-      {"animationName": "Die", "vfxPath": "Effect/Fx/dust", "atAnimationEnd": true}
+    {"type": "EffectFollowAnimationConfig", "animMode": 1, "animationConfigs": [
+      {"animationName": "Spawn", "effectConfigs": [{"vfxPrefabPath": "Effect/Fx/spawn"}]},
+      {"animationName": "Die", "effectConfigs": [
+        {"frame": 6, "vfxPrefabPath": "Effect/Fx/die", "vfxOffset": {"x": 2, "y": 1, "z": 0}, "deathFacingBackwardAttacker": true},
+        {"vfxPrefabPath": "Effect/Fx/dust", "playOnGround": true}
+      ], "soundConfigs": [{"sfxPath": "Sound/Fighter/fall"}]}
+    ], "cameraAnimationConfigs": [
+      {"animationName": "Die", "cameraShakeConfigs": [{"frame": 3, "cameraFxStrength": {"x": 0.2, "y": 0.1}, "cameraFxDuration": 0.3}],
+       "slowMotionConfigs": [{"frame": 0, "timeScale": 0.2, "scaleDuration": 1}]}
     ]},
     {"type": "SoundEffectFollowCharacterState", "soundEffectConfigs": [
       {"stateName": "BeHit", "soundClipPath": "Sound/behit1"},
@@ -61,29 +65,11 @@ TEST_F(PresentationComponentsTest, ATemplateGivesAFighterItsSoundsPerStateInDesi
     EXPECT_TRUE(SoundsOf(sounds, "Die").empty());
 }
 
-TEST_F(PresentationComponentsTest, TheEffectsPlayerPlaysTheEffectsOfAClipsStartAndEnd) {
-    platform::engine::SceneObject& fighter = Fighter();
-    test_support::SteppedRoutineRunner routines;
-    EffectsPlayer player(*fighter.GetComponent<EffectFollowAnimationConfig>(), routines, 7);
-
-    player.OnAnimationStart("Spawn");
-    player.OnAnimationStart("Idle");
-    player.OnAnimationStart("Die");
-    player.OnAnimationEnd("Die");
-    EXPECT_EQ(player.PlayedEffects(),
-              (std::vector<std::string>{"Effect/Fx/spawn", "Effect/Fx/die", "Effect/Fx/dust"}));
-    EXPECT_EQ(player.EntityId(), 7);
-
-    platform::engine::SceneObject::Destroy(fighter);
-    player.OnAnimationStart("Spawn");
-    EXPECT_EQ(player.PlayedEffects().size(), 3u);
-}
-
 TEST_F(PresentationComponentsTest, ACopiedModelKeepsItsPresentation) {
     platform::engine::SceneObject& fighter = Fighter();
     platform::engine::SceneObject& copy = platform::engine::CopyObject(fighter, nullptr);
     EXPECT_EQ(SoundsOf(*copy.GetComponent<SoundEffectFollowCharacterState>(), "BeHit").size(), 2u);
-    EXPECT_EQ(copy.GetComponent<EffectFollowAnimationConfig>()->FindEffectConfigs("Die", true).size(), 1u);
+    EXPECT_EQ(copy.GetComponent<EffectFollowAnimationConfig>()->FindAnimationConfig("Die").effectConfigs.size(), 2u);
 }
 
 }  // namespace GAME_FILE_LOCAL
