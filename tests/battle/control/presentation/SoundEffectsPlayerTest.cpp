@@ -32,18 +32,34 @@ std::vector<Entry> Footsteps() {
     return {Step("Fighter/step_c", 3, 3), Step("Fighter/step_a", 1, 15), Step("Fighter/step_b", 2, 6)};
 }
 
+// A hero's machine, events and sound player over the entries, in a battle
+// of its own.
+struct SoundRig {
+    explicit SoundRig(std::vector<Entry> entries)
+        : config(Config(world, std::move(entries))),
+          sounds(machineRig.Make(), config, world.routines, events, world.services) {}
+    static const SoundEffectFollowCharacterState& Config(PresentationTestWorld& world, std::vector<Entry> entries) {
+        auto& made = world.scene.CreateObject("model").AddComponent<SoundEffectFollowCharacterState>();
+        made.soundEffectConfigs = std::move(entries);
+        return made;
+    }
+
+    PresentationTestWorld world;
+    testing::HeroMachineRig machineRig;
+    CharacterEvent events;
+    const SoundEffectFollowCharacterState& config;
+    SoundEffectsPlayer sounds;
+};
+
 class SoundEffectsPlayerTest : public ::testing::Test {
 protected:
     SoundEffectsPlayer& Player(std::vector<Entry> entries) {
-        auto& config = w.scene.CreateObject("model").AddComponent<SoundEffectFollowCharacterState>();
-        config.soundEffectConfigs = std::move(entries);
-        player = std::make_unique<SoundEffectsPlayer>(rig.Make(), config, w.routines, event, w.services);
+        player = std::make_unique<SoundEffectsPlayer>(rig.Make(), Config(std::move(entries)), w.routines, event,
+                                                      w.services);
         return *player;
     }
-    static const SoundEffectFollowCharacterState& Config(PresentationTestWorld& world, std::vector<Entry> entries) {
-        auto& config = world.scene.CreateObject("other model").AddComponent<SoundEffectFollowCharacterState>();
-        config.soundEffectConfigs = std::move(entries);
-        return config;
+    const SoundEffectFollowCharacterState& Config(std::vector<Entry> entries) {
+        return SoundRig::Config(w, std::move(entries));
     }
     // The sounds started since the last look.
     std::vector<std::string> Heard() {
@@ -86,13 +102,10 @@ TEST_F(SoundEffectsPlayerTest, FootstepsCycleOverTheRunEntriesThereAreUpToThree)
                                         Step("Fighter/step_c", 3)},
                                {"step_a", "step_b", "step_c", "step_a"}}}) {
         SCOPED_TRACE(c.name);
-        PresentationTestWorld world;
-        testing::HeroMachineRig machineRig;
-        CharacterEvent events;
-        SoundEffectsPlayer sounds(machineRig.Make(), Config(world, c.steps), world.routines, events, world.services);
-        sounds.OnStateTransition("Idle", "Run", false);
-        world.Frames(75);
-        EXPECT_EQ(world.Sounds(), c.heard);
+        SoundRig r(c.steps);
+        r.sounds.OnStateTransition("Idle", "Run", false);
+        r.world.Frames(75);
+        EXPECT_EQ(r.world.Sounds(), c.heard);
     }
 }
 
@@ -104,22 +117,19 @@ TEST_F(SoundEffectsPlayerTest, ADashFromARunStopsTheFootstepsAndADashFromIdlePla
     };
     for (const Case& c : {Case{"from a run", "Run", {"step_a"}}, Case{"from idle", "Idle", {"dash_a", "dash_b"}}}) {
         SCOPED_TRACE(c.name);
-        PresentationTestWorld world;
-        testing::HeroMachineRig machineRig;
-        CharacterEvent events;
         auto entries = Footsteps();
         entries.push_back(Sound("Dash", "Fighter/dash_a"));
         entries.push_back(Sound("Dash", "Fighter/dash_b", 6));
-        SoundEffectsPlayer sounds(machineRig.Make(), Config(world, entries), world.routines, events, world.services);
-        if (std::string(c.from) == "Run") sounds.OnStateTransition("Idle", "Run", false);
-        sounds.OnStateTransition(c.from, "Dash", false);
-        EXPECT_FALSE(sounds.IsPlayingFootsteps());
-        EXPECT_FALSE(sounds.IsRunState());
+        SoundRig r(entries);
+        if (std::string(c.from) == "Run") r.sounds.OnStateTransition("Idle", "Run", false);
+        r.sounds.OnStateTransition(c.from, "Dash", false);
+        EXPECT_FALSE(r.sounds.IsPlayingFootsteps());
+        EXPECT_FALSE(r.sounds.IsRunState());
         // The second dash entry waits its 6 frames (0.2 s, 10 steps).
-        world.Frames(9);
-        EXPECT_EQ(world.Sounds().size(), 1u);
-        world.Frames(100);
-        EXPECT_EQ(world.Sounds(), c.heard);
+        r.world.Frames(9);
+        EXPECT_EQ(r.world.Sounds().size(), 1u);
+        r.world.Frames(100);
+        EXPECT_EQ(r.world.Sounds(), c.heard);
     }
 }
 
@@ -134,24 +144,20 @@ TEST_F(SoundEffectsPlayerTest, TakeOffsFromTheGroundPickAJumpSoundWithOneBattleD
                           Case{"Dash", "JumpFall", false, 1}, Case{"JumpAttack1", "JumpFall", true, 0},
                           Case{"JumpFall", "JumpFall", false, 0}, Case{"ComboAttack1", "JumpFall", false, 0}}) {
         SCOPED_TRACE(std::string(c.from) + " to " + c.to);
-        PresentationTestWorld world;
-        testing::HeroMachineRig machineRig;
-        CharacterEvent events;
-        SoundEffectsPlayer sounds(machineRig.Make(),
-                                  Config(world, {Sound("JumpFall", "Fighter/jump_a"), Sound("JumpFall", "Fighter/jump_b")}),
-                                  world.routines, events, world.services);
-        const int32_t before = world.damage.random.Count();
-        sounds.OnStateTransition(c.from, c.to, c.resume);
-        ASSERT_EQ(world.damage.random.Count() - before, c.draws);
+        SoundRig r({Sound("JumpFall", "Fighter/jump_a"), Sound("JumpFall", "Fighter/jump_b")});
+        SeededDraws& draws = r.world.damage.random;
+        const int32_t before = draws.Count();
+        r.sounds.OnStateTransition(c.from, c.to, c.resume);
+        ASSERT_EQ(draws.Count() - before, c.draws);
         if (c.draws == 0) {
-            EXPECT_TRUE(world.Sounds().empty());
+            EXPECT_TRUE(r.world.Sounds().empty());
             continue;
         }
         // The pick is the battle's next draw.
-        SeededDraws replay(world.damage.random.RandomSeed());
+        SeededDraws replay(draws.RandomSeed());
         for (int32_t i = 0; i < before; ++i) replay.RandomRangeInteger(0, 2);
         const char* expected = replay.RandomRangeInteger(0, 2) == 0 ? "jump_a" : "jump_b";
-        EXPECT_EQ(world.Sounds(), std::vector<std::string>{expected});
+        EXPECT_EQ(r.world.Sounds(), std::vector<std::string>{expected});
     }
 }
 
@@ -178,13 +184,13 @@ TEST_F(SoundEffectsPlayerTest, DeathWhileRunningPlaysADeathSoundAndEndsTheFootst
     EXPECT_FALSE(sounds.IsPlayingFootsteps());
     EXPECT_FALSE(sounds.IsRunState());
     // A form swap after the death starts no footsteps.
-    sounds.ChangeConfigTo(Config(w, {Step("Arcane/glide_a", 1)}));
+    sounds.ChangeConfigTo(Config({Step("Arcane/glide_a", 1)}));
     w.Frames(60);
     EXPECT_TRUE(Heard().empty());
 }
 
 TEST_F(SoundEffectsPlayerTest, ASwappedConfigurationRestartsTheFootstepsOnlyWhileRunning) {
-    const auto& arcane = Config(w, {Step("Arcane/glide_a", 1), Step("Arcane/glide_b", 2), Step("Arcane/glide_c", 3)});
+    const auto& arcane = Config({Step("Arcane/glide_a", 1), Step("Arcane/glide_b", 2), Step("Arcane/glide_c", 3)});
     SoundEffectsPlayer& sounds = Player(Footsteps());
 
     sounds.ChangeConfigTo(arcane);
@@ -208,7 +214,7 @@ TEST_F(SoundEffectsPlayerTest, ASwappedConfigurationRestartsTheFootstepsOnlyWhil
 TEST_F(SoundEffectsPlayerTest, LandingsPlayTheFirstLandingSoundOfTheConstructionTimeConfiguration) {
     SoundEffectsPlayer& sounds =
         Player({Sound("Landing", "Fighter/landing", 3), Sound("Landing", "Fighter/roar"), Sound("Idle", "Fighter/idle")});
-    sounds.ChangeConfigTo(Config(w, {Sound("Landing", "Fighter/roar")}));
+    sounds.ChangeConfigTo(Config({Sound("Landing", "Fighter/roar")}));
     event.NotifyFallEnd(nullptr, EventArgs::Empty());
     // 3 frames are 0.1 s: 5 steps.
     w.Frames(4);
