@@ -46,6 +46,6 @@ BattleFighterBuilds::BattleFighterBuilds(BattleField& field, const core::BlackBo
     }
 }
 
-BattleFighterBuilds::~BattleFighterBuilds() { environment.SlowMotion().EndAll(); }
+void BattleFighterBuilds::EndSlowMotions() { environment.SlowMotion().EndAll(); }
 
 }  // namespace dungeon

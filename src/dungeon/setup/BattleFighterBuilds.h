@@ -55,9 +55,10 @@ public:
     BattleFighterBuilds(const BattleFighterBuilds&) = delete;
     BattleFighterBuilds& operator=(const BattleFighterBuilds&) = delete;
 
-    // A slow motion still running ends: the game runs at the speed it had
-    // before the battle's slow motions.
-    ~BattleFighterBuilds();
+    // At the battle's end: a slow motion of the skills or the fighters'
+    // animations still running ends, and the game runs at the speed it had
+    // before them.
+    void EndSlowMotions();
 
     const battle::FighterBuildServices& BuildServices() const { return buildServices; }
     // What fighters' effects and sounds play through; none without the

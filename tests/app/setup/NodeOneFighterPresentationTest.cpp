@@ -7,9 +7,12 @@
 #include "battle/control/presentation/SoundEffectsPlayer.h"
 #include "battle/templates/CharacterControlsComponent.h"
 #include "core/ecs/Entity.h"
+#include "dungeon/context/DungeonContext.h"
 #include "dungeon/scene/DungeonService.h"
+#include "dungeon/signals/SceneSignals.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "skills/assembly/SlowMotionTimeScale.h"
 #include "support/app/ShippedNodeOneSetup.h"
 #include "support/core/LogCapture.h"
 
@@ -40,6 +43,21 @@ TEST(NodeOneFighterPresentationTest, TheHeroArrivesWithItsOwnEffectAndHasItsSoun
     // The arrival effect waits 18 frames of the spawn animation (0.6 s).
     for (int frame = 0; frame < 60 && !SceneHoldsEffect(setup.Scene(), "Arrival"); ++frame) setup.Frame();
     EXPECT_TRUE(SceneHoldsEffect(setup.Scene(), "Arrival")) << log.Text();
+}
+
+// Clearing the battle field ends the slow motions fighters and skills share.
+TEST(NodeOneFighterPresentationTest, TheBattlesEndEndsASlowMotionStillRunning) {
+    test_support::LogCapture log;
+    app_test::ShippedNodeOneSetup setup;
+    setup.Run();
+    ASSERT_TRUE(setup.Finished()) << log.Text();
+    const auto services = battle::PresentationServices::Of(*setup.Board()).lock();
+    ASSERT_NE(services, nullptr);
+    services->slowMotion.Play(0.3f, 100.0f);
+    ASSERT_TRUE(services->slowMotion.IsActive());
+
+    setup.Context()->Injection().Get<dungeon::ClearBattleFieldSignal>()->Dispatch();
+    EXPECT_FALSE(services->slowMotion.IsActive());
 }
 
 }  // namespace GAME_FILE_LOCAL
