@@ -6,12 +6,15 @@
 #include "battle/BattleComponents.h"
 #include "battle/control/presentation/EffectFollowAnimationConfig.h"
 #include "battle/control/presentation/SoundEffectFollowCharacterState.h"
+#include "platform/anim/ClipAnimation.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/SkeletonData.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/ObjectCopy.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
-#include "support/core/SteppedRoutineRunner.h"
+#include "support/core/Thrown.h"
 
 namespace battle {
 namespace GAME_FILE_LOCAL {
@@ -70,6 +73,53 @@ TEST_F(PresentationComponentsTest, ACopiedModelKeepsItsPresentation) {
     platform::engine::SceneObject& copy = platform::engine::CopyObject(fighter, nullptr);
     EXPECT_EQ(SoundsOf(*copy.GetComponent<SoundEffectFollowCharacterState>(), "BeHit").size(), 2u);
     EXPECT_EQ(copy.GetComponent<EffectFollowAnimationConfig>()->FindAnimationConfig("Die").effectConfigs.size(), 2u);
+}
+
+TEST_F(PresentationComponentsTest, TheAnimationNamesComeFromThePlayerTheModeNames) {
+    struct Case {
+        const char* name;
+        EffectFollowAnimationConfig::Mode mode;
+        std::vector<std::string> names;
+    };
+    for (const Case& c : {Case{"clips", EffectFollowAnimationConfig::Mode::Animation3D, {"Spawn", "Idle", "Die"}},
+                          Case{"skeleton", EffectFollowAnimationConfig::Mode::SkeletalAnimation2D, {"idle", "attack"}}}) {
+        SCOPED_TRACE(c.name);
+        platform::engine::SceneObject& model = scene.CreateObject("model");
+        auto& clips = scene.CreateObject("clips", &model).AddComponent<platform::anim::ClipAnimation>();
+        for (const char* clip : {"Spawn", "Idle", "Die"}) clips.AddClip(clip, 1.0f, false);
+        model.AddComponent<platform::anim::SkeletonAnimation>(std::make_shared<const platform::anim::SkeletonData>(
+            std::vector<platform::anim::SkeletonClip>{{"idle", 1.0f}, {"attack", 0.5f}}, 0.0f,
+            std::vector<std::pair<std::pair<std::string, std::string>, float>>{}));
+        auto& config = model.AddComponent<EffectFollowAnimationConfig>();
+        config.animMode = c.mode;
+
+        EXPECT_EQ(config.AnimationNames(), c.names);
+        EXPECT_EQ(config.IndexOfAnimation(c.names.back()), static_cast<int32_t>(c.names.size() - 1));
+        EXPECT_EQ(test_support::ThrownBy([&] { config.IndexOfAnimation("Roar"); }),
+                  (test_support::Thrown{"ArgumentError", "Animation not existed: Roar"}));
+    }
+}
+
+TEST_F(PresentationComponentsTest, MissingEntriesAndAnUnknownAnimationModeAreNamed) {
+    const platform::engine::SceneObject& fighter = Fighter();
+    const auto& config = *fighter.GetComponent<EffectFollowAnimationConfig>();
+    EXPECT_TRUE(config.IsDeathFacingBackwardAttacker());
+    EXPECT_EQ(test_support::ThrownBy([&] { config.FindAnimationConfig("Run"); }),
+              (test_support::Thrown{"ArgumentError", "Cannot find animation config of name Run"}));
+    EXPECT_EQ(test_support::ThrownBy([&] { config.FindCameraAnimationConfig("Spawn"); }),
+              (test_support::Thrown{"ArgumentError", "Cannot find camera animation config of name Spawn"}));
+    const auto& sounds = *fighter.GetComponent<SoundEffectFollowCharacterState>();
+    EXPECT_EQ(sounds.FindSoundEffectConfig("BeHit").soundClipPath, "Sound/behit1");
+    EXPECT_EQ(test_support::ThrownBy([&] { sounds.FindSoundEffectConfig("Landing"); }),
+              (test_support::Thrown{"ArgumentError", "Cannot find Sound effect config for state name: Landing"}));
+
+    auto parsed = platform::engine::SceneTemplate::Parse(
+        "fighter", R"({"name": "f", "components": [{"type": "EffectFollowAnimationConfig", "animMode": 2}]})");
+    ASSERT_TRUE(parsed.Ok());
+    const auto made = scene.Instantiate(*parsed.Value());
+    ASSERT_FALSE(made.Ok());
+    EXPECT_NE(made.ErrorMessage().find("animMode 2 is neither 0 (skeletal) nor 1 (clips)"), std::string::npos)
+        << made.ErrorMessage();
 }
 
 }  // namespace GAME_FILE_LOCAL
