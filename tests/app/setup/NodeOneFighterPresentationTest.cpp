@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/DungeonBlackBoardName.h"
+#include "battle/control/presentation/EffectsPlayer.h"
 #include "battle/control/presentation/PresentationServices.h"
 #include "battle/control/presentation/SoundEffectsPlayer.h"
 #include "battle/templates/CharacterControlsComponent.h"
@@ -37,7 +38,9 @@ TEST(NodeOneFighterPresentationTest, TheHeroArrivesWithItsOwnEffectAndHasItsSoun
     EXPECT_FALSE(battle::PresentationServices::Of(board).expired());
     auto* hero = board.GetEntry<core::Entity*>(battle::DungeonBlackBoardName::MAIN_CHARACTER);
     ASSERT_NE(hero, nullptr);
-    EXPECT_NE(hero->GetComponent<battle::CharacterControlsComponent>()->effectsPlayer, nullptr);
+    const auto& effects = hero->GetComponent<battle::CharacterControlsComponent>()->effectsPlayer;
+    ASSERT_NE(effects, nullptr);
+    EXPECT_TRUE(effects->IsListeningToDeaths()) << "its fall turns away from its killer";
     EXPECT_NE(hero->GetComponent<battle::SoundEffectsPlayerComponent>(), nullptr);
 
     // The arrival effect waits 18 frames of the spawn animation (0.6 s).
