@@ -56,7 +56,9 @@ public:
     core::Entity& Fighter(float x, Direction facing);
     // Advances the stepped clock by 20 ms frames of real time.
     void Frames(int frames);
-    void RealSeconds(float seconds) { Frames(static_cast<int>(seconds / test_support::SteppedRoutineRunner::kStep + 0.5f)); }
+    void RealSeconds(float seconds) {
+        Frames(static_cast<int>(seconds / test_support::SteppedRoutineRunner::kStep + 0.5f));
+    }
 
     struct Spawned {
         std::string path;

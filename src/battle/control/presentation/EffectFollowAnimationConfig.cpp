@@ -24,15 +24,25 @@ const Config* FirstNamed(const std::vector<Config>& configs, const std::string& 
 
 }  // namespace
 
+const EffectFollowAnimationConfig::AnimationConfig* EffectFollowAnimationConfig::AnimationConfigNamed(
+    const std::string& name) const {
+    return FirstNamed(animationConfigs, name);
+}
+
+const EffectFollowAnimationConfig::CameraAnimationConfig* EffectFollowAnimationConfig::CameraAnimationConfigNamed(
+    const std::string& name) const {
+    return FirstNamed(cameraAnimationConfigs, name);
+}
+
 const EffectFollowAnimationConfig::AnimationConfig& EffectFollowAnimationConfig::FindAnimationConfig(
     const std::string& name) const {
-    if (const auto* found = FirstNamed(animationConfigs, name)) return *found;
+    if (const auto* found = AnimationConfigNamed(name)) return *found;
     throw core::ArgumentError("Cannot find animation config of name " + name);
 }
 
 const EffectFollowAnimationConfig::CameraAnimationConfig& EffectFollowAnimationConfig::FindCameraAnimationConfig(
     const std::string& name) const {
-    if (const auto* found = FirstNamed(cameraAnimationConfigs, name)) return *found;
+    if (const auto* found = CameraAnimationConfigNamed(name)) return *found;
     throw core::ArgumentError("Cannot find camera animation config of name " + name);
 }
 

@@ -85,6 +85,9 @@ public:
         static const platform::json::FieldTable<CameraAnimationConfig>& JsonFields();
     };
 
+    // The first entry of the name, or null.
+    const AnimationConfig* AnimationConfigNamed(const std::string& name) const;
+    const CameraAnimationConfig* CameraAnimationConfigNamed(const std::string& name) const;
     // The first entry of the name; throws core::ArgumentError "Cannot find
     // animation config of name {name}" / "Cannot find camera animation config
     // of name {name}".

@@ -1,6 +1,5 @@
 #include "battle/control/presentation/EffectsPlayer.h"
 
-#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -109,12 +108,11 @@ bool EffectsPlayer::DeathEffectsDisabled() const {
 
 void EffectsPlayer::PlayEffectsAndSounds(const std::string& name, const PresentationServices& battle) {
     try {
-        const auto& animations = config.animationConfigs;
-        const auto found = std::find_if(animations.begin(), animations.end(),
-                                        [&](const auto& animation) { return animation.animationName == name; });
-        if (found == animations.end()) return;
+        const auto* found = config.AnimationConfigNamed(name);
+        if (found == nullptr) return;
         for (const EffectConfig& effect : found->effectConfigs) {
-            routineRunner.StartCoroutine(WaitThenPlayFx(self, effect, PresentationServices::FramesToSeconds(effect.frame)), true);
+            const float delay = PresentationServices::FramesToSeconds(effect.frame);
+            routineRunner.StartCoroutine(WaitThenPlayFx(self, effect, delay), true);
         }
         for (const auto& sound : found->soundConfigs) PlaySFx(sound.sfxPath, battle);
     } catch (const std::exception& error) {
@@ -124,15 +122,15 @@ void EffectsPlayer::PlayEffectsAndSounds(const std::string& name, const Presenta
 
 void EffectsPlayer::PlayCamera(const std::string& name) {
     try {
-        const auto& cameras = config.cameraAnimationConfigs;
-        const auto found = std::find_if(cameras.begin(), cameras.end(),
-                                        [&](const auto& camera) { return camera.animationName == name; });
-        if (found == cameras.end()) return;
+        const auto* found = config.CameraAnimationConfigNamed(name);
+        if (found == nullptr) return;
         for (const CameraShakeConfig& shake : found->cameraShakeConfigs) {
-            routineRunner.StartCoroutine(WaitThenPlayCameraFx(services, shake, PresentationServices::FramesToSeconds(shake.frame)), true);
+            const float delay = PresentationServices::FramesToSeconds(shake.frame);
+            routineRunner.StartCoroutine(WaitThenPlayCameraFx(services, shake, delay), true);
         }
         for (const SlowMotionConfig& slowMotion : found->slowMotionConfigs) {
-            routineRunner.StartCoroutine(WaitThenPlayCameraFx(services, slowMotion, PresentationServices::FramesToSeconds(slowMotion.frame)), true);
+            const float delay = PresentationServices::FramesToSeconds(slowMotion.frame);
+            routineRunner.StartCoroutine(WaitThenPlayCameraFx(services, slowMotion, delay), true);
         }
     } catch (const std::exception& error) {
         core::DLog::LogException(error);
@@ -192,9 +190,8 @@ void EffectsPlayer::StopListeningToDeaths() {
     deathListener = {};
 }
 
-CORE_STATIC_ROUTINE core::Routine EffectsPlayer::WaitThenPlayCameraFx(std::weak_ptr<const PresentationServices> services,
-                                                                      CameraShakeConfig cameraShakeConfig,
-                                                                      float waitTime) {
+CORE_STATIC_ROUTINE core::Routine EffectsPlayer::WaitThenPlayCameraFx(
+    std::weak_ptr<const PresentationServices> services, CameraShakeConfig cameraShakeConfig, float waitTime) {
     co_await core::WaitSeconds{waitTime};
     const auto battle = services.lock();
     if (!battle) co_return;
@@ -209,9 +206,8 @@ CORE_STATIC_ROUTINE core::Routine EffectsPlayer::WaitThenPlayCameraFx(std::weak_
     camera->AddControl(std::make_unique<ShakeCameraControl>(CameraAccessLevel::God, data));
 }
 
-CORE_STATIC_ROUTINE core::Routine EffectsPlayer::WaitThenPlayCameraFx(std::weak_ptr<const PresentationServices> services,
-                                                                      SlowMotionConfig slowMotionConfig,
-                                                                      float waitTime) {
+CORE_STATIC_ROUTINE core::Routine EffectsPlayer::WaitThenPlayCameraFx(
+    std::weak_ptr<const PresentationServices> services, SlowMotionConfig slowMotionConfig, float waitTime) {
     co_await core::WaitSeconds{waitTime};
     const auto battle = services.lock();
     if (!battle) co_return;

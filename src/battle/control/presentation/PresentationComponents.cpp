@@ -36,8 +36,8 @@ Effects::Mode ReadAnimMode(const platform::engine::ComponentFields& fields) {
 }  // namespace
 
 const platform::json::FieldTable<Effects::SoundAnimationConfig>& Effects::SoundAnimationConfig::JsonFields() {
-    static const auto table =
-        platform::json::FieldTable<SoundAnimationConfig>("SoundAnimationConfig").Field("sfxPath", &SoundAnimationConfig::sfxPath);
+    static const auto table = platform::json::FieldTable<SoundAnimationConfig>("SoundAnimationConfig")
+                                  .Field("sfxPath", &SoundAnimationConfig::sfxPath);
     return table;
 }
 
@@ -67,7 +67,8 @@ const platform::json::FieldTable<Effects::CameraShakeConfig>& Effects::CameraSha
                                   .Field("cameraFxVibrato", &CameraShakeConfig::cameraFxVibrato)
                                   .Field("cameraFxSmoothness", &CameraShakeConfig::cameraFxSmoothness)
                                   .Field("cameraFxRandomness", &CameraShakeConfig::cameraFxRandomness)
-                                  .Field("cameraFxUseRandomInitialAngel", &CameraShakeConfig::cameraFxUseRandomInitialAngel)
+                                  .Field("cameraFxUseRandomInitialAngel",
+                                         &CameraShakeConfig::cameraFxUseRandomInitialAngel)
                                   .Field("cameraFxRotation", &CameraShakeConfig::cameraFxRotation);
     return table;
 }
@@ -110,8 +111,8 @@ void RegisterPresentationComponents(platform::engine::ComponentRegistry& registr
                       });
     registry.Register("SoundEffectFollowCharacterState",
                       [](platform::engine::SceneObject& object, const platform::engine::ComponentFields& fields) {
-                          ReadPresentationList(fields, "soundEffectConfigs",
-                                               object.AddComponent<SoundEffectFollowCharacterState>().soundEffectConfigs);
+                          auto& states = object.AddComponent<SoundEffectFollowCharacterState>();
+                          ReadPresentationList(fields, "soundEffectConfigs", states.soundEffectConfigs);
                       });
 }
 

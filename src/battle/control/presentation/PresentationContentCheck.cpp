@@ -109,11 +109,12 @@ private:
 }  // namespace
 
 void CheckPresentation(platform::engine::AssetStore& assets, const platform::engine::ComponentRegistry& registry,
-                       const std::set<std::string, std::less<>>& sounds, std::vector<config::ContentFinding>& findings) {
-    skills::VisitFighterModels(assets, registry, findings,
-                               [&](const std::string& source, const std::string&, const platform::engine::SceneObject& model) {
-                                   PresentationChecker(source, sounds, findings).Check(model);
-                               });
+                       const std::set<std::string, std::less<>>& sounds,
+                       std::vector<config::ContentFinding>& findings) {
+    const auto check = [&](const std::string& source, const std::string&, const platform::engine::SceneObject& model) {
+        PresentationChecker(source, sounds, findings).Check(model);
+    };
+    skills::VisitFighterModels(assets, registry, findings, check);
 }
 
 std::set<std::string, std::less<>> ShippedSoundPaths(const std::filesystem::path& audioFolder) {

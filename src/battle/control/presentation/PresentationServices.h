@@ -41,7 +41,9 @@ struct PresentationServices {
     skills::BattleRandom& random;
 
     // Delays in presentation data are animation frames at 30 per second.
-    static float FramesToSeconds(int32_t frames) { return helpers::FrameAndSecondsConverter(30.0f).FramesToSeconds(frames); }
+    static float FramesToSeconds(int32_t frames) {
+        return helpers::FrameAndSecondsConverter(30.0f).FramesToSeconds(frames);
+    }
 
     // The battle's services; expired when the board has none.
     static std::weak_ptr<const PresentationServices> Of(const core::BlackBoard& board);

@@ -38,7 +38,8 @@ SoundEffectsPlayer::RunController::RunController(int32_t footsteps)
 
 void SoundEffectsPlayer::RunController::IncreaseIndex() { playedIndex = (playedIndex + 1) % cycleLength; }
 
-SoundEffectsPlayer::SoundEffectsPlayer(HeroStateMachine& heroStateMachine, const SoundEffectFollowCharacterState& config,
+SoundEffectsPlayer::SoundEffectsPlayer(HeroStateMachine& heroStateMachine,
+                                       const SoundEffectFollowCharacterState& config,
                                        core::RoutineRunner& routineRunner, CharacterEvent& characterEvent,
                                        std::weak_ptr<const PresentationServices> services)
     : heroStateMachine(heroStateMachine),
@@ -60,9 +61,9 @@ void SoundEffectsPlayer::OnStateTransition(std::string_view oldStateName, std::s
     try {
         const auto battle = services.lock();
         if (!battle) return;
-        const bool takeOff =
-            newStateName == "JumpFall" && !resume &&
-            std::find(PREVIOUS_STATE_NAME.begin(), PREVIOUS_STATE_NAME.end(), oldStateName) != PREVIOUS_STATE_NAME.end();
+        const bool fromTheGround = std::find(PREVIOUS_STATE_NAME.begin(), PREVIOUS_STATE_NAME.end(), oldStateName) !=
+                                   PREVIOUS_STATE_NAME.end();
+        const bool takeOff = newStateName == "JumpFall" && !resume && fromTheGround;
         if (takeOff) PlayRandomOf("JumpFall", *battle);
         if (newStateName == "Die") {
             PlayRandomOf("Die", *battle);
@@ -81,7 +82,8 @@ void SoundEffectsPlayer::OnStateTransition(std::string_view oldStateName, std::s
         }
         if (newStateName == "JumpFall" || newStateName == "Die") return;
         for (const auto& entry : config->soundEffectConfigs) {
-            if (entry.stateName == newStateName && !entry.soundClipPath.empty()) PlaySound(entry.frame, entry.soundClipPath);
+            if (entry.stateName != newStateName || entry.soundClipPath.empty()) continue;
+            PlaySound(entry.frame, entry.soundClipPath);
         }
     } catch (const std::exception& error) {
         core::DLog::LogException(error);
@@ -139,8 +141,8 @@ void SoundEffectsPlayer::PlayRunSfx() {
         paths.push_back(step->soundClipPath);
     }
     PlayFootstep(paths[static_cast<std::size_t>(runningController->PlayedIndex())]);
-    routineRunner.StartCoroutine(PlayRunLoop(self, paths, PresentationServices::FramesToSeconds(steps.front()->intervalInFrames), runningController),
-                                 true);
+    const float interval = PresentationServices::FramesToSeconds(steps.front()->intervalInFrames);
+    routineRunner.StartCoroutine(PlayRunLoop(self, paths, interval, runningController), true);
     runningController->IncreaseIndex();
 }
 
@@ -156,7 +158,8 @@ void SoundEffectsPlayer::StopPlayingRunSfx() {
 void SoundEffectsPlayer::PlayFootstep(const std::string& path) {
     const auto battle = services.lock();
     if (!battle) return;
-    PlayNow(*battle, path, [this](const std::string& played, const av::AudioClip* clip) { runClipsByPaths[played] = clip; });
+    PlayNow(*battle, path,
+            [this](const std::string& played, const av::AudioClip* clip) { runClipsByPaths[played] = clip; });
 }
 
 CORE_STATIC_ROUTINE core::Routine SoundEffectsPlayer::PlayRunLoop(std::weak_ptr<SoundEffectsPlayer*> self,

@@ -213,7 +213,8 @@ TEST_F(SoundEffectsPlayerTest, ASwappedConfigurationRestartsTheFootstepsOnlyWhil
 
 TEST_F(SoundEffectsPlayerTest, LandingsPlayTheFirstLandingSoundOfTheConstructionTimeConfiguration) {
     SoundEffectsPlayer& sounds =
-        Player({Sound("Landing", "Fighter/landing", 3), Sound("Landing", "Fighter/roar"), Sound("Idle", "Fighter/idle")});
+        Player({Sound("Landing", "Fighter/landing", 3), Sound("Landing", "Fighter/roar"),
+                Sound("Idle", "Fighter/idle")});
     sounds.ChangeConfigTo(Config({Sound("Landing", "Fighter/roar")}));
     event.NotifyFallEnd(nullptr, EventArgs::Empty());
     // 3 frames are 0.1 s: 5 steps.
