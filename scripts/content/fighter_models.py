@@ -77,13 +77,79 @@ def children(width, height, look):
 # A burst where a monster or pet falls, and where a boss or mini-boss
 # appears; a hero's arrival and fall have their own effects in the dungeon.
 BURST_FX = "Effect/Fx/Spark"
+# The clip component tells its effects player of the spawn and death clips
+# only (animMode 1).
+CLIP_ANIMATION_MODE = 1
+
+
+def vector(*values):
+    return dict(zip("xyz", values))
+
+
+def effect(frame, path, offset=(0, 0, 0), on_ground=False, facing_killer=False):
+    return {"frame": frame, "vfxPrefabPath": path, "vfxOffset": vector(*offset), "playOnGround": on_ground,
+            "deathFacingBackwardAttacker": facing_killer}
+
+
+def shake(frame, strength, duration):
+    return {"frame": frame, "cameraFxStrength": vector(*strength), "cameraFxDuration": duration, "cameraFxVibrato": 10,
+            "cameraFxSmoothness": 0.01, "cameraFxRandomness": 0.0, "cameraFxUseRandomInitialAngel": False,
+            "cameraFxRotation": vector(0, 0, 0)}
 
 
 def effects(announced):
-    played = [{"animationName": "Die", "vfxPath": BURST_FX, "atAnimationEnd": False}]
+    played = [{"animationName": "Die", "effectConfigs": [effect(0, BURST_FX)], "soundConfigs": []}]
     if announced:
-        played.insert(0, {"animationName": "Spawn", "vfxPath": BURST_FX, "atAnimationEnd": False})
-    return {"type": "EffectFollowAnimationConfig", "effectConfigs": played}
+        played.insert(0, {"animationName": "Spawn", "effectConfigs": [effect(0, BURST_FX)], "soundConfigs": []})
+    return {"type": "EffectFollowAnimationConfig", "animMode": CLIP_ANIMATION_MODE, "animationConfigs": played}
+
+
+# A hero's own effects: dust where it lands from its arrival, and its fall
+# burst, turned away from the killer. Both shake the camera lightly.
+def hero_effect_path(key, name):
+    return f"Effect/Skill/{key}/{name}"
+
+
+def hero_effects(key):
+    return {
+        "type": "EffectFollowAnimationConfig", "animMode": CLIP_ANIMATION_MODE,
+        "animationConfigs": [
+            {"animationName": "Spawn", "soundConfigs": [],
+             "effectConfigs": [effect(18, hero_effect_path(key, "Arrival"), on_ground=True)]},
+            {"animationName": "Die", "soundConfigs": [],
+             "effectConfigs": [effect(6, hero_effect_path(key, "Fall"), (0.4, 0.8, 0), facing_killer=True)]},
+        ],
+        "cameraAnimationConfigs": [
+            {"animationName": "Spawn", "cameraShakeConfigs": [shake(18, (0.15, 0.15), 0.25)], "slowMotionConfigs": []},
+            {"animationName": "Die", "cameraShakeConfigs": [shake(6, (0.3, 0.2), 0.4)], "slowMotionConfigs": []},
+        ],
+    }
+
+
+def hero_effect_template(name, flips):
+    components = [{"type": "EffectGameObjectItem", "initialSize": 2},
+                  {"type": "ParticleAutoReturnToPool", "timeToLive": 1},
+                  {"type": "ParticleSystem", "duration": 0.5, "startLifetime": 0.5}]
+    if flips:
+        components.append({"type": "ParticleRotation", "mode": "FLIP"})
+    return {"name": name, "components": components, "children": [{"name": "Burst"}]}
+
+
+HERO_SOUND = "Sound/Fighter/"
+# Frames between two footsteps: two steps per run cycle (0.6 s).
+FOOTSTEP_INTERVAL = 9
+
+
+def sound(state, path, frame=0, interval=0, order=0):
+    return {"frame": frame, "stateName": state, "soundClipPath": HERO_SOUND + path, "intervalInFrames": interval,
+            "order": order}
+
+
+def hero_sounds(key):
+    entries = [sound("Run", f"step_{n}", interval=FOOTSTEP_INTERVAL, order=n) for n in (1, 2, 3)]
+    entries += [sound("JumpFall", f"jump_{key}"), sound("Die", f"die_{key}"), sound("Landing", "landing"),
+                sound("BeHit", "behit_1"), sound("BeHit", "behit_2"), sound("Dash", f"dash_{key}", frame=2)]
+    return {"type": "SoundEffectFollowCharacterState", "soundEffectConfigs": entries}
 
 
 # The colour a fighter is drawn in: the hero blue, monsters red, the
@@ -115,7 +181,9 @@ def model(key, name, hero, size, move_speed, death, material, active, passive=No
          "freezeMaterialPath": "Materials/InGame/Mat_character_frozen"},
         {"type": "CharacterDeathConfigData", "deathDuration": death},
     ]
-    if not hero:
+    if hero:
+        components += [hero_effects(key), hero_sounds(key)]
+    else:
         components.append(effects(size in (MINIBOSS, BOSS)))
     return {"name": f"{key}_Prefab", "components": components, "children": children(width, height, look(name, hero, size))}
 
@@ -341,7 +409,8 @@ def heroes():
         all_passives, base_active, base_passive,
         extra=[skill("DoubleJumpSkill", "3_1_21", "Jump2", 18, 1, 6, [
             {"eventType": 5, "frame": 0, "jumpCount": 1, "jumpHeight": 2.5, "jumpDurationReachMaxHeight": 0.35,
-             "jumpDurationLandGround": 0.35, "jumpDistance": 0.0}])]) + (1.05,)
+             "jumpDurationLandGround": 0.35, "jumpDistance": 0.0},
+            {"eventType": 2, "frame": 0, "sfxPath": HERO_SOUND + "jump2nd_3_1", "sfxVolume": 1.0, "sfxSpeed": 1.0}])]) + (1.05,)
 
     dash = rekeyed(next(r for r in base_active if number(r) == 10), HERO_PATTERN, "3_2", "DefaultMeleeSkill")
     arcane = [skill("Character3Sub2Combo1", "3_2_1", "Attack1", 20, 8, 14, [melee(8, 1.1, 1.5, 3.0, 1.5)],
@@ -592,6 +661,13 @@ def individual_material(key):
     return f"Materials/Individual/Mat_{key}" if path.exists() else "Materials/InGame/Mat_character"
 
 
+def write_hero_effects(key):
+    folder = ROOT / "data/templates" / pathlib.Path(hero_effect_path(key, "")).parent / key
+    folder.mkdir(parents=True, exist_ok=True)
+    for name, flips in (("Arrival", False), ("Fall", True)):
+        (folder / f"{name}.json").write_text(json.dumps(hero_effect_template(name, flips), indent=1) + "\n")
+
+
 def write(key, prefab, clips):
     group, sub = key.split("_")
     folder = CHARACTERS / f"Group_{group}" / sub
@@ -607,6 +683,7 @@ def main():
         prefab = model(key, name, True, (1.0, 2.0), round(4.0 * speed, 2), 3.0, "Materials/InGame/Mat_character",
                        active_records, passive_records)
         write(key, prefab, clip_table(active_records + passive_records, base))
+        write_hero_effects(key)
     for key, (name, size, speed, active_records, passive_records) in {**monsters(), **tutorial_bosses()}.items():
         death = 3.0 if size == BOSS else 1.5
         prefab = model(key, name, False, size, speed, death, individual_material(key), active_records, passive_records)

@@ -2,6 +2,7 @@
 
 #include "battle/ai/tools/AIAssetCheck.h"
 #include "battle/control/HeroMachineMovesCheck.h"
+#include "battle/control/presentation/PresentationContentCheck.h"
 #include "battle/effects/EffectAssetCheck.h"
 #include "battle/effects/EffectPoolCheck.h"
 #include "battle/templates/FighterModelCheck.h"
@@ -29,7 +30,8 @@ std::vector<config::AssetCheck> BattleContentChecks(const std::optional<std::str
             skills::SkillExtrasAssetCheck(),
             HeroMachineMovesAssetCheck(),
             AIAssetCheck(),
-            FighterModelAssetCheck()};
+            FighterModelAssetCheck(),
+            PresentationAssetCheck(folder)};
 }
 
 }  // namespace battle
