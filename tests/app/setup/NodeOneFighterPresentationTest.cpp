@@ -14,7 +14,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "skills/assembly/SlowMotionTimeScale.h"
-#include "support/app/ShippedNodeOneSetup.h"
+#include "support/app/NodeOneBattle.h"
 #include "support/core/LogCapture.h"
 
 namespace GAME_FILE_LOCAL {
@@ -31,8 +31,8 @@ bool SceneHoldsEffect(platform::engine::Scene& scene, const std::string& name) {
 // effect through the battle's presentation services.
 TEST(NodeOneFighterPresentationTest, TheHeroArrivesWithItsOwnEffectAndHasItsSoundPlayer) {
     test_support::LogCapture log;
-    app_test::ShippedNodeOneSetup setup;
-    setup.Run();
+    app_test::NodeOneBattle setup(app_test::NodeOneMode::SetUpSteps);
+    setup.RunToTheStart();
     ASSERT_TRUE(setup.Finished()) << log.Text();
     dungeon::DungeonService& board = *setup.Board();
     EXPECT_FALSE(battle::PresentationServices::Of(board).expired());
@@ -51,8 +51,8 @@ TEST(NodeOneFighterPresentationTest, TheHeroArrivesWithItsOwnEffectAndHasItsSoun
 // Clearing the battle field ends the slow motions fighters and skills share.
 TEST(NodeOneFighterPresentationTest, TheBattlesEndEndsASlowMotionStillRunning) {
     test_support::LogCapture log;
-    app_test::ShippedNodeOneSetup setup;
-    setup.Run();
+    app_test::NodeOneBattle setup(app_test::NodeOneMode::SetUpSteps);
+    setup.RunToTheStart();
     ASSERT_TRUE(setup.Finished()) << log.Text();
     const auto services = battle::PresentationServices::Of(*setup.Board()).lock();
     ASSERT_NE(services, nullptr);

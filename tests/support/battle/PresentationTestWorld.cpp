@@ -5,6 +5,7 @@
 
 #include "av/AvComponents.h"
 #include "av/effects/ParticleRotation.h"
+#include "battle/DungeonBlackBoardName.h"
 #include "battle/effects/EffectGameObjectItem.h"
 #include "battle/input/CharacterInputComponent.h"
 #include "battle/movement/MovementComponent.h"

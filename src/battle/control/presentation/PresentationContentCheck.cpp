@@ -2,23 +2,18 @@
 
 #include <algorithm>
 #include <cctype>
-#include <exception>
 
 #include <fmt/format.h>
 
 #include "battle/control/presentation/EffectFollowAnimationConfig.h"
 #include "battle/control/presentation/SoundEffectFollowCharacterState.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "platform/json/Json.h"
-#include "skills/assembly/records/SkillEventFrameConfig.h"
 #include "skills/assembly/records/SkillRecordCheck.h"
 
 namespace battle {
 
 namespace {
 
-constexpr std::string_view kAuraSkillClass = "DefaultAuraSkill";
-constexpr std::string_view kAuraInterval = "auraInterval";
 constexpr std::size_t kFootstepCycle = 3;
 
 std::string Lower(std::string text) {
@@ -35,9 +30,6 @@ public:
     void Check(const platform::engine::SceneObject& model) {
         if (const auto* effects = model.GetComponent<EffectFollowAnimationConfig>()) CheckEffects(*effects);
         if (const auto* states = model.GetComponent<SoundEffectFollowCharacterState>()) CheckStateSounds(*states);
-        for (const auto& [node, records] : skills::FighterSkillRecordsOf(model)) {
-            for (const skills::SkillConfig& skill : records->skillConfigs) CheckAura(node, skill);
-        }
     }
 
 private:
@@ -78,19 +70,6 @@ private:
         for (std::size_t i = 0; i < states.soundEffectConfigs.size(); ++i) {
             RequireSound(fmt::format("SoundEffectFollowCharacterState.soundEffectConfigs[{0}]", i),
                          states.soundEffectConfigs[i].soundClipPath);
-        }
-    }
-
-    void CheckAura(const std::string& node, const skills::SkillConfig& skill) {
-        if (skill.skillClassName != kAuraSkillClass || skill.extras.empty()) return;
-        try {
-            const auto extras = platform::json::Parse(skill.extras);
-            const auto interval = extras.find(kAuraInterval);
-            if (interval == extras.end() || !interval->is_number() || interval->get<double>() > 0.0) return;
-            Add(fmt::format("node '{0}', skill '{1}': {2} {3} is not above 0", node, skill.skillStatsId, kAuraInterval,
-                            interval->get<double>()));
-        } catch (const std::exception&) {
-            // Extras that do not decode are the skill record check's finding.
         }
     }
 

@@ -22,9 +22,7 @@ namespace battle {
 //   (the footstep cycle), and its first footstep by order waits at least
 //   one frame between steps;
 // - every sound path of either component names a sound file of `sounds`
-//   (the lower-cased paths "Sound/<folder>/<name>" there are);
-// - an aura skill record ("DefaultAuraSkill") whose extras set
-//   "auraInterval" sets it above 0 (0 or less would pulse every step).
+//   (the lower-cased paths "Sound/<folder>/<name>" there are).
 // Each finding names the template, the component, the entry and the value.
 void CheckPresentation(platform::engine::AssetStore& assets, const platform::engine::ComponentRegistry& registry,
                        const std::set<std::string, std::less<>>& sounds, std::vector<config::ContentFinding>& findings);

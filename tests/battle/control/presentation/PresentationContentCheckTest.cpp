@@ -97,15 +97,6 @@ TEST(PresentationContentCheckTest, EachBrokenTimingOrSoundIsOneFindingNamingTheE
          },
          "templates/Characters/Group_1/1/1_1_Prefab",
          "EffectFollowAnimationConfig.animationConfigs[0].soundConfigs[0]: no sound file for 'Sound/Fighter/trumpet'"},
-        {"an aura that pulses every step",
-         [](ContentCopy& copy) {
-             copy.EditJson(ModelFile("4_1"), [](Json& model) {
-                 Json& aura = test_support::SkillRecord(model, "4_1_1005");
-                 aura["skillClassName"] = "DefaultAuraSkill";
-                 aura["extras"] = R"({"auraInterval": 0})";
-             });
-         },
-         "templates/Characters/Group_4/1/4_1_Prefab", "skill '4_1_1005': auraInterval 0 is not above 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
