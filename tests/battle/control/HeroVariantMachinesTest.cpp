@@ -465,5 +465,102 @@ TEST(HeroVariantMachines, Hero2JumpingOutOfADashSkipsTheJumpSkillsTakeOffFrames)
     }
 }
 
+// The states a machine entered, in order.
+Names StatesEntered(VariantRig& rig, const std::function<void()>& play) {
+    struct Ear {
+        Names entered;
+        void Heard(std::string_view, std::string_view to, bool) { entered.emplace_back(to); }
+    } ear;
+    rig.machine->ListenToStateTransition(core::StateMachine::TransitionListener(&ear, &Ear::Heard));
+    play();
+    return ear.entered;
+}
+
+// Attack held from take-off on: the first jump attack chains into the
+// second, which for hero 2 starts no further attack and falls on, and for
+// the generic hero leaves the jump too.
+TEST(HeroVariantMachines, Hero2sSecondJumpAttackChainsNoFurther) {
+    struct Case {
+        int32_t group;
+        Names entered;
+    };
+    const Case cases[] = {
+        {2, {"JumpFall", "JumpAttack1", "JumpAttack2", "JumpFall"}},
+        {1, {"JumpFall", "JumpAttack1", "JumpAttack2", "JumpFall", "Idle"}},
+    };
+    for (const Case& c : cases) {
+        VariantRig rig(c.group, 1);
+        rig.movement.inTheAir = true;
+        rig.MakeInIdle();
+        const Names entered = StatesEntered(rig, [&] {
+            rig.input.jump = true;
+            rig.Step();
+            rig.input.jump = false;
+            rig.input.attack = true;
+            for (int step = 0; step < 40 && rig.State() != "JumpAttack2"; ++step) rig.Step();
+            // Through the second attack's 0.2 s of startup and active time.
+            rig.Step(11);
+            rig.input.attack = false;
+            rig.Step(20);
+        });
+        EXPECT_EQ(entered, c.entered) << "hero " << c.group;
+        EXPECT_EQ(rig.log.Starting("character.CastSkill(jumpAttack2)").size(), 1u) << "hero " << c.group;
+    }
+}
+
+// A jump resumed under one of the air skills' animations waits for it to end
+// before the fall loop: hero 2 queues the loop, the generic hero starts it.
+TEST(HeroVariantMachines, Hero2QueuesTheFallBehindTheAirSkillsAnimations) {
+    struct Case {
+        int32_t group;
+        const char* playing;
+        const char* fall;
+    };
+    const Case cases[] = {
+        {2, "Skill3_Air", "animation.QueueAnimation(Fall_Loop)"},
+        {2, "Skill4_Air", "animation.QueueAnimation(Fall_Loop)"},
+        {2, "Skill1", "animation.PlayFallLoop"},
+        {1, "Skill3_Air", "animation.PlayFallLoop"},
+    };
+    for (const Case& c : cases) {
+        VariantRig rig(c.group, 1);
+        rig.DefineSkill("fireball");
+        rig.movement.inTheAir = true;
+        rig.MakeInIdle();
+        rig.input.jump = true;
+        rig.Step();
+        rig.input.jump = false;
+        testing::PressSkill(rig, "fireball");
+        rig.Step();
+        ASSERT_EQ(rig.History(), (Names{"Idle", "JumpFall", "Skill"})) << c.group << " " << c.playing;
+        rig.animation.current = c.playing;
+        rig.Step();
+        ASSERT_EQ(rig.History(), (Names{"Idle", "JumpFall"})) << c.group << " " << c.playing;
+        rig.ClearCalls();
+        rig.Step();
+        EXPECT_EQ(rig.Calls(), Names{c.fall}) << c.group << " " << c.playing;
+    }
+}
+
+// A jump made in the air casts hero 3's second-jump skill; the other heroes
+// cast their jump again.
+TEST(HeroVariantMachines, Hero3sSecondJumpCastsItsOwnSkill) {
+    for (const auto& [group, second] : {std::pair{3, "character.CastSkill(jump2)"},
+                                        std::pair{2, "character.CastSkill(jump)"},
+                                        std::pair{1, "character.CastSkill(jump)"}}) {
+        VariantRig rig(group, 1);
+        rig.movement.inTheAir = true;
+        rig.MakeInIdle();
+        rig.input.jump = true;
+        rig.Step();
+        rig.input.jump = false;
+        rig.Step(6);
+        rig.ClearCalls();
+        rig.input.jump = true;
+        rig.Step();
+        EXPECT_EQ(rig.log.Starting("character.CastSkill("), Names{second}) << "hero " << group;
+    }
+}
+
 }  // namespace GAME_FILE_LOCAL
 }  // namespace battle
