@@ -16,7 +16,8 @@ bool Character3SkillDecorator::IsOngoing(std::string_view skillId) const {
 }
 
 void Character3SkillDecorator::Execute(float dt, core::StateMachine& stateMachine) {
-    if (IsOngoing(ARCANE_BLAST_SKILL_ID)) isArcaneBlastSkillOngoing = true;
+    // The blast counts while it is channelled, so one blast flows into one ray.
+    if (character.ShowChannelingSkillId() == ARCANE_BLAST_SKILL_ID) isArcaneBlastSkillOngoing = true;
     if (IsOngoing(ARCANE_DASH_SKILL_ID) && CutArcaneDash(stateMachine)) return;
     if (FollowUpArcaneBlast()) return;
     origin->Execute(dt, stateMachine);

@@ -16,8 +16,8 @@ class UserInput;
 // Hero 3's chaining of the arcane form's skills around "Skill": during the
 // arcane dash a backwards run goes back and a castable arcane ray or blast
 // cuts the dash and is cast in its place; an arcane blast whose channelling
-// ends while attack is held flows into the arcane ray when the ray can be
-// cast. Otherwise the wrapped state runs.
+// ends while attack is held flows once into the arcane ray when the ray can
+// be cast. Otherwise the wrapped state runs.
 class Character3SkillDecorator final : public core::State {
 public:
     static constexpr std::string_view ARCANE_DASH_SKILL_ID = "3_2_10";
