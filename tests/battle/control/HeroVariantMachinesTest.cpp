@@ -562,5 +562,25 @@ TEST(HeroVariantMachines, Hero3sSecondJumpCastsItsOwnSkill) {
     }
 }
 
+// Only hero 3's first form chains the arcane skills around "Skill": a ray
+// pressed during the arcane dash cuts it and is cast in its place.
+TEST(HeroVariantMachines, Hero3sSkillStateChainsTheArcaneSkills) {
+    for (const auto& [group, cuts] : {std::pair{3, true}, std::pair{1, false}, std::pair{2, false}}) {
+        VariantRig rig(group, 1);
+        rig.DefineSkill("3_2_10", 5.0f);
+        testing::DefineChannelledSkill(rig, "3_2_1001", {.duration = 1.0f, .channelingDuration = 1.0f});
+        rig.MakeInIdle();
+        testing::PressSkill(rig, "3_2_10");
+        rig.Step();
+        ASSERT_EQ(rig.History(), (Names{"Idle", "Skill"})) << "hero " << group;
+        testing::PressSkill(rig, "3_2_1001");
+        rig.ClearCalls();
+        rig.Step();
+        const Names ongoing = rig.OngoingSkills();
+        EXPECT_EQ(std::find(ongoing.begin(), ongoing.end(), "3_2_10") == ongoing.end(), cuts) << "hero " << group;
+        EXPECT_EQ(rig.log.Starting("character.CastSkill(3_2_1001)").size(), cuts ? 1u : 0u) << "hero " << group;
+    }
+}
+
 }  // namespace GAME_FILE_LOCAL
 }  // namespace battle
