@@ -21,6 +21,7 @@
 #include "skills/engine/events/EventType.h"
 #include "support/battle/control/ChannelledSkill.h"
 #include "support/battle/control/HeroMachineRig.h"
+#include "support/battle/control/MachineTables.h"
 #include "support/battle/control/RigPrompts.h"
 #include "support/core/LogCapture.h"
 #include "support/core/Thrown.h"
@@ -32,6 +33,7 @@ using test_support::Thrown;
 using test_support::ThrownBy;
 using testing::AnimationMoment;
 using testing::HeroMachineRig;
+using testing::RowOf;
 using Names = std::vector<std::string>;
 using CharacterState = skills::Character::CharacterState;
 
@@ -136,10 +138,6 @@ TEST(HeroVariantMachines, EachGroupAndSubIdFightsWithItsMachine) {
     }
 }
 
-const Names kEveryName = {"Undefined",   "Spawn",       "Idle",         "Run",          "Dash",
-                          "JumpFall",    "BeHit",       "Die",          "DashAttack1",  "JumpAttack1",
-                          "JumpAttack2", "ComboAttack", "ComboAttack1", "ComboAttack2", "ComboAttack3",
-                          "ComboAttack4", "Skill",      "Modifier"};
 
 // The variants' moves, as the designers wrote them down.
 const HeroStateMachine::TransitionTable kHero2Table = {
@@ -201,11 +199,6 @@ const std::vector<std::pair<std::string, Path>> kPaths = {
     {"Die", {{"Die", true}}},
 };
 
-Names RowOf(const HeroStateMachine::TransitionTable& table, std::string_view from) {
-    const auto row = std::find_if(table.begin(), table.end(), [&](const auto& r) { return r.first == from; });
-    return row == table.end() ? Names{} : row->second;
-}
-
 // Every state each variant defines allows exactly the moves of its row
 // among the states the machine has; the arcane form has no spawn, jump or
 // attack states.
@@ -231,7 +224,7 @@ TEST(HeroVariantMachines, EachStateAllowsExactlyItsRowAmongTheStatesItsMachineHa
     for (const Case& c : cases) {
         VariantRig probe(c.group, c.sub);
         probe.MakeInIdle();
-        for (const std::string& name : kEveryName) {
+        for (const std::string& name : testing::EveryStateName()) {
             const bool defined = std::find(c.defined.begin(), c.defined.end(), name) != c.defined.end();
             EXPECT_EQ(probe.machine->Machine().IsDefined(name), defined) << c.group << "_" << c.sub << " " << name;
         }
@@ -249,7 +242,7 @@ TEST(HeroVariantMachines, EachStateAllowsExactlyItsRowAmongTheStatesItsMachineHa
             }
             ASSERT_EQ(machine.GetCurrentStateName(), state);
             const Names row = RowOf(c.table, state);
-            for (const std::string& name : kEveryName) {
+            for (const std::string& name : testing::EveryStateName()) {
                 const bool allowed = std::find(row.begin(), row.end(), name) != row.end() &&
                                      std::find(c.defined.begin(), c.defined.end(), name) != c.defined.end();
                 EXPECT_EQ(machine.CanChangeTo(name), allowed)

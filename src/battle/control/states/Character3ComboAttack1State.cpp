@@ -56,14 +56,7 @@ void Character3ComboAttack1State::Execute(float dt, core::StateMachine& stateMac
         stateMachine.GoBackToPreviousState();
         return;
     }
-    if (strike.isJumpInputRecognized &&
-        BreakAttackInto(stateMachine, StateName::JUMP_FALL, userInput, hero, character)) {
-        return;
-    }
-    if (strike.isDashInputRecognized && BreakAttackInto(stateMachine, StateName::DASH, userInput, hero, character)) {
-        return;
-    }
-    if (strike.isAnimationEnd) stateMachine.GoBackToPreviousState();
+    BreakOrEndStrike(stateMachine, strike, userInput, hero, character);
 }
 
 }  // namespace battle
