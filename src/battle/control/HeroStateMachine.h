@@ -36,7 +36,9 @@ class UserInput;
 // Start enters "Spawn" (the spawn animation starts) and registers the states
 // and transitions through the virtual slots, so a derived machine's versions
 // run. Hero groups with their own controls and the monster machine derive
-// from it.
+// from it; a variant may start elsewhere (hero 3's arcane form stands), but
+// every machine has one core machine, whose start state is the registered,
+// decorated one.
 class HeroStateMachine {
 public:
     // Only Make constructs a machine, so none is used before it has started.
@@ -110,9 +112,9 @@ protected:
     // Casting the skills of the list, the fighter's own moves interrupted first.
     std::shared_ptr<core::State> InSkillDecorator(std::shared_ptr<core::State> state,
                                                   SkillDecorator::WhiteList whiteList) const;
-    // "Run", "JumpAttack1" (the default air movement), "JumpAttack2", the three combo
-    // states, "Skill" (in its death decorator) and "Die" as the heroes
-    // register them.
+    // "Run", "JumpAttack1" (the default air movement), "JumpAttack2", the
+    // three combo states, "Skill" (in its death decorator) and "Die" as the
+    // heroes register them.
     void DefineRunState();
     void DefineJumpAttack1State();
     void DefineJumpAttack2State();
@@ -120,7 +122,7 @@ protected:
     void DefineSkillState();
     void DefineDieState();
     // "Dash" as a state of the kind given the equipped dash's skill id,
-    // animation frame and ignore window, in Chain(true).
+    // animation frame and ignore window, wrapped as WrapInChain(state, true).
     template <class DashKind>
     void DefineEquippedDashState() {
         const EquippedMove dash = EquippedDash();
