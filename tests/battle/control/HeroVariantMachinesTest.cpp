@@ -575,5 +575,25 @@ TEST(HeroVariantMachines, Hero3sSkillStateChainsTheArcaneSkills) {
     }
 }
 
+// Hero 3's dash, in both forms, lasts its startup and active time (0.2 s
+// here); the others' last until the dash movement ends.
+TEST(HeroVariantMachines, EachMachinesDashEndsAsItsKindDoes) {
+    for (const Variant& v : kVariants) {
+        const bool timed = v.group == 3;
+        VariantRig rig(v.group, v.sub);
+        rig.DefineSkill("dash", 5.0f);
+        rig.MakeInIdle();
+        rig.input.dash = true;
+        rig.Step();
+        rig.input.dash = false;
+        ASSERT_EQ(rig.State(), "Dash") << v.name;
+        rig.Step(12);
+        EXPECT_EQ(rig.State(), timed ? "Idle" : "Dash") << v.name;
+        rig.event.DashEnds();
+        rig.Step();
+        EXPECT_EQ(rig.State(), "Idle") << v.name;
+    }
+}
+
 }  // namespace GAME_FILE_LOCAL
 }  // namespace battle
