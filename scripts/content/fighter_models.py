@@ -36,6 +36,11 @@ HERO_CLIPS = [
 ]
 # The arcane form's ray plays its three phases under these names.
 ARCANE_RAY_CLIPS = [("Attack_Startup", 0.3, False), ("Attack_Loop", 0.5, True), ("Attack_Recovery", 0.4, False)]
+# Hero 2's rain and fall skills cast in the air play these; its jump queues
+# the fall loop behind them.
+HERO2_AIR_SKILL_CLIPS = [("Skill3_Air", 0.8, False), ("Skill4_Air", 0.8, False)]
+# The clips a hero plays beyond every hero's.
+OWN_HERO_CLIPS = {"2_1": HERO2_AIR_SKILL_CLIPS, "3_2": ARCANE_RAY_CLIPS}
 
 
 def movement(hero, move_speed):
@@ -679,7 +684,7 @@ def write(key, prefab, clips):
 
 def main():
     for key, (name, active_records, passive_records, speed) in heroes().items():
-        base = FIGHTER_CLIPS + HERO_CLIPS + (ARCANE_RAY_CLIPS if key == "3_2" else [])
+        base = FIGHTER_CLIPS + HERO_CLIPS + OWN_HERO_CLIPS.get(key, [])
         prefab = model(key, name, True, (1.0, 2.0), round(4.0 * speed, 2), 3.0, "Materials/InGame/Mat_character",
                        active_records, passive_records)
         write(key, prefab, clip_table(active_records + passive_records, base))

@@ -284,7 +284,7 @@ void DefaultSkillFactory::AddEventFrames(const std::string& skillId, const Skill
         const int32_t frame = services.frameAdjustment->Adjust(efc);
         const float t = static_cast<float>(FrameWithTimeScale(frame).ScaleWithTime(timeScale)) / kFramesPerSecond;
         const auto worldExtras = [this](std::unique_ptr<EventFrame> made) {
-            made->SetExtras({std::any(services.entityWorld)});
+            made->SetExtras({std::any(services.fighterEntities)});
             return made;
         };
         switch (efc.eventType) {
