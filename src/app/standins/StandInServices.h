@@ -73,6 +73,9 @@ public:
 
     void ClearDungeonAndUnLockNextDungeon(int32_t nodeId, int32_t star) override;
     void UpdateLoseProgress(int32_t nodeId) override;
+    int32_t GetNextNodeId(int32_t nodeId) override;
+    bool NextNodeIsValid(int32_t nodeId) override;
+    userdata::NodeStatus GetNodeStatus(int32_t nodeId) override;
 
 private:
     Sources worldMap;

@@ -1,0 +1,60 @@
+#include "dungeon/ui/win/DungeonWinRewardContainer.h"
+
+#include "core/DLog.h"
+#include "core/subsystems/ResourcesLoader.h"
+#include "dungeon/ports/HeroInventoryPort.h"
+#include "dungeon/ui/win/DungeonRewardView.h"
+#include "dungeon/ui/win/InventoryTools.h"
+#include "dungeon/ui/win/WinWidgets.h"
+#include "platform/engine/scene/InstantiateTemplate.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "skills/engine/status/HackToolsForEffector.h"
+
+namespace dungeon {
+
+void DungeonWinRewardContainer::Init(const WinScreenServices& given) {
+    services = given;
+    if (services.resources == nullptr) return;
+    platform::engine::SceneObject* parent = table.Get() ? table.Get() : &Owner();
+    userdata::MainCharacterData* hero = services.inventory ? services.inventory->GetMainCharacterData() : nullptr;
+    for (int i = 0; i < maxDisplay; ++i) {
+        auto made = platform::engine::InstantiateTemplate(services.resources->Assets(), Owner().OwnerScene(),
+                                                          kItemTemplatePath, parent);
+        if (!made.Ok()) {
+            core::DLog::LogError(made.ErrorMessage());
+            break;
+        }
+        platform::engine::SceneObject& cell = *made.Value();
+        cell.SetSiblingIndex(0);
+        DungeonRewardView& view = InventoryTools::MapClassValue<DungeonRewardView>(cell);
+        view.hero = hero;
+        rewardItemViews.insert(rewardItemViews.begin(), &view);
+    }
+    win_widgets::Relayout(table);
+}
+
+void DungeonWinRewardContainer::Show(const DungeonWinParameter& parameter, bool bonusItem) {
+    static const RewardList none;
+    ShowRewardOnly(parameter.rewards ? *parameter.rewards : none, bonusItem);
+}
+
+void DungeonWinRewardContainer::ShowRewardOnly(const RewardList& rewards, bool bonusItem) {
+    Owner().SetActive(true);
+    DungeonRewardView* lastShown = nullptr;
+    for (std::size_t i = 0; i < rewardItemViews.size(); ++i) {
+        if (i < rewards.size()) {
+            rewardItemViews[i]->Show(rewards[i]);
+            lastShown = rewardItemViews[i];
+        } else {
+            rewardItemViews[i]->Hide();
+        }
+    }
+    win_widgets::Relayout(table);
+    if (bonusItem && lastShown != nullptr)
+        services.AttachInterfaceEffect(static_cast<int32_t>(skills::EffectPathIndex::EquipmentUpgradeFx),
+                                       lastShown->Owner(), kHighlightDepthOffset);
+}
+
+void DungeonWinRewardContainer::Hide() { Owner().SetActive(false); }
+
+}  // namespace dungeon
