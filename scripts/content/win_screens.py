@@ -90,8 +90,8 @@ bonus=obj("DungeonWinBonusRewardContainer",(300,60),
       obj("Name",(20,0),[label("",14,96,40,13,bold=True,maxLines=2)])]),
    obj("Notify",(70,52),[sprite("notify_dot",16,16,16)])])
 
-common=obj("CommonButtons",(-380,-290),[{"type":"Widget","width":680,"height":56,"pivot":"TopLeft"},{"type":"Table","paddingX":6}],
-  [button("Lobby",None,"BTN_LOBBY"),button("Skill",None,"BTN_SKILL"),button("Inventory",None,"BTN_INVENTORY"),button("Mastery",None,"BTN_MASTERY")])
+common=obj("CommonButtons",(-480,-262),[{"type":"Widget","width":560,"height":56,"pivot":"TopLeft"},{"type":"Table","paddingX":6}],
+  [button("Lobby",None,"BTN_LOBBY",130),button("Skill",None,"BTN_SKILL",130),button("Inventory",None,"BTN_INVENTORY",130),button("Mastery",None,"BTN_MASTERY",130)])
 
 write('Dungeon/DungeonWinPopup', obj("DungeonWinPopup",None,
   [{"type":"DungeonWinPopup","StarContainer":"StarContainer","UserInfoContainer":"UserInfoContainer",
@@ -102,7 +102,7 @@ write('Dungeon/DungeonWinPopup', obj("DungeonWinPopup",None,
    obj("Background",None,[sprite("win_panel",1000,640,10,spriteType="Sliced")]),
    obj("Title",(0,325),caption("VICTORY",34,400,44,12,bold=True,color="FCD34D",outlineWidth=2,outlineColor="78350F")),
    stars,info,rewards,bonus,common,
-   obj("RightBottom",(120,-290),[{"type":"Widget","width":360,"height":56,"pivot":"TopLeft"}]),
+   obj("RightBottom",(110,-262),[{"type":"Widget","width":360,"height":56,"pivot":"TopLeft"}]),
    obj("RatingPopUpView",None,[],active=False)]))
 
 row=lambda buttons: obj("Row",None,[{"type":"Widget","width":360,"height":56,"pivot":"TopLeft"},{"type":"Table","paddingX":6}],buttons)
