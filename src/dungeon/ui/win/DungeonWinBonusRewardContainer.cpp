@@ -24,6 +24,7 @@
 namespace dungeon {
 
 void DungeonWinBonusRewardContainer::Init(const WinScreenServices& given) {
+    links.Resolve(Owner());
     services = given;
     using skills::EffectPathIndex;
     const auto attach = [this](const platform::engine::ObjectHandle& button, EffectPathIndex effect) {

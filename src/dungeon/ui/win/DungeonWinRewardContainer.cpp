@@ -13,6 +13,7 @@
 namespace dungeon {
 
 void DungeonWinRewardContainer::Init(const WinScreenServices& given) {
+    links.Resolve(Owner());
     services = given;
     if (services.resources == nullptr) return;
     platform::engine::SceneObject* parent = table.Get() ? table.Get() : &Owner();

@@ -27,6 +27,8 @@ public:
     int maxDisplay = 5;
     ControlLinks links;
 
+    // Ties the parts (the popup may ask before the section woke) and
+    // keeps the services.
     void Init(const WinScreenServices& services);
     void Show(const DungeonWinParameter& parameter, bool bonusItem);
     void ShowRewardOnly(const RewardList& rewards, bool bonusItem);

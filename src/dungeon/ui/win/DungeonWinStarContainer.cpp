@@ -15,6 +15,7 @@
 namespace dungeon {
 
 void DungeonWinStarContainer::Init(const WinScreenServices& given) {
+    links.Resolve(Owner());
     services = given;
     if (services.resources == nullptr) return;
     platform::engine::SceneObject* parent = table_starCondition.Get() ? table_starCondition.Get() : &Owner();

@@ -102,7 +102,10 @@ void ExpBar::EndFill() {
     NextSegment();
 }
 
-void DungeonWinUserInfoContainer::Init(const WinScreenServices& given) { services = given; }
+void DungeonWinUserInfoContainer::Init(const WinScreenServices& given) {
+    links.Resolve(Owner());
+    services = given;
+}
 
 float DungeonWinUserInfoContainer::Progress(int32_t totalExp) const {
     const auto* hero = services.Hero();

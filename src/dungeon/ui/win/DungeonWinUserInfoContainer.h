@@ -91,6 +91,8 @@ public:
     platform::tween::KeyframeCurve tweenBonusExpFromWatchVod = platform::tween::KeyframeCurve::Linear();
     ControlLinks links;
 
+    // Ties the parts (the popup may ask before the section woke) and
+    // keeps the services.
     void Init(const WinScreenServices& services);
     void Show(std::shared_ptr<DungeonWinParameter> parameter);
     void Hide();

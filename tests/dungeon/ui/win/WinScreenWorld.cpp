@@ -6,8 +6,10 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "battle/BattleComponents.h"
 #include "config/constants/GameConfigConstant.h"
 #include "config/heroes/HeroConfig.h"
+#include "core/routines/KRELCoroutiner.h"
 #include "dungeon/signals/WinSignals.h"
 #include "dungeon/ui/controls/ControlLinks.h"
 #include "dungeon/ui/win/DungeonWinBonusRewardPopup.h"
@@ -63,6 +65,8 @@ userdata::ItemInfo Counted(userdata::ItemType type, int32_t quantity) {
 
 WinScreenWorld::WinScreenWorld(const char* rowPath)
     : screens(rowPath, screen.resources, screen.ui.scene), mode(screen.hero, screens) {
+    core::KRELCoroutiner::UseTime(time);
+    battle::RegisterFighterModelComponents(screen.ui.registry, screen.resources.Assets());
     screen.configs->MapConfig<config::HeroConfig>(ShippedFile("config/HeroConfig.json"));
     screen.configs->MapConfig<config::GameConfigConstant>(
         R"({"config": {"bonusExpFromWatchVodRate": [1, 0], "bonusSoulFromWatchVodRate": [2]}})");
@@ -103,6 +107,17 @@ WinScreenWorld::WinScreenWorld(const char* rowPath)
     opens.operator()<dungeon::ShowSkillTreePopupSignal>("skills");
     opens.operator()<dungeon::ShowEquipmentPopupSignal>("inventory");
     opens.operator()<dungeon::ShowMasteryPopupSignal>("mastery");
+    const auto bindOnce = [&binder]<class S>() {
+        if (!binder.HasBinding<S>()) binder.Bind<S>().ToSingleton();
+    };
+    bindOnce.operator()<dungeon::WatchVodGainBonusItemSignal>();
+    bindOnce.operator()<dungeon::AddBonusExpFromWatchVodSignal>();
+    bindOnce.operator()<dungeon::AddBonusSoulFromWatchVodSignal>();
+    bindOnce.operator()<dungeon::AddEquipmentFromWatchVodSignal>();
+    bindOnce.operator()<dungeon::ReceiveX2ItemSignal>();
+    bindOnce.operator()<dungeon::OnReceiveX2ItemSignal>();
+    bindOnce.operator()<dungeon::HideAllButtonAndOnlyShowLobbySignal>();
+    bindOnce.operator()<dungeon::ClickBtnLobbySignal>();
     screen.Signal<dungeon::WatchVodGainBonusItemSignal>()->AddListener(
         [this](dungeon::BonusItemType type, const std::shared_ptr<dungeon::DungeonWinParameter>& parameter) {
             bonusRequests.emplace_back(type, parameter);
@@ -112,7 +127,7 @@ WinScreenWorld::WinScreenWorld(const char* rowPath)
     screen.context.Mediation().Bind<dungeon::DungeonWinBonusRewardPopup, dungeon::DungeonWinBonusRewardPopupMediator>();
 }
 
-WinScreenWorld::~WinScreenWorld() = default;
+WinScreenWorld::~WinScreenWorld() { core::KRELCoroutiner::DestroyHost(); }
 
 dungeon::DungeonWinPopup& WinScreenWorld::Popup() {
     if (popup == nullptr) popup = &screen.MakeView<dungeon::DungeonWinPopup>(dungeon::DungeonWinPopup::kTemplatePath);

@@ -20,6 +20,8 @@
 #include "dungeon/ports/WorldMapProgress.h"
 #include "dungeon/run/DungeonWinParameter.h"
 #include "helpers/FeatureUnlockContext.h"
+#include "platform/engine/MonotonicClock.h"
+#include "platform/engine/loop/ManualTimeSource.h"
 #include "support/dungeon/ScreenTestWorld.h"
 #include "support/dungeon/UnusedBattleMode.h"
 
@@ -193,6 +195,9 @@ public:
     std::string Text(const std::string& path);
     platform::ui::TestDriver& Driver();
 
+    // The engine time the effects' routines are hosted on.
+    platform::engine::ManualMonotonicClock clock;
+    platform::engine::ManualTimeSource time{clock};
     screen_test::ScreenTestWorld screen;
     RowInterfaceLogic screens;
     WinMode mode;
