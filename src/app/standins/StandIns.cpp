@@ -10,8 +10,10 @@
 #include "app/standins/StandInQuestMetrics.h"
 #include "app/standins/StandInSceneLoader.h"
 #include "app/standins/StandInServices.h"
+#include "app/standins/StandInWinExits.h"
 #include "core/DLog.h"
 #include "dungeon/ports/ApplicationSignals.h"
+#include "dungeon/ports/MainScenePopupSignals.h"
 #include "dungeon/ports/WorldMapPopupSignals.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/inject/TypeName.h"
@@ -28,14 +30,13 @@ void BindIfUnbound(platform::inject::InjectionBinder& binder, std::vector<std::s
     bound.push_back(platform::inject::TypeName<Port>());
 }
 
-// A way out of a battle to a screen the game does not have yet (the world
-// map, a node's popup): the request is logged and the player stays where
-// they are.
+// A screen the game does not have yet (the main scene's hub and feature
+// screens): the request is logged and nothing opens.
 template <class Signal>
 std::shared_ptr<Signal> LoggedRequest(const char* screen) {
     auto signal = std::make_shared<Signal>();
     signal->AddListener([screen](const auto&...) {
-        core::DLog::Log(fmt::format("The {0} is not in the game yet; the player stays in the battle", screen));
+        core::DLog::Log(fmt::format("The {0} is not in the game yet", screen));
     });
     return signal;
 }
@@ -66,10 +67,18 @@ std::vector<std::string> BindStandIns(platform::inject::InjectionBinder& binder,
     BindIfUnbound<dungeon::DoubleExpBuff>(binder, bound, std::make_shared<StandInDoubleExpBuff>());
     BindIfUnbound<dungeon::DungeonEquipmentDrops>(binder, bound,
                                                   std::make_shared<StandInEquipmentDrops>(sources.configManager));
-    BindIfUnbound<dungeon::ShowWorldmapPopupSignal>(binder, bound,
-                                                    LoggedRequest<dungeon::ShowWorldmapPopupSignal>("world map"));
-    BindIfUnbound<dungeon::ShowNodeInfoPopupSignal>(binder, bound,
-                                                    LoggedRequest<dungeon::ShowNodeInfoPopupSignal>("node popup"));
+    BindIfUnbound<dungeon::ShowWorldmapPopupSignal>(binder, bound, WorldMapAsMainScene(binder));
+    BindIfUnbound<dungeon::ShowNodeInfoPopupSignal>(
+        binder, bound, NodeBattleStart(binder, sources.configManager, sources.currentHero));
+    BindIfUnbound<dungeon::CheckAndLoadMainSceneSignal>(binder, bound, MainSceneLoad(binder));
+    BindIfUnbound<dungeon::ShowMainScenePopupSignal>(binder, bound,
+                                                     LoggedRequest<dungeon::ShowMainScenePopupSignal>("main scene's hub"));
+    BindIfUnbound<dungeon::ShowSkillTreePopupSignal>(binder, bound,
+                                                     LoggedRequest<dungeon::ShowSkillTreePopupSignal>("skill tree"));
+    BindIfUnbound<dungeon::ShowEquipmentPopupSignal>(binder, bound,
+                                                     LoggedRequest<dungeon::ShowEquipmentPopupSignal>("equipment screen"));
+    BindIfUnbound<dungeon::ShowMasteryPopupSignal>(binder, bound,
+                                                   LoggedRequest<dungeon::ShowMasteryPopupSignal>("mastery screen"));
     BindIfUnbound<dungeon::AchievementLogic>(binder, bound, std::make_shared<StandInAchievementLogic>("Achievements"));
     BindIfUnbound<dungeon::DailyQuestLogic>(binder, bound, std::make_shared<StandInDailyQuestLogic>("Daily quests"));
     BindIfUnbound<dungeon::HeroInventory>(

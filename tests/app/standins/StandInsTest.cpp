@@ -14,7 +14,10 @@
 #include "config/dungeon/DungeonConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "dungeon/ports/GameStaticData.h"
+#include "dungeon/ports/ApplicationSignals.h"
+#include "dungeon/ports/MainScenePopupSignals.h"
 #include "dungeon/ports/Metric.h"
+#include "dungeon/ports/SceneLoader.h"
 #include "dungeon/ports/WorldMapPopupSignals.h"
 #include "platform/inject/InjectionBinder.h"
 #include "support/core/LogCapture.h"
@@ -47,7 +50,9 @@ TEST(StandInsTest, ListsTheStandInsBoundForThePortsNothingElseBinds) {
                                         "dungeon::HeroEquipmentDresser", "dungeon::DailyChallengePoolCounts",
                                         "dungeon::DoubleExpBuff", "dungeon::DungeonEquipmentDrops",
                                         "dungeon::ShowWorldmapPopupSignal", "dungeon::ShowNodeInfoPopupSignal",
-                                        "dungeon::AchievementLogic", "dungeon::DailyQuestLogic",
+                                        "dungeon::CheckAndLoadMainSceneSignal", "dungeon::ShowMainScenePopupSignal",
+                                        "dungeon::ShowSkillTreePopupSignal", "dungeon::ShowEquipmentPopupSignal",
+                                        "dungeon::ShowMasteryPopupSignal", "dungeon::AchievementLogic", "dungeon::DailyQuestLogic",
                                         "dungeon::HeroInventory", "dungeon::VideoPointPurchases",
                                         "dungeon::RewardGrants"}));
     EXPECT_NE(binder.TryGet<dungeon::GameStaticData>(), nullptr);
@@ -90,16 +95,27 @@ TEST(StandInsTest, TheAnalyticsRecordAndLogEveryEventSent) {
     EXPECT_FALSE(metric.IsTrackingPlayerProgressionDieInTowerMode());
 }
 
-// Leaving a battle for a screen the game does not have yet is logged, and
-// nothing else happens.
-TEST(StandInsTest, AWayOutToAScreenNotBuiltYetIsLogged) {
+// The ways out of a battle to screens the game does not have yet: the world
+// map goes back to the main scene (already current here, so nothing loads),
+// a node's popup starts the node's battle (a node the table lacks starts
+// nothing), the main scene's screens are logged.
+TEST(StandInsTest, AWayOutToAScreenNotBuiltYetLeavesForWhatTheGameHas) {
     test_support::LogCapture log;
     platform::inject::InjectionBinder binder;
-    app::BindStandIns(binder, {});
+    const auto configs = ShippedDungeonTable();
+    userdata::MainCharacterData hero;
+    app::BindStandIns(binder, {[configs] { return configs; }, {}, nullptr, nullptr, [&hero] { return &hero; }});
+    int finished = 0;
+    binder.Get<dungeon::CheckAndLoadMainSceneSignal>()->Dispatch(true, [&finished] { ++finished; }, true);
+    EXPECT_EQ(finished, 1) << "the main scene is current, so the action runs at once";
     binder.Get<dungeon::ShowWorldmapPopupSignal>()->Dispatch(dungeon::ShowWorldmapParameter{});
-    binder.Get<dungeon::ShowNodeInfoPopupSignal>()->Dispatch(1, true);
+    binder.Get<dungeon::ShowNodeInfoPopupSignal>()->Dispatch(9999, false);
+    binder.Get<dungeon::ShowMainScenePopupSignal>()->Dispatch();
+    EXPECT_EQ(binder.Get<dungeon::SceneLoader>()->CurrentSceneName(), "Main");
     EXPECT_NE(log.Text().find("The world map is not in the game yet"), std::string::npos) << log.Text();
-    EXPECT_NE(log.Text().find("The node popup is not in the game yet"), std::string::npos) << log.Text();
+    EXPECT_NE(log.Text().find("Node 9999 cannot be played: the dungeon table has no such node"), std::string::npos)
+        << log.Text();
+    EXPECT_NE(log.Text().find("The main scene's hub is not in the game yet"), std::string::npos) << log.Text();
 }
 
 TEST(StandInsTest, BoostItemsCountByKindOfBattleAndThePlayersToggles) {

@@ -1,6 +1,7 @@
 #include "dungeon/ui/win/DungeonWinBonusRewardPopupMediator.h"
 
 #include "dungeon/signals/WinSignals.h"
+#include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
 
 namespace dungeon {
@@ -13,6 +14,11 @@ void DungeonWinBonusRewardPopupMediator::Inject(const platform::inject::Injectio
 void DungeonWinBonusRewardPopupMediator::OnRegister() {
     DungeonWinBonusRewardPopup& view = GetView();
     listeners.Listen(Binder().TryGet<OnReceiveX2ItemSignal>(), [&view] { view.OnReceiveX2(); });
+}
+
+void DungeonWinBonusRewardPopupMediator::OnRemove() {
+    ListeningMediator::OnRemove();
+    platform::engine::SceneObject::Destroy(GetView().Owner());
 }
 
 }  // namespace dungeon

@@ -1,6 +1,7 @@
 #include "dungeon/ui/win/DungeonWinPopupMediator.h"
 
 #include "dungeon/signals/WinSignals.h"
+#include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
 #include "userdata/records/EquipmentCollectData.h"
 
@@ -24,6 +25,11 @@ void DungeonWinPopupMediator::OnRegister() {
                      [&view](const std::shared_ptr<const userdata::EquipmentConfigId>& piece) {
                          if (piece) view.AddEquipmentFromWatchVod(*piece);
                      });
+}
+
+void DungeonWinPopupMediator::OnRemove() {
+    ListeningMediator::OnRemove();
+    platform::engine::SceneObject::Destroy(GetView().Owner());
 }
 
 }  // namespace dungeon

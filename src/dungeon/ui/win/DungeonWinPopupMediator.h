@@ -10,6 +10,9 @@ namespace dungeon {
 class DungeonWinPopupMediator final : public ListeningMediator<DungeonWinPopup> {
 public:
     void OnRegister() override;
+    // The popup is made once per battle scene and goes with it: removed with
+    // the battle's context, it destroys its object too.
+    void OnRemove() override;
 
 protected:
     void Inject(const platform::inject::InjectionBinder& binder) override;
