@@ -48,7 +48,7 @@ stars=obj("StarContainer",(0,250),
   [obj("Stars",None,[],[star(i) for i in range(3)]),
    obj("Rules",(-210,-50),[{"type":"Widget","width":420,"height":110,"pivot":"TopLeft"},{"type":"Table","columns":1,"paddingY":2}])])
 
-info=obj("UserInfoContainer",(-300,60),
+info=obj("UserInfoContainer",(-320,40),
   [{"type":"DungeonWinUserInfoContainer","lb_level":"Level","lb_name":"Name","expBar":"ExpBar","expPercent":"ExpBar/Percent",
     "lb_battleTime":"Time/Value","lb_damageTaken":"Damage/Value","lb_soul":"Soul/Value","lb_soulBonus":"Soul/Bonus/Value",
     "soulBonusContainer":"Soul/Bonus","tweenLevelUp":"LevelUp","wg_doubleExp":"DoubleExp","TweenPosition":"LevelUp",
@@ -69,16 +69,16 @@ info=obj("UserInfoContainer",(-300,60),
      [obj("Value",(150,0),[label("",18,120,24,12,alignment="Right")]),
       obj("Bonus",(150,-24),[],[obj("Value",None,[label("",16,120,22,12,alignment="Right",color="34D399")])])])])
 
-rewards=obj("DungeonWinRewardContainer",(-10,-150),
+rewards=obj("DungeonWinRewardContainer",(-260,-130),
   [{"type":"DungeonWinRewardContainer","table":"Table","maxDisplay":5}],
-  [obj("Title",(250,30),caption("REWARDS",18,200,24,12,bold=True)),
+  [obj("Title",(250,22),caption("REWARDS",18,200,24,12,bold=True)),
    obj("Table",None,[{"type":"Widget","width":520,"height":120,"pivot":"TopLeft"},{"type":"Table","paddingX":4}])])
 
 def offer(name,pos,x2):
     comps=[sprite("win_offer",150,56,12,spriteType="Sliced"),{"type":"TouchArea","resizeToWidget":True},{"type":"Button","pressedScale":0.95}]
     if x2: comps.append({"type":"DungeonWinButtonX2","lb_multiple":"Label"})
     return comps
-bonus=obj("DungeonWinBonusRewardContainer",(300,60),
+bonus=obj("DungeonWinBonusRewardContainer",(330,60),
   [{"type":"DungeonWinBonusRewardContainer","btn_exp":"Exp","btn_soul":"Soul","btn_equipment":"Equipment",
     "sp_icon":"Equipment/Icon","sp_quality":"Equipment/Quality","lb_name":"Equipment/Name","notify":"Notify"}],
   [obj("Title",(0,70),caption("WATCH_VIDEO_BONUS",18,260,24,12,bold=True)),

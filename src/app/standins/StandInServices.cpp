@@ -113,7 +113,7 @@ bool StandInWorldMapProgress::NextNodeIsValid(int32_t nodeId) {
 }
 
 userdata::NodeStatus StandInWorldMapProgress::GetNodeStatus(int32_t nodeId) {
-    userdata::WorldMapData* map = worldMap();
+    userdata::WorldMapData* map = worldMap ? worldMap() : nullptr;
     const userdata::NodeProgress* progress = map ? map->nodeDict.Find(std::to_string(nodeId)) : nullptr;
     return progress ? progress->status : userdata::NodeStatus::LOCKED;
 }

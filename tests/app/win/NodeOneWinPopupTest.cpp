@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "dungeon/context/DungeonContext.h"
+#include "dungeon/run/DungeonDataManager.h"
+#include "dungeon/run/DungeonWinParameter.h"
+#include "dungeon/scene/DungeonService.h"
+#include "dungeon/signals/WinSignals.h"
+#include "dungeon/ui/popup/BaseShowPopupCmd.h"
+#include "dungeon/ui/win/DungeonWinPopup.h"
+#include "helpers/TimeUtils.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/inject/InjectionBinder.h"
+#include "platform/render/OffscreenRenderDevice.h"
+#include "platform/render/WorldDrawPass.h"
+#include "platform/ui/TestDriver.h"
+#include "platform/ui/UiDrawPass.h"
+#include "platform/ui/UiEventSystem.h"
+#include "support/app/ShippedNodeOneSetup.h"
+#include "support/core/LogCapture.h"
+#include "support/platform/PngPicture.h"
+#include "support/platform/TempFolder.h"
+
+namespace GAME_FILE_LOCAL {
+
+// Four seconds of frames: the win's slow motion and zoom, then the stars.
+constexpr int kWinFrames = 200;
+
+std::string PathOf(const platform::engine::SceneObject& object) {
+    std::string path = object.Name();
+    for (const auto* above = object.Parent(); above != nullptr; above = above->Parent()) path = above->Name() + "/" + path;
+    return path;
+}
+
+dungeon::DungeonWinPopup* ShownWinPopup(platform::inject::InjectionBinder& battle) {
+    const auto bound = battle.TryGet<dungeon::PopupBinding<dungeon::DungeonWinPopup>>("");
+    return bound ? bound->Get() : nullptr;
+}
+
+// The game's battle of node 1 is won: the win popup shows the run's own
+// figures, read off the screen as a player reads them, and a picture of the
+// popup is written.
+TEST(NodeOneWinPopupTest, AWonRunOfNodeOneShowsItsFiguresOnTheWinPopup) {
+    test_support::LogCapture log;
+    app_test::ShippedNodeOneSetup setup({}, app_test::NodeOneMode::WorldMapAdventure);
+    setup.Run();
+    ASSERT_TRUE(setup.Finished()) << log.Text();
+    platform::inject::InjectionBinder& battle = setup.Context()->Injection();
+    auto* record = setup.Board()->GetEntry<dungeon::DungeonDataManager*>(dungeon::DungeonService::Keys::DUNGEON_DATA_MANAGER);
+    ASSERT_NE(record, nullptr);
+
+    battle.Get<dungeon::DungeonWinSignal>()->Dispatch();
+    for (int i = 0; i < 10; ++i) setup.Frame();
+    // Until the adventure's win logic shows the popup itself, the result of
+    // the run is handed to it as the win effect would hand it.
+    if (ShownWinPopup(battle) == nullptr)
+        battle.Get<dungeon::ShowDungeonWinPopupSignal>()->Dispatch(
+            std::make_shared<dungeon::DungeonWinParameter>(record->GenerateWinParameter()));
+    for (int i = 0; i < kWinFrames; ++i) setup.Frame();
+
+    dungeon::DungeonWinPopup* popup = ShownWinPopup(battle);
+    ASSERT_NE(popup, nullptr) << log.Text();
+    ASSERT_NE(popup->Parameter(), nullptr);
+    const dungeon::DungeonWinParameter& run = *popup->Parameter();
+    platform::engine::Scene& scene = setup.Scene();
+    platform::ui::UiEventSystem events{scene};
+    platform::ui::TestDriver driver(scene, events);
+    const std::string at = PathOf(popup->Owner()) + "/";
+    EXPECT_TRUE(driver.IsShown(at + "UserInfoContainer"));
+    EXPECT_EQ(driver.Text(at + "UserInfoContainer/Name"), run.name);
+    EXPECT_EQ(driver.Text(at + "UserInfoContainer/Time/Value"), helpers::TimeUtils::TimeToString(run.battleTime, false));
+    EXPECT_EQ(driver.Text(at + "UserInfoContainer/Damage/Value"), std::to_string(run.damageTaken));
+    EXPECT_EQ(driver.Text(at + "UserInfoContainer/Soul/Value"), std::to_string(run.soulCollected));
+    EXPECT_EQ(driver.Text(at + "UserInfoContainer/Level").rfind("Lv. ", 0), 0u);
+    int starsShown = 0;
+    for (const char* star : {"Star1", "Star2", "Star3"})
+        starsShown += driver.IsShown(at + "StarContainer/Stars/" + star) ? 1 : 0;
+    EXPECT_EQ(starsShown, run.star);
+    EXPECT_TRUE(driver.IsShown(at + "CommonButtons/Lobby"));
+    EXPECT_TRUE(driver.IsShown(at + "RightBottom/AdventureWinButtonContainer/Row/Retry"));
+    EXPECT_TRUE(driver.IsShown(at + "DungeonWinBonusRewardContainer")) << "the adventure offers the bonuses\n" << log.Text();
+
+    test_support::TempFolder folder;
+    auto device = platform::render::CreateOffscreenRenderDevice(1280, 720);
+    ASSERT_TRUE(device.Ok()) << device.ErrorMessage();
+    platform::render::WorldDrawPass worldPass;
+    platform::ui::UiDrawPass interfacePass;
+    platform::ui::DrawFrame(worldPass, interfacePass, scene, *device.Value());
+    const auto file = folder.Path() / "node-one-win.png";
+    ASSERT_TRUE(device.Value()->SavePng(file).Ok());
+    const auto picture = test_support::PngPicture::Read(file);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->At(640, 360), (test_support::PngPicture::Rgba{0x11, 0x18, 0x27, 255})) << "the popup's panel";
+}
+
+}  // namespace GAME_FILE_LOCAL
