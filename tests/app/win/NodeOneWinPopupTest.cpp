@@ -20,6 +20,7 @@
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/UiDrawPass.h"
 #include "platform/ui/UiEventSystem.h"
+#include "support/app/NodeOneBattle.h"
 #include "support/app/ShippedNodeOneSetup.h"
 #include "support/core/LogCapture.h"
 #include "support/platform/PngPicture.h"
@@ -95,6 +96,68 @@ TEST(NodeOneWinPopupTest, AWonRunOfNodeOneShowsItsFiguresOnTheWinPopup) {
     const auto picture = test_support::PngPicture::Read(file);
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->At(640, 360), (test_support::PngPicture::Rgba{0x11, 0x18, 0x27, 255})) << "the popup's panel";
+}
+
+// The game's node 1 won through the battle's own signals, its popup shown.
+class WonNodeOne {
+public:
+    WonNodeOne() {
+        battle.Start();
+        for (int i = 0; i < 600 && !battle.Demonstration().Settled(); ++i) battle.Frame();
+        battle.Frame();
+    }
+
+    dungeon::DungeonWinPopup* Win() {
+        dungeon::DungeonContext* context = battle.Context();
+        if (context == nullptr) return nullptr;
+        platform::inject::InjectionBinder& binder = context->Injection();
+        auto* record = battle.Board()->GetEntry<dungeon::DungeonDataManager*>(dungeon::DungeonService::Keys::DUNGEON_DATA_MANAGER);
+        binder.Get<dungeon::DungeonWinSignal>()->Dispatch();
+        for (int i = 0; i < 10; ++i) battle.Frame();
+        if (ShownWinPopup(binder) == nullptr && record != nullptr)
+            binder.Get<dungeon::ShowDungeonWinPopupSignal>()->Dispatch(
+                std::make_shared<dungeon::DungeonWinParameter>(record->GenerateWinParameter()));
+        for (int i = 0; i < kWinFrames; ++i) battle.Frame();
+        return ShownWinPopup(binder);
+    }
+
+    bool Tap(dungeon::DungeonWinPopup& popup, const std::string& path) {
+        platform::engine::Scene& scene = popup.Owner().OwnerScene();
+        platform::ui::UiEventSystem events{scene};
+        const std::string at = PathOf(popup.Owner()) + "/";
+        return platform::ui::TestDriver(scene, events, [this] { battle.Frame(); }).Tap(at + path);
+    }
+
+    app_test::NodeOneBattle battle;
+};
+
+// Until the main scene, the world map and the node's popup land, the lobby
+// ends the battle and retry plays the node again.
+TEST(NodeOneWinPopupTest, TheLobbyEndsTheBattleAndRetryPlaysTheNodeAgain) {
+    {
+        test_support::LogCapture log;
+        WonNodeOne won;
+        dungeon::DungeonWinPopup* popup = won.Win();
+        ASSERT_NE(popup, nullptr) << log.Text();
+        EXPECT_TRUE(won.Tap(*popup, "CommonButtons/Lobby"));
+        for (int i = 0; i < 5; ++i) won.battle.Frame();
+        EXPECT_EQ(won.battle.Context(), nullptr) << "the battle scene is gone\n" << log.Text();
+        EXPECT_NE(log.Text().find("The main scene's hub is not in the game yet"), std::string::npos) << log.Text();
+    }
+    {
+        test_support::LogCapture log;
+        WonNodeOne won;
+        const dungeon::DungeonContext* first = won.battle.Context();
+        dungeon::DungeonWinPopup* popup = won.Win();
+        ASSERT_NE(popup, nullptr) << log.Text();
+        const platform::engine::ObjectHandle shown = popup->Owner().Handle();
+        EXPECT_TRUE(won.Tap(*popup, "RightBottom/AdventureWinButtonContainer/Row/Retry"));
+        for (int i = 0; i < 5; ++i) won.battle.Frame();
+        ASSERT_NE(won.battle.Context(), nullptr) << log.Text();
+        EXPECT_NE(won.battle.Context(), first) << "a new battle of the node";
+        EXPECT_NE(log.Text().find("node 1 starts at once"), std::string::npos) << log.Text();
+        EXPECT_FALSE(shown.Alive()) << "the old win popup went with its battle";
+    }
 }
 
 }  // namespace GAME_FILE_LOCAL
