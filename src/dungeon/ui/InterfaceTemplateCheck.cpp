@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "dungeon/ui/InterfaceComponents.h"
+#include "platform/camera/CameraComponents.h"
 #include "platform/LogSink.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/InstantiateTemplate.h"
@@ -120,6 +121,8 @@ std::vector<config::ContentFinding> CheckInterfaceTemplates(const std::filesyste
     }
     platform::engine::ComponentRegistry registry;
     RegisterInterfaceComponents(registry, atlases);
+    // The popup cameras' templates carry the engine's cameras.
+    platform::camera::RegisterCameraComponents(registry);
     for (const std::string& path : InterfaceTemplatePaths(dataFolder / "templates")) {
         for (std::string& problem : TemplateProblems(assets, registry, path))
             findings.push_back({"templates/" + path, std::move(problem)});
