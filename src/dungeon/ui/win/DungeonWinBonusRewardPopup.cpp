@@ -3,14 +3,11 @@
 #include <utility>
 
 #include "av/sound/UISfx.h"
-#include "core/DLog.h"
 #include "core/routines/RoutineRunner.h"
-#include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/ui/win/DungeonRewardView.h"
 #include "dungeon/ui/win/InventoryTools.h"
 #include "dungeon/ui/win/WinWidgets.h"
 #include "helpers/PlayerPrefsX.h"
-#include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "userdata/records/ItemInfo.h"
 
@@ -28,17 +25,11 @@ CORE_STATIC_ROUTINE core::Routine RevealLater(platform::engine::ObjectHandle pop
 
 void DungeonWinBonusRewardPopup::OnPopupAwake() {
     links.Resolve(Owner());
-    if (services.resources != nullptr) {
-        platform::engine::SceneObject* parent = table.Get() ? table.Get() : &Owner();
-        for (int i = 0; i < kCellCount; ++i) {
-            auto made = platform::engine::InstantiateTemplate(services.resources->Assets(), Owner().OwnerScene(),
-                                                              kItemTemplatePath, parent);
-            if (!made.Ok()) {
-                core::DLog::LogError(made.ErrorMessage());
-                break;
-            }
-            rewardItemViews.push_back(&InventoryTools::MapClassValue<RewardItemView>(*made.Value()));
-        }
+    platform::engine::SceneObject* parent = table.Get() ? table.Get() : &Owner();
+    for (int i = 0; i < kCellCount; ++i) {
+        platform::engine::SceneObject* made = services.Make(kItemTemplatePath, *parent);
+        if (made == nullptr) break;
+        rewardItemViews.push_back(&InventoryTools::MapClassValue<RewardItemView>(*made));
     }
     win_widgets::Relayout(table);
     win_widgets::OnClick(btn_close, [this] { Hide(); });

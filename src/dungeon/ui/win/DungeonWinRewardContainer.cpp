@@ -1,12 +1,9 @@
 #include "dungeon/ui/win/DungeonWinRewardContainer.h"
 
-#include "core/DLog.h"
-#include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/ports/HeroInventoryPort.h"
 #include "dungeon/ui/win/DungeonRewardView.h"
 #include "dungeon/ui/win/InventoryTools.h"
 #include "dungeon/ui/win/WinWidgets.h"
-#include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "skills/engine/status/HackToolsForEffector.h"
 
@@ -15,17 +12,12 @@ namespace dungeon {
 void DungeonWinRewardContainer::Init(const WinScreenServices& given) {
     links.Resolve(Owner());
     services = given;
-    if (services.resources == nullptr) return;
     platform::engine::SceneObject* parent = table.Get() ? table.Get() : &Owner();
     userdata::MainCharacterData* hero = services.inventory ? services.inventory->GetMainCharacterData() : nullptr;
     for (int i = 0; i < maxDisplay; ++i) {
-        auto made = platform::engine::InstantiateTemplate(services.resources->Assets(), Owner().OwnerScene(),
-                                                          kItemTemplatePath, parent);
-        if (!made.Ok()) {
-            core::DLog::LogError(made.ErrorMessage());
-            break;
-        }
-        platform::engine::SceneObject& cell = *made.Value();
+        platform::engine::SceneObject* made = services.Make(kItemTemplatePath, *parent);
+        if (made == nullptr) break;
+        platform::engine::SceneObject& cell = *made;
         cell.SetSiblingIndex(0);
         DungeonRewardView& view = InventoryTools::MapClassValue<DungeonRewardView>(cell);
         view.hero = hero;

@@ -4,12 +4,9 @@
 #include <utility>
 
 #include "av/sound/UISfx.h"
-#include "core/DLog.h"
-#include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/run/DungeonWinParameter.h"
 #include "dungeon/ui/win/DungeonGetStarConditionView.h"
 #include "dungeon/ui/win/WinWidgets.h"
-#include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/SceneObject.h"
 
 namespace dungeon {
@@ -17,17 +14,11 @@ namespace dungeon {
 void DungeonWinStarContainer::Init(const WinScreenServices& given) {
     links.Resolve(Owner());
     services = given;
-    if (services.resources == nullptr) return;
     platform::engine::SceneObject* parent = table_starCondition.Get() ? table_starCondition.Get() : &Owner();
     for (int i = 0; i < kRowCount; ++i) {
-        auto made = platform::engine::InstantiateTemplate(services.resources->Assets(), Owner().OwnerScene(),
-                                                          DungeonGetStarConditionView::kTemplatePath, parent);
-        if (!made.Ok()) {
-            core::DLog::LogError(made.ErrorMessage());
-            return;
-        }
-        if (auto* row = made.Value()->GetComponent<DungeonGetStarConditionView>())
-            dungeonGetStarConditionViews.push_back(row);
+        platform::engine::SceneObject* made = services.Make(DungeonGetStarConditionView::kTemplatePath, *parent);
+        if (made == nullptr) break;
+        if (auto* row = made->GetComponent<DungeonGetStarConditionView>()) dungeonGetStarConditionViews.push_back(row);
     }
     win_widgets::Relayout(table_starCondition);
 }

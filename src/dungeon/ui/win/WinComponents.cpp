@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "dungeon/ui/TemplateFields.h"
 #include "dungeon/ui/win/AdventureWinButtonContainer.h"
 #include "dungeon/ui/win/BloodyTowerWinButtonContainer.h"
 #include "dungeon/ui/win/DungeonGetStarConditionView.h"
@@ -24,21 +25,13 @@
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/json/Json.h"
-#include "platform/render/HexColor.h"
 
 namespace dungeon {
 
 namespace {
 
 using platform::engine::ComponentFields;
-using platform::engine::ObjectHandle;
 using platform::engine::SceneObject;
-
-using NamedHandles = std::initializer_list<std::pair<std::string_view, ObjectHandle*>>;
-
-void LinkAll(ControlLinks& links, const ComponentFields& fields, NamedHandles handles) {
-    for (const auto& [key, handle] : handles) links.Add(*handle, fields.String(key, ""));
-}
 
 // A list of texts under the key; none when it is missing.
 std::vector<std::string> Texts(const ComponentFields& fields, std::string_view key) {
@@ -51,14 +44,6 @@ std::vector<std::string> Texts(const ComponentFields& fields, std::string_view k
         texts.push_back(item.get<std::string>());
     }
     return texts;
-}
-
-platform::engine::Color Colour(const ComponentFields& fields, std::string_view key, platform::engine::Color fallback) {
-    if (!fields.Has(key)) return fallback;
-    const std::string text = fields.String(key, "");
-    const auto color = platform::render::ParseHexColor(text);
-    if (!color) throw platform::Error(fmt::format("Field '{0}' is '{1}': colours are written RRGGBB or RRGGBBAA", key, text));
-    return *color;
 }
 
 }  // namespace
@@ -89,8 +74,8 @@ void RegisterWinComponents(platform::engine::ComponentRegistry& registry) {
     });
     registry.Register("DungeonGetStarConditionView", [](SceneObject& object, const ComponentFields& fields) {
         const DungeonGetStarConditionView defaults;
-        const auto unComplete = Colour(fields, "colorUnComplete", defaults.colorUnComplete);
-        const auto complete = Colour(fields, "colorComplete", defaults.colorComplete);
+        const auto unComplete = ColorField(fields, "colorUnComplete", defaults.colorUnComplete);
+        const auto complete = ColorField(fields, "colorComplete", defaults.colorComplete);
         auto& row = object.AddComponent<DungeonGetStarConditionView>();
         row.colorUnComplete = unComplete;
         row.colorComplete = complete;

@@ -90,17 +90,25 @@ void WinScreenServices::Play(int32_t uiSfx) const {
     if (sounds) sounds->PlaySfx(static_cast<av::UISfx>(uiSfx));
 }
 
-void WinScreenServices::AttachInterfaceEffect(int32_t effectPathIndex, platform::engine::SceneObject& parent,
-                                              int depthOffset) const {
-    static_cast<void>(depthOffset);  // the effects draw no widgets of their own
-    if (!resources || !effectPaths) return;
-    const std::string& path = effectPaths->GetEffectPath(static_cast<skills::EffectPathIndex>(effectPathIndex));
+platform::engine::SceneObject* WinScreenServices::Make(const std::string& path,
+                                                      platform::engine::SceneObject& parent) const {
+    if (resources == nullptr) return nullptr;
     auto made = platform::engine::InstantiateTemplate(resources->Assets(), parent.OwnerScene(), path, &parent);
     if (!made.Ok()) {
         core::DLog::LogError(made.ErrorMessage());
-        return;
+        return nullptr;
     }
-    if (auto* particles = made.Value()->GetComponent<platform::render::ParticleSystem>()) particles->Play();
+    return made.Value();
+}
+
+void WinScreenServices::AttachInterfaceEffect(int32_t effectPathIndex, platform::engine::SceneObject& parent,
+                                              int depthOffset) const {
+    static_cast<void>(depthOffset);  // the effects draw no widgets of their own
+    if (!effectPaths) return;
+    platform::engine::SceneObject* effect =
+        Make(effectPaths->GetEffectPath(static_cast<skills::EffectPathIndex>(effectPathIndex)), parent);
+    if (effect == nullptr) return;
+    if (auto* particles = effect->GetComponent<platform::render::ParticleSystem>()) particles->Play();
 }
 
 }  // namespace dungeon
