@@ -7,7 +7,10 @@
 
 #include "dungeon/run/DungeonWinParameter.h"
 #include "dungeon/ui/controls/ControlLinks.h"
+#include "config/dungeon/tower/BloodyTowerConfig.h"
+#include "dungeon/ports/TowerPopupSignals.h"
 #include "dungeon/ports/WorldMapPopupSignals.h"
+#include "dungeon/signals/TowerSignals.h"
 #include "dungeon/signals/WinSignals.h"
 #include "dungeon/ui/win/DungeonGetStarConditionView.h"
 #include "dungeon/ui/win/DungeonWinPopup.h"
@@ -223,6 +226,54 @@ TEST(WinPopupOffersTest, TheBonusOffersShowOnlyInAModeThatOffersThemOutsideTheWi
         world.ShowWin(WinRun{}, 120);
         EXPECT_EQ(world.Shown("DungeonWinBonusRewardContainer"), c.shown);
         EXPECT_EQ(world.tutorial->dispatched, std::vector<TutorialKey>{TutorialKey::SHOW_DUNGEON_WIN_POPUP});
+    }
+}
+
+struct FloorCase {
+    const char* name;
+    int32_t floorEntered;
+    std::vector<int32_t> floorsRecorded;
+    int32_t heroLevel;
+    bool next;
+};
+
+// The shipped tower: floors 1 to 30 (dungeons 301 to 330), floor 2 asks for
+// level 9, the highest playable floor is 30.
+TEST(WinPopupButtonsTest, TheTowerRowOffersTheNextFloorOnlyWhenItCanBePlayed) {
+    const std::vector<FloorCase> cases = {
+        {"next floor open", 301, {1, 2}, 9, true},
+        {"no record of the next floor", 301, {1}, 9, false},
+        {"below the next floor's level", 301, {1, 2}, 8, false},
+        {"above the highest playable floor", 330, {30, 31}, 99, false},
+        {"no floor entered", 999, {1, 2}, 9, false},
+    };
+    for (const FloorCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WinScreenWorld world(WinScreenWorld::kTowerRow);
+        world.screens.offersBonus = false;
+        world.screen.configs->MapConfig<config::BloodyTowerConfig>(win_test::ShippedFile("config/BloodyTowerConfig.json"));
+        world.screen.playState->bloodyDungeonEnter = c.floorEntered;
+        for (int32_t floor : c.floorsRecorded)
+            world.screen.hero.GetBloodyTowerProgressData().bloodyTowerFloorDatas.push_back({floor, userdata::FloorStatus::Unlocked});
+        world.account->level = c.heroLevel;
+        world.screen.context.Injection().Bind<dungeon::CheckEnterBloodyTowerFloorSignal>().ToSingleton();
+        world.screen.context.Injection().Bind<dungeon::ShowBloodyTowerPopupSignal>().ToSingleton();
+        std::vector<int32_t> entered;
+        world.screen.Signal<dungeon::CheckEnterBloodyTowerFloorSignal>()->AddListener(
+            [&entered](int32_t floor) { entered.push_back(floor); });
+        int towers = 0;
+        world.screen.Signal<dungeon::ShowBloodyTowerPopupSignal>()->AddListener([&towers] { ++towers; });
+        world.ShowWin(WinRun{}, 120);
+        const std::string row = "RightBottom/BloodyTowerWinButtonContainer/Row/";
+        EXPECT_TRUE(world.Shown(row + "Tower"));
+        EXPECT_EQ(world.Shown(row + "Next"), c.next);
+        EXPECT_FALSE(world.Shown("DungeonWinBonusRewardContainer"));
+        EXPECT_TRUE(world.Driver().Tap("UI/Screen/DungeonWinPopup/" + row + "Tower"));
+        EXPECT_EQ(towers, 1);
+        if (c.next) {
+            EXPECT_TRUE(world.Driver().Tap("UI/Screen/DungeonWinPopup/" + row + "Next"));
+            EXPECT_EQ(entered, std::vector<int32_t>{2});
+        }
     }
 }
 

@@ -399,6 +399,23 @@ TEST_F(DoubleRewardPopupTest, ItShowsItsRewardsAndTheSkipToggleKeepsItsChoice) {
     EXPECT_FALSE(helpers::PlayerPrefsX::GetBool(helpers::PlayerPrefsX::SKIP_DUNGEON_WIN_BONUS));
 }
 
+// The generic item keeps the parts its view binds: the double-reward cells
+// have no stat badge, the win popup's cells do.
+TEST_F(DoubleRewardPopupTest, EachCellKeepsOnlyThePartsItsViewBinds) {
+    auto& popup = Popup();
+    for (auto* cell : popup.RewardItemViews()) {
+        world.screen.Tick();
+        EXPECT_EQ(cell->Owner().FindChild("StatDiff"), nullptr);
+        EXPECT_NE(cell->Owner().FindChild("Icon"), nullptr);
+        EXPECT_NE(cell->sp_icon.Get(), nullptr);
+    }
+    world.ShowWin(WinRun{}, 1);
+    for (auto* cell : Rewards(world).RewardItemViews()) {
+        EXPECT_NE(cell->Owner().FindChild("StatDiff"), nullptr);
+        EXPECT_EQ(cell->wg_statDiff.Get(), cell->Owner().FindChild("StatDiff"));
+    }
+}
+
 TEST_F(DoubleRewardPopupTest, ClaimingAsksForTheRewardsAndTheGrantClosesIt) {
     auto& popup = Popup();
     const auto items = Items(2);

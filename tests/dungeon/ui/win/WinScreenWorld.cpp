@@ -26,8 +26,6 @@
 
 namespace win_test {
 
-namespace {
-
 std::string ShippedFile(const std::string& path) {
     std::ifstream file(std::string(GAME_SOURCE_DIR) + "/data/" + path);
     if (!file) throw std::runtime_error("No shipped file " + path);
@@ -35,6 +33,8 @@ std::string ShippedFile(const std::string& path) {
     text << file.rdbuf();
     return text.str();
 }
+
+namespace {
 
 template <class T>
 std::shared_ptr<T> Unowned(T& value) {

@@ -171,6 +171,9 @@ struct WinRun {
     std::vector<userdata::ItemInfo> rewards;
 };
 
+// A file of the shipped data folder, by its path below it.
+std::string ShippedFile(const std::string& path);
+
 userdata::ItemInfo Equipment(config::EquipmentType type, config::Rarity rarity, float mainStat = 10.0f);
 userdata::ItemInfo Counted(userdata::ItemType type, int32_t quantity);
 
