@@ -77,10 +77,6 @@ void ExpBar::NextSegment() {
 }
 
 void ExpBar::StartFill(float to) {
-    if (!hasInvokeStart) {
-        hasInvokeStart = true;
-        if (callbacks.onStart) callbacks.onStart();
-    }
     if (callbacks.onFill) callbacks.onFill();
     value = exp;
     target = to;

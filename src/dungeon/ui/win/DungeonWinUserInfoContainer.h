@@ -36,8 +36,6 @@ public:
             std::function<void(int32_t level)> onLevelUp;
             std::function<void(float fraction)> updateProgress;
             std::function<void()> finishl;
-            // Once, when the first fill starts.
-            std::function<void()> onStart;
             // At the start of every fill.
             std::function<void()> onFill;
         };
@@ -62,7 +60,6 @@ public:
         int32_t level;
         float exp;
         bool started = false;
-        bool hasInvokeStart = false;
         bool filling = false;
         bool reachedEnd = false;
         bool finished = false;

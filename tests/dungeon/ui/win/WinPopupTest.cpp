@@ -190,6 +190,16 @@ TEST(WinPopupLobbyTest, OnlyTheFirstLobbyRequestLoadsTheMainScene) {
     }
 }
 
+TEST(WinPopupLobbyTest, AskedToShowOnlyTheLobbyItShowsTheLobbyButtonAlone) {
+    WinScreenWorld world;
+    world.ShowWin(WinRun{});
+    world.screen.Signal<dungeon::HideAllButtonAndOnlyShowLobbySignal>()->Dispatch();
+    EXPECT_TRUE(world.Shown("CommonButtons/Lobby"));
+    for (const char* hidden : {"CommonButtons/Skill", "CommonButtons/Inventory", "CommonButtons/Mastery"})
+        EXPECT_FALSE(world.Shown(hidden)) << hidden;
+    EXPECT_FALSE(world.Shown(kAdventureRow + "Retry"));
+}
+
 TEST(WinPopupLobbyTest, TheFeatureButtonsOpenTheirScreenWithoutClosingTheLobbyPath) {
     WinScreenWorld world;
     world.ShowWin(WinRun{}, 120);
