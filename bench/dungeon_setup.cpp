@@ -12,7 +12,7 @@
 #include "core_AllocationCounter.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/resources/DirectoryAssetStore.h"
-#include "support/app/ShippedNodeOneSetup.h"
+#include "support/app/NodeOneBattle.h"
 #include "support/core/LogCapture.h"
 
 namespace GAME_FILE_LOCAL {
@@ -23,10 +23,10 @@ void BM_NodeOneSetupFromLoadToLastStep(benchmark::State& state) {
     std::uint64_t allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto setup = std::make_unique<app_test::ShippedNodeOneSetup>();
+        auto setup = std::make_unique<app_test::NodeOneBattle>(app_test::NodeOneMode::SetUpSteps);
         state.ResumeTiming();
         const std::uint64_t before = bench::AllocationCount();
-        setup->Run();
+        setup->RunToTheStart();
         allocations += bench::AllocationCount() - before;
         state.PauseTiming();
         if (!setup->Finished()) state.SkipWithError("the set-up did not finish");
@@ -43,8 +43,8 @@ void BM_NodeOneTemplatesThroughTheAssetStore(benchmark::State& state) {
     test_support::LogCapture quiet;
     std::vector<std::string> paths;
     {
-        app_test::ShippedNodeOneSetup setup;
-        setup.Run();
+        app_test::NodeOneBattle setup(app_test::NodeOneMode::SetUpSteps);
+        setup.RunToTheStart();
         paths = setup.TemplatesAsked();
     }
     state.counters["templates"] = static_cast<double>(paths.size());

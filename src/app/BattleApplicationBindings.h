@@ -42,7 +42,8 @@ struct BattleApplicationParts {
 // context: the context itself, the scene, resources, effect table, AI
 // records, routine runner, sounds and clock, the interface's touch
 // handling and the device, the sub-systems as "EntryDefaultSystem", the
-// ports (stand-ins where nothing else binds them), LoadDungeonSignal to
+// ports (stand-ins where nothing else binds them; a node's popup enters the
+// node's battle for the current hero), LoadDungeonSignal to
 // LoadDungeonCmd and CheckEnterBloodyTowerFloorSignal to
 // CheckEnterBloodyTowerFloorCmd. Returns the stand-ins bound.
 std::vector<std::string> BindBattleApplication(platform::inject::Context& context, const BattleApplicationParts& parts);

@@ -2,10 +2,12 @@
 
 #include "battle/BattleContentChecks.h"
 #include "dungeon/map/MapEnvironmentCheck.h"
+#include "dungeon/mode/interface/AdventureTextsCheck.h"
 #include "dungeon/spawn/NodePreloadCheck.h"
 #include "dungeon/stage/DungeonStageAssetCheck.h"
 #include "dungeon/ui/InterfaceTemplateCheck.h"
 #include "dungeon/ui/hud/HUDConfigCheck.h"
+#include "dungeon/win/WinContentCheck.h"
 #include "platform/engine/resources/ContentFolder.h"
 
 namespace dungeon {
@@ -17,6 +19,7 @@ std::vector<config::AssetCheck> DungeonContentChecks(const std::optional<std::st
     checks.push_back(DungeonStageAssetCheck());
     checks.push_back(NodePreloadAssetCheck());
     checks.push_back(HUDConfigAssetCheck());
+    checks.push_back(WinContentAssetCheck());
     std::filesystem::path folder;
     if (dataFolder) {
         folder = *dataFolder;
@@ -24,6 +27,7 @@ std::vector<config::AssetCheck> DungeonContentChecks(const std::optional<std::st
         folder = found.Value();
     }
     checks.push_back(InterfaceTemplateAssetCheck(folder));
+    checks.push_back(AdventureTextsAssetCheck(folder));
     return checks;
 }
 

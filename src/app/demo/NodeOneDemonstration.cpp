@@ -37,6 +37,7 @@
 #include "dungeon/signals/SceneSignals.h"
 #include "dungeon/signals/StageSignals.h"
 #include "dungeon/ui/navigation/BattlePointers.h"
+#include "dungeon/win/OnAdventureWinLogic.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -93,12 +94,7 @@ public:
     void GetEquippedPet(const userdata::MainCharacterData&, dungeon::PetCollectVisualData&) override {}
 };
 
-// Rewards and losses come with the end of a run, which the game does not
-// reach yet; the end is noted in the log.
-class LoggedWinLogic final : public dungeon::IOnBattleWinLogic {
-public:
-    void OnExcute() override { core::DLog::Log("The battle was won"); }
-};
+// Losses come with the death and loss flows; the end is noted in the log.
 class LoggedLoseLogic final : public dungeon::IOnBattleLoseLogic {
 public:
     void OnExcute(dungeon::Metric&, config::ConfigManager&, battle::DungeonLoseReason) override {
@@ -139,8 +135,8 @@ private:
         services.adventureState = &parts.adventureState;
         services.equipmentVisuals = &parts.equipment;
         services.makeInterfaceLogic = MakeAdventureInterfaceLogic;
-        services.makeWinLogic = [](platform::inject::InjectionBinder&, const userdata::MainCharacterData&) {
-            return std::make_unique<LoggedWinLogic>();
+        services.makeWinLogic = [](platform::inject::InjectionBinder& battle, userdata::MainCharacterData& hero) {
+            return std::make_unique<dungeon::OnAdventureWinLogic>(battle, hero);
         };
         services.makeLoseLogic = [](const userdata::MainCharacterData&) { return std::make_unique<LoggedLoseLogic>(); };
         return services;

@@ -26,8 +26,9 @@ namespace app {
 
 // The adventure mode the game plays a world-map node with: the node's battle
 // screens, the play state of the application binder (whose bindings the
-// battle scene reaches and which outlives the mode), no equipment yet, and
-// the run's end noted in the log. The row must outlive the mode.
+// battle scene reaches and which outlives the mode), no equipment yet, the
+// adventure's win booked onto the hero and a loss noted in the log. The row
+// must outlive the mode.
 std::shared_ptr<dungeon::IBattleModeLogic> MakeWorldMapAdventureMode(platform::inject::InjectionBinder& application,
                                                                      const config::Dungeon& node,
                                                                      std::shared_ptr<userdata::MainCharacterData> hero);

@@ -2,28 +2,13 @@
 
 #include <vector>
 
+#include "app/standins/StandInDraws.h"
 #include "config/economy/drops/JsonDungeonDropConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "dungeon/run/DungeonDataManager.h"
 #include "helpers/utils/RandomUtils.h"
 
 namespace app {
-
-namespace {
-
-// One of the list's keys, drawn by its percentage.
-template <class Percentage, class Key>
-Key DrawDropKey(const std::vector<Percentage>& percentages, Key (Percentage::*key)() const) {
-    std::vector<int32_t> keys;
-    std::vector<float> probabilities;
-    for (const auto& entry : percentages) {
-        keys.push_back(static_cast<int32_t>((entry.*key)()));
-        probabilities.push_back(entry.Percentage() / 100.0f);
-    }
-    return static_cast<Key>(helpers::Utils::Random(keys, probabilities));
-}
-
-}  // namespace
 
 bool StandInDungeonEquipmentDropLogic::CurrentStageDropsFor(const config::MonsterId& monsterId) const {
     using dungeon::GoalType;

@@ -61,7 +61,9 @@ private:
 
 // Rewards until the reward command lands: souls, crystals, stamina and video
 // tickets are credited to the hero (value times quantity) with the reason
-// and source; any other kind is logged as not granted. finish runs after.
+// and source; a piece of equipment joins the inventory under the next free
+// collect id, and runes join the stack of their kind and rarity; any other
+// kind is logged as not granted. finish runs after.
 class StandInRewardGrants final : public dungeon::RewardGrants {
 public:
     explicit StandInRewardGrants(HeroSource hero) : hero(std::move(hero)) {}

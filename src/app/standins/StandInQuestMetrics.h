@@ -40,5 +40,6 @@ private:
 
 using StandInAchievementLogic = StandInMetricCounters<dungeon::AchievementLogic>;
 using StandInDailyQuestLogic = StandInMetricCounters<dungeon::DailyQuestLogic>;
+using StandInCampaignLogic = StandInMetricCounters<dungeon::CampaignLogic>;
 
 }  // namespace app

@@ -43,8 +43,21 @@ void StandInSceneLoader::LeaveWithError(const std::string& message) {
     core::DLog::LogError(message);
     errors.push_back(message);
     ForceDestroyLoadingScreen();
+    LeaveForMain();
+}
+
+void StandInSceneLoader::LoadMainScene() {
+    if (currentScene == "Main") return;
+    // A routine of the scene left (an opening still playing) must not wake
+    // over its freed objects.
+    if (core::KRELCoroutiner::HostExists()) core::KRELCoroutiner::StopAllCoroutine();
+    if (time) time->SetTimeScale(1.0f);
+    LeaveForMain();
+}
+
+void StandInSceneLoader::LeaveForMain() {
     if (current) current->Unload();
-    // Kept until the next load: the failing scene may still be on the stack.
+    // Kept until the next load: the scene left may still be on the stack.
     retired = std::move(current);
     currentScene = "Main";
 }

@@ -31,6 +31,11 @@ public:
     bool IsLoadingScreenShown() const override { return loadingScreen != dungeon::LoadingSceneType::NoneDisplay; }
     const std::string& CurrentSceneName() const override { return currentScene; }
     void LeaveWithError(const std::string& message) override;
+    // Goes to "Main", which the game does not have yet, as a load would: the
+    // stoppable routines stop, the time scale goes back to 1, the scene
+    // shown is unloaded and "Main" becomes current. Nothing when "Main" is
+    // current.
+    void LoadMainScene();
 
     bool IsLoading() const { return loading; }
     dungeon::LoadingSceneType LoadingScreen() const { return loadingScreen; }
@@ -38,6 +43,9 @@ public:
     const std::vector<std::string>& Errors() const { return errors; }
 
 private:
+    // The scene shown unloaded (kept until the next load); "Main" is current.
+    void LeaveForMain();
+
     av::SoundManager* sounds;
     platform::engine::TimeSource* time;
     std::shared_ptr<dungeon::SceneLogic> current;

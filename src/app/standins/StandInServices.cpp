@@ -37,6 +37,16 @@ void StandInMetric::SendPlayerProgressionEndMatch(config::BattleMode battleMode,
                      isLose ? "lost" : "won", currentTime));
 }
 
+void StandInMetric::SendPlayerProgressionLevelUp(const dungeon::DefaultPlayerProgressionData& data, int32_t exp) {
+    Send(fmt::format("PlayerProgression.LevelUp hero {0}_{1} node {2} map {3} exp {4}", data.heroGroupId,
+                     data.heroSubId, data.nodeId, data.mapId, exp));
+}
+
+void StandInMetric::SendWinPlayerProgressionWinInTowerMode(double currentTime, bool isFirstWin, int32_t star) {
+    Send(fmt::format("PlayerProgression.WinInTowerMode {0} star {1} at {2:.3f}", isFirstWin ? "first" : "again", star,
+                     currentTime));
+}
+
 void StandInMetric::Send(std::string event) {
     core::DLog::Log("Analytics: " + event);
     sent.push_back(std::move(event));

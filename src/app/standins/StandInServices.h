@@ -39,6 +39,8 @@ public:
     bool IsTrackingPlayerProgressionDieInTowerMode() override { return false; }
     void UseHpPotionOfPlayerProgressionInTowerMode() override {}
     void SendPlayerProgressionEndMatch(config::BattleMode battleMode, bool isLose, double currentTime) override;
+    void SendPlayerProgressionLevelUp(const dungeon::DefaultPlayerProgressionData& data, int32_t exp) override;
+    void SendWinPlayerProgressionWinInTowerMode(double currentTime, bool isFirstWin, int32_t star) override;
 
     // The events sent, oldest first: the event's name and its values.
     const std::vector<std::string>& Sent() const { return sent; }
@@ -63,7 +65,7 @@ public:
 // the next node is the next dungeon of the node's map and difficulty, else
 // the first of the next map, else the first of the first map one difficulty
 // up. The unlock analytics come with the world map.
-class StandInWorldMapProgress final : public dungeon::WorldMapProgress {
+class StandInWorldMapProgress final : public dungeon::WorldMapProgress, public dungeon::WorldMapNodes {
 public:
     using Sources = std::function<userdata::WorldMapData*()>;
     using ConfigSource = std::function<std::shared_ptr<config::ConfigManager>()>;

@@ -7,16 +7,20 @@
 #include "app/standins/StandInEquipmentDrops.h"
 #include "app/standins/StandInGameStaticData.h"
 #include "app/standins/StandInHeroAccount.h"
+#include "app/standins/StandInHeroGrowth.h"
 #include "app/standins/StandInQuestMetrics.h"
+#include "app/standins/StandInRandomRewards.h"
 #include "app/standins/StandInSceneLoader.h"
 #include "app/standins/StandInServices.h"
-#include "app/standins/StandInWinExits.h"
+#include "app/standins/StandInWinServices.h"
 #include "core/DLog.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
 #include "dungeon/ports/WorldMapPopupSignals.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/inject/TypeName.h"
+#include "userdata/MainCharacterData.h"
+#include "userdata/records/WorldMapRecords.h"
 
 namespace app {
 
@@ -41,9 +45,87 @@ std::shared_ptr<Signal> LoggedRequest(const char* screen) {
     return signal;
 }
 
+// The node's popup until the world map lands: it enters the node's battle
+// at once (retry and next on a win popup), or is logged without a way in.
+std::shared_ptr<dungeon::ShowNodeInfoPopupSignal> NodePopup(EnterNode enterNode) {
+    if (!enterNode) return LoggedRequest<dungeon::ShowNodeInfoPopupSignal>("node popup");
+    auto signal = std::make_shared<dungeon::ShowNodeInfoPopupSignal>();
+    signal->AddListener([enterNode = std::move(enterNode)](int32_t nodeId, bool) { enterNode(nodeId); });
+    return signal;
+}
+
+// Back to the main scene until the application shell's command lands: the
+// battle session ends (its scene is unloaded), then onFinish runs.
+std::shared_ptr<dungeon::CheckAndLoadMainSceneSignal> MainSceneReturn(std::weak_ptr<StandInSceneLoader> loader) {
+    auto signal = std::make_shared<dungeon::CheckAndLoadMainSceneSignal>();
+    signal->AddListener([loader = std::move(loader)](bool, std::function<void()> onFinish, bool) {
+        if (const auto shown = loader.lock()) shown->LoadMainScene();
+        if (onFinish) onFinish();
+    });
+    return signal;
+}
+
+// The world map is not in the game yet: leaving for it ends the battle
+// session, as going back to the main scene does.
+std::shared_ptr<dungeon::ShowWorldmapPopupSignal> WorldMapAsMainScene(std::weak_ptr<StandInSceneLoader> loader) {
+    auto signal = std::make_shared<dungeon::ShowWorldmapPopupSignal>();
+    signal->AddListener([loader = std::move(loader)](const dungeon::ShowWorldmapParameter&) {
+        core::DLog::Log("The world map is not in the game yet; the player goes back to the main scene");
+        if (const auto shown = loader.lock()) shown->LoadMainScene();
+    });
+    return signal;
+}
+
+// The current hero's world-map record, made empty on first use as a new
+// hero's is; the sources' record without a current hero.
+std::function<userdata::WorldMapData*()> WorldMapOfCurrentHero(const StandInSources& sources) {
+    return [currentHero = sources.currentHero, worldMap = sources.worldMap]() -> userdata::WorldMapData* {
+        userdata::MainCharacterData* hero = currentHero ? currentHero() : nullptr;
+        if (hero == nullptr) return worldMap ? worldMap() : nullptr;
+        if (hero->GetWorldMapData() == nullptr) hero->SetWorldMapData(std::make_unique<userdata::WorldMapData>());
+        return hero->GetWorldMapData();
+    };
+}
+
+// What a win books through: the play state's marks, the experience and
+// soul commands, features, piggy banks, notices, live events, the
+// campaign and rolled rewards.
+void BindWinStandIns(platform::inject::InjectionBinder& binder, std::vector<std::string>& bound,
+                     const StandInSources& sources) {
+    BindIfUnbound<dungeon::WinPlayState>(binder, bound, std::make_shared<StandInWinPlayState>());
+    auto growth = std::make_shared<StandInHeroGrowth>(sources.currentHero, sources.configManager,
+                                                      binder.TryGet<dungeon::HeroProgress>(),
+                                                      binder.TryGet<dungeon::WinPlayState>());
+    BindIfUnbound<dungeon::CharacterLevelUpCacheData>(binder, bound, growth);
+    if (!binder.HasBinding<dungeon::AddCharacterExpSignal>()) {
+        auto signal = std::make_shared<dungeon::AddCharacterExpSignal>();
+        signal->AddListener([growth](int32_t value) { growth->AddCharacterExp(value); });
+        BindIfUnbound<dungeon::AddCharacterExpSignal>(binder, bound, std::move(signal));
+    }
+    if (!binder.HasBinding<dungeon::AddCharacterSoulSignal>()) {
+        auto signal = std::make_shared<dungeon::AddCharacterSoulSignal>();
+        signal->AddListener([growth](int32_t value, dungeon::SoulChangeSources source, userdata::RewardReason reason) {
+            growth->AddCharacterSoul(value, source, reason);
+        });
+        BindIfUnbound<dungeon::AddCharacterSoulSignal>(binder, bound, std::move(signal));
+    }
+    BindIfUnbound<dungeon::FeatureUnlocks>(binder, bound, std::make_shared<StandInFeatureUnlocks>(sources.currentHero));
+    BindIfUnbound<dungeon::PiggyBankConfig>(binder, bound, std::make_shared<StandInPiggyBankConfig>());
+    BindIfUnbound<dungeon::QuestUnlockNotifyManager>(binder, bound, std::make_shared<StandInQuestUnlockNotifyManager>());
+    BindIfUnbound<dungeon::SeasonalEvents>(binder, bound, std::make_shared<StandInSeasonalEvents>());
+    BindIfUnbound<dungeon::CampaignLogic>(binder, bound, std::make_shared<StandInCampaignLogic>("Campaign"));
+    BindIfUnbound<dungeon::DungeonCompleteListener>(
+        binder, bound,
+        std::make_shared<StandInDungeonCompleteListener>(binder.TryGet<dungeon::AchievementLogic>(),
+                                                         binder.TryGet<dungeon::CampaignLogic>(),
+                                                         WorldMapOfCurrentHero(sources), sources.configManager));
+    BindIfUnbound<dungeon::RandomRewards>(binder, bound, std::make_shared<StandInRandomRewards>(sources.configManager));
+}
+
 }  // namespace
 
-std::vector<std::string> BindStandIns(platform::inject::InjectionBinder& binder, const StandInSources& sources) {
+std::vector<std::string> BindStandIns(platform::inject::InjectionBinder& binder, const StandInSources& sources,
+                                      EnterNode enterNode) {
     std::vector<std::string> bound;
     auto sceneLoader = std::make_shared<StandInSceneLoader>(sources.sounds, sources.time);
     const std::weak_ptr<StandInSceneLoader> loading = sceneLoader;
@@ -55,8 +137,9 @@ std::vector<std::string> BindStandIns(platform::inject::InjectionBinder& binder,
         }));
     BindIfUnbound<dungeon::Metric>(binder, bound, std::make_shared<StandInMetric>());
     BindIfUnbound<dungeon::TutorialManager>(binder, bound, std::make_shared<StandInTutorialManager>());
-    BindIfUnbound<dungeon::WorldMapProgress>(
-        binder, bound, std::make_shared<StandInWorldMapProgress>(sources.worldMap, sources.configManager));
+    auto worldMap = std::make_shared<StandInWorldMapProgress>(WorldMapOfCurrentHero(sources), sources.configManager);
+    BindIfUnbound<dungeon::WorldMapProgress>(binder, bound, worldMap);
+    BindIfUnbound<dungeon::WorldMapNodes>(binder, bound, worldMap);
     BindIfUnbound<dungeon::CosmeticWeaponPrefabLoadingOperation>(
         binder, bound, std::make_shared<StandInCosmeticWeaponPrefabLoadingOperation>());
     BindIfUnbound<dungeon::AddWingToCharacterModelAction>(binder, bound,
@@ -67,10 +150,9 @@ std::vector<std::string> BindStandIns(platform::inject::InjectionBinder& binder,
     BindIfUnbound<dungeon::DoubleExpBuff>(binder, bound, std::make_shared<StandInDoubleExpBuff>());
     BindIfUnbound<dungeon::DungeonEquipmentDrops>(binder, bound,
                                                   std::make_shared<StandInEquipmentDrops>(sources.configManager));
-    BindIfUnbound<dungeon::ShowWorldmapPopupSignal>(binder, bound, WorldMapAsMainScene(binder));
-    BindIfUnbound<dungeon::ShowNodeInfoPopupSignal>(
-        binder, bound, NodeBattleStart(binder, sources.configManager, sources.currentHero));
-    BindIfUnbound<dungeon::CheckAndLoadMainSceneSignal>(binder, bound, MainSceneLoad(binder));
+    BindIfUnbound<dungeon::ShowWorldmapPopupSignal>(binder, bound, WorldMapAsMainScene(sceneLoader));
+    BindIfUnbound<dungeon::ShowNodeInfoPopupSignal>(binder, bound, NodePopup(std::move(enterNode)));
+    BindIfUnbound<dungeon::CheckAndLoadMainSceneSignal>(binder, bound, MainSceneReturn(sceneLoader));
     BindIfUnbound<dungeon::ShowMainScenePopupSignal>(binder, bound,
                                                      LoggedRequest<dungeon::ShowMainScenePopupSignal>("main scene's hub"));
     BindIfUnbound<dungeon::ShowSkillTreePopupSignal>(binder, bound,
@@ -91,6 +173,7 @@ std::vector<std::string> BindStandIns(platform::inject::InjectionBinder& binder,
     BindIfUnbound<dungeon::VideoPointPurchases>(
         binder, bound, std::make_shared<StandInVideoPointPurchases>(sources.currentHero, std::move(showTooltip)));
     BindIfUnbound<dungeon::RewardGrants>(binder, bound, std::make_shared<StandInRewardGrants>(sources.currentHero));
+    BindWinStandIns(binder, bound, sources);
     return bound;
 }
 

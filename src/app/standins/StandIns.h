@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,9 +36,16 @@ struct StandInSources {
     std::function<userdata::MainCharacterData*()> currentHero;
 };
 
+
+// Enters the battle of a world-map node, as the node's popup does once the
+// player taps play.
+using EnterNode = std::function<void(int32_t nodeId)>;
+
 // Binds, in the application's binder, a stand-in for every port of the
 // battle (src/dungeon/ports/) that nothing binds yet, and returns the names
-// of the ports it bound, in binding order.
-std::vector<std::string> BindStandIns(platform::inject::InjectionBinder& binder, const StandInSources& sources);
+// of the ports it bound, in binding order. Without `enterNode` a node's
+// popup is only logged.
+std::vector<std::string> BindStandIns(platform::inject::InjectionBinder& binder, const StandInSources& sources,
+                                      EnterNode enterNode = {});
 
 }  // namespace app

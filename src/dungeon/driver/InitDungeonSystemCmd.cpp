@@ -27,6 +27,7 @@
 #include "dungeon/model/Dungeon.h"
 #include "dungeon/ports/GameStaticData.h"
 #include "dungeon/ports/QuestMetricsPort.h"
+#include "dungeon/run/DungeonDataManager.h"
 #include "dungeon/scene/DungeonService.h"
 #include "dungeon/setup/BattleField.h"
 #include "dungeon/setup/BattleSceneServices.h"
@@ -167,8 +168,10 @@ void InitDungeonSystemCmd::InitDungeon(core::Entity& mainCharacter, std::vector<
     auto* world = &Required(board.GetEntry<core::EntityWorld*>(DungeonService::Keys::ENTITY_WORLD), "EntityWorld");
     board.SetEntry<Dungeon*>(DungeonService::Keys::DUNGEON_MONITOR, &dungeon);
     auto& systems = world->SystemManager();
-    systems.SetSystem(std::make_unique<DungeonSystem>(dungeon, *binder.Get<battle::FinishSpawnMonsterSignal>(),
-                                                      *binder.Get<battle::StartBossWarningEffectSignal>()),
+    systems.SetSystem(std::make_unique<DungeonSystem>(
+                          dungeon, *binder.Get<battle::FinishSpawnMonsterSignal>(),
+                          *binder.Get<battle::StartBossWarningEffectSignal>(),
+                          board.GetEntry<DungeonDataManager*>(DungeonService::Keys::DUNGEON_DATA_MANAGER)),
                       core::GameLoopType::Update, DungeonSystem::kLayer, core::ExecutionType::Synchronous);
 
     auto& damage = Required(systems.GetSystem<battle::DamageCalculationSystem>(), "DamageCalculationSystem");

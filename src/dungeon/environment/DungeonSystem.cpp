@@ -4,14 +4,17 @@
 #include "core/NotNullReference.h"
 #include "core/ecs/Entity.h"
 #include "dungeon/model/Dungeon.h"
+#include "dungeon/run/DungeonDataManager.h"
 
 namespace dungeon {
 
 DungeonSystem::DungeonSystem(Dungeon& dungeon, battle::FinishSpawnMonsterSignal& finishSpawnMonsterSignal,
-                             battle::StartBossWarningEffectSignal& startBossWarningEffectSignal)
+                             battle::StartBossWarningEffectSignal& startBossWarningEffectSignal,
+                             DungeonDataManager* record)
     : dungeon_(dungeon),
       finishSpawnMonsterSignal_(finishSpawnMonsterSignal),
-      startBossWarningEffectSignal_(startBossWarningEffectSignal) {
+      startBossWarningEffectSignal_(startBossWarningEffectSignal),
+      record_(record) {
     finishSpawnMonsterSignal_.AddListener(
         battle::FinishSpawnMonsterSignal::Listener(this, &DungeonSystem::OnFinishSpawnMonster));
 }
@@ -22,7 +25,9 @@ DungeonSystem::~DungeonSystem() {
 }
 
 void DungeonSystem::Process(float deltaTime) {
-    if (mEnable_) dungeon_.Update(deltaTime);
+    if (!mEnable_) return;
+    dungeon_.Update(deltaTime);
+    if (record_) record_->Update(deltaTime);
 }
 
 void DungeonSystem::OnFinishSpawnMonster(core::Entity* entity) {

@@ -10,16 +10,20 @@
 namespace dungeon {
 
 class Dungeon;
+class DungeonDataManager;
 
-// Ticks the dungeon inside the battle tick (layer 9 of the update loop)
-// while enabled, and raises the boss warning when a boss spawns. The
-// dungeon and the signals must outlive the system.
+// Ticks the dungeon and the run's record (its play time and per-step
+// listeners) inside the battle tick (layer 9 of the update loop) while
+// enabled, and raises the boss warning when a boss spawns. The dungeon, the
+// record and the signals must outlive the system; without a record only the
+// dungeon is ticked.
 class DungeonSystem final : public core::EntitySystemWithTime {
 public:
     static constexpr int kLayer = 9;
 
     DungeonSystem(Dungeon& dungeon, battle::FinishSpawnMonsterSignal& finishSpawnMonsterSignal,
-                  battle::StartBossWarningEffectSignal& startBossWarningEffectSignal);
+                  battle::StartBossWarningEffectSignal& startBossWarningEffectSignal,
+                  DungeonDataManager* record = nullptr);
     ~DungeonSystem() override;
 
     void Process(float deltaTime) override;
@@ -34,6 +38,7 @@ private:
     Dungeon& dungeon_;
     battle::FinishSpawnMonsterSignal& finishSpawnMonsterSignal_;
     battle::StartBossWarningEffectSignal& startBossWarningEffectSignal_;
+    DungeonDataManager* record_;
     bool mEnable_ = true;
     bool enableBossWarningFx_ = true;
 };

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/signals/Signal.h"
+#include "helpers/EnumNames.h"
 #include "userdata/RewardReason.h"
 
 namespace dungeon {
@@ -33,6 +34,15 @@ struct ShowTooltipPopupSignal : core::Signal<ShowTooltipParameter> {};
 
 // Where souls come from, for the soul ledger.
 enum class SoulChangeSources : int32_t { DungeonEnd = 1, BloodyTower = 2 };
+
+// The names are the sources' texts in the ledger and the analytics.
+constexpr auto EnumNames(SoulChangeSources) {
+    using E = SoulChangeSources;
+    return helpers::MakeEnumNames<E>("SoulChangeSources", {
+        {E::DungeonEnd, "DungeonEnd"},
+        {E::BloodyTower, "BloodyTower"},
+    });
+}
 
 // Experience for the current hero, capped at the highest reachable.
 struct AddCharacterExpSignal : core::Signal<int32_t> {};

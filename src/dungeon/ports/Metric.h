@@ -53,6 +53,11 @@ public:
     // The end of a match of that mode, won or lost, at seconds of the
     // engine's clock.
     virtual void SendPlayerProgressionEndMatch(config::BattleMode battleMode, bool isLose, double currentTime) = 0;
+    // The hero levelled up in an adventure run that gained `exp`.
+    virtual void SendPlayerProgressionLevelUp(const DefaultPlayerProgressionData& data, int32_t exp) = 0;
+    // A tower floor won with its stars; first: the clear unlocked the next
+    // floor.
+    virtual void SendWinPlayerProgressionWinInTowerMode(double currentTime, bool isFirstWin, int32_t star) = 0;
 };
 
 }  // namespace dungeon

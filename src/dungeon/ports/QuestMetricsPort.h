@@ -10,15 +10,25 @@ namespace dungeon {
 struct AchievementMetrics {
     static constexpr int32_t DEFEAT_BOSS = 0;
     static constexpr int32_t DIE = 2;
+    static constexpr int32_t DISCOVER_A_MAP = 3;
     static constexpr int32_t KILL_A_MONSTER = 6;
+    static constexpr int32_t COMPLETE_A_MAP_WITH_ALL_3_STAR = 7;
+    static constexpr int32_t WIN_ANY_TOWER_FLOOR = 12;
 };
 
 // The daily quests' metric ids a battle feeds.
 struct DailyQuestMetrics {
+    static constexpr int32_t WIN_ANY_DUNGEON = 1;
     static constexpr int32_t KILL_ANY_MONSTER = 4;
     static constexpr int32_t KILL_ANY_BOSS = 6;
     static constexpr int32_t DIE = 7;
     static constexpr int32_t KILL_SPECIFIC_MONSTER = 12;
+};
+
+// The seven-day campaign's metric ids a battle feeds.
+struct CampaignMetrics {
+    static constexpr int32_t PASS_A_DUNGEON = 1;
+    static constexpr int32_t PASS_A_TOWER_FLOOR = 6;
 };
 
 // The hero's achievements: a metric advanced by a value, for the rows the
@@ -34,6 +44,13 @@ public:
 class DailyQuestLogic {
 public:
     virtual ~DailyQuestLogic() = default;
+    virtual void UpdateMetric(int32_t metricId, int32_t value, const std::vector<std::string>& cookies) = 0;
+};
+
+// The seven-day campaign's quest counters, advanced the same way.
+class CampaignLogic {
+public:
+    virtual ~CampaignLogic() = default;
     virtual void UpdateMetric(int32_t metricId, int32_t value, const std::vector<std::string>& cookies) = 0;
 };
 

@@ -17,6 +17,13 @@ public:
     // Unless the node is the tutorial dungeon, one more loss before its
     // first clear while it is not cleared.
     virtual void UpdateLoseProgress(int32_t nodeId) = 0;
+};
+
+// The world map's nodes as the win popup reads them.
+class WorldMapNodes {
+public:
+    virtual ~WorldMapNodes() = default;
+
     // The node after the node: the next in its map and difficulty, after a
     // map's last the next map's first, after the last map the first map's
     // first of the next difficulty; 0 when there is none.

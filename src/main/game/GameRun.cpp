@@ -6,16 +6,13 @@
 #include <memory>
 #include <stdexcept>
 
-#include "battle/BattleComponents.h"
-#include "battle/ForceEntityLayer.h"
 #include "app/BattleApplicationBindings.h"
+#include "app/GameComponents.h"
 #include "app/demo/NodeOneDemonstration.h"
 #include "av/localization/LocalizationScope.h"
 #include "av/sound/SoundSystem.h"
 #include "config/ConfigTables.h"
-#include "config/dungeon/level/LevelTemplateComponents.h"
 #include "config/registry/ConfigSubSystem.h"
-#include "dungeon/map/MapComponents.h"
 #include "core/ApplicationHandler.h"
 #include "core/DLog.h"
 #include "core/Service.h"
@@ -24,8 +21,6 @@
 #include "core/subsystems/DefaultSystem.h"
 #include "core/subsystems/ResourcesSubSystem.h"
 #include "core/subsystems/RoutineRunnerSubSystem.h"
-#include "dungeon/setup/BattleSceneComponents.h"
-#include "dungeon/ui/InterfaceComponents.h"
 #include "helpers/PlayerPrefsX.h"
 #include "helpers/TimeUtils.h"
 #include "helpers/utils/ScreenUtils.h"
@@ -101,17 +96,6 @@ void ForwardLifecycleEvents(MainLoop& loop, core::ApplicationHandler& applicatio
             case PlatformEventType::Quit: break;  // the loop ends; quit is raised after it
         }
     });
-}
-
-// Clip tables and skeletons are read through the game's asset store, so the
-// components are registered once the resources are up.
-void RegisterComponents(ComponentRegistry& registry, platform::engine::AssetStore& assets,
-                        const platform::ui::AtlasLibrary& atlases) {
-    battle::RegisterFighterModelComponents(registry, assets);
-    config::RegisterLevelTemplateComponents(registry);
-    dungeon::RegisterMapComponents(registry);
-    dungeon::RegisterBattleSceneComponents(registry);
-    dungeon::RegisterInterfaceComponents(registry, atlases);
 }
 
 // Where a script's tap or drag lands: the middle of the shown interface
@@ -231,7 +215,7 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     try {
         system->StartUp();
         atlases.LoadFolder(contentFolder / "ui" / "atlases");
-        RegisterComponents(registry, resourcesLoader.Assets(), atlases);
+        app::RegisterGameComponents(registry, resourcesLoader.Assets(), atlases);
         core::Service::Set<core::DefaultSystem>(system);
         // The saved account: loaded (or created) now, written at quit.
         userdata::LocalAccount account(platform->GetFolder(), clocks, {});

@@ -1,5 +1,7 @@
 #include "userdata/records/InventoryData.h"
 
+#include <string>
+
 #include "platform/json/Mapper.h"
 
 namespace userdata {
@@ -29,6 +31,14 @@ bool InventoryData::HasCollectedShard(int32_t mirrorId, int32_t shardId) const {
         if (shard.mirrorId == mirrorId && shard.shardId == shardId) return true;
     }
     return false;
+}
+
+void InventoryData::AddMemoryShard(int32_t mirrorId, int32_t shardId) {
+    if (HasCollectedShard(mirrorId, shardId)) return;
+    MemoryShardCollectData shard;
+    shard.mirrorId = mirrorId;
+    shard.shardId = shardId;
+    memoryShardCollectDatas.Set(std::to_string(shard.collectID()), shard);
 }
 
 const FieldTable<BoostItemCollectData>& BoostItemCollectData::JsonFields() {

@@ -72,6 +72,8 @@ struct InventoryData {
     bool ConsumeBoostItem(BoostItemType type);
     // Whether that shard of that mirror is collected.
     bool HasCollectedShard(int32_t mirrorId, int32_t shardId) const;
+    // Adds the shard when it is not collected yet.
+    void AddMemoryShard(int32_t mirrorId, int32_t shardId);
 
     static const platform::json::FieldTable<InventoryData>& JsonFields();
 };

@@ -164,6 +164,17 @@ const FieldTable<FreeEquipmentData>& FreeEquipmentData::JsonFields() {
     return table;
 }
 
+int32_t PiggyBankData::GetSavedValue() {
+    if (!hasInit) {
+        mValue += soulSaved;
+        soulSaved = 0;
+        hasInit = true;
+    }
+    return mValue;
+}
+
+void PiggyBankData::SaveValue(int32_t amount) { mValue = GetSavedValue() + amount; }
+
 const FieldTable<PiggyBankData>& PiggyBankData::JsonFields() {
     static const auto table = FieldTable<PiggyBankData>("PiggyBankData")
                                   .Field("soulSaved", &PiggyBankData::soulSaved)

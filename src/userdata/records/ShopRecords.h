@@ -182,6 +182,12 @@ struct PiggyBankData {
     int32_t purchasedCount = 0;
     int32_t mValue = 0;
 
+    int32_t GetPurchasedCount() const { return purchasedCount; }
+    // The amount held; an amount of the older layout moves into it first.
+    int32_t GetSavedValue();
+    // Adds the amount to the amount held.
+    void SaveValue(int32_t amount);
+
     static const platform::json::FieldTable<PiggyBankData>& JsonFields();
 };
 

@@ -29,6 +29,23 @@ const FieldTable<BloodyTowerFloorData>& BloodyTowerFloorData::JsonFields() {
     return table;
 }
 
+BloodyTowerFloorData* BloodyTowerProgressData::GetBloodyTowerFloorData(int32_t floor) {
+    for (BloodyTowerFloorData& data : bloodyTowerFloorDatas)
+        if (data.floor == floor) return &data;
+    return nullptr;
+}
+
+BloodyTowerFloorData* BloodyTowerProgressData::ClearFloor(int32_t floor, int32_t star) {
+    const FloorStatus cleared = star >= 1 && star <= 3 ? static_cast<FloorStatus>(static_cast<int32_t>(FloorStatus::Unlocked) + star)
+                                                       : FloorStatus::Unlocked;
+    if (BloodyTowerFloorData* data = GetBloodyTowerFloorData(floor); data && data->floorStatus < cleared)
+        data->floorStatus = cleared;
+    BloodyTowerFloorData* next = GetBloodyTowerFloorData(floor + 1);
+    if (!next || next->floorStatus != FloorStatus::Locked) return nullptr;
+    next->floorStatus = FloorStatus::Unlocked;
+    return next;
+}
+
 const FieldTable<BloodyTowerProgressData>& BloodyTowerProgressData::JsonFields() {
     static const auto table = FieldTable<BloodyTowerProgressData>("BloodyTowerProgressData")
                                   .Field("bloodyTowerFloorDatas", &BloodyTowerProgressData::bloodyTowerFloorDatas)

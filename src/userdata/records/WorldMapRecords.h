@@ -39,6 +39,8 @@ struct BloodyTowerFloorData {
     int32_t floor = 0;
     FloorStatus floorStatus = FloorStatus::Locked;
 
+    FloorStatus GetFloorStatus() const { return floorStatus; }
+
     static const platform::json::FieldTable<BloodyTowerFloorData>& JsonFields();
 };
 
@@ -49,6 +51,15 @@ struct BloodyTowerProgressData {
     bool hasNotifyUnlock = false;
     int32_t entryCount = 0;
     int32_t lastTimePlay = 0;
+
+    // The record of the floor; null when there is none.
+    BloodyTowerFloorData* GetBloodyTowerFloorData(int32_t floor);
+    // Raises the floor's status to Cleared1Star, Cleared2Star or
+    // Cleared3Star for 1, 2 or 3 stars (Unlocked for any other count), never
+    // lowering it, and unlocks the next floor's record when it is Locked.
+    // Answers the floor it unlocked; null when none. A floor without a
+    // record changes nothing but its next floor.
+    BloodyTowerFloorData* ClearFloor(int32_t floor, int32_t star);
 
     static const platform::json::FieldTable<BloodyTowerProgressData>& JsonFields();
 };

@@ -31,7 +31,7 @@
 #include "platform/inject/InjectionBinder.h"
 #include "platform/inject/TypeName.h"
 #include "skills/assembly/SkillSystem.h"
-#include "support/app/ShippedNodeOneSetup.h"
+#include "support/app/NodeOneBattle.h"
 #include "support/core/LogCapture.h"
 
 namespace GAME_FILE_LOCAL {
@@ -98,7 +98,7 @@ protected:
     // are read as the opening begins (input and AI are switched off), as it
     // ends (switched on again) and when the run starts.
     void RunToTheStart() {
-        setup.Load();
+        setup.Start();
         for (int frame = 0; frame < 300 && !setup.Finished() && setup.Errors().empty(); ++frame) {
             setup.Frame();
             if (listening || !setup.Context()) continue;
@@ -131,7 +131,7 @@ protected:
     std::vector<std::string> ran;
     platform::inject::CommandWatch watch{
         [this](const platform::inject::CommandBase& command) { ran.push_back(StepName(command)); }};
-    app_test::ShippedNodeOneSetup setup{{}, app_test::NodeOneMode::WorldMapAdventure};
+    app_test::NodeOneBattle setup;
     bool listening = false;
     std::vector<std::pair<std::string, std::vector<bool>>> systemsSeen;
 };

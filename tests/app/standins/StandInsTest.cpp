@@ -45,16 +45,22 @@ TEST(StandInsTest, ListsTheStandInsBoundForThePortsNothingElseBinds) {
     EXPECT_EQ(app::BindStandIns(binder, {}),
               (std::vector<std::string>{"dungeon::SceneLoader", "dungeon::GameStaticData", "dungeon::Metric",
                                         "dungeon::TutorialManager", "dungeon::WorldMapProgress",
-                                        "dungeon::CosmeticWeaponPrefabLoadingOperation",
+                                        "dungeon::WorldMapNodes", "dungeon::CosmeticWeaponPrefabLoadingOperation",
                                         "dungeon::AddWingToCharacterModelAction", "dungeon::HeroProgress",
                                         "dungeon::HeroEquipmentDresser", "dungeon::DailyChallengePoolCounts",
                                         "dungeon::DoubleExpBuff", "dungeon::DungeonEquipmentDrops",
                                         "dungeon::ShowWorldmapPopupSignal", "dungeon::ShowNodeInfoPopupSignal",
                                         "dungeon::CheckAndLoadMainSceneSignal", "dungeon::ShowMainScenePopupSignal",
                                         "dungeon::ShowSkillTreePopupSignal", "dungeon::ShowEquipmentPopupSignal",
-                                        "dungeon::ShowMasteryPopupSignal", "dungeon::AchievementLogic", "dungeon::DailyQuestLogic",
+                                        "dungeon::ShowMasteryPopupSignal", "dungeon::AchievementLogic",
+                                        "dungeon::DailyQuestLogic",
                                         "dungeon::HeroInventory", "dungeon::VideoPointPurchases",
-                                        "dungeon::RewardGrants"}));
+                                        "dungeon::RewardGrants", "dungeon::WinPlayState",
+                                        "dungeon::CharacterLevelUpCacheData", "dungeon::AddCharacterExpSignal",
+                                        "dungeon::AddCharacterSoulSignal", "dungeon::FeatureUnlocks",
+                                        "dungeon::PiggyBankConfig", "dungeon::QuestUnlockNotifyManager",
+                                        "dungeon::SeasonalEvents", "dungeon::CampaignLogic",
+                                        "dungeon::DungeonCompleteListener", "dungeon::RandomRewards"}));
     EXPECT_NE(binder.TryGet<dungeon::GameStaticData>(), nullptr);
 }
 
@@ -95,26 +101,25 @@ TEST(StandInsTest, TheAnalyticsRecordAndLogEveryEventSent) {
     EXPECT_FALSE(metric.IsTrackingPlayerProgressionDieInTowerMode());
 }
 
-// The ways out of a battle to screens the game does not have yet: the world
-// map goes back to the main scene (already current here, so nothing loads),
-// a node's popup starts the node's battle (a node the table lacks starts
-// nothing), the main scene's screens are logged.
+// The ways out of a battle to screens the game does not have yet: back to
+// the main scene (already current here, so the action runs at once), the
+// world map as the main scene, a node's popup without a way into the
+// node and the main scene's screens logged.
 TEST(StandInsTest, AWayOutToAScreenNotBuiltYetLeavesForWhatTheGameHas) {
     test_support::LogCapture log;
     platform::inject::InjectionBinder binder;
-    const auto configs = ShippedDungeonTable();
-    userdata::MainCharacterData hero;
-    app::BindStandIns(binder, {[configs] { return configs; }, {}, nullptr, nullptr, [&hero] { return &hero; }});
+    app::BindStandIns(binder, {});
     int finished = 0;
     binder.Get<dungeon::CheckAndLoadMainSceneSignal>()->Dispatch(true, [&finished] { ++finished; }, true);
-    EXPECT_EQ(finished, 1) << "the main scene is current, so the action runs at once";
+    EXPECT_EQ(finished, 1);
     binder.Get<dungeon::ShowWorldmapPopupSignal>()->Dispatch(dungeon::ShowWorldmapParameter{});
-    binder.Get<dungeon::ShowNodeInfoPopupSignal>()->Dispatch(9999, false);
+    binder.Get<dungeon::ShowNodeInfoPopupSignal>()->Dispatch(1, true);
     binder.Get<dungeon::ShowMainScenePopupSignal>()->Dispatch();
     EXPECT_EQ(binder.Get<dungeon::SceneLoader>()->CurrentSceneName(), "Main");
-    EXPECT_NE(log.Text().find("The world map is not in the game yet"), std::string::npos) << log.Text();
-    EXPECT_NE(log.Text().find("Node 9999 cannot be played: the dungeon table has no such node"), std::string::npos)
+    EXPECT_NE(log.Text().find("The world map is not in the game yet; the player goes back to the main scene"),
+              std::string::npos)
         << log.Text();
+    EXPECT_NE(log.Text().find("The node popup is not in the game yet"), std::string::npos) << log.Text();
     EXPECT_NE(log.Text().find("The main scene's hub is not in the game yet"), std::string::npos) << log.Text();
 }
 

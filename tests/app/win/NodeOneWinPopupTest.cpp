@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <memory>
 #include <string>
 
+#include "av/localization/LocalizationText.h"
 #include "dungeon/context/DungeonContext.h"
-#include "dungeon/run/DungeonDataManager.h"
 #include "dungeon/run/DungeonWinParameter.h"
-#include "dungeon/scene/DungeonService.h"
 #include "dungeon/signals/WinSignals.h"
 #include "dungeon/ui/popup/BaseShowPopupCmd.h"
 #include "dungeon/ui/win/DungeonWinPopup.h"
@@ -21,15 +18,16 @@
 #include "platform/ui/UiDrawPass.h"
 #include "platform/ui/UiEventSystem.h"
 #include "support/app/NodeOneBattle.h"
-#include "support/app/ShippedNodeOneSetup.h"
 #include "support/core/LogCapture.h"
 #include "support/platform/PngPicture.h"
 #include "support/platform/TempFolder.h"
 
 namespace GAME_FILE_LOCAL {
 
-// Four seconds of frames: the win's slow motion and zoom, then the stars.
-constexpr int kWinFrames = 200;
+// Ten seconds at most for the win effect to open the popup, then the
+// stars' two seconds and a little.
+constexpr int kEffectFrameLimit = 500;
+constexpr int kWinFrames = 120;
 
 std::string PathOf(const platform::engine::SceneObject& object) {
     std::string path = object.Name();
@@ -42,32 +40,45 @@ dungeon::DungeonWinPopup* ShownWinPopup(platform::inject::InjectionBinder& battl
     return bound ? bound->Get() : nullptr;
 }
 
+// The game's node 1 won through the battle's own signals, its popup shown.
+class WonNodeOne {
+public:
+    WonNodeOne() { battle.RunToTheStart(); }
+
+    dungeon::DungeonWinPopup* Win() {
+        dungeon::DungeonContext* context = battle.Context();
+        if (context == nullptr) return nullptr;
+        platform::inject::InjectionBinder& binder = context->Injection();
+        binder.Get<dungeon::DungeonWinSignal>()->Dispatch();
+        // The adventure's win logic books the win and plays the win effect
+        // (slow motion, the zoom), which ends in the popup.
+        for (int i = 0; i < kEffectFrameLimit && ShownWinPopup(binder) == nullptr; ++i) battle.Frame();
+        for (int i = 0; i < kWinFrames; ++i) battle.Frame();
+        return ShownWinPopup(binder);
+    }
+
+    bool Tap(dungeon::DungeonWinPopup& popup, const std::string& path) {
+        platform::engine::Scene& scene = popup.Owner().OwnerScene();
+        platform::ui::UiEventSystem events{scene};
+        const std::string at = PathOf(popup.Owner()) + "/";
+        return platform::ui::TestDriver(scene, events, [this] { battle.Frame(); }).Tap(at + path);
+    }
+
+    app_test::NodeOneBattle battle;
+};
+
 // The game's battle of node 1 is won: the win popup shows the run's own
 // figures, read off the screen as a player reads them, and a picture of the
 // popup is written.
 TEST(NodeOneWinPopupTest, AWonRunOfNodeOneShowsItsFiguresOnTheWinPopup) {
     test_support::LogCapture log;
-    app_test::ShippedNodeOneSetup setup({}, app_test::NodeOneMode::WorldMapAdventure);
-    setup.Run();
-    ASSERT_TRUE(setup.Finished()) << log.Text();
-    platform::inject::InjectionBinder& battle = setup.Context()->Injection();
-    auto* record = setup.Board()->GetEntry<dungeon::DungeonDataManager*>(dungeon::DungeonService::Keys::DUNGEON_DATA_MANAGER);
-    ASSERT_NE(record, nullptr);
-
-    battle.Get<dungeon::DungeonWinSignal>()->Dispatch();
-    for (int i = 0; i < 10; ++i) setup.Frame();
-    // Until the adventure's win logic shows the popup itself, the result of
-    // the run is handed to it as the win effect would hand it.
-    if (ShownWinPopup(battle) == nullptr)
-        battle.Get<dungeon::ShowDungeonWinPopupSignal>()->Dispatch(
-            std::make_shared<dungeon::DungeonWinParameter>(record->GenerateWinParameter()));
-    for (int i = 0; i < kWinFrames; ++i) setup.Frame();
-
-    dungeon::DungeonWinPopup* popup = ShownWinPopup(battle);
+    WonNodeOne won;
+    ASSERT_TRUE(won.battle.Finished()) << log.Text();
+    dungeon::DungeonWinPopup* popup = won.Win();
     ASSERT_NE(popup, nullptr) << log.Text();
     ASSERT_NE(popup->Parameter(), nullptr);
     const dungeon::DungeonWinParameter& run = *popup->Parameter();
-    platform::engine::Scene& scene = setup.Scene();
+    platform::engine::Scene& scene = won.battle.Scene();
     platform::ui::UiEventSystem events{scene};
     platform::ui::TestDriver driver(scene, events);
     const std::string at = PathOf(popup->Owner()) + "/";
@@ -76,7 +87,7 @@ TEST(NodeOneWinPopupTest, AWonRunOfNodeOneShowsItsFiguresOnTheWinPopup) {
     EXPECT_EQ(driver.Text(at + "UserInfoContainer/Time/Value"), helpers::TimeUtils::TimeToString(run.battleTime, false));
     EXPECT_EQ(driver.Text(at + "UserInfoContainer/Damage/Value"), std::to_string(run.damageTaken));
     EXPECT_EQ(driver.Text(at + "UserInfoContainer/Soul/Value"), std::to_string(run.soulCollected));
-    EXPECT_EQ(driver.Text(at + "UserInfoContainer/Level").rfind("Lv. ", 0), 0u);
+    EXPECT_EQ(driver.Text(at + "UserInfoContainer/Level").rfind(av::LocalizationText::LV() + " ", 0), 0u);
     int starsShown = 0;
     for (const char* star : {"Star1", "Star2", "Star3"})
         starsShown += driver.IsShown(at + "StarContainer/Stars/" + star) ? 1 : 0;
@@ -97,39 +108,6 @@ TEST(NodeOneWinPopupTest, AWonRunOfNodeOneShowsItsFiguresOnTheWinPopup) {
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->At(640, 360), (test_support::PngPicture::Rgba{0x11, 0x18, 0x27, 255})) << "the popup's panel";
 }
-
-// The game's node 1 won through the battle's own signals, its popup shown.
-class WonNodeOne {
-public:
-    WonNodeOne() {
-        battle.Start();
-        for (int i = 0; i < 600 && !battle.Demonstration().Settled(); ++i) battle.Frame();
-        battle.Frame();
-    }
-
-    dungeon::DungeonWinPopup* Win() {
-        dungeon::DungeonContext* context = battle.Context();
-        if (context == nullptr) return nullptr;
-        platform::inject::InjectionBinder& binder = context->Injection();
-        auto* record = battle.Board()->GetEntry<dungeon::DungeonDataManager*>(dungeon::DungeonService::Keys::DUNGEON_DATA_MANAGER);
-        binder.Get<dungeon::DungeonWinSignal>()->Dispatch();
-        for (int i = 0; i < 10; ++i) battle.Frame();
-        if (ShownWinPopup(binder) == nullptr && record != nullptr)
-            binder.Get<dungeon::ShowDungeonWinPopupSignal>()->Dispatch(
-                std::make_shared<dungeon::DungeonWinParameter>(record->GenerateWinParameter()));
-        for (int i = 0; i < kWinFrames; ++i) battle.Frame();
-        return ShownWinPopup(binder);
-    }
-
-    bool Tap(dungeon::DungeonWinPopup& popup, const std::string& path) {
-        platform::engine::Scene& scene = popup.Owner().OwnerScene();
-        platform::ui::UiEventSystem events{scene};
-        const std::string at = PathOf(popup.Owner()) + "/";
-        return platform::ui::TestDriver(scene, events, [this] { battle.Frame(); }).Tap(at + path);
-    }
-
-    app_test::NodeOneBattle battle;
-};
 
 // Until the main scene, the world map and the node's popup land, the lobby
 // ends the battle and retry plays the node again.
@@ -155,7 +133,6 @@ TEST(NodeOneWinPopupTest, TheLobbyEndsTheBattleAndRetryPlaysTheNodeAgain) {
         for (int i = 0; i < 5; ++i) won.battle.Frame();
         ASSERT_NE(won.battle.Context(), nullptr) << log.Text();
         EXPECT_NE(won.battle.Context(), first) << "a new battle of the node";
-        EXPECT_NE(log.Text().find("node 1 starts at once"), std::string::npos) << log.Text();
         EXPECT_FALSE(shown.Alive()) << "the old win popup went with its battle";
     }
 }

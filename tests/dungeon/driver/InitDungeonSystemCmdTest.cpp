@@ -25,9 +25,11 @@
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/inject/InjectionBinder.h"
 #include "skills/engine/MonsterSpawner.h"
+#include "userdata/MainCharacterData.h"
 #include "support/battle/BattleSystemsWorld.h"
 #include "support/dungeon/DefinitionDoubles.h"
 #include "support/dungeon/FakeBattleMode.h"
+#include "support/dungeon/RunCommandDoubles.h"
 #include "support/dungeon/SetupDoubles.h"
 
 namespace GAME_FILE_LOCAL {
@@ -129,6 +131,33 @@ TEST(InitDungeonSystemCmdTest, ADungeonWithoutGatesIsInstalledAtOnceWithoutALoad
     ASSERT_NE(model, nullptr);
     ASSERT_NE(monitor, nullptr);
     EXPECT_EQ(at(monitor), at(model) + 1);
+}
+
+// The installed dungeon system keeps the run's record: each battle step
+// while it runs adds the step to the play time and reaches the record's
+// per-step listeners; while it is held, neither moves.
+TEST(InitDungeonSystemCmdTest, TheDungeonSystemAdvancesTheRunsPlayTimeByEachStepWhileItRuns) {
+    SetUpRig rig(0);
+    userdata::MainCharacterData heroData;
+    dungeon_test::RunRecord record(rig.board, heroData);
+    int stepsHeard = 0;
+    record.Get().ListenOnUpdate([&stepsHeard](float step) {
+        EXPECT_FLOAT_EQ(step, 0.02f);
+        ++stepsHeard;
+    });
+    rig.Execute();
+    ASSERT_TRUE(rig.Installed());
+    auto* model = rig.battle.world.SystemManager().GetSystem<dungeon::DungeonSystem>();
+    ASSERT_NE(model, nullptr);
+
+    for (int step = 0; step < 60; ++step) model->Process(0.02f);
+    EXPECT_EQ(record.Get().GetTimePlayed(), 1);
+    EXPECT_EQ(stepsHeard, 60);
+
+    model->SetEnableUpdate(false);
+    for (int step = 0; step < 60; ++step) model->Process(0.02f);
+    EXPECT_EQ(record.Get().GetTimePlayed(), 1);
+    EXPECT_EQ(stepsHeard, 60);
 }
 
 struct GateOrderCase {

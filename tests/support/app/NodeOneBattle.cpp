@@ -1,18 +1,23 @@
 #include "support/app/NodeOneBattle.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
 
 #include "app/BattleApplicationBindings.h"
+#include "app/GameComponents.h"
 #include "app/demo/NodeOneDemonstration.h"
+#include "app/standins/StandInGameStaticData.h"
+#include "app/standins/StandInSceneLoader.h"
+#include "av/localization/LocalizationScope.h"
 #include "av/sound/SoundClips.h"
 #include "av/sound/SoundManager.h"
-#include "battle/BattleComponents.h"
 #include "config/ConfigTables.h"
-#include "config/dungeon/level/LevelTemplateComponents.h"
-#include "av/localization/LocalizationScope.h"
+#include "config/dungeon/DungeonConfig.h"
 #include "config/registry/BuiltInTexts.h"
-#include "support/dungeon/ShippedInterfaceKit.h"
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
 #include "core/loop/GameLoopSubSytem.h"
@@ -21,10 +26,10 @@
 #include "core/subsystems/ResourcesSubSystem.h"
 #include "dungeon/context/DungeonContext.h"
 #include "dungeon/context/DungeonContextView.h"
-#include "dungeon/map/MapComponents.h"
+#include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/scene/DungeonService.h"
 #include "dungeon/setup/BattleField.h"
-#include "dungeon/setup/BattleSceneComponents.h"
+#include "dungeon/signals/SceneSignals.h"
 #include "helpers/PlayerPrefsX.h"
 #include "platform/audio/headless/RecordingAudioDevice.h"
 #include "platform/engine/MainThreadQueue.h"
@@ -35,22 +40,63 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
 #include "platform/physics/PhysicsWorld2D.h"
+#include "platform/ui/Atlas.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
+#include "support/app/NodeOneSetUpSteps.h"
 #include "support/core/SteppedRoutineRunner.h"
 #include "support/platform/MemoryPreferenceStore.h"
 #include "userdata/MainCharacterData.h"
 
 namespace app_test {
 
-namespace {
+namespace node_one_battle {
 
 std::filesystem::path ShippedData() { return std::filesystem::path(GAME_SOURCE_DIR) / "data"; }
 
-}  // namespace
+// The shipped data, with some paths failing as if they were not there; the
+// templates asked for are noted, each once, in request order.
+class StoreWithout final : public platform::engine::AssetStore {
+public:
+    StoreWithout(std::unique_ptr<platform::engine::AssetStore> store, std::set<std::string> removed,
+                 std::vector<std::string>& templatesAsked)
+        : store(std::move(store)), removed(std::move(removed)), templatesAsked(templatesAsked) {}
+
+    platform::engine::AssetResult LoadAsset(std::string_view path, platform::engine::AssetKind kind) override {
+        Note(path, kind);
+        if (removed.contains(std::string(path))) return std::shared_ptr<const platform::engine::Asset>();
+        return store->LoadAsset(path, kind);
+    }
+    void LoadAssetAsync(std::string path, platform::engine::AssetKind kind,
+                        platform::engine::AssetCallback onDone) override {
+        Note(path, kind);
+        if (removed.contains(path)) path = "Removed/" + path;
+        store->LoadAssetAsync(std::move(path), kind, std::move(onDone));
+    }
+    void ReleaseUnused() override { store->ReleaseUnused(); }
+
+private:
+    void Note(std::string_view path, platform::engine::AssetKind kind) {
+        if (kind != platform::engine::AssetKind::Template) return;
+        if (std::find(templatesAsked.begin(), templatesAsked.end(), path) == templatesAsked.end())
+            templatesAsked.emplace_back(path);
+    }
+
+    std::unique_ptr<platform::engine::AssetStore> store;
+    std::set<std::string> removed;
+    std::vector<std::string>& templatesAsked;
+};
+
+}  // namespace node_one_battle
+
+using namespace node_one_battle;
 
 struct NodeOneBattle::Parts {
-    Parts()
-        : resources([this] { return std::make_unique<platform::engine::DirectoryAssetStore>(ShippedData(), queue); }) {
+    Parts(NodeOneMode mode, std::set<std::string> removedTemplates)
+        : resources([this, removed = std::move(removedTemplates)] {
+              return std::make_unique<StoreWithout>(
+                  std::make_unique<platform::engine::DirectoryAssetStore>(ShippedData(), queue), removed,
+                  templatesAsked);
+          }) {
         skills::RegisterSkillRecordTypes();
         helpers::PlayerPrefsX::SetStore(&preferences);
         platform::engine::Layers::LoadFile(ShippedData() / "engine" / "layers.json");
@@ -63,22 +109,27 @@ struct NodeOneBattle::Parts {
         configs = std::make_shared<config::ConfigManager>(config::GameTableTypes(),
                                                           config::BuiltInTextLoader(resources.Assets()), "1.0.0");
         configs->Init();
-        // The battle screens read their texts from the game's localisation.
-        texts = std::make_unique<av::LocalizationScope>(ShippedData());
-        // The components the game registers once its resources are up.
-        battle::RegisterFighterModelComponents(registry, resources.Assets());
-        config::RegisterLevelTemplateComponents(registry);
-        dungeon::RegisterMapComponents(registry);
-        dungeon::RegisterBattleSceneComponents(registry);
+        atlases.LoadFolder(ShippedData() / "ui" / "atlases");
+        app::RegisterGameComponents(registry, resources.Assets(), atlases);
 
         app::BindBattleApplication(application,
                                    app::BattleApplicationParts{scene, resources, system, runner,
                                                                app::StandInSources{[this] { return configs; }, {},
                                                                                    &sounds, &runner.time,
-                                                                                   [this] { return &hero; }}});
-        hero.groupId = 1;
-        hero.subId = 1;
-        demonstration = std::make_unique<app::NodeOneDemonstration>(application, scene, configs, hero);
+                                                                                   [this] { return hero.get(); }}});
+        hero->groupId = 1;
+        hero->subId = 1;
+        platform::inject::InjectionBinder& binder = application.Injection();
+        dynamic_cast<app::StandInGameStaticData&>(*binder.Get<dungeon::GameStaticData>())
+            .SetCurrentAdventureDungeonEnter(app::NodeOneDemonstration::kNode);
+        if (mode == NodeOneMode::Game) {
+            demonstration = std::make_unique<app::NodeOneDemonstration>(application, scene, configs, *hero);
+        } else {
+            const config::Dungeon& node =
+                *configs->GetConfig<config::DungeonConfig>()->GetDungeonInfo(app::NodeOneDemonstration::kNode);
+            setUpSteps = std::make_unique<NodeOneSetUpSteps>(node, hero);
+            setUpSteps->BindIn(binder);
+        }
     }
 
     // The battle's objects go before the application context they were bound
@@ -92,15 +143,33 @@ struct NodeOneBattle::Parts {
         helpers::PlayerPrefsX::SetStore(nullptr);
     }
 
+    app::StandInSceneLoader& Loader() {
+        return dynamic_cast<app::StandInSceneLoader&>(*application.Injection().Get<dungeon::SceneLoader>());
+    }
+
     dungeon::DungeonContext* Context() const {
         platform::engine::SceneObject* root = scene.FindRoot("DungeonContext");
         auto* view = root ? root->GetComponent<dungeon::DungeonContextView>() : nullptr;
         return view ? view->GetContext() : nullptr;
     }
 
+    void Start() {
+        if (demonstration) {
+            demonstration->Start();
+        } else {
+            application.Injection().Get<dungeon::LoadDungeonSignal>()->Dispatch(setUpSteps->Mode(),
+                                                                                app::NodeOneDemonstration::kSeed);
+        }
+    }
+
     // In the order of the game's loop: answers of the asset loads, the
     // routines and simulation steps, the scene, then the end of the frame.
     void Frame() {
+        if (!listening && Context()) {
+            listening = true;
+            Context()->Injection().Get<dungeon::OnDungeonStartSignal>()->AddOnce(
+                [started = runStarted] { *started = true; });
+        }
         queue.Drain();
         runner.Tick();
         auto& host = core::KRELCoroutiner::Host();
@@ -109,17 +178,19 @@ struct NodeOneBattle::Parts {
         host.ResumeFrame();
         scene.LateUpdate(test_support::SteppedRoutineRunner::kStep);
         host.ResumeEndOfFrame();
-        demonstration->AfterFrame();
+        if (demonstration) demonstration->AfterFrame();
         scene.FlushDestroyed();
         ++frames;
     }
 
     test_support::MemoryPreferenceStore preferences;
+    std::vector<std::string> templatesAsked;
     platform::engine::MainThreadQueue queue;
     core::ResourcesSubSystem resources;
     std::shared_ptr<config::ConfigManager> configs;
+    // The interface's sprites read them; before the registry.
+    platform::ui::AtlasLibrary atlases;
     platform::engine::ComponentRegistry registry;
-    dungeon_test::ShippedInterfaceKit kit{registry};
     platform::engine::Scene scene{registry};
     platform::physics::PhysicsWorld2D physics{scene};
     test_support::SteppedRoutineRunner runner;
@@ -130,23 +201,56 @@ struct NodeOneBattle::Parts {
     av::SoundManager sounds{clips, av::SoundConfig::Parse(R"({"volumes": {}, "uiSfx": {}, "music": {}, "ambience": {}})",
                                                           "node one")};
     platform::inject::Context application{&core::DLog::LogException};
-    userdata::MainCharacterData hero;
-    std::unique_ptr<av::LocalizationScope> texts;
+    std::shared_ptr<userdata::MainCharacterData> hero = std::make_shared<userdata::MainCharacterData>();
+    // The battle screens read their texts from the game's localisation.
+    av::LocalizationScope texts{ShippedData()};
     std::unique_ptr<app::NodeOneDemonstration> demonstration;
+    std::unique_ptr<NodeOneSetUpSteps> setUpSteps;
+    // Set by the battle scene's start signal, which may outlive the parts.
+    std::shared_ptr<bool> runStarted = std::make_shared<bool>(false);
+    bool listening = false;
     int frames = 0;
 };
 
-NodeOneBattle::NodeOneBattle() : parts(std::make_unique<Parts>()) {}
+NodeOneBattle::NodeOneBattle(NodeOneMode mode, std::set<std::string> removedTemplates)
+    : parts(std::make_unique<Parts>(mode, std::move(removedTemplates))) {}
 
 NodeOneBattle::~NodeOneBattle() = default;
 
-void NodeOneBattle::Start() { parts->demonstration->Start(); }
+void NodeOneBattle::Start() { parts->Start(); }
 
 void NodeOneBattle::Frame() { parts->Frame(); }
 
 int NodeOneBattle::Frames() const { return parts->frames; }
 
-app::NodeOneDemonstration& NodeOneBattle::Demonstration() { return *parts->demonstration; }
+int NodeOneBattle::RunToTheStart(int maxFrames) {
+    Start();
+    int run = 0;
+    while (run < maxFrames && !Finished() && Errors().empty()) {
+        Frame();
+        ++run;
+    }
+    return run;
+}
+
+bool NodeOneBattle::Finished() const {
+    return parts->setUpSteps ? parts->setUpSteps->Finished() : *parts->runStarted;
+}
+
+const std::vector<std::string>& NodeOneBattle::Errors() const { return parts->Loader().Errors(); }
+
+const std::string& NodeOneBattle::CurrentSceneName() const { return parts->Loader().CurrentSceneName(); }
+
+bool NodeOneBattle::IsLoadingScreenShown() const { return parts->Loader().IsLoadingScreenShown(); }
+
+const std::vector<std::string>& NodeOneBattle::TemplatesAsked() const { return parts->templatesAsked; }
+
+app::NodeOneDemonstration& NodeOneBattle::Demonstration() {
+    if (!parts->demonstration) throw std::logic_error("Node 1 was loaded by its set-up steps, not the game's demonstration");
+    return *parts->demonstration;
+}
+
+platform::engine::Scene& NodeOneBattle::Scene() { return parts->scene; }
 
 dungeon::DungeonContext* NodeOneBattle::Context() const { return parts->Context(); }
 

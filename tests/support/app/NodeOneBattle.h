@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace app {
 class NodeOneDemonstration;
@@ -11,31 +13,62 @@ class BattleField;
 class DungeonContext;
 class DungeonService;
 }  // namespace dungeon
+namespace platform::engine {
+class Scene;
+}
 
 namespace app_test {
 
-// The game's battle of world-map node 1 in process: the application context
-// with the game's bindings and stand-ins over the shipped data, the game's
-// node-1 demonstration (its adventure mode with every set-up step, the real
-// dungeon driver and the game's seed) for hero 1_1, the interface and
-// fighter components the game registers, and the application's routines,
-// simulation steps and scene run one 20 ms frame at a time, as the game's
-// main loop runs them.
+// How node 1 is loaded.
+enum class NodeOneMode {
+    // As the game loads it after boot: the game's node-1 demonstration, with
+    // the world map's adventure mode, its whole set-up sequence, the hero's
+    // own moves and the game's seed.
+    Game,
+    // The adventure's set-up steps up to the pet skill button, in their
+    // order, with the test's hero run data and every move unlocked; the
+    // set-up ends after its last step.
+    SetUpSteps,
+};
+
+// The battle of world-map node 1 in process, as the game runs it: the
+// application context with the game's bindings and stand-ins over the
+// shipped data and texts, the components the game registers, hero 1_1, the
+// battle scene of data/scenes/Dungeon.json, and the application's asset
+// answers, routines, simulation steps and scene run one 20 ms frame at a
+// time in the order of the game's main loop.
 class NodeOneBattle {
 public:
-    NodeOneBattle();
+    // The paths removed fail to load, as if they were not shipped.
+    explicit NodeOneBattle(NodeOneMode mode = NodeOneMode::Game, std::set<std::string> removedTemplates = {});
     ~NodeOneBattle();
     NodeOneBattle(const NodeOneBattle&) = delete;
     NodeOneBattle& operator=(const NodeOneBattle&) = delete;
 
-    // Loads the battle as the game does after boot.
+    // Dispatches the load of the battle.
     void Start();
     // One frame of the game's loop.
     void Frame();
     // Frames run so far.
     int Frames() const;
+    // Starts, then runs frames until the set-up has ended or the battle has
+    // been left, at most maxFrames; answers the frames run.
+    int RunToTheStart(int maxFrames = 300);
 
+    // The set-up has ended: its last step ran (the set-up steps), or the run
+    // has started (the game's mode).
+    bool Finished() const;
+    // What the player was shown on leaving the battle, oldest first.
+    const std::vector<std::string>& Errors() const;
+    const std::string& CurrentSceneName() const;
+    bool IsLoadingScreenShown() const;
+    // The templates the game asked its store for so far, each once, in
+    // request order.
+    const std::vector<std::string>& TemplatesAsked() const;
+
+    // The game's demonstration; the game's mode only.
     app::NodeOneDemonstration& Demonstration();
+    platform::engine::Scene& Scene();
     // The running battle's context, blackboard and objects; null before the
     // battle scene is loaded and once it has gone.
     dungeon::DungeonContext* Context() const;

@@ -150,6 +150,13 @@ public:
         events.push_back("end match " + std::to_string(static_cast<int>(battleMode)) + (isLose ? " lost" : " won") +
                          " at " + std::to_string(currentTime));
     }
+    void SendPlayerProgressionLevelUp(const dungeon::DefaultPlayerProgressionData& data, int32_t exp) override {
+        events.push_back("level up node " + std::to_string(data.nodeId) + " exp " + std::to_string(exp));
+    }
+    void SendWinPlayerProgressionWinInTowerMode(double currentTime, bool isFirstWin, int32_t star) override {
+        events.push_back(std::string("tower win ") + (isFirstWin ? "first" : "again") + " star " + std::to_string(star) +
+                         " at " + std::to_string(currentTime));
+    }
 
     bool tracking = false;
     bool trackingDeathInDungeon = false;

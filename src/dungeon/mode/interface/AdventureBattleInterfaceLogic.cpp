@@ -31,10 +31,16 @@ std::string AdventureBattleInterfaceLogic::Text(const std::string& key) const {
     return services_.localization->GetString(key, true);
 }
 
-std::string AdventureBattleInterfaceLogic::NodeName() const {
-    if (dungeonInfo_.GetMode() == config::DungeonMode::TUTORIAL) return Text("DUNGEON_TUTORIAL_NAME");
-    return Text(fmt::format("NODE_{0}_{1}", dungeonInfo_.mapId, dungeonInfo_.nodeOrder));
+std::string AdventureBattleInterfaceLogic::NodeNameKey(const config::Dungeon& dungeonInfo) {
+    if (dungeonInfo.GetMode() == config::DungeonMode::TUTORIAL) return "DUNGEON_TUTORIAL_NAME";
+    return fmt::format("NODE_{0}_{1}", dungeonInfo.mapId, dungeonInfo.nodeOrder);
 }
+
+std::string AdventureBattleInterfaceLogic::DifficultyKey(const config::Dungeon& dungeonInfo) {
+    return "DIFFICULTY_" + std::string(helpers::EnumToString(dungeonInfo.GetDifficulty()));
+}
+
+std::string AdventureBattleInterfaceLogic::NodeName() const { return Text(NodeNameKey(dungeonInfo_)); }
 
 void AdventureBattleInterfaceLogic::Instantiate() { AnnounceDungeonInterface(*services_.board, *this); }
 
@@ -53,8 +59,7 @@ void AdventureBattleInterfaceLogic::DungeonLosePopupClickExit() {
 }
 
 std::string AdventureBattleInterfaceLogic::GetDungeonName() {
-    return NodeName() + " " +
-           Text("DIFFICULTY_" + std::string(helpers::EnumToString(dungeonInfo_.GetDifficulty())));
+    return NodeName() + " " + Text(DifficultyKey(dungeonInfo_));
 }
 
 std::string AdventureBattleInterfaceLogic::GetStageDesc() {

@@ -43,6 +43,12 @@ public:
     // A missing service throws "{0} is null". The row must outlive the logic.
     AdventureBattleInterfaceLogic(const config::Dungeon& dungeonInfo, Services services);
 
+    // The text key of the node's name: "NODE_<map>_<order>", or the tutorial
+    // dungeon's name.
+    static std::string NodeNameKey(const config::Dungeon& dungeonInfo);
+    // The text key of the difficulty shown after the node's name.
+    static std::string DifficultyKey(const config::Dungeon& dungeonInfo);
+
     void Instantiate() override;
     // Throws when the row's template is missing.
     void InstantiateButtonInWinPopup(platform::engine::SceneObject& parent) override;

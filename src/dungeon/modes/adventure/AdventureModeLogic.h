@@ -34,8 +34,9 @@ public:
         std::function<std::unique_ptr<IBattleInterfaceLogic>(const config::Dungeon& node,
                                                              platform::inject::InjectionBinder& injectionBinder)>
             makeInterfaceLogic;
+        // The win books onto the hero, which the mode shares with its owner.
         std::function<std::unique_ptr<IOnBattleWinLogic>(platform::inject::InjectionBinder& injectionBinder,
-                                                         const userdata::MainCharacterData& hero)>
+                                                         userdata::MainCharacterData& hero)>
             makeWinLogic;
         std::function<std::unique_ptr<IOnBattleLoseLogic>(const userdata::MainCharacterData& hero)> makeLoseLogic;
     };

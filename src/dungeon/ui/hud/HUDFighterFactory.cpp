@@ -26,7 +26,8 @@ public:
     ~PooledFighterHUD() override { PooledFighterHUD::Remove(); }
 
     void Follow(platform::engine::SceneObject* target) override {
-        if (Alive()) follower->target = target ? target->Handle() : platform::engine::ObjectHandle();
+        if (Alive() && target != follower->target.Get())
+            follower->Follow(target, follower->gameCamera, follower->uiCamera);
     }
     void ChangeHp(const battle::ChangeHpParameter& param) override {
         if (!Alive()) return;
@@ -84,10 +85,8 @@ std::unique_ptr<battle::FighterHUD> HUDFighterFactory::Build(float maxHealth, fl
         services.utils.Spawn(*services.templates.hudParent, services.utils.GetRoot());
     auto& follower = PartOf<UIFollowTarget>(object);
     auto& view = PartOf<HUDView>(object);
-    follower.target = pivot ? pivot->Handle() : platform::engine::ObjectHandle();
     follower.offset = {0.0f, kHeadOffset, 0.0f};
-    follower.gameCamera = services.gameCamera ? services.gameCamera() : nullptr;
-    follower.uiCamera = services.uiCamera;
+    follower.Follow(pivot, services.gameCamera ? services.gameCamera() : nullptr, services.uiCamera);
     view.utils = &services.utils;
     view.templates = &services.templates;
     view.styles = &services.styles;

@@ -14,13 +14,27 @@ void UIFollowTarget::SetVisible(bool value) {
     mIsVisible = value;
 }
 
-void UIFollowTarget::Start() {
+void UIFollowTarget::Follow(platform::engine::SceneObject* followed, platform::engine::Camera* battleCamera,
+                            platform::engine::Camera* interfaceCamera) {
+    target = followed ? followed->Handle() : platform::engine::ObjectHandle();
+    gameCamera = battleCamera;
+    uiCamera = interfaceCamera;
+    Begin();
+}
+
+void UIFollowTarget::Begin() {
+    begun = true;
     if (target.Get() == nullptr || gameCamera == nullptr || uiCamera == nullptr) {
         core::DLog::LogError(target.Get() == nullptr ? kNoTargetError : kNoCameraError);
         SetEnabled(false);
         return;
     }
+    SetEnabled(true);
     if (!disableAffectVisible) SetVisible(false);
+}
+
+void UIFollowTarget::Start() {
+    if (!begun) Begin();
 }
 
 void UIFollowTarget::Update(float) {

@@ -22,7 +22,7 @@ public:
 
     platform::engine::ObjectHandle target;
     // The battle camera and the camera that draws the HUD; both must be set
-    // before the first frame.
+    // before the first frame (or given to Follow).
     platform::engine::Camera* gameCamera = nullptr;
     platform::engine::Camera* uiCamera = nullptr;
     bool disableIfInvisible = true;
@@ -30,6 +30,13 @@ public:
     platform::engine::Vector3 offset{};
     platform::engine::Vector3 offset3d{};
 
+    // Takes up a target seen through these cameras, as the follower does
+    // when it first runs, also when a pooled HUD is handed to another
+    // fighter: without a target or a camera it logs why and stays disabled;
+    // otherwise it runs and, unless disableAffectVisible, hides its children
+    // until the target is in view.
+    void Follow(platform::engine::SceneObject* followed, platform::engine::Camera* battleCamera,
+                platform::engine::Camera* interfaceCamera);
     // Shows or hides every direct child.
     void SetVisible(bool value);
     void Setoffset2D(float x, float y, float z) { offset = {x, y, z}; }
@@ -43,7 +50,12 @@ protected:
     virtual void OnUpdate(bool isVisible) {}
 
 private:
+    // Checks the target and the cameras and starts following them.
+    void Begin();
+
     bool mIsVisible = false;
+    // Begin has run for the current target.
+    bool begun = false;
 };
 
 }  // namespace dungeon

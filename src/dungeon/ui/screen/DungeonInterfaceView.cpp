@@ -201,7 +201,11 @@ void DungeonInterfaceView::ListenBack() {
 
 void DungeonInterfaceView::UpdateDungeonTime() {
     const DungeonDataManager* record = services.screen.RunRecord();
-    SetText(lb_time, helpers::TimeUtils::TimeToString(record ? record->GetTimePlayed() : 0, false));
+    const int32_t seconds = record ? record->GetTimePlayed() : 0;
+    // The text changes once a second; the frames between keep it.
+    if (seconds == shownTimePlayed) return;
+    shownTimePlayed = seconds;
+    SetText(lb_time, helpers::TimeUtils::TimeToString(seconds, false));
 }
 
 void DungeonInterfaceView::Update(float) { UpdateDungeonTime(); }

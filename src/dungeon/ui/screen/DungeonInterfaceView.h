@@ -108,6 +108,9 @@ private:
     DungeonObjectiveView* dungeonObjectiveView = nullptr;
     DungeonStartWarningContainer* startWarningContainer = nullptr;
     IDungeonInterfaceLogic* _dungeonInterfaceLogic = nullptr;
+    // The play time lb_time shows, in whole seconds; none before the first
+    // frame.
+    int32_t shownTimePlayed = -1;
     bool partsMade = false;
     core::ApplicationHandler* application = nullptr;
     core::ListenerHandle pauseListener{};

@@ -15,7 +15,7 @@ void AdventureWinButtonContainer::Setup(const platform::inject::InjectionBinder&
     battleModeLogic = binder.TryGet<IBattleModeLogic>().get();
     mainCharacterData = battleModeLogic ? &battleModeLogic->MainCharacterData() : nullptr;
     playState = binder.TryGet<GameStaticData>().get();
-    worldMap = binder.TryGet<WorldMapProgress>().get();
+    worldMap = binder.TryGet<WorldMapNodes>().get();
     showWorldmapPopup = binder.TryGet<ShowWorldmapPopupSignal>().get();
     showNodeInfoPopup = binder.TryGet<ShowNodeInfoPopupSignal>().get();
     win_widgets::OnClick(btn_next, [this] { Next(); });

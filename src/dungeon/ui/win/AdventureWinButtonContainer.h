@@ -12,7 +12,7 @@ namespace dungeon {
 
 class GameStaticData;
 class IBattleModeLogic;
-class WorldMapProgress;
+class WorldMapNodes;
 struct ShowNodeInfoPopupSignal;
 struct ShowWorldmapPopupSignal;
 
@@ -39,7 +39,7 @@ private:
     const userdata::MainCharacterData* mainCharacterData = nullptr;
     IBattleModeLogic* battleModeLogic = nullptr;
     GameStaticData* playState = nullptr;
-    WorldMapProgress* worldMap = nullptr;
+    WorldMapNodes* worldMap = nullptr;
     ShowWorldmapPopupSignal* showWorldmapPopup = nullptr;
     ShowNodeInfoPopupSignal* showNodeInfoPopup = nullptr;
 };

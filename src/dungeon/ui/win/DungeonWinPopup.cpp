@@ -6,6 +6,7 @@
 #include "dungeon/mode/BattleModeParts.h"
 #include "dungeon/mode/IBattleModeLogic.h"
 #include "dungeon/ports/ApplicationSignals.h"
+#include "dungeon/ports/FeatureUnlocks.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
 #include "dungeon/ports/SceneLoader.h"
 #include "dungeon/ports/TutorialManager.h"
@@ -15,7 +16,6 @@
 #include "dungeon/ui/win/DungeonWinStarContainer.h"
 #include "dungeon/ui/win/DungeonWinUserInfoContainer.h"
 #include "dungeon/ui/win/WinWidgets.h"
-#include "helpers/FeatureUtils.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "userdata/records/ItemInfo.h"
 
@@ -88,8 +88,7 @@ void DungeonWinPopup::RunNoticesThenTutorial() {
 }
 
 bool DungeonWinPopup::IsMasteryUnlocked() const {
-    return services.features != nullptr &&
-           helpers::FeatureUtils::IsUnlockFeature(helpers::FeatureName::Mastery, *services.features);
+    return services.features != nullptr && services.features->IsUnlockFeature(helpers::FeatureName::Mastery);
 }
 
 void DungeonWinPopup::SetActiveButton(bool active) {

@@ -11,6 +11,7 @@
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/mode/IBattleModeLogic.h"
 #include "dungeon/ports/ApplicationSignals.h"
+#include "dungeon/ports/FeatureUnlocks.h"
 #include "dungeon/ports/GameStaticData.h"
 #include "dungeon/ports/HeroInventoryPort.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
@@ -21,7 +22,6 @@
 #include "dungeon/setup/BattleField.h"
 #include "dungeon/setup/BattleFighterParts.h"
 #include "dungeon/signals/WinSignals.h"
-#include "helpers/FeatureUnlockContext.h"
 #include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -63,7 +63,7 @@ WinScreenServices WinScreenServices::Of(const platform::inject::InjectionBinder&
     services.tutorial = binder.TryGet<TutorialManager>().get();
     services.sceneLoader = binder.TryGet<SceneLoader>().get();
     services.effectPaths = binder.TryGet<skills::HackToolsForEffector>().get();
-    services.features = binder.TryGet<helpers::FeatureUnlockContext>().get();
+    services.features = binder.TryGet<FeatureUnlocks>().get();
     services.videoPoints = binder.TryGet<VideoPointPurchases>().get();
     services.inventory = binder.TryGet<HeroInventory>().get();
     services.rewardedVideos = binder.TryGet<RewardedVideoAvailability>().get();

@@ -15,9 +15,6 @@ namespace core {
 class ResourcesLoader;
 class RoutineRunner;
 }  // namespace core
-namespace helpers {
-class FeatureUnlockContext;
-}
 namespace platform::engine {
 class SceneObject;
 }
@@ -33,6 +30,7 @@ class MainCharacterData;
 
 namespace dungeon {
 
+class FeatureUnlocks;
 class GameStaticData;
 class HeroInventory;
 class IBattleModeLogic;
@@ -62,7 +60,7 @@ struct WinScreenServices {
     TutorialManager* tutorial = nullptr;
     SceneLoader* sceneLoader = nullptr;
     skills::HackToolsForEffector* effectPaths = nullptr;
-    const helpers::FeatureUnlockContext* features = nullptr;
+    FeatureUnlocks* features = nullptr;
     VideoPointPurchases* videoPoints = nullptr;
     // The hero's worn equipment, which new pieces are compared with.
     HeroInventory* inventory = nullptr;

@@ -9,6 +9,7 @@
 
 #include "platform/Error.h"
 #include "platform/LogSink.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/EventPump.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/MonotonicClock.h"
@@ -20,6 +21,16 @@ namespace platform::engine {
 namespace {
 
 constexpr auto CallHook = [](const MainLoop::Hook& hook) { hook(); };
+
+// Every camera draws the whole window, so its picture is the window's size:
+// touches arrive in window pixels and hit tests read them through the camera.
+void FitCamerasToWindow(const SceneObject& object, int width, int height) {
+    for (Camera* camera : object.GetComponents<Camera>()) {
+        camera->pixelWidth = width;
+        camera->pixelHeight = height;
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) FitCamerasToWindow(*object.GetChild(i), width, height);
+}
 
 }  // namespace
 
@@ -91,6 +102,9 @@ void MainLoop::RunTick() {
             case PlatformEventType::Back: break;
         }
         RunHooks(eventHooks_, "event", [&event](const EventHook& hook) { hook(event); });
+    }
+    for (int i = 0; i < scene_.RootCount(); ++i) {
+        FitCamerasToWindow(*scene_.GetRoot(i), window_.Width(), window_.Height());
     }
     if (fastClock_) fastClock_->Advance(kTickSeconds);
     time_.Advance(kTickSeconds);

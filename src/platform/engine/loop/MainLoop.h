@@ -47,6 +47,7 @@ private:
 // tick. One tick, in order:
 // 1. the platform's events (quit; focus lost or gained pauses or resumes
 //    scaled time), each then handed to the event hooks;
+//    every camera's picture then takes the window's size;
 // 2. time moves on by one tick (and the fast clock with it); the main-thread
 //    queue is drained;
 // 3. fixed-update hooks;

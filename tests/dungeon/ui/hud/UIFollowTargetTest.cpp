@@ -4,6 +4,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "support/core/LogCapture.h"
+#include "support/dungeon/HudBattleCamera.h"
 #include "support/platform/ui/UiTestScene.h"
 
 namespace GAME_FILE_LOCAL {
@@ -17,12 +18,7 @@ using platform::engine::Vector3;
 class UIFollowTargetTest : public ::testing::Test {
 protected:
     UIFollowTargetTest() {
-        SceneObject& eye = ui.scene.CreateObject("BattleCamera");
-        eye.GetTransform().SetPosition({0, 0, -10});
-        battleCamera = &eye.AddComponent<platform::engine::Camera>();
-        battleCamera->orthographic = true;
-        battleCamera->pixelWidth = 1000;
-        battleCamera->pixelHeight = 1000;
+        battleCamera = &dungeon_test::AddHudBattleCamera(ui.scene);
         head = &ui.scene.CreateObject("HeadPivot");
         head->GetTransform().SetPosition({2.5f, 1.25f, 0.0f});
         hud = &ui.scene.CreateObject("HUDParent", &ui.Root());

@@ -113,7 +113,7 @@ TEST(WinPopupButtonsTest, TheAdventureRowAndTheCommonButtonsShowWhatTheRunAllows
         SCOPED_TRACE(c.name);
         WinScreenWorld world;
         if (c.tutorialNode) world.mode.node.mode = "TUTORIAL";
-        world.features->masteryLevel = c.masteryUnlocked ? 1 : 50;
+        if (!c.masteryUnlocked) world.features->unlocked.clear();
         world.worldMap->nextValid = c.nextValid;
         if (c.nextStatus) world.worldMap->statuses[2] = *c.nextStatus;
         world.ShowWin(WinRun{}, 120);

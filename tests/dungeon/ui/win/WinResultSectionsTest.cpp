@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "av/localization/LocalizationText.h"
 #include "dungeon/run/DungeonWinParameter.h"
 #include "dungeon/signals/WinSignals.h"
 #include "dungeon/ui/controls/ControlLinks.h"
@@ -97,7 +98,8 @@ TEST(WinExperienceBarTest, TheBarFillsLevelByLevelToTheFinalFraction) {
         world.ShowWin(run, kStarFrames + 1);
         EXPECT_EQ(LevelsUntilSettled(world), c.levels);
         EXPECT_EQ(world.Text("UserInfoContainer/ExpBar/Percent"), c.percent);
-        EXPECT_EQ(world.Text("UserInfoContainer/Level"), "Lv. " + std::to_string(c.levels.back()) + ".");
+        EXPECT_EQ(world.Text("UserInfoContainer/Level"),
+                  av::LocalizationText::LV() + " " + std::to_string(c.levels.back()) + ".");
         EXPECT_NEAR(Bar(world).BaseValue(), c.base, 1e-3f);
         EXPECT_NEAR(Bar(world).TotalValue(), c.total, 1e-3f);
     }

@@ -81,9 +81,9 @@ WinScreenWorld::WinScreenWorld(const char* rowPath)
 
     platform::inject::InjectionBinder& binder = screen.context.Injection();
     binder.Bind<dungeon::IBattleModeLogic>().ToValue(Unowned<dungeon::IBattleModeLogic>(mode));
-    binder.Bind<dungeon::WorldMapProgress>().ToValue(worldMap);
+    binder.Bind<dungeon::WorldMapNodes>().ToValue(worldMap);
     binder.Bind<dungeon::TutorialManager>().ToValue(tutorial);
-    binder.Bind<helpers::FeatureUnlockContext>().ToValue(features);
+    binder.Bind<dungeon::FeatureUnlocks>().ToValue(features);
     binder.Bind<dungeon::VideoPointPurchases>().ToValue(videos);
     binder.Bind<dungeon::RewardedVideoAvailability>().ToValue(videos);
     binder.Bind<dungeon::HeroInventory>().ToValue(account);

@@ -12,6 +12,7 @@
 #include "dungeon/mode/BattleModeParts.h"
 #include "dungeon/mode/interface/WinButtonRow.h"
 #include "dungeon/ports/ApplicationSignals.h"
+#include "dungeon/ports/FeatureUnlocks.h"
 #include "dungeon/ports/HeroInventoryPort.h"
 #include "dungeon/ports/HeroProgressPort.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
@@ -19,7 +20,6 @@
 #include "dungeon/ports/VideoPointPurchasesPort.h"
 #include "dungeon/ports/WorldMapProgress.h"
 #include "dungeon/run/DungeonWinParameter.h"
-#include "helpers/FeatureUnlockContext.h"
 #include "platform/engine/MonotonicClock.h"
 #include "platform/engine/loop/ManualTimeSource.h"
 #include "support/dungeon/ScreenTestWorld.h"
@@ -89,10 +89,8 @@ private:
 
 // The next node after every node is node + 1, with the status the test
 // records.
-class FixedWorldMap final : public dungeon::WorldMapProgress {
+class FixedWorldMap final : public dungeon::WorldMapNodes {
 public:
-    void ClearDungeonAndUnLockNextDungeon(int32_t, int32_t) override {}
-    void UpdateLoseProgress(int32_t) override {}
     int32_t GetNextNodeId(int32_t nodeId) override { return nodeId + 1; }
     bool NextNodeIsValid(int32_t) override { return nextValid; }
     userdata::NodeStatus GetNodeStatus(int32_t nodeId) override {
@@ -116,18 +114,13 @@ public:
     std::vector<dungeon::TutorialKey> dispatched;
 };
 
-class FixedFeatures final : public helpers::FeatureUnlockContext {
+class FixedFeatures final : public dungeon::FeatureUnlocks {
 public:
-    std::optional<helpers::FeatureUnlockRow> FindRow(helpers::FeatureName) const override {
-        return helpers::FeatureUnlockRow{true, masteryLevel, 0, "NULL"};
-    }
-    std::string RemoteText(std::string_view) const override { return {}; }
-    int CurrentHeroLevel() const override { return 10; }
-    int HighestHeroLevel() const override { return 10; }
-    bool IsNodeCleared(std::string_view) const override { return true; }
-    std::string NodeName(std::string_view) const override { return {}; }
+    bool IsUnlockFeature(helpers::FeatureName feature) override { return unlocked.contains(feature); }
+    void CheckUnlockRaid() override {}
+    void CheckUnlockTower() override {}
 
-    int masteryLevel = 1;
+    std::set<helpers::FeatureName> unlocked{helpers::FeatureName::Mastery};
 };
 
 class FixedVideos final : public dungeon::VideoPointPurchases, public dungeon::RewardedVideoAvailability {

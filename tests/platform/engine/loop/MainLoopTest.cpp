@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/EventPump.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/MonotonicClock.h"
@@ -35,8 +36,8 @@ private:
 class CountingWindow final : public Window {
 public:
     explicit CountingWindow(std::vector<std::string>* trace = nullptr) : trace_(trace) {}
-    int Width() const override { return 1; }
-    int Height() const override { return 1; }
+    int Width() const override { return 960; }
+    int Height() const override { return 540; }
     void Present() override {
         ++presented;
         if (trace_) trace_->push_back("present");
@@ -93,6 +94,21 @@ TEST_F(MainLoopTest, OneTickRunsItsPhasesInOrder) {
     EXPECT_EQ(time.FrameCount(), 1);
     EXPECT_DOUBLE_EQ(fastClock.SecondsSinceStart(), 0.02);
     EXPECT_EQ(scene.ObjectCount(), 0u);
+}
+
+TEST_F(MainLoopTest, EveryCameraTakesTheWindowsSizeBeforeTheTicksUpdates) {
+    auto& top = scene.CreateObject("interface").AddComponent<Camera>();
+    SceneObject& parent = scene.CreateObject("world");
+    auto& nested = scene.CreateObject("battle camera", &parent).AddComponent<Camera>();
+    int seenWidth = 0;
+    loop.AddFixedUpdate([&] { seenWidth = nested.pixelWidth; });
+
+    loop.RunTick();
+    EXPECT_EQ(seenWidth, 960);
+    for (const Camera* camera : {&top, &nested}) {
+        EXPECT_EQ(camera->pixelWidth, 960);
+        EXPECT_EQ(camera->pixelHeight, 540);
+    }
 }
 
 TEST_F(MainLoopTest, RunStopsOnTheFirstOfItsConditions) {

@@ -12,7 +12,7 @@
 #include "dungeon/ui/HUDConfigInScene.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "support/app/ShippedNodeOneSetup.h"
+#include "support/app/NodeOneBattle.h"
 #include "support/core/LogCapture.h"
 
 namespace GAME_FILE_LOCAL {
@@ -21,10 +21,10 @@ using Keys = battle::DungeonBlackBoardName;
 
 // Node 1 from the shipped content through the adventure's set-up steps, as
 // the game runs them headless.
-TEST(ShippedNodeOneSetupTest, EndsWithTheEnvironmentPoolsHeroAndInterfaceInPlace) {
+TEST(NodeOneSetUpStepsTest, EndsWithTheEnvironmentPoolsHeroAndInterfaceInPlace) {
     test_support::LogCapture log;
-    app_test::ShippedNodeOneSetup setup;
-    const int frames = setup.Run();
+    app_test::NodeOneBattle setup(app_test::NodeOneMode::SetUpSteps);
+    const int frames = setup.RunToTheStart();
 
     EXPECT_TRUE(setup.Errors().empty()) << setup.Errors().front();
     ASSERT_TRUE(setup.Finished()) << "after " << frames << " frames\n" << log.Text();
@@ -45,10 +45,10 @@ TEST(ShippedNodeOneSetupTest, EndsWithTheEnvironmentPoolsHeroAndInterfaceInPlace
 
 // Without one of its templates the set-up stops on an error naming it and
 // takes the player back; it never waits forever.
-TEST(ShippedNodeOneSetupTest, WithATemplateRemovedItEndsOnTheErrorNamingIt) {
+TEST(NodeOneSetUpStepsTest, WithATemplateRemovedItEndsOnTheErrorNamingIt) {
     test_support::LogCapture log;
-    app_test::ShippedNodeOneSetup setup({"MapConfig/Map1/Terrain/terrain_1"});
-    setup.Run();
+    app_test::NodeOneBattle setup(app_test::NodeOneMode::SetUpSteps, {"MapConfig/Map1/Terrain/terrain_1"});
+    setup.RunToTheStart();
 
     EXPECT_FALSE(setup.Finished());
     ASSERT_EQ(setup.Errors().size(), 1u);

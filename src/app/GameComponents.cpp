@@ -1,0 +1,20 @@
+#include "app/GameComponents.h"
+
+#include "battle/BattleComponents.h"
+#include "config/dungeon/level/LevelTemplateComponents.h"
+#include "dungeon/map/MapComponents.h"
+#include "dungeon/setup/BattleSceneComponents.h"
+#include "dungeon/ui/InterfaceComponents.h"
+
+namespace app {
+
+void RegisterGameComponents(platform::engine::ComponentRegistry& registry, platform::engine::AssetStore& assets,
+                            const platform::ui::AtlasLibrary& atlases) {
+    battle::RegisterFighterModelComponents(registry, assets);
+    config::RegisterLevelTemplateComponents(registry);
+    dungeon::RegisterMapComponents(registry);
+    dungeon::RegisterBattleSceneComponents(registry);
+    dungeon::RegisterInterfaceComponents(registry, atlases);
+}
+
+}  // namespace app

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace platform::engine {
+class AssetStore;
+class ComponentRegistry;
+}  // namespace platform::engine
+namespace platform::ui {
+class AtlasLibrary;
+}
+
+namespace app {
+
+// Every scene component the game's templates and scenes name: fighter
+// models (whose clip tables and skeletons are read through the assets),
+// level templates, maps, the battle scene and the interface (whose sprites
+// read the atlases). Called once the resources are up; the assets and the
+// atlases must outlive the registry.
+void RegisterGameComponents(platform::engine::ComponentRegistry& registry, platform::engine::AssetStore& assets,
+                            const platform::ui::AtlasLibrary& atlases);
+
+}  // namespace app
