@@ -1,16 +1,10 @@
 #include "dungeon/ui/win/DungeonWinPopupMediator.h"
 
 #include "dungeon/signals/WinSignals.h"
-#include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
 #include "userdata/records/EquipmentCollectData.h"
 
 namespace dungeon {
-
-void DungeonWinPopupMediator::Inject(const platform::inject::InjectionBinder& binder) {
-    ListeningMediator::Inject(binder);
-    GetView().services = WinScreenServices::Of(binder);
-}
 
 void DungeonWinPopupMediator::OnRegister() {
     DungeonWinPopup& view = GetView();
@@ -25,11 +19,6 @@ void DungeonWinPopupMediator::OnRegister() {
                      [&view](const std::shared_ptr<const userdata::EquipmentConfigId>& piece) {
                          if (piece) view.AddEquipmentFromWatchVod(*piece);
                      });
-}
-
-void DungeonWinPopupMediator::OnRemove() {
-    ListeningMediator::OnRemove();
-    platform::engine::SceneObject::Destroy(GetView().Owner());
 }
 
 }  // namespace dungeon
