@@ -19,6 +19,7 @@
 #include "helpers/PlayerPrefsX.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Sprite.h"
+#include "support/core/SteppedRoutineRunner.h"
 #include "support/platform/MemoryPreferenceStore.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/EquippedEquipmentData.h"
@@ -335,6 +336,7 @@ TEST(WinBonusOffersTest, AGrantedBonusHidesItsOfferAndPlaysOnTheScreen) {
     world.screen.Signal<dungeon::AddBonusExpFromWatchVodSignal>()->Dispatch(500);
     EXPECT_FALSE(world.Shown("DungeonWinBonusRewardContainer/Exp"));
     EXPECT_EQ(LevelsUntilSettled(world), (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(world.tutorial->dispatched.size(), 2u) << "the tutorial hears of the popup again once the bonus is in";
     EXPECT_EQ(parameter->rewards->size(), 2u) << "experience adds no reward";
     EXPECT_EQ(parameter->expBonus, 0);
 
@@ -416,6 +418,19 @@ TEST_F(DoubleRewardPopupTest, EachCellKeepsOnlyThePartsItsViewBinds) {
         EXPECT_NE(cell->Owner().FindChild("StatDiff"), nullptr);
         EXPECT_EQ(cell->wg_statDiff.Get(), cell->Owner().FindChild("StatDiff"));
     }
+}
+
+TEST_F(DoubleRewardPopupTest, ItFadesInAMomentAfterItIsShown) {
+    test_support::SteppedRoutineRunner routines;
+    world.screen.context.Injection().Bind<core::RoutineRunner>().ToValue(
+        std::shared_ptr<core::RoutineRunner>(std::shared_ptr<void>(), &routines));
+    auto& popup = Popup();
+    popup.Show(Items(1));
+    EXPECT_FALSE(popup.Owner().ActiveSelf());
+    for (int i = 0; i < 14; ++i) routines.Tick();
+    EXPECT_FALSE(popup.Owner().ActiveSelf()) << "0.28 s";
+    for (int i = 0; i < 2; ++i) routines.Tick();
+    EXPECT_TRUE(popup.Owner().ActiveSelf()) << "0.32 s";
 }
 
 TEST_F(DoubleRewardPopupTest, ClaimingAsksForTheRewardsAndTheGrantClosesIt) {
