@@ -6,6 +6,8 @@
 #include "dungeon/signals/ControlSignals.h"
 #include "dungeon/ui/DungeonPopups.h"
 #include "dungeon/ui/screen/BossNamePopup.h"
+#include "dungeon/ui/win/DungeonWinBonusRewardPopup.h"
+#include "dungeon/ui/win/DungeonWinPopup.h"
 #include "helpers/PlayerPrefsX.h"
 #include "helpers/TimeUtils.h"
 #include "platform/engine/loop/TimeSource.h"

@@ -23,14 +23,4 @@ void DungeonPickupPopup::Show(DungeonPickupParameters shown) {
     Open();
 }
 
-void DungeonWinBonusRewardPopup::Show(ItemInfoList shown) {
-    reward = std::move(shown);
-    Open();
-}
-
-void DungeonWinPopup::Show(std::shared_ptr<DungeonWinParameter> shown) {
-    parameter = std::move(shown);
-    Open();
-}
-
 }  // namespace dungeon

@@ -5,6 +5,7 @@
 #include "dungeon/ui/DungeonPopups.h"
 #include "dungeon/ui/hud/HUDComponents.h"
 #include "dungeon/ui/navigation/NavigationComponents.h"
+#include "dungeon/ui/win/WinComponents.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 
@@ -18,11 +19,10 @@ void RegisterDungeonUiComponents(platform::engine::ComponentRegistry& registry) 
     RegisterCinematicEditorComponents(registry);
     RegisterHUDComponents(registry);
     RegisterNavigationComponents(registry);
+    RegisterWinComponents(registry);
     registry.Register("DungeonLosePopup", [](SceneObject& object, const ComponentFields&) { object.AddComponent<DungeonLosePopup>(); });
     registry.Register("DungeonPausePopup", [](SceneObject& object, const ComponentFields&) { object.AddComponent<DungeonPausePopup>(); });
     registry.Register("DungeonPickupPopup", [](SceneObject& object, const ComponentFields&) { object.AddComponent<DungeonPickupPopup>(); });
-    registry.Register("DungeonWinBonusRewardPopup", [](SceneObject& object, const ComponentFields&) { object.AddComponent<DungeonWinBonusRewardPopup>(); });
-    registry.Register("DungeonWinPopup", [](SceneObject& object, const ComponentFields&) { object.AddComponent<DungeonWinPopup>(); });
 }
 
 }  // namespace dungeon

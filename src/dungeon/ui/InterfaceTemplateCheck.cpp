@@ -15,6 +15,7 @@
 #include "dungeon/ui/hud/HUDView.h"
 #include "dungeon/ui/hud/SubHpBarView.h"
 #include "dungeon/ui/hud/UIFollowTarget.h"
+#include "platform/camera/CameraComponents.h"
 #include "platform/LogSink.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/ComponentsInChildren.h"
@@ -203,6 +204,8 @@ std::vector<config::ContentFinding> CheckInterfaceTemplates(const std::filesyste
     if (!LoadInterfaceAtlases(dataFolder, atlases, findings)) return findings;
     platform::engine::ComponentRegistry registry;
     RegisterInterfaceComponents(registry, atlases);
+    // The popup cameras' templates carry the engine's cameras.
+    platform::camera::RegisterCameraComponents(registry);
     for (const std::string& path : InterfaceTemplatePaths(dataFolder / "templates")) {
         for (std::string& problem : TemplateProblems(assets, registry, path))
             findings.push_back({"templates/" + path, std::move(problem)});

@@ -1,12 +1,7 @@
 #include "dungeon/ui/screen/ScreenComponents.h"
 
-#include <initializer_list>
-#include <string_view>
-#include <utility>
-
-#include <fmt/format.h>
-
 #include "dungeon/ui/HpPotionView.h"
+#include "dungeon/ui/TemplateFields.h"
 #include "dungeon/ui/controls/DungeonControlComponents.h"
 #include "dungeon/ui/screen/BattlePetView.h"
 #include "dungeon/ui/screen/BossHealthBarView.h"
@@ -23,10 +18,8 @@
 #include "dungeon/ui/screen/PetButtonSkillView.h"
 #include "dungeon/ui/screen/PickupItemView.h"
 #include "dungeon/ui/screen/WarningMaskView.h"
-#include "platform/Error.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "platform/render/HexColor.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/tween/KeyframeCurve.h"
@@ -36,22 +29,7 @@ namespace dungeon {
 namespace {
 
 using platform::engine::ComponentFields;
-using platform::engine::ObjectHandle;
 using platform::engine::SceneObject;
-
-using NamedHandles = std::initializer_list<std::pair<std::string_view, ObjectHandle*>>;
-
-void LinkAll(ControlLinks& links, const ComponentFields& fields, NamedHandles handles) {
-    for (const auto& [key, handle] : handles) links.Add(*handle, fields.String(key, ""));
-}
-
-platform::engine::Color ColorField(const ComponentFields& fields, std::string_view key, platform::engine::Color fallback) {
-    if (!fields.Has(key)) return fallback;
-    const std::string text = fields.String(key, "");
-    const auto color = platform::render::ParseHexColor(text);
-    if (!color) throw platform::Error(fmt::format("Field '{0}' is '{1}': colours are written RRGGBB or RRGGBBAA", key, text));
-    return *color;
-}
 
 }  // namespace
 
