@@ -270,8 +270,9 @@ TEST(HeroesFromContent, HeroFoursLastStandRaisesTheAttackOnceWhileItsHealthIsLow
         float healthShare;
         float attack;
     };
-    const Case walk[] = {{1.0f, base},         {0.5f, base},        {0.25f, base * 1.3f}, {0.1f, base * 1.3f},
-                         {0.4f, base},         {0.2f, base * 1.3f}, {0.9f, base}};
+    const float raised = base * 1.3f;
+    const Case walk[] = {{1.0f, base}, {0.5f, base}, {0.25f, raised}, {0.1f, raised},
+                         {0.4f, base}, {0.2f, raised}, {0.9f, base}};
     for (const Case& c : walk) {
         SCOPED_TRACE(c.healthShare);
         health.SetCurHealth(health.MaxHealth() * c.healthShare);
