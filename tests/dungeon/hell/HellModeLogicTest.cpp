@@ -31,6 +31,7 @@
 #include "support/battle/TestHeroRunData.h"
 #include "support/config/ShippedTableText.h"
 #include "support/core/LogCapture.h"
+#include "support/core/Thrown.h"
 #include "support/dungeon/BattleSceneDoubles.h"
 #include "support/platform/GameLayers.h"
 #include "userdata/MainCharacterData.h"
@@ -429,28 +430,19 @@ TEST_F(HellModeLogicTest, ATrackerFollowsTheHerosNewModelWhenTheOldOneIsDestroye
 }
 
 TEST_F(HellModeLogicTest, ATrackerWithoutItsTombstoneOrAHeroFailsLoudly) {
+    using test_support::Thrown;
     SaveLocation(kHell, 10.0f, 100);
     {
         auto logic = StartedRun(kHell);
-        Ticks(*logic, 2);
-        try {
-            logic->Update();
-            ADD_FAILURE() << "no hero";
-        } catch (const std::exception& error) {
-            EXPECT_STREQ(error.what(), "Hero game object is null");
-        }
+        EXPECT_EQ(test_support::ThrownBy([&] { Ticks(*logic, 3); }),
+                  (Thrown{"NullReferenceError", "Hero game object is null"}));
     }
     SpawnHero(0.0f);
     auto logic = StartedRun(kHell);
     // This run's tombstone, and the one the run above left standing.
     while (SceneObject* tombstone = Tombstone(1)) SceneObject::Destroy(*tombstone);
-    Ticks(*logic, 2);
-    try {
-        logic->Update();
-        ADD_FAILURE() << "no tombstone";
-    } catch (const std::exception& error) {
-        EXPECT_STREQ(error.what(), "Tomstone game object is null");
-    }
+    EXPECT_EQ(test_support::ThrownBy([&] { Ticks(*logic, 3); }),
+              (Thrown{"NullReferenceError", "Tomstone game object is null"}));
 }
 
 // --- The win -----------------------------------------------------------------
