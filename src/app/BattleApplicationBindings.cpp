@@ -18,10 +18,12 @@
 #include "core/subsystems/DefaultSystem.h"
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/commands/CheckEnterBloodyTowerFloorCmd.h"
+#include "dungeon/hell/DeathPenaltySwitch.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/setup/LoadDungeonCmd.h"
 #include "dungeon/signals/TowerSignals.h"
 #include "dungeon/ui/popup/PopupManager.h"
+#include "platform/cloud/RemoteConfig.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/loop/TimeSource.h"
 #include "platform/engine/scene/Scene.h"
@@ -96,6 +98,11 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     if (parts.standIns.time) binder.Bind<platform::engine::TimeSource>().ToValue(Unowned(*parts.standIns.time));
     if (parts.interfaceEvents) binder.Bind<platform::ui::UiEventSystem>().ToValue(Unowned(*parts.interfaceEvents));
     if (parts.device) binder.Bind<platform::engine::Device>().ToValue(Unowned(*parts.device));
+    if (!binder.HasBinding<platform::cloud::RemoteConfig>()) {
+        auto remoteConfig = std::make_shared<platform::cloud::RemoteConfig>();
+        remoteConfig->SetDefaults(dungeon::DeathPenaltySwitch::Defaults());
+        binder.Bind<platform::cloud::RemoteConfig>().ToValue(std::move(remoteConfig));
+    }
     // The application's own signals the battle's commands dispatch.
     if (!binder.HasBinding<dungeon::ShowTooltipPopupSignal>()) binder.Bind<dungeon::ShowTooltipPopupSignal>().ToSingleton();
     if (!binder.HasBinding<dungeon::EnterBloodyTowerSignal>()) binder.Bind<dungeon::EnterBloodyTowerSignal>().ToSingleton();

@@ -41,7 +41,8 @@ struct BattleApplicationParts {
 // Binds what the battle scene asks of the application in the application
 // context: the context itself, the scene, resources, effect table, AI
 // records, routine runner, sounds and clock, the interface's touch
-// handling and the device, the sub-systems as "EntryDefaultSystem", the
+// handling and the device, the remote configuration with the death
+// penalty's defaults (unless one is bound), the sub-systems as "EntryDefaultSystem", the
 // ports (stand-ins where nothing else binds them; a node's popup enters the
 // node's battle for the current hero), LoadDungeonSignal to
 // LoadDungeonCmd and CheckEnterBloodyTowerFloorSignal to

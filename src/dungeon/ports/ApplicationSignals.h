@@ -33,12 +33,13 @@ struct ShowTooltipParameter {
 struct ShowTooltipPopupSignal : core::Signal<ShowTooltipParameter> {};
 
 // Where souls come from, for the soul ledger.
-enum class SoulChangeSources : int32_t { DungeonEnd = 1, BloodyTower = 2 };
+enum class SoulChangeSources : int32_t { DungeonHellModeDeath = 0, DungeonEnd = 1, BloodyTower = 2 };
 
 // The names are the sources' texts in the ledger and the analytics.
 constexpr auto EnumNames(SoulChangeSources) {
     using E = SoulChangeSources;
     return helpers::MakeEnumNames<E>("SoulChangeSources", {
+        {E::DungeonHellModeDeath, "DungeonHellModeDeath"},
         {E::DungeonEnd, "DungeonEnd"},
         {E::BloodyTower, "BloodyTower"},
     });

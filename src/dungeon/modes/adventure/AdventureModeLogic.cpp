@@ -13,6 +13,7 @@
 #include "core/NotNullReference.h"
 #include "dungeon/commands/SetMainCameraTargetCmd.h"
 #include "dungeon/driver/InitDungeonSystemCmd.h"
+#include "dungeon/hell/InitHellModeLogicCommand.h"
 #include "dungeon/mode/paths/BattleEnvironmentAssetsPaths.h"
 #include "dungeon/mode/paths/MonsterStatLookups.h"
 #include "dungeon/modes/adventure/DefaultDungeonStartLogic.h"
@@ -54,7 +55,6 @@ constexpr char kInitPlayerCorseSystemCmd[] = "InitPlayerCorseSystemCmd";
 constexpr char kCheckAndInitPlayerCorpseTombCmd[] = "CheckAndInitPlayerCorpseTombCmd";
 constexpr char kBossPositionTrackingCommand[] = "BossPositionTrackingCommand";
 constexpr char kLastDeadMonsterPositionTrackingCommand[] = "LastDeadMonsterPositionTrackingCommand";
-constexpr char kInitHellModeLogicCommand[] = "InitHellModeLogicCommand";
 
 }  // namespace
 
@@ -99,7 +99,7 @@ std::vector<std::string> AdventureModeLogic::SetUpSequence() {
             "InitDungeonSystemCmd",
             kBossPositionTrackingCommand,
             kLastDeadMonsterPositionTrackingCommand,
-            kInitHellModeLogicCommand,
+            "InitHellModeLogicCommand",
             "InitDropItemSystemCmd",
             "AdventureModeFinishSetupDungeonCmd"};
 }
@@ -128,7 +128,7 @@ void AdventureModeLogic::ProtectMapBindingContext(platform::inject::InjectionBin
         .To<InitDungeonSystemCmd>()
         .To<AdventureSetupPassThrough<kBossPositionTrackingCommand>>()
         .To<AdventureSetupPassThrough<kLastDeadMonsterPositionTrackingCommand>>()
-        .To<AdventureSetupPassThrough<kInitHellModeLogicCommand>>()
+        .To<InitHellModeLogicCommand>()
         .To<battle::InitDropItemSystemCmd>()
         .To<AdventureModeFinishSetupDungeonCmd>()
         .InSequence();
