@@ -31,6 +31,8 @@ constexpr const char* kRamp =
 class Character1Skill5Test : public ::testing::Test, public testing::KindTestBattle {
 protected:
     Character1Skill5Test() { config->extras = kRamp; }
+    // The skill goes before the world its caster stands in.
+    ~Character1Skill5Test() override { skill.reset(); }
 
     Character1Skill5& CastOn(core::Entity& caster) {
         heroEntity = &caster;
