@@ -10,9 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "battle/SeededDraws.h"
 #include "battle/damage/DamageInfo.h"
+#include "battle/effects/EffectGameObjectItem.h"
 #include "battle/movement/MovementComponent.h"
 #include "core/ecs/Entity.h"
+#include "platform/engine/scene/SceneObject.h"
 #include "skills/heroes/Character1Skill4.h"
 #include "skills/heroes/Character1Skill5.h"
 #include "skills/heroes/Character1Skill7.h"
@@ -70,6 +73,48 @@ TEST_F(HeroOneShippedSkillsTest, FallingSwordsRainTwoWavesAroundTheHero) {
         EXPECT_FALSE(hits.empty());
         for (const battle::DamageInfo& hit : hits) EXPECT_EQ(hit.casterId, hero->Id());
     }
+    EXPECT_TRUE(capture.Problems().empty());
+}
+
+// Pooled effect objects still out of the pool.
+int EffectsOut(const platform::engine::Scene& scene) {
+    int out = 0;
+    for (int i = 0; i < scene.RootCount(); ++i) {
+        const platform::engine::SceneObject* root = scene.GetRoot(i);
+        if (root->ActiveSelf() && root->GetComponent<battle::EffectGameObjectItem>() != nullptr) ++out;
+    }
+    return out;
+}
+
+TEST_F(HeroOneShippedSkillsTest, ASeededRunOfCastsCutShortByInterruptsAndDeathsLeavesNothingBehind) {
+    test_support::LogCapture capture;
+    auto& movement = *hero->GetComponent<battle::MovementComponent>();
+    const float runSpeed = movement.RunSpeed();
+    const std::string skills[] = {"1_1_1004", "1_1_1005", "1_1_1007"};
+    battle::SeededDraws draws(35);
+    for (int round = 0; round < 30; ++round) {
+        const std::string& id = skills[draws.RandomRangeInteger(0, 3)];
+        ASSERT_NE(heroCharacter->CastSkill(id), nullptr);
+        const int steps = draws.RandomRangeInteger(1, 80);
+        for (int step = 0; step < steps && !heroCharacter->GetOngoingSkills().empty(); ++step) StepTheHero();
+        switch (draws.RandomRangeInteger(0, 3)) {
+            case 0: heroCharacter->InterruptSkill(id); break;
+            case 1:
+                // The hero falls: its skills hear of it before its machine
+                // cuts them short.
+                heroCharacter->OnDeath(nullptr);
+                heroCharacter->InterruptSkill(id);
+                break;
+            default: break;  // it plays out
+        }
+        for (int step = 0; step < 150 && !heroCharacter->GetOngoingSkills().empty(); ++step) StepTheHero();
+        ASSERT_TRUE(heroCharacter->GetOngoingSkills().empty()) << round;
+        EXPECT_FLOAT_EQ(movement.RunSpeed(), runSpeed) << round;
+        Hits(*grunt);
+        Hits(*slinger);
+    }
+    for (int step = 0; step < 100; ++step) StepTheHero();
+    EXPECT_EQ(EffectsOut(world.scene), 0) << "every effect went back to the pool";
     EXPECT_TRUE(capture.Problems().empty());
 }
 
