@@ -61,11 +61,14 @@ void Character1Skill5::OnUpdate(float dt) {
     DefaultMeleeSkill::OnUpdate(dt);
     const bool firstUpdate = !casterId;
     if (firstUpdate) casterId = Required(Character(), "character").Id();
-    core::Entity& me = Required(Required(EntityWorld(), "entityWorld").GetEntity(*casterId), "caster entity");
-    battle::MovementComponent& movement = Required(me.GetComponent<battle::MovementComponent>(), "MovementComponent");
+    core::Entity* me = Required(EntityWorld(), "entityWorld").GetEntity(*casterId);
+    // A caster leaving the battle takes its run speed with it.
+    if (me == nullptr && !firstUpdate) return;
+    Required(me, "caster entity");
+    battle::MovementComponent& movement = Required(me->GetComponent<battle::MovementComponent>(), "MovementComponent");
     if (firstUpdate) originalMovementSpeed = movement.OriginalRunSpeed();
     if (elapsed == 0.0f &&
-        Required(me.GetComponent<battle::CharacterMediatorComponent>(), "CharacterMediatorComponent").IsGrounded()) {
+        Required(me->GetComponent<battle::CharacterMediatorComponent>(), "CharacterMediatorComponent").IsGrounded()) {
         Hold(movement, -originalMovementSpeed);
     }
     elapsed += dt;
