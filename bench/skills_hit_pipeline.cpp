@@ -16,6 +16,7 @@
 #include "skills/assembly/records/buffs/BuffConfigKinds.h"
 #include "skills/engine/events/EventFrame.h"
 #include "skills/engine/projectiles/Damage.h"
+#include "skills/heroes/FrameOrderedModifierSelection.h"
 #include "platform/json/Mapper.h"
 #include "core_AllocationCounter.h"
 #include "skills_QuietEnvironment.h"
@@ -25,7 +26,9 @@
 // The hit pipeline of a skill whose 50 hitboxes stay on 20 enemies for 500
 // battle steps, each hitbox hitting every enemy every step: a frame whose
 // status effects ride on the first hit only, beside one that attaches a
-// stun, a knockback and a burn anew at every hit.
+// stun, a knockback and a burn anew at every hit, and the same frame of a
+// skill that keeps on each hit only the status effect at its frame's
+// position.
 namespace GAME_FILE_LOCAL {
 
 using namespace skills;
@@ -69,9 +72,12 @@ public:
     }
 
     // One cast: every hitbox touches every enemy, then hits them all each
-    // step; the damage system's share is taking the requests off.
-    void Cast(bool firstHitOnly) {
+    // step; the damage system's share is taking the requests off. With
+    // frameOrdered, each hit keeps the second status effect only.
+    void Cast(bool firstHitOnly, bool frameOrdered = false) {
         HitTestSkill skill(*dependencies);
+        FrameOrderedModifierSelection selection("1_1_1004");
+        const EventFrame firstFrame(EventType::Damage, 0.0f);
         skill.OnCast(*caster);
         DamageFields fields;
         fields.projectileType = ProjectileType::Melee;
@@ -83,6 +89,13 @@ public:
         auto made = EventFrame::OfDamageWithMeleeProjectile(0.0f, std::move(fields), MeleeDamageFields{});
         const EventFrame& ef = *made;
         skill.AddEventFrame(std::move(made));
+        if (frameOrdered) {
+            selection.Remember(firstFrame);
+            selection.Remember(ef);
+            skill.postModifierInfoAddition = [&selection](EventFrame& frame, battle::DamageInfo& hit) {
+                selection.KeepModifierOfFrame(frame, hit);
+            };
+        }
         std::vector<std::shared_ptr<PlacedProjectile>> hitboxes;
         for (int i = 0; i < kHitboxes; ++i) {
             hitboxes.push_back(std::make_shared<PlacedProjectile>(skill, collision, ef, true, false));
@@ -114,11 +127,11 @@ private:
     std::unique_ptr<Dependencies> dependencies;
 };
 
-void HitsOfOneCast(benchmark::State& state, bool firstHitOnly) {
+void HitsOfOneCast(benchmark::State& state, bool firstHitOnly, bool frameOrdered = false) {
     HitBenchWorld world;
-    world.Cast(firstHitOnly);
+    world.Cast(firstHitOnly, frameOrdered);
     const std::uint64_t allocationsBefore = bench::AllocationCount();
-    for (auto _ : state) world.Cast(firstHitOnly);
+    for (auto _ : state) world.Cast(firstHitOnly, frameOrdered);
     const double hits = static_cast<double>(state.iterations()) * kHitboxes * kTargets * kSteps;
     state.counters["hit"] = benchmark::Counter(hits, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocs/hit"] = static_cast<double>(bench::AllocationCount() - allocationsBefore) / hits;
@@ -126,8 +139,10 @@ void HitsOfOneCast(benchmark::State& state, bool firstHitOnly) {
 
 void BM_HitPipelineFirstHitOnly(benchmark::State& state) { HitsOfOneCast(state, true); }
 void BM_HitPipelineEveryHitWithStatusRecords(benchmark::State& state) { HitsOfOneCast(state, false); }
+void BM_HitPipelineEveryHitFrameOrdered(benchmark::State& state) { HitsOfOneCast(state, false, true); }
 
 BENCHMARK(BM_HitPipelineFirstHitOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HitPipelineEveryHitWithStatusRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HitPipelineEveryHitFrameOrdered)->Unit(benchmark::kMillisecond);
 
 }  // namespace GAME_FILE_LOCAL

@@ -9,6 +9,8 @@
 #include "platform/engine/resources/AssetStore.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
+#include "skills/heroes/Character1Skill5.h"
+#include "skills/heroes/Character1Skill7.h"
 #include "skills/kinds/DefaultAuraSkill.h"
 #include "skills/kinds/DoubleJumpSkill.h"
 #include "skills/kinds/SkillExtras.h"
@@ -28,8 +30,10 @@ std::optional<std::string> AuraExtrasFault(std::string_view extras) {
     return std::nullopt;
 }
 
-std::optional<std::string> DoubleJumpExtrasFault(std::string_view extras) {
-    DecodeSkillExtras<DoubleJumpSkill::DoubleJumpInfo>(extras);
+// Records whose every field reads as it is.
+template <class Info>
+std::optional<std::string> ReadsInto(std::string_view extras) {
+    DecodeSkillExtras<Info>(extras);
     return std::nullopt;
 }
 
@@ -40,7 +44,9 @@ struct ExtrasOfClass {
 
 constexpr ExtrasOfClass kClassesWithExtras[] = {
     {"DefaultAuraSkill", AuraExtrasFault},
-    {"DoubleJumpSkill", DoubleJumpExtrasFault},
+    {"DoubleJumpSkill", ReadsInto<DoubleJumpSkill::DoubleJumpInfo>},
+    {"Character1Skill5", ReadsInto<Character1Skill5MovementInfo>},
+    {"Character1Skill7", ReadsInto<Character1Skill7::Info>},
 };
 
 }  // namespace

@@ -36,6 +36,10 @@ TEST(SkillExtrasCheckTest, ExtrasThatDoNotReadAndAnAuraWithoutIntervalAreNamed) 
         {"DoubleJumpSkill", "", nullptr},
         {"DoubleJumpSkill", R"({"animation": "Jump2"})", nullptr},
         {"DoubleJumpSkill", "{broken", "DoubleJumpSkill.DoubleJumpInfo"},
+        {"Character1Skill5", R"({"phase1StartTime": 0.1, "phase1Anim": "Run"})", nullptr},
+        {"Character1Skill5", R"({"phase2DurationInSeconds": "long"})", "Character1Skill5MovementInfo"},
+        {"Character1Skill7", R"({"numberOfProjectile": 5, "scaleFrom": {"x": 0.5, "y": 0.5}})", nullptr},
+        {"Character1Skill7", R"({"scaleTo": 2})", "Character1Skill7.Info"},
         // A class that reads no extras is not asked.
         {"DefaultMeleeSkill", "{broken", nullptr},
     };

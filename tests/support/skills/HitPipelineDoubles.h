@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -31,11 +32,16 @@ public:
     std::string GetShackleVfxPath() const override { return shackleVfxPath.empty() ? DefaultSkill::GetShackleVfxPath() : shackleVfxPath; }
     void OnFinish(skills::Character&) override {}
     void PlayVfx(EventFrame&) override {}
+    void PostModifierInfoAddition(EventFrame& ef, battle::DamageInfo& damageInfo) override {
+        if (postModifierInfoAddition) postModifierInfoAddition(ef, damageInfo);
+    }
 
     float damage = 10.0f;
     float damageScaleEachHit = 1.0f;
     // Empty: the base's path.
     std::string shackleVfxPath;
+    // Empty: the status effects attached to a hit stay as they are.
+    std::function<void(EventFrame&, battle::DamageInfo&)> postModifierInfoAddition;
 };
 
 // A projectile that stays where it is put and hits the sides it is told to;

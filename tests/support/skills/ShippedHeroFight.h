@@ -63,7 +63,7 @@ public:
     std::shared_ptr<Skill> CastAndPlayOut(const std::string& skillId, int maxSteps = 150);
     // One step of the hero and the battle's routines.
     void StepTheHero();
-    // The hits left on the goblin, oldest first; they are taken.
+    // The hits left on the goblin, newest first; they are taken.
     static std::vector<battle::DamageInfo> Hits(core::Entity& goblin);
 
 private:
