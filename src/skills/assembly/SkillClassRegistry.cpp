@@ -5,6 +5,7 @@
 #include "core/Errors.h"
 #include "skills/assembly/DefaultSkillFactory.h"
 #include "skills/engine/Skill.h"
+#include "skills/heroes/RegisterHeroSkills.h"
 #include "skills/kinds/RegisterDefaultSkills.h"
 
 namespace skills {
@@ -50,6 +51,7 @@ const SkillClassRegistry& SkillClassRegistry::Shipped() {
         SkillClassRegistry made;
         DeclareShippedSkillClasses(made);
         RegisterDefaultSkills(made);
+        RegisterHeroSkills(made);
         return made;
     }();
     return registry;

@@ -1,0 +1,34 @@
+#include "skills/heroes/RegisterHeroSkills.h"
+
+#include <memory>
+#include <string_view>
+
+#include "skills/assembly/DefaultSkillFactory.h"
+#include "skills/assembly/SkillClassRegistry.h"
+#include "skills/heroes/Ancient/Ancient7001Skill.h"
+#include "skills/heroes/Ancient/Ancient7004Skill.h"
+#include "skills/heroes/Ancient/Ancient7007Skill.h"
+#include "skills/heroes/Ancient/Ancient7010Skill.h"
+#include "skills/heroes/Ancient/Ancient7011Skill.h"
+
+namespace skills {
+
+namespace {
+
+template <class Kind>
+void RegisterHero(SkillClassRegistry& registry, std::string_view className) {
+    registry.Register(DefaultSkillFactory::ConstructSkillClassFullName(className),
+                      [](const Dependencies& d) { return std::make_unique<Kind>(d); });
+}
+
+}  // namespace
+
+void RegisterHeroSkills(SkillClassRegistry& registry) {
+    RegisterHero<Ancient::Ancient7001Skill>(registry, "Ancient7001Skill");
+    RegisterHero<Ancient::Ancient7004Skill>(registry, "Ancient7004Skill");
+    RegisterHero<Ancient::Ancient7007Skill>(registry, "Ancient7007Skill");
+    RegisterHero<Ancient::Ancient7010Skill>(registry, "Ancient7010Skill");
+    RegisterHero<Ancient::Ancient7011Skill>(registry, "Ancient7011Skill");
+}
+
+}  // namespace skills
