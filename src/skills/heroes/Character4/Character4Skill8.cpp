@@ -11,6 +11,7 @@
 #include "battle/camera/CameraComponent.h"
 #include "battle/camera/CinematicCameraControl.h"
 #include "core/Errors.h"
+#include "platform/engine/scene/SceneObject.h"
 #include "platform/json/FieldTable.h"
 #include "skills/assembly/BattleCameraControl.h"
 #include "skills/assembly/records/SkillConfig.h"
