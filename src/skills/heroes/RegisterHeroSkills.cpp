@@ -10,6 +10,10 @@
 #include "skills/heroes/Ancient/Ancient7007Skill.h"
 #include "skills/heroes/Ancient/Ancient7010Skill.h"
 #include "skills/heroes/Ancient/Ancient7011Skill.h"
+#include "skills/heroes/Character4/Character4Dash.h"
+#include "skills/heroes/Character4/Character4MeleeSkill.h"
+#include "skills/heroes/Character4/Character4Skill2.h"
+#include "skills/heroes/Character4/Character4Skill8.h"
 
 namespace skills {
 
@@ -29,6 +33,10 @@ void RegisterHeroSkills(SkillClassRegistry& registry) {
     RegisterHero<Ancient::Ancient7007Skill>(registry, "Ancient7007Skill");
     RegisterHero<Ancient::Ancient7010Skill>(registry, "Ancient7010Skill");
     RegisterHero<Ancient::Ancient7011Skill>(registry, "Ancient7011Skill");
+    RegisterHero<Character4::Character4Dash>(registry, "Character4Dash");
+    RegisterHero<Character4::Character4MeleeSkill>(registry, "Character4MeleeSkill");
+    RegisterHero<Character4::Character4Skill2>(registry, "Character4Skill2");
+    RegisterHero<Character4::Character4Skill8>(registry, "Character4Skill8");
 }
 
 }  // namespace skills
