@@ -9,6 +9,9 @@
 #include "platform/engine/resources/AssetStore.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
+#include "skills/heroes/Character4/Character4Dash.h"
+#include "skills/heroes/Character4/Character4Skill2.h"
+#include "skills/heroes/Character4/Character4Skill8.h"
 #include "skills/kinds/DefaultAuraSkill.h"
 #include "skills/kinds/DoubleJumpSkill.h"
 #include "skills/kinds/SkillExtras.h"
@@ -33,6 +36,30 @@ std::optional<std::string> DoubleJumpExtrasFault(std::string_view extras) {
     return std::nullopt;
 }
 
+// The regeneration relic spreads its heal over the whole intervals of its
+// window, so the window must hold one.
+std::optional<std::string> RegenerationExtrasFault(std::string_view extras) {
+    if (auto fault = AuraExtrasFault(extras)) return fault;
+    const DefaultAuraSkill::SkillInfo info = DecodeSkillExtras<DefaultAuraSkill::SkillInfo>(extras);
+    if (info.duration < info.auraInterval) {
+        return fmt::format("its duration {0} is shorter than its auraInterval {1}, so it has no whole tick to heal in",
+                           info.duration, info.auraInterval);
+    }
+    return std::nullopt;
+}
+
+// Records whose extras only need to read into the class's record.
+template <class Info>
+std::optional<std::string> ReadsAs(std::string_view extras) {
+    DecodeSkillExtras<Info>(extras);
+    return std::nullopt;
+}
+
+std::optional<std::string> LeapExtrasFault(std::string_view extras) {
+    DecodeSkillExtras<Character4::Info>(extras).ShowAutoFindTargetMode();
+    return std::nullopt;
+}
+
 struct ExtrasOfClass {
     std::string_view className;
     ExtrasRule fault;
@@ -41,6 +68,10 @@ struct ExtrasOfClass {
 constexpr ExtrasOfClass kClassesWithExtras[] = {
     {"DefaultAuraSkill", AuraExtrasFault},
     {"DoubleJumpSkill", DoubleJumpExtrasFault},
+    {"Ancient7004Skill", RegenerationExtrasFault},
+    {"Character4Dash", ReadsAs<Character4::Character4Dash::Character4DashInfo>},
+    {"Character4Skill2", ReadsAs<Character4::Character4Skill2::Character4Skill2MovementInfo>},
+    {"Character4Skill8", LeapExtrasFault},
 };
 
 }  // namespace

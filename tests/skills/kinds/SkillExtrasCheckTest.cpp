@@ -36,6 +36,16 @@ TEST(SkillExtrasCheckTest, ExtrasThatDoNotReadAndAnAuraWithoutIntervalAreNamed) 
         {"DoubleJumpSkill", "", nullptr},
         {"DoubleJumpSkill", R"({"animation": "Jump2"})", nullptr},
         {"DoubleJumpSkill", "{broken", "DoubleJumpSkill.DoubleJumpInfo"},
+        {"Ancient7004Skill", R"({"auraInterval": 1, "activeFrame": 0, "duration": 3})", nullptr},
+        {"Ancient7004Skill", R"({"auraInterval": 1, "duration": 0.5})",
+         "its duration 0.5 is shorter than its auraInterval 1"},
+        {"Ancient7004Skill", R"({"duration": 3})", "its auraInterval 0 is not above 0"},
+        {"Character4Dash", R"({"inairDashAnimationName": "Dash_Air"})", nullptr},
+        {"Character4Dash", "{broken", "Character4Dash.Character4DashInfo"},
+        {"Character4Skill2", R"({"phase1StartTime": "soon"})", "Character4Skill2.Character4Skill2MovementInfo"},
+        {"Character4Skill8", R"({"autoFindTargetMode": "Random"})", nullptr},
+        {"Character4Skill8", "", nullptr},
+        {"Character4Skill8", R"({"autoFindTargetMode": "Farthest"})", "'Farthest' is no target search mode"},
         // A class that reads no extras is not asked.
         {"DefaultMeleeSkill", "{broken", nullptr},
     };

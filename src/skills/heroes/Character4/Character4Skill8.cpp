@@ -25,12 +25,6 @@ namespace skills::Character4 {
 
 namespace {
 
-AutoFindTargetMode ParseFindMode(const std::string& name) {
-    if (name.empty() || name == "Nearest") return AutoFindTargetMode::Nearest;
-    if (name == "Random") return AutoFindTargetMode::Random;
-    throw core::ArgumentError(fmt::format("'{0}' is no target search mode (Nearest or Random)", name));
-}
-
 float DistanceSquared2D(Vector3 a, Vector3 b) {
     const float dx = a.x - b.x;
     const float dy = a.y - b.y;
@@ -52,9 +46,16 @@ const platform::json::FieldTable<Info>& Info::JsonFields() {
     return table;
 }
 
+AutoFindTargetMode Info::ShowAutoFindTargetMode() const {
+    if (autoFindTargetMode.empty() || autoFindTargetMode == "Nearest") return AutoFindTargetMode::Nearest;
+    if (autoFindTargetMode == "Random") return AutoFindTargetMode::Random;
+    throw core::ArgumentError(
+        fmt::format("'{0}' is no target search mode (Nearest or Random)", autoFindTargetMode));
+}
+
 Character4Skill8::Character4Skill8(const Dependencies& dependencies) : DefaultMeleeSkill(dependencies) {
     info = DecodeSkillExtras<Info>(Required(SkillData().SkillConfig().get(), "skillConfig").extras);
-    autoFindTargetMode = ParseFindMode(info.autoFindTargetMode);
+    autoFindTargetMode = info.ShowAutoFindTargetMode();
 }
 
 void Character4Skill8::OnFinish(skills::Character& caster) { DefaultMeleeSkill::OnFinish(caster); }

@@ -31,6 +31,10 @@ struct Info {
     // Search distance around the hero.
     float autoFindTargetRange = 0.0f;
 
+    // The mode autoFindTargetMode names. Fails with core::ArgumentError for
+    // any other text.
+    AutoFindTargetMode ShowAutoFindTargetMode() const;
+
     static const platform::json::FieldTable<Info>& JsonFields();
 };
 
