@@ -6,6 +6,7 @@
 #include "skills/assembly/DefaultSkillFactory.h"
 #include "skills/assembly/SkillClassRegistry.h"
 #include "skills/heroes/Ancient/Ancient7001Skill.h"
+#include "skills/heroes/Ancient/Ancient7003Skill.h"
 #include "skills/heroes/Ancient/Ancient7004Skill.h"
 #include "skills/heroes/Ancient/Ancient7007Skill.h"
 #include "skills/heroes/Ancient/Ancient7010Skill.h"
@@ -29,6 +30,7 @@ void RegisterHero(SkillClassRegistry& registry, std::string_view className) {
 
 void RegisterHeroSkills(SkillClassRegistry& registry) {
     RegisterHero<Ancient::Ancient7001Skill>(registry, "Ancient7001Skill");
+    RegisterHero<Ancient::Ancient7003Skill>(registry, "Ancient7003Skill");
     RegisterHero<Ancient::Ancient7004Skill>(registry, "Ancient7004Skill");
     RegisterHero<Ancient::Ancient7007Skill>(registry, "Ancient7007Skill");
     RegisterHero<Ancient::Ancient7010Skill>(registry, "Ancient7010Skill");

@@ -10,12 +10,14 @@
 #include "skills/engine/events/BuffRecords.h"
 #include "skills/engine/events/EventFrame.h"
 #include "skills/heroes/Ancient/Ancient7001Skill.h"
+#include "skills/heroes/Ancient/Ancient7003Skill.h"
 #include "skills/heroes/Ancient/Ancient7004Skill.h"
 #include "skills/heroes/Ancient/Ancient7007Skill.h"
 #include "skills/heroes/Ancient/Ancient7010Skill.h"
 #include "skills/heroes/Ancient/Ancient7011Skill.h"
 #include "skills/kinds/ModifierInfos.h"
 #include "support/skills/KindTestBattle.h"
+#include "support/skills/TestDoubles.h"
 
 namespace skills {
 namespace GAME_FILE_LOCAL {
@@ -138,6 +140,34 @@ TEST_F(RegenerationRelicTest, DamageEndsItAndAFullBlockDoesNot) {
     EXPECT_FALSE(regen.IsFinish());
     regen.OnCasterTakingDamage(3.0f);
     EXPECT_TRUE(regen.IsFinish());
+}
+
+// A skill whose damage counts as a basic attack.
+class BasicAttack : public DefaultMeleeSkill {
+public:
+    using DefaultMeleeSkill::DefaultMeleeSkill;
+    DamageSource GetDamageSource() const override { return DamageSource::BasicAttack; }
+};
+
+TEST_F(AncientBuffRelicsTest, TheSkillDamageBuffIsSpentOnTheNextActiveSkillOnly) {
+    extraStats[SkillExtraStatType::skillDmgBonus] = 0.4;
+    auto skillDamage = std::make_shared<SkillDamageBuff>(SelfFor(5.0f), BonusValue{0.1f});
+    auto& empower = Cast<Ancient::Ancient7003Skill>(FramesOf(EventFrame::OfBuff(0.0f, skillDamage)));
+    EXPECT_FLOAT_EQ(skillDamage->Values().bonus, 0.4f);
+    const auto buff = std::make_shared<testing::RecordingModifier>(ModifierType::SkillDamage, 5.0f, true, "empowered",
+                                                                   world.log);
+    ASSERT_TRUE(Caster().AddModifier(buff));
+    const auto onHero = [this] { return Ancient::Ancient7003Skill::GetCharacterSkillDamageBuff(Caster()); };
+
+    BasicAttack basic(MakeDependencies());
+    empower.OnSkillCasted(basic);
+    EXPECT_EQ(onHero(), buff.get()) << "a basic attack leaves it";
+
+    DefaultMeleeSkill active(MakeDependencies());
+    empower.OnSkillCasted(active);
+    EXPECT_EQ(onHero(), nullptr) << "an active skill spends it";
+    empower.OnSkillCasted(active);  // nothing left to spend
+    EXPECT_EQ(onHero(), nullptr);
 }
 
 }  // namespace GAME_FILE_LOCAL
