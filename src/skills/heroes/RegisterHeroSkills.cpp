@@ -9,6 +9,7 @@
 #include "skills/heroes/Ancient/Ancient7003Skill.h"
 #include "skills/heroes/Ancient/Ancient7004Skill.h"
 #include "skills/heroes/Ancient/Ancient7007Skill.h"
+#include "skills/heroes/Ancient/Ancient7009Skill.h"
 #include "skills/heroes/Ancient/Ancient7010Skill.h"
 #include "skills/heroes/Ancient/Ancient7011Skill.h"
 #include "skills/heroes/Character4/Character4Dash.h"
@@ -33,6 +34,7 @@ void RegisterHeroSkills(SkillClassRegistry& registry) {
     RegisterHero<Ancient::Ancient7003Skill>(registry, "Ancient7003Skill");
     RegisterHero<Ancient::Ancient7004Skill>(registry, "Ancient7004Skill");
     RegisterHero<Ancient::Ancient7007Skill>(registry, "Ancient7007Skill");
+    RegisterHero<Ancient::Ancient7009Skill>(registry, "Ancient7009Skill");
     RegisterHero<Ancient::Ancient7010Skill>(registry, "Ancient7010Skill");
     RegisterHero<Ancient::Ancient7011Skill>(registry, "Ancient7011Skill");
     RegisterHero<Character4::Character4Dash>(registry, "Character4Dash");
