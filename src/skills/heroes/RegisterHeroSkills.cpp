@@ -5,6 +5,7 @@
 
 #include "skills/assembly/DefaultSkillFactory.h"
 #include "skills/assembly/SkillClassRegistry.h"
+#include "skills/heroes/Ancient/Ancient7000Skill.h"
 #include "skills/heroes/Ancient/Ancient7001Skill.h"
 #include "skills/heroes/Ancient/Ancient7003Skill.h"
 #include "skills/heroes/Ancient/Ancient7004Skill.h"
@@ -30,6 +31,7 @@ void RegisterHero(SkillClassRegistry& registry, std::string_view className) {
 }  // namespace
 
 void RegisterHeroSkills(SkillClassRegistry& registry) {
+    RegisterHero<Ancient::Ancient7000Skill>(registry, "Ancient7000Skill");
     RegisterHero<Ancient::Ancient7001Skill>(registry, "Ancient7001Skill");
     RegisterHero<Ancient::Ancient7003Skill>(registry, "Ancient7003Skill");
     RegisterHero<Ancient::Ancient7004Skill>(registry, "Ancient7004Skill");
