@@ -7,6 +7,8 @@
 #include "battle/damage/HealthComponent.h"
 #include "config/heroes/AdvancedSkillStats.h"
 #include "core/ecs/Entity.h"
+#include "skills/assembly/DefaultSkillFactory.h"
+#include "skills/assembly/SkillClassRegistry.h"
 #include "skills/engine/events/BuffRecords.h"
 #include "skills/engine/events/EventFrame.h"
 #include "skills/heroes/Ancient/Ancient7001Skill.h"
@@ -36,6 +38,17 @@ protected:
                       {SkillExtraStatType::cdReduction, 0.2},    {SkillExtraStatType::hpRecover, 0.3}};
     }
 };
+
+TEST_F(AncientBuffRelicsTest, TheShippedRegistryBuildsTheRelicClassesUnderTheirFolder) {
+    const SkillClassRegistry& shipped = SkillClassRegistry::Shipped();
+    for (const char* relic : {"Ancient7000Skill", "Ancient7001Skill", "Ancient7003Skill", "Ancient7004Skill",
+                              "Ancient7007Skill", "Ancient7009Skill", "Ancient7010Skill", "Ancient7011Skill"}) {
+        SCOPED_TRACE(relic);
+        const std::string fullName = DefaultSkillFactory::ConstructSkillClassFullName(relic);
+        EXPECT_NE(fullName.find(".Ancient."), std::string::npos) << fullName;
+        EXPECT_NE(shipped.Construct(fullName, MakeDependencies()), nullptr);
+    }
+}
 
 TEST_F(AncientBuffRelicsTest, EachRelicWritesItsExtraStatsIntoItsOwnBuffKindOnly) {
     auto attack = std::make_shared<AttackBuff>(SelfFor(5.0f), BonusValue{0.9f});
