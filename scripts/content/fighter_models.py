@@ -40,7 +40,9 @@ ARCANE_RAY_CLIPS = [("Attack_Startup", 0.3, False), ("Attack_Loop", 0.5, True), 
 # the fall loop behind them.
 HERO2_AIR_SKILL_CLIPS = [("Skill3_Air", 0.8, False), ("Skill4_Air", 0.8, False)]
 # The clips a hero plays beyond every hero's.
-OWN_HERO_CLIPS = {"2_1": HERO2_AIR_SKILL_CLIPS, "3_2": ARCANE_RAY_CLIPS}
+# Hero 4 dashes through the air under its own animation.
+HERO4_AIR_DASH_CLIPS = [("Dash_Air", 0.4, False)]
+OWN_HERO_CLIPS = {"2_1": HERO2_AIR_SKILL_CLIPS, "3_2": ARCANE_RAY_CLIPS, "4_1": HERO4_AIR_DASH_CLIPS}
 
 
 def movement(hero, move_speed):
@@ -225,8 +227,12 @@ def ranged(frame, power, projectile, speed=10.0, burst=None, impact=None):
         "hitboxModifiersConfig": {"modifierConfigs": [knockback()], "allyModifierConfigs": []}}}
 
 
-def move(frame, distance, end):
-    return {"eventType": 4, "frame": frame, "moveDistance": distance, "moveEndFrame": end}
+def move(frame, distance, end, only_while=""):
+    """A move; with only_while, one that acts only while that animation plays."""
+    record = {"eventType": 4, "frame": frame, "moveDistance": distance, "moveEndFrame": end}
+    if only_while:
+        record["moveExtras"] = only_while
+    return record
 
 
 def self_buff(frame, bonus, duration):
@@ -448,7 +454,25 @@ def heroes():
          ("DefaultMeleeSkill", [self_buff(0, 0.2, 5.0)]),
          ("Character4Skill8", [melee(12, 3.0, 2.0, 6.0, 2.0, 6)])],
         all_passives, base_active, base_passive) + (0.9,)
+    hero4_tunables(made["4_1"][1])
     return made
+
+
+def hero4_tunables(records):
+    """Hero 4's dash, run and leap take their tunables here."""
+    by_number = {number(r): r for r in records}
+    dash = by_number[10]
+    # One timeline for both dashes: each move is tagged with its animation.
+    dash["eventFrameConfigs"] = [move(0, 3.0, 9, "Dash"), move(0, 2.0, 9, "Dash_Air")]
+    dash["extras"] = json.dumps({"inairDashAnimationName": "Dash_Air"})
+    # The hero halts, picks up speed over 0.4 s and slows to a stop by 1.2 s.
+    by_number[1002]["extras"] = json.dumps({"phase1StartTime": 0.1, "phase1DurationInSeconds": 0.4,
+                                            "phase2StartTime": 0.7, "phase2DurationInSeconds": 0.5})
+    # Leaps onto the nearest foe within 8 while the camera sweeps after it.
+    by_number[1008]["extras"] = json.dumps({"animationActiveFrame": 12, "playActiveAnimationnAt": 0.2,
+                                            "stopCameraTrackingAt": 0.25, "startCameraTrackingAt": 0.6,
+                                            "lockTargetAt": 0.3, "cameraMovingDuration": 0.3,
+                                            "autoFindTargetMode": "Nearest", "autoFindTargetRange": 8.0})
 
 
 # --- monsters and pets -----------------------------------------------------

@@ -102,6 +102,7 @@ public:
     void StartCameraToTrackEntity(int32_t entityId) override;
     // The control must be one of the battle camera's controls.
     void CinematicControl(std::unique_ptr<CameraControl> control) override;
+    battle::CameraComponent* BattleCamera() const override { return Camera(); }
     bool IsHoldingAttack() const override;
     void StopCameraFromTrackingOnYAxis() override;
     void StartCameraToTrackingOnYAxis() override;

@@ -9,6 +9,10 @@
 #include "skills/engine/EngineTypes.h"
 #include "skills/engine/FindingFilter.h"
 
+namespace battle {
+class CameraComponent;
+}
+
 namespace skills {
 
 class BattleRandom;
@@ -79,6 +83,9 @@ public:
     // Nothing happens when the entity or its mediator is missing.
     virtual void StartCameraToTrackEntity(int32_t entityId) = 0;
     virtual void CinematicControl(std::unique_ptr<CameraControl> control) = 0;
+    // The battle camera and the targets it follows; none where the battle
+    // has no camera.
+    virtual battle::CameraComponent* BattleCamera() const { return nullptr; }
     virtual bool IsHoldingAttack() const = 0;
     // A failure (no camera target) is logged as an error and ignored.
     virtual void StopCameraFromTrackingOnYAxis() = 0;

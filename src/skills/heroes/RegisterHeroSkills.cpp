@@ -5,9 +5,21 @@
 
 #include "skills/assembly/DefaultSkillFactory.h"
 #include "skills/assembly/SkillClassRegistry.h"
+#include "skills/heroes/Ancient/Ancient7000Skill.h"
+#include "skills/heroes/Ancient/Ancient7001Skill.h"
+#include "skills/heroes/Ancient/Ancient7003Skill.h"
+#include "skills/heroes/Ancient/Ancient7004Skill.h"
+#include "skills/heroes/Ancient/Ancient7007Skill.h"
+#include "skills/heroes/Ancient/Ancient7009Skill.h"
+#include "skills/heroes/Ancient/Ancient7010Skill.h"
+#include "skills/heroes/Ancient/Ancient7011Skill.h"
 #include "skills/heroes/Character1Skill4.h"
 #include "skills/heroes/Character1Skill5.h"
 #include "skills/heroes/Character1Skill7.h"
+#include "skills/heroes/Character4/Character4Dash.h"
+#include "skills/heroes/Character4/Character4MeleeSkill.h"
+#include "skills/heroes/Character4/Character4Skill2.h"
+#include "skills/heroes/Character4/Character4Skill8.h"
 
 namespace skills {
 
@@ -22,9 +34,21 @@ void RegisterHeroSkill(SkillClassRegistry& registry, std::string_view className)
 }  // namespace
 
 void RegisterHeroSkills(SkillClassRegistry& registry) {
+    RegisterHeroSkill<Ancient::Ancient7000Skill>(registry, "Ancient7000Skill");
+    RegisterHeroSkill<Ancient::Ancient7001Skill>(registry, "Ancient7001Skill");
+    RegisterHeroSkill<Ancient::Ancient7003Skill>(registry, "Ancient7003Skill");
+    RegisterHeroSkill<Ancient::Ancient7004Skill>(registry, "Ancient7004Skill");
+    RegisterHeroSkill<Ancient::Ancient7007Skill>(registry, "Ancient7007Skill");
+    RegisterHeroSkill<Ancient::Ancient7009Skill>(registry, "Ancient7009Skill");
+    RegisterHeroSkill<Ancient::Ancient7010Skill>(registry, "Ancient7010Skill");
+    RegisterHeroSkill<Ancient::Ancient7011Skill>(registry, "Ancient7011Skill");
     RegisterHeroSkill<Character1Skill4>(registry, "Character1Skill4");
     RegisterHeroSkill<Character1Skill5>(registry, "Character1Skill5");
     RegisterHeroSkill<Character1Skill7>(registry, "Character1Skill7");
+    RegisterHeroSkill<Character4::Character4Dash>(registry, "Character4Dash");
+    RegisterHeroSkill<Character4::Character4MeleeSkill>(registry, "Character4MeleeSkill");
+    RegisterHeroSkill<Character4::Character4Skill2>(registry, "Character4Skill2");
+    RegisterHeroSkill<Character4::Character4Skill8>(registry, "Character4Skill8");
 }
 
 }  // namespace skills

@@ -11,6 +11,9 @@
 #include "skills/assembly/records/SkillEventFrameConfig.h"
 #include "skills/heroes/Character1Skill5.h"
 #include "skills/heroes/Character1Skill7.h"
+#include "skills/heroes/Character4/Character4Dash.h"
+#include "skills/heroes/Character4/Character4Skill2.h"
+#include "skills/heroes/Character4/Character4Skill8.h"
 #include "skills/kinds/DefaultAuraSkill.h"
 #include "skills/kinds/DoubleJumpSkill.h"
 #include "skills/kinds/SkillExtras.h"
@@ -37,6 +40,23 @@ std::optional<std::string> ReadsInto(std::string_view extras) {
     return std::nullopt;
 }
 
+// The regeneration relic spreads its heal over the whole intervals of its
+// window, so the window must hold one.
+std::optional<std::string> RegenerationExtrasFault(std::string_view extras) {
+    if (auto fault = AuraExtrasFault(extras)) return fault;
+    const DefaultAuraSkill::SkillInfo info = DecodeSkillExtras<DefaultAuraSkill::SkillInfo>(extras);
+    if (info.duration < info.auraInterval) {
+        return fmt::format("its duration {0} is shorter than its auraInterval {1}, so it has no whole tick to heal in",
+                           info.duration, info.auraInterval);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> LeapExtrasFault(std::string_view extras) {
+    DecodeSkillExtras<Character4::Info>(extras).ShowAutoFindTargetMode();
+    return std::nullopt;
+}
+
 struct ExtrasOfClass {
     std::string_view className;
     ExtrasRule fault;
@@ -47,6 +67,10 @@ constexpr ExtrasOfClass kClassesWithExtras[] = {
     {"DoubleJumpSkill", ReadsInto<DoubleJumpSkill::DoubleJumpInfo>},
     {"Character1Skill5", ReadsInto<Character1Skill5MovementInfo>},
     {"Character1Skill7", ReadsInto<Character1Skill7::Info>},
+    {"Ancient7004Skill", RegenerationExtrasFault},
+    {"Character4Dash", ReadsInto<Character4::Character4Dash::Character4DashInfo>},
+    {"Character4Skill2", ReadsInto<Character4::Character4Skill2::Character4Skill2MovementInfo>},
+    {"Character4Skill8", LeapExtrasFault},
 };
 
 }  // namespace

@@ -40,6 +40,16 @@ TEST(SkillExtrasCheckTest, ExtrasThatDoNotReadAndAnAuraWithoutIntervalAreNamed) 
         {"Character1Skill5", R"({"phase2DurationInSeconds": "long"})", "Character1Skill5MovementInfo"},
         {"Character1Skill7", R"({"numberOfProjectile": 5, "scaleFrom": {"x": 0.5, "y": 0.5}})", nullptr},
         {"Character1Skill7", R"({"scaleTo": 2})", "Character1Skill7.Info"},
+        {"Ancient7004Skill", R"({"auraInterval": 1, "activeFrame": 0, "duration": 3})", nullptr},
+        {"Ancient7004Skill", R"({"auraInterval": 1, "duration": 0.5})",
+         "its duration 0.5 is shorter than its auraInterval 1"},
+        {"Ancient7004Skill", R"({"duration": 3})", "its auraInterval 0 is not above 0"},
+        {"Character4Dash", R"({"inairDashAnimationName": "Dash_Air"})", nullptr},
+        {"Character4Dash", "{broken", "Character4Dash.Character4DashInfo"},
+        {"Character4Skill2", R"({"phase1StartTime": "soon"})", "Character4Skill2.Character4Skill2MovementInfo"},
+        {"Character4Skill8", R"({"autoFindTargetMode": "Random"})", nullptr},
+        {"Character4Skill8", "", nullptr},
+        {"Character4Skill8", R"({"autoFindTargetMode": "Farthest"})", "'Farthest' is no target search mode"},
         // A class that reads no extras is not asked.
         {"DefaultMeleeSkill", "{broken", nullptr},
     };

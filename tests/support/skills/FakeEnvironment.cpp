@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "battle/camera/CameraComponent.h"
+#include "platform/camera/Camera2D.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/scene/Scene.h"
 #include "skills/engine/Character.h"
@@ -147,7 +149,10 @@ void FakeEnvironment::RecycleVfx(platform::engine::SceneObject& vfx) {
     log->Add(effectScene ? "env RecycleVfx " + vfx.Name() : std::string("env RecycleVfx"));
 }
 
-void FakeEnvironment::StopCameraFromTrackingTargets() { log->Add("env StopCameraFromTrackingTargets"); }
+void FakeEnvironment::StopCameraFromTrackingTargets() {
+    log->Add("env StopCameraFromTrackingTargets");
+    if (battleCamera != nullptr && battleCamera->Camera2D() != nullptr) battleCamera->Camera2D()->RemoveAllCameraTargets();
+}
 
 void FakeEnvironment::StartCameraToTrackPosition(Vector2 position) {
     log->Add(fmt::format("env StartCameraToTrackPosition {0} {1}", position.x, position.y));

@@ -11,6 +11,10 @@
 #include "skills/engine/Environment.h"
 #include "support/skills/CallLog.h"
 
+namespace battle {
+class CameraComponent;
+}
+
 namespace platform::engine {
 class Scene;
 }
@@ -102,6 +106,10 @@ public:
     void StartCameraToTrackPosition(Vector2 position) override;
     void StartCameraToTrackEntity(int32_t entityId) override;
     void CinematicControl(std::unique_ptr<CameraControl> control) override;
+    battle::CameraComponent* BattleCamera() const override { return battleCamera; }
+    // With a camera, stopping the camera's tracking empties its targets as
+    // the battle does.
+    void UseBattleCamera(battle::CameraComponent* camera) { battleCamera = camera; }
     bool IsHoldingAttack() const override { return holdingAttack; }
     void StopCameraFromTrackingOnYAxis() override;
     void StartCameraToTrackingOnYAxis() override;
@@ -126,6 +134,7 @@ private:
     float ceil = 10.0f;
     float ground = 0.0f;
     bool holdingAttack = false;
+    battle::CameraComponent* battleCamera = nullptr;
     platform::engine::Scene* effectScene = nullptr;
     std::function<void(platform::engine::SceneObject&)> prepareEffect;
     int effectsMade = 0;

@@ -90,6 +90,8 @@ public:
     battle::CharacterEvent events;
     test_support::SteppedRoutineRunner routines;
     std::shared_ptr<SkillConfig> config = std::make_shared<SkillConfig>();
+    // The relic stats of every skill made from here on.
+    SkillData::ExtraStats extraStats;
     std::vector<std::unique_ptr<Dependencies>> dependencies;
     PlacedEffects effects;
     SkillTestWorld world;

@@ -65,7 +65,9 @@ public:
     void SetPosition(Vector3 pos) override { position_ = pos; }
     std::string CurrentAnimationName() const override { return currentAnimation_; }
     std::vector<std::string> CurrentAnimationNames() const override { return {currentAnimation_}; }
-    platform::engine::SceneObject* SceneObject() const override { return nullptr; }
+    platform::engine::SceneObject* SceneObject() const override { return sceneObject_; }
+    // The model the camera may follow; none unless set.
+    void SetSceneObject(platform::engine::SceneObject* object) { sceneObject_ = object; }
     void TurnVisibility(bool on) override;
     void SkipFramesOfCurrentPlayingAnimation(int frames) override;
     void JumpToFrame(int frame) override;
@@ -78,6 +80,7 @@ private:
     Vector3 position_;
     Direction facing_ = Direction::Right;
     bool onGround_ = true;
+    platform::engine::SceneObject* sceneObject_ = nullptr;
     bool inTheAir_ = false;
     CharacterState state_ = CharacterState::Default;
     std::vector<CharacterState> stateChanges_;

@@ -128,6 +128,7 @@ DefaultSkillFactory::Services ShippedHeroFight::Services(const battle::AttackCom
     DefaultSkillFactory::Services services = fight.FactoryServices(attack);
     services.projectileEntityFactory = &projectileEntities;
     services.preloadPool = preload.get();
+    services.fighterEntities = &fighterEntities;
     return services;
 }
 

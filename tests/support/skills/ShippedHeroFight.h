@@ -23,6 +23,7 @@
 #include "skills/assembly/DefaultCollision.h"
 #include "skills/assembly/DefaultSkillCharacter.h"
 #include "skills/assembly/DefaultSkillFactory.h"
+#include "skills/assembly/EntityFighterEntities.h"
 #include "skills/assembly/PreloadPool.h"
 #include "skills/assembly/ProjectileEntityFactory.h"
 #include "skills/assembly/ProjectileFactory.h"
@@ -109,6 +110,8 @@ public:
     DefaultCollision collision{colliders, lookup};
     ProjectileFactory projectiles;
     ProjectileEntityFactory projectileEntities{board};
+    // What move, jump and drag frames reach the fighters through.
+    EntityFighterEntities fighterEntities{world.world};
     core::Entity* grunt = nullptr;
     core::Entity* slinger = nullptr;
     core::Entity* hero = nullptr;
