@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/damage/DamageInfo.h"
+#include "skills/heroes/FrameOrderedModifierSelection.h"
 #include "skills/kinds/DefaultMeleeSkill.h"
 
 namespace skills::Character4 {
@@ -26,13 +27,10 @@ public:
     // position is left as it is (logged once per cast).
     void PostModifierInfoAddition(EventFrame& ef, battle::DamageInfo& damageInfo) override;
 
-    const std::vector<const EventFrame*>& ProcessedEventFrames() const { return processedEventFrames; }
+    const std::vector<const EventFrame*>& ProcessedEventFrames() const { return selection.ProcessedEventFrames(); }
 
 private:
-    battle::DamageInfo::ModifierWhiteList whiteList;
-    // The damage frames, in the order of their first launch.
-    std::vector<const EventFrame*> processedEventFrames;
-    bool isShortHitLogged = false;
+    FrameOrderedModifierSelection selection;
 };
 
 }  // namespace skills::Character4
