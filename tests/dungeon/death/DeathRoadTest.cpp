@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+
+namespace GAME_FILE_LOCAL {}  // namespace GAME_FILE_LOCAL
