@@ -119,12 +119,13 @@ public:
     bool IsInLoadingScene() override { return inLoadingScene; }
     bool IsPaused() override { return paused; }
     void SetPaused(bool value) override { paused = value; }
-    bool HasLoseInDungeon() override { return false; }
-    void SetHasLoseInDungeon(bool) override {}
+    bool HasLoseInDungeon() override { return hasLoseInDungeon; }
+    void SetHasLoseInDungeon(bool lost) override { hasLoseInDungeon = lost; }
 
     std::shared_ptr<config::ConfigManager> configManager;
     std::shared_ptr<dungeon::IBattleModeLogic> battleModeLogic;
     int32_t adventureDungeonEnter = 1;
+    bool hasLoseInDungeon = false;
     std::map<userdata::BoostItemType, bool> usedBoostItems;
     bool paused = false;
     bool inLoadingScene = false;
