@@ -187,7 +187,12 @@ core::Routine PlaySound(av::SoundManager* sounds, float time) {
 
 // Full health, a fresh status, "Spawn" and the shield; the clip time back.
 float StandUp(const Self::Services& services, const Hero& hero) {
-    if (auto* health = hero.Get<battle::HealthComponent>()) health->SetCurHealth(health->MaxHealth());
+    if (auto* health = hero.Get<battle::HealthComponent>()) {
+        // The death system would otherwise take the hero down again at its
+        // next tick.
+        health->ChangeToDeath(battle::DeathReason::Undifined);
+        health->SetCurHealth(health->MaxHealth());
+    }
     services.updateMainCharacterHealthSignal->Dispatch(1.0f);
     hero.ResetStatus();
     hero.EnableStateMachine(false);

@@ -271,8 +271,9 @@ TEST(MainCharacterDeathCmdTest, TheDeathGoesToAnalyticsByModeWithTheLastAttacker
         rig.metric.trackingDeathInDungeon = c.adventureDeathTracked;
         rig.Die();
         EXPECT_EQ(rig.metric.events, c.expected);
-        if (c.mode == config::BattleMode::Adventure)
+        if (c.mode == config::BattleMode::Adventure) {
             EXPECT_FALSE(rig.metric.trackingDeathInDungeon) << "a death ends the tracking of the time to it";
+        }
     }
 }
 
