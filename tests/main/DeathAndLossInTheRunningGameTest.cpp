@@ -11,6 +11,9 @@
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/DungeonLoseReason.h"
 #include "battle/damage/HealthComponent.h"
+#include "battle/input/ActionType.h"
+#include "battle/input/InputParameters.h"
+#include "battle/input/UniversalInputSystem.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/EntityWorld.h"
 #include "dungeon/context/DungeonContext.h"
@@ -131,6 +134,7 @@ TEST(DeathAndLossInTheRunningGameTest, TheFirstDeathIsOfferedAResurrectionTheSec
     float healthAfter = 0.0f, maxHealth = -1.0f;
     std::optional<float> immunityLeft;
     bool dungeonTickingAfter = false;
+    std::string afterSecondDeath;
     watch.afterFrame = [&](platform::inject::InjectionBinder& binder) {
         const Battle battle(binder);
         if (!battle.Running()) return;
@@ -154,6 +158,8 @@ TEST(DeathAndLossInTheRunningGameTest, TheFirstDeathIsOfferedAResurrectionTheSec
                 step = Step::DeadAgain;
                 return;
             case Step::DeadAgain:
+                afterSecondDeath = "health " + std::to_string(battle.Health()->CurHealth()) + " result " +
+                                   std::to_string(static_cast<int>(battle.dungeon->Result()));
                 return;
         }
     };
@@ -165,14 +171,15 @@ TEST(DeathAndLossInTheRunningGameTest, TheFirstDeathIsOfferedAResurrectionTheSec
     ASSERT_TRUE(immunityLeft.has_value()) << "the resurrected hero is immune";
     EXPECT_GT(*immunityLeft, 3.25f) << "for the Spawn clip and 3.25 s";
     EXPECT_TRUE(dungeonTickingAfter) << "the failed stage went on";
-    EXPECT_EQ(watch.deathPopups, 1) << watch.err;
+    EXPECT_EQ(watch.deathPopups, 1) << afterSecondDeath;
     EXPECT_EQ(watch.timeOutPopups, 0);
     EXPECT_TRUE(watch.videoOffered) << "an adventure loss offers the video";
 }
 
 // Node 5's last stage runs out of time while the hero lives: a copy of the
 // game's content with that countdown cut to 3 s, node 5 entered from node 1
-// through its node popup, the monsters of its first two stages put to death.
+// through its node popup, the hero walking right through its first two
+// stages while their monsters are put to death.
 TEST(DeathAndLossInTheRunningGameTest, NodeFivesCountdownRunningOutEndsInTheMissionFailedPopup) {
     test_support::ContentCopy content;
     content.EditJson("config/DungeonConfig.json", [](platform::json::Json& dungeons) {
@@ -192,7 +199,10 @@ TEST(DeathAndLossInTheRunningGameTest, NodeFivesCountdownRunningOutEndsInTheMiss
             return;
         }
         lastStage = battle.dungeon->CurrentStageOrder();
-        if (lastStage < 3) battle.KillMonsters();
+        if (lastStage >= 3) return;
+        battle.KillMonsters();
+        if (auto* input = battle.world->SystemManager().GetSystem<battle::UniversalInputSystem>())
+            input->CallBack(battle::ActionType::JOYSTICK_MOVE, battle::JoyStickMoveParameter(battle.hero->Id(), {1.0f, 0.0f}));
     };
     ASSERT_EQ(watch.Run(content.Path(), 4000), 0) << watch.out.str() << watch.err;
     ASSERT_TRUE(nodeFiveAsked) << watch.err;

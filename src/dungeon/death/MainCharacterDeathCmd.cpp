@@ -1,8 +1,11 @@
 #include "dungeon/death/MainCharacterDeathCmd.h"
 
+#include <limits>
+#include <memory>
 #include <string>
 
 #include "battle/animation/CharacterEvent.h"
+#include "battle/damage/CharacterStatus.h"
 #include "battle/damage/HealthComponent.h"
 #include "battle/input/CharacterInputComponent.h"
 #include "core/NotNullReference.h"
@@ -24,6 +27,16 @@ namespace dungeon {
 
 namespace {
 
+// The death system removes a fighter once its death has run out; the hero
+// stays down instead until it is resurrected or the battle ends.
+void KeepTheBodyDown(core::Entity& hero) {
+    auto* status = hero.GetComponent<battle::CharacterStatusComponent>();
+    if (status == nullptr) return;
+    const auto* death = dynamic_cast<const battle::DeathStatus*>(status->CurStatus.get());
+    status->ChangeStatus(std::make_unique<battle::DeathStatus>(death ? death->Reason() : battle::DeathReason::Normally,
+                                                               std::numeric_limits<float>::infinity()));
+}
+
 void StopTheFallenHero(DungeonService& board) {
     auto* world = board.GetEntry<core::EntityWorld*>(DungeonService::Keys::ENTITY_WORLD);
     core::NotNullReference::Check(world, "EntityWorld");
@@ -31,6 +44,7 @@ void StopTheFallenHero(DungeonService& board) {
         if (auto* input = hero->GetComponent<battle::CharacterInputComponent>(); input && input->characterInput)
             input->characterInput->ReleaseAllInput();
         if (auto* events = hero->GetComponent<battle::CharacterEventComponent>()) events->NotifyDeath();
+        KeepTheBodyDown(*hero);
     }
     SetDungeonSystemEnabled(*world, false);
 }

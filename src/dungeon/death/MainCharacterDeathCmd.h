@@ -26,7 +26,8 @@ struct SetEnableWarningMaskSignal;
 
 // The hero's death in a failed run. The low-health mask goes off; a routine
 // (stopped with the scene) releases the hero's held input, reports its death
-// on its event component, stops the dungeon's ticking (play time and stages
+// on its event component, keeps its body down (the death system would
+// remove it before the player has chosen), stops the dungeon's ticking (play time and stages
 // stand still until a resurrection), slows the game to SCALE_TIME for
 // SCALE_TIME_DURATION seconds of game time, runs DELAY_AFTER_RESUME_SCALE
 // seconds more at normal speed and then asks whether the run may resurrect.

@@ -34,7 +34,10 @@
 #include "dungeon/ports/Metric.h"
 #include "dungeon/run/DungeonDataManager.h"
 #include "dungeon/scene/DungeonService.h"
+#include "dungeon/setup/BattleField.h"
+#include "dungeon/setup/BattleFighterParts.h"
 #include "dungeon/setup/PopupCameraObject.h"
+#include "battle/effects/BattleEffects.h"
 #include "dungeon/signals/DeathSignals.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/loop/TimeSource.h"
@@ -212,11 +215,20 @@ float StandUp(const Self::Services& services, const Hero& hero) {
     return clip;
 }
 
-void SpawnResurrectionEffect(DungeonService& board, const Hero& hero) {
+void SpawnResurrectionEffect(const Self::Services& services, const Hero& hero) {
     skills::ModifierEntity* body = hero.Modifiers();
-    if (body == nullptr) return;
-    const auto at = battle::BattleUtils::ClampPositionToGround(board, body->Position());
-    body->SpawnEffect(hero.fighters->EffectTable().GetEffectPath(skills::EffectPathIndex::Resurrection), at);
+    if (body == nullptr || services.effectPaths == nullptr || !services.spawnEffect) return;
+    const auto at = battle::BattleUtils::ClampPositionToGround(*services.board, body->Position());
+    services.spawnEffect(services.effectPaths->GetEffectPath(skills::EffectPathIndex::Resurrection), at);
+}
+
+// The battle field's effects once its fighters are made.
+std::function<void(const std::string&, platform::engine::Vector3)> EffectSpawning(
+    const platform::inject::InjectionBinder& binder) {
+    return [field = binder.TryGet<BattleField>()](const std::string& path, platform::engine::Vector3 position) {
+        if (!field || !field->fighterParts) return;
+        field->fighterParts->Effects().SpawnEffect(path, position, [](bool, platform::engine::SceneObject*) {});
+    };
 }
 
 core::Routine Sequence(Self::Services services) {
@@ -229,7 +241,7 @@ core::Routine Sequence(Self::Services services) {
     StandUp(services, hero);
     co_await core::WaitFrames{1};
 
-    SpawnResurrectionEffect(board, hero);
+    SpawnResurrectionEffect(services, hero);
     services.routines->StartCoroutine(Explosion(services), true);
     hero.EnableStateMachine(true);
     SetDungeonSystemEnabled(*world, true);
@@ -261,7 +273,7 @@ MainCharacterResurrectionSuccessCmd::MainCharacterResurrectionSuccessCmd(const p
           binder.Get<core::RoutineRunner>().get(), binder.Get<IBattleModeLogic>().get(),
           ResurrectionPopupCamera(binder), binder.TryGet<Metric>().get(), binder.TryGet<GameStaticData>().get(),
           binder.TryGet<platform::engine::TimeSource>().get(), binder.TryGet<av::SoundManager>().get(),
-          ShakeConfigOf(binder)}) {}
+          ShakeConfigOf(binder), binder.TryGet<skills::HackToolsForEffector>().get(), EffectSpawning(binder)}) {}
 
 void MainCharacterResurrectionSuccessCmd::Execute() {
     services.setEnableWarningMaskSignal->Dispatch(true);

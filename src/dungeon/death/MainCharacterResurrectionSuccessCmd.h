@@ -1,6 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/engine/Vector3.h"
 
 #include "platform/inject/Command.h"
 
@@ -19,6 +23,9 @@ class TimeSource;
 }
 namespace platform::inject {
 class InjectionBinder;
+}
+namespace skills {
+class HackToolsForEffector;
 }
 
 namespace dungeon {
@@ -72,9 +79,11 @@ public:
         Metric* metric = nullptr;
         GameStaticData* playState = nullptr;
         const platform::engine::TimeSource* time = nullptr;
-        // Null: no sound, no camera shake.
+        // Null or empty: no sound, no camera shake, no resurrection effect.
         av::SoundManager* sounds = nullptr;
         const config::ShakeCameraConfig* shakeConfig = nullptr;
+        skills::HackToolsForEffector* effectPaths = nullptr;
+        std::function<void(const std::string& path, platform::engine::Vector3 position)> spawnEffect;
     };
 
     // A missing service throws "{0} is null".
