@@ -114,9 +114,13 @@ struct Hero {
         auto* skills = Get<skills::SkillComponent>();
         return skills ? &skills->Character() : nullptr;
     }
+    // A fresh status, even over the death no other status may replace.
     void ResetStatus() const {
-        if (auto* status = Get<battle::CharacterStatusComponent>())
-            status->ChangeStatus(std::make_unique<battle::DefaultStatus>());
+        auto* status = Get<battle::CharacterStatusComponent>();
+        if (status == nullptr) return;
+        status->CurStatus->Exit();
+        status->CurStatus = std::make_unique<battle::DefaultStatus>();
+        status->CurStatus->Enter();
     }
     void EnableStateMachine(bool enabled) const {
         if (auto* stateMachine = Get<battle::CharacterStateMachineComponent>()) stateMachine->SetEnable(enabled);
