@@ -8,6 +8,7 @@
 
 #include "battle/DungeonLoseReason.h"
 #include "battle/animation/CharacterEvent.h"
+#include "battle/damage/CharacterStatus.h"
 #include "battle/damage/HealthComponent.h"
 #include "battle/input/CharacterInputComponent.h"
 #include "battle/signals/DungeonSpawnSignals.h"
@@ -98,6 +99,7 @@ public:
         health = hero->GetComponent<battle::HealthComponent>();
         health->LastAttacker = "7_1";
         hero->AddComponent(battle::CharacterInputComponent());
+        status = &hero->AddComponent(battle::CharacterStatusComponent());
         auto& heroEvents = hero->AddComponent(battle::CharacterEventComponent(std::make_unique<battle::CharacterEvent>()));
         heroEvents.characterEvent->ListenToDie(battle::DieListener(&heroDeaths, &HeroDeathCount::Die));
         board.SetEntry<core::EntityWorld*>(Keys::ENTITY_WORLD, &world);
@@ -123,13 +125,22 @@ public:
         return {&check, &mask, &board, &timeScale, &routines, &mode, &metric, &routines.time, settings};
     }
     dungeon::MainCharacterResurrectionSuccessCmd::Services ResurrectionServices() {
-        return {&disableInputAndAi, &mask, &healthShown, &board, &routines, &mode, camera};
+        dungeon::MainCharacterResurrectionSuccessCmd::Services services;
+        services.disableInputAndAiSignal = &disableInputAndAi;
+        services.setEnableWarningMaskSignal = &mask;
+        services.updateMainCharacterHealthSignal = &healthShown;
+        services.board = &board;
+        services.routines = &routines;
+        services.battleModeLogic = &mode;
+        services.popupCamera = camera;
+        return services;
     }
 
     // The hero falls as the failure command leaves it: dead, the stage
     // failed, the popup camera off.
     void Fall() {
         health->SetCurHealth(0.0f);
+        status->ChangeStatus(std::make_unique<battle::DeathStatus>(battle::DeathReason::Normally));
         dungeonModel.Update(0.02f);
         camera->SetEnabled(false);
     }
@@ -183,6 +194,7 @@ public:
     HeroDeathCount heroDeaths;
     core::Entity* hero = nullptr;
     battle::HealthComponent* health = nullptr;
+    battle::CharacterStatusComponent* status = nullptr;
 };
 
 // With the default settings the offer comes about 2.33 s of real time after
@@ -283,12 +295,15 @@ TEST(MainCharacterResurrectionSuccessCmdTest, TheHeroStandsUpAtOnceAndTheStageGo
     rig.TickUntilAnEvent();
     rig.events.clear();
     ASSERT_EQ(rig.dungeonModel.Result(), dungeon::DungeonResult::Failed);
+    rig.status->CurStatus->Update(3600.0f);
+    EXPECT_FALSE(rig.status->CurStatus->IsExit()) << "the body stays down while the player chooses";
 
     dungeon::MainCharacterResurrectionSuccessCmd(rig.ResurrectionServices()).Execute();
 
     EXPECT_EQ(rig.events, (Events{"mask on", "health " + std::to_string(1.0f)}));
     EXPECT_FLOAT_EQ(rig.health->CurHealth(), rig.health->MaxHealth());
     EXPECT_FALSE(rig.record->CanResurrection()) << "one resurrection per run";
+    EXPECT_EQ(rig.status->CurStatus->CharacterStatus(), battle::Status::Default) << "the death is over";
     EXPECT_EQ(rig.DungeonState(), "dungeon off");
     EXPECT_FALSE(rig.camera->Enabled());
 
