@@ -37,6 +37,7 @@
 #include "support/core/SteppedRoutineRunner.h"
 #include "support/dungeon/BattleSceneDoubles.h"
 #include "support/dungeon/DungeonDoubles.h"
+#include "support/dungeon/RunEndWorld.h"
 #include "support/dungeon/UnusedBattleMode.h"
 #include "support/skills/FighterEntityWorld.h"
 #include "userdata/MainCharacterData.h"
@@ -46,11 +47,6 @@ namespace GAME_FILE_LOCAL {
 using Keys = dungeon::DungeonService::Keys;
 using Reason = battle::DungeonLoseReason;
 using Events = std::vector<std::string>;
-
-struct HeroDeathCount {
-    void Die(const void*, const battle::EventArgs&) { ++deaths; }
-    int deaths = 0;
-};
 
 class RecordingLoseLogic final : public dungeon::IOnBattleLoseLogic {
 public:
@@ -81,30 +77,12 @@ public:
 // fails on its first tick, the run's record, a hero of 100 health that hears
 // its death, the popup camera, and the death road's commands wired as the
 // battle scene binds them. What the signals carry is written to `events`.
-class DeathRig {
+class DeathRig : public dungeon_test::RunEndWorld {
 public:
-    DeathRig() {
-        dungeonModel.AddStage(std::make_unique<dungeon_test::ScriptedStage>(1, dungeon::StageResult::Failed));
-        dungeonModel.StartUp();
-        dungeonModel.Start();
-        dungeonSystem = &world.SystemManager().SetSystem(
-            std::make_unique<dungeon::DungeonSystem>(dungeonModel, finishSpawn, bossWarning), core::GameLoopType::Update,
-            dungeon::DungeonSystem::kLayer);
-        record = std::make_unique<dungeon::DungeonDataManager>(dungeon::DungeonDataManager::Sources{
-            &heroData, 1, configs.get(), &engineRandom, &board, &objectiveList, &objectiveItem});
-        hero = &world.CreateEntity();
-        config::EntityAbilities stats;
-        stats.HP = 100;
-        hero->AddComponent(battle::HealthComponent(heroRows, stats, nullptr));
-        health = hero->GetComponent<battle::HealthComponent>();
+    DeathRig() : RunEndWorld(std::make_unique<dungeon_test::ScriptedStage>(1, dungeon::StageResult::Failed)) {
         health->LastAttacker = "7_1";
         hero->AddComponent(battle::CharacterInputComponent());
         status = &hero->AddComponent(battle::CharacterStatusComponent());
-        auto& heroEvents = hero->AddComponent(battle::CharacterEventComponent(std::make_unique<battle::CharacterEvent>()));
-        heroEvents.characterEvent->ListenToDie(battle::DieListener(&heroDeaths, &HeroDeathCount::Die));
-        board.SetEntry<core::EntityWorld*>(Keys::ENTITY_WORLD, &world);
-        board.SetEntry<dungeon::DungeonDataManager*>(Keys::DUNGEON_DATA_MANAGER, record.get());
-        board.SetEntry<core::Entity*>(Keys::MAIN_CHARACTER, hero);
         board.SetEntry<dungeon::Dungeon*>(Keys::DUNGEON_MONITOR, &dungeonModel);
         camera = &scene.CreateObject("UI_Camera1").AddComponent<platform::engine::Camera>();
 
@@ -159,20 +137,6 @@ public:
         return frame;
     }
 
-    std::string DungeonState() const { return dungeonSystem->EnableUpdate() ? "dungeon on" : "dungeon off"; }
-
-    std::shared_ptr<config::ConfigManager> configs = std::make_shared<config::ConfigManager>(
-        config::GameTableTypes(), [](const std::string&) { return std::optional<std::string>(); }, "1.0");
-    userdata::MainCharacterData heroData;
-    skills::testing::BeatableFighterRows heroRows;
-    platform::engine::Random engineRandom;
-    dungeon::UpdateDungeonObjectiveListStageSignal objectiveList;
-    dungeon::UpdateDungeonObjectiveStageItemViewSignal objectiveItem;
-    battle::FinishSpawnMonsterSignal finishSpawn;
-    battle::StartBossWarningEffectSignal bossWarning;
-    dungeon::Dungeon dungeonModel;
-    dungeon::DungeonService board;
-    std::unique_ptr<dungeon::DungeonDataManager> record;
     test_support::SteppedRoutineRunner routines;
     core::ScaleGameTimeSignal scaleGameTime;
     dungeon::TimeScaleRequests timeScale{scaleGameTime};
@@ -189,11 +153,6 @@ public:
     platform::engine::Scene scene{registry};
     platform::engine::Camera* camera = nullptr;
     Events events;
-    core::EntityWorld world;
-    dungeon::DungeonSystem* dungeonSystem = nullptr;
-    HeroDeathCount heroDeaths;
-    core::Entity* hero = nullptr;
-    battle::HealthComponent* health = nullptr;
     battle::CharacterStatusComponent* status = nullptr;
 };
 
