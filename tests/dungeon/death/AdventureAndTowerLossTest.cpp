@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,10 @@
 #include "core/ecs/EntityWorld.h"
 #include "dungeon/death/OnAdventureLoseLogic.h"
 #include "dungeon/death/OnBloodyTowerLoseLogic.h"
+#include "dungeon/death/OnRaidBossLoseLogic.h"
+#include "dungeon/ports/ApplicationSignals.h"
+#include "dungeon/ports/RaidBattleResultsPort.h"
+#include "dungeon/ports/RaidSessionPort.h"
 #include "dungeon/ports/LossPenalties.h"
 #include "dungeon/scene/DungeonService.h"
 #include "dungeon/signals/DeathSignals.h"
@@ -194,6 +199,86 @@ TEST(OnBloodyTowerLoseLogicTest, ATowerLossTakesNothingAndOpensThePopupWithoutTh
         EXPECT_EQ(rig.metric->events[0], "tower loss '7_1' try 0");
         EXPECT_EQ(rig.metric->events[1].rfind("end match 1 lost", 0), 0u) << rig.metric->events[1];
         EXPECT_FALSE(rig.playState->hasLoseInDungeon);
+    }
+}
+
+class RecordingRaidSession final : public dungeon::RaidSession {
+public:
+    explicit RecordingRaidSession(CallLog& calls) : calls(calls) {}
+    bool IsResultReported() override { return reported; }
+    void AddLocalBattleTime(const std::string& difficulty, int32_t seconds) override {
+        calls.push_back("local time " + difficulty + " " + std::to_string(seconds));
+    }
+    CallLog& calls;
+    bool reported = false;
+};
+
+// Keeps the answer's callback for the test to answer.
+class WaitingRaidResults final : public dungeon::RaidBattleResults {
+public:
+    explicit WaitingRaidResults(CallLog& calls) : calls(calls) {}
+    void UpdateBattleResult(config::ScenarioDifficulty, bool bossDefeated,
+                            std::function<void(const dungeon::UpdateBattleResultAnswer&)> answered) override {
+        calls.push_back(std::string("raid result ") + (bossDefeated ? "won" : "lost"));
+        answer = std::move(answered);
+    }
+    void UpdateRaidProgress(config::ScenarioDifficulty, const dungeon::UpdateBattleResultAnswer& given) override {
+        calls.push_back("raid progress rank " + std::to_string(given.rank));
+    }
+    std::string GetArenaErrorMessage(const dungeon::UpdateBattleResultAnswer& given) override {
+        return "error " + std::to_string(given.statusCode);
+    }
+    CallLog& calls;
+    std::function<void(const dungeon::UpdateBattleResultAnswer&)> answer;
+};
+
+TEST(OnRaidBossLoseLogicTest, AReportedLossWaitsForTheRaidServiceBeforeThePopupAnUnreportedOneDoesNot) {
+    struct Case {
+        const char* name;
+        bool reported;
+        std::optional<dungeon::UpdateBattleResultAnswer> answer;  // none: no request is made
+        CallLog beforeAnswer;
+        CallLog afterAnswer;
+    };
+    dungeon::UpdateBattleResultAnswer success;
+    success.success = true;
+    success.rank = 4;
+    dungeon::UpdateBattleResultAnswer failure;
+    failure.statusCode = 500;
+    const std::vector<Case> cases{
+        {"offline, single-mode rewards off", false, std::nullopt,
+         {"lose popup death no video", "war RaidBoss NORMAL 0"}, {}},
+        {"reported, the service answers", true, success,
+         {"local time NORMAL 0", "raid result lost", "war RaidBoss NORMAL 0"},
+         {"raid progress rank 4", "lose popup death no video"}},
+        {"reported, the service fails", true, failure,
+         {"local time NORMAL 0", "raid result lost", "war RaidBoss NORMAL 0"},
+         {"tooltip error 500", "lose popup death no video"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LossRig rig;
+        auto session = std::make_shared<RecordingRaidSession>(rig.calls);
+        session->reported = c.reported;
+        auto results = std::make_shared<WaitingRaidResults>(rig.calls);
+        auto tooltip = std::make_shared<dungeon::ShowTooltipPopupSignal>();
+        tooltip->AddListener([&rig](dungeon::ShowTooltipParameter shown) { rig.calls.push_back("tooltip " + shown.message); });
+        rig.binder.Bind<dungeon::RaidSession>().ToValue(session);
+        rig.binder.Bind<dungeon::RaidBattleResults>().ToValue(results);
+        rig.binder.Bind<dungeon::ShowTooltipPopupSignal>().ToValue(tooltip);
+        config::RaidBossConfig::Room room;
+        room.difficulty = "NORMAL";
+
+        dungeon::OnRaidBossLoseLogic(room, rig.binder).OnExcute(*rig.metric, *rig.tables.configs, Reason::MainCharacterDeath);
+
+        EXPECT_EQ(rig.calls, c.beforeAnswer);
+        ASSERT_EQ(static_cast<bool>(results->answer), c.answer.has_value());
+        ASSERT_EQ(rig.metric->events.size(), 1u);
+        EXPECT_EQ(rig.metric->events[0].rfind("end match 4 lost", 0), 0u) << rig.metric->events[0];
+        if (!c.answer) continue;
+        rig.calls.clear();
+        results->answer(*c.answer);
+        EXPECT_EQ(rig.calls, c.afterAnswer);
     }
 }
 
