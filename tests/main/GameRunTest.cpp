@@ -100,11 +100,18 @@ ProcessRun RunExecutable(const std::string& arguments) {
     return run;
 }
 
+// A minute of 3000 frames; the demonstration's hero falls in it, and its
+// death's slow motion (about 1.3 s at 0.3) takes some 50 steps fewer.
 TEST(GameExecutable, AHeadlessFastMinuteIs3000Steps) {
     test_support::TempFolder data;
     const ProcessRun run = RunExecutable("--headless --fast --seconds 60 --data-dir '" + data.Path().string() + "'");
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("Simulation steps: 3000\n"), std::string::npos) << run.output;
+    const std::string label = "Simulation steps: ";
+    const std::size_t at = run.output.find(label);
+    ASSERT_NE(at, std::string::npos) << run.output;
+    const int steps = std::stoi(run.output.substr(at + label.size()));
+    EXPECT_LE(steps, 3000) << run.output;
+    EXPECT_GE(steps, 2900) << run.output;
 }
 
 // The built game started in the background, its standard output and error

@@ -21,6 +21,7 @@
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/context/DungeonContext.h"
 #include "dungeon/context/DungeonContextView.h"
+#include "dungeon/death/OnAdventureLoseLogic.h"
 #include "dungeon/mode/BattleModeParts.h"
 #include "dungeon/mode/interface/AdventureBattleInterfaceLogic.h"
 #include "dungeon/model/Dungeon.h"
@@ -94,14 +95,6 @@ public:
     void GetEquippedPet(const userdata::MainCharacterData&, dungeon::PetCollectVisualData&) override {}
 };
 
-// Losses come with the death and loss flows; the end is noted in the log.
-class LoggedLoseLogic final : public dungeon::IOnBattleLoseLogic {
-public:
-    void OnExcute(dungeon::Metric&, config::ConfigManager&, battle::DungeonLoseReason) override {
-        core::DLog::Log("The battle was lost");
-    }
-};
-
 // What the world map's mode keeps of its own for the services it hands the
 // adventure mode; made before it.
 struct WorldMapAdventureParts {
@@ -138,7 +131,9 @@ private:
         services.makeWinLogic = [](platform::inject::InjectionBinder& battle, userdata::MainCharacterData& hero) {
             return std::make_unique<dungeon::OnAdventureWinLogic>(battle, hero);
         };
-        services.makeLoseLogic = [](const userdata::MainCharacterData&) { return std::make_unique<LoggedLoseLogic>(); };
+        services.makeLoseLogic = [](platform::inject::InjectionBinder& battle, userdata::MainCharacterData& hero) {
+            return std::make_unique<dungeon::OnAdventureLoseLogic>(battle, hero);
+        };
         return services;
     }
 

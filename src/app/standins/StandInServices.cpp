@@ -47,6 +47,47 @@ void StandInMetric::SendWinPlayerProgressionWinInTowerMode(double currentTime, b
                      currentTime));
 }
 
+void StandInMetric::EndTrackPlayerProgressionDieInDungeonMode(double currentTime) {
+    trackingDeath = false;
+    deathTrackEnd = currentTime;
+}
+
+void StandInMetric::SendPlayerProgressionDieInDungeonMode(const std::string& lastAttacker) {
+    Send(fmt::format("PlayerProgression.DieInDungeonMode after {0:.3f} by {1}", deathTrackEnd - deathTrackStart,
+                     lastAttacker));
+}
+
+void StandInMetric::SendPlayerProgressionDieInTowerMode(double currentTime, const std::string& lastAttacker) {
+    Send(fmt::format("PlayerProgression.DieInTowerMode at {0:.3f} by {1}", currentTime, lastAttacker));
+}
+
+void StandInMetric::SendPlayerProgressionRessurectInDungeonMode(const dungeon::DefaultPlayerProgressionData& data) {
+    Send(fmt::format("PlayerProgression.RessurectInDungeonMode hero {0}_{1} node {2} map {3}", data.heroGroupId,
+                     data.heroSubId, data.nodeId, data.mapId));
+}
+
+void StandInMetric::StartTrackPlayerProgressionDieInDungeonMode(double currentTime) {
+    trackingDeath = true;
+    deathTrackStart = currentTime;
+}
+
+void StandInMetric::StartTrackPlayerProgressionLoseDungeonMode(double currentTime) {
+    trackingLoss = true;
+    lossTrackStart = currentTime;
+}
+
+void StandInMetric::SendPlayerProgressionLoseDungeonMode(double currentTime, const std::string& reason,
+                                                         int32_t tryCount) {
+    trackingLoss = false;
+    Send(fmt::format("PlayerProgression.LoseDungeonMode after {0:.3f} reason '{1}' try {2}",
+                     currentTime - lossTrackStart, reason, tryCount));
+}
+
+void StandInMetric::SendPlayerProgressionLoseTowerMode(double currentTime, const std::string& reason,
+                                                       int32_t tryCount) {
+    Send(fmt::format("PlayerProgression.LoseTowerMode at {0:.3f} reason '{1}' try {2}", currentTime, reason, tryCount));
+}
+
 void StandInMetric::Send(std::string event) {
     core::DLog::Log("Analytics: " + event);
     sent.push_back(std::move(event));

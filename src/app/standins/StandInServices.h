@@ -23,8 +23,10 @@ namespace app {
 
 // Analytics until the analytics service lands: each event sent is recorded
 // and written to the log. The loading time is measured from
-// StartTrackEnterDungeonMode; deaths are not tracked yet (their tracking
-// starts with the world map's node entry).
+// StartTrackEnterDungeonMode; the times to an adventure death and loss are
+// measured from their Start calls (the world map's node entry starts them,
+// and every resurrection again); the tower's death tracking starts with the
+// tower.
 class StandInMetric final : public dungeon::Metric {
 public:
     void StartTrackEnterDungeonMode(double currentTime);
@@ -34,13 +36,22 @@ public:
 
     void SendPlayerProgressionUseHpPotionInDungeonMode(const dungeon::DefaultPlayerProgressionData& data,
                                                        float currentHp, float maxHp) override;
-    bool IsTrackingPlayerProgressionDieInDungeonMode() override { return false; }
+    bool IsTrackingPlayerProgressionDieInDungeonMode() override { return trackingDeath; }
     void UseHpPotionOfPlayerProgressionInDungeonMode() override {}
     bool IsTrackingPlayerProgressionDieInTowerMode() override { return false; }
     void UseHpPotionOfPlayerProgressionInTowerMode() override {}
     void SendPlayerProgressionEndMatch(config::BattleMode battleMode, bool isLose, double currentTime) override;
     void SendPlayerProgressionLevelUp(const dungeon::DefaultPlayerProgressionData& data, int32_t exp) override;
     void SendWinPlayerProgressionWinInTowerMode(double currentTime, bool isFirstWin, int32_t star) override;
+    void EndTrackPlayerProgressionDieInDungeonMode(double currentTime) override;
+    void SendPlayerProgressionDieInDungeonMode(const std::string& lastAttacker) override;
+    void SendPlayerProgressionDieInTowerMode(double currentTime, const std::string& lastAttacker) override;
+    void SendPlayerProgressionRessurectInDungeonMode(const dungeon::DefaultPlayerProgressionData& data) override;
+    void StartTrackPlayerProgressionDieInDungeonMode(double currentTime) override;
+    void StartTrackPlayerProgressionLoseDungeonMode(double currentTime) override;
+    bool IsTrackingPlayerProgressionLoseInDungeonMode() override { return trackingLoss; }
+    void SendPlayerProgressionLoseDungeonMode(double currentTime, const std::string& reason, int32_t tryCount) override;
+    void SendPlayerProgressionLoseTowerMode(double currentTime, const std::string& reason, int32_t tryCount) override;
 
     // The events sent, oldest first: the event's name and its values.
     const std::vector<std::string>& Sent() const { return sent; }
@@ -51,6 +62,11 @@ private:
     bool tracking = false;
     double startTime = 0.0;
     double endTime = 0.0;
+    bool trackingDeath = false;
+    double deathTrackStart = 0.0;
+    double deathTrackEnd = 0.0;
+    bool trackingLoss = false;
+    double lossTrackStart = 0.0;
     std::vector<std::string> sent;
 };
 

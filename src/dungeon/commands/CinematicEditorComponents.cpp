@@ -1,7 +1,12 @@
 #include "dungeon/commands/CinematicEditorComponents.h"
 
+#include <fmt/format.h>
+
+#include "core/DLog.h"
+#include "core/subsystems/ResourcesLoader.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/SceneTemplate.h"
 
 namespace dungeon {
 
@@ -74,6 +79,18 @@ void RegisterCinematicEditorComponents(platform::engine::ComponentRegistry& regi
     RegisterEditor(registry, "DungeonWinEffectEditor", &ReadWin);
     RegisterEditor(registry, "BossWarningEffectEditor", &ReadBossWarning);
     RegisterEditor(registry, "CharacterDeathEffectEditor", &ReadCharacterDeath);
+}
+
+CharacterDeathEffectEditor LoadCharacterDeathEffectEditor(core::ResourcesLoader& resources) {
+    constexpr std::string_view kType = "CharacterDeathEffectEditor";
+    if (const auto tool = resources.Load<platform::engine::SceneTemplate>(CharacterDeathEffectEditor::RESOURCE_PATH)) {
+        for (const auto& component : tool->Root().components) {
+            if (component.type == kType) return ReadCharacterDeath(ComponentFields(component.Fields()));
+        }
+    }
+    core::DLog::LogError(fmt::format("No {0} at '{1}': the death plays its initial values", kType,
+                                     CharacterDeathEffectEditor::RESOURCE_PATH));
+    return {};
 }
 
 }  // namespace dungeon

@@ -6,6 +6,9 @@
 #include "dungeon/commands/DungeonWinEffectEditor.h"
 #include "platform/engine/scene/Component.h"
 
+namespace core {
+class ResourcesLoader;
+}
 namespace platform::engine {
 class ComponentRegistry;
 }
@@ -25,5 +28,10 @@ public:
 // Registers "DungeonLoseByTimeEffectEditor", "DungeonWinEffectEditor",
 // "BossWarningEffectEditor" and "CharacterDeathEffectEditor".
 void RegisterCinematicEditorComponents(platform::engine::ComponentRegistry& registry);
+
+// The death effect's values from the template at its resource path; the
+// initial values, with the error logged, when the template or its
+// component is missing.
+CharacterDeathEffectEditor LoadCharacterDeathEffectEditor(core::ResourcesLoader& resources);
 
 }  // namespace dungeon

@@ -33,7 +33,7 @@ struct ShowTooltipParameter {
 struct ShowTooltipPopupSignal : core::Signal<ShowTooltipParameter> {};
 
 // Where souls come from, for the soul ledger.
-enum class SoulChangeSources : int32_t { DungeonHellModeDeath = 0, DungeonEnd = 1, BloodyTower = 2 };
+enum class SoulChangeSources : int32_t { DungeonHellModeDeath = 0, DungeonEnd = 1, BloodyTower = 2, ChallengeEnd = 3 };
 
 // The names are the sources' texts in the ledger and the analytics.
 constexpr auto EnumNames(SoulChangeSources) {
@@ -42,6 +42,7 @@ constexpr auto EnumNames(SoulChangeSources) {
         {E::DungeonHellModeDeath, "DungeonHellModeDeath"},
         {E::DungeonEnd, "DungeonEnd"},
         {E::BloodyTower, "BloodyTower"},
+        {E::ChallengeEnd, "ChallengeEnd"},
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "config/enums/BattleMode.h"
 
@@ -58,6 +59,26 @@ public:
     // A tower floor won with its stars; first: the clear unlocked the next
     // floor.
     virtual void SendWinPlayerProgressionWinInTowerMode(double currentTime, bool isFirstWin, int32_t star) = 0;
+
+    // The hero's death: in an adventure run the tracked time to it ends at
+    // seconds of the engine's clock and is sent with the configuration id of
+    // the monster that hit the hero last; a tower death is sent at once.
+    virtual void EndTrackPlayerProgressionDieInDungeonMode(double currentTime) = 0;
+    virtual void SendPlayerProgressionDieInDungeonMode(const std::string& lastAttacker) = 0;
+    virtual void SendPlayerProgressionDieInTowerMode(double currentTime, const std::string& lastAttacker) = 0;
+    // A resurrection in an adventure run; the times to the next death and to
+    // a loss are tracked again from then on.
+    virtual void SendPlayerProgressionRessurectInDungeonMode(const DefaultPlayerProgressionData& data) = 0;
+    virtual void StartTrackPlayerProgressionDieInDungeonMode(double currentTime) = 0;
+    virtual void StartTrackPlayerProgressionLoseDungeonMode(double currentTime) = 0;
+    // A lost run: the adventure's while its time to a loss is tracked, with
+    // the node's losses before its first clear as the try count; the
+    // tower's with the last attacker as the reason.
+    virtual bool IsTrackingPlayerProgressionLoseInDungeonMode() = 0;
+    virtual void SendPlayerProgressionLoseDungeonMode(double currentTime, const std::string& reason,
+                                                      int32_t tryCount) = 0;
+    virtual void SendPlayerProgressionLoseTowerMode(double currentTime, const std::string& reason,
+                                                    int32_t tryCount) = 0;
 };
 
 }  // namespace dungeon

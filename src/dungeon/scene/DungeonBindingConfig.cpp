@@ -14,6 +14,9 @@
 #include "dungeon/commands/ClickButtonSkillCmd.h"
 #include "dungeon/commands/DungeonFailedCmd.h"
 #include "dungeon/commands/DungeonLoseByTimeCmd.h"
+#include "dungeon/death/LoseBattleCmd.h"
+#include "dungeon/death/MainCharacterDeathCmd.h"
+#include "dungeon/death/MainCharacterResurrectionSuccessCmd.h"
 #include "dungeon/commands/DungeonPopupCmds.h"
 #include "dungeon/commands/DungeonPrepareCmd.h"
 #include "dungeon/commands/DungeonWinCommand.h"
@@ -184,9 +187,9 @@ const std::vector<Entry>& Table() {
         SignalToCommand<ShowDungeonPausePopupSignal, ShowDungeonPausePopupCmd>(),
         SignalToCommand<CheckDungeonCanResurrectionSignal, CheckDungeonCanResurrectionCmd>(),
         SignalToCommand<ShowdDungeonResurrectionPopupSignal>("ShowDungeonResurrectionPopupCmd"),
-        SignalToCommand<MainCharacterDeathSignal>("MainCharacterDeathCmd"),
+        SignalToCommand<MainCharacterDeathSignal, MainCharacterDeathCmd>(),
         SignalToCommand<StopAllAISignal, StopAllAICmd>(),
-        SignalToCommand<MainCharacterResurrectionSuccessSignal>("MainCharacterResurrectionSuccessCmd"),
+        SignalToCommand<MainCharacterResurrectionSuccessSignal, MainCharacterResurrectionSuccessCmd>(),
         SignalToCommand<ShowDungeonLosePopupSignal, ShowDungeonLosePopupCmd>(),
         SignalToCommand<ShowDungeonWinPopupSignal, ShowDungeonWinPopupCmd>(),
         SignalToCommand<DungeonWinSignal, DungeonWinCommand>(),
@@ -218,7 +221,7 @@ const std::vector<Entry>& Table() {
         SignalToCommand<InitArenaInterfaceSignal>("InitArenaInterfaceCmd"),
         SignalToCommand<PlayArenaWinEffectSignal>("PlayArenaWinEffectCmd"),
         SignalToCommand<OnArenaStartBattleSignal>("OnArenaStartBattleCmd"),
-        SignalToCommand<LoseBattleSignal>("LoseBattleCmd"),
+        SignalToCommand<LoseBattleSignal, LoseBattleCmd>(),
         SignalToCommand<OnLoseArenaSignal>("OnLoseArenaCmd"),
         SignalToCommand<ShowArenaLosePopupSignal>("ShowArenaLosePopupCmd"),
         SignalToCommand<OnWinArenaSignal>("OnWinArenaCmd"),

@@ -39,16 +39,12 @@
 #include "support/platform/resources/QueuedAssetStore.h"
 #include "support/dungeon/BattleSceneDoubles.h"
 #include "support/dungeon/DungeonDoubles.h"
+#include "support/dungeon/RunEndWorld.h"
 #include "support/skills/FighterEntityWorld.h"
 
 namespace GAME_FILE_LOCAL {
 
 using Keys = dungeon::DungeonService::Keys;
-
-struct HeroDeathCount {
-    void Die(const void*, const battle::EventArgs&) { ++deaths; }
-    int deaths = 0;
-};
 
 class RecordingWinLogic final : public dungeon::IOnBattleWinLogic {
 public:
@@ -108,30 +104,11 @@ private:
     std::function<void()> eachFrame;
 };
 
-// One battle's end: a world with the dungeon's system and the input system,
-// the blackboard with the run's record and the hero, and the signals the end
-// commands send.
-class RunEndRig {
+// One battle's end over a stage that never settles, with the signals the
+// end commands send.
+class RunEndRig : public dungeon_test::RunEndWorld {
 public:
-    RunEndRig() {
-        dungeonModel.AddStage(std::make_unique<dungeon_test::ScriptedStage>(1000));
-        dungeonModel.StartUp();
-        dungeonModel.Start();
-        dungeonSystem = &world.SystemManager().SetSystem(
-            std::make_unique<dungeon::DungeonSystem>(dungeonModel, finishSpawn, bossWarning), core::GameLoopType::Update,
-            dungeon::DungeonSystem::kLayer);
-        record = std::make_unique<dungeon::DungeonDataManager>(dungeon::DungeonDataManager::Sources{
-            &heroData, 1, configs.get(), &engineRandom, &board, &objectiveList, &objectiveItem});
-        hero = &world.CreateEntity();
-        config::EntityAbilities stats;
-        stats.HP = 100;
-        hero->AddComponent(battle::HealthComponent(heroRows, stats, nullptr));
-        health = hero->GetComponent<battle::HealthComponent>();
-        auto& heroEvents = hero->AddComponent(battle::CharacterEventComponent(std::make_unique<battle::CharacterEvent>()));
-        heroEvents.characterEvent->ListenToDie(battle::DieListener(&heroDeaths, &HeroDeathCount::Die));
-        board.SetEntry<core::EntityWorld*>(Keys::ENTITY_WORLD, &world);
-        board.SetEntry<dungeon::DungeonDataManager*>(Keys::DUNGEON_DATA_MANAGER, record.get());
-        board.SetEntry<core::Entity*>(Keys::MAIN_CHARACTER, hero);
+    RunEndRig() : RunEndWorld(std::make_unique<dungeon_test::ScriptedStage>(1000)) {
         board.SetInjectionBinder(binder);
         disableInputAndAi.AddListener([this](bool off) { events.push_back(off ? "input and AI off" : "input and AI on"); });
         scaleGameTime.AddListener([this](float scale) { routines.time.SetTimeScale(scale); });
@@ -140,22 +117,8 @@ public:
         });
     }
 
-    std::string DungeonState() const { return dungeonSystem->EnableUpdate() ? "dungeon on" : "dungeon off"; }
-
-    std::shared_ptr<config::ConfigManager> configs = std::make_shared<config::ConfigManager>(
-        config::GameTableTypes(), [](const std::string&) { return std::optional<std::string>(); }, "1.0");
-    userdata::MainCharacterData heroData;
-    skills::testing::BeatableFighterRows heroRows;
-    platform::engine::Random engineRandom;
-    dungeon::UpdateDungeonObjectiveListStageSignal objectiveList;
-    dungeon::UpdateDungeonObjectiveStageItemViewSignal objectiveItem;
-    battle::FinishSpawnMonsterSignal finishSpawn;
-    battle::StartBossWarningEffectSignal bossWarning;
     dungeon_test::StandingCharacter character;
-    dungeon::Dungeon dungeonModel;
-    dungeon::DungeonService board;
     platform::inject::InjectionBinder binder;
-    std::unique_ptr<dungeon::DungeonDataManager> record;
     test_support::SteppedRoutineRunner routines;
     core::ScaleGameTimeSignal scaleGameTime;
     dungeon::TimeScaleRequests timeScale{scaleGameTime};
@@ -164,11 +127,6 @@ public:
     dungeon_test::ScriptedBattleMode baseMode;
     EndingMode mode{baseMode};
     std::vector<std::string> events;
-    core::EntityWorld world;
-    dungeon::DungeonSystem* dungeonSystem = nullptr;
-    HeroDeathCount heroDeaths;
-    core::Entity* hero = nullptr;
-    battle::HealthComponent* health = nullptr;
 };
 
 TEST(DungeonWinCommandTest, TheDungeonStopsAndTheRunEndsBeforeTheWinLogicRuns) {

@@ -105,7 +105,7 @@ protected:
         services.makeWinLogic = [](platform::inject::InjectionBinder&, const userdata::MainCharacterData&) {
             return std::make_unique<NoWinLogic>();
         };
-        services.makeLoseLogic = [](const userdata::MainCharacterData&) { return std::make_unique<NoLoseLogic>(); };
+        services.makeLoseLogic = [](platform::inject::InjectionBinder&, userdata::MainCharacterData&) { return std::make_unique<NoLoseLogic>(); };
         return std::make_unique<dungeon::AdventureModeLogic>(node, std::make_shared<userdata::MainCharacterData>(),
                                                              std::move(services));
     }

@@ -119,13 +119,14 @@ public:
     bool IsInLoadingScene() override { return inLoadingScene; }
     bool IsPaused() override { return paused; }
     void SetPaused(bool value) override { paused = value; }
-    bool HasLoseInDungeon() override { return false; }
-    void SetHasLoseInDungeon(bool) override {}
+    bool HasLoseInDungeon() override { return hasLoseInDungeon; }
+    void SetHasLoseInDungeon(bool lost) override { hasLoseInDungeon = lost; }
 
     std::shared_ptr<config::ConfigManager> configManager;
     std::shared_ptr<dungeon::IBattleModeLogic> battleModeLogic;
     int32_t adventureDungeonEnter = 1;
     int32_t bloodyDungeonEnter = 0;
+    bool hasLoseInDungeon = false;
     std::map<userdata::BoostItemType, bool> usedBoostItems;
     bool paused = false;
     bool inLoadingScene = false;
@@ -157,8 +158,34 @@ public:
         events.push_back(std::string("tower win ") + (isFirstWin ? "first" : "again") + " star " + std::to_string(star) +
                          " at " + std::to_string(currentTime));
     }
+    void EndTrackPlayerProgressionDieInDungeonMode(double) override { trackingDeathInDungeon = false; }
+    void SendPlayerProgressionDieInDungeonMode(const std::string& lastAttacker) override {
+        events.push_back("adventure death by " + lastAttacker);
+    }
+    void SendPlayerProgressionDieInTowerMode(double, const std::string& lastAttacker) override {
+        events.push_back("tower death by " + lastAttacker);
+    }
+    void SendPlayerProgressionRessurectInDungeonMode(const dungeon::DefaultPlayerProgressionData& data) override {
+        events.push_back("resurrection node " + std::to_string(data.nodeId));
+    }
+    void StartTrackPlayerProgressionDieInDungeonMode(double) override {
+        trackingDeathInDungeon = true;
+        events.push_back("death tracked");
+    }
+    void StartTrackPlayerProgressionLoseDungeonMode(double) override {
+        trackingLossInDungeon = true;
+        events.push_back("loss tracked");
+    }
+    bool IsTrackingPlayerProgressionLoseInDungeonMode() override { return trackingLossInDungeon; }
+    void SendPlayerProgressionLoseDungeonMode(double, const std::string& reason, int32_t tryCount) override {
+        events.push_back("adventure loss '" + reason + "' try " + std::to_string(tryCount));
+    }
+    void SendPlayerProgressionLoseTowerMode(double, const std::string& reason, int32_t tryCount) override {
+        events.push_back("tower loss '" + reason + "' try " + std::to_string(tryCount));
+    }
 
     bool tracking = false;
+    bool trackingLossInDungeon = false;
     bool trackingDeathInDungeon = false;
     bool trackingDeathInTower = false;
     std::vector<std::string> events;

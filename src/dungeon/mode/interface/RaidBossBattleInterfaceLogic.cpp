@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include "av/localization/Localization.h"
-#include "core/DLog.h"
 #include "core/NotNullReference.h"
 #include "dungeon/mode/interface/AnnounceDungeonInterface.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/RaidBattleResultsPort.h"
+#include "dungeon/raid/RaidResultReport.h"
 #include "dungeon/scene/DungeonService.h"
 
 namespace dungeon {
@@ -36,19 +36,8 @@ void RaidBossBattleInterfaceLogic::InstantiateButtonInWinPopup(platform::engine:
 void RaidBossBattleInterfaceLogic::SetActiveButtonInWinPopup(bool active) { buttonContainer_.SetActive(active); }
 
 void RaidBossBattleInterfaceLogic::DungeonPausePopupExit() {
-    const config::ScenarioDifficulty difficulty = roomInfo_.GetDifficulty();
-    services_.raidResults->UpdateBattleResult(
-        difficulty, false,
-        [difficulty, results = services_.raidResults, preparation = services_.showRaidPreparationPopup,
-         tooltip = services_.showTooltip](const UpdateBattleResultAnswer& answer) {
-            core::DLog::Log(fmt::format("UpdateBattleResult success: {0}, status: {1}, message: {2}", answer.success,
-                                        answer.statusCode, answer.message));
-            if (answer.success)
-                results->UpdateRaidProgress(difficulty, answer);
-            else
-                tooltip->Dispatch(ShowTooltipParameter{results->GetArenaErrorMessage(answer)});
-            preparation->Dispatch();
-        });
+    ReportRaidBattleResult(services_.raidResults, services_.showTooltip, roomInfo_.GetDifficulty(), false,
+                           [preparation = services_.showRaidPreparationPopup] { preparation->Dispatch(); });
 }
 
 void RaidBossBattleInterfaceLogic::DungeonLosePopupClickExit() { services_.showRaidPreparationPopup->Dispatch(); }

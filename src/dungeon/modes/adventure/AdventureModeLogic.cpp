@@ -150,7 +150,7 @@ void AdventureModeLogic::MapBindingContext(platform::inject::InjectionBinder& bi
     interfaceLogic = services.makeInterfaceLogic(dungeon, binder);
     core::NotNullReference::Check(interfaceLogic.get(), "AdventureBattleInterfaceLogic");
     adventureWinLogic = services.makeWinLogic(binder, *mainCharacterData);
-    adventureLoseLogic = services.makeLoseLogic(*mainCharacterData);
+    adventureLoseLogic = services.makeLoseLogic(binder, *mainCharacterData);
 }
 
 const config::DungeonConfig& AdventureModeLogic::Table() const {

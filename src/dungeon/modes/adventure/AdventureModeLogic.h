@@ -38,7 +38,10 @@ public:
         std::function<std::unique_ptr<IOnBattleWinLogic>(platform::inject::InjectionBinder& injectionBinder,
                                                          userdata::MainCharacterData& hero)>
             makeWinLogic;
-        std::function<std::unique_ptr<IOnBattleLoseLogic>(const userdata::MainCharacterData& hero)> makeLoseLogic;
+        // The loss books onto the hero too.
+        std::function<std::unique_ptr<IOnBattleLoseLogic>(platform::inject::InjectionBinder& injectionBinder,
+                                                          userdata::MainCharacterData& hero)>
+            makeLoseLogic;
     };
 
     // The hero is the player's selected hero, or the first tutorial
