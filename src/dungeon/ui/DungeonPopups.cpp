@@ -9,20 +9,6 @@ void DungeonPopupView::Open() {
     if (HasOwner()) Owner().SetActive(true);
 }
 
-void DungeonLosePopup::Show(ShowDungeonLosePopupParameters shown) {
-    parameters = shown;
-    Open();
-}
-
-std::string DungeonLosePopup::TitleKey() const {
-    return parameters.Reason == battle::DungeonLoseReason::OutOfTime ? "MISSION_FAILED" : "YOU_DIED";
-}
-
-void DungeonPickupPopup::Show(DungeonPickupParameters shown) {
-    parameters = std::move(shown);
-    Open();
-}
-
 void DungeonWinBonusRewardPopup::Show(ItemInfoList shown) {
     reward = std::move(shown);
     Open();

@@ -3,6 +3,7 @@
 #include "dungeon/commands/CinematicEditorComponents.h"
 #include "dungeon/ui/screen/ScreenComponents.h"
 #include "dungeon/ui/DungeonPopups.h"
+#include "dungeon/ui/death/DeathComponents.h"
 #include "dungeon/ui/hud/HUDComponents.h"
 #include "dungeon/ui/navigation/NavigationComponents.h"
 #include "platform/engine/scene/ComponentRegistry.h"
@@ -18,9 +19,7 @@ void RegisterDungeonUiComponents(platform::engine::ComponentRegistry& registry) 
     RegisterCinematicEditorComponents(registry);
     RegisterHUDComponents(registry);
     RegisterNavigationComponents(registry);
-    registry.Register("DungeonLosePopup", [](SceneObject& object, const ComponentFields&) { object.AddComponent<DungeonLosePopup>(); });
-    registry.Register("DungeonPausePopup", [](SceneObject& object, const ComponentFields&) { object.AddComponent<DungeonPausePopup>(); });
-    registry.Register("DungeonPickupPopup", [](SceneObject& object, const ComponentFields&) { object.AddComponent<DungeonPickupPopup>(); });
+    RegisterDeathComponents(registry);
     registry.Register("DungeonWinBonusRewardPopup", [](SceneObject& object, const ComponentFields&) { object.AddComponent<DungeonWinBonusRewardPopup>(); });
     registry.Register("DungeonWinPopup", [](SceneObject& object, const ComponentFields&) { object.AddComponent<DungeonWinPopup>(); });
 }

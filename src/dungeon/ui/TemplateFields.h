@@ -1,0 +1,29 @@
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+
+#include "dungeon/ui/controls/ControlLinks.h"
+#include "platform/engine/scene/Color.h"
+#include "platform/engine/scene/ObjectHandle.h"
+
+namespace platform::engine {
+class ComponentFields;
+}
+
+namespace dungeon {
+
+// What the battle screens' component registrations read from a template.
+
+using NamedHandles = std::initializer_list<std::pair<std::string_view, platform::engine::ObjectHandle*>>;
+
+// Ties each handle to the path its field names ("" or no field: left empty).
+void LinkAll(ControlLinks& links, const platform::engine::ComponentFields& fields, NamedHandles handles);
+
+// A colour written RRGGBB or RRGGBBAA; the fallback without the field.
+// Throws platform::Error for any other text.
+platform::engine::Color ColorField(const platform::engine::ComponentFields& fields, std::string_view key,
+                                   platform::engine::Color fallback);
+
+}  // namespace dungeon
