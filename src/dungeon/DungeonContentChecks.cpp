@@ -6,6 +6,7 @@
 #include "dungeon/spawn/NodePreloadCheck.h"
 #include "dungeon/stage/DungeonStageAssetCheck.h"
 #include "dungeon/ui/InterfaceTemplateCheck.h"
+#include "dungeon/ui/death/DeathScreensCheck.h"
 #include "dungeon/ui/hud/HUDConfigCheck.h"
 #include "dungeon/win/WinContentCheck.h"
 #include "platform/engine/resources/ContentFolder.h"
@@ -28,6 +29,7 @@ std::vector<config::AssetCheck> DungeonContentChecks(const std::optional<std::st
     }
     checks.push_back(InterfaceTemplateAssetCheck(folder));
     checks.push_back(AdventureTextsAssetCheck(folder));
+    checks.push_back(DeathScreensAssetCheck(folder));
     return checks;
 }
 

@@ -12,6 +12,7 @@
 namespace dungeon {
 
 void DungeonLoseGuideView::Init(const DeathScreenServices& shared) {
+    links.Resolve(Owner());
     services = shared;
     win_widgets::OnClick(btnInventory, [this] { OpenInventory(); });
     win_widgets::OnClick(btnSkill, [this] { OpenSkill(); });

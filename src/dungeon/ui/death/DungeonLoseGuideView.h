@@ -26,8 +26,8 @@ public:
     platform::engine::ObjectHandle objEquipmentNotAvailable;
     ControlLinks links;
 
-    // Takes the battle's services and hooks the taps; the popup calls it when
-    // it wakes.
+    // Ties the parts, takes the battle's services and hooks the taps; the
+    // popup calls it when it wakes, before the guide's own wake.
     void Init(const DeathScreenServices& services);
     void Show();
     void OpenInventory();
@@ -39,7 +39,6 @@ public:
     bool IsEquipmentAvailable() const;
 
 private:
-    void Awake() override { links.Resolve(Owner()); }
     // Back to the main scene, its hub and then `open` unless the tutorial's
     // first steps run; the loading screen goes at once.
     void LeaveAndOpen(std::function<void()> open);

@@ -12,6 +12,7 @@
 #include "dungeon/signals/DeathSignals.h"
 #include "dungeon/ui/death/DeathPenaltyRecord.h"
 #include "dungeon/ui/death/DungeonLoseGuideView.h"
+#include "dungeon/ui/death/LinkedPart.h"
 #include "dungeon/ui/win/WinWidgets.h"
 #include "helpers/TimeUtils.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -30,12 +31,6 @@ namespace {
 constexpr float kShadowMaxAlpha = 0.7f;
 
 float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
-
-template <class C>
-C* PartOf(const platform::engine::ObjectHandle& handle) {
-    SceneObject* object = handle.Get();
-    return object ? object->GetComponent<C>() : nullptr;
-}
 
 }  // namespace
 
@@ -86,10 +81,10 @@ void DungeonLosePopup::OnPopupAwake() {
 }
 
 void DungeonLosePopup::SetTipShown(bool shown) {
-    if (auto* tip = PartOf<platform::ui::Widget>(lb_tip)) tip->SetEnabled(shown);
+    if (auto* tip = LinkedPart<platform::ui::Widget>(lb_tip)) tip->SetEnabled(shown);
 }
 
-DungeonLoseGuideView* DungeonLosePopup::Guide() const { return PartOf<DungeonLoseGuideView>(guideView); }
+DungeonLoseGuideView* DungeonLosePopup::Guide() const { return LinkedPart<DungeonLoseGuideView>(guideView); }
 
 void DungeonLosePopup::Show(ShowDungeonLosePopupParameters shown) {
     parameters = shown;
@@ -113,12 +108,12 @@ void DungeonLosePopup::StartEntrance() {
     isFinish = false;
     enableClick = false;
     tween.clear();
-    tween.push_back(std::make_unique<TweenMaskController>(PartOf<platform::ui::Widget>(mask), maskAnimation,
+    tween.push_back(std::make_unique<TweenMaskController>(LinkedPart<platform::ui::Widget>(mask), maskAnimation,
                                                           tweenMaskDuration, tweenMaskMaxAlpha));
-    tween.push_back(std::make_unique<TweenTextController>(PartOf<platform::ui::Label>(lb_text), textAnimation,
+    tween.push_back(std::make_unique<TweenTextController>(LinkedPart<platform::ui::Label>(lb_text), textAnimation,
                                                           tweenTextDuration, textStartPositionX, positionTweenDuration,
                                                           textShadowX, shadowTweenDuration));
-    tween.push_back(std::make_unique<TweenContainerController>(PartOf<platform::ui::Widget>(guideContainer),
+    tween.push_back(std::make_unique<TweenContainerController>(LinkedPart<platform::ui::Widget>(guideContainer),
                                                                guideAnimation, tweenGuideDuration, tweenGuideMaxAlpha));
 }
 

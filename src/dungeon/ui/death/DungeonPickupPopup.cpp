@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "av/localization/LocalizationText.h"
+#include "dungeon/ui/death/LinkedPart.h"
 #include "dungeon/ui/win/WinWidgets.h"
 #include "helpers/EnumNames.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -16,12 +17,6 @@ namespace dungeon {
 
 namespace {
 
-template <class C>
-C* PartOf(const platform::engine::ObjectHandle& handle) {
-    platform::engine::SceneObject* object = handle.Get();
-    return object ? object->GetComponent<C>() : nullptr;
-}
-
 // The item kinds whose icon keeps the height it was made with.
 bool KeepsIconHeight(userdata::ItemType type) {
     using T = userdata::ItemType;
@@ -32,20 +27,20 @@ bool KeepsIconHeight(userdata::ItemType type) {
 
 void DungeonPickupPopup::OnPopupAwake() {
     links.Resolve(Owner());
-    if (auto* play = PartOf<platform::tween::PlayTween>(PlayTween))
+    if (auto* play = LinkedPart<platform::tween::PlayTween>(PlayTween))
         play->AddOnFinished([this] {
             Hide();
             onFinish();
         });
-    if (auto* icon = PartOf<platform::ui::Widget>(sp_icon)) originalHeight = static_cast<int>(icon->height);
+    if (auto* icon = LinkedPart<platform::ui::Widget>(sp_icon)) originalHeight = static_cast<int>(icon->height);
 }
 
 void DungeonPickupPopup::Show(DungeonPickupParameters shown) {
     parameters = std::move(shown);
-    if (auto* root = PartOf<platform::ui::Widget>(wg)) root->alpha = 0.0f;
+    if (auto* root = LinkedPart<platform::ui::Widget>(wg)) root->alpha = 0.0f;
     Open();
     if (parameters.itemInfo) Describe(*parameters.itemInfo);
-    if (auto* play = PartOf<platform::tween::PlayTween>(PlayTween)) play->Play(true);
+    if (auto* play = LinkedPart<platform::tween::PlayTween>(PlayTween)) play->Play(true);
     onFinish = [onHide = parameters.onHide] {
         if (onHide) onHide();
     };
@@ -59,7 +54,7 @@ void DungeonPickupPopup::Describe(const userdata::ItemInfo& item) {
     win_widgets::SetText(lb_rarity, equipment ? helpers::EnumToString(item.EquipmentConfigId->Rarity) : std::string());
     win_widgets::SetText(lb_tier, equipment ? std::to_string(static_cast<int>(item.EquipmentConfigId->Tier)) : std::string());
     SetShown(wg_tier, equipment);
-    if (auto* icon = PartOf<platform::ui::Widget>(sp_icon); icon && KeepsIconHeight(item.type))
+    if (auto* icon = LinkedPart<platform::ui::Widget>(sp_icon); icon && KeepsIconHeight(item.type))
         icon->height = static_cast<float>(originalHeight);
 }
 

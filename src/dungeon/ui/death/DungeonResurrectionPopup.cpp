@@ -11,6 +11,7 @@
 #include "dungeon/ports/ConfirmPopupSignals.h"
 #include "dungeon/ports/VideoPointPurchasesPort.h"
 #include "dungeon/signals/DeathSignals.h"
+#include "dungeon/ui/death/LinkedPart.h"
 #include "dungeon/ui/win/WinWidgets.h"
 #include "helpers/Reason.h"
 #include "platform/engine/scene/ComponentRegistry.h"
@@ -46,12 +47,6 @@ CharacterDeathEffectEditor DeathSettings(core::ResourcesLoader* resources) {
     return settings;
 }
 
-template <class T>
-T* TweenOf(const platform::engine::ObjectHandle& handle) {
-    platform::engine::SceneObject* object = handle.Get();
-    return object ? object->GetComponent<T>() : nullptr;
-}
-
 }  // namespace
 
 void DungeonResurrectionPopup::OnPopupAwake() {
@@ -72,8 +67,8 @@ void DungeonResurrectionPopup::Show() {
 
 void DungeonResurrectionPopup::PlayEntrance() {
     const CharacterDeathEffectEditor settings = DeathSettings(services.resources);
-    auto* height = TweenOf<platform::tween::TweenHeight>(TweenHeight);
-    auto* alpha = TweenOf<platform::tween::TweenAlpha>(TweenAlpha);
+    auto* height = LinkedPart<platform::tween::TweenHeight>(TweenHeight);
+    auto* alpha = LinkedPart<platform::tween::TweenAlpha>(TweenAlpha);
     if (alpha) {
         alpha->duration = settings.TWEEN_TEXT_ALPHA_DURATION;
         alpha->ResetToBeginning();

@@ -18,7 +18,7 @@ using platform::engine::Vector3;
 
 namespace {
 
-Vector3 Lerp(Vector3 a, Vector3 b, float t) {
+Vector3 ClampedLerp(Vector3 a, Vector3 b, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     return a + (b - a) * t;
 }
@@ -45,7 +45,7 @@ Vector3 SoulView::GetMidlePoint(Vector3 start, Vector3 end, float ex) {
 }
 
 Vector3 SoulView::GetPoint(Vector3 p0, Vector3 p1, Vector3 p2, float t) {
-    return Lerp(Lerp(p0, p1, t), Lerp(p1, p2, t), t);
+    return ClampedLerp(ClampedLerp(p0, p1, t), ClampedLerp(p1, p2, t), t);
 }
 
 void SoulView::SetTarget(SceneObject* newTarget) {

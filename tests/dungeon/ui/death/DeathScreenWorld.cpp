@@ -13,7 +13,7 @@ namespace death_test {
 namespace {
 
 template <class S, class F>
-void Record(platform::inject::InjectionBinder& binder, F listener) {
+void RecordEvery(platform::inject::InjectionBinder& binder, F listener) {
     if (!binder.TryGet<S>()) binder.Bind<S>().ToSingleton();
     binder.Get<S>()->AddListener(std::move(listener));
 }
@@ -26,25 +26,25 @@ DeathScreenWorld::DeathScreenWorld() : mode(std::make_shared<DeathMode>(world.he
     binder.Bind<dungeon::VideoPointPurchases>().ToValue(std::shared_ptr<dungeon::VideoPointPurchases>(videos));
     binder.Bind<dungeon::LoseGuideAdvice>().ToValue(std::shared_ptr<dungeon::LoseGuideAdvice>(advice));
     binder.Bind<dungeon::TutorialManager>().ToValue(std::shared_ptr<dungeon::TutorialManager>(tutorial));
-    Record<dungeon::ShowConfirmPopupSignal>(binder, [this](dungeon::ShowConfirmPopupParameter p) { confirms.push_back(p); });
-    Record<dungeon::ShowTooltipPopupSignal>(binder, [this](dungeon::ShowTooltipParameter p) { tooltips.push_back(p.message); });
-    Record<dungeon::LoseBattleSignal>(binder, [this](battle::DungeonLoseReason reason) { losses.push_back(reason); });
-    Record<dungeon::PauseDungeonTimeSignal>(binder, [this](bool paused) { pauses.push_back(paused); });
-    Record<dungeon::MainCharacterResurrectionSuccessSignal>(binder, [this] { ++resurrections; });
-    Record<dungeon::WatchVodRetainResourcesSignal>(binder,
+    RecordEvery<dungeon::ShowConfirmPopupSignal>(binder, [this](dungeon::ShowConfirmPopupParameter p) { confirms.push_back(p); });
+    RecordEvery<dungeon::ShowTooltipPopupSignal>(binder, [this](dungeon::ShowTooltipParameter p) { tooltips.push_back(p.message); });
+    RecordEvery<dungeon::LoseBattleSignal>(binder, [this](battle::DungeonLoseReason reason) { losses.push_back(reason); });
+    RecordEvery<dungeon::PauseDungeonTimeSignal>(binder, [this](bool paused) { pauses.push_back(paused); });
+    RecordEvery<dungeon::MainCharacterResurrectionSuccessSignal>(binder, [this] { ++resurrections; });
+    RecordEvery<dungeon::WatchVodRetainResourcesSignal>(binder,
                                                    [this](std::function<void()> onSuccess) { retainRequests.push_back(onSuccess); });
-    Record<dungeon::ShowDungeonDeathPenaltyPopupSignal>(
+    RecordEvery<dungeon::ShowDungeonDeathPenaltyPopupSignal>(
         binder, [this](dungeon::DungeonDeathPenaltyPopupParameter p) { notices.push_back(p.type); });
-    Record<dungeon::ShowSettingPopupSignal>(binder, [this](std::function<void()> onHide) { settingsOnHide = onHide; });
-    Record<dungeon::CheckAndLoadMainSceneSignal>(binder, [this](bool, std::function<void()> onFinish, bool) {
+    RecordEvery<dungeon::ShowSettingPopupSignal>(binder, [this](std::function<void()> onHide) { settingsOnHide = onHide; });
+    RecordEvery<dungeon::CheckAndLoadMainSceneSignal>(binder, [this](bool, std::function<void()> onFinish, bool) {
         ++mainSceneLoads;
         if (onFinish) onFinish();
     });
-    Record<dungeon::ShowMainScenePopupSignal>(binder, [this] { opened.push_back("hub"); });
-    Record<dungeon::ShowSkillTreePopupSignal>(binder, [this] { opened.push_back("skill tree"); });
-    Record<dungeon::ShowEquipmentPopupSignal>(binder, [this] { opened.push_back("equipment"); });
-    Record<dungeon::ShowFirstTimePurchasePopupSignal>(binder, [this] { opened.push_back("first-time purchase"); });
-    Record<dungeon::ShowShopPopupSignal>(binder, [this](dungeon::ShopTabType tab) {
+    RecordEvery<dungeon::ShowMainScenePopupSignal>(binder, [this] { opened.push_back("hub"); });
+    RecordEvery<dungeon::ShowSkillTreePopupSignal>(binder, [this] { opened.push_back("skill tree"); });
+    RecordEvery<dungeon::ShowEquipmentPopupSignal>(binder, [this] { opened.push_back("equipment"); });
+    RecordEvery<dungeon::ShowFirstTimePurchasePopupSignal>(binder, [this] { opened.push_back("first-time purchase"); });
+    RecordEvery<dungeon::ShowShopPopupSignal>(binder, [this](dungeon::ShopTabType tab) {
         opened.push_back(tab == dungeon::ShopTabType::Booster ? "shop boosters" : "shop limited time");
     });
 }

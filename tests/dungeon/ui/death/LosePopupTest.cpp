@@ -191,6 +191,7 @@ TEST(LoseGuideTest, TheInventoryHintAndTheSkillButtonFollowTheHero) {
         world.advice->after = c.after;
         world.advice->skillPoints = c.skillPoints;
         ShowLoss(world, DungeonLoseReason::MainCharacterDeath);
+        world.Seconds(0.6f);
         const std::string buttons = std::string(kPopup) + "Guide/View/Buttons/";
         EXPECT_EQ(world.Shown(buttons + "Inventory/Available"), c.available);
         EXPECT_EQ(world.Shown(buttons + "Inventory/NotAvailable"), !c.available);
