@@ -40,10 +40,17 @@ void DungeonPickupPopup::Show(DungeonPickupParameters shown) {
     if (auto* root = LinkedPart<platform::ui::Widget>(wg)) root->alpha = 0.0f;
     Open();
     if (parameters.itemInfo) Describe(*parameters.itemInfo);
-    if (auto* play = LinkedPart<platform::tween::PlayTween>(PlayTween)) play->Play(true);
     onFinish = [onHide = parameters.onHide] {
         if (onHide) onHide();
     };
+    if (auto* play = LinkedPart<platform::tween::PlayTween>(PlayTween)) {
+        play->Play(true);
+        return;
+    }
+    // Nothing to play: the banner ends at once, so the items after it still
+    // come.
+    Hide();
+    onFinish();
 }
 
 void DungeonPickupPopup::Describe(const userdata::ItemInfo& item) {

@@ -11,8 +11,8 @@ namespace dungeon {
 
 // The short banner of an item picked up during the run: it describes the
 // item, plays its show-and-hide animation and, when that ends, hides and
-// calls the one who showed it (who then shows the next item). The back key
-// leaves it alone.
+// calls the one who showed it (who then shows the next item); a banner with
+// nothing to play ends at once. The back key leaves it alone.
 class DungeonPickupPopup final : public DungeonPopupView {
 public:
     static constexpr const char* kTemplatePath = "GUIPrefabs/Dungeon/DungeonPickupPopup";

@@ -209,4 +209,16 @@ TEST(PickupPopupTest, KeptKindsKeepTheIconsHeight) {
     EXPECT_FLOAT_EQ(icon->height, 64.0f);
 }
 
+// A banner whose template plays nothing ends at once, so the queue goes on.
+TEST(PickupPopupTest, ABannerWithNothingToPlayEndsAtOnce) {
+    DeathScreenWorld world;
+    auto& popup = world.Popup<DungeonPickupPopup>(DungeonPickupPopup::kTemplatePath);
+    platform::engine::SceneObject::Destroy(*popup.PlayTween.Get());
+    world.world.Tick();
+    int ended = 0;
+    popup.Show({Item(userdata::ItemType::Soul, 3), [&ended] { ++ended; }});
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(popup.Owner().ActiveSelf());
+}
+
 }  // namespace GAME_FILE_LOCAL
