@@ -36,6 +36,11 @@ HERO_CLIPS = [
 ]
 # The arcane form's ray plays its three phases under these names.
 ARCANE_RAY_CLIPS = [("Attack_Startup", 0.3, False), ("Attack_Loop", 0.5, True), ("Attack_Recovery", 0.4, False)]
+# Hero 2's rain and fall skills cast in the air play these; its jump queues
+# the fall loop behind them.
+HERO2_AIR_SKILL_CLIPS = [("Skill3_Air", 0.8, False), ("Skill4_Air", 0.8, False)]
+# The clips a hero plays beyond every hero's.
+OWN_HERO_CLIPS = {"2_1": HERO2_AIR_SKILL_CLIPS, "3_2": ARCANE_RAY_CLIPS}
 
 
 def movement(hero, move_speed):
@@ -77,13 +82,79 @@ def children(width, height, look):
 # A burst where a monster or pet falls, and where a boss or mini-boss
 # appears; a hero's arrival and fall have their own effects in the dungeon.
 BURST_FX = "Effect/Fx/Spark"
+# The clip component tells its effects player of the spawn and death clips
+# only (animMode 1).
+CLIP_ANIMATION_MODE = 1
+
+
+def vector(*values):
+    return dict(zip("xyz", values))
+
+
+def effect(frame, path, offset=(0, 0, 0), on_ground=False, facing_killer=False):
+    return {"frame": frame, "vfxPrefabPath": path, "vfxOffset": vector(*offset), "playOnGround": on_ground,
+            "deathFacingBackwardAttacker": facing_killer}
+
+
+def shake(frame, strength, duration):
+    return {"frame": frame, "cameraFxStrength": vector(*strength), "cameraFxDuration": duration, "cameraFxVibrato": 10,
+            "cameraFxSmoothness": 0.01, "cameraFxRandomness": 0.0, "cameraFxUseRandomInitialAngel": False,
+            "cameraFxRotation": vector(0, 0, 0)}
 
 
 def effects(announced):
-    played = [{"animationName": "Die", "vfxPath": BURST_FX, "atAnimationEnd": False}]
+    played = [{"animationName": "Die", "effectConfigs": [effect(0, BURST_FX)], "soundConfigs": []}]
     if announced:
-        played.insert(0, {"animationName": "Spawn", "vfxPath": BURST_FX, "atAnimationEnd": False})
-    return {"type": "EffectFollowAnimationConfig", "effectConfigs": played}
+        played.insert(0, {"animationName": "Spawn", "effectConfigs": [effect(0, BURST_FX)], "soundConfigs": []})
+    return {"type": "EffectFollowAnimationConfig", "animMode": CLIP_ANIMATION_MODE, "animationConfigs": played}
+
+
+# A hero's own effects: dust where it lands from its arrival, and its fall
+# burst, turned away from the killer. Both shake the camera lightly.
+def hero_effect_path(key, name):
+    return f"Effect/Skill/{key}/{name}"
+
+
+def hero_effects(key):
+    return {
+        "type": "EffectFollowAnimationConfig", "animMode": CLIP_ANIMATION_MODE,
+        "animationConfigs": [
+            {"animationName": "Spawn", "soundConfigs": [],
+             "effectConfigs": [effect(18, hero_effect_path(key, "Arrival"), on_ground=True)]},
+            {"animationName": "Die", "soundConfigs": [],
+             "effectConfigs": [effect(6, hero_effect_path(key, "Fall"), (0.4, 0.8, 0), facing_killer=True)]},
+        ],
+        "cameraAnimationConfigs": [
+            {"animationName": "Spawn", "cameraShakeConfigs": [shake(18, (0.15, 0.15), 0.25)], "slowMotionConfigs": []},
+            {"animationName": "Die", "cameraShakeConfigs": [shake(6, (0.3, 0.2), 0.4)], "slowMotionConfigs": []},
+        ],
+    }
+
+
+def hero_effect_template(name, flips):
+    components = [{"type": "EffectGameObjectItem", "initialSize": 2},
+                  {"type": "ParticleAutoReturnToPool", "timeToLive": 1},
+                  {"type": "ParticleSystem", "duration": 0.5, "startLifetime": 0.5}]
+    if flips:
+        components.append({"type": "ParticleRotation", "mode": "FLIP"})
+    return {"name": name, "components": components, "children": [{"name": "Burst"}]}
+
+
+HERO_SOUND = "Sound/Fighter/"
+# Frames between two footsteps: two steps per run cycle (0.6 s).
+FOOTSTEP_INTERVAL = 9
+
+
+def sound(state, path, frame=0, interval=0, order=0):
+    return {"frame": frame, "stateName": state, "soundClipPath": HERO_SOUND + path, "intervalInFrames": interval,
+            "order": order}
+
+
+def hero_sounds(key):
+    entries = [sound("Run", f"step_{n}", interval=FOOTSTEP_INTERVAL, order=n) for n in (1, 2, 3)]
+    entries += [sound("JumpFall", f"jump_{key}"), sound("Die", f"die_{key}"), sound("Landing", "landing"),
+                sound("BeHit", "behit_1"), sound("BeHit", "behit_2"), sound("Dash", f"dash_{key}", frame=2)]
+    return {"type": "SoundEffectFollowCharacterState", "soundEffectConfigs": entries}
 
 
 # The colour a fighter is drawn in: the hero blue, monsters red, the
@@ -115,7 +186,9 @@ def model(key, name, hero, size, move_speed, death, material, active, passive=No
          "freezeMaterialPath": "Materials/InGame/Mat_character_frozen"},
         {"type": "CharacterDeathConfigData", "deathDuration": death},
     ]
-    if not hero:
+    if hero:
+        components += [hero_effects(key), hero_sounds(key)]
+    else:
         components.append(effects(size in (MINIBOSS, BOSS)))
     return {"name": f"{key}_Prefab", "components": components, "children": children(width, height, look(name, hero, size))}
 
@@ -164,11 +237,12 @@ def vanish(frame, duration):
     return buff_frame(frame, "Vanish", duration)
 
 
-def buff_frame(frame, kind, duration, **fields):
-    """A buff the caster puts on itself."""
+def buff_frame(frame, kind, duration, mode=("Self", {}), **fields):
+    """A buff of the kind on the targets of the mode (the caster itself unless told)."""
+    target_mode, area = mode
     value = {"type": kind,
-             "buffTargetModeInfo": {"__type__": "Assets.Scripts.Krel.Combat.Skills.SelfBuffTargetModeInfoConfig, krel",
-                                    "__value__": {"targetMode": "Self"}},
+             "buffTargetModeInfo": {"__type__": f"Assets.Scripts.Krel.Combat.Skills.{target_mode}BuffTargetModeInfoConfig, krel",
+                                    "__value__": {"targetMode": target_mode, **area}},
              "duration": duration, "successRate": 1.0, **fields}
     buff = {"buffConfig": {"__type__": f"Assets.Scripts.Krel.Combat.Skills.{kind}BuffConfig, krel", "__value__": value}}
     return {"eventType": 10, "frame": frame, "buffString": json.dumps(buff, separators=(",", ":"))}
@@ -183,6 +257,38 @@ def spawn(frame, monster, count, delay, interval):
 
 def suicide(frame):
     return {"eventType": 19, "frame": frame}
+
+
+def move_toward(frame, speed, duration, after_animation, skip_animation):
+    """A move along the direction the skill answers, at a fixed speed."""
+    return {"eventType": 6, "frame": frame, "moveTowardDirectionSpeed": speed,
+            "moveTowardDirectionDuration": duration, "moveTowardDirectionReachTargetPosition": False,
+            "moveTowardDirectionPlayAnimationName": after_animation,
+            "moveTowardDirectionSkipAnimationName": skip_animation}
+
+
+def poison_around(frame, radius, duration, slow, interval, scale):
+    """Poison on the enemies within radius of the caster's body."""
+    return buff_frame(frame, "Poison", duration, mode=("Enemy", {"relativePositionToCaster": {"x": 0.0, "y": 1.0},
+                                                                 "radius": radius}),
+                      movementSpeedBonus=slow, damageInterval=interval, damageScale=scale, playVfx=False,
+                      damageType="Magical")
+
+
+def hp_drop_attack_rule(scale_power, threshold):
+    """While health is below threshold of its maximum, attack rises by the base attack x scale_power."""
+    rule = {"scalePower": scale_power, "hpThreshold": threshold}
+    return {"triggerType": 2, "modifierType": 17, "hpDropAttackBuffConfigString": json.dumps(rule, separators=(",", ":"))}
+
+
+# Longer than any battle: a passive that runs from its cast to the battle's end.
+WHOLE_BATTLE = 3600.0
+
+
+def passive_skill(cls, sid):
+    record = skill(cls, sid, "", 0, 0, 0, [])
+    record["duration"] = WHOLE_BATTLE
+    return record
 
 
 def teleport(frame, appear, ahead):
@@ -238,9 +344,9 @@ def combo(cls, key, n, ranged_combo):
                  runIgnoreInputWindowStartFrame=0, runIgnoreInputWindowEndFrame=frame)
 
 
-def active(cls, key, n, hit, length=36, active_frame=12):
+def active(cls, key, n, hit, length=36, active_frame=12, **extra):
     animation = "Tier1_Skill1" if n == 8 else f"Skill{n}"
-    return skill(cls, f"{key}_{1000 + n}", animation, length, active_frame, active_frame + 9, hit)
+    return skill(cls, f"{key}_{1000 + n}", animation, length, active_frame, active_frame + 9, hit, **extra)
 
 
 def hero_moves(key, moves, base):
@@ -259,7 +365,8 @@ def hero(key, combos, moves, actives, passives, base_active, base_passive, extra
     if extra:
         records += extra
     records += [rekeyed(r, HERO_PATTERN, key) for r in base_active if 500 <= number(r) <= 518]
-    records += [active(cls, key, n, hit) for n, (cls, hit) in enumerate(actives, start=1)]
+    # An active is (class, frames) or (class, frames, further fields of its record).
+    records += [active(a[0], key, n, a[1], **(a[2] if len(a) > 2 else {})) for n, a in enumerate(actives, start=1)]
     records.sort(key=number)
     passive = [rekeyed(r, HERO_PATTERN, key) for r in base_passive if number(r) in passives]
     return records, passive
@@ -307,7 +414,8 @@ def heroes():
         all_passives, base_active, base_passive,
         extra=[skill("DoubleJumpSkill", "3_1_21", "Jump2", 18, 1, 6, [
             {"eventType": 5, "frame": 0, "jumpCount": 1, "jumpHeight": 2.5, "jumpDurationReachMaxHeight": 0.35,
-             "jumpDurationLandGround": 0.35, "jumpDistance": 0.0}])]) + (1.05,)
+             "jumpDurationLandGround": 0.35, "jumpDistance": 0.0},
+            {"eventType": 2, "frame": 0, "sfxPath": HERO_SOUND + "jump2nd_3_1", "sfxVolume": 1.0, "sfxSpeed": 1.0}])]) + (1.05,)
 
     dash = rekeyed(next(r for r in base_active if number(r) == 10), HERO_PATTERN, "3_2", "DefaultMeleeSkill")
     arcane = [skill("Character3Sub2Combo1", "3_2_1", "Attack1", 20, 8, 14, [melee(8, 1.1, 1.5, 3.0, 1.5)],
@@ -325,11 +433,18 @@ def heroes():
          31: "DefaultMeleeSkill"},
         [("Character4MeleeSkill", [melee(12, 1.8, 1.5, 3.0, 2.0, 6)]),
          ("Character4Skill2", [move(0, 4.0, 10), melee(10, 1.6, 1.2, 2.5, 2.0, 6)]),
-         ("StoneFormSkill", [melee(14, 2.0, 0.0, 4.0, 2.0, 6)]),
+         # Ground Slam: smashes straight down, strikes on landing, then rises back.
+         ("StoneFormSkill", [move_toward(2, 25.0, 0.2, "Idle", "Skill3"), melee(14, 2.0, 0.0, 4.0, 2.0, 6),
+                             move_toward(20, 12.5, 0.2, "Idle", "Skill3")]),
          # The quake lands 8 ahead of the caster, 4.5 wide.
          ("DefaultMeleeSkill", [melee(14, 2.4, 8.0, 4.5, 2.0, 6)]),
-         ("DefaultAuraSkill", [melee(12, 0.6, 0.0, 4.0, 3.0, 6)]),
-         ("LastStandSkill", [self_buff(0, 0.3, 6.0)]),
+         # Cursed Aura: a strike, then poison on the enemies within 4 every
+         # second from 0.4 s to 4.4 s.
+         ("DefaultAuraSkill", [melee(12, 0.6, 0.0, 4.0, 3.0, 6), poison_around(12, 4.0, 1.0, -0.3, 0.5, 0.2)],
+          {"duration": 4.5, "extras": json.dumps({"auraInterval": 1.0, "activeFrame": 0.4, "duration": 4.0})}),
+         # Last Stand: below 30 % health, attack rises. The engine's own
+         # trigger of the same rule raises it too, so each adds 15 %.
+         ("LastStandSkill", [], {"modifierConfigs": [hp_drop_attack_rule(0.15, 0.3)]}),
          ("DefaultSkill", [self_buff(0, 0.2, 5.0)]),
          ("Character4Skill8", [melee(12, 3.0, 2.0, 6.0, 2.0, 6)])],
         all_passives, base_active, base_passive) + (0.9,)
@@ -376,7 +491,7 @@ def monsters():
         "1000001_1": ("Mimic Chest", MOB, 2.5, [
             skill("Monster1000001Skill1", "1000001_1_1", "Skill1", 30, 12, 18, [melee(12, 1.6, 1.0, 2.0, 1.5, 3)]),
             basic_attack("1000001_1", 2)],
-            [skill("Monster1000001PassiveSkill1", "1000001_1_100", "", 0, 0, 0, [])]),
+            [passive_skill("Monster1000001PassiveSkill1", "1000001_1_100")]),
         "4004_1": ("Boar Chieftain", MINIBOSS, 2.5, [
             skill("Monster4004Skill2", "4004_1_1", "Skill1", 36, 14, 24, [move(4, 5.0, 14), melee(14, 2.0, 1.5, 3.0, 2.0, 6)]),
             basic_attack("4004_1", 2)], None),
@@ -462,7 +577,7 @@ def monsters():
             skill("DefaultMeleeSkill", "4200_1_3", "Skill4", 40, 16, 28, [move(4, 4.0, 16), melee(16, 2.4, 2.0, 4.0, 2.5, 6)]),
             skill("DefaultRangerSkill", "4200_1_4", "Skill7", 45, 18, 30, [ranged(18, 2.6, STONE, 8.0)]),
             basic_attack("4200_1", 5, 2.0, 4.0)],
-            [skill("Monster4200PassiveSkill", "4200_1_100", "", 0, 0, 0, [])]),
+            [passive_skill("Monster4200PassiveSkill", "4200_1_100")]),
         "4201_1": ("Bomber Imp", MOB, 3.0, [
             skill("Monster4201Skill1", "4201_1_1", "Skill1", 30, 14, 20, [ranged(14, 1.4, STONE, 7.0)]),
             basic_attack("4201_1", 2)], None),
@@ -551,6 +666,13 @@ def individual_material(key):
     return f"Materials/Individual/Mat_{key}" if path.exists() else "Materials/InGame/Mat_character"
 
 
+def write_hero_effects(key):
+    folder = ROOT / "data/templates" / pathlib.Path(hero_effect_path(key, "")).parent / key
+    folder.mkdir(parents=True, exist_ok=True)
+    for name, flips in (("Arrival", False), ("Fall", True)):
+        (folder / f"{name}.json").write_text(json.dumps(hero_effect_template(name, flips), indent=1) + "\n")
+
+
 def write(key, prefab, clips):
     group, sub = key.split("_")
     folder = CHARACTERS / f"Group_{group}" / sub
@@ -562,10 +684,11 @@ def write(key, prefab, clips):
 
 def main():
     for key, (name, active_records, passive_records, speed) in heroes().items():
-        base = FIGHTER_CLIPS + HERO_CLIPS + (ARCANE_RAY_CLIPS if key == "3_2" else [])
+        base = FIGHTER_CLIPS + HERO_CLIPS + OWN_HERO_CLIPS.get(key, [])
         prefab = model(key, name, True, (1.0, 2.0), round(4.0 * speed, 2), 3.0, "Materials/InGame/Mat_character",
                        active_records, passive_records)
         write(key, prefab, clip_table(active_records + passive_records, base))
+        write_hero_effects(key)
     for key, (name, size, speed, active_records, passive_records) in {**monsters(), **tutorial_bosses()}.items():
         death = 3.0 if size == BOSS else 1.5
         prefab = model(key, name, False, size, speed, death, individual_material(key), active_records, passive_records)

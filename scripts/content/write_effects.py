@@ -29,6 +29,17 @@ GROUND_PREFIXES = ("Gate", "DropItem", "Char_", "PlayerCorpseTomb", "BlastWave",
                    "WildHowl", "Bleed")
 # The one effect that follows joints, one copy per joint.
 JOINT_EFFECTS = {"BurnLoop": ["spine01_joint", "hand_r", "HeadPivot"]}
+# Marks that stay on their fighter until whoever started them ends them (the
+# kill-target indicator lasts as long as its monster lives): the table gives
+# them the longest duration it can hold, and their particles loop.
+LASTING_EFFECTS = {"KillIndicator"}
+LASTING_FRAMES = 2**31 - 1
+# Components that mark an effect's object for the battle screen.
+MARKERS = {"KillIndicator": [{"type": "MonsterIndicatorView"}]}
+# How long every other status effect plays, in frames of 30 a second.
+EFFECT_FRAMES = 15
+# Every effect's particle burst, in seconds.
+PARTICLE_SECONDS = 0.5
 # Phased skill effects: start frames of startup, active and recovery.
 PHASE_STARTS = {"Startup": 0, "Active": 6, "Recovery": 30}
 PHASED = ("Holy", "Warcry", "Bless", "WildHowl", "Bleed")
@@ -65,7 +76,7 @@ def entry(name):
     return {
         "path": "Effect/Fx/" + name,
         "effectPos": position_of(name),
-        "durationInFrames": 15,
+        "durationInFrames": LASTING_FRAMES if name in LASTING_EFFECTS else EFFECT_FRAMES,
         "startAtFrame": start_frame_of(name),
         "offsets": [],
         "jointInfos": [{"jointName": joint} for joint in JOINT_EFFECTS.get(name, [])],
@@ -95,11 +106,18 @@ def asset(names):
 def template(name):
     # Status loops draw a ring, everything else a burst.
     shape = "Ring" if position_of(name) in (HEAD, JOINTS) or name.endswith("Loop") else "Burst"
-    return {
-        "name": name,
-        "components": [{"type": "GameObjectItem"}, {"type": "ParticleAutoReturnToPool", "timeToLive": 1}],
-        "children": [{"name": shape}],
-    }
+    particles = {"type": "ParticleSystem", "duration": PARTICLE_SECONDS, "startLifetime": PARTICLE_SECONDS}
+    # The effect pool warms two of each.
+    components = [{"type": "EffectGameObjectItem", "initialSize": 2}]
+    if name in LASTING_EFFECTS:
+        # Back to the pool only when its owner ends it.
+        components.append({"type": "ParticleAutoReturnToPool", "timeToLive": 0})
+        particles["looping"] = True
+    else:
+        components.append({"type": "ParticleAutoReturnToPool", "timeToLive": 1})
+    components.append(particles)
+    components.extend(MARKERS.get(name, []))
+    return {"name": name, "components": components, "children": [{"name": shape}]}
 
 
 def main():

@@ -2,6 +2,7 @@
 
 #include "av/AvComponents.h"
 #include "battle/ForceEntityLayer.h"
+#include "battle/camera/MonsterIndicatorView.h"
 #include "battle/control/presentation/EffectFollowAnimationConfig.h"
 #include "battle/damage/FighterConfigData.h"
 #include "battle/effects/EffectComponents.h"
@@ -27,6 +28,9 @@ void RegisterBattleComponents(platform::engine::ComponentRegistry& registry) {
                       [](platform::engine::SceneObject& object, const platform::engine::ComponentFields& fields) {
                           object.AddComponent<ForceEntityLayer>().layerName = fields.String("layerName", "");
                       });
+    registry.Register("MonsterIndicatorView", [](platform::engine::SceneObject& object, const platform::engine::ComponentFields&) {
+        object.AddComponent<MonsterIndicatorView>();
+    });
     RegisterDamageComponents(registry);
     RegisterEffectComponents(registry);
     RegisterMovementComponents(registry);

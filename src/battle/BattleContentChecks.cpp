@@ -2,6 +2,7 @@
 
 #include "battle/ai/tools/AIAssetCheck.h"
 #include "battle/control/HeroMachineMovesCheck.h"
+#include "battle/control/presentation/PresentationContentCheck.h"
 #include "battle/effects/EffectAssetCheck.h"
 #include "battle/effects/EffectPoolCheck.h"
 #include "battle/templates/FighterModelCheck.h"
@@ -9,6 +10,7 @@
 #include "skills/assembly/records/SkillRecordCheck.h"
 #include "skills/kinds/HitRuleCheck.h"
 #include "skills/kinds/MeleeFrameCheck.h"
+#include "skills/kinds/SkillExtrasCheck.h"
 
 namespace battle {
 
@@ -25,9 +27,11 @@ std::vector<config::AssetCheck> BattleContentChecks(const std::optional<std::str
             skills::SkillRecordAssetCheck(),
             skills::HitRuleAssetCheck(),
             skills::MeleeFrameAssetCheck(),
+            skills::SkillExtrasAssetCheck(),
             HeroMachineMovesAssetCheck(),
             AIAssetCheck(),
-            FighterModelAssetCheck()};
+            FighterModelAssetCheck(),
+            PresentationAssetCheck(folder)};
 }
 
 }  // namespace battle

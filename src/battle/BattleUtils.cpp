@@ -12,6 +12,9 @@
 #include "core/BlackBoard.h"
 #include "core/DLog.h"
 #include "core/ecs/EntityWorld.h"
+#include "platform/engine/scene/InstantiateTemplate.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/Transform.h"
 #include "skills/engine/status/HackToolsForEffector.h"
 #include "userdata/records/InventoryData.h"
@@ -179,6 +182,11 @@ int32_t BattleUtils::GetMaxHpPotionQuantity(const config::IDungeonInfo* currentl
 int32_t BattleUtils::GetHpPotionQuantity(const userdata::InventoryData& inventory, int32_t maxHpPotionQuantity) {
     const int32_t owned = inventory.GetQuantityOfBoostItem(userdata::BoostItemType::HpPotion);
     return maxHpPotionQuantity >= 1 ? std::min(owned, maxHpPotionQuantity) : owned;
+}
+
+platform::engine::Result<platform::engine::SceneObject*> BattleUtils::InstantiateBattlePetView(
+    platform::engine::AssetStore& assets, platform::engine::SceneObject& parent) {
+    return platform::engine::InstantiateTemplate(assets, parent.OwnerScene(), BATTLE_PET_VIEW_PATH, &parent);
 }
 
 platform::engine::Vector3 BattleUtils::SpherePosition(const platform::engine::Transform& transform,

@@ -7,6 +7,7 @@
 #include "config/enums/BattleMode.h"
 #include "core/ecs/Bag.h"
 #include "core/ecs/Entity.h"
+#include "platform/engine/Result.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 
@@ -20,8 +21,10 @@ class BlackBoard;
 }
 
 namespace platform::engine {
+class AssetStore;
+class SceneObject;
 class Transform;
-}
+}  // namespace platform::engine
 
 namespace skills {
 class HackToolsForEffector;
@@ -96,6 +99,12 @@ struct BattleUtils {
     static int32_t GetMaxHpPotionQuantity(const config::IDungeonInfo* currentlyEnteredDungeon);
     // The hero's potions, no more than the dungeon allows when it sets a limit.
     static int32_t GetHpPotionQuantity(const userdata::InventoryData& inventory, int32_t maxHpPotionQuantity);
+
+    // The pet badge of the hero health bars, made under the parent at the
+    // template's own scale; a failure names the template.
+    static constexpr std::string_view BATTLE_PET_VIEW_PATH = "GUIPrefabs/Dungeon/BattlePetView";
+    static platform::engine::Result<platform::engine::SceneObject*> InstantiateBattlePetView(
+        platform::engine::AssetStore& assets, platform::engine::SceneObject& parent);
 
     // Tests on fighters; positions and facing come from each fighter's
     // CharacterMediatorComponent, and a fighter without one fails them.

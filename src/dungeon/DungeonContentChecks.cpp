@@ -7,8 +7,10 @@
 #include "dungeon/stage/DungeonStageAssetCheck.h"
 #include "dungeon/ui/InterfaceTemplateCheck.h"
 #include "dungeon/ui/death/DeathScreensCheck.h"
+#include "dungeon/ui/controls/ControllerLayoutCheck.h"
 #include "dungeon/ui/hud/HUDConfigCheck.h"
 #include "dungeon/win/WinContentCheck.h"
+#include "dungeon/ui/screen/ItemIconCheck.h"
 #include "platform/engine/resources/ContentFolder.h"
 
 namespace dungeon {
@@ -29,6 +31,8 @@ std::vector<config::AssetCheck> DungeonContentChecks(const std::optional<std::st
     }
     checks.push_back(InterfaceTemplateAssetCheck(folder));
     checks.push_back(AdventureTextsAssetCheck(folder));
+    checks.push_back(ControllerLayoutAssetCheck(folder));
+    checks.push_back(ItemIconAssetCheck(folder));
     checks.push_back(DeathScreensAssetCheck(folder));
     return checks;
 }

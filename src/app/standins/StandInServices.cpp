@@ -109,6 +109,25 @@ void StandInWorldMapProgress::UpdateLoseProgress(int32_t nodeId) {
     if (progress.status < userdata::NodeStatus::ONE_STAR) ++progress.loseBeforeClear;
 }
 
+int32_t StandInWorldMapProgress::GetNextNodeId(int32_t nodeId) {
+    const auto configs = configManager();
+    return configs ? NextNodeId(*configs->GetConfig<config::DungeonConfig>(), nodeId) : 0;
+}
+
+bool StandInWorldMapProgress::NextNodeIsValid(int32_t nodeId) {
+    const auto configs = configManager();
+    if (!configs) return false;
+    const auto dungeons = configs->GetConfig<config::DungeonConfig>();
+    const int32_t next = NextNodeId(*dungeons, nodeId);
+    return next != 0 && dungeons->GetDungeonInfo(next) != nullptr && !IsTutorialNode(*dungeons, next);
+}
+
+userdata::NodeStatus StandInWorldMapProgress::GetNodeStatus(int32_t nodeId) {
+    userdata::WorldMapData* map = worldMap ? worldMap() : nullptr;
+    const userdata::NodeProgress* progress = map ? map->nodeDict.Find(std::to_string(nodeId)) : nullptr;
+    return progress ? progress->status : userdata::NodeStatus::LOCKED;
+}
+
 void StandInCosmeticWeaponPrefabLoadingOperation::Act(OnLoadCompleted onLoadCompleted, int32_t, int32_t,
                                                       const dungeon::CharacterVisualInfo&) {
     onLoadCompleted(false, nullptr, "");

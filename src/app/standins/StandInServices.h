@@ -65,7 +65,7 @@ public:
 // the next node is the next dungeon of the node's map and difficulty, else
 // the first of the next map, else the first of the first map one difficulty
 // up. The unlock analytics come with the world map.
-class StandInWorldMapProgress final : public dungeon::WorldMapProgress {
+class StandInWorldMapProgress final : public dungeon::WorldMapProgress, public dungeon::WorldMapNodes {
 public:
     using Sources = std::function<userdata::WorldMapData*()>;
     using ConfigSource = std::function<std::shared_ptr<config::ConfigManager>()>;
@@ -75,6 +75,9 @@ public:
 
     void ClearDungeonAndUnLockNextDungeon(int32_t nodeId, int32_t star) override;
     void UpdateLoseProgress(int32_t nodeId) override;
+    int32_t GetNextNodeId(int32_t nodeId) override;
+    bool NextNodeIsValid(int32_t nodeId) override;
+    userdata::NodeStatus GetNodeStatus(int32_t nodeId) override;
 
 private:
     Sources worldMap;

@@ -15,6 +15,7 @@
 #include "app/standins/StandInWinServices.h"
 #include "core/DLog.h"
 #include "dungeon/ports/ApplicationSignals.h"
+#include "dungeon/ports/MainScenePopupSignals.h"
 #include "dungeon/ports/WorldMapPopupSignals.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/inject/TypeName.h"
@@ -33,14 +34,13 @@ void BindIfUnbound(platform::inject::InjectionBinder& binder, std::vector<std::s
     bound.push_back(platform::inject::TypeName<Port>());
 }
 
-// A way out of a battle to a screen the game does not have yet (the world
-// map, a node's popup): the request is logged and the player stays where
-// they are.
+// A screen the game does not have yet (the main scene's hub and feature
+// screens): the request is logged and nothing opens.
 template <class Signal>
 std::shared_ptr<Signal> LoggedRequest(const char* screen) {
     auto signal = std::make_shared<Signal>();
     signal->AddListener([screen](const auto&...) {
-        core::DLog::Log(fmt::format("The {0} is not in the game yet; the player stays in the battle", screen));
+        core::DLog::Log(fmt::format("The {0} is not in the game yet", screen));
     });
     return signal;
 }
@@ -61,6 +61,17 @@ std::shared_ptr<dungeon::CheckAndLoadMainSceneSignal> MainSceneReturn(std::weak_
     signal->AddListener([loader = std::move(loader)](bool, std::function<void()> onFinish, bool) {
         if (const auto shown = loader.lock()) shown->LoadMainScene();
         if (onFinish) onFinish();
+    });
+    return signal;
+}
+
+// The world map is not in the game yet: leaving for it ends the battle
+// session, as going back to the main scene does.
+std::shared_ptr<dungeon::ShowWorldmapPopupSignal> WorldMapAsMainScene(std::weak_ptr<StandInSceneLoader> loader) {
+    auto signal = std::make_shared<dungeon::ShowWorldmapPopupSignal>();
+    signal->AddListener([loader = std::move(loader)](const dungeon::ShowWorldmapParameter&) {
+        core::DLog::Log("The world map is not in the game yet; the player goes back to the main scene");
+        if (const auto shown = loader.lock()) shown->LoadMainScene();
     });
     return signal;
 }
@@ -126,8 +137,9 @@ std::vector<std::string> BindStandIns(platform::inject::InjectionBinder& binder,
         }));
     BindIfUnbound<dungeon::Metric>(binder, bound, std::make_shared<StandInMetric>());
     BindIfUnbound<dungeon::TutorialManager>(binder, bound, std::make_shared<StandInTutorialManager>());
-    BindIfUnbound<dungeon::WorldMapProgress>(
-        binder, bound, std::make_shared<StandInWorldMapProgress>(WorldMapOfCurrentHero(sources), sources.configManager));
+    auto worldMap = std::make_shared<StandInWorldMapProgress>(WorldMapOfCurrentHero(sources), sources.configManager);
+    BindIfUnbound<dungeon::WorldMapProgress>(binder, bound, worldMap);
+    BindIfUnbound<dungeon::WorldMapNodes>(binder, bound, worldMap);
     BindIfUnbound<dungeon::CosmeticWeaponPrefabLoadingOperation>(
         binder, bound, std::make_shared<StandInCosmeticWeaponPrefabLoadingOperation>());
     BindIfUnbound<dungeon::AddWingToCharacterModelAction>(binder, bound,
@@ -138,10 +150,17 @@ std::vector<std::string> BindStandIns(platform::inject::InjectionBinder& binder,
     BindIfUnbound<dungeon::DoubleExpBuff>(binder, bound, std::make_shared<StandInDoubleExpBuff>());
     BindIfUnbound<dungeon::DungeonEquipmentDrops>(binder, bound,
                                                   std::make_shared<StandInEquipmentDrops>(sources.configManager));
-    BindIfUnbound<dungeon::ShowWorldmapPopupSignal>(binder, bound,
-                                                    LoggedRequest<dungeon::ShowWorldmapPopupSignal>("world map"));
+    BindIfUnbound<dungeon::ShowWorldmapPopupSignal>(binder, bound, WorldMapAsMainScene(sceneLoader));
     BindIfUnbound<dungeon::ShowNodeInfoPopupSignal>(binder, bound, NodePopup(std::move(enterNode)));
     BindIfUnbound<dungeon::CheckAndLoadMainSceneSignal>(binder, bound, MainSceneReturn(sceneLoader));
+    BindIfUnbound<dungeon::ShowMainScenePopupSignal>(binder, bound,
+                                                     LoggedRequest<dungeon::ShowMainScenePopupSignal>("main scene's hub"));
+    BindIfUnbound<dungeon::ShowSkillTreePopupSignal>(binder, bound,
+                                                     LoggedRequest<dungeon::ShowSkillTreePopupSignal>("skill tree"));
+    BindIfUnbound<dungeon::ShowEquipmentPopupSignal>(binder, bound,
+                                                     LoggedRequest<dungeon::ShowEquipmentPopupSignal>("equipment screen"));
+    BindIfUnbound<dungeon::ShowMasteryPopupSignal>(binder, bound,
+                                                   LoggedRequest<dungeon::ShowMasteryPopupSignal>("mastery screen"));
     BindIfUnbound<dungeon::AchievementLogic>(binder, bound, std::make_shared<StandInAchievementLogic>("Achievements"));
     BindIfUnbound<dungeon::DailyQuestLogic>(binder, bound, std::make_shared<StandInDailyQuestLogic>("Daily quests"));
     BindIfUnbound<dungeon::HeroInventory>(

@@ -18,6 +18,7 @@
 #include "platform/json/Json.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
 #include "skills/assembly/records/SkillRecordCheck.h"
+#include "skills/engine/events/EventType.h"
 
 namespace battle {
 namespace {
@@ -25,16 +26,21 @@ namespace {
 constexpr int kHeroMachineComboSteps = 3;
 constexpr int kHeroMachineJumpAttacks = 2;
 
-// Group 3's machines build states of their own.
-bool BuildsTheGenericStates(int32_t group) { return group != 3; }
+// Hero 2's machine starts a jump out of a dash at its jump skill's jump frame.
+constexpr int32_t kGroupJumpingAtItsJumpFrame = 2;
+// Hero 3's first form jumps a second time with a skill of its own; its
+// arcane form only dashes.
+constexpr int32_t kGroupWithTwoForms = 3;
+constexpr int32_t kArcaneForm = 2;
 
-bool HasSkillRecord(const platform::engine::SceneObject& object, const std::string& skillStatsId) {
+const skills::SkillConfig* FindSkillRecord(const platform::engine::SceneObject& object,
+                                           const std::string& skillStatsId) {
     for (const auto* records : object.GetComponents<skills::SkillEventFrameConfig>())
         for (const skills::SkillConfig& skill : records->skillConfigs)
-            if (skill.skillStatsId == skillStatsId) return true;
+            if (skill.skillStatsId == skillStatsId) return &skill;
     for (int i = 0; i < object.ChildCount(); ++i)
-        if (HasSkillRecord(*object.GetChild(i), skillStatsId)) return true;
-    return false;
+        if (const skills::SkillConfig* found = FindSkillRecord(*object.GetChild(i), skillStatsId)) return found;
+    return nullptr;
 }
 
 std::shared_ptr<config::HeroConfig> LoadHeroTable(platform::engine::AssetStore& assets,
@@ -62,7 +68,10 @@ public:
 
     void CheckAll() {
         Check("Dash", [&] { return heroes_.Dash(group_, sub_); });
+        if (group_ == kGroupWithTwoForms && sub_ == kArcaneForm) return;
         Check("Jump", [&] { return heroes_.Jump(group_, sub_); });
+        if (group_ == kGroupJumpingAtItsJumpFrame) CheckJumpFrame();
+        if (group_ == kGroupWithTwoForms) Check("Second jump", [&] { return heroes_.SecondJump(group_, sub_); });
         Check("Dash attack", [&] { return heroes_.DashAtk(group_, sub_); });
         const std::vector<std::string> jumpAttacks = heroes_.ListJumpAttacks(group_, sub_);
         for (int order = 1; order <= kHeroMachineJumpAttacks; ++order)
@@ -82,14 +91,28 @@ private:
         std::string problem;
         try {
             const std::string skillId = skillIdOf();
-            if (!HasSkillRecord(model_, skillId))
+            if (!FindSkillRecord(model_, skillId))
                 problem = fmt::format("Cannot find skill config for skill stats id of '{0}'", skillId);
         } catch (const std::exception& error) {
             problem = error.what();
         }
-        if (!problem.empty())
-            findings_.push_back(
-                {source_, fmt::format("hero {0}: {1} of its state machine: {2}", helpers::Utils::GetGroupSubSkillId(group_, sub_), move, problem)});
+        if (!problem.empty()) Report(move, problem);
+    }
+
+    // A missing jump record is the jump's own finding.
+    void CheckJumpFrame() {
+        try {
+            const std::string skillId = heroes_.Jump(group_, sub_);
+            const skills::SkillConfig* jump = FindSkillRecord(model_, skillId);
+            if (jump && jump->FindAllEventFrameConfigsOf(static_cast<int32_t>(skills::EventType::Jump)).empty())
+                Report("Jump", fmt::format("skill '{0}' has no event frame of type Jump", skillId));
+        } catch (const std::exception&) {
+        }
+    }
+
+    void Report(const std::string& move, const std::string& problem) {
+        findings_.push_back({source_, fmt::format("hero {0}: {1} of its state machine: {2}",
+                                                  helpers::Utils::GetGroupSubSkillId(group_, sub_), move, problem)});
     }
 
     const config::HeroConfig& heroes_;
@@ -111,7 +134,6 @@ void CheckHeroMachineMoves(platform::engine::AssetStore& assets, const platform:
     platform::engine::SceneObject& hidden = scene.CreateObject("HeroMachineMovesCheck");
     hidden.SetActive(false);
     for (const auto& [key, hero] : heroes->basic) {
-        if (!BuildsTheGenericStates(hero.groupId)) continue;
         const std::string path = helpers::Utils::GetCharacterTemplatePath(hero.groupId, hero.id);
         // Models not authored yet are someone else's finding; a malformed one
         // is reported by the template check.

@@ -1,5 +1,7 @@
 #include "battle/control/HeroStateMachine.h"
 
+#include <algorithm>
+
 #include "battle/control/Animation.h"
 #include "battle/control/StateName.h"
 #include "battle/control/states/ComboAttack2State.h"
@@ -89,69 +91,111 @@ void HeroStateMachine::ChangeToIdleState() {
 std::shared_ptr<core::State> HeroStateMachine::WrapInChain(std::shared_ptr<core::State> state,
                                                           bool isReplaceCurrentState) const {
     auto modifier = std::make_shared<SkillModifierDecorator>(std::move(state), character, event_, isReplaceCurrentState);
-    auto skill = std::make_shared<SkillDecorator>(std::move(modifier), userInput, character,
-                                                  SkillDecorator::WhiteList::Any(), equippedSkills);
-    return std::make_shared<DieDecorator>(std::move(skill), event_);
+    return InDeathDecorator(InSkillDecorator(std::move(modifier), SkillDecorator::WhiteList::Any()));
+}
+
+std::shared_ptr<core::State> HeroStateMachine::InDeathDecorator(std::shared_ptr<core::State> state) const {
+    return std::make_shared<DieDecorator>(std::move(state), event_);
+}
+
+std::shared_ptr<core::State> HeroStateMachine::InSkillDecorator(std::shared_ptr<core::State> state,
+                                                               SkillDecorator::WhiteList whiteList) const {
+    return std::make_shared<SkillDecorator>(std::move(state), userInput, character, std::move(whiteList),
+                                            equippedSkills);
+}
+
+void HeroStateMachine::DefineRunState() {
+    Machine().DefineState(StateName::RUN,
+                          WrapInChain(std::make_shared<RunState>(*userInput, animation, *movement, *hero, *character),
+                                      true));
+}
+
+void HeroStateMachine::DefineJumpAttack1State() {
+    const skills::EquippedSkill& jumpAttack1 = equippedSkills->GetJumpAtk(1);
+    Machine().DefineState(StateName::JUMP_ATTACK_1,
+                          WrapInChain(std::make_shared<JumpAttack1State>(
+                                          *userInput, animation, *movement, *event_, *hero, *character,
+                                          jumpAttack1.SkillId(), jumpAttack1.AnimationFrame(),
+                                          jumpAttack1.IgnoreInputWindow()),
+                                      true));
+}
+
+void HeroStateMachine::DefineJumpAttack2State() {
+    const skills::EquippedSkill& jumpAttack2 = equippedSkills->GetJumpAtk(2);
+    Machine().DefineState(StateName::JUMP_ATTACK_2,
+                          WrapInChain(std::make_shared<JumpAttack2State>(*userInput, animation, *movement, *event_,
+                                                                         *hero, *character, jumpAttack2.SkillId(),
+                                                                         jumpAttack2.AnimationFrame()),
+                                      true));
+}
+
+void HeroStateMachine::DefineComboStates() {
+    const auto makeCombo = [&]<class ComboState>(int32_t order) {
+        const skills::EquippedSkill& slot = equippedSkills->GetCombo(order);
+        return std::make_shared<ComboState>(*userInput, animation, *movement, *event_, *hero, *character,
+                                            slot.SkillId(), slot.IgnoreInputWindow(), slot.AnimationFrame());
+    };
+    core::StateMachine& machine = Machine();
+    machine.DefineState(StateName::COMBO_ATTACK_2, WrapInChain(makeCombo.operator()<ComboAttack2State>(1), true));
+    machine.DefineState(StateName::COMBO_ATTACK_3, WrapInChain(makeCombo.operator()<ComboAttack3State>(2), true));
+    machine.DefineState(StateName::COMBO_ATTACK_4, WrapInChain(makeCombo.operator()<ComboAttack4State>(3), true));
+}
+
+void HeroStateMachine::DefineSkillState() { Machine().DefineState(StateName::SKILL, InDeathDecorator(NewSkillState())); }
+
+void HeroStateMachine::DefineDieState() {
+    Machine().DefineState(StateName::DIE, std::make_shared<DieState>(&animation, event_));
+}
+
+HeroStateMachine::EquippedMove HeroStateMachine::EquippedDash() const {
+    const skills::EquippedSkill& dash = equippedSkills->GetDash();
+    return {dash.SkillId(), dash.AnimationFrame(), dash.IgnoreInputWindow()};
+}
+
+std::shared_ptr<core::State> HeroStateMachine::NewJumpFallState(std::string jump2ndSkillId,
+                                                               int32_t skippedFramesOfAnimation,
+                                                               std::vector<std::string> animationToQueue,
+                                                               float jumpToFallAnimationOffset) const {
+    return std::make_shared<JumpFallState>(*userInput, animation, *movement, *event_, *hero, *character,
+                                           equippedSkills->GetJump().SkillId(), std::move(jump2ndSkillId),
+                                           skippedFramesOfAnimation, std::move(animationToQueue),
+                                           jumpToFallAnimationOffset);
+}
+
+std::shared_ptr<core::State> HeroStateMachine::NewDashAttack1State() const {
+    const skills::EquippedSkill& dashAttack = equippedSkills->GetDashAtk();
+    return std::make_shared<DashAttack1State>(*userInput, animation, *movement, *event_, *hero, *character,
+                                              dashAttack.SkillId(), dashAttack.AnimationFrame());
+}
+
+std::shared_ptr<core::State> HeroStateMachine::NewSkillState() const {
+    return std::make_shared<SkillState>(userInput, character, event_, movement);
+}
+
+std::shared_ptr<core::State> HeroStateMachine::NewModifierState() const {
+    return std::make_shared<SkillModifierState>(userInput, &animation, movement, event_, character);
 }
 
 void HeroStateMachine::DefineStates(UserInput& input, Animation& anim, Movement& mover,
                                     std::shared_ptr<core::State> spawnState) {
-    core::StateMachine& machine = *stateMachine;
-    Event& events = *event_;
+    core::StateMachine& machine = Machine();
     const skills::EquippedSkills& equipped = *equippedSkills;
-    const auto makeCombo = [&]<class ComboState>(int32_t order) {
-        const skills::EquippedSkill& slot = equipped.GetCombo(order);
-        return std::make_shared<ComboState>(input, anim, mover, events, *hero, *character, slot.SkillId(),
-                                            slot.IgnoreInputWindow(), slot.AnimationFrame());
-    };
-    const skills::EquippedSkill& dashAttack = equipped.GetDashAtk();
-    const skills::EquippedSkill& jumpAttack1 = equipped.GetJumpAtk(1);
-    const skills::EquippedSkill& jumpAttack2 = equipped.GetJumpAtk(2);
 
     machine.DefineState(StateName::SPAWN, std::move(spawnState));
     machine.DefineState(StateName::IDLE, WrapInChain(std::make_shared<IdleState>(input, anim, mover, *hero), false));
-    machine.DefineState(StateName::RUN,
-                        WrapInChain(std::make_shared<RunState>(input, anim, mover, *hero, *character), true));
-    machine.DefineState(StateName::DASH, WrapInChain(std::make_shared<DashState>(input, anim, mover, events, *hero,
+    DefineRunState();
+    machine.DefineState(StateName::DASH, WrapInChain(std::make_shared<DashState>(input, anim, mover, *event_, *hero,
                                                                                  *character, equipped.GetDash().SkillId()),
                                                      true));
-    machine.DefineState(StateName::JUMP_FALL,
-                        WrapInChain(std::make_shared<JumpFallState>(input, anim, mover, events, *hero, *character,
-                                                                    equipped.GetJump().SkillId(), std::string(), 0,
-                                                                    std::vector<std::string>(),
-                                                                    JumpToFallAnimationOffset()),
-                                    true));
-    machine.DefineState(
-        StateName::DASH_ATTACK_1,
-        std::make_shared<DieDecorator>(
-            std::make_shared<SkillDecorator>(
-                std::make_shared<DashAttack1State>(input, anim, mover, events, *hero, *character,
-                                                   dashAttack.SkillId(), dashAttack.AnimationFrame()),
-                &input, character, SkillDecorator::WhiteList::Any(), equippedSkills),
-            event_));
-    machine.DefineState(StateName::JUMP_ATTACK_1,
-                        WrapInChain(std::make_shared<JumpAttack1State>(
-                                        input, anim, mover, events, *hero, *character, jumpAttack1.SkillId(),
-                                        jumpAttack1.AnimationFrame(), jumpAttack1.IgnoreInputWindow()),
-                                    true));
-    machine.DefineState(StateName::JUMP_ATTACK_2,
-                        WrapInChain(std::make_shared<JumpAttack2State>(input, anim, mover, events, *hero, *character,
-                                                                       jumpAttack2.SkillId(),
-                                                                       jumpAttack2.AnimationFrame()),
-                                    true));
-    machine.DefineState(StateName::COMBO_ATTACK_2, WrapInChain(makeCombo.operator()<ComboAttack2State>(1), true));
-    machine.DefineState(StateName::COMBO_ATTACK_3, WrapInChain(makeCombo.operator()<ComboAttack3State>(2), true));
-    machine.DefineState(StateName::COMBO_ATTACK_4, WrapInChain(makeCombo.operator()<ComboAttack4State>(3), true));
-    machine.DefineState(StateName::SKILL,
-                        std::make_shared<DieDecorator>(std::make_shared<SkillState>(&input, character, event_, &mover),
-                                                       event_));
-    machine.DefineState(
-        StateName::MODIFIER,
-        std::make_shared<DieDecorator>(
-            std::make_shared<SkillDecorator>(std::make_shared<SkillModifierState>(&input, &anim, &mover, event_, character),
-                                             &input, character, WhiteList(), equippedSkills),
-            event_));
-    machine.DefineState(StateName::DIE, std::make_shared<DieState>(&anim, event_));
+    machine.DefineState(StateName::JUMP_FALL, WrapInChain(NewJumpFallState({}, 0, {}, JumpToFallAnimationOffset()), true));
+    machine.DefineState(StateName::DASH_ATTACK_1,
+                        InDeathDecorator(InSkillDecorator(NewDashAttack1State(), SkillDecorator::WhiteList::Any())));
+    DefineJumpAttack1State();
+    DefineJumpAttack2State();
+    DefineComboStates();
+    DefineSkillState();
+    machine.DefineState(StateName::MODIFIER, InDeathDecorator(InSkillDecorator(NewModifierState(), WhiteList())));
+    DefineDieState();
 }
 
 float HeroStateMachine::JumpToFallAnimationOffset() const { return JumpFallState::kDefaultJumpToFallAnimationOffset; }
@@ -160,6 +204,17 @@ void HeroStateMachine::DefineTransitions() { DefineTransitionTable(HeroTransitio
 
 void HeroStateMachine::DefineTransitionTable(const TransitionTable& table) {
     for (const auto& [from, destinations] : table) stateMachine->DefineTransition(from, destinations);
+}
+
+HeroStateMachine::TransitionTable HeroStateMachine::WithRows(TransitionTable table, const TransitionTable& rows) {
+    for (const auto& row : rows) {
+        const auto same = std::find_if(table.begin(), table.end(), [&](const auto& r) { return r.first == row.first; });
+        if (same == table.end())
+            table.push_back(row);
+        else
+            same->second = row.second;
+    }
+    return table;
 }
 
 }  // namespace battle

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "battle/control/StateName.h"
+#include "battle/control/states/ComboAttackState.h"
 #include "battle/control/states/SkillDecorator.h"
 #include "core/fsm/StateMachine.h"
 
@@ -33,7 +36,9 @@ class UserInput;
 // Start enters "Spawn" (the spawn animation starts) and registers the states
 // and transitions through the virtual slots, so a derived machine's versions
 // run. Hero groups with their own controls and the monster machine derive
-// from it.
+// from it; a variant may start elsewhere (hero 3's arcane form stands), but
+// every machine has one core machine, whose start state is the registered,
+// decorated one.
 class HeroStateMachine {
 public:
     // Only Make constructs a machine, so none is used before it has started.
@@ -96,9 +101,55 @@ protected:
     // Starts the core machine in the given state; Start calls it once.
     void StartWith(std::shared_ptr<core::State> startState);
     void DefineTransitionTable(const TransitionTable& table);
+    // The table with some of its rows replaced by rows of the same source.
+    static TransitionTable WithRows(TransitionTable table, const TransitionTable& rows);
+
+    // The building blocks of the state tables, on the machine's fighter.
     // The state inside a modifier decorator, then a skill decorator (any
     // skill), then a death decorator.
     std::shared_ptr<core::State> WrapInChain(std::shared_ptr<core::State> state, bool isReplaceCurrentState) const;
+    std::shared_ptr<core::State> InDeathDecorator(std::shared_ptr<core::State> state) const;
+    // Casting the skills of the list, the fighter's own moves interrupted first.
+    std::shared_ptr<core::State> InSkillDecorator(std::shared_ptr<core::State> state,
+                                                  SkillDecorator::WhiteList whiteList) const;
+    // "Run", "JumpAttack1" (the default air movement), "JumpAttack2", the
+    // three combo states, "Skill" (in its death decorator) and "Die" as the
+    // heroes register them.
+    void DefineRunState();
+    void DefineJumpAttack1State();
+    void DefineJumpAttack2State();
+    void DefineComboStates();
+    void DefineSkillState();
+    void DefineDieState();
+    // "Dash" as a state of the kind given the equipped dash's skill id,
+    // animation frame and ignore window, wrapped as WrapInChain(state, true).
+    template <class DashKind>
+    void DefineEquippedDashState() {
+        const EquippedMove dash = EquippedDash();
+        Machine().DefineState(StateName::DASH,
+                              WrapInChain(std::make_shared<DashKind>(*userInput, animation, *movement, *event_, *hero,
+                                                                     *character, dash.skillId, dash.animationFrame,
+                                                                     dash.ignoreInputWindow),
+                                          true));
+    }
+    // A fall offset that keeps the jump state's own.
+    static constexpr float kJumpStatesOwnFallOffset = -1.0f;
+    // A bare "JumpFall" casting the equipped jump (see JumpFallState).
+    std::shared_ptr<core::State> NewJumpFallState(std::string jump2ndSkillId, int32_t skippedFramesOfAnimation,
+                                                  std::vector<std::string> animationToQueue,
+                                                  float jumpToFallAnimationOffset) const;
+    // The bare states of the dash attack, casting and crowd control.
+    std::shared_ptr<core::State> NewDashAttack1State() const;
+    std::shared_ptr<core::State> NewSkillState() const;
+    std::shared_ptr<core::State> NewModifierState() const;
+
+    // What the states of a move read of its equipped slot.
+    struct EquippedMove {
+        std::string skillId;
+        ComboAttackState::AnimationFrame animationFrame;
+        ComboAttackState::IgnoreInputWindow ignoreInputWindow;
+    };
+    EquippedMove EquippedDash() const;
 
     UserInput* userInput = nullptr;
     Animation& animation;

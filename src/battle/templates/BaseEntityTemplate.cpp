@@ -13,6 +13,7 @@
 #include "battle/animation/CharacterEvent.h"
 #include "battle/animation/CharacterStateMachine.h"
 #include "battle/control/HeroStateMachine.h"
+#include "battle/control/presentation/PresentationServices.h"
 #include "battle/control/presentation/SoundEffectFollowCharacterState.h"
 #include "battle/control/presentation/SoundEffectsPlayer.h"
 #include "battle/damage/AttackComponent.h"
@@ -228,7 +229,8 @@ void BaseEntityTemplate::Base(core::Entity& entity, const core::TemplateArgs& wo
 
     if (const auto* sounds = object.GetComponent<SoundEffectFollowCharacterState>()) {
         entity.AddComponent(SoundEffectsPlayerComponent(
-            std::make_unique<SoundEffectsPlayer>(stateMachine, *sounds, routineRunner, event_)));
+            std::make_unique<SoundEffectsPlayer>(stateMachine, *sounds, routineRunner, event_,
+                                                 PresentationServices::Of(services.dungeonBlackBoard))));
     }
 }
 

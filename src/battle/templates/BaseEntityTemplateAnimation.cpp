@@ -7,6 +7,7 @@
 #include "battle/animation/SkeletalAnimation.h"
 #include "battle/control/presentation/EffectFollowAnimationConfig.h"
 #include "battle/control/presentation/EffectsPlayer.h"
+#include "battle/control/presentation/PresentationServices.h"
 #include "battle/damage/AttackComponent.h"
 #include "battle/movement/MovementConfigData.h"
 #include "battle/templates/BaseEntityTemplate.h"
@@ -151,7 +152,10 @@ std::unique_ptr<Animation> BaseEntityTemplate::CreateAnimationController(const c
     auto table = AnimationScaleTimes(heroData, abilities, entity, entityObject);
     auto* controls = entity.GetComponent<CharacterControlsComponent>();
     const auto* effects = entityObject.GetComponent<EffectFollowAnimationConfig>();
-    if (effects && controls) controls->effectsPlayer = std::make_unique<EffectsPlayer>(*effects, routineRunner, entity.Id());
+    if (effects && controls) {
+        controls->effectsPlayer = std::make_unique<EffectsPlayer>(*effects, routineRunner, entity,
+                                                                  PresentationServices::Of(services.dungeonBlackBoard));
+    }
     EffectsPlayer* player = controls ? controls->effectsPlayer.get() : nullptr;
 
     if (auto* clips = FirstAnimationInChildren<platform::anim::ClipAnimation>(entityObject)) {

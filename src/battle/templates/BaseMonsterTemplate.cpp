@@ -174,6 +174,7 @@ std::unique_ptr<HeroStateMachine> BaseMonsterTemplate::GetHeroStateMachine(
     factoryServices.ui = &userInput;
     factoryServices.environment = buildServices.environment;
     factoryServices.triggerWorld = buildServices.triggerWorld;
+    factoryServices.fighterEntities = buildServices.fighterEntities;
     factoryServices.battle = buildServices.battle;
     factoryServices.skillClasses = buildServices.skillClasses;
     factoryServices.makeBuffFactory = buildServices.makeBuffFactory;

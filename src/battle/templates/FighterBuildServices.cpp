@@ -18,6 +18,7 @@ FighterBuildServices BattleFighterBuildServices(const core::BlackBoard& dungeonB
     services.characters = &characters;
     services.environment = &environment;
     services.triggerWorld = &fighters.Triggers();
+    services.fighterEntities = &fighters.FighterEntities();
     services.battle = &facts;
     services.skillClasses = &skills::SkillClassRegistry::Shipped();
     services.makeBuffFactory = skills::SkillBuffFactoryMaker(random, fighters);

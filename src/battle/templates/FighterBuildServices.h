@@ -17,6 +17,7 @@ namespace skills {
 class BattleRandom;
 class Environment;
 class FighterCharacterLookup;
+class FighterEntities;
 class SkillClassRegistry;
 class TriggerWorld;
 }  // namespace skills
@@ -33,6 +34,7 @@ struct FighterBuildServices {
     const skills::FighterCharacterLookup* characters = nullptr;
     skills::Environment* environment = nullptr;
     skills::TriggerWorld* triggerWorld = nullptr;
+    skills::FighterEntities* fighterEntities = nullptr;
     skills::DefaultSkillFactory::BattleFacts* battle = nullptr;
     const skills::SkillClassRegistry* skillClasses = nullptr;
     skills::DefaultSkillFactory::BuffFactoryMaker makeBuffFactory;

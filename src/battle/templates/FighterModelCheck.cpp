@@ -201,16 +201,29 @@ private:
         for (const std::string_view clip : kHeroStateClips) require(clip);
     }
 
-    // An effect goes with a clip the model plays and is a template.
+    // Effects, sounds and camera entries go with clips the model plays; an
+    // effect names a template.
     void CheckEffects(const EffectFollowAnimationConfig& effects, const std::optional<ModelPlayableClips>& clips) {
-        for (std::size_t i = 0; i < effects.effectConfigs.size(); ++i) {
-            const auto& effect = effects.effectConfigs[i];
-            const std::string where = fmt::format("EffectFollowAnimationConfig.effectConfigs[{0}]", i);
-            if (clips && !clips->names.contains(effect.animationName)) {
-                Add(fmt::format("{0}: animation '{1}' is no clip of {2}", where, effect.animationName, clips->holder));
+        const auto requireClip = [&](const std::string& where, const std::string& animation) {
+            if (clips && !clips->names.contains(animation)) {
+                Add(fmt::format("{0}: animation '{1}' is no clip of {2}", where, animation, clips->holder));
             }
-            const auto loaded = assets_.LoadAsset(effect.vfxPath, platform::engine::AssetKind::Template);
-            if (!loaded.Ok() || !loaded.Value()) Add(fmt::format("{0}: no effect template '{1}'", where, effect.vfxPath));
+        };
+        for (std::size_t i = 0; i < effects.animationConfigs.size(); ++i) {
+            const auto& animation = effects.animationConfigs[i];
+            const std::string where = fmt::format("EffectFollowAnimationConfig.animationConfigs[{0}]", i);
+            requireClip(where, animation.animationName);
+            for (std::size_t j = 0; j < animation.effectConfigs.size(); ++j) {
+                const std::string& path = animation.effectConfigs[j].vfxPrefabPath;
+                const auto loaded = assets_.LoadAsset(path, platform::engine::AssetKind::Template);
+                if (!loaded.Ok() || !loaded.Value()) {
+                    Add(fmt::format("{0}.effectConfigs[{1}]: no effect template '{2}'", where, j, path));
+                }
+            }
+        }
+        for (std::size_t i = 0; i < effects.cameraAnimationConfigs.size(); ++i) {
+            requireClip(fmt::format("EffectFollowAnimationConfig.cameraAnimationConfigs[{0}]", i),
+                        effects.cameraAnimationConfigs[i].animationName);
         }
     }
 

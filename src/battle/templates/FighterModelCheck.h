@@ -17,8 +17,8 @@ namespace battle {
 // - it must carry its movement configuration and its active skill records
 //   on its root, and a clip animation or a skeleton (without any of them the
 //   fighter cannot be built);
-// - each effect of its EffectFollowAnimationConfig goes with a clip of the
-//   model and names an effect template;
+// - each animation and camera entry of its EffectFollowAnimationConfig goes
+//   with a clip of the model, and each effect names an effect template;
 // - its MaterialConfig's own, cursed and frozen looks must each name a
 //   material;
 // - the clips its state machine and statuses play (spawn, idle, run, hit,

@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "battle/control/Character2StateMachine.h"
+#include "battle/control/Character3StateMachine.h"
+#include "battle/control/Character3Sub2StateMachine.h"
+#include "battle/control/Character4StateMachine.h"
 #include "battle/control/HeroStateMachine.h"
 #include "core/Errors.h"
 
@@ -51,6 +55,10 @@ const HeroStateMachineType& HeroStateMachineType::Shipped() {
 
 void RegisterHeroStateMachines(HeroStateMachineType& table) {
     table.Register(1, std::nullopt, MakerOf<HeroStateMachine>());
+    table.Register(2, std::nullopt, MakerOf<Character2StateMachine>());
+    table.Register(3, 2, MakerOf<Character3Sub2StateMachine>());
+    table.Register(3, 1, MakerOf<Character3StateMachine>());
+    table.Register(4, std::nullopt, MakerOf<Character4StateMachine>());
 }
 
 }  // namespace battle

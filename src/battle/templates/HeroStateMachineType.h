@@ -51,7 +51,9 @@ private:
     std::vector<Row> rows;
 };
 
-// The shipped variants: hero group 1 fights with the plain hero machine.
+// The shipped variants: hero group 1 fights with the plain hero machine,
+// groups 2 and 4 with their own, group 3 with one machine a form (sub-ids 1
+// and 2).
 void RegisterHeroStateMachines(HeroStateMachineType& table);
 
 }  // namespace battle

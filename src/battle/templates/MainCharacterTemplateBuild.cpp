@@ -210,6 +210,7 @@ std::unique_ptr<HeroStateMachine> MainCharacterTemplate::GetHeroStateMachine(
     services.loadMaterial = buildServices.loadMaterial;
     services.environment = buildServices.environment;
     services.triggerWorld = buildServices.triggerWorld;
+    services.fighterEntities = buildServices.fighterEntities;
     services.battle = buildServices.battle;
     services.skillClasses = buildServices.skillClasses;
     services.makeBuffFactory = buildServices.makeBuffFactory;

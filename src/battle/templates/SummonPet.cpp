@@ -98,6 +98,7 @@ void SummonPet::OnTemplateLoaded(const platform::engine::SceneTemplate& petTempl
         pets->AddPetData(*petData);
         pets->AddPetEntity(petEntity->Id());
     }
+    if (onPetSpawned) onPetSpawned(*owner);
     const auto* ownerMediator = owner->GetComponent<CharacterMediatorComponent>();
     if (!ownerMediator) return;
     const Direction facing = ownerMediator->Direction();

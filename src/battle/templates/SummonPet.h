@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,9 @@ public:
 
     // Summons the pet when there is one with a model.
     void Execute();
+
+    // Told the owner once its pet is built and listed with it.
+    std::function<void(core::Entity& owner)> onPetSpawned;
     // The visual row of the pet; none without a pet, or when the row has no
     // model path.
     std::optional<config::PetVisualAvailableInfo> GetPetInfo() const;

@@ -9,6 +9,8 @@
 #include "dungeon/ui/death/DungeonPausePopup.h"
 #include "dungeon/ui/death/DungeonPickupPopup.h"
 #include "dungeon/ui/screen/BossNamePopup.h"
+#include "dungeon/ui/win/DungeonWinBonusRewardPopup.h"
+#include "dungeon/ui/win/DungeonWinPopup.h"
 #include "helpers/PlayerPrefsX.h"
 #include "helpers/TimeUtils.h"
 #include "platform/engine/loop/TimeSource.h"

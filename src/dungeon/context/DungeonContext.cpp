@@ -17,6 +17,7 @@
 #include "dungeon/scene/DungeonBindingConfig.h"
 #include "dungeon/scene/DungeonService.h"
 #include "dungeon/setup/BattleField.h"
+#include "dungeon/setup/BattleFighterBuilds.h"
 #include "dungeon/setup/DungeonSetupCommand.h"
 #include "dungeon/signals/SceneSignals.h"
 #include "platform/inject/CommandBinder.h"
@@ -25,15 +26,20 @@ namespace dungeon {
 
 namespace {
 
-// Clearing the battle field ends every slow motion still running.
+// Clearing the battle field ends every slow motion still running, the
+// dungeon's and the skills' and fighters'.
 class EndTimeScaleRequestsCmd final : public platform::inject::Command<> {
 public:
     explicit EndTimeScaleRequestsCmd(const platform::inject::InjectionBinder& binder)
-        : requests(binder.Get<TimeScaleRequests>()) {}
-    void Execute() override { requests->EndAll(); }
+        : requests(binder.Get<TimeScaleRequests>()), field(binder.Get<BattleField>()) {}
+    void Execute() override {
+        if (field->fighterBuilds) field->fighterBuilds->EndSlowMotions();
+        requests->EndAll();
+    }
 
 private:
     std::shared_ptr<TimeScaleRequests> requests;
+    std::shared_ptr<BattleField> field;
 };
 
 }  // namespace

@@ -39,6 +39,8 @@
 #include "dungeon/ui/screen/DungeonObjectiveItemMediator.h"
 #include "dungeon/ui/screen/DungeonObjectiveMediator.h"
 #include "dungeon/ui/screen/DungeonStageLosingConditionMediator.h"
+#include "dungeon/ui/win/DungeonWinBonusRewardPopupMediator.h"
+#include "dungeon/ui/win/DungeonWinPopupMediator.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/inject/MediationBinder.h"
@@ -243,8 +245,8 @@ const std::vector<Entry>& Table() {
         ViewToMediator<WarningMaskView, WarningMaskMediator>(),
         ViewToMediator<DungeonEffectGoNextStageView, DungeonEffectGoNextStageMediator>(),
         ViewToMediator<HpPotionView, HpPotionMediator>(),
-        ViewToMediator("DungeonWinPopup", "DungeonWinPopupMediator"),
-        ViewToMediator("DungeonWinBonusRewardPopup", "DungeonWinBonusRewardPopupMediator"),
+        ViewToMediator<DungeonWinPopup, DungeonWinPopupMediator>(),
+        ViewToMediator<DungeonWinBonusRewardPopup, DungeonWinBonusRewardPopupMediator>(),
         ViewToMediator("ArenaInterfaceView", "ArenaInterfaceMediator"),
         ViewToMediator("ArenaOpponentInfoPopup", "ArenaOpponentInfoPopupMediator"),
         ViewToMediator("ArenaCharacterHealthBarView", "ArenaCharacterHealthBarMediatior"),

@@ -28,6 +28,7 @@
 #include "dungeon/ports/HeroVisuals.h"
 #include "dungeon/scene/DungeonService.h"
 #include "dungeon/setup/BattleSceneServices.h"
+#include "dungeon/signals/DungeonSignalManager.h"
 #include "helpers/EnumParseUtils.h"
 #include "platform/Error.h"
 #include "helpers/utils/TextUtils.h"
@@ -360,9 +361,14 @@ core::Routine AbsSpawnCharacterCmd::ReEnable(std::shared_ptr<AbsSpawnCharacterCm
 void AbsSpawnCharacterCmd::SummonPet(core::Entity& entity) {
     PetCollectVisualData petData;
     services.battleModeLogic->EquippedEquipmentVisualInfo().GetPetCollectData(*mainCharacterData, petData);
-    battle::SummonPet(petData.pet, entity.Group(), *services.resourcesLoader, services.configManager, entity,
-                      *services.board, *services.scene)
-        .Execute();
+    battle::SummonPet summon(petData.pet, entity.Group(), *services.resourcesLoader, services.configManager, entity,
+                             *services.board, *services.scene);
+    // The interface shows the pet once it is out.
+    summon.onPetSpawned = [board = services.board](core::Entity& owner) {
+        auto* signals = board->GetEntry<DungeonSignalManager*>(DungeonService::Keys::DUNGEON_SIGNAL_MANAGER);
+        if (signals != nullptr && signals->OnSpawnPetOfEntitySignal) signals->OnSpawnPetOfEntitySignal->Dispatch(&owner);
+    };
+    summon.Execute();
 }
 
 }  // namespace dungeon

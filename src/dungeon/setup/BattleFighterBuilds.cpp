@@ -1,6 +1,9 @@
 #include "dungeon/setup/BattleFighterBuilds.h"
 
+#include "battle/control/presentation/PresentationServices.h"
 #include "core/ecs/EntityWorld.h"
+#include "dungeon/setup/BattleFighterParts.h"
+#include "skills/assembly/SlowMotionTimeScale.h"
 #include "dungeon/setup/BattleField.h"
 #include "dungeon/setup/DungeonSetupCommand.h"
 #include "platform/engine/scene/Scene.h"
@@ -36,6 +39,13 @@ BattleFighterBuilds::BattleFighterBuilds(BattleField& field, const core::BlackBo
       environment(EnvironmentServices(field, board, services)),
       facts(board, field.entityWorld->SystemManager()),
       buildServices(battle::BattleFighterBuildServices(board, field.random, colliders, field.skills, environment, facts,
-                                                       services.aiTools)) {}
+                                                       services.aiTools)) {
+    if (field.fighterParts && services.sounds) {
+        presentation = std::make_shared<const battle::PresentationServices>(battle::PresentationServices{
+            board, field.fighterParts->Effects(), *services.sounds, environment.SlowMotion(), field.random});
+    }
+}
+
+void BattleFighterBuilds::EndSlowMotions() { environment.SlowMotion().EndAll(); }
 
 }  // namespace dungeon

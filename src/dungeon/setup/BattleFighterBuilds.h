@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "battle/damage/DamageBattleFacts.h"
 #include "battle/movement/ColliderManager.h"
 #include "battle/templates/FighterBuildServices.h"
@@ -10,6 +12,7 @@ class SoundManager;
 }
 namespace battle {
 class AITools;
+struct PresentationServices;
 }
 namespace core {
 class ResourcesLoader;
@@ -52,13 +55,22 @@ public:
     BattleFighterBuilds(const BattleFighterBuilds&) = delete;
     BattleFighterBuilds& operator=(const BattleFighterBuilds&) = delete;
 
+    // At the battle's end: a slow motion of the skills or the fighters'
+    // animations still running ends, and the game runs at the speed it had
+    // before them.
+    void EndSlowMotions();
+
     const battle::FighterBuildServices& BuildServices() const { return buildServices; }
+    // What fighters' effects and sounds play through; none without the
+    // sound manager or the field's effect spawning.
+    const std::shared_ptr<const battle::PresentationServices>& Presentation() const { return presentation; }
 
 private:
     battle::ColliderManager colliders;
     skills::EntityEnvironment environment;
     battle::DamageBattleFacts facts;
     battle::FighterBuildServices buildServices;
+    std::shared_ptr<const battle::PresentationServices> presentation;
 };
 
 }  // namespace dungeon

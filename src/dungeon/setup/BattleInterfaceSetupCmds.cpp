@@ -9,8 +9,6 @@
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/mode/IBattleModeLogic.h"
 #include "dungeon/ports/GameStaticData.h"
-#include "dungeon/context/DungeonContext.h"
-#include "dungeon/context/DungeonContextView.h"
 #include "dungeon/run/DungeonDataManager.h"
 #include "dungeon/scene/DungeonService.h"
 #include "dungeon/setup/BattleField.h"
@@ -23,7 +21,6 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
-#include "platform/inject/View.h"
 
 namespace dungeon {
 
@@ -42,20 +39,6 @@ const config::GameConfig& GameNumbers(GameStaticData& playState) {
     const auto constants = Required(configManager.get(), "ConfigManager").GetConfig<config::GameConfigConstant>();
     if (!constants || !constants->config) ThrowServiceIsNull("GameConfig");
     return *constants->config;
-}
-
-// Views made under the interface camera answer to the battle scene's
-// context, whose binding table has their mediators: the camera is a root of
-// its own, outside the context's object.
-void ServeBattleViewsUnder(platform::engine::Scene& scene, platform::engine::SceneObject& camera) {
-    if (camera.HasComponent<platform::inject::ContextView>()) return;
-    for (int i = 0; i < scene.RootCount(); ++i) {
-        const auto* home = scene.GetRoot(i)->GetComponent<DungeonContextView>();
-        if (home != nullptr && home->GetContext() != nullptr) {
-            camera.AddComponent<platform::inject::ContextView>(*home->GetContext());
-            return;
-        }
-    }
 }
 
 }  // namespace

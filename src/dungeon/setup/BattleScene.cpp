@@ -10,6 +10,7 @@
 #include "dungeon/ports/GameStaticData.h"
 #include "dungeon/context/DungeonContextView.h"
 #include "dungeon/setup/DungeonSetupCommand.h"
+#include "dungeon/setup/PopupCameraObject.h"
 #include "platform/Error.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/resources/Asset.h"
@@ -59,6 +60,7 @@ void BattleScene::Unload() {
     for (const auto& root : roots)
         if (platform::engine::SceneObject* object = root.Get()) platform::engine::SceneObject::Destroy(*object);
     roots.clear();
+    if (services.scene) DestroyPopupCamerasMadeOnDemand(*services.scene);
 }
 
 }  // namespace dungeon

@@ -46,6 +46,7 @@ public:
     // Throws naming the scene file when it is missing or malformed, or has
     // no DungeonContextView.
     void LoadDirect() override;
+    // Destroys the roots it built and the popup cameras the battle made.
     void Unload() override;
 
     int32_t BattleSeed() const { return battleSeed; }

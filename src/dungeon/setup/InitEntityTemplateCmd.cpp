@@ -4,6 +4,7 @@
 
 #include "av/sound/SoundManager.h"
 #include "battle/ai/tools/AITools.h"
+#include "battle/control/presentation/PresentationServices.h"
 #include "battle/fighter/FighterWorld.h"
 #include "battle/fighter/SceneRenderMaterial.h"
 #include "battle/movement/CharacterJump.h"
@@ -59,6 +60,9 @@ void InitEntityTemplateCmd::Run() {
     if (services.fighterBuilds && board.GetEntry<battle::FighterWorld*>(battle::FighterWorld::BLACKBOARD_KEY)) {
         field.fighterBuilds = std::make_unique<BattleFighterBuilds>(field, board, *services.fighterBuilds);
         field.entityTemplate->SetFighterBuildServices(field.fighterBuilds->BuildServices());
+        if (const auto& presentation = field.fighterBuilds->Presentation()) {
+            battle::PresentationServices::Put(board, presentation);
+        }
     }
     if (services.scene) field.entityTemplate->SetBattleScene(*services.scene);
     field.entityTemplate->Init(*world);

@@ -5,12 +5,15 @@
 #include <string>
 
 #include "core/subsystems/ResourcesLoader.h"
+#include "dungeon/context/DungeonContext.h"
+#include "dungeon/context/DungeonContextView.h"
 #include "helpers/EnumNames.h"
 #include "platform/Error.h"
 #include "platform/engine/resources/AssetStore.h"
 #include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/inject/View.h"
 
 namespace dungeon {
 
@@ -22,6 +25,25 @@ platform::engine::SceneObject& PopupCameraObject(platform::engine::Scene& scene,
     const std::string_view name = path.substr(path.rfind('/') + 1);
     if (platform::engine::SceneObject* found = scene.FindRoot(name)) return *found;
     return *platform::engine::InstantiateTemplate(resources.Assets(), scene, path).Value();
+}
+
+void ServeBattleViewsUnder(platform::engine::Scene& scene, platform::engine::SceneObject& camera) {
+    if (camera.HasComponent<platform::inject::ContextView>()) return;
+    for (int i = 0; i < scene.RootCount(); ++i) {
+        const auto* home = scene.GetRoot(i)->GetComponent<DungeonContextView>();
+        if (home != nullptr && home->GetContext() != nullptr) {
+            camera.AddComponent<platform::inject::ContextView>(*home->GetContext());
+            return;
+        }
+    }
+}
+
+void DestroyPopupCamerasMadeOnDemand(platform::engine::Scene& scene) {
+    for (helpers::PopupCamera camera : {helpers::PopupCamera::UI_2, helpers::PopupCamera::UI_3, helpers::PopupCamera::UI_4}) {
+        const std::string_view path = helpers::GetPopupCameraSetup(camera).templatePath;
+        if (platform::engine::SceneObject* found = scene.FindRoot(path.substr(path.rfind('/') + 1)))
+            platform::engine::SceneObject::Destroy(*found);
+    }
 }
 
 }  // namespace dungeon

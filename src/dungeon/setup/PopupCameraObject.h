@@ -19,4 +19,14 @@ namespace dungeon {
 platform::engine::SceneObject& PopupCameraObject(platform::engine::Scene& scene, core::ResourcesLoader& resources,
                                                  helpers::PopupCamera camera);
 
+// Views made under a popup camera answer to the battle scene's context,
+// whose binding table has their mediators: the camera is a root of its own,
+// outside the context's object. Nothing when the scene has no battle context
+// or the camera already answers to one.
+void ServeBattleViewsUnder(platform::engine::Scene& scene, platform::engine::SceneObject& camera);
+
+// Destroys the popup cameras made on demand (UI_2 to UI_4): they answer to
+// the battle's context, so they go with the battle.
+void DestroyPopupCamerasMadeOnDemand(platform::engine::Scene& scene);
+
 }  // namespace dungeon

@@ -28,5 +28,7 @@ struct HideMainCharacterHealthInfoSignal : core::Signal<bool> {};
 struct HideDungeonObjectiveSignal : core::Signal<bool> {};
 struct HideDungeonStageViewSignal : core::Signal<bool> {};
 struct HideHpPotionViewSignal : core::Signal<bool> {};
+// The player chose another controller layout for the hero.
+struct OnChangeControllerLayoutSignal : core::Signal<> {};
 
 }  // namespace dungeon

@@ -9,14 +9,4 @@ void DungeonPopupView::Open() {
     if (HasOwner()) Owner().SetActive(true);
 }
 
-void DungeonWinBonusRewardPopup::Show(ItemInfoList shown) {
-    reward = std::move(shown);
-    Open();
-}
-
-void DungeonWinPopup::Show(std::shared_ptr<DungeonWinParameter> shown) {
-    parameter = std::move(shown);
-    Open();
-}
-
 }  // namespace dungeon

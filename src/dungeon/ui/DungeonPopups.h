@@ -1,10 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "dungeon/signals/DungeonSignalParameters.h"
-#include "dungeon/signals/WinSignals.h"
 #include "dungeon/ui/popup/BasePopup.h"
 
 namespace dungeon {
@@ -24,29 +22,6 @@ protected:
 
 private:
     int showCount = 0;
-};
-
-// The daily win-bonus offer.
-class DungeonWinBonusRewardPopup final : public DungeonPopupView {
-public:
-    static constexpr const char* kTemplatePath = "GUIPrefabs/Dungeon/DungeonWinBonusRewardPopup";
-
-    void Show(ItemInfoList reward);
-    const ItemInfoList& Reward() const { return reward; }
-
-private:
-    ItemInfoList reward;
-};
-
-class DungeonWinPopup final : public DungeonPopupView {
-public:
-    static constexpr const char* kTemplatePath = "GUIPrefabs/Dungeon/DungeonWinPopup";
-
-    void Show(std::shared_ptr<DungeonWinParameter> parameter);
-    const std::shared_ptr<DungeonWinParameter>& Parameter() const { return parameter; }
-
-private:
-    std::shared_ptr<DungeonWinParameter> parameter;
 };
 
 }  // namespace dungeon

@@ -9,13 +9,22 @@
 #include <system_error>
 #include <utility>
 
+#include "dungeon/ui/HUDConfigInScene.h"
 #include "dungeon/ui/InterfaceComponents.h"
+#include "dungeon/ui/hud/HUDText.h"
+#include "dungeon/ui/hud/HUDView.h"
+#include "dungeon/ui/hud/SubHpBarView.h"
+#include "dungeon/ui/hud/UIFollowTarget.h"
+#include "platform/camera/CameraComponents.h"
 #include "platform/LogSink.h"
 #include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/ComponentsInChildren.h"
 #include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Atlas.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sprite.h"
 
 namespace dungeon {
@@ -82,6 +91,74 @@ void CheckSprites(const SceneObject& object, std::vector<std::string>& problems)
     for (int i = 0; i < object.ChildCount(); ++i) CheckSprites(*object.GetChild(i), problems);
 }
 
+template <class C>
+void Needs(const SceneObject& object, std::string_view componentName, std::vector<std::string>& problems) {
+    if (object.GetComponent<C>() == nullptr)
+        problems.push_back(fmt::format("'{0}' has no {1}, which the fighters' HUD needs", NodePath(object), componentName));
+}
+
+// A bar the HUD fills: a progress bar whose foreground is a sprite.
+const platform::ui::Sprite* BarForeground(const SceneObject& bar, std::vector<std::string>& problems) {
+    const auto* slider = bar.GetComponent<platform::ui::ProgressBar>();
+    if (slider == nullptr) {
+        problems.push_back(fmt::format("'{0}' has no ProgressBar, which the fighters' HUD needs", NodePath(bar)));
+        return nullptr;
+    }
+    const SceneObject* foreground = slider->foreground.Get();
+    const auto* sprite = foreground != nullptr ? foreground->GetComponent<platform::ui::Sprite>() : nullptr;
+    if (sprite == nullptr) problems.push_back(fmt::format("the bar '{0}' has no sprite to fill", NodePath(bar)));
+    return sprite;
+}
+
+void CheckHealthBar(const SceneObject& bar, std::vector<std::string>& problems) {
+    if (const platform::ui::Sprite* fill = BarForeground(bar, problems)) {
+        // The HUD gives every fighter's bar this sprite of the fill's atlas.
+        if (!fill->atlas || fill->atlas->Find(HUDView::kHpBarForeground) == nullptr)
+            problems.push_back(fmt::format("the bar '{0}' fills with '{1}', which its atlas lacks", NodePath(bar),
+                                           HUDView::kHpBarForeground));
+    }
+    for (const auto& trail : platform::engine::ComponentsInChildren<SubHpBarView>(bar)) {
+        const SceneObject& own = trail->Owner();
+        BarForeground(own, problems);
+        if (own.Parent() == nullptr || own.Parent()->GetComponent<platform::ui::ProgressBar>() == nullptr)
+            problems.push_back(fmt::format("the trailing bar '{0}' has no bar above it to trail", NodePath(own)));
+    }
+}
+
+void CheckTextEmitter(const SceneObject& root, std::vector<std::string>& problems) {
+    Needs<HUDText>(root, "HUDText", problems);
+}
+
+// What the fighters' HUD takes from each of its templates, which must all be there.
+struct HUDTemplateNeeds {
+    const char* path;
+    void (*check)(const SceneObject& root, std::vector<std::string>& problems);
+};
+
+constexpr HUDTemplateNeeds kHUDTemplates[] = {
+    {HUDConfigInScene::kHudContainerRootPath, [](const SceneObject&, std::vector<std::string>&) {}},
+    {HUDConfigInScene::kHudParentPath,
+     [](const SceneObject& root, std::vector<std::string>& problems) {
+         Needs<HUDView>(root, "HUDView", problems);
+         Needs<UIFollowTarget>(root, "UIFollowTarget", problems);
+     }},
+    {HUDConfigInScene::kSpawnDamageTextPath, &CheckTextEmitter},
+    {HUDConfigInScene::kSpawnEffectTextPath, &CheckTextEmitter},
+    {HUDConfigInScene::kSmallHpBarPath, &CheckHealthBar},
+    {HUDConfigInScene::kMidHpBarPath, &CheckHealthBar},
+    {HUDConfigInScene::kCharacterNamePath,
+     [](const SceneObject& root, std::vector<std::string>& problems) {
+         if (platform::engine::ComponentsInChildren<platform::ui::Label>(root).empty())
+             problems.push_back(fmt::format("'{0}' has no Label for the fighter's name", NodePath(root)));
+     }},
+    {HUDConfigInScene::kNotifyObtainEquipmentTextPath, &CheckTextEmitter},
+};
+
+void CheckHUDParts(const std::string& path, const SceneObject& root, std::vector<std::string>& problems) {
+    for (const HUDTemplateNeeds& needs : kHUDTemplates)
+        if (path == needs.path) needs.check(root, problems);
+}
+
 std::vector<std::string> TemplateProblems(platform::engine::AssetStore& assets,
                                           const platform::engine::ComponentRegistry& registry,
                                           const std::string& path) {
@@ -95,6 +172,7 @@ std::vector<std::string> TemplateProblems(platform::engine::AssetStore& assets,
                 problems.push_back(built.ErrorMessage());
             } else {
                 CheckSprites(*built.Value(), problems);
+                CheckHUDParts(path, *built.Value(), problems);
             }
         } catch (const std::exception& error) {
             problems.emplace_back(error.what());
@@ -108,21 +186,39 @@ std::vector<std::string> TemplateProblems(platform::engine::AssetStore& assets,
 
 }  // namespace
 
+bool LoadInterfaceAtlases(const std::filesystem::path& dataFolder, platform::ui::AtlasLibrary& atlases,
+                          std::vector<config::ContentFinding>& findings) {
+    try {
+        atlases.LoadFolder(dataFolder / "ui" / "atlases");
+        return true;
+    } catch (const std::exception& error) {
+        findings.push_back({"ui/atlases", error.what()});
+        return false;
+    }
+}
+
 std::vector<config::ContentFinding> CheckInterfaceTemplates(const std::filesystem::path& dataFolder,
                                                             platform::engine::AssetStore& assets) {
     std::vector<config::ContentFinding> findings;
     platform::ui::AtlasLibrary atlases;
-    try {
-        atlases.LoadFolder(dataFolder / "ui" / "atlases");
-    } catch (const std::exception& error) {
-        findings.push_back({"ui/atlases", error.what()});
-        return findings;
-    }
+    if (!LoadInterfaceAtlases(dataFolder, atlases, findings)) return findings;
     platform::engine::ComponentRegistry registry;
     RegisterInterfaceComponents(registry, atlases);
+    // The popup cameras' templates carry the engine's cameras.
+    platform::camera::RegisterCameraComponents(registry);
     for (const std::string& path : InterfaceTemplatePaths(dataFolder / "templates")) {
         for (std::string& problem : TemplateProblems(assets, registry, path))
             findings.push_back({"templates/" + path, std::move(problem)});
+    }
+    return findings;
+}
+
+std::vector<config::ContentFinding> MissingHUDTemplates(const std::filesystem::path& dataFolder) {
+    const std::vector<std::string> paths = InterfaceTemplatePaths(dataFolder / "templates");
+    std::vector<config::ContentFinding> findings;
+    for (const HUDTemplateNeeds& needs : kHUDTemplates) {
+        if (std::find(paths.begin(), paths.end(), needs.path) == paths.end())
+            findings.push_back({std::string("templates/") + needs.path, "the fighters' HUD needs this template, which is missing"});
     }
     return findings;
 }
@@ -132,6 +228,7 @@ config::AssetCheck InterfaceTemplateAssetCheck(std::filesystem::path dataFolder)
             [folder = std::move(dataFolder)](platform::engine::AssetStore& assets,
                                              std::vector<config::ContentFinding>& findings) {
                 for (auto& finding : CheckInterfaceTemplates(folder, assets)) findings.push_back(std::move(finding));
+                for (auto& finding : MissingHUDTemplates(folder)) findings.push_back(std::move(finding));
             }};
 }
 

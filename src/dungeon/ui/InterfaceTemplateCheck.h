@@ -9,15 +9,30 @@ namespace platform::engine {
 class AssetStore;
 }
 
+namespace platform::ui {
+class AtlasLibrary;
+}
+
 namespace dungeon {
+
+// Loads the atlases of data/ui/atlases/ of the data folder; false, with a
+// finding naming the atlas at fault, when one does not read.
+bool LoadInterfaceAtlases(const std::filesystem::path& dataFolder, platform::ui::AtlasLibrary& atlases,
+                          std::vector<config::ContentFinding>& findings);
 
 // Builds every interface template under templates/GUIPrefabs/ of the data
 // folder with the interface's components and lets its views tie their
 // parts: what a view logs as missing (a child it names, a component it
 // needs on one) and a template that does not build are findings of that
-// template, and so is every sprite an atlas of data/ui/atlases/ lacks.
+// template, and so is every sprite an atlas of data/ui/atlases/ lacks. The
+// fighters' HUD templates must also carry the parts the HUD takes from them
+// (the view and follower of the HUD parent, the text emitters, the bars'
+// fills and trails, the name's label).
 std::vector<config::ContentFinding> CheckInterfaceTemplates(const std::filesystem::path& dataFolder,
                                                             platform::engine::AssetStore& assets);
+
+// A finding for each template of the fighters' HUD the data folder lacks.
+std::vector<config::ContentFinding> MissingHUDTemplates(const std::filesystem::path& dataFolder);
 
 // The content check of the interface templates.
 config::AssetCheck InterfaceTemplateAssetCheck(std::filesystem::path dataFolder);

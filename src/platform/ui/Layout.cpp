@@ -27,6 +27,21 @@ void Layout::Reposition() {
     Place(Children());
 }
 
+engine::Rect Layout::ContentBounds() const {
+    const std::vector<engine::SceneObject*> children = Children();
+    if (children.empty()) return {};
+    engine::Rect bounds = LayoutChildBox(*children.front());
+    for (const engine::SceneObject* child : children) {
+        const engine::Rect box = LayoutChildBox(*child);
+        const float left = std::min(bounds.x, box.x);
+        const float bottom = std::min(bounds.y, box.y);
+        const float right = std::max(bounds.x + bounds.width, box.x + box.width);
+        const float top = std::max(bounds.YMax(), box.YMax());
+        bounds = {left, bottom, right - left, top - bottom};
+    }
+    return bounds;
+}
+
 std::vector<engine::SceneObject*> Layout::Children() const {
     std::vector<engine::SceneObject*> children;
     const engine::SceneObject& owner = Owner();
@@ -56,9 +71,15 @@ void Table::Place(const std::vector<engine::SceneObject*>& children) {
         columnWidths[i % perRow] = std::max(columnWidths[i % perRow], box.width);
         rowHeights[i / perRow] = std::max(rowHeights[i / perRow], box.height);
     }
-    float top = 0.0f;
+    float blockWidth = 0.0f;
+    for (const float width : columnWidths) blockWidth += width + 2.0f * padding.x;
+    float blockHeight = 0.0f;
+    for (const float height : rowHeights) blockHeight += height + 2.0f * padding.y;
+    const engine::Vector2 anchor = PivotPoint(pivot);
+    const float blockLeft = -blockWidth * anchor.x;
+    float top = blockHeight * (1.0f - anchor.y);
     for (std::size_t row = 0; row < rows; ++row) {
-        float left = 0.0f;
+        float left = blockLeft;
         for (std::size_t column = 0; column < perRow; ++column) {
             const std::size_t index = row * perRow + column;
             if (index >= children.size()) break;

@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "platform/engine/Rect.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/scene/Component.h"
+#include "platform/ui/Widget.h"
 
 namespace platform::engine {
 class SceneObject;
@@ -24,6 +26,9 @@ public:
 
     void Reposition();
     void RepositionNext() { repositionNext_ = true; }
+    // The box the placed children's widgets span in the object's space (a
+    // child without a widget counts as its point); empty without children.
+    engine::Rect ContentBounds() const;
     bool RepositionPending() const { return repositionNext_; }
 
 protected:
@@ -40,11 +45,15 @@ private:
 
 // Rows of cells as wide as the widest child of their column and as high as
 // the highest of their row, each child's box put at its cell's top left plus
-// the padding, rows going down. columns = 0 puts every child in one row.
+// the padding, rows going down, the block placed by its pivot. columns = 0
+// puts every child in one row.
 class Table : public Layout {
 public:
     int columns = 0;
     engine::Vector2 padding{};
+    // The point of the laid-out block (padding included) that sits on the
+    // object's origin; the block hangs from its top left by default.
+    Pivot pivot = Pivot::TopLeft;
 
 protected:
     void Place(const std::vector<engine::SceneObject*>& children) override;

@@ -28,6 +28,7 @@
 #include "skills/engine/modifiers/ModifierSupport.h"
 #include "skills/engine/modifiers/ModifierStatsAdjustment.h"
 #include "skills/kinds/DefaultOnHitTargetListener.h"
+#include "skills/kinds/DoubleJumpSkill.h"
 #include "platform/json/Mapper.h"
 
 namespace skills {
@@ -100,27 +101,7 @@ T& FactoryNeeds(T* value, std::string_view name) {
     return *value;
 }
 
-// The numbers of a jump in the air, kept in the jump skill's extras.
-struct DoubleJumpInfo {
-    float jumpHeight = 0.0f;
-    float jumpDurationReachMaxHeight = 0.0f;
-    float jumpDurationLandGround = 0.0f;
-    float jumpDistance = 0.0f;
-    std::string animation;
-
-    static const platform::json::FieldTable<DoubleJumpInfo>& JsonFields() {
-        static const auto table = platform::json::FieldTable<DoubleJumpInfo>("DoubleJumpInfo")
-                                      .Field("jumpHeight", &DoubleJumpInfo::jumpHeight)
-                                      .Field("jumpDurationReachMaxHeight", &DoubleJumpInfo::jumpDurationReachMaxHeight)
-                                      .Field("jumpDurationLandGround", &DoubleJumpInfo::jumpDurationLandGround)
-                                      .Field("jumpDistance", &DoubleJumpInfo::jumpDistance)
-                                      .Field("animation", &DoubleJumpInfo::animation);
-        return table;
-    }
-};
-
 }  // namespace
-
 
 const std::vector<std::string_view>& DefaultSkillFactory::folderNames() {
     static const std::vector<std::string_view> names = {
@@ -303,7 +284,7 @@ void DefaultSkillFactory::AddEventFrames(const std::string& skillId, const Skill
         const int32_t frame = services.frameAdjustment->Adjust(efc);
         const float t = static_cast<float>(FrameWithTimeScale(frame).ScaleWithTime(timeScale)) / kFramesPerSecond;
         const auto worldExtras = [this](std::unique_ptr<EventFrame> made) {
-            made->SetExtras({std::any(services.entityWorld)});
+            made->SetExtras({std::any(services.fighterEntities)});
             return made;
         };
         switch (efc.eventType) {
@@ -468,7 +449,7 @@ std::unique_ptr<EventFrame> DefaultSkillFactory::CreateJumpFrame(const std::stri
         if (services.hc && skillId == services.hc->Jump(hd.GroupId(), hd.SubId())) {
             isFromSignatureSkill = true;
             if (FactoryNeeds(services.hero, "hero").JumpOrder() >= 1) {
-                const DoubleJumpInfo info = platform::json::Read<DoubleJumpInfo>(skillConfig.extras).Value();
+                const auto info = platform::json::Read<DoubleJumpSkill::DoubleJumpInfo>(skillConfig.extras).Value();
                 height = info.jumpHeight;
                 durationReachMaxHeight = info.jumpDurationReachMaxHeight;
                 durationLandGround = info.jumpDurationLandGround;

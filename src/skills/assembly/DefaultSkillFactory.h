@@ -40,6 +40,7 @@ class BuffFactory;
 class Character;
 class Dependencies;
 class Environment;
+class FighterEntities;
 class ModifierStatsAdjustment;
 class MonsterSpawner;
 class PreloadPool;
@@ -114,6 +115,9 @@ public:
         ProjectileFactory* projectileFactory = nullptr;
         ProjectileEntityFactory* projectileEntityFactory = nullptr;
         core::EntityWorld* entityWorld = nullptr;
+        // What the movement frames (Move, CornerJump, Drag, ForceStopMove)
+        // reach of the fighters.
+        FighterEntities* fighterEntities = nullptr;
         FactoryMonsterConfig* monsterConfig = nullptr;
         std::shared_ptr<const SkillEventFrameConfig> skillEventFrameConfig;
         const PreloadPool* preloadPool = nullptr;

@@ -114,6 +114,9 @@ public:
     void EndBattle();
 
     float SavedTimeScale() const { return savedTimeScale; }
+    // The battle's one keeper of slow motions, which fighters' animation
+    // effects share with the skills.
+    SlowMotionTimeScale& SlowMotion() { return *slowMotion; }
 
 private:
     template <class InArea>

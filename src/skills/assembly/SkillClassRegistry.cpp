@@ -15,7 +15,8 @@ namespace {
 constexpr std::string_view kShippedSkillClassNames[] = {
     // Shared behaviours.
     "DefaultSkill", "DefaultMeleeSkill", "DefaultRangerSkill", "DefaultSpawnerSkill", "DefaultAuraSkill",
-    "DefaultPassiveSkill", "SuicideMeleeSkill", "DoubleJumpSkill", "LastStandSkill", "StoneFormSkill",
+    "DefaultPassiveSkill", "DefaultPatrolSkill", "DefaultBoomerangSkill", "SuicideMeleeSkill", "DoubleJumpSkill",
+    "LastStandSkill", "StoneFormSkill",
     // Hero passives.
     "IncreaseAttack", "IncreaseCritRate", "IncreaseCritDmg", "IncreaseHp", "IncreaseDef", "IncreaseMagicResist",
     "BonusItemDropRate", "BonusExpGain", "BonusSoulGain",

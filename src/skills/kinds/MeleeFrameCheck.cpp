@@ -17,7 +17,8 @@ namespace skills {
 namespace {
 
 // The skill classes whose damage frames go through the melee kind's launch.
-constexpr std::string_view kMeleeKindClassNames[] = {"DefaultMeleeSkill"};
+constexpr std::string_view kMeleeKindClassNames[] = {"DefaultMeleeSkill",  "DefaultAuraSkill", "DefaultPassiveSkill",
+                                                     "DefaultPatrolSkill", "DoubleJumpSkill",  "LastStandSkill"};
 
 bool IsMeleeKind(const SkillConfig& skill) {
     return std::find(std::begin(kMeleeKindClassNames), std::end(kMeleeKindClassNames), skill.skillClassName) !=

@@ -49,6 +49,11 @@ struct CharacterSkillData {
     int32_t pointBylevel = 0;
     int32_t pointBonus = 0;
 
+    // The chosen controller layout; the default one when none was chosen.
+    int32_t GetControllerLayoutId(int32_t defaultLayoutId) const {
+        return controllerLayoutId >= 1 ? controllerLayoutId : defaultLayoutId;
+    }
+
     static const platform::json::FieldTable<CharacterSkillData>& JsonFields();
 };
 

@@ -14,7 +14,10 @@
 #include "config/dungeon/DungeonConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "dungeon/ports/GameStaticData.h"
+#include "dungeon/ports/ApplicationSignals.h"
+#include "dungeon/ports/MainScenePopupSignals.h"
 #include "dungeon/ports/Metric.h"
+#include "dungeon/ports/SceneLoader.h"
 #include "dungeon/ports/WorldMapPopupSignals.h"
 #include "platform/inject/InjectionBinder.h"
 #include "support/core/LogCapture.h"
@@ -42,13 +45,15 @@ TEST(StandInsTest, ListsTheStandInsBoundForThePortsNothingElseBinds) {
     EXPECT_EQ(app::BindStandIns(binder, {}),
               (std::vector<std::string>{"dungeon::SceneLoader", "dungeon::GameStaticData", "dungeon::Metric",
                                         "dungeon::TutorialManager", "dungeon::WorldMapProgress",
-                                        "dungeon::CosmeticWeaponPrefabLoadingOperation",
+                                        "dungeon::WorldMapNodes", "dungeon::CosmeticWeaponPrefabLoadingOperation",
                                         "dungeon::AddWingToCharacterModelAction", "dungeon::HeroProgress",
                                         "dungeon::HeroEquipmentDresser", "dungeon::DailyChallengePoolCounts",
                                         "dungeon::DoubleExpBuff", "dungeon::DungeonEquipmentDrops",
                                         "dungeon::ShowWorldmapPopupSignal", "dungeon::ShowNodeInfoPopupSignal",
-                                        "dungeon::CheckAndLoadMainSceneSignal",
-                                        "dungeon::AchievementLogic", "dungeon::DailyQuestLogic",
+                                        "dungeon::CheckAndLoadMainSceneSignal", "dungeon::ShowMainScenePopupSignal",
+                                        "dungeon::ShowSkillTreePopupSignal", "dungeon::ShowEquipmentPopupSignal",
+                                        "dungeon::ShowMasteryPopupSignal", "dungeon::AchievementLogic",
+                                        "dungeon::DailyQuestLogic",
                                         "dungeon::HeroInventory", "dungeon::VideoPointPurchases",
                                         "dungeon::RewardGrants", "dungeon::WinPlayState",
                                         "dungeon::CharacterLevelUpCacheData", "dungeon::AddCharacterExpSignal",
@@ -96,16 +101,26 @@ TEST(StandInsTest, TheAnalyticsRecordAndLogEveryEventSent) {
     EXPECT_FALSE(metric.IsTrackingPlayerProgressionDieInTowerMode());
 }
 
-// Leaving a battle for a screen the game does not have yet is logged, and
-// nothing else happens.
-TEST(StandInsTest, AWayOutToAScreenNotBuiltYetIsLogged) {
+// The ways out of a battle to screens the game does not have yet: back to
+// the main scene (already current here, so the action runs at once), the
+// world map as the main scene, a node's popup without a way into the
+// node and the main scene's screens logged.
+TEST(StandInsTest, AWayOutToAScreenNotBuiltYetLeavesForWhatTheGameHas) {
     test_support::LogCapture log;
     platform::inject::InjectionBinder binder;
     app::BindStandIns(binder, {});
+    int finished = 0;
+    binder.Get<dungeon::CheckAndLoadMainSceneSignal>()->Dispatch(true, [&finished] { ++finished; }, true);
+    EXPECT_EQ(finished, 1);
     binder.Get<dungeon::ShowWorldmapPopupSignal>()->Dispatch(dungeon::ShowWorldmapParameter{});
     binder.Get<dungeon::ShowNodeInfoPopupSignal>()->Dispatch(1, true);
-    EXPECT_NE(log.Text().find("The world map is not in the game yet"), std::string::npos) << log.Text();
+    binder.Get<dungeon::ShowMainScenePopupSignal>()->Dispatch();
+    EXPECT_EQ(binder.Get<dungeon::SceneLoader>()->CurrentSceneName(), "Main");
+    EXPECT_NE(log.Text().find("The world map is not in the game yet; the player goes back to the main scene"),
+              std::string::npos)
+        << log.Text();
     EXPECT_NE(log.Text().find("The node popup is not in the game yet"), std::string::npos) << log.Text();
+    EXPECT_NE(log.Text().find("The main scene's hub is not in the game yet"), std::string::npos) << log.Text();
 }
 
 TEST(StandInsTest, BoostItemsCountByKindOfBattleAndThePlayersToggles) {

@@ -76,5 +76,49 @@ TEST(HeroMachineMovesCheck, EachMissingMoveIsALoadErrorNamingTheTemplate) {
     }
 }
 
+// The variants' own needs: hero 2's jump frame, hero 3's second jump, the
+// arcane form's dash.
+TEST(HeroMachineMovesCheck, EachVariantsOwnMovesAreChecked) {
+    struct Case {
+        const char* what;
+        std::string file;
+        std::function<void(Json&)> breakIt;
+        std::string finding;
+    };
+    const auto records = [](Json& model) -> Json& { return model["components"][0]["skillConfigs"]; };
+    const auto withoutRecord = [records](std::string statsId) {
+        return [records, statsId](Json& model) {
+            Json& skills = records(model);
+            for (auto it = skills.begin(); it != skills.end(); ++it) {
+                if ((*it)["skillStatsId"] == statsId) {
+                    skills.erase(it);
+                    return;
+                }
+            }
+        };
+    };
+    const std::string hero2 = "templates/Characters/Group_2/1/2_1_Prefab.json";
+    const std::string hero3 = "templates/Characters/Group_3/1/3_1_Prefab.json";
+    const std::string arcane = "templates/Characters/Group_3/2/3_2_Prefab.json";
+    const Case cases[] = {
+        {"hero 2's jump without its jump frame", hero2,
+         [records](Json& model) {
+             for (Json& skill : records(model)) {
+                 if (skill["skillStatsId"] == "2_1_20") skill["eventFrameConfigs"] = Json::array();
+             }
+         },
+         hero2 + ": hero 2_1: Jump of its state machine: skill '2_1_20' has no event frame of type Jump"},
+        {"hero 3 without its second jump's records", hero3, withoutRecord("3_1_21"),
+         hero3 + ": hero 3_1: Second jump of its state machine: Cannot find skill config for skill stats id of '3_1_21'"},
+        {"the arcane form without its dash's records", arcane, withoutRecord("3_2_10"),
+         arcane + ": hero 3_2: Dash of its state machine: Cannot find skill config for skill stats id of '3_2_10'"},
+    };
+    for (const auto& c : cases) {
+        ContentCopy copy;
+        copy.EditJson(c.file, c.breakIt);
+        EXPECT_EQ(MovesFindings(copy.Path()), std::vector<std::string>{c.finding}) << c.what;
+    }
+}
+
 }  // namespace GAME_FILE_LOCAL
 }  // namespace battle

@@ -11,6 +11,7 @@
 #include "battle/control/MonsterStateMachine.h"
 #include "battle/control/StateName.h"
 #include "support/battle/control/HeroMachineRig.h"
+#include "support/battle/control/MachineTables.h"
 #include "support/battle/control/StateHarness.h"
 #include "support/core/Thrown.h"
 
@@ -21,12 +22,9 @@ using test_support::Thrown;
 using test_support::ThrownBy;
 using testing::AnimationMoment;
 using testing::HeroMachineRig;
+using testing::RowOf;
 using Names = std::vector<std::string>;
 
-const Names kEveryName = {"Undefined",   "Spawn",       "Idle",         "Run",          "Dash",
-                          "JumpFall",    "BeHit",       "Die",          "DashAttack1",  "JumpAttack1",
-                          "JumpAttack2", "ComboAttack", "ComboAttack1", "ComboAttack2", "ComboAttack3",
-                          "ComboAttack4", "Skill",      "Modifier"};
 
 // The generic hero's moves, as the designers wrote them down.
 const HeroStateMachine::TransitionTable kHeroTable = {
@@ -45,11 +43,6 @@ const HeroStateMachine::TransitionTable kHeroTable = {
     {"Modifier", {"Die", "Skill"}},
     {"Skill", {"Modifier", "Die"}},
 };
-
-Names RowOf(const HeroStateMachine::TransitionTable& table, std::string_view from) {
-    const auto row = std::find_if(table.begin(), table.end(), [&](const auto& r) { return r.first == from; });
-    return row == table.end() ? Names{} : row->second;
-}
 
 // A path from "Idle": push the first, replace by the others.
 using Path = std::vector<std::string>;
@@ -118,7 +111,7 @@ TEST(HeroStateMachine, EachStateOfBothMachinesAllowsExactlyItsRow) {
         ASSERT_EQ(machine.GetCurrentStateName(), c.state);
         const Names row = RowOf(c.monster ? kMonsterTable : kHeroTable, c.state);
         const char* which = c.monster ? "monster " : "hero ";
-        for (const std::string& name : kEveryName) {
+        for (const std::string& name : testing::EveryStateName()) {
             const bool listed = std::find(row.begin(), row.end(), name) != row.end();
             EXPECT_EQ(machine.CanChangeTo(name), listed && name != "ComboAttack1") << which << c.state << " to " << name;
         }

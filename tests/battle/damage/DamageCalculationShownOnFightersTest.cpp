@@ -162,7 +162,7 @@ TEST_F(DamageShownOnFightersTest, AGroupsOverridePathReplacesTheBeHitEffect) {
 TEST_F(DamageShownOnFightersTest, TheBeHitSoundIsDrawnAmongTheStateSounds) {
     auto& stateSounds = targetModel.AddComponent<SoundEffectFollowCharacterState>();
     stateSounds.soundEffectConfigs = {
-        {"Run", "Sound/Fx/run"}, {"BeHit", "Sound/Fx/behit_a"}, {"BeHit", "Sound/Fx/behit_b"}};
+        {0, "Run", "Sound/Fx/run"}, {0, "BeHit", "Sound/Fx/behit_a"}, {0, "BeHit", "Sound/Fx/behit_b"}};
     const int32_t before = w.random.Count();
     shown.PlayBeHitSoundFx(Resolved({}), w.random);
     EXPECT_EQ(1, w.random.Count() - before);

@@ -13,39 +13,18 @@
 #include "skills/assembly/records/SkillRecordCheck.h"
 #include "support/config/AssetCheckRun.h"
 #include "support/config/ContentCopy.h"
+#include "support/config/FighterModelJson.h"
 
 namespace battle {
 namespace GAME_FILE_LOCAL {
 
 using platform::json::Json;
+using test_support::ComponentOf;
 using test_support::ContentCopy;
-
-std::string ModelFile(const std::string& key) {
-    const auto separator = key.find('_');
-    return "templates/Characters/Group_" + key.substr(0, separator) + "/" + key.substr(separator + 1) + "/" + key +
-           "_Prefab.json";
-}
+using test_support::ModelFile;
+using test_support::SkillRecord;
 
 std::string ClipFile(const std::string& key) { return "templates/clips/" + key + "_Clips.json"; }
-
-// The skill record of that id on a model, wherever its component lists it.
-Json& SkillRecord(Json& model, const std::string& skillId) {
-    for (Json& component : model["components"]) {
-        if (!component.contains("skillConfigs")) continue;
-        for (Json& skill : component["skillConfigs"]) {
-            if (skill["skillStatsId"] == skillId) return skill;
-        }
-    }
-    throw std::runtime_error("no skill record " + skillId);
-}
-
-// The model's first component of that type.
-Json& ComponentOf(Json& model, const std::string& type) {
-    for (Json& component : model["components"]) {
-        if (component["type"] == type) return component;
-    }
-    throw std::runtime_error("no component " + type);
-}
 
 // Erases the first element of the list whose `key` member is `value`.
 void EraseFirst(Json& list, const char* key, const std::string& value) {
@@ -183,19 +162,20 @@ TEST(FighterModelCheckTest, EachBrokenModelIsOneFindingNamingTemplateSkillAndCli
         {"an effect goes with an animation the model does not play",
          [](ContentCopy& copy) {
              copy.EditJson(ModelFile("4004_1"), [](Json& model) {
-                 ComponentOf(model, "EffectFollowAnimationConfig")["effectConfigs"][0]["animationName"] = "Roar";
+                 ComponentOf(model, "EffectFollowAnimationConfig")["animationConfigs"][0]["animationName"] = "Roar";
              });
          },
          "templates/Characters/Group_4004/1/4004_1_Prefab",
-         "EffectFollowAnimationConfig.effectConfigs[0]: animation 'Roar' is no clip of its clip table"},
+         "EffectFollowAnimationConfig.animationConfigs[0]: animation 'Roar' is no clip of its clip table"},
         {"an effect names no effect template",
          [](ContentCopy& copy) {
              copy.EditJson(ModelFile("1003_1"), [](Json& model) {
-                 ComponentOf(model, "EffectFollowAnimationConfig")["effectConfigs"][0]["vfxPath"] = "Effect/Fx/Sparkle";
+                 ComponentOf(model, "EffectFollowAnimationConfig")["animationConfigs"][0]["effectConfigs"][0]["vfxPrefabPath"] =
+                     "Effect/Fx/Sparkle";
              });
          },
          "templates/Characters/Group_1003/1/1003_1_Prefab",
-         "EffectFollowAnimationConfig.effectConfigs[0]: no effect template 'Effect/Fx/Sparkle'"},
+         "EffectFollowAnimationConfig.animationConfigs[0].effectConfigs[0]: no effect template 'Effect/Fx/Sparkle'"},
         {"a fighter's frozen look names a material that does not exist",
          [](ContentCopy& copy) {
              copy.EditJson(ModelFile("4005_1"), [](Json& model) {

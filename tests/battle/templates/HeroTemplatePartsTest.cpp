@@ -32,10 +32,14 @@ TEST(HeroStateMachineTypeTest, TheShippedTableNamesTheVariantOrTheMissingOne) {
     const Case cases[] = {
         {1, 1, nullptr},
         {1, 7, nullptr},
-        {2, 1, "Undefined state machine for char of group 2"},
-        {3, 1, "Undefined state machine for char of group 3 sub 1"},
+        {2, 1, nullptr},
+        {2, 4, nullptr},
+        {3, 1, nullptr},
+        {3, 2, nullptr},
+        {3, 3, "Undefined state machine for char of group 3 sub 3"},
         {3, 5, "Undefined state machine for char of group 3 sub 5"},
-        {4, 1, "Undefined state machine for char of group 4"},
+        {4, 1, nullptr},
+        {5, 1, "Undefined state machine for char of group 5"},
         {7, 1, "Undefined state machine for char of group 7"},
     };
     for (const Case& c : cases) {

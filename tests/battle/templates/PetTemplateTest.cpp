@@ -142,10 +142,16 @@ TEST_F(PetTemplateTest, PetsAppearInFrontOfTheirOwnersHead) {
 TEST_F(PetTemplateTest, TheSummonedPetJoinsItsOwnerAndFacesItsWay) {
     core::Entity& owner = Owner(Direction::Right);
     SummonPet summon = Summon(owner, 1);
+    std::vector<std::size_t> petsListedWhenTold;
+    summon.onPetSpawned = [&petsListedWhenTold, &owner](core::Entity& told) {
+        EXPECT_EQ(&told, &owner);
+        petsListedWhenTold.push_back(told.GetComponent<PetListComponent>()->PetEntities().size());
+    };
     summon.Execute();
     ASSERT_EQ(loader.requests.size(), 1u);
     EXPECT_EQ(loader.requests[0].resourcePath, kWolfModel);
     loader.requests[0].onSuccess(goblin);
+    EXPECT_EQ(petsListedWhenTold, std::vector<std::size_t>{1u}) << "the owner is told once, with its pet listed";
 
     const auto& pets = *owner.GetComponent<PetListComponent>();
     ASSERT_EQ(pets.PetEntities().size(), 1u);

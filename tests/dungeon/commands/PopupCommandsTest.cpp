@@ -15,6 +15,8 @@
 #include "dungeon/ui/death/DungeonPausePopup.h"
 #include "dungeon/ui/death/DungeonPickupPopup.h"
 #include "dungeon/ui/screen/BossNamePopup.h"
+#include "dungeon/ui/win/DungeonWinBonusRewardPopup.h"
+#include "dungeon/ui/win/DungeonWinPopup.h"
 #include "dungeon/ui/win/WinWidgets.h"
 #include "helpers/PlayerPrefsX.h"
 #include "helpers/TimeUtils.h"

@@ -82,6 +82,41 @@ TEST_F(LayoutTest, TableLeavesHiddenChildrenOutAndSortsByName) {
     EXPECT_NEAR(At(table, "hidden").x, 0.0f, 1e-4f);  // not placed
 }
 
+TEST_F(LayoutTest, ContentBoundsSpanThePlacedBoxesOnly) {
+    auto& table = Build<Table>({{"a", {40, 20}}, {"b", {60, 10}}, {"hidden", {500, 500}, Pivot::Center, false}});
+    table.padding = {5, 2};
+    table.Reposition();
+    const engine::Rect bounds = table.ContentBounds();
+    // a from 5 to 45, b from 55 to 115; both hang 2 below the top, a 20 deep.
+    EXPECT_NEAR(bounds.x, 5.0f, 1e-4f);
+    EXPECT_NEAR(bounds.width, 110.0f, 1e-4f);
+    EXPECT_NEAR(bounds.YMax(), -2.0f, 1e-4f);
+    EXPECT_NEAR(bounds.height, 20.0f, 1e-4f);
+
+    auto& empty = Build<Table>({});
+    EXPECT_EQ(empty.ContentBounds().width, 0.0f);
+    EXPECT_EQ(empty.ContentBounds().height, 0.0f);
+}
+
+TEST_F(LayoutTest, TheTablesPivotPlacesTheWholeBlockOnTheOrigin) {
+    // One row 40 + 2·5 + 60 + 2·5 = 120 wide and 20 + 2·2 = 24 high.
+    struct Case {
+        Pivot pivot;
+        Vector2 blockTopLeft;
+    };
+    for (const Case& c : {Case{Pivot::TopLeft, {0, 0}}, Case{Pivot::Right, {-120, 12}}, Case{Pivot::Center, {-60, 12}},
+                          Case{Pivot::BottomRight, {-120, 24}}}) {
+        auto& table = Build<Table>({{"a", {40, 20}}, {"b", {60, 10}}});
+        table.padding = {5, 2};
+        table.pivot = c.pivot;
+        table.Reposition();
+        const engine::Rect bounds = table.ContentBounds();
+        EXPECT_NEAR(bounds.x, c.blockTopLeft.x + 5.0f, 1e-4f) << static_cast<int>(c.pivot);
+        EXPECT_NEAR(bounds.YMax(), c.blockTopLeft.y - 2.0f, 1e-4f) << static_cast<int>(c.pivot);
+        EXPECT_NEAR(bounds.width, 110.0f, 1e-4f);
+    }
+}
+
 struct GridCase {
     const char* what;
     Grid::Arrangement arrangement;

@@ -28,8 +28,10 @@
 #include "skills/assembly/records/buffs/AfflictionBuffConfigs.h"
 #include "skills/assembly/records/buffs/BuffTargetModeInfoConfig.h"
 #include "skills/engine/events/EventFrame.h"
+#include "skills/engine/frames/FighterEntities.h"
 #include "support/core/LogCapture.h"
 #include "support/platform/resources/QueuedAssetStore.h"
+#include "support/skills/FakeFighterEntities.h"
 #include "support/skills/ShippedSkillRecords.h"
 #include "support/skills/SkillTestWorld.h"
 
@@ -175,6 +177,7 @@ protected:
         services.environment = &world.environment;
         services.battle = &battle;
         services.skillClasses = &classes;
+        services.fighterEntities = &fighters;
         services.makeBuffFactory = [](core::EntityWorld*, std::shared_ptr<const ModifierStatsAdjustment>, float) {
             return std::make_unique<testing::LambdaBuffFactory>();
         };
@@ -213,6 +216,7 @@ protected:
     IdleRoutineRunner runner;
     battle::CharacterAnimation animation{clips, object.GetTransform(), runner, {}};
     battle::AttackComponent attack{goblin, config::EntityAbilities{}, nullptr};
+    testing::FakeFighterEntities fighters{world.log};
     std::shared_ptr<SkillEventFrameConfig> records;
     std::unique_ptr<DefaultSkillFactory> factory;
 };
@@ -399,6 +403,18 @@ TEST_F(DefaultSkillFactoryTest, MoveUsingSpeedCrossesStartSpeedAndAcceleration) 
     const MoveUsingSpeed* made = skill->PendingEventFrames()[0]->MoveUsingSpeed();
     EXPECT_FLOAT_EQ(made->Acceleration(), 2.0f);
     EXPECT_FLOAT_EQ(made->StartSpeed(), 5.0f);
+}
+
+// The frame runners of a move reach the fighters through the frame.
+TEST_F(DefaultSkillFactoryTest, MovementFramesCarryTheFightersTheFactoryWasGiven) {
+    EventFrameConfig stop = FrameOf(EventType::ForceStopMove, 3);
+    stop.forceStopMoveConfig = std::make_unique<ForceStopMoveConfig>();
+    Build(Frames(FrameOf(EventType::Move, 0), std::move(stop)));
+    const auto skill = factory->Create(kSkillId);
+    ASSERT_EQ(skill->PendingEventFrames().size(), 2u);
+    for (const auto& frame : skill->PendingEventFrames()) {
+        EXPECT_EQ(&EntityWorldOf(*frame), &fighters) << helpers::EnumToString(frame->Type());
+    }
 }
 
 TEST_F(DefaultSkillFactoryTest, AnEmptyTrajectoryListIsTheDefaultTrajectory) {

@@ -41,6 +41,7 @@
 #include "support/platform/GameLayers.h"
 #include "support/skills/FighterEntityWorld.h"
 #include "support/skills/HitPipelineDoubles.h"
+#include "support/skills/MeleeHitboxFrame.h"
 #include "support/skills/SkillTestWorld.h"
 
 namespace skills {
@@ -141,20 +142,10 @@ public:
 
     static std::unique_ptr<EventFrame> HitboxFrame(int32_t count, bool standstill = false,
                                                    std::shared_ptr<const ObjectTemplate> impact = nullptr) {
-        DamageFields fields;
-        fields.projectileType = ProjectileType::Melee;
-        fields.timeToLive = 1.0f;
-        fields.damageMultiplier = 1.5f;
-        fields.hitboxParams = HitboxParams(0, -1, 0, 5, true, false);
-        fields.hitboxPositionParams = HitboxPositionParams(CoordinateOrigin::CasterPosition, {-1.0f, 0.5f}, false);
-        MeleeDamageFields melee;
-        melee.meleeDimension = {2.0f, 1.0f};
-        melee.meleeNumberOfHit = 1;
-        melee.standstillAfterCreation = standstill;
-        melee.meleeImpactVfxTemplate = std::move(impact);
-        auto frame = EventFrame::OfDamageWithMeleeProjectile(0.0f, std::move(fields), std::move(melee));
-        frame->Damage()->SetProjectileCount(count);
-        return frame;
+        return testing::MeleeHitboxFrame(0.0f, count, 1.0f, [standstill, &impact](MeleeDamageFields& melee) {
+            melee.standstillAfterCreation = standstill;
+            melee.meleeImpactVfxTemplate = std::move(impact);
+        });
     }
     std::unique_ptr<EventFrame> VfxFrame(const std::shared_ptr<const SceneObjectTemplate>& effect,
                                          CoordinateOrigin origin, bool follow = false, bool onGround = false) const {

@@ -9,11 +9,14 @@
 namespace skills {
 namespace GAME_FILE_LOCAL {
 
-TEST(RegisterDefaultSkillsTest, TheShippedRegistryBuildsTheMeleeRangedAndSpawnerKinds) {
+TEST(RegisterDefaultSkillsTest, TheShippedRegistryBuildsTheStandardAndSpecialKinds) {
     const SkillClassRegistry& shipped = SkillClassRegistry::Shipped();
-    EXPECT_TRUE(shipped.IsBuilt(DefaultSkillFactory::ConstructSkillClassFullName("DefaultMeleeSkill")));
-    EXPECT_TRUE(shipped.IsBuilt(DefaultSkillFactory::ConstructSkillClassFullName("DefaultRangerSkill")));
-    EXPECT_TRUE(shipped.IsBuilt(DefaultSkillFactory::ConstructSkillClassFullName("DefaultSpawnerSkill")));
+    for (const char* kind : {"DefaultMeleeSkill", "DefaultRangerSkill", "DefaultSpawnerSkill", "DefaultAuraSkill",
+                             "DefaultPassiveSkill", "DefaultPatrolSkill", "DefaultBoomerangSkill", "DoubleJumpSkill",
+                             "LastStandSkill", "StoneFormSkill", "SuicideMeleeSkill"}) {
+        SCOPED_TRACE(kind);
+        EXPECT_TRUE(shipped.IsBuilt(DefaultSkillFactory::ConstructSkillClassFullName(kind)));
+    }
 }
 
 TEST(RegisterDefaultSkillsTest, RegisteringTwiceOrWithoutTheNamesDeclaredIsRefused) {

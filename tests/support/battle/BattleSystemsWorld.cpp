@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "battle/BattleComponents.h"
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/ai/AIClassFamilies.h"
@@ -28,6 +30,7 @@
 #include "config/registry/BuiltInTexts.h"
 #include "core/ecs/Entity.h"
 #include "helpers/PlayerPrefsX.h"
+#include "helpers/utils/TextUtils.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "skills/assembly/EntityEnvironment.h"
 #include "skills/assembly/SkillSystem.h"
@@ -98,7 +101,8 @@ std::vector<float> DrawLog::ValuesInRange(float min, float max) const {
     return values;
 }
 
-BattleSystemsWorld::BattleSystemsWorld(int32_t seed)
+BattleSystemsWorld::BattleSystemsWorld(int32_t seed, const std::vector<std::string>& moreModels,
+                                       const skills::SkillClassRegistry* skillClasses)
     : draws(seed),
       assets(std::filesystem::path(GAME_SOURCE_DIR) / "data", queue),
       effectTable(ShippedEffectTable(assets)),
@@ -111,7 +115,9 @@ BattleSystemsWorld::BattleSystemsWorld(int32_t seed)
     helpers::PlayerPrefsX::SetStore(&preferences);
     core::KRELCoroutiner::UseTime(routines.time);
     resources.StartUp();
-    PreloadSkillAssets({"Characters/Group_1/1/1_1_Prefab", "Characters/Group_1002/1/1002_1_Prefab"});
+    std::vector<std::string> models = {"Characters/Group_1/1/1_1_Prefab", "Characters/Group_1002/1/1002_1_Prefab"};
+    models.insert(models.end(), moreModels.begin(), moreModels.end());
+    PreloadSkillAssets(models);
 
     auto& systems = world.SystemManager();
     movement = &systems.SetSystem(std::make_unique<MovementSystem>(true, skillLookup), core::GameLoopType::Update, 1);
@@ -173,8 +179,10 @@ BattleSystemsWorld::BattleSystemsWorld(int32_t seed)
         board, [this] { return configs; }, &unlocks,
         [](std::string_view path) { return std::make_shared<platform::engine::Material>(std::string(path)); }));
     board.SetEntry<EntityTemplateManager*>(DungeonBlackBoardName::ENTITY_TEMPLATE, templates.get());
-    templates->SetFighterBuildServices(
-        BattleFighterBuildServices(board, draws, colliders, skillLookup, *environment, *facts, &aiTools));
+    FighterBuildServices buildServices =
+        BattleFighterBuildServices(board, draws, colliders, skillLookup, *environment, *facts, &aiTools);
+    if (skillClasses) buildServices.skillClasses = skillClasses;
+    templates->SetFighterBuildServices(std::move(buildServices));
     templates->SetBattleScene(scene);
     templates->Init(world);
 }
@@ -213,13 +221,14 @@ void BattleSystemsWorld::PreloadSkillAssets(const std::vector<std::string>& mode
     effects->UpdateList(prefabs);
 }
 
-core::Entity& BattleSystemsWorld::CreateHero(float x, std::shared_ptr<const config::EntityAbilities> abilities) {
-    const auto model = ShippedModel(assets, "Characters/Group_1/1/1_1_Prefab");
+core::Entity& BattleSystemsWorld::CreateHero(float x, std::shared_ptr<const config::EntityAbilities> abilities,
+                                             int32_t groupId, int32_t subId) {
+    const auto model = ShippedModel(assets, helpers::Utils::GetCharacterTemplatePath(groupId, subId));
     platform::engine::SceneObject& object = MainCharacterTemplate::InstantiateFromTemplate(scene, *model);
-    auto hero = std::make_shared<config::HeroData>(1, 1, 30, configs);
+    auto hero = std::make_shared<config::HeroData>(groupId, subId, 30, configs);
     MainCharacterTemplateArgs args(hero, std::move(abilities), {x, 0.0f, 0.0f}, object, run.hero, HpBarType::MEDIUM);
     core::Entity* made = templates->CreateMainCharacter(args);
-    if (!made) throw std::runtime_error("Hero 1_1 was not built");
+    if (!made) throw std::runtime_error(fmt::format("Hero {0}_{1} was not built", groupId, subId));
     board.SetEntry<core::Entity*>(DungeonBlackBoardName::MAIN_CHARACTER, made);
     return *made;
 }

@@ -41,7 +41,8 @@
 
 namespace skills {
 class EntityEnvironment;
-}
+class SkillClassRegistry;
+}  // namespace skills
 
 namespace battle {
 class DamageCalculationSystem;
@@ -89,14 +90,20 @@ class BattleSystemsWorld {
 public:
     static constexpr float kStep = 0.02f;
 
-    explicit BattleSystemsWorld(int32_t seed);
+    // The skill assets of hero 1_1 and of the goblin are preloaded, and
+    // those of the further fighter models named. Fighters' skills are built
+    // from the shipped skill classes, or from the classes given.
+    explicit BattleSystemsWorld(int32_t seed, const std::vector<std::string>& moreModels = {},
+                                const skills::SkillClassRegistry* skillClasses = nullptr);
     ~BattleSystemsWorld();
     BattleSystemsWorld(const BattleSystemsWorld&) = delete;
     BattleSystemsWorld& operator=(const BattleSystemsWorld&) = delete;
 
-    // Hero 1_1 at level 30 of the hero table with the shipped model and the
-    // run's loadout, its stat block as given, its feet at x on the ground.
-    core::Entity& CreateHero(float x, std::shared_ptr<const config::EntityAbilities> abilities);
+    // Hero 1_1 (or the hero of the group and sub-id) at level 30 of the hero
+    // table with the shipped model and the run's loadout, its stat block as
+    // given, its feet at x on the ground.
+    core::Entity& CreateHero(float x, std::shared_ptr<const config::EntityAbilities> abilities, int32_t groupId = 1,
+                             int32_t subId = 1);
     // The shipped goblin 1002_1 at level 1 of the monster table, spawned at x
     // from its shipped model as the dungeon spawns it, with that spawn ticket.
     core::Entity& CreateGoblin(float x, int32_t spawnedTicketId = 0);

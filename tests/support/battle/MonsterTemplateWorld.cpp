@@ -1,8 +1,7 @@
+#include "support/config/ShippedTableText.h"
 #include "support/battle/MonsterTemplateWorld.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "battle/BattleComponents.h"
@@ -32,14 +31,6 @@
 
 namespace battle::testing {
 namespace {
-
-std::string ShippedConfigText(const std::string& table) {
-    std::ifstream file(std::string(GAME_SOURCE_DIR) + "/data/config/" + table + ".json");
-    if (!file) throw std::runtime_error("No shipped table " + table);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 class NoMovesUnlocked final : public BasicMoveUnlocks {
 public:
@@ -95,12 +86,12 @@ MonsterTemplateWorld::MonsterTemplateWorld()
               if (!path.starts_with("Materials/InGame/")) return nullptr;
               return std::make_shared<platform::engine::Material>(std::string(path));
           })) {
-    configs->MapConfig<config::HeroConfig>(ShippedConfigText("HeroConfig"));
-    configs->MapConfig<config::MonsterConfig>(ShippedConfigText("MonsterConfig"));
-    configs->MapConfig<config::PetConfig>(ShippedConfigText("PetConfig"));
-    configs->MapConfig<config::PetVisualConfig>(ShippedConfigText("PetVisualConfig"));
-    configs->MapConfig<config::AwakenEquipmentConfig>(ShippedConfigText("AwakenEquipmentConfig"));
-    configs->MapConfig<config::EquipmentConfig>(ShippedConfigText("EquipmentConfig"));
+    configs->MapConfig<config::HeroConfig>(test_support::ShippedTableText("HeroConfig"));
+    configs->MapConfig<config::MonsterConfig>(test_support::ShippedTableText("MonsterConfig"));
+    configs->MapConfig<config::PetConfig>(test_support::ShippedTableText("PetConfig"));
+    configs->MapConfig<config::PetVisualConfig>(test_support::ShippedTableText("PetVisualConfig"));
+    configs->MapConfig<config::AwakenEquipmentConfig>(test_support::ShippedTableText("AwakenEquipmentConfig"));
+    configs->MapConfig<config::EquipmentConfig>(test_support::ShippedTableText("EquipmentConfig"));
     RegisterFighterModelComponents(map.registry, assets);
     map.registry.Register(kTestBody, AddTestBody);
 

@@ -114,7 +114,7 @@ public:
     std::shared_ptr<dungeon::IBattleModeLogic> GetBattleModeLogic() override { return battleModeLogic; }
     void SetBattleModeLogic(std::shared_ptr<dungeon::IBattleModeLogic> mode) override { battleModeLogic = std::move(mode); }
     int32_t GetCurrentAdventureDungeonEnter() override { return adventureDungeonEnter; }
-    int32_t GetCurrentBloodyDungeonEnter() override { return 0; }
+    int32_t GetCurrentBloodyDungeonEnter() override { return bloodyDungeonEnter; }
     bool IsUsedBoostItem(userdata::BoostItemType type, config::BattleMode) override { return usedBoostItems.contains(type); }
     bool IsInLoadingScene() override { return inLoadingScene; }
     bool IsPaused() override { return paused; }
@@ -125,6 +125,7 @@ public:
     std::shared_ptr<config::ConfigManager> configManager;
     std::shared_ptr<dungeon::IBattleModeLogic> battleModeLogic;
     int32_t adventureDungeonEnter = 1;
+    int32_t bloodyDungeonEnter = 0;
     std::map<userdata::BoostItemType, bool> usedBoostItems;
     bool paused = false;
     bool inLoadingScene = false;

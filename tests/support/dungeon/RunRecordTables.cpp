@@ -1,10 +1,8 @@
+#include "support/config/ShippedTableText.h"
 #include "support/dungeon/RunRecordTables.h"
 
 #include <fmt/format.h>
 
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 
 #include "config/dungeon/DungeonConfig.h"
@@ -16,14 +14,6 @@
 namespace run_test {
 
 namespace {
-
-std::string ShippedTable(const std::string& table) {
-    std::ifstream file(std::string(GAME_SOURCE_DIR) + "/data/config/" + table + ".json");
-    if (!file) throw std::runtime_error("No shipped table " + table);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 std::string DungeonRow(int32_t id, int32_t nodeOrder, int32_t averageTime, const char* stageIds) {
     return fmt::format(R"({{"id": {0}, "mapId": 1, "nodeOrder": {1}, "difficulty": "NORMAL", "mode": "SCENARIO",
@@ -53,7 +43,7 @@ RunRecordTables::RunRecordTables(int32_t shardRate)
     : configs(std::make_shared<config::ConfigManager>(
           config::GameTableTypes(), [](const std::string&) { return std::optional<std::string>(); }, "1.0")) {
     configs->MapConfig<config::DungeonConfig>(DungeonTable());
-    configs->MapConfig<config::BloodyTowerConfig>(ShippedTable("BloodyTowerConfig"));
+    configs->MapConfig<config::BloodyTowerConfig>(test_support::ShippedTableText("BloodyTowerConfig"));
     SetShardRate(shardRate);
     hero.SetDisplayName("Daz");
     hero.exp = 420;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace test_support {
 
@@ -15,6 +16,9 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& Path() const { return path_; }
+    // Writes the text to the file at that path below the folder, making its
+    // folders; throws std::runtime_error when it cannot.
+    void Write(const std::string& relative, const std::string& text) const;
 
 private:
     std::filesystem::path path_;

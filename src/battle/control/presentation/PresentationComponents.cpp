@@ -1,7 +1,10 @@
 #include <string_view>
 
+#include <fmt/format.h>
+
 #include "battle/control/presentation/EffectFollowAnimationConfig.h"
 #include "battle/control/presentation/SoundEffectFollowCharacterState.h"
+#include "core/Errors.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/json/Mapper.h"
@@ -19,35 +22,97 @@ void ReadPresentationList(const platform::engine::ComponentFields& fields, std::
     platform::json::ValueCodec<std::vector<T>>::Read(*value, list, context);
 }
 
+using Effects = EffectFollowAnimationConfig;
+
+Effects::Mode ReadAnimMode(const platform::engine::ComponentFields& fields) {
+    const int mode = fields.Int("animMode", static_cast<int>(Effects::Mode::SkeletalAnimation2D));
+    if (mode != static_cast<int>(Effects::Mode::SkeletalAnimation2D) &&
+        mode != static_cast<int>(Effects::Mode::Animation3D)) {
+        throw core::ArgumentError(fmt::format("animMode {0} is neither 0 (skeletal) nor 1 (clips)", mode));
+    }
+    return static_cast<Effects::Mode>(mode);
+}
+
 }  // namespace
 
-const platform::json::FieldTable<EffectFollowAnimationConfig::EffectConfig>&
-EffectFollowAnimationConfig::EffectConfig::JsonFields() {
+const platform::json::FieldTable<Effects::SoundAnimationConfig>& Effects::SoundAnimationConfig::JsonFields() {
+    static const auto table = platform::json::FieldTable<SoundAnimationConfig>("SoundAnimationConfig")
+                                  .Field("sfxPath", &SoundAnimationConfig::sfxPath);
+    return table;
+}
+
+const platform::json::FieldTable<Effects::EffectConfig>& Effects::EffectConfig::JsonFields() {
     static const auto table = platform::json::FieldTable<EffectConfig>("EffectConfig")
-                                  .Field("animationName", &EffectConfig::animationName)
-                                  .Field("vfxPath", &EffectConfig::vfxPath)
-                                  .Field("atAnimationEnd", &EffectConfig::atAnimationEnd);
+                                  .Field("frame", &EffectConfig::frame)
+                                  .Field("vfxPrefabPath", &EffectConfig::vfxPrefabPath)
+                                  .Field("vfxOffset", &EffectConfig::vfxOffset)
+                                  .Field("playOnGround", &EffectConfig::playOnGround)
+                                  .Field("deathFacingBackwardAttacker", &EffectConfig::deathFacingBackwardAttacker);
+    return table;
+}
+
+const platform::json::FieldTable<Effects::AnimationConfig>& Effects::AnimationConfig::JsonFields() {
+    static const auto table = platform::json::FieldTable<AnimationConfig>("AnimationConfig")
+                                  .Field("animationName", &AnimationConfig::animationName)
+                                  .Field("effectConfigs", &AnimationConfig::effectConfigs)
+                                  .Field("soundConfigs", &AnimationConfig::soundConfigs);
+    return table;
+}
+
+const platform::json::FieldTable<Effects::CameraShakeConfig>& Effects::CameraShakeConfig::JsonFields() {
+    static const auto table = platform::json::FieldTable<CameraShakeConfig>("CameraShakeConfig")
+                                  .Field("frame", &CameraShakeConfig::frame)
+                                  .Field("cameraFxStrength", &CameraShakeConfig::cameraFxStrength)
+                                  .Field("cameraFxDuration", &CameraShakeConfig::cameraFxDuration)
+                                  .Field("cameraFxVibrato", &CameraShakeConfig::cameraFxVibrato)
+                                  .Field("cameraFxSmoothness", &CameraShakeConfig::cameraFxSmoothness)
+                                  .Field("cameraFxRandomness", &CameraShakeConfig::cameraFxRandomness)
+                                  .Field("cameraFxUseRandomInitialAngel",
+                                         &CameraShakeConfig::cameraFxUseRandomInitialAngel)
+                                  .Field("cameraFxRotation", &CameraShakeConfig::cameraFxRotation);
+    return table;
+}
+
+const platform::json::FieldTable<Effects::SlowMotionConfig>& Effects::SlowMotionConfig::JsonFields() {
+    static const auto table = platform::json::FieldTable<SlowMotionConfig>("SlowMotionConfig")
+                                  .Field("frame", &SlowMotionConfig::frame)
+                                  .Field("timeScale", &SlowMotionConfig::timeScale)
+                                  .Field("scaleDuration", &SlowMotionConfig::scaleDuration);
+    return table;
+}
+
+const platform::json::FieldTable<Effects::CameraAnimationConfig>& Effects::CameraAnimationConfig::JsonFields() {
+    static const auto table = platform::json::FieldTable<CameraAnimationConfig>("CameraAnimationConfig")
+                                  .Field("animationName", &CameraAnimationConfig::animationName)
+                                  .Field("cameraShakeConfigs", &CameraAnimationConfig::cameraShakeConfigs)
+                                  .Field("slowMotionConfigs", &CameraAnimationConfig::slowMotionConfigs);
     return table;
 }
 
 const platform::json::FieldTable<SoundEffectFollowCharacterState::SoundEffectConfig>&
 SoundEffectFollowCharacterState::SoundEffectConfig::JsonFields() {
     static const auto table = platform::json::FieldTable<SoundEffectConfig>("SoundEffectConfig")
+                                  .Field("frame", &SoundEffectConfig::frame)
                                   .Field("stateName", &SoundEffectConfig::stateName)
-                                  .Field("soundClipPath", &SoundEffectConfig::soundClipPath);
+                                  .Field("soundClipPath", &SoundEffectConfig::soundClipPath)
+                                  .Field("intervalInFrames", &SoundEffectConfig::intervalInFrames)
+                                  .Field("order", &SoundEffectConfig::order);
     return table;
 }
 
 void RegisterPresentationComponents(platform::engine::ComponentRegistry& registry) {
     registry.Register("EffectFollowAnimationConfig",
                       [](platform::engine::SceneObject& object, const platform::engine::ComponentFields& fields) {
-                          ReadPresentationList(fields, "effectConfigs",
-                                               object.AddComponent<EffectFollowAnimationConfig>().effectConfigs);
+                          auto& config = object.AddComponent<EffectFollowAnimationConfig>();
+                          config.animMode = ReadAnimMode(fields);
+                          ReadPresentationList(fields, "animationConfigs", config.animationConfigs);
+                          ReadPresentationList(fields, "soundAnimationConfigs", config.soundAnimationConfigs);
+                          ReadPresentationList(fields, "cameraAnimationConfigs", config.cameraAnimationConfigs);
                       });
     registry.Register("SoundEffectFollowCharacterState",
                       [](platform::engine::SceneObject& object, const platform::engine::ComponentFields& fields) {
-                          ReadPresentationList(fields, "soundEffectConfigs",
-                                               object.AddComponent<SoundEffectFollowCharacterState>().soundEffectConfigs);
+                          auto& states = object.AddComponent<SoundEffectFollowCharacterState>();
+                          ReadPresentationList(fields, "soundEffectConfigs", states.soundEffectConfigs);
                       });
 }
 

@@ -1,5 +1,6 @@
 #include "battle/control/presentation/SoundEffectFollowCharacterState.h"
 
+#include "core/Errors.h"
 #include "platform/engine/scene/SceneObject.h"
 
 namespace battle {
@@ -11,6 +12,14 @@ SoundEffectFollowCharacterState::FindSoundEffectConfigs(const std::string& state
         if (config.stateName == stateName) found.push_back(&config);
     }
     return found;
+}
+
+const SoundEffectFollowCharacterState::SoundEffectConfig& SoundEffectFollowCharacterState::FindSoundEffectConfig(
+    const std::string& stateName) const {
+    for (const SoundEffectConfig& config : soundEffectConfigs) {
+        if (config.stateName == stateName) return config;
+    }
+    throw core::ArgumentError("Cannot find Sound effect config for state name: " + stateName);
 }
 
 void SoundEffectFollowCharacterState::CopyTo(platform::engine::SceneObject& copy) const {

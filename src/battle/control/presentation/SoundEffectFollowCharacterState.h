@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -7,20 +8,23 @@
 #include "platform/engine/scene/ObjectCopy.h"
 #include "platform/json/JsonFwd.h"
 
-namespace platform::engine {
-class ComponentRegistry;
-}
-
 namespace battle {
 
-// Designer data on a fighter's model: the sounds of its states.
+// Designer data on a fighter's model: the sounds of its states, of its
+// landings ("Landing") and of the hits it takes ("BeHit").
 class SoundEffectFollowCharacterState final : public platform::engine::Component,
                                               public platform::engine::CopyableComponent {
 public:
     struct SoundEffectConfig {
-        // The state the sound goes with ("BeHit", "Run", ...).
+        // Delay before the sound, in animation frames at 30 per second (state
+        // and landing entries).
+        int32_t frame = 0;
         std::string stateName;
         std::string soundClipPath;
+        // "Run" entries: frames between two footsteps, and the entry's place
+        // in the footstep cycle (ascending).
+        int32_t intervalInFrames = 0;
+        int32_t order = 0;
 
         static const platform::json::FieldTable<SoundEffectConfig>& JsonFields();
     };
@@ -28,6 +32,9 @@ public:
     // The sounds listed for the state, in designer order; none when the
     // state has none.
     std::vector<const SoundEffectConfig*> FindSoundEffectConfigs(const std::string& stateName) const;
+    // The first of them; throws core::ArgumentError "Cannot find Sound effect
+    // config for state name: {name}" when there is none.
+    const SoundEffectConfig& FindSoundEffectConfig(const std::string& stateName) const;
 
     void CopyTo(platform::engine::SceneObject& copy) const override;
 

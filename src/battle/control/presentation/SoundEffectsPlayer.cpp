@@ -1,13 +1,183 @@
 #include "battle/control/presentation/SoundEffectsPlayer.h"
 
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+#include "av/sound/SoundManager.h"
+#include "battle/animation/CharacterEvent.h"
+#include "battle/control/HeroStateMachine.h"
+#include "battle/control/presentation/PresentationServices.h"
+#include "battle/control/presentation/SoundEffectFollowCharacterState.h"
+#include "core/DLog.h"
+#include "core/routines/RoutineRunner.h"
+#include "skills/engine/BattleRandom.h"
+
 namespace battle {
 
-SoundEffectsPlayer::SoundEffectsPlayer(HeroStateMachine& heroStateMachine, const SoundEffectFollowCharacterState& config,
-                                       core::RoutineRunner& routineRunner, CharacterEvent& characterEvent)
+namespace {
+
+void PlayNow(const PresentationServices& battle, const std::string& path,
+             const av::SoundManager::ClipCallback& callback = {}) {
+    battle.sounds.PlayGamSfx(av::SoundGroup::FX, path, 1.0f, false, callback);
+}
+
+// The "Run" entries by ascending order; entries of equal order keep their
+// list order.
+std::vector<const SoundEffectFollowCharacterState::SoundEffectConfig*> Footsteps(
+    const SoundEffectFollowCharacterState& config) {
+    auto steps = config.FindSoundEffectConfigs("Run");
+    std::stable_sort(steps.begin(), steps.end(), [](const auto* a, const auto* b) { return a->order < b->order; });
+    return steps;
+}
+
+}  // namespace
+
+SoundEffectsPlayer::RunController::RunController(int32_t footsteps)
+    : cycleLength(std::clamp(footsteps, 1, kFootstepCycle)) {}
+
+void SoundEffectsPlayer::RunController::IncreaseIndex() { playedIndex = (playedIndex + 1) % cycleLength; }
+
+SoundEffectsPlayer::SoundEffectsPlayer(HeroStateMachine& heroStateMachine,
+                                       const SoundEffectFollowCharacterState& config,
+                                       core::RoutineRunner& routineRunner, CharacterEvent& characterEvent,
+                                       std::weak_ptr<const PresentationServices> services)
     : heroStateMachine(heroStateMachine),
-      original(config),
-      current(&config),
+      config(&config),
       routineRunner(routineRunner),
-      characterEvent(characterEvent) {}
+      characterEvent(characterEvent),
+      services(std::move(services)),
+      originalConfig(config) {
+    heroStateMachine.ListenToStateTransition(
+        core::StateMachine::TransitionListener(this, &SoundEffectsPlayer::OnStateTransition));
+    characterEvent.ListenToFallEnd(FallEndListener(this, &SoundEffectsPlayer::OnFallEnd));
+}
+
+SoundEffectsPlayer::~SoundEffectsPlayer() {
+    characterEvent.UnlistenToFallEnd(FallEndListener(this, &SoundEffectsPlayer::OnFallEnd));
+}
+
+void SoundEffectsPlayer::OnStateTransition(std::string_view oldStateName, std::string_view newStateName, bool resume) {
+    try {
+        const auto battle = services.lock();
+        if (!battle) return;
+        const bool fromTheGround = std::find(PREVIOUS_STATE_NAME.begin(), PREVIOUS_STATE_NAME.end(), oldStateName) !=
+                                   PREVIOUS_STATE_NAME.end();
+        const bool takeOff = newStateName == "JumpFall" && !resume && fromTheGround;
+        if (takeOff) PlayRandomOf("JumpFall", *battle);
+        if (newStateName == "Die") {
+            PlayRandomOf("Die", *battle);
+            StopPlayingRunSfx();
+            isRunState = false;
+        }
+        if (newStateName == "Run" || oldStateName == "Run") {
+            if (newStateName == "Run" && !runningController) {
+                PlayRunSfx();
+                isRunState = true;
+            } else if (oldStateName == "Run" && runningController) {
+                StopPlayingRunSfx();
+                isRunState = false;
+            }
+            return;
+        }
+        if (newStateName == "JumpFall" || newStateName == "Die") return;
+        for (const auto& entry : config->soundEffectConfigs) {
+            if (entry.stateName != newStateName || entry.soundClipPath.empty()) continue;
+            PlaySound(entry.frame, entry.soundClipPath);
+        }
+    } catch (const std::exception& error) {
+        core::DLog::LogException(error);
+    }
+}
+
+void SoundEffectsPlayer::ChangeConfigTo(const SoundEffectFollowCharacterState& newConfig) {
+    config = &newConfig;
+    RestartFootsteps();
+}
+
+void SoundEffectsPlayer::ReturnToOriginalConfig() {
+    config = &originalConfig;
+    RestartFootsteps();
+}
+
+void SoundEffectsPlayer::RestartFootsteps() {
+    StopPlayingRunSfx();
+    if (isRunState) PlayRunSfx();
+}
+
+void SoundEffectsPlayer::PlaySound(int32_t frame, const std::string& path) {
+    const auto battle = services.lock();
+    if (!battle) return;
+    if (frame <= 0) {
+        PlayNow(*battle, path);
+        return;
+    }
+    routineRunner.StartCoroutine(WaitThenPlay(services, PresentationServices::FramesToSeconds(frame), path), true);
+}
+
+void SoundEffectsPlayer::OnFallEnd(const void*, const EventArgs&) {
+    for (const auto& entry : originalConfig.soundEffectConfigs) {
+        if (entry.stateName != "Landing") continue;
+        PlaySound(entry.frame, entry.soundClipPath);
+        return;
+    }
+}
+
+void SoundEffectsPlayer::PlayRandomOf(const std::string& stateName, const PresentationServices& battle) {
+    const auto entries = config->FindSoundEffectConfigs(stateName);
+    const int32_t index = battle.random.RandomRangeInteger(0, static_cast<int32_t>(entries.size()));
+    if (index < 0 || static_cast<std::size_t>(index) >= entries.size()) return;
+    PlaySound(0, entries[static_cast<std::size_t>(index)]->soundClipPath);
+}
+
+void SoundEffectsPlayer::PlayRunSfx() {
+    const auto steps = Footsteps(*config);
+    runningController = std::make_shared<RunController>(static_cast<int32_t>(steps.size()));
+    runningController->Activate();
+    if (steps.empty()) return;
+    std::vector<std::string> paths;
+    for (const auto* step : steps) {
+        if (paths.size() == static_cast<std::size_t>(kFootstepCycle)) break;
+        paths.push_back(step->soundClipPath);
+    }
+    PlayFootstep(paths[static_cast<std::size_t>(runningController->PlayedIndex())]);
+    const float interval = PresentationServices::FramesToSeconds(steps.front()->intervalInFrames);
+    routineRunner.StartCoroutine(PlayRunLoop(self, paths, interval, runningController), true);
+    runningController->IncreaseIndex();
+}
+
+void SoundEffectsPlayer::StopPlayingRunSfx() {
+    if (!runningController) return;
+    runningController->Deactivate();
+    runningController.reset();
+    const auto battle = services.lock();
+    if (!battle) return;
+    for (const auto& [path, clip] : runClipsByPaths) battle->sounds.StopSfx(clip);
+}
+
+void SoundEffectsPlayer::PlayFootstep(const std::string& path) {
+    const auto battle = services.lock();
+    if (!battle) return;
+    PlayNow(*battle, path,
+            [this](const std::string& played, const av::AudioClip* clip) { runClipsByPaths[played] = clip; });
+}
+
+CORE_STATIC_ROUTINE core::Routine SoundEffectsPlayer::PlayRunLoop(std::weak_ptr<SoundEffectsPlayer*> self,
+                                                                  std::vector<std::string> paths, float interval,
+                                                                  std::shared_ptr<RunController> controller) {
+    while (controller->IsActive()) {
+        co_await core::WaitSeconds{interval};
+        const auto alive = self.lock();
+        if (!alive || !controller->IsActive()) co_return;
+        (*alive)->PlayFootstep(paths[static_cast<std::size_t>(controller->PlayedIndex())]);
+        controller->IncreaseIndex();
+    }
+}
+
+CORE_STATIC_ROUTINE core::Routine SoundEffectsPlayer::WaitThenPlay(std::weak_ptr<const PresentationServices> services,
+                                                                   float delay, std::string path) {
+    co_await core::WaitSeconds{delay};
+    if (const auto battle = services.lock()) PlayNow(*battle, path);
+}
 
 }  // namespace battle

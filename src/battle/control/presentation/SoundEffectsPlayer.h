@@ -1,8 +1,19 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/ecs/IComponent.h"
+#include "core/routines/Routines.h"
+
+namespace av {
+struct AudioClip;
+}
 
 namespace core {
 class RoutineRunner;
@@ -13,30 +24,96 @@ namespace battle {
 class CharacterEvent;
 class HeroStateMachine;
 class SoundEffectFollowCharacterState;
+struct EventArgs;
+struct PresentationServices;
 
-// Plays the sounds a fighter's model configures for its states. The
-// configuration can be swapped for another (a skill with sounds of its own)
-// and back.
+// Plays the sounds a fighter's model configures for its states as its state
+// machine changes: a random take-off sound when a jump leaves the ground, a
+// random death sound, footsteps in a loop while it runs, a landing sound,
+// and the entries of any other state entered. The configuration can be
+// swapped for another (hero 3's arcane form) and back. Random picks are the
+// battle's draws; nothing sounds without the battle's presentation services.
 class SoundEffectsPlayer {
 public:
+    // The states from which entering "JumpFall" is a take-off.
+    static constexpr std::array<std::string_view, 3> PREVIOUS_STATE_NAME{"Run", "Idle", "Dash"};
+    // At most this many footsteps make the cycle.
+    static constexpr int32_t kFootstepCycle = 3;
+
+    class Controller {
+    public:
+        virtual ~Controller() = default;
+        void Activate() { isActive = true; }
+        void Deactivate() { isActive = false; }
+        bool IsActive() const { return isActive; }
+
+    private:
+        bool isActive = false;
+    };
+
+    // The footstep loop's controller: which footstep sounds next.
+    class RunController final : public Controller {
+    public:
+        // Cycles over the footsteps there are, at most kFootstepCycle.
+        explicit RunController(int32_t footsteps);
+        int32_t PlayedIndex() const { return playedIndex; }
+        void IncreaseIndex();
+
+    private:
+        int32_t playedIndex = 0;
+        int32_t cycleLength;
+    };
+
     // The machine, the configuration's model and the events outlive the
-    // player.
+    // player; services are the battle's (PresentationServices::Of).
     SoundEffectsPlayer(HeroStateMachine& heroStateMachine, const SoundEffectFollowCharacterState& config,
-                       core::RoutineRunner& routineRunner, CharacterEvent& characterEvent);
+                       core::RoutineRunner& routineRunner, CharacterEvent& characterEvent,
+                       std::weak_ptr<const PresentationServices> services);
+    ~SoundEffectsPlayer();
+    SoundEffectsPlayer(const SoundEffectsPlayer&) = delete;
+    SoundEffectsPlayer& operator=(const SoundEffectsPlayer&) = delete;
 
-    void ChangeConfigTo(const SoundEffectFollowCharacterState& config) { current = &config; }
-    void ReturnToOriginalConfig() { current = &original; }
+    void OnStateTransition(std::string_view oldStateName, std::string_view newStateName, bool resume);
 
-    const SoundEffectFollowCharacterState& CurrentConfig() const { return *current; }
-    const SoundEffectFollowCharacterState& OriginalConfig() const { return original; }
+    // The footsteps restart from the new configuration while the fighter
+    // runs. Landings keep the construction-time configuration's sound.
+    void ChangeConfigTo(const SoundEffectFollowCharacterState& newConfig);
+    void ReturnToOriginalConfig();
+
+    // The sound after frame animation frames (at once for 0 or less).
+    void PlaySound(int32_t frame, const std::string& path);
+
+    const SoundEffectFollowCharacterState& CurrentConfig() const { return *config; }
+    const SoundEffectFollowCharacterState& OriginalConfig() const { return originalConfig; }
     HeroStateMachine& StateMachine() const { return heroStateMachine; }
+    bool IsRunState() const { return isRunState; }
+    bool IsPlayingFootsteps() const { return runningController != nullptr; }
 
 private:
+    void OnFallEnd(const void* source, const EventArgs& args);
+    void PlayRandomOf(const std::string& stateName, const PresentationServices& battle);
+    void PlayRunSfx();
+    void StopPlayingRunSfx();
+    void RestartFootsteps();
+    // Plays a footstep now and remembers its clip, so stopping the
+    // footsteps silences it.
+    void PlayFootstep(const std::string& path);
+    static core::Routine PlayRunLoop(std::weak_ptr<SoundEffectsPlayer*> self, std::vector<std::string> paths,
+                                     float interval, std::shared_ptr<RunController> controller);
+    static core::Routine WaitThenPlay(std::weak_ptr<const PresentationServices> services, float delay,
+                                      std::string path);
+
     HeroStateMachine& heroStateMachine;
-    const SoundEffectFollowCharacterState& original;
-    const SoundEffectFollowCharacterState* current;
+    const SoundEffectFollowCharacterState* config;
     core::RoutineRunner& routineRunner;
     CharacterEvent& characterEvent;
+    std::weak_ptr<const PresentationServices> services;
+    std::shared_ptr<RunController> runningController;
+    std::map<std::string, const av::AudioClip*, std::less<>> runClipsByPaths;
+    const SoundEffectFollowCharacterState& originalConfig;
+    bool isRunState = false;
+    // What the footstep loop reaches; expires with the player.
+    std::shared_ptr<SoundEffectsPlayer*> self = std::make_shared<SoundEffectsPlayer*>(this);
 };
 
 // The entity component that keeps a fighter's sound player.

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "battle/control/states/ComboAttackState.h"
+
 namespace core {
 class StateMachine;
 }
@@ -23,6 +25,12 @@ class UserInput;
 // the state or the current row forbids it.
 bool BreakAttackInto(core::StateMachine& stateMachine, std::string_view stateName, const UserInput& userInput,
                      Hero& hero, skills::Character& character);
+
+// Into the jump or the dash the strike recognised, in that order, else back
+// to the state the strike came from once it has ended. True when the state
+// changed.
+bool BreakOrEndStrike(core::StateMachine& stateMachine, const ComboAttackState::StrikeProgress& strike,
+                      const UserInput& userInput, Hero& hero, skills::Character& character);
 
 // Into a backwards run: goes back to the state the attack came from, then
 // stops the attack's channelled skill.

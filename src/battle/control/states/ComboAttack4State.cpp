@@ -51,15 +51,7 @@ void ComboAttack4State::Execute(float dt, core::StateMachine& stateMachine) {
         stateMachine.GoBackToPreviousState();
         return;
     }
-    if (strike.isJumpInputRecognized &&
-        BreakAttackInto(stateMachine, StateName::JUMP_FALL, userInput, hero, character)) {
-        return;
-    }
-    if (strike.isDashInputRecognized &&
-        BreakAttackInto(stateMachine, StateName::DASH, userInput, hero, character)) {
-        return;
-    }
-    if (strike.isAnimationEnd) stateMachine.GoBackToPreviousState();
+    BreakOrEndStrike(stateMachine, strike, userInput, hero, character);
 }
 
 }  // namespace battle

@@ -5,6 +5,7 @@
 #include "core/Errors.h"
 #include "core/NotNullReference.h"
 #include "core/subsystems/ResourcesLoader.h"
+#include "dungeon/ui/win/WinButtonContainer.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
@@ -24,7 +25,12 @@ void WinButtonRow::Instantiate(platform::engine::SceneObject& parent) {
 }
 
 void WinButtonRow::SetActive(bool active) {
-    if (row_) row_->SetActive(active);
+    if (!row_) return;
+    if (auto* container = row_->GetComponent<WinButtonContainer>()) {
+        container->SetActiveButton(active);
+        return;
+    }
+    row_->SetActive(active);
 }
 
 }  // namespace dungeon

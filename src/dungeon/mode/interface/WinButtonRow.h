@@ -22,7 +22,8 @@ public:
 
     // Throws when the template is missing.
     void Instantiate(platform::engine::SceneObject& parent);
-    // Nothing before Instantiate.
+    // The row's buttons, as its container allows them; the whole row when
+    // it has no container. Nothing before Instantiate.
     void SetActive(bool active);
 
 private:

@@ -1,7 +1,6 @@
-#include "dungeon/ui/controls/ControlLinks.h"
 #include "dungeon/ui/controls/ButtonSkillView.h"
 
-#include "dungeon/ui/controls/SkillChargeView.h"
+#include <fmt/format.h>
 
 #include <cmath>
 
@@ -10,14 +9,17 @@
 #include "av/sound/UISfx.h"
 #include "config/heroes/ISkillStat.h"
 #include "core/ecs/Entity.h"
-#include <fmt/format.h>
+#include "dungeon/ui/controls/ControlLinks.h"
+#include "dungeon/ui/controls/SkillChargeView.h"
 #include "helpers/utils/TextUtils.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/Atlas.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "skills/assembly/SkillComponent.h"
 #include "skills/engine/casting/ChargeCooldown.h"
 #include "skills/engine/casting/CooldownsCollection.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Sprite.h"
+#include "skills/engine/casting/SkillCastingRequirement.h"
 
 namespace dungeon {
 
@@ -41,6 +43,13 @@ platform::ui::Label* SkillButtonLabel(const platform::engine::ObjectHandle& hand
 }
 
 }  // namespace
+
+void GetActiveSkillIcon(const config::ISkillStat& skillStat, platform::ui::Sprite& sprite,
+                        const platform::ui::AtlasLibrary* atlases) {
+    sprite.spriteName = skillStat.icon;
+    if (atlases == nullptr) return;
+    if (auto holder = atlases->FindHolding(skillStat.icon)) sprite.atlas = std::move(holder);
+}
 
 std::string FormatSkillCountdown(float seconds) {
     const float shown = SkillCountdownShownValue(seconds);
@@ -77,13 +86,18 @@ void ButtonSkillView::Init(const config::ISkillStat& stat, std::string id) {
     SetShown(wg_lock, false);
     characterActiveSkillStat = &stat;
     skillId = std::move(id);
-    if (platform::ui::Sprite* icon = Icon(); icon != nullptr && !stat.icon.empty()) icon->spriteName = stat.icon;
+    if (platform::ui::Sprite* icon = Icon(); icon != nullptr && !stat.icon.empty()) GetActiveSkillIcon(stat, *icon, atlases);
 }
 
 void ButtonSkillView::Lock() {
     isLock = true;
     SetShown(wg_lock, true);
-    if (platform::ui::Sprite* icon = Icon()) icon->spriteName = "btn_circle_noneSelect";
+    if (platform::ui::Sprite* icon = Icon()) {
+        icon->spriteName = kNoSkillSprite;
+        if (atlases != nullptr) {
+            if (auto element = atlases->Find(kElementAtlasName)) icon->atlas = std::move(element);
+        }
+    }
     if (SkillChargeView* pips = ChargeView()) pips->InitCharge(0);
     SetShown(lb_level, false);
 }
@@ -117,7 +131,7 @@ void ButtonSkillView::RevertCharacterActiveSkillStat() {
 }
 
 void ButtonSkillView::PlayFx() {
-    SetShown(fx, true);
+    fxShowing_.Play(fx);
     ++fxPlayCount_;
 }
 
@@ -141,9 +155,20 @@ int32_t ButtonSkillView::GetCharge() {
     return charge != nullptr ? charge->CurrentCharge() : 0;
 }
 
-void ButtonSkillView::Update(float) {
+bool ButtonSkillView::IsSkillEnabled() const {
+    if (main == nullptr || characterActiveSkillStat == nullptr) return false;
+    const auto* skills = main->GetComponent<skills::SkillComponent>();
+    if (skills == nullptr) return true;
+    for (const auto& entry : skills->Character().GetSkillCastingRequirements()) {
+        if (entry.skillId == skillId) return entry.requirement->IsEnabled();
+    }
+    return true;
+}
+
+void ButtonSkillView::Update(float deltaTime) {
+    fxShowing_.Update(fx, deltaTime);
     if (isLock) return;
-    SetShown(widgetSilent, main == nullptr || characterActiveSkillStat == nullptr);
+    SetShown(widgetSilent, !IsSkillEnabled());
     ShowCooldown(GetCooldown());
     SkillChargeView* pips = ChargeView();
     const auto* charge = dynamic_cast<const skills::ChargeCooldown*>(_cooldown.get());

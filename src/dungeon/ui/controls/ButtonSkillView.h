@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "dungeon/ui/controls/ControlLinks.h"
 #include "platform/engine/scene/ObjectHandle.h"
@@ -27,12 +28,22 @@ class Cooldown;
 }
 
 namespace platform::ui {
+class AtlasLibrary;
 class Sprite;
-}
+}  // namespace platform::ui
 
 namespace dungeon {
 
 class SkillChargeView;
+
+// What a button shows without a skill: the element atlas's empty circle.
+inline constexpr std::string_view kElementAtlasName = "AtlasElement";
+inline constexpr std::string_view kNoSkillSprite = "btn_circle_noneSelect";
+
+// Shows the skill's icon on the sprite, from the atlas that holds it; with
+// no atlases, or none holding it, the sprite keeps its atlas.
+void GetActiveSkillIcon(const config::ISkillStat& skillStat, platform::ui::Sprite& sprite,
+                        const platform::ui::AtlasLibrary* atlases);
 
 // The countdown a skill button shows: whole seconds from 1 up, one decimal
 // below, both cut rather than rounded ("3", "0.4").
@@ -68,6 +79,8 @@ public:
     ControlLinks links;
     // Plays the reject sound; none plays nothing.
     av::SoundManager* sounds = nullptr;
+    // The atlases of the skill icons and of the empty circle.
+    const platform::ui::AtlasLibrary* atlases = nullptr;
 
     bool isLock = false;
     std::string skillId;
@@ -86,6 +99,9 @@ public:
     // Seconds left; 0 when the skill can be used now.
     virtual float GetCooldown();
     int32_t GetCharge();
+    // Whether the hero may cast the skill now: its casting requirement is
+    // enabled (a skill without one may). No hero or no skill: not enabled.
+    bool IsSkillEnabled() const;
     // The per-frame step's showing of a remaining cooldown: the effect when
     // it has just ended, the countdown, and the shade while it runs.
     void ShowCooldown(float cd);
@@ -112,6 +128,7 @@ private:
     std::shared_ptr<skills::Cooldown> _cooldown;
     float cooldownForTextDisplay = -1.0f;
     std::string shownCountdown_;
+    PlayedEffect fxShowing_;
     int fxPlayCount_ = 0;
 };
 

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "core/DLog.h"
+#include "platform/engine/scene/ComponentsInChildren.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/render/ParticleSystem.h"
 
 namespace dungeon {
 
@@ -35,6 +37,26 @@ void ControlLinks::Resolve(const SceneObject& owner) {
 
 void SetShown(const platform::engine::ObjectHandle& handle, bool shown) {
     if (platform::engine::SceneObject* object = handle.Get()) object->SetActive(shown);
+}
+
+}  // namespace dungeon
+
+namespace dungeon {
+
+void PlayedEffect::Play(const platform::engine::ObjectHandle& handle) {
+    platform::engine::SceneObject* effect = handle.Get();
+    if (effect == nullptr) return;
+    effect->SetActive(true);
+    for (const auto& particles : platform::engine::ComponentsInChildren<platform::render::ParticleSystem>(*effect)) {
+        particles->Play(false);
+    }
+    shownLeft_ = kShownSeconds;
+}
+
+void PlayedEffect::Update(const platform::engine::ObjectHandle& handle, float deltaTime) {
+    if (shownLeft_ <= 0.0f) return;
+    shownLeft_ -= deltaTime;
+    if (shownLeft_ <= 0.0f) SetShown(handle, false);
 }
 
 }  // namespace dungeon

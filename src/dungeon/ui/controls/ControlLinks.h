@@ -53,4 +53,18 @@ platform::engine::SceneObject* FindControlBelow(const platform::engine::SceneObj
 // Shows or hides a linked part; nothing when the part is missing or gone.
 void SetShown(const platform::engine::ObjectHandle& handle, bool shown);
 
+// A linked effect shown for a moment each time it plays: its particle
+// systems play from the start, and the object hides again after
+// kShownSeconds of frame time. Nothing when the part is missing or gone.
+class PlayedEffect {
+public:
+    static constexpr float kShownSeconds = 0.5f;
+
+    void Play(const platform::engine::ObjectHandle& handle);
+    void Update(const platform::engine::ObjectHandle& handle, float deltaTime);
+
+private:
+    float shownLeft_ = 0.0f;
+};
+
 }  // namespace dungeon

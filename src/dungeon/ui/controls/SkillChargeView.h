@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "dungeon/ui/controls/ControlLinks.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/ObjectHandle.h"
 
@@ -15,11 +16,16 @@ class SkillChargeView final : public platform::engine::Component {
 public:
     platform::engine::ObjectHandle grid;
     std::vector<platform::engine::ObjectHandle> charge;
+    // Template paths of the handles above.
+    ControlLinks links;
 
     // Shows the first n pips, lays them out again, and fills them all.
     void InitCharge(int32_t cooldownCharge);
     // remainingPercent: the refilling charge's remaining share of its timer.
     void UpdateCurrentCharge(int32_t curCharge, float remainingPercent);
+
+private:
+    void Awake() override { links.Resolve(Owner()); }
 };
 
 }  // namespace dungeon

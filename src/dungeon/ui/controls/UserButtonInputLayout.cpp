@@ -19,8 +19,6 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventListener.h"
-#include "platform/ui/Sprite.h"
-#include "platform/ui/TouchArea.h"
 
 namespace dungeon {
 
@@ -32,13 +30,6 @@ using platform::engine::Vector2;
 namespace {
 
 constexpr std::string_view kArcaneHeroPrefix = "3_2";
-constexpr std::string_view kLockObjectName = "clone";
-constexpr std::string_view kLockSprite = "btn_circle_noneSelect";
-constexpr std::string_view kLockIcon = "icon_lock";
-constexpr float kArcaneAttackIconSize = 110.0f;
-// The icons of the arcane form's attack (skill 1001) and channel (skill 1002).
-constexpr std::string_view kArcaneAttackIcon = "icon_skill_3_2_1001";
-constexpr std::string_view kArcaneChannelIcon = "icon_skill_3_2_1002";
 
 ActionType ReleaseOf(ActionType press) { return static_cast<ActionType>(static_cast<int32_t>(press) + 1); }
 
@@ -49,23 +40,12 @@ ActionType DefaultSkillAction(int32_t slot) {
     return defaults[static_cast<std::size_t>(slot)];
 }
 
-void PlayButtonEffect(SceneObject* container) {
-    if (container == nullptr) return;
-    for (int i = 0; i < container->ChildCount(); ++i) {
-        if (auto* button = container->GetChild(i)->GetComponent<ButtonSkillView>()) button->PlayFx();
-    }
-}
-
 }  // namespace
 
-void UserButtonInputLayout::CacheSpriteInfo::Revert() const {
-    SceneObject* object = sprite.Get();
-    if (object == nullptr) return;
-    auto* widget = object->GetComponent<platform::ui::Sprite>();
-    widget->width = width;
-    widget->height = height;
-    widget->spriteName = icon;
-    widget->atlas = atlas;
+void UserButtonInputLayout::OnViewAwake() {
+    links.Resolve(Owner());
+    InitButtonSkillView();
+    LoadButtonTemplate();
 }
 
 void UserButtonInputLayout::ConnectToBattle(const core::BlackBoard& battleBoard) {
@@ -75,8 +55,8 @@ void UserButtonInputLayout::ConnectToBattle(const core::BlackBoard& battleBoard)
     auto* signals = battleBoard.GetEntry<DungeonSignalManager*>(Keys::DUNGEON_SIGNAL_MANAGER);
     SceneObject* autoPlay = btn_autoPlay.Get();
     auto* autoPlaySwitch = autoPlay != nullptr ? autoPlay->GetComponent<ButtonAutoPlayView>() : nullptr;
-    if (autoPlaySwitch != nullptr && device != nullptr && signals != nullptr && signals->SetEnableAiSignal) {
-        autoPlaySwitch->Connect(battleBoard, *signals->SetEnableAiSignal, *device);
+    if (autoPlaySwitch != nullptr && services.device != nullptr && signals != nullptr && signals->SetEnableAiSignal) {
+        autoPlaySwitch->Connect(battleBoard, *signals->SetEnableAiSignal, *services.device);
     }
     if (input == nullptr) return;
     Connect(*input, battleBoard.GetEntry<battle::InputMappingDataManager*>(Keys::INPUT_MAPPING_DATA),
@@ -98,7 +78,7 @@ void UserButtonInputLayout::Connect(battle::UniversalInputSystem& input, const b
 void UserButtonInputLayout::Start() {
     SetupJoyStick();
     SetupButton();
-    if (board != nullptr) ConnectToBattle(*board);
+    if (services.board != nullptr) ConnectToBattle(*services.board);
 }
 
 void UserButtonInputLayout::OnViewDestroy() {
@@ -114,7 +94,7 @@ JoyStick* UserButtonInputLayout::GetJoyStick() const {
 void UserButtonInputLayout::SetupJoyStick() {
     JoyStick* stick = GetJoyStick();
     if (stick == nullptr) return;
-    if (touches != nullptr) stick->events = touches;
+    if (services.touches != nullptr) stick->events = services.touches;
     stick->onDragDelegate.Add([this](Vector2 position) { OnJoyStickDrag(position); });
     stick->onFinishDelegate.Add([this] { RunInputRelease(); });
 }
@@ -140,7 +120,7 @@ void UserButtonInputLayout::SetupButton() {
         });
     }
     for (int32_t slot = 0; slot < static_cast<int32_t>(skillContainers.size()); ++slot) {
-        ButtonSkillView* button = ButtonSkillView::In(skillContainers[static_cast<std::size_t>(slot)].Get());
+        ButtonSkillView* button = SkillButton(slot);
         if (button == nullptr) continue;
         const uint64_t token = button->OnClick.Add([this, slot] { CastSkillSlot(slot); });
         if (slot == 0) skill1ClickToken_ = token;
@@ -169,7 +149,7 @@ void UserButtonInputLayout::OnSpawnMainCharacter(core::Entity* entity) {
     const battle::CharacterObjectCaching* model = caching != nullptr ? caching->Cache() : nullptr;
     if (model == nullptr || !model->Owner().Name().starts_with(kArcaneHeroPrefix)) return;
     isChar3Arcane = true;
-    ButtonSkillView* skill1 = ButtonSkillView::In(skillContainers[0].Get());
+    ButtonSkillView* skill1 = SkillButton(0);
     if (skill1 == nullptr) return;
     skill1->OnClick.Remove(skill1ClickToken_);
     skill1->OnPress.Add([this](bool pressed) { OnArcaneSkill1Press(pressed); });
@@ -343,79 +323,6 @@ void UserButtonInputLayout::ShowButtonSkill(const std::vector<ButtonSkillType>& 
 
 void UserButtonInputLayout::StopMoveJoyStick() {
     if (JoyStick* stick = GetJoyStick()) stick->OnPress(false);
-}
-
-platform::ui::Sprite* UserButtonInputLayout::IconOf(SceneObject* button) {
-    if (button == nullptr || button->ChildCount() == 0) return nullptr;
-    return button->GetChild(0)->GetComponent<platform::ui::Sprite>();
-}
-
-void UserButtonInputLayout::ChangeToArcaneForm(core::Entity* entity) {
-    if (entity == nullptr || Target() == nullptr || entity->Id() != targetId_) return;
-    cacheSpriteInfos.clear();
-    platform::ui::Sprite* attackIcon = IconOf(btn_attack.Get());
-    ButtonSkillView* skill1 = ButtonSkillView::In(skillContainers[0].Get());
-    platform::ui::Sprite* skill1Icon = skill1 != nullptr ? skill1->Icon() : nullptr;
-    for (platform::ui::Sprite* sprite : {attackIcon, skill1Icon}) {
-        if (sprite == nullptr) continue;
-        cacheSpriteInfos.push_back(
-            {sprite->Owner().Handle(), sprite->width, sprite->height, sprite->spriteName, sprite->atlas});
-    }
-    if (attackIcon != nullptr) {
-        attackIcon->spriteName = kArcaneAttackIcon;
-        attackIcon->width = kArcaneAttackIconSize;
-        attackIcon->height = kArcaneAttackIconSize;
-    }
-    if (skill1Icon != nullptr) skill1Icon->spriteName = kArcaneChannelIcon;
-    for (std::size_t slot = 1; slot < skillContainers.size(); ++slot) AddLockObject(skillContainers[slot].Get());
-    AddLockObject(btn_jump.Get());
-    if (skill1 != nullptr) skill1->PlayFx();
-}
-
-void UserButtonInputLayout::BackToNormalForm(core::Entity* entity) {
-    if (entity == nullptr || Target() == nullptr || entity->Id() != targetId_) return;
-    for (const CacheSpriteInfo& info : cacheSpriteInfos) info.Revert();
-    for (std::size_t slot = 1; slot < skillContainers.size(); ++slot) RemoveLockObject(skillContainers[slot].Get());
-    RemoveLockObject(btn_jump.Get());
-    for (const auto& container : skillContainers) PlayButtonEffect(container.Get());
-}
-
-// A cover that takes the touches meant for the control below: the element
-// atlas's empty circle at the size of the control's sprite, with a grey
-// padlock on it.
-void UserButtonInputLayout::AddLockObject(SceneObject* parent) {
-    if (parent == nullptr || parent->FindChild(kLockObjectName) != nullptr) return;
-    SceneObject& lock = parent->OwnerScene().CreateObject(std::string(kLockObjectName), parent);
-    lock.SetLayer(parent->Layer());
-    auto& cover = lock.AddComponent<platform::ui::Sprite>();
-    cover.atlas = elementAtlas;
-    cover.spriteName = kLockSprite;
-    cover.depth = 31;
-    const auto* below = parent->GetComponent<platform::ui::Widget>();
-    if (const ButtonSkillView* button = ButtonSkillView::In(parent); below == nullptr && button != nullptr) {
-        below = button->Icon();
-    }
-    if (below != nullptr) {
-        cover.width = below->width;
-        cover.height = below->height;
-    }
-    lock.AddComponent<platform::ui::Button>();
-    auto& area = lock.AddComponent<platform::ui::TouchArea>();
-    area.resizeToWidget = true;
-    area.ResizeToWidget();
-    SceneObject& padlock = parent->OwnerScene().CreateObject(std::string(kLockIcon), &lock);
-    padlock.SetLayer(parent->Layer());
-    auto& icon = padlock.AddComponent<platform::ui::Sprite>();
-    icon.atlas = elementAtlas;
-    icon.spriteName = kLockIcon;
-    icon.grey = true;
-    icon.depth = 32;
-    icon.MakePixelPerfect();
-}
-
-void UserButtonInputLayout::RemoveLockObject(SceneObject* parent) {
-    if (parent == nullptr) return;
-    if (SceneObject* lock = parent->FindChild(kLockObjectName)) SceneObject::Destroy(*lock);
 }
 
 }  // namespace dungeon

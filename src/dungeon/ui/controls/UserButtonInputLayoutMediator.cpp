@@ -1,9 +1,13 @@
 #include "dungeon/ui/controls/UserButtonInputLayoutMediator.h"
 
 #include "battle/signals/DungeonSpawnSignals.h"
+#include "config/economy/relics/AncientEquipmentConfig.h"
+#include "config/heroes/HeroConfig.h"
+#include "config/registry/ConfigManager.h"
 #include "dungeon/scene/DungeonService.h"
 #include "dungeon/signals/ArcaneFormSignals.h"
 #include "dungeon/signals/ControlSignals.h"
+#include "dungeon/ports/GameStaticData.h"
 #include "platform/engine/Device.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/ui/UiEventSystem.h"
@@ -15,6 +19,7 @@ void UserButtonInputLayoutMediator::Inject(const platform::inject::InjectionBind
     service_ = binder.TryGet<DungeonService>();
     touches_ = binder.TryGet<platform::ui::UiEventSystem>();
     device_ = binder.TryGet<platform::engine::Device>();
+    screen_ = ScreenServices::Of(binder);
 }
 
 template <class S, class F>
@@ -26,9 +31,16 @@ void UserButtonInputLayoutMediator::Listen(const std::shared_ptr<S>& signal, F&&
 
 void UserButtonInputLayoutMediator::OnRegister() {
     UserButtonInputLayout& view = GetView();
-    if (service_) view.board = service_.get();
-    if (touches_) view.touches = touches_.get();
-    if (device_) view.device = device_.get();
+    UserButtonInputLayout::Services& services = view.services;
+    services.board = service_.get();
+    services.resources = screen_.resources;
+    services.sounds = screen_.sounds;
+    if (const auto configs = screen_.playState != nullptr ? screen_.playState->GetConfigManager() : nullptr) {
+        services.heroConfig = configs->GetConfig<config::HeroConfig>();
+        services.ancientConfig = configs->GetConfig<config::AncientEquipmentConfig>();
+    }
+    services.touches = touches_.get();
+    services.device = device_.get();
     const platform::inject::InjectionBinder& binder = *binder_;
     Listen(binder.TryGet<battle::OnSpawnMainCharacterSignal>(),
            [&view](core::Entity* hero) { view.OnSpawnMainCharacter(hero); });
@@ -42,6 +54,7 @@ void UserButtonInputLayoutMediator::OnRegister() {
            [&view](std::vector<ButtonSkillType> types) { view.ShowButtonSkill(types); });
     Listen(binder.TryGet<ChangeToArcaneFormSignal>(), [&view](core::Entity* hero) { view.ChangeToArcaneForm(hero); });
     Listen(binder.TryGet<BackToNormalFormSignal>(), [&view](core::Entity* hero) { view.BackToNormalForm(hero); });
+    Listen(binder.TryGet<OnChangeControllerLayoutSignal>(), [&view] { view.LoadButtonTemplate(); });
 }
 
 void UserButtonInputLayoutMediator::OnRemove() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dungeon/ui/controls/UserButtonInputLayout.h"
+#include "dungeon/ui/screen/ScreenServices.h"
 #include "platform/inject/Mediator.h"
 
 namespace platform::engine {
@@ -42,6 +43,7 @@ private:
     std::shared_ptr<DungeonService> service_;
     std::shared_ptr<platform::ui::UiEventSystem> touches_;
     std::shared_ptr<platform::engine::Device> device_;
+    ScreenServices screen_;
     const platform::inject::InjectionBinder* binder_ = nullptr;
     std::vector<std::function<void()>> removals_;
 };

@@ -1,12 +1,19 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/templates/BaseHeroTemplateArgs.h"
 #include "battle/view/HUDConfig.h"
 #include "battle/view/HUDMediatorComponent.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/ObjectHandle.h"
+#include "platform/tween/KeyframeCurve.h"
+
+namespace platform::ui {
+class Atlas;
+}
 
 namespace dungeon {
 
@@ -14,8 +21,8 @@ class HUDConfigInScene;
 class HUDText;
 class HUDUtils;
 
-// The HUD over one fighter: its health bar, its two floating-text emitters
-// and its name. A hit or status word shows them; in the timed mode they hide
+// The HUD over one fighter: its health bar, its two floating-text emitters,
+// its name and a strip of objects with a caption over its head. A hit or status word shows them; in the timed mode they hide
 // again VISIBLE_TIME seconds of scaled time after they were shown (later
 // hits do not extend it). It shows what the battle tells it and decides
 // nothing.
@@ -25,6 +32,22 @@ public:
     static constexpr const char* kHpBarForeground = "small_hp_bar_fg";
     static constexpr const char* kHeadName = "Head";
     static constexpr float kNameHeight = 17.0f;
+    // The strip over the head: its caption's name, the background and sign
+    // sprites, the scale the objects take in it and the height of a sign.
+    static constexpr const char* kBubbleCaptionName = "lb_desc";
+    static constexpr const char* kBubbleBackground = "chat";
+    static constexpr const char* kBubblePlus = "plus";
+    static constexpr float kBubbleObjectScale = 0.9f;
+    static constexpr float kBubblePlusHeight = 30.0f;
+
+    // How the strip looks: the atlas of its background and signs, and the
+    // fade it plays once shown, after which it empties (the tutorial's
+    // bubble fade). Set by whoever builds the HUD.
+    struct BubbleLook {
+        std::shared_ptr<const platform::ui::Atlas> atlas;
+        platform::tween::KeyframeCurve curve = platform::tween::KeyframeCurve::Linear();
+        float duration = 1.0f;
+    };
 
     // Where the parts come from: Initialization spawns the emitters and the
     // bar from the templates through the battle's HUD objects, unless they
@@ -38,6 +61,7 @@ public:
     // Styles of the numbers and the name, and the localised block word.
     const battle::HUDConfig* styles = nullptr;
     std::string blockWord;
+    BubbleLook bubbleLook;
 
     void Initialization(float maxHealth, float curHealth, battle::HpBarType hpBarType, bool isAlly,
                         bool isUpdateVisible);
@@ -61,18 +85,42 @@ public:
     void RemoveAll();
     // Shows the name over the bar in the name style.
     void DisplayName(const std::string& name);
+    // Shows the objects over the head in a row, a plus sign between two,
+    // then the caption, on a background as wide as the row; the strip fades
+    // and empties by itself. The objects move into the strip, which destroys
+    // them when it empties or shows the next row.
+    void AddObjectOnHead(const std::vector<platform::engine::SceneObject*>& objects, const std::string& text);
+    void AddObjectOnHead(platform::engine::SceneObject& object, const std::string& text);
 
     bool IsVisible() const { return isVisible; }
     float VisibleTime() const { return visibleTime; }
     platform::engine::SceneObject* NameLabel() const { return nameLabel.Get(); }
+    // The strip's parts; null before its first use.
+    platform::engine::SceneObject* Bubble() const { return bubblePopup.bubble.Get(); }
+    platform::engine::SceneObject* BubbleTable() const { return bubblePopup.table.Get(); }
+    platform::engine::SceneObject* BubbleBackground() const { return bubblePopup.bg.Get(); }
 
 protected:
     void Update(float deltaTime) override;
 
 private:
+    // The strip over the head: its root, the table that lays the row out
+    // (with the fade) and the background.
+    struct BubblePopup {
+        platform::engine::ObjectHandle bubble;
+        platform::engine::ObjectHandle table;
+        platform::engine::ObjectHandle bg;
+    };
+
     void SpawnParts();
     void ShowForAWhile();
     platform::engine::SceneObject* Bar() const;
+    platform::engine::SceneObject& Head();
+    void BuildBubble();
+    void EmptyBubble();
+    platform::engine::SceneObject& MakePlusSign();
+    // Lays the row out and fits the background to it.
+    void FitBubble();
 
     bool isAlly = false;
     bool isVisible = false;
@@ -82,6 +130,8 @@ private:
     battle::HpBarType hpBarType = battle::HpBarType::NONE;
     platform::engine::ObjectHandle head;
     platform::engine::ObjectHandle nameLabel;
+    BubblePopup bubblePopup;
+    bool bubbleFitPending = false;
 };
 
 }  // namespace dungeon

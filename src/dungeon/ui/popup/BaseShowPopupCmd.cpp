@@ -21,6 +21,7 @@ void SetPopupCameraActive(const PopupServices& services, helpers::PopupCamera ca
 platform::engine::SceneObject& MakePopupObject(const PopupServices& services, std::string_view path,
                                                helpers::PopupCamera camera, bool setChildLayer) {
     platform::engine::SceneObject& cameraObject = PopupCameraObject(*services.scene, *services.resources, camera);
+    ServeBattleViewsUnder(*services.scene, cameraObject);
     platform::engine::SceneObject& popup =
         *platform::engine::InstantiateTemplate(services.resources->Assets(), *services.scene, path, &cameraObject)
              .Value();

@@ -115,6 +115,7 @@ SceneObject* DungeonInterfaceView::AddPart(const char* templatePath, SceneObject
 void DungeonInterfaceView::MakeParts() {
     if (SceneObject* pad = AddPart(UserButtonInputLayout::kTemplatePath, inputContainer.Get())) {
         if (auto* widget = pad->GetComponent<platform::ui::Widget>()) widget->SetAnchor(inputContainer.Get(), 0, 0, 0, 0);
+        if (auto* controls = pad->GetComponent<UserButtonInputLayout>()) controls->Init();
     }
     AddPart(kMainCharacterInfoTemplate, mainCharacterInfoContainer.Get());
     AddPart(kBossInfoTemplate, bossInfoContainer.Get());

@@ -4,9 +4,13 @@
 
 #include "av/localization/LocalizationText.h"
 #include "battle/signals/DungeonSpawnSignals.h"
+#include "config/economy/pets/PetVisualConfig.h"
 #include "config/fighters/HeroData.h"
+#include "config/registry/ConfigManager.h"
 #include "dungeon/mode/IBattleModeLogic.h"
+#include "dungeon/ports/GameStaticData.h"
 #include "dungeon/ports/HeroProgressPort.h"
+#include "dungeon/signals/SceneSignals.h"
 #include "dungeon/signals/ArcaneFormSignals.h"
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/scene/DungeonService.h"
@@ -32,6 +36,9 @@ void MainCharacterHealtBarMediator::Inject(const platform::inject::InjectionBind
     const ScreenServices services = ScreenServices::Of(injected);
     view.board = services.board;
     view.assets = services.resources ? &services.resources->Assets() : nullptr;
+    if (services.playState != nullptr)
+        if (const auto configs = services.playState->GetConfigManager())
+            view.petLooks = configs->GetConfig<config::PetVisualConfig>();
     const auto mode = injected.TryGet<IBattleModeLogic>();
     const auto progress = injected.TryGet<HeroProgress>();
     if (!mode || !progress) return;
@@ -45,6 +52,7 @@ void MainCharacterHealtBarMediator::OnRegister() {
     MainCharacterHealthBarView& view = GetView();
     listeners.Listen(Binder().TryGet<battle::OnSpawnMainCharacterSignal>(),
                      [&view](core::Entity* hero) { view.OnSpawnMainCharacter(hero); });
+    listeners.Listen(Binder().TryGet<OnSpawnPetOfEntitySignal>(), [&view](core::Entity* owner) { view.OnSpawnPet(owner); });
     listeners.Listen(Binder().TryGet<BackToNormalFormSignal>(), [&view](core::Entity* hero) { view.BackToNormalForm(hero); });
     listeners.Listen(Binder().TryGet<ChangeToArcaneFormSignal>(),
                      [&view](core::Entity* hero) { view.ChangeToArcaneForm(hero); });

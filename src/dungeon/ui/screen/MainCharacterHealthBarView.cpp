@@ -2,9 +2,12 @@
 
 #include <initializer_list>
 
+#include "battle/BattleUtils.h"
 #include "battle/damage/HealthComponent.h"
 #include "battle/view/ModifierCacheComponent.h"
+#include "core/DLog.h"
 #include "core/ecs/Entity.h"
+#include "dungeon/ui/screen/BattlePetView.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Label.h"
@@ -28,6 +31,33 @@ void MainCharacterHealthBarView::OnViewAwake() {
     if (assets != nullptr) bar.MakeStatusIcons(*assets);
     SetLabel(lb_name, heroName);
     SetLabel(lb_lv, heroLevel);
+    MakePetBadge();
+}
+
+void MainCharacterHealthBarView::MakePetBadge() {
+    SceneObject* holder = wg_pet.Get();
+    if (holder == nullptr || assets == nullptr) return;
+    auto made = battle::BattleUtils::InstantiateBattlePetView(*assets, *holder);
+    if (!made.Ok()) {
+        core::DLog::LogError(made.ErrorMessage());
+        return;
+    }
+    battlePetView = made.Value()->Handle();
+    if (BattlePetView* badge = PetBadge()) {
+        badge->petLooks = petLooks;
+        badge->Hide();
+    }
+}
+
+BattlePetView* MainCharacterHealthBarView::PetBadge() const {
+    SceneObject* object = battlePetView.Get();
+    return object != nullptr ? object->GetComponent<BattlePetView>() : nullptr;
+}
+
+void MainCharacterHealthBarView::OnSpawnPet(core::Entity* owner) {
+    if (!IsHero(owner)) return;
+    if (BattlePetView* badge = PetBadge())
+        badge->OnSpawnMain(*owner, owner->Group() == battle::BattleUtils::ALLIANCE_GROUP);
 }
 
 void MainCharacterHealthBarView::OnSpawnMainCharacter(core::Entity* spawned) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,10 @@
 #include "dungeon/ui/screen/HealthBarParts.h"
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/inject/View.h"
+
+namespace config {
+class PetVisualConfig;
+}
 
 namespace core {
 class BlackBoard;
@@ -20,9 +25,12 @@ class AssetStore;
 
 namespace dungeon {
 
+class BattlePetView;
+
 // The hero's corner of the battle screen: name, level, health percentage
 // and bar, and a row of up to 14 status icons refreshed twice a second of
-// game time. While the hero is in its arcane form two glows light the bar.
+// game time, and the badge of the hero's pet once it is out. While the hero
+// is in its arcane form two glows light the bar.
 class MainCharacterHealthBarView final : public platform::inject::View {
 public:
     // Seconds of game time between refreshes of the status row.
@@ -47,13 +55,17 @@ public:
     bool enableTrackHp = true;
 
     // Set by the mediator before the view wakes: the battle's blackboard,
-    // the assets of the status icons, and the hero's name and level text.
+    // the assets of the status icons and the pet badge, the pet looks, and
+    // the hero's name and level text.
     const core::BlackBoard* board = nullptr;
     platform::engine::AssetStore* assets = nullptr;
+    std::shared_ptr<const config::PetVisualConfig> petLooks;
     std::string heroName;
     std::string heroLevel;
 
     void OnSpawnMainCharacter(core::Entity* entity);
+    // The pets of that fighter are out: the hero's show on the badge.
+    void OnSpawnPet(core::Entity* entity);
     void ChangeToArcaneForm(core::Entity* entity);
     void BackToNormalForm(core::Entity* entity);
     void TrackHp();
@@ -61,6 +73,8 @@ public:
 
     // Null before the hero spawned and once it left the battle.
     core::Entity* Hero() const { return entity.Get(); }
+    // Null when the badge's template could not be made.
+    BattlePetView* PetBadge() const;
 
 private:
     void OnViewAwake() override;
@@ -71,8 +85,10 @@ private:
     // second glow goes; null when the template has none.
     platform::engine::SceneObject* SecondGlowTarget() const;
     void AddGlow(platform::engine::SceneObject& target, float left, float bottom, float right, float top);
+    void MakePetBadge();
 
     TrackedFighter entity;
+    platform::engine::ObjectHandle battlePetView;
     float time = 0.0f;
     // Glows added this frame, enabled at its end.
     std::vector<platform::engine::ObjectHandle> pendingGlows;

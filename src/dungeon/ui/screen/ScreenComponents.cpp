@@ -1,13 +1,9 @@
 #include "dungeon/ui/screen/ScreenComponents.h"
 
-#include <initializer_list>
-#include <string_view>
-#include <utility>
-
-#include <fmt/format.h>
-
 #include "dungeon/ui/HpPotionView.h"
+#include "dungeon/ui/TemplateFields.h"
 #include "dungeon/ui/controls/DungeonControlComponents.h"
+#include "dungeon/ui/screen/BattlePetView.h"
 #include "dungeon/ui/screen/BossHealthBarView.h"
 #include "dungeon/ui/screen/BossNamePopup.h"
 #include "dungeon/ui/screen/DungeonEffectGoNextStageView.h"
@@ -16,13 +12,16 @@
 #include "dungeon/ui/screen/DungeonObjectiveView.h"
 #include "dungeon/ui/screen/DungeonStageLosingConditionView.h"
 #include "dungeon/ui/screen/DungeonStartWarningContainer.h"
+#include "dungeon/ui/screen/MainCharacterAvatarView.h"
 #include "dungeon/ui/screen/MainCharacterHealthBarView.h"
 #include "dungeon/ui/screen/ModifierStatusView.h"
+#include "dungeon/ui/screen/PetButtonSkillView.h"
+#include "dungeon/ui/screen/PickupItemView.h"
 #include "dungeon/ui/screen/WarningMaskView.h"
-#include "platform/Error.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "platform/render/HexColor.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "platform/tween/KeyframeCurve.h"
 
 namespace dungeon {
@@ -30,22 +29,7 @@ namespace dungeon {
 namespace {
 
 using platform::engine::ComponentFields;
-using platform::engine::ObjectHandle;
 using platform::engine::SceneObject;
-
-using NamedHandles = std::initializer_list<std::pair<std::string_view, ObjectHandle*>>;
-
-void LinkAll(ControlLinks& links, const ComponentFields& fields, NamedHandles handles) {
-    for (const auto& [key, handle] : handles) links.Add(*handle, fields.String(key, ""));
-}
-
-platform::engine::Color ColorField(const ComponentFields& fields, std::string_view key, platform::engine::Color fallback) {
-    if (!fields.Has(key)) return fallback;
-    const std::string text = fields.String(key, "");
-    const auto color = platform::render::ParseHexColor(text);
-    if (!color) throw platform::Error(fmt::format("Field '{0}' is '{1}': colours are written RRGGBB or RRGGBBAA", key, text));
-    return *color;
-}
 
 }  // namespace
 
@@ -150,6 +134,26 @@ void RegisterDungeonScreenComponents(platform::engine::ComponentRegistry& regist
         view.links.Add(view.sp_icon, fields.String("sp_icon", ""));
         view.links.Add(view.sp_icon_challenge, fields.String("sp_icon_challenge", ""));
         view.links.Add(view.lb_quantity, fields.String("lb_quantity", ""));
+    });
+    registry.Register("BattlePetView", [](SceneObject& object, const ComponentFields& fields) {
+        auto& badge = object.AddComponent<BattlePetView>();
+        badge.links.AddWith<platform::ui::Sprite>(badge.sp_rarity, fields.String("sp_rarity", ""), "Sprite");
+        badge.links.AddWith<platform::ui::Sprite>(badge.sp_icon, fields.String("sp_icon", ""), "Sprite");
+        badge.links.AddWith<platform::ui::Label>(badge.lb_name, fields.String("lb_name", ""), "Label");
+    });
+    registry.Register("MainCharacterAvatarView", [](SceneObject& object, const ComponentFields& fields) {
+        auto& view = object.AddComponent<MainCharacterAvatarView>();
+        view.links.AddWith<platform::ui::Sprite>(view.sp_avatar, fields.String("sp_avatar", ""), "Sprite");
+    });
+    registry.Register("PickupItemView", [](SceneObject& object, const ComponentFields& fields) {
+        auto& view = object.AddComponent<PickupItemView>();
+        view.links.AddWith<platform::ui::Sprite>(view.sp_bg, fields.String("sp_bg", ""), "Sprite");
+        view.links.AddWith<platform::ui::Sprite>(view.sp_icon, fields.String("sp_icon", ""), "Sprite");
+    });
+    registry.Register("PetButtonSkillView", [](SceneObject& object, const ComponentFields& fields) {
+        auto& view = object.AddComponent<PetButtonSkillView>();
+        ReadSkillButtonFields(view, fields);
+        view.links.AddWith<platform::ui::Sprite>(view.sp_icon, fields.String("sp_icon", ""), "Sprite");
     });
 }
 

@@ -31,7 +31,11 @@ namespace dungeon {
 // - "WarningMaskView": "rend" (the quad), "curve" (keys as the tweens read
 //   them), "duration", "loopCircle", "loopAlpha";
 // - "HpPotionView": a skill button's fields and "sp_icon",
-//   "sp_icon_challenge", "lb_quantity".
+//   "sp_icon_challenge", "lb_quantity";
+// - "BattlePetView": "sp_rarity", "sp_icon" (sprites), "lb_name" (a label);
+// - "MainCharacterAvatarView": "sp_avatar" (a sprite);
+// - "PickupItemView": "sp_bg", "sp_icon" (sprites);
+// - "PetButtonSkillView": a skill button's fields and "sp_icon" (a sprite).
 void RegisterDungeonScreenComponents(platform::engine::ComponentRegistry& registry);
 
 }  // namespace dungeon

@@ -5,14 +5,16 @@
 
 #include "battle/BattleComponents.h"
 #include "battle/control/presentation/EffectFollowAnimationConfig.h"
-#include "battle/control/presentation/EffectsPlayer.h"
 #include "battle/control/presentation/SoundEffectFollowCharacterState.h"
+#include "platform/anim/ClipAnimation.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/SkeletonData.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/ObjectCopy.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
-#include "support/core/SteppedRoutineRunner.h"
+#include "support/core/Thrown.h"
 
 namespace battle {
 namespace GAME_FILE_LOCAL {
@@ -20,10 +22,15 @@ namespace GAME_FILE_LOCAL {
 constexpr const char* kPresentedFighter = R"({
   "name": "fighter",
   "components": [
-    {"type": "EffectFollowAnimationConfig", "effectConfigs": [
-      {"animationName": "Spawn", "vfxPath": "Effect/Fx/spawn"},
-      {"animationName": "Die", "vfxPath": "Effect/Fx/die"},
-      {"animationName": "Die", "vfxPath": "Effect/Fx/dust", "atAnimationEnd": true}
+    {"type": "EffectFollowAnimationConfig", "animMode": 1, "animationConfigs": [
+      {"animationName": "Spawn", "effectConfigs": [{"vfxPrefabPath": "Effect/Fx/spawn"}]},
+      {"animationName": "Die", "effectConfigs": [
+        {"frame": 6, "vfxPrefabPath": "Effect/Fx/die", "vfxOffset": {"x": 2, "y": 1, "z": 0}, "deathFacingBackwardAttacker": true},
+        {"vfxPrefabPath": "Effect/Fx/dust", "playOnGround": true}
+      ], "soundConfigs": [{"sfxPath": "Sound/Fighter/fall"}]}
+    ], "cameraAnimationConfigs": [
+      {"animationName": "Die", "cameraShakeConfigs": [{"frame": 3, "cameraFxStrength": {"x": 0.2, "y": 0.1}, "cameraFxDuration": 0.3}],
+       "slowMotionConfigs": [{"frame": 0, "timeScale": 0.2, "scaleDuration": 1}]}
     ]},
     {"type": "SoundEffectFollowCharacterState", "soundEffectConfigs": [
       {"stateName": "BeHit", "soundClipPath": "Sound/behit1"},
@@ -61,29 +68,58 @@ TEST_F(PresentationComponentsTest, ATemplateGivesAFighterItsSoundsPerStateInDesi
     EXPECT_TRUE(SoundsOf(sounds, "Die").empty());
 }
 
-TEST_F(PresentationComponentsTest, TheEffectsPlayerPlaysTheEffectsOfAClipsStartAndEnd) {
-    platform::engine::SceneObject& fighter = Fighter();
-    test_support::SteppedRoutineRunner routines;
-    EffectsPlayer player(*fighter.GetComponent<EffectFollowAnimationConfig>(), routines, 7);
-
-    player.OnAnimationStart("Spawn");
-    player.OnAnimationStart("Idle");
-    player.OnAnimationStart("Die");
-    player.OnAnimationEnd("Die");
-    EXPECT_EQ(player.PlayedEffects(),
-              (std::vector<std::string>{"Effect/Fx/spawn", "Effect/Fx/die", "Effect/Fx/dust"}));
-    EXPECT_EQ(player.EntityId(), 7);
-
-    platform::engine::SceneObject::Destroy(fighter);
-    player.OnAnimationStart("Spawn");
-    EXPECT_EQ(player.PlayedEffects().size(), 3u);
-}
-
 TEST_F(PresentationComponentsTest, ACopiedModelKeepsItsPresentation) {
     platform::engine::SceneObject& fighter = Fighter();
     platform::engine::SceneObject& copy = platform::engine::CopyObject(fighter, nullptr);
     EXPECT_EQ(SoundsOf(*copy.GetComponent<SoundEffectFollowCharacterState>(), "BeHit").size(), 2u);
-    EXPECT_EQ(copy.GetComponent<EffectFollowAnimationConfig>()->FindEffectConfigs("Die", true).size(), 1u);
+    EXPECT_EQ(copy.GetComponent<EffectFollowAnimationConfig>()->FindAnimationConfig("Die").effectConfigs.size(), 2u);
+}
+
+TEST_F(PresentationComponentsTest, TheAnimationNamesComeFromThePlayerTheModeNames) {
+    struct Case {
+        const char* name;
+        EffectFollowAnimationConfig::Mode mode;
+        std::vector<std::string> names;
+    };
+    for (const Case& c : {Case{"clips", EffectFollowAnimationConfig::Mode::Animation3D, {"Spawn", "Idle", "Die"}},
+                          Case{"skeleton", EffectFollowAnimationConfig::Mode::SkeletalAnimation2D, {"idle", "attack"}}}) {
+        SCOPED_TRACE(c.name);
+        platform::engine::SceneObject& model = scene.CreateObject("model");
+        auto& clips = scene.CreateObject("clips", &model).AddComponent<platform::anim::ClipAnimation>();
+        for (const char* clip : {"Spawn", "Idle", "Die"}) clips.AddClip(clip, 1.0f, false);
+        model.AddComponent<platform::anim::SkeletonAnimation>(std::make_shared<const platform::anim::SkeletonData>(
+            std::vector<platform::anim::SkeletonClip>{{"idle", 1.0f}, {"attack", 0.5f}}, 0.0f,
+            std::vector<std::pair<std::pair<std::string, std::string>, float>>{}));
+        auto& config = model.AddComponent<EffectFollowAnimationConfig>();
+        config.animMode = c.mode;
+
+        EXPECT_EQ(config.AnimationNames(), c.names);
+        EXPECT_EQ(config.IndexOfAnimation(c.names.back()), static_cast<int32_t>(c.names.size() - 1));
+        EXPECT_EQ(test_support::ThrownBy([&] { config.IndexOfAnimation("Roar"); }),
+                  (test_support::Thrown{"ArgumentError", "Animation not existed: Roar"}));
+    }
+}
+
+TEST_F(PresentationComponentsTest, MissingEntriesAndAnUnknownAnimationModeAreNamed) {
+    const platform::engine::SceneObject& fighter = Fighter();
+    const auto& config = *fighter.GetComponent<EffectFollowAnimationConfig>();
+    EXPECT_TRUE(config.IsDeathFacingBackwardAttacker());
+    EXPECT_EQ(test_support::ThrownBy([&] { config.FindAnimationConfig("Run"); }),
+              (test_support::Thrown{"ArgumentError", "Cannot find animation config of name Run"}));
+    EXPECT_EQ(test_support::ThrownBy([&] { config.FindCameraAnimationConfig("Spawn"); }),
+              (test_support::Thrown{"ArgumentError", "Cannot find camera animation config of name Spawn"}));
+    const auto& sounds = *fighter.GetComponent<SoundEffectFollowCharacterState>();
+    EXPECT_EQ(sounds.FindSoundEffectConfig("BeHit").soundClipPath, "Sound/behit1");
+    EXPECT_EQ(test_support::ThrownBy([&] { sounds.FindSoundEffectConfig("Landing"); }),
+              (test_support::Thrown{"ArgumentError", "Cannot find Sound effect config for state name: Landing"}));
+
+    auto parsed = platform::engine::SceneTemplate::Parse(
+        "fighter", R"({"name": "f", "components": [{"type": "EffectFollowAnimationConfig", "animMode": 2}]})");
+    ASSERT_TRUE(parsed.Ok());
+    const auto made = scene.Instantiate(*parsed.Value());
+    ASSERT_FALSE(made.Ok());
+    EXPECT_NE(made.ErrorMessage().find("animMode 2 is neither 0 (skeletal) nor 1 (clips)"), std::string::npos)
+        << made.ErrorMessage();
 }
 
 }  // namespace GAME_FILE_LOCAL

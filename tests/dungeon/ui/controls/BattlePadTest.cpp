@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -14,7 +15,12 @@
 #include "battle/input/UniversalInputSystem.h"
 #include "battle/view/CachingComponent.h"
 #include "battle/view/CharacterObjectCaching.h"
+#include "battle/templates/HeroRunData.h"
+#include "config/ConfigTables.h"
+#include "config/economy/relics/AncientEquipmentConfig.h"
+#include "config/heroes/HeroConfig.h"
 #include "config/heroes/SkillRows.h"
+#include "config/registry/ConfigManager.h"
 #include "dungeon/signals/DungeonSignalParameters.h"
 #include "dungeon/ui/controls/ButtonAncientSkillView.h"
 #include "dungeon/ui/controls/ButtonAutoPlayView.h"
@@ -40,8 +46,14 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TestDriver.h"
+#include "platform/ui/TouchArea.h"
 #include "platform/ui/UiComponents.h"
 #include "support/battle/AITriggerTestWorld.h"
+#include "support/battle/TestHeroRunData.h"
+#include "support/dungeon/BattleSceneDoubles.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/resources/DirectoryAssetStore.h"
+#include "userdata/records/CharacterSkillData.h"
 #include "support/core/LogCapture.h"
 #include "support/platform/ui/UiTestScene.h"
 
@@ -91,6 +103,9 @@ protected:
         controls.SetLayer(ui.Root().Layer());
         root = ui.scene.Instantiate(*parsed.Value(), &controls).Value();
         pad = root->GetComponent<UserButtonInputLayout>();
+        // As the battle's mediator would before the pad wakes.
+        pad->services.resources = &resources;
+        pad->InitButtonSkillView();
         pad->GetJoyStick()->events = &ui.events;
 
         input = &battleWorld.world.SystemManager().SetSystem(
@@ -101,6 +116,14 @@ protected:
             for (const auto& request : input->QueuedRequests()) applied.push_back({tick, request.actionType});
         });
         hero = battleWorld.monster;
+        configs->MapConfig<config::HeroConfig>(ReadPadFile("data/config/HeroConfig.json"));
+        configs->MapConfig<config::AncientEquipmentConfig>(ReadPadFile("data/config/AncientEquipmentConfig.json"));
+        pad->services.heroConfig = configs->GetConfig<config::HeroConfig>();
+        pad->services.ancientConfig = configs->GetConfig<config::AncientEquipmentConfig>();
+        runData.hero->groupId = 1;
+        runData.hero->subId = 1;
+        board.SetEntry<battle::HeroRunData*>(battle::HeroRunData::BLACKBOARD_NAME, &runData);
+        pad->services.board = &board;
         Tick();  // the pad starts: its controls are wired
         applied.clear();
     }
@@ -149,10 +172,17 @@ protected:
     static constexpr float kStep = 0.02f;
 
     test_support::LogCapture log;
+    platform::engine::MainThreadQueue queue;
+    platform::engine::DirectoryAssetStore assets{std::filesystem::path(GAME_SOURCE_DIR) / "data", queue};
+    dungeon_test::SynchronousResources resources{assets};
     platform::ui::AtlasLibrary atlases;
     test_support::AITriggerTestWorld battleWorld;
     battle::FrameCounter frame;
     battle::InputMappingDataManager mapping;
+    std::shared_ptr<config::ConfigManager> configs = std::make_shared<config::ConfigManager>(
+        config::GameTableTypes(), [](const std::string&) { return std::optional<std::string>(); }, "1.0");
+    battle::testing::TestHeroRunData runData;
+    core::BlackBoard board;
     battle::UniversalInputSystem* input = nullptr;
     test_support::UiTestScene ui;
     SceneObject* root = nullptr;
@@ -171,6 +201,15 @@ TEST_F(BattlePadTest, TheShippedTemplateLinksEveryControl) {
     EXPECT_NE(pad->btn_dash.Get(), nullptr);
     for (const auto& container : pad->skillContainers) EXPECT_NE(ButtonSkillView::In(container.Get()), nullptr);
     EXPECT_NE(dynamic_cast<ButtonAncientSkillView*>(ButtonSkillView::In(pad->skillContainers[4].Get())), nullptr);
+    // Each skill button has a pip for every charge a skill can have.
+    for (int32_t slot = 0; slot < 4; ++slot) {
+        SceneObject* pips = pad->SkillButton(slot)->skillCharge.Get();
+        ASSERT_NE(pips, nullptr);
+        const auto& view = *pips->GetComponent<SkillChargeView>();
+        EXPECT_NE(view.grid.Get(), nullptr);
+        EXPECT_EQ(view.charge.size(), 4u);
+        for (const auto& pip : view.charge) EXPECT_NE(pip.Get(), nullptr);
+    }
     const JoyStick& stick = *pad->GetJoyStick();
     EXPECT_NE(stick.target.Get(), nullptr);
     EXPECT_NE(stick.mbackground.Get(), nullptr);
@@ -209,8 +248,8 @@ TEST_F(BattlePadTest, EachControlQueuesItsActionAndReleasesItselfOnItsTick) {
         {"Skill2/ButtonSkillView", ActionType::CAST_SKILL2, ActionType::CAST_SKILL2_RELEASE, 2},
         {"Skill3/ButtonSkillView", ActionType::CAST_SKILL3, ActionType::CAST_SKILL_3_RELEASE, 2},
         {"Skill4/ButtonSkillView", ActionType::CAST_SKILL4, ActionType::CAST_SKILL_4_RELEASE, 2},
-        {"Ancient1/ButtonSkillView", ActionType::CAST_SKILL_ANCIENT_1, ActionType::CAST_SKILL_ANCIENT_1_RELEASE, 2},
-        {"Ancient2/ButtonSkillView", ActionType::CAST_SKILL_ANCIENT_2, ActionType::CAST_SKILL_ANCIENT_2_RELEASE, 2},
+        {"Ancient1/ButtonAncientSkillView", ActionType::CAST_SKILL_ANCIENT_1, ActionType::CAST_SKILL_ANCIENT_1_RELEASE, 2},
+        {"Ancient2/ButtonAncientSkillView", ActionType::CAST_SKILL_ANCIENT_2, ActionType::CAST_SKILL_ANCIENT_2_RELEASE, 2},
     };
     pad->OnSpawnMainCharacter(hero);
     for (const Case& c : cases) {
@@ -363,11 +402,20 @@ TEST_F(BattlePadTest, TheArcaneFormReSkinsAndLocksUntilTheHeroReturns) {
     const std::string attackSprite = attackIcon->spriteName;
     const float attackWidth = attackIcon->width;
 
+    ButtonSkillView& skill1 = *pad->SkillButton(0);
+    runData.actives = {1001};
+    pad->Init();
+    ASSERT_EQ(skill1.skillId, "1_1_1001");
+
     pad->ChangeToArcaneForm(battleWorld.hero);  // another fighter: ignored
     EXPECT_EQ(attackIcon->spriteName, attackSprite);
     pad->ChangeToArcaneForm(hero);
-    EXPECT_NE(attackIcon->spriteName, attackSprite);
+    EXPECT_EQ(attackIcon->spriteName, "skill_3_2_1001");
+    EXPECT_EQ(attackIcon->atlas->Name(), "AtlasSkillIcon");
     EXPECT_EQ(attackIcon->width, 110.0f);
+    EXPECT_EQ(skill1.Icon()->spriteName, "skill_3_2_1002");
+    // Skill 1 now counts the channel's cooldown.
+    EXPECT_EQ(skill1.skillId, "3_2_1002");
 
     platform::ui::TestDriver driver = Driver();
     struct Case {
@@ -395,6 +443,57 @@ TEST_F(BattlePadTest, TheArcaneFormReSkinsAndLocksUntilTheHeroReturns) {
     }
     EXPECT_EQ(attackIcon->spriteName, attackSprite);
     EXPECT_EQ(attackIcon->width, attackWidth);
+    EXPECT_EQ(skill1.skillId, "1_1_1001");
+    EXPECT_EQ(skill1.Icon()->spriteName, "skill_1_1_1001");
+}
+
+// The skill buttons show the hero's equipped skills in slot order; a slot
+// without one is locked and names the level that opens the hero's default
+// skill of that slot (the seventh skill for the ultimate); the ancient
+// buttons show the equipped relic skills.
+TEST_F(BattlePadTest, TheButtonsShowTheEquippedSkillsAndLockTheRest) {
+    struct Case {
+        const char* what;
+        std::vector<int32_t> actives;
+        std::vector<config::ChargedAncientSkill> ancients;
+        // Per button: the skill id shown, or "LV.<n>" / "" for a lock.
+        std::vector<std::string> shown;
+    };
+    const std::string lv = av::LocalizationText::LV() + ".";
+    const Case cases[] = {
+        {"three skills, one relic", {1001, 1003, 1005}, {config::ChargedAncientSkill(7000, 1)},
+         {"1_1_1001", "1_1_1003", "1_1_1005", lv + "30", "0_0_7000", ""}},
+        {"nothing equipped", {}, {}, {lv + "1", lv + "3", lv + "5", lv + "30", "", ""}},
+        {"a skill without a row", {1001, 4242}, {config::ChargedAncientSkill(7000, 1), config::ChargedAncientSkill(7005, 2)},
+         {"1_1_1001", lv + "3", lv + "5", lv + "30", "0_0_7000", "0_0_7005"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        runData.actives = c.actives;
+        runData.ancients = c.ancients;
+        pad->Init();
+        for (int32_t slot = 0; slot < 6; ++slot) {
+            SCOPED_TRACE(slot);
+            ButtonSkillView& button = *pad->SkillButton(slot);
+            SceneObject* level = button.lb_level.Get();
+            const std::string& expected = c.shown[static_cast<std::size_t>(slot)];
+            const bool locked = expected.empty() || expected.starts_with(lv);
+            ASSERT_EQ(button.isLock, locked);
+            if (!locked) {
+                EXPECT_EQ(button.skillId, expected);
+                EXPECT_EQ(button.Icon()->spriteName, "skill_" + expected);
+                EXPECT_NE(button.Icon()->Find(), nullptr) << "the icon is in its atlas";
+                continue;
+            }
+            EXPECT_EQ(button.Icon()->spriteName, "btn_circle_noneSelect");
+            EXPECT_EQ(button.Icon()->atlas->Name(), "AtlasElement");
+            if (level == nullptr) continue;
+            EXPECT_EQ(level->ActiveSelf(), !expected.empty());
+            if (!expected.empty()) {
+                EXPECT_EQ(level->GetComponent<platform::ui::Label>()->text, expected);
+            }
+        }
+    }
 }
 
 // The arcane-form hero's skill 1 is held to channel: down queues the cast
@@ -514,6 +613,42 @@ TEST_F(BattlePadTest, TheAutoPlaySwitchTurnsTheAIOverAndGivesTheSleepTimeOutBack
     SceneObject::Destroy(autoPlay.Owner());
     ui.scene.FlushDestroyed();
     EXPECT_EQ(device->SleepTimeout(), 30);
+}
+
+// The hero's chosen layout places every control where that layout's
+// template puts its counterpart, at its counterpart's scale; a hero without
+// a choice gets layout 2, an id no layout has the first one.
+TEST_F(BattlePadTest, TheControlsTakeThePlacesOfTheHerosControllerLayout) {
+    runData.hero->SetSkillData(std::make_unique<userdata::CharacterSkillData>());
+    const std::pair<const char*, const char*> pairs[] = {
+        {"Jump", "btn_jump"},           {"Dash", "btn_dash"},
+        {"Attack", "btn_attack"},       {"Skill1", "container_skill1"},
+        {"Skill2", "container_skill2"}, {"Skill3", "container_skill3"},
+        {"Skill4", "container_skill_ultimate"}, {"Ancient1", "container_ancient1"},
+        {"Ancient2", "container_ancient2"}};
+    auto& jumpArea = *root->FindChild("Jump")->GetComponent<platform::ui::TouchArea>();
+    for (const auto& [chosen, used] : {std::pair{0, 2}, std::pair{1, 1}, std::pair{4, 4}, std::pair{99, 1}}) {
+        SCOPED_TRACE(chosen);
+        runData.hero->GetCharacterSkillData()->controllerLayoutId = chosen;
+        const float jumpScreenSize = jumpArea.size.x * root->FindChild("Jump")->GetTransform().LocalScale().x;
+        pad->LoadButtonTemplate();
+        const platform::json::Json layout = platform::json::Parse(ReadPadFile(
+            "data/templates/GUIPrefabs/ControllerLayouts/ControllerLayout" + std::to_string(used) + ".json"));
+        for (const auto& [control, part] : pairs) {
+            SCOPED_TRACE(control);
+            const platform::json::Json* placed = nullptr;
+            for (const auto& child : layout["children"]) {
+                if (child["name"] == part) placed = &child;
+            }
+            ASSERT_NE(placed, nullptr);
+            const platform::engine::Transform& at = root->FindChild(control)->GetTransform();
+            EXPECT_EQ(at.LocalPosition().x, (*placed)["position"][0].get<float>());
+            EXPECT_EQ(at.LocalPosition().y, (*placed)["position"][1].get<float>());
+            EXPECT_EQ(at.LocalScale().x, (*placed)["scale"][0].get<float>());
+        }
+        EXPECT_FLOAT_EQ(jumpArea.size.x * root->FindChild("Jump")->GetTransform().LocalScale().x, jumpScreenSize);
+    }
+    EXPECT_EQ(log.Warnings(), std::vector<std::string>{});
 }
 
 class SkillButtonTest : public ::testing::Test {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/camera/MonsterIndicatorComponent.h"
+#include "battle/camera/MonsterIndicatorView.h"
 #include "battle/damage/HealthComponent.h"
 #include "battle/fighter/FighterWorld.h"
 #include "config/dungeon/Dungeon.h"
@@ -83,6 +84,19 @@ protected:
         return *monster.GetComponent<MonsterIndicatorComponent>();
     }
 
+    // The kill-target effects on screen.
+    int ShownMarks() const {
+        int shown = 0;
+        for (int i = 0; i < battle.scene.RootCount(); ++i) shown += ShownMarksBelow(*battle.scene.GetRoot(i));
+        return shown;
+    }
+    static int ShownMarksBelow(const platform::engine::SceneObject& object) {
+        if (!object.ActiveSelf()) return 0;
+        int shown = object.HasComponent<battle::MonsterIndicatorView>() ? 1 : 0;
+        for (int i = 0; i < object.ChildCount(); ++i) shown += ShownMarksBelow(*object.GetChild(i));
+        return shown;
+    }
+
     battle::testing::BattleSystemsWorld battle{5};
     StageRowsMode mode;
     std::shared_ptr<dungeon::Dungeon> dungeon;
@@ -146,6 +160,28 @@ TEST_F(DungeonIndicatorSystemTest, KillingAMarkedMonsterEndsItsEffectForGood) {
     killed.GetComponent<battle::HealthComponent>()->SetCurHealth(10.0f);
     battle.Step();
     EXPECT_FALSE(Indicator(killed).IsPlaying());
+}
+
+TEST_F(DungeonIndicatorSystemTest, TheMarkStaysOnScreenWhileItsMonsterLives) {
+    mode.SetStages({{"KillEnemyOfSpecificId.1002_1_1.1"}});
+    Install();
+    core::Entity& marked = Monster(kGoblin, 2.0f);
+    battle.Step();
+    EXPECT_EQ(ShownMarks(), 1);
+    for (int step = 0; step < 5 * 50; ++step) battle.Step();
+    EXPECT_EQ(ShownMarks(), 1) << "still marked five seconds on";
+
+    marked.GetComponent<battle::HealthComponent>()->SetCurHealth(0.0f);
+    battle.Step();
+    EXPECT_EQ(ShownMarks(), 0);
+
+    // A marked monster taken from the battle alive takes its mark with it.
+    core::Entity& removed = Monster(kGoblin, 4.0f);
+    battle.Step();
+    EXPECT_EQ(ShownMarks(), 1);
+    removed.Delete();
+    battle.Step();
+    EXPECT_EQ(ShownMarks(), 0);
 }
 
 TEST_F(DungeonIndicatorSystemTest, AMarkIsKeptThroughLaterStagesThatDoNotAskForIt) {

@@ -1,0 +1,183 @@
+#include "dungeon/ui/win/DungeonWinPopup.h"
+
+#include <utility>
+
+#include "core/routines/RoutineRunner.h"
+#include "dungeon/mode/BattleModeParts.h"
+#include "dungeon/mode/IBattleModeLogic.h"
+#include "dungeon/ports/ApplicationSignals.h"
+#include "dungeon/ports/FeatureUnlocks.h"
+#include "dungeon/ports/MainScenePopupSignals.h"
+#include "dungeon/ports/SceneLoader.h"
+#include "dungeon/ports/TutorialManager.h"
+#include "dungeon/run/DungeonWinParameter.h"
+#include "dungeon/ui/win/DungeonWinBonusRewardContainer.h"
+#include "dungeon/ui/win/DungeonWinRewardContainer.h"
+#include "dungeon/ui/win/DungeonWinStarContainer.h"
+#include "dungeon/ui/win/DungeonWinUserInfoContainer.h"
+#include "dungeon/ui/win/WinWidgets.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "userdata/records/ItemInfo.h"
+
+namespace dungeon {
+
+namespace {
+
+CORE_STATIC_ROUTINE core::Routine RaiseNextFrame(ShowMainScenePopupSignal* signal) {
+    co_await core::WaitFrames{1};
+    signal->Dispatch();
+}
+
+}  // namespace
+
+template <class C>
+C* DungeonWinPopup::Part(const platform::engine::ObjectHandle& handle) const {
+    platform::engine::SceneObject* object = handle.Get();
+    return object ? object->GetComponent<C>() : nullptr;
+}
+
+void DungeonWinPopup::OnPopupAwake() {
+    links.Resolve(Owner());
+    if (auto* stars = Part<dungeon::DungeonWinStarContainer>(StarContainer)) stars->Init(services);
+    if (auto* info = Part<dungeon::DungeonWinUserInfoContainer>(UserInfoContainer)) info->Init(services);
+    if (auto* rewards = Part<dungeon::DungeonWinRewardContainer>(DungeonWinRewardContainer)) rewards->Init(services);
+    if (auto* bonus = Part<dungeon::DungeonWinBonusRewardContainer>(DungeonWinBonusRewardContainer))
+        bonus->Init(services);
+    win_widgets::OnClick(btn_lobby, [this] { BackLobby(); });
+    win_widgets::OnClick(btn_inventory, [this] { OpenInventory(); });
+    win_widgets::OnClick(btn_skill, [this] { OpenSkill(); });
+    win_widgets::OnClick(btn_mastery, [this] { OpenMastery(); });
+    platform::engine::SceneObject* parent = rightBottomButtonContainer.Get();
+    if (services.battleModeLogic && parent)
+        services.battleModeLogic->GetDungeonInterfaceLogic().InstantiateButtonInWinPopup(*parent);
+}
+
+void DungeonWinPopup::Show(std::shared_ptr<DungeonWinParameter> parameter) {
+    Open();
+    winParameter = std::move(parameter);
+    if (auto* info = Part<dungeon::DungeonWinUserInfoContainer>(UserInfoContainer)) info->Hide();
+    if (auto* rewards = Part<dungeon::DungeonWinRewardContainer>(DungeonWinRewardContainer)) rewards->Hide();
+    if (auto* bonus = Part<dungeon::DungeonWinBonusRewardContainer>(DungeonWinBonusRewardContainer)) bonus->Hide();
+    SetActiveButton(false);
+    if (auto* stars = Part<dungeon::DungeonWinStarContainer>(StarContainer))
+        stars->Show(winParameter, [this] { OnStarsDone(); });
+    else
+        OnStarsDone();
+}
+
+void DungeonWinPopup::OnStarsDone() {
+    if (auto* info = Part<dungeon::DungeonWinUserInfoContainer>(UserInfoContainer)) info->Show(winParameter);
+    if (auto* rewards = Part<dungeon::DungeonWinRewardContainer>(DungeonWinRewardContainer); rewards && winParameter)
+        rewards->Show(*winParameter, false);
+    SetActiveButton(true);
+    RunNoticesThenTutorial();
+    const bool offered = services.battleModeLogic &&
+                         services.battleModeLogic->GetDungeonInterfaceLogic().IsEnableWatchAdsToDoubleReward();
+    const bool inWinTutorial = services.tutorial &&
+                               (services.tutorial->IsInTutorialWithKey(TutorialKey::DUNGEON_WIN_ENABLE_BUTTON) ||
+                                services.tutorial->IsInTutorialWithKey(TutorialKey::SHOW_DUNGEON_WIN_POPUP));
+    if (offered && !inWinTutorial)
+        if (auto* bonus = Part<dungeon::DungeonWinBonusRewardContainer>(DungeonWinBonusRewardContainer))
+            bonus->Show(winParameter);
+}
+
+// The game queues no scene-entry notices for the win screen yet, so the
+// tutorial hears of the popup at once.
+void DungeonWinPopup::RunNoticesThenTutorial() {
+    if (services.tutorial) services.tutorial->Dispatch(TutorialKey::SHOW_DUNGEON_WIN_POPUP);
+}
+
+bool DungeonWinPopup::IsMasteryUnlocked() const {
+    return services.features != nullptr && services.features->IsUnlockFeature(helpers::FeatureName::Mastery);
+}
+
+void DungeonWinPopup::SetActiveButton(bool active) {
+    SetShown(btn_lobby, active);
+    SetShown(btn_inventory, active);
+    SetShown(btn_skill, active);
+    SetShown(btn_mastery, active && IsMasteryUnlocked());
+    win_widgets::RelayoutTableAbove(btn_mastery);
+    if (services.battleModeLogic) services.battleModeLogic->GetDungeonInterfaceLogic().SetActiveButtonInWinPopup(active);
+}
+
+bool DungeonWinPopup::LoadMainScene(std::function<void()> then) {
+    if (services.checkAndLoadMainScene == nullptr) return false;
+    services.checkAndLoadMainScene->Dispatch(true, std::move(then), true);
+    return true;
+}
+
+void DungeonWinPopup::BackLobby() {
+    if (isClickBtnLobby) return;
+    isClickBtnLobby = true;
+    ShowMainScenePopupSignal* hub = services.showMainScenePopup;
+    LoadMainScene([hub] {
+        if (hub) hub->Dispatch();
+    });
+}
+
+void DungeonWinPopup::ClickBtnLobby() {
+    if (isClickBtnLobby) return;
+    ShowMainScenePopupSignal* hub = services.showMainScenePopup;
+    core::RoutineRunner* routines = services.routines;
+    LoadMainScene([hub, routines] {
+        if (hub == nullptr) return;
+        if (routines)
+            routines->StartRoutine(RaiseNextFrame(hub), false);
+        else
+            hub->Dispatch();
+    });
+    isClickBtnLobby = true;
+}
+
+namespace {
+
+template <class S>
+std::function<void()> OpenThenDropLoadingScreen(S* screen, SceneLoader* loader) {
+    return [screen, loader] {
+        if (screen) screen->Dispatch();
+        if (loader) loader->ForceDestroyLoadingScreen();
+    };
+}
+
+}  // namespace
+
+void DungeonWinPopup::OpenSkill() { LoadMainScene(OpenThenDropLoadingScreen(services.showSkillTreePopup, services.sceneLoader)); }
+
+void DungeonWinPopup::OpenInventory() {
+    LoadMainScene(OpenThenDropLoadingScreen(services.showEquipmentPopup, services.sceneLoader));
+}
+
+void DungeonWinPopup::OpenMastery() {
+    LoadMainScene(OpenThenDropLoadingScreen(services.showMasteryPopup, services.sceneLoader));
+}
+
+void DungeonWinPopup::AddBonusExpFromWatchVod(int32_t exp) {
+    if (auto* bonus = Part<dungeon::DungeonWinBonusRewardContainer>(DungeonWinBonusRewardContainer))
+        bonus->HideButton(BonusItemType::Exp);
+    if (auto* info = Part<dungeon::DungeonWinUserInfoContainer>(UserInfoContainer))
+        info->AddBonusExp(exp, [this] { RunNoticesThenTutorial(); });
+}
+
+void DungeonWinPopup::AddBonusSoulFromWatchVod(int32_t soul) {
+    if (auto* bonus = Part<dungeon::DungeonWinBonusRewardContainer>(DungeonWinBonusRewardContainer))
+        bonus->HideButton(BonusItemType::Soul);
+    if (auto* info = Part<dungeon::DungeonWinUserInfoContainer>(UserInfoContainer)) info->AddBonusSoul(soul);
+}
+
+void DungeonWinPopup::AddEquipmentFromWatchVod(const userdata::EquipmentConfigId& afterRandom) {
+    if (auto* bonus = Part<dungeon::DungeonWinBonusRewardContainer>(DungeonWinBonusRewardContainer))
+        bonus->HideButton(BonusItemType::Item);
+    if (!winParameter) return;
+    if (!winParameter->rewards) winParameter->rewards = std::make_shared<RewardList>();
+    userdata::ItemInfo piece;
+    piece.type = userdata::ItemType::Equipment;
+    piece.EquipmentConfigId = std::make_unique<userdata::EquipmentConfigId>(afterRandom);
+    piece.quantity = 1;
+    winParameter->rewards->push_back(std::move(piece));
+    if (auto* rewards = Part<dungeon::DungeonWinRewardContainer>(DungeonWinRewardContainer))
+        rewards->Show(*winParameter, true);
+}
+
+void DungeonWinPopup::HideAllButtonAndOnlyShowLobby() { SetShown(btn_lobby, true); }
+
+}  // namespace dungeon

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "dungeon/ui/win/InventoryTools.h"
+#include "platform/engine/scene/ObjectHandle.h"
+
+namespace userdata {
+struct ItemInfo;
+}
+
+namespace dungeon {
+
+// The parts of one reward cell made from the generic item template.
+struct RewardCellParts {
+    static constexpr std::size_t kSkillIcons = 3;
+
+    platform::engine::ObjectHandle sp_rarity;
+    platform::engine::ObjectHandle sp_icon;
+    platform::engine::ObjectHandle lb_name;
+    platform::engine::ObjectHandle lb_quantity;
+    platform::engine::ObjectHandle lb_tier;
+    platform::engine::ObjectHandle wg_tier;
+    std::array<platform::engine::ObjectHandle, kSkillIcons> skillIcon;
+
+    // Fills the cell by the item's kind: the rarity frame, the icon, the
+    // name (an equipment piece's in its rarity's colour), the amount in bold
+    // with thousands separated, and for equipment its tier and the icons of
+    // its skills; the tier and skill icons are hidden for other kinds.
+    void ShowReward(const userdata::ItemInfo& itemInfo);
+};
+
+// The sprite names and text keys a reward cell shows.
+namespace reward_cell {
+std::string RarityFrameSprite(int32_t rarity);
+std::string EquipmentSlotIcon(int32_t equipmentType);
+// The markup colour of a rarity, "RRGGBB".
+std::string RarityColor(int32_t rarity);
+}  // namespace reward_cell
+
+// The rows of the binding table every reward cell shares.
+template <class T>
+std::vector<WidgetBinding<T>> RewardCellBindings() {
+    using platform::engine::ObjectHandle;
+    return {
+        {"sp_rarity", [](T& view) -> ObjectHandle& { return view.sp_rarity; }},
+        {"sp_icon", [](T& view) -> ObjectHandle& { return view.sp_icon; }},
+        {"lb_name", [](T& view) -> ObjectHandle& { return view.lb_name; }},
+        {"lb_quantity", [](T& view) -> ObjectHandle& { return view.lb_quantity; }},
+        {"lb_tier", [](T& view) -> ObjectHandle& { return view.lb_tier; }},
+        {"wg_tier", [](T& view) -> ObjectHandle& { return view.wg_tier; }},
+        {"skillIcon0", [](T& view) -> ObjectHandle& { return view.skillIcon[0]; }},
+        {"skillIcon1", [](T& view) -> ObjectHandle& { return view.skillIcon[1]; }},
+        {"skillIcon2", [](T& view) -> ObjectHandle& { return view.skillIcon[2]; }},
+    };
+}
+
+}  // namespace dungeon

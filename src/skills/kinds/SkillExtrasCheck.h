@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "config/check/ContentCheck.h"
+#include "skills/assembly/records/SkillRecordCheck.h"
+
+namespace skills {
+
+// The content check of the skill classes that read tunables from their
+// record's extras: every skill record naming such a class must carry extras
+// that read into the class's record (an empty text reads as the record's
+// defaults), and an aura must lay its buffs on at an interval above 0. Each
+// finding names the template file (`source`), the node and the skill row.
+void CheckSkillExtras(const std::vector<FighterSkillRecords>& model, const std::string& source,
+                      std::vector<config::ContentFinding>& findings);
+
+config::AssetCheck SkillExtrasAssetCheck();
+
+}  // namespace skills

@@ -1,0 +1,69 @@
+#include "skills/kinds/SkillExtrasCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/json/Json.h"
+#include "support/config/AssetCheckRun.h"
+#include "support/config/ContentCopy.h"
+
+namespace skills {
+namespace GAME_FILE_LOCAL {
+
+constexpr const char* kExtrasCheckHero = "templates/Characters/Group_4/1/4_1_Prefab.json";
+
+TEST(SkillExtrasCheckTest, TheShippedSkillsExtrasReadIntoTheirClassesRecords) {
+    const auto findings =
+        test_support::RunAssetCheck(SkillExtrasAssetCheck(), std::filesystem::path(GAME_SOURCE_DIR) / "data");
+    EXPECT_TRUE(findings.empty()) << test_support::DescribeFindings(findings);
+}
+
+TEST(SkillExtrasCheckTest, ExtrasThatDoNotReadAndAnAuraWithoutIntervalAreNamed) {
+    struct Case {
+        const char* skillClassName;
+        const char* extras;
+        const char* fault;  // none: no finding
+    };
+    const std::vector<Case> cases = {
+        {"DefaultAuraSkill", R"({"auraInterval": 0.5, "activeFrame": 0, "duration": 2})", nullptr},
+        {"DefaultAuraSkill", R"({"auraInterval": 0})", "its auraInterval 0 is not above 0"},
+        {"DefaultAuraSkill", R"({"auraInterval": -1})", "its auraInterval -1 is not above 0"},
+        {"DefaultAuraSkill", "", "its auraInterval 0 is not above 0"},
+        {"DefaultAuraSkill", R"({"auraInterval": "1"})", "DefaultAuraSkill.SkillInfo"},
+        {"DoubleJumpSkill", "", nullptr},
+        {"DoubleJumpSkill", R"({"animation": "Jump2"})", nullptr},
+        {"DoubleJumpSkill", "{broken", "DoubleJumpSkill.DoubleJumpInfo"},
+        // A class that reads no extras is not asked.
+        {"DefaultMeleeSkill", "{broken", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.skillClassName) + " " + c.extras);
+        test_support::ContentCopy copy;
+        copy.EditJson(kExtrasCheckHero, [&](platform::json::Json& model) {
+            platform::json::Json& skills = model["components"][0]["skillConfigs"];
+            for (platform::json::Json& skill : skills) {
+                if (skill["skillStatsId"] != "4_1_1005") continue;
+                skill["skillClassName"] = c.skillClassName;
+                skill["extras"] = c.extras;
+            }
+        });
+        const auto findings = test_support::RunAssetCheck(SkillExtrasAssetCheck(), copy.Path());
+        if (c.fault == nullptr) {
+            EXPECT_TRUE(findings.empty()) << test_support::DescribeFindings(findings);
+            continue;
+        }
+        ASSERT_EQ(findings.size(), 1u) << test_support::DescribeFindings(findings);
+        EXPECT_EQ(findings[0].source, "templates/Characters/Group_4/1/4_1_Prefab");
+        EXPECT_NE(findings[0].message.find("('4_1_1005'): the extras of skill class '" + std::string(c.skillClassName) +
+                                           "' are refused"),
+                  std::string::npos)
+            << findings[0].message;
+        EXPECT_NE(findings[0].message.find(c.fault), std::string::npos) << findings[0].message;
+    }
+}
+
+}  // namespace GAME_FILE_LOCAL
+}  // namespace skills
