@@ -40,6 +40,11 @@ def sprite(width, height, depth, color, sprite_name="white", **more):
     return made
 
 
+def caption(key, width, height, depth, size=20, color="FFFFFF", **more):
+    """A fixed caption: a label that takes the text of its key."""
+    return [label("", width, height, depth, size, color, **more), {"type": "LocalizedLabel", "key": key}]
+
+
 def label(text, width, height, depth, size=20, color="FFFFFF", **more):
     made = {"type": "Label", "text": text, "fontSize": size, "width": width, "height": height, "depth": depth,
             "color": color}
@@ -47,10 +52,10 @@ def label(text, width, height, depth, size=20, color="FFFFFF", **more):
     return made
 
 
-def button(name, text, width, height, depth, color, position=None, children=()):
+def button(name, key, width, height, depth, color, position=None, children=()):
     return node(name, [sprite(width, height, depth, color), {"type": "TouchArea", "resizeToWidget": True},
                        {"type": "Button"}],
-                [node("Label", [label(text, width - 10, height - 8, depth + 1, 18)]), *children], position)
+                [node("Label", caption(key, width - 10, height - 8, depth + 1, 18)), *children], position)
 
 
 def full_screen(popup, children, extra=()):
@@ -59,7 +64,7 @@ def full_screen(popup, children, extra=()):
 
 def lose_popup():
     guide = node("Guide", [{"type": "Widget", "width": 900, "height": 140, "alpha": 0}], [
-        node("Caption", [label("Grow stronger", 400, 30, 22, 20, "E5E7EB")], position=[0, 60, 0]),
+        node("Caption", caption("DUNGEON_LOSE_GUIDE", 400, 30, 22, 20, "E5E7EB"), position=[0, 60, 0]),
         node("View", [{"type": "DungeonLoseGuideView", "grid": "Buttons", "btnInventory": "Buttons/Inventory",
                        "btnSkill": "Buttons/Skill", "btnPotion": "Buttons/Potion", "btnDeal": "Buttons/Deal",
                        "objEquipmentAvailable": "Buttons/Inventory/Available",
@@ -67,13 +72,13 @@ def lose_popup():
         node("Buttons", [{"type": "Widget", "width": 880, "height": 90},
                          {"type": "Grid", "cellWidth": 210, "cellHeight": 90, "maxPerLine": 4,
                           "hideInactive": True}], [
-            button("Inventory", "Inventory", 190, 70, 23, "3B82F6", children=(
-                node("Available", [label("Stronger gear!", 180, 20, 25, 14, "86EFAC")], position=[0, -45, 0]),
-                node("NotAvailable", [label("Gear is the best", 180, 20, 25, 14, "9CA3AF")], position=[0, -45, 0]),
+            button("Inventory", "BTN_INVENTORY", 190, 70, 23, "3B82F6", children=(
+                node("Available", caption("DUNGEON_LOSE_GEAR_AVAILABLE", 180, 20, 25, 14, "86EFAC"), position=[0, -45, 0]),
+                node("NotAvailable", caption("DUNGEON_LOSE_GEAR_NOT_AVAILABLE", 180, 20, 25, 14, "9CA3AF"), position=[0, -45, 0]),
             )),
-            button("Skill", "Skills", 190, 70, 23, "8B5CF6"),
-            button("Potion", "Potions", 190, 70, 23, "10B981"),
-            button("Deal", "Deals", 190, 70, 23, "F59E0B"),
+            button("Skill", "BTN_SKILL", 190, 70, 23, "8B5CF6"),
+            button("Potion", "BTN_POTION", 190, 70, 23, "10B981"),
+            button("Deal", "BTN_DEAL", 190, 70, 23, "F59E0B"),
         ], position=[0, -10, 0])]),
     ], position=[0, -60, 0])
     popup = {"type": "DungeonLosePopup", "mask": "Mask", "tweenMaskDuration": 0.4, "tweenMaskMaxAlpha": 0.6,
@@ -89,16 +94,16 @@ def lose_popup():
                            {"type": "TouchArea", "resizeToWidget": True}]),
         node("Title", [label("", 700, 80, 22, 56, "F87171", bold=True, outlineWidth=3, outlineColor="450A0AB3")],
              position=[15, 190, 0]),
-        node("TimeCaption", [label("Time played", 300, 24, 22, 18, "D1D5DB")], position=[0, 130, 0]),
+        node("TimeCaption", caption("DUNGEON_LOSE_TIME_PLAYED", 300, 24, 22, 18, "D1D5DB"), position=[0, 130, 0]),
         node("Time", [label("", 300, 30, 22, 24, "FFFFFF")], position=[0, 100, 0]),
         guide,
         node("ButtonRow", [{"type": "Widget", "width": 600, "height": 60},
                            {"type": "Grid", "cellWidth": 300, "cellHeight": 60, "maxPerLine": 2,
                             "hideInactive": True}], [
-            button("Protect", "Keep stamina and boosts", 280, 56, 23, "DC2626"),
-            node("Tip", [label("Watch a video to keep what the run used", 290, 40, 23, 14, "FDE68A")]),
+            button("Protect", "BTN_PROTECT_RESOURCES", 280, 56, 23, "DC2626"),
+            node("Tip", caption("DUNGEON_LOSE_PROTECT_TIP", 290, 40, 23, 14, "FDE68A")),
         ], position=[0, -200, 0]),
-        node("TouchHint", [label("Tap anywhere to continue", 500, 30, 23, 20, "E5E7EB")], position=[0, -300, 0]),
+        node("TouchHint", caption("TOUCH_TO_CONTINUE", 500, 30, 23, 20, "E5E7EB"), position=[0, -300, 0]),
     ])
 
 
@@ -112,15 +117,15 @@ def resurrection_popup():
                        {"type": "TweenHeight", "from": 40, "to": 340, "duration": 2.0, "enabled": False}], [
             node("Texts", [{"type": "Widget", "width": 540, "height": 120, "alpha": 0},
                            {"type": "TweenAlpha", "from": 0, "to": 1, "duration": 2.0, "enabled": False}], [
-                node("Title", [label("Rise again?", 500, 50, 23, 36, "FCD34D", bold=True)], position=[0, 40, 0]),
-                node("Question", [label("Spend video points to fight on", 500, 30, 23, 18, "E5E7EB")]),
+                node("Title", caption("DUNGEON_RESURRECTION_TITLE", 500, 50, 23, 36, "FCD34D", bold=True), position=[0, 40, 0]),
+                node("Question", caption("DUNGEON_RESURRECTION_QUESTION", 500, 30, 23, 18, "E5E7EB")),
             ], position=[0, 90, 0]),
-            node("CostCaption", [label("Price", 120, 26, 23, 18, "D1D5DB")], position=[-120, 10, 0]),
+            node("CostCaption", caption("DUNGEON_RESURRECTION_PRICE", 120, 26, 23, 18, "D1D5DB"), position=[-120, 10, 0]),
             node("Cost", [label("", 120, 30, 23, 26, "FCD34D")], position=[-120, -20, 0]),
-            node("PointsCaption", [label("You have", 120, 26, 23, 18, "D1D5DB")], position=[120, 10, 0]),
+            node("PointsCaption", caption("DUNGEON_RESURRECTION_POINTS", 120, 26, 23, 18, "D1D5DB"), position=[120, 10, 0]),
             node("Points", [label("", 120, 30, 23, 26, "FFFFFF")], position=[120, -20, 0]),
-            button("Resurrect", "Resurrect", 200, 56, 23, "16A34A", position=[110, -120, 0]),
-            button("GiveUp", "Give up", 200, 56, 23, "6B7280", position=[-110, -120, 0]),
+            button("Resurrect", "BTN_RESURRECTION", 200, 56, 23, "16A34A", position=[110, -120, 0]),
+            button("GiveUp", "BTN_GIVE_UP", 200, 56, 23, "6B7280", position=[-110, -120, 0]),
         ]),
     ])
 
@@ -131,10 +136,10 @@ def pause_popup():
     return full_screen(popup, [
         node("Mask", [sprite(1280, 720, 20, "00000099"), {"type": "TouchArea", "resizeToWidget": True}]),
         node("Panel", [sprite(420, 360, 21, "1F2937")], [
-            node("Title", [label("Paused", 360, 50, 22, 36, "FFFFFF", bold=True)], position=[0, 130, 0]),
-            button("Continue", "Continue", 260, 60, 22, "16A34A", position=[0, 40, 0]),
-            button("Setting", "Settings", 260, 60, 22, "3B82F6", position=[0, -40, 0]),
-            button("Exit", "Exit", 260, 60, 22, "DC2626", position=[0, -120, 0]),
+            node("Title", caption("DUNGEON_PAUSE_TITLE", 360, 50, 22, 36, "FFFFFF", bold=True), position=[0, 130, 0]),
+            button("Continue", "BTN_CONTINUE", 260, 60, 22, "16A34A", position=[0, 40, 0]),
+            button("Setting", "BTN_SETTING", 260, 60, 22, "3B82F6", position=[0, -40, 0]),
+            button("Exit", "BTN_EXIT", 260, 60, 22, "DC2626", position=[0, -120, 0]),
         ]),
     ])
 

@@ -1,5 +1,7 @@
 #include "dungeon/ui/death/DungeonPickupPopup.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <utility>
 
@@ -54,7 +56,8 @@ void DungeonPickupPopup::Show(DungeonPickupParameters shown) {
 }
 
 void DungeonPickupPopup::Describe(const userdata::ItemInfo& item) {
-    const std::string kind = helpers::EnumToString(item.type);
+    std::string kind = helpers::EnumToString(item.type);
+    std::transform(kind.begin(), kind.end(), kind.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     win_widgets::SetText(lb_text, av::LocalizationText::GetString("ITEM_TYPE_" + kind, true));
     win_widgets::SetText(lb_enhance, item.quantity > 1 ? "x" + std::to_string(item.quantity) : std::string());
     const bool equipment = item.type == userdata::ItemType::Equipment && item.EquipmentConfigId;
