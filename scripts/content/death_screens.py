@@ -97,12 +97,12 @@ def lose_popup():
         node("TimeCaption", caption("DUNGEON_LOSE_TIME_PLAYED", 300, 24, 22, 18, "D1D5DB"), position=[0, 130, 0]),
         node("Time", [label("", 300, 30, 22, 24, "FFFFFF")], position=[0, 100, 0]),
         guide,
-        node("ButtonRow", [{"type": "Widget", "width": 600, "height": 60},
-                           {"type": "Grid", "cellWidth": 300, "cellHeight": 60, "maxPerLine": 2,
-                            "hideInactive": True}], [
+        node("ButtonRow", [{"type": "Widget", "width": 600, "height": 100},
+                           {"type": "Grid", "cellWidth": 600, "cellHeight": 50, "arrangement": "Vertical",
+                            "maxPerLine": 2, "hideInactive": True}], [
             button("Protect", "BTN_PROTECT_RESOURCES", 280, 56, 23, "DC2626"),
-            node("Tip", caption("DUNGEON_LOSE_PROTECT_TIP", 290, 40, 23, 14, "FDE68A")),
-        ], position=[0, -200, 0]),
+            node("Tip", caption("DUNGEON_LOSE_PROTECT_TIP", 560, 30, 23, 16, "FDE68A")),
+        ], position=[0, -180, 0]),
         node("TouchHint", caption("TOUCH_TO_CONTINUE", 500, 30, 23, 20, "E5E7EB"), position=[0, -300, 0]),
     ])
 
