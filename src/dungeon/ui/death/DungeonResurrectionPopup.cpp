@@ -97,15 +97,18 @@ void DungeonResurrectionPopup::ClickResurrection() {
 }
 
 void DungeonResurrectionPopup::Exit() {
-    if (services.confirm == nullptr) return;
-    services.confirm->Dispatch(ShowConfirmPopupParameter{
-        av::LocalizationText::DUNGEON_GIVE_UP_CONFIRM(), av::LocalizationText::BTN_NO(),
-        av::LocalizationText::BTN_YES(), nullptr,
-        [this] {
-            Hide();
-            if (services.loseBattle) services.loseBattle->Dispatch(battle::DungeonLoseReason::MainCharacterDeath);
-        },
-        false, true});
+    if (services.confirm == nullptr) {
+        GiveUp();
+        return;
+    }
+    services.confirm->Dispatch(ShowConfirmPopupParameter{av::LocalizationText::DUNGEON_GIVE_UP_CONFIRM(),
+                                                         av::LocalizationText::BTN_NO(), av::LocalizationText::BTN_YES(),
+                                                         nullptr, [this] { GiveUp(); }, false, true});
+}
+
+void DungeonResurrectionPopup::GiveUp() {
+    Hide();
+    if (services.loseBattle) services.loseBattle->Dispatch(battle::DungeonLoseReason::MainCharacterDeath);
 }
 
 }  // namespace dungeon

@@ -12,7 +12,8 @@ namespace dungeon {
 // The offer to rise again after the hero fell: the price in video points and
 // the points the hero holds. Paying hides the offer and revives the hero;
 // giving up (the exit button or the back key) asks for a confirmation first
-// and then loses the run. The text grows in and then fades in, timed by the
+// (without a confirmation popup it gives up at once, so the player is never
+// held at the offer) and then loses the run. The text grows in and then fades in, timed by the
 // hero's death settings.
 class DungeonResurrectionPopup final : public DungeonPopupView {
 public:
@@ -40,6 +41,7 @@ public:
 private:
     void OnPopupAwake() override;
     void PlayEntrance();
+    void GiveUp();
 
     DeathScreenServices services;
     int32_t currentVod = 0;

@@ -105,6 +105,29 @@ TEST(ResurrectionPopupTest, TheTextGrowsInAndThenFadesIn) {
     EXPECT_FLOAT_EQ(platform::ui::AlphaOfChain(*world.Driver().Find(Path(world, "DungeonResurrectionPopup/Panel/Texts"))), 1.0f);
 }
 
+// Without the application's confirmation popup the offer and the pause
+// give up and leave at once rather than hold the player; without its
+// settings the pause stays open.
+TEST(DeathPopupsWithoutConfirmationTest, GivingUpAndLeavingGoAtOnce) {
+    {
+        DeathScreenWorld world;
+        world.world.context.Injection().Unbind<dungeon::ShowConfirmPopupSignal>();
+        DungeonResurrectionPopup& popup = ShowOffer(world);
+        popup.Exit();
+        EXPECT_FALSE(popup.Owner().ActiveSelf());
+        EXPECT_EQ(world.losses, std::vector<battle::DungeonLoseReason>{battle::DungeonLoseReason::MainCharacterDeath});
+    }
+    DeathScreenWorld world;
+    world.world.context.Injection().Unbind<dungeon::ShowConfirmPopupSignal>();
+    world.world.context.Injection().Unbind<dungeon::ShowSettingPopupSignal>();
+    auto& pause = world.Popup<DungeonPausePopup>(DungeonPausePopup::kTemplatePath);
+    pause.Show();
+    pause.Setting();
+    EXPECT_TRUE(pause.Owner().ActiveSelf()) << "no settings to open: the pause stays";
+    pause.Exit();
+    EXPECT_EQ(world.exits.pauseExits, 1);
+}
+
 DungeonPausePopup& ShowPause(DeathScreenWorld& world) {
     auto& popup = world.Popup<DungeonPausePopup>(DungeonPausePopup::kTemplatePath);
     popup.Show();
