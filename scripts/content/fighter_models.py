@@ -385,7 +385,7 @@ def heroes():
         "2_1",
         [("DefaultRangerSkill", True), ("DefaultRangerSkill", True), ("Character2ComboAttack3", False),
          ("DefaultRangerSkill", True)],
-        {10: "DefaultMeleeSkill", 11: "DefaultMeleeSkill", 20: "DefaultSkill", 30: "DefaultMeleeSkill",
+        {10: "DefaultMeleeSkill", 11: "DefaultMeleeSkill", 20: "DefaultMeleeSkill", 30: "DefaultMeleeSkill",
          31: "DefaultMeleeSkill"},
         [("DefaultRangerSkill", bolt),
          ("Character2Skill2", [move(0, 3.0, 9), melee(12, 1.8, 1.2, 2.5, 2.0)]),
@@ -401,7 +401,7 @@ def heroes():
     made["3_1"] = ("Dorav",) + hero(
         "3_1",
         [("Character3Combo", False)] * 4,
-        {10: "Character3SkillDash", 11: "DefaultMeleeSkill", 20: "DefaultSkill", 30: "DefaultMeleeSkill",
+        {10: "Character3SkillDash", 11: "DefaultMeleeSkill", 20: "DefaultMeleeSkill", 30: "DefaultMeleeSkill",
          31: "DefaultMeleeSkill"},
         [("Character3Skill1", [melee(12, 1.6, 3.0, 6.0, 1.5, 1)]),
          ("Character3Skill2", [melee(12, 1.8, 2.0, 4.0, 3.0, 6)]),
@@ -429,7 +429,7 @@ def heroes():
     made["4_1"] = ("Mount",) + hero(
         "4_1",
         [("DefaultMeleeSkill", False)] * 4,
-        {10: "Character4Dash", 11: "DefaultMeleeSkill", 20: "DefaultSkill", 30: "DefaultMeleeSkill",
+        {10: "Character4Dash", 11: "DefaultMeleeSkill", 20: "DefaultMeleeSkill", 30: "DefaultMeleeSkill",
          31: "DefaultMeleeSkill"},
         [("Character4MeleeSkill", [melee(12, 1.8, 1.5, 3.0, 2.0, 6)]),
          ("Character4Skill2", [move(0, 4.0, 10), melee(10, 1.6, 1.2, 2.5, 2.0, 6)]),
@@ -442,10 +442,10 @@ def heroes():
          # second from 0.4 s to 4.4 s.
          ("DefaultAuraSkill", [melee(12, 0.6, 0.0, 4.0, 3.0, 6), poison_around(12, 4.0, 1.0, -0.3, 0.5, 0.2)],
           {"duration": 4.5, "extras": json.dumps({"auraInterval": 1.0, "activeFrame": 0.4, "duration": 4.0})}),
-         # Last Stand: below 30 % health, attack rises. The engine's own
-         # trigger of the same rule raises it too, so each adds 15 %.
-         ("LastStandSkill", [], {"modifierConfigs": [hp_drop_attack_rule(0.15, 0.3)]}),
-         ("DefaultSkill", [self_buff(0, 0.2, 5.0)]),
+         # Last Stand: below 30 % health, attack rises by 30 % of the base.
+         ("LastStandSkill", [], {"modifierConfigs": [hp_drop_attack_rule(0.3, 0.3)]}),
+         # Break Free: castable while stunned.
+         ("DefaultMeleeSkill", [self_buff(0, 0.2, 5.0)]),
          ("Character4Skill8", [melee(12, 3.0, 2.0, 6.0, 2.0, 6)])],
         all_passives, base_active, base_passive) + (0.9,)
     return made
@@ -539,7 +539,7 @@ def monsters():
         "3100_1": ("Gatekeeper", BOSS, 2.0, [
             skill("Monster3100Skill1", "3100_1_1", "Skill1", 36, 14, 24, [melee(14, 2.2, 2.5, 5.0, 3.0, 6)]),
             skill("DefaultMeleeSkill", "3100_1_2", "Skill2", 40, 16, 28, [melee(16, 2.4, 0.0, 8.0, 2.0, 6)]),
-            skill("DefaultSkill", "3100_1_3", "Skill3", 30, 8, 20, [teleport(4, 10, 2.0)]),
+            skill("DefaultMeleeSkill", "3100_1_3", "Skill3", 30, 8, 20, [teleport(4, 10, 2.0)]),
             skill("Monster3100SkillVortex", "3100_1_4", "Skill4", 60, 20, 45,
                   [melee(20, 0.8, 0.0, 6.0, 3.0, 6), melee(30, 0.8, 0.0, 6.0, 3.0, 6), melee(40, 0.8, 0.0, 6.0, 3.0, 6)]),
             basic_attack("3100_1", 5, 2.0, 4.0)], None),
@@ -620,7 +620,7 @@ def hellmag_skills(key, count):
         skill("DefaultSpawnerSkill", f"{key}_5", "Skill5", 45, 15, 30, [spawn(15, "1004_1", 3, 0.5, 1.0)]),
         skill("DefaultMeleeSkill", f"{key}_6", "Skill6", 36, 14, 24, [melee(14, 2.4, 3.0, 6.0, 3.0, 6)]),
         skill("DefaultMeleeSkill", f"{key}_7", "Skill7", 45, 18, 30, [melee(18, 3.0, 0.0, 10.0, 3.0, 6)]),
-        skill("DefaultSkill", f"{key}_8", "Skill8", 30, 6, 24, [vanish(6, 3.0)]),
+        skill("DefaultMeleeSkill", f"{key}_8", "Skill8", 30, 6, 24, [vanish(6, 3.0)]),
     ][:count]
     return records + [basic_attack(key, count + 1, 2.0, 4.0)]
 
@@ -636,13 +636,13 @@ def pets():
     return {
         "1001_1": ("Qirathna", [
             skill("DefaultMeleeSkill", "1001_1_1", "Skill1", 24, 10, 16, [melee(10, 1.0, 0.6, 1.2, 1.0, 1)]),
-            skill("DefaultSkill", "1001_1_2", "Skill2", 30, 10, 20, [self_buff(10, 0.15, 5.0)])]),
+            skill("DefaultMeleeSkill", "1001_1_2", "Skill2", 30, 10, 20, [self_buff(10, 0.15, 5.0)])]),
         "1001_2": ("Elder Qirathna", [
             skill("DefaultMeleeSkill", "1001_2_1", "Skill1", 24, 10, 16, [melee(10, 1.2, 0.6, 1.2, 1.0, 1)]),
-            skill("DefaultSkill", "1001_2_2", "Skill2", 30, 10, 20, [self_buff(10, 0.2, 5.0)])]),
+            skill("DefaultMeleeSkill", "1001_2_2", "Skill2", 30, 10, 20, [self_buff(10, 0.2, 5.0)])]),
         "75014_1": ("Ember Wisp", [
             skill("DefaultRangerSkill", "75014_1_1", "Skill1", 24, 10, 16, [ranged(10, 1.0, STONE, 10.0)]),
-            skill("DefaultSkill", "75014_1_2", "Skill2", 30, 10, 20, [self_buff(10, 0.2, 5.0)])]),
+            skill("DefaultMeleeSkill", "75014_1_2", "Skill2", 30, 10, 20, [self_buff(10, 0.2, 5.0)])]),
         "75015_1": ("Stone Owl", [
             skill("DefaultMeleeSkill", "75015_1_1", "Skill1", 30, 14, 20, [move(0, 2.0, 14), melee(14, 1.2, 0.6, 1.5, 1.5, 1)])]),
     }

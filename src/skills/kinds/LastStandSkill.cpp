@@ -1,6 +1,7 @@
 #include "skills/kinds/LastStandSkill.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "battle/damage/AttackComponent.h"
@@ -10,6 +11,7 @@
 #include "skills/assembly/SkillData.h"
 #include "skills/assembly/records/SkillConfig.h"
 #include "skills/engine/Character.h"
+#include "skills/engine/triggers/HpDropTriggers.h"
 #include "skills/engine/triggers/TriggerConfigs.h"
 #include "skills/kinds/Required.h"
 
@@ -18,6 +20,11 @@ namespace skills {
 LastStandSkill::LastStandSkill(const Dependencies& dependencies) : DefaultMeleeSkill(dependencies) {}
 
 LastStandSkill::~LastStandSkill() { EndBonus(); }
+
+void LastStandSkill::AddEventTrigger(std::unique_ptr<EventTrigger> et) {
+    if (dynamic_cast<const HpDropAttackBuffEventTrigger*>(et.get()) != nullptr) return;
+    DefaultMeleeSkill::AddEventTrigger(std::move(et));
+}
 
 void LastStandSkill::OnCast(skills::Character& caster) {
     DefaultMeleeSkill::OnCast(caster);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "battle/damage/StatChanges.h"
@@ -25,13 +26,18 @@ class HpDropAttackBuffConfig;
 // and for good when the skill is interrupted, the caster dies, the skill
 // finishes or goes with its battle. A fighter keeps one cast of a last stand
 // going: casting it again interrupts the cast already running, so the
-// bonuses of repeated casts never pile up.
+// bonuses of repeated casts never pile up. The skill applies its rule
+// itself, so the engine's own trigger of that rule is not kept: the bonus
+// comes once.
 class LastStandSkill : public DefaultMeleeSkill {
 public:
     explicit LastStandSkill(const Dependencies& dependencies);
     // Gives the bonus back while the caster's entity is still there.
     ~LastStandSkill() override;
 
+    // Keeps every trigger but the engine's HpDropAttackBuff trigger, whose
+    // rule this skill applies itself.
+    void AddEventTrigger(std::unique_ptr<EventTrigger> et) override;
     // The melee cast; an earlier cast of the same skill the caster still
     // runs is interrupted.
     void OnCast(skills::Character& caster) override;

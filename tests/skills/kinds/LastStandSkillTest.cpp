@@ -9,9 +9,13 @@
 #include "battle/damage/AttackComponent.h"
 #include "battle/damage/HealthComponent.h"
 #include "core/ecs/Entity.h"
+#include "skills/assembly/TriggerConfigOfModifier.h"
 #include "skills/assembly/records/ModifierConfig.h"
 #include "skills/assembly/records/buffs/HpDropAttackBuffConfig.h"
+#include "skills/engine/EventTrigger.h"
+#include "skills/engine/triggers/HpDropTriggers.h"
 #include "skills/engine/triggers/TriggerConfigs.h"
+#include "support/skills/FakeTriggerWorld.h"
 #include "support/skills/KindTestBattle.h"
 
 namespace skills {
@@ -144,6 +148,54 @@ TEST_F(LastStandSkillTest, OnlyTheLastHpDropAttackRuleOfTriggerOnHpDropCounts) {
         Cast<LastStandSkill>();
         HealthTo(10.0f);
         EXPECT_FLOAT_EQ(Attack().CurAttackDamage(), c.attackAtTenPercent);
+        skill.reset();
+    }
+}
+
+// Counts the updates its hosting skill hands on.
+class CountingTrigger final : public EventTrigger {
+public:
+    explicit CountingTrigger(int& updates) : updates(updates) {}
+    void OnCreated(Skill&) override {}
+    void OnUpdate(float) override { ++updates; }
+    void OnBeHit(Character*) override {}
+    void OnHitTarget(Character&, DamageSource) override {}
+    void OnProjectileLaunch(Skill&) override {}
+    void OnEventFrameAdd(EventFrame&) override {}
+    void OnSkillCasted(Skill&) override {}
+    void OnInterrupt() override {}
+
+private:
+    int& updates;
+};
+
+// The engine's trigger of the same rule would raise the attack a second
+// time: a last stand leaves it out, while a plain skill keeps it; every
+// other trigger stays with both.
+TEST_F(LastStandSkillTest, TheEnginesTriggerOfItsOwnRuleIsLeftOutAndOtherTriggersStay) {
+    struct Case {
+        const char* name;
+        Skill& (*cast)(LastStandSkillTest& test);
+        std::size_t engineBonuses;
+    };
+    const Case cases[] = {
+        {"a last stand", [](LastStandSkillTest& t) -> Skill& { return t.Cast<LastStandSkill>(); }, 0},
+        {"a plain skill", [](LastStandSkillTest& t) -> Skill& { return t.Cast<DefaultMeleeSkill>(); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::FakeTriggerWorld triggers(world.log);
+        testing::TestStats& stats = triggers.GiveStats(Caster().Id(), 100.0f, 0.0f, 100.0f);
+        stats.health = 10.0f;
+        Health().SetCurHealth(100.0f);
+        Skill& cast = c.cast(*this);
+        int updates = 0;
+        cast.AddEventTrigger(std::make_unique<HpDropAttackBuffEventTrigger>(
+            cast, TriggerDependencies{triggers, TriggerConfigsOfModifiers(config->modifierConfigs)}));
+        cast.AddEventTrigger(std::make_unique<CountingTrigger>(updates));
+        Step(2);
+        EXPECT_EQ(stats.ChangeCount(), c.engineBonuses);
+        EXPECT_EQ(updates, 2);
         skill.reset();
     }
 }
