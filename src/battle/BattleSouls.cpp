@@ -46,6 +46,7 @@ void BattleSouls::Drop(std::string_view soulPath, platform::engine::Vector3 drop
         return;
     }
     const std::string dropEffect = effectPaths_.GetEffectPath(skills::EffectPathIndex::SoulDrop);
+    const std::string hitEffect = effectPaths_.GetEffectPath(skills::EffectPathIndex::SoulHit);
     for (int32_t i = 0; i < souls; ++i) {
         auto made = scene_.Instantiate(*soulTemplate);
         if (!made.Ok()) {
@@ -61,6 +62,7 @@ void BattleSouls::Drop(std::string_view soulPath, platform::engine::Vector3 drop
             return;
         }
         view->SetTarget(target);
+        view->SetServices({&effects_, hitEffect, &soulCounts_, onSoulObtained_});
         const float delay = draws_.RandomRange(0.0f, 0.1f);
         platform::engine::SceneObject& fx = effects_.SpawnEffect(dropEffect, dropPos, {});
         view->StartEffect(fx, targetOffset, delay, delay + kMoveDelay);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
+#include <utility>
 
 #include "platform/engine/Random.h"
 #include "platform/engine/Vector3.h"
@@ -27,8 +29,8 @@ class SeededDraws;
 // Throws souls from where a fighter fell to a target: each soul comes from
 // its template, gets the target and flies with a drop effect after a short
 // delay drawn from the battle's seeded draws. How many souls a drop without a
-// count throws is drawn from a generator of its own, seeded from the battle
-// seed, so it never shifts the battle's draws.
+// count throws, and the souls' arcs, are drawn from a generator of its own,
+// seeded from the battle seed, so they never shift the battle's draws.
 class BattleSouls {
 public:
     static constexpr std::string_view kSoulPath = "GUIPrefabs/Dungeon/Soul";
@@ -48,6 +50,9 @@ public:
     void DropSoul2(platform::engine::Vector3 dropPos, platform::engine::Vector3 targetOffset,
                    platform::engine::SceneObject* target, int32_t numOfSoul);
 
+    // Runs as each soul reaches its target (the pick-up sound).
+    void SetOnSoulObtained(std::function<void()> onObtained) { onSoulObtained_ = std::move(onObtained); }
+
 private:
     void Drop(std::string_view soulPath, platform::engine::Vector3 dropPos, platform::engine::Vector3 targetOffset,
               platform::engine::SceneObject* target, int32_t numOfSoul);
@@ -58,6 +63,7 @@ private:
     skills::HackToolsForEffector& effectPaths_;
     SeededDraws& draws_;
     platform::engine::Random soulCounts_;
+    std::function<void()> onSoulObtained_;
 };
 
 }  // namespace battle

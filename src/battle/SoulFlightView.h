@@ -1,12 +1,29 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "platform/engine/Vector3.h"
 
 namespace platform::engine {
+class Random;
 class SceneObject;
-}
+}  // namespace platform::engine
 
 namespace battle {
+
+class BattleEffects;
+
+// What a soul uses on its way: the battle's effects (its hit effect on
+// arrival, and the pool its drop effect goes back to), the generator for
+// looks only its arc is drawn from, and what plays the pick-up sound. Each
+// may be missing; the soul then does without.
+struct SoulFlightServices {
+    BattleEffects* effects = nullptr;
+    std::string hitEffectPath;
+    platform::engine::Random* looks = nullptr;
+    std::function<void()> onObtained;
+};
 
 // The flight of one soul to its target, as the soul templates' views
 // ("SoulView" and "SoulView2" of the battle screen) draw it; the views
@@ -17,6 +34,7 @@ public:
 
     // The object the soul flies to.
     virtual void SetTarget(platform::engine::SceneObject* target) = 0;
+    virtual void SetServices(SoulFlightServices services) = 0;
     // Takes the drop effect along and starts the flight after the delays.
     virtual void StartEffect(platform::engine::SceneObject& fx, platform::engine::Vector3 targetOffset, float delay,
                              float delayMove) = 0;

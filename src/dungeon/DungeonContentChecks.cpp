@@ -6,6 +6,7 @@
 #include "dungeon/spawn/NodePreloadCheck.h"
 #include "dungeon/stage/DungeonStageAssetCheck.h"
 #include "dungeon/ui/InterfaceTemplateCheck.h"
+#include "dungeon/ui/death/DeathScreensCheck.h"
 #include "dungeon/ui/controls/ControllerLayoutCheck.h"
 #include "dungeon/ui/hud/HUDConfigCheck.h"
 #include "dungeon/win/WinContentCheck.h"
@@ -32,6 +33,7 @@ std::vector<config::AssetCheck> DungeonContentChecks(const std::optional<std::st
     checks.push_back(AdventureTextsAssetCheck(folder));
     checks.push_back(ControllerLayoutAssetCheck(folder));
     checks.push_back(ItemIconAssetCheck(folder));
+    checks.push_back(DeathScreensAssetCheck(folder));
     return checks;
 }
 

@@ -169,6 +169,7 @@ TEST_F(BattleEffectsTest, RecyclesPooledEffectsAndDestroysTheRest) {
 class RecordingSoulView final : public platform::engine::Component, public SoulFlightView {
 public:
     void SetTarget(SceneObject* newTarget) override { target = newTarget; }
+    void SetServices(SoulFlightServices given) override { services = std::move(given); }
     void StartEffect(SceneObject& effect, platform::engine::Vector3 offset, float startDelay, float moveDelay) override {
         fx = &effect;
         targetOffset = offset;
@@ -177,6 +178,7 @@ public:
     }
 
     SceneObject* target = nullptr;
+    SoulFlightServices services;
     SceneObject* fx = nullptr;
     platform::engine::Vector3 targetOffset{};
     float delay = -1.0f;

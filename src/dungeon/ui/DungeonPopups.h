@@ -24,38 +24,4 @@ private:
     int showCount = 0;
 };
 
-// The loss: "YOU_DIED" or "MISSION_FAILED", the video protection offered
-// when the parameters say so.
-class DungeonLosePopup final : public DungeonPopupView {
-public:
-    static constexpr const char* kTemplatePath = "GUIPrefabs/Dungeon/DungeonLosePopup";
-
-    void Show(ShowDungeonLosePopupParameters parameters);
-    const ShowDungeonLosePopupParameters& Parameters() const { return parameters; }
-    // The localisation key of the popup's title.
-    std::string TitleKey() const;
-
-private:
-    ShowDungeonLosePopupParameters parameters;
-};
-
-class DungeonPausePopup final : public DungeonPopupView {
-public:
-    static constexpr const char* kTemplatePath = "GUIPrefabs/Dungeon/DungeonPausePopup";
-
-    void Show() { Open(); }
-};
-
-// An item picked up; its onHide runs when the notice hides.
-class DungeonPickupPopup final : public DungeonPopupView {
-public:
-    static constexpr const char* kTemplatePath = "GUIPrefabs/Dungeon/DungeonPickupPopup";
-
-    void Show(DungeonPickupParameters parameters);
-    const DungeonPickupParameters& Parameters() const { return parameters; }
-
-private:
-    DungeonPickupParameters parameters;
-};
-
 }  // namespace dungeon

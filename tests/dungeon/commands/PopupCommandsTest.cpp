@@ -11,9 +11,13 @@
 #include "dungeon/commands/DungeonPopupCmds.h"
 #include "dungeon/signals/ControlSignals.h"
 #include "dungeon/ui/DungeonPopups.h"
+#include "dungeon/ui/death/DungeonLosePopup.h"
+#include "dungeon/ui/death/DungeonPausePopup.h"
+#include "dungeon/ui/death/DungeonPickupPopup.h"
 #include "dungeon/ui/screen/BossNamePopup.h"
 #include "dungeon/ui/win/DungeonWinBonusRewardPopup.h"
 #include "dungeon/ui/win/DungeonWinPopup.h"
+#include "dungeon/ui/win/WinWidgets.h"
 #include "helpers/PlayerPrefsX.h"
 #include "helpers/TimeUtils.h"
 #include "platform/engine/MainThreadQueue.h"
@@ -166,10 +170,10 @@ TEST(PopupCommandsTest, TheLosePopupsTitleAndVideoFollowItsParameters) {
     PopupWorld world;
     dungeon::ShowDungeonLosePopupCmd(world.Services()).Execute({battle::DungeonLoseReason::MainCharacterDeath, false});
     const auto* popup = world.Bound<dungeon::DungeonLosePopup>();
-    EXPECT_EQ(popup->TitleKey(), "YOU_DIED");
+    EXPECT_EQ(dungeon::win_widgets::TextOf(popup->lb_text), "YOU_DIED") << "the key, without texts loaded";
     EXPECT_FALSE(popup->Parameters().enableVideo);
     dungeon::ShowDungeonLosePopupCmd(world.Services()).Execute({battle::DungeonLoseReason::OutOfTime, true});
-    EXPECT_EQ(popup->TitleKey(), "MISSION_FAILED");
+    EXPECT_EQ(dungeon::win_widgets::TextOf(popup->lb_text), "MISSION_FAILED");
     EXPECT_TRUE(popup->Parameters().enableVideo);
 }
 

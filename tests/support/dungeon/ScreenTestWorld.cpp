@@ -31,7 +31,8 @@ namespace {
 
 // The interface sounds the screen plays, each a short clip of its own.
 constexpr av::UISfx kScreenSounds[] = {av::UISfx::DUNGEON_UPDATE_LIST_OBJECTIVE, av::UISfx::CLOCK_TICK,
-                                       av::UISfx::DUNGEON_COMPLETE_OBJECTIVE, av::UISfx::SKILL_REJECT};
+                                       av::UISfx::DUNGEON_COMPLETE_OBJECTIVE, av::UISfx::SKILL_REJECT,
+                                       av::UISfx::DUNGEON_LOSE, av::UISfx::HIDE_POPUP};
 
 std::string SoundPath(av::UISfx sound) { return "Sound/UI/" + std::string(helpers::EnumToString(sound)); }
 

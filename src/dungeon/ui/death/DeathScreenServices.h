@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "av/sound/UISfx.h"
+#include "dungeon/ui/popup/BaseShowPopupCmd.h"
+
+namespace av {
+class SoundManager;
+}
+namespace core {
+class ResourcesLoader;
+}
+namespace platform::inject {
+class InjectionBinder;
+}
+namespace userdata {
+class MainCharacterData;
+}
+
+namespace dungeon {
+
+class DeathPenaltyRecord;
+class DungeonDataManager;
+class GameStaticData;
+class IBattleModeLogic;
+class LoseGuideAdvice;
+class TutorialManager;
+class VideoPointPurchases;
+struct CheckAndLoadMainSceneSignal;
+struct LoseBattleSignal;
+struct MainCharacterResurrectionSuccessSignal;
+struct PauseDungeonTimeSignal;
+struct ShowConfirmPopupSignal;
+struct ShowDungeonDeathPenaltyPopupSignal;
+struct ShowEquipmentPopupSignal;
+struct ShowFirstTimePurchasePopupSignal;
+struct ShowMainScenePopupSignal;
+struct ShowSettingPopupSignal;
+struct ShowShopPopupSignal;
+struct ShowSkillTreePopupSignal;
+struct ShowTooltipPopupSignal;
+struct WatchVodRetainResourcesSignal;
+class SceneLoader;
+
+// What the lose, resurrection, pause and pickup popups use of the battle and
+// of the application, read from the battle scene's binder when a popup
+// wakes; each is null where the binder lacks it, and the popups do nothing
+// for a missing one.
+struct DeathScreenServices {
+    av::SoundManager* sounds = nullptr;
+    core::ResourcesLoader* resources = nullptr;
+    IBattleModeLogic* battleModeLogic = nullptr;
+    GameStaticData* playState = nullptr;
+    DungeonDataManager* record = nullptr;
+    // The hell difficulty's record; null in modes without it.
+    DeathPenaltyRecord* deathPenalty = nullptr;
+    TutorialManager* tutorial = nullptr;
+    SceneLoader* sceneLoader = nullptr;
+    VideoPointPurchases* videoPoints = nullptr;
+    LoseGuideAdvice* guideAdvice = nullptr;
+    // The popup cameras of the battle scene.
+    std::optional<PopupServices> popups;
+
+    ShowTooltipPopupSignal* tooltip = nullptr;
+    ShowConfirmPopupSignal* confirm = nullptr;
+    CheckAndLoadMainSceneSignal* checkAndLoadMainScene = nullptr;
+    ShowMainScenePopupSignal* showMainScenePopup = nullptr;
+    ShowSkillTreePopupSignal* showSkillTreePopup = nullptr;
+    ShowEquipmentPopupSignal* showEquipmentPopup = nullptr;
+    ShowShopPopupSignal* showShopPopup = nullptr;
+    ShowFirstTimePurchasePopupSignal* showFirstTimePurchasePopup = nullptr;
+    ShowDungeonDeathPenaltyPopupSignal* showDeathPenaltyPopup = nullptr;
+    ShowSettingPopupSignal* showSettingPopup = nullptr;
+    MainCharacterResurrectionSuccessSignal* resurrectionSuccess = nullptr;
+    LoseBattleSignal* loseBattle = nullptr;
+    PauseDungeonTimeSignal* pauseDungeonTime = nullptr;
+    WatchVodRetainResourcesSignal* watchVodRetainResources = nullptr;
+
+    static DeathScreenServices Of(const platform::inject::InjectionBinder& binder);
+
+    // The run's hero; null without a mode.
+    const userdata::MainCharacterData* Hero() const;
+    // The game configuration's resurrection price in video points.
+    int32_t ResurrectionCost() const;
+    // The hero's video points now; 0 without the purchases service.
+    int32_t CurrentVideoPoint() const;
+    void Play(av::UISfx sound) const;
+    void Tooltip(const std::string& message) const;
+};
+
+}  // namespace dungeon

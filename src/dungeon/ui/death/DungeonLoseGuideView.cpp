@@ -1,0 +1,89 @@
+#include "dungeon/ui/death/DungeonLoseGuideView.h"
+
+#include <utility>
+
+#include "dungeon/ports/ApplicationSignals.h"
+#include "dungeon/ports/DeathScreenPorts.h"
+#include "dungeon/ports/MainScenePopupSignals.h"
+#include "dungeon/ports/SceneLoader.h"
+#include "dungeon/ports/TutorialManager.h"
+#include "dungeon/ui/win/WinWidgets.h"
+
+namespace dungeon {
+
+void DungeonLoseGuideView::Init(const DeathScreenServices& shared) {
+    links.Resolve(Owner());
+    services = shared;
+    win_widgets::OnClick(btnInventory, [this] { OpenInventory(); });
+    win_widgets::OnClick(btnSkill, [this] { OpenSkill(); });
+    win_widgets::OnClick(btnPotion, [this] { ClickPotion(); });
+    win_widgets::OnClick(btnDeal, [this] { OpenDeal(); });
+}
+
+bool DungeonLoseGuideView::IsEquipmentAvailable() const {
+    const userdata::MainCharacterData* hero = services.Hero();
+    if (hero == nullptr || services.guideAdvice == nullptr || !services.guideAdvice->HasStrongerItems(*hero))
+        return false;
+    const HeroMainStats before = services.guideAdvice->StatsBeforeAutoEquip(*hero);
+    const HeroMainStats after = services.guideAdvice->StatsAfterAutoEquip(*hero);
+    return after.attack > before.attack || after.defence > before.defence || after.health > before.health;
+}
+
+void DungeonLoseGuideView::Show() {
+    const bool available = IsEquipmentAvailable();
+    SetShown(objEquipmentAvailable, available);
+    SetShown(objEquipmentNotAvailable, !available);
+    const userdata::MainCharacterData* hero = services.Hero();
+    SetShown(btnSkill, hero && services.guideAdvice && services.guideAdvice->GetAdventureSkillPointRemaining(*hero) > 0);
+    win_widgets::Relayout(grid);
+}
+
+void DungeonLoseGuideView::LeaveAndOpen(std::function<void()> open) {
+    if (services.checkAndLoadMainScene == nullptr) return;
+    services.checkAndLoadMainScene->Dispatch(
+        true,
+        [services = services, open = std::move(open)] {
+            if (services.showMainScenePopup) services.showMainScenePopup->Dispatch();
+            if (!services.tutorial || !services.tutorial->IsInTutorialWithKey(TutorialKey::SHOW_MAIN)) open();
+            if (services.sceneLoader) services.sceneLoader->ForceDestroyLoadingScreen();
+        },
+        true);
+}
+
+void DungeonLoseGuideView::ClickPotion() {
+    ShowShopPopupSignal* shop = services.showShopPopup;
+    LeaveAndOpen([shop] {
+        if (shop) shop->Dispatch(ShopTabType::Booster);
+    });
+}
+
+void DungeonLoseGuideView::OpenDeal() {
+    const userdata::MainCharacterData* hero = services.Hero();
+    const bool boughtFirstTopUp =
+        hero && services.guideAdvice && services.guideAdvice->HasBoughtOneFirstTopUpProduct(*hero);
+    ShowShopPopupSignal* shop = services.showShopPopup;
+    ShowFirstTimePurchasePopupSignal* firstTime = services.showFirstTimePurchasePopup;
+    LeaveAndOpen([boughtFirstTopUp, shop, firstTime] {
+        if (boughtFirstTopUp) {
+            if (shop) shop->Dispatch(ShopTabType::LimitedTime);
+        } else if (firstTime) {
+            firstTime->Dispatch();
+        }
+    });
+}
+
+void DungeonLoseGuideView::OpenSkill() {
+    ShowSkillTreePopupSignal* skills = services.showSkillTreePopup;
+    LeaveAndOpen([skills] {
+        if (skills) skills->Dispatch();
+    });
+}
+
+void DungeonLoseGuideView::OpenInventory() {
+    ShowEquipmentPopupSignal* equipment = services.showEquipmentPopup;
+    LeaveAndOpen([equipment] {
+        if (equipment) equipment->Dispatch();
+    });
+}
+
+}  // namespace dungeon
