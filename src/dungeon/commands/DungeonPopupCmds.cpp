@@ -8,6 +8,7 @@
 #include "dungeon/ui/death/DungeonLosePopup.h"
 #include "dungeon/ui/death/DungeonPausePopup.h"
 #include "dungeon/ui/death/DungeonPickupPopup.h"
+#include "dungeon/ui/death/DungeonResurrectionPopup.h"
 #include "dungeon/ui/screen/BossNamePopup.h"
 #include "dungeon/ui/win/DungeonWinBonusRewardPopup.h"
 #include "dungeon/ui/win/DungeonWinPopup.h"
@@ -45,6 +46,12 @@ void ShowDungeonPausePopupCmd::Execute() {
     pauseDungeonTimeSignal->Dispatch(true);
     GetInstance<DungeonPausePopup>().Show();
 }
+
+std::string ShowDungeonResurrectionPopupCmd::GetAssetPath() const {
+    return DungeonResurrectionPopup::kTemplatePath;
+}
+
+void ShowDungeonResurrectionPopupCmd::Execute() { GetInstance<DungeonResurrectionPopup>().Show(); }
 
 std::string ShowDungeonPickupPopupCmd::GetAssetPath() const { return DungeonPickupPopup::kTemplatePath; }
 

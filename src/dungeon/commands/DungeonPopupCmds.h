@@ -46,6 +46,19 @@ public:
     void Execute(ShowDungeonLosePopupParameters parameters) override;
 };
 
+// The offer to resurrect after the hero's first death in a run.
+class ShowDungeonResurrectionPopupCmd final : public BaseShowPopupCmd<> {
+public:
+    using BaseShowPopupCmd::BaseShowPopupCmd;
+    explicit ShowDungeonResurrectionPopupCmd(const platform::inject::InjectionBinder& binder)
+        : BaseShowPopupCmd(PopupServices::Of(binder)) {}
+
+    helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
+    std::string GetAssetPath() const override;
+    std::string GetInjectName() const override { return {}; }
+    void Execute() override;
+};
+
 // Pauses the battle's time before the popup shows.
 class ShowDungeonPausePopupCmd final : public BaseShowPopupCmd<> {
 public:

@@ -186,7 +186,7 @@ const std::vector<Entry>& Table() {
         SignalToCommand<PauseDungeonTimeSignal, PauseDungeonTimeCmd>(),
         SignalToCommand<ShowDungeonPausePopupSignal, ShowDungeonPausePopupCmd>(),
         SignalToCommand<CheckDungeonCanResurrectionSignal, CheckDungeonCanResurrectionCmd>(),
-        SignalToCommand<ShowdDungeonResurrectionPopupSignal>("ShowDungeonResurrectionPopupCmd"),
+        SignalToCommand<ShowdDungeonResurrectionPopupSignal, ShowDungeonResurrectionPopupCmd>(),
         SignalToCommand<MainCharacterDeathSignal, MainCharacterDeathCmd>(),
         SignalToCommand<StopAllAISignal, StopAllAICmd>(),
         SignalToCommand<MainCharacterResurrectionSuccessSignal, MainCharacterResurrectionSuccessCmd>(),

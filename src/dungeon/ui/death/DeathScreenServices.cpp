@@ -17,7 +17,7 @@
 #include "dungeon/scene/DungeonService.h"
 #include "dungeon/signals/ControlSignals.h"
 #include "dungeon/signals/DeathSignals.h"
-#include "dungeon/ui/death/DeathPenaltyRecord.h"
+#include "dungeon/hell/HellModeLoss.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/inject/InjectionBinder.h"
 
@@ -31,7 +31,7 @@ DeathScreenServices DeathScreenServices::Of(const platform::inject::InjectionBin
     services.playState = binder.TryGet<GameStaticData>().get();
     if (const auto board = binder.TryGet<DungeonService>()) {
         services.record = board->GetEntry<DungeonDataManager*>(DungeonService::Keys::DUNGEON_DATA_MANAGER);
-        services.deathPenalty = board->GetEntry<DeathPenaltyRecord*>(DungeonService::Keys::HELL_MODE_LOGIC);
+        services.deathPenalty = board->GetEntry<HellModeLoss*>(DungeonService::Keys::HELL_MODE_LOGIC);
         if (binder.TryGet<platform::engine::Scene>() && services.resources && board->GetInjectionBinder())
             services.popups = PopupServices::Of(binder);
     }

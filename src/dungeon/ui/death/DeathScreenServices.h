@@ -22,7 +22,7 @@ class MainCharacterData;
 
 namespace dungeon {
 
-class DeathPenaltyRecord;
+class HellModeLoss;
 class DungeonDataManager;
 class GameStaticData;
 class IBattleModeLogic;
@@ -56,7 +56,7 @@ struct DeathScreenServices {
     GameStaticData* playState = nullptr;
     DungeonDataManager* record = nullptr;
     // The hell difficulty's record; null in modes without it.
-    DeathPenaltyRecord* deathPenalty = nullptr;
+    HellModeLoss* deathPenalty = nullptr;
     TutorialManager* tutorial = nullptr;
     SceneLoader* sceneLoader = nullptr;
     VideoPointPurchases* videoPoints = nullptr;

@@ -10,7 +10,7 @@
 #include "dungeon/ports/GameStaticData.h"
 #include "dungeon/run/DungeonDataManager.h"
 #include "dungeon/signals/DeathSignals.h"
-#include "dungeon/ui/death/DeathPenaltyRecord.h"
+#include "dungeon/hell/HellModeLoss.h"
 #include "dungeon/ui/death/DungeonLoseGuideView.h"
 #include "dungeon/ui/death/LinkedPart.h"
 #include "dungeon/ui/win/WinWidgets.h"
