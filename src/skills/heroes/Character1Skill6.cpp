@@ -152,14 +152,13 @@ void Character1Skill6::Tracker::SpawnVfx() {
 }
 
 void Character1Skill6::Tracker::OnVfxDelivered(SceneObject& vfx) {
-    SceneObject* part = weapon.Get();
-    if (part == nullptr || isFinish) {
+    if (isFinish) {
         environment.RecycleVfx(vfx);
         return;
     }
     const bool facingLeft = casterFacingDirection < 0;
     const Vector3 scale = projectileMovementInfo.scale;
-    objects.Build(environment, *part, spawnPos, scale, facingLeft ? 90.0f : -90.0f);
+    objects.Build(environment, vfx, weapon.Get(), spawnPos, scale, facingLeft ? 90.0f : -90.0f);
     // This weapon look is modelled lying down.
     if (weaponVfxInfo.visualId == 13) objects.Weapon()->GetTransform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
     objects.AttachEffect(vfx, scale, facingLeft);

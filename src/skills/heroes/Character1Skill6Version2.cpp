@@ -127,13 +127,12 @@ void Character1Skill6Version2::Tracker::SpawnVfx() {
 
 void Character1Skill6Version2::Tracker::OnVfxDelivered(SceneObject& vfx) {
     const Character1Skill6Version2Info& timing = *projectileMovementInfo;
-    SceneObject* part = weapon.Get();
-    if (part == nullptr || isFinish) {
+    if (isFinish) {
         environment.RecycleVfx(vfx);
         return;
     }
     const bool fromTheLeft = spawnPos.x < centerPos.x;
-    objects.Build(environment, *part, spawnPos, timing.scaleTo, fromTheLeft ? 90.0f : -90.0f);
+    objects.Build(environment, vfx, weapon.Get(), spawnPos, timing.scaleTo, fromTheLeft ? 90.0f : -90.0f);
     objects.AttachEffect(vfx, timing.scaleTo, fromTheLeft);
     SceneObject& container = *objects.Container();
     container.GetTransform().SetLocalScale(timing.scaleFrom);

@@ -90,14 +90,16 @@ Vector3 GrownScale(Vector3 from, Vector3 to, float elapsed, float duration) {
 
 WeaponCopyObjects::~WeaponCopyObjects() { Release(); }
 
-void WeaponCopyObjects::Build(Environment& env, SceneObject& weaponPart, Vector2 spawnPos, Vector3 scale,
-                              float weaponTurnZ) {
+void WeaponCopyObjects::Build(Environment& env, const SceneObject& effect, const SceneObject* weaponPart,
+                              Vector2 spawnPos, Vector3 scale, float weaponTurnZ) {
     environment = &env;
-    platform::engine::Scene& scene = weaponPart.OwnerScene();
+    platform::engine::Scene& scene = effect.OwnerScene();
     SceneObject& weapon = scene.CreateObject("vfxWeapon");
     weapon.GetTransform().SetLocalScale(scale);
     Vector3 meshCenter{};
-    if (const auto* part = weaponPart.GetComponent<platform::render::SkinnedMeshRenderer>()) {
+    const auto* part =
+        weaponPart != nullptr ? weaponPart->GetComponent<platform::render::SkinnedMeshRenderer>() : nullptr;
+    if (part != nullptr) {
         weapon.AddComponent<platform::render::MeshRenderer>(part->SharedMaterials());
         weapon.AddComponent<platform::render::MeshFilter>().sharedMesh = part->sharedMesh;
         if (part->sharedMesh) meshCenter = part->sharedMesh->bounds.center;

@@ -67,13 +67,14 @@ public:
     // Gives back what is still out (see Release).
     ~WeaponCopyObjects();
 
-    // Makes the three objects in the weapon part's scene: the copy at the
-    // scale, drawn with the part's mesh and material and centred on its
+    // Makes the three objects in the effect's scene: the copy at the scale,
+    // drawn with the weapon part's mesh and material and centred on its
     // container; the container under "vfxContainer" at `spawnPos`, turned by
-    // weaponTurnZ degrees. A part without a mesh gives an empty copy. The
-    // environment outlives the objects.
-    void Build(Environment& environment, platform::engine::SceneObject& weaponPart, Vector2 spawnPos, Vector3 scale,
-               float weaponTurnZ);
+    // weaponTurnZ degrees. Without a part, or a part without a mesh, the
+    // copy is empty and the effect still flies. The environment outlives
+    // the objects.
+    void Build(Environment& environment, const platform::engine::SceneObject& effect,
+               const platform::engine::SceneObject* weaponPart, Vector2 spawnPos, Vector3 scale, float weaponTurnZ);
     // The effect goes under "vfxContainer" at local zero with the scale;
     // flipped (its particle rotation) when asked. Its pooled item's undo
     // action unparents it, restores its rotation and flips it back.
