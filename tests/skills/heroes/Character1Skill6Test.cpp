@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +14,7 @@
 #include "battle/damage/HealthComponent.h"
 #include "core/ecs/Entity.h"
 #include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/json/Json.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/render/MeshRenderer.h"
@@ -16,9 +22,11 @@
 #include "skills/engine/events/EventFrame.h"
 #include "skills/engine/triggers/TriggerConfigs.h"
 #include "skills/heroes/Character1Skill6Version2.h"
+#include "skills/kinds/SkillExtras.h"
 #include "support/skills/CallLog.h"
 #include "support/skills/FakeEnvironment.h"
 #include "support/skills/HitPipelineTestWorld.h"
+#include "support/core/LogCapture.h"
 #include "support/skills/KindTestBattle.h"
 
 namespace skills {
@@ -232,6 +240,39 @@ TEST_F(Character1Skill6Test, ItsHitboxesStayTwoUnitsInsideTheMap) {
     Step(1);
     ASSERT_FALSE(skill6.Projectiles().empty());
     EXPECT_GE(skill6.Projectiles().front()->Position().x, -8.0f);
+}
+
+TEST_F(Character1Skill6Test, AWeaponLookWithoutItsEffectIsReportedOncePerCastAndMakesNoCopy) {
+    config->extras = R"({"weaponVfxInfos": [{"visualId": 3, "vfxPrefabPath": "Effect/Sword"}],
+                         "projectileMovementInfos": [{"flyDurationInFrame": 3}]})";
+    auto& skill6 = Cast<Character1Skill6>();
+    test_support::LogCapture capture;
+    for (int frame = 0; frame < 3; ++frame) skill6.OnLoop(0.02f);
+    EXPECT_EQ(capture.CountErrors("Character1Skill6: Missing weapon vfx info of visual id: '0'"), 1)
+        << "a hero wearing no weapon shows look 0";
+    EXPECT_TRUE(skill6.Trackers().empty());
+}
+
+platform::json::Json ReadContent(const std::string& file) {
+    std::ifstream in(std::filesystem::path(GAME_SOURCE_DIR) / "data" / file);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return platform::json::Parse(text);
+}
+
+TEST(Character1Skill6ContentTest, TheShippedWeaponCopiesHaveAnEffectForEveryWeaponLook) {
+    std::set<int> looks{0};  // no weapon worn
+    const platform::json::Json visuals = ReadContent("config/EquipmentVisualConfig.json");
+    for (const auto& [key, row] : visuals["weaponAvailables"].items()) {
+        looks.insert(row["visualId"].get<int>());
+    }
+    const platform::json::Json hero = ReadContent("templates/Characters/Group_1/1/1_1_Prefab.json");
+    std::set<int> covered;
+    for (const platform::json::Json& skill : hero["components"][0]["skillConfigs"]) {
+        if (skill["skillClassName"] != "Character1Skill6Version2") continue;
+        const auto info = DecodeSkillExtras<Character1Skill6Version2Info>(skill["extras"].get<std::string>());
+        for (const WeaponVfxInfo2& entry : info.weaponVfxInfos) covered.insert(entry.visualId);
+    }
+    EXPECT_EQ(covered, looks);
 }
 
 }  // namespace GAME_FILE_LOCAL
