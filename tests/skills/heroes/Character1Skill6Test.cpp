@@ -28,6 +28,7 @@
 #include "support/skills/HitPipelineTestWorld.h"
 #include "support/core/LogCapture.h"
 #include "support/skills/KindTestBattle.h"
+#include "support/skills/MeleeHitboxFrame.h"
 
 namespace skills {
 namespace GAME_FILE_LOCAL {
@@ -174,22 +175,6 @@ TEST(Character1Skill6Version2InfoTest, ACloneOwnsItsOwnEffectEntries) {
     EXPECT_FLOAT_EQ(clone->FlyTime(), 0.3f);
 }
 
-// A hit box in front of the caster that attaches the skill's effects.
-std::unique_ptr<EventFrame> EffectCarryingHitbox(float at) {
-    DamageFields fields;
-    fields.projectileType = ProjectileType::Melee;
-    fields.timeToLive = 0.05f;
-    fields.shouldTriggerOnHitTarget = true;
-    fields.hitboxParams = HitboxParams(0, -1, 0, 5, true, false);
-    fields.hitboxPositionParams = HitboxPositionParams(CoordinateOrigin::CasterPosition, {-1.0f, 0.5f}, false);
-    MeleeDamageFields melee;
-    melee.meleeDimension = {2.0f, 1.0f};
-    melee.meleeNumberOfHit = 1;
-    auto frame = EventFrame::OfDamageWithMeleeProjectile(at, std::move(fields), std::move(melee));
-    frame->Damage()->SetProjectileCount(1);
-    return frame;
-}
-
 class Character1Skill6Test : public ::testing::Test, public testing::KindTestBattle {
 protected:
     Character1Skill6Test() {
@@ -215,7 +200,7 @@ protected:
 TEST_F(Character1Skill6Test, AHitInTheFirstStepPushesItsTargetToTheDestinationAndAlittleBeyond) {
     Extras(-4.0f, 0.5f, 0.5f);
     core::Entity& monster = Monster({-1.0f, 0.0f, 0.0f});
-    auto& skill6 = Cast<Character1Skill6>(FramesOf(EffectCarryingHitbox(0.0f)));
+    auto& skill6 = Cast<Character1Skill6>(FramesOf(testing::EffectCarryingHitboxFrame(0.0f)));
     Step(1);
     EXPECT_EQ(skill6.Destination(), (Vector2{-4.0f, 0.0f}));
     EXPECT_EQ(KnockbackDistances(monster), (std::vector<float>{3.5f})) << "|-4 - -1| + 0.5";
@@ -236,7 +221,7 @@ TEST_F(Character1Skill6Test, ExtrasWithoutAMovementEntryAreRefused) {
 TEST_F(Character1Skill6Test, ItsHitboxesStayTwoUnitsInsideTheMap) {
     Extras(-4.0f, 0.0f, 0.0f);
     Caster().Place({-9.5f, 0.0f, 0.0f});
-    auto& skill6 = Cast<Character1Skill6>(FramesOf(EffectCarryingHitbox(0.0f)));
+    auto& skill6 = Cast<Character1Skill6>(FramesOf(testing::EffectCarryingHitboxFrame(0.0f)));
     Step(1);
     ASSERT_FALSE(skill6.Projectiles().empty());
     EXPECT_GE(skill6.Projectiles().front()->Position().x, -8.0f);

@@ -7,11 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "battle/damage/HealthComponent.h"
 #include "battle/movement/MovementComponent.h"
 #include "core/Errors.h"
 #include "core/ecs/Entity.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/SceneTemplate.h"
+#include "skills/assembly/SceneObjectTemplate.h"
+#include "skills/assembly/records/ModifierConfig.h"
+#include "skills/engine/triggers/TriggerConfigs.h"
+#include "support/skills/HitPipelineTestWorld.h"
 #include "skills/engine/events/EventFrame.h"
 #include "support/skills/KindTestBattle.h"
+#include "support/skills/MeleeHitboxFrame.h"
 
 namespace skills {
 namespace GAME_FILE_LOCAL {
@@ -138,6 +146,63 @@ TEST_F(Character1Skill8Test, AnInterruptBringsBackGravityAndTheCamerasVerticalTr
 TEST_F(Character1Skill8Test, ASlashWithAnUnknownDirectionIsAConfigurationError) {
     config->extras = R"({"slashes": [{"direction": "Sideways"}]})";
     EXPECT_THROW(Cast<Character1Skill8>(), core::ArgumentError);
+}
+
+// The hero-shadow effect frame: its template carries the marker and the
+// trail child.
+std::unique_ptr<EventFrame> ShadowFrame() {
+    auto parsed = platform::engine::SceneTemplate::Parse(
+        "Effect/HeroShadow", R"({"name": "HeroShadow", "components": [{"type": "Character1Skill8HeroShadowVfxTag"}],
+                                 "children": [{"name": "1.skill08_trail_2"}]})");
+    auto shadow = std::make_shared<const SceneObjectTemplate>("Effect/HeroShadow", parsed.Value());
+    return EventFrame::OfVfx(0.0f, {shadow}, false, false, false, CoordinateOrigin::CasterPosition, {});
+}
+
+class Character1Skill8SlashesTest : public ::testing::Test, public KindTestBattle {
+protected:
+    Character1Skill8SlashesTest() {
+        world.environment.SetMap(-10.0f, 10.0f, 8.0f, 0.0f);
+        world.environment.SetEffectScene(&scene);
+        // One rule per distinct damage frame: the dash, then the slashes.
+        config->modifierConfigs.push_back(testing::HitRule(TriggerType::OnHitTarget, records::ModifierType::Knockback));
+        config->modifierConfigs.push_back(testing::HitRule(TriggerType::OnHitTarget, records::ModifierType::Stun));
+        config->extras = R"({"numberOfSlash": 1, "slashStartAt": 0.1, "slashDuration": 0.2, "viewPortResize": 0.5,
+                             "slashes": [{"direction": "Left", "amplitudeInAngles": 0, "valueForRandom": 1}],
+                             "orderOfSlashDamageFrame": 2, "delayOfSlashDamageFrame": 0.04,
+                             "resumeCameraToTrackingAt": 5.0})";
+    }
+    std::vector<std::string> KindsOfHits(core::Entity& monster) {
+        auto& health = *monster.GetComponent<battle::HealthComponent>();
+        std::vector<std::string> kinds;
+        while (health.HasPendingDamage()) {
+            const battle::DamageInfo hit = health.PopPendingDamage();
+            kinds.insert(kinds.begin(), "knockback " + std::to_string(hit.knockbackInfos.size()) + " stun " +
+                                            std::to_string(hit.stunInfos.size()));
+        }
+        return kinds;
+    }
+};
+
+TEST_F(Character1Skill8SlashesTest, AShadowCrossesTheScreenThroughTheHeroAndItsHitCarriesTheSlashEffect) {
+    core::Entity& monster = Monster({-1.0f, 0.0f, 0.0f});
+    auto& skill8 = Cast<Character1Skill8>(FramesOf(DashFrame(0.0f), testing::EffectCarryingHitboxFrame(0.0f),
+                                                   testing::EffectCarryingHitboxFrame(9999.0f), ShadowFrame()));
+    Step(1);
+    EXPECT_EQ(KindsOfHits(monster), (std::vector<std::string>{"knockback 1 stun 0"})) << "the dash keeps its own";
+    Step(6);
+    ASSERT_EQ(skill8.SlashLogics().size(), 1u);
+    const Character1Skill8::SlashLogic& slash = *skill8.SlashLogics()[0];
+    ASSERT_NE(slash.Mover(), nullptr) << "the shadow played";
+    EXPECT_EQ(slash.AngleInDegrees(), 180);
+    EXPECT_NEAR(slash.Mover()->StartPos().x, 10.5f, 1e-4f) << "from beyond the right edge";
+    // The screen's bottom is the ground here, so the centre already lies
+    // below the shrunk box: the slash ends there, half a screen from its start.
+    EXPECT_NEAR(slash.Mover()->EndPos().x, 0.0f, 1e-4f);
+    EXPECT_NEAR(slash.Mover()->StartPos().y, 0.5f, 1e-4f) << "at the hero's body height";
+    Step(4);
+    EXPECT_TRUE(slash.IsDamageFrameDeal());
+    EXPECT_EQ(skill8.ExtraSlashFrames().size(), 1u);
+    EXPECT_EQ(KindsOfHits(monster), (std::vector<std::string>{"knockback 0 stun 1"})) << "the slash frame's effect";
 }
 
 }  // namespace GAME_FILE_LOCAL
