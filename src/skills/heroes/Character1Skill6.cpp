@@ -102,14 +102,7 @@ void Character1Skill6::Tracker::Update(float dt) {
         spawned = true;
         SpawnVfx();
     }
-    SceneObject* container = objects.Container();
-    if (elapsed >= appear && container != nullptr) isScaling = true;
-    if (isScaling && elapsedScale <= grow) {
-        elapsedScale += dt;
-        if (container != nullptr) {
-            container->GetTransform().SetLocalScale(cs6::GrownScale(timing.scaleFrom, timing.scale, elapsedScale, grow));
-        }
-    }
+    growth.Update(dt, elapsed >= appear, objects, timing.scaleFrom, timing.scale, grow);
     if (elapsed >= appear + grow + wait && !isRotating && !isFlying) {
         isRotating = true;
         destination = PointFromCaster(timing.flyDestinationOffset);
@@ -119,7 +112,7 @@ void Character1Skill6::Tracker::Update(float dt) {
     }
     if (isRotating && !isFlying) {
         elapsedRotation += dt;
-        if (container != nullptr) {
+        if (SceneObject* container = objects.Container()) {
             const float a = cs6::AngleInDegrees(destination - spawnPos);
             // 180 - a about the back axis is a - 180 about the forward one.
             const float target = casterFacingDirection < 0 ? a - 180.0f : a;
@@ -131,11 +124,7 @@ void Character1Skill6::Tracker::Update(float dt) {
     if (elapsed >= appear + grow + wait + turn) {
         isFlying = true;
         elapsedFlying += dt;
-        if (container != nullptr) {
-            const Vector3 at = container->GetTransform().Position();
-            container->GetTransform().SetPosition(
-                {at.x + direction.x * velocity * dt, at.y + direction.y * velocity * dt, at.z});
-        }
+        objects.MoveBy(direction * (velocity * dt));
         if (elapsedFlying >= fly) {
             objects.Release();
             isFinish = true;
@@ -204,13 +193,7 @@ void Character1Skill6::OnLoop(float dt) {
         if (trackers.empty()) {
             skills::Character& caster = Required(Character(), "character");
             const int32_t visualId = cs6::WornWeaponVisualId(EntityWorld(), caster.Id());
-            const WeaponVfxInfo* entry = nullptr;
-            for (const WeaponVfxInfo& candidate : info.weaponVfxInfos) {
-                if (candidate.visualId == visualId) {
-                    entry = &candidate;
-                    break;
-                }
-            }
+            const WeaponVfxInfo* entry = cs6::FindWeaponVfxInfo(info.weaponVfxInfos, visualId);
             if (entry == nullptr) {
                 // Once per cast; the pass comes back next frame, in case the
                 // hero's weapon changes.

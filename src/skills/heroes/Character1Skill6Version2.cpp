@@ -97,22 +97,11 @@ void Character1Skill6Version2::Tracker::Update(float dt) {
         spawned = true;
         SpawnVfx();
     }
-    SceneObject* container = objects.Container();
-    if (elapsed >= appear && container != nullptr) isScaling = true;
-    if (isScaling && elapsedScale <= grow) {
-        elapsedScale += dt;
-        if (container != nullptr) {
-            container->GetTransform().SetLocalScale(cs6::GrownScale(timing.scaleFrom, timing.scaleTo, elapsedScale, grow));
-        }
-    }
+    growth.Update(dt, elapsed >= appear, objects, timing.scaleFrom, timing.scaleTo, grow);
     if (elapsed >= appear + grow + wait) {
         isFlying = true;
         elapsedFlying += dt;
-        if (container != nullptr) {
-            const Vector3 at = container->GetTransform().Position();
-            container->GetTransform().SetPosition(
-                {at.x + direction.x * speed * dt, at.y + direction.y * speed * dt, at.z});
-        }
+        objects.MoveBy(direction * (speed * dt));
         if (elapsedFlying >= fly) {
             objects.Release();
             isFinish = true;
@@ -174,13 +163,7 @@ void Character1Skill6Version2::PlanCopies() {
     BattleRandom& draws = Environment().BattleRandom();
     helpers::Utils::Shuffle(points, [&draws](int32_t min, int32_t max) { return draws.RandomRangeInteger(min, max); });
 
-    const WeaponVfxInfo2* entry = nullptr;
-    for (const WeaponVfxInfo2& candidate : info.weaponVfxInfos) {
-        if (candidate.visualId == visualId) {
-            entry = &candidate;
-            break;
-        }
-    }
+    const WeaponVfxInfo2* entry = cs6::FindWeaponVfxInfo(info.weaponVfxInfos, visualId);
     if (entry == nullptr) {
         core::DLog::LogError("Character1Skill6Version2: Missing weapon vfx info of visual id: '" +
                              std::to_string(visualId) + "'");

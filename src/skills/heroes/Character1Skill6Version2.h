@@ -101,8 +101,7 @@ public:
         bool isFinish = false;
         float speed = 0.0f;
         float elapsed = 0.0f;
-        float elapsedScale = 0.0f;
-        bool isScaling = false;
+        character1_skill6::CopyGrowth growth;
         // Expires with the tracker, so a late delivery is dropped.
         std::shared_ptr<const int> alive = std::make_shared<const int>(0);
     };

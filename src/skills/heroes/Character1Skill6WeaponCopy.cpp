@@ -141,6 +141,13 @@ void WeaponCopyObjects::AttachEffect(SceneObject& effect, Vector3 scale, bool fl
     vfx = effect.Handle();
 }
 
+void WeaponCopyObjects::MoveBy(Vector2 offset) {
+    SceneObject* container = vfxContainer.Get();
+    if (container == nullptr) return;
+    const Vector3 at = container->GetTransform().Position();
+    container->GetTransform().SetPosition({at.x + offset.x, at.y + offset.y, at.z});
+}
+
 void WeaponCopyObjects::Release() {
     if (environment == nullptr) return;
     // An effect that went back by itself (its life ran out) has left the
@@ -158,6 +165,15 @@ void WeaponCopyObjects::Release() {
     vfxContainer = {};
     vfxWeaponContainer = {};
     vfxWeapon = {};
+}
+
+void CopyGrowth::Update(float dt, bool appeared, WeaponCopyObjects& objects, Vector3 from, Vector3 to,
+                        float duration) {
+    SceneObject* container = objects.Container();
+    if (appeared && container != nullptr) isScaling = true;
+    if (!isScaling || elapsedScale > duration) return;
+    elapsedScale += dt;
+    if (container != nullptr) container->GetTransform().SetLocalScale(GrownScale(from, to, elapsedScale, duration));
 }
 
 }  // namespace skills::character1_skill6

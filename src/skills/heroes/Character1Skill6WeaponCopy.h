@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/scene/ObjectHandle.h"
 #include "skills/engine/EngineTypes.h"
@@ -27,6 +28,15 @@ namespace character1_skill6 {
 // and raid copies show their own weapon); 0 when it wears none or is no
 // saved hero.
 int32_t WornWeaponVisualId(core::EntityWorld* entityWorld, int32_t casterId);
+
+// The first effect entry for that weapon look, or none.
+template <class Entry>
+const Entry* FindWeaponVfxInfo(const std::vector<Entry>& entries, int32_t visualId) {
+    for (const Entry& entry : entries) {
+        if (entry.visualId == visualId) return &entry;
+    }
+    return nullptr;
+}
 
 // The caster's model part of that name, a child of its scene object; none
 // when the caster has no such part.
@@ -79,6 +89,8 @@ public:
     // flipped (its particle rotation) when asked. Its pooled item's undo
     // action unparents it, restores its rotation and flips it back.
     void AttachEffect(platform::engine::SceneObject& vfx, Vector3 scale, bool flip);
+    // Moves "vfxContainer" by the offset; nothing before Build.
+    void MoveBy(Vector2 offset);
     // The effect back to its pool through the environment (unless it went
     // back by itself), then the containers destroyed with whatever is left
     // under them. Safe to call again and after the scene destroyed them.
@@ -96,6 +108,17 @@ private:
     platform::engine::ObjectHandle vfxWeapon;
     platform::engine::ObjectHandle vfxWeaponContainer;
     Environment* environment = nullptr;
+};
+
+// A copy's growth: once it has appeared and its objects exist, its scale
+// goes from `from` to `to` over `duration`, counted by the updates.
+class CopyGrowth {
+public:
+    void Update(float dt, bool appeared, WeaponCopyObjects& objects, Vector3 from, Vector3 to, float duration);
+
+private:
+    bool isScaling = false;
+    float elapsedScale = 0.0f;
 };
 
 }  // namespace character1_skill6
