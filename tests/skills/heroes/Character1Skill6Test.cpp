@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -258,6 +259,31 @@ TEST(Character1Skill6ContentTest, TheShippedWeaponCopiesHaveAnEffectForEveryWeap
         for (const WeaponVfxInfo2& entry : info.weaponVfxInfos) covered.insert(entry.visualId);
     }
     EXPECT_EQ(covered, looks);
+}
+
+class Character1Skill6Version2Test : public ::testing::Test, public testing::KindTestBattle {};
+
+TEST_F(Character1Skill6Version2Test, CopiesTakeTheArcPointsInADrawnOrderOneIntervalApart) {
+    config->extras = R"({"weaponVfxInfos": [{"visualId": 0, "vfxPrefabPath": "Effect/Sword"}],
+                         "centerOffset": {"x": -3, "y": 1}, "radius": 2, "count": 3, "angle": 180,
+                         "intervalInFrames": 4, "appearFrame": 2, "flyDurationInFrame": 6})";
+    auto& skill6 = Cast<Character1Skill6Version2>();
+    Step(1);
+    ASSERT_EQ(skill6.Trackers().size(), 3u);
+    // Facing left at the origin: the centre is (-3, 1).
+    const std::vector<Vector2> arc = Character1Skill6Version2::GenerateSpawnPos({-3.0f, 1.0f}, 2.0f, 3, 180.0f);
+    std::vector<int32_t> appearFrames;
+    std::vector<Vector2> points;
+    for (const auto& tracker : skill6.Trackers()) {
+        appearFrames.push_back(tracker->ProjectileMovementInfo().appearFrame);
+        points.push_back(tracker->SpawnPos());
+    }
+    EXPECT_EQ(appearFrames, (std::vector<int32_t>{2, 6, 10}));
+    for (const Vector2 point : arc) {
+        EXPECT_EQ(std::count(points.begin(), points.end(), point), 1) << "every arc point is used once";
+    }
+    skill6.Interrupt();
+    for (const auto& tracker : skill6.Trackers()) EXPECT_TRUE(tracker->IsFinish()) << "an interrupt ends every copy";
 }
 
 }  // namespace GAME_FILE_LOCAL
