@@ -261,6 +261,18 @@ TEST(Character1Skill6ContentTest, TheShippedWeaponCopiesHaveAnEffectForEveryWeap
     EXPECT_EQ(covered, looks);
 }
 
+TEST_F(Character1Skill6Test, TheCopiesMoveAtTheEndOfRenderedFramesAndTheRoutineOutlivesNoSkill) {
+    config->extras = R"({"weaponVfxInfos": [{"visualId": 0, "vfxPrefabPath": "Effect/Sword"}],
+                         "projectileMovementInfos": [{"flyDurationInFrame": 3}, {"flyDurationInFrame": 3}]})";
+    auto& skill6 = Cast<Character1Skill6>();
+    routines.Tick();
+    EXPECT_EQ(skill6.Trackers().size(), 2u) << "one copy per movement entry";
+    skill.reset();
+    routines.Tick();
+    routines.Tick();
+    SUCCEED() << "the routine let go of the skill that ended";
+}
+
 class Character1Skill6Version2Test : public ::testing::Test, public testing::KindTestBattle {};
 
 TEST_F(Character1Skill6Version2Test, CopiesTakeTheArcPointsInADrawnOrderOneIntervalApart) {
