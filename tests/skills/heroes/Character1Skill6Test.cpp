@@ -18,6 +18,8 @@
 #include "platform/json/Json.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/SceneTemplate.h"
+#include "skills/assembly/SceneObjectTemplate.h"
 #include "platform/render/MeshRenderer.h"
 #include "skills/assembly/records/ModifierConfig.h"
 #include "skills/engine/events/EventFrame.h"
@@ -271,6 +273,24 @@ TEST_F(Character1Skill6Test, TheCopiesMoveAtTheEndOfRenderedFramesAndTheRoutineO
     routines.Tick();
     routines.Tick();
     SUCCEED() << "the routine let go of the skill that ended";
+}
+
+TEST_F(Character1Skill6Test, EveryEffectOfTheSkillKeepsItsFirstPartTwoUnitsInsideTheMap) {
+    Extras(-4.0f, 0.0f, 0.0f);
+    world.environment.SetEffectScene(&scene, [](SceneObject& effect) {
+        SceneObject& part = effect.OwnerScene().CreateObject("part", &effect);
+        part.GetTransform().SetLocalPosition({-3.0f, 0.0f, 0.0f});
+    });
+    auto parsed = platform::engine::SceneTemplate::Parse("Effect/Glow", R"({"name": "Glow"})");
+    auto glow = std::make_shared<const SceneObjectTemplate>("Effect/Glow", parsed.Value());
+    Caster().Place({-8.0f, 0.0f, 0.0f});
+    Cast<Character1Skill6>(
+        FramesOf(EventFrame::OfVfx(0.0f, {glow}, false, false, false, CoordinateOrigin::CasterPosition, {})));
+    Step(1);
+    SceneObject* effect = scene.FindRoot("vfx 1");
+    ASSERT_NE(effect, nullptr);
+    EXPECT_NEAR(effect->GetChild(0)->GetTransform().Position().x, -8.0f, 1e-4f)
+        << "the part at -11 is moved onto the line 2 inside the left edge";
 }
 
 class Character1Skill6Version2Test : public ::testing::Test, public testing::KindTestBattle {};
