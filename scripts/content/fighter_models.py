@@ -39,10 +39,12 @@ ARCANE_RAY_CLIPS = [("Attack_Startup", 0.3, False), ("Attack_Loop", 0.5, True), 
 # Hero 2's rain and fall skills cast in the air play these; its jump queues
 # the fall loop behind them.
 HERO2_AIR_SKILL_CLIPS = [("Skill3_Air", 0.8, False), ("Skill4_Air", 0.8, False)]
+# Hero 1's dash and shadow slashes end on their own recovery.
+HERO1_SLASH_RECOVERY_CLIPS = [("Skill8_recovery", 0.4, False)]
 # The clips a hero plays beyond every hero's.
 # Hero 4 dashes through the air under its own animation.
 HERO4_AIR_DASH_CLIPS = [("Dash_Air", 0.4, False)]
-OWN_HERO_CLIPS = {"2_1": HERO2_AIR_SKILL_CLIPS, "3_2": ARCANE_RAY_CLIPS, "4_1": HERO4_AIR_DASH_CLIPS}
+OWN_HERO_CLIPS = {"1_1": HERO1_SLASH_RECOVERY_CLIPS, "2_1": HERO2_AIR_SKILL_CLIPS, "3_2": ARCANE_RAY_CLIPS, "4_1": HERO4_AIR_DASH_CLIPS}
 
 
 def movement(hero, move_speed):

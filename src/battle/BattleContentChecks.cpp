@@ -8,6 +8,7 @@
 #include "battle/templates/FighterModelCheck.h"
 #include "platform/engine/resources/ContentFolder.h"
 #include "skills/assembly/records/SkillRecordCheck.h"
+#include "skills/heroes/Character1Skill8RecordCheck.h"
 #include "skills/kinds/HitRuleCheck.h"
 #include "skills/kinds/MeleeFrameCheck.h"
 #include "skills/kinds/SkillExtrasCheck.h"
@@ -28,6 +29,7 @@ std::vector<config::AssetCheck> BattleContentChecks(const std::optional<std::str
             skills::HitRuleAssetCheck(),
             skills::MeleeFrameAssetCheck(),
             skills::SkillExtrasAssetCheck(),
+            skills::Character1Skill8RecordAssetCheck(),
             HeroMachineMovesAssetCheck(),
             AIAssetCheck(),
             FighterModelAssetCheck(),

@@ -42,6 +42,10 @@ constexpr auto EnumNames(EquipmentType) {
     });
 }
 
+// Which slot of an equipment type a piece is worn in; the default slot is
+// the one slot of the types worn once.
+enum class SlotType : int32_t { DEFAULT = 100 };
+
 // The family an equipment type belongs to.
 enum class EquipmentCategory : int32_t { UNDIFINED = 0, WEAPON = 1, ARMOR = 2, ACCESSORY = 3, COSMETIC = 4, ANCIENT = 5 };
 

@@ -31,15 +31,22 @@ bool RandomHit(float rate);
 int32_t Random(std::span<const int32_t> singletons, std::span<const float> probabilities);
 
 // Shuffles in place: for n from the count down to 2, swaps entry n - 1 with
-// a uniformly drawn entry among the first n.
-template <typename T>
-void Shuffle(std::vector<T>& list) {
-    auto& generator = platform::engine::EngineRandom();
+// the entry drawn among the first n by draw(0, n), an integer in [0, n).
+// Battles pass their seeded draw.
+template <typename T, typename Draw>
+void Shuffle(std::vector<T>& list, Draw&& draw) {
     for (size_t n = list.size(); n >= 2; --n) {
-        const auto drawn = static_cast<size_t>(generator.Range(0, static_cast<int32_t>(n)));
+        const auto drawn = static_cast<size_t>(draw(0, static_cast<int32_t>(n)));
         using std::swap;
         swap(list[n - 1], list[drawn]);
     }
+}
+
+// The same with uniform draws of the engine's generator.
+template <typename T>
+void Shuffle(std::vector<T>& list) {
+    auto& generator = platform::engine::EngineRandom();
+    Shuffle(list, [&generator](int32_t min, int32_t max) { return generator.Range(min, max); });
 }
 
 }  // namespace helpers::Utils

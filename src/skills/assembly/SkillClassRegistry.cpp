@@ -22,7 +22,7 @@ constexpr std::string_view kShippedSkillClassNames[] = {
     "IncreaseAttack", "IncreaseCritRate", "IncreaseCritDmg", "IncreaseHp", "IncreaseDef", "IncreaseMagicResist",
     "BonusItemDropRate", "BonusExpGain", "BonusSoulGain",
     // Heroes.
-    "Character1Skill4", "Character1Skill5", "Character1Skill6Version2", "Character1Skill7", "Character1Skill8",
+    "Character1Skill4", "Character1Skill5", "Character1Skill6", "Character1Skill6Version2", "Character1Skill7", "Character1Skill8",
     "Character2ComboAttack3", "Character2Skill2", "Character2Skill3", "Character2Skill4", "Character2Skill5",
     "Character2Skill6", "Character2Skill7", "Character2Skill8", "Character3Combo", "Character3SkillDash",
     "Character3Skill1", "Character3Skill2", "Character3Skill4", "Character3Skill5", "Character3Skill6",

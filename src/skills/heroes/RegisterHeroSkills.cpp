@@ -15,7 +15,10 @@
 #include "skills/heroes/Ancient/Ancient7011Skill.h"
 #include "skills/heroes/Character1Skill4.h"
 #include "skills/heroes/Character1Skill5.h"
+#include "skills/heroes/Character1Skill6.h"
+#include "skills/heroes/Character1Skill6Version2.h"
 #include "skills/heroes/Character1Skill7.h"
+#include "skills/heroes/Character1Skill8.h"
 #include "skills/heroes/Character4/Character4Dash.h"
 #include "skills/heroes/Character4/Character4MeleeSkill.h"
 #include "skills/heroes/Character4/Character4Skill2.h"
@@ -44,7 +47,10 @@ void RegisterHeroSkills(SkillClassRegistry& registry) {
     RegisterHeroSkill<Ancient::Ancient7011Skill>(registry, "Ancient7011Skill");
     RegisterHeroSkill<Character1Skill4>(registry, "Character1Skill4");
     RegisterHeroSkill<Character1Skill5>(registry, "Character1Skill5");
+    RegisterHeroSkill<Character1Skill6>(registry, "Character1Skill6");
+    RegisterHeroSkill<Character1Skill6Version2>(registry, "Character1Skill6Version2");
     RegisterHeroSkill<Character1Skill7>(registry, "Character1Skill7");
+    RegisterHeroSkill<Character1Skill8>(registry, "Character1Skill8");
     RegisterHeroSkill<Character4::Character4Dash>(registry, "Character4Dash");
     RegisterHeroSkill<Character4::Character4MeleeSkill>(registry, "Character4MeleeSkill");
     RegisterHeroSkill<Character4::Character4Skill2>(registry, "Character4Skill2");

@@ -10,7 +10,7 @@
 
 namespace skills {
 
-battle::GizmoRendererComponent* HitboxDebugShapes::Renderer() const {
+battle::GizmoRendererComponent* HitboxDebugShapes::FindRenderer(core::EntityWorld* entityWorld) {
     if (entityWorld == nullptr) return nullptr;
     for (core::Entity* entity :
          entityWorld->EntityManager().GetEntities(core::Aspect::All<battle::GizmoRendererComponent>())) {

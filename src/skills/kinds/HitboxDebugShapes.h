@@ -42,13 +42,16 @@ public:
 
     std::size_t Count() const { return shown.size(); }
 
+    // The battle's debug-shape renderer, or none.
+    static battle::GizmoRendererComponent* FindRenderer(core::EntityWorld* entityWorld);
+
 private:
     struct Shown {
         std::weak_ptr<Projectile> projectile;
         std::shared_ptr<battle::CubeShape> shape;
     };
 
-    battle::GizmoRendererComponent* Renderer() const;
+    battle::GizmoRendererComponent* Renderer() const { return FindRenderer(entityWorld); }
 
     core::EntityWorld* entityWorld;
     std::vector<Shown> shown;

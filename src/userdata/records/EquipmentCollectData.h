@@ -88,6 +88,8 @@ struct EquipmentCollectData {
     int32_t awakenExpObscured = 0;
     int32_t ancientExpObscured = 0;
 
+    const EquipmentConfigId& GetEquipmentConfigId() const { return configId; }
+
     static const platform::json::FieldTable<EquipmentCollectData>& JsonFields();
 };
 

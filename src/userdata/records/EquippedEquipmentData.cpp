@@ -1,5 +1,8 @@
 #include "userdata/records/EquippedEquipmentData.h"
 
+#include <string>
+
+#include "helpers/EnumNames.h"
 #include "platform/json/Mapper.h"
 
 namespace userdata {
@@ -11,6 +14,14 @@ const FieldTable<CharacterEquippedEquipmentData>& CharacterEquippedEquipmentData
                                   .Field("equippedEquipmentData", &CharacterEquippedEquipmentData::equippedEquipmentData)
                                   .Field("visualEnableData", &CharacterEquippedEquipmentData::visualEnableData);
     return table;
+}
+
+int32_t CharacterEquippedEquipmentData::GetEquipppedEquipmentCollectId(config::EquipmentType type,
+                                                                       config::SlotType) {
+    // The default slot is the only one: its key is the type's name.
+    const std::string key = helpers::EnumToString(type);
+    equippedEquipmentData.TryAdd(key, -1);
+    return *equippedEquipmentData.Find(key);
 }
 
 const FieldTable<ItemLockData>& ItemLockData::JsonFields() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "config/enums/EquipmentEnums.h"
 #include "platform/json/JsonFwd.h"
 #include "platform/json/OrderedMap.h"
 
@@ -14,6 +15,11 @@ namespace userdata {
 struct CharacterEquippedEquipmentData {
     platform::json::OrderedMap<int32_t> equippedEquipmentData;
     platform::json::OrderedMap<bool> visualEnableData;
+
+    // The collect id worn for that type in that slot (the default slot,
+    // keyed by the type's name), -1 when none; a slot never asked for is
+    // first added as empty.
+    int32_t GetEquipppedEquipmentCollectId(config::EquipmentType type, config::SlotType slotType);
 
     static const platform::json::FieldTable<CharacterEquippedEquipmentData>& JsonFields();
 };

@@ -26,6 +26,10 @@ bool InventoryData::ConsumeBoostItem(BoostItemType type) {
     return true;
 }
 
+EquipmentCollectData* InventoryData::GetEquipmentCollectData(int32_t equipmentCollectId) {
+    return equipmentCollectDatas.Find(std::to_string(equipmentCollectId));
+}
+
 bool InventoryData::HasCollectedShard(int32_t mirrorId, int32_t shardId) const {
     for (const auto& [key, shard] : memoryShardCollectDatas) {
         if (shard.mirrorId == mirrorId && shard.shardId == shardId) return true;

@@ -70,6 +70,8 @@ struct InventoryData {
     // Takes one boost item of that kind; false, and nothing taken, when the
     // hero owns none.
     bool ConsumeBoostItem(BoostItemType type);
+    // The owned piece with that collect id, or null.
+    EquipmentCollectData* GetEquipmentCollectData(int32_t equipmentCollectId);
     // Whether that shard of that mirror is collected.
     bool HasCollectedShard(int32_t mirrorId, int32_t shardId) const;
     // Adds the shard when it is not collected yet.

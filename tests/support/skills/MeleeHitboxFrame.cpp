@@ -4,9 +4,13 @@
 
 namespace skills::testing {
 
-std::unique_ptr<EventFrame> MeleeHitboxFrame(float at, int32_t count, float ttl,
-                                             const std::function<void(MeleeDamageFields&)>& adjust) {
+namespace {
+
+std::unique_ptr<EventFrame> HitboxFrameOf(float at, int32_t count, float ttl,
+                                          const std::function<void(MeleeDamageFields&)>& adjust,
+                                          bool carriesSkillEffects) {
     DamageFields fields;
+    fields.shouldTriggerOnHitTarget = carriesSkillEffects;
     fields.projectileType = ProjectileType::Melee;
     fields.timeToLive = ttl;
     fields.damageMultiplier = 1.5f;
@@ -19,6 +23,17 @@ std::unique_ptr<EventFrame> MeleeHitboxFrame(float at, int32_t count, float ttl,
     auto frame = EventFrame::OfDamageWithMeleeProjectile(at, std::move(fields), std::move(melee));
     frame->Damage()->SetProjectileCount(count);
     return frame;
+}
+
+}  // namespace
+
+std::unique_ptr<EventFrame> MeleeHitboxFrame(float at, int32_t count, float ttl,
+                                             const std::function<void(MeleeDamageFields&)>& adjust) {
+    return HitboxFrameOf(at, count, ttl, adjust, false);
+}
+
+std::unique_ptr<EventFrame> EffectCarryingHitboxFrame(float at, float ttl) {
+    return HitboxFrameOf(at, 1, ttl, {}, true);
 }
 
 }  // namespace skills::testing

@@ -16,4 +16,8 @@ namespace skills::testing {
 std::unique_ptr<EventFrame> MeleeHitboxFrame(float at, int32_t count, float ttl,
                                              const std::function<void(MeleeDamageFields&)>& adjust = {});
 
+// One such hit box that also attaches the skill's own status-effect rules
+// to its hits.
+std::unique_ptr<EventFrame> EffectCarryingHitboxFrame(float at, float ttl = 0.05f);
+
 }  // namespace skills::testing

@@ -52,7 +52,7 @@ DeathScreenWorld::DeathScreenWorld() : mode(std::make_shared<DeathMode>(world.he
 DeathScreenWorld::~DeathScreenWorld() = default;
 
 void DeathScreenWorld::UseHellRecord() {
-    world.board->SetEntry<dungeon::DeathPenaltyRecord*>(dungeon::DungeonService::Keys::HELL_MODE_LOGIC, &deathPenalty);
+    world.board->SetEntry<dungeon::HellModeLoss*>(dungeon::DungeonService::Keys::HELL_MODE_LOGIC, &deathPenalty);
 }
 
 void DeathScreenWorld::Seconds(float seconds) {

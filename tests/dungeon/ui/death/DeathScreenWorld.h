@@ -13,7 +13,7 @@
 #include "dungeon/ports/DeathScreenPorts.h"
 #include "dungeon/ports/TutorialManager.h"
 #include "dungeon/ports/VideoPointPurchasesPort.h"
-#include "dungeon/ui/death/DeathPenaltyRecord.h"
+#include "dungeon/hell/HellModeLoss.h"
 #include "support/dungeon/ScreenTestWorld.h"
 #include "support/dungeon/UnusedBattleMode.h"
 
@@ -79,11 +79,12 @@ public:
     bool boughtFirstTopUp = false;
 };
 
-class FixedDeathPenalty final : public dungeon::DeathPenaltyRecord {
+class FixedDeathPenalty final : public dungeon::HellModeLoss {
 public:
+    void OnDungeonLose(int32_t) override {}
     bool IsHellModeEnableWithId(int32_t nodeId) override { return hellNodes.contains(nodeId); }
-    int32_t GetDeathLocationsCount() override { return locations; }
-    bool IsJustRemoveOldestLocation() override { return justRemovedOldest; }
+    int32_t GetDeathLocationsCount() const override { return locations; }
+    bool IsJustRemoveOldestLocation() const override { return justRemovedOldest; }
 
     std::set<int32_t> hellNodes;
     int32_t locations = 0;
