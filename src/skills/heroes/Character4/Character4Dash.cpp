@@ -6,6 +6,7 @@
 
 #include "core/DLog.h"
 #include "platform/json/FieldTable.h"
+#include "skills/assembly/SkillData.h"
 #include "skills/assembly/records/SkillConfig.h"
 #include "skills/engine/Character.h"
 #include "skills/engine/events/EventFrame.h"
