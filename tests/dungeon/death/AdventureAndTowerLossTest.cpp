@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/DungeonLoseReason.h"
@@ -281,7 +282,8 @@ TEST(OnRaidBossLoseLogicTest, AReportedLossWaitsForTheRaidServiceBeforeThePopupA
         EXPECT_EQ(rig.metric->events[0].rfind("end match 4 lost", 0), 0u) << rig.metric->events[0];
         if (!c.answer) continue;
         rig.calls.clear();
-        results->answer(*c.answer);
+        // A service answers once and lets go of the callback, as the real one does.
+        std::exchange(results->answer, {})(*c.answer);
         EXPECT_EQ(rig.calls, c.afterAnswer);
     }
 }

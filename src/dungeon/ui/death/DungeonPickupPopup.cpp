@@ -30,10 +30,7 @@ bool KeepsIconHeight(userdata::ItemType type) {
 void DungeonPickupPopup::OnPopupAwake() {
     links.Resolve(Owner());
     if (auto* play = LinkedPart<platform::tween::PlayTween>(PlayTween))
-        play->AddOnFinished([this] {
-            Hide();
-            onFinish();
-        });
+        play->AddOnFinished([this] { End(); });
     if (auto* icon = LinkedPart<platform::ui::Widget>(sp_icon)) originalHeight = static_cast<int>(icon->height);
 }
 
@@ -51,8 +48,15 @@ void DungeonPickupPopup::Show(DungeonPickupParameters shown) {
     }
     // Nothing to play: the banner ends at once, so the items after it still
     // come.
+    End();
+}
+
+void DungeonPickupPopup::End() {
     Hide();
-    onFinish();
+    // The callback may show the next banner, which replaces it: it runs from
+    // a copy of its own.
+    const std::function<void()> finished = std::exchange(onFinish, [] {});
+    finished();
 }
 
 void DungeonPickupPopup::Describe(const userdata::ItemInfo& item) {

@@ -36,6 +36,8 @@ public:
     int OriginalHeight() const { return originalHeight; }
 
 private:
+    // Hides the banner and hands over to whoever showed it.
+    void End();
     void OnPopupAwake() override;
     void Describe(const userdata::ItemInfo& item);
 
