@@ -24,7 +24,7 @@ namespace dungeon {
 WinBookings WinBookings::Of(const platform::inject::InjectionBinder& binder) {
     WinBookings bookings;
     bookings.board = RequiredPart<DungeonService>(binder, "DungeonService");
-    bookings.playState = RequiredPart<GameStaticData>(binder, "GameStaticData");
+    bookings.playState = RequiredPart<GameStaticData>(binder, "GameStaticData").get();
     bookings.rewardGrants = RequiredPart<RewardGrants>(binder, "RewardGrants");
     bookings.addCharacterSoulSignal = RequiredPart<AddCharacterSoulSignal>(binder, "AddCharacterSoulSignal");
     bookings.seasonalEvents = RequiredPart<SeasonalEvents>(binder, "SeasonalEvents");

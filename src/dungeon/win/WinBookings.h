@@ -62,7 +62,9 @@ struct WinBookings {
     static void ForceSave();
 
     std::shared_ptr<DungeonService> board;
-    std::shared_ptr<GameStaticData> playState;
+    // The play state holds the battle mode, which holds these bookings: a
+    // shared hold here would keep both alive for ever.
+    GameStaticData* playState = nullptr;
     std::shared_ptr<RewardGrants> rewardGrants;
     std::shared_ptr<AddCharacterSoulSignal> addCharacterSoulSignal;
     std::shared_ptr<SeasonalEvents> seasonalEvents;
