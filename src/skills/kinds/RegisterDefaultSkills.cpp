@@ -1,10 +1,6 @@
 #include "skills/kinds/RegisterDefaultSkills.h"
 
-#include <memory>
-#include <string_view>
-
-#include "skills/assembly/DefaultSkillFactory.h"
-#include "skills/assembly/SkillClassRegistry.h"
+#include "skills/assembly/RegisterSkillClass.h"
 #include "skills/kinds/DefaultAuraSkill.h"
 #include "skills/kinds/DefaultBoomerangSkill.h"
 #include "skills/kinds/DefaultMeleeSkill.h"
@@ -19,28 +15,18 @@
 
 namespace skills {
 
-namespace {
-
-template <class Kind>
-void RegisterKind(SkillClassRegistry& registry, std::string_view className) {
-    registry.Register(DefaultSkillFactory::ConstructSkillClassFullName(className),
-                      [](const Dependencies& d) { return std::make_unique<Kind>(d); });
-}
-
-}  // namespace
-
 void RegisterDefaultSkills(SkillClassRegistry& registry) {
-    RegisterKind<DefaultMeleeSkill>(registry, "DefaultMeleeSkill");
-    RegisterKind<DefaultRangerSkill>(registry, "DefaultRangerSkill");
-    RegisterKind<DefaultSpawnerSkill>(registry, "DefaultSpawnerSkill");
-    RegisterKind<DefaultAuraSkill>(registry, "DefaultAuraSkill");
-    RegisterKind<DefaultPassiveSkill>(registry, "DefaultPassiveSkill");
-    RegisterKind<DefaultPatrolSkill>(registry, "DefaultPatrolSkill");
-    RegisterKind<DefaultBoomerangSkill>(registry, "DefaultBoomerangSkill");
-    RegisterKind<DoubleJumpSkill>(registry, "DoubleJumpSkill");
-    RegisterKind<LastStandSkill>(registry, "LastStandSkill");
-    RegisterKind<StoneFormSkill>(registry, "StoneFormSkill");
-    RegisterKind<SuicideMeleeSkill>(registry, "SuicideMeleeSkill");
+    RegisterSkillClass<DefaultMeleeSkill>(registry, "DefaultMeleeSkill");
+    RegisterSkillClass<DefaultRangerSkill>(registry, "DefaultRangerSkill");
+    RegisterSkillClass<DefaultSpawnerSkill>(registry, "DefaultSpawnerSkill");
+    RegisterSkillClass<DefaultAuraSkill>(registry, "DefaultAuraSkill");
+    RegisterSkillClass<DefaultPassiveSkill>(registry, "DefaultPassiveSkill");
+    RegisterSkillClass<DefaultPatrolSkill>(registry, "DefaultPatrolSkill");
+    RegisterSkillClass<DefaultBoomerangSkill>(registry, "DefaultBoomerangSkill");
+    RegisterSkillClass<DoubleJumpSkill>(registry, "DoubleJumpSkill");
+    RegisterSkillClass<LastStandSkill>(registry, "LastStandSkill");
+    RegisterSkillClass<StoneFormSkill>(registry, "StoneFormSkill");
+    RegisterSkillClass<SuicideMeleeSkill>(registry, "SuicideMeleeSkill");
 }
 
 }  // namespace skills
