@@ -77,10 +77,11 @@ int32_t BattleSeed(const GameOptions& options) {
 }
 
 // When the screenshot asked for is taken during the run: at its battle
-// second, else when the result popup opens.
+// second, else, in a run that ends with the run of the world map, when the
+// result popup opens. A run with a stop shows the frame it stopped on.
 bool ScreenshotDue(const GameOptions& options, const app::WorldMapNodeRun& run) {
     if (!options.screenshot) return false;
-    if (!options.screenshotAt) return run.ResultShown();
+    if (!options.screenshotAt) return EndsWithTheRun(options) && run.ResultShown();
     const std::optional<float> seconds = run.BattleSeconds();
     return seconds && static_cast<double>(*seconds) >= *options.screenshotAt;
 }
@@ -281,10 +282,13 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
 #endif
         core::DLog::Log(fmt::format("Stand-ins bound: {0}", fmt::join(standIns, ", ")));
         const bool headless = platform->IsHeadless();
-        app::WorldMapNodeRun run(applicationContext, scene, configs.GetConfigManager(), *hero, &interfaceEvents,
-                                 app::NodeRunSettings{options.node, BattleSeed(options), options.autoPlay.value_or(headless), headless});
-        nodeRun = &run;
         const bool untilSettled = EndsWithTheRun(options);
+        // Headless without a stop nobody else plays: a declining player
+        // answers the popups. With a stop, a script or a test plays.
+        app::WorldMapNodeRun run(applicationContext, scene, configs.GetConfigManager(), *hero, &interfaceEvents,
+                                 app::NodeRunSettings{options.node, BattleSeed(options),
+                                                      options.autoPlay.value_or(headless), headless && untilSettled});
+        nodeRun = &run;
         bool screenshotTaken = false;
         loop.AddEndOfFrame([&] {
             run.AfterFrame();
