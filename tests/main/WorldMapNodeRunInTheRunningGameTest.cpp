@@ -15,7 +15,9 @@
 #include "dungeon/context/DungeonContext.h"
 #include "dungeon/context/DungeonContextView.h"
 #include "dungeon/model/Dungeon.h"
+#include "dungeon/ports/WorldMapPopupSignals.h"
 #include "dungeon/scene/DungeonService.h"
+#include "dungeon/signals/WinSignals.h"
 #include "dungeon/ui/death/DungeonPausePopup.h"
 #include "dungeon/ui/popup/BaseShowPopupCmd.h"
 #include "main/game/GameOptions.h"
@@ -127,6 +129,68 @@ TEST(WorldMapNodeRunInTheRunningGameTest, ANewAccountWinsNodeOneUnlocksNodeTwoIn
     EXPECT_GE(static_cast<int>(again->node2), 1);
     EXPECT_EQ(again->node3, userdata::NodeStatus::UNLOCKED);
     EXPECT_FLOAT_EQ(again->stamina, 50.0f);
+}
+
+// The win popup's next, as its button asks for it, enters node 2 with a
+// seed the run draws from its own, paying node 2's stamina; with too little
+// stamina left the player stays on the win popup and is told so.
+TEST(WorldMapNodeRunInTheRunningGameTest, TheWinPopupsNextEntersTheNextNodeAndPaysItsStamina) {
+    struct Case {
+        const char* label;
+        float stamina;
+        bool entersNodeTwo;
+    };
+    const Case cases[] = {{"stamina for both", 60.0f, true}, {"stamina for node 1 alone", 5.0f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        test_support::TempFolder data;
+        // A refused start makes the account without paying anything.
+        ASSERT_EQ(Play(data.Path(), {"--node", "2"}).status, 1);
+        ASSERT_TRUE(app_test::EditSavedHero(data.Path(), [&c](userdata::MainCharacterData& hero) {
+            hero.GetStaminaData().curKey = c.stamina;
+            hero.GetStaminaData().lastTimeRecovery = std::to_string(std::time(nullptr));
+        }));
+        app_test::MonsterSlayer slayer;
+        const platform::inject::InjectionBinder* listenedTo = nullptr;
+        bool won = false;
+        bool askedForNext = false;
+        auto watch = [&](platform::engine::Scene& scene) {
+            slayer.AfterFrame(scene);
+            platform::engine::SceneObject* root = scene.FindRoot("DungeonContext");
+            auto* view = root ? root->GetComponent<dungeon::DungeonContextView>() : nullptr;
+            dungeon::DungeonContext* context = view ? view->GetContext() : nullptr;
+            if (context == nullptr) return;
+            platform::inject::InjectionBinder& battle = context->Injection();
+            if (listenedTo == nullptr) {
+                listenedTo = &battle;
+                battle.Get<dungeon::DungeonWinSignal>()->AddListener([&won] { won = true; });
+            }
+            if (won && !askedForNext) {
+                askedForNext = true;
+                battle.Parent()->Get<dungeon::ShowNodeInfoPopupSignal>()->Dispatch(2, false);
+            }
+        };
+        const Played run = Play(data.Path(), {"--manual", "--seed", "5"}, watch);
+        ASSERT_EQ(run.status, 0) << run.out << run.log;
+        ASSERT_TRUE(askedForNext) << run.out;
+        EXPECT_TRUE(Has(run.out, "World-map node: 1\nSeed: 5\nHero: 1_1\nResult: won with ")) << run.out;
+        const std::optional<SavedHero> saved = ReadHero(data.Path());
+        ASSERT_TRUE(saved.has_value());
+        if (c.entersNodeTwo) {
+            const auto second = run.out.find("World-map node: 2\nSeed: ");
+            ASSERT_NE(second, std::string::npos) << run.out;
+            EXPECT_NE(run.out.substr(second, run.out.find('\n', second + 18) - second), "World-map node: 2\nSeed: 5")
+                << "a battle of its own";
+            EXPECT_TRUE(Has(run.out.substr(second), "Result: won with ")) << run.out;
+            EXPECT_FLOAT_EQ(saved->stamina, 50.0f);
+            EXPECT_EQ(saved->node3, userdata::NodeStatus::UNLOCKED);
+        } else {
+            EXPECT_FALSE(Has(run.out, "World-map node: 2")) << run.out;
+            EXPECT_TRUE(Has(run.out, "Not enough stamina to enter node 2: it needs 5, the hero has 0\n")) << run.out;
+            EXPECT_TRUE(Has(run.log, "The player taps the win popup's lobby")) << run.log;
+            EXPECT_FLOAT_EQ(saved->stamina, 0.0f);
+        }
+    }
 }
 
 // A hero left standing falls: the player gives up at the resurrection offer
