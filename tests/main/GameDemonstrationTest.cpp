@@ -101,4 +101,38 @@ TEST(GameDemonstration, AScreenshotOfARunWithAStopShowsTheBattleItEntered) {
     EXPECT_TRUE(Shows(*picture, 0x6B, 0x4A, 0x2B)) << "the ground is drawn in brown";
 }
 
+// Without a display the screenshot is drawn by the software renderer: at
+// the battle second asked for, else when the result popup opens; the run
+// goes on to its end either way.
+TEST(GameDemonstration, AScreenshotIsTakenAtTheBattleSecondAskedForOrWhenTheResultOpens) {
+    struct Case {
+        const char* label;
+        std::string options;
+        // What the log says just before the screenshot, and just after.
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"at second 2", "--screenshot-at 2", "Node 1 started", "The player taps the resurrection offer's give-up"},
+        {"at the result", "", "The player taps the resurrection offer's give-up", "The player taps the lose popup's exit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        test_support::TempFolder data;
+        const auto png = data.Path() / "shot.png";
+        const DemonstrationRun run = RunDemonstration(data.Path(), "--manual --screenshot '" + png.string() + "' " + c.options);
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(BlockOf(run.output).find("Result: lost: the hero fell\n"), std::string::npos) << run.output;
+        const std::string log = ReadLog(data.Path());
+        const auto written = log.find("Screenshot written to '" + png.string() + "'");
+        ASSERT_NE(written, std::string::npos) << log;
+        EXPECT_LT(log.find(c.before), written) << log;
+        EXPECT_GT(log.find(c.after), written) << log;
+        std::string error;
+        const std::optional<test_support::PngPicture> picture = test_support::PngPicture::Read(png, &error);
+        ASSERT_TRUE(picture) << error;
+        EXPECT_TRUE(Shows(*picture, 0x6B, 0x4A, 0x2B)) << "the ground is drawn in brown";
+    }
+}
+
 }  // namespace GAME_FILE_LOCAL

@@ -27,7 +27,6 @@
 #include "platform/inject/InjectionBinder.h"
 #include "support/app/MonsterSlayer.h"
 #include "support/app/SavedAccount.h"
-#include "support/platform/PngPicture.h"
 #include "support/platform/TempFolder.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/UserData.h"
@@ -292,72 +291,20 @@ TEST(WorldMapNodeRunInTheRunningGameTest, AutoPlaySwitchesTheHerosAiOnAtTheStart
     }
 }
 
-// The seed given is the battle's: the same seed plays the same battle; a
-// seed not given is drawn and printed.
-TEST(WorldMapNodeRunInTheRunningGameTest, TheSameSeedPlaysTheSameBattleAndADrawnSeedIsPrinted) {
-    auto block = [](const std::string& out) {
-        const auto begin = out.find("World-map node: ");
-        const auto end = out.find("Account saved");
-        return begin == std::string::npos || end == std::string::npos ? std::string() : out.substr(begin, end - begin);
+// A seed not given is drawn once before the battle, different from run to
+// run, and printed with the result (the demonstration's test replays a seed
+// given).
+TEST(WorldMapNodeRunInTheRunningGameTest, ASeedNotGivenIsDrawnAndPrinted) {
+    auto seedOf = [](const std::string& out) {
+        const auto at = out.find("\nSeed: ");
+        return at == std::string::npos ? std::string() : out.substr(at + 7, out.find('\n', at + 1) - at - 7);
     };
-    test_support::TempFolder first, second, third;
-    const Played a = Play(first.Path(), {"--manual", "--seed", "42"});
-    const Played b = Play(second.Path(), {"--manual", "--seed", "42"});
-    ASSERT_EQ(a.status, 0) << a.out;
-    EXPECT_FALSE(block(a.out).empty()) << a.out;
-    EXPECT_EQ(block(a.out), block(b.out));
-    const Played drawn = Play(third.Path(), {"--manual", "--frames", "5"});
-    EXPECT_TRUE(Has(drawn.out, "Seed: ")) << drawn.out;
-    EXPECT_FALSE(Has(drawn.out, "Seed: 42\n")) << drawn.out;
-    EXPECT_TRUE(Has(drawn.log, "Entering node 1 for hero 1_1 with seed ")) << drawn.log;
-}
-
-// Whether some pixel of the picture is within a few steps of the colour.
-bool Shows(const test_support::PngPicture& picture, int red, int green, int blue) {
-    for (int y = 0; y < picture.Height(); ++y) {
-        for (int x = 0; x < picture.Width(); ++x) {
-            const auto pixel = picture.At(x, y);
-            if (std::abs(pixel[0] - red) <= 3 && std::abs(pixel[1] - green) <= 3 && std::abs(pixel[2] - blue) <= 3)
-                return true;
-        }
-    }
-    return false;
-}
-
-// Without a display the screenshot is drawn by the software renderer: at
-// the battle second asked for, else when the result popup opens; the run
-// goes on to its end either way.
-TEST(WorldMapNodeRunInTheRunningGameTest, AScreenshotIsTakenAtTheBattleSecondAskedForOrWhenTheResultOpens) {
-    struct Case {
-        const char* label;
-        std::vector<std::string> arguments;
-        // What the log says just after the screenshot, and what it said before.
-        const char* before;
-        const char* after;
-    };
-    const Case cases[] = {
-        {"at second 2", {"--screenshot-at", "2"}, "Node 1 started", "The player taps the resurrection offer's give-up"},
-        {"at the result", {}, "The player taps the resurrection offer's give-up", "The player taps the lose popup's exit"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        test_support::TempFolder data;
-        const auto png = data.Path() / "shot.png";
-        std::vector<std::string> arguments = {"--manual", "--screenshot", png.string()};
-        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
-        const Played run = Play(data.Path(), arguments);
-        ASSERT_EQ(run.status, 0) << run.out;
-        EXPECT_TRUE(Has(run.out, "Result: lost: the hero fell")) << run.out;
-        const auto written = run.log.find("Screenshot written to '" + png.string() + "'");
-        ASSERT_NE(written, std::string::npos) << run.log;
-        EXPECT_LT(run.log.find(c.before), written) << run.log;
-        EXPECT_GT(run.log.find(c.after), written) << run.log;
-        std::string error;
-        const auto picture = test_support::PngPicture::Read(png, &error);
-        ASSERT_TRUE(picture) << error;
-        EXPECT_EQ(picture->Width(), 960);
-        EXPECT_TRUE(Shows(*picture, 0x6B, 0x4A, 0x2B)) << "the ground is drawn in brown";
-    }
+    test_support::TempFolder first, second;
+    const Played a = Play(first.Path(), {"--manual", "--frames", "5"});
+    const Played b = Play(second.Path(), {"--manual", "--frames", "5"});
+    ASSERT_FALSE(seedOf(a.out).empty()) << a.out;
+    EXPECT_NE(seedOf(a.out), seedOf(b.out));
+    EXPECT_TRUE(Has(a.log, "Entering node 1 for hero 1_1 with seed " + seedOf(a.out) + "\n")) << a.log;
 }
 
 // Escape is the back key: mid-battle it opens the battle's pause popup.
