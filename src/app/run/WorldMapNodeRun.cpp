@@ -136,6 +136,8 @@ struct WorldMapNodeRun::Parts {
     platform::engine::ObjectHandle watchedRoot;
     bool resultShown = false;
     bool left = false;
+    // Frames the battle stayed after the declining player tapped its exit.
+    int framesSinceExit = 0;
     std::string error;
     std::vector<std::string> notes;
 
@@ -147,16 +149,16 @@ struct WorldMapNodeRun::Parts {
         return loader ? loader->Errors() : none;
     }
 
-    // Loads the node's battle for the hero with the seed; false, with the
-    // error kept, when it cannot.
-    bool Load(const config::Dungeon& node, int32_t seed) {
+    // Loads the node's battle for the hero with the seed and pays its
+    // stamina; the error is kept when the load cannot be asked for, and then
+    // nothing is paid.
+    void Load(const config::Dungeon& node, int32_t seed) {
         platform::inject::InjectionBinder& binder = application.Injection();
         try {
             if (!binder.HasBinding<battle::BasicMoveUnlocks>()) {
                 binder.Bind<battle::BasicMoveUnlocks>().ToValue(
                     std::make_shared<SignatureMoveUnlocks>(configs->GetConfig<config::HeroConfig>()));
             }
-            PayNodeEntry(hero, node);
             auto record = std::make_shared<BattleRecord>();
             record->node = node.id;
             record->seed = seed;
@@ -164,16 +166,16 @@ struct WorldMapNodeRun::Parts {
             battles.push_back(std::move(record));
             resultShown = false;
             left = false;
+            framesSinceExit = 0;
             core::DLog::Log(fmt::format("Entering node {0} for hero {1} with seed {2}", node.id, HeroName(hero), seed));
             // The account owns the hero and outlives the battle; the table row
             // stays with the mode as long as the table does.
             const std::shared_ptr<userdata::MainCharacterData> shared(std::shared_ptr<void>(), &hero);
             binder.Get<dungeon::LoadDungeonSignal>()->Dispatch(MakeWorldMapAdventureMode(binder, node, shared), seed);
-            return true;
+            PayNodeEntry(hero, node);
         } catch (const std::exception& failure) {
             error = fmt::format("The battle of node {0} could not be loaded: {1}", node.id, failure.what());
             core::DLog::LogError(error);
-            return false;
         }
     }
 
@@ -248,6 +250,9 @@ struct WorldMapNodeRun::Parts {
             error = fmt::format("The battle of node {0} had no result after {1} frames", record.node, kBattleFrameLimit);
         } else if (player && !player->Error().empty()) {
             error = player->Error();
+        } else if (player && player->HasLeft() && ++framesSinceExit >= kLeaveFrameLimit) {
+            error = fmt::format("The battle of node {0} was still there {1} frames after the player's exit", record.node,
+                                kLeaveFrameLimit);
         }
         if (!error.empty()) core::DLog::LogError(error);
     }

@@ -49,6 +49,8 @@ public:
     static constexpr int kSetUpFrameLimit = 3000;
     // Fifteen minutes of frames for a battle nobody watches to end.
     static constexpr int kBattleFrameLimit = 45000;
+    // Ten seconds of frames for a battle to go once the player left it.
+    static constexpr int kLeaveFrameLimit = 500;
 
     // Everything given outlives the run; the application context holds the
     // game's battle bindings. Without the interface's touch handling a
