@@ -40,17 +40,17 @@ std::unique_ptr<dungeon::IBattleInterfaceLogic> MakeAdventureInterfaceLogic(cons
     return std::make_unique<dungeon::AdventureBattleInterfaceLogic>(node, services);
 }
 
-// The adventure's marks kept in the game's play state.
+// The adventure's marks kept in the game's play state, which outlives every
+// battle of the session.
 class WorldMapPlayState final : public dungeon::AdventurePlayState {
 public:
     explicit WorldMapPlayState(StandInGameStaticData& playState) : playState(playState) {}
-    int32_t BattleCount() override { return battleCount; }
-    void SetBattleCount(int32_t count) override { battleCount = count; }
+    int32_t BattleCount() override { return playState.AdventureBattleCount(); }
+    void SetBattleCount(int32_t count) override { playState.SetAdventureBattleCount(count); }
     void SetCurrentAdventureDungeon(int32_t dungeonId) override { playState.SetCurrentAdventureDungeonEnter(dungeonId); }
 
 private:
     StandInGameStaticData& playState;
-    int32_t battleCount = 0;
 };
 
 // The game has no equipment yet: every slot is empty and no pet is
