@@ -45,21 +45,18 @@ DecliningPlayer::DecliningPlayer(platform::engine::Scene& scene, platform::ui::U
 
 void DecliningPlayer::AfterFrame(platform::inject::InjectionBinder& popups) {
     if (left || !error.empty()) return;
-    if (auto* offer = Shown<dungeon::DungeonResurrectionPopup>(popups)) {
-        Answer(resurrection, &offer->Owner(), offer->btn_exit.Get(), "the resurrection offer's give-up", false);
-    } else {
-        resurrection = {};
-    }
-    if (auto* loss = Shown<dungeon::DungeonLosePopup>(popups)) {
-        Answer(lose, &loss->Owner(), loss->clickObject.Get(), "the lose popup's exit", true);
-    } else {
-        lose = {};
-    }
-    if (auto* won = Shown<dungeon::DungeonWinPopup>(popups)) {
-        if (!left) Answer(win, &won->Owner(), won->btn_lobby.Get(), "the win popup's lobby", true);
-    } else {
-        win = {};
-    }
+    // One answer a frame: what a tap sets off may take the battle's popups
+    // away with it.
+    auto* offer = Shown<dungeon::DungeonResurrectionPopup>(popups);
+    if (Answer(resurrection, offer ? &offer->Owner() : nullptr, offer ? offer->btn_exit.Get() : nullptr,
+               "the resurrection offer's give-up", false))
+        return;
+    auto* loss = Shown<dungeon::DungeonLosePopup>(popups);
+    if (Answer(lose, loss ? &loss->Owner() : nullptr, loss ? loss->clickObject.Get() : nullptr,
+               "the lose popup's exit", true))
+        return;
+    auto* won = Shown<dungeon::DungeonWinPopup>(popups);
+    Answer(win, won ? &won->Owner() : nullptr, won ? won->btn_lobby.Get() : nullptr, "the win popup's lobby", true);
 }
 
 bool DecliningPlayer::Answer(Wait& wait, const platform::engine::SceneObject* popup,
