@@ -249,6 +249,9 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
         loop.AddUpdate([&sound] { sound.Update(static_cast<float>(MainLoop::kTickSeconds)); });
         // The menu music, until the title screen plays its own.
         sound.Manager().playMusic(av::MusicScene::WORLDMAP);
+        // The node popup's way into a battle is the run's, made below once the
+        // application context it loads through is bound.
+        app::WorldMapNodeRun* nodeRun = nullptr;
         // The application context a battle is loaded through.
         platform::inject::Context applicationContext(&core::DLog::LogException);
         applicationContext.MakeRoot();
@@ -256,8 +259,6 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
         userdata::MainCharacterData* hero = account.Account() ? account.Account()->GetCurrentCharacterData() : nullptr;
         if (!hero) throw std::runtime_error("The account has no hero to enter the battle with");
         app::PrepareHeroForTheWorldMap(*hero, *configs.GetConfigManager());
-        // The node popup's way into a battle is the run's, made just below.
-        app::WorldMapNodeRun* nodeRun = nullptr;
         const std::vector<std::string> standIns = app::BindBattleApplication(
             applicationContext,
             app::BattleApplicationParts{
@@ -309,6 +310,9 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
         out << run.Summary();
         steps = static_cast<int64_t>(clocks.StepCount());
         if (options.screenshot && !screenshotTaken && refusal.empty()) {
+            if (options.screenshotAt)
+                core::DLog::Log(fmt::format("The battle did not reach second {0}; the screenshot shows the last frame",
+                                            *options.screenshotAt));
             screenshotFailed = !SaveScreenshot(scene, platform->GetRenderer(), drawPass, interfacePass, *options.screenshot);
         }
         nodeRun = nullptr;
