@@ -48,24 +48,24 @@ void DecliningPlayer::AfterFrame(platform::inject::InjectionBinder& popups) {
     // One answer a frame: what a tap sets off may take the battle's popups
     // away with it.
     auto* offer = Shown<dungeon::DungeonResurrectionPopup>(popups);
-    if (Answer(resurrection, offer ? &offer->Owner() : nullptr, offer ? offer->btn_exit.Get() : nullptr,
+    if (Answer(resurrectionShown, offer ? &offer->Owner() : nullptr, offer ? offer->btn_exit.Get() : nullptr,
                "the resurrection offer's give-up", false))
         return;
     auto* loss = Shown<dungeon::DungeonLosePopup>(popups);
-    if (Answer(lose, loss ? &loss->Owner() : nullptr, loss ? loss->clickObject.Get() : nullptr,
+    if (Answer(loseShown, loss ? &loss->Owner() : nullptr, loss ? loss->clickObject.Get() : nullptr,
                "the lose popup's exit", true))
         return;
     auto* won = Shown<dungeon::DungeonWinPopup>(popups);
-    Answer(win, won ? &won->Owner() : nullptr, won ? won->btn_lobby.Get() : nullptr, "the win popup's lobby", true);
+    Answer(winShown, won ? &won->Owner() : nullptr, won ? won->btn_lobby.Get() : nullptr, "the win popup's lobby", true);
 }
 
-bool DecliningPlayer::Answer(Wait& wait, const platform::engine::SceneObject* popup,
+bool DecliningPlayer::Answer(int& shownFor, const platform::engine::SceneObject* popup,
                              const platform::engine::SceneObject* button, std::string_view what, bool leaves) {
     if (popup == nullptr || !popup->ActiveInHierarchy()) {
-        wait = {};
+        shownFor = 0;
         return false;
     }
-    if (++wait.frames < kThinkingFrames) return false;
+    if (++shownFor < kThinkingFrames) return false;
     if (button != nullptr && button->ActiveInHierarchy()) {
         const auto point = platform::ui::ScreenPointOf(scene, *button);
         const platform::ui::TouchArea* under = point ? events.Raycast(*point) : nullptr;
@@ -82,7 +82,7 @@ bool DecliningPlayer::Answer(Wait& wait, const platform::engine::SceneObject* po
             left = false;
         }
     }
-    if (wait.frames >= kThinkingFrames + kAnswerFrameLimit)
+    if (shownFor >= kThinkingFrames + kAnswerFrameLimit)
         error = fmt::format("The player could not tap {0} in {1} frames", what, kAnswerFrameLimit);
     return false;
 }

@@ -42,22 +42,18 @@ public:
     const std::string& Error() const { return error; }
 
 private:
-    // One popup's wait: the frames since it opened.
-    struct Wait {
-        int frames = 0;
-    };
-
-    // Counts the frames while the popup is open; once the player has read it
-    // and the button can be pressed, taps the button, which `leaves` the
-    // battle or not. True when it tapped.
-    bool Answer(Wait& wait, const platform::engine::SceneObject* popup, const platform::engine::SceneObject* button,
+    // Counts the frames the popup has been open (`shownFor`); once the
+    // player has read it and the button can be pressed, taps the button,
+    // which `leaves` the battle or not. True when it tapped.
+    bool Answer(int& shownFor, const platform::engine::SceneObject* popup, const platform::engine::SceneObject* button,
                 std::string_view what, bool leaves);
 
     platform::engine::Scene& scene;
     platform::ui::UiEventSystem& events;
-    Wait resurrection;
-    Wait lose;
-    Wait win;
+    // The frames each popup has been open.
+    int resurrectionShown = 0;
+    int loseShown = 0;
+    int winShown = 0;
     bool left = false;
     std::string error;
 };
