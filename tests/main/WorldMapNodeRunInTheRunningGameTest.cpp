@@ -130,66 +130,76 @@ TEST(WorldMapNodeRunInTheRunningGameTest, ANewAccountWinsNodeOneUnlocksNodeTwoIn
     EXPECT_FLOAT_EQ(again->stamina, 50.0f);
 }
 
-// The win popup's next, as its button asks for it, enters node 2 with a
-// seed the run draws from its own, paying node 2's stamina; with too little
-// stamina left the player stays on the win popup and is told so.
-TEST(WorldMapNodeRunInTheRunningGameTest, TheWinPopupsNextEntersTheNextNodeAndPaysItsStamina) {
-    struct Case {
-        const char* label;
-        float stamina;
-        bool entersNodeTwo;
-    };
-    const Case cases[] = {{"stamina for both", 60.0f, true}, {"stamina for node 1 alone", 5.0f, false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        test_support::TempFolder data;
-        // A refused start makes the account without paying anything.
-        ASSERT_EQ(Play(data.Path(), {"--node", "2"}).status, 1);
-        ASSERT_TRUE(app_test::EditSavedHero(data.Path(), [&c](userdata::MainCharacterData& hero) {
-            hero.GetStaminaData().curKey = c.stamina;
-            hero.GetStaminaData().lastTimeRecovery = std::to_string(std::time(nullptr));
-        }));
-        app_test::MonsterSlayer slayer;
-        const platform::inject::InjectionBinder* listenedTo = nullptr;
-        bool won = false;
-        bool askedForNext = false;
-        auto watch = [&](platform::engine::Scene& scene) {
-            slayer.AfterFrame(scene);
-            platform::engine::SceneObject* root = scene.FindRoot("DungeonContext");
-            auto* view = root ? root->GetComponent<dungeon::DungeonContextView>() : nullptr;
-            dungeon::DungeonContext* context = view ? view->GetContext() : nullptr;
-            if (context == nullptr) return;
-            platform::inject::InjectionBinder& battle = context->Injection();
-            if (listenedTo == nullptr) {
-                listenedTo = &battle;
-                battle.Get<dungeon::DungeonWinSignal>()->AddListener([&won] { won = true; });
-            }
-            if (won && !askedForNext) {
-                askedForNext = true;
-                battle.Parent()->Get<dungeon::ShowNodeInfoPopupSignal>()->Dispatch(2, false);
-            }
-        };
-        const Played run = Play(data.Path(), {"--manual", "--seed", "5"}, watch);
-        ASSERT_EQ(run.status, 0) << run.out << run.log;
-        ASSERT_TRUE(askedForNext) << run.out;
-        EXPECT_TRUE(Has(run.out, "World-map node: 1\nSeed: 5\nHero: 1_1\nResult: won with ")) << run.out;
-        const std::optional<SavedHero> saved = ReadHero(data.Path());
-        ASSERT_TRUE(saved.has_value());
-        if (c.entersNodeTwo) {
-            const auto second = run.out.find("World-map node: 2\nSeed: ");
-            ASSERT_NE(second, std::string::npos) << run.out;
-            EXPECT_NE(run.out.substr(second, run.out.find('\n', second + 18) - second), "World-map node: 2\nSeed: 5")
-                << "a battle of its own";
-            EXPECT_TRUE(Has(run.out.substr(second), "Result: won with ")) << run.out;
-            EXPECT_FLOAT_EQ(saved->stamina, 50.0f);
-            EXPECT_EQ(saved->node3, userdata::NodeStatus::UNLOCKED);
-        } else {
-            EXPECT_FALSE(Has(run.out, "World-map node: 2")) << run.out;
-            EXPECT_TRUE(Has(run.out, "Not enough stamina to enter node 2: it needs 5, the hero has 0\n")) << run.out;
-            EXPECT_TRUE(Has(run.log, "The player taps the win popup's lobby")) << run.log;
-            EXPECT_FLOAT_EQ(saved->stamina, 0.0f);
+// Node 1 won on a new account whose hero has that stamina, with the win
+// popup's next asked for (as its button asks) on the frame of the win.
+Played WinNodeOneThenAskForTheNext(const std::filesystem::path& dataDir, float stamina) {
+    // A refused start makes the account without paying anything.
+    EXPECT_EQ(Play(dataDir, {"--node", "2"}).status, 1);
+    EXPECT_TRUE(app_test::EditSavedHero(dataDir, [stamina](userdata::MainCharacterData& hero) {
+        hero.GetStaminaData().curKey = stamina;
+        hero.GetStaminaData().lastTimeRecovery = std::to_string(std::time(nullptr));
+    }));
+    app_test::MonsterSlayer slayer;
+    const platform::inject::InjectionBinder* listenedTo = nullptr;
+    bool won = false;
+    bool askedForNext = false;
+    auto watch = [&](platform::engine::Scene& scene) {
+        slayer.AfterFrame(scene);
+        platform::engine::SceneObject* root = scene.FindRoot("DungeonContext");
+        auto* view = root ? root->GetComponent<dungeon::DungeonContextView>() : nullptr;
+        dungeon::DungeonContext* context = view ? view->GetContext() : nullptr;
+        if (context == nullptr) return;
+        platform::inject::InjectionBinder& battle = context->Injection();
+        if (listenedTo == nullptr) {
+            listenedTo = &battle;
+            battle.Get<dungeon::DungeonWinSignal>()->AddListener([&won] { won = true; });
         }
-    }
+        if (won && !askedForNext) {
+            askedForNext = true;
+            battle.Parent()->Get<dungeon::ShowNodeInfoPopupSignal>()->Dispatch(2, false);
+        }
+    };
+    const Played run = Play(dataDir, {"--manual", "--seed", "5"}, watch);
+    EXPECT_TRUE(askedForNext) << run.out;
+    EXPECT_TRUE(Has(run.out, "World-map node: 1\nSeed: 5\nHero: 1_1\nResult: won with ")) << run.out;
+    return run;
+}
+
+// The line of the seed node 2 was played with; empty when it was not.
+std::string NodeTwosSeed(const std::string& out) {
+    const auto at = out.find("World-map node: 2\nSeed: ");
+    return at == std::string::npos ? std::string() : out.substr(at + 18, out.find('\n', at + 18) - at - 18);
+}
+
+// The win popup's next enters node 2 with a seed the run draws from its
+// own, the same in every run with that seed, paying node 2's stamina.
+TEST(WorldMapNodeRunInTheRunningGameTest, TheWinPopupsNextEntersTheNextNodeWithTheRunsNextSeedAndPaysItsStamina) {
+    test_support::TempFolder data, again;
+    const Played run = WinNodeOneThenAskForTheNext(data.Path(), 60.0f);
+    ASSERT_EQ(run.status, 0) << run.out << run.log;
+    const std::string seed = NodeTwosSeed(run.out);
+    ASSERT_FALSE(seed.empty()) << run.out;
+    EXPECT_NE(seed, "Seed: 5") << "a battle of its own";
+    EXPECT_TRUE(Has(run.out.substr(run.out.find("World-map node: 2")), "Result: won with ")) << run.out;
+    const std::optional<SavedHero> saved = ReadHero(data.Path());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_FLOAT_EQ(saved->stamina, 50.0f);
+    EXPECT_EQ(saved->node3, userdata::NodeStatus::UNLOCKED);
+    EXPECT_EQ(NodeTwosSeed(WinNodeOneThenAskForTheNext(again.Path(), 60.0f).out), seed);
+}
+
+// With too little stamina left for node 2 the player stays on the win popup
+// and is told so; the declining player then leaves for the lobby.
+TEST(WorldMapNodeRunInTheRunningGameTest, TheWinPopupsNextWithoutTheStaminaForItKeepsThePlayerOnThePopup) {
+    test_support::TempFolder data;
+    const Played run = WinNodeOneThenAskForTheNext(data.Path(), 5.0f);
+    ASSERT_EQ(run.status, 0) << run.out << run.log;
+    EXPECT_FALSE(Has(run.out, "World-map node: 2")) << run.out;
+    EXPECT_TRUE(Has(run.out, "Not enough stamina to enter node 2: it needs 5, the hero has 0\n")) << run.out;
+    EXPECT_TRUE(Has(run.log, "The player taps the win popup's lobby")) << run.log;
+    const std::optional<SavedHero> saved = ReadHero(data.Path());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_FLOAT_EQ(saved->stamina, 0.0f);
 }
 
 // A hero left standing falls: the player gives up at the resurrection offer
