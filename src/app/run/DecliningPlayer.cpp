@@ -48,24 +48,32 @@ void DecliningPlayer::AfterFrame(platform::inject::InjectionBinder& popups) {
     // One answer a frame: what a tap sets off may take the battle's popups
     // away with it.
     auto* offer = Shown<dungeon::DungeonResurrectionPopup>(popups);
-    if (Answer(resurrectionShown, offer ? &offer->Owner() : nullptr, offer ? offer->btn_exit.Get() : nullptr,
+    if (Answer(resurrection, offer ? &offer->Owner() : nullptr, offer ? offer->btn_exit.Get() : nullptr,
                "the resurrection offer's give-up", false))
         return;
     auto* loss = Shown<dungeon::DungeonLosePopup>(popups);
-    if (Answer(loseShown, loss ? &loss->Owner() : nullptr, loss ? loss->clickObject.Get() : nullptr,
+    if (Answer(lose, loss ? &loss->Owner() : nullptr, loss ? loss->clickObject.Get() : nullptr,
                "the lose popup's exit", true))
         return;
     auto* won = Shown<dungeon::DungeonWinPopup>(popups);
-    Answer(winShown, won ? &won->Owner() : nullptr, won ? won->btn_lobby.Get() : nullptr, "the win popup's lobby", true);
+    Answer(win, won ? &won->Owner() : nullptr, won ? won->btn_lobby.Get() : nullptr, "the win popup's lobby", true);
 }
 
-bool DecliningPlayer::Answer(int& shownFor, const platform::engine::SceneObject* popup,
+bool DecliningPlayer::Answer(Sight& sight, const platform::engine::SceneObject* popup,
                              const platform::engine::SceneObject* button, std::string_view what, bool leaves) {
     if (popup == nullptr || !popup->ActiveInHierarchy()) {
-        shownFor = 0;
+        sight = {};
         return false;
     }
-    if (++shownFor < kThinkingFrames) return false;
+    ++sight.frames;
+    if (sight.tapped) {
+        // A popup answered once is not answered again: what keeps it open
+        // (a confirmation, say) is no popup this player knows.
+        if (sight.frames >= sight.tapped + kAnswerFrameLimit)
+            error = fmt::format("The popup stayed open {0} frames after the player tapped {1}", kAnswerFrameLimit, what);
+        return false;
+    }
+    if (sight.frames < kThinkingFrames) return false;
     if (button != nullptr && button->ActiveInHierarchy()) {
         const auto point = platform::ui::ScreenPointOf(scene, *button);
         const platform::ui::TouchArea* under = point ? events.Raycast(*point) : nullptr;
@@ -78,11 +86,14 @@ bool DecliningPlayer::Answer(int& shownFor, const platform::engine::SceneObject*
             // Leaving is known before the tap: what the exit opens is answered
             // as by a player on the way out.
             left = leaves;
-            if (player.Tap(*path)) return true;
+            if (player.Tap(*path)) {
+                sight.tapped = sight.frames;
+                return true;
+            }
             left = false;
         }
     }
-    if (shownFor >= kThinkingFrames + kAnswerFrameLimit)
+    if (sight.frames >= kThinkingFrames + kAnswerFrameLimit)
         error = fmt::format("The player could not tap {0} in {1} frames", what, kAnswerFrameLimit);
     return false;
 }

@@ -38,22 +38,29 @@ public:
     void AfterFrame(platform::inject::InjectionBinder& popups);
     // The player tapped the exit of a result popup.
     bool HasLeft() const { return left; }
-    // The popup whose button never became tappable; empty otherwise.
+    // The popup whose button never became tappable, or that stayed open
+    // after its tap; empty otherwise.
     const std::string& Error() const { return error; }
 
 private:
-    // Counts the frames the popup has been open (`shownFor`); once the
-    // player has read it and the button can be pressed, taps the button,
-    // which `leaves` the battle or not. True when it tapped.
-    bool Answer(int& shownFor, const platform::engine::SceneObject* popup, const platform::engine::SceneObject* button,
+    // What the player saw of one popup while it has been open: for how many
+    // frames, and the frame it was tapped on (0: not yet).
+    struct Sight {
+        int frames = 0;
+        int tapped = 0;
+    };
+
+    // Counts the frames while the popup is open; once the player has read it
+    // and the button can be pressed, taps the button, which `leaves` the
+    // battle or not, and waits for the popup to close. True when it tapped.
+    bool Answer(Sight& sight, const platform::engine::SceneObject* popup, const platform::engine::SceneObject* button,
                 std::string_view what, bool leaves);
 
     platform::engine::Scene& scene;
     platform::ui::UiEventSystem& events;
-    // The frames each popup has been open.
-    int resurrectionShown = 0;
-    int loseShown = 0;
-    int winShown = 0;
+    Sight resurrection;
+    Sight lose;
+    Sight win;
     bool left = false;
     std::string error;
 };
