@@ -15,6 +15,7 @@
 #include "av/localization/LocalizationText.h"
 #include "battle/DungeonLoseReason.h"
 #include "battle/signals/DungeonSpawnSignals.h"
+#include "config/dungeon/Dungeon.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
