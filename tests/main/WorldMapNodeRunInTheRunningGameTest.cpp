@@ -109,6 +109,7 @@ TEST(WorldMapNodeRunInTheRunningGameTest, ANewAccountWinsNodeOneUnlocksNodeTwoIn
     ASSERT_EQ(first.status, 0) << first.out << first.log;
     EXPECT_TRUE(Has(first.out, "Account created")) << first.out;
     EXPECT_TRUE(Has(first.out, "World-map node: 1\nSeed: 11\nHero: 1_1\nResult: won with ")) << first.out;
+    EXPECT_TRUE(Has(first.out, "\nKills: 7\n")) << "node 1's two stages of 3 and 4 monsters\n" << first.out;
     EXPECT_TRUE(Has(first.out, "Account saved\n")) << first.out;
     EXPECT_TRUE(Has(first.log, "The player taps the win popup's lobby")) << first.log;
     EXPECT_FALSE(Has(first.out, "Gained: 0 experience, 0 souls")) << "a win pays\n" << first.out;
