@@ -32,8 +32,9 @@ struct NodeRunSettings {
     int32_t seed = 0;
     // The hero fights by itself from the start of each battle.
     bool autoPlay = true;
-    // Nobody watches (headless): a player who declines answers the popups
-    // (DecliningPlayer), and every wait has a frame limit.
+    // Nobody else plays (headless without a stop): a player who declines
+    // answers the popups (DecliningPlayer), and a battle, not only its set-up,
+    // has a frame limit.
     bool declines = false;
 };
 
