@@ -29,6 +29,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/physics/PhysicsWorld2D.h"
+#include "support/dungeon/RaidServiceDoubles.h"
 #include "support/dungeon/RunRecordTables.h"
 #include "support/platform/GameLayers.h"
 #include "support/dungeon/WinBookingRig.h"
@@ -207,35 +208,8 @@ TEST(OnBloodyTowerLoseLogicTest, ATowerLossTakesNothingAndOpensThePopupWithoutTh
     }
 }
 
-class RecordingRaidSession final : public dungeon::RaidSession {
-public:
-    explicit RecordingRaidSession(CallLog& calls) : calls(calls) {}
-    bool IsResultReported() override { return reported; }
-    void AddLocalBattleTime(const std::string& difficulty, int32_t seconds) override {
-        calls.push_back("local time " + difficulty + " " + std::to_string(seconds));
-    }
-    CallLog& calls;
-    bool reported = false;
-};
-
-// Keeps the answer's callback for the test to answer.
-class WaitingRaidResults final : public dungeon::RaidBattleResults {
-public:
-    explicit WaitingRaidResults(CallLog& calls) : calls(calls) {}
-    void UpdateBattleResult(config::ScenarioDifficulty, bool bossDefeated,
-                            std::function<void(const dungeon::UpdateBattleResultAnswer&)> answered) override {
-        calls.push_back(std::string("raid result ") + (bossDefeated ? "won" : "lost"));
-        answer = std::move(answered);
-    }
-    void UpdateRaidProgress(config::ScenarioDifficulty, const dungeon::UpdateBattleResultAnswer& given) override {
-        calls.push_back("raid progress rank " + std::to_string(given.rank));
-    }
-    std::string GetArenaErrorMessage(const dungeon::UpdateBattleResultAnswer& given) override {
-        return "error " + std::to_string(given.statusCode);
-    }
-    CallLog& calls;
-    std::function<void(const dungeon::UpdateBattleResultAnswer&)> answer;
-};
+using dungeon_test::RecordingRaidSession;
+using dungeon_test::WaitingRaidResults;
 
 TEST(OnRaidBossLoseLogicTest, AReportedLossWaitsForTheRaidServiceBeforeThePopupAnUnreportedOneDoesNot) {
     struct Case {
