@@ -212,25 +212,14 @@ using dungeon_test::RecordingRaidSession;
 using dungeon_test::WaitingRaidResults;
 
 TEST(OnRaidBossLoseLogicTest, AReportedLossWaitsForTheRaidServiceBeforeThePopupAnUnreportedOneDoesNot) {
-    struct Case {
-        const char* name;
-        bool reported;
-        std::optional<dungeon::UpdateBattleResultAnswer> answer;  // none: no request is made
-        CallLog beforeAnswer;
-        CallLog afterAnswer;
-    };
-    dungeon::UpdateBattleResultAnswer success;
-    success.success = true;
-    success.rank = 4;
-    dungeon::UpdateBattleResultAnswer failure;
-    failure.statusCode = 500;
+    using Case = dungeon_test::RaidReportCase;
     const std::vector<Case> cases{
         {"offline, single-mode rewards off", false, std::nullopt,
          {"lose popup death no video", "war RaidBoss NORMAL 0"}, {}},
-        {"reported, the service answers", true, success,
+        {"reported, the service answers", true, dungeon_test::SuccessfulAnswer(4),
          {"local time NORMAL 0", "raid result lost", "war RaidBoss NORMAL 0"},
          {"raid progress rank 4", "lose popup death no video"}},
-        {"reported, the service fails", true, failure,
+        {"reported, the service fails", true, dungeon_test::FailedAnswer(500),
          {"local time NORMAL 0", "raid result lost", "war RaidBoss NORMAL 0"},
          {"tooltip error 500", "lose popup death no video"}},
     };

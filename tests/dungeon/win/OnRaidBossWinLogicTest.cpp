@@ -12,6 +12,7 @@
 #include "dungeon/ports/RaidBattleRewardsPort.h"
 #include "dungeon/raid/RaidBattleData.h"
 #include "dungeon/raid/RaidWinParameter.h"
+#include "dungeon/run/DungeonDataManager.h"
 #include "dungeon/signals/RaidAndChallengeSignals.h"
 #include "dungeon/win/OnRaidBossWinLogic.h"
 #include "support/dungeon/RaidServiceDoubles.h"
@@ -66,8 +67,8 @@ public:
     CallLog& calls;
 };
 
-// A won raid battle of a NORMAL room over the win bookings' services; the
-// raid win effect is heard as "raid win".
+// A won raid battle of 75 seconds in a NORMAL room over the win bookings'
+// services; the raid win effect is heard as "raid win".
 class RaidWinRig : public dungeon_test::WinBookingRig {
 public:
     RaidWinRig() : WinBookingRig(run_test::RunRecordTables::kTenKillDungeon) {
@@ -89,6 +90,7 @@ public:
         binder.Bind<dungeon::ShowRaidWinSignal>().ToValue(raidWin);
         room.id = 61;
         room.difficulty = "NORMAL";
+        record->dungeonPlayTime.time = 75.0f;
     }
 
     dungeon::RaidBattleData battleData{kHero};
@@ -100,18 +102,7 @@ public:
 };
 
 TEST(OnRaidBossWinLogicTest, RewardsAreGrantedAtOnceAndAReportedWinWaitsForTheRaidServiceBeforeItsEffect) {
-    struct Case {
-        const char* name;
-        bool reported;
-        std::optional<dungeon::UpdateBattleResultAnswer> answer;  // none: no request is made
-        CallLog beforeAnswer;
-        CallLog afterAnswer;
-    };
-    dungeon::UpdateBattleResultAnswer success;
-    success.success = true;
-    success.rank = 2;
-    dungeon::UpdateBattleResultAnswer failure;
-    failure.statusCode = 503;
+    using Case = dungeon_test::RaidReportCase;
     const CallLog drawnAndGranted{"draw rank 1 pool 3 5 7", "rewards 3 RaidBoss RaidBossEnd"};
     const CallLog after{"war RaidBoss NORMAL 0", "campaign 9 1 NORMAL"};
     auto join = [](CallLog a, const CallLog& b, const CallLog& c) {
@@ -122,11 +113,11 @@ TEST(OnRaidBossWinLogicTest, RewardsAreGrantedAtOnceAndAReportedWinWaitsForTheRa
     const std::vector<Case> cases{
         {"offline, single-mode rewards off", false, std::nullopt,
          join(drawnAndGranted, {"mask off", "raid win"}, after), {}},
-        {"reported, the service answers", true, success,
-         join(drawnAndGranted, {"local time NORMAL 0", "raid result won"}, after),
+        {"reported, the service answers", true, dungeon_test::SuccessfulAnswer(2),
+         join(drawnAndGranted, {"local time NORMAL 75", "raid result won"}, after),
          {"raid progress rank 2", "mask off", "raid win"}},
-        {"reported, the service fails", true, failure,
-         join(drawnAndGranted, {"local time NORMAL 0", "raid result won"}, after),
+        {"reported, the service fails", true, dungeon_test::FailedAnswer(503),
+         join(drawnAndGranted, {"local time NORMAL 75", "raid result won"}, after),
          {"tooltip error 503", "mask off", "raid win"}},
     };
     for (const Case& c : cases) {

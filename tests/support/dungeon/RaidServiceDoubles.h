@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -41,5 +43,29 @@ public:
     CallLog& calls;
     std::function<void(const dungeon::UpdateBattleResultAnswer&)> answer;
 };
+
+// One way a raid battle's result goes to the raid service (none: no
+// request is made), with what the battle's end does before and after the
+// answer.
+struct RaidReportCase {
+    const char* name;
+    bool reported;
+    std::optional<dungeon::UpdateBattleResultAnswer> answer;
+    CallLog beforeAnswer;
+    CallLog afterAnswer;
+};
+
+inline dungeon::UpdateBattleResultAnswer SuccessfulAnswer(int32_t rank) {
+    dungeon::UpdateBattleResultAnswer answer;
+    answer.success = true;
+    answer.rank = rank;
+    return answer;
+}
+
+inline dungeon::UpdateBattleResultAnswer FailedAnswer(int64_t statusCode) {
+    dungeon::UpdateBattleResultAnswer answer;
+    answer.statusCode = statusCode;
+    return answer;
+}
 
 }  // namespace dungeon_test
