@@ -62,7 +62,9 @@ void OnRaidBossWinLogic::OnExcute() {
     const config::ScenarioDifficulty difficulty = roomInfo.GetDifficulty();
 
     const RaidBattleData& battleData = BattleData(*bookings.board);
-    const auto pool = configs->GetConfig<config::RaidBossConfig>()->FindBattleRewards(difficulty, 1, -1);
+    const auto raidTable = configs->GetConfig<config::RaidBossConfig>();
+    core::NotNullReference::Check(raidTable.get(), "RaidBossConfig");
+    const auto pool = raidTable->FindBattleRewards(difficulty, 1, -1);
     std::vector<userdata::ItemInfo> rewards;
     for (const auto& drop : rewardDraws->DropRewards(difficulty, battleData.GetMainCharacterRank(), pool)) {
         rewards.push_back(rewardDraws->ConvertBattleRewardToItemInfo(drop));
@@ -73,7 +75,9 @@ void OnRaidBossWinLogic::OnExcute() {
     bookings.AddRewards(*parameter->rewards, SoulChangeSources::RaidBoss, userdata::RewardReason::RaidBossEnd);
 
     // Granted above; from here on the list is only what the popup shows.
-    ValidateRewardForDisplay(*parameter->rewards, *configs->GetConfig<config::CraftConfig>());
+    if (const auto crafting = configs->GetConfig<config::CraftConfig>()) {
+        ValidateRewardForDisplay(*parameter->rewards, *crafting);
+    }
     auto cinematic = std::make_shared<const DungeonWinCinematicData>(record, *parameter);
     // Holds only what it shows with: the raid service may answer after the
     // battle has gone.

@@ -38,7 +38,8 @@ public:
     // What the win popup shows of granted rewards: a rune's quantity is its
     // count, a crafting material becomes one item of the table's material
     // kind and rarity whose value is the amount. A material the table lacks
-    // is shown as it was drawn (logged).
+    // is shown as it was drawn (logged), and so is every material without
+    // the crafting table (logged by the tables).
     static void ValidateRewardForDisplay(std::vector<userdata::ItemInfo>& rewards, const config::CraftConfig& crafting);
 
 private:
