@@ -1,0 +1,7 @@
+#include "config/ConfigTables.h"
+
+namespace config {
+
+void RegisterLiveOpsTables(TableTypes& types) {}
+
+}  // namespace config

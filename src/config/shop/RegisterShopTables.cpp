@@ -1,0 +1,7 @@
+#include "config/ConfigTables.h"
+
+namespace config {
+
+void RegisterShopTables(TableTypes& types) {}
+
+}  // namespace config
