@@ -1,7 +1,10 @@
 #include "config/ConfigTables.h"
+#include "config/shop/ShopConfig.h"
 
 namespace config {
 
-void RegisterShopTables(TableTypes& types) {}
+void RegisterShopTables(TableTypes& types) {
+    types.Add(ShopConfig::Type());
+}
 
 }  // namespace config
