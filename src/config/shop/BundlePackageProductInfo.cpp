@@ -6,7 +6,7 @@
 namespace config {
 namespace {
 
-helpers::DateTime ReadOrEarliest(const std::string& text) {
+helpers::DateTime WindowTextOrEarliest(const std::string& text) {
     return helpers::DateTimeText::TryParseGeneral(text).value_or(helpers::DateTime::MinValue());
 }
 
@@ -44,8 +44,8 @@ const FieldTable<BundlePackageProductInfo>& BundlePackageProductInfo::JsonFields
     return fields;
 }
 
-helpers::DateTime BundlePackageProductInfo::GetStartTime() const { return ReadOrEarliest(startTime); }
+helpers::DateTime BundlePackageProductInfo::GetStartTime() const { return WindowTextOrEarliest(startTime); }
 
-helpers::DateTime BundlePackageProductInfo::GetEndTime() const { return ReadOrEarliest(endTime); }
+helpers::DateTime BundlePackageProductInfo::GetEndTime() const { return WindowTextOrEarliest(endTime); }
 
 }  // namespace config

@@ -1,5 +1,8 @@
 #include "config/ConfigTables.h"
 #include "config/shop/ShopConfig.h"
+#include "config/shop/ShopDoubleExpPackageConfig.h"
+#include "config/shop/ShopNewLevelUpPackageConfig.h"
+#include "config/shop/ShopNewSubscribePackageConfig.h"
 #include "config/shop/ShopVendorConfig.h"
 
 namespace config {
@@ -7,6 +10,9 @@ namespace config {
 void RegisterShopTables(TableTypes& types) {
     types.Add(ShopConfig::Type());
     types.Add(ShopVendorConfig::Type());
+    types.Add(ShopNewLevelUpPackageConfig::Type());
+    types.Add(ShopNewSubscribePackageConfig::Type());
+    types.Add(ShopDoubleExpPackageConfig::Type());
 }
 
 }  // namespace config

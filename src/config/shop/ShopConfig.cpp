@@ -8,44 +8,19 @@
 #include "config/registry/ConfigDataError.h"
 #include "config/registry/MakeTableType.h"
 #include "config/shop/DecimalKey.h"
+#include "config/shop/ProductLookups.h"
 #include "config/shop/ShopUtils.h"
 #include "userdata/records/ShopRecords.h"
 
 namespace config {
+
+namespace lookups = product_lookups;
+
 namespace {
 
-template <class Row>
-std::vector<const Row*> EnabledRows(const OrderedMap<Row>& rows) {
-    std::vector<const Row*> enabled;
-    for (const auto& [key, row] : rows) {
-        if (row.enable) enabled.push_back(&row);
-    }
-    return enabled;
-}
+bool BundleOnSaleNow(const BundlePackageProductInfo& bundle) { return bundle.enable && ShopUtils::IsValidTime(bundle); }
 
-template <class Row>
-void SortByProductId(std::vector<const Row*>& rows) {
-    std::stable_sort(rows.begin(), rows.end(), [](const Row* a, const Row* b) { return a->productId < b->productId; });
-}
-
-template <class Row>
-const Row* FindBySku(const OrderedMap<Row>& rows, std::string_view sku) {
-    return FindFirst(rows, [&](const Row& row) { return row.GetFinalSku() == sku; });
-}
-
-template <class Row>
-const Row* FirstRow(const OrderedMap<Row>& rows) {
-    return rows.Empty() ? nullptr : &rows.begin()->second;
-}
-
-template <class Row>
-void AppendSkus(const OrderedMap<Row>& rows, std::vector<std::string>& skus) {
-    for (const auto& [key, row] : rows) skus.push_back(row.GetFinalSku());
-}
-
-bool IsOnSaleNow(const BundlePackageProductInfo& bundle) { return bundle.enable && ShopUtils::IsValidTime(bundle); }
-
-bool Contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+bool TextContains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
 template <class Test>
 std::vector<const BundlePackageProductInfo*> EnabledBundlesWhere(const OrderedMap<BundlePackageProductInfo>& bundles,
@@ -54,10 +29,9 @@ std::vector<const BundlePackageProductInfo*> EnabledBundlesWhere(const OrderedMa
     for (const auto& [key, bundle] : bundles) {
         if (bundle.enable && test(bundle)) themed.push_back(&bundle);
     }
-    SortByProductId(themed);
+    lookups::SortByProductId(themed);
     return themed;
 }
-
 
 }  // namespace
 
@@ -113,27 +87,26 @@ void ShopConfig::OnMapValue(const std::string&) {
     const std::array<const OrderedMap<BundlePackageProductInfo>*, 8> tabKeys = {
         &shopLimitedTime, &shopBeginner, &shopEquipment, &shopRune, &shopCostume, &shopPet, &shopSubscription, &shopGrowth};
     for (size_t i = 0; i < tabKeys.size(); ++i) {
-        tabs_[i] = EnabledRows(*tabKeys[i]);
+        tabs_[i] = lookups::EnabledRows(*tabKeys[i]);
         std::stable_sort(tabs_[i].begin(), tabs_[i].end(), [](const auto* a, const auto* b) {
             return a->orderInShopPack < b->orderInShopPack;
         });
     }
     // 3 and 5. The product lists, by product id.
-    crystals_ = EnabledRows(shopCrystal);
-    souls_ = EnabledRows(shopSoul);
-    staminas_ = EnabledRows(shopStamina);
-    specials_ = EnabledRows(shopSpecial);
-    packs_ = EnabledRows(shopPack);
-    treasures_ = EnabledRows(shopTreasure);
-    SortByProductId(crystals_);
-    SortByProductId(souls_);
-    SortByProductId(staminas_);
-    SortByProductId(specials_);
-    SortByProductId(packs_);
-    SortByProductId(treasures_);
+    crystals_ = lookups::EnabledRows(shopCrystal);
+    souls_ = lookups::EnabledRows(shopSoul);
+    staminas_ = lookups::EnabledRows(shopStamina);
+    specials_ = lookups::EnabledRows(shopSpecial);
+    packs_ = lookups::EnabledRows(shopPack);
+    treasures_ = lookups::EnabledRows(shopTreasure);
+    lookups::SortByProductId(crystals_);
+    lookups::SortByProductId(souls_);
+    lookups::SortByProductId(staminas_);
+    lookups::SortByProductId(specials_);
+    lookups::SortByProductId(packs_);
+    lookups::SortByProductId(treasures_);
     // 6. Level-up rewards by level; the reward kind breaks ties only.
-    levelUps_.clear();
-    for (const auto& [key, row] : levelUpPackage) levelUps_.push_back(&row);
+    levelUps_ = lookups::AllRows(levelUpPackage);
     std::stable_sort(levelUps_.begin(), levelUps_.end(), [](const auto* a, const auto* b) {
         if (a->level != b->level) return a->level < b->level;
         return a->RewardType() < b->RewardType();
@@ -151,7 +124,7 @@ void ShopConfig::OnMapValue(const std::string&) {
     }
     // 9 and 10. Bundles on sale now by category, and the show-one list.
     for (const auto& [key, bundle] : shopBundles) {
-        if (!IsOnSaleNow(bundle)) continue;
+        if (!BundleOnSaleNow(bundle)) continue;
         for (const auto& name : bundle.category) bundlesByCategory_.GetOrAdd(name).push_back(&bundle);
         const bool inOneProductCategory = std::any_of(bundle.category.begin(), bundle.category.end(), [&](const auto& name) {
             const auto* held = categoriesByName_.Find(name);
@@ -159,8 +132,8 @@ void ShopConfig::OnMapValue(const std::string&) {
         });
         if (inOneProductCategory) showOne_.push_back(&bundle);
     }
-    for (auto&& [name, bundles] : bundlesByCategory_) SortByProductId(bundles);
-    SortByProductId(showOne_);
+    for (auto&& [name, bundles] : bundlesByCategory_) lookups::SortByProductId(bundles);
+    lookups::SortByProductId(showOne_);
 }
 
 const ShopPackProductInfo* ShopConfig::GetPackageProductInfo(PackageType packageType) const {
@@ -171,7 +144,7 @@ const ShopPackProductInfo* ShopConfig::GetPackageProductInfo(PackageType package
 }
 
 const SubscribePackageRewardInfo* ShopConfig::GetSubscribePackageRewardInfo() const {
-    return FirstRow(subscriptionPackage);
+    return lookups::FirstRow(subscriptionPackage);
 }
 
 const std::vector<userdata::ItemInfo>& ShopConfig::GetListSubscribeItemInfos(int32_t index) const {
@@ -194,35 +167,33 @@ const std::vector<const BundlePackageRewardInfo*>& ShopConfig::GetBundlePackageR
 }
 
 std::vector<const BundlePackageCategoryInfo*> ShopConfig::GetBundlePackageCategoryInfos() const {
-    std::vector<const BundlePackageCategoryInfo*> all;
-    for (const auto& [key, row] : bundleCategories) all.push_back(&row);
-    return all;
+    return lookups::AllRows(bundleCategories);
 }
 
 std::vector<const BundlePackageProductInfo*> ShopConfig::GetBundlePackageProductInfos() const {
     std::vector<const BundlePackageProductInfo*> onSale;
     for (const auto& [key, bundle] : shopBundles) {
-        if (IsOnSaleNow(bundle)) onSale.push_back(&bundle);
+        if (BundleOnSaleNow(bundle)) onSale.push_back(&bundle);
     }
     return onSale;
 }
 
 const BundlePackageProductInfo* ShopConfig::GetBundlePackageProductInfo(int32_t productId) const {
     return FindFirst(shopBundles, [&](const BundlePackageProductInfo& bundle) {
-        return bundle.productId == productId && IsOnSaleNow(bundle);
+        return bundle.productId == productId && BundleOnSaleNow(bundle);
     });
 }
 
 const ShopCrystalProductInfo* ShopConfig::FindShopCrystalProductInfoBySku(std::string_view sku) const {
-    return FindBySku(shopCrystal, sku);
+    return lookups::FindBySku(shopCrystal, sku);
 }
 
 const ShopPackProductInfo* ShopConfig::FindShopPackProductInfoBySku(std::string_view sku) const {
-    return FindBySku(shopPack, sku);
+    return lookups::FindBySku(shopPack, sku);
 }
 
 const BundlePackageProductInfo* ShopConfig::FindBundlePackageProductInfoBySku(std::string_view sku) const {
-    return FindBySku(shopBundles, sku);
+    return lookups::FindBySku(shopBundles, sku);
 }
 
 BundlePackageCategoryInfo ShopConfig::GetBundlePackageCategoryInfo(std::string_view category) const {
@@ -231,25 +202,25 @@ BundlePackageCategoryInfo ShopConfig::GetBundlePackageCategoryInfo(std::string_v
 }
 
 std::vector<const BundlePackageProductInfo*> ShopConfig::GetRunePackageProductInfos() const {
-    return EnabledBundlesWhere(shopBundles, [](const auto& bundle) { return Contains(bundle.goodName, "Rune"); });
+    return EnabledBundlesWhere(shopBundles, [](const auto& bundle) { return TextContains(bundle.goodName, "Rune"); });
 }
 
 std::vector<const BundlePackageProductInfo*> ShopConfig::GetPetPackageProductInfos() const {
-    return EnabledBundlesWhere(shopBundles, [](const auto& bundle) { return Contains(bundle.goodName, "Pet"); });
+    return EnabledBundlesWhere(shopBundles, [](const auto& bundle) { return TextContains(bundle.goodName, "Pet"); });
 }
 
 std::vector<const BundlePackageProductInfo*> ShopConfig::GetAncientPackageProductInfos() const {
-    return EnabledBundlesWhere(shopBundles, [](const auto& bundle) { return Contains(bundle.sku, ANCIENT); });
+    return EnabledBundlesWhere(shopBundles, [](const auto& bundle) { return TextContains(bundle.sku, ANCIENT); });
 }
 
 std::vector<const BundlePackageProductInfo*> ShopConfig::GetAccessoryPackageProductInfos() const {
-    return EnabledBundlesWhere(shopBundles, [](const auto& bundle) { return Contains(bundle.sku, ACCESSORY); });
+    return EnabledBundlesWhere(shopBundles, [](const auto& bundle) { return TextContains(bundle.sku, ACCESSORY); });
 }
 
 std::vector<const BundlePackageProductInfo*> ShopConfig::GetShopBlackFridayPackageProductInfos() const {
     std::vector<const BundlePackageProductInfo*> packs;
     for (const auto& [key, bundle] : shopBundles) {
-        if (Contains(bundle.sku, SHOP_BLACK_FRIDAY)) packs.push_back(&bundle);
+        if (TextContains(bundle.sku, SHOP_BLACK_FRIDAY)) packs.push_back(&bundle);
     }
     return packs;
 }
@@ -266,11 +237,11 @@ std::vector<const BundlePackageProductInfo*> ShopConfig::GetShopBlackFridayPacka
 }
 
 const UnlockAllCharactersPackageProductInfo* ShopConfig::GetUnlockAllCharactersPackageProductInfo() const {
-    return FirstRow(unlockAllCharactersPackage);
+    return lookups::FirstRow(unlockAllCharactersPackage);
 }
 
 const FlashSaleOreRuneBundleProductInfo* ShopConfig::GetFlashSaleOreRuneBundleProductInfo() const {
-    return FirstRow(flashSaleOreRuneBundle);
+    return lookups::FirstRow(flashSaleOreRuneBundle);
 }
 
 int32_t ShopConfig::GetCategoryId(std::string_view category) const {
@@ -280,11 +251,11 @@ int32_t ShopConfig::GetCategoryId(std::string_view category) const {
 
 std::vector<std::string> ShopConfig::ShowAllSkus() const {
     std::vector<std::string> skus;
-    AppendSkus(shopCrystal, skus);
-    AppendSkus(shopPack, skus);
-    AppendSkus(shopBundles, skus);
-    AppendSkus(unlockAllCharactersPackage, skus);
-    AppendSkus(flashSaleOreRuneBundle, skus);
+    lookups::AppendSkus(lookups::AllRows(shopCrystal), skus);
+    lookups::AppendSkus(lookups::AllRows(shopPack), skus);
+    lookups::AppendSkus(lookups::AllRows(shopBundles), skus);
+    lookups::AppendSkus(lookups::AllRows(unlockAllCharactersPackage), skus);
+    lookups::AppendSkus(lookups::AllRows(flashSaleOreRuneBundle), skus);
     return skus;
 }
 

@@ -9,7 +9,7 @@
 namespace config {
 namespace {
 
-constexpr int64_t kMillisecondsPerDay = 86'400'000;
+constexpr int64_t kSaleWindowDayMs = 86'400'000;
 
 }  // namespace
 
@@ -19,7 +19,7 @@ bool ShopUtils::IsValidTime(const BundlePackageProductInfo& bundle) {
     if (!bundle.IsValidStartTime() || !bundle.IsValidEndTime()) return true;
     const helpers::DateTime now = helpers::TimeUtils::CurrentUtcTime();
     const helpers::DateTime lastMoment =
-        helpers::DateTime::FromMilliseconds(bundle.GetEndTime().MillisecondsSince1970() + kMillisecondsPerDay);
+        helpers::DateTime::FromMilliseconds(bundle.GetEndTime().MillisecondsSince1970() + kSaleWindowDayMs);
     return now >= bundle.GetStartTime() && now <= lastMoment;
 }
 

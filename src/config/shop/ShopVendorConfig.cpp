@@ -23,44 +23,44 @@ namespace {
 using helpers::EnumParseUtils;
 using platform::json::Json;
 using platform::json::UnreadKeyRecorder;
-using Row = ShopVendorProductInfo;
+using VendorRow = ShopVendorProductInfo;
 
-constexpr std::string_view kRowName = "ShopVendorProductInfo";
+constexpr std::string_view kVendorRowName = "ShopVendorProductInfo";
 
 std::string WithoutLv(std::string key) {
     for (auto at = key.find("lv"); at != std::string::npos; at = key.find("lv", at)) key.erase(at, 2);
     return key;
 }
 
-int32_t Integer(const Json& value, std::string_view key) {
-    return helpers::Utils::json_detail::ToInteger(value, key, kRowName);
+int32_t VendorInteger(const Json& value, std::string_view key) {
+    return helpers::Utils::json_detail::ToInteger(value, key, kVendorRowName);
 }
 
-std::string Text(const Json& value, std::string_view key) {
-    return helpers::Utils::json_detail::ToText(value, key, kRowName);
+std::string VendorText(const Json& value, std::string_view key) {
+    return helpers::Utils::json_detail::ToText(value, key, kVendorRowName);
 }
 
 // A bracket row's members: texts take the value's text, every other member
 // a 32-bit integer (a real cut toward zero), so a flag never reads.
-using Setter = std::function<void(Row&, const Json&, std::string_view)>;
+using VendorSetter = std::function<void(VendorRow&, const Json&, std::string_view)>;
 
-const Setter* BracketSetter(std::string_view key) {
-    static const std::pair<std::string_view, Setter> setters[] = {
-        {"productId", [](Row& row, const Json& v, std::string_view k) { row.productId = Integer(v, k); }},
-        {"price", [](Row& row, const Json& v, std::string_view k) { row.price = Integer(v, k); }},
-        {"currency", [](Row& row, const Json& v, std::string_view k) { row.currency = Text(v, k); }},
-        {"icon", [](Row& row, const Json& v, std::string_view k) { row.icon = Text(v, k); }},
-        {"sale", [](Row& row, const Json& v, std::string_view k) { row.sale = Integer(v, k); }},
-        {"itemType", [](Row& row, const Json& v, std::string_view k) { row.itemType = Text(v, k); }},
-        {"value", [](Row& row, const Json& v, std::string_view k) { row.value = Integer(v, k); }},
-        {"weight", [](Row& row, const Json& v, std::string_view k) { row.weight = Integer(v, k); }},
-        {"sku", [](Row& row, const Json& v, std::string_view k) { row.sku = Text(v, k); }},
-        {"name", [](Row& row, const Json& v, std::string_view k) { row.name = Text(v, k); }},
+const VendorSetter* BracketSetter(std::string_view key) {
+    static const std::pair<std::string_view, VendorSetter> setters[] = {
+        {"productId", [](VendorRow& row, const Json& v, std::string_view k) { row.productId = VendorInteger(v, k); }},
+        {"price", [](VendorRow& row, const Json& v, std::string_view k) { row.price = VendorInteger(v, k); }},
+        {"currency", [](VendorRow& row, const Json& v, std::string_view k) { row.currency = VendorText(v, k); }},
+        {"icon", [](VendorRow& row, const Json& v, std::string_view k) { row.icon = VendorText(v, k); }},
+        {"sale", [](VendorRow& row, const Json& v, std::string_view k) { row.sale = VendorInteger(v, k); }},
+        {"itemType", [](VendorRow& row, const Json& v, std::string_view k) { row.itemType = VendorText(v, k); }},
+        {"value", [](VendorRow& row, const Json& v, std::string_view k) { row.value = VendorInteger(v, k); }},
+        {"weight", [](VendorRow& row, const Json& v, std::string_view k) { row.weight = VendorInteger(v, k); }},
+        {"sku", [](VendorRow& row, const Json& v, std::string_view k) { row.sku = VendorText(v, k); }},
+        {"name", [](VendorRow& row, const Json& v, std::string_view k) { row.name = VendorText(v, k); }},
         {"enable",
-         [](Row&, const Json& v, std::string_view k) {
+         [](VendorRow&, const Json& v, std::string_view k) {
              throw core::InvalidCastError(fmt::format(
                  "Cannot convert {0} to a 32-bit integer for property '{1}' of {2}: a vendor sheet row holds no flags",
-                 platform::json::Dump(v), k, kRowName));
+                 platform::json::Dump(v), k, kVendorRowName));
          }},
     };
     for (const auto& [name, setter] : setters) {
@@ -69,29 +69,29 @@ const Setter* BracketSetter(std::string_view key) {
     return nullptr;
 }
 
-Row MapBracketRow(const Json& node) {
+VendorRow MapBracketRow(const Json& node) {
     if (!node.is_object()) {
-        throw core::InvalidCastError(fmt::format("A row of {0} must be a JSON object", kRowName));
+        throw core::InvalidCastError(fmt::format("A row of {0} must be a JSON object", kVendorRowName));
     }
-    Row row;
+    VendorRow row;
     for (const auto& [key, value] : node.items()) {
-        const Setter* setter = BracketSetter(key);
+        const VendorSetter* setter = BracketSetter(key);
         UnreadKeyRecorder::Note({}, key, setter != nullptr);
         if (setter != nullptr) (*setter)(row, value, key);
     }
     return row;
 }
 
-std::vector<Row> MapBracket(const std::string& key, const Json& sheet) {
+std::vector<VendorRow> MapBracket(const std::string& key, const Json& sheet) {
     if (!sheet.is_object()) throw ConfigDataError(fmt::format("The sheet '{0}' is not a JSON object", key));
     UnreadKeyRecorder::Taken(key);
     const UnreadKeyRecorder::Within inSheet(key);
-    OrderedMap<Row> rows;
+    OrderedMap<VendorRow> rows;
     for (const auto& [rowKey, node] : sheet.items()) {
         const UnreadKeyRecorder::Within inRow(rowKey);
         rows.Set(rowKey, MapBracketRow(node));
     }
-    std::vector<Row> pool;
+    std::vector<VendorRow> pool;
     for (auto&& [rowKey, row] : rows) pool.push_back(std::move(row));
     return pool;
 }

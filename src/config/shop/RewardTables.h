@@ -1,0 +1,35 @@
+#pragma once
+
+// Include from .cpp files only: it pulls in the JSON library.
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "config/registry/TableMaps.h"
+#include "helpers/utils/JsonUtils.h"
+#include "platform/json/UnreadKeys.h"
+
+namespace config {
+
+// The key of a package table's products; every other top-level key of its
+// text is a reward table named by the key.
+inline constexpr std::string_view kProductInfosKey = "productInfos";
+
+// The reward tables of a package table's text, by name in text order, each
+// a list of its rows in row-key order, mapped as spreadsheet rows. A table
+// or row that is not an object, or a value that does not convert, throws.
+template <helpers::MappedRecord Row>
+OrderedMap<std::vector<Row>> ReadRewardTables(const std::string& content) {
+    auto tables = helpers::Utils::MapJsonToDictionary<Row>(content, kProductInfosKey);
+    OrderedMap<std::vector<Row>> lists;
+    for (auto&& [name, rows] : tables) {
+        platform::json::UnreadKeyRecorder::Taken(name);
+        auto& list = lists.GetOrAdd(name);
+        for (auto&& [key, row] : rows) list.push_back(std::move(row));
+    }
+    return lists;
+}
+
+}  // namespace config
