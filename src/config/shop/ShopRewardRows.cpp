@@ -20,14 +20,16 @@ const FieldTable<BundlePackageRewardInfo>& BundlePackageRewardInfo::JsonFields()
     return fields;
 }
 
-userdata::ItemType BundlePackageRewardInfo::GetItemType() const {
+userdata::ItemType ItemTypeOrSoul(std::string_view text) {
     try {
-        return EnumParseUtils::ParseStrict<userdata::ItemType>(rewardType);
+        return EnumParseUtils::ParseStrict<userdata::ItemType>(text);
     } catch (const core::FormatError& error) {
         core::DLog::LogError(error.what());
         return userdata::ItemType::Soul;
     }
 }
+
+userdata::ItemType BundlePackageRewardInfo::GetItemType() const { return ItemTypeOrSoul(rewardType); }
 
 userdata::ItemInfo BundlePackageRewardInfo::GetItemInfo() const {
     const userdata::ItemType type = GetItemType();

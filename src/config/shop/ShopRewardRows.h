@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/enums/ShopEnums.h"
@@ -12,6 +13,10 @@
 // The reward and category rows of the shop table, shared with the package
 // tables. Item kinds are ItemType member names.
 namespace config {
+
+// The ItemType of an exact member name; any other text is logged and gives
+// Soul. The fallback of the bundle and first top-up reward rows.
+userdata::ItemType ItemTypeOrSoul(std::string_view text);
 
 // One reward of a bundle; a bundle's rewards are the group whose id is its
 // productId.
