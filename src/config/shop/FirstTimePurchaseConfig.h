@@ -63,6 +63,8 @@ public:
 
     // Every offer by its id in decimal, enabled or not.
     const OrderedMap<FirstTimePurchaseProductInfo>& ProductInfos() const { return productInfos; }
+    // Every reward table by name, as sorted at load.
+    const OrderedMap<std::vector<FirstTimePurchaseProductRewardInfo>>& RewardTables() const { return rewards_; }
 
     // The enabled offers at that level, by level, then productId.
     std::vector<const FirstTimePurchaseProductInfo*> GetProductInfos(int32_t characterLevel) const;

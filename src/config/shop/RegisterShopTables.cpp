@@ -8,19 +8,20 @@
 #include "config/shop/ShopNewLevelUpPackageConfig.h"
 #include "config/shop/ShopNewSubscribePackageConfig.h"
 #include "config/shop/ShopVendorConfig.h"
+#include "config/shop/check/ShopContentRules.h"
 
 namespace config {
 
 void RegisterShopTables(TableTypes& types) {
-    types.Add(ShopConfig::Type());
-    types.Add(ShopVendorConfig::Type());
-    types.Add(ShopNewLevelUpPackageConfig::Type());
-    types.Add(ShopNewSubscribePackageConfig::Type());
-    types.Add(ShopDoubleExpPackageConfig::Type());
-    types.Add(FirstTimePurchaseConfig::Type());
-    types.Add(PiggyBankConfig::Type());
-    types.Add(FlashSaleEventConfig::Type());
-    types.Add(ShopBlackFridayConfig::Type());
+    types.Add(ShopConfig::Type(), &CheckShop);
+    types.Add(ShopVendorConfig::Type(), &CheckVendor);
+    types.Add(ShopNewLevelUpPackageConfig::Type(), &CheckLevelUpPackages);
+    types.Add(ShopNewSubscribePackageConfig::Type(), &CheckSubscriptions);
+    types.Add(ShopDoubleExpPackageConfig::Type(), &CheckDoubleExpPackages);
+    types.Add(FirstTimePurchaseConfig::Type(), &CheckFirstTopUps);
+    types.Add(PiggyBankConfig::Type(), &CheckPiggyBanks);
+    types.Add(FlashSaleEventConfig::Type(), &CheckFlashSale);
+    types.Add(ShopBlackFridayConfig::Type(), &CheckSeasonalSale);
 }
 
 }  // namespace config

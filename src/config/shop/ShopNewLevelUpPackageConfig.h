@@ -45,6 +45,8 @@ public:
 
     // Every product by its id in decimal, enabled or not.
     const OrderedMap<NewLevelUpPackageProductInfo>& ProductInfos() const { return productInfos; }
+    // Every reward table by name, as sorted at load.
+    const OrderedMap<std::vector<LevelUpPackageRewardInfo>>& RewardTables() const { return rewards_; }
 
     // The enabled packages offered at that level: highest level first, then
     // by productId.

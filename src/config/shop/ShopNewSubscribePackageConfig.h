@@ -47,6 +47,8 @@ public:
 
     // Every product by its id in decimal, enabled or not.
     const OrderedMap<NewSubscribePackageProductInfo>& ProductInfos() const { return productInfos; }
+    // Every reward table by name.
+    const OrderedMap<std::vector<SubscribePackageRewardInfo>>& RewardTables() const { return rewards_; }
 
     // The enabled subscriptions by productId.
     std::vector<const NewSubscribePackageProductInfo*> GetProductInfos() const;

@@ -111,6 +111,8 @@ public:
     const ShopVendorProductInfo* GetProductInfo(int32_t characterLv, int32_t productId) const;
     // The last refresh row, or the defaults when there is none.
     const ShopVendorRefreshInfo& GetShopVendorRefreshInfo() const { return refresh_; }
+    // Every pool by the lowest level of its bracket (0 for `items`).
+    const std::map<int32_t, std::vector<ShopVendorProductInfo>>& Pools() const { return pools_; }
 
 private:
     std::map<int32_t, std::vector<ShopVendorProductInfo>> pools_;
