@@ -1,43 +1,27 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <functional>
-#include <sstream>
 #include <string>
 
 #include "config/ConfigTables.h"
 #include "config/check/ContentCheck.h"
 #include "config/economy/Sku.h"
 #include "platform/json/Json.h"
-#include "support/platform/TempFolder.h"
+#include "support/config/AssetCheckRun.h"
+#include "support/config/ContentCopy.h"
 
 namespace config {
 namespace GAME_FILE_LOCAL {
 
-namespace fs = std::filesystem;
 using platform::json::Json;
 
-void EditTable(const fs::path& data, const std::string& table, const std::function<void(Json&)>& edit) {
-    const fs::path file = data / "config" / (table + ".json");
-    std::stringstream text;
-    text << std::ifstream(file, std::ios::binary).rdbuf();
-    Json tree = platform::json::Parse(text.str());
-    edit(tree);
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << platform::json::Dump(tree);
-}
-
 bool Found(const ContentReport& report, const std::string& source, const std::string& text) {
-    for (const auto& finding : report.findings) {
-        if (finding.source == source && finding.message.find(text) != std::string::npos) return true;
-    }
-    return false;
-}
-
-std::string Listed(const ContentReport& report) {
-    std::string all;
-    for (const auto& finding : report.findings) all += finding.source + ": " + finding.message + "\n";
-    return all;
+    return std::any_of(report.findings.begin(), report.findings.end(), [&](const ContentFinding& finding) {
+        return finding.source == source && finding.message.find(text) != std::string::npos;
+    });
 }
 
 // One copy of the game's content with one breakage per shop and reward
@@ -113,25 +97,23 @@ TEST(ShopContentRulesTest, EachBrokenShopRowIsFoundAndNamed) {
         {"FacebookRewardConfig", [](Json& t) { t["login"]["1"]["rewardType"] = "Crystals"; },
          "login row '1': Requested value 'Crystals' was not found in enum 'ItemType'"},
     };
-    test_support::TempFolder folder;
-    fs::copy(fs::path(GAME_SOURCE_DIR) / "data", folder.Path(), fs::copy_options::recursive);
-    for (const auto& c : cases) EditTable(folder.Path(), c.table, c.edit);
-    const ContentReport report = CheckContent(folder.Path(), GameTableTypes());
+    test_support::ContentCopy copy;
+    for (const auto& c : cases) copy.EditJson(fmt::format("config/{0}.json", c.table), c.edit);
+    const ContentReport report = CheckContent(copy.Path(), GameTableTypes());
     for (const auto& c : cases) {
         // Other tables' references to bundles are the shop's findings.
         const std::string source = c.finding.find("characterInit") == 0 ? "ShopConfig" : c.table;
-        EXPECT_TRUE(Found(report, source, c.finding)) << c.table << ": " << c.finding << "\n" << Listed(report);
+        EXPECT_TRUE(Found(report, source, c.finding)) << c.table << ": " << c.finding << "\n" << test_support::DescribeFindings(report.findings);
     }
 }
 
 TEST(ShopContentRulesTest, AFlagInAVendorBracketFailsTheVendorTable) {
-    test_support::TempFolder folder;
-    fs::copy(fs::path(GAME_SOURCE_DIR) / "data", folder.Path(), fs::copy_options::recursive);
-    EditTable(folder.Path(), "ShopVendorConfig", [](Json& t) { t["lv10"]["10101"]["enable"] = true; });
-    EditTable(folder.Path(), "ShopConfig", [](Json& t) { t["bundleCategories"]["x"] = t["bundleCategories"]["7"]; });
-    const ContentReport report = CheckContent(folder.Path(), GameTableTypes());
-    EXPECT_TRUE(Found(report, "ShopVendorConfig", "for property 'enable' of ShopVendorProductInfo")) << Listed(report);
-    EXPECT_TRUE(Found(report, "ShopConfig", "The bundle category key 'x' is not a 32-bit whole number")) << Listed(report);
+    test_support::ContentCopy copy;
+    copy.EditJson("config/ShopVendorConfig.json", [](Json& t) { t["lv10"]["10101"]["enable"] = true; });
+    copy.EditJson("config/ShopConfig.json", [](Json& t) { t["bundleCategories"]["x"] = t["bundleCategories"]["7"]; });
+    const ContentReport report = CheckContent(copy.Path(), GameTableTypes());
+    EXPECT_TRUE(Found(report, "ShopVendorConfig", "for property 'enable' of ShopVendorProductInfo")) << test_support::DescribeFindings(report.findings);
+    EXPECT_TRUE(Found(report, "ShopConfig", "The bundle category key 'x' is not a 32-bit whole number")) << test_support::DescribeFindings(report.findings);
 }
 
 }  // namespace GAME_FILE_LOCAL
