@@ -76,6 +76,8 @@ TEST(ShopContentRulesTest, EachBrokenShopRowIsFoundAndNamed) {
          "Not found reward with table name |weekly| of product has product id 2002"},
         {"FirstTimePurchaseConfig", [](Json& t) { t["firstTopUp5003"]["3"]["rewardValue"] = 8; },
          "reward table 'firstTopUp5003' row 3: random pet 8 does not exist"},
+        {"FirstTimePurchaseConfig", [](Json& t) { t["firstTopUp5001"]["2"]["rewardVal"] = 3; },
+         "row 'firstTopUp5001.2': nothing reads the key 'rewardVal'"},
         {"PiggyBankConfig", [](Json& t) { t["crystal"]["6004"]["piggyBankType"] = "SOUL"; },
          "crystal row '6004': a SOUL bank in the crystal banks"},
         {"FlashSaleEventConfig",
