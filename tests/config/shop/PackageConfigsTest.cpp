@@ -130,6 +130,10 @@ TEST(SubscribePackageConfigTest, EveryDayOfTheProductPaysEachOwnRow) {
     EXPECT_EQ(table->GetRewardInfo(2002, 0)[0].value, 150);
     EXPECT_TRUE(table->GetRewardInfo(2002, 8).empty());
     EXPECT_EQ(table->GetRewardInfos(2001).size(), 2u);
+    const test_support::LogCapture log;
+    EXPECT_TRUE(table->GetRewardInfos(2009).empty());
+    EXPECT_TRUE(table->GetAllReward(2009).empty());
+    EXPECT_EQ(log.CountErrors("Not found product info with product id: 2009"), 2);
 }
 
 TEST(DoubleExpPackageConfigTest, PackagesAreAlwaysOnOfferAndGrantTheirRewards) {

@@ -70,6 +70,12 @@ TEST(ShopContentRulesTest, EachBrokenShopRowIsFoundAndNamed) {
          "the pool from level 20, offer 10202: random equipment 77 does not exist"},
         {"ShopVendorConfig", [](Json& t) { t["items"]["10003"]["weight"] = 0; },
          "the pool from level 0, offer 10003: a weight of 0 is never drawn"},
+        {"ShopVendorConfig", [](Json& t) { t["items"]["10004"]["price"] = -5; },
+         "the pool from level 0, offer 10004: the price is negative"},
+        {"ShopVendorConfig", [](Json& t) { t["lv10"]["10104"]["value"] = 9; },
+         "the pool from level 10, offer 10104: crafting material 9 does not exist"},
+        {"ShopDoubleExpPackageConfig", [](Json& t) { t["productInfos"]["4002"]["duration"] = 0; },
+         "productInfos row '4002': it lasts no day"},
         {"ShopNewLevelUpPackageConfig", [](Json& t) { t["levelUp3001"]["4"]["rewardType"] = "Chest"; },
          "reward table 'levelUp3001' row 4: Requested value 'Chest'"},
         {"ShopNewSubscribePackageConfig", [](Json& t) { t["productInfos"]["2002"]["nameOfTableReward"] = "weekly"; },
@@ -85,8 +91,13 @@ TEST(ShopContentRulesTest, EachBrokenShopRowIsFoundAndNamed) {
              for (const char* id : {"7001", "7002", "7003"}) t["items"][id]["rate"] = 0;
          },
          "only 5 items can be drawn (rate above 0); a flash sale draws from at least 6"},
-        {"FlashSaleEventConfig", [](Json& t) { t["conditions"]["2"]["itemIdBonusRate"] = Json::array({7099}); },
+        {"FlashSaleEventConfig",
+         [](Json& t) {
+             t["conditions"]["2"]["itemIdBonusRate"] = Json::array({7099});
+             t["info"] = Json::object();
+         },
          "conditions row '2': item 7099 does not exist"},
+        {"FlashSaleEventConfig", [](Json&) {}, "info has no row: a flash sale never appears"},
         {"ShopBlackFridayConfig", [](Json& t) { t["items"]["8004"]["itemRandomValue"] = Json::array(); },
          "items row '8004': a random pet needs itemRandomValue"},
         {"ShopBlackFridayConfig", [](Json& t) { t["time"]["event"]["endTime"] = "later"; },
