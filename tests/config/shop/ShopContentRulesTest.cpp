@@ -66,6 +66,8 @@ TEST(ShopContentRulesTest, EachBrokenShopRowIsFoundAndNamed) {
          "bundleCategories row '2': Requested value 'TwoProduct'"},
         {"CharacterSelectionConfig", [](Json& t) { t["characterInit"]["2_1"]["productIdsFromShopBundle"] = Json::array({1199}); },
          "characterInit '2_1': bundle 1199 does not exist"},
+        {"CosmeticGalleryConfig", [](Json& t) { t["sets"]["2"]["bundleProductId"] = 1199; },
+         "Not found product info with productId: 1199 of set 2"},
         {"ShopVendorConfig", [](Json& t) { t["lv20"]["10202"]["value"] = 77; },
          "the pool from level 20, offer 10202: random equipment 77 does not exist"},
         {"ShopVendorConfig", [](Json& t) { t["items"]["10003"]["weight"] = 0; },
