@@ -10,13 +10,16 @@
 #include "app/BattleApplicationBindings.h"
 #include "app/GameComponents.h"
 #include "app/demo/NodeOneDemonstration.h"
+#include "app/demo/SignatureMoveUnlocks.h"
 #include "app/standins/StandInGameStaticData.h"
 #include "app/standins/StandInSceneLoader.h"
 #include "av/localization/LocalizationScope.h"
 #include "av/sound/SoundClips.h"
 #include "av/sound/SoundManager.h"
+#include "battle/movement/CharacterJump.h"
 #include "config/ConfigTables.h"
 #include "config/dungeon/DungeonConfig.h"
+#include "config/heroes/HeroConfig.h"
 #include "config/registry/BuiltInTexts.h"
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
@@ -26,6 +29,7 @@
 #include "core/subsystems/ResourcesSubSystem.h"
 #include "dungeon/context/DungeonContext.h"
 #include "dungeon/context/DungeonContextView.h"
+#include "dungeon/mode/IBattleModeLogic.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/scene/DungeonService.h"
 #include "dungeon/setup/BattleField.h"
@@ -153,6 +157,20 @@ struct NodeOneBattle::Parts {
         return view ? view->GetContext() : nullptr;
     }
 
+    // The demonstration's load of node 1 for the hero, with another seed.
+    void StartWithSeed(int32_t seed) {
+        if (!demonstration) throw std::logic_error("Node 1 is loaded with the game's seed by its set-up steps");
+        platform::inject::InjectionBinder& binder = application.Injection();
+        if (!binder.HasBinding<battle::BasicMoveUnlocks>()) {
+            binder.Bind<battle::BasicMoveUnlocks>().ToValue(
+                std::make_shared<app::SignatureMoveUnlocks>(configs->GetConfig<config::HeroConfig>()));
+        }
+        const config::Dungeon& node =
+            *configs->GetConfig<config::DungeonConfig>()->GetDungeonInfo(app::NodeOneDemonstration::kNode);
+        mode = app::MakeWorldMapAdventureMode(binder, node, hero);
+        binder.Get<dungeon::LoadDungeonSignal>()->Dispatch(mode, seed);
+    }
+
     void Start() {
         if (demonstration) {
             demonstration->Start();
@@ -206,6 +224,8 @@ struct NodeOneBattle::Parts {
     av::LocalizationScope texts{ShippedData()};
     std::unique_ptr<app::NodeOneDemonstration> demonstration;
     std::unique_ptr<NodeOneSetUpSteps> setUpSteps;
+    // The adventure mode of a load with another seed.
+    std::shared_ptr<dungeon::IBattleModeLogic> mode;
     // Set by the battle scene's start signal, which may outlive the parts.
     std::shared_ptr<bool> runStarted = std::make_shared<bool>(false);
     bool listening = false;
@@ -218,6 +238,8 @@ NodeOneBattle::NodeOneBattle(NodeOneMode mode, std::set<std::string> removedTemp
 NodeOneBattle::~NodeOneBattle() = default;
 
 void NodeOneBattle::Start() { parts->Start(); }
+
+void NodeOneBattle::Start(int32_t seed) { parts->StartWithSeed(seed); }
 
 void NodeOneBattle::Frame() { parts->Frame(); }
 

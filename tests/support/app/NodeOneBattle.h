@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -47,6 +48,9 @@ public:
 
     // Dispatches the load of the battle.
     void Start();
+    // The same with the given battle seed in place of the game's own; the
+    // game's mode only.
+    void Start(int32_t seed);
     // One frame of the game's loop.
     void Frame();
     // Frames run so far.
