@@ -9,6 +9,7 @@
 #include "battle/SpawnedMonsterComponents.h"
 #include "battle/ai/NewMonsterAIComponent.h"
 #include "battle/ai/actions/AbsAction.h"
+#include "battle/camera/CameraComponent.h"
 #include "battle/damage/DamageCalculationSystem.h"
 #include "battle/damage/HealthComponent.h"
 #include "battle/movement/CharacterMediatorComponent.h"
@@ -89,6 +90,12 @@ private:
         dungeon::BattleField* field = battle.Field();
         if (!field || !field->entityWorld) return;
         std::string text = "state:";
+        if (auto* camera = battle.Board()->GetEntry<core::Entity*>(dungeon::DungeonService::Keys::ENTITY_CAMERA)) {
+            if (auto* view = camera->GetComponent<battle::CameraComponent>()) {
+                const auto bounds = view->GetBoundaries();
+                text += " camera " + std::to_string(bounds.left.position) + ".." + std::to_string(bounds.right.position);
+            }
+        }
         for (core::Entity* entity : field->entityWorld->EntityManager().ActiveEntities()) {
             if (!battle::BattleUtils::IsValidEntity(entity)) continue;
             if (!entity->GetComponent<battle::HealthComponent>()) continue;
@@ -173,6 +180,7 @@ TEST_P(FirstNodeTest, AutoPlayClearsNodeOneWithinAMinuteWithHalfTheHeroHealthLef
               << run.battleFrames * kFrameSeconds << " s with " << static_cast<int>(run.heroHealthShare * 100)
               << " % health left\n";
     ASSERT_TRUE(run.won) << run.Log();
+    if (GetParam() == 1) std::cout << run.Log();
     EXPECT_LE(run.battleFrames * kFrameSeconds, 60.0f) << run.Log();
     EXPECT_GE(run.heroHealthShare, 0.5f) << run.Log();
 }
