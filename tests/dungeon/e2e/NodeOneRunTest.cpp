@@ -47,9 +47,9 @@ struct RunRecord {
 };
 
 // The hero's controls as a player would work them: walk to the nearest live
-// monster (right while there is none), and once it is in reach face it and
-// hold attack (pressed and let go on alternate frames). Everything goes
-// through the battle's input queue.
+// monster (right while there is none), and once it is in reach face it (a
+// step towards it when it is behind) and hold attack (pressed and let go on
+// alternate frames). Everything goes through the battle's input queue.
 class ScriptedPlayer {
 public:
     ScriptedPlayer(core::EntityWorld& world, battle::UniversalInputSystem& input, core::Entity& hero)
@@ -61,6 +61,14 @@ public:
         const std::optional<float> offset = NearestMonsterOffset(*hero);
         const float direction = offset && *offset < 0.0f ? -1.0f : 1.0f;
         if (offset && std::abs(*offset) < kReach) {
+            if (facing != direction) {
+                // One step towards a monster behind turns the hero round.
+                input.CallBack(battle::ActionType::ATTACK_RELEASE, battle::EmptyParameter(heroId));
+                input.CallBack(battle::ActionType::JOYSTICK_MOVE,
+                               battle::JoyStickMoveParameter(heroId, {direction, 0.0f}));
+                walking = facing = direction;
+                return;
+            }
             if (walking != 0.0f) input.CallBack(battle::ActionType::JOYSTICK_END, battle::EmptyParameter(heroId));
             walking = 0.0f;
             input.CallBack(frame % 2 == 0 ? battle::ActionType::ATTACK : battle::ActionType::ATTACK_RELEASE,
@@ -72,7 +80,7 @@ public:
             input.CallBack(battle::ActionType::JOYSTICK_MOVE,
                            battle::JoyStickMoveParameter(heroId, {direction, 0.0f}));
         }
-        walking = direction;
+        walking = facing = direction;
     }
 
 private:
@@ -101,6 +109,8 @@ private:
     int32_t heroId;
     // The stick's x while walking; 0 while standing.
     float walking = 0.0f;
+    // The way the hero was last walked; it starts facing right.
+    float facing = 1.0f;
 };
 
 // Node 1 as the game plays it, with the scripted player from the run's
