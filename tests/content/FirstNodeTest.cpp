@@ -9,7 +9,6 @@
 #include "battle/SpawnedMonsterComponents.h"
 #include "battle/ai/NewMonsterAIComponent.h"
 #include "battle/ai/actions/AbsAction.h"
-#include "battle/camera/CameraComponent.h"
 #include "battle/damage/DamageCalculationSystem.h"
 #include "battle/damage/HealthComponent.h"
 #include "battle/movement/CharacterMediatorComponent.h"
@@ -31,7 +30,8 @@ namespace GAME_FILE_LOCAL {
 // Frames of 20 ms before the run starts, then the minute of battle allowed.
 constexpr int kSetUpFrameLimit = 300;
 constexpr int kBattleFrameLimit = 3000;
-constexpr float kFrameSeconds = 0.02f;
+constexpr int kFramesPerSecond = 50;
+constexpr float kFrameSeconds = 1.0f / kFramesPerSecond;
 
 // What an auto-played run of node 1 came to, with every event on its frame.
 struct AutoPlayRecord {
@@ -65,7 +65,7 @@ public:
             battle.Frame();
             Attach();
             ++record.battleFrames;
-            if (record.battleFrames % 50 == 0) Dump();
+            if (record.battleFrames % kFramesPerSecond == 0) NoteFighters();
         }
         if (!started) Note("the run never started");
         for (const std::string& error : battle.Errors()) Note("left with " + error);
@@ -86,24 +86,20 @@ private:
         return text;
     }
 
-    void Dump() {
+    // Once a second: where every fighter stands, its health, and what its
+    // AI is doing.
+    void NoteFighters() {
         dungeon::BattleField* field = battle.Field();
         if (!field || !field->entityWorld) return;
-        std::string text = "state:";
-        if (auto* camera = battle.Board()->GetEntry<core::Entity*>(dungeon::DungeonService::Keys::ENTITY_CAMERA)) {
-            if (auto* view = camera->GetComponent<battle::CameraComponent>()) {
-                const auto bounds = view->GetBoundaries();
-                text += " camera " + std::to_string(bounds.left.position) + ".." + std::to_string(bounds.right.position);
-            }
-        }
+        std::string text = "fighters:";
         for (core::Entity* entity : field->entityWorld->EntityManager().ActiveEntities()) {
-            if (!battle::BattleUtils::IsValidEntity(entity)) continue;
-            if (!entity->GetComponent<battle::HealthComponent>()) continue;
+            if (!battle::BattleUtils::IsValidEntity(entity) || !entity->HasComponent<battle::HealthComponent>()) continue;
             text += " [" + entity->Tag() + At(*entity);
-            if (auto* ai = entity->GetComponent<battle::NewMonsterAIComponent>()) {
-                text += ai->Enable() ? " ai on" : " ai off";
-                if (ai->currentAction) text += " " + ai->currentAction->ToString() + (ai->currentAction->IsInExitState() ? "(exit)" : "");
-                text += ai->currentTarget ? " target" : " no target";
+            if (const auto* ai = entity->GetComponent<battle::NewMonsterAIComponent>()) {
+                if (!ai->Enable()) text += " AI off";
+                if (const battle::AbsAction* action = ai->currentAction)
+                    text += " " + action->ToString() + (action->IsInExitState() ? " done" : "");
+                if (!ai->currentTarget) text += " no target";
             }
             text += "]";
         }
@@ -161,8 +157,9 @@ private:
     }
 
     int32_t seed;
-    app_test::NodeOneBattle battle;
+    // Written by the battle's listeners until the battle has gone.
     AutoPlayRecord record;
+    app_test::NodeOneBattle battle;
     core::Entity* hero = nullptr;
     bool signalsHeard = false;
     bool deathsHeard = false;
@@ -180,7 +177,6 @@ TEST_P(FirstNodeTest, AutoPlayClearsNodeOneWithinAMinuteWithHalfTheHeroHealthLef
               << run.battleFrames * kFrameSeconds << " s with " << static_cast<int>(run.heroHealthShare * 100)
               << " % health left\n";
     ASSERT_TRUE(run.won) << run.Log();
-    if (GetParam() == 1) std::cout << run.Log();
     EXPECT_LE(run.battleFrames * kFrameSeconds, 60.0f) << run.Log();
     EXPECT_GE(run.heroHealthShare, 0.5f) << run.Log();
 }
