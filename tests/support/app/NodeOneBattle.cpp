@@ -267,6 +267,8 @@ bool NodeOneBattle::IsLoadingScreenShown() const { return parts->Loader().IsLoad
 
 const std::vector<std::string>& NodeOneBattle::TemplatesAsked() const { return parts->templatesAsked; }
 
+userdata::MainCharacterData& NodeOneBattle::Hero() { return *parts->hero; }
+
 app::NodeOneDemonstration& NodeOneBattle::Demonstration() {
     if (!parts->demonstration) throw std::logic_error("Node 1 was loaded by its set-up steps, not the game's demonstration");
     return *parts->demonstration;

@@ -17,6 +17,9 @@ class DungeonService;
 namespace platform::engine {
 class Scene;
 }
+namespace userdata {
+class MainCharacterData;
+}
 
 namespace app_test {
 
@@ -70,6 +73,9 @@ public:
     // request order.
     const std::vector<std::string>& TemplatesAsked() const;
 
+    // The account's hero the battle is entered with; changes made before the
+    // start count.
+    userdata::MainCharacterData& Hero();
     // The game's demonstration; the game's mode only.
     app::NodeOneDemonstration& Demonstration();
     platform::engine::Scene& Scene();
