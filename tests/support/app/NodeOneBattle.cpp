@@ -142,6 +142,7 @@ struct NodeOneBattle::Parts {
         for (int i = 0; i < scene.RootCount(); ++i) platform::engine::SceneObject::Destroy(*scene.GetRoot(i));
         scene.FlushDestroyed();
         demonstration.reset();
+        mode.reset();
         gameLoop->ShutDown();
         core::KRELCoroutiner::DestroyHost();
         helpers::PlayerPrefsX::SetStore(nullptr);
