@@ -17,6 +17,7 @@
 #include "platform/inject/InjectionBinder.h"
 #include "support/app/NodeOneBattle.h"
 #include "support/dungeon/BattleEventLog.h"
+#include "userdata/MainCharacterData.h"
 
 namespace GAME_FILE_LOCAL {
 
@@ -56,6 +57,8 @@ public:
     }
 
     AutoPlayRecord Play() {
+        // A new account's hero starts at level 1.
+        battle.Hero().level = 1;
         battle.Start(seed);
         while (battle.Frames() < kSetUpFrameLimit && !events.started && battle.Errors().empty()) {
             battle.Frame();
