@@ -19,6 +19,7 @@ namespace GAME_FILE_LOCAL {
 constexpr int kFallAt = 150;
 // The fall, the offer, the resurrection and the whole node after it.
 constexpr int kFrameLimit = 4000;
+constexpr int32_t kSeed = 20261228;
 
 // Hero 1_1 on auto-play is struck down in node 1, the player takes the
 // resurrection offered, and auto-play fights on from where the hero stood
@@ -33,7 +34,6 @@ TEST(AutoPlayResurrectionTest, AutoPlayFightsOnAfterTheResurrectionToTheWin) {
     app_test::NodeOneBattle battle;
     events.onRunStart = [&](dungeon::DungeonContext& context) {
         binder = &context.Injection();
-        binder->Get<dungeon::SetEnableAISignal>()->Dispatch(true);
         binder->Get<dungeon::ShowdDungeonResurrectionPopupSignal>()->AddListener([&] {
             events.Note("resurrection offered");
             ++offers;
@@ -42,7 +42,7 @@ TEST(AutoPlayResurrectionTest, AutoPlayFightsOnAfterTheResurrectionToTheWin) {
         hero = binder->Get<dungeon::DungeonService>()->GetEntry<core::Entity*>(
             dungeon::DungeonService::Keys::MAIN_CHARACTER);
     };
-    battle.Start();
+    battle.StartAutoPlay(kSeed);
     // The fall fails the stage first; the offer follows.
     for (; frames < kFrameLimit && !events.won && battle.Errors().empty(); ++frames) {
         battle.Frame();

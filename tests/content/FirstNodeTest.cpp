@@ -13,7 +13,6 @@
 #include "dungeon/context/DungeonContext.h"
 #include "dungeon/scene/DungeonService.h"
 #include "dungeon/setup/BattleField.h"
-#include "dungeon/signals/DeathSignals.h"
 #include "platform/inject/InjectionBinder.h"
 #include "support/app/NodeOneBattle.h"
 #include "support/dungeon/BattleEventLog.h"
@@ -36,18 +35,16 @@ struct AutoPlayRecord {
     std::string log;
 };
 
-// Node 1 as the game loads it, the hero's AI switched on as the run starts
-// (as the game's auto-play does), played until the win, the failure or the
-// minute is up.
+// Node 1 as the game's run plays it on auto-play with the seed given, until
+// the win, the failure or the minute is up.
 class AutoPlayedNodeOne {
 public:
     explicit AutoPlayedNodeOne(int32_t seed) : seed(seed) {
         events.onRunStart = [this](dungeon::DungeonContext& context) {
-            context.Injection().Get<dungeon::SetEnableAISignal>()->Dispatch(true);
             hero = context.Injection().Get<dungeon::DungeonService>()->GetEntry<core::Entity*>(
                 dungeon::DungeonService::Keys::MAIN_CHARACTER);
             auto* ai = hero ? hero->GetComponent<battle::NewMonsterAIComponent>() : nullptr;
-            events.Note(ai ? "auto-play on, AI tab " + ai->mobType : "the hero has no AI");
+            events.Note(ai ? "hero AI tab " + ai->mobType : "the hero has no AI");
             if (ai) {
                 ai->On_ExcuteAction.Add([this](battle::AbsAction& action) {
                     events.Note("hero executes " + action.ToString() + dungeon_test::BattleEventLog::At(*hero));
@@ -59,7 +56,7 @@ public:
     AutoPlayRecord Play() {
         // A new account's hero starts at level 1.
         battle.Hero().level = 1;
-        battle.Start(seed);
+        battle.StartAutoPlay(seed);
         while (battle.Frames() < kSetUpFrameLimit && !events.started && battle.Errors().empty()) {
             battle.Frame();
             events.Attach(battle.Context(), battle.Field());

@@ -10,7 +10,6 @@
 #include "core/ecs/Entity.h"
 #include "dungeon/context/DungeonContext.h"
 #include "dungeon/scene/DungeonService.h"
-#include "dungeon/signals/DeathSignals.h"
 #include "platform/inject/InjectionBinder.h"
 #include "skills/assembly/SkillComponent.h"
 #include "skills/engine/casting/CooldownsCollection.h"
@@ -25,6 +24,7 @@ namespace GAME_FILE_LOCAL {
 // Fifteen seconds of battle: the first monsters are met in the first five.
 constexpr int kBattleFrames = 750;
 constexpr const char* kRisingSlash = "1_1_1001";
+constexpr int32_t kSeed = 20261228;
 
 struct SkillCase {
     const char* name;
@@ -50,7 +50,6 @@ TEST(HeroAutoPlaySkillsTest, AutoPlayCastsTheEquippedActiveSkillsOnTheMonstersIt
         dungeon_test::BattleEventLog events{[&frames] { return frames; }};
         app_test::NodeOneBattle battle;
         events.onRunStart = [&](dungeon::DungeonContext& context) {
-            context.Injection().Get<dungeon::SetEnableAISignal>()->Dispatch(true);
             hero = context.Injection().Get<dungeon::DungeonService>()->GetEntry<core::Entity*>(
                 dungeon::DungeonService::Keys::MAIN_CHARACTER);
             hero->GetComponent<battle::NewMonsterAIComponent>()->On_ExcuteAction.Add(
@@ -60,7 +59,7 @@ TEST(HeroAutoPlaySkillsTest, AutoPlayCastsTheEquippedActiveSkillsOnTheMonstersIt
                 });
         };
         battle.Hero().GetPreset(userdata::Preset::PVE).GetSkillEquippedData().GetListActiveSkillEquipped() = c.equipped;
-        battle.Start();
+        battle.StartAutoPlay(kSeed);
         for (int frame = 0; frame < 300 && !events.started; ++frame) {
             battle.Frame();
             events.Attach(battle.Context(), battle.Field());

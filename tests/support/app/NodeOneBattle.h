@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace app {
-class NodeOneDemonstration;
+class WorldMapNodeRun;
 }
 namespace dungeon {
 class BattleField;
@@ -25,9 +25,10 @@ namespace app_test {
 
 // How node 1 is loaded.
 enum class NodeOneMode {
-    // As the game loads it after boot: the game's node-1 demonstration, with
-    // the world map's adventure mode, its whole set-up sequence, the hero's
-    // own moves and the game's seed.
+    // As the game loads it after boot: the game's run of node 1 for a new
+    // hero, with the world map's adventure mode, its whole set-up sequence,
+    // the hero's own moves, a fixed seed and the hero left to the test (no
+    // auto-play).
     Game,
     // The adventure's set-up steps up to the pet skill button, in their
     // order, with the test's hero run data and every move unlocked; the
@@ -51,9 +52,9 @@ public:
 
     // Dispatches the load of the battle.
     void Start();
-    // The same with the given battle seed in place of the game's own; the
-    // game's mode only.
-    void Start(int32_t seed);
+    // The game's run of node 1 with the seed given and auto-play on, as
+    // `--seed` and `--auto` start it; the game's mode only.
+    void StartAutoPlay(int32_t seed);
     // One frame of the game's loop.
     void Frame();
     // Frames run so far.
@@ -76,8 +77,8 @@ public:
     // The account's hero the battle is entered with; changes made before the
     // start count.
     userdata::MainCharacterData& Hero();
-    // The game's demonstration; the game's mode only.
-    app::NodeOneDemonstration& Demonstration();
+    // The game's run; the game's mode only.
+    app::WorldMapNodeRun& Run();
     platform::engine::Scene& Scene();
     // The running battle's context, blackboard and objects; null before the
     // battle scene is loaded and once it has gone.
