@@ -11,8 +11,6 @@
 #include "core/ecs/Entity.h"
 #include "core/ecs/EntityWorld.h"
 #include "helpers/ValueBasedRandom.h"
-#include "platform/engine/scene/SceneTemplate.h"
-#include "skills/assembly/SceneObjectTemplate.h"
 #include "skills/assembly/Dependencies.h"
 #include "skills/assembly/SkillData.h"
 #include "skills/assembly/records/SkillConfig.h"
@@ -20,6 +18,7 @@
 #include "skills/engine/Character.h"
 #include "skills/engine/events/EventFrame.h"
 #include "skills/engine/status/ModifierType.h"
+#include "skills/heroes/EffectTemplateMarkers.h"
 #include "skills/kinds/Required.h"
 #include "skills/kinds/SkillExtras.h"
 #include "skills/kinds/SkillUtils.h"
@@ -37,16 +36,6 @@ Character1Skill8::Info DecodeSkill8Info(const Dependencies& dependencies) {
     // An unknown direction name is refused here, not at the slash.
     for (const Character1Skill8::Slash& slash : info.slashes) slash.SlashDirectionEnum();
     return info;
-}
-
-// Whether the effect frame's template carries the marker component.
-bool Skill8EffectCarries(const EventFrame& ef, std::string_view marker) {
-    const Vfx* vfx = ef.Vfx();
-    const auto* effect = vfx != nullptr ? dynamic_cast<const SceneObjectTemplate*>(vfx->VfxTemplate().get()) : nullptr;
-    if (effect == nullptr) return false;
-    const auto& components = effect->Template().Root().components;
-    return std::any_of(components.begin(), components.end(),
-                       [marker](const platform::engine::TemplateComponent& c) { return c.type == marker; });
 }
 
 }  // namespace
@@ -81,10 +70,10 @@ void Character1Skill8::AddEventFrame(std::unique_ptr<EventFrame> ef) {
             break;
         }
         case EventType::Vfx:
-            if (Skill8EffectCarries(*frame, "Character1Skill8HeroShadowVfxTag")) {
+            if (EffectTemplateCarries(*frame, "Character1Skill8HeroShadowVfxTag")) {
                 slashVfxFrame = frame;
                 held = true;
-            } else if (Skill8EffectCarries(*frame, "Character1Skill8DashImpactVfxTag")) {
+            } else if (EffectTemplateCarries(*frame, "Character1Skill8DashImpactVfxTag")) {
                 dashImpactVfxFrame = frame;
                 held = true;
             }
