@@ -78,7 +78,12 @@ ShippedHeroFight::ShippedHeroFight(int32_t groupId, int32_t subId, const std::ve
     hero = &Hero(castable);
 }
 
-ShippedHeroFight::~ShippedHeroFight() { core::KRELCoroutiner::DestroyHost(); }
+// Skills still running (a passive runs to the battle's end) go while the
+// trigger world they listen to is still there, as the battle's fighters do.
+ShippedHeroFight::~ShippedHeroFight() {
+    world.world.Clear();
+    core::KRELCoroutiner::DestroyHost();
+}
 
 void ShippedHeroFight::PreloadTheHerosEffects() {
     for (const auto& path : CollectSkillAssetPaths(records->skillConfigs)) {
