@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <exception>
 #include <utility>
 
 #include "av/effects/EffectMarkers.h"
 #include "battle/BattleUtils.h"
+#include "battle/camera/CameraComponent.h"
 #include "battle/movement/MovementComponent.h"
 #include "core/DLog.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/EntityWorld.h"
 #include "helpers/ValueBasedRandom.h"
+#include "platform/camera/Camera2D.h"
 #include "skills/assembly/Dependencies.h"
 #include "skills/assembly/SkillData.h"
 #include "skills/assembly/records/SkillConfig.h"
@@ -112,8 +115,19 @@ void Character1Skill8::ReleaseHeldFrame(const EventFrame* frame) {
     BaseAddEventFrame(std::move(released));
 }
 
+Character1Skill8::~Character1Skill8() {
+    try {
+        // The camera may already have gone with the battle.
+        if (isCameraStopped && !isCameraResume && !IsCameraTracking()) isCameraResume = true;
+        RestoreCasterAndCamera();
+    } catch (const std::exception& error) {
+        core::DLog::LogException(error);
+    }
+}
+
 void Character1Skill8::OnCast(skills::Character& caster) {
     DefaultMeleeSkill::OnCast(caster);
+    casterId = caster.Id();
     if (info.numberOfSlash <= 0) return;
     if (slashVfxFrame == nullptr || slashDamageFrame == nullptr) {
         core::DLog::LogError("Character1Skill8: slashes need a hero-shadow effect frame and the slash damage frame");
@@ -265,10 +279,14 @@ void Character1Skill8::RestoreCasterAndCamera() {
 }
 
 battle::MovementComponent* Character1Skill8::CasterMovement() const {
-    const skills::Character* caster = Character();
-    core::Entity* entity =
-        caster != nullptr && EntityWorld() != nullptr ? EntityWorld()->GetEntity(caster->Id()) : nullptr;
+    core::Entity* entity = casterId && EntityWorld() != nullptr ? EntityWorld()->GetEntity(*casterId) : nullptr;
     return entity != nullptr ? entity->GetComponent<battle::MovementComponent>() : nullptr;
+}
+
+bool Character1Skill8::IsCameraTracking() const {
+    battle::CameraComponent* camera = Environment().BattleCamera();
+    const platform::camera::Camera2D* follow = camera != nullptr ? camera->Camera2D() : nullptr;
+    return follow != nullptr && !follow->CameraTargets().empty();
 }
 
 }  // namespace skills

@@ -46,7 +46,8 @@ std::shared_ptr<SkillEventFrameConfig> ShippedRecords(const std::string& model) 
 
 }  // namespace
 
-ShippedHeroFight::ShippedHeroFight(int32_t groupId, int32_t subId, const std::vector<std::string>& castable)
+ShippedHeroFight::ShippedHeroFight(int32_t groupId, int32_t subId, const std::vector<std::string>& castable,
+                                   const std::vector<std::string>& extraRecordTemplates)
     : resources([this] {
           auto made = std::make_unique<test_support::QueuedAssetStore>();
           store = made.get();
@@ -71,6 +72,11 @@ ShippedHeroFight::ShippedHeroFight(int32_t groupId, int32_t subId, const std::ve
     board.SetEntry<battle::EffectPool*>(battle::DungeonBlackBoardName::VFX_POOL, effects.get());
     board.SetEntry<battle::EntityTemplateManager*>(battle::DungeonBlackBoardName::ENTITY_TEMPLATE, &templates);
     templates.Init(world.world);
+    for (const std::string& path : extraRecordTemplates) {
+        for (const SkillConfig& record : ShippedSkillRecords(path)->skillConfigs) {
+            records->skillConfigs.push_back(SkillEventFrameConfig::CloneSkillConfig(record));
+        }
+    }
     PreloadTheHerosEffects();
 
     grunt = &Goblin({1.0f, 0.0f, 0.0f}, "Group_1002/1/1002_1_Prefab");
