@@ -19,6 +19,7 @@
 #include "config/stats/EntityAbilities.h"
 #include "core/ecs/Entity.h"
 #include "core/routines/KRELCoroutiner.h"
+#include "battle/effects/EffectGameObjectItem.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/physics/Colliders.h"
@@ -73,7 +74,8 @@ ShippedHeroFight::ShippedHeroFight(int32_t groupId, int32_t subId, const std::ve
     board.SetEntry<battle::EntityTemplateManager*>(battle::DungeonBlackBoardName::ENTITY_TEMPLATE, &templates);
     templates.Init(world.world);
     for (const std::string& path : extraRecordTemplates) {
-        for (const SkillConfig& record : ShippedSkillRecords(path)->skillConfigs) {
+        const std::shared_ptr<SkillEventFrameConfig> extra = ShippedSkillRecords(path);
+        for (const SkillConfig& record : extra->skillConfigs) {
             records->skillConfigs.push_back(SkillEventFrameConfig::CloneSkillConfig(record));
         }
     }
@@ -186,6 +188,15 @@ void ShippedHeroFight::StepTheHero() {
     world.scene.Update(battle::testing::MovementTestWorld::kStep);
     core::KRELCoroutiner::Host().ResumeFrame();
     world.scene.FlushDestroyed();
+}
+
+int ShippedHeroFight::EffectsOut() const {
+    int out = 0;
+    for (int i = 0; i < world.scene.RootCount(); ++i) {
+        const platform::engine::SceneObject* root = world.scene.GetRoot(i);
+        if (root->ActiveSelf() && root->GetComponent<battle::EffectGameObjectItem>() != nullptr) ++out;
+    }
+    return out;
 }
 
 std::vector<battle::DamageInfo> ShippedHeroFight::Hits(core::Entity& goblin) {

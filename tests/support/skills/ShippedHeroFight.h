@@ -68,6 +68,8 @@ public:
     void StepTheHero();
     // The hits left on the goblin, newest first; they are taken.
     static std::vector<battle::DamageInfo> Hits(core::Entity& goblin);
+    // Pooled effect objects still out of the pool.
+    int EffectsOut() const;
 
 private:
     void PreloadTheHerosEffects();
