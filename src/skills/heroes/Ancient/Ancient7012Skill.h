@@ -4,6 +4,7 @@
 
 #include "platform/engine/scene/ObjectHandle.h"
 #include "skills/engine/projectiles/Projectile.h"
+#include "skills/heroes/ShotTrajectory.h"
 #include "skills/kinds/DefaultRangerSkill.h"
 
 namespace core {
@@ -40,17 +41,11 @@ public:
     // steering force over the mass, up to the speed; the shot moves by it
     // on top of its own flight. A target that left the battle is flown at
     // where it was last seen.
-    class Seeker final : public Projectile::Trajectory {
+    class Seeker final : public ShotTrajectory {
     public:
         Seeker(core::EntityWorld& entities, int32_t targetId, const SkillInfo& info,
                platform::engine::ObjectHandle projectileObject);
 
-        Direction AdjustCharacterFacingDirectionParam(Direction currentDirection, Direction) override {
-            return currentDirection;
-        }
-        Vector3 AdjustCharacterPositionParam(Vector3 currentCharacterPosition, Vector3) override {
-            return currentCharacterPosition;
-        }
         void Update(float dt, Projectile& projectile, Vector3 currentPosition) override;
 
         // The target's body centre now; where it was last seen once it is
