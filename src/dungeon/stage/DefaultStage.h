@@ -74,6 +74,13 @@ public:
     bool IsAllChallengesFinished() const;
     static bool IsWaveOrderUnaffectedByWaveLogic(int32_t waveOrder) { return waveOrder < 0; }
 
+    // What the stage stands at, for the battle's state hash: the order of
+    // the running wave (the lowest 32-bit integer before the first), the
+    // goals and every challenge in the order they were added.
+    int32_t CurrentWaveOrder() const { return currentWave_; }
+    const std::vector<std::unique_ptr<Goal>>& Goals() const { return goals_; }
+    const std::vector<std::unique_ptr<Challenge>>& Challenges() const { return challenges_; }
+
 private:
     // currentWave_ before the first wave is filed.
     static constexpr int32_t kNoWave = std::numeric_limits<int32_t>::min();

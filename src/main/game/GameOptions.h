@@ -19,6 +19,7 @@ struct GameOptions {
     std::optional<double> seconds;   // stop after this many simulated seconds
     std::optional<std::string> screenshot;  // write the last frame here as a PNG
     std::optional<std::string> script;      // play this input script
+    std::optional<std::string> stateHash;   // write the battle's state hash here, a line a step
 };
 
 // The result of reading the command line: the options, or the message that
