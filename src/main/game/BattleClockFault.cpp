@@ -10,12 +10,12 @@
 
 namespace app_main {
 
-BattleClockFault::BattleClockFault(const platform::engine::MonotonicClock& clock) {
+BattleClockFault::BattleClockFault() {
 #ifdef GAME_DEVELOPER_TOOLS
     const char* value = std::getenv(kBattleClockFaultVariable);
     if (value == nullptr || std::string_view(value) != "1") return;
     on_ = true;
-    battle::SeededDraws::MixClockIntoDraws(&clock);
+    battle::SeededDraws::MixClockIntoDraws(&clock_);
     core::DLog::LogWarning(fmt::format("{0}=1: the battle's draws read the clock, so no two runs are alike",
                                        kBattleClockFaultVariable));
 #endif

@@ -1,8 +1,6 @@
 #pragma once
 
-namespace platform::engine {
-class MonotonicClock;
-}
+#include "platform/engine/MonotonicClock.h"
 
 namespace app_main {
 
@@ -12,11 +10,11 @@ namespace app_main {
 inline constexpr const char* kBattleClockFaultVariable = "GAME_TEST_CLOCK_IN_BATTLE";
 
 // While it lives, and only when the variable asks for it in a developer
-// build, every battle draw takes the clock's time (logged as a warning). The
-// clock must outlive it.
+// build, every battle draw takes the operating system's steady clock (logged
+// as a warning); not the game's clock, which `--fast` runs by the ticks.
 class BattleClockFault {
 public:
-    explicit BattleClockFault(const platform::engine::MonotonicClock& clock);
+    BattleClockFault();
     ~BattleClockFault();
     BattleClockFault(const BattleClockFault&) = delete;
     BattleClockFault& operator=(const BattleClockFault&) = delete;
@@ -24,6 +22,7 @@ public:
     bool IsOn() const { return on_; }
 
 private:
+    platform::engine::SystemMonotonicClock clock_;
     bool on_ = false;
 };
 

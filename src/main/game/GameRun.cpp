@@ -171,7 +171,7 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     core::DLog::Log(fmt::format("Game {0} started", kGameVersion));
 
     PlatformHelpers platformHelpers(*platform);
-    const BattleClockFault clockFault(platform->GetMonotonicClock());
+    const BattleClockFault clockFault;
     ManualTimeSource time(platform->GetMonotonicClock());
     platform::ui::AtlasLibrary atlases;  // the registry's sprites read them
     ComponentRegistry registry;
