@@ -140,6 +140,24 @@ TEST(StateHashInTheRunningGame, AFileThatCannotBeWrittenStopsTheGameBeforeItStar
     }
 }
 
+TEST(StateHashInTheRunningGame, LinesThatDoNotReachTheFileFailTheRun) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no device that refuses every write";
+    test_support::TempFolder folder;
+    app_main::GameOptions options;
+    options.headless = true;
+    options.fast = true;
+    options.dataDir = folder.Path().string();
+    options.seconds = 2.0;
+    options.stateHash = "/dev/full";
+    std::ostringstream out;
+    testing::internal::CaptureStderr();
+    const int status = app_main::RunGame(options, kSource / "data", out);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(log.find("The state hash could not be written to '/dev/full'"), std::string::npos) << log;
+    EXPECT_NE(out.str().find("Account saved"), std::string::npos) << "the rest of the run went on";
+}
+
 // Node 1 in process, its state hash taken after every frame from the start
 // of the run on; `change` may alter the battle before a frame's hash.
 std::vector<std::string> HashesOfNodeOne(int frames,

@@ -76,10 +76,19 @@ void BattleStateHashWriter::OnSimTime(uint32_t) {
                     installed ? installed->spawnedMonsterList.get() : nullptr, hash_);
     file_ << StateHashLine(step_, hash_) << '\n';
     ++lines_;
-    if (ok_ && !file_) {
-        ok_ = false;
-        core::DLog::LogError(fmt::format("The state hash could not be written to '{0}'", path_.string()));
-    }
+    NoteFailure();
+}
+
+bool BattleStateHashWriter::Finish() {
+    file_.flush();
+    NoteFailure();
+    return ok_;
+}
+
+void BattleStateHashWriter::NoteFailure() {
+    if (!ok_ || file_) return;
+    ok_ = false;
+    core::DLog::LogError(fmt::format("The state hash could not be written to '{0}'", path_.string()));
 }
 
 }  // namespace dungeon

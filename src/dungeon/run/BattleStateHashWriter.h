@@ -40,16 +40,20 @@ public:
     void AfterFrame();
     void OnSimTime(uint32_t dt) override;
 
-    // Every line so far reached the file.
-    bool Ok() const { return ok_; }
+    // Writes out what is still buffered, at the end of the run; false, and
+    // logged, when some line did not reach the file.
+    bool Finish();
     int64_t LinesWritten() const { return lines_; }
 
 private:
+    // Logs the first failed write.
+    void NoteFailure();
+
     std::filesystem::path path_;
     std::ofstream file_;
     core::GameLoop& loop_;
     const platform::engine::Scene& scene_;
-    const void* battleSeen_ = nullptr;
+    const void* battleSeen_ = nullptr;  // the battle field the writer last came after
     BattleStateHash hash_;
     int64_t step_ = 0;
     int64_t lines_ = 0;

@@ -309,7 +309,7 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     out << fmt::format("Simulation steps: {0}\n", steps);
     core::DLog::Log(fmt::format("Game stopped cleanly after {0} simulation steps", steps));
     core::DLog::CloseLogFile();
-    return screenshotFailed || (stateHash && !stateHash->Ok()) ? 1 : 0;
+    return screenshotFailed || (stateHash && !stateHash->Finish()) ? 1 : 0;
 }
 
 }  // namespace app_main
