@@ -16,10 +16,10 @@
 #include "core/ecs/EntityWorld.h"
 #include "dungeon/model/Dungeon.h"
 #include "dungeon/model/Gate.h"
-#include "dungeon/run/StateHasher.h"
+#include "dungeon/model/HashedProgress.h"
+#include "dungeon/model/StateHasher.h"
 #include "dungeon/setup/BattleField.h"
 #include "dungeon/spawn/SpawnedMonsterList.h"
-#include "dungeon/stage/DefaultStage.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "skills/assembly/SkillComponent.h"
 #include "skills/engine/Character.h"
@@ -202,20 +202,7 @@ void AddGate(StateHasher& hasher, const Gate& gate) {
 
 void AddStage(StateHasher& hasher, const Stage& stage) {
     hasher.Add(stage.EvaluationResult());
-    const auto* shipped = dynamic_cast<const DefaultStage*>(&stage);
-    if (!shipped) return;
-    hasher.Add(shipped->CurrentWaveOrder());
-    // The parts say how far they are in their own words (counts, the time
-    // left to wait), which is their state.
-    for (const auto& goal : shipped->Goals()) {
-        hasher.Add(goal->IsAchieved());
-        hasher.Add(goal->Reason());
-    }
-    for (const auto& challenge : shipped->Challenges()) {
-        const bool finished = challenge->IsFinished();
-        hasher.Add(finished);
-        if (!finished) hasher.Add(challenge->UnfinishedReason());
-    }
+    AddProgressOf(stage, hasher);
 }
 
 }  // namespace
@@ -250,7 +237,9 @@ uint64_t HashDungeonState(const Dungeon* dungeon, const SpawnedMonsterList* tick
         for (std::size_t i = 0; i < dungeon->StageCount(); ++i) AddStage(hasher, dungeon->StageAt(i));
         for (std::size_t i = 0; i < dungeon->GateCount(); ++i) AddGate(hasher, dungeon->GateAt(i));
         for (std::size_t i = 0; i < dungeon->StageActivatorCount(); ++i) {
-            hasher.Add(dungeon->StageActivatorAt(i).IsActive());
+            const StageActivator& activator = dungeon->StageActivatorAt(i);
+            hasher.Add(activator.IsActive());
+            AddProgressOf(activator, hasher);
         }
     }
     if (tickets) {

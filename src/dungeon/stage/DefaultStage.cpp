@@ -116,6 +116,24 @@ bool DefaultStage::IsAllChallengesFinished() const {
     return std::all_of(challenges_.begin(), challenges_.end(), [](const auto& c) { return c->IsFinished(); });
 }
 
+void DefaultStage::AddProgress(StateHasher& hasher) const {
+    hasher.Add(currentWave_);
+    hasher.Add(firstWaveStart_);
+    for (const auto& goal : goals_) {
+        hasher.Add(goal->IsAchieved());
+        hasher.Add(goal->Reason());  // the counts, in the goal's words
+        AddProgressOf(*goal, hasher);
+    }
+    for (const auto& condition : losingConditions_) {
+        hasher.Add(condition->IsMet());
+        AddProgressOf(*condition, hasher);
+    }
+    for (const auto& challenge : challenges_) {
+        hasher.Add(challenge->IsFinished());
+        AddProgressOf(*challenge, hasher);
+    }
+}
+
 std::string DefaultStage::ToString() const {
     std::string text = "DefaultStage:";
     for (const auto& goal : goals_) text += fmt::format("\n\tGoal: {0}", DescriptionOf(*goal));

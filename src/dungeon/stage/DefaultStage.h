@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/ListenerList.h"
+#include "dungeon/model/HashedProgress.h"
 #include "dungeon/model/StageParts.h"
 
 namespace dungeon {
@@ -18,7 +19,7 @@ class Environment;
 // waves by order and the waves run one after the other by ascending order,
 // each starting once the one before it has finished. A decided stage is
 // frozen until its result is reset.
-class DefaultStage final : public Stage {
+class DefaultStage final : public Stage, public HashedProgress {
 public:
     // Updates per stage step.
     static constexpr int32_t UPDATE_RATE = 1;
@@ -69,17 +70,13 @@ public:
     void UnlistenToWaveCycle(WaveListener listener) override { waveCycleEvent_.Remove(listener); }
     // The goals, losing conditions and challenges, one a line.
     std::string ToString() const override;
+    // The running wave, then each goal, losing condition and challenge: how
+    // far it is, and its own progress.
+    void AddProgress(StateHasher& hasher) const override;
 
     // True for a stage without challenges.
     bool IsAllChallengesFinished() const;
     static bool IsWaveOrderUnaffectedByWaveLogic(int32_t waveOrder) { return waveOrder < 0; }
-
-    // What the stage stands at, for the battle's state hash: the order of
-    // the running wave (the lowest 32-bit integer before the first), the
-    // goals and every challenge in the order they were added.
-    int32_t CurrentWaveOrder() const { return currentWave_; }
-    const std::vector<std::unique_ptr<Goal>>& Goals() const { return goals_; }
-    const std::vector<std::unique_ptr<Challenge>>& Challenges() const { return challenges_; }
 
 private:
     // currentWave_ before the first wave is filed.

@@ -18,6 +18,11 @@ void CountDownToZeroGoal::Update(float) {
     lastTime_ = now;
 }
 
+void CountDownToZeroGoal::AddProgress(StateHasher& hasher) const {
+    hasher.Add(startNumberOfSecond_);
+    hasher.Add(lastTime_);
+}
+
 std::string CountDownToZeroGoal::ToString() const {
     return fmt::format("CountDownToZeroGoal: startNumberOfSecond: {0}", startNumberOfSecond_);
 }

@@ -7,6 +7,7 @@
 
 #include "dungeon/environment/Environment.h"
 #include "dungeon/model/CookieReceiver.h"
+#include "dungeon/model/HashedProgress.h"
 #include "dungeon/model/StageParts.h"
 #include "dungeon/stage/Described.h"
 
@@ -39,7 +40,7 @@ private:
 // Holds while time remains: the remaining seconds shrink by the dungeon time
 // passed since the last update (since the dungeon started, at the first
 // update). Built by code, never from a definition.
-class CountDownToZeroGoal final : public Goal, public Described {
+class CountDownToZeroGoal final : public Goal, public Described, public HashedProgress {
 public:
     CountDownToZeroGoal(float startNumberOfSecond, Environment& environment)
         : startNumberOfSecond_(startNumberOfSecond), environment_(environment) {}
@@ -48,6 +49,8 @@ public:
     void OnAddedToStage(Stage&) override {}
     std::string Reason() const override { return "unknown"; }
     std::string ToString() const override;
+    // The seconds left and the dungeon time of the last update.
+    void AddProgress(StateHasher& hasher) const override;
 
 private:
     float startNumberOfSecond_;

@@ -14,8 +14,16 @@
 #include "core/ecs/Entity.h"
 #include "core/ecs/EntityWorld.h"
 #include "dungeon/run/BattleStateHash.h"
-#include "dungeon/run/StateHasher.h"
+#include "dungeon/model/StateHasher.h"
+#include "battle/SeededDraws.h"
+#include "dungeon/model/HashedProgress.h"
 #include "dungeon/setup/BattleField.h"
+#include "dungeon/stage/DefaultChallenge.h"
+#include "dungeon/stage/DefaultStage.h"
+#include "dungeon/stage/LosingConditions.h"
+#include "dungeon/stage/SpawnOverTimeTrigger.h"
+#include "dungeon/stage/StageTestDoubles.h"
+#include "dungeon/stage/WaitForSecondsTrigger.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -180,6 +188,68 @@ TEST(BattleStateHash, ABattleWithoutItsWorldOrDungeonYetHashesItsOwnValues) {
     dungeon::HashBattleState(field, nullptr, nullptr, hash);
     EXPECT_TRUE(hash.entities.empty());
     EXPECT_EQ(dungeon::HashDungeonState(nullptr, nullptr), dungeon::HashDungeonState(nullptr, nullptr));
+}
+
+uint64_t ProgressOf(const auto& part) {
+    dungeon::StateHasher hasher;
+    dungeon::AddProgressOf(part, hasher);
+    return hasher.Value();
+}
+
+// A stage of one challenge (a one-second wait, then three monsters one a
+// second) and a minute's countdown, stepped as the dungeon steps it.
+struct TimedStage {
+    TimedStage() {
+        auto wait = std::make_unique<dungeon::WaitForSecondsTrigger>(&draws);
+        wait->SetCookies({"1", "0", "0"});
+        auto spawn = std::make_unique<dungeon::SpawnOverTimeTrigger>(&draws);
+        spawn->SetEnv(world.environment);
+        spawn->SetCookies({"1_1_1", "3", "1", "1", "0", "0", "0", "0"});
+        waitTrigger = wait.get();
+        spawnTrigger = spawn.get();
+        auto challenge = std::make_unique<dungeon::DefaultChallenge>(std::move(wait), std::move(spawn));
+        this->challenge = challenge.get();
+        stage.AddChallenge(-1, std::move(challenge));
+        auto countdown = std::make_unique<dungeon::CountdownTimerLosingCondition>(world.environment);
+        countdown->SetCookies({"60"});
+        this->countdown = countdown.get();
+        stage.AddLosingCondition(std::move(countdown));
+    }
+    void Step() {
+        world.environment.Elapse(0.02f);
+        stage.Update(0.02f);
+    }
+
+    stage_test::StageWorld world;
+    battle::SeededDraws draws{3};
+    dungeon::DefaultStage stage{&world.environment};
+    const dungeon::Trigger* waitTrigger = nullptr;
+    const dungeon::Trigger* spawnTrigger = nullptr;
+    const dungeon::Challenge* challenge = nullptr;
+    const dungeon::LosingCondition* countdown = nullptr;
+};
+
+TEST(StageProgressHash, EveryTimerAndCountOfAStageIsInItsProgress) {
+    struct Case {
+        const char* label;
+        int stepsBefore;  // into the stage before the step looked at
+        uint64_t (*progress)(const TimedStage&);
+    };
+    const Case cases[] = {
+        {"the wait running down", 0, [](const TimedStage& s) { return ProgressOf(*s.waitTrigger); }},
+        {"the time since the last spawn", 60, [](const TimedStage& s) { return ProgressOf(*s.spawnTrigger); }},
+        {"the challenge, through its triggers", 10, [](const TimedStage& s) { return ProgressOf(*s.challenge); }},
+        {"the countdown", 5, [](const TimedStage& s) { return ProgressOf(*s.countdown); }},
+        {"the stage, through its parts", 80, [](const TimedStage& s) { return ProgressOf(s.stage); }},
+    };
+    for (const Case& c : cases) {
+        TimedStage timed;
+        for (int i = 0; i < c.stepsBefore; ++i) timed.Step();
+        const uint64_t before = c.progress(timed);
+        EXPECT_EQ(c.progress(timed), before) << c.label << ": reading changes nothing";
+        timed.Step();
+        EXPECT_NE(c.progress(timed), before) << c.label;
+    }
 }
 
 }  // namespace GAME_FILE_LOCAL
