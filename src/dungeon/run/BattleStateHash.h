@@ -37,9 +37,10 @@ struct BattleStateHash {
 // their times, and AI action, timers and buffs. Floats count by their bits.
 uint64_t HashEntityState(const core::Entity& entity);
 
-// The dungeon's result, current stage, each stage's result, wave, goals and
-// challenges, the gates and activators, and every stage's tickets. Either
-// may be null before the dungeon is installed.
+// The dungeon's result, current stage, each stage's result and progress
+// (wave, goals, losing conditions, challenges and their triggers), the gates
+// and activators, and every stage's tickets. Either may be null before the
+// dungeon is installed.
 uint64_t HashDungeonState(const Dungeon* dungeon, const SpawnedMonsterList* tickets);
 
 // Hashes the battle into `out`, whose list keeps its capacity from step to
