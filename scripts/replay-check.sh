@@ -47,6 +47,7 @@ play() {
 play first "${seed_options[@]}" --script "$script"
 runs=(second)
 if supports --record; then
+  # The replay plays the second run's record alone: seed and node come from it.
   play second "${seed_options[@]}" --script "$script" --record "$work/second.input"
   play replay --script "$work/second.input"
   runs+=(replay)
@@ -87,4 +88,8 @@ if [ "$differences" -gt 0 ]; then
   echo "replay check: FAILED: the same seed and input played different battles" >&2
   exit 1
 fi
-echo "replay check: ${#runs[@]} replays of node 1 match the first run over $steps steps"
+if [ "${#runs[@]}" -eq 2 ]; then
+  echo "replay check: node 1's second run and the replay of its record match the first over $steps steps"
+else
+  echo "replay check: node 1's second run matches the first over $steps steps"
+fi
