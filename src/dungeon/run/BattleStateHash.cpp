@@ -123,6 +123,9 @@ void AddSkills(StateHasher& hasher, const skills::SkillComponent& skills) {
     const skills::Character& character = skills.Character();
     hasher.Add(character.State());
     hasher.Add(character.IsChanneling());
+    // The clip decides when a move's hit frames come.
+    hasher.Add(character.CurrentAnimationName());
+    hasher.Add(character.GetAnimationSpeed());
     for (const auto& entry : character.GetSkillCastingRequirements()) {
         hasher.Add(entry.skillId);
         if (!entry.requirement) continue;

@@ -33,8 +33,9 @@ struct BattleStateHash {
 };
 
 // An entity's position, velocity, facing, health, status, state name,
-// skills' cooldowns, ongoing skills with their projectiles, modifiers with
-// their times, and AI action, timers and buffs. Floats count by their bits.
+// animation clip and speed, skills' cooldowns, ongoing skills with their
+// projectiles, modifiers with their times, and AI action, timers and buffs.
+// Floats count by their bits.
 uint64_t HashEntityState(const core::Entity& entity);
 
 // The dungeon's result, current stage, each stage's result and progress
