@@ -18,12 +18,15 @@ NODE = "1"
 STAGE = 11
 # (monster, seconds from the stage's start); ten of each, one every three
 # seconds, so each wave spawns over 30 s and the last one ends at two minutes.
-WAVES = [("1002_1_3", 0), ("1002_2_4", 30), ("1003_1_5", 60), ("1003_1_6", 90)]
+# The first wave is of the map's common monsters, the others of its boss at
+# level 3, whose health keeps the hero busy past three minutes.
+WAVES = [("1002_1_3", 0), ("4005_1_3", 30), ("4005_1_3", 60), ("4005_1_3", 90)]
 MONSTERS_PER_WAVE = 10
 SPAWN_INTERVAL = 3.0
-# The monsters' attack, defence and health against the node's own: tough
-# enough that hero 1_1 at level 10 is still fighting after three minutes.
-STAT_SCALE = 2.0
+# The monsters' attack, defence and health against the node's own: hero 1_1
+# at level 10 on auto-play still fights a dozen of them after three minutes,
+# and lives.
+STAT_SCALE = 1.5
 
 
 def write(relative, value):
