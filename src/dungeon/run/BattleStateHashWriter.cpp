@@ -7,10 +7,12 @@
 #include <stdexcept>
 
 #include "core/DLog.h"
+#include "core/ecs/EntityWorld.h"
 #include "core/loop/GameLoop.h"
 #include "dungeon/context/DungeonContext.h"
 #include "dungeon/context/DungeonContextView.h"
 #include "dungeon/driver/InitDungeonSystemCmd.h"
+#include "dungeon/scene/DungeonService.h"
 #include "dungeon/setup/BattleField.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -70,7 +72,13 @@ void BattleStateHashWriter::OnSimTime(uint32_t) {
     if (!context) return;
     platform::inject::InjectionBinder& binder = context->Injection();
     const auto field = binder.TryGet<BattleField>();
-    if (!field || !field->entityWorld) return;
+    const auto board = binder.TryGet<DungeonService>();
+    // A cleared battle field steps no more, and its dungeon's parts may
+    // point at fighters that have gone.
+    if (!field || !field->entityWorld || !board ||
+        board->GetEntry<core::EntityWorld*>(DungeonService::Keys::ENTITY_WORLD) == nullptr) {
+        return;
+    }
     const auto installed = binder.TryGet<InstalledDungeon>();
     HashBattleState(*field, installed ? installed->dungeon.get() : nullptr,
                     installed ? installed->spawnedMonsterList.get() : nullptr, hash_);
