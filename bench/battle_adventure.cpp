@@ -18,7 +18,8 @@
 
 #include "app/BattleApplicationBindings.h"
 #include "app/GameComponents.h"
-#include "app/demo/NodeOneDemonstration.h"
+#include "app/run/WorldMapEntry.h"
+#include "app/run/WorldMapNodeRun.h"
 #include "app/standins/StandInGameStaticData.h"
 #include "app/standins/StandInSceneLoader.h"
 #include "av/localization/LocalizationScope.h"
@@ -46,7 +47,6 @@
 #include "dungeon/ports/SceneLoader.h"
 #include "dungeon/scene/DungeonService.h"
 #include "dungeon/setup/BattleField.h"
-#include "dungeon/signals/DeathSignals.h"
 #include "dungeon/signals/SceneSignals.h"
 #include "helpers/PlayerPrefsX.h"
 #include "platform/audio/headless/RecordingAudioDevice.h"
@@ -74,6 +74,8 @@ namespace GAME_FILE_LOCAL {
 const std::filesystem::path kData = std::filesystem::path(GAME_SOURCE_DIR) / "data";
 const std::filesystem::path kBenchContent = std::filesystem::path(GAME_SOURCE_DIR) / "bench" / "content";
 
+constexpr int32_t kNode = 1;
+constexpr int32_t kSeed = 20261228;
 constexpr int64_t kBattleSteps = 9000;  // 3 minutes of 20 ms steps
 constexpr int kHeroLevel = 10;
 constexpr int kFramesToTheStart = 600;
@@ -84,9 +86,9 @@ constexpr int64_t kMaxFrames = 4 * kBattleSteps;
 // The game's parts for one battle over the overlaid content, run one 20 ms
 // frame at a time in the order of the game's main loop: asset answers,
 // routines and simulation steps, the scene, the end of the frame, and the
-// frame drawn when asked. The world-map node 1 of the overlay is loaded
-// through the game's demonstration when asked; its run turns auto-play on
-// as it starts.
+// frame drawn when asked. World-map node 1 of the overlay is entered, when
+// asked, through the game's run of the world map, which turns auto-play on
+// as the battle starts.
 class AdventureBattle {
 public:
     explicit AdventureBattle(bool loadBattle) {
@@ -104,29 +106,33 @@ public:
         configs->Init();
         atlases.LoadFolder(kData / "ui" / "atlases");
         app::RegisterGameComponents(registry, resources.Assets(), atlases);
-        app::BindBattleApplication(application,
-                                   app::BattleApplicationParts{scene, resources, system, runner,
-                                                               app::StandInSources{[this] { return configs; }, {},
-                                                                                   &sounds, &runner.time,
-                                                                                   [this] { return hero.get(); }}});
+        // A node's popup only logs that it would enter the node: the
+        // benchmark plays one battle.
+        app::BindBattleApplication(
+            application, app::BattleApplicationParts{scene, resources, system, runner,
+                                                     app::StandInSources{[this] { return configs; }, {}, &sounds,
+                                                                         &runner.time, [this] { return hero.get(); }},
+                                                     nullptr, nullptr, {}});
         hero->groupId = 1;
         hero->subId = 1;
+        app::PrepareHeroForTheWorldMap(*hero, *configs);
         // A hero's level follows its experience.
         const config::HeroLevelStats* level =
             configs->GetConfig<config::HeroConfig>()->FindHeroBasicStats(hero->groupId, hero->subId, kHeroLevel);
         if (!level) throw std::runtime_error("The hero table has no level 10 for hero 1_1");
         hero->SetExp(level->expNeededToReachLevel);
         dynamic_cast<app::StandInGameStaticData&>(*application.Injection().Get<dungeon::GameStaticData>())
-            .SetCurrentAdventureDungeonEnter(app::NodeOneDemonstration::kNode);
+            .SetCurrentAdventureDungeonEnter(kNode);
         if (!loadBattle) return;
-        demonstration = std::make_unique<app::NodeOneDemonstration>(application, scene, configs, *hero);
-        demonstration->Start();
+        run = std::make_unique<app::WorldMapNodeRun>(application, scene, configs, *hero, nullptr,
+                                                     app::NodeRunSettings{kNode, kSeed, true, false});
+        if (const std::string refusal = run->Start(); !refusal.empty()) throw std::runtime_error(refusal);
     }
 
     ~AdventureBattle() {
         for (int i = 0; i < scene.RootCount(); ++i) platform::engine::SceneObject::Destroy(*scene.GetRoot(i));
         scene.FlushDestroyed();
-        demonstration.reset();
+        run.reset();
         gameLoop->ShutDown();
         core::KRELCoroutiner::DestroyHost();
         helpers::PlayerPrefsX::SetStore(nullptr);
@@ -140,10 +146,7 @@ public:
             listening = true;
             dungeon::DungeonContext& context = *Context();
             context.Injection().Get<dungeon::OnDungeonStartSignal>()->AddOnce(
-                [started = runStarted, &binder = context.Injection()] {
-                    *started = true;
-                    binder.Get<dungeon::SetEnableAISignal>()->Dispatch(true);
-                });
+                [started = runStarted] { *started = true; });
         }
         queue.Drain();
         runner.Tick();
@@ -153,7 +156,7 @@ public:
         host.ResumeFrame();
         scene.LateUpdate(test_support::SteppedRoutineRunner::kStep);
         host.ResumeEndOfFrame();
-        if (demonstration) demonstration->AfterFrame();
+        if (run) run->AfterFrame();
         scene.FlushDestroyed();
         if (draw) platform::ui::DrawFrame(worldPass, interfacePass, scene, device);
     }
@@ -230,7 +233,7 @@ private:
     platform::inject::Context application{&core::DLog::LogException};
     std::shared_ptr<userdata::MainCharacterData> hero = std::make_shared<userdata::MainCharacterData>();
     av::LocalizationScope texts{kData};
-    std::unique_ptr<app::NodeOneDemonstration> demonstration;
+    std::unique_ptr<app::WorldMapNodeRun> run;
     std::shared_ptr<bool> runStarted = std::make_shared<bool>(false);
     bool listening = false;
     platform::render::WorldDrawPass worldPass;

@@ -1,15 +1,12 @@
 #include "app/BattleApplicationBindings.h"
 
 #include <memory>
-#include <optional>
 
 #include <fmt/format.h>
 
-#include "app/demo/NodeOneDemonstration.h"
 #include "av/sound/SoundManager.h"
 #include "battle/ai/tools/AIAssetLoading.h"
 #include "battle/ai/tools/AITools.h"
-#include "config/dungeon/DungeonConfig.h"
 #include "config/registry/BuiltInTexts.h"
 #include "config/registry/ConfigManager.h"
 #include "core/ApplicationHandler.h"
@@ -30,7 +27,6 @@
 #include "platform/inject/Context.h"
 #include "platform/ui/UiEventSystem.h"
 #include "skills/engine/status/HackToolsForEffector.h"
-#include "userdata/MainCharacterData.h"
 
 namespace app {
 
@@ -55,25 +51,6 @@ std::shared_ptr<skills::HackToolsForEffector> LoadEffectTable(core::ResourcesLoa
         return nullptr;
     }
     return std::make_shared<skills::HackToolsForEffector>(std::move(table).Value());
-}
-
-// A world-map node's battle for the current hero, loaded as the world map
-// loads it; a node the tables lack, or no hero, is logged.
-EnterNode EnterWorldMapNode(platform::inject::InjectionBinder& binder, const StandInSources& sources) {
-    return [&binder, configManager = sources.configManager, currentHero = sources.currentHero](int32_t nodeId) {
-        const auto configs = configManager ? configManager() : nullptr;
-        const auto table = configs ? configs->GetConfig<config::DungeonConfig>() : nullptr;
-        const config::Dungeon* node = table ? table->GetDungeonInfo(nodeId) : nullptr;
-        userdata::MainCharacterData* hero = currentHero ? currentHero() : nullptr;
-        if (node == nullptr || hero == nullptr) {
-            core::DLog::LogError(fmt::format("The battle of node {0} cannot be entered: no such node or no hero", nodeId));
-            return;
-        }
-        // The account owns the hero and outlives the battle.
-        const std::shared_ptr<userdata::MainCharacterData> shared(std::shared_ptr<void>(), hero);
-        binder.Get<dungeon::LoadDungeonSignal>()->Dispatch(MakeWorldMapAdventureMode(binder, *node, shared),
-                                                            std::nullopt);
-    };
 }
 
 }  // namespace
@@ -106,7 +83,7 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     // The application's own signals the battle's commands dispatch.
     if (!binder.HasBinding<dungeon::ShowTooltipPopupSignal>()) binder.Bind<dungeon::ShowTooltipPopupSignal>().ToSingleton();
     if (!binder.HasBinding<dungeon::EnterBloodyTowerSignal>()) binder.Bind<dungeon::EnterBloodyTowerSignal>().ToSingleton();
-    std::vector<std::string> standIns = BindStandIns(binder, parts.standIns, EnterWorldMapNode(binder, parts.standIns));
+    std::vector<std::string> standIns = BindStandIns(binder, parts.standIns, parts.enterNode);
     context.Commands().Bind<dungeon::LoadDungeonSignal>().To<dungeon::LoadDungeonCmd>();
     context.Commands().Bind<dungeon::CheckEnterBloodyTowerFloorSignal>().To<dungeon::CheckEnterBloodyTowerFloorCmd>();
     return standIns;

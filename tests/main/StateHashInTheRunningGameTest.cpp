@@ -56,8 +56,8 @@ std::pair<int, std::string> Compare(const std::filesystem::path& a, const std::f
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, said};
 }
 
-// One headless run of node 1 on a new account, playing the script, with the
-// state hash written to the file; the exit status.
+// One headless run of node 1 on a new account with one seed, playing the
+// script, with the state hash written to the file; the exit status.
 int PlayNodeOne(const std::filesystem::path& hashFile, double seconds = 12.0) {
     test_support::TempFolder data;
     app_main::GameOptions options;
@@ -65,6 +65,7 @@ int PlayNodeOne(const std::filesystem::path& hashFile, double seconds = 12.0) {
     options.fast = true;
     options.dataDir = data.Path().string();
     options.seconds = seconds;
+    options.seed = 20261228;
     options.script = kScript.string();
     options.stateHash = hashFile.string();
     std::ostringstream out;
