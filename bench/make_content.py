@@ -4,10 +4,13 @@ world-map node 1 becomes one stage of four waves of ten map-1 monsters,
 spawned over the first two minutes whatever the hero kills, with monsters
 sized so the battle outlasts the benchmark's three minutes.
 
-Usage: python3 bench/make_content.py   (from any folder; rewrites the overlay)
+Usage: python3 bench/make_content.py [--check]
+  (from any folder) rewrites the overlay; with --check, writes nothing and
+  fails, naming the file, when the overlay is not what data/ now gives.
 """
 
 import json
+import sys
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -29,10 +32,8 @@ SPAWN_INTERVAL = 3.0
 STAT_SCALE = 1.5
 
 
-def write(relative, value):
-    path = OVERLAY / relative
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(json.dumps(value, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")
+def text_of(value):
+    return json.dumps(value, indent=1, ensure_ascii=False) + "\n"
 
 
 def dungeon_config():
@@ -83,10 +84,27 @@ def spawner():
     return spawner
 
 
-def main():
-    write("config/DungeonConfig.json", dungeon_config())
-    write("templates/MapConfig/Map1/Spawner/node_01.json", spawner())
+def main(argv):
+    files = {
+        "config/DungeonConfig.json": text_of(dungeon_config()),
+        "templates/MapConfig/Map1/Spawner/node_01.json": text_of(spawner()),
+    }
+    if argv[1:] == ["--check"]:
+        stale = [relative for relative, text in files.items()
+                 if not (OVERLAY / relative).is_file()
+                 or (OVERLAY / relative).read_text(encoding="utf-8") != text]
+        for relative in stale:
+            print(f"bench/content/{relative} is not what data/ gives now: run python3 bench/make_content.py")
+        return 1 if stale else 0
+    if argv[1:]:
+        print(__doc__.strip().splitlines()[-3], file=sys.stderr)
+        return 2
+    for relative, text in files.items():
+        path = OVERLAY / relative
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(text, encoding="utf-8")
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main(sys.argv))
