@@ -20,7 +20,10 @@ build_dir=${1:-build}
 game="$build_dir/bin/game"
 script=tests/fixtures/replay/node-1-walk-and-fight.jsonl
 seed=20261228
-seconds=30
+# Long enough for the script's moves and the first monsters' fight; a clock
+# read shows within the first seconds.
+seconds=20
+[ "$clock_fault" = 1 ] && seconds=5
 [ -x "$game" ] || { echo "replay check: there is no game at $game (build it first)" >&2; exit 2; }
 
 work=$(mktemp -d)
