@@ -160,9 +160,11 @@ TEST(StateHashInTheRunningGame, LinesThatDoNotReachTheFileFailTheRun) {
 }
 
 // Node 1 in process, its state hash taken after every frame from the start
-// of the run on; `change` may alter the battle before a frame's hash.
+// of the run on (or after the last alone); `change` may alter the battle
+// before a frame's hash.
 std::vector<std::string> HashesOfNodeOne(int frames,
-                                         const std::function<void(int frame, dungeon::BattleField&)>& change = {}) {
+                                         const std::function<void(int frame, dungeon::BattleField&)>& change = {},
+                                         bool everyFrame = true) {
     const test_support::LogCapture log;
     app_test::NodeOneBattle battle;
     battle.RunToTheStart();
@@ -173,6 +175,7 @@ std::vector<std::string> HashesOfNodeOne(int frames,
         dungeon::BattleField* field = battle.Field();
         if (!field) break;
         if (change) change(frame, *field);
+        if (!everyFrame && frame + 1 < frames) continue;
         const auto installed = battle.Context()->Injection().TryGet<dungeon::InstalledDungeon>();
         dungeon::HashBattleState(*field, installed ? installed->dungeon.get() : nullptr,
                                  installed ? installed->spawnedMonsterList.get() : nullptr, hash);
@@ -192,6 +195,8 @@ TEST(StateHashOfNodeOne, OneFloatOffIsNamedByItsStepAndEntityAndASeedChangesTheB
     const std::vector<std::string> plain = HashesOfNodeOne(kFrames);
     ASSERT_EQ(plain.size(), static_cast<std::size_t>(kFrames));
     EXPECT_EQ(HashesOfNodeOne(kFrames), plain) << "the same battle in the same process hashes alike";
+    EXPECT_EQ(HashesOfNodeOne(kFrames, {}, false), std::vector<std::string>{plain.back()})
+        << "taking the hash changes nothing in the battle";
 
     // The last fighter in the world, moved by the smallest step a float has.
     int32_t nudgedId = -1;

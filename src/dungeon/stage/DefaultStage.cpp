@@ -119,19 +119,17 @@ bool DefaultStage::IsAllChallengesFinished() const {
 void DefaultStage::AddProgress(StateHasher& hasher) const {
     hasher.Add(currentWave_);
     hasher.Add(firstWaveStart_);
+    // Only what the parts hold: some of their questions (a challenge's
+    // finish, a goal's reason) check the battle anew and latch the answer.
     for (const auto& goal : goals_) {
         hasher.Add(goal->IsAchieved());
-        hasher.Add(goal->Reason());  // the counts, in the goal's words
         AddProgressOf(*goal, hasher);
     }
     for (const auto& condition : losingConditions_) {
         hasher.Add(condition->IsMet());
         AddProgressOf(*condition, hasher);
     }
-    for (const auto& challenge : challenges_) {
-        hasher.Add(challenge->IsFinished());
-        AddProgressOf(*challenge, hasher);
-    }
+    for (const auto& challenge : challenges_) AddProgressOf(*challenge, hasher);
 }
 
 std::string DefaultStage::ToString() const {

@@ -70,8 +70,8 @@ public:
     void UnlistenToWaveCycle(WaveListener listener) override { waveCycleEvent_.Remove(listener); }
     // The goals, losing conditions and challenges, one a line.
     std::string ToString() const override;
-    // The running wave, then each goal, losing condition and challenge: how
-    // far it is, and its own progress.
+    // The running wave, then each goal's and losing condition's outcome and
+    // every part's own progress.
     void AddProgress(StateHasher& hasher) const override;
 
     // True for a stage without challenges.

@@ -35,6 +35,17 @@ void KillAllEnemyGoal::Update(float) {
     deaths_.Take(environment_, [this](const Monster& dead) { recognizedDeadMonster_.push_back(&dead); });
 }
 
+void DeathsSinceFirstUpdate::AddProgress(StateHasher& hasher) const {
+    hasher.Add(lastTimeCheck_);
+    hasher.Add(lastTimeCheckInited_);
+    hasher.Add(static_cast<uint64_t>(recordsSeen_));
+}
+
+void KillAllEnemyGoal::AddProgress(StateHasher& hasher) const {
+    hasher.Add(static_cast<uint64_t>(recognizedDeadMonster_.size()));
+    deaths_.AddProgress(hasher);
+}
+
 std::string KillAllEnemyGoal::Reason() const {
     return fmt::format("Dead monster count is {0}/{1}", recognizedDeadMonster_.size(), enemyCount_);
 }
@@ -54,6 +65,11 @@ void KillAllEnemyGoal2::Update(float dt) {
     if (!achieved_) {
         achieved_ = stage_->IsAllChallengesFinished() && environment_.AreAllBeatableMonstersFromCurrentStageDead();
     }
+}
+
+void KillAllEnemyGoal2::AddProgress(StateHasher& hasher) const {
+    hasher.Add(elapsed_);
+    hasher.Add(achieved_);
 }
 
 std::string KillAllEnemyGoal2::Reason() const {
@@ -79,6 +95,11 @@ void KillEnemyOfSpecificIdGoal::Update(float) {
     });
 }
 
+void KillEnemyOfSpecificIdGoal::AddProgress(StateHasher& hasher) const {
+    hasher.Add(static_cast<uint64_t>(recognizedDeadMonster_.size()));
+    deaths_.AddProgress(hasher);
+}
+
 std::string KillEnemyOfSpecificIdGoal::Reason() const {
     return fmt::format("Kill count of monster of id {0} is {1}/{2}", enemyId_, recognizedDeadMonster_.size(),
                        enemyCount_);
@@ -97,6 +118,11 @@ void KillSpecificTypeOfEnemyGoal::Update(float) {
     deaths_.Take(environment_, [this](const Monster& dead) {
         if (dead.Type() == monsterType_) ++killCountSoFar_;
     });
+}
+
+void KillSpecificTypeOfEnemyGoal::AddProgress(StateHasher& hasher) const {
+    hasher.Add(killCountSoFar_);
+    deaths_.AddProgress(hasher);
 }
 
 std::string KillSpecificTypeOfEnemyGoal::Reason() const {

@@ -20,6 +20,7 @@
 #include "dungeon/setup/BattleField.h"
 #include "dungeon/stage/DefaultChallenge.h"
 #include "dungeon/stage/DefaultStage.h"
+#include "dungeon/stage/Goals.h"
 #include "dungeon/stage/LosingConditions.h"
 #include "dungeon/stage/SpawnOverTimeTrigger.h"
 #include "dungeon/stage/StageTestDoubles.h"
@@ -197,7 +198,8 @@ uint64_t ProgressOf(const auto& part) {
 }
 
 // A stage of one challenge (a one-second wait, then three monsters one a
-// second) and a minute's countdown, stepped as the dungeon steps it.
+// second), a minute's countdown and a goal of five kills, stepped as the
+// dungeon steps it.
 struct TimedStage {
     TimedStage() {
         auto wait = std::make_unique<dungeon::WaitForSecondsTrigger>(&draws);
@@ -214,6 +216,9 @@ struct TimedStage {
         countdown->SetCookies({"60"});
         this->countdown = countdown.get();
         stage.AddLosingCondition(std::move(countdown));
+        auto kills = std::make_unique<dungeon::KillAllEnemyGoal>(5, world.environment);
+        this->kills = kills.get();
+        stage.AddGoal(std::move(kills));
     }
     void Step() {
         world.environment.Elapse(0.02f);
@@ -227,26 +232,31 @@ struct TimedStage {
     const dungeon::Trigger* spawnTrigger = nullptr;
     const dungeon::Challenge* challenge = nullptr;
     const dungeon::LosingCondition* countdown = nullptr;
+    const dungeon::Goal* kills = nullptr;
 };
 
 TEST(StageProgressHash, EveryTimerAndCountOfAStageIsInItsProgress) {
     struct Case {
         const char* label;
         int stepsBefore;  // into the stage before the step looked at
+        bool killFirst;   // a monster dies just before that step
         uint64_t (*progress)(const TimedStage&);
     };
     const Case cases[] = {
-        {"the wait running down", 0, [](const TimedStage& s) { return ProgressOf(*s.waitTrigger); }},
-        {"the time since the last spawn", 60, [](const TimedStage& s) { return ProgressOf(*s.spawnTrigger); }},
-        {"the challenge, through its triggers", 10, [](const TimedStage& s) { return ProgressOf(*s.challenge); }},
-        {"the countdown", 5, [](const TimedStage& s) { return ProgressOf(*s.countdown); }},
-        {"the stage, through its parts", 80, [](const TimedStage& s) { return ProgressOf(s.stage); }},
+        {"the wait running down", 0, false, [](const TimedStage& s) { return ProgressOf(*s.waitTrigger); }},
+        {"the time since the last spawn", 60, false, [](const TimedStage& s) { return ProgressOf(*s.spawnTrigger); }},
+        {"the challenge, through its triggers", 10, false,
+         [](const TimedStage& s) { return ProgressOf(*s.challenge); }},
+        {"the countdown", 5, false, [](const TimedStage& s) { return ProgressOf(*s.countdown); }},
+        {"a kill counted", 5, true, [](const TimedStage& s) { return ProgressOf(*s.kills); }},
+        {"the stage, through its parts", 80, false, [](const TimedStage& s) { return ProgressOf(s.stage); }},
     };
     for (const Case& c : cases) {
         TimedStage timed;
         for (int i = 0; i < c.stepsBefore; ++i) timed.Step();
         const uint64_t before = c.progress(timed);
         EXPECT_EQ(c.progress(timed), before) << c.label << ": reading changes nothing";
+        if (c.killFirst) timed.world.Kill(1);
         timed.Step();
         EXPECT_NE(c.progress(timed), before) << c.label;
     }
