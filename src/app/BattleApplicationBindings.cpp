@@ -1,12 +1,14 @@
 #include "app/BattleApplicationBindings.h"
 
 #include <memory>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "av/sound/SoundManager.h"
 #include "battle/ai/tools/AIAssetLoading.h"
 #include "battle/ai/tools/AITools.h"
+#include "config/monsters/ShakeCameraConfig.h"
 #include "config/registry/BuiltInTexts.h"
 #include "config/registry/ConfigManager.h"
 #include "core/ApplicationHandler.h"
@@ -25,6 +27,7 @@
 #include "platform/engine/loop/TimeSource.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/inject/Context.h"
+#include "platform/json/Mapper.h"
 #include "platform/ui/UiEventSystem.h"
 #include "skills/engine/status/HackToolsForEffector.h"
 
@@ -53,6 +56,22 @@ std::shared_ptr<skills::HackToolsForEffector> LoadEffectTable(core::ResourcesLoa
     return std::make_shared<skills::HackToolsForEffector>(std::move(table).Value());
 }
 
+// The camera-shake presets, or none (logged) when the asset is missing or
+// malformed: the battle then shakes nothing.
+std::shared_ptr<config::ShakeCameraConfig> LoadShakePresets(core::ResourcesLoader& resources) {
+    const auto text = config::LoadBuiltInText(resources.Assets(), config::ShakeCameraConfig::kResourcePath);
+    if (!text) {
+        core::DLog::LogError(fmt::format("Missing camera-shake presets '{0}'", config::ShakeCameraConfig::kResourcePath));
+        return nullptr;
+    }
+    auto presets = platform::json::Read<config::ShakeCameraConfig>(*text);
+    if (!presets.Ok()) {
+        core::DLog::LogError(presets.ErrorMessage());
+        return nullptr;
+    }
+    return std::make_shared<config::ShakeCameraConfig>(std::move(presets).Value());
+}
+
 }  // namespace
 
 std::vector<std::string> BindBattleApplication(platform::inject::Context& context, const BattleApplicationParts& parts) {
@@ -67,6 +86,8 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
         std::make_shared<dungeon::PopupManager>(core::ApplicationHandler::instance()));
     if (auto effectTable = LoadEffectTable(parts.resources))
         binder.Bind<skills::HackToolsForEffector>().ToValue(std::move(effectTable));
+    if (auto shakePresets = LoadShakePresets(parts.resources))
+        binder.Bind<config::ShakeCameraConfig>().ToValue(std::move(shakePresets));
     if (auto aiRecords = battle::LoadAIEditorTools(parts.resources.Assets()); aiRecords.Ok())
         binder.Bind<battle::AITools>().ToValue(std::make_shared<battle::AITools>(std::move(aiRecords).Value()));
     else
