@@ -46,6 +46,13 @@ public:
         Add(static_cast<int64_t>(value));
     }
 
+    // Each in turn.
+    template <class... Values>
+        requires(sizeof...(Values) > 1)
+    void Add(const Values&... values) {
+        (Add(values), ...);
+    }
+
     uint64_t Value() const { return state_; }
 
 private:

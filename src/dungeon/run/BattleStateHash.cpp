@@ -32,16 +32,9 @@
 namespace dungeon {
 namespace {
 
-void AddVector(StateHasher& hasher, const platform::engine::Vector3& v) {
-    hasher.Add(v.x);
-    hasher.Add(v.y);
-    hasher.Add(v.z);
-}
+void AddVector(StateHasher& hasher, const platform::engine::Vector3& v) { hasher.Add(v.x, v.y, v.z); }
 
-void AddVector(StateHasher& hasher, const platform::engine::Vector2& v) {
-    hasher.Add(v.x);
-    hasher.Add(v.y);
-}
+void AddVector(StateHasher& hasher, const platform::engine::Vector2& v) { hasher.Add(v.x, v.y); }
 
 // Each part starts with its own mark, so a part that is absent never reads
 // as the next part's values.
@@ -67,33 +60,17 @@ void AddBody(StateHasher& hasher, const battle::CharacterMediatorComponent& body
 void AddMovement(StateHasher& hasher, const battle::MovementComponent& movement) {
     hasher.Add(static_cast<uint32_t>(Part::Movement));
     AddVector(hasher, movement.velocity);
-    hasher.Add(movement.Direction);
-    hasher.Add(movement.GetMoveState());
-    hasher.Add(movement.MinimumAccessLevel());
-    hasher.Add(movement.RunSpeed());
-    hasher.Add(movement.dashRemaining);
-    hasher.Add(movement.frameDelayToApplyGravity);
-    hasher.Add(movement.isDash);
-    hasher.Add(movement.isDashJump);
-    hasher.Add(movement.canDashJump);
-    hasher.Add(movement.isApplyGravity);
-    hasher.Add(movement.Enable());
-    hasher.Add(movement.Movable());
+    hasher.Add(movement.Direction, movement.GetMoveState(), movement.MinimumAccessLevel(), movement.RunSpeed());
+    hasher.Add(movement.dashRemaining, movement.frameDelayToApplyGravity);
+    hasher.Add(movement.isDash, movement.isDashJump, movement.canDashJump, movement.isApplyGravity);
+    hasher.Add(movement.Enable(), movement.Movable());
 }
 
 void AddHealth(StateHasher& hasher, const battle::HealthComponent& health) {
     hasher.Add(static_cast<uint32_t>(Part::Health));
-    hasher.Add(health.CurHealth());
-    hasher.Add(health.MaxHealth());
-    hasher.Add(health.CurDef());
-    hasher.Add(health.CurMagicResist());
-    hasher.Add(health.CurDamageReduction());
-    hasher.Add(health.CurMagicDamageBarrier());
-    hasher.Add(health.DodgeChance());
-    hasher.Add(health.SuicideCountdown());
-    hasher.Add(health.IsBeatable());
-    hasher.Add(health.HasPendingDamage());
-    hasher.Add(health.deathReason);
+    hasher.Add(health.CurHealth(), health.MaxHealth(), health.CurDef(), health.CurMagicResist());
+    hasher.Add(health.CurDamageReduction(), health.CurMagicDamageBarrier(), health.DodgeChance());
+    hasher.Add(health.SuicideCountdown(), health.IsBeatable(), health.HasPendingDamage(), health.deathReason);
 }
 
 void AddStatus(StateHasher& hasher, const battle::CharacterStatusComponent& status) {
@@ -111,71 +88,46 @@ void AddProjectile(StateHasher& hasher, const skills::Projectile& projectile) {
     hasher.Add(static_cast<uint32_t>(Part::Projectile));
     AddVector(hasher, projectile.Position());
     AddVector(hasher, projectile.Velocity());
-    hasher.Add(projectile.Rotation());
-    hasher.Add(projectile.AgeInSeconds());
-    hasher.Add(projectile.IsDestroyed());
-    hasher.Add(projectile.IsEnabledCollision());
+    hasher.Add(projectile.Rotation(), projectile.AgeInSeconds(), projectile.IsDestroyed(),
+               projectile.IsEnabledCollision());
 }
 
 void AddSkills(StateHasher& hasher, const skills::SkillComponent& skills) {
     hasher.Add(static_cast<uint32_t>(Part::Skills));
-    hasher.Add(skills.enableUpdate);
     const skills::Character& character = skills.Character();
-    hasher.Add(character.State());
-    hasher.Add(character.IsChanneling());
+    hasher.Add(skills.enableUpdate, character.State(), character.IsChanneling());
     // The clip decides when a move's hit frames come.
-    hasher.Add(character.CurrentAnimationName());
-    hasher.Add(character.GetAnimationSpeed());
+    hasher.Add(character.CurrentAnimationName(), character.GetAnimationSpeed());
     for (const auto& entry : character.GetSkillCastingRequirements()) {
         hasher.Add(entry.skillId);
         if (!entry.requirement) continue;
-        hasher.Add(entry.requirement->IsEnabled());
-        hasher.Add(entry.requirement->GetRemaining());
-        hasher.Add(entry.requirement->GetDuration());
+        hasher.Add(entry.requirement->IsEnabled(), entry.requirement->GetRemaining(),
+                   entry.requirement->GetDuration());
     }
     for (const auto& skill : character.GetOngoingSkills()) {
         if (!skill) continue;
-        hasher.Add(skill->Elapsed());
-        hasher.Add(skill->Duration());
-        hasher.Add(skill->ChannelingDuration());
-        hasher.Add(skill->IsInterrupted());
+        hasher.Add(skill->Elapsed(), skill->Duration(), skill->ChannelingDuration(), skill->IsInterrupted());
         for (const auto& projectile : skill->Projectiles()) {
             if (projectile) AddProjectile(hasher, *projectile);
         }
     }
     for (const auto& modifier : character.GetListModifiers()) {
         if (!modifier) continue;
-        hasher.Add(modifier->Name());
-        hasher.Add(modifier->Type());
-        hasher.Add(modifier->Duration());
-        hasher.Add(modifier->TimeRemaining());
+        hasher.Add(modifier->Name(), modifier->Type(), modifier->Duration(), modifier->TimeRemaining());
     }
 }
 
 void AddAI(StateHasher& hasher, const battle::NewMonsterAIComponent& ai) {
     hasher.Add(static_cast<uint32_t>(Part::AI));
-    hasher.Add(ai.enable);
-    hasher.Add(ai.IsRemoved());
-    hasher.Add(ai.currentTarget ? ai.currentTarget->Id() : int32_t{-1});
-    hasher.Add(ai.lifeTime);
-    hasher.Add(ai.timeUpdateTarget);
-    hasher.Add(ai.timeToUpdateAction);
-    hasher.Add(ai.timeToResetCooldown);
-    hasher.Add(ai.lastUpdateTime);
-    hasher.Add(ai.cooldownUseSkill);
-    hasher.Add(ai.timeEnable);
+    hasher.Add(ai.enable, ai.IsRemoved(), ai.currentTarget ? ai.currentTarget->Id() : int32_t{-1});
+    hasher.Add(ai.lifeTime, ai.timeUpdateTarget, ai.timeToUpdateAction, ai.timeToResetCooldown);
+    hasher.Add(ai.lastUpdateTime, ai.cooldownUseSkill, ai.timeEnable);
     for (const battle::AIFlag flag : ai.flags) hasher.Add(flag);
     hasher.Add(ai.currentAction ? ai.currentAction->id : int32_t{-1});
     for (const auto& action : ai.Actions()) {
         if (!action) continue;
-        hasher.Add(action->id);
-        hasher.Add(action->StateText());
-        hasher.Add(action->point);
-        hasher.Add(action->startupTime);
-        hasher.Add(action->timeToFinishRecovery);
-        hasher.Add(action->damageTaken);
-        hasher.Add(action->time);
-        hasher.Add(action->isInterupt);
+        hasher.Add(action->id, action->StateText(), action->point, action->startupTime);
+        hasher.Add(action->timeToFinishRecovery, action->damageTaken, action->time, action->isInterupt);
     }
 }
 
@@ -183,10 +135,7 @@ void AddAIBuffs(StateHasher& hasher, const battle::AIBuffComponent& buffs) {
     hasher.Add(static_cast<uint32_t>(Part::AIBuffs));
     for (const auto& buff : buffs.Buffs()) {
         if (!buff) continue;
-        hasher.Add(buff->GetName());
-        hasher.Add(buff->duration);
-        hasher.Add(buff->value);
-        hasher.Add(buff->HasExcute());
+        hasher.Add(buff->GetName(), buff->duration, buff->value, buff->HasExcute());
     }
 }
 
@@ -196,11 +145,7 @@ void AddObject(StateHasher& hasher, const skills::SceneObjectComponent& object) 
 }
 
 void AddGate(StateHasher& hasher, const Gate& gate) {
-    hasher.Add(gate.IsOpened());
-    hasher.Add(gate.IsClosed());
-    hasher.Add(gate.IsOpening());
-    hasher.Add(gate.IsClosing());
-    hasher.Add(gate.IsSealed());
+    hasher.Add(gate.IsOpened(), gate.IsClosed(), gate.IsOpening(), gate.IsClosing(), gate.IsSealed());
 }
 
 void AddStage(StateHasher& hasher, const Stage& stage) {
@@ -212,11 +157,7 @@ void AddStage(StateHasher& hasher, const Stage& stage) {
 
 uint64_t HashEntityState(const core::Entity& entity) {
     StateHasher hasher;
-    hasher.Add(entity.Id());
-    hasher.Add(entity.Group());
-    hasher.Add(entity.Tag());
-    hasher.Add(entity.IsEnabled());
-    hasher.Add(entity.DeletingState());
+    hasher.Add(entity.Id(), entity.Group(), entity.Tag(), entity.IsEnabled(), entity.DeletingState());
     if (const auto* body = entity.GetComponent<battle::CharacterMediatorComponent>()) AddBody(hasher, *body);
     if (const auto* movement = entity.GetComponent<battle::MovementComponent>()) AddMovement(hasher, *movement);
     if (const auto* health = entity.GetComponent<battle::HealthComponent>()) AddHealth(hasher, *health);
@@ -234,9 +175,7 @@ uint64_t HashEntityState(const core::Entity& entity) {
 uint64_t HashDungeonState(const Dungeon* dungeon, const SpawnedMonsterList* tickets) {
     StateHasher hasher;
     if (dungeon) {
-        hasher.Add(dungeon->IsStarted());
-        hasher.Add(dungeon->Result());
-        hasher.Add(dungeon->CurrentStageOrder());
+        hasher.Add(dungeon->IsStarted(), dungeon->Result(), dungeon->CurrentStageOrder());
         for (std::size_t i = 0; i < dungeon->StageCount(); ++i) AddStage(hasher, dungeon->StageAt(i));
         for (std::size_t i = 0; i < dungeon->GateCount(); ++i) AddGate(hasher, dungeon->GateAt(i));
         for (std::size_t i = 0; i < dungeon->StageActivatorCount(); ++i) {
@@ -246,15 +185,11 @@ uint64_t HashDungeonState(const Dungeon* dungeon, const SpawnedMonsterList* tick
         }
     }
     if (tickets) {
-        hasher.Add(tickets->LastTicketId());
-        hasher.Add(tickets->CurrentStageOrder());
+        hasher.Add(tickets->LastTicketId(), tickets->CurrentStageOrder());
         for (const auto& [stageOrder, monsters] : tickets->SpawnedMonstersByStage()) {
             hasher.Add(stageOrder);
             for (const SpawnedMonster& monster : monsters) {
-                hasher.Add(monster.TicketId());
-                hasher.Add(monster.IsSpawned());
-                hasher.Add(monster.IsBeatable());
-                hasher.Add(monster.IsFailed());
+                hasher.Add(monster.TicketId(), monster.IsSpawned(), monster.IsBeatable(), monster.IsFailed());
             }
         }
     }
@@ -264,13 +199,9 @@ uint64_t HashDungeonState(const Dungeon* dungeon, const SpawnedMonsterList* tick
 void HashBattleState(const BattleField& field, const Dungeon* dungeon, const SpawnedMonsterList* tickets,
                      BattleStateHash& out) {
     StateHasher battle;
-    battle.Add(field.Seed());
-    battle.Add(field.random.Count());
-    battle.Add(field.frame.GetCurrentFrame());
+    battle.Add(field.Seed(), field.random.Count(), field.frame.GetCurrentFrame());
     for (const auto& [id, cooldown] : field.skillCooldownManager.Cooldowns()) {
-        battle.Add(id);
-        battle.Add(cooldown.originalCooldown);
-        battle.Add(cooldown.currentCooldown);
+        battle.Add(id, cooldown.originalCooldown, cooldown.currentCooldown);
     }
     battle.Add(HashDungeonState(dungeon, tickets));
     out.battle = battle.Value();
@@ -282,8 +213,7 @@ void HashBattleState(const BattleField& field, const Dungeon* dungeon, const Spa
         for (const core::Entity* entity : field.entityWorld->EntityManager().ActiveEntities()) {
             const EntityStateHash share{entity->Id(), HashEntityState(*entity)};
             out.entities.push_back(share);
-            total.Add(share.id);
-            total.Add(share.hash);
+            total.Add(share.id, share.hash);
         }
     }
     out.total = total.Value();

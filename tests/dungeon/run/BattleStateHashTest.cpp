@@ -56,6 +56,9 @@ TEST(StateHasher, TellsApartWhatASloppyHashWouldMixUp) {
     };
     for (const Case& c : cases) EXPECT_NE(c.one, c.other) << c.label;
     EXPECT_EQ(HashOf(3, 2.5f, "Idle"), HashOf(3, 2.5f, "Idle"));
+    dungeon::StateHasher together;
+    together.Add(3, 2.5f, "Idle");
+    EXPECT_EQ(together.Value(), HashOf(3, 2.5f, "Idle")) << "several at once are each in turn";
 }
 
 // A battle of three fighters, each a model with its mediator and a status.
