@@ -20,10 +20,8 @@
 #include "dungeon/model/StateHasher.h"
 #include "dungeon/setup/BattleField.h"
 #include "dungeon/spawn/SpawnedMonsterList.h"
-#include "platform/engine/scene/SceneObject.h"
 #include "skills/assembly/SkillComponent.h"
 #include "skills/engine/Character.h"
-#include "skills/engine/EngineComponents.h"
 #include "skills/engine/Skill.h"
 #include "skills/engine/casting/SkillCastingRequirement.h"
 #include "skills/engine/projectiles/Projectile.h"
@@ -47,7 +45,6 @@ enum class Part : uint32_t {
     Skills,
     AI,
     AIBuffs,
-    Object,
     Projectile,
 };
 
@@ -139,11 +136,6 @@ void AddAIBuffs(StateHasher& hasher, const battle::AIBuffComponent& buffs) {
     }
 }
 
-void AddObject(StateHasher& hasher, const skills::SceneObjectComponent& object) {
-    hasher.Add(static_cast<uint32_t>(Part::Object));
-    if (object.sceneObject) AddVector(hasher, object.sceneObject->GetTransform().Position());
-}
-
 void AddGate(StateHasher& hasher, const Gate& gate) {
     hasher.Add(gate.IsOpened(), gate.IsClosed(), gate.IsOpening(), gate.IsClosing(), gate.IsSealed());
 }
@@ -168,7 +160,6 @@ uint64_t HashEntityState(const core::Entity& entity) {
     if (const auto* skills = entity.GetComponent<skills::SkillComponent>()) AddSkills(hasher, *skills);
     if (const auto* ai = entity.GetComponent<battle::NewMonsterAIComponent>()) AddAI(hasher, *ai);
     if (const auto* buffs = entity.GetComponent<battle::AIBuffComponent>()) AddAIBuffs(hasher, *buffs);
-    if (const auto* object = entity.GetComponent<skills::SceneObjectComponent>()) AddObject(hasher, *object);
     return hasher.Value();
 }
 
