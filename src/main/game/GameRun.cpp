@@ -8,6 +8,7 @@
 
 #include "app/BattleApplicationBindings.h"
 #include "app/GameComponents.h"
+#include "app/LocalCloud.h"
 #include "app/demo/NodeOneDemonstration.h"
 #include "av/localization/LocalizationScope.h"
 #include "av/sound/SoundSystem.h"
@@ -248,7 +249,7 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
                                         const auto& user = account.Account();
                                         return user ? user->GetCurrentCharacterData() : nullptr;
                                     }},
-                &interfaceEvents, &platform->GetDevice()});
+                &interfaceEvents, &platform->GetDevice(), app::OpenLocalCloud(*platform)});
         core::DLog::Log(fmt::format("Stand-ins bound: {0}", fmt::join(standIns, ", ")));
         // Every run enters the battle of node 1 after boot.
         userdata::MainCharacterData* hero = account.Account() ? account.Account()->GetCurrentCharacterData() : nullptr;

@@ -1,0 +1,98 @@
+#include "dungeon/corpse/PlayerCorpseSystem.h"
+
+#include <utility>
+
+#include "battle/BattleUtils.h"
+#include "core/DLog.h"
+#include "core/NotNullReference.h"
+#include "core/subsystems/ResourcesLoader.h"
+#include "dungeon/corpse/PlayerCorpseData.h"
+#include "dungeon/ui/corpse/PlayerCorpseTombView.h"
+#include "platform/engine/resources/Asset.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/SceneTemplate.h"
+
+namespace dungeon {
+namespace {
+
+using platform::engine::SceneObject;
+using platform::engine::SceneTemplate;
+
+void LogNotFound(const std::string& path) { core::DLog::LogError("Not found asset " + path); }
+
+const SceneTemplate* TemplateOf(const std::shared_ptr<const platform::engine::Asset>& asset) {
+    return asset && asset->Kind() == platform::engine::AssetKind::Template ? static_cast<const SceneTemplate*>(asset.get())
+                                                                          : nullptr;
+}
+
+}  // namespace
+
+PlayerCorpseSystem::PlayerCorpseSystem(Services services) : services(std::move(services)) {
+    core::NotNullReference::Check(this->services.resourcesLoader, "resourcesLoader");
+    core::NotNullReference::Check(this->services.scene, "scene");
+    core::NotNullReference::Check(this->services.dungeonBlackBoard, "dungeonBlackBoard");
+    core::NotNullReference::Check(this->services.showPlayerCorpsePopupSignal, "ShowPlayerCorpsePopupSignal");
+}
+
+void PlayerCorpseSystem::Spawn(PlayerCorpse data) {
+    if (!data) return;
+    const std::weak_ptr<bool> living = alive;
+    const std::string path = services.tombPath;
+    services.resourcesLoader->Load(core::LoadAssetRequest(
+        path,
+        [this, living, path, data](std::shared_ptr<const platform::engine::Asset> asset) {
+            if (living.expired()) return;
+            if (const SceneTemplate* tombTemplate = TemplateOf(asset))
+                Place(*tombTemplate, data);
+            else
+                LogNotFound(path);
+        },
+        [path](const std::string&) { LogNotFound(path); }));
+}
+
+void PlayerCorpseSystem::Place(const SceneTemplate& tombTemplate, const PlayerCorpse& data) {
+    auto made = services.scene->Instantiate(tombTemplate);
+    if (!made.Ok()) {
+        core::DLog::LogError(made.ErrorMessage());
+        return;
+    }
+    SceneObject& object = *made.Value();
+    auto& transform = object.GetTransform();
+    transform.SetLocalPosition(data->Position);
+    transform.SetLocalPosition(
+        battle::BattleUtils::ClampPositionToGround(*services.dungeonBlackBoard, transform.LocalPosition()));
+    auto& view = object.AddComponent<PlayerCorpseTombView>();
+    view.onClick.push_back([signal = services.showPlayerCorpsePopupSignal, data] { signal->Dispatch(data); });
+    tomb = object.Handle();
+}
+
+void PlayerCorpseSystem::DestroyTomb() {
+    SceneObject* standing = tomb.Get();
+    if (standing == nullptr) return;
+    const platform::engine::Vector3 at = standing->GetTransform().LocalPosition();
+    tomb = {};
+    SceneObject::Destroy(*standing);
+    const std::weak_ptr<bool> living = alive;
+    const std::string path = services.cursePath;
+    services.resourcesLoader->Load(core::LoadAssetRequest(
+        path,
+        [this, living, path, at](std::shared_ptr<const platform::engine::Asset> asset) {
+            if (living.expired()) return;
+            const SceneTemplate* effect = TemplateOf(asset);
+            if (effect == nullptr) return LogNotFound(path);
+            auto made = services.scene->Instantiate(*effect);
+            if (made.Ok())
+                made.Value()->GetTransform().SetLocalPosition(at);
+            else
+                core::DLog::LogError(made.ErrorMessage());
+        },
+        [path](const std::string&) { LogNotFound(path); }));
+}
+
+PlayerCorpseTombView* PlayerCorpseSystem::Tomb() const {
+    SceneObject* standing = tomb.Get();
+    return standing ? standing->GetComponent<PlayerCorpseTombView>() : nullptr;
+}
+
+}  // namespace dungeon
