@@ -36,6 +36,10 @@ LASTING_EFFECTS = {"KillIndicator"}
 LASTING_FRAMES = 2**31 - 1
 # Components that mark an effect's object for the battle screen.
 MARKERS = {"KillIndicator": [{"type": "MonsterIndicatorView"}]}
+# The player corpse's tomb stands until the player prays or curses at it: a
+# grey cross on the ground, tapped to open the corpse's popup.
+TOMB = "PlayerCorpseTomb"
+TOMB_GREY = "9CA3AF"
 # How long every other status effect plays, in frames of 30 a second.
 EFFECT_FRAMES = 15
 # Every effect's particle burst, in seconds.
@@ -103,7 +107,20 @@ def asset(names):
     return result
 
 
+def tomb_template():
+    def bar(name, width, height, y):
+        return {"name": name, "position": [0, y, 0],
+                "components": [{"type": "ShapeRenderer", "shape": "Rect", "width": width, "height": height,
+                                "color": TOMB_GREY}]}
+    return {"name": TOMB,
+            "components": [{"type": "EffectGameObjectItem", "initialSize": 1},
+                           {"type": "TouchArea", "width": 1.0, "height": 1.6, "centerY": 0.8}],
+            "children": [bar("Upright", 0.3, 1.4, 0.7), bar("Arm", 0.9, 0.25, 1.0)]}
+
+
 def template(name):
+    if name == TOMB:
+        return tomb_template()
     # Status loops draw a ring, everything else a burst.
     shape = "Ring" if position_of(name) in (HEAD, JOINTS) or name.endswith("Loop") else "Burst"
     particles = {"type": "ParticleSystem", "duration": PARTICLE_SECONDS, "startLifetime": PARTICLE_SECONDS}

@@ -108,7 +108,7 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     if (!binder.HasBinding<dungeon::CorpseDataManager>()) {
         auto corpses = std::make_shared<dungeon::CorpseDataManager>(dungeon::CorpseDataManager::Services{
             parts.cloudDatabase, parts.device ? std::make_shared<dungeon::corpse::DeviceId>(*parts.device) : nullptr,
-            parts.standIns.configManager});
+            parts.standIns.configManager, {}, {}});
         binder.Bind<dungeon::CorpseDataManager>().ToValue(corpses);
         binder.Bind<dungeon::CorpseRecognition>().ToValue(corpses);
     }

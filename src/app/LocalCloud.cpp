@@ -15,13 +15,13 @@
 namespace app {
 namespace {
 
-constexpr const char* kSettingsFile = "settings.json";
+constexpr const char* kLocalSettingsFile = "settings.json";
 
-bool CorpsesUpload(const platform::engine::PersistentFolder& folder) {
-    if (!folder.Exists(kSettingsFile)) return true;
-    const auto settings = platform::engine::ReadJsonObject(folder, kSettingsFile);
+bool CorpsesUploadAllowed(const platform::engine::PersistentFolder& folder) {
+    if (!folder.Exists(kLocalSettingsFile)) return true;
+    const auto settings = platform::engine::ReadJsonObject(folder, kLocalSettingsFile);
     if (!settings.Ok()) {
-        core::DLog::LogWarning(fmt::format("{0} is not read: {1}", kSettingsFile, settings.ErrorMessage()));
+        core::DLog::LogWarning(fmt::format("{0} is not read: {1}", kLocalSettingsFile, settings.ErrorMessage()));
         return true;
     }
     const auto found = settings.Value().find(kCorpsesUploadSetting);
@@ -38,7 +38,7 @@ bool CorpsesUpload(const platform::engine::PersistentFolder& folder) {
 std::shared_ptr<platform::cloud::Database> OpenLocalCloud(platform::engine::Platform& platform) {
     platform::cloud::LocalDatabase::Options options;
     options.file = platform.GetFolder().Root() / platform::cloud::LocalDatabase::kFileName;
-    options.rules = platform::cloud::DatabaseRules{platform.GetDevice().UniqueId(), CorpsesUpload(platform.GetFolder())};
+    options.rules = platform::cloud::DatabaseRules{platform.GetDevice().UniqueId(), CorpsesUploadAllowed(platform.GetFolder())};
     options.queue = &platform.GetQueue();
     auto opened = platform::cloud::LocalDatabase::Open(std::move(options));
     if (!opened.Ok()) {

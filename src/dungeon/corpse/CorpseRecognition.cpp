@@ -19,7 +19,7 @@ namespace dungeon::corpse {
 namespace {
 
 // Logs how a write ended; nothing else hangs on it.
-platform::cloud::Database::WriteCallback LogCompletion(const char* success, const char* failure) {
+platform::cloud::Database::WriteCallback LogCorpseWrite(const char* success, const char* failure) {
     return [success, failure](const platform::cloud::TaskResult& result) {
         if (result.Completed())
             core::DLog::Log(success);
@@ -48,11 +48,11 @@ void CorpseRecognition::Recognize(const userdata::MainCharacterData* mcd, int32_
             .Child(std::to_string(nodeId))
             .Child(corpseId)
             .SetValue(platform::json::Json(true),
-                      LogCompletion("Save corpse id successfully", "Unable to save corpse id"));
+                      LogCorpseWrite("Save corpse id successfully", "Unable to save corpse id"));
         database.GetReference(Constants::PATH_TO_CORPSE_LIST)
             .Child(corpseId)
             .SetRawJsonValue(model.ToCloudJson(),
-                             LogCompletion("Save corpse data successfully", "Unable to save corpse data"));
+                             LogCorpseWrite("Save corpse data successfully", "Unable to save corpse data"));
     } catch (const std::exception& error) {
         core::DLog::LogException(error);
     }

@@ -40,8 +40,8 @@ void InitPlayerCorseSystemCmd::Run() {
     core::EntityWorld& world = Required(board.GetEntry<core::EntityWorld*>(DungeonService::Keys::ENTITY_WORLD), "EntityWorld");
     skills::HackToolsForEffector& effects = Required(services.effectTable, "HackToolsForEffector");
     auto system = std::make_unique<PlayerCorpseSystem>(PlayerCorpseSystem::Services{
-        Required(services.resourcesLoader, "ResourcesLoader"), Required(services.scene, "Scene"), &board,
-        Required(services.showPlayerCorpsePopupSignal, "ShowPlayerCorpsePopupSignal"),
+        &Required(services.resourcesLoader, "ResourcesLoader"), &Required(services.scene, "Scene"), &board,
+        &Required(services.showPlayerCorpsePopupSignal, "ShowPlayerCorpsePopupSignal"),
         effects.GetEffectPath(skills::EffectPathIndex::PlayerCorpseTomb),
         effects.GetEffectPath(skills::EffectPathIndex::PlayerCorpseTombCurse)});
     world.SystemManager().SetSystem(std::move(system), core::GameLoopType::Update, PlayerCorpseSystem::kLayer,

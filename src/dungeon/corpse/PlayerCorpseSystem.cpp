@@ -19,9 +19,9 @@ namespace {
 using platform::engine::SceneObject;
 using platform::engine::SceneTemplate;
 
-void LogNotFound(const std::string& path) { core::DLog::LogError("Not found asset " + path); }
+void LogTombAssetNotFound(const std::string& path) { core::DLog::LogError("Not found asset " + path); }
 
-const SceneTemplate* TemplateOf(const std::shared_ptr<const platform::engine::Asset>& asset) {
+const SceneTemplate* TombTemplateOf(const std::shared_ptr<const platform::engine::Asset>& asset) {
     return asset && asset->Kind() == platform::engine::AssetKind::Template ? static_cast<const SceneTemplate*>(asset.get())
                                                                           : nullptr;
 }
@@ -43,12 +43,12 @@ void PlayerCorpseSystem::Spawn(PlayerCorpse data) {
         path,
         [this, living, path, data](std::shared_ptr<const platform::engine::Asset> asset) {
             if (living.expired()) return;
-            if (const SceneTemplate* tombTemplate = TemplateOf(asset))
+            if (const SceneTemplate* tombTemplate = TombTemplateOf(asset))
                 Place(*tombTemplate, data);
             else
-                LogNotFound(path);
+                LogTombAssetNotFound(path);
         },
-        [path](const std::string&) { LogNotFound(path); }));
+        [path](const std::string&) { LogTombAssetNotFound(path); }));
 }
 
 void PlayerCorpseSystem::Place(const SceneTemplate& tombTemplate, const PlayerCorpse& data) {
@@ -79,15 +79,15 @@ void PlayerCorpseSystem::DestroyTomb() {
         path,
         [this, living, path, at](std::shared_ptr<const platform::engine::Asset> asset) {
             if (living.expired()) return;
-            const SceneTemplate* effect = TemplateOf(asset);
-            if (effect == nullptr) return LogNotFound(path);
+            const SceneTemplate* effect = TombTemplateOf(asset);
+            if (effect == nullptr) return LogTombAssetNotFound(path);
             auto made = services.scene->Instantiate(*effect);
             if (made.Ok())
                 made.Value()->GetTransform().SetLocalPosition(at);
             else
                 core::DLog::LogError(made.ErrorMessage());
         },
-        [path](const std::string&) { LogNotFound(path); }));
+        [path](const std::string&) { LogTombAssetNotFound(path); }));
 }
 
 PlayerCorpseTombView* PlayerCorpseSystem::Tomb() const {

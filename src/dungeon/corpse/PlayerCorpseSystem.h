@@ -13,7 +13,8 @@ class ResourcesLoader;
 }  // namespace core
 namespace platform::engine {
 class Scene;
-}
+class SceneTemplate;
+}  // namespace platform::engine
 
 namespace dungeon {
 

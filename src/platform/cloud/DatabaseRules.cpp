@@ -5,9 +5,9 @@
 namespace platform::cloud {
 namespace {
 
-constexpr std::string_view kCorpses = "corpses";
+constexpr std::string_view kCorpsesRoot = "corpses";
 
-std::vector<std::string_view> Segments(std::string_view path) {
+std::vector<std::string_view> PathSegments(std::string_view path) {
     std::vector<std::string_view> segments;
     while (!path.empty()) {
         const std::size_t slash = path.find('/');
@@ -20,7 +20,7 @@ std::vector<std::string_view> Segments(std::string_view path) {
 
 // The corpse id a write at the path names, or empty for any other path.
 std::string_view CorpseIdOf(const std::vector<std::string_view>& segments) {
-    if (segments.empty() || segments[0] != kCorpses) return {};
+    if (segments.empty() || segments[0] != kCorpsesRoot) return {};
     if (segments.size() == 3 && segments[1] == "corpseList") return segments[2];
     if (segments.size() == 4 && segments[1] == "corpseListOfNode") return segments[3];
     return {};
@@ -29,12 +29,12 @@ std::string_view CorpseIdOf(const std::vector<std::string_view>& segments) {
 }  // namespace
 
 bool DatabaseRules::MayRead(std::string_view path) const {
-    const auto segments = Segments(path);
-    return !segments.empty() && segments[0] == kCorpses;
+    const auto segments = PathSegments(path);
+    return !segments.empty() && segments[0] == kCorpsesRoot;
 }
 
 bool DatabaseRules::MayWrite(std::string_view path, bool exists, bool removes) const {
-    const std::string_view id = CorpseIdOf(Segments(path));
+    const std::string_view id = CorpseIdOf(PathSegments(path));
     if (id.empty() || !corpsesUpload || exists || removes || writerDeviceId.empty()) return false;
     return id.size() > writerDeviceId.size() + 1 && id.substr(0, writerDeviceId.size()) == writerDeviceId &&
            id[writerDeviceId.size()] == '_';

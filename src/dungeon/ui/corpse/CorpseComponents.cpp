@@ -20,7 +20,7 @@ using platform::engine::SceneObject;
 
 // The paths of a list field, each a label.
 template <class Handles>
-void LinkLabels(ControlLinks& links, const ComponentFields& fields, std::string_view key, Handles& handles) {
+void LinkCorpseLabels(ControlLinks& links, const ComponentFields& fields, std::string_view key, Handles& handles) {
     const platform::json::Json* paths = fields.Value(key);
     if (paths == nullptr) return;
     if (!paths->is_array() || paths->size() > handles.size())
@@ -49,11 +49,11 @@ void RegisterCorpseComponents(platform::engine::ComponentRegistry& registry) {
                  {"btn_close", &popup.btn_close},
                  {"wgEquipmentEquipped", &popup.wgEquipmentEquipped},
                  {"wgCosmeticEquipped", &popup.wgCosmeticEquipped}});
-        LinkLabels(popup.links, fields, "slot", popup.slot);
-        LinkLabels(popup.links, fields, "cosmeticSlot", popup.cosmeticSlot);
+        LinkCorpseLabels(popup.links, fields, "slot", popup.slot);
+        LinkCorpseLabels(popup.links, fields, "cosmeticSlot", popup.cosmeticSlot);
         if (const platform::json::Json* skills = fields.Value("SkillViews"); skills && skills->is_array())
             popup.SkillViews.resize(skills->size());
-        LinkLabels(popup.links, fields, "SkillViews", popup.SkillViews);
+        LinkCorpseLabels(popup.links, fields, "SkillViews", popup.SkillViews);
         popup.smoothTween = fields.Bool("smoothTween", false);
     });
 }

@@ -34,17 +34,17 @@ namespace dungeon {
 namespace {
 
 // Skills shown are those a hero has at this level.
-constexpr int32_t kSkillListLevel = 99;
-constexpr platform::engine::Color kSkillEquipped{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr platform::engine::Color kSkillNotEquipped{0.5f, 0.5f, 0.5f, 1.0f};
+constexpr int32_t kCorpseSkillListLevel = 99;
+constexpr platform::engine::Color kCorpseSkillEquipped{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr platform::engine::Color kCorpseSkillNotEquipped{0.5f, 0.5f, 0.5f, 1.0f};
 
-std::string Text(std::string_view key) { return av::LocalizationText::GetString(key, true); }
+std::string CorpseText(std::string_view key) { return av::LocalizationText::GetString(key, true); }
 
 // A localised format filled in; a translation whose placeholders do not
 // fit is shown as it is written rather than failing the popup.
 template <class... Args>
-std::string Formatted(std::string_view key, const Args&... args) {
-    const std::string format = Text(key);
+std::string CorpseFormatted(std::string_view key, const Args&... args) {
+    const std::string format = CorpseText(key);
     try {
         return fmt::format(fmt::runtime(format), args...);
     } catch (const fmt::format_error&) {
@@ -53,11 +53,11 @@ std::string Formatted(std::string_view key, const Args&... args) {
     }
 }
 
-void SetActive(const platform::engine::ObjectHandle& part, bool active) {
+void SetPartActive(const platform::engine::ObjectHandle& part, bool active) {
     if (auto* object = part.Get()) object->SetActive(active);
 }
 
-int32_t TotalMasteryLevel(userdata::MainCharacterData& hero, config::ConfigManager& configs) {
+int32_t CorpseTotalMasteryLevel(userdata::MainCharacterData& hero, config::ConfigManager& configs) {
     const auto masteries = configs.GetConfig<config::MasteryConfig>();
     if (!masteries) return 0;
     int32_t total = 0;
@@ -67,14 +67,14 @@ int32_t TotalMasteryLevel(userdata::MainCharacterData& hero, config::ConfigManag
 }
 
 // "RARE +3" for the piece worn in that slot, empty when none is.
-std::string WornText(userdata::MainCharacterData& hero, config::EquipmentType type) {
+std::string CorpseWornText(userdata::MainCharacterData& hero, config::EquipmentType type) {
     auto* worn = hero.GetCharacterEquippedEquipmentData();
     auto* inventory = hero.GetInventoryData();
     if (worn == nullptr || inventory == nullptr) return {};
     const int32_t collectId = worn->GetEquipppedEquipmentCollectId(type, config::SlotType::DEFAULT);
     const userdata::EquipmentCollectData* piece = collectId < 0 ? nullptr : inventory->GetEquipmentCollectData(collectId);
     if (piece == nullptr) return {};
-    std::string text = Text(helpers::EnumToString(piece->configId.Rarity));
+    std::string text = helpers::EnumToString(piece->configId.Rarity);
     if (piece->enhanceLevelObscuredInt > 0) text += fmt::format(" +{0}", piece->enhanceLevelObscuredInt);
     return text;
 }
@@ -95,7 +95,7 @@ void PlayerCorpsePopup::OnPopupAwake() {
     win_widgets::OnClick(btn_curse, [this] { Curse(); });
     win_widgets::OnClick(btn_pray, [this] { Pray(); });
     for (std::size_t i = 0; i < cosmeticSlot.size(); ++i)
-        if (kCosmeticSlots[i] == config::EquipmentType::UNDIFINED) SetActive(cosmeticSlot[i], false);
+        if (kCosmeticSlots[i] == config::EquipmentType::UNDIFINED) SetPartActive(cosmeticSlot[i], false);
 }
 
 void PlayerCorpsePopup::Pause(bool paused) {
@@ -112,8 +112,8 @@ void PlayerCorpsePopup::Show(PlayerCorpse data) {
     Pause(true);
     playerCorpseData = std::move(data);
     if (!playerCorpseData || !playerCorpseData->MainCharacterData()) return;
-    SetActive(wgEquipmentEquipped, true);
-    SetActive(wgCosmeticEquipped, false);
+    SetPartActive(wgEquipmentEquipped, true);
+    SetPartActive(wgCosmeticEquipped, false);
     try {
         // The record's lookups add the empty entries they ask for: the
         // popup reads a copy and the corpse stays as it lay.
@@ -129,8 +129,8 @@ void PlayerCorpsePopup::Show(PlayerCorpse data) {
 void PlayerCorpsePopup::FillInformation(userdata::MainCharacterData& hero) {
     const std::string& name = hero.GetDisplayName();
     win_widgets::SetText(lb_name, name);
-    win_widgets::SetText(lb_title, Formatted("CORPSE_NAME_FORMAT", name));
-    win_widgets::SetText(btn_corpse_desc, Text("BTN_CURSE_DESC"));
+    win_widgets::SetText(lb_title, CorpseFormatted("CORPSE_NAME_FORMAT", name));
+    win_widgets::SetText(btn_corpse_desc, CorpseText("BTN_CURSE_DESC"));
     const auto configs = playState ? playState->GetConfigManager() : nullptr;
     if (heroProgress == nullptr || !configs) return;
     const int32_t level = heroProgress->Level(hero);
@@ -140,19 +140,19 @@ void PlayerCorpsePopup::FillInformation(userdata::MainCharacterData& hero) {
         const auto stats = heroData->GetTotalStats();
         const config::CorpseInfo settings = corpse::CorpseUtils::GetCorpseInfo(*configs);
         win_widgets::SetText(btn_pray_desc,
-                             Formatted("BTN_PRAY_DESC", static_cast<float>(settings.prayDuration),
+                             CorpseFormatted("BTN_PRAY_DESC", static_cast<float>(settings.prayDuration),
                                        static_cast<int64_t>(std::trunc(stats->FinalAttack() * settings.prayAttackScale)),
                                        static_cast<int64_t>(std::trunc(stats->FinalDef() * settings.prayDefScale)),
                                        static_cast<int64_t>(std::trunc(stats->FinalHp() * settings.prayHPScale))));
     }
-    win_widgets::SetText(lb_masteryLv, Formatted("MASTERY_LV_FORMAT", TotalMasteryLevel(hero, *configs)));
+    win_widgets::SetText(lb_masteryLv, CorpseFormatted("MASTERY_LV_FORMAT", CorpseTotalMasteryLevel(hero, *configs)));
 }
 
 void PlayerCorpsePopup::FillSlots(userdata::MainCharacterData& hero) {
-    for (std::size_t i = 0; i < slot.size(); ++i) win_widgets::SetText(slot[i], WornText(hero, kEquipmentSlots[i]));
+    for (std::size_t i = 0; i < slot.size(); ++i) win_widgets::SetText(slot[i], CorpseWornText(hero, kEquipmentSlots[i]));
     for (std::size_t i = 0; i < cosmeticSlot.size(); ++i)
         if (kCosmeticSlots[i] != config::EquipmentType::UNDIFINED)
-            win_widgets::SetText(cosmeticSlot[i], WornText(hero, kCosmeticSlots[i]));
+            win_widgets::SetText(cosmeticSlot[i], CorpseWornText(hero, kCosmeticSlots[i]));
 }
 
 void PlayerCorpsePopup::FillSkills(userdata::MainCharacterData& hero) {
@@ -164,7 +164,7 @@ void PlayerCorpsePopup::FillSkills(userdata::MainCharacterData& hero) {
             if (const auto* row = heroes->GetCharacterActiveSkillStat(hero.groupId, hero.subId, skillId))
                 skills.emplace_back(row, true);
         for (const auto* row : heroes->GetAllCharacterActiveSkillStats(hero.groupId, hero.subId)) {
-            if (!row->IsUnlock(kSkillListLevel)) continue;
+            if (!row->IsUnlock(kCorpseSkillListLevel)) continue;
             const bool listed = std::any_of(skills.begin(), skills.end(), [row](const auto& shown) {
                 return shown.first->skillId == row->skillId;
             });
@@ -172,10 +172,10 @@ void PlayerCorpsePopup::FillSkills(userdata::MainCharacterData& hero) {
         }
     }
     for (std::size_t i = 0; i < SkillViews.size(); ++i) {
-        SetActive(SkillViews[i], i < skills.size());
+        SetPartActive(SkillViews[i], i < skills.size());
         if (i >= skills.size()) continue;
-        win_widgets::SetText(SkillViews[i], Text(skills[i].first->localizeName));
-        win_widgets::SetTextColor(SkillViews[i], skills[i].second ? kSkillEquipped : kSkillNotEquipped);
+        win_widgets::SetText(SkillViews[i], CorpseText(skills[i].first->localizeName));
+        win_widgets::SetTextColor(SkillViews[i], skills[i].second ? kCorpseSkillEquipped : kCorpseSkillNotEquipped);
     }
 }
 

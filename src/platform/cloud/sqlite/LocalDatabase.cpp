@@ -21,24 +21,22 @@ namespace {
 
 using json::Json;
 
-enum class NodeKind : int64_t { Object = 0, Boolean = 1, Integer = 2, Real = 3, Text = 4 };
-
 // One prepared statement; every value goes in as a bound parameter.
-class Statement {
+class SqliteStatement {
 public:
-    Statement(sqlite3* db, const char* sql) : db_(db) {
+    SqliteStatement(sqlite3* db, const char* sql) : db_(db) {
         if (sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr) != SQLITE_OK)
             throw Error(fmt::format("SQLite cannot prepare a statement: {0}", sqlite3_errmsg(db)));
     }
-    ~Statement() { sqlite3_finalize(statement_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
+    ~SqliteStatement() { sqlite3_finalize(statement_); }
+    SqliteStatement(const SqliteStatement&) = delete;
+    SqliteStatement& operator=(const SqliteStatement&) = delete;
 
-    Statement& Bind(int index, std::string_view text) {
+    SqliteStatement& Bind(int index, std::string_view text) {
         Check(sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
         return *this;
     }
-    Statement& Bind(int index, int64_t value) {
+    SqliteStatement& Bind(int index, int64_t value) {
         Check(sqlite3_bind_int64(statement_, index, value));
         return *this;
     }
@@ -64,27 +62,27 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
-std::string ParentOf(std::string_view path) {
+std::string NodeParentPath(std::string_view path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash));
 }
 
-std::string ChildPath(std::string_view parent, std::string_view key) {
+std::string NodeChildPath(std::string_view parent, std::string_view key) {
     return parent.empty() ? std::string(key) : std::string(parent) + "/" + std::string(key);
 }
 
-bool IsEmptyTree(const Json& value) { return value.is_null() || ((value.is_object() || value.is_array()) && value.empty()); }
+bool IsEmptyNodeTree(const Json& value) { return value.is_null() || ((value.is_object() || value.is_array()) && value.empty()); }
 
 // Refuses a value holding a key no path may hold.
-void CheckKeys(const Json& value) {
+void CheckNodeKeys(const Json& value) {
     if (!value.is_object()) {
         if (value.is_array())
-            for (const Json& item : value) CheckKeys(item);
+            for (const Json& item : value) CheckNodeKeys(item);
         return;
     }
     for (const auto& [key, member] : value.items()) {
         if (!IsValidDatabaseKey(key)) throw Error(fmt::format("Invalid database key '{0}'", key));
-        CheckKeys(member);
+        CheckNodeKeys(member);
     }
 }
 
@@ -93,6 +91,8 @@ void CheckKeys(const Json& value) {
 // The node table of one file.
 class LocalDatabase::Store {
 public:
+    enum class NodeKind : int64_t { Object = 0, Boolean = 1, Integer = 2, Real = 3, Text = 4 };
+
     static engine::Result<std::unique_ptr<Store>> Open(const std::filesystem::path& file) {
         // Made readable by its owner only before SQLite opens it.
         const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
@@ -120,7 +120,7 @@ public:
 
     bool Exists(const std::string& instance, const std::string& path) {
         if (path.empty()) {
-            Statement any(db_, "SELECT 1 FROM node WHERE instance = ?1 LIMIT 1");
+            SqliteStatement any(db_, "SELECT 1 FROM node WHERE instance = ?1 LIMIT 1");
             return any.Bind(1, instance).Step();
         }
         return Find(instance, path).has_value();
@@ -131,11 +131,11 @@ public:
         Execute("BEGIN IMMEDIATE");
         try {
             const std::optional<int64_t> ordinal = Remove(instance, path);
-            if (!IsEmptyTree(value)) {
+            if (!IsEmptyNodeTree(value)) {
                 if (path.empty()) {
                     InsertChildren(instance, path, value);
                 } else {
-                    const std::string parent = ParentOf(path);
+                    const std::string parent = NodeParentPath(path);
                     MakeObjectsAlong(instance, parent);
                     InsertTree(instance, path, parent, ordinal ? *ordinal : NextOrdinal(instance, parent), value);
                 }
@@ -149,7 +149,7 @@ public:
 
     // The subtree at the path as JSON text; none when nothing is there.
     std::optional<std::string> Read(const std::string& instance, const std::string& path) {
-        Statement rows(db_,
+        SqliteStatement rows(db_,
                        "SELECT path, parent, kind, value FROM node WHERE instance = ?1 AND "
                        "(?2 = '' OR path = ?2 OR substr(path, 1, length(?3)) = ?3) ORDER BY ordinal, path");
         rows.Bind(1, instance).Bind(2, path).Bind(3, path + "/");
@@ -191,13 +191,13 @@ private:
     }
 
     std::optional<Found> Find(const std::string& instance, const std::string& path) {
-        Statement find(db_, "SELECT ordinal, kind FROM node WHERE instance = ?1 AND path = ?2");
+        SqliteStatement find(db_, "SELECT ordinal, kind FROM node WHERE instance = ?1 AND path = ?2");
         if (!find.Bind(1, instance).Bind(2, path).Step()) return std::nullopt;
         return Found{find.Integer(0), static_cast<NodeKind>(find.Integer(1))};
     }
 
     int64_t NextOrdinal(const std::string& instance, const std::string& parent) {
-        Statement next(db_, "SELECT COALESCE(MAX(ordinal) + 1, 0) FROM node WHERE instance = ?1 AND parent = ?2");
+        SqliteStatement next(db_, "SELECT COALESCE(MAX(ordinal) + 1, 0) FROM node WHERE instance = ?1 AND parent = ?2");
         next.Bind(1, instance).Bind(2, parent).Step();
         return next.Integer(0);
     }
@@ -207,7 +207,7 @@ private:
         std::optional<int64_t> ordinal;
         if (!path.empty())
             if (const auto found = Find(instance, path)) ordinal = found->ordinal;
-        Statement remove(db_,
+        SqliteStatement remove(db_,
                          "DELETE FROM node WHERE instance = ?1 AND "
                          "(?2 = '' OR path = ?2 OR substr(path, 1, length(?3)) = ?3)");
         remove.Bind(1, instance).Bind(2, path).Bind(3, path + "/").Step();
@@ -218,7 +218,7 @@ private:
     // value in the way is replaced, keeping its place among its siblings.
     void MakeObjectsAlong(const std::string& instance, const std::string& path) {
         if (path.empty()) return;
-        const std::string parent = ParentOf(path);
+        const std::string parent = NodeParentPath(path);
         MakeObjectsAlong(instance, parent);
         const auto found = Find(instance, path);
         if (found && found->kind == NodeKind::Object) return;
@@ -229,14 +229,14 @@ private:
 
     void Insert(const std::string& instance, const std::string& path, const std::string& parent, int64_t ordinal,
                 NodeKind kind, std::string_view value) {
-        Statement insert(db_, "INSERT INTO node (instance, path, parent, ordinal, kind, value) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+        SqliteStatement insert(db_, "INSERT INTO node (instance, path, parent, ordinal, kind, value) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
         insert.Bind(1, instance).Bind(2, path).Bind(3, parent).Bind(4, ordinal).Bind(5, static_cast<int64_t>(kind));
         insert.Bind(6, value).Step();
     }
 
     void InsertTree(const std::string& instance, const std::string& path, const std::string& parent, int64_t ordinal,
                     const Json& value) {
-        if (IsEmptyTree(value)) return;
+        if (IsEmptyNodeTree(value)) return;
         if (value.is_object() || value.is_array()) {
             Insert(instance, path, parent, ordinal, NodeKind::Object, "");
             InsertChildren(instance, path, value);
@@ -255,12 +255,12 @@ private:
         int64_t ordinal = 0;
         if (value.is_array()) {
             for (const Json& item : value) {
-                InsertTree(instance, ChildPath(path, std::to_string(ordinal)), path, ordinal, item);
+                InsertTree(instance, NodeChildPath(path, std::to_string(ordinal)), path, ordinal, item);
                 ++ordinal;
             }
             return;
         }
-        for (const auto& [key, member] : value.items()) InsertTree(instance, ChildPath(path, key), path, ordinal++, member);
+        for (const auto& [key, member] : value.items()) InsertTree(instance, NodeChildPath(path, key), path, ordinal++, member);
     }
 
     static std::string KeyOf(const std::string& path) {
@@ -317,8 +317,8 @@ void LocalDatabase::SetRawJsonValue(const std::string& path, std::string json, W
     if (faults_.faultWrites) return Answer(std::move(done), TaskResult::Faulted("Forced fault"));
     try {
         const Json value = json::Parse(json);
-        CheckKeys(value);
-        if (!options_.rules.MayWrite(path, store_->Exists(options_.instance, path), IsEmptyTree(value)))
+        CheckNodeKeys(value);
+        if (!options_.rules.MayWrite(path, store_->Exists(options_.instance, path), IsEmptyNodeTree(value)))
             return Answer(std::move(done), TaskResult::Faulted(std::string(DatabaseRules::kPermissionDenied)));
         store_->Write(options_.instance, path, value);
     } catch (const Error& error) {
