@@ -37,7 +37,7 @@ LASTING_FRAMES = 2**31 - 1
 # Components that mark an effect's object for the battle screen.
 MARKERS = {"KillIndicator": [{"type": "MonsterIndicatorView"}]}
 # The player corpse's tomb stands until the player prays or curses at it: a
-# grey cross on the ground, tapped to open the corpse's popup.
+# grey cross on the ground; the tomb system makes it open the corpse's popup.
 TOMB = "PlayerCorpseTomb"
 TOMB_GREY = "9CA3AF"
 # How long every other status effect plays, in frames of 30 a second.
@@ -113,8 +113,7 @@ def tomb_template():
                 "components": [{"type": "ShapeRenderer", "shape": "Rect", "width": width, "height": height,
                                 "color": TOMB_GREY}]}
     return {"name": TOMB,
-            "components": [{"type": "EffectGameObjectItem", "initialSize": 1},
-                           {"type": "TouchArea", "width": 1.0, "height": 1.6, "centerY": 0.8}],
+            "components": [{"type": "EffectGameObjectItem", "initialSize": 1}],
             "children": [bar("Upright", 0.3, 1.4, 0.7), bar("Arm", 0.9, 0.25, 1.0)]}
 
 
