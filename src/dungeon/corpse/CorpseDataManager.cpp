@@ -84,7 +84,8 @@ void CorpseDataManager::RefreshCorpseOfNode(config::ConfigManager& configManager
 void CorpseDataManager::AddCorpseModel(std::shared_ptr<const corpse::CorpseModel> model,
                                        config::ConfigManager& configManager) {
     if (!model) return;
-    corpse.Set(NodeIdToKey(model->GetDeathPosition().NodeId(), configManager), std::move(model));
+    const std::string key = NodeIdToKey(model->GetDeathPosition().NodeId(), configManager);
+    corpse.Set(key, std::move(model));
 }
 
 std::string CorpseDataManager::NodeIdToKey(int32_t nodeId, config::ConfigManager& configManager) {

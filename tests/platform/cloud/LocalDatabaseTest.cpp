@@ -74,7 +74,7 @@ TEST(LocalDatabaseTest, ACorpseWrittenReadsBackInTheOrderItsMembersWereWritten) 
 
 TEST(LocalDatabaseTest, ListsReadBackAsListsAndEmptyValuesAreNotKept) {
     LocalCloud cloud;
-    ASSERT_TRUE(cloud.Set("corpses/corpseList/" + Id("1"), R"({"list":[3,"b",[true]],"none":null,"empty":{}})")
+    ASSERT_TRUE(cloud.Set("corpses/corpseList/" + Id("1"), R"({"list":[3,"b",[true]],"none":null,"empty":{},"holdsNothing":{"a":[],"b":null}})")
                     .Completed());
     EXPECT_EQ(cloud.Get("corpses/corpseList/" + Id("1")), R"({"list":[3,"b",[true]]})");
 }

@@ -71,7 +71,14 @@ std::string NodeChildPath(std::string_view parent, std::string_view key) {
     return parent.empty() ? std::string(key) : std::string(parent) + "/" + std::string(key);
 }
 
-bool IsEmptyNodeTree(const Json& value) { return value.is_null() || ((value.is_object() || value.is_array()) && value.empty()); }
+// Null, or a list or object holding nothing but such values: nothing is kept.
+bool IsEmptyNodeTree(const Json& value) {
+    if (value.is_null()) return true;
+    if (!value.is_object() && !value.is_array()) return false;
+    for (const Json& member : value)
+        if (!IsEmptyNodeTree(member)) return false;
+    return true;
+}
 
 // Refuses a value holding a key no path may hold.
 void CheckNodeKeys(const Json& value) {
