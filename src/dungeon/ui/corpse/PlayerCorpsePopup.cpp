@@ -85,11 +85,11 @@ void PlayerCorpsePopup::OnPopupAwake() {
     links.Resolve(Owner());
     if (platform::inject::Context* context = RegisteredContext()) {
         auto& binder = context->Injection();
-        pauseDungeonTimeSignal = binder.TryGet<PauseDungeonTimeSignal>().get();
-        prayPlayerCorpseSignal = binder.TryGet<PrayPlayerCorpseSignal>().get();
-        cursePlayerCorpseSignal = binder.TryGet<CursePlayerCorpseSignal>().get();
-        heroProgress = binder.TryGet<HeroProgress>().get();
-        playState = binder.TryGet<GameStaticData>().get();
+        pauseDungeonTimeSignal = binder.TryGet<PauseDungeonTimeSignal>();
+        prayPlayerCorpseSignal = binder.TryGet<PrayPlayerCorpseSignal>();
+        cursePlayerCorpseSignal = binder.TryGet<CursePlayerCorpseSignal>();
+        heroProgress = binder.TryGet<HeroProgress>();
+        playState = binder.TryGet<GameStaticData>();
     }
     win_widgets::OnClick(btn_close, [this] { Hide(); });
     win_widgets::OnClick(btn_curse, [this] { Curse(); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -74,11 +75,12 @@ private:
     void FillSkills(userdata::MainCharacterData& hero);
 
     PlayerCorpse playerCorpseData;
-    PauseDungeonTimeSignal* pauseDungeonTimeSignal = nullptr;
-    PrayPlayerCorpseSignal* prayPlayerCorpseSignal = nullptr;
-    CursePlayerCorpseSignal* cursePlayerCorpseSignal = nullptr;
-    HeroProgress* heroProgress = nullptr;
-    GameStaticData* playState = nullptr;
+    // Held, not borrowed: the popup may go after the battle's binder does.
+    std::shared_ptr<PauseDungeonTimeSignal> pauseDungeonTimeSignal;
+    std::shared_ptr<PrayPlayerCorpseSignal> prayPlayerCorpseSignal;
+    std::shared_ptr<CursePlayerCorpseSignal> cursePlayerCorpseSignal;
+    std::shared_ptr<HeroProgress> heroProgress;
+    std::shared_ptr<GameStaticData> playState;
 };
 
 }  // namespace dungeon
