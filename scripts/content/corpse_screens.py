@@ -15,7 +15,7 @@ POPUPS = ROOT / "data/templates/GUIPrefabsLocal/Popups"
 
 EQUIPMENT_SLOTS = ("Helmet", "Weapon", "ChestArmor", "Amulet", "Pant", "Ring")
 COSMETIC_SLOTS = ("CosmeticHelmet", "CosmeticWeapon", "CosmeticChestArmor", "CosmeticWing", "Unused1", "Unused2")
-SKILL_ROWS = 6
+SKILL_ROWS = 10
 
 
 def slot(name, index):
@@ -44,7 +44,7 @@ def corpse_popup():
              "wgCosmeticEquipped": "Panel/Cosmetics", "slot": equipment, "cosmeticSlot": cosmetics,
              "SkillViews": skills, "smoothTween": True}
     skill_rows = [node(f"Skill{index}", [label("", 300, 26, 23, 16, "FFFFFF", alignment="Left")],
-                       position=[0, 40 - 32 * index, 0]) for index in range(SKILL_ROWS)]
+                       position=[0, 50 - 26 * index, 0]) for index in range(SKILL_ROWS)]
     return full_screen(popup, [
         node("Mask", [sprite(1280, 720, 20, "00000099"), {"type": "TouchArea", "resizeToWidget": True}]),
         node("Panel", [sprite(920, 580, 21, "1F2937")], [
@@ -59,9 +59,9 @@ def corpse_popup():
                  [node("Caption", caption("CORPSE_SKILLS", 300, 26, 23, 18, "D1D5DB"), position=[0, 85, 0]),
                   *skill_rows], position=[220, 90, 0]),
             button("Pray", "BTN_PRAY", 220, 60, 22, "16A34A", position=[-200, -170, 0]),
-            node("PrayDescription", [label("", 400, 56, 22, 15, "BBF7D0")], position=[-200, -235, 0]),
+            node("PrayDescription", [label("", 380, 56, 22, 14, "BBF7D0", maxLines=2)], position=[-200, -240, 0]),
             button("Curse", "BTN_CURSE", 220, 60, 22, "7C3AED", position=[200, -170, 0]),
-            node("CurseDescription", [label("", 400, 56, 22, 15, "DDD6FE")], position=[200, -235, 0]),
+            node("CurseDescription", [label("", 380, 56, 22, 14, "DDD6FE", maxLines=2)], position=[200, -240, 0]),
         ]),
     ])
 

@@ -37,10 +37,15 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
+#include "platform/render/OffscreenRenderDevice.h"
+#include "platform/render/WorldDrawPass.h"
 #include "platform/ui/TestDriver.h"
+#include "platform/ui/UiDrawPass.h"
 #include "platform/ui/UiEventSystem.h"
 #include "support/app/NodeOneBattle.h"
 #include "support/core/LogCapture.h"
+#include "support/platform/PngPicture.h"
+#include "support/platform/TempFolder.h"
 #include "userdata/MainCharacterData.h"
 
 namespace GAME_FILE_LOCAL {
@@ -159,6 +164,9 @@ TEST(CorpseOnNodeOneTest, TheCorpseButtonLaysATombOnTheGroundThatOpensItsPopupAt
     CorpseOnNodeOne node;
     ASSERT_TRUE(node.battle.Finished()) << log.Text();
     ASSERT_NE(node.Tombs(), nullptr) << "the adventure's set-up adds the corpse system";
+    node.Tombs()->DestroyTomb();
+    node.Frames(2);
+    EXPECT_EQ(CountNamed(node.battle.Scene(), "PlayerCorpseTombCurse"), 0) << "no tomb, no curse effect";
     dungeon::PlayerCorpseTombView* tomb = node.LayTomb();
     ASSERT_NE(tomb, nullptr) << log.Text();
     const auto* mediator = node.Hero()->GetComponent<battle::CharacterMediatorComponent>();
@@ -172,6 +180,46 @@ TEST(CorpseOnNodeOneTest, TheCorpseButtonLaysATombOnTheGroundThatOpensItsPopupAt
     EXPECT_EQ(node.shown[0], node.shown[1]) << "the same corpse each time";
     EXPECT_EQ(node.shown[0]->MainCharacterData()->GetDisplayName(),
               battle::HeroRunData::From(*node.board).MainCharacterData()->GetDisplayName());
+}
+
+// The popup reads the fallen hero as a player would: its level and
+// masteries, its worn weapon, its skills (the equipped first, greyed the
+// others it has by level 99, the views beyond them hidden) and the two
+// cosmetic slots no equipment fits switched off.
+TEST(CorpseOnNodeOneTest, ThePopupShowsTheFallenHero) {
+    test_support::LogCapture log;
+    CorpseOnNodeOne node;
+    dungeon::PlayerCorpseTombView* tomb = node.LayTomb();
+    ASSERT_NE(tomb, nullptr) << log.Text();
+    dungeon::PlayerCorpsePopup* popup = node.OpenPopup(*tomb);
+    ASSERT_NE(popup, nullptr) << log.Text();
+    const auto fallen = popup->Data()->MainCharacterData();
+    auto& progress = *node.binder->Get<dungeon::HeroProgress>();
+    EXPECT_EQ(node.Text(node.PopupPath("Panel/Level")), fmt::format("Lv.{0}", progress.Level(*fallen)));
+    EXPECT_EQ(node.Text(node.PopupPath("Panel/Mastery")), "Mastery Lv.0");
+    EXPECT_TRUE(popup->wgEquipmentEquipped.Get()->ActiveInHierarchy());
+    EXPECT_FALSE(popup->wgCosmeticEquipped.Get()->ActiveSelf());
+    EXPECT_FALSE(popup->cosmeticSlot[4].Get()->ActiveSelf());
+    EXPECT_FALSE(popup->cosmeticSlot[5].Get()->ActiveSelf());
+    EXPECT_TRUE(popup->cosmeticSlot[3].Get()->ActiveSelf()) << "the wing slot stays, empty";
+    EXPECT_EQ(node.Text(node.PopupPath("Panel/Cosmetics/CosmeticWing")), "");
+    int shownSkills = 0;
+    for (const auto& view : popup->SkillViews) shownSkills += view.Get()->ActiveSelf() ? 1 : 0;
+    ASSERT_EQ(popup->SkillViews.size(), 10u);
+    EXPECT_EQ(shownSkills, 8) << "hero 1_1's eight skills, the last two views hidden";
+    EXPECT_FALSE(popup->SkillViews[8].Get()->ActiveSelf());
+
+    test_support::TempFolder folder;
+    auto device = platform::render::CreateOffscreenRenderDevice(1280, 720);
+    ASSERT_TRUE(device.Ok()) << device.ErrorMessage();
+    platform::render::WorldDrawPass worldPass;
+    platform::ui::UiDrawPass interfacePass;
+    platform::ui::DrawFrame(worldPass, interfacePass, node.battle.Scene(), *device.Value());
+    const auto file = folder.Path() / "corpse-popup.png";
+    ASSERT_TRUE(device.Value()->SavePng(file).Ok());
+    const auto picture = test_support::PngPicture::Read(file);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->At(660, 440), (test_support::PngPicture::Rgba{0x1F, 0x29, 0x37, 255})) << "the popup's panel";
 }
 
 TEST(CorpseOnNodeOneTest, ThePopupStopsTheBattleUntilItIsClosedEitherWay) {

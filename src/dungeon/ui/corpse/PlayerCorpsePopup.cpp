@@ -174,7 +174,9 @@ void PlayerCorpsePopup::FillSkills(userdata::MainCharacterData& hero) {
     for (std::size_t i = 0; i < SkillViews.size(); ++i) {
         SetPartActive(SkillViews[i], i < skills.size());
         if (i >= skills.size()) continue;
-        win_widgets::SetText(SkillViews[i], CorpseText(skills[i].first->localizeName));
+        // A skill whose name has no text in the language shows its table name.
+        const std::string name = av::LocalizationText::GetString(skills[i].first->localizeName, false);
+        win_widgets::SetText(SkillViews[i], name.empty() ? skills[i].first->name : name);
         win_widgets::SetTextColor(SkillViews[i], skills[i].second ? kCorpseSkillEquipped : kCorpseSkillNotEquipped);
     }
 }
