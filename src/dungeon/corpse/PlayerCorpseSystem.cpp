@@ -37,14 +37,17 @@ PlayerCorpseSystem::PlayerCorpseSystem(Services services) : services(std::move(s
 
 void PlayerCorpseSystem::Spawn(PlayerCorpse data) {
     if (!data) return;
+    LoadTemplate(services.tombPath, [this, data](const SceneTemplate& tombTemplate) { Place(tombTemplate, data); });
+}
+
+void PlayerCorpseSystem::LoadTemplate(const std::string& path, std::function<void(const SceneTemplate&)> use) {
     const std::weak_ptr<bool> living = alive;
-    const std::string path = services.tombPath;
     services.resourcesLoader->Load(core::LoadAssetRequest(
         path,
-        [this, living, path, data](std::shared_ptr<const platform::engine::Asset> asset) {
+        [living, path, use = std::move(use)](std::shared_ptr<const platform::engine::Asset> asset) {
             if (living.expired()) return;
-            if (const SceneTemplate* tombTemplate = TombTemplateOf(asset))
-                Place(*tombTemplate, data);
+            if (const SceneTemplate* loaded = TombTemplateOf(asset))
+                use(*loaded);
             else
                 LogTombAssetNotFound(path);
         },
@@ -73,21 +76,13 @@ void PlayerCorpseSystem::DestroyTomb() {
     const platform::engine::Vector3 at = standing->GetTransform().LocalPosition();
     tomb = {};
     SceneObject::Destroy(*standing);
-    const std::weak_ptr<bool> living = alive;
-    const std::string path = services.cursePath;
-    services.resourcesLoader->Load(core::LoadAssetRequest(
-        path,
-        [this, living, path, at](std::shared_ptr<const platform::engine::Asset> asset) {
-            if (living.expired()) return;
-            const SceneTemplate* effect = TombTemplateOf(asset);
-            if (effect == nullptr) return LogTombAssetNotFound(path);
-            auto made = services.scene->Instantiate(*effect);
-            if (made.Ok())
-                made.Value()->GetTransform().SetLocalPosition(at);
-            else
-                core::DLog::LogError(made.ErrorMessage());
-        },
-        [path](const std::string&) { LogTombAssetNotFound(path); }));
+    LoadTemplate(services.cursePath, [this, at](const SceneTemplate& effect) {
+        auto made = services.scene->Instantiate(effect);
+        if (made.Ok())
+            made.Value()->GetTransform().SetLocalPosition(at);
+        else
+            core::DLog::LogError(made.ErrorMessage());
+    });
 }
 
 PlayerCorpseTombView* PlayerCorpseSystem::Tomb() const {

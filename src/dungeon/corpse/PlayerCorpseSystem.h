@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -56,6 +57,9 @@ public:
     PlayerCorpseTombView* Tomb() const;
 
 private:
+    // Hands the loaded template to `use` while the system lives; a template
+    // that does not load is logged.
+    void LoadTemplate(const std::string& path, std::function<void(const platform::engine::SceneTemplate&)> use);
     void Place(const platform::engine::SceneTemplate& tombTemplate, const PlayerCorpse& data);
 
     Services services;

@@ -143,6 +143,12 @@ public:
         return Popup();
     }
 
+    // A tomb laid by the button, tapped.
+    dungeon::PlayerCorpsePopup* OpenTombPopup() {
+        dungeon::PlayerCorpseTombView* tomb = LayTomb();
+        return tomb ? OpenPopup(*tomb) : nullptr;
+    }
+
     std::string PopupPath(const std::string& part) const { return PathOf(Popup()->Owner()) + "/" + part; }
 
     // The fallen hero's final stats, as the battle's hero tables give them.
@@ -189,9 +195,7 @@ TEST(CorpseOnNodeOneTest, TheCorpseButtonLaysATombOnTheGroundThatOpensItsPopupAt
 TEST(CorpseOnNodeOneTest, ThePopupShowsTheFallenHero) {
     test_support::LogCapture log;
     CorpseOnNodeOne node;
-    dungeon::PlayerCorpseTombView* tomb = node.LayTomb();
-    ASSERT_NE(tomb, nullptr) << log.Text();
-    dungeon::PlayerCorpsePopup* popup = node.OpenPopup(*tomb);
+    dungeon::PlayerCorpsePopup* popup = node.OpenTombPopup();
     ASSERT_NE(popup, nullptr) << log.Text();
     const auto fallen = popup->Data()->MainCharacterData();
     auto& progress = *node.binder->Get<dungeon::HeroProgress>();
@@ -252,9 +256,7 @@ TEST(CorpseOnNodeOneTest, ThePopupStopsTheBattleUntilItIsClosedEitherWay) {
 TEST(CorpseOnNodeOneTest, PrayingGivesTheSharesOfTheFallenHerosStatsAndTakesTheTomb) {
     test_support::LogCapture log;
     CorpseOnNodeOne node;
-    dungeon::PlayerCorpseTombView* tomb = node.LayTomb();
-    ASSERT_NE(tomb, nullptr) << log.Text();
-    ASSERT_NE(node.OpenPopup(*tomb), nullptr);
+    ASSERT_NE(node.OpenTombPopup(), nullptr) << log.Text();
     const auto fallen = node.Popup()->Data()->MainCharacterData();
     const auto stats = node.FallenStats(*fallen);
     const auto attackBonus = static_cast<float>(0.1 * stats->FinalAttack());
@@ -290,9 +292,7 @@ TEST(CorpseOnNodeOneTest, PrayingGivesTheSharesOfTheFallenHerosStatsAndTakesTheT
 TEST(CorpseOnNodeOneTest, ACursedCorpseFightsTheMonstersAtThePlayersSideUnharmed) {
     test_support::LogCapture log;
     CorpseOnNodeOne node;
-    dungeon::PlayerCorpseTombView* tomb = node.LayTomb();
-    ASSERT_NE(tomb, nullptr) << log.Text();
-    ASSERT_NE(node.OpenPopup(*tomb), nullptr);
+    ASSERT_NE(node.OpenTombPopup(), nullptr) << log.Text();
     ASSERT_TRUE(node.Tap(node.PopupPath("Panel/Curse")));
     EXPECT_EQ(node.Tombs()->Tomb(), nullptr);
 
