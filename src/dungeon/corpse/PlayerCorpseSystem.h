@@ -51,7 +51,6 @@ public:
     void Spawn(PlayerCorpse data);
     // Nothing without a tomb.
     void DestroyTomb();
-    void UnloadContent() {}
 
     // The latest tomb's view while it stands; null otherwise.
     PlayerCorpseTombView* Tomb() const;

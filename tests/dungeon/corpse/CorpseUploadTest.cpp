@@ -271,6 +271,11 @@ TEST(CorpseUploadTest, ARequestIsAnsweredAtOnceWithNoCorpseAfterOneBattleDraw) {
     });
     EXPECT_EQ(answers, std::vector<std::string>{"0 3 none"});
     EXPECT_EQ(draws.Count(), 1);
+
+    CorpseStore store(0.0);
+    const corpse::CorpsePool& stores = store.manager->GetCorpsePool(*store.configs);
+    EXPECT_EQ(stores.SuccessRate(), 1.0f);
+    EXPECT_EQ(stores.MinCorpsePerNode(), 1) << "the corpse settings' minimum";
 }
 
 TEST(CorpseUploadTest, TheStoreAsksOnceForAKnownNodeOfTheCloud) {
