@@ -40,6 +40,8 @@ struct BattleApplicationParts {
     platform::ui::UiEventSystem* interfaceEvents = nullptr;
     // The device whose screen sleep the auto-play switch holds off.
     platform::engine::Device* device = nullptr;
+    // How a node's popup enters the node's battle; none only logs it.
+    EnterNode enterNode;
     // The cloud's database the corpses of lost heroes are written to; none:
     // the cloud is not available.
     std::shared_ptr<platform::cloud::Database> cloudDatabase{};
@@ -52,7 +54,7 @@ struct BattleApplicationParts {
 // penalty's defaults (unless one is bound), the corpse store (as itself and
 // as the lose logic's CorpseRecognition), the sub-systems as "EntryDefaultSystem", the
 // ports (stand-ins where nothing else binds them; a node's popup enters the
-// node's battle for the current hero), LoadDungeonSignal to
+// node's battle through `enterNode`), LoadDungeonSignal to
 // LoadDungeonCmd and CheckEnterBloodyTowerFloorSignal to
 // CheckEnterBloodyTowerFloorCmd. Returns the stand-ins bound.
 std::vector<std::string> BindBattleApplication(platform::inject::Context& context, const BattleApplicationParts& parts);
