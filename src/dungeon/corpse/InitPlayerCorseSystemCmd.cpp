@@ -27,6 +27,7 @@ InitPlayerCorseSystemCmd::InitPlayerCorseSystemCmd(const platform::inject::Injec
                           playState ? playState->GetConfigManager() : nullptr,
                           binder.TryGet<platform::engine::Scene>().get(),
                           scene.board,
+                          scene.battleField,
                           binder.TryGet<skills::HackToolsForEffector>().get(),
                           binder.TryGet<ShowPlayerCorpsePopupSignal>().get(),
                           playState.get(),
@@ -43,7 +44,7 @@ void InitPlayerCorseSystemCmd::Run() {
         &Required(services.resourcesLoader, "ResourcesLoader"), &Required(services.scene, "Scene"), &board,
         &Required(services.showPlayerCorpsePopupSignal, "ShowPlayerCorpsePopupSignal"),
         effects.GetEffectPath(skills::EffectPathIndex::PlayerCorpseTomb),
-        effects.GetEffectPath(skills::EffectPathIndex::PlayerCorpseTombCurse)});
+        effects.GetEffectPath(skills::EffectPathIndex::PlayerCorpseTombCurse), services.battleField});
     world.SystemManager().SetSystem(std::move(system), core::GameLoopType::Update, PlayerCorpseSystem::kLayer,
                                     core::ExecutionType::Synchronous);
     if (services.corpseDataManager == nullptr) return;

@@ -23,6 +23,7 @@ class HackToolsForEffector;
 
 namespace dungeon {
 
+class BattleField;
 class CorpseDataManager;
 class DungeonService;
 class GameStaticData;
@@ -39,6 +40,8 @@ public:
         std::shared_ptr<config::ConfigManager> configManager;
         platform::engine::Scene* scene = nullptr;
         DungeonService* board = nullptr;
+        // Its HUD carries the tombs' touch areas; none: no touch area.
+        BattleField* battleField = nullptr;
         skills::HackToolsForEffector* effectTable = nullptr;
         ShowPlayerCorpsePopupSignal* showPlayerCorpsePopupSignal = nullptr;
         GameStaticData* playState = nullptr;

@@ -7,11 +7,17 @@
 #include "core/NotNullReference.h"
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/corpse/PlayerCorpseData.h"
+#include "dungeon/setup/BattleField.h"
+#include "dungeon/ui/hud/HUDUtils.h"
+#include "dungeon/ui/hud/UIFollowTarget.h"
 #include "dungeon/ui/corpse/PlayerCorpseTombView.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/resources/Asset.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
+#include "platform/ui/EventListener.h"
+#include "platform/ui/TouchArea.h"
 
 namespace dungeon {
 namespace {
@@ -68,6 +74,31 @@ void PlayerCorpseSystem::Place(const SceneTemplate& tombTemplate, const PlayerCo
     auto& view = object.AddComponent<PlayerCorpseTombView>();
     view.onClick.push_back([signal = services.showPlayerCorpsePopupSignal, data] { signal->Dispatch(data); });
     tomb = object.Handle();
+    AddTouchArea(object);
+}
+
+void PlayerCorpseSystem::AddTouchArea(SceneObject& tombObject) {
+    BattleField* field = services.battleField;
+    if (field == nullptr || !field->hudUtils) return;
+    SceneObject& hud = field->hudUtils->GetRoot();
+    SceneObject* battleCamera = field->configCache.GetDungeonMainCamera();
+    auto* gameCamera = battleCamera ? battleCamera->GetComponent<platform::engine::Camera>() : nullptr;
+    auto* uiCamera = hud.Parent() ? hud.Parent()->GetComponent<platform::engine::Camera>() : nullptr;
+    if (gameCamera == nullptr || uiCamera == nullptr) return;
+    SceneObject& follower = services.scene->CreateObject("PlayerCorpseTombTouch", &hud);
+    follower.SetLayer(hud.Layer());
+    // A child, so the follower hides it while the tomb is out of view.
+    SceneObject& area = services.scene->CreateObject("Area", &follower);
+    area.SetLayer(hud.Layer());
+    auto& touch = area.AddComponent<platform::ui::TouchArea>();
+    touch.size = {kTouchWidth, kTouchHeight};
+    touch.center = {0.0f, kTouchHeight / 2.0f};
+    platform::ui::EventListener::Get(area).onClick.Add([standing = tombObject.Handle()] {
+        SceneObject* tombNow = standing.Get();
+        if (auto* view = tombNow ? tombNow->GetComponent<PlayerCorpseTombView>() : nullptr) view->OnUiClick();
+    });
+    follower.AddComponent<UIFollowTarget>().Follow(&tombObject, gameCamera, uiCamera);
+    touchArea = follower.Handle();
 }
 
 void PlayerCorpseSystem::DestroyTomb() {
@@ -76,6 +107,8 @@ void PlayerCorpseSystem::DestroyTomb() {
     const platform::engine::Vector3 at = standing->GetTransform().LocalPosition();
     tomb = {};
     SceneObject::Destroy(*standing);
+    if (SceneObject* touch = touchArea.Get()) SceneObject::Destroy(*touch);
+    touchArea = {};
     LoadTemplate(services.cursePath, [this, at](const SceneTemplate& effect) {
         auto made = services.scene->Instantiate(effect);
         if (made.Ok())

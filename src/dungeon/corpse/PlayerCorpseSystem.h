@@ -14,16 +14,20 @@ class ResourcesLoader;
 }  // namespace core
 namespace platform::engine {
 class Scene;
+class SceneObject;
 class SceneTemplate;
 }  // namespace platform::engine
 
 namespace dungeon {
 
+class BattleField;
 class PlayerCorpseTombView;
 
 // The tomb of a player corpse in the battle: Spawn puts it on the ground
 // where the corpse lies, and a tap on it opens the corpse's popup;
-// DestroyTomb takes it away with the curse effect. Only the latest tomb is
+// DestroyTomb takes it away with the curse effect. The interface's touches
+// reach only what its cameras draw, so a touch area on the battle's HUD
+// follows the tomb and hands its taps to the tomb's view. Only the latest tomb is
 // kept: after a second Spawn, DestroyTomb removes the second and the first
 // stays. The system processes no entities; commands find it in the world.
 class PlayerCorpseSystem final : public core::EntitySystem {
@@ -39,6 +43,9 @@ public:
         ShowPlayerCorpsePopupSignal* showPlayerCorpsePopupSignal = nullptr;
         std::string tombPath;
         std::string cursePath;
+        // The battle whose HUD carries the tomb's touch area; none: the tomb
+        // is tapped only through its view.
+        BattleField* battleField = nullptr;
     };
 
     // A missing service throws "{0} is null".
@@ -54,15 +61,23 @@ public:
 
     // The latest tomb's view while it stands; null otherwise.
     PlayerCorpseTombView* Tomb() const;
+    // Where the latest tomb is tapped, while it stands; null without a HUD.
+    platform::engine::SceneObject* TombTouchArea() const { return touchArea.Get(); }
+
+    // The touch area's size in interface units, its bottom at the tomb's foot.
+    static constexpr float kTouchWidth = 90.0f;
+    static constexpr float kTouchHeight = 130.0f;
 
 private:
     // Hands the loaded template to `use` while the system lives; a template
     // that does not load is logged.
     void LoadTemplate(const std::string& path, std::function<void(const platform::engine::SceneTemplate&)> use);
     void Place(const platform::engine::SceneTemplate& tombTemplate, const PlayerCorpse& data);
+    void AddTouchArea(platform::engine::SceneObject& tombObject);
 
     Services services;
     platform::engine::ObjectHandle tomb;
+    platform::engine::ObjectHandle touchArea;
     // Loads that answer after the system has gone do nothing.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };

@@ -137,16 +137,17 @@ public:
         return bound ? bound->Get() : nullptr;
     }
 
-    dungeon::PlayerCorpsePopup* OpenPopup(dungeon::PlayerCorpseTombView& tomb) {
-        tomb.OnUiClick();
+    // Taps the tomb where the player sees it.
+    dungeon::PlayerCorpsePopup* OpenPopup() {
+        SceneObject* touch = Tombs()->TombTouchArea();
+        if (touch == nullptr || touch->ChildCount() == 0 || !Tap(PathOf(*touch->GetChild(0)))) return nullptr;
         Frames(2);
         return Popup();
     }
 
     // A tomb laid by the button, tapped.
     dungeon::PlayerCorpsePopup* OpenTombPopup() {
-        dungeon::PlayerCorpseTombView* tomb = LayTomb();
-        return tomb ? OpenPopup(*tomb) : nullptr;
+        return LayTomb() ? OpenPopup() : nullptr;
     }
 
     std::string PopupPath(const std::string& part) const { return PathOf(Popup()->Owner()) + "/" + part; }
@@ -180,10 +181,14 @@ TEST(CorpseOnNodeOneTest, TheCorpseButtonLaysATombOnTheGroundThatOpensItsPopupAt
     EXPECT_FLOAT_EQ(at.x, mediator->Position().x) << "where the hero stands";
     EXPECT_FLOAT_EQ(at.y, battle::BattleUtils::ClampPositionToGround(*node.board, at).y) << "on the ground";
 
+    // Tapped where it stands on the screen, then twice more through its view.
+    ASSERT_NE(node.OpenPopup(), nullptr) << log.Text();
+    node.Popup()->Hide();
     tomb->OnUiClick();
     tomb->OnUiClick();
-    ASSERT_EQ(node.shown.size(), 2u);
+    ASSERT_EQ(node.shown.size(), 3u);
     EXPECT_EQ(node.shown[0], node.shown[1]) << "the same corpse each time";
+    EXPECT_EQ(node.shown[1], node.shown[2]);
     EXPECT_EQ(node.shown[0]->MainCharacterData()->GetDisplayName(),
               battle::HeroRunData::From(*node.board).MainCharacterData()->GetDisplayName());
 }
@@ -237,7 +242,7 @@ TEST(CorpseOnNodeOneTest, ThePopupStopsTheBattleUntilItIsClosedEitherWay) {
     };
     for (const auto& close : closings) {
         node.pauses.clear();
-        dungeon::PlayerCorpsePopup* popup = node.OpenPopup(*tomb);
+        dungeon::PlayerCorpsePopup* popup = node.OpenPopup();
         ASSERT_NE(popup, nullptr) << log.Text();
         EXPECT_EQ(node.pauses, std::vector<bool>{true});
         const int frame = node.BattleFrame();
@@ -282,6 +287,7 @@ TEST(CorpseOnNodeOneTest, PrayingGivesTheSharesOfTheFallenHerosStatsAndTakesTheT
     EXPECT_FLOAT_EQ(attack->CurAttackDamage(), attackBefore + attackBonus);
     EXPECT_FLOAT_EQ(health->CurDef(), defenceBefore + defenceBonus);
     EXPECT_EQ(node.Tombs()->Tomb(), nullptr) << "the tomb goes";
+    EXPECT_EQ(node.Tombs()->TombTouchArea(), nullptr) << "and the place it was tapped";
     EXPECT_EQ(CountNamed(node.battle.Scene(), "PlayerCorpseTomb"), 0);
     EXPECT_EQ(CountNamed(node.battle.Scene(), "PlayerCorpseTombCurse"), 1) << "with the curse effect";
     node.Tombs()->DestroyTomb();
