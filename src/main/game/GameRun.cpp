@@ -11,6 +11,7 @@
 
 #include "app/BattleApplicationBindings.h"
 #include "app/GameComponents.h"
+#include "app/LocalCloud.h"
 #include "app/run/WorldMapEntry.h"
 #include "app/run/WorldMapNodeRun.h"
 #include "av/localization/LocalizationScope.h"
@@ -296,7 +297,8 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
                 &interfaceEvents, &platform->GetDevice(),
                 [&nodeRun](int32_t nodeId) {
                     if (nodeRun) nodeRun->EnterFromPopup(nodeId);
-                }});
+                },
+                app::OpenLocalCloud(*platform)});
 #ifdef GAME_DEVELOPER_TOOLS
         out << fmt::format("Stand-ins bound: {0}\n", fmt::join(standIns, ", "));
 #endif
