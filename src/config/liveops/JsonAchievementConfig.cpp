@@ -68,8 +68,9 @@ void JsonAchievementConfig::OnMapValue(const std::string&) {
         }
         inTextOrder.push_back(&achievement);
     }
-    ordered_ = RowsOf(achievements);
-    std::stable_sort(ordered_.begin(), ordered_.end(), &Comparer);
+    ordered_ = inTextOrder;
+    std::stable_sort(ordered_.begin(), ordered_.end(),
+                     [](const AchievementItem* a, const AchievementItem* b) { return Comparer(*a, *b); });
     byMetric_ = BuildQuestMetricIndex<AchievementItem>(metrics, inTextOrder);
 }
 
@@ -77,8 +78,9 @@ std::vector<AchievementItem> JsonAchievementConfig::ListAllAchievements() const 
 std::vector<PropertyItem> JsonAchievementConfig::ListAllProperties() const { return RowsOf(properties); }
 std::vector<MetricItem> JsonAchievementConfig::ListAllMetrics() const { return RowsOf(metrics); }
 
-const std::vector<AchievementItem>& JsonAchievementConfig::GetListAchievementWithMetric(int32_t metricId) const {
-    static const std::vector<AchievementItem> none;
+const std::vector<const AchievementItem*>& JsonAchievementConfig::GetListAchievementWithMetric(
+    int32_t metricId) const {
+    static const std::vector<const AchievementItem*> none;
     const auto found = byMetric_.find(metricId);
     return found == byMetric_.end() ? none : found->second;
 }

@@ -65,11 +65,11 @@ public:
     std::vector<AchievementItem> ListAllAchievements() const;
     std::vector<PropertyItem> ListAllProperties() const;
     std::vector<MetricItem> ListAllMetrics() const;
-    // By `order`; the table's own list.
-    const std::vector<AchievementItem>& GetListAllAchievementItems() const { return ordered_; }
+    // By `order` (stable); the table's own list, pointing into its rows.
+    const std::vector<const AchievementItem*>& GetListAllAchievementItems() const { return ordered_; }
     // The achievements with a rule in the metric's group, once per rule; the
     // table's own list, or an empty one.
-    const std::vector<AchievementItem>& GetListAchievementWithMetric(int32_t metricId) const;
+    const std::vector<const AchievementItem*>& GetListAchievementWithMetric(int32_t metricId) const;
     // A missing id throws MissingKeyError.
     const AchievementItem& GetAchievementItem(int32_t achievementId) const;
     const PropertyItem& GetAchievementPropertyItem(int32_t propertyId) const;
@@ -77,8 +77,8 @@ public:
     static bool Comparer(const AchievementItem& a, const AchievementItem& b) { return a.order < b.order; }
 
 private:
-    std::vector<AchievementItem> ordered_;
-    std::map<int32_t, std::vector<AchievementItem>> byMetric_;
+    std::vector<const AchievementItem*> ordered_;
+    std::map<int32_t, std::vector<const AchievementItem*>> byMetric_;
 };
 
 }  // namespace config

@@ -8,12 +8,12 @@
 
 namespace config {
 
-// The quests each metric touches: for every metric in text order and every
+// The quests each metric touches (pointers into the table's rows): for every metric in text order and every
 // rule id it lists, the quests whose rules carry that id (each quest once per
 // id, in the order given), so a quest stands in a metric's list once per rule
 // of the metric's group. A metric that lists no rule gets no entry.
 template <class Quest, class Metric>
-std::map<int32_t, std::vector<Quest>> BuildQuestMetricIndex(const OrderedMap<Metric>& metrics,
+std::map<int32_t, std::vector<const Quest*>> BuildQuestMetricIndex(const OrderedMap<Metric>& metrics,
                                                             const std::vector<const Quest*>& quests) {
     std::map<int32_t, std::vector<const Quest*>> byRule;
     for (const Quest* quest : quests) {
@@ -24,13 +24,13 @@ std::map<int32_t, std::vector<Quest>> BuildQuestMetricIndex(const OrderedMap<Met
             if (!listed) holders.push_back(quest);
         }
     }
-    std::map<int32_t, std::vector<Quest>> index;
+    std::map<int32_t, std::vector<const Quest*>> index;
     for (const auto& [key, metric] : metrics) {
         for (const int32_t id : metric.PropertyIds()) {
             auto& list = index[metric.id];
             const auto holders = byRule.find(id);
             if (holders == byRule.end()) continue;
-            for (const Quest* quest : holders->second) list.push_back(*quest);
+            list.insert(list.end(), holders->second.begin(), holders->second.end());
         }
     }
     return index;

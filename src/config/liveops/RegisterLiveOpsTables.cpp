@@ -1,9 +1,24 @@
 #include "config/ConfigTables.h"
+#include "config/liveops/CampaignConfig.h"
 #include "config/liveops/DailyLoginConfig.h"
 #include "config/liveops/DailyQuestConfig.h"
+#include "config/liveops/DoublePackageValueEventConfig.h"
+#include "config/liveops/EventConfig.h"
+#include "config/liveops/EventDemonInvasionConfig.h"
+#include "config/liveops/EventLoginConfig.h"
+#include "config/liveops/EventShopConfig.h"
+#include "config/liveops/EventWarConfig.h"
 #include "config/liveops/FacebookRewardConfig.h"
+#include "config/liveops/FeatureUnlockConfig.h"
+#include "config/liveops/FirstAnniversaryEventConfig.h"
+#include "config/liveops/GiftCodeRewardConfig.h"
+#include "config/liveops/InterstitialAdsConfig.h"
 #include "config/liveops/JsonAchievementConfig.h"
+#include "config/liveops/KeyConfig.h"
+#include "config/liveops/LoadingTipConfig.h"
+#include "config/liveops/PromptConfigs.h"
 #include "config/liveops/TutorialRewardConfig.h"
+#include "config/liveops/XmasEventConfig.h"
 #include "config/liveops/check/LiveOpsContentRules.h"
 
 namespace config {
@@ -14,6 +29,22 @@ void RegisterLiveOpsTables(TableTypes& types) {
     types.Add(DailyQuestConfig::Type());
     types.Add(DailyLoginConfig::Type());
     types.Add(JsonAchievementConfig::Type());
+    types.Add(CampaignConfig::Type());
+    types.Add(EventConfig::Type());
+    types.Add(EventLoginConfig::Type());
+    types.Add(EventShopConfig::Type());
+    types.Add(EventWarConfig::Type());
+    types.Add(EventDemonInvasionConfig::Type());
+    types.Add(XmasEventConfig::Type());
+    types.Add(FirstAnniversaryEventConfig::Type());
+    types.Add(DoublePackageValueEventConfig::Type());
+    types.Add(GiftCodeRewardConfig::Type());
+    types.Add(KeyConfig::Type());
+    types.Add(LoadingTipConfig::Type());
+    types.Add(AskForRateConfig::Type());
+    types.Add(AskForSaveConfig::Type());
+    types.Add(InterstitialAdsConfig::Type());
+    types.Add(FeatureUnlockConfig::Type());
 }
 
 }  // namespace config
