@@ -63,6 +63,8 @@ public:
     // every sheet); the table's own list.
     const std::vector<DailyLoginGift>& GetDailyLoginGifts(int32_t characterLv) const;
     const std::vector<DailyRewardInfo>& GetDailyRewardInfos() const { return rewards_; }
+    // Every level's gifts.
+    const std::map<int32_t, std::vector<DailyLoginGift>>& GetLevels() const { return levels_; }
 
     static bool CompareDailyLoginGift(const DailyLoginGift& a, const DailyLoginGift& b) { return a.day < b.day; }
 

@@ -26,25 +26,25 @@ namespace config {
 void RegisterLiveOpsTables(TableTypes& types) {
     types.Add(TutorialRewardConfig::Type(), &CheckTutorialRewards);
     types.Add(FacebookRewardConfig::Type(), &CheckSocialRewards);
-    types.Add(DailyQuestConfig::Type());
-    types.Add(DailyLoginConfig::Type());
-    types.Add(JsonAchievementConfig::Type());
-    types.Add(CampaignConfig::Type());
-    types.Add(EventConfig::Type());
-    types.Add(EventLoginConfig::Type());
-    types.Add(EventShopConfig::Type());
-    types.Add(EventWarConfig::Type());
-    types.Add(EventDemonInvasionConfig::Type());
-    types.Add(XmasEventConfig::Type());
-    types.Add(FirstAnniversaryEventConfig::Type());
-    types.Add(DoublePackageValueEventConfig::Type());
-    types.Add(GiftCodeRewardConfig::Type());
-    types.Add(KeyConfig::Type());
+    types.Add(DailyQuestConfig::Type(), &CheckDailyQuests);
+    types.Add(DailyLoginConfig::Type(), &CheckDailyLogin);
+    types.Add(JsonAchievementConfig::Type(), &CheckAchievements);
+    types.Add(CampaignConfig::Type(), &CheckCampaign);
+    types.Add(EventConfig::Type(), &CheckEvents);
+    types.Add(EventLoginConfig::Type(), &CheckEventLogin);
+    types.Add(EventShopConfig::Type(), &CheckEventShop);
+    types.Add(EventWarConfig::Type(), &CheckEventWar);
+    types.Add(EventDemonInvasionConfig::Type(), &CheckDemonInvasion);
+    types.Add(XmasEventConfig::Type(), &CheckXmasEvent);
+    types.Add(FirstAnniversaryEventConfig::Type(), &CheckFirstAnniversaryEvent);
+    types.Add(DoublePackageValueEventConfig::Type(), &CheckDoublePackageValueEvent);
+    types.Add(GiftCodeRewardConfig::Type(), &CheckGiftCodeRewards);
+    types.Add(KeyConfig::Type(), &CheckKeys);
     types.Add(LoadingTipConfig::Type());
     types.Add(AskForRateConfig::Type());
     types.Add(AskForSaveConfig::Type());
     types.Add(InterstitialAdsConfig::Type());
-    types.Add(FeatureUnlockConfig::Type());
+    types.Add(FeatureUnlockConfig::Type(), &CheckFeatureUnlocks);
 }
 
 }  // namespace config
