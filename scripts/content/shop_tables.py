@@ -28,14 +28,51 @@ END_TEXTS = "# End of shop products"
 # Sale and event windows, as every window of the tables is written.
 OPEN_WINDOW = ("2025-01-01T00:00:00", "2035-01-01T00:00:00")
 
-# productId -> (English, French) name.
-NAMES = {}
+# Text key -> (English, French), in the order the tables name them.
+TEXTS = {}
+
+
+def text(key, english, french):
+    assert TEXTS.get(key, (english, french)) == (english, french), f"two texts for {key}"
+    TEXTS[key] = (english, french)
+    return key
 
 
 def name_key(product_id, english, french):
-    assert NAMES.get(product_id, (english, french)) == (english, french), f"two products are {product_id}"
-    NAMES[product_id] = (english, french)
-    return f"SHOP_{product_id}_NAME"
+    return text(f"SHOP_{product_id}_NAME", english, french)
+
+
+def amount(number, french=False):
+    return f"{number:,}".replace(",", " " if french else ",")
+
+
+# How a reward reads in a description, by ItemType: (English, French) of a value.
+REWARD_WORDS = {
+    "Crystal": (lambda v: f"{amount(v)} Crystals", lambda v: f"{amount(v, True)} cristaux"),
+    "Soul": (lambda v: f"{amount(v)} Souls", lambda v: f"{amount(v, True)} âmes"),
+    "RandomEquipment": (lambda v: "a gear card", lambda v: "une carte d'équipement"),
+    "RandomRune": (lambda v: "a random rune", lambda v: "une rune aléatoire"),
+    "RandomPet": (lambda v: "a random pet", lambda v: "un familier aléatoire"),
+    "CraftingMaterial": (lambda v: f"{v[1]} powders", lambda v: f"{v[1]} poudres"),
+    "CommonHpPotion": (lambda v: f"{v} health potions", lambda v: f"{v} potions de vie"),
+}
+
+
+def rewards_text(rewards):
+    english = ", ".join(REWARD_WORDS[kind][0](value) for kind, value in rewards)
+    french = ", ".join(REWARD_WORDS[kind][1](value) for kind, value in rewards)
+    return f"Holds {english}.", f"Contient {french}."
+
+
+def odds_text(rarities):
+    """"Odds: Common 60%, ..." from a recipe's "RARITY=percent" entries."""
+    parts = [entry.split("=") for entry in rarities]
+    english = ", ".join(f"{name.capitalize()} {percent}%" for name, percent in parts)
+    return f"Odds: {english}", f"Chances : {english}"
+
+
+def recipe_rarities(table, sheet, recipe):
+    return json.loads((CONFIG / f"{table}.json").read_text(encoding="utf-8"))[sheet][str(recipe)]["rarities"]
 
 
 def product(product_id, price, currency, icon, english, french, family=None, sale=0, enable=True):
@@ -113,11 +150,19 @@ FREE_EQUIPMENT = [("FREE_EQUIPMENT_WEAPON", "Free Weapon", "Arme gratuite"),
 FREE_EQUIPMENT_RECIPE = 40
 
 
+# The table whose rows a treasure category's recipes are.
+RECIPE_TABLES = {"RUNE": ("RandomRuneConfig", "runes"), "PET": ("RandomPetConfig", "pets")}
+
+
 def treasure(pid, category, sub_tab, price, currency, quantity, recipe, bonus, english, french):
     row = product(pid, price, currency, f"icon_treasure_{category.lower()}", english, french)
-    row.update(title=row["name"], description=f"SHOP_{pid}_DESC", equipmentCategory=category,
-               subCategory=sub_tab, quantity=quantity, baseEquipmentId=recipe, bonusId=bonus,
-               rarityDescription=f"SHOP_TREASURE_RARITY_{category}")
+    cards = quantity + (1 if bonus > 0 else 0)
+    description = text(f"SHOP_{pid}_DESC", f"Draws {cards} cards." if cards > 1 else "Draws 1 card.",
+                       f"Tire {cards} cartes." if cards > 1 else "Tire 1 carte.")
+    table, sheet = RECIPE_TABLES.get(category, ("JsonRandomEquipmentConfig", "equipments"))
+    odds = text(f"SHOP_TREASURE_RARITY_{category}", *odds_text(recipe_rarities(table, sheet, recipe)))
+    row.update(title=row["name"], description=description, equipmentCategory=category, subCategory=sub_tab,
+               quantity=quantity, baseEquipmentId=recipe, bonusId=bonus, rarityDescription=odds)
     return row
 
 
@@ -136,20 +181,20 @@ def treasure_products():
 
 
 CATEGORIES = [
-    ("1", "MAIN", "OneProduct", ["MAIN", "RATE=100"]),
-    ("2", "LOSE", "ThreeProduct", ["LOSE=1_1_NORMAL;1_5_NORMAL"]),
-    ("3", "GLOBAL", "OneProduct", ["GLOBAL_INTERVAL=3600"]),
-    ("4", "rune", "OneProduct", []),
-    ("5", "pet", "OneProduct", []),
-    ("6", "ancient", "OneProduct", []),
-    ("7", "accessory", "OneProduct", []),
+    ("1", "MAIN", "OneProduct", ["MAIN", "RATE=100"], "Featured", "À la une"),
+    ("2", "LOSE", "ThreeProduct", ["LOSE=1_1_NORMAL;1_5_NORMAL"], "Comeback offers", "Offres de retour"),
+    ("3", "GLOBAL", "OneProduct", ["GLOBAL_INTERVAL=3600"], "Special offers", "Offres spéciales"),
+    ("4", "rune", "OneProduct", [], "Runes", "Runes"),
+    ("5", "pet", "OneProduct", [], "Pets", "Familiers"),
+    ("6", "ancient", "OneProduct", [], "Relics", "Reliques"),
+    ("7", "accessory", "OneProduct", [], "Accessories", "Accessoires"),
 ]
 
 
 def categories():
-    return {key: {"category": name, "localizeName": f"SHOP_CATEGORY_{name.upper()}", "triggers": triggers,
-                  "triggers2": [], "triggers3": [], "showType": show}
-            for key, name, show, triggers in CATEGORIES}
+    return {key: {"category": name, "localizeName": text(f"SHOP_CATEGORY_{name.upper()}", english, french),
+                  "triggers": triggers, "triggers2": [], "triggers3": [], "showType": show}
+            for key, name, show, triggers, english, french in CATEGORIES}
 
 
 def bundle(pid, price, currency, english, french, good_name, category, rewards, family="bundle", sku=None,
@@ -157,7 +202,8 @@ def bundle(pid, price, currency, english, french, good_name, category, rewards, 
     row = product(pid, price, currency, f"icon_bundle_{pid}", english, french, family=family)
     if sku is not None:
         row["sku"] = sku
-    row.update(buyCount=1, bundleRewardId=pid, mapTriggerFrom="", mapTriggerTo="", description=f"SHOP_{pid}_DESC",
+    description = text(f"SHOP_{pid}_DESC", *rewards_text(rewards))
+    row.update(buyCount=1, bundleRewardId=pid, mapTriggerFrom="", mapTriggerTo="", description=description,
                goodName=good_name, category=category, isHot=False, orderInShopPack=order,
                appendPostfixForMetric=False, height=0, positionY=0, showIconInDetailPopup=True, heightDetail=200,
                positionYDetail=0, enableBuy=True, startTime=window[0], endTime=window[1])
@@ -482,7 +528,7 @@ def write_texts():
                 del lines[start - 1]
         while lines and lines[-1] == "":
             lines.pop()
-        block = [BEGIN_TEXTS] + [f"SHOP_{pid}_NAME = {names[column]}" for pid, names in sorted(NAMES.items())]
+        block = [BEGIN_TEXTS] + [f"{key} = {texts[column]}" for key, texts in TEXTS.items()]
         block.append(END_TEXTS)
         path.write_text("\n".join(lines + [""] + block) + "\n", encoding="utf-8")
 

@@ -39,11 +39,9 @@ const FieldTable<DemonInvasionRank>& DemonInvasionRank::JsonFields() {
     return fields;
 }
 
-const FieldTable<DemonInvasionReward>& DemonInvasionReward::JsonFields() {
-    using S = DemonInvasionReward;
-    static const auto fields = FieldTable<S>("DemonInvasionReward")
-                                   .Field("id", &S::id)
-                                   .Field("token", &S::token)
+const FieldTable<DemonInvasionRewardPair>& DemonInvasionRewardPair::JsonFields() {
+    using S = DemonInvasionRewardPair;
+    static const auto fields = FieldTable<S>("DemonInvasionRewardPair")
                                    .Field("rewardTypeFree", &S::rewardTypeFree)
                                    .Field("configIdFree", &S::configIdFree)
                                    .Field("quantityFree", &S::quantityFree)
@@ -53,16 +51,19 @@ const FieldTable<DemonInvasionReward>& DemonInvasionReward::JsonFields() {
     return fields;
 }
 
+const FieldTable<DemonInvasionReward>& DemonInvasionReward::JsonFields() {
+    using S = DemonInvasionReward;
+    static const auto fields = FieldTable<S>("DemonInvasionReward")
+                                   .Field("id", &S::id)
+                                   .Field("token", &S::token)
+                                   .Members(DemonInvasionRewardPair::JsonFields());
+    return fields;
+}
+
 const FieldTable<DemonInvasionLoginGift>& DemonInvasionLoginGift::JsonFields() {
     using S = DemonInvasionLoginGift;
-    static const auto fields = FieldTable<S>("DemonInvasionLoginGift")
-                                   .Field("day", &S::day)
-                                   .Field("rewardTypeFree", &S::rewardTypeFree)
-                                   .Field("configIdFree", &S::configIdFree)
-                                   .Field("quantityFree", &S::quantityFree)
-                                   .Field("rewardTypeDemon", &S::rewardTypeDemon)
-                                   .Field("configIdDemon", &S::configIdDemon)
-                                   .Field("quantityDemon", &S::quantityDemon);
+    static const auto fields =
+        FieldTable<S>("DemonInvasionLoginGift").Field("day", &S::day).Members(DemonInvasionRewardPair::JsonFields());
     return fields;
 }
 

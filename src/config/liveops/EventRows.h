@@ -24,31 +24,31 @@ struct DemonInvasionRank {
     static const FieldTable<DemonInvasionRank>& JsonFields();
 };
 
-// A tier of the invasion's reward track: the free reward and the pass reward.
-struct DemonInvasionReward {
-    int32_t id = 0;
-    // Tokens needed.
-    int32_t token = 0;
+// The free reward and the pass (demon) reward of an invasion row.
+struct DemonInvasionRewardPair {
     std::string rewardTypeFree;
     int32_t configIdFree = 0;
     int32_t quantityFree = 0;
     std::string rewardTypeDemon;
     int32_t configIdDemon = 0;
     int32_t quantityDemon = 0;
+
+    static const FieldTable<DemonInvasionRewardPair>& JsonFields();
+};
+
+// A tier of the invasion's reward track.
+struct DemonInvasionReward : DemonInvasionRewardPair {
+    int32_t id = 0;
+    // Tokens needed.
+    int32_t token = 0;
 
     static const FieldTable<DemonInvasionReward>& JsonFields();
     static bool Comparer(const DemonInvasionReward& a, const DemonInvasionReward& b) { return a.token < b.token; }
 };
 
-// A daily gift of the invasion event: the free reward and the pass reward.
-struct DemonInvasionLoginGift {
+// A daily gift of the invasion event.
+struct DemonInvasionLoginGift : DemonInvasionRewardPair {
     int32_t day = 0;
-    std::string rewardTypeFree;
-    int32_t configIdFree = 0;
-    int32_t quantityFree = 0;
-    std::string rewardTypeDemon;
-    int32_t configIdDemon = 0;
-    int32_t quantityDemon = 0;
 
     static const FieldTable<DemonInvasionLoginGift>& JsonFields();
     static bool Comparer(const DemonInvasionLoginGift& a, const DemonInvasionLoginGift& b) { return a.day < b.day; }

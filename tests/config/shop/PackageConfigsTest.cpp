@@ -4,27 +4,20 @@
 #include <vector>
 
 #include "../TableFixtures.h"
-#include "config/economy/Sku.h"
 #include "config/shop/ShopDoubleExpPackageConfig.h"
 #include "config/shop/ShopNewLevelUpPackageConfig.h"
 #include "config/shop/ShopNewSubscribePackageConfig.h"
 #include "core/Errors.h"
+#include "support/config/ProductIds.h"
 #include "support/core/LogCapture.h"
 
 namespace config {
 namespace GAME_FILE_LOCAL {
 
 using config_test::LoadTable;
+using test_support::FinalSku;
+using test_support::ProductIds;
 using userdata::ItemType;
-
-template <class Row>
-std::vector<int32_t> Ids(const std::vector<const Row*>& rows) {
-    std::vector<int32_t> ids;
-    for (const auto* row : rows) ids.push_back(row->productId);
-    return ids;
-}
-
-std::string Final(const char* sku) { return Sku::PREFIX() + sku; }
 
 const char* const kLevelUps = R"({
   "productInfos": {
@@ -48,7 +41,7 @@ TEST(LevelUpPackageConfigTest, OfferedPackagesComeHighestLevelFirst) {
         std::vector<int32_t> ids;
     };
     const Case cases[] = {{4, {}}, {5, {3001}}, {12, {3000, 3002, 3001}}, {20, {3003, 3000, 3002, 3001}}};
-    for (const auto& c : cases) EXPECT_EQ(Ids(table->GetProductInfosWithLevel(c.level)), c.ids) << c.level;
+    for (const auto& c : cases) EXPECT_EQ(ProductIds(table->GetProductInfosWithLevel(c.level)), c.ids) << c.level;
 }
 
 TEST(LevelUpPackageConfigTest, APackageWithoutRewardsIsSwitchedOffAtLoad) {
@@ -57,13 +50,13 @@ TEST(LevelUpPackageConfigTest, APackageWithoutRewardsIsSwitchedOffAtLoad) {
     EXPECT_EQ(log.Errors(), (std::vector<std::string>{
                                 "Not found reward with table name |missing| of product has product id 3004"}));
     EXPECT_FALSE(table->ProductInfos().Find("3004")->enable);
-    EXPECT_EQ(table->FindPackageProductInfoBySku(Final("levelup_3004")), nullptr);
+    EXPECT_EQ(table->FindPackageProductInfoBySku(FinalSku("levelup_3004")), nullptr);
     EXPECT_EQ(table->FindPackageProductInfoByProductId(3004), nullptr);
-    EXPECT_EQ(table->FindPackageProductInfoBySku(Final("levelup_3005")), nullptr);
-    EXPECT_EQ(table->FindPackageProductInfoBySku(Final("levelup_3002"))->productId, 3002);
+    EXPECT_EQ(table->FindPackageProductInfoBySku(FinalSku("levelup_3005")), nullptr);
+    EXPECT_EQ(table->FindPackageProductInfoBySku(FinalSku("levelup_3002"))->productId, 3002);
     EXPECT_EQ(table->FindPackageProductInfoByProductId(3003)->level, 20);
-    EXPECT_EQ(table->GetAllSkus(), (std::vector<std::string>{Final("levelup_3001"), Final("levelup_3002"),
-                                                             Final("levelup_3003"), Final("levelup_3000")}));
+    EXPECT_EQ(table->GetAllSkus(), (std::vector<std::string>{FinalSku("levelup_3001"), FinalSku("levelup_3002"),
+                                                             FinalSku("levelup_3003"), FinalSku("levelup_3000")}));
     EXPECT_TRUE(table->GetRewardInfos(3004).empty());
     EXPECT_TRUE(log.HasError("Not found reward with table name |missing| of product has product id 3004"));
     EXPECT_TRUE(table->GetRewardInfos(4000).empty());
@@ -107,11 +100,11 @@ TEST(SubscribePackageConfigTest, ASubscriptionWithoutOwnRowsIsSwitchedOff) {
     const auto table = LoadTable<ShopNewSubscribePackageConfig>(kSubscriptions);
     EXPECT_EQ(log.Errors(), (std::vector<std::string>{
                                 "Not found reward with table name |none| of product has product id 2004"}));
-    EXPECT_EQ(Ids(table->GetProductInfos()), (std::vector<int32_t>{2001, 2002}));
-    EXPECT_EQ(table->GetAllSkus(), (std::vector<std::string>{Final("sub_2002"), Final("sub_2001")}));
-    EXPECT_EQ(table->FindShopPackProductInfoBySku(Final("sub_2003")), nullptr);
-    EXPECT_EQ(table->FindShopPackProductInfoBySku(Final("sub_2001"))->productId, 2001);
-    EXPECT_TRUE(table->FindShopPackProductInfoBySku(Final("sub_2001"))->HasDailyVideoTicket());
+    EXPECT_EQ(ProductIds(table->GetProductInfos()), (std::vector<int32_t>{2001, 2002}));
+    EXPECT_EQ(table->GetAllSkus(), (std::vector<std::string>{FinalSku("sub_2002"), FinalSku("sub_2001")}));
+    EXPECT_EQ(table->FindShopPackProductInfoBySku(FinalSku("sub_2003")), nullptr);
+    EXPECT_EQ(table->FindShopPackProductInfoBySku(FinalSku("sub_2001"))->productId, 2001);
+    EXPECT_TRUE(table->FindShopPackProductInfoBySku(FinalSku("sub_2001"))->HasDailyVideoTicket());
     EXPECT_FALSE(table->GetProductInfoWithProductId(2002)->HasDailyVideoTicket());
     // Disabled, but still found by its id.
     EXPECT_EQ(table->GetProductInfoWithProductId(2003)->productId, 2003);
@@ -137,15 +130,19 @@ TEST(SubscribePackageConfigTest, EveryDayOfTheProductPaysEachOwnRow) {
     EXPECT_EQ(table->GetRewardInfo(2002, 0)[0].value, 150);
     EXPECT_TRUE(table->GetRewardInfo(2002, 8).empty());
     EXPECT_EQ(table->GetRewardInfos(2001).size(), 2u);
+    const test_support::LogCapture log;
+    EXPECT_TRUE(table->GetRewardInfos(2009).empty());
+    EXPECT_TRUE(table->GetAllReward(2009).empty());
+    EXPECT_EQ(log.CountErrors("Not found product info with product id: 2009"), 2);
 }
 
 TEST(DoubleExpPackageConfigTest, PackagesAreAlwaysOnOfferAndGrantTheirRewards) {
     const auto table = LoadTable<ShopDoubleExpPackageConfig>(R"({"productInfos": {
       "b": {"productId": 4002, "enable": false, "sku": "dexp_4002", "duration": 7, "crystal": 100, "soul": 0},
       "a": {"productId": 4001, "sku": "dexp_4001", "duration": 1, "crystal": 20, "soul": 500, "expTicket": 2}}})");
-    EXPECT_EQ(Ids(table->GetProductInfos()), (std::vector<int32_t>{4001, 4002}));
-    EXPECT_EQ(table->GetAllSkus(), (std::vector<std::string>{Final("dexp_4002"), Final("dexp_4001")}));
-    const auto* disabledInText = table->FindShopPackProductInfoBySku(Final("dexp_4002"));
+    EXPECT_EQ(ProductIds(table->GetProductInfos()), (std::vector<int32_t>{4001, 4002}));
+    EXPECT_EQ(table->GetAllSkus(), (std::vector<std::string>{FinalSku("dexp_4002"), FinalSku("dexp_4001")}));
+    const auto* disabledInText = table->FindShopPackProductInfoBySku(FinalSku("dexp_4002"));
     ASSERT_NE(disabledInText, nullptr);
     EXPECT_TRUE(disabledInText->enable);
     struct Case {
@@ -158,7 +155,7 @@ TEST(DoubleExpPackageConfigTest, PackagesAreAlwaysOnOfferAndGrantTheirRewards) {
     for (const auto& c : cases) {
         std::vector<ItemType> types;
         std::vector<int32_t> values;
-        for (const auto& item : table->FindShopPackProductInfoBySku(Final(c.sku))->GetReward()) {
+        for (const auto& item : table->FindShopPackProductInfoBySku(FinalSku(c.sku))->GetReward()) {
             types.push_back(item.type);
             values.push_back(item.value);
             EXPECT_EQ(item.quantity, 1);

@@ -16,24 +16,19 @@
 #include "config/shop/ShopNewSubscribePackageConfig.h"
 #include "config/shop/ShopVendorConfig.h"
 #include "support/config/ManualClockScope.h"
+#include "support/config/ProductIds.h"
 #include "support/config/ShippedTableText.h"
 #include "support/core/LogCapture.h"
 
 namespace config {
 namespace GAME_FILE_LOCAL {
 
+using test_support::ProductIds;
 using test_support::ShippedTableText;
 
 template <class T>
 std::shared_ptr<T> Shipped() {
     return config_test::LoadTable<T>(ShippedTableText(std::string(T::Type().className)));
-}
-
-template <class Row>
-std::vector<int32_t> Ids(const std::vector<const Row*>& rows) {
-    std::vector<int32_t> ids;
-    for (const auto* row : rows) ids.push_back(row->productId);
-    return ids;
 }
 
 // What the shop's screens ask of the shipped tables, on a day inside every
@@ -42,14 +37,14 @@ TEST(ShippedShopTablesTest, TheShopOffersWhatTheContentPlanSells) {
     const test_support::ManualClockScope clock("2026-06-01T12:00:00");
     const test_support::LogCapture log;
     const auto shop = Shipped<ShopConfig>();
-    EXPECT_EQ(Ids(shop->GetListShopCrystalProductInfos()), (std::vector<int32_t>{101, 102, 103, 104, 105, 106}));
+    EXPECT_EQ(ProductIds(shop->GetListShopCrystalProductInfos()), (std::vector<int32_t>{101, 102, 103, 104, 105, 106}));
     EXPECT_EQ(shop->GetListShopTreasureProductInfos().size(), 17u);
     EXPECT_EQ(shop->GetCategoryId("MAIN"), 1);
     EXPECT_EQ(shop->GetCategoryId("accessory"), 7);
-    EXPECT_EQ(Ids(shop->GetBundlePackageProductInfosWithCategory("MAIN")), (std::vector<int32_t>{1101, 1102}));
-    EXPECT_EQ(Ids(shop->GetListBundlePackageProductShowOne()), (std::vector<int32_t>{1101, 1102, 1103, 1104, 1105, 1106}));
-    EXPECT_EQ(Ids(shop->GetAncientPackageProductInfos()), (std::vector<int32_t>{1103}));
-    EXPECT_EQ(Ids(shop->GetRunePackageProductInfos()), (std::vector<int32_t>{1105}));
+    EXPECT_EQ(ProductIds(shop->GetBundlePackageProductInfosWithCategory("MAIN")), (std::vector<int32_t>{1101, 1102}));
+    EXPECT_EQ(ProductIds(shop->GetListBundlePackageProductShowOne()), (std::vector<int32_t>{1101, 1102, 1103, 1104, 1105, 1106}));
+    EXPECT_EQ(ProductIds(shop->GetAncientPackageProductInfos()), (std::vector<int32_t>{1103}));
+    EXPECT_EQ(ProductIds(shop->GetRunePackageProductInfos()), (std::vector<int32_t>{1105}));
     EXPECT_EQ(shop->GetShopBlackFridayPackageProductInfos().size(), 8u);
     EXPECT_GE(shop->GetBundlePackageRewardInfos(1103).size(), 4u);
     EXPECT_EQ(shop->ShopLimitedTime().size(), 1u);
@@ -60,12 +55,12 @@ TEST(ShippedShopTablesTest, TheShopOffersWhatTheContentPlanSells) {
     EXPECT_EQ(vendor->GetListShopVendorProductInfos(60).size(), 6u);
     EXPECT_EQ(vendor->GetShopVendorRefreshInfo().cooldown, 3600);
 
-    EXPECT_EQ(Ids(Shipped<ShopNewLevelUpPackageConfig>()->GetProductInfosWithLevel(20)), (std::vector<int32_t>{3002, 3001}));
+    EXPECT_EQ(ProductIds(Shipped<ShopNewLevelUpPackageConfig>()->GetProductInfosWithLevel(20)), (std::vector<int32_t>{3002, 3001}));
     const auto subscriptions = Shipped<ShopNewSubscribePackageConfig>();
     EXPECT_EQ(subscriptions->GetAllReward(2001).size(), 31u);
     EXPECT_TRUE(subscriptions->GetProductInfoWithProductId(2001)->HasDailyVideoTicket());
     EXPECT_EQ(Shipped<ShopDoubleExpPackageConfig>()->GetProductInfos().size(), 3u);
-    EXPECT_EQ(Ids(Shipped<FirstTimePurchaseConfig>()->GetProductInfos(15)), (std::vector<int32_t>{5003, 5001, 5002}));
+    EXPECT_EQ(ProductIds(Shipped<FirstTimePurchaseConfig>()->GetProductInfos(15)), (std::vector<int32_t>{5003, 5001, 5002}));
     const auto banks = Shipped<PiggyBankConfig>();
     EXPECT_EQ(banks->GetPiggyBankItem(userdata::PiggyBankType::CRYSTAL, 1)->productId, 6004);
     EXPECT_EQ(Shipped<FlashSaleEventConfig>()->GetAllItemInfos().size(), 8u);

@@ -10,6 +10,7 @@
 #include "config/registry/ConfigDataError.h"
 #include "core/Errors.h"
 #include "support/config/ManualClockScope.h"
+#include "support/config/ProductIds.h"
 #include "support/core/LogCapture.h"
 #include "userdata/records/ShopRecords.h"
 
@@ -17,14 +18,9 @@ namespace config {
 namespace GAME_FILE_LOCAL {
 
 using config_test::LoadTable;
+using test_support::FinalSku;
+using test_support::ProductIds;
 using userdata::ItemType;
-
-template <class Row>
-std::vector<int32_t> Ids(const std::vector<const Row*>& rows) {
-    std::vector<int32_t> ids;
-    for (const auto* row : rows) ids.push_back(row->productId);
-    return ids;
-}
 
 TEST(ShopConfigTest, AnEmptyTableAnswersEmptyListsAndNulls) {
     const auto table = LoadTable<ShopConfig>("{}");
@@ -68,7 +64,7 @@ TEST(ShopConfigTest, EnabledProductsAreListedByIdWhileSkuLookupsSeeEveryRow) {
       "unlockAllCharactersPackage": {"u": {"productId": 9201, "sku": "unlock_9201"}},
       "flashSaleOreRuneBundle": {"f": {"productId": 9301, "sku": "ore_9301"}, "g": {"productId": 9302, "sku": "ore_9302"}}
     })");
-    EXPECT_EQ(Ids(table->GetListShopCrystalProductInfos()), (std::vector<int32_t>{101, 103}));
+    EXPECT_EQ(ProductIds(table->GetListShopCrystalProductInfos()), (std::vector<int32_t>{101, 103}));
     const std::string prefix = Sku::PREFIX();
     const auto* disabled = table->FindShopCrystalProductInfoBySku(prefix + "crystal_102");
     ASSERT_NE(disabled, nullptr);
@@ -94,8 +90,8 @@ TEST(ShopConfigTest, TabListsKeepEnabledRowsByTheirPlaceInTheShop) {
                        "d": {"productId": 4, "orderInShopPack": 0, "enable": false}},
       "shopGrowth": {"g": {"productId": 9, "enable": true}}
     })");
-    EXPECT_EQ(Ids(table->ShopBeginner()), (std::vector<int32_t>{2, 1, 3}));
-    EXPECT_EQ(Ids(table->ShopGrowth()), (std::vector<int32_t>{9}));
+    EXPECT_EQ(ProductIds(table->ShopBeginner()), (std::vector<int32_t>{2, 1, 3}));
+    EXPECT_EQ(ProductIds(table->ShopGrowth()), (std::vector<int32_t>{9}));
     EXPECT_TRUE(table->ShopLimitedTime().empty());
 }
 
@@ -237,9 +233,9 @@ TEST(ShopConfigTest, CategoriesIdsAndUnknownCategoryAnswers) {
     EXPECT_EQ(table->GetBundlePackageCategoryInfos()[2]->category, "rune");
     // Bundles by category: enabled, on sale at load, by product id; a bundle
     // in two categories is in both.
-    EXPECT_EQ(Ids(table->GetBundlePackageProductInfosWithCategory("MAIN")), (std::vector<int32_t>{1101, 1105}));
-    EXPECT_EQ(Ids(table->GetBundlePackageProductInfosWithCategory("LOSE")), (std::vector<int32_t>{1101, 1102}));
-    EXPECT_EQ(Ids(table->GetBundlePackageProductInfosWithCategory("nowhere")), (std::vector<int32_t>{1107}));
+    EXPECT_EQ(ProductIds(table->GetBundlePackageProductInfosWithCategory("MAIN")), (std::vector<int32_t>{1101, 1105}));
+    EXPECT_EQ(ProductIds(table->GetBundlePackageProductInfosWithCategory("LOSE")), (std::vector<int32_t>{1101, 1102}));
+    EXPECT_EQ(ProductIds(table->GetBundlePackageProductInfosWithCategory("nowhere")), (std::vector<int32_t>{1107}));
     EXPECT_TRUE(table->GetBundlePackageProductInfosWithCategory("PET").empty());
 }
 
@@ -248,43 +244,43 @@ TEST(ShopConfigTest, TheShowOneListTakesBundlesOfAOneProductCategory) {
     const auto table = LoadTable<ShopConfig>(kBundles);
     // 1102 sits only in a three-product category, 1106 in none, 1107 in a
     // category the table does not hold; "rune" has no show type: one product.
-    EXPECT_EQ(Ids(table->GetListBundlePackageProductShowOne()), (std::vector<int32_t>{1101, 1105}));
+    EXPECT_EQ(ProductIds(table->GetListBundlePackageProductShowOne()), (std::vector<int32_t>{1101, 1105}));
 }
 
 TEST(ShopConfigTest, TheWindowOfABundleIsTestedAtLoadForListsAndAtEachCallForLookups) {
     test_support::ManualClockScope clock("2025-06-01T00:00:00");
     const auto table = LoadTable<ShopConfig>(kBundles);
-    EXPECT_EQ(Ids(table->GetBundlePackageProductInfos()), (std::vector<int32_t>{1105, 1102, 1101, 1106, 1107}));
+    EXPECT_EQ(ProductIds(table->GetBundlePackageProductInfos()), (std::vector<int32_t>{1105, 1102, 1101, 1106, 1107}));
     EXPECT_EQ(table->GetBundlePackageProductInfo(1104), nullptr);
     EXPECT_EQ(table->GetBundlePackageProductInfo(1103), nullptr);
     clock.Set("2025-07-10T23:59:59");
     EXPECT_EQ(table->GetBundlePackageProductInfo(1104)->productId, 1104);
-    EXPECT_EQ(Ids(table->GetBundlePackageProductInfos()), (std::vector<int32_t>{1105, 1102, 1101, 1106, 1104, 1107}));
+    EXPECT_EQ(ProductIds(table->GetBundlePackageProductInfos()), (std::vector<int32_t>{1105, 1102, 1101, 1106, 1104, 1107}));
     // The lists built at load keep what was on sale then.
-    EXPECT_EQ(Ids(table->GetBundlePackageProductInfosWithCategory("MAIN")), (std::vector<int32_t>{1101, 1105}));
+    EXPECT_EQ(ProductIds(table->GetBundlePackageProductInfosWithCategory("MAIN")), (std::vector<int32_t>{1101, 1105}));
     clock.Set("2025-07-11T00:00:00.001");
     EXPECT_EQ(table->GetBundlePackageProductInfo(1104), nullptr);
     // Parsed again inside the window, the bundle joins.
     clock.Set("2025-07-05T00:00:00");
     const auto reloaded = LoadTable<ShopConfig>(kBundles);
-    EXPECT_EQ(Ids(reloaded->GetBundlePackageProductInfosWithCategory("MAIN")), (std::vector<int32_t>{1101, 1104, 1105}));
-    EXPECT_EQ(Ids(reloaded->GetListBundlePackageProductShowOne()), (std::vector<int32_t>{1101, 1104, 1105}));
+    EXPECT_EQ(ProductIds(reloaded->GetBundlePackageProductInfosWithCategory("MAIN")), (std::vector<int32_t>{1101, 1104, 1105}));
+    EXPECT_EQ(ProductIds(reloaded->GetListBundlePackageProductShowOne()), (std::vector<int32_t>{1101, 1104, 1105}));
 }
 
 TEST(ShopConfigTest, ThemedListsAndSeasonalPacks) {
     const test_support::ManualClockScope clock("2025-06-01T00:00:00");
     const auto table = LoadTable<ShopConfig>(kBundles);
     // Enabled only, by product id, whatever the window.
-    EXPECT_EQ(Ids(table->GetRunePackageProductInfos()), (std::vector<int32_t>{1105}));
-    EXPECT_EQ(Ids(table->GetPetPackageProductInfos()), (std::vector<int32_t>{1106}));
+    EXPECT_EQ(ProductIds(table->GetRunePackageProductInfos()), (std::vector<int32_t>{1105}));
+    EXPECT_EQ(ProductIds(table->GetPetPackageProductInfos()), (std::vector<int32_t>{1106}));
     EXPECT_TRUE(table->GetAncientPackageProductInfos().empty());
-    EXPECT_EQ(Ids(table->GetAccessoryPackageProductInfos()), (std::vector<int32_t>{1104}));
-    EXPECT_EQ(Ids(table->GetShopBlackFridayPackageProductInfos()), (std::vector<int32_t>{1107, 1108, 1109}));
+    EXPECT_EQ(ProductIds(table->GetAccessoryPackageProductInfos()), (std::vector<int32_t>{1104}));
+    EXPECT_EQ(ProductIds(table->GetShopBlackFridayPackageProductInfos()), (std::vector<int32_t>{1107, 1108, 1109}));
     userdata::ShopBlackFridayData record;
     record.packsData.push_back({1108, true, 0});
     record.packsData.push_back({1107, false, 0});
     record.packsData.push_back({1108, false, 0});
-    EXPECT_EQ(Ids(table->GetShopBlackFridayPackageProductInfos(record)), (std::vector<int32_t>{1107, 1109}));
+    EXPECT_EQ(ProductIds(table->GetShopBlackFridayPackageProductInfos(record)), (std::vector<int32_t>{1107, 1109}));
 }
 
 TEST(ShopConfigTest, BadCategoryKeysAndRepeatedNamesEndTheLoad) {

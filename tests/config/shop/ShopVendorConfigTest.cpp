@@ -95,7 +95,14 @@ TEST(ShopVendorConfigTest, RepeatedBracketsAndUnreadableValuesEndTheLoad) {
             EXPECT_STREQ(error.what(), c.message);
         }
     }
+    try {
+        LoadTable<ShopVendorConfig>(R"({"lv10": [1]})");
+        ADD_FAILURE() << "a list loaded as a sheet";
+    } catch (const ConfigDataError& error) {
+        EXPECT_STREQ(error.what(), "The sheet 'lv10' is not a JSON object");
+    }
     const Case casts[] = {
+        {R"({"lv10": {"a": 5}})", "A row of ShopVendorProductInfo must be a JSON object"},
         {R"({"lv10": {"a": {"productId": 1, "enable": true}}})",
          "Cannot convert true to a 32-bit integer for property 'enable' of ShopVendorProductInfo: a vendor sheet row "
          "holds no flags"},

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "../TableFixtures.h"
-#include "config/economy/Sku.h"
 #include "config/shop/FirebaseRemoteConfigUtils.h"
 #include "config/shop/FirstTimePurchaseConfig.h"
 #include "config/shop/FlashSaleEventConfig.h"
@@ -15,23 +14,17 @@
 #include "helpers/DateTimeText.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/engine/Random.h"
+#include "support/config/ProductIds.h"
 #include "support/core/LogCapture.h"
 
 namespace config {
 namespace GAME_FILE_LOCAL {
 
 using config_test::LoadTable;
+using test_support::FinalSku;
+using test_support::ProductIds;
 using userdata::ItemType;
 using userdata::PiggyBankType;
-
-template <class Row>
-std::vector<int32_t> Ids(const std::vector<const Row*>& rows) {
-    std::vector<int32_t> ids;
-    for (const auto* row : rows) ids.push_back(row->productId);
-    return ids;
-}
-
-std::string Final(const char* sku) { return Sku::PREFIX() + sku; }
 
 const char* const kFirstTopUps = R"({
   "productInfos": {
@@ -50,10 +43,10 @@ TEST(FirstTimePurchaseConfigTest, OffersByLevelAndTheOfferWithoutRewardsSwitched
     const auto table = LoadTable<FirstTimePurchaseConfig>(kFirstTopUps);
     EXPECT_EQ(log.Errors(),
               (std::vector<std::string>{"Not found reward with table name gone of product has product id 5003"}));
-    EXPECT_EQ(Ids(table->GetProductInfos(3)), (std::vector<int32_t>{5001}));
-    EXPECT_EQ(Ids(table->GetProductInfos(10)), (std::vector<int32_t>{5001, 5002}));
-    EXPECT_EQ(table->GetAllSkus(), (std::vector<std::string>{Final("first_5002"), Final("first_5001")}));
-    const auto* disabled = table->FindPackageProductInfoBySku(Final("first_5003"));
+    EXPECT_EQ(ProductIds(table->GetProductInfos(3)), (std::vector<int32_t>{5001}));
+    EXPECT_EQ(ProductIds(table->GetProductInfos(10)), (std::vector<int32_t>{5001, 5002}));
+    EXPECT_EQ(table->GetAllSkus(), (std::vector<std::string>{FinalSku("first_5002"), FinalSku("first_5001")}));
+    const auto* disabled = table->FindPackageProductInfoBySku(FinalSku("first_5003"));
     ASSERT_NE(disabled, nullptr);
     EXPECT_FALSE(disabled->enable);
     EXPECT_TRUE(table->GetRewardInfos(5003).empty());
@@ -107,9 +100,9 @@ TEST(PiggyBankConfigTest, TheRowOfAPurchaseCountComesFromTheBankOfItsType) {
     }
     const auto crystalOnly = LoadTable<PiggyBankConfig>(R"({"crystal": {"c": {"productId": 1}}})");
     EXPECT_EQ(crystalOnly->GetPiggyBankItem(PiggyBankType::SOUL, 0), nullptr);
-    EXPECT_EQ(table->GetAllSkus(), (std::vector<std::string>{Final("piggy_6001"), Final("piggy_6002"), Final("piggy_6003")}));
-    EXPECT_EQ(table->GetPiggyBankItem(Final("piggy_6003"))->init, 500);
-    EXPECT_EQ(table->GetPiggyBankItem(Final("piggy_6009")), nullptr);
+    EXPECT_EQ(table->GetAllSkus(), (std::vector<std::string>{FinalSku("piggy_6001"), FinalSku("piggy_6002"), FinalSku("piggy_6003")}));
+    EXPECT_EQ(table->GetPiggyBankItem(FinalSku("piggy_6003"))->init, 500);
+    EXPECT_EQ(table->GetPiggyBankItem(FinalSku("piggy_6009")), nullptr);
     EXPECT_EQ(table->GetPiggyBankItem(PiggyBankType::SOUL, 0)->saveMultiple, 0.1);
     EXPECT_EQ(table->GetPiggyBankItem(PiggyBankType::CRYSTAL, 0)->GetPiggyBankType(), PiggyBankType::CRYSTAL);
     PiggyBankItem unnamed;
@@ -132,9 +125,9 @@ TEST(FlashSaleEventConfigTest, TimingItemsAndEnabledConditions) {
     const auto conditions = table->GetRateUpConditionInfos();
     ASSERT_EQ(conditions.size(), 1u);
     EXPECT_EQ(conditions[0]->itemIdBonusRate, (std::vector<int32_t>{7001, 7002}));
-    EXPECT_EQ(Ids(table->GetAllItemInfos()), (std::vector<int32_t>{7001, 7002}));
-    EXPECT_EQ(table->GetAllSkus(), (std::vector<std::string>{Final("flash_7002"), Final("flash_7001")}));
-    const auto item = table->FindItem(Final("flash_7001"))->GetItemInfo();
+    EXPECT_EQ(ProductIds(table->GetAllItemInfos()), (std::vector<int32_t>{7001, 7002}));
+    EXPECT_EQ(table->GetAllSkus(), (std::vector<std::string>{FinalSku("flash_7002"), FinalSku("flash_7001")}));
+    const auto item = table->FindItem(FinalSku("flash_7001"))->GetItemInfo();
     EXPECT_EQ(item.type, ItemType::RandomRune);
     EXPECT_EQ(item.quantity, 3);
     EXPECT_EQ(LoadTable<FlashSaleEventConfig>("{}")->GetFlashSaleTimeInfo(), nullptr);
@@ -152,11 +145,11 @@ const char* const kSale = R"({
 
 TEST(ShopBlackFridayConfigTest, OnlyCashItemsSellThroughTheStore) {
     const auto table = LoadTable<ShopBlackFridayConfig>(kSale);
-    EXPECT_EQ(table->GetAllSkus(), (std::vector<std::string>{Final("sale_8001")}));
-    EXPECT_EQ(table->FindItem(Final("sale_8002"))->productId, 8002);
+    EXPECT_EQ(table->GetAllSkus(), (std::vector<std::string>{FinalSku("sale_8001")}));
+    EXPECT_EQ(table->FindItem(FinalSku("sale_8002"))->productId, 8002);
     EXPECT_EQ(table->GetItemProductInfo(8004)->itemValue, 7);
     EXPECT_EQ(table->GetItemProductInfo(8009), nullptr);
-    EXPECT_EQ(Ids(table->GetListShopBlackFridayProductInfos()), (std::vector<int32_t>{8001, 8002, 8003, 8004}));
+    EXPECT_EQ(ProductIds(table->GetListShopBlackFridayProductInfos()), (std::vector<int32_t>{8001, 8002, 8003, 8004}));
     EXPECT_EQ(table->GetTimeInfo()->GetEndTime().Day(), 30);
     EXPECT_EQ(LoadTable<ShopBlackFridayConfig>("{}")->GetTimeInfo(), nullptr);
     EXPECT_THROW(LoadTable<ShopBlackFridayConfig>(R"({"items": {"1": {"currency": "Gold"}}})")->GetAllSkus(),
