@@ -82,16 +82,12 @@ void CheckDemonInvasion(const IConfig& table, ConfigManager& configs, Findings& 
     auto& invasion = static_cast<const EventDemonInvasionConfig&>(table);
     ExpectWindows(findings, invasion.time, {"event", "challenge", "dailyLogin"});
     if (!invasion.shop.Contains("1")) findings.push_back("shop has no row '1' (the pass product)");
-    for (const auto& [key, reward] : invasion.rewards) {
-        const auto where = fmt::format("rewards row '{0}'", key);
-        ExpectItemExists(findings, where, reward.rewardTypeFree, reward.configIdFree, configs);
-        ExpectItemExists(findings, where, reward.rewardTypeDemon, reward.configIdDemon, configs);
-    }
-    for (const auto& [key, gift] : invasion.gifts) {
-        const auto where = fmt::format("gifts row '{0}'", key);
-        ExpectItemExists(findings, where, gift.rewardTypeFree, gift.configIdFree, configs);
-        ExpectItemExists(findings, where, gift.rewardTypeDemon, gift.configIdDemon, configs);
-    }
+    const auto expectPair = [&](const std::string& where, const DemonInvasionRewardPair& pair) {
+        ExpectItemExists(findings, where, pair.rewardTypeFree, pair.configIdFree, configs);
+        ExpectItemExists(findings, where, pair.rewardTypeDemon, pair.configIdDemon, configs);
+    };
+    for (const auto& [key, reward] : invasion.rewards) expectPair(fmt::format("rewards row '{0}'", key), reward);
+    for (const auto& [key, gift] : invasion.gifts) expectPair(fmt::format("gifts row '{0}'", key), gift);
 }
 
 void CheckXmasEvent(const IConfig& table, ConfigManager& configs, Findings& findings) {
