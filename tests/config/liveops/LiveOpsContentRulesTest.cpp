@@ -5,6 +5,7 @@
 
 #include "config/ConfigTables.h"
 #include "config/check/ContentCheck.h"
+#include "config/economy/Sku.h"
 #include "platform/json/Json.h"
 #include "support/config/AssetCheckRun.h"
 #include "support/config/ContentCopy.h"
@@ -72,6 +73,24 @@ TEST(LiveOpsContentRulesTest, EachBrokenRowIsFoundAndNamed) {
     for (const auto& c : cases) {
         EXPECT_TRUE(test_support::HasFinding(report.findings, c.table, c.finding))
             << c.table << ": " << c.finding << "\n" << test_support::DescribeFindings(report.findings);
+    }
+}
+
+// The event tables' products are part of the store catalogue the shop's rule
+// holds: final SKUs unique, and only on store products.
+TEST(LiveOpsContentRulesTest, EventProductsJoinTheStoreCatalogue) {
+    test_support::ContentCopy copy;
+    copy.EditJson("config/EventShopConfig.json", [](Json& t) { t["shopToken"]["_9002"]["sku"] = "demonpass_9101"; });
+    copy.EditJson("config/EventConfig.json", [](Json& t) { t["doravRequestPacks"]["9502"]["sku"] = "request_9502"; });
+    const ContentReport report = CheckContent(copy.Path(), GameTableTypes());
+    const std::string expected[] = {
+        "EventDemonInvasionConfig shop row '1': the final SKU '" + Sku::PREFIX() +
+            "demonpass_9101' is also the one of EventShopConfig shopToken row '_9002'",
+        "EventConfig doravRequestPacks row '9502': only store products carry a sku; it costs EventCoin",
+    };
+    for (const auto& finding : expected) {
+        EXPECT_TRUE(test_support::HasFinding(report.findings, "ShopConfig", finding))
+            << finding << "\n" << test_support::DescribeFindings(report.findings);
     }
 }
 
