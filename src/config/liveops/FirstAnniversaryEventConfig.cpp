@@ -64,10 +64,7 @@ const std::vector<LoginRewardInfo>& FirstAnniversaryEventConfig::GetLoginRewards
 }
 
 const LoginRewardInfo* FirstAnniversaryEventConfig::GetLoginReward(int32_t day, int32_t characterLv) const {
-    for (const auto& reward : level_sheets::Bracket(login_, characterLv)) {
-        if (reward.day == day) return &reward;
-    }
-    return nullptr;
+    return level_sheets::FirstInBracket(login_, characterLv, [&](const LoginRewardInfo& row) { return row.day == day; });
 }
 
 }  // namespace config

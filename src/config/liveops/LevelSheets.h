@@ -126,4 +126,13 @@ const std::vector<Row>& Bracket(const LevelIndex<Row>& index, int32_t characterL
     return found == index.end() ? none : found->second;
 }
 
+// The first row of the hero's bracket that satisfies `predicate`, or null.
+template <class Row, class Predicate>
+const Row* FirstInBracket(const LevelIndex<Row>& index, int32_t characterLevel, Predicate predicate) {
+    for (const auto& row : Bracket(index, characterLevel)) {
+        if (predicate(row)) return &row;
+    }
+    return nullptr;
+}
+
 }  // namespace config::level_sheets

@@ -49,17 +49,12 @@ const std::vector<OnlineRewardInfo>& XmasEventConfig::GetOnlineRewards(int32_t c
 }
 
 const LoginRewardInfo* XmasEventConfig::GetLoginReward(int32_t day, int32_t characterLv) const {
-    for (const auto& reward : level_sheets::Bracket(login_, characterLv)) {
-        if (reward.day == day) return &reward;
-    }
-    return nullptr;
+    return level_sheets::FirstInBracket(login_, characterLv, [&](const LoginRewardInfo& row) { return row.day == day; });
 }
 
 const OnlineRewardInfo* XmasEventConfig::GetOnlineReward(int32_t order, int32_t characterLv) const {
-    for (const auto& reward : level_sheets::Bracket(online_, characterLv)) {
-        if (reward.order == order) return &reward;
-    }
-    return nullptr;
+    return level_sheets::FirstInBracket(online_, characterLv,
+                                        [&](const OnlineRewardInfo& row) { return row.order == order; });
 }
 
 const XmasWarQuest* XmasEventConfig::GetWarQuest(XmasWarQuestType type, BattleMode mode,

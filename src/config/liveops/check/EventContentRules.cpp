@@ -37,11 +37,7 @@ void ExpectWindows(Findings& findings, const OrderedMap<Window>& time, std::init
 
 void CheckEvents(const IConfig& table, ConfigManager& configs, Findings& findings) {
     auto& events = static_cast<const EventConfig&>(table);
-    for (const auto& [key, quest] : events.doravRequestQuests) {
-        const auto where = fmt::format("doravRequestQuests row '{0}'", key);
-        ExpectOneQuestString(findings, where, quest.properties);
-        ExpectItemExists(findings, where, quest.rewardType, quest.rewardValue, configs);
-    }
+    ExpectQuestRows(findings, "doravRequestQuests", events.doravRequestQuests, configs);
     for (const auto& [key, pack] : events.doravRequestPacks) {
         const auto where = fmt::format("doravRequestPacks row '{0}'", key);
         ExpectItemExists(findings, where, pack.itemType, pack.itemValue, configs);

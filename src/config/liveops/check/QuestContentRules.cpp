@@ -29,11 +29,7 @@ void ExpectMasterQuestWindow(Findings& findings, const std::string& where, const
 
 void CheckDailyQuests(const IConfig& table, ConfigManager& configs, Findings& findings) {
     auto& daily = static_cast<const DailyQuestConfig&>(table);
-    for (const auto& [key, quest] : daily.quests) {
-        const auto where = fmt::format("quests row '{0}'", key);
-        ExpectOneQuestString(findings, where, quest.properties);
-        ExpectItemExists(findings, where, quest.rewardType, quest.rewardValue, configs);
-    }
+    ExpectQuestRows(findings, "quests", daily.quests, configs);
     for (const auto& [key, master] : daily.masterQuests) {
         const auto where = fmt::format("masterQuests row '{0}'", key);
         ExpectItemExists(findings, where, master.rewardType, master.rewardValue, configs);
@@ -43,11 +39,7 @@ void CheckDailyQuests(const IConfig& table, ConfigManager& configs, Findings& fi
 
 void CheckAchievements(const IConfig& table, ConfigManager& configs, Findings& findings) {
     auto& achievements = static_cast<const JsonAchievementConfig&>(table);
-    for (const auto& [key, achievement] : achievements.achievements) {
-        const auto where = fmt::format("achievements row '{0}'", key);
-        ExpectOneQuestString(findings, where, achievement.properties);
-        ExpectItemExists(findings, where, achievement.rewardType, achievement.rewardValue, configs);
-    }
+    ExpectQuestRows(findings, "achievements", achievements.achievements, configs);
 }
 
 void CheckCampaign(const IConfig& table, ConfigManager& configs, Findings& findings) {
