@@ -15,27 +15,25 @@ namespace {
 // Small enough that the limit is reached often.
 constexpr std::size_t kCap = 64u * 1024u;
 
+// Decoding either refuses with a message or gives at most the cap, and what
+// it gives re-encodes to itself.
+template <typename Decode, typename Encode>
+void CheckCodec(std::span<const std::uint8_t> input, Decode decode, Encode encode) {
+    const auto decoded = decode(input, kCap);
+    if (!decoded.Ok()) {
+        fuzz::Expect(!decoded.ErrorMessage().empty(), "a refusal says why");
+        return;
+    }
+    fuzz::Expect(decoded.Value().size() <= kCap, "output within the cap");
+    const auto again = decode(encode(decoded.Value()), kCap);
+    fuzz::Expect(again.Ok() && again.Value() == decoded.Value(), "output re-encodes to itself");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> input(data, size);
-
-    const auto lzma = platform::lzma::DecodeAlone(input, kCap);
-    if (lzma.Ok()) {
-        fuzz::Expect(lzma.Value().size() <= kCap, "LZMA output within the cap");
-        const auto again = platform::lzma::DecodeAlone(platform::lzma::EncodeAlone(lzma.Value()), kCap);
-        fuzz::Expect(again.Ok() && again.Value() == lzma.Value(), "LZMA output re-encodes to itself");
-    } else {
-        fuzz::Expect(!lzma.ErrorMessage().empty(), "an LZMA refusal says why");
-    }
-
-    const auto gzip = platform::lzma::DecodeGzip(input, kCap);
-    if (gzip.Ok()) {
-        fuzz::Expect(gzip.Value().size() <= kCap, "gzip output within the cap");
-        const auto again = platform::lzma::DecodeGzip(platform::lzma::EncodeGzip(gzip.Value()), kCap);
-        fuzz::Expect(again.Ok() && again.Value() == gzip.Value(), "gzip output re-encodes to itself");
-    } else {
-        fuzz::Expect(!gzip.ErrorMessage().empty(), "a gzip refusal says why");
-    }
+    CheckCodec(input, platform::lzma::DecodeAlone, platform::lzma::EncodeAlone);
+    CheckCodec(input, platform::lzma::DecodeGzip, platform::lzma::EncodeGzip);
     return 0;
 }

@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include <exception>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
 #include "core/DLog.h"
+#include "core/Errors.h"
 #include "helpers/EnumNames.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/UserData.h"
@@ -29,6 +31,32 @@ void CompressEach(CompressedDataHolder& holder, Target& target, int32_t chuckSiz
             holder.compressedDatas.Set(helpers::EnumToString(type), std::make_unique<DefaultCompressedData>());
         }
     }
+}
+
+// A new empty section of one of the hero's kinds.
+std::unique_ptr<BaseCompressedData> NewHeroSection(CompressedDataType type) {
+    switch (type) {
+        case CompressedDataType::Inventory: return std::make_unique<CompressedInventoryData>();
+        case CompressedDataType::WorldMap: return std::make_unique<CompressedWorldMapData>();
+        case CompressedDataType::Achievement: return std::make_unique<CompressedAchievementData>();
+        case CompressedDataType::Tower: return std::make_unique<CompressedTowerData>();
+        case CompressedDataType::SkillPreset: return std::make_unique<CompressedSkillPresetData>();
+        case CompressedDataType::RandomSeed: return std::make_unique<CompressedRandomSeedData>();
+        case CompressedDataType::Campaign: return std::make_unique<CompressedSevenDayCampaignData>();
+        case CompressedDataType::ShopVendor: return std::make_unique<CompressedShopVendorData>();
+        case CompressedDataType::Xmas: return std::make_unique<CompressedXmasData>();
+        case CompressedDataType::Tutorial: return std::make_unique<CompressedTutorialData>();
+        case CompressedDataType::DailyQuest: return std::make_unique<CompressedDailyQuestData>();
+        case CompressedDataType::EquipmentLock: return std::make_unique<CompressedEquipmentLockData>();
+        default: break;
+    }
+    throw core::ArgumentError(fmt::format("{0} is not a section of a hero", helpers::EnumToString(type)));
+}
+
+// Empties the holder and adds new empty sections of the kinds, in order.
+void Rebuild(CompressedDataHolder& holder, std::initializer_list<CompressedDataType> types) {
+    holder.Clear();
+    for (const CompressedDataType type : types) holder.AddCompressedData(NewHeroSection(type));
 }
 
 }  // namespace
@@ -58,34 +86,16 @@ void UserDataCompressOperation::CompressTransactionData(UserData& account, int32
 }
 
 void UserDataCompressOperation::InitCompressor(CompressedDataHolder& holder) {
-    holder.Clear();
-    holder.AddCompressedData(std::make_unique<CompressedInventoryData>());
-    holder.AddCompressedData(std::make_unique<CompressedWorldMapData>());
-    holder.AddCompressedData(std::make_unique<CompressedAchievementData>());
-    holder.AddCompressedData(std::make_unique<CompressedTowerData>());
-    holder.AddCompressedData(std::make_unique<CompressedRandomSeedData>());
-    holder.AddCompressedData(std::make_unique<CompressedSevenDayCampaignData>());
-    holder.AddCompressedData(std::make_unique<CompressedShopVendorData>());
-    holder.AddCompressedData(std::make_unique<CompressedXmasData>());
-    holder.AddCompressedData(std::make_unique<CompressedTutorialData>());
-    holder.AddCompressedData(std::make_unique<CompressedSkillPresetData>());
-    holder.AddCompressedData(std::make_unique<CompressedDailyQuestData>());
-    holder.AddCompressedData(std::make_unique<CompressedEquipmentLockData>());
+    using enum CompressedDataType;
+    Rebuild(holder, {Inventory, WorldMap, Achievement, Tower, RandomSeed, Campaign, ShopVendor, Xmas, Tutorial, SkillPreset,
+                     DailyQuest, EquipmentLock});
 }
 
 void MainCharacterDataCompressOperation::Compress(MainCharacterData& hero) const {
     if (!switches_.ZipArena()) return;
     CompressedDataHolder& holder = hero.GetCompressedData();
-    holder.Clear();
-    holder.AddCompressedData(std::make_unique<CompressedInventoryData>());
-    holder.AddCompressedData(std::make_unique<CompressedWorldMapData>());
-    holder.AddCompressedData(std::make_unique<CompressedAchievementData>());
-    holder.AddCompressedData(std::make_unique<CompressedTowerData>());
-    holder.AddCompressedData(std::make_unique<CompressedRandomSeedData>());
-    holder.AddCompressedData(std::make_unique<CompressedSevenDayCampaignData>());
-    holder.AddCompressedData(std::make_unique<CompressedXmasData>());
-    holder.AddCompressedData(std::make_unique<CompressedSkillPresetData>());
-    holder.AddCompressedData(std::make_unique<CompressedEquipmentLockData>());
+    using enum CompressedDataType;
+    Rebuild(holder, {Inventory, WorldMap, Achievement, Tower, RandomSeed, Campaign, Xmas, SkillPreset, EquipmentLock});
     CompressEach(holder, hero, switches_.ChuckSize());
 }
 
