@@ -64,7 +64,9 @@ void Rebuild(CompressedDataHolder& holder, std::initializer_list<CompressedDataT
 UserData& UserDataCompressOperation::Compress(UserData& source) const {
     if (!switches_.ZipSave()) return source;
     const int32_t chuckSize = switches_.ChuckSize();
-    for (const auto& hero : source.MainCharacterCollectDatas) CompressCharacter(*hero, chuckSize);
+    for (const auto& hero : source.MainCharacterCollectDatas) {
+        if (hero) CompressCharacter(*hero, chuckSize);
+    }
     CompressTransactionData(source, chuckSize);
     return source;
 }

@@ -15,11 +15,12 @@ namespace userdata::cloud {
 namespace {
 
 // Expands every valid section in map order, then clears the holder; a section
-// that fails is logged and skipped.
+// that fails is logged and skipped, and a null one (a document may hold
+// null) is skipped too.
 template <typename Target>
 void DecompressEach(CompressedDataHolder& holder, Target& target) {
     for (BaseCompressedData* section : holder.GetAllCompressedDatas()) {
-        if (!section->IsValid()) continue;
+        if (section == nullptr || !section->IsValid()) continue;
         try {
             section->Decompress(target);
         } catch (const std::exception& error) {
@@ -35,7 +36,10 @@ UserData& UserDataDecompressOperation::Decompress(UserData& source) const {
     if (!switches_.UnzipLoad())
         core::DLog::LogWarning(fmt::format("\"{0}\" is off; the account's sections are expanded all the same",
                                            CloudSaveSwitches::UNZIP_LOAD));
-    for (const auto& hero : source.MainCharacterCollectDatas) DecompressCharacter(*hero);
+    for (const auto& hero : source.MainCharacterCollectDatas) {
+        // A document may hold null for a hero; there is nothing to expand.
+        if (hero) DecompressCharacter(*hero);
+    }
     DecompressEach(source.GetCompressedData(), source);
     source.GetPurchaseCompactedData().Clear();
     return source;

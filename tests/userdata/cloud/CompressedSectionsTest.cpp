@@ -300,6 +300,22 @@ TEST_F(CompressedSectionsTest, SectionThatDoesNotDecodeIsSkippedOnLoad) {
     EXPECT_EQ(CompressorUtils::ToJson(*hero.GetWorldMapData()), worldMap);
 }
 
+TEST_F(CompressedSectionsTest, NullHeroesAndSectionsInADocumentAreSkipped) {
+    auto account = userdata_test::FilledAccount(1);
+    UserDataCompressOperation(Switches()).Compress(*account);
+    auto document = platform::json::Parse(Hinted(*account));
+    document["MainCharacterCollectDatas"].push_back(nullptr);
+    document["MainCharacterCollectDatas"][0]["compressedData"]["compressedDatas"]["WorldMap"] = nullptr;
+    auto loaded = std::make_unique<UserData>(CompressorUtils::FromJson<UserData>(platform::json::Dump(document)));
+    ASSERT_EQ(loaded->MainCharacterCollectDatas.size(), 2u);
+
+    UserDataDecompressOperation(Switches()).Decompress(*loaded);
+    MainCharacterData& hero = *loaded->MainCharacterCollectDatas[0];
+    EXPECT_EQ(hero.GetWorldMapData(), nullptr);
+    EXPECT_FALSE(hero.GetInventoryData()->equipmentCollectDatas.Empty()) << "the other sections expand";
+    UserDataCompressOperation(Switches()).Compress(*loaded);
+}
+
 TEST_F(CompressedSectionsTest, UnzipLoadOffStillExpandsAndSaysSo) {
     test_support::LogCapture log;
     auto account = userdata_test::FilledAccount(1);
