@@ -30,7 +30,8 @@ public:
     // empty piece. A chunk size below 1 cuts nothing.
     static std::vector<std::string> SplitRawData(std::string_view data, int32_t chuckSize);
     static std::string JoinSplittedData(const std::vector<std::string>& list);
-    // The decoded pieces, joined.
+    // The decoded pieces, joined; throws platform::Error when they come to
+    // more than one section may hold (16 MiB).
     static std::string DecompressSplittedData(const std::vector<std::string>& list);
 
     // The Base64 text of the record's JSON, never chunked.

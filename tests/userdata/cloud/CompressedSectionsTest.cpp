@@ -137,6 +137,19 @@ TEST_F(CompressedSectionsTest, SectionFormsDecideWhatIsRead) {
     EXPECT_FALSE(DefaultCompressedData().IsValid());
 }
 
+TEST_F(CompressedSectionsTest, ChunkedSectionIsCappedAsAWhole) {
+    test_support::LogCapture log;
+    // Each piece is within the cap; the two together are not.
+    const std::string piece = KavZip::Zip::CompressToString(std::string(9u * 1024u * 1024u, 'a'));
+    CompressedTransitionIdsData section;
+    section.values = {piece, piece};
+    UserData account;
+    account.transactionIdsOfReceipts = {"kept"};
+    section.Decompress(account);
+    EXPECT_EQ(account.transactionIdsOfReceipts, std::vector<std::string>{"kept"});
+    EXPECT_TRUE(log.HasError("Decompress TransactionIds Error: Decompressed size 18874368 exceeds the limit 16777216"));
+}
+
 TEST_F(CompressedSectionsTest, PresetSectionCarriesBothPresets) {
     auto account = userdata_test::FilledAccount(1);
     MainCharacterData& hero = *account->MainCharacterCollectDatas[0];
