@@ -33,6 +33,7 @@ seed fuzz_json $(find data -name '*.json' -size -32k) fuzz/seeds/json/* fuzz/see
 seed fuzz_save fuzz/seeds/save/*
 seed fuzz_terms data/i18n/*.txt
 seed fuzz_wav $(find data/audio -name '*.wav' -size -8k)
+seed fuzz_lzma fuzz/seeds/lzma/*
 # A table input is the table's name, a line break and its text.
 seed fuzz_config
 for table in data/config/*.json; do
@@ -44,7 +45,7 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktra
 [ -x /usr/lib/llvm-14/bin/llvm-symbolizer ] && export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer
 
 failed=()
-for target in fuzz_json fuzz_save fuzz_config fuzz_terms fuzz_wav; do
+for target in fuzz_json fuzz_save fuzz_config fuzz_terms fuzz_wav fuzz_lzma; do
   log="$work/$target.log"
   if build-fuzz/bin/$target -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
        -artifact_prefix="$work/$target-" "$work/$target" >"$log" 2>&1; then

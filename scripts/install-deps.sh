@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libfmt-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
-  liblzma-dev libsqlite3-dev libcurl4-openssl-dev
+  liblzma-dev zlib1g-dev libsqlite3-dev libcurl4-openssl-dev
   fonts-dejavu-core
   # The fuzz build (scripts/fuzz.sh): clang, libFuzzer and the sanitizer
   # runtimes, and the symbolizer that names the lines of a crash.

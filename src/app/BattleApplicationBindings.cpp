@@ -32,6 +32,7 @@
 #include "platform/json/Mapper.h"
 #include "platform/ui/UiEventSystem.h"
 #include "skills/engine/status/HackToolsForEffector.h"
+#include "userdata/cloud/CloudSaveSwitches.h"
 
 namespace app {
 
@@ -100,7 +101,9 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     if (parts.device) binder.Bind<platform::engine::Device>().ToValue(Unowned(*parts.device));
     if (!binder.HasBinding<platform::cloud::RemoteConfig>()) {
         auto remoteConfig = std::make_shared<platform::cloud::RemoteConfig>();
-        remoteConfig->SetDefaults(dungeon::DeathPenaltySwitch::Defaults());
+        auto defaults = dungeon::DeathPenaltySwitch::Defaults();
+        for (const auto& [key, value] : userdata::cloud::CloudSaveSwitches::Defaults()) defaults.Set(key, value);
+        remoteConfig->SetDefaults(defaults);
         binder.Bind<platform::cloud::RemoteConfig>().ToValue(std::move(remoteConfig));
     }
     if (!binder.HasBinding<dungeon::CorpseDataManager>()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -12,9 +13,13 @@
 
 // The holders of the compressed sections that the cloud copy of an account
 // carries in place of its bulky records, and the section classes, held
-// through their base class and therefore saved with type hints. Compressing
-// and expanding the sections belongs to the cloud record.
+// through their base class and therefore saved with type hints. How each
+// section compresses and expands its record lives with the cloud record
+// (userdata/cloud/SectionCompression.cpp).
 namespace userdata {
+
+class MainCharacterData;
+class UserData;
 
 enum class CompressedDataType : int32_t {
     None = 0,
@@ -67,6 +72,14 @@ public:
     // Every concrete section answers its own type; the base throws
     // core::InvalidOperationError.
     virtual CompressedDataType Type() const;
+    // Moves the section's record out of the hero or the account into the
+    // section; the base does nothing. Errors reach the caller.
+    virtual void Compress(MainCharacterData& characterData, int32_t chuckSize);
+    virtual void Compress(UserData& userData, int32_t chuckSize);
+    // Puts the section's record back when the section reads; the base does
+    // nothing.
+    virtual void Decompress(MainCharacterData& characterData);
+    virtual void Decompress(UserData& userData);
     virtual bool IsValid() const;
 
     ZipLibrary zLib = ZipLibrary::Lzma;
@@ -79,6 +92,17 @@ public:
 protected:
     bool IsArrayValueValid() const;
     bool IsValueValid() const;
+
+    // The record's type-hinted JSON into the section: chunked when longer
+    // than `chuckSize`, else single.
+    template <typename T>
+    void CompressToString(const T& data, int32_t chuckSize);
+    void CompressToArrayString(const std::string& jsonValue, int32_t chuckSize);
+    // The record read from the section's text; false, leaving `output`
+    // alone, when the section holds no text or its text does not decode
+    // (logged). A text that decodes but does not parse throws.
+    template <typename T>
+    bool Decompress(T& output) const;
 };
 
 // The empty section; never valid.
@@ -93,6 +117,8 @@ public:
 class CompressedSkillPresetData : public BaseCompressedData {
 public:
     CompressedDataType Type() const override { return CompressedDataType::SkillPreset; }
+    void Compress(MainCharacterData& characterData, int32_t chuckSize) override;
+    void Decompress(MainCharacterData& characterData) override;
     // Both texts present and not empty.
     bool IsValid() const override;
 
@@ -109,27 +135,50 @@ public:
     CompressedDataType Type() const override { return kType; }
 };
 
-#define USERDATA_COMPRESSED_SECTION(ClassName, TypeValue)                   \
-    class ClassName : public TypedCompressedData<CompressedDataType::TypeValue> { \
-    public:                                                                 \
-        static const platform::json::FieldTable<ClassName>& JsonFields();   \
+// A section of one record of the hero.
+#define USERDATA_HERO_SECTION(ClassName, TypeValue)                                        \
+    class ClassName : public TypedCompressedData<CompressedDataType::TypeValue> {          \
+    public:                                                                                \
+        void Compress(MainCharacterData& characterData, int32_t chuckSize) override;       \
+        void Decompress(MainCharacterData& characterData) override;                        \
+        static const platform::json::FieldTable<ClassName>& JsonFields();                  \
     };
 
-USERDATA_COMPRESSED_SECTION(CompressedInventoryData, Inventory)
-USERDATA_COMPRESSED_SECTION(CompressedWorldMapData, WorldMap)
-USERDATA_COMPRESSED_SECTION(CompressedAchievementData, Achievement)
-USERDATA_COMPRESSED_SECTION(CompressedTowerData, Tower)
-USERDATA_COMPRESSED_SECTION(CompressedRandomSeedData, RandomSeed)
-USERDATA_COMPRESSED_SECTION(CompressedSevenDayCampaignData, Campaign)
-USERDATA_COMPRESSED_SECTION(CompressedShopVendorData, ShopVendor)
-USERDATA_COMPRESSED_SECTION(CompressedXmasData, Xmas)
-USERDATA_COMPRESSED_SECTION(CompressedTutorialData, Tutorial)
-USERDATA_COMPRESSED_SECTION(CompressedDailyQuestData, DailyQuest)
-USERDATA_COMPRESSED_SECTION(CompressedEquipmentLockData, EquipmentLock)
-USERDATA_COMPRESSED_SECTION(CompressedValidPurchasedData, ValidPurchased)
-USERDATA_COMPRESSED_SECTION(CompressedTransitionIdsData, TransactionIds)
+// How many of the newest purchases and transaction ids the cloud copy's
+// summary shows, and all its sections keep under "min_purchase".
+inline constexpr std::size_t kNewestPurchases = 11;
 
-#undef USERDATA_COMPRESSED_SECTION
+// A section of one purchase list of the account.
+#define USERDATA_ACCOUNT_SECTION(ClassName, TypeValue)                                     \
+    class ClassName : public TypedCompressedData<CompressedDataType::TypeValue> {          \
+    public:                                                                                \
+        ClassName() = default;                                                             \
+        /* With `minPurchase` only the newest kNewestPurchases entries are kept. */       \
+        explicit ClassName(bool minPurchase) : minPurchase_(minPurchase) {}                \
+        void Compress(UserData& userData, int32_t chuckSize) override;                     \
+        void Decompress(UserData& userData) override;                                      \
+        static const platform::json::FieldTable<ClassName>& JsonFields();                  \
+                                                                                           \
+    private:                                                                               \
+        bool minPurchase_ = false;                                                         \
+    };
+
+USERDATA_HERO_SECTION(CompressedInventoryData, Inventory)
+USERDATA_HERO_SECTION(CompressedWorldMapData, WorldMap)
+USERDATA_HERO_SECTION(CompressedAchievementData, Achievement)
+USERDATA_HERO_SECTION(CompressedTowerData, Tower)
+USERDATA_HERO_SECTION(CompressedRandomSeedData, RandomSeed)
+USERDATA_HERO_SECTION(CompressedSevenDayCampaignData, Campaign)
+USERDATA_HERO_SECTION(CompressedShopVendorData, ShopVendor)
+USERDATA_HERO_SECTION(CompressedXmasData, Xmas)
+USERDATA_HERO_SECTION(CompressedTutorialData, Tutorial)
+USERDATA_HERO_SECTION(CompressedDailyQuestData, DailyQuest)
+USERDATA_HERO_SECTION(CompressedEquipmentLockData, EquipmentLock)
+USERDATA_ACCOUNT_SECTION(CompressedValidPurchasedData, ValidPurchased)
+USERDATA_ACCOUNT_SECTION(CompressedTransitionIdsData, TransactionIds)
+
+#undef USERDATA_HERO_SECTION
+#undef USERDATA_ACCOUNT_SECTION
 
 // The sections of one hero or of the account, keyed by the section type's
 // name.

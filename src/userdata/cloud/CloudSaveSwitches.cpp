@@ -1,0 +1,31 @@
+#include "userdata/cloud/CloudSaveSwitches.h"
+
+#include <fmt/format.h>
+
+#include <limits>
+#include <string>
+
+#include "core/DLog.h"
+
+namespace userdata::cloud {
+
+platform::json::OrderedMap<platform::cloud::RemoteConfig::DefaultValue> CloudSaveSwitches::Defaults() {
+    platform::json::OrderedMap<platform::cloud::RemoteConfig::DefaultValue> defaults;
+    defaults.Set(ZIP_SAVE, true);
+    defaults.Set(UNZIP_LOAD, true);
+    defaults.Set(ZIP_ARENA, false);
+    defaults.Set(ZIP_CHUCK_SIZE, int64_t{kDefaultChuckSize});
+    defaults.Set(MIN_PURCHASE, false);
+    defaults.Set(LIB_ZIP, std::string("Lzma"));
+    return defaults;
+}
+
+int32_t CloudSaveSwitches::ChuckSize() const {
+    const int64_t configured = remoteConfig_.GetValue(ZIP_CHUCK_SIZE).LongValue();
+    if (configured >= 1 && configured <= std::numeric_limits<int32_t>::max()) return static_cast<int32_t>(configured);
+    core::DLog::LogWarning(fmt::format("The remote chunk size {0} is not positive; sections are cut at {1}", configured,
+                                       kDefaultChuckSize));
+    return kDefaultChuckSize;
+}
+
+}  // namespace userdata::cloud

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/json/Mapper.h"
+#include "userdata/cloud/KavZip.h"
+
+namespace userdata::cloud {
+
+// The steps the compressed sections share.
+class CompressorUtils {
+public:
+    // The record's JSON as the sections hold it: type-hinted and pure ASCII,
+    // so its length in characters is its length in bytes.
+    template <typename T>
+    static std::string ToJson(const T& data) {
+        return platform::json::Write(data, platform::json::WriteOptions{.typeHinting = true, .ascii = true});
+    }
+    // The record read from such a text; throws platform::Error when it does
+    // not parse.
+    template <typename T>
+    static T FromJson(std::string_view json) {
+        return platform::json::Read<T>(json).Value();
+    }
+
+    // Consecutive pieces of `chuckSize` characters, the last one shorter; no
+    // empty piece. A chunk size below 1 cuts nothing.
+    static std::vector<std::string> SplitRawData(std::string_view data, int32_t chuckSize);
+    static std::string JoinSplittedData(const std::vector<std::string>& list);
+    // The decoded pieces, joined; throws platform::Error when they come to
+    // more than one section may hold (16 MiB).
+    static std::string DecompressSplittedData(const std::vector<std::string>& list);
+
+    // The Base64 text of the record's JSON, never chunked.
+    template <typename T>
+    static std::string CompressToString(const T& data) {
+        return KavZip::Zip::CompressToString(ToJson(data));
+    }
+    template <typename T>
+    static T Decompress(std::string_view text) {
+        return FromJson<T>(KavZip::Zip::Decompress(text));
+    }
+};
+
+}  // namespace userdata::cloud
