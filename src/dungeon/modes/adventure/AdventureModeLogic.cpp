@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <string_view>
-
 #include "battle/damage/HealthComponent.h"
 #include "battle/damage/InitDropItemSystemCmd.h"
 #include "config/dungeon/Dungeon.h"
@@ -16,6 +14,7 @@
 #include "dungeon/hell/InitHellModeLogicCommand.h"
 #include "dungeon/mode/paths/BattleEnvironmentAssetsPaths.h"
 #include "dungeon/mode/paths/MonsterStatLookups.h"
+#include "dungeon/modes/SetupPassThrough.h"
 #include "dungeon/modes/adventure/DefaultDungeonStartLogic.h"
 #include "dungeon/ports/AdventurePlayState.h"
 #include "dungeon/ports/GameStaticData.h"
@@ -42,19 +41,8 @@ namespace dungeon {
 
 namespace {
 
-// A set-up step whose class comes with a later part of the game: it lets
-// the sequence go on.
-template <const char* Name>
-class AdventureSetupPassThrough final : public platform::inject::Command<> {
-public:
-    static constexpr std::string_view kName = Name;
-    void Execute() override {}
-};
-
 constexpr char kInitPlayerCorseSystemCmd[] = "InitPlayerCorseSystemCmd";
 constexpr char kCheckAndInitPlayerCorpseTombCmd[] = "CheckAndInitPlayerCorpseTombCmd";
-constexpr char kBossPositionTrackingCommand[] = "BossPositionTrackingCommand";
-constexpr char kLastDeadMonsterPositionTrackingCommand[] = "LastDeadMonsterPositionTrackingCommand";
 
 }  // namespace
 
@@ -112,7 +100,7 @@ void AdventureModeLogic::ProtectMapBindingContext(platform::inject::InjectionBin
         .To<InitEntityTemplateCmd>()
         .To<InitBattleFieldSystemCmd>()
         .To<InitBattleGizmoDrawCmd>()
-        .To<AdventureSetupPassThrough<kInitPlayerCorseSystemCmd>>()
+        .To<SetupPassThrough<kInitPlayerCorseSystemCmd>>()
         .To<PreloadSkillPrefabCommand>()
         .To<InitMonsterPoolCommand>()
         .To<InitEffectPoolCommand>()
@@ -123,11 +111,11 @@ void AdventureModeLogic::ProtectMapBindingContext(platform::inject::InjectionBin
         .To<InitBattleCameraCmd>()
         .To<SpawnMainCharacterCmd>()
         .To<InitPetButtonSkillCmd>()
-        .To<AdventureSetupPassThrough<kCheckAndInitPlayerCorpseTombCmd>>()
+        .To<SetupPassThrough<kCheckAndInitPlayerCorpseTombCmd>>()
         .To<SetMainCameraTargetCmd>()
         .To<InitDungeonSystemCmd>()
-        .To<AdventureSetupPassThrough<kBossPositionTrackingCommand>>()
-        .To<AdventureSetupPassThrough<kLastDeadMonsterPositionTrackingCommand>>()
+        .To<SetupPassThrough<kBossPositionTrackingCommand>>()
+        .To<SetupPassThrough<kLastDeadMonsterPositionTrackingCommand>>()
         .To<InitHellModeLogicCommand>()
         .To<battle::InitDropItemSystemCmd>()
         .To<AdventureModeFinishSetupDungeonCmd>()
