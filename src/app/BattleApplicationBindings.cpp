@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "app/run/TowerFloorEntry.h"
 #include "av/sound/SoundManager.h"
 #include "battle/ai/tools/AIAssetLoading.h"
 #include "battle/ai/tools/AITools.h"
@@ -17,6 +18,7 @@
 #include "core/subsystems/DefaultSystem.h"
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/commands/CheckEnterBloodyTowerFloorCmd.h"
+#include "dungeon/modes/tower/EnterBloodyTowerCmd.h"
 #include "dungeon/hell/DeathPenaltySwitch.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/setup/LoadDungeonCmd.h"
@@ -107,6 +109,8 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     std::vector<std::string> standIns = BindStandIns(binder, parts.standIns, parts.enterNode);
     context.Commands().Bind<dungeon::LoadDungeonSignal>().To<dungeon::LoadDungeonCmd>();
     context.Commands().Bind<dungeon::CheckEnterBloodyTowerFloorSignal>().To<dungeon::CheckEnterBloodyTowerFloorCmd>();
+    BindTowerEntry(binder, parts.standIns.currentHero);
+    context.Commands().Bind<dungeon::EnterBloodyTowerSignal>().To<dungeon::EnterBloodyTowerCmd>();
     return standIns;
 }
 

@@ -10,6 +10,7 @@
 #include "app/run/DecliningPlayer.h"
 #include "app/run/SignatureMoveUnlocks.h"
 #include "app/run/WorldMapAdventureMode.h"
+#include "app/run/TowerFloorEntry.h"
 #include "app/run/WorldMapEntry.h"
 #include "app/standins/StandInSceneLoader.h"
 #include "av/localization/LocalizationText.h"
@@ -21,6 +22,7 @@
 #include "core/DLog.h"
 #include "dungeon/context/DungeonContext.h"
 #include "dungeon/context/DungeonContextView.h"
+#include "dungeon/modes/tower/EnterBloodyTowerCmd.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/SceneLoader.h"
 #include "dungeon/ports/WorldMapPopupSignals.h"
@@ -29,6 +31,7 @@
 #include "dungeon/scene/DungeonService.h"
 #include "dungeon/signals/DeathSignals.h"
 #include "dungeon/signals/SceneSignals.h"
+#include "dungeon/signals/TowerSignals.h"
 #include "dungeon/signals/WinSignals.h"
 #include "dungeon/ui/death/DungeonLosePopup.h"
 #include "dungeon/ui/navigation/BattlePointers.h"
@@ -66,6 +69,8 @@ struct BattleRecord {
     enum class Outcome { Playing, Won, Lost };
 
     int32_t node = 0;
+    // The node is a tower floor's number.
+    bool tower = false;
     int32_t seed = 0;
     HeroTotals before;
     bool started = false;
@@ -94,6 +99,11 @@ std::string ResultText(const BattleRecord& battle) {
         case BattleRecord::Outcome::Playing: break;
     }
     return battle.started ? "not over when the game stopped" : "not started when the game stopped";
+}
+
+// "node N", or "tower floor F".
+std::string BattleName(const BattleRecord& battle) {
+    return fmt::format("{0} {1}", battle.tower ? "tower floor" : "node", battle.node);
 }
 
 std::string HeroName(const userdata::MainCharacterData& hero) {
@@ -150,25 +160,33 @@ struct WorldMapNodeRun::Parts {
         return loader ? loader->Errors() : none;
     }
 
+    // A new battle to watch, entered with the seed.
+    void Watch(int32_t id, bool tower, int32_t seed) {
+        platform::inject::InjectionBinder& binder = application.Injection();
+        if (!binder.HasBinding<battle::BasicMoveUnlocks>()) {
+            binder.Bind<battle::BasicMoveUnlocks>().ToValue(
+                std::make_shared<SignatureMoveUnlocks>(configs->GetConfig<config::HeroConfig>()));
+        }
+        auto record = std::make_shared<BattleRecord>();
+        record->node = id;
+        record->tower = tower;
+        record->seed = seed;
+        record->before = HeroTotals::Of(hero);
+        battles.push_back(std::move(record));
+        resultShown = false;
+        left = false;
+        framesSinceExit = 0;
+        core::DLog::Log(fmt::format("Entering {0} for hero {1} with seed {2}", BattleName(*battles.back()),
+                                    HeroName(hero), seed));
+    }
+
     // Loads the node's battle for the hero with the seed and pays its
     // stamina; the error is kept when the load cannot be asked for, and then
     // nothing is paid.
     void Load(const config::Dungeon& node, int32_t seed) {
         platform::inject::InjectionBinder& binder = application.Injection();
         try {
-            if (!binder.HasBinding<battle::BasicMoveUnlocks>()) {
-                binder.Bind<battle::BasicMoveUnlocks>().ToValue(
-                    std::make_shared<SignatureMoveUnlocks>(configs->GetConfig<config::HeroConfig>()));
-            }
-            auto record = std::make_shared<BattleRecord>();
-            record->node = node.id;
-            record->seed = seed;
-            record->before = HeroTotals::Of(hero);
-            battles.push_back(std::move(record));
-            resultShown = false;
-            left = false;
-            framesSinceExit = 0;
-            core::DLog::Log(fmt::format("Entering node {0} for hero {1} with seed {2}", node.id, HeroName(hero), seed));
+            Watch(node.id, false, seed);
             // The account owns the hero and outlives the battle; the table row
             // stays with the mode as long as the table does.
             const std::shared_ptr<userdata::MainCharacterData> shared(std::shared_ptr<void>(), &hero);
@@ -180,13 +198,40 @@ struct WorldMapNodeRun::Parts {
         }
     }
 
+    // Asks the tower to check and enter the floor with the seed; its entry
+    // pays the stamina and loads the battle. A floor the check refuses (too
+    // little stamina, a full inventory) loads nothing and is kept as the
+    // error.
+    void LoadFloor(int32_t floor, int32_t seed) {
+        platform::inject::InjectionBinder& binder = application.Injection();
+        try {
+            Watch(floor, true, seed);
+            binder.Get<dungeon::EnterBloodyTowerCmd::Services>()->battleSeed = [seed] { return dungeon::BattleSeed(seed); };
+            bool loading = false;
+            const auto load = binder.Get<dungeon::LoadDungeonSignal>();
+            const core::ListenerHandle heard = load->AddListener(
+                [&loading](const std::shared_ptr<dungeon::IBattleModeLogic>&, dungeon::BattleSeed) { loading = true; });
+            binder.Get<dungeon::CheckEnterBloodyTowerFloorSignal>()->Dispatch(floor);
+            load->RemoveListener(heard);
+            if (!loading) {
+                battles.pop_back();
+                error = fmt::format("Tower floor {0} was refused: the hero lacks its stamina or inventory space",
+                                    floor);
+                core::DLog::LogError(error);
+            }
+        } catch (const std::exception& failure) {
+            error = fmt::format("The battle of tower floor {0} could not be loaded: {1}", floor, failure.what());
+            core::DLog::LogError(error);
+        }
+    }
+
     // The battle scene's signals, heard once per battle.
     void Listen(dungeon::DungeonContext& context, const std::shared_ptr<BattleRecord>& record) {
         platform::inject::InjectionBinder& binder = context.Injection();
         const bool autoPlay = settings.autoPlay;
         binder.Get<dungeon::OnDungeonStartSignal>()->AddOnce([record, autoPlay, &binder] {
             record->started = true;
-            core::DLog::Log(fmt::format("Node {0} started; battle pointers: {1}", record->node,
+            core::DLog::Log(fmt::format("The battle of {0} started; battle pointers: {1}", BattleName(*record),
                                         dungeon::InstalledBattlePointers(binder)));
             if (autoPlay) binder.Get<dungeon::SetEnableAISignal>()->Dispatch(true);
         });
@@ -217,7 +262,7 @@ struct WorldMapNodeRun::Parts {
         if (record == nullptr || left || !error.empty()) return;
         ++record->frames;
         if (!LoaderErrors().empty()) {
-            error = fmt::format("The battle of node {0} was left: {1}", record->node, LoaderErrors().back());
+            error = fmt::format("The battle of {0} was left: {1}", BattleName(*record), LoaderErrors().back());
             return;
         }
         platform::engine::SceneObject* root = nullptr;
@@ -245,15 +290,15 @@ struct WorldMapNodeRun::Parts {
 
     void CheckLimits(const BattleRecord& record) {
         if (!record.started && record.frames >= kSetUpFrameLimit) {
-            error = fmt::format("The battle of node {0} had not started after {1} frames", record.node, kSetUpFrameLimit);
+            error = fmt::format("The battle of {0} had not started after {1} frames", BattleName(record), kSetUpFrameLimit);
         } else if (settings.declines && record.outcome == BattleRecord::Outcome::Playing &&
                    record.frames >= kBattleFrameLimit) {
-            error = fmt::format("The battle of node {0} had no result after {1} frames", record.node, kBattleFrameLimit);
+            error = fmt::format("The battle of {0} had no result after {1} frames", BattleName(record), kBattleFrameLimit);
         } else if (player && !player->Error().empty()) {
             error = player->Error();
         } else if (player && player->HasLeft() && ++framesSinceExit >= kLeaveFrameLimit) {
-            error = fmt::format("The battle of node {0} was still there {1} frames after the player's exit", record.node,
-                                kLeaveFrameLimit);
+            error = fmt::format("The battle of {0} was still there {1} frames after the player's exit",
+                                BattleName(record), kLeaveFrameLimit);
         }
         if (!error.empty()) core::DLog::LogError(error);
     }
@@ -267,6 +312,18 @@ WorldMapNodeRun::WorldMapNodeRun(platform::inject::Context& application, platfor
 WorldMapNodeRun::~WorldMapNodeRun() = default;
 
 std::string WorldMapNodeRun::Start() {
+    if (parts->settings.floor) {
+        const int32_t floor = *parts->settings.floor;
+        PrepareHeroForTheTower(parts->hero, *parts->configs);
+        const FloorEntry entry = CheckFloorEntry(parts->hero, *parts->configs, floor);
+        if (!entry.Allowed()) {
+            parts->error = entry.refusal;
+            core::DLog::LogError(entry.refusal);
+            return entry.refusal;
+        }
+        parts->LoadFloor(floor, parts->settings.seed);
+        return parts->error;
+    }
     const NodeEntry entry = CheckNodeEntry(parts->hero, *parts->configs, parts->settings.node, true);
     if (!entry.Allowed()) {
         parts->error = entry.refusal;
@@ -321,8 +378,8 @@ std::string WorldMapNodeRun::Summary() const {
     for (std::size_t i = 0; i < parts->battles.size(); ++i) {
         const BattleRecord& battle = *parts->battles[i];
         const HeroTotals after = i + 1 < parts->battles.size() ? parts->battles[i + 1]->before : now;
-        summary += fmt::format("World-map node: {0}\nSeed: {1}\nHero: {2}\n", battle.node, battle.seed,
-                               HeroName(parts->hero));
+        summary += fmt::format("{0}: {1}\nSeed: {2}\nHero: {3}\n", battle.tower ? "Tower floor" : "World-map node",
+                               battle.node, battle.seed, HeroName(parts->hero));
         summary += fmt::format("Result: {0}\n", ResultText(battle));
         summary += fmt::format("Battle time: {0:.1f} s\nKills: {1}\nDamage taken: {2}\n", battle.seconds, battle.kills,
                                battle.damageTaken);
