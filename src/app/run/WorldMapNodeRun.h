@@ -38,7 +38,7 @@ struct NodeRunSettings {
     bool declines = false;
     // A tower floor entered instead of the node, through the tower's check
     // and entry commands.
-    std::optional<int32_t> floor;
+    std::optional<int32_t> floor = std::nullopt;
 };
 
 // The game's run of the world map from a node: the account's current hero

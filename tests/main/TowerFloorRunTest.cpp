@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "main/game/GameOptions.h"
+#include "main/game/GameRun.h"
+#include "support/app/SavedAccount.h"
+#include "support/platform/TempFolder.h"
+#include "userdata/MainCharacterData.h"
+#include "userdata/UserData.h"
+#include "userdata/records/WorldMapRecords.h"
+
+namespace GAME_FILE_LOCAL {
+
+// One headless, unthrottled run of the game with the command line's
+// options, in its own data folder: its status and what it printed.
+struct FloorPlay {
+    int status = -1;
+    std::string out;
+};
+
+FloorPlay PlayFloor(const std::filesystem::path& dataDir, std::vector<std::string> arguments) {
+    arguments.insert(arguments.end(), {"--headless", "--fast", "--data-dir", dataDir.string()});
+    const app_main::ParsedOptions parsed = app_main::ParseGameOptions(arguments);
+    EXPECT_TRUE(parsed.ok()) << parsed.error;
+    std::ostringstream out;
+    testing::internal::CaptureStderr();
+    FloorPlay played;
+    played.status = app_main::RunGame(parsed.options, std::filesystem::path(GAME_SOURCE_DIR) / "data", out);
+    testing::internal::GetCapturedStderr();
+    played.out = out.str();
+    return played;
+}
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// What the save holds of the hero's stamina and tower entries.
+struct SavedTower {
+    float stamina = -1.0f;
+    int32_t entries = -1;
+};
+
+std::optional<SavedTower> ReadTower(const std::filesystem::path& dataDir) {
+    const auto account = app_test::ReadSavedAccount(dataDir);
+    userdata::MainCharacterData* hero = account ? account->GetCurrentCharacterData() : nullptr;
+    if (hero == nullptr) return std::nullopt;
+    return SavedTower{hero->GetStaminaData().curKey, hero->GetBloodyTowerProgressData().entryCount};
+}
+
+// `game --headless --fast --floor 1` enters floor 1 through the tower's
+// check and entry, plays it to its result and prints the floor's block as a
+// node run does, then saves with the floor's stamina paid and the entry
+// counted.
+TEST(TowerFloorRun, FloorOnePlaysToItsResultPrintsItsBlockAndSavesTheEntry) {
+    test_support::TempFolder data;
+    const FloorPlay run = PlayFloor(data.Path(), {"--floor", "1", "--seed", "7"});
+    ASSERT_EQ(run.status, 0) << run.out;
+    const auto block = run.out.find("Tower floor: 1\nSeed: 7\nHero: 1_1\nResult: ");
+    ASSERT_NE(block, std::string::npos) << run.out;
+    EXPECT_FALSE(Has(run.out.substr(block), "Result: not ")) << "the floor has a result\n" << run.out;
+    for (const char* line : {"\nBattle time: ", "\nKills: ", "\nDamage taken: ", "\nGained: "})
+        EXPECT_TRUE(Has(run.out.substr(block), line)) << line << "\n" << run.out;
+    EXPECT_FALSE(Has(run.out, "World-map node:")) << run.out;
+    EXPECT_TRUE(Has(run.out, "Account saved\n")) << run.out;
+
+    const std::optional<SavedTower> saved = ReadTower(data.Path());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_FLOAT_EQ(saved->stamina, 55.0f) << "a full counter of 60 less floor 1's 5";
+    EXPECT_EQ(saved->entries, 1);
+}
+
+TEST(TowerFloorRun, AFloorTheHeroMayNotEnterIsRefusedAndNothingIsPaid) {
+    struct Case {
+        const char* label;
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a locked floor", {"--floor", "2"}, "Tower floor 2 is locked for hero 1_1"},
+        {"no such floor", {"--floor", "99"}, "The tower has no floor 99"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        test_support::TempFolder data;
+        const FloorPlay refused = PlayFloor(data.Path(), c.arguments);
+        EXPECT_EQ(refused.status, 1) << refused.out;
+        EXPECT_TRUE(Has(refused.out, c.message + "\n")) << refused.out;
+        EXPECT_FALSE(Has(refused.out, "Tower floor: ")) << "no battle was entered\n" << refused.out;
+        EXPECT_TRUE(Has(refused.out, "Simulation steps: 0\n")) << refused.out;
+        const std::optional<SavedTower> saved = ReadTower(data.Path());
+        ASSERT_TRUE(saved.has_value());
+        EXPECT_FLOAT_EQ(saved->stamina, 60.0f);
+        EXPECT_EQ(saved->entries, 0);
+    }
+}
+
+TEST(TowerFloorRun, TheFloorOptionTakesAFloorNumberAndNotANodeBesideIt) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string error;
+        std::optional<int32_t> floor;
+    };
+    const std::vector<Case> cases{
+        {{"--floor", "3"}, "", 3},
+        {{"--floor"}, "option --floor needs a value", std::nullopt},
+        {{"--floor", "0"}, "option --floor needs a tower floor number, 1 or more, not '0'", std::nullopt},
+        {{"--floor", "top"}, "option --floor needs a tower floor number, 1 or more, not 'top'", std::nullopt},
+        {{"--node", "2", "--floor", "1"}, "options --node and --floor cannot be given together", std::nullopt},
+        {{"--floor", "1", "--node", "1"}, "options --node and --floor cannot be given together", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const app_main::ParsedOptions parsed = app_main::ParseGameOptions(c.arguments);
+        EXPECT_EQ(parsed.error, c.error) << c.arguments.front();
+        if (c.error.empty()) {
+            EXPECT_EQ(parsed.options.floor, c.floor);
+        }
+    }
+}
+
+}  // namespace GAME_FILE_LOCAL
