@@ -12,7 +12,10 @@
 #include "config/heroes/HeroLevelStats.h"
 #include "config/monsters/MonsterConfig.h"
 #include "core/DLog.h"
+#include "dungeon/model/Dungeon.h"
 #include "dungeon/modes/daily/DailyChallengeModeLogic.h"
+#include "dungeon/modes/daily/InitDailyChallengeDungeonSystemCmd.h"
+#include "dungeon/scene/DungeonService.h"
 #include "dungeon/signals/SceneSignals.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/Context.h"
@@ -87,6 +90,19 @@ TEST_F(DailyChallengeModeLogicTest, AStagesStartMakesItsRoundCurrentAndItsClearO
         mode->OnStageCycle(step.stageOrder, step.cycle);
         EXPECT_EQ(mode->RoundId(), step.round) << "stage " << step.stageOrder << " cycle " << static_cast<int>(step.cycle);
     }
+}
+
+TEST_F(DailyChallengeModeLogicTest, TheDungeonSystemStepMakesTheRunsStageStartsNameTheRound) {
+    auto mode = Mode({1, 3});
+    dungeon::Dungeon run;
+    dungeon::DungeonService board;
+    board.SetEntry<dungeon::Dungeon*>(dungeon::DungeonService::Keys::DUNGEON_MONITOR, &run);
+    dungeon::InitDailyChallengeDungeonSystemCmd({&board, mode.get(), nullptr}).Execute();
+
+    run.NotifyStageCycle(2, StageCycle::Start);
+    EXPECT_EQ(mode->RoundId(), 2);
+    run.NotifyStageCycle(2, StageCycle::Clear);
+    EXPECT_EQ(mode->RoundId(), 2);
 }
 
 TEST_F(DailyChallengeModeLogicTest, AMonsterKeepsTheScalesOfTheRoundItWasMadeIn) {

@@ -12,6 +12,7 @@
 #include "dungeon/mode/paths/BattleEnvironmentAssetsPaths.h"
 #include "dungeon/mode/paths/MonsterStatLookups.h"
 #include "dungeon/modes/SetupPassThrough.h"
+#include "dungeon/modes/daily/InitDailyChallengeDungeonSystemCmd.h"
 #include "dungeon/ports/GameStaticData.h"
 #include "dungeon/ports/ModePlayState.h"
 #include "dungeon/setup/BaseFinishSetupDungeonCmd.h"
@@ -39,7 +40,6 @@ namespace {
 constexpr char kInitDailyChallengeBattleEnvironmentCmd[] = "InitDailyChallengeBattleEnvironmentCmd";
 constexpr char kInitDailyChallengeBattleSystemCmd[] = "InitDailyChallengeBattleSystemCmd";
 constexpr char kInitDailyChallengeBattleCameraCmd[] = "InitDailyChallengeBattleCameraCmd";
-constexpr char kInitDailyChallengeDungeonSystemCmd[] = "InitDailyChallengeDungeonSystemCmd";
 constexpr char kInitDailyChallengeRewardSystemCmd[] = "InitDailyChallengeRewardSystemCmd";
 constexpr char kInitDailyChallengeMetricCmd[] = "InitDailyChallengeMetricCmd";
 
@@ -89,7 +89,7 @@ std::vector<std::string> DailyChallengeModeLogic::SetUpSequence() {
             "SpawnMainCharacterCmd",
             "SetMainCameraTargetCmd",
             "InitDungeonSystemCmd",
-            kInitDailyChallengeDungeonSystemCmd,
+            "InitDailyChallengeDungeonSystemCmd",
             kInitDailyChallengeRewardSystemCmd,
             kInitDailyChallengeMetricCmd,
             "DailyChallengeModeFinishSetupDungeonCmd"};
@@ -124,7 +124,7 @@ void DailyChallengeModeLogic::MapBindingContext(platform::inject::InjectionBinde
         .To<SpawnMainCharacterCmd>()
         .To<SetMainCameraTargetCmd>()
         .To<InitDungeonSystemCmd>()
-        .To<SetupPassThrough<kInitDailyChallengeDungeonSystemCmd>>()
+        .To<InitDailyChallengeDungeonSystemCmd>()
         .To<SetupPassThrough<kInitDailyChallengeRewardSystemCmd>>()
         .To<SetupPassThrough<kInitDailyChallengeMetricCmd>>()
         .To<DailyChallengeModeFinishSetupDungeonCmd>()
