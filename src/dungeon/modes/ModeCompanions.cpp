@@ -1,5 +1,7 @@
 #include "dungeon/modes/ModeCompanions.h"
 
+#include <fmt/format.h>
+
 #include <utility>
 
 #include "config/registry/ConfigManager.h"
@@ -64,8 +66,15 @@ std::shared_ptr<config::ConfigManager> ModeCompanions::Configs() const {
 
 void ModeCompanions::CountBattle() { services.battleCounter->SetBattleCount(services.battleCounter->BattleCount() + 1); }
 
-void RequireOwnTables(const std::shared_ptr<config::ConfigManager>& kept, const config::ConfigManager& asked) {
+void CompanionModeLogic::RequireOwnTables(const std::shared_ptr<config::ConfigManager>& kept,
+                                          const config::ConfigManager& asked) const {
     if (kept.get() != &asked) throw platform::Error("A battle mode builds monsters from its own tables only");
+}
+
+const config::Stage& CompanionModeLogic::FoundStage(bool found, const config::Stage* stage, const char* table,
+                                                    int32_t stageId) {
+    if (!found || stage == nullptr) throw platform::Error(fmt::format("The {0} table has no stage {1}", table, stageId));
+    return *stage;
 }
 
 }  // namespace dungeon

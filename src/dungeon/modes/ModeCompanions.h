@@ -4,9 +4,11 @@
 #include <memory>
 
 #include "dungeon/mode/BattleModeParts.h"
+#include "dungeon/mode/IBattleModeLogic.h"
 
 namespace config {
 class ConfigManager;
+struct Stage;
 }
 namespace platform::inject {
 class InjectionBinder;
@@ -18,7 +20,6 @@ class AdventurePlayState;
 class DefaultEquippedEquipmentVisualInfo;
 class EquipmentVisualRules;
 class GameStaticData;
-class IBattleModeLogic;
 class ModePlayState;
 
 // The services the tower, daily-challenge and raid modes share.
@@ -81,7 +82,30 @@ private:
     std::unique_ptr<IOnBattleLoseLogic> loseLogic;
 };
 
-// A mode builds its monsters from the tables it read: anything else throws.
-void RequireOwnTables(const std::shared_ptr<config::ConfigManager>& kept, const config::ConfigManager& asked);
+// A battle mode whose companions are ModeCompanions: its screens, win and
+// lose logics and equipment looks are theirs; it sends no potion event,
+// fights with the PVE preset, and each load counts one battle.
+class CompanionModeLogic : public IBattleModeLogic {
+public:
+    void OnStartLoadScene() override { companions.CountBattle(); }
+    IOnBattleLoseLogic& OnDungeonLoseLogic() override { return companions.Lose(); }
+    IOnBattleWinLogic& OnDungeonWinLogic() override { return companions.Win(); }
+    IBattleInterfaceLogic& GetDungeonInterfaceLogic() override { return companions.Interface(); }
+    IEquippedEquipmentVisualInfo& EquippedEquipmentVisualInfo() override { return companions.Visuals(); }
+    void SendUseHpPotionMetric(Metric&, const userdata::MainCharacterData&, const battle::HealthComponent&) override {}
+    userdata::Preset GetPreset() override { return userdata::Preset::PVE; }
+
+protected:
+    explicit CompanionModeLogic(ModeServices services) : companions(std::move(services)) {}
+
+    // A mode builds its monsters from the tables it read: anything else
+    // throws.
+    void RequireOwnTables(const std::shared_ptr<config::ConfigManager>& kept, const config::ConfigManager& asked) const;
+    // The stage a mode's table found; a stage it lacks throws, naming the
+    // table.
+    static const config::Stage& FoundStage(bool found, const config::Stage* stage, const char* table, int32_t stageId);
+
+    ModeCompanions companions;
+};
 
 }  // namespace dungeon

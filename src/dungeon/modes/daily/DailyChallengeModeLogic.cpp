@@ -1,7 +1,5 @@
 #include "dungeon/modes/daily/DailyChallengeModeLogic.h"
 
-#include <fmt/format.h>
-
 #include <utility>
 
 #include "config/fighters/MonsterData.h"
@@ -28,7 +26,6 @@
 #include "dungeon/signals/SceneSignals.h"
 #include "dungeon/spawn/SpawnMainCharacterCmd.h"
 #include "dungeon/ui/hud/InitHUDPoolCmd.h"
-#include "platform/Error.h"
 #include "platform/inject/CommandBinder.h"
 #include "userdata/MainCharacterData.h"
 
@@ -48,7 +45,7 @@ constexpr char kInitDailyChallengeMetricCmd[] = "InitDailyChallengeMetricCmd";
 DailyChallengeModeLogic::DailyChallengeModeLogic(const config::DailyChallengeConfig::Dungeon& row,
                                                  std::shared_ptr<userdata::MainCharacterData> hero,
                                                  std::vector<int32_t> samples, ModeServices services)
-    : companions(std::move(services)), mainCharacterData(std::move(hero)), sampleIds(std::move(samples)) {
+    : CompanionModeLogic(std::move(services)), mainCharacterData(std::move(hero)), sampleIds(std::move(samples)) {
     core::NotNullReference::Check(mainCharacterData.get(), "MainCharacterData");
     configManager = companions.Configs();
     dailyChallengeConfig = configManager->GetConfig<config::DailyChallengeConfig>();
@@ -100,8 +97,6 @@ void DailyChallengeModeLogic::OnStageCycle(int32_t stageOrder, StageCycle cycle)
     if (const config::DailyChallengeConfig::Round* round = dailyChallengeConfig->GetRoundByStageOrder(stageOrder))
         roundId = round->id;
 }
-
-void DailyChallengeModeLogic::OnStartLoadScene() { companions.CountBattle(); }
 
 void DailyChallengeModeLogic::MapBindingContext(platform::inject::InjectionBinder& injectionBinder,
                                                 platform::inject::CommandBinder& commandBinder) {
@@ -159,9 +154,8 @@ bool DailyChallengeModeLogic::FindDungeonInfo(int32_t id, const config::IDungeon
 
 const config::Stage& DailyChallengeModeLogic::GetStageInfo(int32_t stageId) {
     const config::Stage* stage = nullptr;
-    if (!dailyChallengeConfig->FindStageById(stageId, stage))
-        throw platform::Error(fmt::format("The daily challenge table has no stage {0}", stageId));
-    return *stage;
+    const bool found = dailyChallengeConfig->FindStageById(stageId, stage);
+    return FoundStage(found, stage, "daily challenge", stageId);
 }
 
 bool DailyChallengeModeLogic::IsCanResurrection() {

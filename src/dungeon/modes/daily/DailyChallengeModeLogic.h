@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "config/dungeon/daily/DailyChallengeConfig.h"
-#include "dungeon/mode/IBattleModeLogic.h"
 #include "dungeon/model/DungeonCycles.h"
 #include "dungeon/modes/ModeCompanions.h"
 
@@ -17,7 +16,7 @@ namespace dungeon {
 // (the table's default stage for a sample it lacks). The stage being played
 // names the current round, whose attack, defence and health scales every
 // monster made from then on keeps.
-class DailyChallengeModeLogic : public IBattleModeLogic {
+class DailyChallengeModeLogic : public CompanionModeLogic {
 public:
     // Reads the challenge table of the play state's registry at once; a
     // missing hero, service or table throws "{0} is null".
@@ -40,7 +39,6 @@ public:
     // table's rounds keeps the last round); its clear and end change nothing.
     void OnStageCycle(int32_t stageOrder, StageCycle cycle);
 
-    void OnStartLoadScene() override;
     void MapBindingContext(platform::inject::InjectionBinder& injectionBinder,
                            platform::inject::CommandBinder& commandBinder) override;
     std::unique_ptr<IBattleEnvironmentAssetsPath> BattleEnvironmentAssetsPath() override;
@@ -55,24 +53,17 @@ public:
     config::BattleMode BattleMode() override { return config::BattleMode::DailyChallenge; }
     // Throws for a stage the challenge table lacks.
     const config::Stage& GetStageInfo(int32_t stageId) override;
-    IOnBattleLoseLogic& OnDungeonLoseLogic() override { return companions.Lose(); }
-    IOnBattleWinLogic& OnDungeonWinLogic() override { return companions.Win(); }
-    IBattleInterfaceLogic& GetDungeonInterfaceLogic() override { return companions.Interface(); }
-    IEquippedEquipmentVisualInfo& EquippedEquipmentVisualInfo() override { return companions.Visuals(); }
     // The same start logic for the whole run.
     std::shared_ptr<IDungeonStartLogic> GetDungeonStartLogic() override { return companions.KeptStartLogic(); }
     bool IsCanResurrection() override;
-    void SendUseHpPotionMetric(Metric&, const userdata::MainCharacterData&, const battle::HealthComponent&) override {}
     // The challenge's stamina cost.
     int32_t KeyRequire() override { return dungeonInfo.keyRequire; }
     const userdata::MainCharacterData& MainCharacterData() override { return *mainCharacterData; }
-    userdata::Preset GetPreset() override { return userdata::Preset::PVE; }
 
 private:
     // The stages of the rounds' samples.
     std::vector<int32_t> RoundStageIds() const;
 
-    ModeCompanions companions;
     std::shared_ptr<config::ConfigManager> configManager;
     std::shared_ptr<const config::DailyChallengeConfig> dailyChallengeConfig;
     std::shared_ptr<userdata::MainCharacterData> mainCharacterData;

@@ -50,10 +50,10 @@ constexpr const char* kBossType = "boss";
 
 RaidBossModeLogic::RaidBossModeLogic(const config::RaidBossConfig::Room& room, RaidTeamData team,
                                      std::shared_ptr<RaidMonsterStatsLogic> statsLogic, ModeServices services)
-    : roomInfo(room),
+    : CompanionModeLogic(std::move(services)),
+      roomInfo(room),
       teamData(std::move(team)),
-      monsterStatsLogic(std::move(statsLogic)),
-      companions(std::move(services)) {
+      monsterStatsLogic(std::move(statsLogic)) {
     core::NotNullReference::Check(teamData.MainCharacterData.get(), "MainCharacterData");
     core::NotNullReference::Check(monsterStatsLogic.get(), "RaidMonsterStatsLogic");
 }
@@ -90,8 +90,6 @@ std::vector<std::string> RaidBossModeLogic::SetUpSequence() {
 void RaidBossModeLogic::SetOnBossHasDataCallback(std::function<void()> callback) {
     if (callback) onBossHasDataCallbacks.push_back(std::move(callback));
 }
-
-void RaidBossModeLogic::OnStartLoadScene() { companions.CountBattle(); }
 
 void RaidBossModeLogic::MapBindingContext(platform::inject::InjectionBinder& injectionBinder,
                                           platform::inject::CommandBinder& commandBinder) {
@@ -175,8 +173,8 @@ bool RaidBossModeLogic::FindDungeonInfo(int32_t id, const config::IDungeonInfo*&
 
 const config::Stage& RaidBossModeLogic::GetStageInfo(int32_t stageId) {
     const config::Stage* stage = nullptr;
-    if (!Table().FindStageById(stageId, stage)) throw platform::Error(fmt::format("The raid table has no stage {0}", stageId));
-    return *stage;
+    const bool found = Table().FindStageById(stageId, stage);
+    return FoundStage(found, stage, "raid", stageId);
 }
 
 bool RaidBossModeLogic::IsCanResurrection() { return Table().GetConfigConstants().enableResurrectionInDungeon; }

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "config/dungeon/raid/RaidBossConfig.h"
-#include "dungeon/mode/IBattleModeLogic.h"
 #include "dungeon/mode/paths/RaidMonsterStatsLogic.h"
 #include "dungeon/modes/ModeCompanions.h"
 #include "dungeon/modes/raid/RaidTeamData.h"
@@ -17,7 +16,7 @@ namespace dungeon {
 // the raid's stat logic sizes to the team's hero. The first monster of type
 // "boss" made in the run is kept as the run's boss; the callbacks registered
 // before it run once, in the order registered, when it is made.
-class RaidBossModeLogic : public IBattleModeLogic {
+class RaidBossModeLogic : public CompanionModeLogic {
 public:
     // A missing hero, stat logic or service throws "{0} is null".
     RaidBossModeLogic(const config::RaidBossConfig::Room& roomInfo, RaidTeamData teamData,
@@ -35,7 +34,6 @@ public:
     std::shared_ptr<config::MonsterData> BossData() const { return bossData; }
     void SetOnBossHasDataCallback(std::function<void()> callback);
 
-    void OnStartLoadScene() override;
     void MapBindingContext(platform::inject::InjectionBinder& injectionBinder,
                            platform::inject::CommandBinder& commandBinder) override;
     std::unique_ptr<IBattleEnvironmentAssetsPath> BattleEnvironmentAssetsPath() override;
@@ -50,18 +48,12 @@ public:
     config::BattleMode BattleMode() override { return config::BattleMode::RaidBoss; }
     // Throws for a stage the raid table lacks.
     const config::Stage& GetStageInfo(int32_t stageId) override;
-    IOnBattleLoseLogic& OnDungeonLoseLogic() override { return companions.Lose(); }
-    IOnBattleWinLogic& OnDungeonWinLogic() override { return companions.Win(); }
-    IBattleInterfaceLogic& GetDungeonInterfaceLogic() override { return companions.Interface(); }
-    IEquippedEquipmentVisualInfo& EquippedEquipmentVisualInfo() override { return companions.Visuals(); }
     // The same start logic for the whole run.
     std::shared_ptr<IDungeonStartLogic> GetDungeonStartLogic() override { return companions.KeptStartLogic(); }
     bool IsCanResurrection() override;
-    void SendUseHpPotionMetric(Metric&, const userdata::MainCharacterData&, const battle::HealthComponent&) override {}
     // The room's stamina cost.
     int32_t KeyRequire() override { return roomInfo.staminaRequire; }
     const userdata::MainCharacterData& MainCharacterData() override { return *teamData.MainCharacterData; }
-    userdata::Preset GetPreset() override { return userdata::Preset::PVE; }
 
 private:
     // Throws until MapBindingContext has run.
@@ -70,7 +62,6 @@ private:
     config::RaidBossConfig::Room roomInfo;
     RaidTeamData teamData;
     std::shared_ptr<RaidMonsterStatsLogic> monsterStatsLogic;
-    ModeCompanions companions;
     std::shared_ptr<config::ConfigManager> configManager;
     std::shared_ptr<const config::RaidBossConfig> raidBossConfig;
     std::shared_ptr<config::MonsterData> bossData;

@@ -38,7 +38,7 @@ namespace dungeon {
 
 BloodyTowerModeLogic::BloodyTowerModeLogic(std::shared_ptr<const config::BloodyTowerFloorInfo> floorInfo,
                                            CurrentHero currentHero, ModeServices services)
-    : info(std::move(floorInfo)), currentHero(std::move(currentHero)), companions(std::move(services)) {
+    : CompanionModeLogic(std::move(services)), info(std::move(floorInfo)), currentHero(std::move(currentHero)) {
     core::NotNullReference::Check(info.get(), "BloodyTowerFloorInfo");
     if (!this->currentHero) core::NotNullReference::Check(static_cast<const void*>(nullptr), "CurrentHero");
 }
@@ -94,8 +94,6 @@ void BloodyTowerModeLogic::ProtectMapBindingContext(platform::inject::InjectionB
         .InSequence();
 }
 
-void BloodyTowerModeLogic::OnStartLoadScene() { companions.CountBattle(); }
-
 void BloodyTowerModeLogic::MapBindingContext(platform::inject::InjectionBinder& injectionBinder,
                                              platform::inject::CommandBinder& commandBinder) {
     companions.Services().modeState->SetCurrentBloodyDungeon(info->id);
@@ -146,8 +144,8 @@ bool BloodyTowerModeLogic::FindDungeonInfo(int32_t id, const config::IDungeonInf
 
 const config::Stage& BloodyTowerModeLogic::GetStageInfo(int32_t stageId) {
     const config::Stage* stage = nullptr;
-    if (!Table().FindStageById(stageId, stage)) throw platform::Error(fmt::format("The tower table has no stage {0}", stageId));
-    return *stage;
+    const bool found = Table().FindStageById(stageId, stage);
+    return FoundStage(found, stage, "tower", stageId);
 }
 
 std::shared_ptr<IDungeonStartLogic> BloodyTowerModeLogic::GetDungeonStartLogic() {

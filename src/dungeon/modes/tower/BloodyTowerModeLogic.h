@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "dungeon/mode/IBattleModeLogic.h"
 #include "dungeon/modes/ModeCompanions.h"
 
 namespace config {
@@ -18,7 +17,7 @@ namespace dungeon {
 // the tower table's monsters. Its set-up sequence is the adventure's without
 // the death penalty, the player corpses and the item drops, ending in the
 // tower's own finish.
-class BloodyTowerModeLogic : public IBattleModeLogic {
+class BloodyTowerModeLogic : public CompanionModeLogic {
 public:
     // The player's current hero, asked at every call.
     using CurrentHero = std::function<std::shared_ptr<userdata::MainCharacterData>()>;
@@ -34,7 +33,6 @@ public:
 
     const config::BloodyTowerFloorInfo& Floor() const { return *info; }
 
-    void OnStartLoadScene() override;
     void MapBindingContext(platform::inject::InjectionBinder& injectionBinder,
                            platform::inject::CommandBinder& commandBinder) override;
     std::unique_ptr<IBattleEnvironmentAssetsPath> BattleEnvironmentAssetsPath() override;
@@ -50,19 +48,13 @@ public:
     config::BattleMode BattleMode() override { return config::BattleMode::BloodyTower; }
     // Throws for a stage the tower table lacks.
     const config::Stage& GetStageInfo(int32_t stageId) override;
-    IOnBattleLoseLogic& OnDungeonLoseLogic() override { return companions.Lose(); }
-    IOnBattleWinLogic& OnDungeonWinLogic() override { return companions.Win(); }
-    IBattleInterfaceLogic& GetDungeonInterfaceLogic() override { return companions.Interface(); }
-    IEquippedEquipmentVisualInfo& EquippedEquipmentVisualInfo() override { return companions.Visuals(); }
     // A new start logic at every call.
     std::shared_ptr<IDungeonStartLogic> GetDungeonStartLogic() override;
     // The tower's switch, read at every call.
     bool IsCanResurrection() override;
-    void SendUseHpPotionMetric(Metric&, const userdata::MainCharacterData&, const battle::HealthComponent&) override {}
     // The floor's stamina cost.
     int32_t KeyRequire() override;
     const userdata::MainCharacterData& MainCharacterData() override;
-    userdata::Preset GetPreset() override { return userdata::Preset::PVE; }
 
 protected:
     // Binds the set-up sequence to FinishLoadDungeonSignal.
@@ -75,7 +67,6 @@ private:
 
     std::shared_ptr<const config::BloodyTowerFloorInfo> info;
     CurrentHero currentHero;
-    ModeCompanions companions;
     std::shared_ptr<config::ConfigManager> configManager;
     std::shared_ptr<const config::BloodyTowerConfig> bloodyTowerConfig;
     // The hero handed out last, kept while it is read.
