@@ -21,7 +21,7 @@ GROUND, BODY, HEAD, JOINTS = 0, 1, 2, 3
 HEAD_EFFECTS = {
     "KnockbackModifierLoop", "StunLoop", "ShackleLoop", "Cursed", "Freeze", "Shock", "SilentFx", "Poison",
     "ImmuneLoop", "CcImmune", "CcImmuneStartup", "BeHitImmune", "MimicAppearanceNotification", "KillIndicator",
-    "WeaknessFx", "RageFx", "InstantDeathFx", "ColdBurn",
+    "WeaknessFx", "RageFx", "InstantDeathFx", "ColdBurn", "AttackUpLoop", "AttackDownLoop",
 }
 # Effects on the ground: spawns, gates, drops, tombs, waves.
 GROUND_PREFIXES = ("Gate", "DropItem", "Char_", "PlayerCorpseTomb", "BlastWave", "LevelUpInDungeon", "Resurrection",
@@ -32,10 +32,17 @@ JOINT_EFFECTS = {"BurnLoop": ["spine01_joint", "hand_r", "HeadPivot"]}
 # Marks that stay on their fighter until whoever started them ends them (the
 # kill-target indicator lasts as long as its monster lives): the table gives
 # them the longest duration it can hold, and their particles loop.
-LASTING_EFFECTS = {"KillIndicator"}
+# The attack loops stay over a head while an attack change or a tether lasts.
+LASTING_EFFECTS = {"KillIndicator", "AttackUpLoop", "AttackDownLoop"}
 LASTING_FRAMES = 2**31 - 1
 # Components that mark an effect's object for the battle screen.
 MARKERS = {"KillIndicator": [{"type": "MonsterIndicatorView"}]}
+# The barrier between two stages: the dungeon places one per gate and puts
+# it on layer "Gate", where it stops every fighter's move until the gate
+# opens and hides it. As tall as the map's walls; drawn as a yellow bar.
+GATE = "GateCollider"
+GATE_HEIGHT = 20
+GATE_BAR = {"type": "ShapeRenderer", "shape": "Rect", "width": 0.3, "height": 4, "color": "FACC15", "sortingOrder": 1}
 # How long every other status effect plays, in frames of 30 a second.
 EFFECT_FRAMES = 15
 # Every effect's particle burst, in seconds.
@@ -103,7 +110,16 @@ def asset(names):
     return result
 
 
+def gate_template():
+    # Instantiated by the dungeon rather than played: it never returns to the pool by itself.
+    wall = {"type": "BoxCollider", "centerX": 0, "centerY": GATE_HEIGHT / 2 - 1, "sizeX": 1, "sizeY": GATE_HEIGHT}
+    return {"name": GATE, "components": [{"type": "EffectGameObjectItem", "initialSize": 2}, wall],
+            "children": [{"name": "Bar", "position": [0, GATE_BAR["height"] / 2, 0], "components": [GATE_BAR]}]}
+
+
 def template(name):
+    if name == GATE:
+        return gate_template()
     # Status loops draw a ring, everything else a burst.
     shape = "Ring" if position_of(name) in (HEAD, JOINTS) or name.endswith("Loop") else "Burst"
     particles = {"type": "ParticleSystem", "duration": PARTICLE_SECONDS, "startLifetime": PARTICLE_SECONDS}
