@@ -11,7 +11,7 @@
 #include "config/economy/relics/AncientEquipmentConfig.h"
 #include "config/fighters/FighterFixture.h"
 #include "core/DLog.h"
-#include "dungeon/events/QuestType.h"
+#include "config/enums/QuestType.h"
 #include "dungeon/modes/tower/EnterBloodyTowerCmd.h"
 #include "dungeon/signals/WinSignals.h"
 #include "platform/engine/MonotonicClock.h"
@@ -89,7 +89,7 @@ protected:
         hero.GetBloodyTowerProgressData().bloodyTowerFloorDatas = {{1, userdata::FloorStatus::Cleared1Star},
                                                                    {2, userdata::FloorStatus::Unlocked},
                                                                    {3, userdata::FloorStatus::Locked}};
-        questProgress.AddListener([this](dungeon::QuestType type, int32_t amount) {
+        questProgress.AddListener([this](config::QuestType type, int32_t amount) {
             timeline.push_back(fmt::format("quest {0} {1}", static_cast<int>(type), amount));
         });
         loadDungeon.AddListener([this](std::shared_ptr<dungeon::IBattleModeLogic> mode, dungeon::BattleSeed seed) {

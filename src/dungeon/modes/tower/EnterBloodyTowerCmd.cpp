@@ -11,7 +11,7 @@
 #include "config/economy/relics/AncientUtils.h"
 #include "config/registry/ConfigManager.h"
 #include "core/NotNullReference.h"
-#include "dungeon/events/QuestType.h"
+#include "config/enums/QuestType.h"
 #include "dungeon/ports/GameStaticData.h"
 #include "dungeon/signals/WinSignals.h"
 #include "helpers/TimeUtils.h"
@@ -56,7 +56,7 @@ void EnterBloodyTowerCmd::Execute(std::shared_ptr<const config::BloodyTowerFloor
 
     hero->GetStaminaData().ConsumeKey(static_cast<float>(info->staminaRequire));
     hero->GetBloodyTowerProgressData().OnEnterTower(helpers::TimeUtils::CurrentTimeInSecond());
-    services_.questProgress->Dispatch(QuestType::PLAY_TOWER, 1);
+    services_.questProgress->Dispatch(config::QuestType::PLAY_TOWER, 1);
     services_.requestSave();
     const BattleSeed seed = services_.battleSeed ? services_.battleSeed() : BattleSeed{};
     services_.loadDungeon->Dispatch(services_.makeMode(info), seed);
