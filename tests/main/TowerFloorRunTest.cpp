@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -38,23 +39,31 @@ FloorPlay PlayFloor(const std::filesystem::path& dataDir, std::vector<std::strin
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-// What the save holds of the hero's stamina and tower entries.
+// What the save holds of the hero's stamina, tower entries and the first
+// two floors.
 struct SavedTower {
     float stamina = -1.0f;
     int32_t entries = -1;
+    userdata::FloorStatus floor1 = userdata::FloorStatus::UnAvailable;
+    userdata::FloorStatus floor2 = userdata::FloorStatus::UnAvailable;
 };
 
 std::optional<SavedTower> ReadTower(const std::filesystem::path& dataDir) {
     const auto account = app_test::ReadSavedAccount(dataDir);
     userdata::MainCharacterData* hero = account ? account->GetCurrentCharacterData() : nullptr;
     if (hero == nullptr) return std::nullopt;
-    return SavedTower{hero->GetStaminaData().curKey, hero->GetBloodyTowerProgressData().entryCount};
+    userdata::BloodyTowerProgressData& tower = hero->GetBloodyTowerProgressData();
+    const auto status = [&tower](int32_t floor) {
+        const userdata::BloodyTowerFloorData* data = tower.GetBloodyTowerFloorData(floor);
+        return data ? data->floorStatus : userdata::FloorStatus::UnAvailable;
+    };
+    return SavedTower{hero->GetStaminaData().curKey, tower.entryCount, status(1), status(2)};
 }
 
 // `game --headless --fast --floor 1` enters floor 1 through the tower's
 // check and entry, plays it to its result and prints the floor's block as a
 // node run does, then saves with the floor's stamina paid and the entry
-// counted.
+// counted; a won floor keeps its stars and unlocks floor 2.
 TEST(TowerFloorRun, FloorOnePlaysToItsResultPrintsItsBlockAndSavesTheEntry) {
     test_support::TempFolder data;
     const FloorPlay run = PlayFloor(data.Path(), {"--floor", "1", "--seed", "7"});
@@ -71,6 +80,14 @@ TEST(TowerFloorRun, FloorOnePlaysToItsResultPrintsItsBlockAndSavesTheEntry) {
     ASSERT_TRUE(saved.has_value());
     EXPECT_FLOAT_EQ(saved->stamina, 55.0f) << "a full counter of 60 less floor 1's 5";
     EXPECT_EQ(saved->entries, 1);
+    int stars = -1;
+    if (std::sscanf(run.out.c_str() + run.out.find("Result: "), "Result: won with %d stars", &stars) == 1) {
+        EXPECT_EQ(static_cast<int>(saved->floor1), static_cast<int>(userdata::FloorStatus::Unlocked) + stars);
+        EXPECT_EQ(saved->floor2, userdata::FloorStatus::Unlocked);
+    } else {
+        EXPECT_EQ(saved->floor1, userdata::FloorStatus::Unlocked) << "a lost floor stays as it was";
+        EXPECT_EQ(saved->floor2, userdata::FloorStatus::Locked);
+    }
 }
 
 TEST(TowerFloorRun, AFloorTheHeroMayNotEnterIsRefusedAndNothingIsPaid) {

@@ -231,8 +231,8 @@ struct WorldMapNodeRun::Parts {
         const bool autoPlay = settings.autoPlay;
         binder.Get<dungeon::OnDungeonStartSignal>()->AddOnce([record, autoPlay, &binder] {
             record->started = true;
-            core::DLog::Log(fmt::format("The battle of {0} started; battle pointers: {1}", BattleName(*record),
-                                        dungeon::InstalledBattlePointers(binder)));
+            core::DLog::Log(fmt::format("{0} {1} started; battle pointers: {2}", record->tower ? "Tower floor" : "Node",
+                                        record->node, dungeon::InstalledBattlePointers(binder)));
             if (autoPlay) binder.Get<dungeon::SetEnableAISignal>()->Dispatch(true);
         });
         binder.Get<battle::FinishSpawnMonsterSignal>()->AddListener([record](core::Entity*) { ++record->monstersSpawned; });
