@@ -109,7 +109,7 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     std::vector<std::string> standIns = BindStandIns(binder, parts.standIns, parts.enterNode);
     context.Commands().Bind<dungeon::LoadDungeonSignal>().To<dungeon::LoadDungeonCmd>();
     context.Commands().Bind<dungeon::CheckEnterBloodyTowerFloorSignal>().To<dungeon::CheckEnterBloodyTowerFloorCmd>();
-    BindTowerEntry(binder, parts.standIns.currentHero);
+    for (std::string& name : BindTowerEntry(binder, parts.standIns.currentHero)) standIns.push_back(std::move(name));
     context.Commands().Bind<dungeon::EnterBloodyTowerSignal>().To<dungeon::EnterBloodyTowerCmd>();
     return standIns;
 }

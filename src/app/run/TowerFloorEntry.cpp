@@ -9,7 +9,7 @@
 
 #include "app/run/AdventureHeroRunData.h"
 #include "app/standins/StandInGameStaticData.h"
-#include "app/standins/StandInSceneLoader.h"
+#include "app/standins/StandInTowerServices.h"
 #include "av/localization/Localization.h"
 #include "config/dungeon/tower/BloodyTowerConfig.h"
 #include "config/registry/ConfigManager.h"
@@ -69,52 +69,6 @@ public:
     void GetEquipmentVisualInfo(const userdata::MainCharacterData&, config::EquipmentType, bool,
                                 dungeon::CharacterVisualInfo&) override {}
     void GetEquippedPet(const userdata::MainCharacterData&, dungeon::PetCollectVisualData&) override {}
-};
-
-// The tower analytics until the analytics service lands: each event is
-// written to the log.
-class LoggedTowerEntryMetric final : public dungeon::TowerEntryMetric {
-public:
-    void SendPlayerProgressionEnterTowerMode(const dungeon::TowerPlayerProgressionData& data,
-                                             const dungeon::TowerEntryBoosts&, const dungeon::AncientEquipmentMetric&,
-                                             const dungeon::AncientEquipmentMetric&, const std::string& floor,
-                                             const std::string& highest) override {
-        Log(fmt::format("EnterTowerMode floor {0} (dungeon {1}), highest {2}", floor, data.floorId, highest));
-    }
-    void StartTrackPlayerProgressionWinInTowerMode(double now, const dungeon::TowerPlayerProgressionData&,
-                                                   const dungeon::AncientEquipmentMetric&,
-                                                   const dungeon::AncientEquipmentMetric&, const std::string& floor,
-                                                   const std::string&) override {
-        Log(fmt::format("StartTrackWinInTowerMode floor {0} at {1:.2f}", floor, now));
-    }
-    void StartTrackPlayerProgressionDieInTowerMode(const dungeon::TowerPlayerProgressionData&,
-                                                   const dungeon::AncientEquipmentMetric&,
-                                                   const dungeon::AncientEquipmentMetric&, double now,
-                                                   const std::string& floor, const std::string&) override {
-        Log(fmt::format("StartTrackDieInTowerMode floor {0} at {1:.2f}", floor, now));
-    }
-    void StartTrackPlayerProgressionLoseTowerMode(const dungeon::TowerPlayerProgressionData&,
-                                                  const dungeon::AncientEquipmentMetric&,
-                                                  const dungeon::AncientEquipmentMetric&, const std::string&,
-                                                  double now, const std::string& floor, const std::string&) override {
-        Log(fmt::format("StartTrackLoseTowerMode floor {0} at {1:.2f}", floor, now));
-    }
-    void SendPlayerProgressionStartMatch(const dungeon::TowerPlayerProgressionData&, config::BattleMode,
-                                         const std::string&, int32_t) override {
-        Log("StartMatch BloodyTower");
-    }
-    void StartTrackPlayerProgressionEndMatch(const dungeon::TowerPlayerProgressionData&, config::BattleMode,
-                                             const std::string&, int32_t, double now) override {
-        Log(fmt::format("StartTrackEndMatch BloodyTower at {0:.2f}", now));
-    }
-    void SendAncientEnterPvE(int32_t groupId, int32_t subId, const dungeon::AncientEquipmentMetric& ancient1,
-                             const dungeon::AncientEquipmentMetric& ancient2) override {
-        Log(fmt::format("AncientEnterPvE hero {0}_{1}, relics {2} and {3}", groupId, subId, ancient1.skillId,
-                        ancient2.skillId));
-    }
-
-private:
-    static void Log(const std::string& event) { core::DLog::Log("Analytics: " + event); }
 };
 
 // What the game's tower mode keeps of its own for the services it hands
@@ -177,19 +131,6 @@ private:
     AdventureHeroRunData runData;
 };
 
-// The tower popup is not in the game yet: asking for it ends the battle
-// session, as going back to the main scene does.
-std::shared_ptr<dungeon::ShowBloodyTowerPopupSignal> TowerPopupAsMainScene(
-    const std::shared_ptr<dungeon::SceneLoader>& sceneLoader) {
-    auto signal = std::make_shared<dungeon::ShowBloodyTowerPopupSignal>();
-    std::weak_ptr<StandInSceneLoader> loader = std::dynamic_pointer_cast<StandInSceneLoader>(sceneLoader);
-    signal->AddListener([loader] {
-        core::DLog::Log("The tower popup is not in the game yet; the player goes back to the main scene");
-        if (const auto shown = loader.lock()) shown->LoadMainScene();
-    });
-    return signal;
-}
-
 }  // namespace tower_floor_entry
 
 using namespace tower_floor_entry;
@@ -222,16 +163,21 @@ FloorEntry CheckFloorEntry(userdata::MainCharacterData& hero, config::ConfigMana
     return {row, {}};
 }
 
-void BindTowerEntry(platform::inject::InjectionBinder& application,
-                    std::function<userdata::MainCharacterData*()> currentHero) {
+std::vector<std::string> BindTowerEntry(platform::inject::InjectionBinder& application,
+                                        std::function<userdata::MainCharacterData*()> currentHero) {
+    std::vector<std::string> standIns;
     auto& playState = dynamic_cast<StandInGameStaticData&>(*application.Get<dungeon::GameStaticData>());
     if (!application.HasBinding<dungeon::ShowBloodyTowerPopupSignal>()) {
         application.Bind<dungeon::ShowBloodyTowerPopupSignal>().ToValue(
             TowerPopupAsMainScene(application.Get<dungeon::SceneLoader>()));
+        standIns.emplace_back("dungeon::ShowBloodyTowerPopupSignal");
+    }
+    if (!application.HasBinding<dungeon::TowerEntryMetric>()) {
+        application.Bind<dungeon::TowerEntryMetric>().ToValue(std::make_shared<StandInTowerEntryMetric>());
+        standIns.emplace_back("dungeon::TowerEntryMetric");
     }
     if (!application.HasBinding<dungeon::UpdateFirstAnniversaryQuestProgressSignal>())
         application.Bind<dungeon::UpdateFirstAnniversaryQuestProgressSignal>().ToSingleton();
-    auto metric = std::make_shared<LoggedTowerEntryMetric>();
     dungeon::EnterBloodyTowerCmd::Services services;
     services.playState = &playState;
     services.currentHero = currentHero;
@@ -248,11 +194,11 @@ void BindTowerEntry(platform::inject::InjectionBinder& application,
     };
     services.questProgress = application.Get<dungeon::UpdateFirstAnniversaryQuestProgressSignal>().get();
     services.loadDungeon = application.Get<dungeon::LoadDungeonSignal>().get();
-    services.metric = metric.get();
+    services.metric = application.Get<dungeon::TowerEntryMetric>().get();
     services.time = application.TryGet<platform::engine::TimeSource>().get();
-    application.Bind<dungeon::TowerEntryMetric>().ToValue(std::move(metric));
     application.Bind<dungeon::EnterBloodyTowerCmd::Services>().ToValue(
         std::make_shared<dungeon::EnterBloodyTowerCmd::Services>(std::move(services)));
+    return standIns;
 }
 
 }  // namespace app
