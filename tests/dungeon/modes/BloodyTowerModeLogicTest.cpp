@@ -112,6 +112,17 @@ TEST_F(BloodyTowerModeLogicTest, TheFloorsCostAndItsOwnAnswers) {
     EXPECT_NE(mode->GetDungeonStartLogic(), mode->GetDungeonStartLogic()) << "a new start logic at every call";
 }
 
+TEST_F(BloodyTowerModeLogicTest, TheResurrectionSwitchIsTheTowerTablesAtTheMomentItIsAsked) {
+    auto mode = BoundMode();
+    EXPECT_FALSE(mode->IsCanResurrection());
+    std::string text = test_support::ShippedTableText("BloodyTowerConfig");
+    const std::string off = "\"enableResurrectionInDungeon\": false";
+    ASSERT_NE(text.find(off), std::string::npos);
+    text.replace(text.find(off), off.size(), "\"enableResurrectionInDungeon\": true");
+    configs->MapConfig<config::BloodyTowerConfig>(text);
+    EXPECT_TRUE(mode->IsCanResurrection()) << "the table loaded after the entry";
+}
+
 TEST_F(BloodyTowerModeLogicTest, TheHeroIsThePlayersCurrentOneAtEveryCall) {
     auto mode = BoundMode();
     const userdata::MainCharacterData* first = &mode->MainCharacterData();

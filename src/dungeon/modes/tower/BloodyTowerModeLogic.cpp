@@ -152,7 +152,12 @@ std::shared_ptr<IDungeonStartLogic> BloodyTowerModeLogic::GetDungeonStartLogic()
     return std::make_shared<DefaultDungeonStartLogic>();
 }
 
-bool BloodyTowerModeLogic::IsCanResurrection() { return Table().GetConfigConstant().enableResurrectionInDungeon; }
+bool BloodyTowerModeLogic::IsCanResurrection() {
+    Table();
+    const auto current = configManager->GetConfig<config::BloodyTowerConfig>();
+    core::NotNullReference::Check(current.get(), "BloodyTowerConfig");
+    return current->GetConfigConstant().enableResurrectionInDungeon;
+}
 
 int32_t BloodyTowerModeLogic::KeyRequire() { return info->staminaRequire; }
 

@@ -50,7 +50,8 @@ public:
     const config::Stage& GetStageInfo(int32_t stageId) override;
     // A new start logic at every call.
     std::shared_ptr<IDungeonStartLogic> GetDungeonStartLogic() override;
-    // The tower's switch, read at every call.
+    // The tower's switch, read from the registry's tower table at every
+    // call, so a table loaded again during the run counts.
     bool IsCanResurrection() override;
     // The floor's stamina cost.
     int32_t KeyRequire() override;
