@@ -7,9 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "config/ConfigTables.h"
+#include "config/dungeon/tower/BloodyTowerConfig.h"
+#include "config/registry/ConfigManager.h"
+#include "dungeon/context/DungeonContext.h"
+#include "dungeon/context/DungeonContextView.h"
+#include "dungeon/signals/TowerSignals.h"
+#include "dungeon/signals/WinSignals.h"
 #include "main/game/GameOptions.h"
 #include "main/game/GameRun.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/inject/InjectionBinder.h"
 #include "support/app/SavedAccount.h"
+#include "support/config/ShippedTableText.h"
 #include "support/platform/TempFolder.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/UserData.h"
@@ -24,20 +35,29 @@ struct FloorPlay {
     std::string out;
 };
 
-FloorPlay PlayFloor(const std::filesystem::path& dataDir, std::vector<std::string> arguments) {
+FloorPlay PlayFloor(const std::filesystem::path& dataDir, std::vector<std::string> arguments,
+                    const app_main::FrameWatch& watch = {}) {
     arguments.insert(arguments.end(), {"--headless", "--fast", "--data-dir", dataDir.string()});
     const app_main::ParsedOptions parsed = app_main::ParseGameOptions(arguments);
     EXPECT_TRUE(parsed.ok()) << parsed.error;
     std::ostringstream out;
     testing::internal::CaptureStderr();
     FloorPlay played;
-    played.status = app_main::RunGame(parsed.options, std::filesystem::path(GAME_SOURCE_DIR) / "data", out);
+    played.status = app_main::RunGame(parsed.options, std::filesystem::path(GAME_SOURCE_DIR) / "data", out, watch);
     testing::internal::GetCapturedStderr();
     played.out = out.str();
     return played;
 }
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// Floor 2's stamina cost in the shipped tower table.
+int32_t FloorTwosCost() {
+    const auto configs = std::make_shared<config::ConfigManager>(
+        config::GameTableTypes(), [](const std::string&) { return std::optional<std::string>(); }, "1.0");
+    configs->MapConfig<config::BloodyTowerConfig>(test_support::ShippedTableText("BloodyTowerConfig"));
+    return configs->GetConfig<config::BloodyTowerConfig>()->GetBloodyTowerFloorInfo(2).staminaRequire;
+}
 
 // What the save holds of the hero's stamina, tower entries and the first
 // two floors.
@@ -88,6 +108,41 @@ TEST(TowerFloorRun, FloorOnePlaysToItsResultPrintsItsBlockAndSavesTheEntry) {
         EXPECT_EQ(saved->floor1, userdata::FloorStatus::Unlocked) << "a lost floor stays as it was";
         EXPECT_EQ(saved->floor2, userdata::FloorStatus::Locked);
     }
+}
+
+// Once floor 1 is won, the tower's win popup asks for floor 2 (through the
+// tower's check, as its next button does): the run watches that battle too,
+// with the run's next seed, and the entry is paid and counted.
+TEST(TowerFloorRun, TheFloorTheWinPopupEntersNextIsWatchedWithTheRunsNextSeed) {
+    test_support::TempFolder data;
+    const platform::inject::InjectionBinder* listenedTo = nullptr;
+    bool won = false;
+    bool askedForNext = false;
+    auto watch = [&](platform::engine::Scene& scene) {
+        platform::engine::SceneObject* root = scene.FindRoot("DungeonContext");
+        auto* view = root ? root->GetComponent<dungeon::DungeonContextView>() : nullptr;
+        dungeon::DungeonContext* context = view ? view->GetContext() : nullptr;
+        if (context == nullptr) return;
+        platform::inject::InjectionBinder& battle = context->Injection();
+        if (listenedTo == nullptr) {
+            listenedTo = &battle;
+            battle.Get<dungeon::DungeonWinSignal>()->AddListener([&won] { won = true; });
+        }
+        if (won && !askedForNext) {
+            askedForNext = true;
+            battle.Parent()->Get<dungeon::CheckEnterBloodyTowerFloorSignal>()->Dispatch(2);
+        }
+    };
+    const FloorPlay run = PlayFloor(data.Path(), {"--floor", "1", "--seed", "7", "--frames", "3000"}, watch);
+    ASSERT_TRUE(askedForNext) << run.out;
+    ASSERT_TRUE(Has(run.out, "Tower floor: 1\nSeed: 7\nHero: 1_1\nResult: won with ")) << run.out;
+    const auto second = run.out.find("Tower floor: 2\nSeed: ");
+    ASSERT_NE(second, std::string::npos) << run.out;
+    EXPECT_FALSE(Has(run.out.substr(second), "Seed: 7\n")) << "a battle of its own\n" << run.out;
+    const std::optional<SavedTower> saved = ReadTower(data.Path());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_FLOAT_EQ(saved->stamina, 60.0f - 5.0f - static_cast<float>(FloorTwosCost())) << run.out;
+    EXPECT_EQ(saved->entries, 2);
 }
 
 TEST(TowerFloorRun, AFloorTheHeroMayNotEnterIsRefusedAndNothingIsPaid) {

@@ -20,8 +20,10 @@
 #include "config/heroes/HeroConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
+#include "core/ListenerHandle.h"
 #include "dungeon/context/DungeonContext.h"
 #include "dungeon/context/DungeonContextView.h"
+#include "dungeon/modes/tower/BloodyTowerModeLogic.h"
 #include "dungeon/modes/tower/EnterBloodyTowerCmd.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/SceneLoader.h"
@@ -151,6 +153,10 @@ struct WorldMapNodeRun::Parts {
     int framesSinceExit = 0;
     std::string error;
     std::vector<std::string> notes;
+    // The application's load signal while the run watches tower floors.
+    std::shared_ptr<dungeon::LoadDungeonSignal> towerLoads;
+    core::ListenerHandle towerLoadsHeard;
+    int32_t floorSeedsDrawn = 0;
 
     BattleRecord* Current() const { return battles.empty() ? nullptr : battles.back().get(); }
 
@@ -201,20 +207,26 @@ struct WorldMapNodeRun::Parts {
     // Asks the tower to check and enter the floor with the seed; its entry
     // pays the stamina and loads the battle. A floor the check refuses (too
     // little stamina, a full inventory) loads nothing and is kept as the
-    // error.
+    // error. The floors the tower's win popup enters later are watched too,
+    // each with the run's next seed.
     void LoadFloor(int32_t floor, int32_t seed) {
         platform::inject::InjectionBinder& binder = application.Injection();
         try {
-            Watch(floor, true, seed);
-            binder.Get<dungeon::EnterBloodyTowerCmd::Services>()->battleSeed = [seed] { return dungeon::BattleSeed(seed); };
-            bool loading = false;
-            const auto load = binder.Get<dungeon::LoadDungeonSignal>();
-            const core::ListenerHandle heard = load->AddListener(
-                [&loading](const std::shared_ptr<dungeon::IBattleModeLogic>&, dungeon::BattleSeed) { loading = true; });
+            // Each entry's command holds its own copy of the services: the
+            // count of seeds handed out is the run's.
+            binder.Get<dungeon::EnterBloodyTowerCmd::Services>()->battleSeed = [this, seed] {
+                const bool first = floorSeedsDrawn++ == 0;
+                return dungeon::BattleSeed(first ? seed : static_cast<int32_t>(seeds.NextUInt() & 0x7FFFFFFFu));
+            };
+            towerLoads = binder.Get<dungeon::LoadDungeonSignal>();
+            towerLoadsHeard = towerLoads->AddListener(
+                [this](const std::shared_ptr<dungeon::IBattleModeLogic>& mode, dungeon::BattleSeed battleSeed) {
+                    if (const auto* tower = dynamic_cast<const dungeon::BloodyTowerModeLogic*>(mode.get()))
+                        Watch(tower->Floor().floor, true, battleSeed.value_or(0));
+                });
+            const std::size_t before = battles.size();
             binder.Get<dungeon::CheckEnterBloodyTowerFloorSignal>()->Dispatch(floor);
-            load->RemoveListener(heard);
-            if (!loading) {
-                battles.pop_back();
+            if (battles.size() == before) {
                 error = fmt::format("Tower floor {0} was refused: the hero lacks its stamina or inventory space",
                                     floor);
                 core::DLog::LogError(error);
@@ -223,6 +235,10 @@ struct WorldMapNodeRun::Parts {
             error = fmt::format("The battle of tower floor {0} could not be loaded: {1}", floor, failure.what());
             core::DLog::LogError(error);
         }
+    }
+
+    ~Parts() {
+        if (towerLoads) towerLoads->RemoveListener(towerLoadsHeard);
     }
 
     // The battle scene's signals, heard once per battle.
