@@ -10,6 +10,8 @@
 #include "config/registry/ConfigManager.h"
 #include "core/NotNullReference.h"
 #include "dungeon/commands/SetMainCameraTargetCmd.h"
+#include "dungeon/corpse/CheckAndInitPlayerCorpseTombCmd.h"
+#include "dungeon/corpse/InitPlayerCorseSystemCmd.h"
 #include "dungeon/driver/InitDungeonSystemCmd.h"
 #include "dungeon/hell/InitHellModeLogicCommand.h"
 #include "dungeon/mode/paths/BattleEnvironmentAssetsPaths.h"
@@ -39,13 +41,6 @@
 
 namespace dungeon {
 
-namespace {
-
-constexpr char kInitPlayerCorseSystemCmd[] = "InitPlayerCorseSystemCmd";
-constexpr char kCheckAndInitPlayerCorpseTombCmd[] = "CheckAndInitPlayerCorpseTombCmd";
-
-}  // namespace
-
 AdventureModeLogic::AdventureModeLogic(const config::Dungeon& dungeon, std::shared_ptr<userdata::MainCharacterData> hero,
                                        Services services)
     : dungeon(dungeon), services(std::move(services)), mainCharacterData(std::move(hero)) {
@@ -71,7 +66,7 @@ std::vector<std::string> AdventureModeLogic::SetUpSequence() {
             "InitEntityTemplateCmd",
             "InitBattleFieldSystemCmd",
             "InitBattleGizmoDrawCmd",
-            kInitPlayerCorseSystemCmd,
+            "InitPlayerCorseSystemCmd",
             "PreloadSkillPrefabCommand",
             "InitMonsterPoolCommand",
             "InitEffectPoolCommand",
@@ -82,7 +77,7 @@ std::vector<std::string> AdventureModeLogic::SetUpSequence() {
             "InitBattleCameraCmd",
             "SpawnMainCharacterCmd",
             "InitPetButtonSkillCmd",
-            kCheckAndInitPlayerCorpseTombCmd,
+            "CheckAndInitPlayerCorpseTombCmd",
             "SetMainCameraTargetCmd",
             "InitDungeonSystemCmd",
             kBossPositionTrackingCommand,
@@ -100,7 +95,7 @@ void AdventureModeLogic::ProtectMapBindingContext(platform::inject::InjectionBin
         .To<InitEntityTemplateCmd>()
         .To<InitBattleFieldSystemCmd>()
         .To<InitBattleGizmoDrawCmd>()
-        .To<SetupPassThrough<kInitPlayerCorseSystemCmd>>()
+        .To<InitPlayerCorseSystemCmd>()
         .To<PreloadSkillPrefabCommand>()
         .To<InitMonsterPoolCommand>()
         .To<InitEffectPoolCommand>()
@@ -111,7 +106,7 @@ void AdventureModeLogic::ProtectMapBindingContext(platform::inject::InjectionBin
         .To<InitBattleCameraCmd>()
         .To<SpawnMainCharacterCmd>()
         .To<InitPetButtonSkillCmd>()
-        .To<SetupPassThrough<kCheckAndInitPlayerCorpseTombCmd>>()
+        .To<CheckAndInitPlayerCorpseTombCmd>()
         .To<SetMainCameraTargetCmd>()
         .To<InitDungeonSystemCmd>()
         .To<SetupPassThrough<kBossPositionTrackingCommand>>()
