@@ -55,8 +55,10 @@ struct BattleApplicationParts {
 // as the lose logic's CorpseRecognition), the sub-systems as "EntryDefaultSystem", the
 // ports (stand-ins where nothing else binds them; a node's popup enters the
 // node's battle through `enterNode`), LoadDungeonSignal to
-// LoadDungeonCmd and CheckEnterBloodyTowerFloorSignal to
-// CheckEnterBloodyTowerFloorCmd. Returns the stand-ins bound.
+// LoadDungeonCmd, CheckEnterBloodyTowerFloorSignal to
+// CheckEnterBloodyTowerFloorCmd and EnterBloodyTowerSignal to
+// EnterBloodyTowerCmd with the game's tower entry. Returns the stand-ins
+// bound.
 std::vector<std::string> BindBattleApplication(platform::inject::Context& context, const BattleApplicationParts& parts);
 
 }  // namespace app

@@ -7,11 +7,13 @@
 
 namespace app {
 
-AdventureHeroRunData::AdventureHeroRunData(std::shared_ptr<userdata::MainCharacterData> hero) : hero(std::move(hero)) {
+AdventureHeroRunData::AdventureHeroRunData(std::shared_ptr<userdata::MainCharacterData> hero,
+                                           config::BattleMode battleMode)
+    : hero(std::move(hero)), battleMode(battleMode) {
     core::NotNullReference::Check(this->hero.get(), "MainCharacterData");
 }
 
-config::BattleMode AdventureHeroRunData::BattleMode() const { return config::BattleMode::Adventure; }
+config::BattleMode AdventureHeroRunData::BattleMode() const { return battleMode; }
 
 userdata::SkillEquippedData& AdventureHeroRunData::GetSkillEquippedData(userdata::MainCharacterData& mainCharacterData) {
     return mainCharacterData.GetPreset(userdata::Preset::PVE).GetSkillEquippedData();

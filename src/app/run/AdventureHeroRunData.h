@@ -7,13 +7,15 @@
 
 namespace app {
 
-// What an adventure run's hero templates read of the player's hero: the
-// hero itself and its adventure (PVE) loadout. Arena duels and raids have
-// their own run data; here there is neither a duel nor a raid hero.
+// What an adventure (or tower) run's hero templates read of the player's
+// hero: the hero itself and its adventure (PVE) loadout. Arena duels and
+// raids have their own run data; here there is neither a duel nor a raid
+// hero.
 class AdventureHeroRunData final : public battle::HeroRunData {
 public:
     // The hero outlives the run data.
-    explicit AdventureHeroRunData(std::shared_ptr<userdata::MainCharacterData> hero);
+    explicit AdventureHeroRunData(std::shared_ptr<userdata::MainCharacterData> hero,
+                                  config::BattleMode battleMode = config::BattleMode::Adventure);
 
     config::BattleMode BattleMode() const override;
     std::shared_ptr<userdata::MainCharacterData> MainCharacterData() const override { return hero; }
@@ -35,6 +37,7 @@ public:
 
 private:
     std::shared_ptr<userdata::MainCharacterData> hero;
+    config::BattleMode battleMode;
 };
 
 }  // namespace app

@@ -10,6 +10,7 @@
 #include "app/run/DecliningPlayer.h"
 #include "app/run/SignatureMoveUnlocks.h"
 #include "app/run/WorldMapAdventureMode.h"
+#include "app/run/TowerFloorEntry.h"
 #include "app/run/WorldMapEntry.h"
 #include "app/standins/StandInSceneLoader.h"
 #include "av/localization/LocalizationText.h"
@@ -19,8 +20,11 @@
 #include "config/heroes/HeroConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
+#include "core/ListenerHandle.h"
 #include "dungeon/context/DungeonContext.h"
 #include "dungeon/context/DungeonContextView.h"
+#include "dungeon/modes/tower/BloodyTowerModeLogic.h"
+#include "dungeon/modes/tower/EnterBloodyTowerCmd.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/SceneLoader.h"
 #include "dungeon/ports/WorldMapPopupSignals.h"
@@ -29,6 +33,7 @@
 #include "dungeon/scene/DungeonService.h"
 #include "dungeon/signals/DeathSignals.h"
 #include "dungeon/signals/SceneSignals.h"
+#include "dungeon/signals/TowerSignals.h"
 #include "dungeon/signals/WinSignals.h"
 #include "dungeon/ui/death/DungeonLosePopup.h"
 #include "dungeon/ui/navigation/BattlePointers.h"
@@ -66,6 +71,8 @@ struct BattleRecord {
     enum class Outcome { Playing, Won, Lost };
 
     int32_t node = 0;
+    // The node is a tower floor's number.
+    bool tower = false;
     int32_t seed = 0;
     HeroTotals before;
     bool started = false;
@@ -94,6 +101,11 @@ std::string ResultText(const BattleRecord& battle) {
         case BattleRecord::Outcome::Playing: break;
     }
     return battle.started ? "not over when the game stopped" : "not started when the game stopped";
+}
+
+// "node N", or "tower floor F".
+std::string BattleName(const BattleRecord& battle) {
+    return fmt::format("{0} {1}", battle.tower ? "tower floor" : "node", battle.node);
 }
 
 std::string HeroName(const userdata::MainCharacterData& hero) {
@@ -141,6 +153,10 @@ struct WorldMapNodeRun::Parts {
     int framesSinceExit = 0;
     std::string error;
     std::vector<std::string> notes;
+    // The application's load signal while the run watches tower floors.
+    std::shared_ptr<dungeon::LoadDungeonSignal> towerLoads;
+    core::ListenerHandle towerLoadsHeard;
+    int32_t floorSeedsDrawn = 0;
 
     BattleRecord* Current() const { return battles.empty() ? nullptr : battles.back().get(); }
 
@@ -150,25 +166,33 @@ struct WorldMapNodeRun::Parts {
         return loader ? loader->Errors() : none;
     }
 
+    // A new battle to watch, entered with the seed.
+    void Watch(int32_t id, bool tower, int32_t seed) {
+        platform::inject::InjectionBinder& binder = application.Injection();
+        if (!binder.HasBinding<battle::BasicMoveUnlocks>()) {
+            binder.Bind<battle::BasicMoveUnlocks>().ToValue(
+                std::make_shared<SignatureMoveUnlocks>(configs->GetConfig<config::HeroConfig>()));
+        }
+        auto record = std::make_shared<BattleRecord>();
+        record->node = id;
+        record->tower = tower;
+        record->seed = seed;
+        record->before = HeroTotals::Of(hero);
+        battles.push_back(std::move(record));
+        resultShown = false;
+        left = false;
+        framesSinceExit = 0;
+        core::DLog::Log(fmt::format("Entering {0} for hero {1} with seed {2}", BattleName(*battles.back()),
+                                    HeroName(hero), seed));
+    }
+
     // Loads the node's battle for the hero with the seed and pays its
     // stamina; the error is kept when the load cannot be asked for, and then
     // nothing is paid.
     void Load(const config::Dungeon& node, int32_t seed) {
         platform::inject::InjectionBinder& binder = application.Injection();
         try {
-            if (!binder.HasBinding<battle::BasicMoveUnlocks>()) {
-                binder.Bind<battle::BasicMoveUnlocks>().ToValue(
-                    std::make_shared<SignatureMoveUnlocks>(configs->GetConfig<config::HeroConfig>()));
-            }
-            auto record = std::make_shared<BattleRecord>();
-            record->node = node.id;
-            record->seed = seed;
-            record->before = HeroTotals::Of(hero);
-            battles.push_back(std::move(record));
-            resultShown = false;
-            left = false;
-            framesSinceExit = 0;
-            core::DLog::Log(fmt::format("Entering node {0} for hero {1} with seed {2}", node.id, HeroName(hero), seed));
+            Watch(node.id, false, seed);
             // The account owns the hero and outlives the battle; the table row
             // stays with the mode as long as the table does.
             const std::shared_ptr<userdata::MainCharacterData> shared(std::shared_ptr<void>(), &hero);
@@ -180,14 +204,51 @@ struct WorldMapNodeRun::Parts {
         }
     }
 
+    // Asks the tower to check and enter the floor with the seed; its entry
+    // pays the stamina and loads the battle. A floor the check refuses (too
+    // little stamina, a full inventory) loads nothing and is kept as the
+    // error. The floors the tower's win popup enters later are watched too,
+    // each with the run's next seed.
+    void LoadFloor(int32_t floor, int32_t seed) {
+        platform::inject::InjectionBinder& binder = application.Injection();
+        try {
+            // Each entry's command holds its own copy of the services: the
+            // count of seeds handed out is the run's.
+            binder.Get<dungeon::EnterBloodyTowerCmd::Services>()->battleSeed = [this, seed] {
+                const bool first = floorSeedsDrawn++ == 0;
+                return dungeon::BattleSeed(first ? seed : static_cast<int32_t>(seeds.NextUInt() & 0x7FFFFFFFu));
+            };
+            towerLoads = binder.Get<dungeon::LoadDungeonSignal>();
+            towerLoadsHeard = towerLoads->AddListener(
+                [this](const std::shared_ptr<dungeon::IBattleModeLogic>& mode, dungeon::BattleSeed battleSeed) {
+                    if (const auto* tower = dynamic_cast<const dungeon::BloodyTowerModeLogic*>(mode.get()))
+                        Watch(tower->Floor().floor, true, battleSeed.value_or(0));
+                });
+            const std::size_t before = battles.size();
+            binder.Get<dungeon::CheckEnterBloodyTowerFloorSignal>()->Dispatch(floor);
+            if (battles.size() == before) {
+                error = fmt::format("Tower floor {0} was refused: the hero lacks its stamina or inventory space",
+                                    floor);
+                core::DLog::LogError(error);
+            }
+        } catch (const std::exception& failure) {
+            error = fmt::format("The battle of tower floor {0} could not be loaded: {1}", floor, failure.what());
+            core::DLog::LogError(error);
+        }
+    }
+
+    ~Parts() {
+        if (towerLoads) towerLoads->RemoveListener(towerLoadsHeard);
+    }
+
     // The battle scene's signals, heard once per battle.
     void Listen(dungeon::DungeonContext& context, const std::shared_ptr<BattleRecord>& record) {
         platform::inject::InjectionBinder& binder = context.Injection();
         const bool autoPlay = settings.autoPlay;
         binder.Get<dungeon::OnDungeonStartSignal>()->AddOnce([record, autoPlay, &binder] {
             record->started = true;
-            core::DLog::Log(fmt::format("Node {0} started; battle pointers: {1}", record->node,
-                                        dungeon::InstalledBattlePointers(binder)));
+            core::DLog::Log(fmt::format("{0} {1} started; battle pointers: {2}", record->tower ? "Tower floor" : "Node",
+                                        record->node, dungeon::InstalledBattlePointers(binder)));
             if (autoPlay) binder.Get<dungeon::SetEnableAISignal>()->Dispatch(true);
         });
         binder.Get<battle::FinishSpawnMonsterSignal>()->AddListener([record](core::Entity*) { ++record->monstersSpawned; });
@@ -217,7 +278,7 @@ struct WorldMapNodeRun::Parts {
         if (record == nullptr || left || !error.empty()) return;
         ++record->frames;
         if (!LoaderErrors().empty()) {
-            error = fmt::format("The battle of node {0} was left: {1}", record->node, LoaderErrors().back());
+            error = fmt::format("The battle of {0} was left: {1}", BattleName(*record), LoaderErrors().back());
             return;
         }
         platform::engine::SceneObject* root = nullptr;
@@ -245,15 +306,15 @@ struct WorldMapNodeRun::Parts {
 
     void CheckLimits(const BattleRecord& record) {
         if (!record.started && record.frames >= kSetUpFrameLimit) {
-            error = fmt::format("The battle of node {0} had not started after {1} frames", record.node, kSetUpFrameLimit);
+            error = fmt::format("The battle of {0} had not started after {1} frames", BattleName(record), kSetUpFrameLimit);
         } else if (settings.declines && record.outcome == BattleRecord::Outcome::Playing &&
                    record.frames >= kBattleFrameLimit) {
-            error = fmt::format("The battle of node {0} had no result after {1} frames", record.node, kBattleFrameLimit);
+            error = fmt::format("The battle of {0} had no result after {1} frames", BattleName(record), kBattleFrameLimit);
         } else if (player && !player->Error().empty()) {
             error = player->Error();
         } else if (player && player->HasLeft() && ++framesSinceExit >= kLeaveFrameLimit) {
-            error = fmt::format("The battle of node {0} was still there {1} frames after the player's exit", record.node,
-                                kLeaveFrameLimit);
+            error = fmt::format("The battle of {0} was still there {1} frames after the player's exit",
+                                BattleName(record), kLeaveFrameLimit);
         }
         if (!error.empty()) core::DLog::LogError(error);
     }
@@ -267,6 +328,18 @@ WorldMapNodeRun::WorldMapNodeRun(platform::inject::Context& application, platfor
 WorldMapNodeRun::~WorldMapNodeRun() = default;
 
 std::string WorldMapNodeRun::Start() {
+    if (parts->settings.floor) {
+        const int32_t floor = *parts->settings.floor;
+        PrepareHeroForTheTower(parts->hero, *parts->configs);
+        const FloorEntry entry = CheckFloorEntry(parts->hero, *parts->configs, floor);
+        if (!entry.Allowed()) {
+            parts->error = entry.refusal;
+            core::DLog::LogError(entry.refusal);
+            return entry.refusal;
+        }
+        parts->LoadFloor(floor, parts->settings.seed);
+        return parts->error;
+    }
     const NodeEntry entry = CheckNodeEntry(parts->hero, *parts->configs, parts->settings.node, true);
     if (!entry.Allowed()) {
         parts->error = entry.refusal;
@@ -321,8 +394,8 @@ std::string WorldMapNodeRun::Summary() const {
     for (std::size_t i = 0; i < parts->battles.size(); ++i) {
         const BattleRecord& battle = *parts->battles[i];
         const HeroTotals after = i + 1 < parts->battles.size() ? parts->battles[i + 1]->before : now;
-        summary += fmt::format("World-map node: {0}\nSeed: {1}\nHero: {2}\n", battle.node, battle.seed,
-                               HeroName(parts->hero));
+        summary += fmt::format("{0}: {1}\nSeed: {2}\nHero: {3}\n", battle.tower ? "Tower floor" : "World-map node",
+                               battle.node, battle.seed, HeroName(parts->hero));
         summary += fmt::format("Result: {0}\n", ResultText(battle));
         summary += fmt::format("Battle time: {0:.1f} s\nKills: {1}\nDamage taken: {2}\n", battle.seconds, battle.kills,
                                battle.damageTaken);

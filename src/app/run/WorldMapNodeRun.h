@@ -36,6 +36,9 @@ struct NodeRunSettings {
     // answers the popups (DecliningPlayer), and a battle, not only its set-up,
     // has a frame limit.
     bool declines = false;
+    // A tower floor entered instead of the node, through the tower's check
+    // and entry commands.
+    std::optional<int32_t> floor = std::nullopt;
 };
 
 // The game's run of the world map from a node: the account's current hero
@@ -63,9 +66,10 @@ public:
     WorldMapNodeRun(const WorldMapNodeRun&) = delete;
     WorldMapNodeRun& operator=(const WorldMapNodeRun&) = delete;
 
-    // Enters the settings' node: a node the hero has not unlocked, or too
-    // little stamina for it, is refused and nothing is paid. Answers the
-    // refusal; empty when the battle is loading.
+    // Enters the settings' node (or floor): a node or floor the hero has not
+    // unlocked, or too little stamina for it (or, for a floor, a full
+    // inventory), is refused and nothing is paid. Answers the refusal; empty
+    // when the battle is loading.
     std::string Start();
     // A node's popup asks to play the node (the win popup's retry and next,
     // the lose popup's exit): the node's battle is entered with the next
@@ -87,10 +91,10 @@ public:
     bool ResultShown() const;
     // Monsters that joined the battle now watched.
     int32_t MonstersSpawned() const;
-    // One block per battle entered: node, seed, hero, the result (won with
-    // its stars, lost with the reason, or not over), battle time, kills,
-    // damage taken, and the experience, souls and items the account gained;
-    // then the error the run stopped on, if any.
+    // One block per battle entered: node (or tower floor), seed, hero, the
+    // result (won with its stars, lost with the reason, or not over), battle
+    // time, kills, damage taken, and the experience, souls and items the
+    // account gained; then the error the run stopped on, if any.
     std::string Summary() const;
 
 private:

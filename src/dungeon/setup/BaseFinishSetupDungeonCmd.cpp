@@ -133,11 +133,11 @@ void AdventureModeFinishSetupDungeonCmd::PlayBgm() {
         core::DLog::LogError("Parse enum error: " + key);
         return;
     }
-    if (services.sounds) services.sounds->playMusic(*music, 0.0f);
+    PlayMusic(*music);
 }
 
-void BloodyTowerModeFinishSetupDungeonCmd::PlayBgm() {
-    if (services.sounds) services.sounds->playMusic(av::MusicScene::BLOODYTOWER, 0.0f);
+void BaseFinishSetupDungeonCmd::PlayMusic(av::MusicScene music) {
+    if (services.sounds) services.sounds->playMusic(music, 0.0f);
 }
 
 }  // namespace dungeon

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "av/sound/MusicScene.h"
 #include "dungeon/setup/DungeonSetupCommand.h"
 
 namespace av {
@@ -58,6 +59,8 @@ protected:
     virtual void PlayAmbience() = 0;
     virtual void PlayBgm() = 0;
     virtual bool EnableDungeonUpdate() { return true; }
+    // Plays the music from its start; nothing without a sound manager.
+    void PlayMusic(av::MusicScene music);
 
     Services services;
 
@@ -82,17 +85,22 @@ private:
     void PlayBgm() override;
 };
 
-// The tower's finish: the tower music, nothing else of its own.
-class BloodyTowerModeFinishSetupDungeonCmd final : public BaseFinishSetupDungeonCmd {
+// A mode's finish that plays the mode's music and nothing else of its own.
+template <av::MusicScene Music>
+class MusicOnlyFinishSetupDungeonCmd final : public BaseFinishSetupDungeonCmd {
 public:
-    explicit BloodyTowerModeFinishSetupDungeonCmd(Services services) : BaseFinishSetupDungeonCmd(services) {}
-    explicit BloodyTowerModeFinishSetupDungeonCmd(const platform::inject::InjectionBinder& binder)
+    explicit MusicOnlyFinishSetupDungeonCmd(Services services) : BaseFinishSetupDungeonCmd(services) {}
+    explicit MusicOnlyFinishSetupDungeonCmd(const platform::inject::InjectionBinder& binder)
         : BaseFinishSetupDungeonCmd(ServicesOf(binder)) {}
 
 private:
     void OnExcute() override {}
     void PlayAmbience() override {}
-    void PlayBgm() override;
+    void PlayBgm() override { PlayMusic(Music); }
 };
+
+using BloodyTowerModeFinishSetupDungeonCmd = MusicOnlyFinishSetupDungeonCmd<av::MusicScene::BLOODYTOWER>;
+using DailyChallengeModeFinishSetupDungeonCmd = MusicOnlyFinishSetupDungeonCmd<av::MusicScene::DAILY_CHALLENGE>;
+using RaidBossModeFinishSetupDungeonCmd = MusicOnlyFinishSetupDungeonCmd<av::MusicScene::RAID>;
 
 }  // namespace dungeon

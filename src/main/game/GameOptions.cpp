@@ -33,6 +33,7 @@ std::string TooLong(const std::string& option, const std::string& text) {
 ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
     ParsedOptions parsed;
     GameOptions& o = parsed.options;
+    bool nodeGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&](std::string& out) {
@@ -85,6 +86,15 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
                 return parsed;
             }
             o.node = node;
+            nodeGiven = true;
+        } else if (arg == "--floor") {
+            if (!value(text)) return parsed;
+            int32_t floor = 0;
+            if (ParseNumber(text, floor) != Number::Read || floor < 1) {
+                parsed.error = fmt::format("option --floor needs a tower floor number, 1 or more, not '{}'", text);
+                return parsed;
+            }
+            o.floor = floor;
         } else if (arg == "--seed") {
             if (!value(text)) return parsed;
             int32_t seed = 0;
@@ -148,6 +158,7 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
         }
     }
     if (o.screenshotAt && !o.screenshot) parsed.error = "option --screenshot-at needs --screenshot";
+    if (nodeGiven && o.floor) parsed.error = "options --node and --floor cannot be given together";
     return parsed;
 }
 
@@ -160,6 +171,7 @@ std::string GameUsage(const std::string& program) {
         "  --frames N       stop after N frames\n"
         "  --seconds S      stop after S simulated seconds\n"
         "  --node N         enter world-map node N (default 1; it must be unlocked)\n"
+        "  --floor F        enter tower floor F instead of a node (it must be unlocked)\n"
         "  --seed S         the battle's seed (default: drawn once and printed)\n"
         "  --auto           the hero fights by itself (default headless)\n"
         "  --manual         the player fights (default in a window)\n"

@@ -23,6 +23,7 @@ struct GameOptions {
     std::optional<double> screenshotAt;
     std::optional<std::string> script;      // play this input script
     int32_t node = 1;                       // the world-map node entered
+    std::optional<int32_t> floor;           // a tower floor entered instead of a node
     std::optional<int32_t> seed;            // the battle's seed; drawn once when none
     // The hero fights by itself (--auto) or is played (--manual); by default
     // auto-play headless, played in a window.

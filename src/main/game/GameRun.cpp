@@ -309,7 +309,8 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
         // answers the popups. With a stop, a script or a test plays.
         app::WorldMapNodeRun run(applicationContext, scene, configs.GetConfigManager(), *hero, &interfaceEvents,
                                  app::NodeRunSettings{options.node, BattleSeed(options),
-                                                      options.autoPlay.value_or(headless), headless && untilSettled});
+                                                      options.autoPlay.value_or(headless), headless && untilSettled,
+                                                      options.floor});
         nodeRun = &run;
         bool screenshotTaken = false;
         loop.AddEndOfFrame([&] {

@@ -46,6 +46,19 @@ BloodyTowerFloorData* BloodyTowerProgressData::ClearFloor(int32_t floor, int32_t
     return next;
 }
 
+void BloodyTowerProgressData::OnEnterTower(int32_t nowSeconds) {
+    ++entryCount;
+    if (nowSeconds > lastTimePlay) lastTimePlay = nowSeconds;
+}
+
+int32_t BloodyTowerProgressData::GetHighestFloorUnlocked() const {
+    int32_t highest = 0;
+    for (const BloodyTowerFloorData& data : bloodyTowerFloorDatas) {
+        if (data.floorStatus >= FloorStatus::Unlocked && data.floor > highest) highest = data.floor;
+    }
+    return highest;
+}
+
 const FieldTable<BloodyTowerProgressData>& BloodyTowerProgressData::JsonFields() {
     static const auto table = FieldTable<BloodyTowerProgressData>("BloodyTowerProgressData")
                                   .Field("bloodyTowerFloorDatas", &BloodyTowerProgressData::bloodyTowerFloorDatas)

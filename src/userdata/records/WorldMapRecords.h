@@ -60,6 +60,11 @@ struct BloodyTowerProgressData {
     // Answers the floor it unlocked; null when none. A floor without a
     // record changes nothing but its next floor.
     BloodyTowerFloorData* ClearFloor(int32_t floor, int32_t star);
+    // An entry into the tower: one more entry, and the last play time
+    // becomes nowSeconds when that is later.
+    void OnEnterTower(int32_t nowSeconds);
+    // The highest floor whose record is Unlocked or cleared; 0 when none is.
+    int32_t GetHighestFloorUnlocked() const;
 
     static const platform::json::FieldTable<BloodyTowerProgressData>& JsonFields();
 };

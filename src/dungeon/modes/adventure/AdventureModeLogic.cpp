@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <string_view>
-
 #include "battle/damage/HealthComponent.h"
 #include "battle/damage/InitDropItemSystemCmd.h"
 #include "config/dungeon/Dungeon.h"
@@ -18,6 +16,7 @@
 #include "dungeon/hell/InitHellModeLogicCommand.h"
 #include "dungeon/mode/paths/BattleEnvironmentAssetsPaths.h"
 #include "dungeon/mode/paths/MonsterStatLookups.h"
+#include "dungeon/modes/SetupPassThrough.h"
 #include "dungeon/modes/adventure/DefaultDungeonStartLogic.h"
 #include "dungeon/ports/AdventurePlayState.h"
 #include "dungeon/ports/GameStaticData.h"
@@ -41,22 +40,6 @@
 #include "userdata/MainCharacterData.h"
 
 namespace dungeon {
-
-namespace {
-
-// A set-up step whose class comes with a later part of the game: it lets
-// the sequence go on.
-template <const char* Name>
-class AdventureSetupPassThrough final : public platform::inject::Command<> {
-public:
-    static constexpr std::string_view kName = Name;
-    void Execute() override {}
-};
-
-constexpr char kBossPositionTrackingCommand[] = "BossPositionTrackingCommand";
-constexpr char kLastDeadMonsterPositionTrackingCommand[] = "LastDeadMonsterPositionTrackingCommand";
-
-}  // namespace
 
 AdventureModeLogic::AdventureModeLogic(const config::Dungeon& dungeon, std::shared_ptr<userdata::MainCharacterData> hero,
                                        Services services)
@@ -126,8 +109,8 @@ void AdventureModeLogic::ProtectMapBindingContext(platform::inject::InjectionBin
         .To<CheckAndInitPlayerCorpseTombCmd>()
         .To<SetMainCameraTargetCmd>()
         .To<InitDungeonSystemCmd>()
-        .To<AdventureSetupPassThrough<kBossPositionTrackingCommand>>()
-        .To<AdventureSetupPassThrough<kLastDeadMonsterPositionTrackingCommand>>()
+        .To<SetupPassThrough<kBossPositionTrackingCommand>>()
+        .To<SetupPassThrough<kLastDeadMonsterPositionTrackingCommand>>()
         .To<InitHellModeLogicCommand>()
         .To<battle::InitDropItemSystemCmd>()
         .To<AdventureModeFinishSetupDungeonCmd>()

@@ -1,0 +1,204 @@
+#include "app/run/TowerFloorEntry.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+#include <utility>
+
+#include "app/run/AdventureHeroRunData.h"
+#include "app/standins/StandInGameStaticData.h"
+#include "app/standins/StandInTowerServices.h"
+#include "av/localization/Localization.h"
+#include "config/dungeon/tower/BloodyTowerConfig.h"
+#include "config/registry/ConfigManager.h"
+#include "core/DLog.h"
+#include "core/Service.h"
+#include "core/subsystems/ResourcesLoader.h"
+#include "dungeon/death/OnBloodyTowerLoseLogic.h"
+#include "dungeon/mode/interface/BloodyTowerModeBattleInterfaceLogic.h"
+#include "dungeon/modes/tower/BloodyTowerModeLogic.h"
+#include "dungeon/modes/tower/EnterBloodyTowerCmd.h"
+#include "dungeon/ports/AdventurePlayState.h"
+#include "dungeon/ports/EquipmentVisualRules.h"
+#include "dungeon/ports/GameStaticData.h"
+#include "dungeon/ports/ModePlayState.h"
+#include "dungeon/ports/QuestMetricsPort.h"
+#include "dungeon/ports/SceneLoader.h"
+#include "dungeon/ports/TowerPopupSignals.h"
+#include "dungeon/scene/DungeonService.h"
+#include "dungeon/signals/WinSignals.h"
+#include "dungeon/win/OnBloodyTowerWinLogic.h"
+#include "platform/engine/loop/TimeSource.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/inject/InjectionBinder.h"
+#include "userdata/MainCharacterData.h"
+#include "userdata/SaveAndLoadDataController.h"
+#include "userdata/records/WorldMapRecords.h"
+
+namespace app {
+
+namespace tower_floor_entry {
+
+// The marks of the tower and the other modes in the game's play state,
+// which outlives every battle of the session; the daily challenge and raid
+// entered are kept here until their screens come.
+class GameModePlayState final : public dungeon::ModePlayState, public dungeon::AdventurePlayState {
+public:
+    explicit GameModePlayState(StandInGameStaticData& playState) : playState(playState) {}
+    void SetCurrentBloodyDungeon(int32_t floorId) override { playState.SetCurrentBloodyDungeonEnter(floorId); }
+    int32_t GetCurrentDailyChallengeDungeon() override { return dailyChallengeDungeon; }
+    void SetCurrentDailyChallengeDungeon(int32_t dungeonId) override { dailyChallengeDungeon = dungeonId; }
+    int32_t GetCurrentRaidDungeon() override { return raidDungeon; }
+    void SetCurrentRaidDungeon(int32_t roomId) override { raidDungeon = roomId; }
+    int32_t BattleCount() override { return playState.AdventureBattleCount(); }
+    void SetBattleCount(int32_t count) override { playState.SetAdventureBattleCount(count); }
+    void SetCurrentAdventureDungeon(int32_t dungeonId) override { playState.SetCurrentAdventureDungeonEnter(dungeonId); }
+
+private:
+    StandInGameStaticData& playState;
+    int32_t dailyChallengeDungeon = 0;
+    int32_t raidDungeon = 0;
+};
+
+// The game has no equipment yet: every slot is empty and no pet is
+// equipped.
+class NoEquipmentRules final : public dungeon::EquipmentVisualRules {
+public:
+    void GetEquipmentVisualInfo(const userdata::MainCharacterData&, config::EquipmentType, bool,
+                                dungeon::CharacterVisualInfo&) override {}
+    void GetEquippedPet(const userdata::MainCharacterData&, dungeon::PetCollectVisualData&) override {}
+};
+
+// What the game's tower mode keeps of its own for the services it hands
+// the mode; made before it.
+struct GameTowerParts {
+    explicit GameTowerParts(StandInGameStaticData& playState) : modeState(playState) {}
+    GameModePlayState modeState;
+    NoEquipmentRules equipment;
+};
+
+// The tower floor as the game plays it, which keeps the hero's run data on
+// the battle's board for the hero templates from the moment the scene is
+// bound.
+class GameTowerMode final : private GameTowerParts, public dungeon::BloodyTowerModeLogic {
+public:
+    GameTowerMode(std::shared_ptr<const config::BloodyTowerFloorInfo> floor,
+                  std::shared_ptr<userdata::MainCharacterData> hero, StandInGameStaticData& playState)
+        : GameTowerParts(playState),
+          BloodyTowerModeLogic(floor, [hero] { return hero; }, ServicesOf(*this, playState, floor, hero)),
+          runData(std::move(hero), config::BattleMode::BloodyTower) {}
+
+protected:
+    void ProtectMapBindingContext(platform::inject::InjectionBinder& injectionBinder,
+                                  platform::inject::CommandBinder& commandBinder) override {
+        BloodyTowerModeLogic::ProtectMapBindingContext(injectionBinder, commandBinder);
+        const auto board = injectionBinder.Get<dungeon::DungeonService>();
+        board->SetEntry<battle::HeroRunData*>(battle::HeroRunData::BLACKBOARD_NAME, &runData);
+    }
+
+private:
+    static dungeon::ModeServices ServicesOf(GameTowerParts& parts, StandInGameStaticData& playState,
+                                            std::shared_ptr<const config::BloodyTowerFloorInfo> floor,
+                                            std::shared_ptr<userdata::MainCharacterData> hero) {
+        dungeon::ModeServices services;
+        services.playState = &playState;
+        services.battleCounter = &parts.modeState;
+        services.modeState = &parts.modeState;
+        services.equipmentVisuals = &parts.equipment;
+        services.makeInterfaceLogic = [floor](dungeon::IBattleModeLogic& mode, platform::inject::InjectionBinder& battle) {
+            dungeon::BloodyTowerModeBattleInterfaceLogic::Services screens;
+            screens.localization = core::Service::Get<av::Localization>().get();
+            screens.board = battle.Get<dungeon::DungeonService>().get();
+            screens.playState = battle.Get<dungeon::GameStaticData>().get();
+            screens.showBloodyTowerPopup = battle.Get<dungeon::ShowBloodyTowerPopupSignal>().get();
+            screens.resources = battle.Get<core::ResourcesLoader>().get();
+            screens.scene = battle.Get<platform::engine::Scene>().get();
+            return std::make_unique<dungeon::BloodyTowerModeBattleInterfaceLogic>(*floor, mode, screens);
+        };
+        services.makeWinLogic = [floor, hero](dungeon::IBattleModeLogic&, platform::inject::InjectionBinder& battle) {
+            return std::make_unique<dungeon::OnBloodyTowerWinLogic>(*floor, *battle.Get<dungeon::Metric>(),
+                                                                    *battle.Get<dungeon::AchievementLogic>(), *hero,
+                                                                    battle);
+        };
+        services.makeLoseLogic = [floor](dungeon::IBattleModeLogic&, platform::inject::InjectionBinder& battle) {
+            return std::make_unique<dungeon::OnBloodyTowerLoseLogic>(*floor, battle);
+        };
+        return services;
+    }
+
+    AdventureHeroRunData runData;
+};
+
+}  // namespace tower_floor_entry
+
+using namespace tower_floor_entry;
+
+void PrepareHeroForTheTower(userdata::MainCharacterData& hero, config::ConfigManager& configs) {
+    userdata::BloodyTowerProgressData& progress = hero.GetBloodyTowerProgressData();
+    if (!progress.bloodyTowerFloorDatas.empty()) return;
+    const auto tower = configs.GetConfig<config::BloodyTowerConfig>();
+    if (!tower) return;
+    std::vector<int32_t> floors;
+    for (const auto& [key, row] : tower->floors) floors.push_back(row.floor);
+    std::sort(floors.begin(), floors.end());
+    for (const int32_t floor : floors) {
+        progress.bloodyTowerFloorDatas.push_back(
+            {floor, floor == 1 ? userdata::FloorStatus::Unlocked : userdata::FloorStatus::Locked});
+    }
+}
+
+FloorEntry CheckFloorEntry(userdata::MainCharacterData& hero, config::ConfigManager& configs, int32_t floor) {
+    const auto tower = configs.GetConfig<config::BloodyTowerConfig>();
+    const config::BloodyTowerFloorInfo* row = nullptr;
+    if (tower) {
+        for (const auto& [key, candidate] : tower->floors)
+            if (candidate.floor == floor) row = &candidate;
+    }
+    if (row == nullptr) return {nullptr, fmt::format("The tower has no floor {0}", floor)};
+    const userdata::BloodyTowerFloorData* record = hero.GetBloodyTowerProgressData().GetBloodyTowerFloorData(floor);
+    if (record == nullptr || record->floorStatus < userdata::FloorStatus::Unlocked)
+        return {row, fmt::format("Tower floor {0} is locked for hero {1}_{2}", floor, hero.groupId, hero.subId)};
+    return {row, {}};
+}
+
+std::vector<std::string> BindTowerEntry(platform::inject::InjectionBinder& application,
+                                        std::function<userdata::MainCharacterData*()> currentHero) {
+    std::vector<std::string> standIns;
+    auto& playState = dynamic_cast<StandInGameStaticData&>(*application.Get<dungeon::GameStaticData>());
+    if (!application.HasBinding<dungeon::ShowBloodyTowerPopupSignal>()) {
+        application.Bind<dungeon::ShowBloodyTowerPopupSignal>().ToValue(
+            TowerPopupAsMainScene(application.Get<dungeon::SceneLoader>()));
+        standIns.emplace_back("dungeon::ShowBloodyTowerPopupSignal");
+    }
+    if (!application.HasBinding<dungeon::TowerEntryMetric>()) {
+        application.Bind<dungeon::TowerEntryMetric>().ToValue(std::make_shared<StandInTowerEntryMetric>());
+        standIns.emplace_back("dungeon::TowerEntryMetric");
+    }
+    if (!application.HasBinding<dungeon::UpdateFirstAnniversaryQuestProgressSignal>())
+        application.Bind<dungeon::UpdateFirstAnniversaryQuestProgressSignal>().ToSingleton();
+    dungeon::EnterBloodyTowerCmd::Services services;
+    services.playState = &playState;
+    services.currentHero = currentHero;
+    // The game has no relics yet.
+    services.equippedAncients = [](userdata::MainCharacterData&) { return std::vector<config::ChargedAncientSkill>{}; };
+    services.requestSave = [] {
+        if (const auto saves = core::Service::Get<userdata::SaveAndLoadDataController>()) saves->Save();
+    };
+    services.makeMode = [&playState, currentHero](std::shared_ptr<const config::BloodyTowerFloorInfo> floor) {
+        userdata::MainCharacterData* hero = currentHero();
+        // The account owns the hero and outlives the battle.
+        const std::shared_ptr<userdata::MainCharacterData> shared(std::shared_ptr<void>(), hero);
+        return std::make_shared<GameTowerMode>(std::move(floor), shared, playState);
+    };
+    services.questProgress = application.Get<dungeon::UpdateFirstAnniversaryQuestProgressSignal>().get();
+    services.loadDungeon = application.Get<dungeon::LoadDungeonSignal>().get();
+    services.metric = application.Get<dungeon::TowerEntryMetric>().get();
+    services.time = application.TryGet<platform::engine::TimeSource>().get();
+    application.Bind<dungeon::EnterBloodyTowerCmd::Services>().ToValue(
+        std::make_shared<dungeon::EnterBloodyTowerCmd::Services>(std::move(services)));
+    return standIns;
+}
+
+}  // namespace app

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace config {
+class BloodyTowerFloorInfo;
+class ConfigManager;
+}  // namespace config
+namespace platform::inject {
+class InjectionBinder;
+}
+namespace userdata {
+class MainCharacterData;
+}
+
+namespace app {
+
+// What a hero needs to enter the tower: a hero without tower records gets
+// a new hero's, one record per floor of the tower table, floor 1 unlocked
+// and every other floor locked. A hero with records keeps them.
+void PrepareHeroForTheTower(userdata::MainCharacterData& hero, config::ConfigManager& configs);
+
+// Whether the tower has the floor and the hero has unlocked it: the
+// floor's row, or why not. Stamina and inventory space are the tower
+// check's (CheckEnterBloodyTowerFloorCmd).
+struct FloorEntry {
+    const config::BloodyTowerFloorInfo* floor = nullptr;
+    std::string refusal;
+
+    bool Allowed() const { return refusal.empty(); }
+};
+FloorEntry CheckFloorEntry(userdata::MainCharacterData& hero, config::ConfigManager& configs, int32_t floor);
+
+// Binds, in the application's binder, what EnterBloodyTowerCmd asks of the
+// game: the account's current hero, the tower mode of the game (the floor's
+// battle screens, win and loss, the hero's run data on the battle's board),
+// and, where nothing binds them, stand-ins for the tower analytics (the log)
+// and the tower popup (not in the game yet: asking for it goes back to the
+// main scene). Needs the play state, the scene loader and the load signal
+// bound first. Answers the names of the stand-ins it bound.
+std::vector<std::string> BindTowerEntry(platform::inject::InjectionBinder& application,
+                                        std::function<userdata::MainCharacterData*()> currentHero);
+
+}  // namespace app

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/inject/Command.h"
+
+namespace dungeon {
+
+// A set-up step whose class comes with a later part of the game: it lets
+// its mode's sequence go on.
+template <const char* Name>
+class SetupPassThrough final : public platform::inject::Command<> {
+public:
+    static constexpr std::string_view kName = Name;
+    void Execute() override {}
+};
+
+// The steps that record where a boss and the last monster die; they come
+// with the companions.
+inline constexpr char kBossPositionTrackingCommand[] = "BossPositionTrackingCommand";
+inline constexpr char kLastDeadMonsterPositionTrackingCommand[] = "LastDeadMonsterPositionTrackingCommand";
+
+}  // namespace dungeon
