@@ -80,4 +80,12 @@ TEST(GameOptions, ReadsTheInputScript) {
     EXPECT_EQ(ParseGameOptions({"--script", ""}).error, "option --script needs a file");
 }
 
+TEST(GameOptions, ReadsTheInputRecord) {
+    const auto parsed = ParseGameOptions({"--headless", "--record", "run.jsonl"});
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    EXPECT_EQ(parsed.options.record, "run.jsonl");
+    EXPECT_EQ(ParseGameOptions({"--record"}).error, "option --record needs a value");
+    EXPECT_EQ(ParseGameOptions({"--record", ""}).error, "option --record needs a file");
+}
+
 }  // namespace

@@ -26,6 +26,18 @@ void UniversalInputSystem::CallBack(ActionType actionType, InputParameter absInp
     requests.push_back(Request{entityId, actionType, std::move(absInputParameter)});
 }
 
+void UniversalInputSystem::PlayerCallBack(ActionType actionType, InputParameter absInputParameter) {
+    const std::size_t queued = requests.size();
+    CallBack(actionType, std::move(absInputParameter));
+    if (requests.size() == queued) return;
+    onPlayerInput.Raise(requests.back(), enteringFrame_ ? frame : frame + 1);
+}
+
+core::ListenerHandle UniversalInputSystem::ListenOnPlayerInput(
+    std::function<void(const Request&, int32_t runsInFrame)> callback) {
+    return onPlayerInput.Add(std::move(callback));
+}
+
 core::ListenerHandle UniversalInputSystem::ListenOnEnterFrame(std::function<void(int32_t)> callback) {
     return onEnterFrame.Add(std::move(callback));
 }
@@ -34,8 +46,16 @@ void UniversalInputSystem::Process(float) {
     if (!enableUpdate) return;
     ++frame;
     battleFrame_.Advance();
-    if (onUpdate) onUpdate(static_cast<float>(frame));
-    onEnterFrame.Raise(frame);
+    {
+        // Down again even when a listener throws.
+        struct EnteringFrame {
+            explicit EnteringFrame(bool& flag) : flag(flag) { flag = true; }
+            ~EnteringFrame() { flag = false; }
+            bool& flag;
+        } entering(enteringFrame_);
+        if (onUpdate) onUpdate(static_cast<float>(frame));
+        onEnterFrame.Raise(frame);
+    }
 
     // What runs now is taken out of the queue first, so that actions queued
     // while it runs and the retries of buffered ones wait for the next step.

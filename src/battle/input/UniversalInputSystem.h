@@ -51,6 +51,11 @@ public:
     // Queues the action when enable is true and the world knows the fighter;
     // otherwise drops it.
     void CallBack(ActionType actionType, InputParameter absInputParameter) override;
+    // What the player's own controls send (the pad, a scripted or recorded
+    // input): queued as CallBack queues it, and when queued told to the
+    // player-input listeners with the frame in which it will run.
+    void PlayerCallBack(ActionType actionType, InputParameter absInputParameter);
+    core::ListenerHandle ListenOnPlayerInput(std::function<void(const Request&, int32_t runsInFrame)> callback);
 
     // Called with the frame at the start of every step, after the update
     // listener. What a listener queues runs in the same step.
@@ -86,6 +91,10 @@ private:
     // The requests of the step being executed; kept to reuse its storage.
     std::vector<Request> executing_;
     core::ListenerList<void(int32_t)> onEnterFrame;
+    core::ListenerList<void(const Request&, int32_t)> onPlayerInput;
+    // The frame's listeners are being called: what they queue runs in this
+    // frame, not the next.
+    bool enteringFrame_ = false;
     std::function<void(float)> onUpdate;
     int32_t frame = 0;
 };

@@ -74,6 +74,13 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
                 return parsed;
             }
             o.script = text;
+        } else if (arg == "--record") {
+            if (!value(text)) return parsed;
+            if (text.empty()) {
+                parsed.error = "option --record needs a file";
+                return parsed;
+            }
+            o.record = text;
         } else if (arg == "--frames") {
             if (!value(text)) return parsed;
             int64_t frames = 0;
@@ -118,7 +125,8 @@ std::string GameUsage(const std::string& program) {
         "  --frames N       stop after N frames\n"
         "  --seconds S      stop after S simulated seconds\n"
         "  --screenshot F   write the last frame to the PNG file F\n"
-        "  --script F       play the input script F (JSON lines of taps, keys, drags)\n"
+        "  --script F       play the input script F (JSON lines of taps, keys, drags, battle input)\n"
+        "  --record F       write the run's input to F, a script that plays the run again\n"
         "  --help           show this text\n"
         "  --version        show the version\n"
         "  --check-content  load every table and template, report problems, exit\n",

@@ -19,6 +19,7 @@ struct GameOptions {
     std::optional<double> seconds;   // stop after this many simulated seconds
     std::optional<std::string> screenshot;  // write the last frame here as a PNG
     std::optional<std::string> script;      // play this input script
+    std::optional<std::string> record;      // write the run's input here as a script
 };
 
 // The result of reading the command line: the options, or the message that

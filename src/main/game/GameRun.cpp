@@ -8,6 +8,7 @@
 
 #include "app/BattleApplicationBindings.h"
 #include "app/GameComponents.h"
+#include "app/input/RunInput.h"
 #include "app/demo/NodeOneDemonstration.h"
 #include "av/localization/LocalizationScope.h"
 #include "av/sound/SoundSystem.h"
@@ -149,7 +150,9 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
         }
     }
     if (options.headless) core::DLog::Log("Running headless");
-    auto created = Platform::Create(PlatformOptions{options.headless, options.fast, options.dataDir, options.script});
+    app::RunInput runInput(options.record);
+    auto created = Platform::Create(
+        PlatformOptions{options.headless, options.fast, options.dataDir, options.script, runInput.ScriptLines()});
     if (!created.Ok()) {
         core::DLog::LogError(fmt::format("The game cannot start: {0}", created.ErrorMessage()));
         return 1;
@@ -173,6 +176,11 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     Scene scene(registry);
     platform::physics::PhysicsWorld2D physics(scene);
     MainLoop loop(platform->GetEvents(), platform->GetQueue(), time, scene, platform->GetWindow(), platform->GetFastClock());
+    const app::RunIdentity run{app::NodeOneDemonstration::kSeed, app::NodeOneDemonstration::kNode};
+    if (auto started = runInput.Start({}, [&loop] { return loop.TickIndex(); }); !started.Ok()) {
+        core::DLog::LogError(fmt::format("The game cannot start: {0}", started.ErrorMessage()));
+        return 1;
+    }
     core::KRELCoroutiner::AttachTo(loop, time);
     platform::render::WorldDrawPass drawPass;
     platform::ui::UiDrawPass interfacePass(&platform->GetFonts());
@@ -212,6 +220,7 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
 
     int64_t steps = 0;
     bool screenshotFailed = false;
+    bool recordFailed = false;
     try {
         system->StartUp();
         atlases.LoadFolder(contentFolder / "ui" / "atlases");
@@ -255,8 +264,9 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
         if (!hero) throw std::runtime_error("The account has no hero to enter the battle with");
         app::NodeOneDemonstration demonstration(applicationContext, scene, configs.GetConfigManager(), *hero);
         const bool untilSettled = PlaysDemonstrationToItsEnd(options, platform->IsHeadless());
-        loop.AddEndOfFrame([&demonstration, &loop, &scene, &afterFrame, untilSettled] {
+        loop.AddEndOfFrame([&demonstration, &loop, &scene, &afterFrame, &runInput, untilSettled] {
             demonstration.AfterFrame();
+            runInput.AfterFrame(scene);
             if (afterFrame) afterFrame(scene);
             if (untilSettled && demonstration.Settled()) loop.RequestQuit();
         });
@@ -266,6 +276,10 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
         if (!options.fast) pacer = std::make_unique<TickPacer>(platform->GetMonotonicClock());
         loop.Run(StopConditions{options.frames, options.seconds}, pacer.get());
         out << demonstration.Summary();
+        if (const auto recorded = runInput.Finish(run); !recorded.Ok()) {
+            core::DLog::LogError(fmt::format("The run's input was not recorded: {0}", recorded.ErrorMessage()));
+            recordFailed = true;
+        }
         steps = static_cast<int64_t>(clocks.StepCount());
         if (options.screenshot) {
             screenshotFailed = !SaveScreenshot(scene, platform->GetRenderer(), drawPass, interfacePass, *options.screenshot);
@@ -290,7 +304,7 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     out << fmt::format("Simulation steps: {0}\n", steps);
     core::DLog::Log(fmt::format("Game stopped cleanly after {0} simulation steps", steps));
     core::DLog::CloseLogFile();
-    return screenshotFailed ? 1 : 0;
+    return screenshotFailed || recordFailed ? 1 : 0;
 }
 
 }  // namespace app_main

@@ -134,7 +134,7 @@ core::Entity* UserButtonInputLayout::Target() const {
 }
 
 void UserButtonInputLayout::Queue(ActionType action, const battle::InputParameter& parameter) {
-    if (input_ != nullptr) input_->CallBack(action, parameter);
+    if (input_ != nullptr) input_->PlayerCallBack(action, parameter);
 }
 
 void UserButtonInputLayout::OnSpawnMainCharacter(core::Entity* entity) {
