@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/BattleUtils.h"
@@ -79,6 +80,32 @@ TEST_F(UniversalInputSystemTest, TheStepCountsFramesAndRunsWhatListenersQueue) {
     world.Update(0.02f);
     system->Process(0.02f);
     EXPECT_EQ(system->GetCurrentFrame(), 2) << "no frame while switched off";
+}
+
+// The player's controls queue as any sender does, and the listeners learn
+// in which frame each action will run: the next one between steps, the
+// current one from a frame listener. What is dropped is not told.
+TEST_F(UniversalInputSystemTest, PlayerInputIsToldWithTheFrameItRunsIn) {
+    core::Entity& hero = Hero();
+    std::vector<std::pair<ActionType, int32_t>> told;
+    system->ListenOnPlayerInput([&](const UniversalInputSystem::Request& request, int32_t runsInFrame) {
+        EXPECT_EQ(request.entityId, hero.Id());
+        told.emplace_back(request.actionType, runsInFrame);
+    });
+    system->ListenOnEnterFrame([&](int32_t at) {
+        if (at == 2) system->PlayerCallBack(ActionType::JUMP, JumpParameter(hero.Id()));
+    });
+    system->PlayerCallBack(ActionType::ATTACK, EmptyParameter(hero.Id()));
+    system->CallBack(ActionType::ATTACK_RELEASE, EmptyParameter(hero.Id()));
+    system->PlayerCallBack(ActionType::DASH, DashParameter(9999));
+    Step();
+    EXPECT_FALSE(InputOf(hero).IsInputAttack()) << "run in frame 1 and released after it, in queue order";
+    Step();
+    EXPECT_TRUE(InputOf(hero).IsInputJump());
+    system->enable = false;
+    system->PlayerCallBack(ActionType::ATTACK, EmptyParameter(hero.Id()));
+    EXPECT_EQ(told, (std::vector<std::pair<ActionType, int32_t>>{{ActionType::ATTACK, 1}, {ActionType::JUMP, 2}}))
+        << "the AI's CallBack, an unknown fighter and a switched-off input are not the player's queued input";
 }
 
 TEST_F(UniversalInputSystemTest, ActionsNobodyTakesAreDropped) {

@@ -5,8 +5,11 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include <utility>
 
+#include "platform/Error.h"
 #include "platform/engine/headless/HeadlessEventPump.h"
+#include "platform/json/Json.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventListener.h"
@@ -70,6 +73,27 @@ TEST(ScriptedInputTest, ABadLineIsAnErrorNamingItsNumber) {
     }
     EXPECT_EQ(ScriptedInput::ReadFile("/nonexistent/run.jsonl").ErrorMessage(),
               "Script '/nonexistent/run.jsonl' cannot be read");
+}
+
+// The lines of other kinds go to the game's reader, in file order, told
+// whether a line came before; its refusal is the script's error at that
+// line. Pointer and key lines never reach it.
+TEST(ScriptedInputTest, OtherLinesGoToTheirReaderWhoseRefusalNamesTheLine) {
+    std::vector<std::pair<std::string, bool>> given;
+    const ScriptedInput::OtherLineReader reader = [&given](const json::Json& line, bool first) {
+        if (line.contains("bad")) throw Error("is bad");
+        given.emplace_back(json::Dump(line), first);
+    };
+    const auto steps = ScriptedInput::Parse(
+        "\n{\"seed\": 7}\n{\"tick\": 3, \"tap\": \"A\"}\n{\"tick\": 1, \"act\": 2}\n", "s", reader);
+    ASSERT_TRUE(steps.Ok()) << steps.ErrorMessage();
+    EXPECT_EQ(steps.Value().size(), 1u);
+    EXPECT_EQ(given, (std::vector<std::pair<std::string, bool>>{{R"({"seed":7})", true}, {R"({"tick":1,"act":2})", false}}));
+    EXPECT_EQ(ScriptedInput::Parse("{\"tick\": 3, \"tap\": \"A\"}\n{\"bad\": 1}", "s", reader).ErrorMessage(),
+              "Script 's' line 2 is bad");
+    EXPECT_EQ(ScriptedInput::Parse("{\"tick\": 3, \"tap\": \"\", \"bad\": 1}", "s", reader).ErrorMessage(),
+              "Script 's' line 1 'tap' needs a path")
+        << "a tap line stays the platform's";
 }
 
 // A script file played through the pump into the input, and the input's
