@@ -41,7 +41,7 @@ TEST(RunInputScript, ABadLineIsRefusedNamingItsNumber) {
         {"an action by name", R"({"tick": 5, "role": "m", "ActionType": "ATTACK"})", "needs a whole 'ActionType' of 1 to 38"},
         {"no action", R"({"tick": 5, "role": "m"})", "needs a whole 'ActionType' of 1 to 38"},
         {"an infinite vector", R"({"tick": 5, "role": "m", "ActionType": 1, "vectorX": 1e999, "vectorY": 0})",
-         "has a 'vectorX' that is not a finite number"},
+         "is not JSON"},
         {"a vector beyond a float", R"({"tick": 5, "role": "m", "ActionType": 1, "vectorX": 1, "vectorY": -1e39})",
          "has a 'vectorY' that is not a finite number"},
         {"NaN written as text", R"({"tick": 5, "role": "m", "ActionType": 1, "vectorX": "NaN", "vectorY": 0})",
@@ -98,7 +98,9 @@ TEST(RunInputScript, TheOpeningLineNamesTheRunAndIsCheckedLikeAnyOther) {
         const std::string error =
             ReadingError(std::string("\n") + c.line + "\n{\"tick\": 1, \"role\": \"m\", \"ActionType\": 7}", script);
         EXPECT_EQ(error, c.message.empty() ? "" : "Script 'run.jsonl' line 2 " + c.message);
-        if (c.message.empty()) EXPECT_EQ(script.Identity(), c.identity);
+        if (c.message.empty()) {
+            EXPECT_EQ(script.Identity(), c.identity);
+        }
     }
 }
 
@@ -142,7 +144,9 @@ TEST(RunInputScript, TheRunTakesTheOptionsElseTheScriptsSeedAndNode) {
         SCOPED_TRACE(c.label);
         const auto run = ResolveRunIdentity(c.options, c.script);
         EXPECT_EQ(run.ErrorMessage(), c.error);
-        if (run.Ok()) EXPECT_EQ(run.Value(), c.run);
+        if (run.Ok()) {
+            EXPECT_EQ(run.Value(), c.run);
+        }
     }
 }
 

@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/input/SceneBattleInput.h"
+#include "battle/DungeonBlackBoardName.h"
+#include "battle/animation/CharacterStateMachine.h"
+#include "battle/control/StateName.h"
+#include "battle/input/UniversalInputSystem.h"
+#include "battle/movement/CharacterMediatorComponent.h"
+#include "battle/templates/HeroRunData.h"
+#include "core/ecs/Entity.h"
+#include "dungeon/context/DungeonContext.h"
+#include "dungeon/context/DungeonContextView.h"
+#include "dungeon/scene/DungeonService.h"
+#include "main/game/GameRun.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "support/platform/ScopedEnvironment.h"
+#include "support/platform/TempFolder.h"
+#include "userdata/SkillEquippedData.h"
+
+namespace GAME_FILE_LOCAL {
+
+// The hero after one battle step.
+struct HeroStep {
+    int32_t frame = 0;
+    std::string state;
+    float x = 0.0f;
+    float y = 0.0f;
+
+    friend bool operator==(const HeroStep&, const HeroStep&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const HeroStep& step) {
+        return out << "frame " << step.frame << " " << step.state << " at (" << step.x << ", " << step.y << ")";
+    }
+};
+
+// The hero's state name and position at every battle step of a run, and
+// skill 1001 put in its first slot as soon as the battle is bound.
+struct HeroTrace {
+    std::vector<HeroStep> steps;
+    bool skillEquipped = false;
+
+    void AfterFrame(const platform::engine::Scene& scene) {
+        EquipFirstSkill(scene);
+        const app::SceneBattleInput battle = app::SceneBattleInput::Of(scene);
+        if (battle.hero == nullptr) return;
+        const int32_t frame = battle.input->GetCurrentFrame();
+        if (!steps.empty() && steps.back().frame == frame) return;
+        const auto* body = battle.hero->GetComponent<battle::CharacterMediatorComponent>();
+        const auto* machine = battle.hero->GetComponent<battle::CharacterStateMachineComponent>();
+        if (body == nullptr || machine == nullptr) return;
+        steps.push_back({frame, std::string(machine->GetCurrentStateName()), body->Position().x, body->Position().y});
+    }
+
+    void EquipFirstSkill(const platform::engine::Scene& scene) {
+        if (skillEquipped) return;
+        const platform::engine::SceneObject* root = scene.FindRoot("DungeonContext");
+        const auto* view = root != nullptr ? root->GetComponent<dungeon::DungeonContextView>() : nullptr;
+        dungeon::DungeonContext* context = view != nullptr ? view->GetContext() : nullptr;
+        const auto board = context != nullptr ? context->Injection().TryGet<dungeon::DungeonService>() : nullptr;
+        auto* run = board ? board->GetEntry<battle::HeroRunData*>(battle::HeroRunData::BLACKBOARD_NAME) : nullptr;
+        if (run == nullptr) return;
+        run->GetSkillEquippedData(*run->MainCharacterData()).GetListActiveSkillEquipped() = {1001};
+        skillEquipped = true;
+    }
+
+    bool Visits(std::string_view state) const {
+        return std::any_of(steps.begin(), steps.end(), [state](const HeroStep& step) { return step.state == state; });
+    }
+    // The hero's x at the step of that frame.
+    float XAt(int32_t frame) const {
+        const auto found = std::find_if(steps.begin(), steps.end(), [frame](const HeroStep& step) { return step.frame == frame; });
+        return found != steps.end() ? found->x : 0.0f;
+    }
+};
+
+struct RunOutput {
+    int status = 0;
+    std::string out;
+    std::string err;
+};
+
+// One unthrottled run of the game in the folder.
+class ScriptedRun {
+public:
+    explicit ScriptedRun(const test_support::TempFolder& folder) : folder_(folder) {
+        options.headless = true;
+        options.fast = true;
+        options.dataDir = (folder.Path() / "save").string();
+        options.frames = 200;
+    }
+
+    std::filesystem::path Write(const std::string& name, const std::string& text) const {
+        const auto file = folder_.Path() / name;
+        std::ofstream(file) << text;
+        return file;
+    }
+
+    RunOutput Run(HeroTrace* trace = nullptr) {
+        std::ostringstream out;
+        testing::internal::CaptureStderr();
+        RunOutput run;
+        run.status = app_main::RunGame(options, std::filesystem::path(GAME_SOURCE_DIR) / "data", out,
+                                       [trace](platform::engine::Scene& scene) {
+                                           if (trace != nullptr) trace->AfterFrame(scene);
+                                       });
+        run.err = testing::internal::GetCapturedStderr();
+        run.out = out.str();
+        return run;
+    }
+
+    app_main::GameOptions options;
+
+private:
+    const test_support::TempFolder& folder_;
+};
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+const std::string kPad = "UI_Camera1/DungeonInterfaceView/InputContainer/UserButtonInputLayout/";
+
+// A script of the hero's own input and of the pad: run right, jump, let go
+// of the stick, attack on the pad, and cast the first skill.
+std::string ShortScript() {
+    return "{\"tick\": 40, \"role\": \"m\", \"ActionType\": 1, \"vectorX\": 1, \"vectorY\": 0.01}\n"
+           "{\"tick\": 70, \"role\": \"m\", \"ActionType\": 3}\n"
+           "{\"tick\": 72, \"role\": \"m\", \"ActionType\": 4}\n"
+           "{\"tick\": 90, \"role\": \"m\", \"ActionType\": 2}\n"
+           "{\"tick\": 110, \"tap\": \"" + kPad + "Attack\"}\n"
+           "{\"tick\": 140, \"tap\": \"" + kPad + "Skill1/ButtonSkillView\"}\n";
+}
+
+// A script's refused line stops the game before it runs, naming the line.
+TEST(ScriptedAndRecordedRunTest, ARefusedScriptLineStopsTheGameBeforeTheRun) {
+    test_support::TempFolder folder;
+    ScriptedRun game(folder);
+    game.options.script = game.Write("bad.jsonl", "{\"tick\": 40, \"role\": \"m\", \"ActionType\": 7}\n\n"
+                                                  "{\"tick\": 50, \"role\": \"m\", \"ActionType\": 39}\n")
+                              .string();
+    const RunOutput run = game.Run();
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("The game cannot start: Script '" + *game.options.script +
+                           "' line 3 has the ActionType 39, which is no action (1 to 38)"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.out.find("Simulation steps"), std::string::npos) << "nothing ran";
+}
+
+// A run recorded and its record played as a script run the same battle:
+// the hero's state and position agree at every step, and the record holds
+// the run's seed and node and the pad's taps as the hero's own actions.
+TEST(ScriptedAndRecordedRunTest, ARecordPlayedAsAScriptRunsTheSameHeroTrace) {
+    test_support::TempFolder folder;
+    ScriptedRun game(folder);
+    game.options.script = game.Write("short.jsonl", ShortScript()).string();
+    const auto record = folder.Path() / "record.jsonl";
+    game.options.record = record.string();
+    HeroTrace live;
+    const RunOutput recorded = game.Run(&live);
+    ASSERT_EQ(recorded.status, 0) << recorded.out << recorded.err;
+    ASSERT_GT(live.steps.size(), 100u) << recorded.out;
+    EXPECT_GT(live.XAt(70) - live.XAt(40), 0.5f) << "the hero ran to the right";
+    EXPECT_TRUE(live.Visits(battle::StateName::RUN));
+    EXPECT_TRUE(live.Visits(battle::StateName::SKILL)) << "skill 1 was cast from the pad";
+
+    const std::string lines = ReadText(record);
+    EXPECT_EQ(lines.substr(0, lines.find('\n')), R"({"seed":20261228,"node":1})");
+    EXPECT_EQ(lines.find("tap"), std::string::npos) << "the pad's taps are the hero's actions in the record";
+    EXPECT_NE(lines.find(R"("ActionType":7})"), std::string::npos) << lines;
+    EXPECT_NE(lines.find(R"("ActionType":9})"), std::string::npos) << lines;
+
+    test_support::TempFolder replayFolder;
+    ScriptedRun replay(replayFolder);
+    replay.options.script = record.string();
+    HeroTrace replayed;
+    const RunOutput again = replay.Run(&replayed);
+    ASSERT_EQ(again.status, 0) << again.out << again.err;
+    EXPECT_EQ(replayed.steps, live.steps);
+}
+
+// A record that cannot be written is an error, before the run when the
+// file cannot be made and after it when the writing fails; never silent.
+TEST(ScriptedAndRecordedRunTest, ARecordThatCannotBeWrittenFailsTheRun) {
+    struct Case {
+        const char* label;
+        std::string record;
+        std::string message;
+        bool ran;
+    };
+    test_support::TempFolder folder;
+    const Case cases[] = {
+        {"a folder", folder.Path().string(),
+         "The game cannot start: the input record '" + folder.Path().string() + "' is a folder", false},
+        {"no such folder", (folder.Path() / "none" / "run.jsonl").string(),
+         "The game cannot start: the input record '" + (folder.Path() / "none" / "run.jsonl").string() +
+             "' cannot be written",
+         false},
+        {"a full disk", "/dev/full", "The run's input was not recorded: the input record '/dev/full' could not be written",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ScriptedRun game(folder);
+        game.options.frames = 60;
+        game.options.record = c.record;
+        const RunOutput run = game.Run();
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.out.find("Simulation steps") != std::string::npos, c.ran) << run.out;
+    }
+}
+
+// The windowed game under SDL's dummy video driver: keys of the key
+// bindings, scripted, go through the keyboard pad and the pad's own code to
+// the hero, which runs right while D is held and casts skill 1 on U.
+TEST(ScriptedAndRecordedRunTest, ScriptedKeysInTheWindowedGameMoveTheHeroAndCast) {
+    test_support::ScopedEnvironment environment;
+    environment.Set("DISPLAY", ":replay-test");
+    environment.Set("SDL_VIDEODRIVER", "dummy");
+    environment.Set("SDL_AUDIODRIVER", "dummy");
+    test_support::TempFolder folder;
+    ScriptedRun game(folder);
+    game.options.headless = false;
+    game.options.script = game.Write("keys.jsonl", "{\"tick\": 40, \"key\": \"D\", \"down\": true}\n"
+                                                   "{\"tick\": 80, \"key\": \"D\", \"down\": false}\n"
+                                                   "{\"tick\": 120, \"key\": \"U\", \"down\": true}\n"
+                                                   "{\"tick\": 122, \"key\": \"U\", \"down\": false}\n")
+                              .string();
+    HeroTrace trace;
+    const RunOutput run = game.Run(&trace);
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_EQ(run.err.find("running headless"), std::string::npos) << run.err;
+    ASSERT_GT(trace.steps.size(), 100u) << run.out;
+    std::vector<std::string> states;
+    for (const HeroStep& step : trace.steps) {
+        if (states.empty() || states.back() != step.state) states.push_back(step.state);
+    }
+    const auto at = [&states](std::string_view state) { return std::find(states.begin(), states.end(), state); };
+    ASSERT_NE(at(battle::StateName::RUN), states.end()) << testing::PrintToString(states);
+    ASSERT_NE(at(battle::StateName::SKILL), states.end()) << testing::PrintToString(states);
+    EXPECT_LT(at(battle::StateName::RUN), at(battle::StateName::SKILL)) << "ran, then cast";
+    const float ranBy = trace.XAt(80) - trace.XAt(40);
+    EXPECT_GT(ranBy, 0.5f) << "D held ran the hero right";
+    EXPECT_NEAR(trace.XAt(118), trace.XAt(100), 0.01f) << "and it stopped when D was let go";
+}
+
+}  // namespace GAME_FILE_LOCAL
