@@ -158,36 +158,73 @@ TEST(ScriptedAndRecordedRunTest, ARefusedScriptLineStopsTheGameBeforeTheRun) {
     EXPECT_EQ(run.out.find("Simulation steps"), std::string::npos) << "nothing ran";
 }
 
+// The keys of the pad, then Escape, which pauses the battle.
+std::string KeysScript() {
+    return "{\"tick\": 40, \"key\": \"D\", \"down\": true}\n"
+           "{\"tick\": 75, \"key\": \"K\", \"down\": true}\n"
+           "{\"tick\": 77, \"key\": \"K\", \"down\": false}\n"
+           "{\"tick\": 90, \"key\": \"D\", \"down\": false}\n"
+           "{\"tick\": 110, \"key\": \"J\", \"down\": true}\n"
+           "{\"tick\": 112, \"key\": \"J\", \"down\": false}\n"
+           "{\"tick\": 140, \"key\": \"U\", \"down\": true}\n"
+           "{\"tick\": 142, \"key\": \"U\", \"down\": false}\n"
+           "{\"tick\": 175, \"key\": \"Escape\", \"down\": true}\n"
+           "{\"tick\": 176, \"key\": \"Escape\", \"down\": false}\n";
+}
+
 // A run recorded and its record played as a script run the same battle:
-// the hero's state and position agree at every step, and the record holds
-// the run's seed and node and the pad's taps as the hero's own actions.
+// the hero's state and position agree at every step. The record holds the
+// run's seed and node, the pad's taps and keys as the hero's own actions,
+// and the keys off the pad as they were.
 TEST(ScriptedAndRecordedRunTest, ARecordPlayedAsAScriptRunsTheSameHeroTrace) {
-    test_support::TempFolder folder;
-    ScriptedRun game(folder);
-    game.options.script = game.Write("short.jsonl", ShortScript()).string();
-    const auto record = folder.Path() / "record.jsonl";
-    game.options.record = record.string();
-    HeroTrace live;
-    const RunOutput recorded = game.Run(&live);
-    ASSERT_EQ(recorded.status, 0) << recorded.out << recorded.err;
-    ASSERT_GT(live.steps.size(), 100u) << recorded.out;
-    EXPECT_GT(live.XAt(70) - live.XAt(40), 0.5f) << "the hero ran to the right";
-    EXPECT_TRUE(live.Visits(battle::StateName::RUN));
-    EXPECT_TRUE(live.Visits(battle::StateName::SKILL)) << "skill 1 was cast from the pad";
+    struct Case {
+        const char* label;
+        std::string script;
+        std::vector<std::string> recorded;    // in the record
+        std::vector<std::string> notRecorded;
+        bool pauses;
+    };
+    const Case cases[] = {
+        {"battle input and pad taps", ShortScript(), {R"("ActionType":3})", R"("ActionType":7})", R"("ActionType":9})"},
+         {"tap"},
+         false},
+        {"pad keys and Escape", KeysScript(),
+         {R"("ActionType":1,)", R"("ActionType":3})", R"("ActionType":7})", R"("ActionType":9})",
+          R"("key":"Escape","down":true})", R"("key":"Escape","down":false})"},
+         {R"("key":"D")", R"("key":"J")", R"("key":"U")"},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        test_support::TempFolder folder;
+        ScriptedRun game(folder);
+        game.options.script = game.Write("short.jsonl", c.script).string();
+        const auto record = folder.Path() / "record.jsonl";
+        game.options.record = record.string();
+        HeroTrace live;
+        const RunOutput recorded = game.Run(&live);
+        ASSERT_EQ(recorded.status, 0) << recorded.out << recorded.err;
+        ASSERT_GT(live.steps.size(), 100u) << recorded.out;
+        EXPECT_GT(live.XAt(70) - live.XAt(40), 0.5f) << "the hero ran to the right";
+        EXPECT_TRUE(live.Visits(battle::StateName::RUN));
+        EXPECT_TRUE(live.Visits(battle::StateName::SKILL)) << "skill 1 was cast from the pad";
 
-    const std::string lines = ReadText(record);
-    EXPECT_EQ(lines.substr(0, lines.find('\n')), R"({"seed":20261228,"node":1})");
-    EXPECT_EQ(lines.find("tap"), std::string::npos) << "the pad's taps are the hero's actions in the record";
-    EXPECT_NE(lines.find(R"("ActionType":7})"), std::string::npos) << lines;
-    EXPECT_NE(lines.find(R"("ActionType":9})"), std::string::npos) << lines;
+        const std::string lines = ReadText(record);
+        EXPECT_EQ(lines.substr(0, lines.find('\n')), R"({"seed":20261228,"node":1})");
+        for (const std::string& line : c.recorded) EXPECT_NE(lines.find(line), std::string::npos) << line << "\n" << lines;
+        for (const std::string& line : c.notRecorded) EXPECT_EQ(lines.find(line), std::string::npos) << line << "\n" << lines;
 
-    test_support::TempFolder replayFolder;
-    ScriptedRun replay(replayFolder);
-    replay.options.script = record.string();
-    HeroTrace replayed;
-    const RunOutput again = replay.Run(&replayed);
-    ASSERT_EQ(again.status, 0) << again.out << again.err;
-    EXPECT_EQ(replayed.steps, live.steps);
+        test_support::TempFolder replayFolder;
+        ScriptedRun replay(replayFolder);
+        replay.options.script = record.string();
+        HeroTrace replayed;
+        const RunOutput again = replay.Run(&replayed);
+        ASSERT_EQ(again.status, 0) << again.out << again.err;
+        EXPECT_EQ(replayed.steps, live.steps);
+        const auto stepsRun = [](const std::string& out) { return out.substr(out.find("Simulation steps")); };
+        EXPECT_EQ(stepsRun(again.out), stepsRun(recorded.out)) << "paused as long";
+        EXPECT_EQ(stepsRun(recorded.out) != "Simulation steps: 200\n", c.pauses) << recorded.out;
+    }
 }
 
 // A record that cannot be written is an error, before the run when the

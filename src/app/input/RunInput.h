@@ -13,8 +13,9 @@
 #include "platform/engine/ScriptedInput.h"
 
 namespace platform::engine {
+class Input;
 class Scene;
-}
+}  // namespace platform::engine
 
 namespace app {
 
@@ -30,13 +31,16 @@ public:
     // For the platform's reading of the input script.
     platform::engine::ScriptedInput::OtherLineReader ScriptLines() { return script_.Reader(); }
 
-    // Once the script has been read, before the run: the run's seed and node
-    // from the options and the script, and the record opened. Fails, with
-    // the message for the player, when they disagree or the record cannot be
-    // written.
-    platform::engine::Result<RunIdentity> Start(const RunIdentity& options, TickClock clock);
-    // Once a frame.
-    void AfterFrame(const platform::engine::Scene& scene);
+    // Once the script has been read (the script is null without one), before
+    // the run: the run's seed and node from the options and the script, the
+    // script's battle input fed to the scene's battle, and the record
+    // opened. Fails, with the message for the player, when the options and
+    // the script disagree or the record cannot be written.
+    platform::engine::Result<RunIdentity> Start(const RunIdentity& options, TickClock clock,
+                                                platform::engine::ScriptedInput* script,
+                                                const platform::engine::Scene& scene, const HeroControls& controls);
+    // Once a frame, with the tick's input.
+    void AfterFrame(const platform::engine::Scene& scene, const platform::engine::Input& input);
     // After the run: the record written for the run's seed and node; the
     // failure names the file. Nothing to do without a record.
     platform::engine::Result<void> Finish(const RunIdentity& run);

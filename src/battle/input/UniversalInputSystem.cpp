@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "battle/BattleUtils.h"
+#include "battle/ai/NewMonsterAIComponent.h"
 #include "battle/input/CharacterInputComponent.h"
 #include "battle/input/FighterSkillLookup.h"
 #include "battle/input/InputLogDataComponent.h"
@@ -27,10 +28,28 @@ void UniversalInputSystem::CallBack(ActionType actionType, InputParameter absInp
 }
 
 void UniversalInputSystem::PlayerCallBack(ActionType actionType, InputParameter absInputParameter) {
-    const std::size_t queued = requests.size();
+    const int32_t entityId = Common(absInputParameter).entityId;
+    HoldOffAutoPlayWhileSteering(actionType, entityId);
+    const Request told{entityId, actionType, absInputParameter};
     CallBack(actionType, std::move(absInputParameter));
-    if (requests.size() == queued) return;
-    onPlayerInput.Raise(requests.back(), enteringFrame_ ? frame : frame + 1);
+    onPlayerInput.Raise(told, enteringFrame_ ? frame : frame + 1);
+}
+
+void UniversalInputSystem::HoldOffAutoPlayWhileSteering(ActionType actionType, int32_t entityId) {
+    if (actionType != ActionType::JOYSTICK_MOVE && actionType != ActionType::JOYSTICK_END) return;
+    const auto steered =
+        std::find_if(steered_.begin(), steered_.end(), [entityId](const Steered& s) { return s.entityId == entityId; });
+    core::Entity* entity = World().GetEntity(entityId);
+    auto* ai = entity ? entity->GetComponent<NewMonsterAIComponent>() : nullptr;
+    if (actionType == ActionType::JOYSTICK_MOVE) {
+        if (steered != steered_.end() || !ai) return;
+        steered_.push_back({entityId, ai->Enable()});
+        ai->SetEnable(false);
+        return;
+    }
+    if (steered == steered_.end()) return;
+    if (ai) ai->SetEnable(steered->aiWasEnabled);
+    steered_.erase(steered);
 }
 
 core::ListenerHandle UniversalInputSystem::ListenOnPlayerInput(

@@ -8,6 +8,7 @@
 
 #include "app/BattleApplicationBindings.h"
 #include "app/GameComponents.h"
+#include "app/input/HeroControls.h"
 #include "app/input/RunInput.h"
 #include "app/demo/NodeOneDemonstration.h"
 #include "av/localization/LocalizationScope.h"
@@ -177,7 +178,9 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     platform::physics::PhysicsWorld2D physics(scene);
     MainLoop loop(platform->GetEvents(), platform->GetQueue(), time, scene, platform->GetWindow(), platform->GetFastClock());
     const app::RunIdentity run{app::NodeOneDemonstration::kSeed, app::NodeOneDemonstration::kNode};
-    if (auto started = runInput.Start({}, [&loop] { return loop.TickIndex(); }); !started.Ok()) {
+    if (auto started = runInput.Start({}, [&loop] { return loop.TickIndex(); }, platform->GetScript(), scene,
+                                      app::HeroControls(keyBindings));
+        !started.Ok()) {
         core::DLog::LogError(fmt::format("The game cannot start: {0}", started.ErrorMessage()));
         return 1;
     }
@@ -264,9 +267,9 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
         if (!hero) throw std::runtime_error("The account has no hero to enter the battle with");
         app::NodeOneDemonstration demonstration(applicationContext, scene, configs.GetConfigManager(), *hero);
         const bool untilSettled = PlaysDemonstrationToItsEnd(options, platform->IsHeadless());
-        loop.AddEndOfFrame([&demonstration, &loop, &scene, &afterFrame, &runInput, untilSettled] {
+        loop.AddEndOfFrame([&demonstration, &loop, &scene, &afterFrame, &runInput, &platform, untilSettled] {
             demonstration.AfterFrame();
-            runInput.AfterFrame(scene);
+            runInput.AfterFrame(scene, platform->GetInput());
             if (afterFrame) afterFrame(scene);
             if (untilSettled && demonstration.Settled()) loop.RequestQuit();
         });

@@ -121,6 +121,24 @@ Result<std::vector<ScriptStep>> ScriptedInput::ReadFile(const std::filesystem::p
     return Parse(text.str(), file.string(), otherLines);
 }
 
+std::string ScriptedInput::WriteLine(const ScriptStep& step) {
+    json::Json line = json::Json::object();
+    line["tick"] = step.tick;
+    switch (step.kind) {
+        case ScriptStep::Kind::Tap: line["tap"] = step.path; break;
+        case ScriptStep::Kind::Key:
+            line["key"] = KeyCodeName(step.key);
+            line["down"] = step.down;
+            break;
+        case ScriptStep::Kind::Drag:
+            line["drag"] = step.path;
+            line["delta"] = json::Json::array({static_cast<double>(step.delta.x), static_cast<double>(step.delta.y)});
+            line["ticks"] = step.ticks;
+            break;
+    }
+    return json::Dump(line);
+}
+
 ScriptedInput::ScriptedInput(std::unique_ptr<EventPump> inner, Input& input, std::vector<ScriptStep> steps)
     : inner_(std::move(inner)), input_(input), steps_(std::move(steps)) {}
 
@@ -139,6 +157,7 @@ const std::vector<PlatformEvent>& ScriptedInput::Poll() {
         it = pending_.erase(it);
     }
     while (next_ < steps_.size() && steps_[next_].tick <= tick_) Play(steps_[next_++]);
+    if (tickListener_) tickListener_(tick_);
     ++tick_;
     return events_;
 }

@@ -56,6 +56,8 @@ public:
                                                  const OtherLineReader& otherLines = {});
     static Result<std::vector<ScriptStep>> ReadFile(const std::filesystem::path& file,
                                                     const OtherLineReader& otherLines = {});
+    // The step as a script line (without its end), which Parse reads back.
+    static std::string WriteLine(const ScriptStep& step);
 
     // The input must outlive the pump.
     ScriptedInput(std::unique_ptr<EventPump> inner, Input& input, std::vector<ScriptStep> steps);
@@ -63,6 +65,9 @@ public:
     // Where paths are on the screen: the widget kit's answer, set once the
     // interface is up. Without one, taps and drags are skipped.
     void SetLocator(Locator locator) { locator_ = std::move(locator); }
+    // Called in every poll with the tick, once that tick's lines are played:
+    // where the game plays its own lines.
+    void SetTickListener(std::function<void(int64_t tick)> listener) { tickListener_ = std::move(listener); }
 
     const std::vector<PlatformEvent>& Poll() override;
 
@@ -87,6 +92,7 @@ private:
     std::size_t next_ = 0;
     std::vector<PendingTouch> pending_;
     Locator locator_;
+    std::function<void(int64_t)> tickListener_;
     std::vector<PlatformEvent> events_;
     int64_t tick_ = 0;
 };

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -83,14 +84,14 @@ TEST_F(UniversalInputSystemTest, TheStepCountsFramesAndRunsWhatListenersQueue) {
 }
 
 // The player's controls queue as any sender does, and the listeners learn
-// in which frame each action will run: the next one between steps, the
-// current one from a frame listener. What is dropped is not told.
+// of every action they send, queued or dropped, with the frame in which it
+// would run: the next one between steps, the current one from a frame
+// listener. The AI's actions through CallBack are not the player's.
 TEST_F(UniversalInputSystemTest, PlayerInputIsToldWithTheFrameItRunsIn) {
     core::Entity& hero = Hero();
-    std::vector<std::pair<ActionType, int32_t>> told;
+    std::vector<std::tuple<int32_t, ActionType, int32_t>> told;
     system->ListenOnPlayerInput([&](const UniversalInputSystem::Request& request, int32_t runsInFrame) {
-        EXPECT_EQ(request.entityId, hero.Id());
-        told.emplace_back(request.actionType, runsInFrame);
+        told.emplace_back(request.entityId, request.actionType, runsInFrame);
     });
     system->ListenOnEnterFrame([&](int32_t at) {
         if (at == 2) system->PlayerCallBack(ActionType::JUMP, JumpParameter(hero.Id()));
@@ -104,8 +105,12 @@ TEST_F(UniversalInputSystemTest, PlayerInputIsToldWithTheFrameItRunsIn) {
     EXPECT_TRUE(InputOf(hero).IsInputJump());
     system->enable = false;
     system->PlayerCallBack(ActionType::ATTACK, EmptyParameter(hero.Id()));
-    EXPECT_EQ(told, (std::vector<std::pair<ActionType, int32_t>>{{ActionType::ATTACK, 1}, {ActionType::JUMP, 2}}))
-        << "the AI's CallBack, an unknown fighter and a switched-off input are not the player's queued input";
+    EXPECT_TRUE(system->QueuedRequests().empty());
+    using Told = std::tuple<int32_t, ActionType, int32_t>;
+    EXPECT_EQ(told, (std::vector<Told>{{hero.Id(), ActionType::ATTACK, 1},
+                                       {9999, ActionType::DASH, 1},
+                                       {hero.Id(), ActionType::JUMP, 2},
+                                       {hero.Id(), ActionType::ATTACK, 3}}));
 }
 
 TEST_F(UniversalInputSystemTest, ActionsNobodyTakesAreDropped) {
