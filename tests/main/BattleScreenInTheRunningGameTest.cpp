@@ -21,6 +21,7 @@
 #include "main/game/GameRun.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/Label.h"
 #include "support/app/BattleScreenReading.h"
 #include "support/platform/PngPicture.h"
 #include "support/platform/TempFolder.h"
