@@ -1,5 +1,7 @@
 #include "app/input/HeroControls.h"
 
+#include <algorithm>
+
 #include "platform/ui/KeyboardPad.h"
 
 namespace app {
@@ -21,12 +23,15 @@ bool MovesAnAxis(KeyCode key) {
 HeroControls::HeroControls(const platform::ui::KeyBindings& bindings) {
     const std::size_t slash = bindings.joystickPath.rfind('/');
     if (slash == std::string::npos) return;
-    layout_ = bindings.joystickPath.substr(0, slash + 1);
+    const std::string_view layout = std::string_view(bindings.joystickPath).substr(0, slash + 1);
+    controls_.push_back(bindings.joystickPath);
     for (std::size_t code = 0; code < kKeyCount; ++code) {
         if (MovesAnAxis(static_cast<KeyCode>(code))) steeringKeys_[code] = true;
     }
     for (const auto& button : bindings.buttons) {
-        if (Holds(button.path)) steeringKeys_[static_cast<std::size_t>(button.key)] = true;
+        if (!button.path.starts_with(layout)) continue;
+        controls_.push_back(button.path);
+        steeringKeys_[static_cast<std::size_t>(button.key)] = true;
     }
 }
 
@@ -35,6 +40,10 @@ bool HeroControls::Steers(KeyCode key) const {
     return code < steeringKeys_.size() && steeringKeys_[code];
 }
 
-bool HeroControls::Holds(std::string_view path) const { return !layout_.empty() && path.starts_with(layout_); }
+bool HeroControls::Holds(std::string_view path) const {
+    return std::any_of(controls_.begin(), controls_.end(), [path](const std::string& control) {
+        return path.starts_with(control) && (path.size() == control.size() || path[control.size()] == '/');
+    });
+}
 
 }  // namespace app

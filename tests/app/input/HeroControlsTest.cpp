@@ -11,9 +11,10 @@ namespace GAME_FILE_LOCAL {
 
 using platform::engine::KeyCode;
 
-// With the shipped key bindings: the pad's buttons and the move keys are
-// the hero's controls, whose actions a record keeps as battle input; the
-// potion (bound outside the pad's layout), Escape and unbound keys are not.
+// With the shipped key bindings: the pad's bound buttons and the move keys
+// are the hero's controls, whose actions a record keeps as battle input;
+// the potion (bound outside the pad's layout), the pad's auto-play switch
+// (not bound), Escape and unbound keys are not.
 TEST(HeroControls, ThePadsKeysAndTouchesAreTheHeros) {
     const HeroControls controls(
         platform::ui::KeyBindings::Load(std::filesystem::path(GAME_SOURCE_DIR) / "data" / "ui" / "keybindings.json"));
@@ -30,6 +31,8 @@ TEST(HeroControls, ThePadsKeysAndTouchesAreTheHeros) {
     const std::string pad = "UI_Camera1/DungeonInterfaceView/InputContainer/UserButtonInputLayout/";
     EXPECT_TRUE(controls.Holds(pad + "Skill1/ButtonSkillView"));
     EXPECT_TRUE(controls.Holds(pad + "JoyStick"));
+    EXPECT_FALSE(controls.Holds(pad + "AutoPlay"));
+    EXPECT_FALSE(controls.Holds(pad + "Skill10")) << "not inside Skill1";
     EXPECT_FALSE(controls.Holds("UI_Camera1/DungeonInterfaceView/InputContainer/HpPotionView"));
     EXPECT_FALSE(controls.Holds("UI_Camera1/DungeonPausePopup/Continue"));
 }
