@@ -27,9 +27,6 @@ public:
     // are played.
     void PlayTick(int64_t tick, const platform::engine::Scene& scene);
 
-    // Every line sent.
-    bool Finished() const { return next_ >= lines_.size(); }
-
 private:
     std::vector<battle::BattleInputLine> lines_;
     std::size_t next_ = 0;

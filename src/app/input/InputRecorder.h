@@ -74,6 +74,7 @@ private:
     TickClock clock_;
     HeroControls controls_;
     BattleInputFollower battle_;
+    // Cleared when the recorder goes; the battle's listeners may outlive it.
     std::shared_ptr<InputRecorder*> slot_;
     int32_t frame_ = 0;  // the battle frame that began last
     int64_t frameTick_ = 0;
