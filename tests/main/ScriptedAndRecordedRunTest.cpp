@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "dungeon/context/DungeonContext.h"
 #include "dungeon/context/DungeonContextView.h"
 #include "dungeon/scene/DungeonService.h"
+#include "dungeon/signals/DungeonSignalManager.h"
 #include "main/game/GameRun.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -42,15 +44,18 @@ struct HeroStep {
 };
 
 // The hero's state name and position at every battle step of a run, and
-// skill 1001 put in its first slot as soon as the battle is bound.
+// skill 1001 put in its first slot as soon as the battle is bound; on
+// auto-play from its first step when asked.
 struct HeroTrace {
     std::vector<HeroStep> steps;
     bool skillEquipped = false;
+    bool autoPlay = false;
 
     void AfterFrame(const platform::engine::Scene& scene) {
         EquipFirstSkill(scene);
         const app::SceneBattleInput battle = app::SceneBattleInput::Of(scene);
         if (battle.hero == nullptr) return;
+        if (autoPlay && steps.empty()) SwitchAutoPlayOn(scene);
         const int32_t frame = battle.input->GetCurrentFrame();
         if (!steps.empty() && steps.back().frame == frame) return;
         const auto* body = battle.hero->GetComponent<battle::CharacterMediatorComponent>();
@@ -59,12 +64,22 @@ struct HeroTrace {
         steps.push_back({frame, std::string(machine->GetCurrentStateName()), body->Position().x, body->Position().y});
     }
 
-    void EquipFirstSkill(const platform::engine::Scene& scene) {
-        if (skillEquipped) return;
+    static std::shared_ptr<dungeon::DungeonService> Board(const platform::engine::Scene& scene) {
         const platform::engine::SceneObject* root = scene.FindRoot("DungeonContext");
         const auto* view = root != nullptr ? root->GetComponent<dungeon::DungeonContextView>() : nullptr;
         dungeon::DungeonContext* context = view != nullptr ? view->GetContext() : nullptr;
-        const auto board = context != nullptr ? context->Injection().TryGet<dungeon::DungeonService>() : nullptr;
+        return context != nullptr ? context->Injection().TryGet<dungeon::DungeonService>() : nullptr;
+    }
+
+    static void SwitchAutoPlayOn(const platform::engine::Scene& scene) {
+        auto* signals = Board(scene)->GetEntry<dungeon::DungeonSignalManager*>(battle::DungeonBlackBoardName::DUNGEON_SIGNAL_MANAGER);
+        ASSERT_TRUE(signals != nullptr && signals->SetEnableAiSignal);
+        signals->SetEnableAiSignal->Dispatch(true);
+    }
+
+    void EquipFirstSkill(const platform::engine::Scene& scene) {
+        if (skillEquipped) return;
+        const auto board = Board(scene);
         auto* run = board ? board->GetEntry<battle::HeroRunData*>(battle::HeroRunData::BLACKBOARD_NAME) : nullptr;
         if (run == nullptr) return;
         run->GetSkillEquippedData(*run->MainCharacterData()).GetListActiveSkillEquipped() = {1001};
@@ -183,6 +198,7 @@ TEST(ScriptedAndRecordedRunTest, ARecordPlayedAsAScriptRunsTheSameHeroTrace) {
         std::vector<std::string> recorded;    // in the record
         std::vector<std::string> notRecorded;
         bool pauses;
+        bool autoPlay = false;
     };
     const Case cases[] = {
         {"battle input and pad taps", ShortScript(), {R"("ActionType":3})", R"("ActionType":7})", R"("ActionType":9})"},
@@ -193,6 +209,8 @@ TEST(ScriptedAndRecordedRunTest, ARecordPlayedAsAScriptRunsTheSameHeroTrace) {
           R"("key":"Escape","down":true})", R"("key":"Escape","down":false})"},
          {R"("key":"D")", R"("key":"J")", R"("key":"U")"},
          true},
+        {"pad keys on auto-play, which the stick holds off", KeysScript(), {R"("ActionType":1,)"}, {R"("key":"D")"}, true,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -202,6 +220,7 @@ TEST(ScriptedAndRecordedRunTest, ARecordPlayedAsAScriptRunsTheSameHeroTrace) {
         const auto record = folder.Path() / "record.jsonl";
         game.options.record = record.string();
         HeroTrace live;
+        live.autoPlay = c.autoPlay;
         const RunOutput recorded = game.Run(&live);
         ASSERT_EQ(recorded.status, 0) << recorded.out << recorded.err;
         ASSERT_GT(live.steps.size(), 100u) << recorded.out;
@@ -218,6 +237,7 @@ TEST(ScriptedAndRecordedRunTest, ARecordPlayedAsAScriptRunsTheSameHeroTrace) {
         ScriptedRun replay(replayFolder);
         replay.options.script = record.string();
         HeroTrace replayed;
+        replayed.autoPlay = c.autoPlay;
         const RunOutput again = replay.Run(&replayed);
         ASSERT_EQ(again.status, 0) << again.out << again.err;
         EXPECT_EQ(replayed.steps, live.steps);
