@@ -155,8 +155,9 @@ def pickup_popup():
                          "curve": BANNER_FADE},
                         {"type": "PlayTween", "includeChildren": False, "resetOnPlay": True}], [
             node("Background", [sprite(420, 80, 30, "111827CC")]),
-            node("Rarity", [sprite(72, 72, 31, "6B7280")], position=[-164, 0, 0]),
-            node("Icon", [sprite(64, 64, 32, "E5E7EB")], position=[-164, 0, 0]),
+            node("Rarity", [sprite(72, 72, 31, "FFFFFF", "item_frame_COMMON", atlas="WinScreens")],
+                 position=[-164, 0, 0]),
+            node("Icon", [sprite(64, 64, 32, "FFFFFF", "icon_item_Soul", atlas="WinScreens")], position=[-164, 0, 0]),
             node("Text", [label("", 300, 30, 33, 20, "FFFFFF", alignment="Left")], position=[30, 12, 0]),
             node("RarityName", [label("", 200, 22, 33, 14, "FCD34D", alignment="Left")], position=[-20, -18, 0]),
             node("Enhance", [label("", 80, 22, 33, 16, "86EFAC")], position=[160, -18, 0]),

@@ -1,15 +1,14 @@
 #include "app/BattleApplicationBindings.h"
 
 #include <memory>
-#include <optional>
+#include <utility>
 
 #include <fmt/format.h>
 
-#include "app/demo/NodeOneDemonstration.h"
 #include "av/sound/SoundManager.h"
 #include "battle/ai/tools/AIAssetLoading.h"
 #include "battle/ai/tools/AITools.h"
-#include "config/dungeon/DungeonConfig.h"
+#include "config/monsters/ShakeCameraConfig.h"
 #include "config/registry/BuiltInTexts.h"
 #include "config/registry/ConfigManager.h"
 #include "core/ApplicationHandler.h"
@@ -28,9 +27,9 @@
 #include "platform/engine/loop/TimeSource.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/inject/Context.h"
+#include "platform/json/Mapper.h"
 #include "platform/ui/UiEventSystem.h"
 #include "skills/engine/status/HackToolsForEffector.h"
-#include "userdata/MainCharacterData.h"
 
 namespace app {
 
@@ -57,23 +56,20 @@ std::shared_ptr<skills::HackToolsForEffector> LoadEffectTable(core::ResourcesLoa
     return std::make_shared<skills::HackToolsForEffector>(std::move(table).Value());
 }
 
-// A world-map node's battle for the current hero, loaded as the world map
-// loads it; a node the tables lack, or no hero, is logged.
-EnterNode EnterWorldMapNode(platform::inject::InjectionBinder& binder, const StandInSources& sources) {
-    return [&binder, configManager = sources.configManager, currentHero = sources.currentHero](int32_t nodeId) {
-        const auto configs = configManager ? configManager() : nullptr;
-        const auto table = configs ? configs->GetConfig<config::DungeonConfig>() : nullptr;
-        const config::Dungeon* node = table ? table->GetDungeonInfo(nodeId) : nullptr;
-        userdata::MainCharacterData* hero = currentHero ? currentHero() : nullptr;
-        if (node == nullptr || hero == nullptr) {
-            core::DLog::LogError(fmt::format("The battle of node {0} cannot be entered: no such node or no hero", nodeId));
-            return;
-        }
-        // The account owns the hero and outlives the battle.
-        const std::shared_ptr<userdata::MainCharacterData> shared(std::shared_ptr<void>(), hero);
-        binder.Get<dungeon::LoadDungeonSignal>()->Dispatch(MakeWorldMapAdventureMode(binder, *node, shared),
-                                                            std::nullopt);
-    };
+// The camera-shake presets, or none (logged) when the asset is missing or
+// malformed: the battle then shakes nothing.
+std::shared_ptr<config::ShakeCameraConfig> LoadShakePresets(core::ResourcesLoader& resources) {
+    const auto text = config::LoadBuiltInText(resources.Assets(), config::ShakeCameraConfig::kResourcePath);
+    if (!text) {
+        core::DLog::LogError(fmt::format("Missing camera-shake presets '{0}'", config::ShakeCameraConfig::kResourcePath));
+        return nullptr;
+    }
+    auto presets = platform::json::Read<config::ShakeCameraConfig>(*text);
+    if (!presets.Ok()) {
+        core::DLog::LogError(presets.ErrorMessage());
+        return nullptr;
+    }
+    return std::make_shared<config::ShakeCameraConfig>(std::move(presets).Value());
 }
 
 }  // namespace
@@ -90,6 +86,8 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
         std::make_shared<dungeon::PopupManager>(core::ApplicationHandler::instance()));
     if (auto effectTable = LoadEffectTable(parts.resources))
         binder.Bind<skills::HackToolsForEffector>().ToValue(std::move(effectTable));
+    if (auto shakePresets = LoadShakePresets(parts.resources))
+        binder.Bind<config::ShakeCameraConfig>().ToValue(std::move(shakePresets));
     if (auto aiRecords = battle::LoadAIEditorTools(parts.resources.Assets()); aiRecords.Ok())
         binder.Bind<battle::AITools>().ToValue(std::make_shared<battle::AITools>(std::move(aiRecords).Value()));
     else
@@ -106,7 +104,7 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     // The application's own signals the battle's commands dispatch.
     if (!binder.HasBinding<dungeon::ShowTooltipPopupSignal>()) binder.Bind<dungeon::ShowTooltipPopupSignal>().ToSingleton();
     if (!binder.HasBinding<dungeon::EnterBloodyTowerSignal>()) binder.Bind<dungeon::EnterBloodyTowerSignal>().ToSingleton();
-    std::vector<std::string> standIns = BindStandIns(binder, parts.standIns, EnterWorldMapNode(binder, parts.standIns));
+    std::vector<std::string> standIns = BindStandIns(binder, parts.standIns, parts.enterNode);
     context.Commands().Bind<dungeon::LoadDungeonSignal>().To<dungeon::LoadDungeonCmd>();
     context.Commands().Bind<dungeon::CheckEnterBloodyTowerFloorSignal>().To<dungeon::CheckEnterBloodyTowerFloorCmd>();
     return standIns;

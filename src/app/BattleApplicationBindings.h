@@ -36,6 +36,8 @@ struct BattleApplicationParts {
     platform::ui::UiEventSystem* interfaceEvents = nullptr;
     // The device whose screen sleep the auto-play switch holds off.
     platform::engine::Device* device = nullptr;
+    // How a node's popup enters the node's battle; none only logs it.
+    EnterNode enterNode;
 };
 
 // Binds what the battle scene asks of the application in the application
@@ -44,7 +46,7 @@ struct BattleApplicationParts {
 // handling and the device, the remote configuration with the death
 // penalty's defaults (unless one is bound), the sub-systems as "EntryDefaultSystem", the
 // ports (stand-ins where nothing else binds them; a node's popup enters the
-// node's battle for the current hero), LoadDungeonSignal to
+// node's battle through `enterNode`), LoadDungeonSignal to
 // LoadDungeonCmd and CheckEnterBloodyTowerFloorSignal to
 // CheckEnterBloodyTowerFloorCmd. Returns the stand-ins bound.
 std::vector<std::string> BindBattleApplication(platform::inject::Context& context, const BattleApplicationParts& parts);

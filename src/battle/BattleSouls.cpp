@@ -25,6 +25,12 @@ BattleSouls::BattleSouls(platform::engine::Scene& scene, core::ResourcesLoader& 
       draws_(draws),
       soulCounts_(battleSeed) {}
 
+BattleSouls::~BattleSouls() {
+    for (const platform::engine::ObjectHandle& soul : thrown_) {
+        if (platform::engine::SceneObject* object = soul.Get()) platform::engine::SceneObject::Destroy(*object);
+    }
+}
+
 void BattleSouls::DropSoul(platform::engine::Vector3 dropPos, platform::engine::Vector3 targetOffset,
                            platform::engine::SceneObject* target, int32_t numOfSoul) {
     Drop(kSoulPath, dropPos, targetOffset, target, numOfSoul);
@@ -45,6 +51,7 @@ void BattleSouls::Drop(std::string_view soulPath, platform::engine::Vector3 drop
         core::DLog::LogError(fmt::format("Soul template '{0}' not found", soulPath));
         return;
     }
+    std::erase_if(thrown_, [](const platform::engine::ObjectHandle& soul) { return !soul.Alive(); });
     const std::string dropEffect = effectPaths_.GetEffectPath(skills::EffectPathIndex::SoulDrop);
     const std::string hitEffect = effectPaths_.GetEffectPath(skills::EffectPathIndex::SoulHit);
     for (int32_t i = 0; i < souls; ++i) {
@@ -54,6 +61,7 @@ void BattleSouls::Drop(std::string_view soulPath, platform::engine::Vector3 drop
             return;
         }
         platform::engine::SceneObject& soul = *made.Value();
+        thrown_.push_back(soul.Handle());
         soul.GetTransform().SetPosition(dropPos);
         auto* view = soul.GetComponent<SoulFlightView>();
         if (!view) {

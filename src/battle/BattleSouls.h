@@ -4,9 +4,11 @@
 #include <functional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/engine/Random.h"
 #include "platform/engine/Vector3.h"
+#include "platform/engine/scene/ObjectHandle.h"
 
 namespace core {
 class ResourcesLoader;
@@ -41,6 +43,10 @@ public:
     // Everything given must outlive the helper.
     BattleSouls(platform::engine::Scene& scene, core::ResourcesLoader& resourcesLoader, BattleEffects& effects,
                 skills::HackToolsForEffector& effectPaths, SeededDraws& draws, int32_t battleSeed);
+    // The souls still flying go with it: they use the battle's effects.
+    ~BattleSouls();
+    BattleSouls(const BattleSouls&) = delete;
+    BattleSouls& operator=(const BattleSouls&) = delete;
 
     // numOfSoul souls, none for a negative number, 2 to 4 for 0. A missing
     // soul template or one without a soul view is logged and throws none.
@@ -64,6 +70,8 @@ private:
     SeededDraws& draws_;
     platform::engine::Random soulCounts_;
     std::function<void()> onSoulObtained_;
+    // The souls thrown; those that have burst are let go at the next drop.
+    std::vector<platform::engine::ObjectHandle> thrown_;
 };
 
 }  // namespace battle

@@ -239,6 +239,17 @@ TEST_F(BattleSoulsTest, WithoutACountTwoToFourSoulsComeWithoutShiftingTheBattleD
     }
 }
 
+TEST_F(BattleSoulsTest, SoulsStillFlyingWhenTheThrowerGoesGoWithIt) {
+    std::vector<platform::engine::ObjectHandle> flying;
+    {
+        BattleSouls battleSouls{scene, loader, effects, effectPaths, draws, 7};
+        battleSouls.DropSoul({}, {}, &hero, 2);
+        for (const RecordingSoulView* soul : Souls()) flying.push_back(soul->Owner().Handle());
+    }
+    ASSERT_EQ(flying.size(), 2u);
+    for (const auto& soul : flying) EXPECT_FALSE(soul.Alive()) << "a soul left behind would burst into effects long gone";
+}
+
 TEST_F(BattleSoulsTest, ANegativeCountThrowsNone) {
     souls.DropSoul({}, {}, &hero, -2);
     EXPECT_TRUE(Souls().empty());

@@ -124,6 +124,10 @@ int RunHeadless(const std::filesystem::path& data, int64_t frames, const app_mai
     options.fast = true;
     options.dataDir = (data / "save").string();
     options.frames = frames;
+    // The hero stands while the monsters come: no auto-play; and both runs
+    // play the same battle.
+    options.autoPlay = false;
+    options.seed = 20261228;
     if (screenshot) options.screenshot = screenshot->string();
     std::ostringstream out;
     testing::internal::CaptureStderr();

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <optional>
 #include <string>
 
@@ -32,39 +34,45 @@ DemonstrationRun RunDemonstration(const std::filesystem::path& dataDir, const st
     return run;
 }
 
-// The demonstration's summary: from its seed line to the line that says how
-// the battle stands.
-std::string SummaryOf(const std::string& output) {
-    const auto begin = output.find("Demonstration seed: ");
+// The result block of the battle: from its node line to the line of what
+// the account gained.
+std::string BlockOf(const std::string& output) {
+    const auto begin = output.find("World-map node: ");
     if (begin == std::string::npos) return {};
-    const auto monsters = output.find("Monsters spawned: ", begin);
-    if (monsters == std::string::npos) return {};
-    const auto end = output.find('\n', output.find('\n', monsters) + 1);
+    const auto gained = output.find("Gained: ", begin);
+    if (gained == std::string::npos) return {};
+    const auto end = output.find('\n', gained);
     return output.substr(begin, end == std::string::npos ? std::string::npos : end - begin + 1);
 }
 
-TEST(GameDemonstration, AHeadlessRunSetsUpNodeOneStartsStageOneAndSaysSoTheSameWayEachTime) {
+std::string ReadLog(const std::filesystem::path& dataDir) {
+    std::ifstream in(dataDir / "game.log");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// `game --headless --fast` plays node 1 on auto-play to its end, answered
+// by the declining player, prints the block and saves; with the same seed
+// it plays the same battle.
+TEST(GameDemonstration, AHeadlessRunPlaysNodeOneToItsEndAndSaysSoTheSameWayEachTime) {
     test_support::TempFolder first;
-    const DemonstrationRun run = RunDemonstration(first.Path());
+    const DemonstrationRun run = RunDemonstration(first.Path(), "--seed 20261228");
     ASSERT_EQ(run.status, 0) << run.output;
-    const std::string summary = SummaryOf(run.output);
-    EXPECT_NE(summary.find("Demonstration seed: 20261228\n"), std::string::npos) << run.output;
-    EXPECT_NE(summary.find("World-map node: 1\n"), std::string::npos) << run.output;
-    EXPECT_NE(summary.find("Hero: 1_1\n"), std::string::npos) << run.output;
-    EXPECT_EQ(summary.find("Monsters pooled: 0 kinds"), std::string::npos) << "node 1's monsters are pooled\n"
-                                                                           << run.output;
-    EXPECT_NE(summary.find("Node 1 set up; stage 1 started\n"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("Battle pointers: next-stage effect, off-screen arrows, kill-target indicators\n"),
-              std::string::npos)
-        << run.output;
-    // The run ends on its own once the battle has started, saving as any run.
+    const std::string block = BlockOf(run.output);
+    EXPECT_EQ(block.rfind("World-map node: 1\nSeed: 20261228\nHero: 1_1\nResult: ", 0), 0u) << run.output;
+    for (const char* line : {"\nBattle time: ", "\nKills: ", "\nDamage taken: ", "\nGained: "})
+        EXPECT_NE(block.find(line), std::string::npos) << line << "\n" << run.output;
+    EXPECT_EQ(block.find("Result: not "), std::string::npos) << "the battle ended\n" << run.output;
+    EXPECT_NE(ReadLog(first.Path()).find("battle pointers: next-stage effect, off-screen arrows, kill-target indicators\n"),
+              std::string::npos);
+    // The run ends on its own once the battle is left, saving as any run.
     EXPECT_NE(run.output.find("Account saved\n"), std::string::npos) << run.output;
-    EXPECT_EQ(run.output.find("Simulation steps: 0\n"), std::string::npos) << run.output;
 
     test_support::TempFolder second;
-    const DemonstrationRun again = RunDemonstration(second.Path());
+    const DemonstrationRun again = RunDemonstration(second.Path(), "--seed 20261228");
     EXPECT_EQ(again.status, 0) << again.output;
-    EXPECT_EQ(SummaryOf(again.output), summary);
+    EXPECT_EQ(BlockOf(again.output), block);
 }
 
 // Whether some pixel of the picture is within a few steps of the colour.
@@ -85,12 +93,46 @@ TEST(GameDemonstration, AScreenshotOfARunWithAStopShowsTheBattleItEntered) {
     const DemonstrationRun run = RunDemonstration(data.Path(), "--frames 200 --screenshot '" + png.string() + "'");
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("Simulation steps: 200\n"), std::string::npos) << run.output;
-    EXPECT_NE(SummaryOf(run.output).find("stage 1 started"), std::string::npos) << run.output;
+    EXPECT_NE(BlockOf(run.output).find("Result: not over when the game stopped\n"), std::string::npos) << run.output;
     std::string error;
     const std::optional<test_support::PngPicture> picture = test_support::PngPicture::Read(png, &error);
     ASSERT_TRUE(picture) << error;
     EXPECT_TRUE(Shows(*picture, 0x30, 0x70, 0xE0)) << "the hero is drawn in blue";
     EXPECT_TRUE(Shows(*picture, 0x6B, 0x4A, 0x2B)) << "the ground is drawn in brown";
+}
+
+// Without a display the screenshot is drawn by the software renderer: at
+// the battle second asked for, else when the result popup opens; the run
+// goes on to its end either way.
+TEST(GameDemonstration, AScreenshotIsTakenAtTheBattleSecondAskedForOrWhenTheResultOpens) {
+    struct Case {
+        const char* label;
+        std::string options;
+        // What the log says just before the screenshot, and just after.
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"at second 2", "--screenshot-at 2", "Node 1 started", "The player taps the resurrection offer's give-up"},
+        {"at the result", "", "The player taps the resurrection offer's give-up", "The player taps the lose popup's exit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        test_support::TempFolder data;
+        const auto png = data.Path() / "shot.png";
+        const DemonstrationRun run = RunDemonstration(data.Path(), "--manual --screenshot '" + png.string() + "' " + c.options);
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(BlockOf(run.output).find("Result: lost: the hero fell\n"), std::string::npos) << run.output;
+        const std::string log = ReadLog(data.Path());
+        const auto written = log.find("Screenshot written to '" + png.string() + "'");
+        ASSERT_NE(written, std::string::npos) << log;
+        EXPECT_LT(log.find(c.before), written) << log;
+        EXPECT_GT(log.find(c.after), written) << log;
+        std::string error;
+        const std::optional<test_support::PngPicture> picture = test_support::PngPicture::Read(png, &error);
+        ASSERT_TRUE(picture) << error;
+        EXPECT_TRUE(Shows(*picture, 0x6B, 0x4A, 0x2B)) << "the ground is drawn in brown";
+    }
 }
 
 }  // namespace GAME_FILE_LOCAL

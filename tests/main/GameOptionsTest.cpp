@@ -10,7 +10,8 @@ using app_main::ParseGameOptions;
 TEST(GameOptions, ReadsEveryOption) {
     const auto parsed = ParseGameOptions(
         {"--headless", "--fast", "--data-dir", "/tmp/x", "--frames", "12", "--seconds", "2.5", "--version",
-         "--check-content", "--screenshot", "shot.png"});
+         "--check-content", "--screenshot", "shot.png", "--screenshot-at", "12.5", "--node", "3", "--seed", "-7",
+         "--manual"});
     ASSERT_TRUE(parsed.ok()) << parsed.error;
     const auto& o = parsed.options;
     EXPECT_TRUE(o.headless);
@@ -22,6 +23,11 @@ TEST(GameOptions, ReadsEveryOption) {
     EXPECT_EQ(o.frames, 12);
     EXPECT_EQ(o.seconds, 2.5);
     EXPECT_EQ(o.screenshot, "shot.png");
+    EXPECT_EQ(o.screenshotAt, 12.5);
+    EXPECT_EQ(o.node, 3);
+    EXPECT_EQ(o.seed, -7);
+    EXPECT_EQ(o.autoPlay, false);
+    EXPECT_EQ(ParseGameOptions({"--auto", "--auto"}).options.autoPlay, true);
 }
 
 TEST(GameOptions, TheLongestStopsTheClocksCountAreAccepted) {
@@ -38,6 +44,10 @@ TEST(GameOptions, NoArgumentsMeansDefaults) {
     EXPECT_FALSE(parsed.options.frames.has_value());
     EXPECT_FALSE(parsed.options.seconds.has_value());
     EXPECT_FALSE(parsed.options.dataDir.has_value());
+    EXPECT_FALSE(parsed.options.node.has_value()) << "node 1 unless a script's record names another";
+    EXPECT_FALSE(parsed.options.seed.has_value());
+    EXPECT_FALSE(parsed.options.autoPlay.has_value()) << "auto-play headless, the player in a window";
+    EXPECT_FALSE(parsed.options.screenshotAt.has_value());
 }
 
 TEST(GameOptions, BadInputIsExplained) {
@@ -65,6 +75,22 @@ TEST(GameOptions, BadInputIsExplained) {
         {{"--data-dir"}, "option --data-dir needs a value"},
         {{"--screenshot"}, "option --screenshot needs a value"},
         {{"--screenshot", ""}, "option --screenshot needs a file"},
+        {{"--node"}, "option --node needs a value"},
+        {{"--node", "0"}, "option --node needs a world-map node number, 1 or more, not '0'"},
+        {{"--node", "two"}, "option --node needs a world-map node number, 1 or more, not 'two'"},
+        {{"--node", "99999999999"}, "option --node needs a world-map node number, 1 or more, not '99999999999'"},
+        {{"--seed", "1.5"}, "option --seed needs a whole number from -2147483648 to 2147483647, not '1.5'"},
+        {{"--seed", "2147483648"}, "option --seed needs a whole number from -2147483648 to 2147483647, not '2147483648'"},
+        {{"--seed", ""}, "option --seed needs a whole number from -2147483648 to 2147483647, not ''"},
+        {{"--auto", "--manual"}, "options --auto and --manual cannot be given together"},
+        {{"--manual", "--auto"}, "options --auto and --manual cannot be given together"},
+        {{"--screenshot", "a.png", "--screenshot-at", "-1"},
+         "option --screenshot-at needs a battle time in seconds, 0 or more, not '-1'"},
+        {{"--screenshot", "a.png", "--screenshot-at", "nan"},
+         "option --screenshot-at needs a battle time in seconds, 0 or more, not 'nan'"},
+        {{"--screenshot", "a.png", "--screenshot-at", "soon"},
+         "option --screenshot-at needs a battle time in seconds, 0 or more, not 'soon'"},
+        {{"--screenshot-at", "3"}, "option --screenshot-at needs --screenshot"},
     };
     for (const auto& c : cases) {
         const auto parsed = ParseGameOptions(c.args);

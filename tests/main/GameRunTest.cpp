@@ -42,8 +42,7 @@ TEST(RunGame, RunsTheLoopUntilItsStopAndShutsDownCleanly) {
     const Case cases[] = {
         {"simulated seconds", std::nullopt, 1.0, "Simulation steps: 50\n"},
         {"frames", 7, std::nullopt, "Simulation steps: 7\n"},
-        {"headless without a stop plays node 1 until its run starts", std::nullopt, std::nullopt,
-         "Node 1 set up; stage 1 started\n"},
+        {"headless without a stop plays node 1 to its end", std::nullopt, std::nullopt, "World-map node: 1\n"},
     };
     for (const Case& c : cases) {
         test_support::TempFolder data;
@@ -221,9 +220,21 @@ TEST(GameExecutable, VersionAndBadOptions) {
     const ProcessRun version = RunExecutable("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.output, "game 0.1.0\n");
-    const ProcessRun bad = RunExecutable("--frames ten");
-    EXPECT_EQ(bad.status, 2);
-    EXPECT_NE(bad.output.find("Usage:"), std::string::npos) << bad.output;
+    struct Case {
+        const char* options;
+        const char* names;
+    };
+    const Case cases[] = {{"--frames ten", "option --frames"},
+                          {"--node 0", "option --node"},
+                          {"--seed x", "option --seed"},
+                          {"--auto --manual", "options --auto and --manual"},
+                          {"--screenshot-at 2", "option --screenshot-at"}};
+    for (const Case& c : cases) {
+        const ProcessRun bad = RunExecutable(c.options);
+        EXPECT_EQ(bad.status, 2) << c.options;
+        EXPECT_NE(bad.output.find(c.names), std::string::npos) << bad.output;
+        EXPECT_NE(bad.output.find("Usage:"), std::string::npos) << bad.output;
+    }
 }
 
 // A PNG's size, from its header chunk; none when the bytes are not a PNG.

@@ -113,6 +113,8 @@ GameRunOutput RunScripted(const std::string& scriptText, int frames, HeroWatch& 
     options.dataDir = (data.Path() / "save").string();
     options.frames = frames;
     options.script = script.string();
+    // The script plays the hero: no auto-play.
+    options.autoPlay = false;
     std::ostringstream out;
     testing::internal::CaptureStderr();
     GameRunOutput run;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,7 +21,6 @@
 #include "dungeon/context/DungeonContext.h"
 #include "dungeon/context/DungeonContextView.h"
 #include "dungeon/scene/DungeonService.h"
-#include "dungeon/signals/DungeonSignalManager.h"
 #include "main/game/GameRun.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -44,18 +44,15 @@ struct HeroStep {
 };
 
 // The hero's state name and position at every battle step of a run, and
-// skill 1001 put in its first slot as soon as the battle is bound; on
-// auto-play from its first step when asked.
+// skill 1001 put in its first slot as soon as the battle is bound.
 struct HeroTrace {
     std::vector<HeroStep> steps;
     bool skillEquipped = false;
-    bool autoPlay = false;
 
     void AfterFrame(const platform::engine::Scene& scene) {
         EquipFirstSkill(scene);
         const app::SceneBattleInput battle = app::SceneBattleInput::Of(scene);
         if (battle.hero == nullptr) return;
-        if (autoPlay && steps.empty()) SwitchAutoPlayOn(scene);
         const int32_t frame = battle.input->GetCurrentFrame();
         if (!steps.empty() && steps.back().frame == frame) return;
         const auto* body = battle.hero->GetComponent<battle::CharacterMediatorComponent>();
@@ -69,12 +66,6 @@ struct HeroTrace {
         const auto* view = root != nullptr ? root->GetComponent<dungeon::DungeonContextView>() : nullptr;
         dungeon::DungeonContext* context = view != nullptr ? view->GetContext() : nullptr;
         return context != nullptr ? context->Injection().TryGet<dungeon::DungeonService>() : nullptr;
-    }
-
-    static void SwitchAutoPlayOn(const platform::engine::Scene& scene) {
-        auto* signals = Board(scene)->GetEntry<dungeon::DungeonSignalManager*>(battle::DungeonBlackBoardName::DUNGEON_SIGNAL_MANAGER);
-        ASSERT_TRUE(signals != nullptr && signals->SetEnableAiSignal);
-        signals->SetEnableAiSignal->Dispatch(true);
     }
 
     void EquipFirstSkill(const platform::engine::Scene& scene) {
@@ -110,6 +101,7 @@ public:
         options.fast = true;
         options.dataDir = (folder.Path() / "save").string();
         options.frames = 200;
+        options.autoPlay = false;
     }
 
     std::filesystem::path Write(const std::string& name, const std::string& text) const {
@@ -219,8 +211,9 @@ TEST(ScriptedAndRecordedRunTest, ARecordPlayedAsAScriptRunsTheSameHeroTrace) {
         game.options.script = game.Write("short.jsonl", c.script).string();
         const auto record = folder.Path() / "record.jsonl";
         game.options.record = record.string();
+        game.options.seed = 20261228;
+        game.options.autoPlay = c.autoPlay;
         HeroTrace live;
-        live.autoPlay = c.autoPlay;
         const RunOutput recorded = game.Run(&live);
         ASSERT_EQ(recorded.status, 0) << recorded.out << recorded.err;
         ASSERT_GT(live.steps.size(), 100u) << recorded.out;
@@ -236,14 +229,42 @@ TEST(ScriptedAndRecordedRunTest, ARecordPlayedAsAScriptRunsTheSameHeroTrace) {
         test_support::TempFolder replayFolder;
         ScriptedRun replay(replayFolder);
         replay.options.script = record.string();
+        replay.options.autoPlay = c.autoPlay;
         HeroTrace replayed;
-        replayed.autoPlay = c.autoPlay;
         const RunOutput again = replay.Run(&replayed);
         ASSERT_EQ(again.status, 0) << again.out << again.err;
         EXPECT_EQ(replayed.steps, live.steps);
+        EXPECT_NE(again.out.find("20261228"), std::string::npos) << "the record's seed, not a drawn one\n" << again.out;
         const auto stepsRun = [](const std::string& out) { return out.substr(out.find("Simulation steps")); };
         EXPECT_EQ(stepsRun(again.out), stepsRun(recorded.out)) << "paused as long";
         EXPECT_EQ(stepsRun(recorded.out) != "Simulation steps: 200\n", c.pauses) << recorded.out;
+    }
+}
+
+// A record's seed and node are the run's; an option that names another is
+// an error before the run.
+TEST(ScriptedAndRecordedRunTest, AnOptionThatContradictsTheRecordStopsTheStart) {
+    struct Case {
+        const char* label;
+        std::optional<int32_t> seed;
+        std::optional<int32_t> node;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"another seed", 8, std::nullopt, "The game cannot start: the script is of seed 7, but --seed 8 was given"},
+        {"another node", std::nullopt, 2, "The game cannot start: the script is of node 1, but --node 2 was given"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        test_support::TempFolder folder;
+        ScriptedRun game(folder);
+        game.options.script = game.Write("record.jsonl", "{\"seed\": 7, \"node\": 1}\n").string();
+        game.options.seed = c.seed;
+        game.options.node = c.node;
+        const RunOutput run = game.Run();
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.out.find("Simulation steps"), std::string::npos) << "nothing ran";
     }
 }
 

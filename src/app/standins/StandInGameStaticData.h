@@ -9,8 +9,9 @@
 namespace app {
 
 // The play state until the application shell keeps its own: the mode
-// played, the dungeons entered, the pause and loss flags, and the player's
-// boost-item toggles (on, except the auto-play ticket).
+// played, the dungeons entered, the adventure battles loaded this session,
+// the pause and loss flags, and the player's boost-item toggles (on, except
+// the auto-play ticket).
 class StandInGameStaticData final : public dungeon::GameStaticData {
 public:
     using ConfigManagerSource = std::function<std::shared_ptr<config::ConfigManager>()>;
@@ -35,6 +36,8 @@ public:
 
     void SetCurrentAdventureDungeonEnter(int32_t dungeonId) { adventureDungeonEnter = dungeonId; }
     void SetCurrentBloodyDungeonEnter(int32_t dungeonId) { bloodyDungeonEnter = dungeonId; }
+    int32_t AdventureBattleCount() const { return adventureBattleCount; }
+    void SetAdventureBattleCount(int32_t count) { adventureBattleCount = count; }
     // The player's toggle of a boost item.
     void SetUseBoostItem(userdata::BoostItemType type, bool use) { toggles[type] = use; }
 
@@ -46,6 +49,7 @@ private:
     std::shared_ptr<dungeon::IBattleModeLogic> battleModeLogic;
     int32_t adventureDungeonEnter = 0;
     int32_t bloodyDungeonEnter = 0;
+    int32_t adventureBattleCount = 0;
     bool paused = false;
     bool hasLoseInDungeon = false;
     std::map<userdata::BoostItemType, bool> toggles;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <memory>
 
 #include "app/standins/StandInEquipmentDrops.h"
@@ -15,6 +16,7 @@
 #include "app/standins/StandInWinServices.h"
 #include "core/DLog.h"
 #include "dungeon/ports/ApplicationSignals.h"
+#include "dungeon/ports/DeathScreenPorts.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
 #include "dungeon/ports/WorldMapPopupSignals.h"
 #include "platform/inject/InjectionBinder.h"
@@ -41,6 +43,17 @@ std::shared_ptr<Signal> LoggedRequest(const char* screen) {
     auto signal = std::make_shared<Signal>();
     signal->AddListener([screen](const auto&...) {
         core::DLog::Log(fmt::format("The {0} is not in the game yet", screen));
+    });
+    return signal;
+}
+
+// The settings screen is not in the game yet: the request is logged and the
+// screen counts as closed at once, so whoever opened it takes over again.
+std::shared_ptr<dungeon::ShowSettingPopupSignal> SettingsClosedAtOnce() {
+    auto signal = std::make_shared<dungeon::ShowSettingPopupSignal>();
+    signal->AddListener([](const std::function<void()>& onHide) {
+        core::DLog::Log("The settings screen is not in the game yet");
+        if (onHide) onHide();
     });
     return signal;
 }
@@ -161,6 +174,12 @@ std::vector<std::string> BindStandIns(platform::inject::InjectionBinder& binder,
                                                      LoggedRequest<dungeon::ShowEquipmentPopupSignal>("equipment screen"));
     BindIfUnbound<dungeon::ShowMasteryPopupSignal>(binder, bound,
                                                    LoggedRequest<dungeon::ShowMasteryPopupSignal>("mastery screen"));
+    BindIfUnbound<dungeon::ShowShopPopupSignal>(binder, bound, LoggedRequest<dungeon::ShowShopPopupSignal>("shop"));
+    BindIfUnbound<dungeon::ShowFirstTimePurchasePopupSignal>(
+        binder, bound, LoggedRequest<dungeon::ShowFirstTimePurchasePopupSignal>("first-time purchase offer"));
+    BindIfUnbound<dungeon::ShowDungeonDeathPenaltyPopupSignal>(
+        binder, bound, LoggedRequest<dungeon::ShowDungeonDeathPenaltyPopupSignal>("death penalty notice"));
+    BindIfUnbound<dungeon::ShowSettingPopupSignal>(binder, bound, SettingsClosedAtOnce());
     BindIfUnbound<dungeon::AchievementLogic>(binder, bound, std::make_shared<StandInAchievementLogic>("Achievements"));
     BindIfUnbound<dungeon::DailyQuestLogic>(binder, bound, std::make_shared<StandInDailyQuestLogic>("Daily quests"));
     BindIfUnbound<dungeon::HeroInventory>(

@@ -33,7 +33,13 @@ struct ShowTooltipParameter {
 struct ShowTooltipPopupSignal : core::Signal<ShowTooltipParameter> {};
 
 // Where souls come from, for the soul ledger.
-enum class SoulChangeSources : int32_t { DungeonHellModeDeath = 0, DungeonEnd = 1, BloodyTower = 2, ChallengeEnd = 3 };
+enum class SoulChangeSources : int32_t {
+    DungeonHellModeDeath = 0,
+    DungeonEnd = 1,
+    BloodyTower = 2,
+    ChallengeEnd = 3,
+    RaidBoss = 4,
+};
 
 // The names are the sources' texts in the ledger and the analytics.
 constexpr auto EnumNames(SoulChangeSources) {
@@ -43,6 +49,7 @@ constexpr auto EnumNames(SoulChangeSources) {
         {E::DungeonEnd, "DungeonEnd"},
         {E::BloodyTower, "BloodyTower"},
         {E::ChallengeEnd, "ChallengeEnd"},
+        {E::RaidBoss, "RaidBoss"},
     });
 }
 

@@ -29,6 +29,7 @@ struct DailyQuestMetrics {
 struct CampaignMetrics {
     static constexpr int32_t PASS_A_DUNGEON = 1;
     static constexpr int32_t PASS_A_TOWER_FLOOR = 6;
+    static constexpr int32_t PASS_A_RAID = 9;
 };
 
 // The hero's achievements: a metric advanced by a value, for the rows the

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "config/dungeon/raid/RaidBossConfig.h"
+#include "dungeon/run/DungeonWinParameter.h"
 #include "userdata/records/ItemInfo.h"
 
 namespace dungeon {
@@ -15,22 +15,20 @@ struct RaidWinRankInfo {
     int32_t rank = 0;
     int32_t level = 0;
     std::string name;
-    int32_t damage = 0;
+    float damage = 0;
 };
 
-// The result of a won raid, handed to the raid's win popup.
-struct RaidWinParameter {
-    std::string name;
-    int32_t expBefore = 0;
+// The result of a won raid: a win result of the room's dungeon without star
+// rules or memory shard, with the battle's damage ranking. It goes through
+// the shared win effect, which hands it on to the raid's win popup.
+struct RaidWinParameter final : DungeonWinParameter {
+    RaidWinParameter(std::string name, int32_t expBefore, config::RaidBossConfig::Room room, int32_t expCollected,
+                     int32_t expBonus, int32_t soulCollected, int32_t soulBonus, int32_t damageTaken,
+                     int32_t battleTime, std::vector<RaidWinRankInfo> rankInfos,
+                     std::vector<userdata::ItemInfo> rewardInfos);
+
     config::RaidBossConfig::Room room;
-    int32_t expCollected = 0;
-    int32_t expBonus = 0;
-    int32_t soulCollected = 0;
-    int32_t soulBonus = 0;
-    int32_t damageTaken = 0;
-    int32_t battleTime = 0;
     std::vector<RaidWinRankInfo> rankInfos;
-    std::vector<userdata::ItemInfo> rewardInfos;
 };
 
 }  // namespace dungeon

@@ -233,15 +233,8 @@ DungeonWinParameter DungeonDataManager::GenerateBloodyWinParameter(const config:
 RaidWinParameter DungeonDataManager::GenerateRaidWinParameter(const config::RaidBossConfig::Room& room,
                                                               std::vector<RaidWinRankInfo> rankInfos,
                                                               std::vector<userdata::ItemInfo> rewards) const {
-    RaidWinParameter parameter;
-    parameter.name = GetDisplayName();
-    parameter.expBefore = mainCharacterData.GetExp();
-    parameter.room = room;
-    parameter.damageTaken = GetDamageTaken();
-    parameter.battleTime = GetTimePlayed();
-    parameter.rankInfos = std::move(rankInfos);
-    parameter.rewardInfos = std::move(rewards);
-    return parameter;
+    return RaidWinParameter(GetDisplayName(), mainCharacterData.GetExp(), room, 0, 0, 0, 0, GetDamageTaken(),
+                            GetTimePlayed(), std::move(rankInfos), std::move(rewards));
 }
 
 }  // namespace dungeon

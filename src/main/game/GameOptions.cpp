@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <fmt/format.h>
 
 #include "platform/engine/loop/MainLoop.h"
@@ -67,6 +68,39 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
                 return parsed;
             }
             o.screenshot = text;
+        } else if (arg == "--screenshot-at") {
+            if (!value(text)) return parsed;
+            double seconds = 0;
+            if (ParseNumber(text, seconds) != Number::Read || !std::isfinite(seconds) || seconds < 0) {
+                parsed.error =
+                    fmt::format("option --screenshot-at needs a battle time in seconds, 0 or more, not '{}'", text);
+                return parsed;
+            }
+            o.screenshotAt = seconds;
+        } else if (arg == "--node") {
+            if (!value(text)) return parsed;
+            int32_t node = 0;
+            if (ParseNumber(text, node) != Number::Read || node < 1) {
+                parsed.error = fmt::format("option --node needs a world-map node number, 1 or more, not '{}'", text);
+                return parsed;
+            }
+            o.node = node;
+        } else if (arg == "--seed") {
+            if (!value(text)) return parsed;
+            int32_t seed = 0;
+            if (ParseNumber(text, seed) != Number::Read) {
+                parsed.error = fmt::format("option --seed needs a whole number from {0} to {1}, not '{2}'",
+                                           std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), text);
+                return parsed;
+            }
+            o.seed = seed;
+        } else if (arg == "--auto" || arg == "--manual") {
+            const bool autoPlay = arg == "--auto";
+            if (o.autoPlay && *o.autoPlay != autoPlay) {
+                parsed.error = "options --auto and --manual cannot be given together";
+                return parsed;
+            }
+            o.autoPlay = autoPlay;
         } else if (arg == "--script") {
             if (!value(text)) return parsed;
             if (text.empty()) {
@@ -113,6 +147,7 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
             return parsed;
         }
     }
+    if (o.screenshotAt && !o.screenshot) parsed.error = "option --screenshot-at needs --screenshot";
     return parsed;
 }
 
@@ -124,8 +159,16 @@ std::string GameUsage(const std::string& program) {
         "  --data-dir DIR   keep saves, preferences and logs in DIR\n"
         "  --frames N       stop after N frames\n"
         "  --seconds S      stop after S simulated seconds\n"
-        "  --screenshot F   write the last frame to the PNG file F\n"
-        "  --script F       play the input script F (JSON lines of taps, keys, drags, battle input)\n"
+        "  --node N         enter world-map node N (default 1; it must be unlocked)\n"
+        "  --seed S         the battle's seed (default: drawn once and printed)\n"
+        "  --auto           the hero fights by itself (default headless)\n"
+        "  --manual         the player fights (default in a window)\n"
+        "  --screenshot F   write a frame to the PNG file F\n"
+        "  --screenshot-at T  take the screenshot at battle second T (default: when\n"
+        "                   the result popup opens; with --frames or --seconds the\n"
+        "                   frame the game stopped on)\n"
+        "  --script F       play the input script F (JSON lines of taps, keys, drags, battle input);\n"
+        "                   a record's seed and node are played (another --seed or --node is an error)\n"
         "  --record F       write the run's input to F, a script that plays the run again\n"
         "  --help           show this text\n"
         "  --version        show the version\n"

@@ -17,9 +17,18 @@ struct GameOptions {
     std::optional<std::string> dataDir;
     std::optional<int64_t> frames;   // stop after this many frames
     std::optional<double> seconds;   // stop after this many simulated seconds
-    std::optional<std::string> screenshot;  // write the last frame here as a PNG
+    std::optional<std::string> screenshot;  // write a frame here as a PNG
+    // The battle second the screenshot is taken at; by default when the
+    // result popup opens (the last frame when none opens).
+    std::optional<double> screenshotAt;
     std::optional<std::string> script;      // play this input script
     std::optional<std::string> record;      // write the run's input here as a script
+    // The world-map node entered; without it the script's (a record's), else 1.
+    std::optional<int32_t> node;
+    std::optional<int32_t> seed;            // the battle's seed; else the script's, else drawn once
+    // The hero fights by itself (--auto) or is played (--manual); by default
+    // auto-play headless, played in a window.
+    std::optional<bool> autoPlay;
 };
 
 // The result of reading the command line: the options, or the message that

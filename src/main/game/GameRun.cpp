@@ -4,13 +4,16 @@
 #include <fmt/ranges.h>
 
 #include <memory>
+#include <optional>
+#include <random>
 #include <stdexcept>
 
 #include "app/BattleApplicationBindings.h"
 #include "app/GameComponents.h"
 #include "app/input/HeroControls.h"
 #include "app/input/RunInput.h"
-#include "app/demo/NodeOneDemonstration.h"
+#include "app/run/WorldMapEntry.h"
+#include "app/run/WorldMapNodeRun.h"
 #include "av/localization/LocalizationScope.h"
 #include "av/sound/SoundSystem.h"
 #include "config/ConfigTables.h"
@@ -54,11 +57,10 @@ namespace {
 
 using namespace platform::engine;
 
-// A headless run without a stop plays the demonstration and ends with it:
-// it never runs forever where nobody can close it.
-bool PlaysDemonstrationToItsEnd(const GameOptions& options, bool headless) {
-    return headless && !options.frames && !options.seconds;
-}
+// Without a stop the session is the run of the world map, and it ends with
+// it: headless that is the demonstration, which never runs forever where
+// nobody can close it; in a window the player's way back to the lobby.
+bool EndsWithTheRun(const GameOptions& options) { return !options.frames && !options.seconds; }
 
 // The first hero of a new account: the starting hero of the cast. Its
 // starting resources and gear come with the hero-creation rules.
@@ -67,6 +69,23 @@ std::unique_ptr<userdata::MainCharacterData> StartingHero() {
     hero->groupId = 1;
     hero->subId = 1;
     return hero;
+}
+
+// The seed asked for, or one drawn now, before any battle runs.
+int32_t BattleSeed(std::optional<int32_t> asked) {
+    if (asked) return *asked;
+    std::random_device device;
+    return static_cast<int32_t>(device() & 0x7FFFFFFFu);
+}
+
+// When the screenshot asked for is taken during the run: at its battle
+// second, else, in a run that ends with the run of the world map, when the
+// result popup opens. A run with a stop shows the frame it stopped on.
+bool ScreenshotDue(const GameOptions& options, const app::WorldMapNodeRun& run) {
+    if (!options.screenshot) return false;
+    if (!options.screenshotAt) return EndsWithTheRun(options) && run.ResultShown();
+    const std::optional<float> seconds = run.BattleSeconds();
+    return seconds && static_cast<double>(*seconds) >= *options.screenshotAt;
 }
 
 // The helpers that read the device (clocks, preferences, screen) read this
@@ -177,13 +196,14 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     Scene scene(registry);
     platform::physics::PhysicsWorld2D physics(scene);
     MainLoop loop(platform->GetEvents(), platform->GetQueue(), time, scene, platform->GetWindow(), platform->GetFastClock());
-    const app::RunIdentity run{app::NodeOneDemonstration::kSeed, app::NodeOneDemonstration::kNode};
-    if (auto started = runInput.Start({}, [&loop] { return loop.TickIndex(); }, platform->GetScript(), scene,
-                                      app::HeroControls(keyBindings));
-        !started.Ok()) {
-        core::DLog::LogError(fmt::format("The game cannot start: {0}", started.ErrorMessage()));
+    // The seed and node of the options, else of the script (a record).
+    auto asked = runInput.Start({options.seed, options.node}, [&loop] { return loop.TickIndex(); }, platform->GetScript(),
+                                scene, app::HeroControls(keyBindings));
+    if (!asked.Ok()) {
+        core::DLog::LogError(fmt::format("The game cannot start: {0}", asked.ErrorMessage()));
         return 1;
     }
+    const app::RunIdentity played{BattleSeed(asked.Value().seed), asked.Value().node.value_or(1)};
     core::KRELCoroutiner::AttachTo(loop, time);
     platform::render::WorldDrawPass drawPass;
     platform::ui::UiDrawPass interfacePass(&platform->GetFonts());
@@ -223,6 +243,7 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
 
     int64_t steps = 0;
     bool screenshotFailed = false;
+    bool runFailed = false;
     bool recordFailed = false;
     try {
         system->StartUp();
@@ -241,10 +262,16 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
         loop.AddUpdate([&sound] { sound.Update(static_cast<float>(MainLoop::kTickSeconds)); });
         // The menu music, until the title screen plays its own.
         sound.Manager().playMusic(av::MusicScene::WORLDMAP);
+        // The node popup's way into a battle is the run's, made below once the
+        // application context it loads through is bound.
+        app::WorldMapNodeRun* nodeRun = nullptr;
         // The application context a battle is loaded through.
         platform::inject::Context applicationContext(&core::DLog::LogException);
         applicationContext.MakeRoot();
         auto& configs = system->GetSubSystem<config::ConfigSubSystem>();
+        userdata::MainCharacterData* hero = account.Account() ? account.Account()->GetCurrentCharacterData() : nullptr;
+        if (!hero) throw std::runtime_error("The account has no hero to enter the battle with");
+        app::PrepareHeroForTheWorldMap(*hero, *configs.GetConfigManager());
         const std::vector<std::string> standIns = app::BindBattleApplication(
             applicationContext,
             app::BattleApplicationParts{
@@ -252,41 +279,61 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
                 app::StandInSources{[&configs] { return configs.GetConfigManager(); },
                                     [&account]() -> userdata::WorldMapData* {
                                         const auto& user = account.Account();
-                                        auto* hero = user ? user->GetCurrentCharacterData() : nullptr;
-                                        return hero ? hero->GetWorldMapData() : nullptr;
+                                        auto* current = user ? user->GetCurrentCharacterData() : nullptr;
+                                        return current ? current->GetWorldMapData() : nullptr;
                                     },
                                     &sound.Manager(), &time,
                                     [&account]() -> userdata::MainCharacterData* {
                                         const auto& user = account.Account();
                                         return user ? user->GetCurrentCharacterData() : nullptr;
                                     }},
-                &interfaceEvents, &platform->GetDevice()});
+                &interfaceEvents, &platform->GetDevice(),
+                [&nodeRun](int32_t nodeId) {
+                    if (nodeRun) nodeRun->EnterFromPopup(nodeId);
+                }});
+#ifdef GAME_DEVELOPER_TOOLS
+        out << fmt::format("Stand-ins bound: {0}\n", fmt::join(standIns, ", "));
+#endif
         core::DLog::Log(fmt::format("Stand-ins bound: {0}", fmt::join(standIns, ", ")));
-        // Every run enters the battle of node 1 after boot.
-        userdata::MainCharacterData* hero = account.Account() ? account.Account()->GetCurrentCharacterData() : nullptr;
-        if (!hero) throw std::runtime_error("The account has no hero to enter the battle with");
-        app::NodeOneDemonstration demonstration(applicationContext, scene, configs.GetConfigManager(), *hero);
-        const bool untilSettled = PlaysDemonstrationToItsEnd(options, platform->IsHeadless());
-        loop.AddEndOfFrame([&demonstration, &loop, &scene, &afterFrame, &runInput, &platform, untilSettled] {
-            demonstration.AfterFrame();
+        const bool headless = platform->IsHeadless();
+        const bool untilSettled = EndsWithTheRun(options);
+        // Headless without a stop nobody else plays: a declining player
+        // answers the popups. With a stop, a script or a test plays.
+        app::WorldMapNodeRun run(applicationContext, scene, configs.GetConfigManager(), *hero, &interfaceEvents,
+                                 app::NodeRunSettings{*played.node, *played.seed,
+                                                      options.autoPlay.value_or(headless), headless && untilSettled});
+        nodeRun = &run;
+        bool screenshotTaken = false;
+        loop.AddEndOfFrame([&] {
+            run.AfterFrame();
             runInput.AfterFrame(scene, platform->GetInput());
             if (afterFrame) afterFrame(scene);
-            if (untilSettled && demonstration.Settled()) loop.RequestQuit();
+            if (!screenshotTaken && ScreenshotDue(options, run)) {
+                screenshotTaken = true;
+                screenshotFailed = !SaveScreenshot(scene, platform->GetRenderer(), drawPass, interfacePass, *options.screenshot);
+            }
+            if (untilSettled && run.Settled()) loop.RequestQuit();
         });
-        demonstration.Start();
+        const std::string refusal = run.Start();
         // Real time unless asked to run flat out.
         std::unique_ptr<TickPacer> pacer;
         if (!options.fast) pacer = std::make_unique<TickPacer>(platform->GetMonotonicClock());
-        loop.Run(StopConditions{options.frames, options.seconds}, pacer.get());
-        out << demonstration.Summary();
-        if (const auto recorded = runInput.Finish(run); !recorded.Ok()) {
+        // A refused entry plays nothing.
+        if (refusal.empty()) loop.Run(StopConditions{options.frames, options.seconds}, pacer.get());
+        runFailed = !run.Error().empty();
+        out << run.Summary();
+        if (const auto recorded = runInput.Finish(played); !recorded.Ok()) {
             core::DLog::LogError(fmt::format("The run's input was not recorded: {0}", recorded.ErrorMessage()));
             recordFailed = true;
         }
         steps = static_cast<int64_t>(clocks.StepCount());
-        if (options.screenshot) {
+        if (options.screenshot && !screenshotTaken && refusal.empty()) {
+            if (options.screenshotAt)
+                core::DLog::Log(fmt::format("The battle did not reach second {0}; the screenshot shows the last frame",
+                                            *options.screenshotAt));
             screenshotFailed = !SaveScreenshot(scene, platform->GetRenderer(), drawPass, interfacePass, *options.screenshot);
         }
+        nodeRun = nullptr;
         // The battle's objects go before the application context they were
         // bound through.
         for (int i = 0; i < scene.RootCount(); ++i) SceneObject::Destroy(*scene.GetRoot(i));
@@ -307,7 +354,7 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     out << fmt::format("Simulation steps: {0}\n", steps);
     core::DLog::Log(fmt::format("Game stopped cleanly after {0} simulation steps", steps));
     core::DLog::CloseLogFile();
-    return screenshotFailed || recordFailed ? 1 : 0;
+    return screenshotFailed || runFailed || recordFailed ? 1 : 0;
 }
 
 }  // namespace app_main

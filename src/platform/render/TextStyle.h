@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine/Vector2.h"
 #include "platform/engine/scene/Color.h"
 
 namespace platform::render {
@@ -34,6 +35,9 @@ struct TextStyle {
     // measures that much more on every side.
     int outlineWidth = 0;
     engine::Color outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
+    // The outline drawn this many pixels beside the text (x to the right, y
+    // down), as a shadow; it does not change what the text measures.
+    engine::Vector2 outlineOffset{};
     // A vertical gradient: each run's colour at the top of a line fading to
     // this colour at its bottom.
     std::optional<engine::Color> gradientBottom;

@@ -42,6 +42,7 @@ render::TextStyle Label::Style(int size) const {
     style.vertical = vertical;
     style.outlineWidth = outlineWidth;
     style.outlineColor = outlineColor;
+    style.outlineOffset = {outlineOffset.x, -outlineOffset.y};
     style.gradientBottom = gradientBottom;
     return style;
 }

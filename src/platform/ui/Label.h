@@ -35,6 +35,9 @@ public:
     Overflow overflow = Overflow::ClampContent;
     int outlineWidth = 0;
     engine::Color outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
+    // Where the outline sits beside the text, in UI units (x to the right, y
+    // up); at zero it rims the text evenly.
+    engine::Vector2 outlineOffset{};
     // The colour the text fades to at the bottom of each line.
     std::optional<engine::Color> gradientBottom;
     // Lines kept when clamping; 0 keeps every line.

@@ -15,6 +15,7 @@
 #include "config/registry/ConfigManager.h"
 #include "dungeon/ports/GameStaticData.h"
 #include "dungeon/ports/ApplicationSignals.h"
+#include "dungeon/ports/DeathScreenPorts.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
 #include "dungeon/ports/Metric.h"
 #include "dungeon/ports/SceneLoader.h"
@@ -52,7 +53,10 @@ TEST(StandInsTest, ListsTheStandInsBoundForThePortsNothingElseBinds) {
                                         "dungeon::ShowWorldmapPopupSignal", "dungeon::ShowNodeInfoPopupSignal",
                                         "dungeon::CheckAndLoadMainSceneSignal", "dungeon::ShowMainScenePopupSignal",
                                         "dungeon::ShowSkillTreePopupSignal", "dungeon::ShowEquipmentPopupSignal",
-                                        "dungeon::ShowMasteryPopupSignal", "dungeon::AchievementLogic",
+                                        "dungeon::ShowMasteryPopupSignal", "dungeon::ShowShopPopupSignal",
+                                        "dungeon::ShowFirstTimePurchasePopupSignal",
+                                        "dungeon::ShowDungeonDeathPenaltyPopupSignal",
+                                        "dungeon::ShowSettingPopupSignal", "dungeon::AchievementLogic",
                                         "dungeon::DailyQuestLogic",
                                         "dungeon::HeroInventory", "dungeon::VideoPointPurchases",
                                         "dungeon::RewardGrants", "dungeon::WinPlayState",
@@ -104,7 +108,8 @@ TEST(StandInsTest, TheAnalyticsRecordAndLogEveryEventSent) {
 // The ways out of a battle to screens the game does not have yet: back to
 // the main scene (already current here, so the action runs at once), the
 // world map as the main scene, a node's popup without a way into the
-// node and the main scene's screens logged.
+// node and the main scene's screens logged; the settings screen closes at
+// once, giving its opener the screen back.
 TEST(StandInsTest, AWayOutToAScreenNotBuiltYetLeavesForWhatTheGameHas) {
     test_support::LogCapture log;
     platform::inject::InjectionBinder binder;
@@ -121,6 +126,13 @@ TEST(StandInsTest, AWayOutToAScreenNotBuiltYetLeavesForWhatTheGameHas) {
         << log.Text();
     EXPECT_NE(log.Text().find("The node popup is not in the game yet"), std::string::npos) << log.Text();
     EXPECT_NE(log.Text().find("The main scene's hub is not in the game yet"), std::string::npos) << log.Text();
+
+    binder.Get<dungeon::ShowShopPopupSignal>()->Dispatch(dungeon::ShopTabType::Booster);
+    EXPECT_NE(log.Text().find("The shop is not in the game yet"), std::string::npos) << log.Text();
+    int settingsClosed = 0;
+    binder.Get<dungeon::ShowSettingPopupSignal>()->Dispatch([&settingsClosed] { ++settingsClosed; });
+    EXPECT_EQ(settingsClosed, 1);
+    EXPECT_NE(log.Text().find("The settings screen is not in the game yet"), std::string::npos) << log.Text();
 }
 
 TEST(StandInsTest, BoostItemsCountByKindOfBattleAndThePlayersToggles) {

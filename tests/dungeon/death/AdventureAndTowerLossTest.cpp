@@ -29,6 +29,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/physics/PhysicsWorld2D.h"
+#include "support/dungeon/RaidServiceDoubles.h"
 #include "support/dungeon/RunRecordTables.h"
 #include "support/platform/GameLayers.h"
 #include "support/dungeon/WinBookingRig.h"
@@ -207,56 +208,18 @@ TEST(OnBloodyTowerLoseLogicTest, ATowerLossTakesNothingAndOpensThePopupWithoutTh
     }
 }
 
-class RecordingRaidSession final : public dungeon::RaidSession {
-public:
-    explicit RecordingRaidSession(CallLog& calls) : calls(calls) {}
-    bool IsResultReported() override { return reported; }
-    void AddLocalBattleTime(const std::string& difficulty, int32_t seconds) override {
-        calls.push_back("local time " + difficulty + " " + std::to_string(seconds));
-    }
-    CallLog& calls;
-    bool reported = false;
-};
-
-// Keeps the answer's callback for the test to answer.
-class WaitingRaidResults final : public dungeon::RaidBattleResults {
-public:
-    explicit WaitingRaidResults(CallLog& calls) : calls(calls) {}
-    void UpdateBattleResult(config::ScenarioDifficulty, bool bossDefeated,
-                            std::function<void(const dungeon::UpdateBattleResultAnswer&)> answered) override {
-        calls.push_back(std::string("raid result ") + (bossDefeated ? "won" : "lost"));
-        answer = std::move(answered);
-    }
-    void UpdateRaidProgress(config::ScenarioDifficulty, const dungeon::UpdateBattleResultAnswer& given) override {
-        calls.push_back("raid progress rank " + std::to_string(given.rank));
-    }
-    std::string GetArenaErrorMessage(const dungeon::UpdateBattleResultAnswer& given) override {
-        return "error " + std::to_string(given.statusCode);
-    }
-    CallLog& calls;
-    std::function<void(const dungeon::UpdateBattleResultAnswer&)> answer;
-};
+using dungeon_test::RecordingRaidSession;
+using dungeon_test::WaitingRaidResults;
 
 TEST(OnRaidBossLoseLogicTest, AReportedLossWaitsForTheRaidServiceBeforeThePopupAnUnreportedOneDoesNot) {
-    struct Case {
-        const char* name;
-        bool reported;
-        std::optional<dungeon::UpdateBattleResultAnswer> answer;  // none: no request is made
-        CallLog beforeAnswer;
-        CallLog afterAnswer;
-    };
-    dungeon::UpdateBattleResultAnswer success;
-    success.success = true;
-    success.rank = 4;
-    dungeon::UpdateBattleResultAnswer failure;
-    failure.statusCode = 500;
+    using Case = dungeon_test::RaidReportCase;
     const std::vector<Case> cases{
         {"offline, single-mode rewards off", false, std::nullopt,
          {"lose popup death no video", "war RaidBoss NORMAL 0"}, {}},
-        {"reported, the service answers", true, success,
+        {"reported, the service answers", true, dungeon_test::SuccessfulAnswer(4),
          {"local time NORMAL 0", "raid result lost", "war RaidBoss NORMAL 0"},
          {"raid progress rank 4", "lose popup death no video"}},
-        {"reported, the service fails", true, failure,
+        {"reported, the service fails", true, dungeon_test::FailedAnswer(500),
          {"local time NORMAL 0", "raid result lost", "war RaidBoss NORMAL 0"},
          {"tooltip error 500", "lose popup death no video"}},
     };

@@ -5,11 +5,13 @@
 #include <memory>
 #include <vector>
 
+#include "battle/BattleSouls.h"
 #include "battle/damage/ItemDropPorts.h"
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/drops/ItemDropPresentation.h"
 #include "dungeon/ports/DungeonEquipmentDropLogic.h"
 #include "dungeon/scene/DungeonService.h"
+#include "dungeon/setup/BattleField.h"
 #include "platform/Error.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/resources/DirectoryAssetStore.h"
@@ -56,6 +58,19 @@ TEST(BattleItemDropsTest, WhatTheDropsReadIsAskedForOnlyWhenTheyAreFirstUsed) {
     DropBinders binders;
     EXPECT_NO_THROW(dungeon::BindBattleItemDrops(binders.scene));
     EXPECT_THROW(binders.scene.Get<battle::ItemDropPorts>(), platform::Error);
+}
+
+// Souls need the battle's effects, which the entity-world step makes: until
+// then, or in a battle without them, nothing throws souls and the drops
+// show none.
+TEST(BattleItemDropsTest, NoSoulThrowerBeforeTheBattlesEffectsExist) {
+    DropBinders binders;
+    binders.application.Bind<dungeon::DungeonEquipmentDrops>().ToValue(std::make_shared<NoSoulLinks>());
+    dungeon::BindBattleItemDrops(binders.scene);
+    EXPECT_EQ(binders.scene.TryGet<battle::BattleSouls>(), nullptr) << "no battle";
+    binders.scene.Bind<dungeon::BattleField>().ToValue(std::make_shared<dungeon::BattleField>(7));
+    EXPECT_EQ(binders.scene.TryGet<battle::BattleSouls>(), nullptr) << "a battle without its effects yet";
+    EXPECT_NE(binders.scene.Get<dungeon::ItemDropPresentation>(), nullptr);
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -380,7 +380,7 @@ TEST_F(RunRecordTest, TheRaidWinCarriesTheRankingAndNoExperience) {
     EXPECT_EQ(win.battleTime, 45);
     ASSERT_EQ(win.rankInfos.size(), 2u);
     EXPECT_EQ(win.rankInfos[1].name, "Ruzoz");
-    EXPECT_EQ(win.rewardInfos.size(), 1u);
+    EXPECT_EQ(win.rewards->size(), 1u);
 }
 
 TEST_F(RunRecordTest, TheTowerPreviewAlwaysOffersTheSameThreeRules) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -153,6 +155,31 @@ TEST_F(OffscreenRenderDeviceTest, GradientsOutlinesAndStrikesAreDrawnAsTheStyleA
     }
     EXPECT_GT(green, 20);
     EXPECT_GT(red, 20);
+
+    // The rim set 10 pixels right and 4 down as a shadow: the letter stays
+    // where it was.
+    auto extent = [](const test_support::PngPicture& picture, const Rgba& colour) {
+        int left = picture.Width(), right = -1, top = picture.Height();
+        for (int y = 0; y < picture.Height(); ++y) {
+            for (int x = 0; x < picture.Width(); ++x) {
+                if (picture.At(x, y) != colour) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+            }
+        }
+        return std::array<int, 3>{left, right, top};
+    };
+    TextStyle shadowed = outlined;
+    shadowed.outlineOffset = {10.0f, 4.0f};
+    const auto shifted = drawn({{"I", kRed}}, shadowed);
+    ASSERT_TRUE(shifted);
+    const auto rim = extent(*rimmed, Rgba{0, 255, 0, 255});
+    const auto shadow = extent(*shifted, Rgba{0, 255, 0, 255});
+    EXPECT_EQ(shadow[1], rim[1] + 10);
+    EXPECT_EQ(shadow[2], rim[2] + 4);
+    const auto stem = extent(*rimmed, Rgba{255, 0, 0, 255});
+    EXPECT_EQ(extent(*shifted, Rgba{255, 0, 0, 255}), stem);
 
     // Struck spaces leave only the strike, across the middle of the line.
     auto fonts = FontMetrics::Open();

@@ -290,6 +290,7 @@ TEST_F(WidgetTest, LabelsDrawTheirRunsWithOutlineGradientAndFadedAlpha) {
     label.text = "[b]-[FF0000]120[-][/b] crit";
     label.alpha = 0.5f;
     label.outlineWidth = 2;
+    label.outlineOffset = {6.0f, 2.0f};
     label.gradientBottom = engine::Color{1.0f, 1.0f, 0.0f, 1.0f};
     label.fontSize = 24;
     const auto commands = Draw();
@@ -302,6 +303,7 @@ TEST_F(WidgetTest, LabelsDrawTheirRunsWithOutlineGradientAndFadedAlpha) {
     EXPECT_FALSE(text.runs[2].bold);
     EXPECT_EQ(text.style.outlineWidth, 2);
     EXPECT_EQ(text.style.outlineColor.a, 0.5f);
+    EXPECT_EQ(text.style.outlineOffset, (engine::Vector2{6.0f, -2.0f})) << "up in the interface is down on the device";
     ASSERT_TRUE(text.style.gradientBottom.has_value());
     EXPECT_EQ(text.style.gradientBottom->a, 0.5f);
     EXPECT_EQ(text.style.fontSize, 24);

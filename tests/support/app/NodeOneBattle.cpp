@@ -9,7 +9,8 @@
 
 #include "app/BattleApplicationBindings.h"
 #include "app/GameComponents.h"
-#include "app/demo/NodeOneDemonstration.h"
+#include "app/run/WorldMapEntry.h"
+#include "app/run/WorldMapNodeRun.h"
 #include "app/standins/StandInGameStaticData.h"
 #include "app/standins/StandInSceneLoader.h"
 #include "av/localization/LocalizationScope.h"
@@ -52,6 +53,10 @@ namespace app_test {
 namespace node_one_battle {
 
 std::filesystem::path ShippedData() { return std::filesystem::path(GAME_SOURCE_DIR) / "data"; }
+
+constexpr int32_t kNode = 1;
+// The seed the game's run is given, as `--seed` would.
+constexpr int32_t kSeed = 20261228;
 
 // The shipped data, with some paths failing as if they were not there; the
 // templates asked for are noted, each once, in request order.
@@ -112,21 +117,24 @@ struct NodeOneBattle::Parts {
         atlases.LoadFolder(ShippedData() / "ui" / "atlases");
         app::RegisterGameComponents(registry, resources.Assets(), atlases);
 
-        app::BindBattleApplication(application,
-                                   app::BattleApplicationParts{scene, resources, system, runner,
-                                                               app::StandInSources{[this] { return configs; }, {},
-                                                                                   &sounds, &runner.time,
-                                                                                   [this] { return hero.get(); }}});
+        app::BindBattleApplication(
+            application, app::BattleApplicationParts{scene, resources, system, runner,
+                                                     app::StandInSources{[this] { return configs; }, {}, &sounds,
+                                                                         &runner.time, [this] { return hero.get(); }},
+                                                     nullptr, nullptr, [this](int32_t nodeId) {
+                                                         if (run) run->EnterFromPopup(nodeId);
+                                                     }});
         hero->groupId = 1;
         hero->subId = 1;
+        app::PrepareHeroForTheWorldMap(*hero, *configs);
         platform::inject::InjectionBinder& binder = application.Injection();
         dynamic_cast<app::StandInGameStaticData&>(*binder.Get<dungeon::GameStaticData>())
-            .SetCurrentAdventureDungeonEnter(app::NodeOneDemonstration::kNode);
+            .SetCurrentAdventureDungeonEnter(kNode);
         if (mode == NodeOneMode::Game) {
-            demonstration = std::make_unique<app::NodeOneDemonstration>(application, scene, configs, *hero);
+            run = std::make_unique<app::WorldMapNodeRun>(application, scene, configs, *hero, nullptr,
+                                                         app::NodeRunSettings{kNode, kSeed, false, false});
         } else {
-            const config::Dungeon& node =
-                *configs->GetConfig<config::DungeonConfig>()->GetDungeonInfo(app::NodeOneDemonstration::kNode);
+            const config::Dungeon& node = *configs->GetConfig<config::DungeonConfig>()->GetDungeonInfo(kNode);
             setUpSteps = std::make_unique<NodeOneSetUpSteps>(node, hero);
             setUpSteps->BindIn(binder);
         }
@@ -137,7 +145,7 @@ struct NodeOneBattle::Parts {
     ~Parts() {
         for (int i = 0; i < scene.RootCount(); ++i) platform::engine::SceneObject::Destroy(*scene.GetRoot(i));
         scene.FlushDestroyed();
-        demonstration.reset();
+        run.reset();
         gameLoop->ShutDown();
         core::KRELCoroutiner::DestroyHost();
         helpers::PlayerPrefsX::SetStore(nullptr);
@@ -154,11 +162,10 @@ struct NodeOneBattle::Parts {
     }
 
     void Start() {
-        if (demonstration) {
-            demonstration->Start();
+        if (run) {
+            if (const std::string refusal = run->Start(); !refusal.empty()) throw std::logic_error(refusal);
         } else {
-            application.Injection().Get<dungeon::LoadDungeonSignal>()->Dispatch(setUpSteps->Mode(),
-                                                                                app::NodeOneDemonstration::kSeed);
+            application.Injection().Get<dungeon::LoadDungeonSignal>()->Dispatch(setUpSteps->Mode(), kSeed);
         }
     }
 
@@ -178,7 +185,7 @@ struct NodeOneBattle::Parts {
         host.ResumeFrame();
         scene.LateUpdate(test_support::SteppedRoutineRunner::kStep);
         host.ResumeEndOfFrame();
-        if (demonstration) demonstration->AfterFrame();
+        if (run) run->AfterFrame();
         scene.FlushDestroyed();
         ++frames;
     }
@@ -204,7 +211,7 @@ struct NodeOneBattle::Parts {
     std::shared_ptr<userdata::MainCharacterData> hero = std::make_shared<userdata::MainCharacterData>();
     // The battle screens read their texts from the game's localisation.
     av::LocalizationScope texts{ShippedData()};
-    std::unique_ptr<app::NodeOneDemonstration> demonstration;
+    std::unique_ptr<app::WorldMapNodeRun> run;
     std::unique_ptr<NodeOneSetUpSteps> setUpSteps;
     // Set by the battle scene's start signal, which may outlive the parts.
     std::shared_ptr<bool> runStarted = std::make_shared<bool>(false);
@@ -245,9 +252,9 @@ bool NodeOneBattle::IsLoadingScreenShown() const { return parts->Loader().IsLoad
 
 const std::vector<std::string>& NodeOneBattle::TemplatesAsked() const { return parts->templatesAsked; }
 
-app::NodeOneDemonstration& NodeOneBattle::Demonstration() {
-    if (!parts->demonstration) throw std::logic_error("Node 1 was loaded by its set-up steps, not the game's demonstration");
-    return *parts->demonstration;
+app::WorldMapNodeRun& NodeOneBattle::Run() {
+    if (!parts->run) throw std::logic_error("Node 1 was loaded by its set-up steps, not the game's run");
+    return *parts->run;
 }
 
 platform::engine::Scene& NodeOneBattle::Scene() { return parts->scene; }

@@ -6,7 +6,7 @@
 #include <vector>
 
 namespace app {
-class NodeOneDemonstration;
+class WorldMapNodeRun;
 }
 namespace dungeon {
 class BattleField;
@@ -21,9 +21,10 @@ namespace app_test {
 
 // How node 1 is loaded.
 enum class NodeOneMode {
-    // As the game loads it after boot: the game's node-1 demonstration, with
-    // the world map's adventure mode, its whole set-up sequence, the hero's
-    // own moves and the game's seed.
+    // As the game loads it after boot: the game's run of node 1 for a new
+    // hero, with the world map's adventure mode, its whole set-up sequence,
+    // the hero's own moves, a fixed seed and the hero left to the test (no
+    // auto-play).
     Game,
     // The adventure's set-up steps up to the pet skill button, in their
     // order, with the test's hero run data and every move unlocked; the
@@ -66,8 +67,8 @@ public:
     // request order.
     const std::vector<std::string>& TemplatesAsked() const;
 
-    // The game's demonstration; the game's mode only.
-    app::NodeOneDemonstration& Demonstration();
+    // The game's run; the game's mode only.
+    app::WorldMapNodeRun& Run();
     platform::engine::Scene& Scene();
     // The running battle's context, blackboard and objects; null before the
     // battle scene is loaded and once it has gone.

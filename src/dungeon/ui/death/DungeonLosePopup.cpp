@@ -61,6 +61,7 @@ void DungeonLosePopup::TweenTextController::Update(float deltaTime) {
     shadowOffset = {animationCurve.Evaluate(1.0f - s) * SHADOW_X, 0.0f};
     const float p = Clamp01(time / POSITION_DURATION);
     if (label) {
+        label->outlineOffset = shadowOffset;
         label->outlineColor.a = animationCurve.Evaluate(s) * kShadowMaxAlpha;
         label->alpha = Clamp01(animationCurve.Evaluate(p));
         platform::engine::Transform& transform = label->Owner().GetTransform();

@@ -1,14 +1,12 @@
 #include "dungeon/ui/death/DungeonPickupPopup.h"
 
-#include <algorithm>
-#include <cctype>
+#include <cstdint>
 #include <string>
 #include <utility>
 
-#include "av/localization/LocalizationText.h"
 #include "dungeon/ui/death/LinkedPart.h"
+#include "dungeon/ui/win/RewardCell.h"
 #include "dungeon/ui/win/WinWidgets.h"
-#include "helpers/EnumNames.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/tween/PlayTween.h"
 #include "platform/ui/Sprite.h"
@@ -60,13 +58,16 @@ void DungeonPickupPopup::End() {
 }
 
 void DungeonPickupPopup::Describe(const userdata::ItemInfo& item) {
-    std::string kind = helpers::EnumToString(item.type);
-    std::transform(kind.begin(), kind.end(), kind.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    win_widgets::SetText(lb_text, av::LocalizationText::GetString("ITEM_TYPE_" + kind, true));
-    win_widgets::SetText(lb_enhance, item.quantity > 1 ? "x" + std::to_string(item.quantity) : std::string());
+    using win_widgets::SetSprite;
+    using win_widgets::SetText;
+    const int32_t rarity = reward_cell::ItemRarity(item);
+    SetText(lb_text, reward_cell::ItemName(item));
+    SetSprite(sp_icon, reward_cell::ItemIconSprite(item));
+    SetSprite(sp_rarity, reward_cell::RarityFrameSprite(rarity));
+    SetText(lb_enhance, item.quantity > 1 ? "x" + std::to_string(item.quantity) : std::string());
     const bool equipment = item.type == userdata::ItemType::Equipment && item.EquipmentConfigId;
-    win_widgets::SetText(lb_rarity, equipment ? helpers::EnumToString(item.EquipmentConfigId->Rarity) : std::string());
-    win_widgets::SetText(lb_tier, equipment ? std::to_string(static_cast<int>(item.EquipmentConfigId->Tier)) : std::string());
+    SetText(lb_rarity, equipment ? reward_cell::RarityName(rarity) : std::string());
+    SetText(lb_tier, equipment ? "T" + std::to_string(static_cast<int>(item.EquipmentConfigId->Tier)) : std::string());
     SetShown(wg_tier, equipment);
     if (auto* icon = LinkedPart<platform::ui::Widget>(sp_icon); icon && KeepsIconHeight(item.type))
         icon->height = static_cast<float>(originalHeight);

@@ -36,7 +36,9 @@ std::string RarityColor(int32_t rarity) {
     return "F9FAFB";
 }
 
-}  // namespace reward_cell
+std::string RarityName(int32_t rarity) {
+    return av::LocalizationText::GetString("RARITY_" + helpers::EnumToString(static_cast<config::Rarity>(rarity)), true);
+}
 
 namespace {
 
@@ -46,27 +48,43 @@ std::string UpperName(userdata::ItemType type) {
     return name;
 }
 
-int32_t Rarity(const userdata::ItemInfo& item) {
+const userdata::EquipmentConfigId* EquipmentOf(const userdata::ItemInfo& item) {
+    return item.type == userdata::ItemType::Equipment ? item.EquipmentConfigId.get() : nullptr;
+}
+
+}  // namespace
+
+int32_t ItemRarity(const userdata::ItemInfo& item) {
     if (item.EquipmentConfigId) return static_cast<int32_t>(item.EquipmentConfigId->Rarity);
     if (item.Material) return static_cast<int32_t>(item.Material->rarity);
     return static_cast<int32_t>(config::Rarity::COMMON);
 }
 
-}  // namespace
+std::string ItemIconSprite(const userdata::ItemInfo& item) {
+    if (const auto* equipment = EquipmentOf(item)) return EquipmentSlotIcon(static_cast<int32_t>(equipment->EquipmentType));
+    return "icon_item_" + helpers::EnumToString(item.type);
+}
+
+std::string ItemName(const userdata::ItemInfo& item) {
+    if (const auto* equipment = EquipmentOf(item)) {
+        const std::string name = av::LocalizationText::GetString(
+            "EQUIPMENT_TYPE_" + helpers::EnumToString(equipment->EquipmentType), true);
+        return fmt::format("[{0}]{1}[-]", RarityColor(ItemRarity(item)), name);
+    }
+    return av::LocalizationText::GetString("ITEM_TYPE_" + UpperName(item.type), true);
+}
+
+}  // namespace reward_cell
 
 void RewardCellParts::ShowReward(const userdata::ItemInfo& item) {
     using win_widgets::SetSprite;
     using win_widgets::SetText;
-    const int32_t rarity = Rarity(item);
-    SetSprite(sp_rarity, reward_cell::RarityFrameSprite(rarity));
+    SetSprite(sp_rarity, reward_cell::RarityFrameSprite(reward_cell::ItemRarity(item)));
+    SetSprite(sp_icon, reward_cell::ItemIconSprite(item));
+    SetText(lb_name, reward_cell::ItemName(item));
     const userdata::EquipmentConfigId* equipment =
         item.type == userdata::ItemType::Equipment ? item.EquipmentConfigId.get() : nullptr;
     if (equipment != nullptr) {
-        const auto type = static_cast<int32_t>(equipment->EquipmentType);
-        SetSprite(sp_icon, reward_cell::EquipmentSlotIcon(type));
-        const std::string name = av::LocalizationText::GetString(
-            "EQUIPMENT_TYPE_" + helpers::EnumToString(equipment->EquipmentType), true);
-        SetText(lb_name, fmt::format("[{0}]{1}[-]", reward_cell::RarityColor(rarity), name));
         SetText(lb_quantity, "");
         SetText(lb_tier, fmt::format("T{0}", static_cast<int32_t>(equipment->Tier)));
         SetShown(wg_tier, true);
@@ -78,8 +96,6 @@ void RewardCellParts::ShowReward(const userdata::ItemInfo& item) {
         }
         return;
     }
-    SetSprite(sp_icon, "icon_item_" + helpers::EnumToString(item.type));
-    SetText(lb_name, av::LocalizationText::GetString("ITEM_TYPE_" + UpperName(item.type), true));
     const int32_t amount = item.value > 0 ? item.value : item.quantity;
     SetText(lb_quantity, fmt::format("[b]{0}[/b]", helpers::Utils::NumberQuantityFormat(amount)));
     SetText(lb_tier, "");

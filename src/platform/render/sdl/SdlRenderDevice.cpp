@@ -162,8 +162,9 @@ void SdlRenderDevice::DrawText(std::span<const TextRun> runs, const engine::Rect
     const auto outline = static_cast<float>(std::max(style.outlineWidth, 0));
     if (outline > 0.0f) {
         for (const PlacedGlyph& placed : placed_) {
-            DrawGlyph(GlyphFor(placed, true), static_cast<float>(placed.x) - outline,
-                      static_cast<float>(placed.y) - outline, style.outlineColor, style.outlineColor);
+            DrawGlyph(GlyphFor(placed, true), static_cast<float>(placed.x) - outline + style.outlineOffset.x,
+                      static_cast<float>(placed.y) - outline + style.outlineOffset.y, style.outlineColor,
+                      style.outlineColor);
         }
     }
     for (const PlacedGlyph& placed : placed_) {

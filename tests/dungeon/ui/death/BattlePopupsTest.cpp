@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "dungeon/ui/death/DungeonPickupPopup.h"
 #include "dungeon/ui/death/DungeonResurrectionPopup.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/Widget.h"
 #include "userdata/records/ItemInfo.h"
@@ -230,6 +232,47 @@ TEST(PickupPopupTest, KeptKindsKeepTheIconsHeight) {
     EXPECT_FLOAT_EQ(icon->height, 20.0f);
     popup.Show({Item(userdata::ItemType::Rune, 1), nullptr});
     EXPECT_FLOAT_EQ(icon->height, 64.0f);
+}
+
+// The banner names the item in the player's language and shows its icon
+// and rarity frame from the shipped atlas.
+TEST(PickupPopupTest, ABannerNamesTheItemAndShowsItsIconAndFrame) {
+    struct Case {
+        const char* name;
+        std::shared_ptr<const userdata::ItemInfo> item;
+        std::string text;
+        std::string icon;
+        std::string frame;
+        std::string rarity;
+        std::string tier;
+    };
+    auto piece = std::make_shared<userdata::ItemInfo>();
+    piece->type = userdata::ItemType::Equipment;
+    piece->quantity = 1;
+    piece->EquipmentConfigId = std::make_unique<userdata::EquipmentConfigId>();
+    piece->EquipmentConfigId->EquipmentType = config::EquipmentType::WEAPON;
+    piece->EquipmentConfigId->Rarity = config::Rarity::RARE;
+    piece->EquipmentConfigId->Tier = config::EquipmentTier::THREE;
+    const std::vector<Case> cases{
+        {"a rare weapon", piece, "[60A5FA]Weapon[-]", "icon_slot_WEAPON", "item_frame_RARE", "Rare", "T3"},
+        {"souls", Item(userdata::ItemType::Soul, 30), "Soul", "icon_item_Soul", "item_frame_COMMON", "", ""},
+        {"a rune", Item(userdata::ItemType::Rune, 1), "Rune", "icon_item_Rune", "item_frame_COMMON", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeathScreenWorld world;
+        auto& popup = world.Popup<DungeonPickupPopup>(DungeonPickupPopup::kTemplatePath);
+        popup.Show({c.item, nullptr});
+        EXPECT_EQ(world.Text("DungeonPickupPopup/Banner/Text"), c.text);
+        EXPECT_EQ(world.Text("DungeonPickupPopup/Banner/RarityName"), c.rarity);
+        EXPECT_EQ(world.Text("DungeonPickupPopup/Banner/Tier/Label"), c.tier);
+        for (const auto& [part, sprite] : {std::pair{&popup.sp_icon, c.icon}, std::pair{&popup.sp_rarity, c.frame}}) {
+            const auto* shown = part->Get()->GetComponent<platform::ui::Sprite>();
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(shown->spriteName, sprite);
+            EXPECT_NE(shown->Find(), nullptr) << sprite << " is in the banner's atlas";
+        }
+    }
 }
 
 // A banner whose template plays nothing ends at once, so the queue goes on.

@@ -63,10 +63,13 @@ TEST(LosePopupTest, TheEntrancePlaysThenTheTouchHintShows) {
 
     world.world.Tick();
     EXPECT_FLOAT_EQ(title->GetTransform().LocalPosition().x, 15.0f) << "the first frame samples the start";
+    const auto* titleLabel = title->GetComponent<platform::ui::Label>();
+    EXPECT_FLOAT_EQ(titleLabel->outlineOffset.x, 25.0f) << "the outline starts 25 units beside the title";
     EXPECT_FLOAT_EQ(AlphaOf(popup, "Mask"), 0.0f);
 
     world.Seconds(0.32f);
     EXPECT_FLOAT_EQ(title->GetTransform().LocalPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(titleLabel->outlineOffset.x, 0.0f) << "and has closed in on it";
     EXPECT_FLOAT_EQ(title->GetComponent<platform::ui::Label>()->alpha, 1.0f);
     EXPECT_GT(AlphaOf(popup, "Mask"), 0.3f);
     EXPECT_LE(AlphaOf(popup, "Mask"), 0.6f);

@@ -1,4 +1,4 @@
-#include "app/demo/SignatureMoveUnlocks.h"
+#include "app/run/SignatureMoveUnlocks.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "app/demo/AdventureHeroRunData.h"
+#include "app/run/AdventureHeroRunData.h"
 
 #include <utility>
 

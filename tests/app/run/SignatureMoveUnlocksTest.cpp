@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/demo/SignatureMoveUnlocks.h"
+#include "app/run/SignatureMoveUnlocks.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/fighters/FighterFixture.h"
 

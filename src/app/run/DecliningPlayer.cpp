@@ -1,0 +1,101 @@
+#include "app/run/DecliningPlayer.h"
+
+#include <fmt/format.h>
+
+#include <optional>
+#include <string>
+
+#include "core/DLog.h"
+#include "dungeon/ui/death/DungeonLosePopup.h"
+#include "dungeon/ui/death/DungeonResurrectionPopup.h"
+#include "dungeon/ui/popup/BaseShowPopupCmd.h"
+#include "dungeon/ui/win/DungeonWinPopup.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/inject/InjectionBinder.h"
+#include "platform/ui/TestDriver.h"
+#include "platform/ui/TouchArea.h"
+#include "platform/ui/UiEventSystem.h"
+
+namespace app {
+
+namespace {
+
+// The popup of that kind the battle shows; null when it has none.
+template <class Popup>
+Popup* Shown(platform::inject::InjectionBinder& popups) {
+    const auto bound = popups.TryGet<dungeon::PopupBinding<Popup>>("");
+    return bound ? bound->Get() : nullptr;
+}
+
+// The path the interface finds the object at; none when another object
+// with the same names comes first.
+std::optional<std::string> PathOf(const platform::engine::Scene& scene, const platform::engine::SceneObject& object) {
+    std::string path = object.Name();
+    for (const platform::engine::SceneObject* parent = object.Parent(); parent != nullptr; parent = parent->Parent())
+        path = parent->Name() + "/" + path;
+    if (platform::ui::FindByPath(scene, path) != &object) return std::nullopt;
+    return path;
+}
+
+}  // namespace
+
+DecliningPlayer::DecliningPlayer(platform::engine::Scene& scene, platform::ui::UiEventSystem& events)
+    : scene(scene), events(events) {}
+
+void DecliningPlayer::AfterFrame(platform::inject::InjectionBinder& popups) {
+    if (left || !error.empty()) return;
+    // One answer a frame: what a tap sets off may take the battle's popups
+    // away with it.
+    auto* offer = Shown<dungeon::DungeonResurrectionPopup>(popups);
+    if (Answer(resurrection, offer ? &offer->Owner() : nullptr, offer ? offer->btn_exit.Get() : nullptr,
+               "the resurrection offer's give-up", false))
+        return;
+    auto* loss = Shown<dungeon::DungeonLosePopup>(popups);
+    if (Answer(lose, loss ? &loss->Owner() : nullptr, loss ? loss->clickObject.Get() : nullptr,
+               "the lose popup's exit", true))
+        return;
+    auto* won = Shown<dungeon::DungeonWinPopup>(popups);
+    Answer(win, won ? &won->Owner() : nullptr, won ? won->btn_lobby.Get() : nullptr, "the win popup's lobby", true);
+}
+
+bool DecliningPlayer::Answer(Sight& sight, const platform::engine::SceneObject* popup,
+                             const platform::engine::SceneObject* button, std::string_view what, bool leaves) {
+    if (popup == nullptr || !popup->ActiveInHierarchy()) {
+        sight = {};
+        return false;
+    }
+    ++sight.frames;
+    if (sight.tapped) {
+        // A popup answered once is not answered again: what keeps it open
+        // (a confirmation, say) is no popup this player knows.
+        if (sight.frames >= sight.tapped + kAnswerFrameLimit)
+            error = fmt::format("The popup stayed open {0} frames after the player tapped {1}", kAnswerFrameLimit, what);
+        return false;
+    }
+    if (sight.frames < kThinkingFrames) return false;
+    if (button != nullptr && button->ActiveInHierarchy()) {
+        const auto point = platform::ui::ScreenPointOf(scene, *button);
+        const platform::ui::TouchArea* under = point ? events.Raycast(*point) : nullptr;
+        const auto path = PathOf(scene, *button);
+        // Only a press the button itself takes: nothing else is tapped by mistake.
+        if (under != nullptr && &under->Owner() == button && path) {
+            // The tap is the whole answer: the frame's own tick has run.
+            platform::ui::TestDriver player(scene, events, [] {});
+            core::DLog::Log(fmt::format("The player taps {0}", what));
+            // Leaving is known before the tap: what the exit opens is answered
+            // as by a player on the way out.
+            left = leaves;
+            if (player.Tap(*path)) {
+                sight.tapped = sight.frames;
+                return true;
+            }
+            left = false;
+        }
+    }
+    if (sight.frames >= kThinkingFrames + kAnswerFrameLimit)
+        error = fmt::format("The player could not tap {0} in {1} frames", what, kAnswerFrameLimit);
+    return false;
+}
+
+}  // namespace app

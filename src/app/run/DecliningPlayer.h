@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform::engine {
+class Scene;
+class SceneObject;
+}  // namespace platform::engine
+namespace platform::inject {
+class InjectionBinder;
+}
+namespace platform::ui {
+class UiEventSystem;
+}
+
+namespace app {
+
+// The player of a run nobody watches, who declines what the battle offers:
+// it gives up at the resurrection offer and leaves through the exit of the
+// win or the lose popup. A player reads a popup before answering it, so
+// each answer comes kThinkingFrames after the popup opened, once its button
+// shows; the answer is a tap through the interface's touch handling, so a
+// covered or hidden button is not pressed.
+class DecliningPlayer {
+public:
+    // Two seconds to read a popup.
+    static constexpr int kThinkingFrames = 100;
+    // Half a minute for a popup's button to become tappable.
+    static constexpr int kAnswerFrameLimit = 1500;
+
+    // Both outlive the player.
+    DecliningPlayer(platform::engine::Scene& scene, platform::ui::UiEventSystem& events);
+
+    // Looks at the popups of the battle whose popups the binder holds (the
+    // battle board's binder) once a frame has run, and answers one when its
+    // time has come.
+    void AfterFrame(platform::inject::InjectionBinder& popups);
+    // The player tapped the exit of a result popup.
+    bool HasLeft() const { return left; }
+    // The popup whose button never became tappable, or that stayed open
+    // after its tap; empty otherwise.
+    const std::string& Error() const { return error; }
+
+private:
+    // What the player saw of one popup while it has been open: for how many
+    // frames, and the frame it was tapped on (0: not yet).
+    struct Sight {
+        int frames = 0;
+        int tapped = 0;
+    };
+
+    // Counts the frames while the popup is open; once the player has read it
+    // and the button can be pressed, taps the button, which `leaves` the
+    // battle or not, and waits for the popup to close. True when it tapped.
+    bool Answer(Sight& sight, const platform::engine::SceneObject* popup, const platform::engine::SceneObject* button,
+                std::string_view what, bool leaves);
+
+    platform::engine::Scene& scene;
+    platform::ui::UiEventSystem& events;
+    Sight resurrection;
+    Sight lose;
+    Sight win;
+    bool left = false;
+    std::string error;
+};
+
+}  // namespace app

@@ -1,0 +1,337 @@
+#include "app/run/WorldMapNodeRun.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "app/run/DecliningPlayer.h"
+#include "app/run/SignatureMoveUnlocks.h"
+#include "app/run/WorldMapAdventureMode.h"
+#include "app/run/WorldMapEntry.h"
+#include "app/standins/StandInSceneLoader.h"
+#include "av/localization/LocalizationText.h"
+#include "battle/DungeonLoseReason.h"
+#include "battle/signals/DungeonSpawnSignals.h"
+#include "config/dungeon/Dungeon.h"
+#include "config/heroes/HeroConfig.h"
+#include "config/registry/ConfigManager.h"
+#include "core/DLog.h"
+#include "dungeon/context/DungeonContext.h"
+#include "dungeon/context/DungeonContextView.h"
+#include "dungeon/ports/ApplicationSignals.h"
+#include "dungeon/ports/SceneLoader.h"
+#include "dungeon/ports/WorldMapPopupSignals.h"
+#include "dungeon/run/DungeonDataManager.h"
+#include "dungeon/run/DungeonWinParameter.h"
+#include "dungeon/scene/DungeonService.h"
+#include "dungeon/signals/DeathSignals.h"
+#include "dungeon/signals/SceneSignals.h"
+#include "dungeon/signals/WinSignals.h"
+#include "dungeon/ui/death/DungeonLosePopup.h"
+#include "dungeon/ui/navigation/BattlePointers.h"
+#include "dungeon/ui/popup/BaseShowPopupCmd.h"
+#include "dungeon/ui/win/DungeonWinPopup.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/scene/ObjectHandle.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/inject/Context.h"
+#include "platform/inject/InjectionBinder.h"
+#include "userdata/MainCharacterData.h"
+#include "userdata/records/InventoryData.h"
+
+namespace app {
+
+namespace world_map_node_run {
+
+// What the account holds that a battle can add to.
+struct HeroTotals {
+    int32_t exp = 0;
+    int32_t soul = 0;
+    int32_t items = 0;
+
+    static HeroTotals Of(const userdata::MainCharacterData& hero) {
+        const userdata::InventoryData* inventory = hero.GetInventoryData();
+        return {hero.GetExp(), hero.GetSoul(),
+                inventory ? static_cast<int32_t>(inventory->equipmentCollectDatas.Count()) : 0};
+    }
+};
+
+// One battle of the run as it was watched. Shared with the battle's
+// signals, which may outlive the run.
+struct BattleRecord {
+    enum class Outcome { Playing, Won, Lost };
+
+    int32_t node = 0;
+    int32_t seed = 0;
+    HeroTotals before;
+    bool started = false;
+    Outcome outcome = Outcome::Playing;
+    int32_t stars = 0;
+    battle::DungeonLoseReason reason = battle::DungeonLoseReason::MainCharacterDeath;
+    float seconds = 0.0f;
+    int32_t kills = 0;
+    int32_t damageTaken = 0;
+    int32_t monstersSpawned = 0;
+    int frames = 0;
+};
+
+dungeon::DungeonContext* BattleContextOf(const platform::engine::Scene& scene, platform::engine::SceneObject** root) {
+    *root = scene.FindRoot("DungeonContext");
+    auto* view = *root ? (*root)->GetComponent<dungeon::DungeonContextView>() : nullptr;
+    return view ? view->GetContext() : nullptr;
+}
+
+std::string ResultText(const BattleRecord& battle) {
+    switch (battle.outcome) {
+        case BattleRecord::Outcome::Won: return fmt::format("won with {0} stars", battle.stars);
+        case BattleRecord::Outcome::Lost:
+            return battle.reason == battle::DungeonLoseReason::OutOfTime ? "lost: the time ran out"
+                                                                          : "lost: the hero fell";
+        case BattleRecord::Outcome::Playing: break;
+    }
+    return battle.started ? "not over when the game stopped" : "not started when the game stopped";
+}
+
+std::string HeroName(const userdata::MainCharacterData& hero) {
+    return fmt::format("{0}_{1}", hero.groupId, hero.subId);
+}
+
+template <class Popup>
+bool IsOpen(platform::inject::InjectionBinder& popups) {
+    const auto bound = popups.TryGet<dungeon::PopupBinding<Popup>>("");
+    const Popup* popup = bound ? bound->Get() : nullptr;
+    return popup != nullptr && popup->Owner().ActiveInHierarchy();
+}
+
+}  // namespace world_map_node_run
+
+using namespace world_map_node_run;
+
+struct WorldMapNodeRun::Parts {
+    Parts(platform::inject::Context& application, platform::engine::Scene& scene,
+          std::shared_ptr<config::ConfigManager> configs, userdata::MainCharacterData& hero,
+          platform::ui::UiEventSystem* interfaceEvents, NodeRunSettings settings)
+        : application(application),
+          scene(scene),
+          configs(std::move(configs)),
+          hero(hero),
+          settings(settings),
+          seeds(settings.seed) {
+        if (settings.declines && interfaceEvents) player = std::make_unique<DecliningPlayer>(scene, *interfaceEvents);
+    }
+
+    platform::inject::Context& application;
+    platform::engine::Scene& scene;
+    std::shared_ptr<config::ConfigManager> configs;
+    userdata::MainCharacterData& hero;
+    NodeRunSettings settings;
+    // The seeds of the battles after the first.
+    platform::engine::Random seeds;
+    std::unique_ptr<DecliningPlayer> player;
+    std::vector<std::shared_ptr<BattleRecord>> battles;
+    // The battle scene's root of the battle watched.
+    platform::engine::ObjectHandle watchedRoot;
+    bool resultShown = false;
+    bool left = false;
+    // Frames the battle stayed after the declining player tapped its exit.
+    int framesSinceExit = 0;
+    std::string error;
+    std::vector<std::string> notes;
+
+    BattleRecord* Current() const { return battles.empty() ? nullptr : battles.back().get(); }
+
+    const std::vector<std::string>& LoaderErrors() const {
+        static const std::vector<std::string> none;
+        auto* loader = dynamic_cast<StandInSceneLoader*>(application.Injection().TryGet<dungeon::SceneLoader>().get());
+        return loader ? loader->Errors() : none;
+    }
+
+    // Loads the node's battle for the hero with the seed and pays its
+    // stamina; the error is kept when the load cannot be asked for, and then
+    // nothing is paid.
+    void Load(const config::Dungeon& node, int32_t seed) {
+        platform::inject::InjectionBinder& binder = application.Injection();
+        try {
+            if (!binder.HasBinding<battle::BasicMoveUnlocks>()) {
+                binder.Bind<battle::BasicMoveUnlocks>().ToValue(
+                    std::make_shared<SignatureMoveUnlocks>(configs->GetConfig<config::HeroConfig>()));
+            }
+            auto record = std::make_shared<BattleRecord>();
+            record->node = node.id;
+            record->seed = seed;
+            record->before = HeroTotals::Of(hero);
+            battles.push_back(std::move(record));
+            resultShown = false;
+            left = false;
+            framesSinceExit = 0;
+            core::DLog::Log(fmt::format("Entering node {0} for hero {1} with seed {2}", node.id, HeroName(hero), seed));
+            // The account owns the hero and outlives the battle; the table row
+            // stays with the mode as long as the table does.
+            const std::shared_ptr<userdata::MainCharacterData> shared(std::shared_ptr<void>(), &hero);
+            binder.Get<dungeon::LoadDungeonSignal>()->Dispatch(MakeWorldMapAdventureMode(binder, node, shared), seed);
+            PayNodeEntry(hero, node);
+        } catch (const std::exception& failure) {
+            error = fmt::format("The battle of node {0} could not be loaded: {1}", node.id, failure.what());
+            core::DLog::LogError(error);
+        }
+    }
+
+    // The battle scene's signals, heard once per battle.
+    void Listen(dungeon::DungeonContext& context, const std::shared_ptr<BattleRecord>& record) {
+        platform::inject::InjectionBinder& binder = context.Injection();
+        const bool autoPlay = settings.autoPlay;
+        binder.Get<dungeon::OnDungeonStartSignal>()->AddOnce([record, autoPlay, &binder] {
+            record->started = true;
+            core::DLog::Log(fmt::format("Node {0} started; battle pointers: {1}", record->node,
+                                        dungeon::InstalledBattlePointers(binder)));
+            if (autoPlay) binder.Get<dungeon::SetEnableAISignal>()->Dispatch(true);
+        });
+        binder.Get<battle::FinishSpawnMonsterSignal>()->AddListener([record](core::Entity*) { ++record->monstersSpawned; });
+        binder.Get<dungeon::ShowDungeonWinEffectSignal>()->AddListener(
+            [record](std::shared_ptr<dungeon::DungeonWinParameter> parameter, const auto&) {
+                record->outcome = BattleRecord::Outcome::Won;
+                record->stars = parameter ? parameter->star : 0;
+            });
+        binder.Get<dungeon::ShowDungeonLosePopupSignal>()->AddListener(
+            [record](dungeon::ShowDungeonLosePopupParameters parameters) {
+                record->outcome = BattleRecord::Outcome::Lost;
+                record->reason = parameters.Reason;
+            });
+    }
+
+    // The run's record of the battle: time, kills, damage taken.
+    static void ReadRecord(dungeon::DungeonService& board, BattleRecord& record) {
+        auto* run = board.GetEntry<dungeon::DungeonDataManager*>(dungeon::DungeonService::Keys::DUNGEON_DATA_MANAGER);
+        if (run == nullptr) return;
+        record.seconds = run->dungeonPlayTime.time;
+        record.kills = run->GetDungeonMonsterKilledManager().GetListMonsterKilled();
+        record.damageTaken = run->GetDamageTaken();
+    }
+
+    void WatchBattle() {
+        BattleRecord* record = Current();
+        if (record == nullptr || left || !error.empty()) return;
+        ++record->frames;
+        if (!LoaderErrors().empty()) {
+            error = fmt::format("The battle of node {0} was left: {1}", record->node, LoaderErrors().back());
+            return;
+        }
+        platform::engine::SceneObject* root = nullptr;
+        dungeon::DungeonContext* context = BattleContextOf(scene, &root);
+        if (context == nullptr) {
+            // Gone once it had started: the player left it (after its result,
+            // or from its pause popup).
+            if (record->started) left = true;
+            CheckLimits(*record);
+            return;
+        }
+        if (root != watchedRoot.Get()) {
+            watchedRoot = root->Handle();
+            Listen(*context, battles.back());
+        }
+        const auto board = context->Injection().TryGet<dungeon::DungeonService>();
+        if (board) ReadRecord(*board, *record);
+        platform::inject::InjectionBinder* popups = board ? board->GetInjectionBinder() : nullptr;
+        if (popups != nullptr) {
+            resultShown = IsOpen<dungeon::DungeonWinPopup>(*popups) || IsOpen<dungeon::DungeonLosePopup>(*popups);
+            if (player) player->AfterFrame(*popups);
+        }
+        CheckLimits(*record);
+    }
+
+    void CheckLimits(const BattleRecord& record) {
+        if (!record.started && record.frames >= kSetUpFrameLimit) {
+            error = fmt::format("The battle of node {0} had not started after {1} frames", record.node, kSetUpFrameLimit);
+        } else if (settings.declines && record.outcome == BattleRecord::Outcome::Playing &&
+                   record.frames >= kBattleFrameLimit) {
+            error = fmt::format("The battle of node {0} had no result after {1} frames", record.node, kBattleFrameLimit);
+        } else if (player && !player->Error().empty()) {
+            error = player->Error();
+        } else if (player && player->HasLeft() && ++framesSinceExit >= kLeaveFrameLimit) {
+            error = fmt::format("The battle of node {0} was still there {1} frames after the player's exit", record.node,
+                                kLeaveFrameLimit);
+        }
+        if (!error.empty()) core::DLog::LogError(error);
+    }
+};
+
+WorldMapNodeRun::WorldMapNodeRun(platform::inject::Context& application, platform::engine::Scene& scene,
+                                 std::shared_ptr<config::ConfigManager> configs, userdata::MainCharacterData& hero,
+                                 platform::ui::UiEventSystem* interfaceEvents, NodeRunSettings settings)
+    : parts(std::make_unique<Parts>(application, scene, std::move(configs), hero, interfaceEvents, settings)) {}
+
+WorldMapNodeRun::~WorldMapNodeRun() = default;
+
+std::string WorldMapNodeRun::Start() {
+    const NodeEntry entry = CheckNodeEntry(parts->hero, *parts->configs, parts->settings.node, true);
+    if (!entry.Allowed()) {
+        parts->error = entry.refusal;
+        core::DLog::LogError(entry.refusal);
+        return entry.refusal;
+    }
+    parts->Load(*entry.node, parts->settings.seed);
+    return parts->error;
+}
+
+void WorldMapNodeRun::EnterFromPopup(int32_t nodeId) {
+    platform::inject::InjectionBinder& binder = parts->application.Injection();
+    if (parts->player && parts->player->HasLeft()) {
+        core::DLog::Log(fmt::format("The player closes node {0}'s popup for the world map", nodeId));
+        binder.Get<dungeon::ShowWorldmapPopupSignal>()->Dispatch(dungeon::ShowWorldmapParameter{});
+        return;
+    }
+    const NodeEntry entry = CheckNodeEntry(parts->hero, *parts->configs, nodeId, false);
+    if (!entry.Allowed()) {
+        core::DLog::LogError(entry.refusal);
+        parts->notes.push_back(entry.refusal);
+        if (const auto tooltip = binder.TryGet<dungeon::ShowTooltipPopupSignal>())
+            tooltip->Dispatch(dungeon::ShowTooltipParameter{av::LocalizationText::NOT_ENOUGH_STAMINA()});
+        return;
+    }
+    const auto seed = static_cast<int32_t>(parts->seeds.NextUInt() & 0x7FFFFFFFu);
+    parts->Load(*entry.node, seed);
+}
+
+void WorldMapNodeRun::AfterFrame() { parts->WatchBattle(); }
+
+bool WorldMapNodeRun::Settled() const { return parts->left || !parts->error.empty(); }
+
+const std::string& WorldMapNodeRun::Error() const { return parts->error; }
+
+std::optional<float> WorldMapNodeRun::BattleSeconds() const {
+    const BattleRecord* record = parts->Current();
+    if (record == nullptr || !record->started) return std::nullopt;
+    return record->seconds;
+}
+
+bool WorldMapNodeRun::ResultShown() const { return parts->resultShown; }
+
+int32_t WorldMapNodeRun::MonstersSpawned() const {
+    const BattleRecord* record = parts->Current();
+    return record ? record->monstersSpawned : 0;
+}
+
+std::string WorldMapNodeRun::Summary() const {
+    std::string summary;
+    const HeroTotals now = HeroTotals::Of(parts->hero);
+    for (std::size_t i = 0; i < parts->battles.size(); ++i) {
+        const BattleRecord& battle = *parts->battles[i];
+        const HeroTotals after = i + 1 < parts->battles.size() ? parts->battles[i + 1]->before : now;
+        summary += fmt::format("World-map node: {0}\nSeed: {1}\nHero: {2}\n", battle.node, battle.seed,
+                               HeroName(parts->hero));
+        summary += fmt::format("Result: {0}\n", ResultText(battle));
+        summary += fmt::format("Battle time: {0:.1f} s\nKills: {1}\nDamage taken: {2}\n", battle.seconds, battle.kills,
+                               battle.damageTaken);
+        summary += fmt::format("Gained: {0} experience, {1} souls, {2} items\n", after.exp - battle.before.exp,
+                               after.soul - battle.before.soul, after.items - battle.before.items);
+    }
+    for (const std::string& note : parts->notes) summary += note + "\n";
+    if (!parts->error.empty()) summary += parts->error + "\n";
+    return summary;
+}
+
+}  // namespace app

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace config {
+class ConfigManager;
+}
+namespace platform::engine {
+class Scene;
+}
+namespace platform::inject {
+class Context;
+}
+namespace platform::ui {
+class UiEventSystem;
+}
+namespace userdata {
+class MainCharacterData;
+}
+
+namespace app {
+
+// How a run of the world map plays.
+struct NodeRunSettings {
+    // The node entered first.
+    int32_t node = 1;
+    // The first battle's seed; the battles entered later from the win and
+    // lose popups draw theirs from a generator it seeds.
+    int32_t seed = 0;
+    // The hero fights by itself from the start of each battle.
+    bool autoPlay = true;
+    // Nobody else plays (headless without a stop): a player who declines
+    // answers the popups (DecliningPlayer), and a battle, not only its set-up,
+    // has a frame limit.
+    bool declines = false;
+};
+
+// The game's run of the world map from a node: the account's current hero
+// enters the node's battle through the world map's adventure mode and
+// LoadDungeonSignal, paying the node's stamina; the win popup's retry and
+// next (and a lost node's popup) enter further battles the same way. Each
+// battle is watched frame by frame for its start (where auto-play is
+// switched on), its result and the moment it is left.
+class WorldMapNodeRun {
+public:
+    // A minute of frames for a battle to be set up and start.
+    static constexpr int kSetUpFrameLimit = 3000;
+    // Fifteen minutes of frames for a battle nobody watches to end.
+    static constexpr int kBattleFrameLimit = 45000;
+    // Ten seconds of frames for a battle to go once the player left it.
+    static constexpr int kLeaveFrameLimit = 500;
+
+    // Everything given outlives the run; the application context holds the
+    // game's battle bindings. Without the interface's touch handling a
+    // declining player cannot answer the popups.
+    WorldMapNodeRun(platform::inject::Context& application, platform::engine::Scene& scene,
+                    std::shared_ptr<config::ConfigManager> configs, userdata::MainCharacterData& hero,
+                    platform::ui::UiEventSystem* interfaceEvents, NodeRunSettings settings);
+    ~WorldMapNodeRun();
+    WorldMapNodeRun(const WorldMapNodeRun&) = delete;
+    WorldMapNodeRun& operator=(const WorldMapNodeRun&) = delete;
+
+    // Enters the settings' node: a node the hero has not unlocked, or too
+    // little stamina for it, is refused and nothing is paid. Answers the
+    // refusal; empty when the battle is loading.
+    std::string Start();
+    // A node's popup asks to play the node (the win popup's retry and next,
+    // the lose popup's exit): the node's battle is entered with the next
+    // seed, unless the hero lacks the stamina (a tooltip says so). A
+    // declining player who has left closes the popup for the world map.
+    void EnterFromPopup(int32_t nodeId);
+    // Looks at the battle once a frame has run.
+    void AfterFrame();
+
+    // The run is over: the start was refused, the battle left after its
+    // result, or it stopped on an error or a frame limit.
+    bool Settled() const;
+    // What the run stopped on (a refused start, a battle that could not be
+    // loaded or set up, a frame limit); empty while all is well.
+    const std::string& Error() const;
+    // Seconds played in the battle now watched; none before one runs.
+    std::optional<float> BattleSeconds() const;
+    // The battle now watched shows its win or lose popup.
+    bool ResultShown() const;
+    // Monsters that joined the battle now watched.
+    int32_t MonstersSpawned() const;
+    // One block per battle entered: node, seed, hero, the result (won with
+    // its stars, lost with the reason, or not over), battle time, kills,
+    // damage taken, and the experience, souls and items the account gained;
+    // then the error the run stopped on, if any.
+    std::string Summary() const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts;
+};
+
+}  // namespace app
