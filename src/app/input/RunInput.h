@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -24,7 +22,7 @@ namespace app {
 // battle input to the hero, and the record.
 class RunInput {
 public:
-    using TickClock = std::function<int64_t()>;
+    using TickClock = InputRecorder::TickClock;
 
     explicit RunInput(std::optional<std::filesystem::path> record) : recordFile_(std::move(record)) {}
 
