@@ -241,6 +241,24 @@ TEST(ScriptedAndRecordedRunTest, ARecordPlayedAsAScriptRunsTheSameHeroTrace) {
     }
 }
 
+// A battle-input line due before the battle's hero is there waits for it,
+// and is then the hero's: the stick held right from tick 0 runs it right
+// from its first steps.
+TEST(ScriptedAndRecordedRunTest, ALineDueBeforeTheHeroIsThereWaitsForIt) {
+    test_support::TempFolder folder;
+    ScriptedRun game(folder);
+    game.options.frames = 120;
+    game.options.script =
+        game.Write("early.jsonl", "{\"tick\": 0, \"role\": \"m\", \"ActionType\": 1, \"vectorX\": 1, \"vectorY\": 0}\n")
+            .string();
+    HeroTrace trace;
+    const RunOutput run = game.Run(&trace);
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    ASSERT_GT(trace.steps.size(), 20u) << run.out;
+    EXPECT_GT(trace.steps.back().x - trace.steps.front().x, 1.0f);
+    EXPECT_EQ(trace.steps.back().state, battle::StateName::RUN);
+}
+
 // A record's seed and node are the run's; an option that names another is
 // an error before the run.
 TEST(ScriptedAndRecordedRunTest, AnOptionThatContradictsTheRecordStopsTheStart) {
