@@ -36,6 +36,12 @@ LASTING_EFFECTS = {"KillIndicator"}
 LASTING_FRAMES = 2**31 - 1
 # Components that mark an effect's object for the battle screen.
 MARKERS = {"KillIndicator": [{"type": "MonsterIndicatorView"}]}
+# The barrier between two stages: the dungeon places one per gate and puts
+# it on layer "Gate", where it stops every fighter's move until the gate
+# opens and hides it. As tall as the map's walls; drawn as a yellow bar.
+GATE = "GateCollider"
+GATE_HEIGHT = 20
+GATE_BAR = {"type": "ShapeRenderer", "shape": "Rect", "width": 0.3, "height": 4, "color": "FACC15", "sortingOrder": 1}
 # How long every other status effect plays, in frames of 30 a second.
 EFFECT_FRAMES = 15
 # Every effect's particle burst, in seconds.
@@ -103,7 +109,16 @@ def asset(names):
     return result
 
 
+def gate_template():
+    # Instantiated by the dungeon rather than played: it never returns to the pool by itself.
+    wall = {"type": "BoxCollider", "centerX": 0, "centerY": GATE_HEIGHT / 2 - 1, "sizeX": 1, "sizeY": GATE_HEIGHT}
+    return {"name": GATE, "components": [{"type": "EffectGameObjectItem", "initialSize": 2}, wall],
+            "children": [{"name": "Bar", "position": [0, GATE_BAR["height"] / 2, 0], "components": [GATE_BAR]}]}
+
+
 def template(name):
+    if name == GATE:
+        return gate_template()
     # Status loops draw a ring, everything else a burst.
     shape = "Ring" if position_of(name) in (HEAD, JOINTS) or name.endswith("Loop") else "Burst"
     particles = {"type": "ParticleSystem", "duration": PARTICLE_SECONDS, "startLifetime": PARTICLE_SECONDS}

@@ -25,6 +25,8 @@ const TableTypes& GameTableTypes() {
         RegisterBattleTables(all);
         RegisterEconomyTables(all);
         RegisterModeTables(all);
+        RegisterShopTables(all);
+        RegisterLiveOpsTables(all);
         return all;
     }();
     return types;

@@ -142,6 +142,8 @@ void TimeUtils::SetTimeStamp(int64_t timeStamp) {
 
 DateTime TimeUtils::CurrentTime() { return DateTime::FromMilliseconds(NowMilliseconds()); }
 
+DateTime TimeUtils::CurrentUtcTime() { return DateTime::FromMilliseconds(Wall().NowUnixMs()); }
+
 int32_t TimeUtils::CurrentTimeInSecond() { return ClampTo32(FloorDiv(NowMilliseconds(), 1000)); }
 
 int32_t TimeUtils::CurrentTimeInMilisecond() { return ClampTo32(NowMilliseconds()); }

@@ -48,6 +48,9 @@ public:
     static void SetTimeStamp(int64_t timeStamp);
 
     static DateTime CurrentTime();
+    // The wall clock's UTC time, whatever time stamp is set: the time that
+    // sale and event windows, written in UTC, are compared with.
+    static DateTime CurrentUtcTime();
     // Whole seconds from 1970-01-01 to CurrentTime().
     static int32_t CurrentTimeInSecond();
     // The same span in milliseconds, clamped to 32 bits: for present dates

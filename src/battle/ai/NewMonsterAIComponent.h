@@ -100,9 +100,12 @@ public:
 
     void ManualExitAction();
     // Exits the running action and takes back every trigger's subscriptions,
-    // once: a removed AI is not processed again.
+    // once: a removed AI is not processed again while its fighter stays dead.
     void Remove();
     bool IsRemoved() const { return removed_; }
+    // Its fighter lives again: the actions decide again (the triggers that
+    // watched events keep their subscriptions taken back).
+    void Restore() { removed_ = false; }
 
     // Events.
     void Moving(float deltaTime) { On_Move.Raise(deltaTime); }

@@ -40,13 +40,16 @@ void NewMonsterAISystem::LogOnce(int32_t entityId, const std::string& message) {
 
 void NewMonsterAISystem::ProcessEntity(core::Entity& entity, NewMonsterAIComponent& ai, AIBuffComponent& buffs,
                                        float deltaTime) {
-    if (!enable || ai.IsRemoved()) return;
+    if (!enable) return;
     const auto* health = entity.GetComponent<HealthComponent>();
     if (health != nullptr && health->CurHealth() <= 0.0f) {
+        if (ai.IsRemoved()) return;
         buffs.ClearAllBuff();
         ai.Remove();
         return;
     }
+    // A fighter stood up again (the hero's resurrection) decides again.
+    if (ai.IsRemoved()) ai.Restore();
     AbsAction* const runningAtStart = ai.currentAction;
     ai.currentTarget = ai.GetDefaultTarget(false);
     ai.lifeTime += deltaTime;

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "core/DLog.h"
 #include "core/subsystems/ResourcesLoader.h"
@@ -43,13 +45,14 @@ void BattleScene::LoadDirect() {
     if (!text) throw platform::Error(fmt::format("Missing scene '{0}'", path));
     const platform::json::Json objects = platform::json::Parse(text->Text());
     if (!objects.is_array()) throw platform::Error(fmt::format("Scene '{0}' is not a list of root objects", path));
+    rootsBefore.clear();
+    for (int index = 0; index < scene.RootCount(); ++index) rootsBefore.push_back(scene.GetRoot(index)->Id());
     DungeonContextView* contextView = nullptr;
     for (std::size_t index = 0; index < objects.size(); ++index) {
         const auto node =
             platform::engine::SceneTemplate::Parse(fmt::format("{0}[{1}]", path, index), platform::json::Dump(objects[index]))
                 .Value();
         platform::engine::SceneObject& root = *scene.Instantiate(*node).Value();
-        roots.push_back(root.Handle());
         if (!contextView) contextView = root.GetComponent<DungeonContextView>();
     }
     if (!contextView) throw platform::Error(fmt::format("Scene '{0}' has no DungeonContextView", path));
@@ -57,10 +60,16 @@ void BattleScene::LoadDirect() {
 }
 
 void BattleScene::Unload() {
-    for (const auto& root : roots)
-        if (platform::engine::SceneObject* object = root.Get()) platform::engine::SceneObject::Destroy(*object);
-    roots.clear();
-    if (services.scene) DestroyPopupCamerasMadeOnDemand(*services.scene);
+    if (!services.scene) return;
+    platform::engine::Scene& scene = *services.scene;
+    std::vector<platform::engine::SceneObject*> made;
+    for (int index = 0; index < scene.RootCount(); ++index) {
+        platform::engine::SceneObject* root = scene.GetRoot(index);
+        if (std::find(rootsBefore.begin(), rootsBefore.end(), root->Id()) == rootsBefore.end()) made.push_back(root);
+    }
+    for (platform::engine::SceneObject* root : made) platform::engine::SceneObject::Destroy(*root);
+    rootsBefore.clear();
+    DestroyPopupCamerasMadeOnDemand(scene);
 }
 
 }  // namespace dungeon

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "dungeon/ports/SceneLoader.h"
-#include "platform/engine/scene/ObjectHandle.h"
 
 namespace core {
 class ResourcesLoader;
@@ -46,7 +45,10 @@ public:
     // Throws naming the scene file when it is missing or malformed, or has
     // no DungeonContextView.
     void LoadDirect() override;
-    // Destroys the roots it built and the popup cameras the battle made.
+    // Destroys every root made since the load began (the scene's own, and
+    // what the battle placed at the root: its map, gates, fighters and
+    // effect pools) and the popup cameras the battle made; the roots there
+    // before the load stay.
     void Unload() override;
 
     int32_t BattleSeed() const { return battleSeed; }
@@ -56,7 +58,8 @@ private:
     std::shared_ptr<IBattleModeLogic> battleModeLogic;
     int32_t battleSeed;
     Services services;
-    std::vector<platform::engine::ObjectHandle> roots;
+    // The ids of the roots there before the load.
+    std::vector<uint64_t> rootsBefore;
 };
 
 }  // namespace dungeon

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/signals/Signal.h"
-#include "dungeon/events/QuestType.h"
+#include "config/enums/QuestType.h"
 #include "dungeon/signals/DungeonSignalParameters.h"
 
 namespace config {
@@ -16,6 +16,8 @@ struct ItemInfo;
 }  // namespace userdata
 
 namespace dungeon {
+
+using config::QuestType;
 
 // The run's results for the win effect and popup, and the win cinematic's
 // timings; the run statistics define them.

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "dungeon/events/QuestType.h"
+#include "config/enums/QuestType.h"
 #include "core/NotNullReference.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "platform/inject/InjectionBinder.h"
@@ -15,6 +15,8 @@ class ConfigManager;
 }
 
 namespace dungeon {
+
+using config::QuestType;
 
 class DungeonDataManager;
 class DungeonService;

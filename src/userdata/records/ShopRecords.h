@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "helpers/EnumNames.h"
 #include "platform/json/JsonFwd.h"
 #include "platform/json/OrderedMap.h"
 #include "userdata/records/ItemInfo.h"
@@ -173,6 +174,15 @@ struct FreeEquipmentData {
 };
 
 enum class PiggyBankType : int32_t { SOUL = 0, CRYSTAL = 1 };
+
+// Bank rows of the shop name their kind by member name.
+constexpr auto EnumNames(PiggyBankType) {
+    using E = PiggyBankType;
+    return helpers::MakeEnumNames<E>("PiggyBankType", {
+        {E::SOUL, "SOUL"},
+        {E::CRYSTAL, "CRYSTAL"},
+    });
+}
 
 // A piggy bank. `soulSaved` is the amount of an older layout, moved into
 // `mValue` when the amount is first read.

@@ -6,6 +6,7 @@
 #include "battle/ai/NewMonsterAIComponent.h"
 #include "battle/ai/NewMonsterAISystem.h"
 #include "battle/ai/actions/AbsAction.h"
+#include "battle/damage/HealthComponent.h"
 #include "core/ecs/Entity.h"
 #include "support/battle/ai/AIFighterWorld.h"
 #include "support/core/AllocationCounter.h"
@@ -324,6 +325,26 @@ TEST_F(NewMonsterAISystemTest, ADeadFighterIsRemovedOnce) {
     EXPECT_EQ(exits, 1);
     EXPECT_EQ(world.draws.Count(), draws);
     EXPECT_EQ(ai.GetLifeTime(), lifeTime);
+}
+
+// A fighter raised after its AI was removed (the hero's resurrection on
+// auto-play) decides again from the step that finds it alive.
+TEST_F(NewMonsterAISystemTest, AFighterStandingUpAgainDecidesAgain) {
+    NewMonsterAIComponent& ai = MobWith({Lasting(ActionName::ATTACK, 1, 1.0f)});
+    world.Step(2);
+    AbsAction& attack = *Action(1);
+    world.Kill(*mob);
+    world.Step(3);
+    ASSERT_TRUE(ai.IsRemoved());
+    ASSERT_TRUE(attack.IsInExitState());
+    const float lifeTime = ai.GetLifeTime();
+
+    mob->GetComponent<HealthComponent>()->SetCurHealth(100.0f);
+    world.Step(2);
+    EXPECT_FALSE(ai.IsRemoved());
+    EXPECT_GT(ai.GetLifeTime(), lifeTime);
+    EXPECT_EQ(ai.currentAction, &attack);
+    EXPECT_FALSE(attack.IsInExitState()) << "the attack was chosen again";
 }
 
 // Switched off, a fighter's AI keeps only its life time and delay; its

@@ -158,6 +158,25 @@ TEST_F(BattleSceneLoadTest, TheShippedSceneStartsTheModesSequenceOnTheRunsObject
     EXPECT_EQ(scene.FindRoot("DungeonContext"), nullptr);
 }
 
+// What the battle placed at the scene's root (its map, gates, fighters and
+// effect pools) goes with the battle, so the next one does not find the
+// last one's walls; what was there before the load stays.
+TEST_F(BattleSceneLoadTest, LeavingTheBattleTakesTheRootsMadeSinceItsLoadAndKeepsTheOlderOnes) {
+    application.Injection().Bind<dungeon::GameStaticData>().ToValue(
+        std::shared_ptr<dungeon::GameStaticData>(std::shared_ptr<void>(), &playState));
+    const platform::engine::ObjectHandle before = scene.CreateObject("MadeBeforeTheBattle").Handle();
+    dungeon::BattleScene battle("Dungeon", mode, 7, SceneServices());
+    battle.OnStartLoad();
+    battle.LoadDirect();
+    const platform::engine::ObjectHandle gate = scene.CreateObject("Gate1").Handle();
+
+    battle.Unload();
+    scene.FlushDestroyed();
+    EXPECT_FALSE(gate.Alive());
+    EXPECT_EQ(scene.FindRoot("DungeonContext"), nullptr);
+    EXPECT_TRUE(before.Alive());
+}
+
 TEST_F(BattleSceneLoadTest, TwoBattlesInOneProcessEachHaveTheirOwnBlackboard) {
     application.Injection().Bind<dungeon::GameStaticData>().ToValue(
         std::shared_ptr<dungeon::GameStaticData>(std::shared_ptr<void>(), &playState));

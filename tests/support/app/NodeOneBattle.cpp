@@ -131,8 +131,7 @@ struct NodeOneBattle::Parts {
         dynamic_cast<app::StandInGameStaticData&>(*binder.Get<dungeon::GameStaticData>())
             .SetCurrentAdventureDungeonEnter(kNode);
         if (mode == NodeOneMode::Game) {
-            run = std::make_unique<app::WorldMapNodeRun>(application, scene, configs, *hero, nullptr,
-                                                         app::NodeRunSettings{kNode, kSeed, false, false});
+            run = MakeRun(app::NodeRunSettings{kNode, kSeed, false, false});
         } else {
             const config::Dungeon& node = *configs->GetConfig<config::DungeonConfig>()->GetDungeonInfo(kNode);
             setUpSteps = std::make_unique<NodeOneSetUpSteps>(node, hero);
@@ -159,6 +158,16 @@ struct NodeOneBattle::Parts {
         platform::engine::SceneObject* root = scene.FindRoot("DungeonContext");
         auto* view = root ? root->GetComponent<dungeon::DungeonContextView>() : nullptr;
         return view ? view->GetContext() : nullptr;
+    }
+
+    std::unique_ptr<app::WorldMapNodeRun> MakeRun(app::NodeRunSettings settings) {
+        return std::make_unique<app::WorldMapNodeRun>(application, scene, configs, *hero, nullptr, settings);
+    }
+
+    void StartAutoPlay(int32_t seed) {
+        if (!run) throw std::logic_error("Node 1 is auto-played by the game's run, not its set-up steps");
+        run = MakeRun(app::NodeRunSettings{kNode, seed, true, false});
+        Start();
     }
 
     void Start() {
@@ -226,6 +235,8 @@ NodeOneBattle::~NodeOneBattle() = default;
 
 void NodeOneBattle::Start() { parts->Start(); }
 
+void NodeOneBattle::StartAutoPlay(int32_t seed) { parts->StartAutoPlay(seed); }
+
 void NodeOneBattle::Frame() { parts->Frame(); }
 
 int NodeOneBattle::Frames() const { return parts->frames; }
@@ -251,6 +262,8 @@ const std::string& NodeOneBattle::CurrentSceneName() const { return parts->Loade
 bool NodeOneBattle::IsLoadingScreenShown() const { return parts->Loader().IsLoadingScreenShown(); }
 
 const std::vector<std::string>& NodeOneBattle::TemplatesAsked() const { return parts->templatesAsked; }
+
+userdata::MainCharacterData& NodeOneBattle::Hero() { return *parts->hero; }
 
 app::WorldMapNodeRun& NodeOneBattle::Run() {
     if (!parts->run) throw std::logic_error("Node 1 was loaded by its set-up steps, not the game's run");

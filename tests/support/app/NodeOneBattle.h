@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -15,6 +16,9 @@ class DungeonService;
 }  // namespace dungeon
 namespace platform::engine {
 class Scene;
+}
+namespace userdata {
+class MainCharacterData;
 }
 
 namespace app_test {
@@ -48,6 +52,9 @@ public:
 
     // Dispatches the load of the battle.
     void Start();
+    // The game's run of node 1 with the seed given and auto-play on, as
+    // `--seed` and `--auto` start it; the game's mode only.
+    void StartAutoPlay(int32_t seed);
     // One frame of the game's loop.
     void Frame();
     // Frames run so far.
@@ -67,6 +74,9 @@ public:
     // request order.
     const std::vector<std::string>& TemplatesAsked() const;
 
+    // The account's hero the battle is entered with; changes made before the
+    // start count.
+    userdata::MainCharacterData& Hero();
     // The game's run; the game's mode only.
     app::WorldMapNodeRun& Run();
     platform::engine::Scene& Scene();

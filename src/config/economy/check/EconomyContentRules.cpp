@@ -26,6 +26,7 @@
 #include "config/economy/runes/RuneConfig.h"
 #include "config/economy/collection/SoulLinkConfig.h"
 #include "config/economy/WorldMapUtils.h"
+#include "config/shop/ShopBundleCatalog.h"
 #include "helpers/EnumNames.h"
 #include "helpers/utils/TextUtils.h"
 #include "platform/json/Mapper.h"
@@ -169,14 +170,12 @@ void CheckVisuals(const IConfig& table, ConfigManager&, Findings& findings) {
 
 void CheckGallery(const IConfig& table, ConfigManager& configs, Findings& findings) {
     auto visuals = configs.GetConfig<EquipmentVisualConfig>();
-    if (!visuals) return;
-    struct NoBundles final : ICosmeticBundleCatalog {
-        bool HasBundleProduct(int32_t) const override { return true; }
-    };
+    auto shop = configs.GetConfig<ShopConfig>();
+    if (!visuals || !shop) return;
     // The entries are built for a hero on a copy: the served table stays as loaded.
     const auto gallery = std::static_pointer_cast<CosmeticGalleryConfig>(CosmeticGalleryConfig::Type().create(
         platform::json::ToJson(static_cast<const CosmeticGalleryConfig&>(table))));
-    gallery->SetupTable(*visuals, NoBundles{}, 1, 1);
+    gallery->SetupTable(*visuals, ShopBundleCatalog(*shop), 1, 1);
 }
 
 void CheckRelics(const IConfig& table, ConfigManager&, Findings& findings) {

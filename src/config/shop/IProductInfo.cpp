@@ -1,0 +1,9 @@
+#include "config/shop/IProductInfo.h"
+
+#include "config/economy/Sku.h"
+
+namespace config {
+
+std::string IProductInfo::GetFinalSku() const { return Sku::PREFIX() + sku; }
+
+}  // namespace config

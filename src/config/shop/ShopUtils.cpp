@@ -1,0 +1,26 @@
+#include "config/shop/ShopUtils.h"
+
+#include <cstdint>
+
+#include "config/shop/BundlePackageProductInfo.h"
+#include "helpers/EnumParseUtils.h"
+#include "helpers/TimeUtils.h"
+
+namespace config {
+namespace {
+
+constexpr int64_t kSaleWindowDayMs = 86'400'000;
+
+}  // namespace
+
+Currency ShopUtils::GetCurrency(std::string_view text) { return helpers::EnumParseUtils::ParseStrict<Currency>(text); }
+
+bool ShopUtils::IsValidTime(const BundlePackageProductInfo& bundle) {
+    if (!bundle.IsValidStartTime() || !bundle.IsValidEndTime()) return true;
+    const helpers::DateTime now = helpers::TimeUtils::CurrentUtcTime();
+    const helpers::DateTime lastMoment =
+        helpers::DateTime::FromMilliseconds(bundle.GetEndTime().MillisecondsSince1970() + kSaleWindowDayMs);
+    return now >= bundle.GetStartTime() && now <= lastMoment;
+}
+
+}  // namespace config
