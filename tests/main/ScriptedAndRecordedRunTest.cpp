@@ -241,6 +241,55 @@ TEST(ScriptedAndRecordedRunTest, ARecordPlayedAsAScriptRunsTheSameHeroTrace) {
     }
 }
 
+// A whole battle of node 1 on auto-play, steered now and then with the
+// pad's keys, recorded and played again from its record alone: the same
+// result block, to the damage taken and the steps run.
+TEST(ScriptedAndRecordedRunTest, AWholeRecordedBattleEndsTheSameWhenReplayed) {
+    const std::string keys = "{\"tick\": 60, \"key\": \"D\", \"down\": true}\n"
+                             "{\"tick\": 90, \"key\": \"J\", \"down\": true}\n"
+                             "{\"tick\": 92, \"key\": \"J\", \"down\": false}\n"
+                             "{\"tick\": 110, \"key\": \"K\", \"down\": true}\n"
+                             "{\"tick\": 112, \"key\": \"K\", \"down\": false}\n"
+                             "{\"tick\": 170, \"key\": \"L\", \"down\": true}\n"
+                             "{\"tick\": 172, \"key\": \"L\", \"down\": false}\n"
+                             "{\"tick\": 260, \"key\": \"D\", \"down\": false}\n"
+                             "{\"tick\": 330, \"key\": \"U\", \"down\": true}\n"
+                             "{\"tick\": 332, \"key\": \"U\", \"down\": false}\n"
+                             "{\"tick\": 400, \"key\": \"A\", \"down\": true}\n"
+                             "{\"tick\": 460, \"key\": \"A\", \"down\": false}\n";
+    test_support::TempFolder folder;
+    ScriptedRun game(folder);
+    game.options.frames.reset();
+    game.options.autoPlay.reset();
+    game.options.seed = 11;
+    game.options.script = game.Write("keys.jsonl", keys).string();
+    const auto record = folder.Path() / "record.jsonl";
+    game.options.record = record.string();
+    const RunOutput recorded = game.Run();
+    ASSERT_EQ(recorded.status, 0) << recorded.out << recorded.err;
+    ASSERT_NE(recorded.out.find("Result: "), std::string::npos) << recorded.out;
+
+    test_support::TempFolder replayFolder;
+    ScriptedRun replay(replayFolder);
+    replay.options.frames.reset();
+    replay.options.autoPlay.reset();
+    replay.options.script = record.string();
+    const RunOutput again = replay.Run();
+    ASSERT_EQ(again.status, 0) << again.out << again.err;
+    const auto block = [](const std::string& out) { return out.substr(out.find("World-map node")); };
+    EXPECT_EQ(block(again.out), block(recorded.out));
+
+    // The record carried the player's input: the seed alone plays another battle.
+    test_support::TempFolder unsteeredFolder;
+    ScriptedRun unsteered(unsteeredFolder);
+    unsteered.options.frames.reset();
+    unsteered.options.autoPlay.reset();
+    unsteered.options.seed = 11;
+    const RunOutput alone = unsteered.Run();
+    ASSERT_EQ(alone.status, 0) << alone.out << alone.err;
+    EXPECT_NE(block(alone.out), block(recorded.out));
+}
+
 // A battle-input line due before the battle's hero is there waits for it,
 // and is then the hero's: the stick held right from tick 0 runs it right
 // from its first steps.
