@@ -21,7 +21,7 @@ GROUND, BODY, HEAD, JOINTS = 0, 1, 2, 3
 HEAD_EFFECTS = {
     "KnockbackModifierLoop", "StunLoop", "ShackleLoop", "Cursed", "Freeze", "Shock", "SilentFx", "Poison",
     "ImmuneLoop", "CcImmune", "CcImmuneStartup", "BeHitImmune", "MimicAppearanceNotification", "KillIndicator",
-    "WeaknessFx", "RageFx", "InstantDeathFx", "ColdBurn",
+    "WeaknessFx", "RageFx", "InstantDeathFx", "ColdBurn", "AttackUpLoop", "AttackDownLoop",
 }
 # Effects on the ground: spawns, gates, drops, tombs, waves.
 GROUND_PREFIXES = ("Gate", "DropItem", "Char_", "PlayerCorpseTomb", "BlastWave", "LevelUpInDungeon", "Resurrection",
@@ -32,7 +32,8 @@ JOINT_EFFECTS = {"BurnLoop": ["spine01_joint", "hand_r", "HeadPivot"]}
 # Marks that stay on their fighter until whoever started them ends them (the
 # kill-target indicator lasts as long as its monster lives): the table gives
 # them the longest duration it can hold, and their particles loop.
-LASTING_EFFECTS = {"KillIndicator"}
+# The attack loops stay over a head while an attack change or a tether lasts.
+LASTING_EFFECTS = {"KillIndicator", "AttackUpLoop", "AttackDownLoop"}
 LASTING_FRAMES = 2**31 - 1
 # Components that mark an effect's object for the battle screen.
 MARKERS = {"KillIndicator": [{"type": "MonsterIndicatorView"}]}
