@@ -43,6 +43,10 @@ MARKERS = {"KillIndicator": [{"type": "MonsterIndicatorView"}]}
 GATE = "GateCollider"
 GATE_HEIGHT = 20
 GATE_BAR = {"type": "ShapeRenderer", "shape": "Rect", "width": 0.3, "height": 4, "color": "FACC15", "sortingOrder": 1}
+# The player corpse's tomb stands until the player prays or curses at it: a
+# grey cross on the ground; the tomb system makes it open the corpse's popup.
+TOMB = "PlayerCorpseTomb"
+TOMB_GREY = "9CA3AF"
 # How long every other status effect plays, in frames of 30 a second.
 EFFECT_FRAMES = 15
 # Every effect's particle burst, in seconds.
@@ -117,9 +121,21 @@ def gate_template():
             "children": [{"name": "Bar", "position": [0, GATE_BAR["height"] / 2, 0], "components": [GATE_BAR]}]}
 
 
+def tomb_template():
+    def bar(name, width, height, y):
+        return {"name": name, "position": [0, y, 0],
+                "components": [{"type": "ShapeRenderer", "shape": "Rect", "width": width, "height": height,
+                                "color": TOMB_GREY}]}
+    return {"name": TOMB,
+            "components": [{"type": "EffectGameObjectItem", "initialSize": 1}],
+            "children": [bar("Upright", 0.3, 1.4, 0.7), bar("Arm", 0.9, 0.25, 1.0)]}
+
+
 def template(name):
     if name == GATE:
         return gate_template()
+    if name == TOMB:
+        return tomb_template()
     # Status loops draw a ring, everything else a burst.
     shape = "Ring" if position_of(name) in (HEAD, JOINTS) or name.endswith("Loop") else "Burst"
     particles = {"type": "ParticleSystem", "duration": PARTICLE_SECONDS, "startLifetime": PARTICLE_SECONDS}

@@ -115,6 +115,13 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
                 return parsed;
             }
             o.record = text;
+        } else if (arg == "--state-hash") {
+            if (!value(text)) return parsed;
+            if (text.empty()) {
+                parsed.error = "option --state-hash needs a file";
+                return parsed;
+            }
+            o.stateHash = text;
         } else if (arg == "--frames") {
             if (!value(text)) return parsed;
             int64_t frames = 0;
@@ -170,6 +177,7 @@ std::string GameUsage(const std::string& program) {
         "  --script F       play the input script F (JSON lines of taps, keys, drags, battle input);\n"
         "                   a record's seed and node are played (another --seed or --node is an error)\n"
         "  --record F       write the run's input to F, a script that plays the run again\n"
+        "  --state-hash F   write a hash of the battle's state to F after every step\n"
         "  --help           show this text\n"
         "  --version        show the version\n"
         "  --check-content  load every table and template, report problems, exit\n",

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <random>
@@ -10,6 +11,7 @@
 
 #include "app/BattleApplicationBindings.h"
 #include "app/GameComponents.h"
+#include "app/LocalCloud.h"
 #include "app/input/HeroControls.h"
 #include "app/input/RunInput.h"
 #include "app/run/WorldMapEntry.h"
@@ -26,9 +28,11 @@
 #include "core/subsystems/DefaultSystem.h"
 #include "core/subsystems/ResourcesSubSystem.h"
 #include "core/subsystems/RoutineRunnerSubSystem.h"
+#include "dungeon/run/BattleStateHashWriter.h"
 #include "helpers/PlayerPrefsX.h"
 #include "helpers/TimeUtils.h"
 #include "helpers/utils/ScreenUtils.h"
+#include "main/game/BattleClockFault.h"
 #include "platform/engine/PersistentFolder.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/Platform.h"
@@ -169,6 +173,15 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
             return 1;
         }
     }
+    std::ofstream stateHashFile;
+    if (options.stateHash) {
+        try {
+            stateHashFile = dungeon::BattleStateHashWriter::OpenFile(*options.stateHash);
+        } catch (const std::exception& error) {
+            core::DLog::LogError(fmt::format("The game cannot start: {0}", error.what()));
+            return 1;
+        }
+    }
     if (options.headless) core::DLog::Log("Running headless");
     app::RunInput runInput(options.record);
     auto created = Platform::Create(
@@ -182,6 +195,7 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     core::DLog::Log(fmt::format("Game {0} started", kGameVersion));
 
     PlatformHelpers platformHelpers(*platform);
+    const BattleClockFault clockFault;
     ManualTimeSource time(platform->GetMonotonicClock());
     platform::ui::AtlasLibrary atlases;  // the registry's sprites read them
     ComponentRegistry registry;
@@ -238,6 +252,12 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     auto gameLoop = std::make_unique<core::GameLoopSubSytem>(runner, time);
     core::GameLoopSubSytem& clocks = *gameLoop;
     system->AddSubSystem(std::move(gameLoop));
+    std::unique_ptr<dungeon::BattleStateHashWriter> stateHash;
+    if (options.stateHash) {
+        stateHash = std::make_unique<dungeon::BattleStateHashWriter>(std::move(stateHashFile), *options.stateHash,
+                                                                     clocks, scene);
+        loop.AddEndOfFrame([&stateHash] { stateHash->AfterFrame(); });
+    }
     system->AddSubSystem(
         std::make_unique<config::ConfigSubSystem>(runner, resourcesLoader, config::GameTableTypes(), kGameVersion));
 
@@ -290,7 +310,8 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
                 &interfaceEvents, &platform->GetDevice(),
                 [&nodeRun](int32_t nodeId) {
                     if (nodeRun) nodeRun->EnterFromPopup(nodeId);
-                }});
+                },
+                app::OpenLocalCloud(*platform)});
 #ifdef GAME_DEVELOPER_TOOLS
         out << fmt::format("Stand-ins bound: {0}\n", fmt::join(standIns, ", "));
 #endif
@@ -354,7 +375,8 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     out << fmt::format("Simulation steps: {0}\n", steps);
     core::DLog::Log(fmt::format("Game stopped cleanly after {0} simulation steps", steps));
     core::DLog::CloseLogFile();
-    return screenshotFailed || runFailed || recordFailed ? 1 : 0;
+    const bool stateHashFailed = stateHash && !stateHash->Finish();
+    return screenshotFailed || runFailed || recordFailed || stateHashFailed ? 1 : 0;
 }
 
 }  // namespace app_main
