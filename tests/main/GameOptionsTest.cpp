@@ -44,7 +44,7 @@ TEST(GameOptions, NoArgumentsMeansDefaults) {
     EXPECT_FALSE(parsed.options.frames.has_value());
     EXPECT_FALSE(parsed.options.seconds.has_value());
     EXPECT_FALSE(parsed.options.dataDir.has_value());
-    EXPECT_EQ(parsed.options.node, 1);
+    EXPECT_FALSE(parsed.options.node.has_value()) << "node 1 unless a script's record names another";
     EXPECT_FALSE(parsed.options.seed.has_value());
     EXPECT_FALSE(parsed.options.autoPlay.has_value()) << "auto-play headless, the player in a window";
     EXPECT_FALSE(parsed.options.screenshotAt.has_value());
@@ -104,6 +104,14 @@ TEST(GameOptions, ReadsTheInputScript) {
     EXPECT_EQ(parsed.options.script, "taps.jsonl");
     EXPECT_EQ(ParseGameOptions({"--script"}).error, "option --script needs a value");
     EXPECT_EQ(ParseGameOptions({"--script", ""}).error, "option --script needs a file");
+}
+
+TEST(GameOptions, ReadsTheInputRecord) {
+    const auto parsed = ParseGameOptions({"--headless", "--record", "run.jsonl"});
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    EXPECT_EQ(parsed.options.record, "run.jsonl");
+    EXPECT_EQ(ParseGameOptions({"--record"}).error, "option --record needs a value");
+    EXPECT_EQ(ParseGameOptions({"--record", ""}).error, "option --record needs a file");
 }
 
 }  // namespace

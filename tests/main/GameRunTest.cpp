@@ -303,7 +303,7 @@ TEST(RunGame, AnInputScriptPlaysAndABadLineStopsTheStart) {
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, 1);
     EXPECT_NE(err.find("The game cannot start: Script '" + script.string() +
-                       "' line 2 needs exactly one of 'tap', 'key' and 'drag'"),
+                       "' line 2 needs exactly one of 'tap', 'key', 'drag' and 'ActionType'"),
               std::string::npos)
         << err;
 }

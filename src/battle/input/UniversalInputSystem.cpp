@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "battle/BattleUtils.h"
+#include "battle/ai/NewMonsterAIComponent.h"
 #include "battle/input/CharacterInputComponent.h"
 #include "battle/input/FighterSkillLookup.h"
 #include "battle/input/InputLogDataComponent.h"
@@ -26,6 +27,36 @@ void UniversalInputSystem::CallBack(ActionType actionType, InputParameter absInp
     requests.push_back(Request{entityId, actionType, std::move(absInputParameter)});
 }
 
+void UniversalInputSystem::PlayerCallBack(ActionType actionType, InputParameter absInputParameter) {
+    const int32_t entityId = Common(absInputParameter).entityId;
+    HoldOffAutoPlayWhileSteering(actionType, entityId);
+    const Request told{entityId, actionType, absInputParameter};
+    CallBack(actionType, std::move(absInputParameter));
+    onPlayerInput.Raise(told, enteringFrame_ ? frame : frame + 1);
+}
+
+void UniversalInputSystem::HoldOffAutoPlayWhileSteering(ActionType actionType, int32_t entityId) {
+    if (actionType != ActionType::JOYSTICK_MOVE && actionType != ActionType::JOYSTICK_END) return;
+    const auto steered =
+        std::find_if(steered_.begin(), steered_.end(), [entityId](const Steered& s) { return s.entityId == entityId; });
+    core::Entity* entity = World().GetEntity(entityId);
+    auto* ai = entity ? entity->GetComponent<NewMonsterAIComponent>() : nullptr;
+    if (actionType == ActionType::JOYSTICK_MOVE) {
+        if (steered != steered_.end() || !ai) return;
+        steered_.push_back({entityId, ai->Enable()});
+        ai->SetEnable(false);
+        return;
+    }
+    if (steered == steered_.end()) return;
+    if (ai) ai->SetEnable(steered->aiWasEnabled);
+    steered_.erase(steered);
+}
+
+core::ListenerHandle UniversalInputSystem::ListenOnPlayerInput(
+    std::function<void(const Request&, int32_t runsInFrame)> callback) {
+    return onPlayerInput.Add(std::move(callback));
+}
+
 core::ListenerHandle UniversalInputSystem::ListenOnEnterFrame(std::function<void(int32_t)> callback) {
     return onEnterFrame.Add(std::move(callback));
 }
@@ -34,8 +65,16 @@ void UniversalInputSystem::Process(float) {
     if (!enableUpdate) return;
     ++frame;
     battleFrame_.Advance();
-    if (onUpdate) onUpdate(static_cast<float>(frame));
-    onEnterFrame.Raise(frame);
+    {
+        // Down again even when a listener throws.
+        struct EnteringFrame {
+            explicit EnteringFrame(bool& flag) : flag(flag) { flag = true; }
+            ~EnteringFrame() { flag = false; }
+            bool& flag;
+        } entering(enteringFrame_);
+        if (onUpdate) onUpdate(static_cast<float>(frame));
+        onEnterFrame.Raise(frame);
+    }
 
     // What runs now is taken out of the queue first, so that actions queued
     // while it runs and the retries of buffered ones wait for the next step.

@@ -51,6 +51,14 @@ public:
     // Queues the action when enable is true and the world knows the fighter;
     // otherwise drops it.
     void CallBack(ActionType actionType, InputParameter absInputParameter) override;
+    // What the player's own controls send (the pad, a scripted or recorded
+    // input): queued as CallBack queues it, and told to the player-input
+    // listeners, queued or not, with the frame in which it would run. While
+    // the player steers a fighter (from its first stick move to the stick's
+    // end) the fighter's auto-play AI is held off, and then put back as it
+    // was.
+    void PlayerCallBack(ActionType actionType, InputParameter absInputParameter);
+    core::ListenerHandle ListenOnPlayerInput(std::function<void(const Request&, int32_t runsInFrame)> callback);
 
     // Called with the frame at the start of every step, after the update
     // listener. What a listener queues runs in the same step.
@@ -79,6 +87,7 @@ private:
     // Empty when the slot holds nothing or the lookup fails.
     std::string GetSkillId(const core::Entity& entity, int32_t skillOrder) const;
     bool IsInWhiteList(const std::string& skillId) const;
+    void HoldOffAutoPlayWhileSteering(ActionType actionType, int32_t entityId);
 
     FrameCounter& battleFrame_;
     const FighterSkillLookup& skills_;
@@ -86,6 +95,16 @@ private:
     // The requests of the step being executed; kept to reuse its storage.
     std::vector<Request> executing_;
     core::ListenerList<void(int32_t)> onEnterFrame;
+    core::ListenerList<void(const Request&, int32_t)> onPlayerInput;
+    // The fighters the player steers, with whether their AI was on.
+    struct Steered {
+        int32_t entityId;
+        bool aiWasEnabled;
+    };
+    std::vector<Steered> steered_;
+    // The frame's listeners are being called: what they queue runs in this
+    // frame, not the next.
+    bool enteringFrame_ = false;
     std::function<void(float)> onUpdate;
     int32_t frame = 0;
 };

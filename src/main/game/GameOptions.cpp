@@ -33,7 +33,6 @@ std::string TooLong(const std::string& option, const std::string& text) {
 ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
     ParsedOptions parsed;
     GameOptions& o = parsed.options;
-    bool nodeGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&](std::string& out) {
@@ -86,7 +85,6 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
                 return parsed;
             }
             o.node = node;
-            nodeGiven = true;
         } else if (arg == "--floor") {
             if (!value(text)) return parsed;
             int32_t floor = 0;
@@ -118,6 +116,13 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
                 return parsed;
             }
             o.script = text;
+        } else if (arg == "--record") {
+            if (!value(text)) return parsed;
+            if (text.empty()) {
+                parsed.error = "option --record needs a file";
+                return parsed;
+            }
+            o.record = text;
         } else if (arg == "--state-hash") {
             if (!value(text)) return parsed;
             if (text.empty()) {
@@ -158,7 +163,7 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
         }
     }
     if (o.screenshotAt && !o.screenshot) parsed.error = "option --screenshot-at needs --screenshot";
-    if (nodeGiven && o.floor) parsed.error = "options --node and --floor cannot be given together";
+    if (o.node && o.floor) parsed.error = "options --node and --floor cannot be given together";
     return parsed;
 }
 
@@ -179,7 +184,9 @@ std::string GameUsage(const std::string& program) {
         "  --screenshot-at T  take the screenshot at battle second T (default: when\n"
         "                   the result popup opens; with --frames or --seconds the\n"
         "                   frame the game stopped on)\n"
-        "  --script F       play the input script F (JSON lines of taps, keys, drags)\n"
+        "  --script F       play the input script F (JSON lines of taps, keys, drags, battle input);\n"
+        "                   a record's seed and node are played (another --seed or --node is an error)\n"
+        "  --record F       write the run's input to F, a script that plays the run again\n"
         "  --state-hash F   write a hash of the battle's state to F after every step\n"
         "  --help           show this text\n"
         "  --version        show the version\n"

@@ -22,9 +22,11 @@ struct GameOptions {
     // result popup opens (the last frame when none opens).
     std::optional<double> screenshotAt;
     std::optional<std::string> script;      // play this input script
-    int32_t node = 1;                       // the world-map node entered
+    std::optional<std::string> record;      // write the run's input here as a script
+    // The world-map node entered; without it the script's (a record's), else 1.
+    std::optional<int32_t> node;
     std::optional<int32_t> floor;           // a tower floor entered instead of a node
-    std::optional<int32_t> seed;            // the battle's seed; drawn once when none
+    std::optional<int32_t> seed;            // the battle's seed; else the script's, else drawn once
     // The hero fights by itself (--auto) or is played (--manual); by default
     // auto-play headless, played in a window.
     std::optional<bool> autoPlay;

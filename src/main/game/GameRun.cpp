@@ -12,6 +12,8 @@
 #include "app/BattleApplicationBindings.h"
 #include "app/GameComponents.h"
 #include "app/LocalCloud.h"
+#include "app/input/HeroControls.h"
+#include "app/input/RunInput.h"
 #include "app/run/WorldMapEntry.h"
 #include "app/run/WorldMapNodeRun.h"
 #include "av/localization/LocalizationScope.h"
@@ -74,8 +76,8 @@ std::unique_ptr<userdata::MainCharacterData> StartingHero() {
 }
 
 // The seed asked for, or one drawn now, before any battle runs.
-int32_t BattleSeed(const GameOptions& options) {
-    if (options.seed) return *options.seed;
+int32_t BattleSeed(std::optional<int32_t> asked) {
+    if (asked) return *asked;
     std::random_device device;
     return static_cast<int32_t>(device() & 0x7FFFFFFFu);
 }
@@ -181,7 +183,9 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
         }
     }
     if (options.headless) core::DLog::Log("Running headless");
-    auto created = Platform::Create(PlatformOptions{options.headless, options.fast, options.dataDir, options.script});
+    app::RunInput runInput(options.record);
+    auto created = Platform::Create(
+        PlatformOptions{options.headless, options.fast, options.dataDir, options.script, runInput.ScriptLines()});
     if (!created.Ok()) {
         core::DLog::LogError(fmt::format("The game cannot start: {0}", created.ErrorMessage()));
         return 1;
@@ -206,6 +210,14 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     Scene scene(registry);
     platform::physics::PhysicsWorld2D physics(scene);
     MainLoop loop(platform->GetEvents(), platform->GetQueue(), time, scene, platform->GetWindow(), platform->GetFastClock());
+    // The seed and node of the options, else of the script (a record).
+    auto asked = runInput.Start({options.seed, options.node}, [&loop] { return loop.TickIndex(); }, platform->GetScript(),
+                                scene, app::HeroControls(keyBindings));
+    if (!asked.Ok()) {
+        core::DLog::LogError(fmt::format("The game cannot start: {0}", asked.ErrorMessage()));
+        return 1;
+    }
+    const app::RunIdentity played{BattleSeed(asked.Value().seed), asked.Value().node.value_or(1)};
     core::KRELCoroutiner::AttachTo(loop, time);
     platform::render::WorldDrawPass drawPass;
     platform::ui::UiDrawPass interfacePass(&platform->GetFonts());
@@ -252,6 +264,7 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     int64_t steps = 0;
     bool screenshotFailed = false;
     bool runFailed = false;
+    bool recordFailed = false;
     try {
         system->StartUp();
         atlases.LoadFolder(contentFolder / "ui" / "atlases");
@@ -308,13 +321,14 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
         // Headless without a stop nobody else plays: a declining player
         // answers the popups. With a stop, a script or a test plays.
         app::WorldMapNodeRun run(applicationContext, scene, configs.GetConfigManager(), *hero, &interfaceEvents,
-                                 app::NodeRunSettings{options.node, BattleSeed(options),
+                                 app::NodeRunSettings{*played.node, *played.seed,
                                                       options.autoPlay.value_or(headless), headless && untilSettled,
                                                       options.floor});
         nodeRun = &run;
         bool screenshotTaken = false;
         loop.AddEndOfFrame([&] {
             run.AfterFrame();
+            runInput.AfterFrame(scene, platform->GetInput());
             if (afterFrame) afterFrame(scene);
             if (!screenshotTaken && ScreenshotDue(options, run)) {
                 screenshotTaken = true;
@@ -330,6 +344,10 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
         if (refusal.empty()) loop.Run(StopConditions{options.frames, options.seconds}, pacer.get());
         runFailed = !run.Error().empty();
         out << run.Summary();
+        if (const auto recorded = runInput.Finish(played); !recorded.Ok()) {
+            core::DLog::LogError(fmt::format("The run's input was not recorded: {0}", recorded.ErrorMessage()));
+            recordFailed = true;
+        }
         steps = static_cast<int64_t>(clocks.StepCount());
         if (options.screenshot && !screenshotTaken && refusal.empty()) {
             if (options.screenshotAt)
@@ -358,7 +376,8 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     out << fmt::format("Simulation steps: {0}\n", steps);
     core::DLog::Log(fmt::format("Game stopped cleanly after {0} simulation steps", steps));
     core::DLog::CloseLogFile();
-    return screenshotFailed || runFailed || (stateHash && !stateHash->Finish()) ? 1 : 0;
+    const bool stateHashFailed = stateHash && !stateHash->Finish();
+    return screenshotFailed || runFailed || recordFailed || stateHashFailed ? 1 : 0;
 }
 
 }  // namespace app_main

@@ -64,7 +64,7 @@ Result<std::unique_ptr<Platform>> Platform::Create(const PlatformOptions& option
 
     std::vector<ScriptStep> script;
     if (options.script) {
-        auto read = ScriptedInput::ReadFile(*options.script);
+        auto read = ScriptedInput::ReadFile(*options.script, options.otherScriptLines);
         if (!read.Ok()) return Failure{read.ErrorMessage()};
         script = std::move(read).Value();
     }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+
+#include "platform/json/JsonFwd.h"
 
 namespace platform::engine {
 
@@ -11,6 +14,9 @@ struct PlatformOptions {
     bool fast = false;      // ticks run unthrottled; real time follows the ticks
     std::optional<std::string> dataDir;  // instead of the user's data folder
     std::optional<std::string> script{};  // an input script played into the input
+    // Takes the script's lines that are no tap, key or drag (see
+    // ScriptedInput::OtherLineReader); without it such lines are errors.
+    std::function<void(const json::Json& line, bool first)> otherScriptLines{};
 };
 
 }  // namespace platform::engine

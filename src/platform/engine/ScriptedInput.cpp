@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -69,10 +70,16 @@ ScriptStep ReadScriptLine(const json::Json& line) {
     return step;
 }
 
+bool IsPointerOrKeyLine(const json::Json& line) {
+    return !line.is_object() || line.contains("tap") || line.contains("key") || line.contains("drag");
+}
+
 }  // namespace
 
-Result<std::vector<ScriptStep>> ScriptedInput::Parse(std::string_view text, std::string_view source) {
+Result<std::vector<ScriptStep>> ScriptedInput::Parse(std::string_view text, std::string_view source,
+                                                     const OtherLineReader& otherLines) {
     std::vector<ScriptStep> steps;
+    bool first = true;
     int number = 0;
     std::size_t at = 0;
     while (at <= text.size()) {
@@ -89,6 +96,11 @@ Result<std::vector<ScriptStep>> ScriptedInput::Parse(std::string_view text, std:
             } catch (const Error&) {
                 throw Error("is not JSON");
             }
+            const bool firstLine = std::exchange(first, false);
+            if (otherLines && !IsPointerOrKeyLine(parsed)) {
+                otherLines(parsed, firstLine);
+                continue;
+            }
             ScriptStep step = ReadScriptLine(parsed);
             step.line = number;
             steps.push_back(std::move(step));
@@ -100,12 +112,31 @@ Result<std::vector<ScriptStep>> ScriptedInput::Parse(std::string_view text, std:
     return steps;
 }
 
-Result<std::vector<ScriptStep>> ScriptedInput::ReadFile(const std::filesystem::path& file) {
+Result<std::vector<ScriptStep>> ScriptedInput::ReadFile(const std::filesystem::path& file,
+                                                        const OtherLineReader& otherLines) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return Failure{fmt::format("Script '{0}' cannot be read", file.string())};
     std::ostringstream text;
     text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    return Parse(text.str(), file.string(), otherLines);
+}
+
+std::string ScriptedInput::WriteLine(const ScriptStep& step) {
+    json::Json line = json::Json::object();
+    line["tick"] = step.tick;
+    switch (step.kind) {
+        case ScriptStep::Kind::Tap: line["tap"] = step.path; break;
+        case ScriptStep::Kind::Key:
+            line["key"] = KeyCodeName(step.key);
+            line["down"] = step.down;
+            break;
+        case ScriptStep::Kind::Drag:
+            line["drag"] = step.path;
+            line["delta"] = json::Json::array({static_cast<double>(step.delta.x), static_cast<double>(step.delta.y)});
+            line["ticks"] = step.ticks;
+            break;
+    }
+    return json::Dump(line);
 }
 
 ScriptedInput::ScriptedInput(std::unique_ptr<EventPump> inner, Input& input, std::vector<ScriptStep> steps)
@@ -126,6 +157,7 @@ const std::vector<PlatformEvent>& ScriptedInput::Poll() {
         it = pending_.erase(it);
     }
     while (next_ < steps_.size() && steps_[next_].tick <= tick_) Play(steps_[next_++]);
+    if (tickListener_) tickListener_(tick_);
     ++tick_;
     return events_;
 }

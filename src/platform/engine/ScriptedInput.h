@@ -13,6 +13,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Result.h"
 #include "platform/engine/Vector2.h"
+#include "platform/json/JsonFwd.h"
 
 namespace platform::engine {
 
@@ -40,13 +41,23 @@ struct ScriptStep {
 // Ticks count the pump's polls from 0. Taps and drags use finger 0 at the
 // screen point the locator gives for the path; a path it cannot place is
 // logged and skipped. Escape or Back going down is also the Back event.
+// Lines of other kinds (the game's own) go to the reader of other lines.
 class ScriptedInput final : public EventPump {
 public:
     using Locator = std::function<std::optional<Vector2>(std::string_view path)>;
+    // Takes a line with none of 'tap', 'key' and 'drag'; first tells that no
+    // line came before it. Throws platform::Error saying what is wrong with
+    // the line, which the parse reports with the line's number.
+    using OtherLineReader = std::function<void(const json::Json& line, bool first)>;
 
     // Reads a script; a bad line fails naming the source and its number.
-    static Result<std::vector<ScriptStep>> Parse(std::string_view text, std::string_view source);
-    static Result<std::vector<ScriptStep>> ReadFile(const std::filesystem::path& file);
+    // Without a reader of other lines, every line is a tap, a key or a drag.
+    static Result<std::vector<ScriptStep>> Parse(std::string_view text, std::string_view source,
+                                                 const OtherLineReader& otherLines = {});
+    static Result<std::vector<ScriptStep>> ReadFile(const std::filesystem::path& file,
+                                                    const OtherLineReader& otherLines = {});
+    // The step as a script line (without its end), which Parse reads back.
+    static std::string WriteLine(const ScriptStep& step);
 
     // The input must outlive the pump.
     ScriptedInput(std::unique_ptr<EventPump> inner, Input& input, std::vector<ScriptStep> steps);
@@ -54,8 +65,14 @@ public:
     // Where paths are on the screen: the widget kit's answer, set once the
     // interface is up. Without one, taps and drags are skipped.
     void SetLocator(Locator locator) { locator_ = std::move(locator); }
+    // Called in every poll with the tick, once that tick's lines are played:
+    // where the game plays its own lines.
+    void SetTickListener(std::function<void(int64_t tick)> listener) { tickListener_ = std::move(listener); }
 
     const std::vector<PlatformEvent>& Poll() override;
+
+    // The pointer and key lines, in tick order.
+    const std::vector<ScriptStep>& Steps() const { return steps_; }
 
     // Every step played and every touch let go.
     bool Finished() const { return next_ >= steps_.size() && pending_.empty(); }
@@ -75,6 +92,7 @@ private:
     std::size_t next_ = 0;
     std::vector<PendingTouch> pending_;
     Locator locator_;
+    std::function<void(int64_t)> tickListener_;
     std::vector<PlatformEvent> events_;
     int64_t tick_ = 0;
 };

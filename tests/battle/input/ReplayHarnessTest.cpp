@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Error.h"
@@ -16,7 +17,7 @@ namespace GAME_FILE_LOCAL {
 
 TEST(ReplayHarness, AStickMoveRunsAtLayer11IsPostedInTheNextStepAndMovesInTheOneAfter) {
     ReplayHarness harness(7);
-    harness.Script(ParseInputScript(R"([{"frame":5,"action":"JOYSTICK_MOVE","x":1,"y":0}])"));
+    harness.Script(ReadInputScript(R"({"tick": 4, "role": "m", "ActionType": 1, "vectorX": 1, "vectorY": 0})"));
     const std::vector<StepTrace> trace = harness.Run(8);
     const float startX = trace[3].x;
     // Frame n = 5 is trace[4].
@@ -32,7 +33,7 @@ TEST(ReplayHarness, AStickMoveRunsAtLayer11IsPostedInTheNextStepAndMovesInTheOne
 
 TEST(ReplayHarness, ADashIsHeldForTwoStepsAndMovesFromTheSecond) {
     ReplayHarness harness(7);
-    harness.Script(ParseInputScript(R"([{"frame":3,"action":"DASH","bufferFrames":9}])"));
+    harness.Script(ReadInputScript(R"({"tick": 2, "role": "m", "ActionType": 5, "bufferFrames": 9})"));
     const std::vector<StepTrace> trace = harness.Run(6);
     EXPECT_EQ((std::vector<bool>{trace[2].inputDash, trace[3].inputDash, trace[4].inputDash}),
               (std::vector<bool>{true, true, false}))
@@ -42,40 +43,43 @@ TEST(ReplayHarness, ADashIsHeldForTwoStepsAndMovesFromTheSecond) {
     EXPECT_GT(trace[4].x, trace[3].x);
 }
 
-TEST(ReplayHarness, BadScriptsAreRefusedNamingTheEntry) {
+// The harness reads the game's script format, and refuses what the game
+// refuses and what it cannot play itself.
+TEST(ReplayHarness, BadScriptsAreRefusedNamingTheLine) {
     struct Case {
         const char* script;
         const char* message;
     };
     const Case cases[] = {
-        {R"({"frame":1})", "An input script is a JSON array of actions"},
-        {R"([{"frame":0,"action":"JUMP"}])", "Input script entry 0: \"frame\" is not a frame number"},
-        {R"([{"frame":1,"action":"JUMP"},{"frame":2,"action":"FLY"}])", "Input script entry 1: \"action\" names no action"},
-        {R"([{"frame":1,"action":"JOYSTICK_MOVE","x":1}])", "Input script entry 0: \"y\" is not a number"},
-        {R"([{"frame":1,"action":"DASH","bufferFrames":-1}])",
-         "Input script entry 0: \"bufferFrames\" is not a count of frames"},
+        {R"([{"frame":1,"action":"JUMP"}])", "Script 'harness' line 1 is not a JSON object"},
+        {"{\"tick\": 1, \"role\": \"m\", \"ActionType\": 3}\n{\"tick\": 2, \"role\": \"m\", \"ActionType\": 39}",
+         "Script 'harness' line 2 has the ActionType 39, which is no action (1 to 38)"},
+        {R"({"tick": 1, "seed": 7})", "Script 'harness' line 1 is no battle-input line"},
+        {"\n{\"tick\": 1, \"tap\": \"UI/Pad/Attack\"}",
+         "Script 'harness' line 2 is a tap, key or drag, which the harness cannot play"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ThrownBy([&] { ParseInputScript(c.script); }), (Thrown{"platform::Error", c.message})) << c.script;
+        EXPECT_EQ(ThrownBy([&] { ReadInputScript(c.script); }), (Thrown{"platform::Error", c.message})) << c.script;
     }
 }
 
 // Thirty seconds of running both ways, jumping, dashing (some buffered in the
 // air) and attacking.
 std::string ThirtySecondScript() {
-    std::string script = "[";
+    std::string script;
+    const auto line = [&script](int tick, int action, std::string_view more = {}) {
+        script += fmt::format(R"({{"tick": {0}, "role": "m", "ActionType": {1}{2}}})", tick, action, more) + "\n";
+    };
     for (int second = 0; second < 30; ++second) {
-        const int base = second * 50 + 1;
-        const char* x = second % 3 == 2 ? "-1" : "1";
-        script += fmt::format(R"({{"frame":{0},"action":"JOYSTICK_MOVE","x":{1},"y":0.25}},)", base, x);
-        script += fmt::format(R"({{"frame":{0},"action":"JUMP"}},{{"frame":{1},"action":"JUMP_RELEASE"}},)", base + 10,
-                              base + 12);
-        script += fmt::format(R"({{"frame":{0},"action":"DASH","bufferFrames":9}},)", base + 14);
-        script += fmt::format(R"({{"frame":{0},"action":"DASH","bufferFrames":9}},)", base + 20);
-        script += fmt::format(R"({{"frame":{0},"action":"ATTACK"}},{{"frame":{1},"action":"ATTACK_RELEASE"}},)",
-                              base + 30, base + 31);
-        script += fmt::format(R"({{"frame":{0},"action":"JOYSTICK_END"}})", base + 40);
-        script += second == 29 ? "]" : ",";
+        const int base = second * 50;
+        line(base, 1, second % 3 == 2 ? R"(, "vectorX": -1, "vectorY": 0.25)" : R"(, "vectorX": 1, "vectorY": 0.25)");
+        line(base + 10, 3);
+        line(base + 12, 4);
+        line(base + 14, 5, R"(, "bufferFrames": 9)");
+        line(base + 20, 5, R"(, "bufferFrames": 9)");
+        line(base + 30, 7);
+        line(base + 31, 8);
+        line(base + 40, 2);
     }
     return script;
 }
@@ -89,7 +93,7 @@ std::vector<uint64_t> Hashes(const std::vector<StepTrace>& trace) {
 TEST(ReplayHarness, AReplayOfARecordedRunRepeatsItStepForStep) {
     constexpr int kSteps = 30 * 50;
     ReplayHarness recorded(20261228);
-    recorded.Script(ParseInputScript(ThirtySecondScript()));
+    recorded.Script(ReadInputScript(ThirtySecondScript()));
     const std::vector<StepTrace> liveTrace = recorded.Run(kSteps);
     const auto highest = std::max_element(liveTrace.begin(), liveTrace.end(),
                                           [](const StepTrace& a, const StepTrace& b) { return a.y < b.y; });
@@ -114,6 +118,13 @@ TEST(ReplayHarness, AReplayOfARecordedRunRepeatsItStepForStep) {
                                           platform::json::Parse(stored)));
         EXPECT_EQ(Hashes(replayed.Run(kSteps)), live) << "replay " << replay;
     }
+
+    // And the player's input written out as a script plays the run again.
+    const std::string script = recorded.RecordedScript();
+    EXPECT_EQ(std::count(script.begin(), script.end(), '\n'), 30 * 8) << "what was sent, not the retries";
+    ReplayHarness rescripted(20261228);
+    rescripted.Script(ReadInputScript(script));
+    EXPECT_EQ(Hashes(rescripted.Run(kSteps)), live);
 }
 
 }  // namespace

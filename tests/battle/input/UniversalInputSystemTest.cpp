@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "battle/BattleUtils.h"
@@ -79,6 +81,36 @@ TEST_F(UniversalInputSystemTest, TheStepCountsFramesAndRunsWhatListenersQueue) {
     world.Update(0.02f);
     system->Process(0.02f);
     EXPECT_EQ(system->GetCurrentFrame(), 2) << "no frame while switched off";
+}
+
+// The player's controls queue as any sender does, and the listeners learn
+// of every action they send, queued or dropped, with the frame in which it
+// would run: the next one between steps, the current one from a frame
+// listener. The AI's actions through CallBack are not the player's.
+TEST_F(UniversalInputSystemTest, PlayerInputIsToldWithTheFrameItRunsIn) {
+    core::Entity& hero = Hero();
+    std::vector<std::tuple<int32_t, ActionType, int32_t>> told;
+    system->ListenOnPlayerInput([&](const UniversalInputSystem::Request& request, int32_t runsInFrame) {
+        told.emplace_back(request.entityId, request.actionType, runsInFrame);
+    });
+    system->ListenOnEnterFrame([&](int32_t at) {
+        if (at == 2) system->PlayerCallBack(ActionType::JUMP, JumpParameter(hero.Id()));
+    });
+    system->PlayerCallBack(ActionType::ATTACK, EmptyParameter(hero.Id()));
+    system->CallBack(ActionType::ATTACK_RELEASE, EmptyParameter(hero.Id()));
+    system->PlayerCallBack(ActionType::DASH, DashParameter(9999));
+    Step();
+    EXPECT_FALSE(InputOf(hero).IsInputAttack()) << "run in frame 1 and released after it, in queue order";
+    Step();
+    EXPECT_TRUE(InputOf(hero).IsInputJump());
+    system->enable = false;
+    system->PlayerCallBack(ActionType::ATTACK, EmptyParameter(hero.Id()));
+    EXPECT_TRUE(system->QueuedRequests().empty());
+    using Told = std::tuple<int32_t, ActionType, int32_t>;
+    EXPECT_EQ(told, (std::vector<Told>{{hero.Id(), ActionType::ATTACK, 1},
+                                       {9999, ActionType::DASH, 1},
+                                       {hero.Id(), ActionType::JUMP, 2},
+                                       {hero.Id(), ActionType::ATTACK, 3}}));
 }
 
 TEST_F(UniversalInputSystemTest, ActionsNobodyTakesAreDropped) {

@@ -4,9 +4,13 @@
 
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
+#include <utility>
 
+#include "platform/Error.h"
 #include "platform/engine/headless/HeadlessEventPump.h"
+#include "platform/json/Json.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventListener.h"
@@ -70,6 +74,51 @@ TEST(ScriptedInputTest, ABadLineIsAnErrorNamingItsNumber) {
     }
     EXPECT_EQ(ScriptedInput::ReadFile("/nonexistent/run.jsonl").ErrorMessage(),
               "Script '/nonexistent/run.jsonl' cannot be read");
+}
+
+// A step written as a line reads back as the same step: records keep the
+// keys and taps they did not turn into battle input this way.
+TEST(ScriptedInputTest, AWrittenStepReadsBackTheSame) {
+    const auto steps = ScriptedInput::Parse(
+        "{\"tick\": 120, \"tap\": \"UI_2/WorldmapPopup/Node_1\"}\n"
+        "{\"tick\": 130, \"key\": \"Escape\", \"down\": true}\n"
+        "{\"tick\": 131, \"key\": \"7\", \"down\": false}\n"
+        "{\"tick\": 200, \"drag\": \"UI/Pad/Stick\", \"delta\": [40.25, -0.1], \"ticks\": 10}\n",
+        "run.jsonl");
+    ASSERT_TRUE(steps.Ok()) << steps.ErrorMessage();
+    std::string written;
+    for (const ScriptStep& step : steps.Value()) written += ScriptedInput::WriteLine(step) + "\n";
+    const auto again = ScriptedInput::Parse(written, "written");
+    ASSERT_TRUE(again.Ok()) << again.ErrorMessage() << "\n" << written;
+    ASSERT_EQ(again.Value().size(), steps.Value().size());
+    for (std::size_t i = 0; i < steps.Value().size(); ++i) {
+        const ScriptStep& a = steps.Value()[i];
+        const ScriptStep& b = again.Value()[i];
+        EXPECT_EQ(std::tie(a.tick, a.kind, a.path, a.key, a.down, a.delta, a.ticks),
+                  std::tie(b.tick, b.kind, b.path, b.key, b.down, b.delta, b.ticks))
+            << ScriptedInput::WriteLine(a);
+    }
+}
+
+// The lines of other kinds go to the game's reader, in file order, told
+// whether a line came before; its refusal is the script's error at that
+// line. Pointer and key lines never reach it.
+TEST(ScriptedInputTest, OtherLinesGoToTheirReaderWhoseRefusalNamesTheLine) {
+    std::vector<std::pair<std::string, bool>> given;
+    const ScriptedInput::OtherLineReader reader = [&given](const json::Json& line, bool first) {
+        if (line.contains("bad")) throw Error("is bad");
+        given.emplace_back(json::Dump(line), first);
+    };
+    const auto steps = ScriptedInput::Parse(
+        "\n{\"seed\": 7}\n{\"tick\": 3, \"tap\": \"A\"}\n{\"tick\": 1, \"act\": 2}\n", "s", reader);
+    ASSERT_TRUE(steps.Ok()) << steps.ErrorMessage();
+    EXPECT_EQ(steps.Value().size(), 1u);
+    EXPECT_EQ(given, (std::vector<std::pair<std::string, bool>>{{R"({"seed":7})", true}, {R"({"tick":1,"act":2})", false}}));
+    EXPECT_EQ(ScriptedInput::Parse("{\"tick\": 3, \"tap\": \"A\"}\n{\"bad\": 1}", "s", reader).ErrorMessage(),
+              "Script 's' line 2 is bad");
+    EXPECT_EQ(ScriptedInput::Parse("{\"tick\": 3, \"tap\": \"\", \"bad\": 1}", "s", reader).ErrorMessage(),
+              "Script 's' line 1 'tap' needs a path")
+        << "a tap line stays the platform's";
 }
 
 // A script file played through the pump into the input, and the input's
@@ -153,6 +202,16 @@ TEST_F(ScriptedTapTest, APathNotOnTheScreenIsLoggedAndSkipped) {
     Tick(*pump);
     EXPECT_EQ(log.Warnings(), (std::vector<std::string>{"Script line 1: nothing on the screen at 'UI/Nowhere'"}));
     EXPECT_TRUE(input.Touches().empty());
+}
+
+// The game plays its own lines when each tick's have been played: the key
+// of the tick is down by the time the listener hears of the tick.
+TEST_F(ScriptedTapTest, TheTickListenerHearsEveryPollAfterItsLines) {
+    auto pump = Play("{\"tick\": 1, \"key\": \"J\", \"down\": true}\n");
+    std::vector<std::pair<int64_t, bool>> heard;
+    pump->SetTickListener([&](int64_t tick) { heard.emplace_back(tick, input.GetKey(KeyCode::J)); });
+    for (int i = 0; i < 3; ++i) Tick(*pump);
+    EXPECT_EQ(heard, (std::vector<std::pair<int64_t, bool>>{{0, false}, {1, true}, {2, true}}));
 }
 
 }  // namespace GAME_FILE_LOCAL

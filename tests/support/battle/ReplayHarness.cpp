@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <bit>
-#include <cmath>
 #include <utility>
 
 #include "battle/BattleUtils.h"
@@ -15,8 +15,8 @@
 #include "battle/movement/CharacterMove.h"
 #include "battle/movement/MovementComponent.h"
 #include "core/ecs/EntityWorld.h"
-#include "helpers/EnumNames.h"
 #include "platform/Error.h"
+#include "platform/engine/ScriptedInput.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/json/Json.h"
 #include "support/battle/control/ScriptedHeroWorld.h"
@@ -25,18 +25,6 @@ namespace test_support {
 namespace {
 
 using platform::json::Json;
-
-[[noreturn]] void BadScriptEntry(std::size_t index, std::string_view what) {
-    throw platform::Error(fmt::format("Input script entry {0}: {1}", index, what));
-}
-
-float ScriptNumber(const Json& entry, std::size_t index, std::string_view key) {
-    const auto found = entry.find(key);
-    if (found == entry.end() || !found->is_number()) BadScriptEntry(index, fmt::format("\"{0}\" is not a number", key));
-    const auto value = static_cast<float>(found->get<double>());
-    if (!std::isfinite(value)) BadScriptEntry(index, fmt::format("\"{0}\" is not finite", key));
-    return value;
-}
 
 // FNV-1a over 64 bits.
 class HarnessStateHasher {
@@ -58,41 +46,21 @@ private:
 
 }  // namespace
 
-std::vector<ScriptedAction> ParseInputScript(std::string_view json) {
-    const Json script = platform::json::Parse(json);
-    if (!script.is_array()) throw platform::Error("An input script is a JSON array of actions");
-    std::vector<ScriptedAction> actions;
-    for (std::size_t index = 0; index < script.size(); ++index) {
-        const Json& entry = script[index];
-        if (!entry.is_object()) BadScriptEntry(index, "not an object");
-        ScriptedAction action;
-        const auto frame = entry.find("frame");
-        if (frame == entry.end() || !frame->is_number_integer() || frame->get<int64_t>() < 1 ||
-            frame->get<int64_t>() > INT32_MAX) {
-            BadScriptEntry(index, "\"frame\" is not a frame number");
-        }
-        action.frame = static_cast<int32_t>(frame->get<int64_t>());
-        const auto name = entry.find("action");
-        if (name == entry.end() || !name->is_string()) BadScriptEntry(index, "\"action\" is not an action name");
-        const auto type = helpers::EnumValueOf<battle::ActionType>(name->get_ref<const std::string&>());
-        if (!type || *type == battle::ActionType::NONE) BadScriptEntry(index, "\"action\" names no action");
-        action.action = *type;
-        if (action.action == battle::ActionType::JOYSTICK_MOVE) {
-            action.stick = {ScriptNumber(entry, index, "x"), ScriptNumber(entry, index, "y")};
-            if (const auto changeFace = entry.find("changeFaceDirection"); changeFace != entry.end()) {
-                if (!changeFace->is_boolean()) BadScriptEntry(index, "\"changeFaceDirection\" is not true or false");
-                action.changeFaceDirection = changeFace->get<bool>();
-            }
-        }
-        if (const auto buffer = entry.find("bufferFrames"); buffer != entry.end()) {
-            if (!buffer->is_number_integer() || buffer->get<int64_t>() < 0 || buffer->get<int64_t>() > 1000) {
-                BadScriptEntry(index, "\"bufferFrames\" is not a count of frames");
-            }
-            action.bufferFrames = static_cast<int32_t>(buffer->get<int64_t>());
-        }
-        actions.push_back(action);
+std::vector<battle::BattleInputLine> ReadInputScript(std::string_view lines) {
+    std::vector<battle::BattleInputLine> read;
+    const auto pointerLines = platform::engine::ScriptedInput::Parse(
+        lines, "harness", [&read](const Json& line, bool) {
+            if (!battle::BattleInputLine::IsBattleInputLine(line)) throw platform::Error("is no battle-input line");
+            read.push_back(battle::BattleInputLine::Read(line));
+        });
+    if (!pointerLines.Ok()) throw platform::Error(pointerLines.ErrorMessage());
+    if (!pointerLines.Value().empty()) {
+        throw platform::Error(fmt::format("Script 'harness' line {0} is a tap, key or drag, which the harness cannot play",
+                                          pointerLines.Value().front().line));
     }
-    return actions;
+    std::stable_sort(read.begin(), read.end(),
+                     [](const battle::BattleInputLine& a, const battle::BattleInputLine& b) { return a.tick < b.tick; });
+    return read;
 }
 
 struct ReplayHarness::Battle {
@@ -102,8 +70,10 @@ struct ReplayHarness::Battle {
     battle::testing::ScriptedHeroWorld heroWorld;
     battle::UniversalInputSystem* input = &heroWorld.Input();
     core::Entity* hero = &heroWorld.Hero();
-    std::vector<ScriptedAction> script;
+    std::vector<battle::BattleInputLine> script;
     std::size_t nextScripted = 0;
+    // The player's input as it was queued, at the ticks it runs in.
+    std::vector<battle::BattleInputLine> sent;
 };
 
 ReplayHarness::ReplayHarness(int32_t seed) : battle_(std::make_unique<Battle>(seed)) {
@@ -113,33 +83,24 @@ ReplayHarness::ReplayHarness(int32_t seed) : battle_(std::make_unique<Battle>(se
     core::Entity& hero = *b.hero;
     hero.AddComponent(battle::InputLogDataComponent()).enable = true;
     hero.GetComponent<battle::InputLogDataComponent>()->OnDungeonStart(b.heroWorld.World(), hero.Id());
+    // Step n (from 0) is frame n + 1 and plays the lines of tick n.
     b.input->ListenOnEnterFrame([&b](int32_t frame) {
-        for (; b.nextScripted < b.script.size() && b.script[b.nextScripted].frame <= frame; ++b.nextScripted) {
-            const ScriptedAction& action = b.script[b.nextScripted];
-            if (action.frame < frame) continue;
-            const int32_t id = b.hero->Id();
-            switch (action.action) {
-                case battle::ActionType::JOYSTICK_MOVE:
-                    b.input->CallBack(action.action,
-                                      battle::JoyStickMoveParameter(id, action.stick, action.changeFaceDirection));
-                    break;
-                case battle::ActionType::DASH:
-                    b.input->CallBack(action.action, battle::DashParameter(id, action.bufferFrames));
-                    break;
-                default:
-                    b.input->CallBack(action.action, battle::EmptyParameter(id));
-                    break;
-            }
+        for (; b.nextScripted < b.script.size() && b.script[b.nextScripted].tick < frame; ++b.nextScripted) {
+            const battle::BattleInputLine& line = b.script[b.nextScripted];
+            b.input->PlayerCallBack(line.actionType, line.ParameterFor(b.hero->Id()));
         }
+    });
+    b.input->ListenOnPlayerInput([&b](const battle::UniversalInputSystem::Request& request, int32_t runsInFrame) {
+        b.sent.push_back(battle::BattleInputLine::Of(runsInFrame - 1, request.actionType, request.absInputParameter));
     });
 }
 
 ReplayHarness::~ReplayHarness() = default;
 
-void ReplayHarness::Script(std::vector<ScriptedAction> actions) {
-    std::stable_sort(actions.begin(), actions.end(),
-                     [](const ScriptedAction& a, const ScriptedAction& b) { return a.frame < b.frame; });
-    battle_->script = std::move(actions);
+void ReplayHarness::Script(std::vector<battle::BattleInputLine> lines) {
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const battle::BattleInputLine& a, const battle::BattleInputLine& b) { return a.tick < b.tick; });
+    battle_->script = std::move(lines);
     battle_->nextScripted = 0;
 }
 
@@ -205,6 +166,12 @@ uint64_t ReplayHarness::StateHash() const {
 
 const battle::InputLogDataComponent::InputLog& ReplayHarness::RecordedLog() const {
     return battle_->hero->GetComponent<battle::InputLogDataComponent>()->GetInputLog();
+}
+
+std::string ReplayHarness::RecordedScript() const {
+    std::string script;
+    for (const battle::BattleInputLine& line : battle_->sent) script += line.Write() + "\n";
+    return script;
 }
 
 core::EntityWorld& ReplayHarness::World() { return battle_->heroWorld.World(); }

@@ -2,12 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "battle/input/ActionType.h"
+#include "battle/input/BattleInputLine.h"
 #include "battle/input/InputLogDataComponent.h"
-#include "platform/engine/Vector2.h"
 
 namespace core {
 class Entity;
@@ -16,21 +17,13 @@ class EntityWorld;
 
 namespace test_support {
 
-// One action of an input script, sent for the hero at the start of its
-// frame as the on-screen controls would send it.
-struct ScriptedAction {
-    int32_t frame = 0;
-    battle::ActionType action = battle::ActionType::NONE;
-    platform::engine::Vector2 stick;  // JOYSTICK_MOVE only
-    bool changeFaceDirection = true;  // JOYSTICK_MOVE only
-    int32_t bufferFrames = 0;         // DASH only
-};
-
-// Reads a script: a JSON array of objects with "frame" (1 and up) and
-// "action" (an ActionType name), and for a stick move "x", "y" and
-// optionally "changeFaceDirection", for a dash optionally "bufferFrames".
-// Throws platform::Error naming the entry at fault.
-std::vector<ScriptedAction> ParseInputScript(std::string_view json);
+// Reads an input script of battle-input lines, one a line, in the format
+// `game --script` reads (battle::BattleInputLine); in the harness a line's
+// tick is the step it is sent in, from 0 (tick 0 is sent in the first step,
+// frame 1). Lines of the same tick keep their order. Throws platform::Error
+// naming the line at fault; taps, keys and drags are refused, for the
+// harness has no interface.
+std::vector<battle::BattleInputLine> ReadInputScript(std::string_view lines);
 
 // The hero as one step left it.
 struct StepTrace {
@@ -62,8 +55,9 @@ public:
     ReplayHarness(const ReplayHarness&) = delete;
     ReplayHarness& operator=(const ReplayHarness&) = delete;
 
-    // Sends the actions for the hero in their frames.
-    void Script(std::vector<ScriptedAction> actions);
+    // Sends the lines for the hero as the player's input, each at the start
+    // of the step of its tick.
+    void Script(std::vector<battle::BattleInputLine> lines);
     // Plays the log back for the hero instead (recording stops).
     void Replay(battle::InputLogDataComponent::InputLog log);
 
@@ -75,6 +69,9 @@ public:
     uint64_t StateHash() const;
     // What the hero's input log recorded so far.
     const battle::InputLogDataComponent::InputLog& RecordedLog() const;
+    // The player's input sent so far, as battle-input lines at the ticks of
+    // the steps it ran in, one a line: a script that plays it again.
+    std::string RecordedScript() const;
 
     core::EntityWorld& World();
     core::Entity& Hero();

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "battle/DungeonBlackBoardName.h"
-#include "battle/ai/NewMonsterAIComponent.h"
 #include "battle/input/InputMappingDataManager.h"
 #include "battle/input/UniversalInputSystem.h"
 #include "battle/view/CachingComponent.h"
@@ -134,7 +133,7 @@ core::Entity* UserButtonInputLayout::Target() const {
 }
 
 void UserButtonInputLayout::Queue(ActionType action, const battle::InputParameter& parameter) {
-    if (input_ != nullptr) input_->CallBack(action, parameter);
+    if (input_ != nullptr) input_->PlayerCallBack(action, parameter);
 }
 
 void UserButtonInputLayout::OnSpawnMainCharacter(core::Entity* entity) {
@@ -262,26 +261,12 @@ void UserButtonInputLayout::OnJoyStickDrag(Vector2 position) {
 }
 
 void UserButtonInputLayout::Run(Vector2 dir, bool changeFace) {
-    core::Entity* hero = Target();
-    if (hero == nullptr) return;
-    if (firstInput) {
-        if (auto* ai = hero->GetComponent<battle::NewMonsterAIComponent>()) {
-            enableAI = ai->Enable();
-            ai->SetEnable(false);
-        }
-    }
-    firstInput = false;
+    if (Target() == nullptr) return;
     Queue(ActionType::JOYSTICK_MOVE, battle::JoyStickMoveParameter(targetId_, dir, changeFace));
 }
 
 void UserButtonInputLayout::RunInputRelease() {
-    if (core::Entity* hero = Target()) {
-        Queue(ActionType::JOYSTICK_END, battle::JoyStickMoveEndParameter(targetId_));
-        if (!firstInput) {
-            if (auto* ai = hero->GetComponent<battle::NewMonsterAIComponent>()) ai->SetEnable(enableAI);
-        }
-        firstInput = true;
-    }
+    if (Target() != nullptr) Queue(ActionType::JOYSTICK_END, battle::JoyStickMoveEndParameter(targetId_));
     isLeftDirectionHeld = false;
     isRightDirectionHeld = false;
     joyStickPrepos = {};

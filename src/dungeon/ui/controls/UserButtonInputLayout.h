@@ -59,8 +59,9 @@ enum class ButtonSkillType : int32_t;
 // input actions for the hero, queued on the battle's universal input
 // system, which applies them at its next tick; until the hero spawns every
 // touch is ignored. Jump, dash and skills release themselves after a few
-// input ticks. While the player steers, the hero's auto-play AI is held
-// off and comes back as it was when the thumb lifts. The controls take the
+// input ticks. They are the player's input: while the player steers, the
+// universal input holds the hero's auto-play AI off and gives it back as it
+// was when the thumb lifts. The controls take the
 // places of the hero's controller layout, and the skill buttons show the
 // skills the hero has equipped.
 class UserButtonInputLayout final : public platform::inject::View {
@@ -216,8 +217,6 @@ private:
     std::shared_ptr<UserButtonInputLayout*> tickSlot_;
     int32_t targetId_ = 0;
     bool hasTarget_ = false;
-    bool firstInput = true;
-    bool enableAI = false;
     bool isChar3Arcane = false;
     bool isLeftDirectionHeld = false;
     bool isRightDirectionHeld = false;

@@ -1,0 +1,134 @@
+#include "app/input/InputRecorder.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "battle/BattleUtils.h"
+#include "core/ecs/Entity.h"
+#include "core/ecs/EntityWorld.h"
+#include "platform/engine/Input.h"
+
+namespace app {
+
+platform::engine::Result<std::unique_ptr<InputRecorder>> InputRecorder::Open(const std::filesystem::path& file,
+                                                                             TickClock clock, HeroControls controls) {
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) {
+        return platform::engine::Failure{fmt::format("the input record '{0}' is a folder", file.string())};
+    }
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out) return platform::engine::Failure{fmt::format("the input record '{0}' cannot be written", file.string())};
+    return std::unique_ptr<InputRecorder>(new InputRecorder(file, std::move(out), std::move(clock), std::move(controls)));
+}
+
+InputRecorder::InputRecorder(std::filesystem::path file, std::ofstream out, TickClock clock, HeroControls controls)
+    : file_(std::move(file)), out_(std::move(out)), clock_(std::move(clock)), controls_(std::move(controls)) {}
+
+InputRecorder::~InputRecorder() {
+    if (slot_) *slot_ = nullptr;
+}
+
+void InputRecorder::AfterFrame(const platform::engine::Scene& scene, const platform::engine::Input& input) {
+    lastTick_ = clock_();
+    RecordKeys(input);
+    FollowBattle(scene);
+}
+
+void InputRecorder::KeepScriptPointerLines(const std::vector<platform::engine::ScriptStep>& steps) {
+    for (const platform::engine::ScriptStep& step : steps) {
+        if (step.kind != platform::engine::ScriptStep::Kind::Key && !controls_.Holds(step.path)) otherLines_.push_back(step);
+    }
+}
+
+void InputRecorder::RecordKeys(const platform::engine::Input& input) {
+    using platform::engine::KeyCode;
+    for (int code = static_cast<int>(KeyCode::None) + 1; code < static_cast<int>(KeyCode::Count); ++code) {
+        const auto key = static_cast<KeyCode>(code);
+        if (controls_.Steers(key)) continue;
+        platform::engine::ScriptStep line;
+        line.kind = platform::engine::ScriptStep::Kind::Key;
+        line.tick = lastTick_;
+        line.key = key;
+        // Both when it went down and up within the tick.
+        if (input.GetKeyDown(key)) {
+            line.down = true;
+            otherLines_.push_back(line);
+        }
+        if (input.GetKeyUp(key)) {
+            line.down = false;
+            otherLines_.push_back(line);
+        }
+    }
+}
+
+void InputRecorder::FollowBattle(const platform::engine::Scene& scene) {
+    const SceneBattleInput battle = SceneBattleInput::Of(scene);
+    if (!battle_.IsNew(battle)) return;
+    // What waited for a frame of the last battle never ran.
+    waiting_.clear();
+    frame_ = battle.input->GetCurrentFrame();
+    if (slot_) *slot_ = nullptr;
+    slot_ = std::make_shared<InputRecorder*>(this);
+    battle::UniversalInputSystem& input = *battle.input;
+    input.ListenOnEnterFrame([slot = slot_](int32_t frame) {
+        if (*slot != nullptr) (*slot)->OnEnterFrame(frame);
+    });
+    input.ListenOnPlayerInput([slot = slot_, &input](const battle::UniversalInputSystem::Request& request,
+                                                      int32_t runsInFrame) {
+        if (*slot != nullptr) (*slot)->OnPlayerInput(input, request, runsInFrame);
+    });
+}
+
+void InputRecorder::OnPlayerInput(const battle::UniversalInputSystem& input,
+                                  const battle::UniversalInputSystem::Request& request, int32_t runsInFrame) {
+    const core::Entity* fighter = input.World().GetEntity(request.entityId);
+    if (fighter == nullptr || fighter->Tag() != battle::BattleUtils::MAIN_CHARACTER_TAG) return;
+    battle::BattleInputLine line = battle::BattleInputLine::Of(frameTick_, request.actionType, request.absInputParameter);
+    if (runsInFrame <= frame_) {
+        lines_.push_back(line);
+    } else {
+        waiting_.push_back({runsInFrame, line});
+    }
+}
+
+void InputRecorder::OnEnterFrame(int32_t frame) {
+    frame_ = frame;
+    frameTick_ = clock_();
+    std::size_t kept = 0;
+    for (Waiting& waiting : waiting_) {
+        if (waiting.frame <= frame) {
+            waiting.line.tick = frameTick_;
+            lines_.push_back(waiting.line);
+        } else {
+            waiting_[kept++] = waiting;
+        }
+    }
+    waiting_.resize(kept);
+}
+
+platform::engine::Result<void> InputRecorder::Write(const RunIdentity& identity) {
+    out_ << RunInputScript::OpeningLine(identity) << '\n';
+    std::stable_sort(otherLines_.begin(), otherLines_.end(),
+                     [](const auto& a, const auto& b) { return a.tick < b.tick; });
+    // In tick order, the tick's keys and touches before its battle input.
+    auto other = otherLines_.begin();
+    const auto writeOtherUpTo = [&](int64_t tick) {
+        for (; other != otherLines_.end() && other->tick <= tick; ++other) {
+            if (other->tick <= lastTick_) out_ << platform::engine::ScriptedInput::WriteLine(*other) << '\n';
+        }
+    };
+    for (const battle::BattleInputLine& line : lines_) {
+        writeOtherUpTo(line.tick);
+        out_ << line.Write() << '\n';
+    }
+    writeOtherUpTo(lastTick_);
+    out_.close();
+    if (out_.fail()) {
+        return platform::engine::Failure{fmt::format("the input record '{0}' could not be written", file_.string())};
+    }
+    return {};
+}
+
+}  // namespace app

@@ -1,0 +1,35 @@
+#include "app/input/RunInput.h"
+
+#include <utility>
+
+namespace app {
+
+platform::engine::Result<RunIdentity> RunInput::Start(const RunIdentity& options, TickClock clock,
+                                                      platform::engine::ScriptedInput* script,
+                                                      const platform::engine::Scene& scene,
+                                                      const HeroControls& controls) {
+    auto identity = ResolveRunIdentity(options, script_.Identity());
+    if (!identity.Ok()) return identity;
+    if (recordFile_) {
+        auto recorder = InputRecorder::Open(*recordFile_, std::move(clock), controls);
+        if (!recorder.Ok()) return platform::engine::Failure{recorder.ErrorMessage()};
+        recorder_ = std::move(recorder).Value();
+        if (script != nullptr) recorder_->KeepScriptPointerLines(script->Steps());
+    }
+    if (script != nullptr && !script_.BattleInput().empty()) {
+        feed_ = std::make_unique<BattleInputFeed>(script_.BattleInput());
+        script->SetTickListener([feed = feed_.get(), &scene](int64_t tick) { feed->PlayTick(tick, scene); });
+    }
+    return identity;
+}
+
+void RunInput::AfterFrame(const platform::engine::Scene& scene, const platform::engine::Input& input) {
+    if (recorder_) recorder_->AfterFrame(scene, input);
+}
+
+platform::engine::Result<void> RunInput::Finish(const RunIdentity& run) {
+    if (!recorder_) return {};
+    return recorder_->Write(run);
+}
+
+}  // namespace app
