@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/standins/StandInEquipmentDrops.h"
+#include "app/standins/StandInEquipmentGenerator.h"
 #include "app/standins/StandInGameStaticData.h"
 #include "app/standins/StandInHeroAccount.h"
 #include "app/standins/StandInHeroGrowth.h"
@@ -192,6 +193,7 @@ std::vector<std::string> BindStandIns(platform::inject::InjectionBinder& binder,
     BindIfUnbound<dungeon::VideoPointPurchases>(
         binder, bound, std::make_shared<StandInVideoPointPurchases>(sources.currentHero, std::move(showTooltip)));
     BindIfUnbound<dungeon::RewardGrants>(binder, bound, std::make_shared<StandInRewardGrants>(sources.currentHero));
+    BindIfUnbound<dungeon::EquipmentGenerator>(binder, bound, std::make_shared<StandInEquipmentGenerator>());
     BindWinStandIns(binder, bound, sources);
     return bound;
 }

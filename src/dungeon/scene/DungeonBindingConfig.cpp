@@ -27,6 +27,8 @@
 #include "dungeon/commands/StartBossWarningEffectCmd.h"
 #include "dungeon/commands/UpdateArcaneFormRemainingDurationCmd.h"
 #include "dungeon/commands/UseHpPotionCmd.h"
+#include "dungeon/rewards/WatchVodGainBonusItemCmd.h"
+#include "dungeon/rewards/WatchVodRetainResourcesCmd.h"
 #include "dungeon/scene/ClearBattleFieldCmd.h"
 #include "dungeon/setup/BattleInterfaceSetupCmds.h"
 #include "dungeon/signals/DungeonSignalManager.h"
@@ -208,8 +210,8 @@ const std::vector<Entry>& Table() {
         SignalToCommand<ReceiveX2ItemSignal, ReceiveX2ItemCmd>(),
         SignalToCommand<ShowDungeonWinBonusRewardPopupSignal, ShowDungeonWinBonusRewardPopupCmd>(),
         SignalToCommand<ChangeDungeonWaveSignal, ChangeDungeonWaveCmd>(),
-        SignalToCommand<WatchVodGainBonusItemSignal>("WatchVodGainBonusItemCmd"),
-        SignalToCommand<WatchVodRetainResourcesSignal>("WatchVodRetainResourcesCmd"),
+        SignalToCommand<WatchVodGainBonusItemSignal, WatchVodGainBonusItemCmd>(),
+        SignalToCommand<WatchVodRetainResourcesSignal, WatchVodRetainResourcesCmd>(),
         SignalToCommand<SpawnPlayerCorpseSignal>("SpawnPlayerCorpseCmd"),
         SignalToCommand<ShowPlayerCorpsePopupSignal>("ShowPlayerCorpsePopupCmd"),
         SignalToCommand<PrayPlayerCorpseSignal>("PrayPlayerCorpseCmd"),
