@@ -9,6 +9,7 @@
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/camera/CameraComponent.h"
 #include "battle/damage/AttackComponent.h"
+#include "battle/damage/DamageCalculationSystem.h"
 #include "battle/damage/HealthComponent.h"
 #include "battle/movement/CharacterMediatorComponent.h"
 #include "config/dungeon/IDungeonInfo.h"
@@ -129,6 +130,19 @@ TEST(TrialBattleTest, TheCharacterTrialFightsTrainingMonstersInTheBoundedArenaWi
     std::vector<float> standing = TrainingMonstersX(board);
     ASSERT_EQ(standing.size(), 1u) << log.Text();
     EXPECT_NEAR(standing[0], 14.0f, 0.5f);
+
+    // Each kill brings the next one at the other spawn point.
+    auto& world = *board.GetEntry<core::EntityWorld*>(Keys::ENTITY_WORLD);
+    auto& damage = *world.SystemManager().GetSystem<battle::DamageCalculationSystem>();
+    for (const float next : {2.0f, 14.0f}) {
+        const auto& enemies = world.GroupManager().GetEntities(battle::BattleUtils::ENEMY_GROUP);
+        ASSERT_GT(enemies.Count(), 0);
+        damage.OnEntityDeathNotBecauseOfZeroHealth(*enemies[enemies.Count() - 1]);
+        for (int i = 0; i < 20; ++i) game.Frame();
+        standing = TrainingMonstersX(board);
+        ASSERT_EQ(standing.size(), 1u) << log.Text();
+        EXPECT_NEAR(standing[0], next, 0.5f);
+    }
     EXPECT_EQ(game.Application().Get<dungeon::GameStaticData>()->GetCurrentAdventureDungeonEnter(), 1);
 }
 
