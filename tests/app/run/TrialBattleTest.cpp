@@ -18,24 +18,17 @@
 #include "core/ecs/Entity.h"
 #include "core/ecs/EntityWorld.h"
 #include "dungeon/modes/trial/TrialModeLogics.h"
-#include "dungeon/ports/EquipmentVisualRules.h"
 #include "dungeon/ports/GameStaticData.h"
 #include "dungeon/scene/DungeonService.h"
 #include "platform/inject/InjectionBinder.h"
 #include "support/app/NodeOneBattle.h"
 #include "support/core/LogCapture.h"
+#include "support/dungeon/TrialDoubles.h"
 #include "userdata/MainCharacterData.h"
 
 namespace GAME_FILE_LOCAL {
 
 using Keys = battle::DungeonBlackBoardName;
-
-class NoEquipment final : public dungeon::EquipmentVisualRules {
-public:
-    void GetEquipmentVisualInfo(const userdata::MainCharacterData&, config::EquipmentType, bool,
-                                dungeon::CharacterVisualInfo&) override {}
-    void GetEquippedPet(const userdata::MainCharacterData&, dungeon::PetCollectVisualData&) override {}
-};
 
 // The character trial as the game would enter it: the mode itself, with the
 // hero's run data on the battle's board for the hero templates.
@@ -80,7 +73,7 @@ public:
     userdata::Preset GetPreset() override { return trial.GetPreset(); }
 
 private:
-    NoEquipment equipment;
+    dungeon_test::NoEquipmentVisuals equipment;
     dungeon::CharacterTestModeLogic trial;
     app::AdventureHeroRunData runData;
 };

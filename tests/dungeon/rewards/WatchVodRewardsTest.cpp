@@ -22,6 +22,7 @@
 #include "dungeon/scene/DungeonService.h"
 #include "dungeon/signals/WinSignals.h"
 #include "support/dungeon/RunCommandDoubles.h"
+#include "support/dungeon/TrialDoubles.h"
 #include "support/dungeon/UnusedBattleMode.h"
 #include "userdata/records/InventoryData.h"
 
@@ -54,15 +55,6 @@ public:
     void AddRewardFromItemInfo(dungeon::AddRewardParameter parameter) override { granted.push_back(std::move(parameter)); }
     void CallBack(std::size_t index = 0) { granted.at(index).finish(); }
     std::vector<dungeon::AddRewardParameter> granted;
-};
-
-class OneHero final : public dungeon::HeroInventory {
-public:
-    userdata::MainCharacterData* GetMainCharacterData() override { return &hero; }
-    int32_t GetCurrentInventorySlot() override { return 0; }
-    int32_t GetNumOfEquipmentInInventory() override { return 0; }
-    std::vector<userdata::EquipmentCollectData*> GetEquippedAncients() override { return {}; }
-    userdata::MainCharacterData hero;
 };
 
 // Hands out a fixed piece and keeps the weights it was asked with.
@@ -135,7 +127,7 @@ struct BonusWorld {
 
     std::shared_ptr<VideoPayments> payments = std::make_shared<VideoPayments>();
     std::shared_ptr<HeldGrants> grants = std::make_shared<HeldGrants>();
-    std::shared_ptr<OneHero> heroes = std::make_shared<OneHero>();
+    std::shared_ptr<dungeon_test::CurrentHeroInventory> heroes = std::make_shared<dungeon_test::CurrentHeroInventory>();
     std::shared_ptr<dungeon_test::ModeBoostRules> playState = std::make_shared<dungeon_test::ModeBoostRules>();
     std::shared_ptr<FixedGenerator> generator = std::make_shared<FixedGenerator>();
     std::shared_ptr<dungeon::AddBonusExpFromWatchVodSignal> addExp = std::make_shared<dungeon::AddBonusExpFromWatchVodSignal>();

@@ -169,11 +169,7 @@ std::shared_ptr<config::MonsterData> AdventureModeLogic::GenerateMonsterData(int
     const auto* node = dynamic_cast<const config::Dungeon*>(&row);
     std::shared_ptr<config::ConfigManager> shared = configManager;
     if (shared.get() != &configs) throw platform::Error("The adventure mode builds monsters from its own tables only");
-    auto basicStats = std::make_unique<AdventureModeFindMonsterBasicStats>(groupId, subId, shared);
-    auto levelStats =
-        std::make_unique<AdventureModeFindMonsterLevelStats>(groupId, subId, level, row.GetDifficulty(), shared);
-    levelStats->SetStatScale(node ? node->statScale : 1.0);
-    return std::make_shared<config::MonsterData>(groupId, subId, level, std::move(levelStats), std::move(basicStats));
+    return AdventureMonsterData(groupId, subId, level, row.GetDifficulty(), shared, node ? node->statScale : 1.0);
 }
 
 int32_t AdventureModeLogic::CurrentlyEnterDungeonId() { return services.playState->GetCurrentAdventureDungeonEnter(); }

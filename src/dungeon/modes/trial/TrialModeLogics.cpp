@@ -113,10 +113,7 @@ std::shared_ptr<config::MonsterData> TrialModeLogic::GenerateMonsterData(int32_t
                                                                          config::ConfigManager& configs) {
     std::shared_ptr<config::ConfigManager> shared = configManager;
     if (shared.get() != &configs) throw platform::Error("A trial builds monsters from its own tables only");
-    auto basicStats = std::make_unique<AdventureModeFindMonsterBasicStats>(groupId, subId, shared);
-    auto levelStats =
-        std::make_unique<AdventureModeFindMonsterLevelStats>(groupId, subId, level, dungeon->GetDifficulty(), shared);
-    return std::make_shared<config::MonsterData>(groupId, subId, level, std::move(levelStats), std::move(basicStats));
+    return AdventureMonsterData(groupId, subId, level, dungeon->GetDifficulty(), shared, 1.0);
 }
 
 int32_t TrialModeLogic::CurrentlyEnterDungeonId() { return dungeon->id; }

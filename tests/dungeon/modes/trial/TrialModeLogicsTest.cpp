@@ -25,27 +25,14 @@
 #include "support/config/ShippedTableText.h"
 #include "support/dungeon/BattleSceneDoubles.h"
 #include "support/dungeon/ScreenTestWorld.h"
+#include "support/dungeon/TrialDoubles.h"
 #include "userdata/MainCharacterData.h"
 
 namespace GAME_FILE_LOCAL {
 
 using testing::ElementsAre;
 
-class NoVisualRules final : public dungeon::EquipmentVisualRules {
-public:
-    void GetEquipmentVisualInfo(const userdata::MainCharacterData&, config::EquipmentType, bool,
-                                dungeon::CharacterVisualInfo&) override {}
-    void GetEquippedPet(const userdata::MainCharacterData&, dungeon::PetCollectVisualData&) override {}
-};
-
-class CurrentHero final : public dungeon::HeroInventory {
-public:
-    userdata::MainCharacterData* GetMainCharacterData() override { return &hero; }
-    int32_t GetCurrentInventorySlot() override { return 0; }
-    int32_t GetNumOfEquipmentInInventory() override { return 0; }
-    std::vector<userdata::EquipmentCollectData*> GetEquippedAncients() override { return {}; }
-    userdata::MainCharacterData hero;
-};
+struct ModeCase;
 
 // The battle scene a trial binds into, with the screens outside the battle
 // that its exits lead to; the player stands on adventure node 7.
@@ -85,10 +72,12 @@ struct TrialWorld {
     }
     dungeon::TrialModeLogic::Services Services() { return {world.playState.get(), &visuals}; }
     void Bind(dungeon::IBattleModeLogic& mode) { mode.MapBindingContext(world.context.Injection(), world.context.Commands()); }
+    // The case's mode, bound into the battle scene.
+    std::unique_ptr<dungeon::TrialModeLogic> Bound(const ModeCase& c);
 
     screen_test::ScreenTestWorld world;
-    NoVisualRules visuals;
-    std::shared_ptr<CurrentHero> current = std::make_shared<CurrentHero>();
+    dungeon_test::NoEquipmentVisuals visuals;
+    std::shared_ptr<dungeon_test::CurrentHeroInventory> current = std::make_shared<dungeon_test::CurrentHeroInventory>();
     std::shared_ptr<dungeon_test::CountingSceneLoader> sceneLoader = std::make_shared<dungeon_test::CountingSceneLoader>();
     std::shared_ptr<userdata::MainCharacterData> trialHero = std::make_shared<userdata::MainCharacterData>();
     std::vector<std::string> heard;
@@ -102,6 +91,12 @@ struct ModeCase {
     userdata::Preset preset;
     std::vector<std::string> exit;
 };
+
+std::unique_ptr<dungeon::TrialModeLogic> TrialWorld::Bound(const ModeCase& c) {
+    auto mode = c.make(*this);
+    Bind(*mode);
+    return mode;
+}
 
 std::vector<ModeCase> Modes() {
     return {
@@ -133,8 +128,7 @@ TEST(TrialModeLogicsTest, ATrialFightsInDungeon1WhileThePlayersAdventureNodeStay
     for (const ModeCase& c : Modes()) {
         SCOPED_TRACE(c.name);
         TrialWorld world;
-        auto mode = c.make(world);
-        world.Bind(*mode);
+        auto mode = world.Bound(c);
         EXPECT_EQ(mode->CurrentlyEnterDungeonId(), 1);
         EXPECT_EQ(mode->CurrentlyEnterDungeonInfo().GetDifficulty(),
                   world.world.configs->GetConfig<config::DungeonConfig>()->GetDungeonInfo(1)->GetDifficulty());
@@ -164,8 +158,7 @@ TEST(TrialModeLogicsTest, TheScreensShowNoLabelsBannerOrVideoBonusAndTheExitsLea
     for (const ModeCase& c : Modes()) {
         SCOPED_TRACE(c.name);
         TrialWorld world;
-        auto mode = c.make(world);
-        world.Bind(*mode);
+        auto mode = world.Bound(c);
         auto& screen = mode->GetDungeonInterfaceLogic();
         auto* labels = dynamic_cast<dungeon::IDungeonInterfaceLogic*>(&screen);
         ASSERT_NE(labels, nullptr);
