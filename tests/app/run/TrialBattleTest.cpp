@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "app/run/AdventureHeroRunData.h"
 #include "app/run/SignatureMoveUnlocks.h"
+#include "app/standins/StandInServices.h"
 #include "battle/BattleUtils.h"
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/camera/CameraComponent.h"
@@ -19,8 +21,10 @@
 #include "core/ecs/EntityWorld.h"
 #include "dungeon/modes/trial/TrialModeLogics.h"
 #include "dungeon/ports/GameStaticData.h"
+#include "dungeon/ports/Metric.h"
 #include "dungeon/scene/DungeonService.h"
 #include "platform/inject/InjectionBinder.h"
+#include "skills/assembly/SkillComponent.h"
 #include "support/app/NodeOneBattle.h"
 #include "support/core/LogCapture.h"
 #include "support/dungeon/TrialDoubles.h"
@@ -85,8 +89,10 @@ std::vector<float> TrainingMonstersX(dungeon::DungeonService& board) {
     for (int i = 0; i < enemies.Count(); ++i) {
         const auto* health = enemies[i]->GetComponent<battle::HealthComponent>();
         const auto* mediator = enemies[i]->GetComponent<battle::CharacterMediatorComponent>();
-        if (health && mediator && health->deathReason == battle::DeathReason::Undifined)
-            xs.push_back(mediator->Position().x);
+        if (!health || !mediator || health->deathReason != battle::DeathReason::Undifined) continue;
+        xs.push_back(mediator->Position().x);
+        const auto* skills = enemies[i]->GetComponent<skills::SkillComponent>();
+        EXPECT_TRUE(skills && !skills->enableUpdate) << "a training monster's skills never update";
     }
     return xs;
 }
@@ -119,6 +125,10 @@ TEST(TrialBattleTest, TheCharacterTrialFightsTrainingMonstersInTheBoundedArenaWi
     const battle::CameraBoundariesData bounds = cameraEntity->GetComponent<battle::CameraComponent>()->GetBoundaries();
     EXPECT_EQ(bounds.left.position, -3.0f);
     EXPECT_EQ(bounds.right.position, 20.0f);
+
+    const auto& metric = dynamic_cast<app::StandInMetric&>(*game.Application().Get<dungeon::Metric>());
+    EXPECT_NE(std::find(metric.Sent().begin(), metric.Sent().end(), "Shop.TestHero Daz by hero 1_1"), metric.Sent().end())
+        << "the tried hero's analytics";
 
     std::vector<float> standing = TrainingMonstersX(board);
     ASSERT_EQ(standing.size(), 1u) << log.Text();

@@ -10,6 +10,8 @@
 
 #include "battle/DungeonLoseReason.h"
 #include "config/dungeon/DungeonConfig.h"
+#include "config/dungeon/tower/BloodyTowerConfig.h"
+#include "config/economy/collection/MemoryShardConfig.h"
 #include "dungeon/modes/trial/CosmeticTestItemVisualInfo.h"
 #include "dungeon/modes/trial/TrialModeLogics.h"
 #include "dungeon/ports/ApplicationSignals.h"
@@ -19,7 +21,10 @@
 #include "dungeon/ports/SceneLoader.h"
 #include "dungeon/ports/TrialExitSignals.h"
 #include "dungeon/signals/DeathSignals.h"
+#include "dungeon/run/DungeonWinCinematicData.h"
+#include "dungeon/run/DungeonWinParameter.h"
 #include "dungeon/signals/SceneSignals.h"
+#include "dungeon/signals/WinSignals.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/inject/CommandBinder.h"
 #include "support/config/ShippedTableText.h"
@@ -39,6 +44,8 @@ struct ModeCase;
 struct TrialWorld {
     TrialWorld() {
         world.configs->MapConfig<config::DungeonConfig>(test_support::ShippedTableText("DungeonConfig"));
+        world.configs->MapConfig<config::BloodyTowerConfig>(test_support::ShippedTableText("BloodyTowerConfig"));
+        world.configs->MapConfig<config::MemoryShardConfig>(test_support::ShippedTableText("MemoryShardConfig"));
         world.playState->adventureDungeonEnter = 7;
         current->hero.groupId = 2;
         auto& injection = world.context.Injection();
@@ -192,6 +199,23 @@ TEST(TrialModeLogicsTest, ALostTrialShowsTheLosePopupWithItsReasonAndTheVideoOpt
     EXPECT_EQ(shown[0].Reason, battle::DungeonLoseReason::OutOfTime);
     EXPECT_TRUE(shown[0].enableVideo);
     EXPECT_TRUE(metric.events.empty());
+}
+
+TEST(TrialModeLogicsTest, AWonTrialPlaysTheWinEffectWithTheMaskOffAndGrantsNothing) {
+    TrialWorld world;
+    dungeon::CharacterTestModeLogic mode(world.trialHero, world.Services());
+    world.Bind(mode);
+    std::vector<std::string> shown;
+    world.world.Signal<dungeon::SetEnableWarningMaskSignal>()->AddListener(
+        [&shown](bool enabled) { shown.push_back(enabled ? "mask on" : "mask off"); });
+    world.world.Signal<dungeon::ShowDungeonWinEffectSignal>()->AddListener(
+        [&shown](std::shared_ptr<dungeon::DungeonWinParameter> won, std::shared_ptr<const dungeon::DungeonWinCinematicData> cinematic) {
+            shown.push_back(won && cinematic ? "win effect" : "win effect without its data");
+        });
+    const int32_t exp = world.world.hero.exp;
+    mode.OnDungeonWinLogic().OnExcute();
+    EXPECT_THAT(shown, ElementsAre("mask off", "win effect"));
+    EXPECT_EQ(world.world.hero.exp, exp);
 }
 
 TEST(TrialModeLogicsTest, TheCosmeticLookIsShownWhateverTheHeroWearsAndAnEmptyPetStaysEmpty) {
