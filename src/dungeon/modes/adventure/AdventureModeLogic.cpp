@@ -14,6 +14,7 @@
 #include "dungeon/commands/SetMainCameraTargetCmd.h"
 #include "dungeon/driver/InitDungeonSystemCmd.h"
 #include "dungeon/hell/InitHellModeLogicCommand.h"
+#include "dungeon/mode/DungeonRows.h"
 #include "dungeon/mode/paths/BattleEnvironmentAssetsPaths.h"
 #include "dungeon/mode/paths/MonsterStatLookups.h"
 #include "dungeon/modes/adventure/DefaultDungeonStartLogic.h"
@@ -175,18 +176,10 @@ std::shared_ptr<config::MonsterData> AdventureModeLogic::GenerateMonsterData(int
 int32_t AdventureModeLogic::CurrentlyEnterDungeonId() { return services.playState->GetCurrentAdventureDungeonEnter(); }
 
 const config::IDungeonInfo& AdventureModeLogic::CurrentlyEnterDungeonInfo() {
-    const config::IDungeonInfo* row = nullptr;
-    if (!FindDungeonInfo(CurrentlyEnterDungeonId(), row))
-        throw platform::Error(fmt::format("The dungeon table has no dungeon {0}", CurrentlyEnterDungeonId()));
-    return *row;
+    return RequiredDungeonRow(Table(), CurrentlyEnterDungeonId());
 }
 
-bool AdventureModeLogic::FindDungeonInfo(int32_t id, const config::IDungeonInfo*& di) {
-    const config::Dungeon* row = Table().GetDungeonInfo(id);
-    if (!row) return false;
-    di = row;
-    return true;
-}
+bool AdventureModeLogic::FindDungeonInfo(int32_t id, const config::IDungeonInfo*& di) { return FindDungeonRow(Table(), id, di); }
 
 const config::Stage& AdventureModeLogic::GetStageInfo(int32_t stageId) { return Table().GetStageInfo(stageId); }
 

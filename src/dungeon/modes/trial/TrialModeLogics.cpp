@@ -11,6 +11,7 @@
 #include "core/NotNullReference.h"
 #include "dungeon/commands/SetMainCameraTargetCmd.h"
 #include "dungeon/driver/InitDungeonSystemCmd.h"
+#include "dungeon/mode/DungeonRows.h"
 #include "dungeon/mode/paths/BattleEnvironmentAssetsPaths.h"
 #include "dungeon/mode/paths/MonsterStatLookups.h"
 #include "dungeon/modes/adventure/DefaultDungeonStartLogic.h"
@@ -119,18 +120,10 @@ std::shared_ptr<config::MonsterData> TrialModeLogic::GenerateMonsterData(int32_t
 int32_t TrialModeLogic::CurrentlyEnterDungeonId() { return dungeon->id; }
 
 const config::IDungeonInfo& TrialModeLogic::CurrentlyEnterDungeonInfo() {
-    const config::IDungeonInfo* row = nullptr;
-    if (!FindDungeonInfo(CurrentlyEnterDungeonId(), row))
-        throw platform::Error(fmt::format("The dungeon table has no dungeon {0}", CurrentlyEnterDungeonId()));
-    return *row;
+    return RequiredDungeonRow(Table(), CurrentlyEnterDungeonId());
 }
 
-bool TrialModeLogic::FindDungeonInfo(int32_t id, const config::IDungeonInfo*& di) {
-    const config::Dungeon* row = Table().GetDungeonInfo(id);
-    if (!row) return false;
-    di = row;
-    return true;
-}
+bool TrialModeLogic::FindDungeonInfo(int32_t id, const config::IDungeonInfo*& di) { return FindDungeonRow(Table(), id, di); }
 
 const config::Stage& TrialModeLogic::GetStageInfo(int32_t stageId) { return Table().GetStageInfo(stageId); }
 
