@@ -16,6 +16,7 @@
 #include "dungeon/run/DungeonWinParameter.h"
 #include "dungeon/scene/WinBonusVideos.h"
 #include "dungeon/signals/WinSignals.h"
+#include "dungeon/ui/win/FindEquipmentHighest.h"
 #include "helpers/Reason.h"
 #include "platform/inject/InjectionBinder.h"
 #include "userdata/MainCharacterData.h"
@@ -97,17 +98,6 @@ void WatchVodGainBonusItemCmd::GrantMultiplied(const Services& services, BonusIt
                                      : std::function<void()>([signal = services.addBonusSoul, amount] { signal->Dispatch(amount); });
     services.rewards->AddRewardFromItemInfo(
         AddRewardParameter{{std::move(item)}, std::move(told), true, kWatchAdsSource, userdata::RewardReason::DungeonEnd});
-}
-
-const userdata::ItemInfo* WatchVodGainBonusItemCmd::FindEquipmentHighest(const DungeonWinParameter& winParameter) {
-    const userdata::ItemInfo* best = nullptr;
-    if (!winParameter.rewards) return best;
-    for (const userdata::ItemInfo& item : *winParameter.rewards) {
-        if (!item.EquipmentConfigId) continue;
-        if (best && item.EquipmentConfigId->Rarity < best->EquipmentConfigId->Rarity) continue;
-        best = &item;
-    }
-    return best;
 }
 
 void WatchVodGainBonusItemCmd::RegenerateItem(const Services& services, const DungeonWinParameter& win) {

@@ -8,10 +8,6 @@
 namespace platform::inject {
 class InjectionBinder;
 }
-namespace userdata {
-struct ItemInfo;
-}
-
 namespace dungeon {
 
 class EquipmentGenerator;
@@ -28,7 +24,8 @@ struct DungeonWinParameter;
 // experience or souls are the run's collected amount times the day's next
 // multiplier (rate + 1), counted and granted with the reward popup; the
 // equipment bonus is one more piece like the best one the run dropped (its
-// type and rarity, a grade rolled from the dungeon's drop row). When the
+// type and rarity, a grade rolled from the dungeon's drop row; the piece is
+// the one FindEquipmentHighest picks). When the
 // reward is granted the win popup hears of it. Nothing is counted or
 // granted without the payment.
 class WatchVodGainBonusItemCmd final
@@ -56,10 +53,6 @@ public:
 
     // A missing win result does nothing.
     void Execute(BonusItemType bonus, std::shared_ptr<DungeonWinParameter> winParameter) override;
-
-    // The reward piece of the highest rarity, the later one among equals;
-    // null when the result holds no equipment.
-    static const userdata::ItemInfo* FindEquipmentHighest(const DungeonWinParameter& winParameter);
 
 private:
     static void GrantMultiplied(const Services& services, BonusItemType bonus, const DungeonWinParameter& win);

@@ -21,6 +21,7 @@
 #include "dungeon/run/DungeonWinParameter.h"
 #include "dungeon/scene/DungeonService.h"
 #include "dungeon/signals/WinSignals.h"
+#include "dungeon/ui/win/FindEquipmentHighest.h"
 #include "support/dungeon/RunCommandDoubles.h"
 #include "support/dungeon/TrialDoubles.h"
 #include "support/dungeon/UnusedBattleMode.h"
@@ -235,7 +236,7 @@ TEST(WatchVodGainBonusItemCmdTest, TheBestPieceIsTheHighestRarityAndTheLaterOneA
     for (Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto win = WinOf(5, 0, 0, std::move(c.rewards));
-        const userdata::ItemInfo* best = dungeon::WatchVodGainBonusItemCmd::FindEquipmentHighest(*win);
+        const userdata::ItemInfo* best = dungeon::FindEquipmentHighest(*win);
         if (c.bestVisual == 0) {
             EXPECT_EQ(best, nullptr);
         } else {
