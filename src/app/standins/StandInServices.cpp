@@ -26,6 +26,11 @@ void StandInMetric::EndTrackEnterDungeonMode(double currentTime) {
 
 void StandInMetric::SendEnterDungeonMode() { Send(fmt::format("General.EnterDungeonMode {0:.3f}", endTime - startTime)); }
 
+void StandInMetric::SendShopAndIapTestHero(const dungeon::DefaultPlayerProgressionData& shopData,
+                                           const std::string& heroName) {
+    Send(fmt::format("Shop.TestHero {0} by hero {1}_{2}", heroName, shopData.heroGroupId, shopData.heroSubId));
+}
+
 void StandInMetric::SendPlayerProgressionUseHpPotionInDungeonMode(const dungeon::DefaultPlayerProgressionData& data,
                                                                   float currentHp, float maxHp) {
     Send(fmt::format("PlayerProgression.UseHpPotionInDungeonMode hero {0}_{1} node {2} map {3} hp {4}/{5}",

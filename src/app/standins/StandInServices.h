@@ -34,6 +34,8 @@ public:
     void EndTrackEnterDungeonMode(double currentTime) override;
     void SendEnterDungeonMode() override;
 
+    void SendShopAndIapTestHero(const dungeon::DefaultPlayerProgressionData& shopData,
+                                const std::string& heroName) override;
     void SendPlayerProgressionUseHpPotionInDungeonMode(const dungeon::DefaultPlayerProgressionData& data,
                                                        float currentHp, float maxHp) override;
     bool IsTrackingPlayerProgressionDieInDungeonMode() override { return trackingDeath; }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/standins/StandInEquipmentDrops.h"
+#include "app/standins/StandInEquipmentGenerator.h"
 #include "app/standins/StandInGameStaticData.h"
 #include "app/standins/StandInHeroAccount.h"
 #include "app/standins/StandInHeroGrowth.h"
@@ -18,6 +19,7 @@
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/DeathScreenPorts.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
+#include "dungeon/ports/TrialExitSignals.h"
 #include "dungeon/ports/WorldMapPopupSignals.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/inject/TypeName.h"
@@ -180,6 +182,12 @@ std::vector<std::string> BindStandIns(platform::inject::InjectionBinder& binder,
     BindIfUnbound<dungeon::ShowDungeonDeathPenaltyPopupSignal>(
         binder, bound, LoggedRequest<dungeon::ShowDungeonDeathPenaltyPopupSignal>("death penalty notice"));
     BindIfUnbound<dungeon::ShowSettingPopupSignal>(binder, bound, SettingsClosedAtOnce());
+    BindIfUnbound<dungeon::LoadCharacerSelectionScreenSignal>(
+        binder, bound, LoggedRequest<dungeon::LoadCharacerSelectionScreenSignal>("hero selection"));
+    BindIfUnbound<dungeon::ShowCosmeticGalleryPopupSignal>(
+        binder, bound, LoggedRequest<dungeon::ShowCosmeticGalleryPopupSignal>("cosmetic gallery"));
+    BindIfUnbound<dungeon::ShowSkillManagerPopupSignal>(
+        binder, bound, LoggedRequest<dungeon::ShowSkillManagerPopupSignal>("skill manager"));
     BindIfUnbound<dungeon::AchievementLogic>(binder, bound, std::make_shared<StandInAchievementLogic>("Achievements"));
     BindIfUnbound<dungeon::DailyQuestLogic>(binder, bound, std::make_shared<StandInDailyQuestLogic>("Daily quests"));
     BindIfUnbound<dungeon::HeroInventory>(
@@ -192,6 +200,7 @@ std::vector<std::string> BindStandIns(platform::inject::InjectionBinder& binder,
     BindIfUnbound<dungeon::VideoPointPurchases>(
         binder, bound, std::make_shared<StandInVideoPointPurchases>(sources.currentHero, std::move(showTooltip)));
     BindIfUnbound<dungeon::RewardGrants>(binder, bound, std::make_shared<StandInRewardGrants>(sources.currentHero));
+    BindIfUnbound<dungeon::EquipmentGenerator>(binder, bound, std::make_shared<StandInEquipmentGenerator>());
     BindWinStandIns(binder, bound, sources);
     return bound;
 }

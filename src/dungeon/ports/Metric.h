@@ -41,6 +41,9 @@ public:
     // Sends "General.EnterDungeonMode".
     virtual void SendEnterDungeonMode() = 0;
 
+    // A hero tried in the trial arena: the shop data of the player's own
+    // hero and the tried hero's name.
+    virtual void SendShopAndIapTestHero(const DefaultPlayerProgressionData& shopData, const std::string& heroName) = 0;
     // A potion drunk in an adventure run, with the hero's health before it.
     virtual void SendPlayerProgressionUseHpPotionInDungeonMode(const DefaultPlayerProgressionData& data,
                                                                float currentHp, float maxHp) = 0;

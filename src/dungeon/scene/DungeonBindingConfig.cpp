@@ -31,6 +31,8 @@
 #include "dungeon/corpse/PrayPlayerCorpseCmd.h"
 #include "dungeon/corpse/ShowPlayerCorpsePopupCmd.h"
 #include "dungeon/corpse/SpawnPlayerCorpseCmd.h"
+#include "dungeon/rewards/WatchVodGainBonusItemCmd.h"
+#include "dungeon/rewards/WatchVodRetainResourcesCmd.h"
 #include "dungeon/scene/ClearBattleFieldCmd.h"
 #include "dungeon/setup/BattleInterfaceSetupCmds.h"
 #include "dungeon/signals/DungeonSignalManager.h"
@@ -212,8 +214,8 @@ const std::vector<Entry>& Table() {
         SignalToCommand<ReceiveX2ItemSignal, ReceiveX2ItemCmd>(),
         SignalToCommand<ShowDungeonWinBonusRewardPopupSignal, ShowDungeonWinBonusRewardPopupCmd>(),
         SignalToCommand<ChangeDungeonWaveSignal, ChangeDungeonWaveCmd>(),
-        SignalToCommand<WatchVodGainBonusItemSignal>("WatchVodGainBonusItemCmd"),
-        SignalToCommand<WatchVodRetainResourcesSignal>("WatchVodRetainResourcesCmd"),
+        SignalToCommand<WatchVodGainBonusItemSignal, WatchVodGainBonusItemCmd>(),
+        SignalToCommand<WatchVodRetainResourcesSignal, WatchVodRetainResourcesCmd>(),
         SignalToCommand<SpawnPlayerCorpseSignal, SpawnPlayerCorpseCmd>(),
         SignalToCommand<ShowPlayerCorpsePopupSignal, ShowPlayerCorpsePopupCmd>(),
         SignalToCommand<PrayPlayerCorpseSignal, PrayPlayerCorpseCmd>(),

@@ -34,10 +34,9 @@ DungeonDataManager& RunRecordOf(const DungeonService& board) {
                     "DungeonDataManager");
 }
 
-// "MAP_" and the map id of the adventure dungeon being entered; empty when
-// the dungeon table has no such dungeon.
-std::string AdventureMapKey(GameStaticData& playState) {
-    const int32_t dungeonId = playState.GetCurrentAdventureDungeonEnter();
+// "MAP_" and the map id of the dungeon; empty when the dungeon table has no
+// such dungeon.
+std::string AdventureMapKey(GameStaticData& playState, int32_t dungeonId) {
     const auto configManager = playState.GetConfigManager();
     const config::Dungeon* row =
         configManager ? configManager->GetConfig<config::DungeonConfig>()->GetDungeonInfo(dungeonId) : nullptr;
@@ -111,11 +110,15 @@ bool AdventureModeFinishSetupDungeonCmd::DestroyLoadingScreen() {
     const auto configManager = playState.GetConfigManager();
     const config::Dungeon* tutorial =
         configManager ? configManager->GetConfig<config::DungeonConfig>()->GetTutorialDungeon() : nullptr;
-    return !tutorial || tutorial->id != playState.GetCurrentAdventureDungeonEnter();
+    return !tutorial || tutorial->id != EnteredDungeonId();
+}
+
+int32_t AdventureModeFinishSetupDungeonCmd::EnteredDungeonId() {
+    return Required(services.playState, "GameStaticData").GetCurrentAdventureDungeonEnter();
 }
 
 void AdventureModeFinishSetupDungeonCmd::PlayAmbience() {
-    const std::string key = AdventureMapKey(Required(services.playState, "GameStaticData"));
+    const std::string key = AdventureMapKey(Required(services.playState, "GameStaticData"), EnteredDungeonId());
     if (key.empty()) return;
     const auto ambience = helpers::EnumValueOf<av::Ambience>(key);
     if (!ambience) {
@@ -126,7 +129,7 @@ void AdventureModeFinishSetupDungeonCmd::PlayAmbience() {
 }
 
 void AdventureModeFinishSetupDungeonCmd::PlayBgm() {
-    const std::string key = AdventureMapKey(Required(services.playState, "GameStaticData"));
+    const std::string key = AdventureMapKey(Required(services.playState, "GameStaticData"), EnteredDungeonId());
     if (key.empty()) return;
     const auto music = helpers::EnumValueOf<av::MusicScene>(key);
     if (!music) {

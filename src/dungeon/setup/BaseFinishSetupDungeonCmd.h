@@ -72,17 +72,20 @@ private:
 // The adventure's finish: the dungeon-start sound and tutorial key; the
 // tutorial dungeon keeps its loading screen; the map's music and ambience
 // ("MAP_" and the map id).
-class AdventureModeFinishSetupDungeonCmd final : public BaseFinishSetupDungeonCmd {
+class AdventureModeFinishSetupDungeonCmd : public BaseFinishSetupDungeonCmd {
 public:
     explicit AdventureModeFinishSetupDungeonCmd(Services services) : BaseFinishSetupDungeonCmd(services) {}
     explicit AdventureModeFinishSetupDungeonCmd(const platform::inject::InjectionBinder& binder)
         : BaseFinishSetupDungeonCmd(ServicesOf(binder)) {}
 
-private:
+protected:
     void OnExcute() override;
     bool DestroyLoadingScreen() override;
     void PlayAmbience() override;
     void PlayBgm() override;
+    // The dungeon whose map and tutorial rule apply: the adventure dungeon
+    // being entered.
+    virtual int32_t EnteredDungeonId();
 };
 
 // A mode's finish that plays the mode's music and nothing else of its own.

@@ -150,6 +150,8 @@ struct NodeOneBattle::Parts {
         helpers::PlayerPrefsX::SetStore(nullptr);
     }
 
+    platform::inject::InjectionBinder& Application() { return application.Injection(); }
+
     app::StandInSceneLoader& Loader() {
         return dynamic_cast<app::StandInSceneLoader&>(*application.Injection().Get<dungeon::SceneLoader>());
     }
@@ -234,6 +236,12 @@ NodeOneBattle::NodeOneBattle(NodeOneMode mode, std::set<std::string> removedTemp
 NodeOneBattle::~NodeOneBattle() = default;
 
 void NodeOneBattle::Start() { parts->Start(); }
+
+void NodeOneBattle::Start(std::shared_ptr<dungeon::IBattleModeLogic> mode) {
+    parts->Application().Get<dungeon::LoadDungeonSignal>()->Dispatch(std::move(mode), kSeed);
+}
+
+platform::inject::InjectionBinder& NodeOneBattle::Application() { return parts->Application(); }
 
 void NodeOneBattle::StartAutoPlay(int32_t seed) { parts->StartAutoPlay(seed); }
 

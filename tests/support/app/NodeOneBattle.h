@@ -13,9 +13,13 @@ namespace dungeon {
 class BattleField;
 class DungeonContext;
 class DungeonService;
+class IBattleModeLogic;
 }  // namespace dungeon
 namespace platform::engine {
 class Scene;
+}
+namespace platform::inject {
+class InjectionBinder;
 }
 namespace userdata {
 class MainCharacterData;
@@ -52,6 +56,11 @@ public:
 
     // Dispatches the load of the battle.
     void Start();
+    // Dispatches the load of a battle in another mode (a trial); the game's
+    // mode only.
+    void Start(std::shared_ptr<dungeon::IBattleModeLogic> mode);
+    // The application context's binder, with the game's bindings.
+    platform::inject::InjectionBinder& Application();
     // The game's run of node 1 with the seed given and auto-play on, as
     // `--seed` and `--auto` start it; the game's mode only.
     void StartAutoPlay(int32_t seed);

@@ -138,6 +138,10 @@ public:
     bool IsTrackingEnterDungeonMode() override { return tracking; }
     void EndTrackEnterDungeonMode(double currentTime) override { events.push_back("end " + std::to_string(currentTime)); }
     void SendEnterDungeonMode() override { events.push_back("General.EnterDungeonMode"); }
+    void SendShopAndIapTestHero(const dungeon::DefaultPlayerProgressionData& shopData,
+                                const std::string& heroName) override {
+        events.push_back("tried " + heroName + " by hero group " + std::to_string(shopData.heroGroupId));
+    }
     void SendPlayerProgressionUseHpPotionInDungeonMode(const dungeon::DefaultPlayerProgressionData& data,
                                                        float currentHp, float maxHp) override {
         events.push_back("potion node " + std::to_string(data.nodeId) + " hp " + std::to_string(currentHp) + "/" +

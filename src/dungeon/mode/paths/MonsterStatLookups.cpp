@@ -6,6 +6,7 @@
 #include "config/dungeon/daily/DailyChallengeMonsterConfig.h"
 #include "config/dungeon/raid/RaidBossConfig.h"
 #include "config/dungeon/tower/BloodyTowerConfig.h"
+#include "config/fighters/MonsterData.h"
 #include "config/monsters/MonsterConfig.h"
 #include "config/registry/ConfigManager.h"
 
@@ -78,6 +79,17 @@ std::shared_ptr<const config::HeroLevelStats> RaidBossModeFindMonsterLevelStats:
     const config::RaidBossConfig::RaidMonsterLevelStats* row =
         raid->FindMonsterStats(groupId, subId, level, scenarioDifficulty);
     return row ? monsterStatsLogic->GenerateLevelStats(*row) : nullptr;
+}
+
+std::shared_ptr<config::MonsterData> AdventureMonsterData(int32_t groupId, int32_t subId, int32_t level,
+                                                          config::ScenarioDifficulty difficulty,
+                                                          std::shared_ptr<config::ConfigManager> configManager,
+                                                          double statScale) {
+    auto basicStats = std::make_unique<AdventureModeFindMonsterBasicStats>(groupId, subId, configManager);
+    auto levelStats = std::make_unique<AdventureModeFindMonsterLevelStats>(groupId, subId, level, difficulty,
+                                                                           std::move(configManager));
+    levelStats->SetStatScale(statScale);
+    return std::make_shared<config::MonsterData>(groupId, subId, level, std::move(levelStats), std::move(basicStats));
 }
 
 }  // namespace dungeon

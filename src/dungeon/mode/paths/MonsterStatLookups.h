@@ -10,7 +10,8 @@
 
 namespace config {
 class ConfigManager;
-}
+class MonsterData;
+}  // namespace config
 
 // The monster stat lookups of each battle mode. Every call looks its row up
 // again; nothing is cached, and no table row is ever changed: a mode that
@@ -128,5 +129,12 @@ public:
 private:
     std::shared_ptr<RaidMonsterStatsLogic> monsterStatsLogic;
 };
+
+// A monster of the adventure tables: its basic row and its level row in the
+// sheet of the difficulty, a "mob" scaled by the stat scale.
+std::shared_ptr<config::MonsterData> AdventureMonsterData(int32_t groupId, int32_t subId, int32_t level,
+                                                          config::ScenarioDifficulty difficulty,
+                                                          std::shared_ptr<config::ConfigManager> configManager,
+                                                          double statScale);
 
 }  // namespace dungeon

@@ -14,6 +14,7 @@
 #include "dungeon/corpse/InitPlayerCorseSystemCmd.h"
 #include "dungeon/driver/InitDungeonSystemCmd.h"
 #include "dungeon/hell/InitHellModeLogicCommand.h"
+#include "dungeon/mode/DungeonRows.h"
 #include "dungeon/mode/paths/BattleEnvironmentAssetsPaths.h"
 #include "dungeon/mode/paths/MonsterStatLookups.h"
 #include "dungeon/modes/SetupPassThrough.h"
@@ -152,28 +153,16 @@ std::shared_ptr<config::MonsterData> AdventureModeLogic::GenerateMonsterData(int
     const auto* node = dynamic_cast<const config::Dungeon*>(&row);
     std::shared_ptr<config::ConfigManager> shared = configManager;
     if (shared.get() != &configs) throw platform::Error("The adventure mode builds monsters from its own tables only");
-    auto basicStats = std::make_unique<AdventureModeFindMonsterBasicStats>(groupId, subId, shared);
-    auto levelStats =
-        std::make_unique<AdventureModeFindMonsterLevelStats>(groupId, subId, level, row.GetDifficulty(), shared);
-    levelStats->SetStatScale(node ? node->statScale : 1.0);
-    return std::make_shared<config::MonsterData>(groupId, subId, level, std::move(levelStats), std::move(basicStats));
+    return AdventureMonsterData(groupId, subId, level, row.GetDifficulty(), shared, node ? node->statScale : 1.0);
 }
 
 int32_t AdventureModeLogic::CurrentlyEnterDungeonId() { return services.playState->GetCurrentAdventureDungeonEnter(); }
 
 const config::IDungeonInfo& AdventureModeLogic::CurrentlyEnterDungeonInfo() {
-    const config::IDungeonInfo* row = nullptr;
-    if (!FindDungeonInfo(CurrentlyEnterDungeonId(), row))
-        throw platform::Error(fmt::format("The dungeon table has no dungeon {0}", CurrentlyEnterDungeonId()));
-    return *row;
+    return RequiredDungeonRow(Table(), CurrentlyEnterDungeonId());
 }
 
-bool AdventureModeLogic::FindDungeonInfo(int32_t id, const config::IDungeonInfo*& di) {
-    const config::Dungeon* row = Table().GetDungeonInfo(id);
-    if (!row) return false;
-    di = row;
-    return true;
-}
+bool AdventureModeLogic::FindDungeonInfo(int32_t id, const config::IDungeonInfo*& di) { return FindDungeonRow(Table(), id, di); }
 
 const config::Stage& AdventureModeLogic::GetStageInfo(int32_t stageId) { return Table().GetStageInfo(stageId); }
 

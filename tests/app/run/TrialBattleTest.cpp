@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "app/run/AdventureHeroRunData.h"
+#include "app/run/SignatureMoveUnlocks.h"
+#include "app/standins/StandInServices.h"
+#include "battle/BattleUtils.h"
+#include "battle/DungeonBlackBoardName.h"
+#include "battle/camera/CameraComponent.h"
+#include "battle/damage/AttackComponent.h"
+#include "battle/damage/DamageCalculationSystem.h"
+#include "battle/damage/HealthComponent.h"
+#include "battle/movement/CharacterMediatorComponent.h"
+#include "config/dungeon/IDungeonInfo.h"
+#include "config/heroes/HeroConfig.h"
+#include "config/registry/ConfigManager.h"
+#include "core/ecs/Entity.h"
+#include "core/ecs/EntityWorld.h"
+#include "dungeon/modes/trial/TrialModeLogics.h"
+#include "dungeon/ports/GameStaticData.h"
+#include "dungeon/ports/Metric.h"
+#include "dungeon/scene/DungeonService.h"
+#include "platform/inject/InjectionBinder.h"
+#include "skills/assembly/SkillComponent.h"
+#include "support/app/NodeOneBattle.h"
+#include "support/core/LogCapture.h"
+#include "support/dungeon/TrialDoubles.h"
+#include "userdata/MainCharacterData.h"
+
+namespace GAME_FILE_LOCAL {
+
+using Keys = battle::DungeonBlackBoardName;
+
+// The character trial as the game would enter it: the mode itself, with the
+// hero's run data on the battle's board for the hero templates.
+class EnteredTrial final : public dungeon::IBattleModeLogic {
+public:
+    EnteredTrial(std::shared_ptr<userdata::MainCharacterData> hero, dungeon::GameStaticData& playState)
+        : trial(hero, {&playState, &equipment}), runData(hero) {}
+
+    void OnStartLoadScene() override { trial.OnStartLoadScene(); }
+    void MapBindingContext(platform::inject::InjectionBinder& injection,
+                           platform::inject::CommandBinder& commands) override {
+        trial.MapBindingContext(injection, commands);
+        injection.Get<dungeon::DungeonService>()->SetEntry<battle::HeroRunData*>(battle::HeroRunData::BLACKBOARD_NAME,
+                                                                                 &runData);
+    }
+    std::unique_ptr<dungeon::IBattleEnvironmentAssetsPath> BattleEnvironmentAssetsPath() override {
+        return trial.BattleEnvironmentAssetsPath();
+    }
+    std::shared_ptr<config::MonsterData> GenerateMonsterData(int32_t groupId, int32_t subId, int32_t level,
+                                                             config::ConfigManager& configs) override {
+        return trial.GenerateMonsterData(groupId, subId, level, configs);
+    }
+    int32_t CurrentlyEnterDungeonId() override { return trial.CurrentlyEnterDungeonId(); }
+    const config::IDungeonInfo& CurrentlyEnterDungeonInfo() override { return trial.CurrentlyEnterDungeonInfo(); }
+    bool FindDungeonInfo(int32_t id, const config::IDungeonInfo*& di) override { return trial.FindDungeonInfo(id, di); }
+    config::BattleMode BattleMode() override { return trial.BattleMode(); }
+    const config::Stage& GetStageInfo(int32_t stageId) override { return trial.GetStageInfo(stageId); }
+    dungeon::IOnBattleLoseLogic& OnDungeonLoseLogic() override { return trial.OnDungeonLoseLogic(); }
+    dungeon::IOnBattleWinLogic& OnDungeonWinLogic() override { return trial.OnDungeonWinLogic(); }
+    dungeon::IBattleInterfaceLogic& GetDungeonInterfaceLogic() override { return trial.GetDungeonInterfaceLogic(); }
+    dungeon::IEquippedEquipmentVisualInfo& EquippedEquipmentVisualInfo() override {
+        return trial.EquippedEquipmentVisualInfo();
+    }
+    std::shared_ptr<dungeon::IDungeonStartLogic> GetDungeonStartLogic() override { return trial.GetDungeonStartLogic(); }
+    bool IsCanResurrection() override { return trial.IsCanResurrection(); }
+    void SendUseHpPotionMetric(dungeon::Metric& metric, const userdata::MainCharacterData& mcd,
+                               const battle::HealthComponent& health) override {
+        trial.SendUseHpPotionMetric(metric, mcd, health);
+    }
+    int32_t KeyRequire() override { return trial.KeyRequire(); }
+    const userdata::MainCharacterData& MainCharacterData() override { return trial.MainCharacterData(); }
+    userdata::Preset GetPreset() override { return trial.GetPreset(); }
+
+private:
+    dungeon_test::NoEquipmentVisuals equipment;
+    dungeon::CharacterTestModeLogic trial;
+    app::AdventureHeroRunData runData;
+};
+
+std::vector<float> TrainingMonstersX(dungeon::DungeonService& board) {
+    auto& world = *board.GetEntry<core::EntityWorld*>(Keys::ENTITY_WORLD);
+    std::vector<float> xs;
+    const auto& enemies = world.GroupManager().GetEntities(battle::BattleUtils::ENEMY_GROUP);
+    for (int i = 0; i < enemies.Count(); ++i) {
+        const auto* health = enemies[i]->GetComponent<battle::HealthComponent>();
+        const auto* mediator = enemies[i]->GetComponent<battle::CharacterMediatorComponent>();
+        if (!health || !mediator || health->deathReason != battle::DeathReason::Undifined) continue;
+        xs.push_back(mediator->Position().x);
+        const auto* skills = enemies[i]->GetComponent<skills::SkillComponent>();
+        EXPECT_TRUE(skills && !skills->enableUpdate) << "a training monster's skills never update";
+    }
+    return xs;
+}
+
+// The hero-creation screen's try of hero 1_1, in process: the arena set-up,
+// then two training monsters killed in turn.
+TEST(TrialBattleTest, TheCharacterTrialFightsTrainingMonstersInTheBoundedArenaWithAttack100) {
+    test_support::LogCapture log;
+    app_test::NodeOneBattle game;
+    // The account's hero 1_1 is the one tried.
+    const std::shared_ptr<userdata::MainCharacterData> tried(std::shared_ptr<void>(), &game.Hero());
+    dungeon::GameStaticData& playState = *game.Application().Get<dungeon::GameStaticData>();
+    game.Application().Bind<battle::BasicMoveUnlocks>().ToValue(std::make_shared<app::SignatureMoveUnlocks>(
+        playState.GetConfigManager()->GetConfig<config::HeroConfig>()));
+    game.Start(std::make_shared<EnteredTrial>(tried, playState));
+    for (int i = 0; i < 400 && !game.Finished(); ++i) game.Frame();
+    ASSERT_TRUE(game.Finished()) << log.Text();
+    for (int i = 0; i < 20; ++i) game.Frame();
+    dungeon::DungeonService& board = *game.Board();
+
+    auto* hero = board.GetEntry<core::Entity*>(Keys::MAIN_CHARACTER);
+    ASSERT_NE(hero, nullptr);
+    const auto* attack = hero->GetComponent<battle::AttackComponent>();
+    ASSERT_NE(attack, nullptr);
+    EXPECT_EQ(attack->originalAttackDamage, 100.0f);
+    EXPECT_EQ(attack->CurAttackDamage(), 100.0f);
+
+    auto* cameraEntity = board.GetEntry<core::Entity*>(Keys::ENTITY_CAMERA);
+    ASSERT_NE(cameraEntity, nullptr);
+    const battle::CameraBoundariesData bounds = cameraEntity->GetComponent<battle::CameraComponent>()->GetBoundaries();
+    EXPECT_EQ(bounds.left.position, -3.0f);
+    EXPECT_EQ(bounds.right.position, 20.0f);
+
+    const auto& metric = dynamic_cast<app::StandInMetric&>(*game.Application().Get<dungeon::Metric>());
+    EXPECT_NE(std::find(metric.Sent().begin(), metric.Sent().end(), "Shop.TestHero Daz by hero 1_1"), metric.Sent().end())
+        << "the tried hero's analytics";
+
+    std::vector<float> standing = TrainingMonstersX(board);
+    ASSERT_EQ(standing.size(), 1u) << log.Text();
+    EXPECT_NEAR(standing[0], 14.0f, 0.5f);
+
+    // Each kill brings the next one at the other spawn point.
+    auto& world = *board.GetEntry<core::EntityWorld*>(Keys::ENTITY_WORLD);
+    auto& damage = *world.SystemManager().GetSystem<battle::DamageCalculationSystem>();
+    for (const float next : {2.0f, 14.0f}) {
+        const auto& enemies = world.GroupManager().GetEntities(battle::BattleUtils::ENEMY_GROUP);
+        ASSERT_GT(enemies.Count(), 0);
+        damage.OnEntityDeathNotBecauseOfZeroHealth(*enemies[enemies.Count() - 1]);
+        for (int i = 0; i < 20; ++i) game.Frame();
+        standing = TrainingMonstersX(board);
+        ASSERT_EQ(standing.size(), 1u) << log.Text();
+        EXPECT_NEAR(standing[0], next, 0.5f);
+    }
+    EXPECT_EQ(game.Application().Get<dungeon::GameStaticData>()->GetCurrentAdventureDungeonEnter(), 1);
+}
+
+}  // namespace GAME_FILE_LOCAL
