@@ -141,7 +141,7 @@ std::unique_ptr<HeroStateMachine> BaseMonsterTemplate::GetHeroStateMachine(
     factoryServices.projectileEntityFactory = &parts->projectileEntities;
     factoryServices.entityWorld = board.GetEntry<core::EntityWorld*>(DungeonBlackBoardName::ENTITY_WORLD);
     factoryServices.monsterConfig = parts->monsterConfig.get();
-    factoryServices.skillEventFrameConfig = skillRecords.For(heroData.GroupId(), heroData.SubId(), entityObject);
+    factoryServices.skillEventFrameConfig = skillRecords.For(entityObject);
     factoryServices.preloadPool = board.GetEntry<skills::PreloadPool*>(DungeonBlackBoardName::SKILL_ASSET_POOL);
     factoryServices.monsterSpawner = &parts->monsterSpawner;
     factoryServices.routineRunner = &RoutineRunner();

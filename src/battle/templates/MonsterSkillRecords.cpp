@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/templates/pool/MonsterObjectItem.h"
 #include "core/Errors.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
@@ -9,12 +10,14 @@
 namespace battle {
 
 std::shared_ptr<const skills::SkillEventFrameConfig> MonsterSkillRecords::For(
-    int32_t groupId, int32_t subId, const platform::engine::SceneObject& model) {
-    ByModelName& models = byKind[{groupId, subId}];
-    const auto found = models.find(model.Name());
-    if (found != models.end()) return found->second;
+    const platform::engine::SceneObject& model) {
+    const auto* item = model.GetComponent<MonsterObjectItem>();
+    if (!item || !item->Pool() || item->PoolDefinitionId() == 0) return Merge(model);
+    const std::pair<const MonsterPool*, int> definition{item->Pool(), item->PoolDefinitionId()};
+    const auto found = byDefinition.find(definition);
+    if (found != byDefinition.end()) return found->second;
     auto merged = Merge(model);
-    models.emplace(model.Name(), merged);
+    byDefinition.emplace(definition, merged);
     return merged;
 }
 

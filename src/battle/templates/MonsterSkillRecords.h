@@ -1,9 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <memory>
-#include <string>
 #include <utility>
 
 namespace platform::engine {
@@ -15,25 +13,25 @@ class SkillEventFrameConfig;
 
 namespace battle {
 
+class MonsterPool;
+
 // The skill records a monster's skill factory reads: its model's active
-// records followed by its passive ones. Every model of one monster kind is a
-// copy of that kind's template, so the records are merged once per kind and
-// model and then shared by its monsters (records are only read once made).
+// records followed by its passive ones. The copies a monster pool makes of
+// one template carry the same records, so those are merged once per pool
+// definition and then shared (records are only read once made); a model
+// the pool did not make is merged on its own.
 class MonsterSkillRecords {
 public:
-    // The records of the model of monster groupId_subId. Throws
-    // core::NullReferenceError when the model has no
+    // Throws core::NullReferenceError when the model has no
     // ActiveSkillEventFrameConfig.
-    std::shared_ptr<const skills::SkillEventFrameConfig> For(int32_t groupId, int32_t subId,
-                                                             const platform::engine::SceneObject& model);
+    std::shared_ptr<const skills::SkillEventFrameConfig> For(const platform::engine::SceneObject& model);
 
     // A new merge of the model's records, each an independent copy. Throws
     // as For does.
     static std::shared_ptr<const skills::SkillEventFrameConfig> Merge(const platform::engine::SceneObject& model);
 
 private:
-    using ByModelName = std::map<std::string, std::shared_ptr<const skills::SkillEventFrameConfig>, std::less<>>;
-    std::map<std::pair<int32_t, int32_t>, ByModelName> byKind;
+    std::map<std::pair<const MonsterPool*, int>, std::shared_ptr<const skills::SkillEventFrameConfig>> byDefinition;
 };
 
 }  // namespace battle

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -9,9 +11,11 @@
 
 #include "FighterTemplateWorld.h"
 #include "ShippedFighterModels.h"
+#include "battle/templates/pool/MonsterPool.h"
 #include "core/Errors.h"
 #include "helpers/utils/TextUtils.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/SceneTemplate.h"
 #include "platform/json/Mapper.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
 
@@ -43,40 +47,58 @@ std::vector<std::string> Texts(const skills::SkillEventFrameConfig& merged) {
     return records;
 }
 
-// Every shipped monster's records are merged once: a second monster of the
-// kind shares them, and they read as its own model's records do, active ones
-// first.
-TEST(MonsterSkillRecords, EveryShippedMonsterSharesOneMergeThatEqualsItsModelsRecords) {
+std::shared_ptr<const platform::engine::SceneTemplate> ShippedTemplate(FighterTemplateWorld& fixture, int32_t groupId,
+                                                                       int32_t subId) {
+    auto found = fixture.assets.Load<platform::engine::SceneTemplate>(
+        helpers::Utils::GetCharacterTemplatePath(groupId, subId));
+    if (!found) throw std::runtime_error("no shipped template");
+    return found;
+}
+
+// Every shipped monster's records are merged once per pooled template: a
+// second copy shares them, and they read as the model's own records do,
+// active ones first.
+TEST(MonsterSkillRecords, EveryShippedMonstersPooledCopiesShareOneMergeEqualToTheirRecords) {
     FighterTemplateWorld fixture;
-    MonsterSkillRecords records;
+    std::vector<std::shared_ptr<const platform::engine::SceneTemplate>> templates;
     for (const ShippedModel& shipped : kShippedModels) {
-        if (shipped.hero) continue;
-        const std::string path = helpers::Utils::GetCharacterTemplatePath(shipped.groupId, shipped.subId);
-        SCOPED_TRACE(path);
-        platform::engine::SceneObject& first = fixture.Model(path);
-        platform::engine::SceneObject& second = fixture.Model(path);
-        const auto merged = records.For(shipped.groupId, shipped.subId, first);
+        if (!shipped.hero) templates.push_back(ShippedTemplate(fixture, shipped.groupId, shipped.subId));
+    }
+    MonsterPool pool(fixture.scene, templates);
+    MonsterSkillRecords records;
+    for (const auto& shipped : templates) {
+        SCOPED_TRACE(shipped->Path());
+        platform::engine::SceneObject& first = pool.Obtain(*shipped, true);
+        platform::engine::SceneObject& second = pool.Obtain(*shipped, true);
+        const auto merged = records.For(first);
         ASSERT_NE(merged, nullptr);
-        EXPECT_EQ(records.For(shipped.groupId, shipped.subId, second), merged) << "not merged again";
+        EXPECT_EQ(records.For(second), merged) << "not merged again";
+        EXPECT_FALSE(merged->skillConfigs.empty());
         EXPECT_EQ(Texts(*merged), SourceRecords(second));
         EXPECT_EQ(Texts(*MonsterSkillRecords::Merge(second)), SourceRecords(second));
-        EXPECT_FALSE(merged->skillConfigs.empty());
     }
 }
 
-TEST(MonsterSkillRecords, KindsAndModelsKeepTheirOwnRecords) {
+// Copies of other templates, or made outside the pool (a pet's look), keep
+// records of their own.
+TEST(MonsterSkillRecords, ModelsOfOtherTemplatesOrOutsideThePoolAreMergedOnTheirOwn) {
     FighterTemplateWorld fixture;
+    const auto goblin = ShippedTemplate(fixture, 1002, 1);
+    const auto other = ShippedTemplate(fixture, 1002, 2);
+    MonsterPool pool(fixture.scene, {goblin, other});
     MonsterSkillRecords records;
-    platform::engine::SceneObject& one = fixture.Model(helpers::Utils::GetCharacterTemplatePath(1002, 1));
-    platform::engine::SceneObject& other = fixture.Model(helpers::Utils::GetCharacterTemplatePath(1002, 2));
-    const auto ofOne = records.For(1002, 1, one);
-    const auto ofOther = records.For(1002, 2, other);
-    EXPECT_NE(ofOne, ofOther);
-    EXPECT_EQ(Texts(*ofOther), SourceRecords(other));
-    // The same kind over another model (a pet's own prefab, say) is merged from that model.
-    const auto otherModelOfOne = records.For(1002, 1, other);
-    EXPECT_NE(otherModelOfOne, ofOne);
-    EXPECT_EQ(Texts(*otherModelOfOne), SourceRecords(other));
+    platform::engine::SceneObject& pooledGoblin = pool.Obtain(*goblin, true);
+    platform::engine::SceneObject& pooledOther = pool.Obtain(*other, true);
+    const auto ofGoblin = records.For(pooledGoblin);
+    const auto ofOther = records.For(pooledOther);
+    EXPECT_NE(ofGoblin, ofOther);
+    EXPECT_EQ(Texts(*ofOther), SourceRecords(pooledOther));
+
+    platform::engine::SceneObject& fresh = fixture.Model(goblin->Path());
+    const auto ofFresh = records.For(fresh);
+    EXPECT_NE(ofFresh, ofGoblin);
+    EXPECT_NE(records.For(fresh), ofFresh) << "a model outside the pool is merged each time";
+    EXPECT_EQ(Texts(*ofFresh), SourceRecords(fresh));
 }
 
 TEST(MonsterSkillRecords, AModelWithoutActiveRecordsIsRefusedByName) {
@@ -84,7 +106,7 @@ TEST(MonsterSkillRecords, AModelWithoutActiveRecordsIsRefusedByName) {
     platform::engine::SceneObject& bare = fixture.scene.CreateObject("Bare");
     MonsterSkillRecords records;
     try {
-        records.For(1002, 1, bare);
+        records.For(bare);
         FAIL() << "no error";
     } catch (const core::NullReferenceError& error) {
         EXPECT_EQ(std::string(error.what()), "Monster model 'Bare' has no ActiveSkillEventFrameConfig");
