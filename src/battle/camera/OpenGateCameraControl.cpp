@@ -18,9 +18,11 @@ void OpenGateCameraControl::Excute(core::Entity& cameraEntity) {
     mainCharacterMediatorComponent = mainCharacter_ ? mainCharacter_->GetComponent<CharacterMediatorComponent>() : nullptr;
     originalPos = cameraComponent->GetBoundaries().right.position;
     targetPos = originalPos + extend;
+    boundSet_ = originalPos;
 }
 
 void OpenGateCameraControl::Update(float deltaTime) {
+    if (BoundTakenOver()) return;
     const float v = animationCurve.Evaluate(duration > 0.0f ? time / duration : 1.0f);
     time += deltaTime;
     SetNewBoundary(originalPos + v * extend);
@@ -31,6 +33,11 @@ void OpenGateCameraControl::SetNewBoundary(float pos) {
     CameraBoundariesData boundaries = cameraComponent->GetBoundaries();
     boundaries.SetRightPoint(true, pos);
     cameraComponent->SetBoundaries(boundaries, false);
+    boundSet_ = pos;
+}
+
+bool OpenGateCameraControl::BoundTakenOver() const {
+    return cameraComponent && cameraComponent->GetBoundaries().right.position != boundSet_;
 }
 
 bool OpenGateCameraControl::IsInleftCamera() const {
@@ -40,7 +47,7 @@ bool OpenGateCameraControl::IsInleftCamera() const {
 
 bool OpenGateCameraControl::Finished() const {
     // Without a hero there is nobody to wait for.
-    if (!mainCharacterMediatorComponent) return true;
+    if (!mainCharacterMediatorComponent || BoundTakenOver()) return true;
     return IsInleftCamera() || mainCharacterMediatorComponent->Position().x > originalPos;
 }
 
@@ -48,7 +55,7 @@ void OpenGateCameraControl::OnExit() {
     if (mainCharacter_) {
         if (auto* validator = mainCharacter_->GetComponent<InputValidatorComponent>()) validator->enableInput = true;
     }
-    SetNewBoundary(targetPos);
+    if (!BoundTakenOver()) SetNewBoundary(targetPos);
 }
 
 }  // namespace battle

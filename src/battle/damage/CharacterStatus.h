@@ -71,6 +71,8 @@ public:
 
     DeathReason Reason() const { return reason_; }
     void SetReason(DeathReason reason) { reason_ = reason; }
+    // Seconds left before the fighter is removed.
+    float TimeRemaining() const { return time_; }
 
     void Enter() override { time_ = duration_; }
     void Update(float deltaTime) override { time_ -= deltaTime; }

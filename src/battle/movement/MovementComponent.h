@@ -61,6 +61,7 @@ public:
     std::vector<MovingRequest>& MovingRequestQueue() { return movingRequestQueue; }
     // None when no request runs.
     AbsRequest* CurrentRequest() { return currentRequest ? &AsRequest(*currentRequest) : nullptr; }
+    const AbsRequest* CurrentRequest() const { return currentRequest ? &AsRequest(*currentRequest) : nullptr; }
     // Makes the request the running one and attaches it to the entity.
     AbsRequest& StartRequest(MovingRequest request, core::Entity& entity,
                              const MovementInfluenceByEnvironmentConfig* influence);

@@ -42,6 +42,9 @@ public:
     // Ranks the requests posted in one step: the greatest runs.
     virtual int32_t Priority() const = 0;
     virtual bool InfluenceByEnvironment() const { return false; }
+    // What is left of the request before it expires: steps for the requests
+    // that count steps, seconds for those that run on time.
+    virtual float Remaining() const = 0;
 
     core::Entity* Self() const { return self; }
 
@@ -77,6 +80,7 @@ public:
     bool Expired() const override { return count < 1; }
     void Exit() override;
     int32_t Priority() const override { return 1; }
+    float Remaining() const override { return static_cast<float>(count); }
     bool InfluenceByEnvironment() const override { return influenceByEnvironment; }
 
     RunData runData;
@@ -103,6 +107,7 @@ public:
     bool Expired() const override { return count < 1; }
     void Exit() override {}
     int32_t Priority() const override { return 2; }
+    float Remaining() const override { return static_cast<float>(count); }
     bool JumpFromDash() const { return jumpFromDash; }
 
     JumpData jumpData;
@@ -127,6 +132,7 @@ public:
     bool Expired() const override;
     void Exit() override;
     int32_t Priority() const override { return 3; }
+    float Remaining() const override { return time; }
     bool InfluenceByEnvironment() const override { return influenceByEnvironment; }
 
     float MinSpeedOnAir() const { return minSpeedOnAir; }
@@ -165,6 +171,7 @@ public:
     bool Expired() const override { return time <= 0.0f; }
     void Exit() override;
     int32_t Priority() const override { return 0; }
+    float Remaining() const override { return time; }
     void OnContact(ContactFlags flags);
 
     DashData dashData;
@@ -185,6 +192,7 @@ public:
     bool Expired() const override { return count < 1; }
     void Exit() override;
     int32_t Priority() const override { return 6; }
+    float Remaining() const override { return static_cast<float>(count); }
 
     platform::engine::Vector3 displacement;
 
@@ -204,6 +212,7 @@ public:
     bool Expired() const override { return count <= 0.0f; }
     void Exit() override;
     int32_t Priority() const override { return 1; }
+    float Remaining() const override { return count; }
 
     platform::engine::Vector3 targetPosition;
 
@@ -225,6 +234,7 @@ public:
     bool Expired() const override { return count < 1; }
     void Exit() override;
     int32_t Priority() const override { return 1; }
+    float Remaining() const override { return static_cast<float>(count); }
 
     float horizontalSpeed;
     float verticalSpeed;

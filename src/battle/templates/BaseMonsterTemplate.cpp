@@ -46,7 +46,6 @@
 #include "skills/assembly/ProjectileEntityFactory.h"
 #include "skills/assembly/ProjectileFactory.h"
 #include "skills/assembly/SkillComponent.h"
-#include "skills/assembly/records/SkillEventFrameConfig.h"
 #include "skills/engine/casting/Conditions.h"
 #include "skills/engine/casting/CooldownsCollection.h"
 #include "skills/engine/casting/SkillCastingRequirement.h"
@@ -82,24 +81,6 @@ struct MonsterSkillParts {
     std::unique_ptr<skills::DefaultSkillFactory::FactoryMonsterConfig> monsterConfig;
     std::unique_ptr<skills::DefaultSkillFactory> factory;
 };
-
-// The model's active skill records followed by its passive ones.
-std::shared_ptr<const skills::SkillEventFrameConfig> MergedSkillRecords(const SceneObject& model) {
-    const auto* active = model.GetComponent<skills::ActiveSkillEventFrameConfig>();
-    if (!active) {
-        throw core::NullReferenceError(fmt::format("Monster model '{0}' has no ActiveSkillEventFrameConfig", model.Name()));
-    }
-    auto merged = std::make_shared<skills::SkillEventFrameConfig>();
-    for (const skills::SkillConfig& config : active->skillConfigs) {
-        merged->skillConfigs.push_back(skills::SkillEventFrameConfig::CloneSkillConfig(config));
-    }
-    if (const auto* passive = model.GetComponent<skills::PassiveSkillEventFrameConfig>()) {
-        for (const skills::SkillConfig& config : passive->skillConfigs) {
-            merged->skillConfigs.push_back(skills::SkillEventFrameConfig::CloneSkillConfig(config));
-        }
-    }
-    return merged;
-}
 
 template <class Component>
 Component& ComponentOf(core::Entity& entity, std::string_view name) {
@@ -160,7 +141,7 @@ std::unique_ptr<HeroStateMachine> BaseMonsterTemplate::GetHeroStateMachine(
     factoryServices.projectileEntityFactory = &parts->projectileEntities;
     factoryServices.entityWorld = board.GetEntry<core::EntityWorld*>(DungeonBlackBoardName::ENTITY_WORLD);
     factoryServices.monsterConfig = parts->monsterConfig.get();
-    factoryServices.skillEventFrameConfig = MergedSkillRecords(entityObject);
+    factoryServices.skillEventFrameConfig = skillRecords.For(entityObject);
     factoryServices.preloadPool = board.GetEntry<skills::PreloadPool*>(DungeonBlackBoardName::SKILL_ASSET_POOL);
     factoryServices.monsterSpawner = &parts->monsterSpawner;
     factoryServices.routineRunner = &RoutineRunner();

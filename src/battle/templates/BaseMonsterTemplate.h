@@ -8,6 +8,7 @@
 #include "battle/templates/FighterBuildServices.h"
 #include "battle/templates/MonsterConfigToSkillFactoryMonsterConfig.h"
 #include "battle/templates/MonsterRenderer.h"
+#include "battle/templates/MonsterSkillRecords.h"
 
 namespace config {
 class ConfigManager;
@@ -100,6 +101,7 @@ protected:
 
 private:
     FighterBuildServices buildServices;
+    MonsterSkillRecords skillRecords;
 };
 
 }  // namespace battle

@@ -61,6 +61,10 @@ void AddMovement(StateHasher& hasher, const battle::MovementComponent& movement)
     hasher.Add(movement.dashRemaining, movement.frameDelayToApplyGravity);
     hasher.Add(movement.isDash, movement.isDashJump, movement.canDashJump, movement.isApplyGravity);
     hasher.Add(movement.Enable(), movement.Movable());
+    // The running request: which kind, at which level, and how long it still drives the velocity.
+    const battle::AbsRequest* request = movement.CurrentRequest();
+    hasher.Add(request != nullptr);
+    if (request) hasher.Add(request->Priority(), request->GetAccessLevel(), request->Remaining());
 }
 
 void AddHealth(StateHasher& hasher, const battle::HealthComponent& health) {
@@ -73,6 +77,9 @@ void AddHealth(StateHasher& hasher, const battle::HealthComponent& health) {
 void AddStatus(StateHasher& hasher, const battle::CharacterStatusComponent& status) {
     hasher.Add(static_cast<uint32_t>(Part::Status));
     hasher.Add(status.CurStatus ? static_cast<int64_t>(status.CurStatus->CharacterStatus()) : int64_t{-1});
+    if (const auto* death = dynamic_cast<const battle::DeathStatus*>(status.CurStatus.get())) {
+        hasher.Add(death->Reason(), death->TimeRemaining());
+    }
 }
 
 void AddStateMachine(StateHasher& hasher, const battle::CharacterStateMachineComponent& machine) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -362,6 +363,40 @@ TEST_F(GateOpening, FinishesWhenTheHeroWalksPastTheFormerBound) {
     EXPECT_EQ(RightBound(), 67.0f);
     EXPECT_TRUE(HeroInput());
 }
+
+// The hero walks through the gate into the next stage, whose camera
+// markers set the bounds while the view is still widening: from then on the
+// bounds are the stage's, through the rest of the move and after it.
+struct StageBoundsCase {
+    const char* label;
+    int stepsIntoTheMove;
+    float heroX;  // where the hero stands when the stage sets its bounds
+};
+
+void PrintTo(const StageBoundsCase& c, std::ostream* out) { *out << c.label; }
+
+class GateOpeningThenNextStage : public GateOpening, public ::testing::WithParamInterface<StageBoundsCase> {};
+
+TEST_P(GateOpeningThenNextStage, LeavesTheNextStagesBoundsAsTheStageSetsThem) {
+    const StageBoundsCase& c = GetParam();
+    SCOPED_TRACE(c.label);
+    OpenGate();
+    Steps(c.stepsIntoTheMove);
+    ASSERT_EQ(camera->remote->AccessLevel, Level::God) << "the gate's move still runs";
+    PlaceHero(c.heroX);
+    camera->SetBoundaries(CameraBoundariesData().SetLeftPoint(true, 18.0f).SetRightPoint(true, 42.0f), true);
+    Steps(1);
+    EXPECT_EQ(RightBound(), 42.0f);
+    EXPECT_TRUE(HeroInput());
+    EXPECT_EQ(camera->remote->AccessLevel, Level::AI) << "the move is over";
+    Steps(100);
+    EXPECT_EQ(RightBound(), 42.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, GateOpeningThenNextStage,
+                         ::testing::Values(StageBoundsCase{"on the move's first step", 1, 20.0f},
+                                           StageBoundsCase{"while the hero still waits", 10, 20.0f},
+                                           StageBoundsCase{"as the hero passes the former bound", 10, 23.0f}));
 
 }  // namespace
 }  // namespace battle

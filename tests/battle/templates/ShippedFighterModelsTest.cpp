@@ -4,6 +4,7 @@
 #include <string>
 
 #include "FighterTemplateWorld.h"
+#include "ShippedFighterModels.h"
 #include "battle/animation/CharacterStateMachine.h"
 #include "battle/view/CachingComponent.h"
 #include "helpers/utils/TextUtils.h"
@@ -16,21 +17,8 @@ namespace GAME_FILE_LOCAL {
 
 using template_testing::FighterTemplateWorld;
 using template_testing::TestFighterData;
-
-struct ShippedModel {
-    int32_t groupId;
-    int32_t subId;
-    bool hero;
-};
-
-// Every fighter model the game ships: the heroes, the first map's monsters
-// and boss, and the pets.
-constexpr ShippedModel kShippedModels[] = {
-    {1, 1, true},        {2, 1, true},     {3, 1, true},    {3, 2, true},    {4, 1, true},
-    {1002, 1, false},    {1002, 2, false}, {1003, 1, false}, {1004, 1, false}, {3005, 1, false},
-    {2002, 1, false},    {4001, 1, false}, {1000001, 1, false}, {4004, 1, false}, {4005, 1, false},
-    {1001, 1, false},    {1001, 2, false}, {75014, 1, false}, {75015, 1, false},
-};
+using template_testing::kShippedModels;
+using template_testing::ShippedModel;
 
 TEST(ShippedFighterModelsTest, EveryModelBuildsAFighterThatSpawnsUnderItsHeadPivot) {
     for (const ShippedModel& shipped : kShippedModels) {

@@ -11,6 +11,8 @@
 
 #include "battle/damage/CharacterStatus.h"
 #include "battle/movement/CharacterMediatorComponent.h"
+#include "battle/movement/MovementComponent.h"
+#include "battle/movement/MovementConfigData.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/EntityWorld.h"
 #include "dungeon/run/BattleStateHash.h"
@@ -140,6 +142,44 @@ TEST_F(BattleStateHashTest, WhatDecidesAnEntityIsInItsHash) {
         const uint64_t before = Hash().entities[2].hash;
         c.change(*fighters[2]);
         EXPECT_NE(Hash().entities[2].hash, before) << c.label;
+    }
+}
+
+// Timers that run down with nothing else of the fighter changing: a step of
+// each, alone, must still change the fighter's hash.
+TEST_F(BattleStateHashTest, ATimerRunningDownAloneChangesTheEntitysHash) {
+    struct Case {
+        const char* label;
+        void (*start)(core::Entity&);
+        void (*step)(core::Entity&);
+    };
+    const Case cases[] = {
+        {"a run request's steps",
+         [](core::Entity& e) {
+             auto& movement = *e.GetComponent<battle::MovementComponent>();
+             movement.StartRequest(battle::RunRequest(battle::AccessLevel::UserAccess, battle::RunData{}.SetData(3.0f),
+                                                      battle::Direction::Left, false, false),
+                                   e, nullptr);
+         },
+         [](core::Entity& e) { e.GetComponent<battle::MovementComponent>()->CurrentRequest()->Update(0.02f); }},
+        {"the death countdown",
+         [](core::Entity& e) {
+             e.GetComponent<battle::CharacterStatusComponent>()->ChangeStatus(
+                 std::make_unique<battle::DeathStatus>(battle::DeathReason::Normally));
+         },
+         [](core::Entity& e) { e.GetComponent<battle::CharacterStatusComponent>()->CurStatus->Update(0.02f); }},
+    };
+    for (const Case& c : cases) {
+        core::Entity& fighter = field.entityWorld->CreateEntity();
+        fighter.AddComponent(battle::CharacterMediatorComponent({}, scene.CreateObject(c.label), "Default"));
+        fighter.AddComponent(battle::CharacterStatusComponent());
+        fighter.AddComponent(battle::MovementComponent(std::make_shared<battle::MovementConfigData>(), 0.0f,
+                                                       battle::Direction::Right, true, false, 20.0f));
+        c.start(fighter);
+        const uint64_t before = dungeon::HashEntityState(fighter);
+        EXPECT_EQ(dungeon::HashEntityState(fighter), before) << c.label << ": reading changes nothing";
+        c.step(fighter);
+        EXPECT_NE(dungeon::HashEntityState(fighter), before) << c.label;
     }
 }
 
