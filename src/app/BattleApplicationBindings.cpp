@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "app/state/PlayState.h"
 #include "av/sound/SoundManager.h"
 #include "battle/ai/tools/AIAssetLoading.h"
 #include "battle/ai/tools/AITools.h"
@@ -113,6 +114,11 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     // The application's own signals the battle's commands dispatch.
     if (!binder.HasBinding<dungeon::ShowTooltipPopupSignal>()) binder.Bind<dungeon::ShowTooltipPopupSignal>().ToSingleton();
     if (!binder.HasBinding<dungeon::EnterBloodyTowerSignal>()) binder.Bind<dungeon::EnterBloodyTowerSignal>().ToSingleton();
+    if (!binder.HasBinding<dungeon::GameStaticData>()) {
+        const std::shared_ptr<GameStaticData> playState = PlayState();
+        playState->UseConfigManager(parts.standIns.configManager);
+        binder.Bind<dungeon::GameStaticData>().ToValue(std::static_pointer_cast<dungeon::GameStaticData>(playState));
+    }
     std::vector<std::string> standIns = BindStandIns(binder, parts.standIns, parts.enterNode);
     context.Commands().Bind<dungeon::LoadDungeonSignal>().To<dungeon::LoadDungeonCmd>();
     context.Commands().Bind<dungeon::CheckEnterBloodyTowerFloorSignal>().To<dungeon::CheckEnterBloodyTowerFloorCmd>();

@@ -2,7 +2,9 @@
 
 #include <exception>
 
+#include "app/state/GameStaticData.h"
 #include "av/sound/SoundManager.h"
+#include "core/Service.h"
 #include "core/DLog.h"
 #include "core/routines/KRELCoroutiner.h"
 #include "platform/engine/loop/TimeSource.h"
@@ -14,7 +16,7 @@ void StandInSceneLoader::LoadScene(dungeon::LoadSceneRequest request) {
         core::DLog::Log("Is in loading scene");
         return;
     }
-    loading = true;
+    SetLoading(true);
     if (core::KRELCoroutiner::HostExists()) core::KRELCoroutiner::StopAllCoroutine();
     if (current) current->Unload();
     retired.reset();
@@ -30,13 +32,19 @@ void StandInSceneLoader::LoadScene(dungeon::LoadSceneRequest request) {
     try {
         current->LoadDirect();
     } catch (const std::exception& error) {
-        loading = false;
+        SetLoading(false);
         LeaveWithError(error.what());
         return;
     }
-    loading = false;
+    SetLoading(false);
+    if (const auto playState = core::Service::Get<GameStaticData>()) playState->SetCurrentScene(currentScene);
     if (request.autoDestroyLoadingScene) ForceDestroyLoadingScreen();
     if (request.onFinish) request.onFinish();
+}
+
+void StandInSceneLoader::SetLoading(bool value) {
+    loading = value;
+    if (const auto playState = core::Service::Get<GameStaticData>()) playState->SetInLoadingScene(value);
 }
 
 void StandInSceneLoader::LeaveWithError(const std::string& message) {

@@ -6,14 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "app/standins/StandInGameStaticData.h"
 #include "app/standins/StandInSceneLoader.h"
 #include "app/standins/StandInServices.h"
 #include "app/standins/StandIns.h"
 #include "config/ConfigTables.h"
 #include "config/dungeon/DungeonConfig.h"
 #include "config/registry/ConfigManager.h"
-#include "dungeon/ports/GameStaticData.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/DeathScreenPorts.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
@@ -27,7 +25,6 @@
 
 namespace GAME_FILE_LOCAL {
 
-using userdata::BoostItemType;
 
 std::shared_ptr<config::ConfigManager> ShippedDungeonTable() {
     auto configs = std::make_shared<config::ConfigManager>(
@@ -44,7 +41,7 @@ std::shared_ptr<config::ConfigManager> ShippedDungeonTable() {
 TEST(StandInsTest, ListsTheStandInsBoundForThePortsNothingElseBinds) {
     platform::inject::InjectionBinder binder;
     EXPECT_EQ(app::BindStandIns(binder, {}),
-              (std::vector<std::string>{"dungeon::SceneLoader", "dungeon::GameStaticData", "dungeon::Metric",
+              (std::vector<std::string>{"dungeon::SceneLoader", "dungeon::Metric",
                                         "dungeon::TutorialManager", "dungeon::WorldMapProgress",
                                         "dungeon::WorldMapNodes", "dungeon::CosmeticWeaponPrefabLoadingOperation",
                                         "dungeon::AddWingToCharacterModelAction", "dungeon::HeroProgress",
@@ -65,7 +62,6 @@ TEST(StandInsTest, ListsTheStandInsBoundForThePortsNothingElseBinds) {
                                         "dungeon::PiggyBankConfig", "dungeon::QuestUnlockNotifyManager",
                                         "dungeon::SeasonalEvents", "dungeon::CampaignLogic",
                                         "dungeon::DungeonCompleteListener", "dungeon::RandomRewards"}));
-    EXPECT_NE(binder.TryGet<dungeon::GameStaticData>(), nullptr);
 }
 
 TEST(StandInsTest, APortBoundByItsOwnerKeepsItsBinding) {
@@ -133,27 +129,6 @@ TEST(StandInsTest, AWayOutToAScreenNotBuiltYetLeavesForWhatTheGameHas) {
     binder.Get<dungeon::ShowSettingPopupSignal>()->Dispatch([&settingsClosed] { ++settingsClosed; });
     EXPECT_EQ(settingsClosed, 1);
     EXPECT_NE(log.Text().find("The settings screen is not in the game yet"), std::string::npos) << log.Text();
-}
-
-TEST(StandInsTest, BoostItemsCountByKindOfBattleAndThePlayersToggles) {
-    app::StandInGameStaticData playState({}, {});
-    playState.SetUseBoostItem(BoostItemType::BonusSoulGainTicket, false);
-    struct Case {
-        config::BattleMode mode;
-        std::vector<bool> counts;  // HP potion, experience, souls, auto
-    };
-    const std::vector<Case> cases{
-        {config::BattleMode::BloodyTower, {true, false, false, false}},
-        {config::BattleMode::DailyChallenge, {true, false, false, false}},
-        {config::BattleMode::Arena, {false, false, false, false}},
-        {config::BattleMode::Adventure, {true, true, false, false}},
-    };
-    const std::vector<BoostItemType> types{BoostItemType::HpPotion, BoostItemType::BonusExpGainTicket,
-                                           BoostItemType::BonusSoulGainTicket, BoostItemType::AutoTicket};
-    for (const Case& c : cases)
-        for (std::size_t i = 0; i < types.size(); ++i)
-            EXPECT_EQ(playState.IsUsedBoostItem(types[i], c.mode), c.counts[i])
-                << static_cast<int>(c.mode) << " " << static_cast<int>(types[i]);
 }
 
 // A scene logic that asks for another load while it loads.
