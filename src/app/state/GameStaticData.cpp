@@ -5,6 +5,7 @@
 #include "app/state/FacebookSocial.h"
 #include "av/localization/LocalizationText.h"
 #include "config/dungeon/IDungeonInfo.h"
+#include "config/economy/equipment/EquipmentTools.h"
 #include "config/enums/ScenarioDifficulty.h"
 #include "dungeon/mode/IBattleModeLogic.h"
 #include "helpers/PlayerPrefsX.h"
@@ -101,20 +102,9 @@ void GameStaticData::CacheCamera(platform::engine::Camera* camera) {
 void GameStaticData::RemoveCacheCamera(platform::engine::Camera* camera) { std::erase(cacheCameras, camera); }
 
 EquipmentCategory GameStaticData::CategoryOf(EquipmentType type) {
-    switch (type) {
-        case EquipmentType::WEAPON: return EquipmentCategory::WEAPON;
-        case EquipmentType::CHEST_ARMOR:
-        case EquipmentType::HELMET:
-        case EquipmentType::PANT: return EquipmentCategory::ARMOR;
-        case EquipmentType::RING:
-        case EquipmentType::AMULET: return EquipmentCategory::ACCESSORY;
-        case EquipmentType::COSMETIC_WEAPON:
-        case EquipmentType::COSMETIC_CHEST_ARMOR:
-        case EquipmentType::COSMETIC_HELMET:
-        case EquipmentType::COSMETIC_WING: return EquipmentCategory::COSMETIC;
-        case EquipmentType::ANCIENT: return EquipmentCategory::ANCIENT;
-        default: return EquipmentCategory::UNDIFINED;
-    }
+    // The badges know one kind of ancient only.
+    if (type == EquipmentType::ANCIENT_2) return EquipmentCategory::UNDIFINED;
+    return config::EquipmentTools::GetEquipmentCategory(type);
 }
 
 void GameStaticData::ObtainNewEquipment(const userdata::EquipmentConfigId& equipmentConfigId) {
