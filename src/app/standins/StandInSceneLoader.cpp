@@ -2,9 +2,8 @@
 
 #include <exception>
 
-#include "app/state/GameStaticData.h"
+#include "app/state/PlayState.h"
 #include "av/sound/SoundManager.h"
-#include "core/Service.h"
 #include "core/DLog.h"
 #include "core/routines/KRELCoroutiner.h"
 #include "platform/engine/loop/TimeSource.h"
@@ -37,14 +36,14 @@ void StandInSceneLoader::LoadScene(dungeon::LoadSceneRequest request) {
         return;
     }
     SetLoading(false);
-    if (const auto playState = core::Service::Get<GameStaticData>()) playState->SetCurrentScene(currentScene);
+    PlayState()->SetCurrentScene(currentScene);
     if (request.autoDestroyLoadingScene) ForceDestroyLoadingScreen();
     if (request.onFinish) request.onFinish();
 }
 
 void StandInSceneLoader::SetLoading(bool value) {
     loading = value;
-    if (const auto playState = core::Service::Get<GameStaticData>()) playState->SetInLoadingScene(value);
+    PlayState()->SetInLoadingScene(value);
 }
 
 void StandInSceneLoader::LeaveWithError(const std::string& message) {

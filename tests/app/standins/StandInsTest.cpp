@@ -2,13 +2,16 @@
 
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/standins/StandInSceneLoader.h"
 #include "app/standins/StandInServices.h"
 #include "app/standins/StandIns.h"
+#include "app/state/PlayState.h"
 #include "config/ConfigTables.h"
 #include "config/dungeon/DungeonConfig.h"
 #include "config/registry/ConfigManager.h"
@@ -185,6 +188,40 @@ TEST(StandInsTest, LeavingWithAnErrorRemovesTheLoadingScreenAndGoesBackToMain) {
               std::vector<std::string>{"The battle could not be set up: missing battle environment Env/Terrain"});
     EXPECT_TRUE(log.HasError("missing battle environment Env/Terrain"));
     EXPECT_EQ(scene->unloads, 1);
+}
+
+// A scene that notes whether the play state shows a load while it builds,
+// and may fail to build.
+class NotingScene final : public dungeon::SceneLogic {
+public:
+    explicit NotingScene(bool fails) : fails(fails) {}
+    const std::string& SceneName() const override { return name; }
+    void OnStartLoad() override {}
+    void LoadDirect() override {
+        loadingWhileBuilt = app::PlayState()->IsInLoadingScene();
+        if (fails) throw std::runtime_error("missing terrain");
+    }
+    void Unload() override {}
+
+    bool fails;
+    std::string name = "Dungeon";
+    bool loadingWhileBuilt = false;
+};
+
+TEST(StandInsTest, TheSceneLoaderShowsItsLoadInThePlayState) {
+    test_support::LogCapture log;
+    for (const bool fails : {false, true}) {
+        app::StandInSceneLoader loader(nullptr, nullptr);
+        auto scene = std::make_shared<NotingScene>(fails);
+        dungeon::LoadSceneRequest request;
+        request.sceneLogic = scene;
+        loader.LoadScene(std::move(request));
+        EXPECT_TRUE(scene->loadingWhileBuilt) << fails;
+        EXPECT_FALSE(app::PlayState()->IsInLoadingScene()) << fails;
+        if (!fails) {
+            EXPECT_EQ(app::PlayState()->GetCurrentScene(), std::optional<std::string>("Dungeon"));
+        }
+    }
 }
 
 TEST(StandInsTest, WorldMapProgressClearsNodesAndCountsLossesBeforeTheFirstClear) {
