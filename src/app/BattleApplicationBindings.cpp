@@ -38,6 +38,26 @@ namespace app {
 
 namespace {
 
+// The play state's hold on this context's parts: the configuration source
+// and the battle mode played go when the context does, since the play state
+// outlives every context.
+class PlayStateLease {
+public:
+    PlayStateLease(std::shared_ptr<GameStaticData> playState, GameStaticData::ConfigManagerSource configs)
+        : playState(std::move(playState)) {
+        this->playState->UseConfigManager(std::move(configs));
+    }
+    ~PlayStateLease() {
+        playState->UseConfigManager({});
+        playState->SetBattleModeLogic(nullptr);
+    }
+    PlayStateLease(const PlayStateLease&) = delete;
+    PlayStateLease& operator=(const PlayStateLease&) = delete;
+
+private:
+    std::shared_ptr<GameStaticData> playState;
+};
+
 // The binder shares the part without owning it.
 template <class T>
 std::shared_ptr<T> Unowned(T& part) {
@@ -116,7 +136,7 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     if (!binder.HasBinding<dungeon::EnterBloodyTowerSignal>()) binder.Bind<dungeon::EnterBloodyTowerSignal>().ToSingleton();
     if (!binder.HasBinding<dungeon::GameStaticData>()) {
         const std::shared_ptr<GameStaticData> playState = PlayState();
-        playState->UseConfigManager(parts.standIns.configManager);
+        binder.Bind<PlayStateLease>().ToValue(std::make_shared<PlayStateLease>(playState, parts.standIns.configManager));
         binder.Bind<dungeon::GameStaticData>().ToValue(std::static_pointer_cast<dungeon::GameStaticData>(playState));
     }
     std::vector<std::string> standIns = BindStandIns(binder, parts.standIns, parts.enterNode);

@@ -17,7 +17,8 @@ namespace GAME_FILE_LOCAL {
 TEST(PlayStateOnNodeOneTest, TheBattleMarksTheProcesssPlayState) {
     const std::shared_ptr<app::GameStaticData> playState = app::PlayState();
     const int32_t battlesBefore = playState->BattleCount();
-    app_test::NodeOneBattle battle;
+    auto running = std::make_unique<app_test::NodeOneBattle>();
+    app_test::NodeOneBattle& battle = *running;
     battle.RunToTheStart();
     ASSERT_TRUE(battle.Finished());
     ASSERT_NE(battle.Context(), nullptr);
@@ -32,6 +33,13 @@ TEST(PlayStateOnNodeOneTest, TheBattleMarksTheProcesssPlayState) {
     ASSERT_NE(playState->GetBattleModeLogic(), nullptr);
     EXPECT_EQ(playState->GetBattleModeLogic()->BattleMode(), config::BattleMode::Adventure);
     EXPECT_NE(playState->GetConfigManager(), nullptr);
+
+    // The play state outlives the application context, but keeps nothing of
+    // it: neither its configuration nor the battle played through it.
+    running.reset();
+    EXPECT_EQ(playState->GetConfigManager(), nullptr);
+    EXPECT_EQ(playState->GetBattleModeLogic(), nullptr);
+    EXPECT_EQ(playState->GetCurrentAdventureDungeonEnter(), 1);
 }
 
 }  // namespace GAME_FILE_LOCAL
