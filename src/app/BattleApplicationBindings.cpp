@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "app/run/TowerFloorEntry.h"
+#include "app/state/PlayState.h"
 #include "av/sound/SoundManager.h"
 #include "battle/ai/tools/AIAssetLoading.h"
 #include "battle/ai/tools/AITools.h"
@@ -39,6 +40,26 @@
 namespace app {
 
 namespace {
+
+// The play state's hold on this context's parts: the configuration source
+// and the battle mode played go when the context does, since the play state
+// outlives every context.
+class PlayStateLease {
+public:
+    PlayStateLease(std::shared_ptr<GameStaticData> playState, GameStaticData::ConfigManagerSource configs)
+        : playState(std::move(playState)) {
+        this->playState->UseConfigManager(std::move(configs));
+    }
+    ~PlayStateLease() {
+        playState->UseConfigManager({});
+        playState->SetBattleModeLogic(nullptr);
+    }
+    PlayStateLease(const PlayStateLease&) = delete;
+    PlayStateLease& operator=(const PlayStateLease&) = delete;
+
+private:
+    std::shared_ptr<GameStaticData> playState;
+};
 
 // The binder shares the part without owning it.
 template <class T>
@@ -118,6 +139,11 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     // The application's own signals the battle's commands dispatch.
     if (!binder.HasBinding<dungeon::ShowTooltipPopupSignal>()) binder.Bind<dungeon::ShowTooltipPopupSignal>().ToSingleton();
     if (!binder.HasBinding<dungeon::EnterBloodyTowerSignal>()) binder.Bind<dungeon::EnterBloodyTowerSignal>().ToSingleton();
+    if (!binder.HasBinding<dungeon::GameStaticData>()) {
+        const std::shared_ptr<GameStaticData> playState = PlayState();
+        binder.Bind<PlayStateLease>().ToValue(std::make_shared<PlayStateLease>(playState, parts.standIns.configManager));
+        binder.Bind<dungeon::GameStaticData>().ToValue(std::static_pointer_cast<dungeon::GameStaticData>(playState));
+    }
     std::vector<std::string> standIns = BindStandIns(binder, parts.standIns, parts.enterNode);
     context.Commands().Bind<dungeon::LoadDungeonSignal>().To<dungeon::LoadDungeonCmd>();
     context.Commands().Bind<dungeon::CheckEnterBloodyTowerFloorSignal>().To<dungeon::CheckEnterBloodyTowerFloorCmd>();

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "app/run/AdventureHeroRunData.h"
-#include "app/standins/StandInGameStaticData.h"
+#include "app/state/GameStaticData.h"
 #include "av/localization/Localization.h"
 #include "config/dungeon/Dungeon.h"
 #include "core/Service.h"
@@ -44,13 +44,13 @@ std::unique_ptr<dungeon::IBattleInterfaceLogic> MakeAdventureInterfaceLogic(cons
 // battle of the session.
 class WorldMapPlayState final : public dungeon::AdventurePlayState {
 public:
-    explicit WorldMapPlayState(StandInGameStaticData& playState) : playState(playState) {}
-    int32_t BattleCount() override { return playState.AdventureBattleCount(); }
-    void SetBattleCount(int32_t count) override { playState.SetAdventureBattleCount(count); }
-    void SetCurrentAdventureDungeon(int32_t dungeonId) override { playState.SetCurrentAdventureDungeonEnter(dungeonId); }
+    explicit WorldMapPlayState(GameStaticData& playState) : playState(playState) {}
+    int32_t BattleCount() override { return playState.BattleCount(); }
+    void SetBattleCount(int32_t count) override { playState.SetBattleCount(count); }
+    void SetCurrentAdventureDungeon(int32_t dungeonId) override { playState.SetCurrentAdventureDungeon(dungeonId); }
 
 private:
-    StandInGameStaticData& playState;
+    GameStaticData& playState;
 };
 
 // The game has no equipment yet: every slot is empty and no pet is
@@ -65,7 +65,7 @@ public:
 // What the world map's mode keeps of its own for the services it hands the
 // adventure mode; made before it.
 struct WorldMapAdventureParts {
-    explicit WorldMapAdventureParts(StandInGameStaticData& playState) : adventureState(playState) {}
+    explicit WorldMapAdventureParts(GameStaticData& playState) : adventureState(playState) {}
     WorldMapPlayState adventureState;
     NoEquipmentRules equipment;
 };
@@ -75,7 +75,7 @@ struct WorldMapAdventureParts {
 class WorldMapAdventureMode final : private WorldMapAdventureParts, public dungeon::AdventureModeLogic {
 public:
     WorldMapAdventureMode(const config::Dungeon& node, std::shared_ptr<userdata::MainCharacterData> hero,
-                          StandInGameStaticData& playState)
+                          GameStaticData& playState)
         : WorldMapAdventureParts(playState),
           AdventureModeLogic(node, hero, ServicesOf(*this, playState)),
           runData(std::move(hero)) {}
@@ -89,7 +89,7 @@ protected:
     }
 
 private:
-    static Services ServicesOf(WorldMapAdventureParts& parts, StandInGameStaticData& playState) {
+    static Services ServicesOf(WorldMapAdventureParts& parts, GameStaticData& playState) {
         Services services;
         services.playState = &playState;
         services.adventureState = &parts.adventureState;
@@ -114,7 +114,7 @@ using namespace world_map_adventure_mode;
 std::shared_ptr<dungeon::IBattleModeLogic> MakeWorldMapAdventureMode(
     platform::inject::InjectionBinder& application, const config::Dungeon& node,
     std::shared_ptr<userdata::MainCharacterData> hero) {
-    auto& playState = dynamic_cast<StandInGameStaticData&>(*application.Get<dungeon::GameStaticData>());
+    auto& playState = dynamic_cast<GameStaticData&>(*application.Get<dungeon::GameStaticData>());
     return std::make_shared<WorldMapAdventureMode>(node, std::move(hero), playState);
 }
 

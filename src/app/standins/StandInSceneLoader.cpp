@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "app/state/PlayState.h"
 #include "av/sound/SoundManager.h"
 #include "core/DLog.h"
 #include "core/routines/KRELCoroutiner.h"
@@ -14,7 +15,7 @@ void StandInSceneLoader::LoadScene(dungeon::LoadSceneRequest request) {
         core::DLog::Log("Is in loading scene");
         return;
     }
-    loading = true;
+    SetLoading(true);
     if (core::KRELCoroutiner::HostExists()) core::KRELCoroutiner::StopAllCoroutine();
     if (current) current->Unload();
     retired.reset();
@@ -30,13 +31,19 @@ void StandInSceneLoader::LoadScene(dungeon::LoadSceneRequest request) {
     try {
         current->LoadDirect();
     } catch (const std::exception& error) {
-        loading = false;
+        SetLoading(false);
         LeaveWithError(error.what());
         return;
     }
-    loading = false;
+    SetLoading(false);
+    PlayState()->SetCurrentScene(currentScene);
     if (request.autoDestroyLoadingScene) ForceDestroyLoadingScreen();
     if (request.onFinish) request.onFinish();
+}
+
+void StandInSceneLoader::SetLoading(bool value) {
+    loading = value;
+    PlayState()->SetInLoadingScene(value);
 }
 
 void StandInSceneLoader::LeaveWithError(const std::string& message) {

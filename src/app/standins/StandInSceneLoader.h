@@ -43,6 +43,8 @@ public:
     const std::vector<std::string>& Errors() const { return errors; }
 
 private:
+    // Marks the load in this loader and in the process's play state.
+    void SetLoading(bool value);
     // The scene shown unloaded (kept until the next load); "Main" is current.
     void LeaveForMain();
 

@@ -7,7 +7,6 @@
 
 #include "app/standins/StandInEquipmentDrops.h"
 #include "app/standins/StandInEquipmentGenerator.h"
-#include "app/standins/StandInGameStaticData.h"
 #include "app/standins/StandInHeroAccount.h"
 #include "app/standins/StandInHeroGrowth.h"
 #include "app/standins/StandInQuestMetrics.h"
@@ -143,13 +142,7 @@ std::vector<std::string> BindStandIns(platform::inject::InjectionBinder& binder,
                                       EnterNode enterNode) {
     std::vector<std::string> bound;
     auto sceneLoader = std::make_shared<StandInSceneLoader>(sources.sounds, sources.time);
-    const std::weak_ptr<StandInSceneLoader> loading = sceneLoader;
     BindIfUnbound<dungeon::SceneLoader>(binder, bound, sceneLoader);
-    BindIfUnbound<dungeon::GameStaticData>(
-        binder, bound, std::make_shared<StandInGameStaticData>(sources.configManager, [loading] {
-            const auto loader = loading.lock();
-            return loader && loader->IsLoading();
-        }));
     BindIfUnbound<dungeon::Metric>(binder, bound, std::make_shared<StandInMetric>());
     BindIfUnbound<dungeon::TutorialManager>(binder, bound, std::make_shared<StandInTutorialManager>());
     auto worldMap = std::make_shared<StandInWorldMapProgress>(WorldMapOfCurrentHero(sources), sources.configManager);

@@ -47,7 +47,15 @@ constexpr auto EnumNames(EquipmentType) {
 enum class SlotType : int32_t { DEFAULT = 100 };
 
 // The family an equipment type belongs to.
-enum class EquipmentCategory : int32_t { UNDIFINED = 0, WEAPON = 1, ARMOR = 2, ACCESSORY = 3, COSMETIC = 4, ANCIENT = 5 };
+enum class EquipmentCategory : int32_t {
+    UNDIFINED = 0,
+    WEAPON = 1,
+    ARMOR = 2,
+    ACCESSORY = 3,
+    COSMETIC = 4,
+    PET = 5,
+    ANCIENT = 6,
+};
 
 // Equipment grades; rows hold the number.
 enum class EquipmentTier : int32_t { ONE = 1, TWO = 2, THREE = 3 };

@@ -30,7 +30,8 @@ public:
     virtual int32_t GetCurrentBloodyDungeonEnter() = 0;
     // Whether a boost item counts for a kind of battle: tower and daily
     // challenge the HP potion only, arena none, raid the HP potion at
-    // difficulty 0 or 1, else the hero's stored toggle.
+    // difficulty 0 or 1, else the player's stored choice (on unless chosen
+    // off, the auto-play ticket off unless chosen on).
     virtual bool IsUsedBoostItem(userdata::BoostItemType type, config::BattleMode battleMode) = 0;
     virtual bool IsInLoadingScene() = 0;
     virtual bool IsPaused() = 0;

@@ -8,10 +8,12 @@ namespace userdata {
 
 using platform::json::FieldTable;
 
+bool FeatureUnlockedData::HasUnlocked(helpers::FeatureName featureName) const {
+    return std::find(featuresUnlocked.begin(), featuresUnlocked.end(), featureName) != featuresUnlocked.end();
+}
+
 void FeatureUnlockedData::UnlockFeature(helpers::FeatureName featureName) {
-    if (std::find(featuresUnlocked.begin(), featuresUnlocked.end(), featureName) == featuresUnlocked.end()) {
-        featuresUnlocked.push_back(featureName);
-    }
+    if (!HasUnlocked(featureName)) featuresUnlocked.push_back(featureName);
 }
 
 void RandomSeedData::SetTimeCreateCharacter(int32_t seconds) {

@@ -24,6 +24,7 @@ struct CountryInfo {
 struct FeatureUnlockedData {
     std::vector<helpers::FeatureName> featuresUnlocked;
 
+    bool HasUnlocked(helpers::FeatureName featureName) const;
     // Adds the feature unless it is already there.
     void UnlockFeature(helpers::FeatureName featureName);
 

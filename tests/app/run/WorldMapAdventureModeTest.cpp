@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/standins/StandInGameStaticData.h"
+#include "app/state/GameStaticData.h"
 #include "config/dungeon/Dungeon.h"
 #include "dungeon/mode/IBattleModeLogic.h"
 #include "dungeon/ports/GameStaticData.h"
@@ -18,7 +18,7 @@ namespace GAME_FILE_LOCAL {
 // Retry and next make a new mode for each battle: the count of adventure
 // battles loaded lives in the play state and goes on across them.
 TEST(WorldMapAdventureModeTest, BattlesInARowCountOnInThePlayState) {
-    auto playState = std::make_shared<app::StandInGameStaticData>([] { return nullptr; }, [] { return false; });
+    auto playState = std::make_shared<app::GameStaticData>();
     platform::inject::InjectionBinder application;
     application.Bind<dungeon::GameStaticData>().ToValue(playState);
     config::Dungeon node;
@@ -27,7 +27,7 @@ TEST(WorldMapAdventureModeTest, BattlesInARowCountOnInThePlayState) {
     for (int battle = 1; battle <= 2; ++battle) {
         const auto mode = app::MakeWorldMapAdventureMode(application, node, hero);
         mode->OnStartLoadScene();
-        EXPECT_EQ(playState->AdventureBattleCount(), battle);
+        EXPECT_EQ(playState->BattleCount(), battle);
     }
 }
 

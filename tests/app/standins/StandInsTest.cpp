@@ -2,18 +2,19 @@
 
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "app/standins/StandInGameStaticData.h"
 #include "app/standins/StandInSceneLoader.h"
 #include "app/standins/StandInServices.h"
 #include "app/standins/StandIns.h"
+#include "app/state/PlayState.h"
 #include "config/ConfigTables.h"
 #include "config/dungeon/DungeonConfig.h"
 #include "config/registry/ConfigManager.h"
-#include "dungeon/ports/GameStaticData.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/DeathScreenPorts.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
@@ -27,7 +28,6 @@
 
 namespace GAME_FILE_LOCAL {
 
-using userdata::BoostItemType;
 
 std::shared_ptr<config::ConfigManager> ShippedDungeonTable() {
     auto configs = std::make_shared<config::ConfigManager>(
@@ -44,7 +44,7 @@ std::shared_ptr<config::ConfigManager> ShippedDungeonTable() {
 TEST(StandInsTest, ListsTheStandInsBoundForThePortsNothingElseBinds) {
     platform::inject::InjectionBinder binder;
     EXPECT_EQ(app::BindStandIns(binder, {}),
-              (std::vector<std::string>{"dungeon::SceneLoader", "dungeon::GameStaticData", "dungeon::Metric",
+              (std::vector<std::string>{"dungeon::SceneLoader", "dungeon::Metric",
                                         "dungeon::TutorialManager", "dungeon::WorldMapProgress",
                                         "dungeon::WorldMapNodes", "dungeon::CosmeticWeaponPrefabLoadingOperation",
                                         "dungeon::AddWingToCharacterModelAction", "dungeon::HeroProgress",
@@ -69,7 +69,6 @@ TEST(StandInsTest, ListsTheStandInsBoundForThePortsNothingElseBinds) {
                                         "dungeon::PiggyBankConfig", "dungeon::QuestUnlockNotifyManager",
                                         "dungeon::SeasonalEvents", "dungeon::CampaignLogic",
                                         "dungeon::DungeonCompleteListener", "dungeon::RandomRewards"}));
-    EXPECT_NE(binder.TryGet<dungeon::GameStaticData>(), nullptr);
 }
 
 TEST(StandInsTest, APortBoundByItsOwnerKeepsItsBinding) {
@@ -139,27 +138,6 @@ TEST(StandInsTest, AWayOutToAScreenNotBuiltYetLeavesForWhatTheGameHas) {
     EXPECT_NE(log.Text().find("The settings screen is not in the game yet"), std::string::npos) << log.Text();
 }
 
-TEST(StandInsTest, BoostItemsCountByKindOfBattleAndThePlayersToggles) {
-    app::StandInGameStaticData playState({}, {});
-    playState.SetUseBoostItem(BoostItemType::BonusSoulGainTicket, false);
-    struct Case {
-        config::BattleMode mode;
-        std::vector<bool> counts;  // HP potion, experience, souls, auto
-    };
-    const std::vector<Case> cases{
-        {config::BattleMode::BloodyTower, {true, false, false, false}},
-        {config::BattleMode::DailyChallenge, {true, false, false, false}},
-        {config::BattleMode::Arena, {false, false, false, false}},
-        {config::BattleMode::Adventure, {true, true, false, false}},
-    };
-    const std::vector<BoostItemType> types{BoostItemType::HpPotion, BoostItemType::BonusExpGainTicket,
-                                           BoostItemType::BonusSoulGainTicket, BoostItemType::AutoTicket};
-    for (const Case& c : cases)
-        for (std::size_t i = 0; i < types.size(); ++i)
-            EXPECT_EQ(playState.IsUsedBoostItem(types[i], c.mode), c.counts[i])
-                << static_cast<int>(c.mode) << " " << static_cast<int>(types[i]);
-}
-
 // A scene logic that asks for another load while it loads.
 class ReentrantScene final : public dungeon::SceneLogic {
 public:
@@ -214,6 +192,40 @@ TEST(StandInsTest, LeavingWithAnErrorRemovesTheLoadingScreenAndGoesBackToMain) {
               std::vector<std::string>{"The battle could not be set up: missing battle environment Env/Terrain"});
     EXPECT_TRUE(log.HasError("missing battle environment Env/Terrain"));
     EXPECT_EQ(scene->unloads, 1);
+}
+
+// A scene that notes whether the play state shows a load while it builds,
+// and may fail to build.
+class NotingScene final : public dungeon::SceneLogic {
+public:
+    explicit NotingScene(bool fails) : fails(fails) {}
+    const std::string& SceneName() const override { return name; }
+    void OnStartLoad() override {}
+    void LoadDirect() override {
+        loadingWhileBuilt = app::PlayState()->IsInLoadingScene();
+        if (fails) throw std::runtime_error("missing terrain");
+    }
+    void Unload() override {}
+
+    bool fails;
+    std::string name = "Dungeon";
+    bool loadingWhileBuilt = false;
+};
+
+TEST(StandInsTest, TheSceneLoaderShowsItsLoadInThePlayState) {
+    test_support::LogCapture log;
+    for (const bool fails : {false, true}) {
+        app::StandInSceneLoader loader(nullptr, nullptr);
+        auto scene = std::make_shared<NotingScene>(fails);
+        dungeon::LoadSceneRequest request;
+        request.sceneLogic = scene;
+        loader.LoadScene(std::move(request));
+        EXPECT_TRUE(scene->loadingWhileBuilt) << fails;
+        EXPECT_FALSE(app::PlayState()->IsInLoadingScene()) << fails;
+        if (!fails) {
+            EXPECT_EQ(app::PlayState()->GetCurrentScene(), std::optional<std::string>("Dungeon"));
+        }
+    }
 }
 
 TEST(StandInsTest, WorldMapProgressClearsNodesAndCountsLossesBeforeTheFirstClear) {

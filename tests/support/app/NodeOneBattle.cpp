@@ -11,7 +11,7 @@
 #include "app/GameComponents.h"
 #include "app/run/WorldMapEntry.h"
 #include "app/run/WorldMapNodeRun.h"
-#include "app/standins/StandInGameStaticData.h"
+#include "app/state/GameStaticData.h"
 #include "app/standins/StandInSceneLoader.h"
 #include "av/localization/LocalizationScope.h"
 #include "av/sound/SoundClips.h"
@@ -128,8 +128,7 @@ struct NodeOneBattle::Parts {
         hero->subId = 1;
         app::PrepareHeroForTheWorldMap(*hero, *configs);
         platform::inject::InjectionBinder& binder = application.Injection();
-        dynamic_cast<app::StandInGameStaticData&>(*binder.Get<dungeon::GameStaticData>())
-            .SetCurrentAdventureDungeonEnter(kNode);
+        dynamic_cast<app::GameStaticData&>(*binder.Get<dungeon::GameStaticData>()).SetCurrentAdventureDungeon(kNode);
         if (mode == NodeOneMode::Game) {
             run = MakeRun(app::NodeRunSettings{kNode, kSeed, false, false});
         } else {
