@@ -20,7 +20,7 @@
 #include "app/GameComponents.h"
 #include "app/run/WorldMapEntry.h"
 #include "app/run/WorldMapNodeRun.h"
-#include "app/standins/StandInGameStaticData.h"
+#include "app/state/GameStaticData.h"
 #include "app/standins/StandInSceneLoader.h"
 #include "av/localization/LocalizationScope.h"
 #include "av/sound/SoundClips.h"
@@ -121,8 +121,8 @@ public:
             configs->GetConfig<config::HeroConfig>()->FindHeroBasicStats(hero->groupId, hero->subId, kHeroLevel);
         if (!level) throw std::runtime_error("The hero table has no level 10 for hero 1_1");
         hero->SetExp(level->expNeededToReachLevel);
-        dynamic_cast<app::StandInGameStaticData&>(*application.Injection().Get<dungeon::GameStaticData>())
-            .SetCurrentAdventureDungeonEnter(kNode);
+        dynamic_cast<app::GameStaticData&>(*application.Injection().Get<dungeon::GameStaticData>())
+            .SetCurrentAdventureDungeon(kNode);
         if (!loadBattle) return;
         run = std::make_unique<app::WorldMapNodeRun>(application, scene, configs, *hero, nullptr,
                                                      app::NodeRunSettings{kNode, kSeed, true, false});

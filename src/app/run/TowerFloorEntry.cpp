@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "app/run/AdventureHeroRunData.h"
-#include "app/standins/StandInGameStaticData.h"
+#include "app/state/GameStaticData.h"
 #include "app/standins/StandInTowerServices.h"
 #include "av/localization/Localization.h"
 #include "config/dungeon/tower/BloodyTowerConfig.h"
@@ -42,24 +42,21 @@ namespace app {
 namespace tower_floor_entry {
 
 // The marks of the tower and the other modes in the game's play state,
-// which outlives every battle of the session; the daily challenge and raid
-// entered are kept here until their screens come.
+// which outlives every battle of the session.
 class GameModePlayState final : public dungeon::ModePlayState, public dungeon::AdventurePlayState {
 public:
-    explicit GameModePlayState(StandInGameStaticData& playState) : playState(playState) {}
-    void SetCurrentBloodyDungeon(int32_t floorId) override { playState.SetCurrentBloodyDungeonEnter(floorId); }
-    int32_t GetCurrentDailyChallengeDungeon() override { return dailyChallengeDungeon; }
-    void SetCurrentDailyChallengeDungeon(int32_t dungeonId) override { dailyChallengeDungeon = dungeonId; }
-    int32_t GetCurrentRaidDungeon() override { return raidDungeon; }
-    void SetCurrentRaidDungeon(int32_t roomId) override { raidDungeon = roomId; }
-    int32_t BattleCount() override { return playState.AdventureBattleCount(); }
-    void SetBattleCount(int32_t count) override { playState.SetAdventureBattleCount(count); }
-    void SetCurrentAdventureDungeon(int32_t dungeonId) override { playState.SetCurrentAdventureDungeonEnter(dungeonId); }
+    explicit GameModePlayState(GameStaticData& playState) : playState(playState) {}
+    void SetCurrentBloodyDungeon(int32_t floorId) override { playState.SetCurrentBloodyDungeon(floorId); }
+    int32_t GetCurrentDailyChallengeDungeon() override { return playState.GetCurrentDailyChallengeDungeon(); }
+    void SetCurrentDailyChallengeDungeon(int32_t dungeonId) override { playState.SetCurrentDailyChallengeDungeon(dungeonId); }
+    int32_t GetCurrentRaidDungeon() override { return playState.GetCurrentRaidDungeon(); }
+    void SetCurrentRaidDungeon(int32_t roomId) override { playState.SetCurrentRaidDungeon(roomId); }
+    int32_t BattleCount() override { return playState.BattleCount(); }
+    void SetBattleCount(int32_t count) override { playState.SetBattleCount(count); }
+    void SetCurrentAdventureDungeon(int32_t dungeonId) override { playState.SetCurrentAdventureDungeon(dungeonId); }
 
 private:
-    StandInGameStaticData& playState;
-    int32_t dailyChallengeDungeon = 0;
-    int32_t raidDungeon = 0;
+    GameStaticData& playState;
 };
 
 // The game has no equipment yet: every slot is empty and no pet is
@@ -74,7 +71,7 @@ public:
 // What the game's tower mode keeps of its own for the services it hands
 // the mode; made before it.
 struct GameTowerParts {
-    explicit GameTowerParts(StandInGameStaticData& playState) : modeState(playState) {}
+    explicit GameTowerParts(GameStaticData& playState) : modeState(playState) {}
     GameModePlayState modeState;
     NoEquipmentRules equipment;
 };
@@ -85,7 +82,7 @@ struct GameTowerParts {
 class GameTowerMode final : private GameTowerParts, public dungeon::BloodyTowerModeLogic {
 public:
     GameTowerMode(std::shared_ptr<const config::BloodyTowerFloorInfo> floor,
-                  std::shared_ptr<userdata::MainCharacterData> hero, StandInGameStaticData& playState)
+                  std::shared_ptr<userdata::MainCharacterData> hero, GameStaticData& playState)
         : GameTowerParts(playState),
           BloodyTowerModeLogic(floor, [hero] { return hero; }, ServicesOf(*this, playState, floor, hero)),
           runData(std::move(hero), config::BattleMode::BloodyTower) {}
@@ -99,7 +96,7 @@ protected:
     }
 
 private:
-    static dungeon::ModeServices ServicesOf(GameTowerParts& parts, StandInGameStaticData& playState,
+    static dungeon::ModeServices ServicesOf(GameTowerParts& parts, GameStaticData& playState,
                                             std::shared_ptr<const config::BloodyTowerFloorInfo> floor,
                                             std::shared_ptr<userdata::MainCharacterData> hero) {
         dungeon::ModeServices services;
@@ -166,7 +163,7 @@ FloorEntry CheckFloorEntry(userdata::MainCharacterData& hero, config::ConfigMana
 std::vector<std::string> BindTowerEntry(platform::inject::InjectionBinder& application,
                                         std::function<userdata::MainCharacterData*()> currentHero) {
     std::vector<std::string> standIns;
-    auto& playState = dynamic_cast<StandInGameStaticData&>(*application.Get<dungeon::GameStaticData>());
+    auto& playState = dynamic_cast<GameStaticData&>(*application.Get<dungeon::GameStaticData>());
     if (!application.HasBinding<dungeon::ShowBloodyTowerPopupSignal>()) {
         application.Bind<dungeon::ShowBloodyTowerPopupSignal>().ToValue(
             TowerPopupAsMainScene(application.Get<dungeon::SceneLoader>()));
