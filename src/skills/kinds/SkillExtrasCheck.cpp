@@ -8,6 +8,8 @@
 
 #include "platform/engine/resources/AssetStore.h"
 #include "platform/engine/scene/ComponentRegistry.h"
+#include "skills/assembly/DefaultSkillFactory.h"
+#include "skills/assembly/SkillClassRegistry.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
 #include "skills/heroes/Ancient/Ancient7005Skill.h"
 #include "skills/heroes/Ancient/Ancient7009Skill.h"
@@ -20,6 +22,7 @@
 #include "skills/kinds/DefaultAuraSkill.h"
 #include "skills/kinds/DoubleJumpSkill.h"
 #include "skills/kinds/SkillExtras.h"
+#include "skills/monsters/Monster3005/Monster3005ChaseSkill.h"
 
 namespace skills {
 namespace {
@@ -77,6 +80,7 @@ constexpr ExtrasOfClass kClassesWithExtras[] = {
     {"Character4Dash", ReadsInto<Character4::Character4Dash::Character4DashInfo>},
     {"Character4Skill2", ReadsInto<Character4::Character4Skill2::Character4Skill2MovementInfo>},
     {"Character4Skill8", LeapExtrasFault},
+    {"Monster3005ChaseSkill", ReadsInto<Monster3005::Monster3005ChaseSkill::SkillInfo>},
 };
 
 }  // namespace
@@ -86,6 +90,13 @@ void CheckSkillExtras(const std::vector<FighterSkillRecords>& model, const std::
     for (const auto& [node, records] : model) {
         for (std::size_t i = 0; i < records->skillConfigs.size(); ++i) {
             const SkillConfig& skill = records->skillConfigs[i];
+            if (!SkillClassRegistry::Shipped().IsDeclared(
+                    DefaultSkillFactory::ConstructSkillClassFullName(skill.skillClassName))) {
+                findings.push_back({source, fmt::format("node '{0}', skill {1} ('{2}'): the skill class '{3}' is "
+                                                        "unknown",
+                                                        node, i, skill.skillStatsId, skill.skillClassName)});
+                continue;
+            }
             for (const ExtrasOfClass& rule : kClassesWithExtras) {
                 if (skill.skillClassName != rule.className) continue;
                 std::optional<std::string> fault;
