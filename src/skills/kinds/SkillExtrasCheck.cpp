@@ -90,13 +90,6 @@ void CheckSkillExtras(const std::vector<FighterSkillRecords>& model, const std::
     for (const auto& [node, records] : model) {
         for (std::size_t i = 0; i < records->skillConfigs.size(); ++i) {
             const SkillConfig& skill = records->skillConfigs[i];
-            if (!SkillClassRegistry::Shipped().IsDeclared(
-                    DefaultSkillFactory::ConstructSkillClassFullName(skill.skillClassName))) {
-                findings.push_back({source, fmt::format("node '{0}', skill {1} ('{2}'): the skill class '{3}' is "
-                                                        "unknown",
-                                                        node, i, skill.skillStatsId, skill.skillClassName)});
-                continue;
-            }
             for (const ExtrasOfClass& rule : kClassesWithExtras) {
                 if (skill.skillClassName != rule.className) continue;
                 std::optional<std::string> fault;
@@ -114,12 +107,26 @@ void CheckSkillExtras(const std::vector<FighterSkillRecords>& model, const std::
     }
 }
 
+void CheckSkillClassNames(const std::vector<FighterSkillRecords>& model, const std::string& source,
+                          std::vector<config::ContentFinding>& findings) {
+    for (const auto& [node, records] : model) {
+        for (std::size_t i = 0; i < records->skillConfigs.size(); ++i) {
+            const SkillConfig& skill = records->skillConfigs[i];
+            const std::string fullName = DefaultSkillFactory::ConstructSkillClassFullName(skill.skillClassName);
+            if (SkillClassRegistry::Shipped().IsDeclared(fullName)) continue;
+            findings.push_back({source, fmt::format("node '{0}', skill {1} ('{2}'): the skill class '{3}' is unknown",
+                                                    node, i, skill.skillStatsId, skill.skillClassName)});
+        }
+    }
+}
+
 config::AssetCheck SkillExtrasAssetCheck() {
     return {"skill class extras", [](platform::engine::AssetStore& assets,
                                       std::vector<config::ContentFinding>& findings) {
                 VisitFighterSkillRecords(assets, *SkillRecordComponentRegistry(assets), findings,
                                          [&findings](const std::string& source, const std::string&,
                                                      const std::vector<FighterSkillRecords>& model) {
+                                             CheckSkillClassNames(model, source, findings);
                                              CheckSkillExtras(model, source, findings);
                                          });
             }};
