@@ -290,6 +290,11 @@ def move_toward(frame, speed, duration, after_animation, skip_animation):
             "moveTowardDirectionSkipAnimationName": skip_animation}
 
 
+def fly_up(frame, duration):
+    """A rise back to the spawn height over duration seconds."""
+    return {"eventType": 13, "frame": frame, "flyUpwardString": json.dumps({"duration": duration})}
+
+
 def poison_around(frame, radius, duration, slow, interval, scale):
     """Poison on the enemies within radius of the caster's body."""
     return buff_frame(frame, "Poison", duration, mode=("Enemy", {"relativePositionToCaster": {"x": 0.0, "y": 1.0},
@@ -530,7 +535,9 @@ def monsters():
             skill("DefaultMeleeSkill", "1004_1_1", "Skill1", 24, 10, 16, [melee(10, 1.2)]),
             basic_attack("1004_1", 2)], None),
         "3005_1": ("Sporeling", MOB, 2.5, [
-            skill("Monster3005ChaseSkill", "3005_1_1", "Skill1", 30, 10, 20, [move(0, 4.0, 20)]),
+            skill("Monster3005ChaseSkill", "3005_1_1", "Skill1", 30, 10, 20, [],
+                  extras=json.dumps({"speed": 3.0, "minAmplitude": 0.3, "maxAmplitude": 0.8, "minPeriod": 0.6,
+                                     "maxPeriod": 1.2, "randomDensity": 5})),
             skill("Monster3005SuicideSkill", "3005_1_2", "Skill2", 30, 15, 20,
                   [melee(15, 2.0, 0.0, 3.0, 3.0, 6), suicide(16)]),
             basic_attack("3005_1", 3)], None),
@@ -567,7 +574,8 @@ def monsters():
             skill("Monster4101Skill1", "4101_1_1", "Skill1", 30, 14, 20, [ranged(14, 1.4, STONE, 7.0)]),
             basic_attack("4101_1", 2)], None),
         "3001_1": ("Stone Bat", MOB, 3.0, [
-            skill("Monster3001Skill4", "3001_1_1", "Skill1", 30, 12, 18, [move(4, 3.0, 12), melee(12, 1.2, 0.8, 1.5)]),
+            skill("Monster3001Skill4", "3001_1_1", "Skill1", 30, 12, 18,
+                  [melee(3, 1.2, 0.8, 1.5), move_toward(4, 6.0, 0.4, "", ""), fly_up(8, 0.2)]),
             basic_attack("3001_1", 2)], None),
         "2000003_1": ("Cultist Archer", MOB, 2.5, [
             skill("Monster2000003RangerSkill", "2000003_1_1", "Skill1", 30, 12, 18, [ranged(12, 1.3, STONE, 12.0)]),
