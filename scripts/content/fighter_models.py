@@ -562,10 +562,13 @@ def monsters():
 
         # Map 2.
         "4002_1": ("Quarry Golem", MOB, 2.0, [
-            skill("Monster4002Skill1", "4002_1_1", "Skill1", 36, 16, 24, [melee(16, 1.8, 1.5, 3.0, 2.0, 6)]),
+            skill("Monster4002Skill1", "4002_1_1", "Skill1", 36, 16, 24, [melee(16, 1.8, 1.5, 3.0, 2.0, 6)],
+                  extras=json.dumps({"adjustAnimSpdFrom": 0.3, "adjustAnimSpdTo": 0.55, "animSpeed": 0.5})),
             basic_attack("4002_1", 2)], None),
         "4003_1": ("Ash Shaman", MOB, 2.5, [
-            skill("Monster4003Skill1", "4003_1_1", "Skill1", 30, 12, 18, [ranged(12, 1.3, PROJECTILE, 9.0, BURST, IMPACT)]),
+            skill("Monster4003Skill1", "4003_1_1", "Skill1", 30, 12, 18, [melee(12, 1.6, 1.0, 2.0, 1.5, 3)],
+                  extras=json.dumps({"slowFrom": 0.2, "slowTo": 0.4, "slowSpeed": 0.5, "attackTime": 0.45,
+                                     "recoveryTime": 0.8, "attackAnim": "Attack1", "recoveryAnim": "Idle"})),
             basic_attack("4003_1", 2)], None),
         "4006_1": ("Cinder Ram", MOB, 3.0, [
             skill("Monster4006Skill1", "4006_1_1", "Skill1", 30, 12, 20, [move(0, 5.0, 12), melee(12, 1.5, 1.0, 2.0)]),

@@ -23,6 +23,8 @@
 #include "skills/kinds/DoubleJumpSkill.h"
 #include "skills/kinds/SkillExtras.h"
 #include "skills/monsters/Monster3005/Monster3005ChaseSkill.h"
+#include "skills/monsters/Monster4002/Monster4002Skill1.h"
+#include "skills/monsters/Monster4003/Monster4003Skill1.h"
 
 namespace skills {
 namespace {
@@ -81,6 +83,8 @@ constexpr ExtrasOfClass kClassesWithExtras[] = {
     {"Character4Skill2", ReadsInto<Character4::Character4Skill2::Character4Skill2MovementInfo>},
     {"Character4Skill8", LeapExtrasFault},
     {"Monster3005ChaseSkill", ReadsInto<Monster3005::Monster3005ChaseSkill::SkillInfo>},
+    {"Monster4002Skill1", ReadsInto<Monster4002::Monster4002Skill1::SkillInfo>},
+    {"Monster4003Skill1", ReadsInto<Monster4003::Monster4003Skill1::SkillInfo>},
 };
 
 }  // namespace

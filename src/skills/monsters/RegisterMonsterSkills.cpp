@@ -7,6 +7,8 @@
 #include "skills/monsters/Monster3001Skill4.h"
 #include "skills/monsters/Monster3005/Monster3005ChaseSkill.h"
 #include "skills/monsters/Monster3005/Monster3005SuicideSkill.h"
+#include "skills/monsters/Monster4002/Monster4002Skill1.h"
+#include "skills/monsters/Monster4003/Monster4003Skill1.h"
 
 namespace skills {
 
@@ -17,6 +19,8 @@ void RegisterMonsterSkills(SkillClassRegistry& registry) {
     RegisterSkillClass<Monster3001Skill4>(registry, "Monster3001Skill4");
     RegisterSkillClass<Monster3005::Monster3005ChaseSkill>(registry, "Monster3005ChaseSkill");
     RegisterSkillClass<Monster3005::Monster3005SuicideSkill>(registry, "Monster3005SuicideSkill");
+    RegisterSkillClass<Monster4002::Monster4002Skill1>(registry, "Monster4002Skill1");
+    RegisterSkillClass<Monster4003::Monster4003Skill1>(registry, "Monster4003Skill1");
 }
 
 }  // namespace skills

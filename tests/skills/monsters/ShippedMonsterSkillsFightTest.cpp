@@ -107,6 +107,8 @@ TEST(ShippedMonsterSkillsFightTest, EachMonsterFightsTheHeroForThirtySecondsWith
         {2000003, 1, {"2000003_1_1"}},
         {3001, 1, {"3001_1_1"}},
         {3005, 1, {"3005_1_1", "3005_1_2"}},
+        {4002, 1, {"4002_1_1"}},
+        {4003, 1, {"4003_1_1"}},
     };
     for (const MonsterCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.group) + "_" + std::to_string(c.sub));

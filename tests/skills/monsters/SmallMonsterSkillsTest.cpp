@@ -22,6 +22,8 @@
 #include "skills/monsters/Monster3001Skill4.h"
 #include "skills/monsters/Monster3005/Monster3005ChaseSkill.h"
 #include "skills/monsters/Monster3005/Monster3005SuicideSkill.h"
+#include "skills/monsters/Monster4002/Monster4002Skill1.h"
+#include "skills/monsters/Monster4003/Monster4003Skill1.h"
 #include "support/skills/KindTestBattle.h"
 #include "support/skills/RangedSkillBattle.h"
 #include "support/skills/TestDoubles.h"
@@ -70,6 +72,8 @@ TEST_F(MonsterSkillRegistrationTest, TheShippedRegistryBuildsEachSmallMonsterCla
         {"Monster3001Skill4", Is<Monster3001Skill4>},
         {"Monster3005ChaseSkill", Is<Chase>},
         {"Monster3005SuicideSkill", Is<Monster3005::Monster3005SuicideSkill>},
+        {"Monster4002Skill1", Is<Monster4002::Monster4002Skill1>},
+        {"Monster4003Skill1", Is<Monster4003::Monster4003Skill1>},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
