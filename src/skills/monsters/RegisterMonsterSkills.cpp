@@ -9,6 +9,7 @@
 #include "skills/monsters/Monster3005/Monster3005SuicideSkill.h"
 #include "skills/monsters/Monster4002/Monster4002Skill1.h"
 #include "skills/monsters/Monster4003/Monster4003Skill1.h"
+#include "skills/monsters/Monster4004/Monster4004Skill2.h"
 
 namespace skills {
 
@@ -21,6 +22,7 @@ void RegisterMonsterSkills(SkillClassRegistry& registry) {
     RegisterSkillClass<Monster3005::Monster3005SuicideSkill>(registry, "Monster3005SuicideSkill");
     RegisterSkillClass<Monster4002::Monster4002Skill1>(registry, "Monster4002Skill1");
     RegisterSkillClass<Monster4003::Monster4003Skill1>(registry, "Monster4003Skill1");
+    RegisterSkillClass<Monster4004::Monster4004Skill2>(registry, "Monster4004Skill2");
 }
 
 }  // namespace skills
