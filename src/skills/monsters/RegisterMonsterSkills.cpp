@@ -10,6 +10,7 @@
 #include "skills/monsters/Monster4002/Monster4002Skill1.h"
 #include "skills/monsters/Monster4003/Monster4003Skill1.h"
 #include "skills/monsters/Monster4004/Monster4004Skill2.h"
+#include "skills/monsters/Monster4006/Monster4006Skill1.h"
 
 namespace skills {
 
@@ -23,6 +24,7 @@ void RegisterMonsterSkills(SkillClassRegistry& registry) {
     RegisterSkillClass<Monster4002::Monster4002Skill1>(registry, "Monster4002Skill1");
     RegisterSkillClass<Monster4003::Monster4003Skill1>(registry, "Monster4003Skill1");
     RegisterSkillClass<Monster4004::Monster4004Skill2>(registry, "Monster4004Skill2");
+    RegisterSkillClass<Monster4006::Monster4006Skill1>(registry, "Monster4006Skill1");
 }
 
 }  // namespace skills

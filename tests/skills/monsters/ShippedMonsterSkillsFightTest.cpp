@@ -110,6 +110,7 @@ TEST(ShippedMonsterSkillsFightTest, EachMonsterFightsTheHeroForThirtySecondsWith
         {4002, 1, {"4002_1_1"}},
         {4003, 1, {"4003_1_1"}},
         {4004, 1, {"4004_1_1"}},
+        {4006, 1, {"4006_1_1"}},
     };
     for (const MonsterCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.group) + "_" + std::to_string(c.sub));
