@@ -290,6 +290,12 @@ def move_toward(frame, speed, duration, after_animation, skip_animation):
             "moveTowardDirectionSkipAnimationName": skip_animation}
 
 
+def leap(frame, height, rise, fall, distance):
+    """One jump of that height and distance, rising and falling in those seconds."""
+    return {"eventType": 5, "frame": frame, "jumpCount": 1, "jumpHeight": height, "jumpDurationReachMaxHeight": rise,
+            "jumpDurationLandGround": fall, "jumpDistance": distance}
+
+
 def fly_up(frame, duration):
     """A rise back to the spawn height over duration seconds."""
     return {"eventType": 13, "frame": frame, "flyUpwardString": json.dumps({"duration": duration})}
@@ -587,7 +593,10 @@ def monsters():
             skill("Monster4007Skill1", "4007_1_1", "Skill1", 45, 15, 30, [spawn(15, "1004_1", 2, 0.5, 1.0)]),
             basic_attack("4007_1", 2, 1.5, 3.0)], None),
         "4100_1": ("Quarry Brute", MINIBOSS, 2.0, [
-            skill("Monster4100Skill3", "4100_1_1", "Skill1", 40, 18, 28, [melee(18, 2.2, 2.0, 4.0, 2.5, 6)]),
+            skill("Monster4100Skill3", "4100_1_1", "Skill1", 40, 18, 28,
+                  [leap(0, 2.0, 0.3, 0.3, 3.0), melee(18, 2.2, 2.0, 4.0, 2.5, 6)],
+                  extras=json.dumps({"minRange": 2.0, "maxRange": 5.0, "jumpTime": 0.2, "jumpDistanceOffset": -1.0,
+                                     "adjustAnimSpdFrom": 0.3, "adjustAnimSpdTo": 0.5, "animSpeed": 0.6})),
             basic_attack("4100_1", 2, 1.5, 3.0)], None),
         "10001_1": ("Ember Wraith", MINIBOSS, 2.5, [
             skill("Monster10001Skill2", "10001_1_1", "Skill1", 36, 14, 24, [ranged(14, 1.8, PROJECTILE, 10.0, BURST, IMPACT)]),

@@ -25,6 +25,7 @@
 #include "skills/monsters/Monster3005/Monster3005ChaseSkill.h"
 #include "skills/monsters/Monster4002/Monster4002Skill1.h"
 #include "skills/monsters/Monster4003/Monster4003Skill1.h"
+#include "skills/monsters/Monster4100/Monster4100Skill3.h"
 
 namespace skills {
 namespace {
@@ -85,6 +86,7 @@ constexpr ExtrasOfClass kClassesWithExtras[] = {
     {"Monster3005ChaseSkill", ReadsInto<Monster3005::Monster3005ChaseSkill::SkillInfo>},
     {"Monster4002Skill1", ReadsInto<Monster4002::Monster4002Skill1::SkillInfo>},
     {"Monster4003Skill1", ReadsInto<Monster4003::Monster4003Skill1::SkillInfo>},
+    {"Monster4100Skill3", ReadsInto<Monster4100::Monster4100Skill3::SkillInfo>},
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "skills/monsters/Monster4003/Monster4003Skill1.h"
 #include "skills/monsters/Monster4004/Monster4004Skill2.h"
 #include "skills/monsters/Monster4006/Monster4006Skill1.h"
+#include "skills/monsters/Monster4100/Monster4100Skill3.h"
 
 namespace skills {
 
@@ -25,6 +26,7 @@ void RegisterMonsterSkills(SkillClassRegistry& registry) {
     RegisterSkillClass<Monster4003::Monster4003Skill1>(registry, "Monster4003Skill1");
     RegisterSkillClass<Monster4004::Monster4004Skill2>(registry, "Monster4004Skill2");
     RegisterSkillClass<Monster4006::Monster4006Skill1>(registry, "Monster4006Skill1");
+    RegisterSkillClass<Monster4100::Monster4100Skill3>(registry, "Monster4100Skill3");
 }
 
 }  // namespace skills

@@ -111,6 +111,7 @@ TEST(ShippedMonsterSkillsFightTest, EachMonsterFightsTheHeroForThirtySecondsWith
         {4003, 1, {"4003_1_1"}},
         {4004, 1, {"4004_1_1"}},
         {4006, 1, {"4006_1_1"}},
+        {4100, 1, {"4100_1_1"}},
     };
     for (const MonsterCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.group) + "_" + std::to_string(c.sub));

@@ -26,6 +26,7 @@
 #include "skills/monsters/Monster4003/Monster4003Skill1.h"
 #include "skills/monsters/Monster4004/Monster4004Skill2.h"
 #include "skills/monsters/Monster4006/Monster4006Skill1.h"
+#include "skills/monsters/Monster4100/Monster4100Skill3.h"
 #include "support/skills/KindTestBattle.h"
 #include "support/skills/RangedSkillBattle.h"
 #include "support/skills/TestDoubles.h"
@@ -78,6 +79,7 @@ TEST_F(MonsterSkillRegistrationTest, TheShippedRegistryBuildsEachSmallMonsterCla
         {"Monster4003Skill1", Is<Monster4003::Monster4003Skill1>},
         {"Monster4004Skill2", Is<Monster4004::Monster4004Skill2>},
         {"Monster4006Skill1", Is<Monster4006::Monster4006Skill1>},
+        {"Monster4100Skill3", Is<Monster4100::Monster4100Skill3>},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
