@@ -9,12 +9,6 @@
 
 namespace skills::Monster4002 {
 
-namespace {
-
-constexpr float kNormalAnimationSpeed = 1.0f;
-
-}  // namespace
-
 const platform::json::FieldTable<Monster4002Skill1::SkillInfo>& Monster4002Skill1::SkillInfo::JsonFields() {
     static const auto table = platform::json::FieldTable<SkillInfo>("Monster4002Skill1.SkillInfo")
                                   .Field("adjustAnimSpdFrom", &SkillInfo::adjustAnimSpdFrom)
@@ -26,11 +20,11 @@ const platform::json::FieldTable<Monster4002Skill1::SkillInfo>& Monster4002Skill
 Monster4002Skill1::Monster4002Skill1(const Dependencies& dependencies)
     : DefaultMeleeSkill(dependencies),
       info(DecodeSkillExtras<SkillInfo>(Required(SkillData().SkillConfig().get(), "skillConfig").extras)),
-      adjustAnimSpd(info.adjustAnimSpdFrom, info.adjustAnimSpdTo) {}
+      adjustAnimSpd(info.adjustAnimSpdFrom, info.adjustAnimSpdTo, info.animSpeed) {}
 
 void Monster4002Skill1::OnCast(skills::Character& caster) {
     DefaultMeleeSkill::OnCast(caster);
-    caster.AdjustCurrentAnimationSpeed(kNormalAnimationSpeed);
+    caster.AdjustCurrentAnimationSpeed(AnimationSpeedWindow::kNormalSpeed);
 }
 
 void Monster4002Skill1::OnFinish(skills::Character& caster) {
@@ -45,13 +39,11 @@ void Monster4002Skill1::Interrupt() {
 
 void Monster4002Skill1::OnUpdate(float dt) {
     DefaultMeleeSkill::OnUpdate(dt);
-    const OneShotWindow::Steps steps = adjustAnimSpd.Advance(Elapsed());
-    if (steps.opened) Caster()->AdjustCurrentAnimationSpeed(info.animSpeed);
-    if (steps.closed) Caster()->AdjustCurrentAnimationSpeed(kNormalAnimationSpeed);
+    adjustAnimSpd.Update(Elapsed(), *Caster());
 }
 
 void Monster4002Skill1::RestoreAnimationSpeed() {
-    if (skills::Character* caster = Caster()) caster->AdjustCurrentAnimationSpeed(kNormalAnimationSpeed);
+    if (skills::Character* caster = Caster()) caster->AdjustCurrentAnimationSpeed(AnimationSpeedWindow::kNormalSpeed);
 }
 
 }  // namespace skills::Monster4002

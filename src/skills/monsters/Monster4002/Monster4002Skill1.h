@@ -1,7 +1,7 @@
 #pragma once
 
 #include "skills/kinds/DefaultMeleeSkill.h"
-#include "skills/monsters/OneShotWindow.h"
+#include "skills/monsters/AnimationSpeedWindow.h"
 
 namespace platform::json {
 template <typename T>
@@ -45,7 +45,7 @@ private:
     void RestoreAnimationSpeed();
 
     SkillInfo info;
-    OneShotWindow adjustAnimSpd;
+    AnimationSpeedWindow adjustAnimSpd;
 };
 
 }  // namespace skills::Monster4002

@@ -9,12 +9,6 @@
 
 namespace skills::Monster4003 {
 
-namespace {
-
-constexpr float kNormalAnimationSpeed = 1.0f;
-
-}  // namespace
-
 const platform::json::FieldTable<Monster4003Skill1::SkillInfo>& Monster4003Skill1::SkillInfo::JsonFields() {
     static const auto table = platform::json::FieldTable<SkillInfo>("Monster4003Skill1.SkillInfo")
                                   .Field("slowFrom", &SkillInfo::slowFrom)
@@ -31,11 +25,11 @@ Monster4003Skill1::Monster4003Skill1(const Dependencies& dependencies)
     : DefaultMeleeSkill(dependencies),
       info(DecodeSkillExtras<SkillInfo>(Required(SkillData().SkillConfig().get(), "skillConfig").extras)),
       jump(info.attackTime, info.recoveryTime),
-      slowAnim(info.slowFrom, info.slowTo) {}
+      slowAnim(info.slowFrom, info.slowTo, info.slowSpeed) {}
 
 void Monster4003Skill1::OnCast(skills::Character& caster) {
     DefaultMeleeSkill::OnCast(caster);
-    caster.AdjustCurrentAnimationSpeed(kNormalAnimationSpeed);
+    caster.AdjustCurrentAnimationSpeed(AnimationSpeedWindow::kNormalSpeed);
 }
 
 void Monster4003Skill1::OnFinish(skills::Character& caster) {
@@ -53,13 +47,11 @@ void Monster4003Skill1::OnUpdate(float dt) {
     const OneShotWindow::Steps clips = jump.Advance(Elapsed());
     if (clips.opened) PlayClip(info.attackAnim);
     if (clips.closed) PlayClip(info.recoveryAnim);
-    const OneShotWindow::Steps slow = slowAnim.Advance(Elapsed());
-    if (slow.opened) Caster()->AdjustCurrentAnimationSpeed(info.slowSpeed);
-    if (slow.closed) Caster()->AdjustCurrentAnimationSpeed(kNormalAnimationSpeed);
+    slowAnim.Update(Elapsed(), *Caster());
 }
 
 void Monster4003Skill1::RestoreAnimationSpeed() {
-    if (skills::Character* caster = Caster()) caster->AdjustCurrentAnimationSpeed(kNormalAnimationSpeed);
+    if (skills::Character* caster = Caster()) caster->AdjustCurrentAnimationSpeed(AnimationSpeedWindow::kNormalSpeed);
 }
 
 void Monster4003Skill1::PlayClip(const std::string& name) {

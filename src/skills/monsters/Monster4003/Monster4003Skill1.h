@@ -3,6 +3,7 @@
 #include <string>
 
 #include "skills/kinds/DefaultMeleeSkill.h"
+#include "skills/monsters/AnimationSpeedWindow.h"
 #include "skills/monsters/OneShotWindow.h"
 
 namespace platform::json {
@@ -57,7 +58,7 @@ private:
 
     SkillInfo info;
     OneShotWindow jump;
-    OneShotWindow slowAnim;
+    AnimationSpeedWindow slowAnim;
 };
 
 }  // namespace skills::Monster4003

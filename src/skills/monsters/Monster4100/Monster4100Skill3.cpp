@@ -17,12 +17,6 @@
 
 namespace skills::Monster4100 {
 
-namespace {
-
-constexpr float kNormalAnimationSpeed = 1.0f;
-
-}  // namespace
-
 const platform::json::FieldTable<Monster4100Skill3::SkillInfo>& Monster4100Skill3::SkillInfo::JsonFields() {
     static const auto table = platform::json::FieldTable<SkillInfo>("Monster4100Skill3.SkillInfo")
                                   .Field("minRange", &SkillInfo::minRange)
@@ -38,7 +32,7 @@ const platform::json::FieldTable<Monster4100Skill3::SkillInfo>& Monster4100Skill
 Monster4100Skill3::Monster4100Skill3(const Dependencies& dependencies)
     : DefaultMeleeSkill(dependencies),
       info(DecodeSkillExtras<SkillInfo>(Required(SkillData().SkillConfig().get(), "skillConfig").extras)),
-      adjustAnimSpd(info.adjustAnimSpdFrom, info.adjustAnimSpdTo) {}
+      adjustAnimSpd(info.adjustAnimSpdFrom, info.adjustAnimSpdTo, info.animSpeed) {}
 
 void Monster4100Skill3::AddEventFrame(std::unique_ptr<EventFrame> eventFrame) {
     if (jumpFrame == nullptr && eventFrame != nullptr && eventFrame->Type() == EventType::Jump) {
@@ -51,7 +45,7 @@ void Monster4100Skill3::AddEventFrame(std::unique_ptr<EventFrame> eventFrame) {
 
 void Monster4100Skill3::OnCast(skills::Character& caster) {
     DefaultMeleeSkill::OnCast(caster);
-    caster.AdjustAllAnimationSpeed(kNormalAnimationSpeed);
+    caster.AdjustAllAnimationSpeed(AnimationSpeedWindow::kNormalSpeed);
     interval = info.jumpTime;
 }
 
@@ -79,9 +73,7 @@ void Monster4100Skill3::OnUpdate(float dt) {
         interval -= dt;
         if (interval <= 0.0f) Activate();
     }
-    const OneShotWindow::Steps steps = adjustAnimSpd.Advance(Elapsed());
-    if (steps.opened) Caster()->AdjustCurrentAnimationSpeed(info.animSpeed);
-    if (steps.closed) Caster()->AdjustCurrentAnimationSpeed(kNormalAnimationSpeed);
+    adjustAnimSpd.Update(Elapsed(), *Caster());
 }
 
 void Monster4100Skill3::Activate() {
@@ -102,7 +94,7 @@ float Monster4100Skill3::GetDistance() {
 }
 
 void Monster4100Skill3::RestoreAnimationSpeed() {
-    if (skills::Character* caster = Caster()) caster->AdjustAllAnimationSpeed(kNormalAnimationSpeed);
+    if (skills::Character* caster = Caster()) caster->AdjustAllAnimationSpeed(AnimationSpeedWindow::kNormalSpeed);
 }
 
 }  // namespace skills::Monster4100

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "skills/kinds/DefaultMeleeSkill.h"
-#include "skills/monsters/OneShotWindow.h"
+#include "skills/monsters/AnimationSpeedWindow.h"
 
 namespace platform::json {
 template <typename T>
@@ -74,7 +74,7 @@ private:
     std::unique_ptr<EventFrame> jumpFrame;
     // Seconds left of the wait.
     float interval = 0.0f;
-    OneShotWindow adjustAnimSpd;
+    AnimationSpeedWindow adjustAnimSpd;
 };
 
 }  // namespace skills::Monster4100
