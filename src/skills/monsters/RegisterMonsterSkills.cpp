@@ -9,7 +9,6 @@
 #include "skills/monsters/Monster3005/Monster3005SuicideSkill.h"
 #include "skills/monsters/Monster4002/Monster4002Skill1.h"
 #include "skills/monsters/Monster4003/Monster4003Skill1.h"
-#include "skills/monsters/Monster4004/Monster4004Skill2.h"
 #include "skills/monsters/Monster4006/Monster4006Skill1.h"
 #include "skills/monsters/Monster4100/Monster4100Skill3.h"
 
@@ -24,7 +23,6 @@ void RegisterMonsterSkills(SkillClassRegistry& registry) {
     RegisterSkillClass<Monster3005::Monster3005SuicideSkill>(registry, "Monster3005SuicideSkill");
     RegisterSkillClass<Monster4002::Monster4002Skill1>(registry, "Monster4002Skill1");
     RegisterSkillClass<Monster4003::Monster4003Skill1>(registry, "Monster4003Skill1");
-    RegisterSkillClass<Monster4004::Monster4004Skill2>(registry, "Monster4004Skill2");
     RegisterSkillClass<Monster4006::Monster4006Skill1>(registry, "Monster4006Skill1");
     RegisterSkillClass<Monster4100::Monster4100Skill3>(registry, "Monster4100Skill3");
 }

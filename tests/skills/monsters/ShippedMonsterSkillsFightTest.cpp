@@ -109,7 +109,6 @@ TEST(ShippedMonsterSkillsFightTest, EachMonsterFightsTheHeroForThirtySecondsWith
         {3005, 1, {"3005_1_1", "3005_1_2"}},
         {4002, 1, {"4002_1_1"}},
         {4003, 1, {"4003_1_1"}},
-        {4004, 1, {"4004_1_1"}},
         {4006, 1, {"4006_1_1"}},
         {4100, 1, {"4100_1_1"}},
     };

@@ -24,7 +24,6 @@
 #include "skills/monsters/Monster3005/Monster3005SuicideSkill.h"
 #include "skills/monsters/Monster4002/Monster4002Skill1.h"
 #include "skills/monsters/Monster4003/Monster4003Skill1.h"
-#include "skills/monsters/Monster4004/Monster4004Skill2.h"
 #include "skills/monsters/Monster4006/Monster4006Skill1.h"
 #include "skills/monsters/Monster4100/Monster4100Skill3.h"
 #include "support/skills/KindTestBattle.h"
@@ -77,7 +76,6 @@ TEST_F(MonsterSkillRegistrationTest, TheShippedRegistryBuildsEachSmallMonsterCla
         {"Monster3005SuicideSkill", Is<Monster3005::Monster3005SuicideSkill>},
         {"Monster4002Skill1", Is<Monster4002::Monster4002Skill1>},
         {"Monster4003Skill1", Is<Monster4003::Monster4003Skill1>},
-        {"Monster4004Skill2", Is<Monster4004::Monster4004Skill2>},
         {"Monster4006Skill1", Is<Monster4006::Monster4006Skill1>},
         {"Monster4100Skill3", Is<Monster4100::Monster4100Skill3>},
     };
@@ -342,27 +340,24 @@ TEST_F(Monster1000001Skill1Test, ThePassiveIsThePlainMeleeSkill) {
     EXPECT_EQ(Logged("block OnDetach"), 0);
 }
 
-class SuicidalMonsterSkillsTest : public ::testing::Test, public testing::KindTestBattle {};
+class Monster3005SuicideSkillTest : public ::testing::Test, public testing::KindTestBattle {};
 
-TEST_F(SuicidalMonsterSkillsTest, TheCasterDiesHoweverTheSkillEnds) {
+TEST_F(Monster3005SuicideSkillTest, TheCasterDiesHoweverTheSkillEnds) {
     struct Case {
         const char* name;
         bool interrupted;
     };
     for (const Case c : {Case{"finished", false}, Case{"interrupted", true}}) {
-        for (int kind = 0; kind < 2; ++kind) {
-            SCOPED_TRACE(std::string(c.name) + (kind == 0 ? " 3005 suicide" : " 4004 charge"));
-            KindTestBattle fight;
-            auto& health = *fight.CasterEntity().GetComponent<battle::HealthComponent>();
-            Skill& skill = kind == 0 ? static_cast<Skill&>(fight.Cast<Monster3005::Monster3005SuicideSkill>())
-                                     : fight.Cast<Monster4004::Monster4004Skill2>();
-            fight.Step(2);
-            EXPECT_NE(health.deathReason, battle::DeathReason::InstantKill);
-            if (c.interrupted) skill.Interrupt();
-            skill.OnFinish(fight.Caster());
-            EXPECT_EQ(health.deathReason, battle::DeathReason::InstantKill);
-            EXPECT_TRUE(skill.IsInterrupted());
-        }
+        SCOPED_TRACE(c.name);
+        KindTestBattle fight;
+        auto& health = *fight.CasterEntity().GetComponent<battle::HealthComponent>();
+        auto& suicide = fight.Cast<Monster3005::Monster3005SuicideSkill>();
+        fight.Step(2);
+        EXPECT_NE(health.deathReason, battle::DeathReason::InstantKill);
+        if (c.interrupted) suicide.Interrupt();
+        suicide.OnFinish(fight.Caster());
+        EXPECT_EQ(health.deathReason, battle::DeathReason::InstantKill);
+        EXPECT_TRUE(suicide.IsInterrupted());
     }
 }
 
