@@ -290,6 +290,17 @@ def move_toward(frame, speed, duration, after_animation, skip_animation):
             "moveTowardDirectionSkipAnimationName": skip_animation}
 
 
+def leap(frame, height, rise, fall, distance):
+    """One jump of that height and distance, rising and falling in those seconds."""
+    return {"eventType": 5, "frame": frame, "jumpCount": 1, "jumpHeight": height, "jumpDurationReachMaxHeight": rise,
+            "jumpDurationLandGround": fall, "jumpDistance": distance}
+
+
+def fly_up(frame, duration):
+    """A rise back to the spawn height over duration seconds."""
+    return {"eventType": 13, "frame": frame, "flyUpwardString": json.dumps({"duration": duration})}
+
+
 def poison_around(frame, radius, duration, slow, interval, scale):
     """Poison on the enemies within radius of the caster's body."""
     return buff_frame(frame, "Poison", duration, mode=("Enemy", {"relativePositionToCaster": {"x": 0.0, "y": 1.0},
@@ -530,7 +541,9 @@ def monsters():
             skill("DefaultMeleeSkill", "1004_1_1", "Skill1", 24, 10, 16, [melee(10, 1.2)]),
             basic_attack("1004_1", 2)], None),
         "3005_1": ("Sporeling", MOB, 2.5, [
-            skill("Monster3005ChaseSkill", "3005_1_1", "Skill1", 30, 10, 20, [move(0, 4.0, 20)]),
+            skill("Monster3005ChaseSkill", "3005_1_1", "Skill1", 30, 10, 20, [],
+                  extras=json.dumps({"speed": 3.0, "minAmplitude": 0.3, "maxAmplitude": 0.8, "minPeriod": 0.6,
+                                     "maxPeriod": 1.2, "randomDensity": 5})),
             skill("Monster3005SuicideSkill", "3005_1_2", "Skill2", 30, 15, 20,
                   [melee(15, 2.0, 0.0, 3.0, 3.0, 6), suicide(16)]),
             basic_attack("3005_1", 3)], None),
@@ -555,10 +568,13 @@ def monsters():
 
         # Map 2.
         "4002_1": ("Quarry Golem", MOB, 2.0, [
-            skill("Monster4002Skill1", "4002_1_1", "Skill1", 36, 16, 24, [melee(16, 1.8, 1.5, 3.0, 2.0, 6)]),
+            skill("Monster4002Skill1", "4002_1_1", "Skill1", 36, 16, 24, [melee(16, 1.8, 1.5, 3.0, 2.0, 6)],
+                  extras=json.dumps({"adjustAnimSpdFrom": 0.3, "adjustAnimSpdTo": 0.55, "animSpeed": 0.5})),
             basic_attack("4002_1", 2)], None),
         "4003_1": ("Ash Shaman", MOB, 2.5, [
-            skill("Monster4003Skill1", "4003_1_1", "Skill1", 30, 12, 18, [ranged(12, 1.3, PROJECTILE, 9.0, BURST, IMPACT)]),
+            skill("Monster4003Skill1", "4003_1_1", "Skill1", 30, 12, 18, [melee(12, 1.6, 1.0, 2.0, 1.5, 3)],
+                  extras=json.dumps({"slowFrom": 0.2, "slowTo": 0.4, "slowSpeed": 0.5, "attackTime": 0.45,
+                                     "recoveryTime": 0.8, "attackAnim": "Attack1", "recoveryAnim": "Idle"})),
             basic_attack("4003_1", 2)], None),
         "4006_1": ("Cinder Ram", MOB, 3.0, [
             skill("Monster4006Skill1", "4006_1_1", "Skill1", 30, 12, 20, [move(0, 5.0, 12), melee(12, 1.5, 1.0, 2.0)]),
@@ -567,7 +583,8 @@ def monsters():
             skill("Monster4101Skill1", "4101_1_1", "Skill1", 30, 14, 20, [ranged(14, 1.4, STONE, 7.0)]),
             basic_attack("4101_1", 2)], None),
         "3001_1": ("Stone Bat", MOB, 3.0, [
-            skill("Monster3001Skill4", "3001_1_1", "Skill1", 30, 12, 18, [move(4, 3.0, 12), melee(12, 1.2, 0.8, 1.5)]),
+            skill("Monster3001Skill4", "3001_1_1", "Skill1", 30, 12, 18,
+                  [melee(3, 1.2, 0.8, 1.5), move_toward(4, 6.0, 0.4, "", ""), fly_up(8, 0.2)]),
             basic_attack("3001_1", 2)], None),
         "2000003_1": ("Cultist Archer", MOB, 2.5, [
             skill("Monster2000003RangerSkill", "2000003_1_1", "Skill1", 30, 12, 18, [ranged(12, 1.3, STONE, 12.0)]),
@@ -576,7 +593,10 @@ def monsters():
             skill("Monster4007Skill1", "4007_1_1", "Skill1", 45, 15, 30, [spawn(15, "1004_1", 2, 0.5, 1.0)]),
             basic_attack("4007_1", 2, 1.5, 3.0)], None),
         "4100_1": ("Quarry Brute", MINIBOSS, 2.0, [
-            skill("Monster4100Skill3", "4100_1_1", "Skill1", 40, 18, 28, [melee(18, 2.2, 2.0, 4.0, 2.5, 6)]),
+            skill("Monster4100Skill3", "4100_1_1", "Skill1", 40, 18, 28,
+                  [leap(0, 2.0, 0.3, 0.3, 3.0), melee(18, 2.2, 2.0, 4.0, 2.5, 6)],
+                  extras=json.dumps({"minRange": 2.0, "maxRange": 5.0, "jumpTime": 0.2, "jumpDistanceOffset": -1.0,
+                                     "adjustAnimSpdFrom": 0.3, "adjustAnimSpdTo": 0.5, "animSpeed": 0.6})),
             basic_attack("4100_1", 2, 1.5, 3.0)], None),
         "10001_1": ("Ember Wraith", MINIBOSS, 2.5, [
             skill("Monster10001Skill2", "10001_1_1", "Skill1", 36, 14, 24, [ranged(14, 1.8, PROJECTILE, 10.0, BURST, IMPACT)]),

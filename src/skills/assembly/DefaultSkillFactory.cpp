@@ -11,6 +11,7 @@
 #include "battle/control/Hero.h"
 #include "battle/damage/AttackComponent.h"
 #include "config/fighters/AbsHeroData.h"
+#include "config/fighters/HeroData.h"
 #include "config/heroes/HeroConfig.h"
 #include "core/DLog.h"
 #include "skills/assembly/Dependencies.h"
@@ -446,7 +447,9 @@ std::unique_ptr<EventFrame> DefaultSkillFactory::CreateJumpFrame(const std::stri
     bool isFromSignatureSkill = false;
     try {
         const config::AbsHeroData& hd = FactoryNeeds(services.hd, "hd");
-        if (services.hc && skillId == services.hc->Jump(hd.GroupId(), hd.SubId())) {
+        // Only a hero has moves in the hero table; asking it about a monster logs errors.
+        const bool isHero = dynamic_cast<const config::HeroData*>(&hd) != nullptr;
+        if (services.hc && isHero && skillId == services.hc->Jump(hd.GroupId(), hd.SubId())) {
             isFromSignatureSkill = true;
             if (FactoryNeeds(services.hero, "hero").JumpOrder() >= 1) {
                 const auto info = platform::json::Read<DoubleJumpSkill::DoubleJumpInfo>(skillConfig.extras).Value();

@@ -7,6 +7,7 @@
 #include "skills/engine/Skill.h"
 #include "skills/heroes/RegisterHeroSkills.h"
 #include "skills/kinds/RegisterDefaultSkills.h"
+#include "skills/monsters/RegisterMonsterSkills.h"
 
 namespace skills {
 
@@ -52,6 +53,7 @@ const SkillClassRegistry& SkillClassRegistry::Shipped() {
         DeclareShippedSkillClasses(made);
         RegisterDefaultSkills(made);
         RegisterHeroSkills(made);
+        RegisterMonsterSkills(made);
         return made;
     }();
     return registry;

@@ -17,8 +17,11 @@ namespace skills {
 namespace {
 
 // The skill classes whose damage frames go through the melee kind's launch.
-constexpr std::string_view kMeleeKindClassNames[] = {"DefaultMeleeSkill",  "DefaultAuraSkill", "DefaultPassiveSkill",
-                                                     "DefaultPatrolSkill", "DoubleJumpSkill",  "LastStandSkill"};
+constexpr std::string_view kMeleeKindClassNames[] = {
+    "DefaultMeleeSkill",    "DefaultAuraSkill",     "DefaultPassiveSkill",   "DefaultPatrolSkill",
+    "DoubleJumpSkill",      "LastStandSkill",       "Monster1000001Skill1",  "Monster1000001PassiveSkill1",
+    "Monster3001Skill4",    "Monster3005ChaseSkill", "Monster4002Skill1",    "Monster4003Skill1",
+    "Monster4006Skill1",    "Monster4100Skill3"};
 
 bool IsMeleeKind(const SkillConfig& skill) {
     return std::find(std::begin(kMeleeKindClassNames), std::end(kMeleeKindClassNames), skill.skillClassName) !=

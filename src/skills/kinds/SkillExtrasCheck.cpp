@@ -8,6 +8,8 @@
 
 #include "platform/engine/resources/AssetStore.h"
 #include "platform/engine/scene/ComponentRegistry.h"
+#include "skills/assembly/DefaultSkillFactory.h"
+#include "skills/assembly/SkillClassRegistry.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
 #include "skills/heroes/Ancient/Ancient7005Skill.h"
 #include "skills/heroes/Ancient/Ancient7009Skill.h"
@@ -20,6 +22,10 @@
 #include "skills/kinds/DefaultAuraSkill.h"
 #include "skills/kinds/DoubleJumpSkill.h"
 #include "skills/kinds/SkillExtras.h"
+#include "skills/monsters/Monster3005/Monster3005ChaseSkill.h"
+#include "skills/monsters/Monster4002/Monster4002Skill1.h"
+#include "skills/monsters/Monster4003/Monster4003Skill1.h"
+#include "skills/monsters/Monster4100/Monster4100Skill3.h"
 
 namespace skills {
 namespace {
@@ -77,6 +83,10 @@ constexpr ExtrasOfClass kClassesWithExtras[] = {
     {"Character4Dash", ReadsInto<Character4::Character4Dash::Character4DashInfo>},
     {"Character4Skill2", ReadsInto<Character4::Character4Skill2::Character4Skill2MovementInfo>},
     {"Character4Skill8", LeapExtrasFault},
+    {"Monster3005ChaseSkill", ReadsInto<Monster3005::Monster3005ChaseSkill::SkillInfo>},
+    {"Monster4002Skill1", ReadsInto<Monster4002::Monster4002Skill1::SkillInfo>},
+    {"Monster4003Skill1", ReadsInto<Monster4003::Monster4003Skill1::SkillInfo>},
+    {"Monster4100Skill3", ReadsInto<Monster4100::Monster4100Skill3::SkillInfo>},
 };
 
 }  // namespace
@@ -103,12 +113,26 @@ void CheckSkillExtras(const std::vector<FighterSkillRecords>& model, const std::
     }
 }
 
+void CheckSkillClassNames(const std::vector<FighterSkillRecords>& model, const std::string& source,
+                          std::vector<config::ContentFinding>& findings) {
+    for (const auto& [node, records] : model) {
+        for (std::size_t i = 0; i < records->skillConfigs.size(); ++i) {
+            const SkillConfig& skill = records->skillConfigs[i];
+            const std::string fullName = DefaultSkillFactory::ConstructSkillClassFullName(skill.skillClassName);
+            if (SkillClassRegistry::Shipped().IsDeclared(fullName)) continue;
+            findings.push_back({source, fmt::format("node '{0}', skill {1} ('{2}'): the skill class '{3}' is unknown",
+                                                    node, i, skill.skillStatsId, skill.skillClassName)});
+        }
+    }
+}
+
 config::AssetCheck SkillExtrasAssetCheck() {
     return {"skill class extras", [](platform::engine::AssetStore& assets,
                                       std::vector<config::ContentFinding>& findings) {
                 VisitFighterSkillRecords(assets, *SkillRecordComponentRegistry(assets), findings,
                                          [&findings](const std::string& source, const std::string&,
                                                      const std::vector<FighterSkillRecords>& model) {
+                                             CheckSkillClassNames(model, source, findings);
                                              CheckSkillExtras(model, source, findings);
                                          });
             }};

@@ -16,6 +16,12 @@ namespace skills {
 void CheckSkillExtras(const std::vector<FighterSkillRecords>& model, const std::string& source,
                       std::vector<config::ContentFinding>& findings);
 
+// Every skill record must name a class of the closed list of skill classes;
+// each finding names the template file, the node and the skill row.
+void CheckSkillClassNames(const std::vector<FighterSkillRecords>& model, const std::string& source,
+                          std::vector<config::ContentFinding>& findings);
+
+// Both checks above over the fighters' templates.
 config::AssetCheck SkillExtrasAssetCheck();
 
 }  // namespace skills

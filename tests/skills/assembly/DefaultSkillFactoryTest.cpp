@@ -283,7 +283,7 @@ TEST(SkillClassRegistryTest, EveryClassNameOfTheShippedTemplatesIsDeclared) {
 }
 
 TEST_F(DefaultSkillFactoryTest, AFailedBuildRaisesAMessagelessFailureAndLogsTheCauseOnce) {
-    Build({}, "Monster3001Skill4");
+    Build({}, "Monster9010Skill1");
     test_support::LogCapture capture;
     for (int attempt = 0; attempt < 2; ++attempt) {
         try {
@@ -293,7 +293,7 @@ TEST_F(DefaultSkillFactoryTest, AFailedBuildRaisesAMessagelessFailureAndLogsTheC
             EXPECT_STREQ(error.what(), "");
         }
     }
-    const std::string message = "Skill class 'Assets.Scripts.Krel.Combat.Skills.Logic.Monster3001Skill4' is declared but not built yet";
+    const std::string message = "Skill class 'Assets.Scripts.Krel.Combat.Skills.Logic.Monster9010.Monster9010Skill1' is declared but not built yet";
     EXPECT_EQ(capture.CountErrors(message), 1) << "one log per fighter kind, skill id and message";
 
     monsters.all = {"1002_1_9"};

@@ -28,7 +28,8 @@ TEST(MeleeFrameCheckTest, AMeleeSkillsDamageFrameCastingAShotIsNamedAndAShotOfAR
         std::size_t findings;
     };
     for (const Case c : {Case{"DefaultMeleeSkill", 1, 1}, Case{"DefaultMeleeSkill", 8, 0},
-                         Case{"DefaultRangerSkill", 1, 0}}) {
+                         Case{"DefaultRangerSkill", 1, 0}, Case{"Monster4003Skill1", 1, 1},
+                         Case{"Monster2000003RangerSkill", 1, 0}}) {
         SCOPED_TRACE(std::string(c.skillClassName) + " " + std::to_string(c.actionType));
         test_support::ContentCopy copy;
         copy.EditJson(kMeleeCheckHero, [&](platform::json::Json& model) {
@@ -43,7 +44,8 @@ TEST(MeleeFrameCheckTest, AMeleeSkillsDamageFrameCastingAShotIsNamedAndAShotOfAR
         if (c.findings == 0) continue;
         EXPECT_EQ(findings[0].source, "templates/Characters/Group_1/1/1_1_Prefab");
         EXPECT_NE(findings[0].message.find("skill 28 ('1_1_1001'), eventFrameConfigs[2]: the damage frame of melee "
-                                           "skill class 'DefaultMeleeSkill' casts action type 1, not a melee hitbox"),
+                                           "skill class '" + std::string(c.skillClassName) +
+                                           "' casts action type 1, not a melee hitbox"),
                   std::string::npos)
             << findings[0].message;
     }

@@ -50,6 +50,9 @@ TEST(SkillExtrasCheckTest, ExtrasThatDoNotReadAndAnAuraWithoutIntervalAreNamed) 
         {"Character4Skill8", R"({"autoFindTargetMode": "Random"})", nullptr},
         {"Character4Skill8", "", nullptr},
         {"Character4Skill8", R"({"autoFindTargetMode": "Farthest"})", "'Farthest' is no target search mode"},
+        {"Monster3005ChaseSkill", R"({"speed": 4, "minPeriod": 0.5, "maxPeriod": 1})", nullptr},
+        {"Monster3005ChaseSkill", "", nullptr},
+        {"Monster3005ChaseSkill", R"({"randomDensity": 1.5})", "Monster3005ChaseSkill.SkillInfo"},
         // A class that reads no extras is not asked.
         {"DefaultMeleeSkill", "{broken", nullptr},
     };
@@ -77,6 +80,21 @@ TEST(SkillExtrasCheckTest, ExtrasThatDoNotReadAndAnAuraWithoutIntervalAreNamed) 
             << findings[0].message;
         EXPECT_NE(findings[0].message.find(c.fault), std::string::npos) << findings[0].message;
     }
+}
+
+TEST(SkillExtrasCheckTest, ARecordNamingAnUnknownClassIsNamedWithItsFileAndRow) {
+    test_support::ContentCopy copy;
+    copy.EditJson(kExtrasCheckHero, [](platform::json::Json& model) {
+        for (platform::json::Json& skill : model["components"][0]["skillConfigs"]) {
+            if (skill["skillStatsId"] == "4_1_1005") skill["skillClassName"] = "Monster3005ChaseSkil";
+        }
+    });
+    const auto findings = test_support::RunAssetCheck(SkillExtrasAssetCheck(), copy.Path());
+    ASSERT_EQ(findings.size(), 1u) << test_support::DescribeFindings(findings);
+    EXPECT_EQ(findings[0].source, "templates/Characters/Group_4/1/4_1_Prefab");
+    EXPECT_NE(findings[0].message.find("('4_1_1005'): the skill class 'Monster3005ChaseSkil' is unknown"),
+              std::string::npos)
+        << findings[0].message;
 }
 
 }  // namespace GAME_FILE_LOCAL

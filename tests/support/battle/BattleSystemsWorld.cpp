@@ -234,15 +234,20 @@ core::Entity& BattleSystemsWorld::CreateHero(float x, std::shared_ptr<const conf
 }
 
 core::Entity& BattleSystemsWorld::CreateGoblin(float x, int32_t spawnedTicketId) {
+    return CreateMonster(1002, 1, x, spawnedTicketId);
+}
+
+core::Entity& BattleSystemsWorld::CreateMonster(int32_t groupId, int32_t subId, float x, int32_t spawnedTicketId) {
     const auto table = configs->GetConfig<config::MonsterConfig>();
-    const auto model = ShippedModel(assets, "Characters/Group_1002/1/1002_1_Prefab");
+    const auto model = ShippedModel(assets, helpers::Utils::GetCharacterTemplatePath(groupId, subId));
     platform::engine::SceneObject& object = BaseMonsterTemplate::InstantiateFromTemplate(board, scene, *model);
-    auto goblin = std::make_shared<config::MonsterData>(1002, 1, 1, std::make_unique<MonsterTableRows>(table, 1002, 1, 1),
-                                                        std::make_unique<MonsterTableRows>(table, 1002, 1, 1));
-    BaseHeroTemplateArgs args(goblin, goblin->GetTotalStats(), {x, 0.0f, 0.0f}, object, HpBarType::SMALL);
+    auto monster = std::make_shared<config::MonsterData>(
+        groupId, subId, 1, std::make_unique<MonsterTableRows>(table, groupId, subId, 1),
+        std::make_unique<MonsterTableRows>(table, groupId, subId, 1));
+    BaseHeroTemplateArgs args(monster, monster->GetTotalStats(), {x, 0.0f, 0.0f}, object, HpBarType::SMALL);
     args.spawnedTicketId = spawnedTicketId;
     core::Entity* made = templates->CreateNormalMob(args);
-    if (!made) throw std::runtime_error("Goblin 1002_1 was not built");
+    if (!made) throw std::runtime_error(fmt::format("Monster {0}_{1} was not built", groupId, subId));
     return *made;
 }
 

@@ -107,6 +107,8 @@ public:
     // The shipped goblin 1002_1 at level 1 of the monster table, spawned at x
     // from its shipped model as the dungeon spawns it, with that spawn ticket.
     core::Entity& CreateGoblin(float x, int32_t spawnedTicketId = 0);
+    // Any shipped monster (group_sub) the same way, at level 1.
+    core::Entity& CreateMonster(int32_t groupId, int32_t subId, float x, int32_t spawnedTicketId = 0);
 
     // Queues the action for the fighter as the touch pad does; the stick's
     // direction for a stick move.

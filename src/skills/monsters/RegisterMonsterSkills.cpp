@@ -1,0 +1,30 @@
+#include "skills/monsters/RegisterMonsterSkills.h"
+
+#include "skills/assembly/RegisterSkillClass.h"
+#include "skills/monsters/Monster1000001PassiveSkill1.h"
+#include "skills/monsters/Monster1000001Skill1.h"
+#include "skills/monsters/Monster2000003/Monster2000003RangerSkill.h"
+#include "skills/monsters/Monster3001Skill4.h"
+#include "skills/monsters/Monster3005/Monster3005ChaseSkill.h"
+#include "skills/monsters/Monster3005/Monster3005SuicideSkill.h"
+#include "skills/monsters/Monster4002/Monster4002Skill1.h"
+#include "skills/monsters/Monster4003/Monster4003Skill1.h"
+#include "skills/monsters/Monster4006/Monster4006Skill1.h"
+#include "skills/monsters/Monster4100/Monster4100Skill3.h"
+
+namespace skills {
+
+void RegisterMonsterSkills(SkillClassRegistry& registry) {
+    RegisterSkillClass<Monster1000001PassiveSkill1>(registry, "Monster1000001PassiveSkill1");
+    RegisterSkillClass<Monster1000001Skill1>(registry, "Monster1000001Skill1");
+    RegisterSkillClass<Monster2000003::Monster2000003RangerSkill>(registry, "Monster2000003RangerSkill");
+    RegisterSkillClass<Monster3001Skill4>(registry, "Monster3001Skill4");
+    RegisterSkillClass<Monster3005::Monster3005ChaseSkill>(registry, "Monster3005ChaseSkill");
+    RegisterSkillClass<Monster3005::Monster3005SuicideSkill>(registry, "Monster3005SuicideSkill");
+    RegisterSkillClass<Monster4002::Monster4002Skill1>(registry, "Monster4002Skill1");
+    RegisterSkillClass<Monster4003::Monster4003Skill1>(registry, "Monster4003Skill1");
+    RegisterSkillClass<Monster4006::Monster4006Skill1>(registry, "Monster4006Skill1");
+    RegisterSkillClass<Monster4100::Monster4100Skill3>(registry, "Monster4100Skill3");
+}
+
+}  // namespace skills

@@ -1,0 +1,127 @@
+// Each monster whose skills are classes of its own, built by the template
+// manager from its shipped model and tables, fights hero 1_1 for 30 s on the
+// test map through the battle's systems: the monster casts its skills in
+// turn whenever it is free to, the hero attacks every 0.8 s, and no step
+// logs an error.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "battle/damage/HealthComponent.h"
+#include "battle/movement/CharacterMediatorComponent.h"
+#include "config/stats/EntityAbilities.h"
+#include "core/ecs/Entity.h"
+#include "helpers/utils/TextUtils.h"
+#include "skills/assembly/SkillComponent.h"
+#include "support/battle/BattleSystemsWorld.h"
+#include "support/core/LogCapture.h"
+
+namespace battle {
+namespace GAME_FILE_LOCAL {
+
+using testing::BattleSystemsWorld;
+
+constexpr int32_t kFightSteps = 1500;
+constexpr int32_t kCastEverySteps = 50;
+constexpr int32_t kAttackEverySteps = 40;
+constexpr int32_t kTraceEverySteps = 10;
+
+struct MonsterCase {
+    int32_t group;
+    int32_t sub;
+    // The skills of its own classes, cast in turn.
+    std::vector<std::string> skillIds;
+};
+
+// Both fighters as a step left them.
+struct FightSample {
+    int32_t step = 0;
+    float heroHealth = 0.0f;
+    bool monsterInWorld = false;
+    float monsterX = 0.0f;
+    float monsterY = 0.0f;
+    float monsterHealth = 0.0f;
+
+    bool operator==(const FightSample&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const FightSample& s) {
+    return out << "step " << s.step << " hero " << s.heroHealth << " monster (" << s.monsterX << ", " << s.monsterY
+               << ") " << s.monsterHealth << (s.monsterInWorld ? "" : " gone");
+}
+
+struct FightRecord {
+    std::vector<FightSample> samples;
+    std::set<std::string> monsterCasts;
+    std::vector<std::string> errors;
+};
+
+FightRecord Fight(const MonsterCase& c, int32_t seed) {
+    test_support::LogCapture log;
+    BattleSystemsWorld battle(seed, {helpers::Utils::GetCharacterTemplatePath(c.group, c.sub)});
+    auto abilities = std::make_shared<config::EntityAbilities>();
+    abilities->HP = 100000;
+    abilities->Atk = 10;
+    core::Entity& hero = battle.CreateHero(0.0f, abilities);
+    const int32_t monsterId = battle.CreateMonster(c.group, c.sub, 3.0f).Id();
+    FightRecord record;
+    std::size_t nextCast = 0;
+    for (int32_t step = 1; step <= kFightSteps; ++step) {
+        if (core::Entity* monster = battle.Find(monsterId); monster != nullptr && step % kCastEverySteps == 0) {
+            skills::Character& caster = monster->GetComponent<skills::SkillComponent>()->Character();
+            const std::string& skillId = c.skillIds[nextCast];
+            if (!caster.IsChanneling() && caster.IsSkillCastable(skillId)) {
+                caster.CastSkill(skillId);
+                record.monsterCasts.insert(skillId);
+                nextCast = (nextCast + 1) % c.skillIds.size();
+            }
+        }
+        if (step % kAttackEverySteps == 0) battle.Send(hero, ActionType::ATTACK);
+        if (step % kAttackEverySteps == 1) battle.Send(hero, ActionType::ATTACK_RELEASE);
+        battle.Step();
+        if (step % kTraceEverySteps != 0) continue;
+        FightSample sample;
+        sample.step = step;
+        sample.heroHealth = hero.GetComponent<HealthComponent>()->CurHealth();
+        if (core::Entity* after = battle.Find(monsterId)) {
+            sample.monsterInWorld = true;
+            const auto at = after->GetComponent<CharacterMediatorComponent>()->Position();
+            sample.monsterX = at.x;
+            sample.monsterY = at.y;
+            sample.monsterHealth = after->GetComponent<HealthComponent>()->CurHealth();
+        }
+        record.samples.push_back(sample);
+    }
+    record.errors = log.Errors();
+    return record;
+}
+
+TEST(ShippedMonsterSkillsFightTest, EachMonsterFightsTheHeroForThirtySecondsWithoutAnErrorAndReplaysTheSame) {
+    const std::vector<MonsterCase> cases = {
+        {1000001, 1, {"1000001_1_1"}},
+        {2000003, 1, {"2000003_1_1"}},
+        {3001, 1, {"3001_1_1"}},
+        {3005, 1, {"3005_1_1", "3005_1_2"}},
+        {4002, 1, {"4002_1_1"}},
+        {4003, 1, {"4003_1_1"}},
+        {4006, 1, {"4006_1_1"}},
+        {4100, 1, {"4100_1_1"}},
+    };
+    for (const MonsterCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.group) + "_" + std::to_string(c.sub));
+        const FightRecord first = Fight(c, 5);
+        EXPECT_EQ(first.errors, std::vector<std::string>{});
+        EXPECT_EQ(first.monsterCasts, std::set<std::string>(c.skillIds.begin(), c.skillIds.end()));
+        ASSERT_EQ(first.samples.size(), static_cast<std::size_t>(kFightSteps / kTraceEverySteps));
+        const FightRecord again = Fight(c, 5);
+        EXPECT_EQ(again.samples, first.samples) << "one seed, one fight";
+    }
+}
+
+}  // namespace GAME_FILE_LOCAL
+}  // namespace battle
