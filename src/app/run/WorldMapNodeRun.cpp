@@ -157,8 +157,9 @@ struct WorldMapNodeRun::Parts {
         platform::inject::InjectionBinder& binder = application.Injection();
         try {
             if (!binder.HasBinding<battle::BasicMoveUnlocks>()) {
-                binder.Bind<battle::BasicMoveUnlocks>().ToValue(
-                    std::make_shared<SignatureMoveUnlocks>(configs->GetConfig<config::HeroConfig>()));
+                binder.Bind<battle::BasicMoveUnlocks>()
+                    .ToValue(std::make_shared<SignatureMoveUnlocks>(configs->GetConfig<config::HeroConfig>()))
+                    .CrossContext();
             }
             auto record = std::make_shared<BattleRecord>();
             record->node = node.id;

@@ -15,6 +15,7 @@
 #include "app/standins/StandInServices.h"
 #include "app/standins/StandInWinServices.h"
 #include "core/DLog.h"
+#include "core/signals/Signal.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/DeathScreenPorts.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
@@ -28,10 +29,27 @@ namespace app {
 
 namespace {
 
+// Every dispatch of the bound signal reaches the stand-in's listeners too.
+template <class StandIn, class... Args>
+void ForwardDispatches(core::Signal<Args...>& boundSignal, std::shared_ptr<StandIn> standIn) {
+    boundSignal.AddListener([standIn = std::move(standIn)](Args... args) { standIn->Dispatch(args...); });
+}
+
+// A port already bound is left alone, but a signal the application binds to
+// commands (not built yet where a stand-in is still needed) also reaches
+// the stand-in's listeners.
 template <class Port, class StandIn>
 void BindIfUnbound(platform::inject::InjectionBinder& binder, std::vector<std::string>& bound,
                    std::shared_ptr<StandIn> standIn) {
-    if (binder.HasBinding<Port>()) return;
+    if (const auto boundPort = binder.TryGet<Port>()) {
+        if constexpr (requires { boundPort->BoundCommands(); }) {
+            if (!boundPort->BoundCommands().Empty()) {
+                ForwardDispatches(*boundPort, std::shared_ptr<Port>(std::move(standIn)));
+                bound.push_back(platform::inject::TypeName<Port>());
+            }
+        }
+        return;
+    }
     binder.Bind<Port>().ToValue(std::move(standIn));
     bound.push_back(platform::inject::TypeName<Port>());
 }
@@ -110,12 +128,12 @@ void BindWinStandIns(platform::inject::InjectionBinder& binder, std::vector<std:
                                                       binder.TryGet<dungeon::HeroProgress>(),
                                                       binder.TryGet<dungeon::WinPlayState>());
     BindIfUnbound<dungeon::CharacterLevelUpCacheData>(binder, bound, growth);
-    if (!binder.HasBinding<dungeon::AddCharacterExpSignal>()) {
+    {
         auto signal = std::make_shared<dungeon::AddCharacterExpSignal>();
         signal->AddListener([growth](int32_t value) { growth->AddCharacterExp(value); });
         BindIfUnbound<dungeon::AddCharacterExpSignal>(binder, bound, std::move(signal));
     }
-    if (!binder.HasBinding<dungeon::AddCharacterSoulSignal>()) {
+    {
         auto signal = std::make_shared<dungeon::AddCharacterSoulSignal>();
         signal->AddListener([growth](int32_t value, dungeon::SoulChangeSources source, userdata::RewardReason reason) {
             growth->AddCharacterSoul(value, source, reason);

@@ -48,6 +48,8 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (arg == "--fast") {
             o.fast = true;
+        } else if (arg == "--fail-start-up") {
+            o.failStartUp = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--version") {
@@ -161,6 +163,7 @@ std::string GameUsage(const std::string& program) {
         "                   the result popup opens; with --frames or --seconds the\n"
         "                   frame the game stopped on)\n"
         "  --script F       play the input script F (JSON lines of taps, keys, drags)\n"
+        "  --fail-start-up  (tests) a sub-system fails while the game starts\n"
         "  --help           show this text\n"
         "  --version        show the version\n"
         "  --check-content  load every table and template, report problems, exit\n",

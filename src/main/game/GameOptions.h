@@ -27,6 +27,8 @@ struct GameOptions {
     // The hero fights by itself (--auto) or is played (--manual); by default
     // auto-play headless, played in a window.
     std::optional<bool> autoPlay;
+    // A test's switch: a sub-system throws while the game starts.
+    bool failStartUp = false;
 };
 
 // The result of reading the command line: the options, or the message that

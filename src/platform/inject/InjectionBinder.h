@@ -94,6 +94,22 @@ public:
     // here; by default they see every binding.
     void ShareOnlyCrossContext() noexcept { sharesOnlyCrossContext_ = true; }
 
+    // While the returned scope lives, every binding made here is made
+    // cross-context, as if each had asked for it.
+    class CrossContextScope {
+    public:
+        explicit CrossContextScope(InjectionBinder& binder) : binder_(binder), before_(binder.allCrossContext_) {
+            binder_.allCrossContext_ = true;
+        }
+        ~CrossContextScope() { binder_.allCrossContext_ = before_; }
+        CrossContextScope(const CrossContextScope&) = delete;
+        CrossContextScope& operator=(const CrossContextScope&) = delete;
+
+    private:
+        InjectionBinder& binder_;
+        bool before_;
+    };
+
     // This binder's own bindings, in the order they were made (a rebinding
     // counts as made anew).
     std::vector<InjectionCensusEntry> Census() const;
@@ -142,6 +158,7 @@ private:
     // The keys of bindings_ in the order they were first bound.
     std::vector<Key> order_;
     bool sharesOnlyCrossContext_ = false;
+    bool allCrossContext_ = false;
 };
 
 // Says what InjectionBinder::Bind<T>() binds to. Each To... call takes effect
@@ -173,6 +190,14 @@ public:
                       [](const InjectionBinder& binder) -> std::shared_ptr<void> { return MakeInjected<T>(binder); });
     }
 
+    // A singleton that `make` makes on first lookup.
+    BindingBuilder& ToSingleton(std::function<std::shared_ptr<T>(const InjectionBinder&)> make) {
+        return Commit(InjectionBinder::Kind::Singleton,
+                      [make = std::move(make)](const InjectionBinder& binder) -> std::shared_ptr<void> {
+                          return make(binder);
+                      });
+    }
+
     BindingBuilder& ToFactory(std::function<std::shared_ptr<T>(const InjectionBinder&)> factory) {
         return Commit(InjectionBinder::Kind::Factory,
                       [factory = std::move(factory)](const InjectionBinder& binder) -> std::shared_ptr<void> {
@@ -193,7 +218,8 @@ private:
                            std::shared_ptr<void> instance = nullptr) {
         if (!bound_) displaced_ = binder_.Take(typeid(T), name_);
         binder_.Store(typeid(T), name_,
-                      InjectionBinder::Binding{kind, std::move(instance), std::move(make), crossContext_});
+                      InjectionBinder::Binding{kind, std::move(instance), std::move(make),
+                                               crossContext_ || binder_.allCrossContext_});
         bound_ = true;
         return *this;
     }
