@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "app/context/EntryContext.h"
+#include "app/context/EntryContextView.h"
+#include "app/context/EntryRows.h"
 #include "app/context/EntryInjectionName.h"
 #include "app/context/SceneLoaderSubSystem.h"
 #include "app/context/StartCommand.h"
@@ -30,6 +32,9 @@
 #include "platform/engine/MonotonicClock.h"
 #include "platform/engine/loop/ManualTimeSource.h"
 #include "platform/engine/resources/DirectoryAssetStore.h"
+#include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
 #include "services/analytics/Metric.h"
 #include "support/core/LogCapture.h"
@@ -426,6 +431,37 @@ TEST_F(EntryContextTest, ASubSystemThatThrowsStopsTheStartAndTheChain) {
     EXPECT_TRUE(log.HasError("SceneLoaderSubSystem failed to start: asked to fail"));
     EXPECT_FALSE(core::Service::IsSet<core::DefaultSystem>());
     EXPECT_FALSE(context.Injection().HasBinding<core::RoutineRunner>());
+}
+
+// The features not built yet bind nothing: the tables above are the
+// context's whole binding until they land.
+TEST_F(EntryContextTest, TheFeatureConfigurationsNotBuiltYetBindNothing) {
+    platform::inject::Context scratch(&core::DLog::LogException);
+    app::MapEntryFeatureConfigs(scratch.Injection(), scratch.Commands(), scratch.Mediation());
+    EXPECT_TRUE(scratch.Injection().Census().empty());
+    EXPECT_TRUE(scratch.Commands().Census().empty());
+    EXPECT_TRUE(scratch.Mediation().Census().empty());
+}
+
+// The game-init object's view starts the context once and removes it,
+// shutting the sub-systems down, when the object goes.
+TEST_F(EntryContextTest, TheContextViewStartsTheContextAndRemovesItWithItsObject) {
+    platform::engine::ComponentRegistry registry;
+    platform::engine::Scene scene(registry);
+    platform::engine::SceneObject& init = scene.CreateObject("GameInit");
+    auto& view = init.AddComponent<app::EntryContextView>();
+    view.StartContext(Sources(), nullptr);
+    app::EntryContext* context = view.GetContext();
+    ASSERT_NE(context, nullptr);
+    view.StartContext(Sources(), nullptr);
+    EXPECT_EQ(view.GetContext(), context);
+    EXPECT_EQ(platform::inject::Context::Root(), context);
+    EXPECT_TRUE(core::Service::IsSet<core::DefaultSystem>());
+
+    platform::engine::SceneObject::Destroy(init);
+    scene.FlushDestroyed();
+    EXPECT_FALSE(core::Service::IsSet<core::DefaultSystem>());
+    EXPECT_EQ(platform::inject::Context::Root(), nullptr);
 }
 
 }  // namespace GAME_FILE_LOCAL
