@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+
 #include "app/context/NotBuilt.h"
 #include "dungeon/signals/TowerSignals.h"
 

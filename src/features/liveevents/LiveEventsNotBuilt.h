@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+
 #include "app/context/NotBuilt.h"
 #include "features/shell/ShellNotBuilt.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+
 #include "app/context/NotBuilt.h"
 
 // What the application's context binds for this part of the game before it

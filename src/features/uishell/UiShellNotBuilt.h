@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+
 #include "app/context/NotBuilt.h"
 #include "core/signals/Signal.h"
 #include "dungeon/ports/ApplicationSignals.h"
