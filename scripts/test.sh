@@ -21,3 +21,8 @@ ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
 smoke_dir=$(mktemp -d)
 trap 'rm -rf "$smoke_dir"' EXIT
 "$build_dir/bin/game" --headless --fast --data-dir "$smoke_dir" --seconds 5
+
+# A battle is a function of its seed and input: replays write the same state
+# hash step by step, and a battle that reads the clock is caught.
+bash scripts/replay-check.sh "$build_dir"
+bash scripts/replay-check.sh --clock-fault "$build_dir"

@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the fighter models of data/templates/Characters/ and their clip tables.
+"""Writes the fighter models of data/templates/Characters/ and their clip tables,
+and the relic skills of data/templates/Skills/Equipments/Ancients/ with the
+tether's line effect.
 
 The committed JSON is the source of truth; this script is how the models were
 first laid out, and rerunning it rewrites every model from the tables below.
@@ -204,12 +206,13 @@ def knockback():
             "knockbackDashDuration": 0.1}
 
 
-def melee(frame, power, ahead=1.0, width=2.0, height=1.5, hits=3, rules=None):
+def melee(frame, power, ahead=1.0, width=2.0, height=1.5, hits=3, rules=None, on_hit=False):
+    """A hitbox; its status-effect rules reach the targets only when it triggers on hit (`on_hit`)."""
     # A hitbox's x is mirrored so that a negative x lies in front of the caster.
     return {"eventType": 0, "frame": frame, "actionFrameConfig": {
         "actionType": 0, "damageMultiplier": power, "maxEnemyHitCount": hits,
         "meleeRelativePositionToCharacter": {"x": -ahead, "y": 1.0}, "meleeDimension": {"x": width, "y": height},
-        "timeToLive": 0.1, "shouldTriggerOnHitTarget": False,
+        "timeToLive": 0.1, "shouldTriggerOnHitTarget": on_hit,
         "hitboxModifiersConfig": {"modifierConfigs": rules if rules is not None else [knockback()],
                                   "allyModifierConfigs": []}}}
 
@@ -245,15 +248,27 @@ def vanish(frame, duration):
     return buff_frame(frame, "Vanish", duration)
 
 
-def buff_frame(frame, kind, duration, mode=("Self", {}), **fields):
-    """A buff of the kind on the targets of the mode (the caster itself unless told)."""
+def buff_text(kind, duration, mode=("Self", {}), success_rate=1.0, **fields):
+    """The buff description of the kind on the targets of the mode, as its JSON text."""
     target_mode, area = mode
     value = {"type": kind,
              "buffTargetModeInfo": {"__type__": f"Assets.Scripts.Krel.Combat.Skills.{target_mode}BuffTargetModeInfoConfig, krel",
                                     "__value__": {"targetMode": target_mode, **area}},
-             "duration": duration, "successRate": 1.0, **fields}
+             "duration": duration, "successRate": success_rate, **fields}
     buff = {"buffConfig": {"__type__": f"Assets.Scripts.Krel.Combat.Skills.{kind}BuffConfig, krel", "__value__": value}}
-    return {"eventType": 10, "frame": frame, "buffString": json.dumps(buff, separators=(",", ":"))}
+    return json.dumps(buff, separators=(",", ":"))
+
+
+def buff_frame(frame, kind, duration, mode=("Self", {}), **fields):
+    """A buff of the kind on the targets of the mode (the caster itself unless told)."""
+    return {"eventType": 10, "frame": frame, "buffString": buff_text(kind, duration, mode, **fields)}
+
+
+def shock_rule(success_rate, duration, slow, amplifier):
+    """A hit shocks its target: slowed by `slow` and taking `amplifier` more damage for `duration` seconds."""
+    return {"triggerType": 0, "modifierType": 23,
+            "configString": buff_text("Shock", duration, success_rate=success_rate, movementSpeedBonus=slow,
+                                      additionalDamageAmplifier=amplifier)}
 
 
 def spawn(frame, monster, count, delay, interval):
@@ -380,9 +395,18 @@ def hero(key, combos, moves, actives, passives, base_active, base_passive, extra
     return records, passive
 
 
+def weapon_passives(records):
+    """A weapon passive runs from the hero's spawn to the battle's end."""
+    for record in records:
+        if 500 <= number(record) <= 518:
+            record["skillClassName"] = "DefaultPassiveSkill"
+            record["duration"] = WHOLE_BATTLE
+
+
 def heroes():
     base = pattern()
     base_active = base["ActiveSkillEventFrameConfig"]["skillConfigs"]
+    weapon_passives(base_active)
     base_passive = base["PassiveSkillEventFrameConfig"]["skillConfigs"]
     all_passives = range(2001, 2010)
     made = {}
@@ -439,7 +463,9 @@ def heroes():
         [("DefaultMeleeSkill", False)] * 4,
         {10: "Character4Dash", 11: "DefaultMeleeSkill", 20: "DefaultMeleeSkill", 30: "DefaultMeleeSkill",
          31: "DefaultMeleeSkill"},
-        [("Character4MeleeSkill", [melee(12, 1.8, 1.5, 3.0, 2.0, 6)]),
+        # Shock Cleave: the cleave shocks what it hits.
+        [("Character4MeleeSkill", [melee(12, 1.8, 1.5, 3.0, 2.0, 6, rules=[knockback(), shock_rule(0.6, 3.0, -0.2, 0.2)],
+                                         on_hit=True)]),
          ("Character4Skill2", [move(0, 4.0, 10), melee(10, 1.6, 1.2, 2.5, 2.0, 6)]),
          # Ground Slam: smashes straight down, strikes on landing, then rises back.
          ("StoneFormSkill", [move_toward(2, 25.0, 0.2, "Idle", "Skill3"), melee(14, 2.0, 0.0, 4.0, 2.0, 6),
@@ -676,6 +702,94 @@ def pets():
 
 # --- writing ---------------------------------------------------------------
 
+# --- relics ----------------------------------------------------------------
+
+RELICS = ROOT / "data/templates/Skills/Equipments/Ancients"
+RELIC_LEVELS = (1, 2, 3)
+TETHER = "Effect/Skill/Ancient/7005/Tether"
+RELIC_ANIMATION = "Skill1"
+
+
+def vfx(frame, path, follow=False):
+    """An effect frame placed on the caster."""
+    placing = {"coordinateOrigin": "CasterPosition", "offset": {"x": 0.0, "y": 1.0}}
+    return {"eventType": 1, "frame": frame, "vfxAssetPath": path, "vfxFollowCasterPosition": follow,
+            "vfxConfigString": json.dumps(placing, separators=(",", ":"))}
+
+
+def silence_rule(duration):
+    """A hit silences its target for `duration` seconds (the relic sets its own)."""
+    return {"triggerType": 0, "modifierType": 40, "configString": buff_text("Silent", duration)}
+
+
+def relic(cls, number, length, frames, **extra):
+    return skill(cls, f"0_0_{number}", RELIC_ANIMATION, length, 6, 12, frames, **extra)
+
+
+def relics():
+    """The relic skills by number: each relic's one record, the same at every level (the tables give the numbers)."""
+    shot = [ranged(6, 1.5, PROJECTILE, 12.0, BURST, IMPACT)]
+    return {
+        # Every shot leaves a hitbox reaching on from where it ended.
+        7000: relic("Ancient7000Skill", 7000, 30, shot + [melee(6, 1.0, 0.0, 2.0, 1.5, 3)]),
+        # Battle cry: attack up and damage taken down for 6 s.
+        7001: relic("Ancient7001Skill", 7001, 18, [buff_frame(6, "Attack", 6.0, bonus=0.0),
+                                                   buff_frame(6, "DamageReduction", 6.0, bonus=0.0, rawBonus=0.0)]),
+        # For 8 s every basic attack also strikes the target's weakness.
+        7002: relic("Ancient7002Skill", 7002, 240, []),
+        # The next active skill within 8 s hits harder.
+        7003: relic("Ancient7003Skill", 7003, 240, [buff_frame(6, "SkillDamage", 8.0, bonus=0.0)]),
+        # Regeneration: a heal every second for 5 s, ended by the first damage.
+        7004: relic("Ancient7004Skill", 7004, 165, [buff_frame(0, "InstantHp", 0.0, point=0.0, percent=0.0)],
+                    extras=json.dumps({"auraInterval": 1.0, "activeFrame": 0.0, "duration": 5.0})),
+        # The tether: a shot that ties the first enemy it hits to the hero.
+        7005: relic("Ancient7005Skill", 7005, 300, shot + [vfx(6, TETHER)],
+                    extras=json.dumps({"maxRange": 8.0, "interval": 1.0})),
+        # Evasion for the relic's duration.
+        7007: relic("Ancient7007Skill", 7007, 18, [buff_frame(6, "Dodge", 0.0, bonus=0.0, rawBonus=0.0)]),
+        # Waving shots, alternately up and down.
+        7009: relic("Ancient7009Skill", 7009, 45, shot,
+                    extras=json.dumps({"minAmplitude": 0.5, "maxAmplitude": 1.5, "minPeriod": 0.4, "maxPeriod": 0.8,
+                                       "randomDensity": 3, "projectileCount": 2.5, "interval": 0.2})),
+        # Every cooldown shortens for 8 s.
+        7010: relic("Ancient7010Skill", 7010, 18, [buff_frame(6, "Cooldown", 8.0, bonus=0.0, rawBonus=0.0)]),
+        # A blow that silences what it hits.
+        7011: relic("Ancient7011Skill", 7011, 24, [melee(8, 1.2, 1.5, 3.0, 2.0, 6, rules=[silence_rule(1.0)], on_hit=True)]),
+        # Homing shots; in the arena they finish a weakened foe.
+        7012: relic("Ancient7012Skill", 7012, 45, [ranged(6, 1.8, PROJECTILE, 8.0, BURST, IMPACT)],
+                    extras=json.dumps({"speed": 8.0, "maxSteeringForce": 3.0, "mass": 1.0, "angleThreshold": 12.0})),
+    }
+
+
+def tether_effect():
+    """The tether's line between the hero and its target, with a marker at each end; narrower when stretched."""
+    marker = {"type": "ShapeRenderer", "shape": "Circle", "width": 0.3, "height": 0.3, "color": "#9B4DDBFF",
+              "sortingOrder": 12}
+    return {"name": "Tether", "components": [
+        {"type": "EffectGameObjectItem", "initialSize": 1},
+        # Lasts until the relic ends it.
+        {"type": "ParticleAutoReturnToPool", "timeToLive": 0},
+        {"type": "ParticleSystem", "duration": 0.5, "startLifetime": 0.5, "looping": True},
+        {"type": "VfxAncient7005Controller",
+         "widthCurve": [{"time": 0.0, "value": 1.0}, {"time": 1.0, "value": 0.3}]}],
+        "children": [{"name": "Beam", "components": [{"type": "LineRenderer", "width": 0.3}]},
+                     {"name": "Start", "components": [marker]}, {"name": "End", "components": [marker]}]}
+
+
+def write_relics():
+    for number, record in relics().items():
+        folder = RELICS / str(number)
+        folder.mkdir(parents=True, exist_ok=True)
+        for level in RELIC_LEVELS:
+            name = f"{number}_{level}"
+            template = {"name": name, "components": [
+                {"type": "ActiveSkillEventFrameConfig", "name": name, "skillConfigs": [record]}]}
+            (folder / f"{name}.json").write_text(json.dumps(template, indent=1) + "\n")
+    path = ROOT / "data/templates" / (TETHER + ".json")
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(json.dumps(tether_effect(), indent=1) + "\n")
+
+
 def clip_table(records, base):
     clips = [{"name": n, "length": length, **({"loop": True} if loop else {})} for n, length, loop in base]
     names = {c["name"] for c in clips}
@@ -722,6 +836,7 @@ def main():
     for key, (name, records) in pets().items():
         prefab = model(key, name, False, PET, 3.0, 1.0, "Materials/InGame/arena_enemy", records)
         write(key, prefab, clip_table(records, FIGHTER_CLIPS))
+    write_relics()
 
 
 if __name__ == "__main__":

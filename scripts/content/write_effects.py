@@ -21,7 +21,7 @@ GROUND, BODY, HEAD, JOINTS = 0, 1, 2, 3
 HEAD_EFFECTS = {
     "KnockbackModifierLoop", "StunLoop", "ShackleLoop", "Cursed", "Freeze", "Shock", "SilentFx", "Poison",
     "ImmuneLoop", "CcImmune", "CcImmuneStartup", "BeHitImmune", "MimicAppearanceNotification", "KillIndicator",
-    "WeaknessFx", "RageFx", "InstantDeathFx", "ColdBurn",
+    "WeaknessFx", "RageFx", "InstantDeathFx", "ColdBurn", "AttackUpLoop", "AttackDownLoop",
 }
 # Effects on the ground: spawns, gates, drops, tombs, waves.
 GROUND_PREFIXES = ("Gate", "DropItem", "Char_", "PlayerCorpseTomb", "BlastWave", "LevelUpInDungeon", "Resurrection",
@@ -32,7 +32,8 @@ JOINT_EFFECTS = {"BurnLoop": ["spine01_joint", "hand_r", "HeadPivot"]}
 # Marks that stay on their fighter until whoever started them ends them (the
 # kill-target indicator lasts as long as its monster lives): the table gives
 # them the longest duration it can hold, and their particles loop.
-LASTING_EFFECTS = {"KillIndicator"}
+# The attack loops stay over a head while an attack change or a tether lasts.
+LASTING_EFFECTS = {"KillIndicator", "AttackUpLoop", "AttackDownLoop"}
 LASTING_FRAMES = 2**31 - 1
 # Components that mark an effect's object for the battle screen.
 MARKERS = {"KillIndicator": [{"type": "MonsterIndicatorView"}]}
@@ -42,6 +43,10 @@ MARKERS = {"KillIndicator": [{"type": "MonsterIndicatorView"}]}
 GATE = "GateCollider"
 GATE_HEIGHT = 20
 GATE_BAR = {"type": "ShapeRenderer", "shape": "Rect", "width": 0.3, "height": 4, "color": "FACC15", "sortingOrder": 1}
+# The player corpse's tomb stands until the player prays or curses at it: a
+# grey cross on the ground; the tomb system makes it open the corpse's popup.
+TOMB = "PlayerCorpseTomb"
+TOMB_GREY = "9CA3AF"
 # How long every other status effect plays, in frames of 30 a second.
 EFFECT_FRAMES = 15
 # Every effect's particle burst, in seconds.
@@ -116,9 +121,21 @@ def gate_template():
             "children": [{"name": "Bar", "position": [0, GATE_BAR["height"] / 2, 0], "components": [GATE_BAR]}]}
 
 
+def tomb_template():
+    def bar(name, width, height, y):
+        return {"name": name, "position": [0, y, 0],
+                "components": [{"type": "ShapeRenderer", "shape": "Rect", "width": width, "height": height,
+                                "color": TOMB_GREY}]}
+    return {"name": TOMB,
+            "components": [{"type": "EffectGameObjectItem", "initialSize": 1}],
+            "children": [bar("Upright", 0.3, 1.4, 0.7), bar("Arm", 0.9, 0.25, 1.0)]}
+
+
 def template(name):
     if name == GATE:
         return gate_template()
+    if name == TOMB:
+        return tomb_template()
     # Status loops draw a ring, everything else a burst.
     shape = "Ring" if position_of(name) in (HEAD, JOINTS) or name.endswith("Loop") else "Burst"
     particles = {"type": "ParticleSystem", "duration": PARTICLE_SECONDS, "startLifetime": PARTICLE_SECONDS}

@@ -16,6 +16,8 @@
 #include "core/routines/RoutineRunner.h"
 #include "core/subsystems/DefaultSystem.h"
 #include "core/subsystems/ResourcesLoader.h"
+#include "dungeon/corpse/CorpseDataManager.h"
+#include "dungeon/corpse/DeviceId.h"
 #include "dungeon/hell/DeathPenaltySwitch.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/signals/TowerSignals.h"
@@ -102,6 +104,13 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
         auto remoteConfig = std::make_shared<platform::cloud::RemoteConfig>();
         remoteConfig->SetDefaults(dungeon::DeathPenaltySwitch::Defaults());
         binder.Bind<platform::cloud::RemoteConfig>().ToValue(std::move(remoteConfig));
+    }
+    if (!binder.HasBinding<dungeon::CorpseDataManager>()) {
+        auto corpses = std::make_shared<dungeon::CorpseDataManager>(dungeon::CorpseDataManager::Services{
+            parts.cloudDatabase, parts.device ? std::make_shared<dungeon::corpse::DeviceId>(*parts.device) : nullptr,
+            parts.standIns.configManager, {}, {}});
+        binder.Bind<dungeon::CorpseDataManager>().ToValue(corpses);
+        binder.Bind<dungeon::CorpseRecognition>().ToValue(corpses);
     }
     // The application's own signals the battle's commands dispatch.
     if (!binder.HasBinding<dungeon::ShowTooltipPopupSignal>()) binder.Bind<dungeon::ShowTooltipPopupSignal>().ToSingleton();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@ class DefaultSystem;
 class ResourcesLoader;
 class RoutineRunner;
 }  // namespace core
+namespace platform::cloud {
+class Database;
+}
 namespace platform::engine {
 class Device;
 class Scene;
@@ -38,13 +42,17 @@ struct BattleApplicationParts {
     platform::engine::Device* device = nullptr;
     // How a node's popup enters the node's battle; none only logs it.
     EnterNode enterNode;
+    // The cloud's database the corpses of lost heroes are written to; none:
+    // the cloud is not available.
+    std::shared_ptr<platform::cloud::Database> cloudDatabase{};
 };
 
 // Binds what the battle scene asks of the application in the application
 // context, every binding cross-context: the context itself, the scene,
 // effect table, AI records, sounds and clock, the interface's touch
 // handling and the device, the remote configuration with the death
-// penalty's defaults (unless one is bound), the resources, routine runner
+// penalty's defaults (unless one is bound), the corpse store (as itself and
+// as the lose logic's CorpseRecognition), the resources, routine runner
 // and sub-systems as "EntryDefaultSystem" where the context's start did not
 // bind them, and the ports (stand-ins where nothing else serves them; a
 // node's popup enters the node's battle through `enterNode`). The

@@ -8,11 +8,13 @@
 #include "av/effects/ParticleRotation.h"
 #include "av/effects/ShadowComponents.h"
 #include "av/effects/StencilUIPostFx.h"
+#include "av/effects/VfxAncient7005Controller.h"
 #include "av/sound/CustomSound.h"
 #include "helpers/EnumComponentField.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/render/RenderComponents.h"
+#include "platform/tween/KeyframeCurve.h"
 
 namespace av {
 namespace {
@@ -60,6 +62,14 @@ void RegisterComponents(platform::engine::ComponentRegistry& registry) {
     RegisterMarker<Monster75002Skill1VfxTag>(registry, "Monster75002Skill1VfxTag");
     RegisterMarker<Monster75002Skill1VfxSoulTag>(registry, "Monster75002Skill1VfxSoulTag");
     RegisterMarker<Monster75005Skill2VfxTag>(registry, "Monster75005Skill2VfxTag");
+    registry.Register("VfxAncient7005Controller", [](SceneObject& object, const ComponentFields& fields) {
+        const platform::json::Json* curve = fields.Value("widthCurve");
+        auto& controller = object.AddComponent<VfxAncient7005Controller>();
+        if (curve != nullptr) {
+            controller.widthCurve =
+                platform::tween::KeyframeCurve::FromJson(*curve, "VfxAncient7005Controller.widthCurve");
+        }
+    });
     registry.Register("ParticleRenderquere", [](SceneObject& object, const ComponentFields& fields) {
         const int extra = fields.Int("extra", 0);
         object.AddComponent<ParticleRenderquere>().extra = extra;

@@ -9,6 +9,7 @@
 #include "platform/engine/resources/ContentFolder.h"
 #include "skills/assembly/records/SkillRecordCheck.h"
 #include "skills/heroes/Character1Skill8RecordCheck.h"
+#include "skills/heroes/Ancient/RelicSkillCheck.h"
 #include "skills/kinds/HitRuleCheck.h"
 #include "skills/kinds/MeleeFrameCheck.h"
 #include "skills/kinds/SkillExtrasCheck.h"
@@ -30,6 +31,7 @@ std::vector<config::AssetCheck> BattleContentChecks(const std::optional<std::str
             skills::MeleeFrameAssetCheck(),
             skills::SkillExtrasAssetCheck(),
             skills::Character1Skill8RecordAssetCheck(),
+            skills::Ancient::RelicSkillAssetCheck(),
             HeroMachineMovesAssetCheck(),
             AIAssetCheck(),
             FighterModelAssetCheck(),

@@ -1,5 +1,7 @@
 #include "battle/SeededDraws.h"
 
+#include "platform/engine/MonotonicClock.h"
+
 namespace battle {
 
 void SeededDraws::InitRandomSeed(int32_t randomSeed) {
@@ -7,10 +9,22 @@ void SeededDraws::InitRandomSeed(int32_t randomSeed) {
     generator_.InitState(randomSeed);
 }
 
+#ifdef GAME_DEVELOPER_TOOLS
+namespace {
+const platform::engine::MonotonicClock* clockInDraws = nullptr;
+}
+
+void SeededDraws::MixClockIntoDraws(const platform::engine::MonotonicClock* clock) { clockInDraws = clock; }
+#endif
+
 platform::engine::Random& SeededDraws::Next() {
     ++count_;
     // Seed plus count wraps like the 32-bit sum it is.
-    generator_.InitState(static_cast<int32_t>(static_cast<uint32_t>(randomSeed_) + static_cast<uint32_t>(count_)));
+    auto seed = static_cast<uint32_t>(randomSeed_) + static_cast<uint32_t>(count_);
+#ifdef GAME_DEVELOPER_TOOLS
+    if (clockInDraws) seed += static_cast<uint32_t>(clockInDraws->SecondsSinceStart() * 1e6);
+#endif
+    generator_.InitState(static_cast<int32_t>(seed));
     return generator_;
 }
 

@@ -5,6 +5,10 @@
 #include "platform/engine/Random.h"
 #include "skills/engine/BattleRandom.h"
 
+namespace platform::engine {
+class MonotonicClock;
+}
+
 namespace battle {
 
 // The seeded draws of one battle. Every draw counts one more and takes one
@@ -32,6 +36,13 @@ public:
     platform::engine::Vector2 InsideUnitCircle();
     platform::engine::Vector3 InsideUnitSphere();
     platform::engine::Vector3 OnUnitSphere();
+
+#ifdef GAME_DEVELOPER_TOOLS
+    // A deliberate fault for the replay check's own test: while a clock is
+    // set, every battle's draws also take its microseconds, so no two runs
+    // draw alike. Null (the default) turns it off.
+    static void MixClockIntoDraws(const platform::engine::MonotonicClock* clock);
+#endif
 
 private:
     // Counts the draw and reseeds for it.

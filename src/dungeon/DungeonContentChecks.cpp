@@ -6,6 +6,7 @@
 #include "dungeon/spawn/NodePreloadCheck.h"
 #include "dungeon/stage/DungeonStageAssetCheck.h"
 #include "dungeon/ui/InterfaceTemplateCheck.h"
+#include "dungeon/ui/corpse/CorpseContentCheck.h"
 #include "dungeon/ui/death/DeathScreensCheck.h"
 #include "dungeon/ui/controls/ControllerLayoutCheck.h"
 #include "dungeon/ui/hud/HUDConfigCheck.h"
@@ -34,6 +35,7 @@ std::vector<config::AssetCheck> DungeonContentChecks(const std::optional<std::st
     checks.push_back(ControllerLayoutAssetCheck(folder));
     checks.push_back(ItemIconAssetCheck(folder));
     checks.push_back(DeathScreensAssetCheck(folder));
+    checks.push_back(CorpseContentAssetCheck(folder));
     return checks;
 }
 

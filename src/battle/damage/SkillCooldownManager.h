@@ -24,6 +24,8 @@ public:
     // Starts the cooldown; an id never set up is ignored.
     void ResetCooldown(int32_t id);
     void Update(float deltaTime);
+    // Every cooldown by id, in id order.
+    const std::map<int32_t, CooldownData>& Cooldowns() const { return cooldowns_; }
 
 private:
     std::map<int32_t, CooldownData> cooldowns_;

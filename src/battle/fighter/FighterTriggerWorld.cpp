@@ -70,8 +70,8 @@ core::ListenerHandle FighterTriggerWorld::ListenToDashEnd(skills::Character& fig
     return EntityOf(fighter).ListenToDashEnd(std::move(listener));
 }
 
-void FighterTriggerWorld::UnlistenToDashEnd(skills::Character& fighter, core::ListenerHandle handle) {
-    if (FighterModifierEntity* entity = fighters.FindFighter(fighter.Id())) entity->UnlistenToDashEnd(handle);
+void FighterTriggerWorld::UnlistenToDashEnd(int32_t fighterId, core::ListenerHandle handle) {
+    if (FighterModifierEntity* entity = fighters.FindFighter(fighterId)) entity->UnlistenToDashEnd(handle);
 }
 
 float FighterTriggerWorld::GameTime() const { return static_cast<float>(time.ScaledSeconds()); }

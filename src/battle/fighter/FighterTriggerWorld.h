@@ -52,7 +52,7 @@ public:
     core::ListenerHandle ListenOnEntityTakeHpChange(HitListener listener) override;
     void UnlistenOnEntityTakeHpChange(core::ListenerHandle handle) override;
     core::ListenerHandle ListenToDashEnd(skills::Character& fighter, DashEndListener listener) override;
-    void UnlistenToDashEnd(skills::Character& fighter, core::ListenerHandle handle) override;
+    void UnlistenToDashEnd(int32_t fighterId, core::ListenerHandle handle) override;
     float GameTime() const override;
 
     skills::HackToolsForEffector& Effects() override;

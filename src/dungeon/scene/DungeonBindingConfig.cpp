@@ -27,6 +27,10 @@
 #include "dungeon/commands/StartBossWarningEffectCmd.h"
 #include "dungeon/commands/UpdateArcaneFormRemainingDurationCmd.h"
 #include "dungeon/commands/UseHpPotionCmd.h"
+#include "dungeon/corpse/CursePlayerCorpseCmd.h"
+#include "dungeon/corpse/PrayPlayerCorpseCmd.h"
+#include "dungeon/corpse/ShowPlayerCorpsePopupCmd.h"
+#include "dungeon/corpse/SpawnPlayerCorpseCmd.h"
 #include "dungeon/scene/ClearBattleFieldCmd.h"
 #include "dungeon/setup/BattleInterfaceSetupCmds.h"
 #include "dungeon/signals/DungeonSignalManager.h"
@@ -210,10 +214,10 @@ const std::vector<Entry>& Table() {
         SignalToCommand<ChangeDungeonWaveSignal, ChangeDungeonWaveCmd>(),
         SignalToCommand<WatchVodGainBonusItemSignal>("WatchVodGainBonusItemCmd"),
         SignalToCommand<WatchVodRetainResourcesSignal>("WatchVodRetainResourcesCmd"),
-        SignalToCommand<SpawnPlayerCorpseSignal>("SpawnPlayerCorpseCmd"),
-        SignalToCommand<ShowPlayerCorpsePopupSignal>("ShowPlayerCorpsePopupCmd"),
-        SignalToCommand<PrayPlayerCorpseSignal>("PrayPlayerCorpseCmd"),
-        SignalToCommand<CursePlayerCorpseSignal>("CursePlayerCorpseCmd"),
+        SignalToCommand<SpawnPlayerCorpseSignal, SpawnPlayerCorpseCmd>(),
+        SignalToCommand<ShowPlayerCorpsePopupSignal, ShowPlayerCorpsePopupCmd>(),
+        SignalToCommand<PrayPlayerCorpseSignal, PrayPlayerCorpseCmd>(),
+        SignalToCommand<CursePlayerCorpseSignal, CursePlayerCorpseCmd>(),
         SignalToCommand<SetEnableAISignal, SetEnableAICmd>(),
         SignalToCommand<ShowDuelArenaWinPopupSignal>("ShowDuelArenaWinPopupCmd"),
         SignalToCommand<DungeonPrepareSignal, DungeonPrepareCmd>(),

@@ -63,6 +63,10 @@ public:
     void OnStageCycle(int32_t stageOrder, StageCycle cycle);
     int32_t CurrentStageOrder() const { return currentStageOrder_; }
     int32_t LastTicketId() const { return ticketId_; }
+    // Every stage's monsters, by stage order.
+    const std::map<int32_t, std::vector<SpawnedMonster>>& SpawnedMonstersByStage() const {
+        return spawnedMonsterByStage_;
+    }
 
 protected:
     // A list that listens to no dungeon.

@@ -28,6 +28,11 @@ std::string DefaultChallenge::UnfinishedReason() const {
     return "Unknown";
 }
 
+void DefaultChallenge::AddProgress(StateHasher& hasher) const {
+    AddProgressOf(*startTrigger_, hasher);
+    AddProgressOf(*mainTrigger_, hasher);
+}
+
 std::string DefaultChallenge::ToString() const {
     return fmt::format("DefaultChallenge: \n\t\t\tstartTrigger: {0}\n\t\t\tmainTrigger: {1}",
                        DescriptionOf(*startTrigger_), DescriptionOf(*mainTrigger_));

@@ -116,6 +116,22 @@ bool DefaultStage::IsAllChallengesFinished() const {
     return std::all_of(challenges_.begin(), challenges_.end(), [](const auto& c) { return c->IsFinished(); });
 }
 
+void DefaultStage::AddProgress(StateHasher& hasher) const {
+    hasher.Add(currentWave_);
+    hasher.Add(firstWaveStart_);
+    // Only what the parts hold: some of their questions (a challenge's
+    // finish, a goal's reason) check the battle anew and latch the answer.
+    for (const auto& goal : goals_) {
+        hasher.Add(goal->IsAchieved());
+        AddProgressOf(*goal, hasher);
+    }
+    for (const auto& condition : losingConditions_) {
+        hasher.Add(condition->IsMet());
+        AddProgressOf(*condition, hasher);
+    }
+    for (const auto& challenge : challenges_) AddProgressOf(*challenge, hasher);
+}
+
 std::string DefaultStage::ToString() const {
     std::string text = "DefaultStage:";
     for (const auto& goal : goals_) text += fmt::format("\n\tGoal: {0}", DescriptionOf(*goal));

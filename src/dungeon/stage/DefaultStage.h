@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/ListenerList.h"
+#include "dungeon/model/HashedProgress.h"
 #include "dungeon/model/StageParts.h"
 
 namespace dungeon {
@@ -18,7 +19,7 @@ class Environment;
 // waves by order and the waves run one after the other by ascending order,
 // each starting once the one before it has finished. A decided stage is
 // frozen until its result is reset.
-class DefaultStage final : public Stage {
+class DefaultStage final : public Stage, public HashedProgress {
 public:
     // Updates per stage step.
     static constexpr int32_t UPDATE_RATE = 1;
@@ -69,6 +70,9 @@ public:
     void UnlistenToWaveCycle(WaveListener listener) override { waveCycleEvent_.Remove(listener); }
     // The goals, losing conditions and challenges, one a line.
     std::string ToString() const override;
+    // The running wave, then each goal's and losing condition's outcome and
+    // every part's own progress.
+    void AddProgress(StateHasher& hasher) const override;
 
     // True for a stage without challenges.
     bool IsAllChallengesFinished() const;

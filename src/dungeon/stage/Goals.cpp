@@ -18,6 +18,11 @@ void CountDownToZeroGoal::Update(float) {
     lastTime_ = now;
 }
 
+void CountDownToZeroGoal::AddProgress(StateHasher& hasher) const {
+    hasher.Add(startNumberOfSecond_);
+    hasher.Add(lastTime_);
+}
+
 std::string CountDownToZeroGoal::ToString() const {
     return fmt::format("CountDownToZeroGoal: startNumberOfSecond: {0}", startNumberOfSecond_);
 }
@@ -28,6 +33,17 @@ void KillAllEnemyGoal::SetCookies(const std::vector<std::string>& cookies) {
 
 void KillAllEnemyGoal::Update(float) {
     deaths_.Take(environment_, [this](const Monster& dead) { recognizedDeadMonster_.push_back(&dead); });
+}
+
+void DeathsSinceFirstUpdate::AddProgress(StateHasher& hasher) const {
+    hasher.Add(lastTimeCheck_);
+    hasher.Add(lastTimeCheckInited_);
+    hasher.Add(static_cast<uint64_t>(recordsSeen_));
+}
+
+void KillAllEnemyGoal::AddProgress(StateHasher& hasher) const {
+    hasher.Add(static_cast<uint64_t>(recognizedDeadMonster_.size()));
+    deaths_.AddProgress(hasher);
 }
 
 std::string KillAllEnemyGoal::Reason() const {
@@ -49,6 +65,11 @@ void KillAllEnemyGoal2::Update(float dt) {
     if (!achieved_) {
         achieved_ = stage_->IsAllChallengesFinished() && environment_.AreAllBeatableMonstersFromCurrentStageDead();
     }
+}
+
+void KillAllEnemyGoal2::AddProgress(StateHasher& hasher) const {
+    hasher.Add(elapsed_);
+    hasher.Add(achieved_);
 }
 
 std::string KillAllEnemyGoal2::Reason() const {
@@ -74,6 +95,11 @@ void KillEnemyOfSpecificIdGoal::Update(float) {
     });
 }
 
+void KillEnemyOfSpecificIdGoal::AddProgress(StateHasher& hasher) const {
+    hasher.Add(static_cast<uint64_t>(recognizedDeadMonster_.size()));
+    deaths_.AddProgress(hasher);
+}
+
 std::string KillEnemyOfSpecificIdGoal::Reason() const {
     return fmt::format("Kill count of monster of id {0} is {1}/{2}", enemyId_, recognizedDeadMonster_.size(),
                        enemyCount_);
@@ -92,6 +118,11 @@ void KillSpecificTypeOfEnemyGoal::Update(float) {
     deaths_.Take(environment_, [this](const Monster& dead) {
         if (dead.Type() == monsterType_) ++killCountSoFar_;
     });
+}
+
+void KillSpecificTypeOfEnemyGoal::AddProgress(StateHasher& hasher) const {
+    hasher.Add(killCountSoFar_);
+    deaths_.AddProgress(hasher);
 }
 
 std::string KillSpecificTypeOfEnemyGoal::Reason() const {

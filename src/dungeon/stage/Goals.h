@@ -7,6 +7,7 @@
 
 #include "dungeon/environment/Environment.h"
 #include "dungeon/model/CookieReceiver.h"
+#include "dungeon/model/HashedProgress.h"
 #include "dungeon/model/StageParts.h"
 #include "dungeon/stage/Described.h"
 
@@ -29,6 +30,8 @@ public:
             if (records[recordsSeen_]->DeadTime() >= lastTimeCheck_) visit(*records[recordsSeen_]);
         }
     }
+    // The records seen and the time the goal started counting.
+    void AddProgress(StateHasher& hasher) const;
 
 private:
     float lastTimeCheck_ = 0.0f;
@@ -39,7 +42,7 @@ private:
 // Holds while time remains: the remaining seconds shrink by the dungeon time
 // passed since the last update (since the dungeon started, at the first
 // update). Built by code, never from a definition.
-class CountDownToZeroGoal final : public Goal, public Described {
+class CountDownToZeroGoal final : public Goal, public Described, public HashedProgress {
 public:
     CountDownToZeroGoal(float startNumberOfSecond, Environment& environment)
         : startNumberOfSecond_(startNumberOfSecond), environment_(environment) {}
@@ -48,6 +51,8 @@ public:
     void OnAddedToStage(Stage&) override {}
     std::string Reason() const override { return "unknown"; }
     std::string ToString() const override;
+    // The seconds left and the dungeon time of the last update.
+    void AddProgress(StateHasher& hasher) const override;
 
 private:
     float startNumberOfSecond_;
@@ -57,7 +62,7 @@ private:
 
 // Achieved once enemyCount monsters have died since the goal's first update.
 // Cookie 0: enemyCount.
-class KillAllEnemyGoal final : public Goal, public CookieReceiver, public Described {
+class KillAllEnemyGoal final : public Goal, public CookieReceiver, public Described, public HashedProgress {
 public:
     explicit KillAllEnemyGoal(Environment& environment) : KillAllEnemyGoal(0, environment) {}
     KillAllEnemyGoal(int32_t enemyCount, Environment& environment)
@@ -68,6 +73,8 @@ public:
     void OnAddedToStage(Stage&) override {}
     std::string Reason() const override;
     std::string ToString() const override;
+    // The deaths counted.
+    void AddProgress(StateHasher& hasher) const override;
 
 private:
     int32_t enemyCount_;
@@ -79,7 +86,7 @@ private:
 // Achieved, and then for good, when a check every 0.5 s of stage time finds
 // every challenge of its stage finished and every beatable monster of the
 // current stage dead. Ignores its cookies; its stage must be a DefaultStage.
-class KillAllEnemyGoal2 final : public Goal, public CookieReceiver, public Described {
+class KillAllEnemyGoal2 final : public Goal, public CookieReceiver, public Described, public HashedProgress {
 public:
     static constexpr float INTERVAL = 0.5f;
 
@@ -92,6 +99,8 @@ public:
     void OnAddedToStage(Stage& stage) override;
     std::string Reason() const override;
     std::string ToString() const override { return "KillAllEnemyGoal2"; }
+    // The time towards the next check.
+    void AddProgress(StateHasher& hasher) const override;
 
 private:
     Environment& environment_;
@@ -102,7 +111,10 @@ private:
 
 // Achieved once enemyCount monsters of one configuration id ("group_sub_level")
 // have died since the goal's first update. Cookies: the id, enemyCount.
-class KillEnemyOfSpecificIdGoal final : public Goal, public CookieReceiver, public Described {
+class KillEnemyOfSpecificIdGoal final : public Goal,
+                                        public CookieReceiver,
+                                        public Described,
+                                        public HashedProgress {
 public:
     explicit KillEnemyOfSpecificIdGoal(Environment& environment) : environment_(environment) {}
     void SetCookies(const std::vector<std::string>& cookies) override;
@@ -111,6 +123,8 @@ public:
     void OnAddedToStage(Stage&) override {}
     std::string Reason() const override;
     std::string ToString() const override;
+    // The deaths counted.
+    void AddProgress(StateHasher& hasher) const override;
 
 private:
     Environment& environment_;
@@ -124,7 +138,10 @@ private:
 // the goal's first update, each death counted once. Every dead-monster
 // record is of type Normal, so a goal of any other type is achieved only
 // with a requirement of 0 or less. Cookies: a MonsterType name, the count.
-class KillSpecificTypeOfEnemyGoal final : public Goal, public CookieReceiver, public Described {
+class KillSpecificTypeOfEnemyGoal final : public Goal,
+                                          public CookieReceiver,
+                                          public Described,
+                                          public HashedProgress {
 public:
     explicit KillSpecificTypeOfEnemyGoal(Environment& environment)
         : KillSpecificTypeOfEnemyGoal(MonsterType::Undefined, 0, environment) {}
@@ -137,6 +154,8 @@ public:
     void OnAddedToStage(Stage&) override {}
     std::string Reason() const override;
     std::string ToString() const override;
+    // The deaths counted.
+    void AddProgress(StateHasher& hasher) const override;
 
 private:
     MonsterType monsterType_;

@@ -23,6 +23,12 @@ void CountdownTimerLosingCondition::Update(float) {
     lastTime_ = now;
 }
 
+void CountdownTimerLosingCondition::AddProgress(StateHasher& hasher) const {
+    hasher.Add(seconds_);
+    hasher.Add(lastTime_);
+    hasher.Add(lastTimeInited_);
+}
+
 std::string CountdownTimerLosingCondition::ToString() const {
     return fmt::format("CountdownTimerLosingCondition: seconds: {0}", seconds_);
 }

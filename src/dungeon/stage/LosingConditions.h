@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "dungeon/model/CookieReceiver.h"
+#include "dungeon/model/HashedProgress.h"
 #include "dungeon/model/StageParts.h"
 #include "dungeon/stage/Described.h"
 
@@ -14,7 +15,10 @@ class Environment;
 
 // Met once the remaining seconds are below 0; they shrink by the dungeon
 // time passed since the condition's first update. Cookie 0: seconds.
-class CountdownTimerLosingCondition final : public LosingCondition, public CookieReceiver, public Described {
+class CountdownTimerLosingCondition final : public LosingCondition,
+                                            public CookieReceiver,
+                                            public Described,
+                                            public HashedProgress {
 public:
     explicit CountdownTimerLosingCondition(Environment& environment)
         : CountdownTimerLosingCondition(0.0f, environment) {}
@@ -25,6 +29,8 @@ public:
     void Update(float dt) override;
     std::string ToString() const override;
     float RemainingSeconds() const { return seconds_; }
+    // The seconds left and the dungeon time of the last update.
+    void AddProgress(StateHasher& hasher) const override;
 
 private:
     float seconds_;

@@ -107,6 +107,14 @@ std::string SpawnOverTimeTrigger::UnfinishedReason() const {
     return "Unknown";
 }
 
+void SpawnOverTimeTrigger::AddProgress(StateHasher& hasher) const {
+    hasher.Add(spawnCountSoFar_);
+    hasher.Add(monsterCountSoFar_);
+    hasher.Add(elapsedTimeSinceLastSpawn_);
+    hasher.Add(static_cast<uint64_t>(deadMonsters_.size()));
+    for (const int32_t spawnId : *monsterSpawnIds_) hasher.Add(spawnId);
+}
+
 std::string SpawnOverTimeTrigger::ToString() const {
     return fmt::format(
         "{0}: \n\t\t\t\t\tmonsterId: {1}, monsterCount: {2}, spawnInterval: {3}, spawnCount: {4}, spawnX: {5}, spawnY: "

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dungeon/environment/GameObjectSpawner.h"
+#include "dungeon/model/HashedProgress.h"
 #include "dungeon/model/StageParts.h"
 #include "dungeon/stage/Described.h"
 
@@ -28,7 +29,7 @@ class Monster;
 // xAxisDensity positions spread over a band xAxisAmplitude wide, centred on
 // spawnX and open at its right end; an amplitude of 0 spawns at spawnX
 // without a draw.
-class SpawnOverTimeTrigger final : public Trigger, public Described {
+class SpawnOverTimeTrigger final : public Trigger, public Described, public HashedProgress {
 public:
     // Null throws "battleRandom is null".
     explicit SpawnOverTimeTrigger(skills::BattleRandom* battleRandom);
@@ -39,6 +40,8 @@ public:
     void SetCookies(const std::vector<std::string>& cookies) override;
     std::string UnfinishedReason() const override;
     std::string ToString() const override;
+    // The spawns and deaths counted so far and the time since the last spawn.
+    void AddProgress(StateHasher& hasher) const override;
 
     bool IsSpawnCompleted() const { return spawnCountSoFar_ >= spawnCount_; }
     // Whether the band gives any x to draw; without one every monster

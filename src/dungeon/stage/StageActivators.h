@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dungeon/model/CookieReceiver.h"
+#include "dungeon/model/HashedProgress.h"
 #include "dungeon/model/StageParts.h"
 #include "dungeon/stage/Described.h"
 
@@ -39,7 +40,10 @@ private:
 // Active, for good, once its duration has passed in updates: the
 // round-change delay of the daily challenge's round for the stage order of
 // cookie 0, or 5 seconds without such a round.
-class ChallengeTimerStageActivator final : public StageActivator, public CookieReceiver, public Described {
+class ChallengeTimerStageActivator final : public StageActivator,
+                                           public CookieReceiver,
+                                           public Described,
+                                           public HashedProgress {
 public:
     static constexpr float DEFAULT_DURATION = 5.0f;
 
@@ -53,6 +57,8 @@ public:
     void Deactivate() override {}
     std::string ToString() const override;
     float Duration() const { return duration_; }
+    // The time counted towards the duration.
+    void AddProgress(StateHasher& hasher) const override { hasher.Add(elasped_); }
 
 private:
     std::shared_ptr<const config::DailyChallengeConfig> dailyChallenge_;

@@ -30,6 +30,11 @@ void WaitForDistanceTrigger::SetCookies(const std::vector<std::string>& cookies)
                    StageCookies::Decimal(cookies, 3)};
 }
 
+void WaitForDistanceTrigger::AddProgress(StateHasher& hasher) const {
+    hasher.Add(cooldownCount_);
+    hasher.Add(isFinished_);
+}
+
 std::string WaitForDistanceTrigger::ToString() const {
     return fmt::format("{0}: \n\t\t\t\t\tWaitForDistanceTrigger: {1}", "WaitForDistanceTrigger", radius_);
 }

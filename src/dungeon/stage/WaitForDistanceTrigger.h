@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "dungeon/model/HashedProgress.h"
 #include "dungeon/model/StageParts.h"
 #include "dungeon/stage/Described.h"
 #include "platform/engine/Vector3.h"
@@ -17,7 +18,7 @@ class Character;
 // every COOLDOWN seconds of updates and whenever IsFinished is asked.
 //
 // Cookies: radius, point x, point y, point z.
-class WaitForDistanceTrigger final : public Trigger, public Described {
+class WaitForDistanceTrigger final : public Trigger, public Described, public HashedProgress {
 public:
     static constexpr float COOLDOWN = 0.1f;
 
@@ -31,6 +32,8 @@ public:
     void SetCookies(const std::vector<std::string>& cookies) override;
     std::string UnfinishedReason() const override { return "Hero is too far"; }
     std::string ToString() const override;
+    // The time to the next check and whether the hero came near.
+    void AddProgress(StateHasher& hasher) const override;
 
 private:
     float radius_ = 0.0f;

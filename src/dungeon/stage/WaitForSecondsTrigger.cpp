@@ -59,6 +59,8 @@ std::string WaitForSecondsTrigger::UnfinishedReason() const {
     return fmt::format("Wait time {0} is >= 0", waitTimeInSeconds_);
 }
 
+void WaitForSecondsTrigger::AddProgress(StateHasher& hasher) const { hasher.Add(waitTimeInSeconds_); }
+
 std::string WaitForSecondsTrigger::ToString() const {
     return fmt::format("{0}: \n\t\t\t\t\tWaitTimeInSeconds: {1}", "WaitForSecondsTrigger", waitTimeInSeconds_);
 }

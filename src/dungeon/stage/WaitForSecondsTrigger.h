@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "dungeon/model/HashedProgress.h"
 #include "dungeon/model/StageParts.h"
 #include "dungeon/stage/Described.h"
 
@@ -21,7 +22,7 @@ namespace dungeon {
 // density are both 0, else one of `density` waits spread around the base
 // (amplitude 2 and density 5: base - 1, base - 0.5, base, base + 0.5,
 // base + 1).
-class WaitForSecondsTrigger final : public Trigger, public Described {
+class WaitForSecondsTrigger final : public Trigger, public Described, public HashedProgress {
 public:
     // Null throws "battleRandom is null".
     explicit WaitForSecondsTrigger(skills::BattleRandom* battleRandom);
@@ -32,6 +33,8 @@ public:
     void SetCookies(const std::vector<std::string>& cookies) override;
     std::string UnfinishedReason() const override;
     std::string ToString() const override;
+    // The time left to wait.
+    void AddProgress(StateHasher& hasher) const override;
     // The time left to wait.
     float WaitTimeInSeconds() const { return waitTimeInSeconds_; }
 

@@ -1,6 +1,7 @@
 #include "dungeon/ui/DungeonUiComponents.h"
 
 #include "dungeon/commands/CinematicEditorComponents.h"
+#include "dungeon/ui/corpse/CorpseComponents.h"
 #include "dungeon/ui/screen/ScreenComponents.h"
 #include "dungeon/ui/death/DeathComponents.h"
 #include "dungeon/ui/hud/HUDComponents.h"
@@ -17,6 +18,7 @@ void RegisterDungeonUiComponents(platform::engine::ComponentRegistry& registry) 
     RegisterNavigationComponents(registry);
     RegisterWinComponents(registry);
     RegisterDeathComponents(registry);
+    RegisterCorpseComponents(registry);
 }
 
 }  // namespace dungeon

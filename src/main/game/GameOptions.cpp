@@ -110,6 +110,13 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
                 return parsed;
             }
             o.script = text;
+        } else if (arg == "--state-hash") {
+            if (!value(text)) return parsed;
+            if (text.empty()) {
+                parsed.error = "option --state-hash needs a file";
+                return parsed;
+            }
+            o.stateHash = text;
         } else if (arg == "--frames") {
             if (!value(text)) return parsed;
             int64_t frames = 0;
@@ -163,6 +170,7 @@ std::string GameUsage(const std::string& program) {
         "                   the result popup opens; with --frames or --seconds the\n"
         "                   frame the game stopped on)\n"
         "  --script F       play the input script F (JSON lines of taps, keys, drags)\n"
+        "  --state-hash F   write a hash of the battle's state to F after every step\n"
         "  --fail-start-up  (tests) a sub-system fails while the game starts\n"
         "  --help           show this text\n"
         "  --version        show the version\n"

@@ -27,6 +27,7 @@ struct GameOptions {
     // The hero fights by itself (--auto) or is played (--manual); by default
     // auto-play headless, played in a window.
     std::optional<bool> autoPlay;
+    std::optional<std::string> stateHash;   // write the battle's state hash here, a line a step
     // A test's switch: a sub-system throws while the game starts.
     bool failStartUp = false;
 };

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <random>
@@ -13,6 +14,7 @@
 #include "app/context/EntryContext.h"
 #include "app/context/EntryInjectionName.h"
 #include "app/standins/StandInServices.h"
+#include "app/LocalCloud.h"
 #include "app/run/WorldMapEntry.h"
 #include "app/run/WorldMapNodeRun.h"
 #include "av/localization/LocalizationScope.h"
@@ -27,9 +29,11 @@
 #include "core/subsystems/DefaultSystem.h"
 #include "core/subsystems/ResourcesSubSystem.h"
 #include "core/subsystems/RoutineRunnerSubSystem.h"
+#include "dungeon/run/BattleStateHashWriter.h"
 #include "helpers/PlayerPrefsX.h"
 #include "helpers/TimeUtils.h"
 #include "helpers/utils/ScreenUtils.h"
+#include "main/game/BattleClockFault.h"
 #include "platform/engine/PersistentFolder.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/Platform.h"
@@ -170,6 +174,15 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
             return 1;
         }
     }
+    std::ofstream stateHashFile;
+    if (options.stateHash) {
+        try {
+            stateHashFile = dungeon::BattleStateHashWriter::OpenFile(*options.stateHash);
+        } catch (const std::exception& error) {
+            core::DLog::LogError(fmt::format("The game cannot start: {0}", error.what()));
+            return 1;
+        }
+    }
     if (options.headless) core::DLog::Log("Running headless");
     auto created = Platform::Create(PlatformOptions{options.headless, options.fast, options.dataDir, options.script});
     if (!created.Ok()) {
@@ -181,6 +194,7 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     core::DLog::Log(fmt::format("Game {0} started", kGameVersion));
 
     PlatformHelpers platformHelpers(*platform);
+    const BattleClockFault clockFault;
     ManualTimeSource time(platform->GetMonotonicClock());
     platform::ui::AtlasLibrary atlases;  // the registry's sprites read them
     ComponentRegistry registry;
@@ -226,6 +240,8 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     subSystemSources->applicationVersion = kGameVersion;
     subSystemSources->failSceneLoaderStartUp = options.failStartUp;
 
+    // Written after every step once the clocks run.
+    std::unique_ptr<dungeon::BattleStateHashWriter> stateHash;
     int64_t steps = 0;
     bool screenshotFailed = false;
     bool runFailed = false;
@@ -240,6 +256,11 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
         core::RoutineRunner& runner = system->GetSubSystem<core::RoutineRunnerSubSystem>();
         core::ResourcesLoader& resourcesLoader = system->GetSubSystem<core::ResourcesSubSystem>();
         core::GameLoopSubSytem& clocks = system->GetSubSystem<core::GameLoopSubSytem>();
+        if (options.stateHash) {
+            stateHash = std::make_unique<dungeon::BattleStateHashWriter>(std::move(stateHashFile), *options.stateHash,
+                                                                         clocks, scene);
+            loop.AddEndOfFrame([&stateHash] { stateHash->AfterFrame(); });
+        }
         atlases.LoadFolder(contentFolder / "ui" / "atlases");
         app::RegisterGameComponents(registry, resourcesLoader.Assets(), atlases);
         // The saved account: loaded (or created) now, written at quit.
@@ -279,7 +300,8 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
                 &interfaceEvents, &platform->GetDevice(),
                 [&nodeRun](int32_t nodeId) {
                     if (nodeRun) nodeRun->EnterFromPopup(nodeId);
-                }});
+                },
+                app::OpenLocalCloud(*platform)});
 #ifdef GAME_DEVELOPER_TOOLS
         out << fmt::format("Stand-ins bound: {0}\n", fmt::join(standIns, ", "));
 #endif
@@ -338,7 +360,7 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     out << fmt::format("Simulation steps: {0}\n", steps);
     core::DLog::Log(fmt::format("Game stopped cleanly after {0} simulation steps", steps));
     core::DLog::CloseLogFile();
-    return screenshotFailed || runFailed ? 1 : 0;
+    return screenshotFailed || runFailed || (stateHash && !stateHash->Finish()) ? 1 : 0;
 }
 
 }  // namespace app_main

@@ -17,6 +17,10 @@ struct WriteOptions {
     bool typeHinting = true;
     // Every code unit outside printable ASCII is escaped (see Dump).
     bool ascii = false;
+    // Appended to every key of a map keyed by text, as the cloud's copies
+    // of a hero are written (its store reads a map keyed "0".."n-1" back as
+    // a list).
+    std::string_view mapKeyPostfix{};
 };
 
 // State of one record write: the text being written, the options and the

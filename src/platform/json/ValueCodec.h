@@ -204,8 +204,12 @@ struct ValueCodec<OrderedMap<V>> {
     static void Write(const OrderedMap<V>& map, WriteContext& context) {
         WriteContext::Level level(context, {});
         context.Out().BeginObject();
+        const std::string_view postfix = context.Options().mapKeyPostfix;
         for (const auto& [key, value] : map) {
-            context.Out().Key(key);
+            if (postfix.empty())
+                context.Out().Key(key);
+            else
+                context.Out().Key(std::string(key).append(postfix));
             ValueCodec<V>::Write(value, context);
         }
         context.Out().EndObject();

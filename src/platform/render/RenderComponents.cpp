@@ -71,8 +71,14 @@ void RegisterRenderComponents(engine::ComponentRegistry& registry) {
         renderer.label.color = labelColor;
         renderer.labelSize = labelSize;
     });
-    registry.Register("LineRenderer",
-                      [](engine::SceneObject& object, const engine::ComponentFields&) { object.AddComponent<LineRenderer>(); });
+    registry.Register("LineRenderer", [](engine::SceneObject& object, const engine::ComponentFields& fields) {
+        LineRenderer defaults;
+        const float width = fields.Float("width", defaults.WidthMultiplier());
+        const json::Json* curve = fields.Value("widthCurve");
+        auto& line = object.AddComponent<LineRenderer>();
+        line.SetWidthMultiplier(width);
+        if (curve != nullptr) line.SetWidthCurve(tween::KeyframeCurve::FromJson(*curve, "LineRenderer.widthCurve"));
+    });
 }
 
 }  // namespace platform::render

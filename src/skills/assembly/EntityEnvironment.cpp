@@ -14,7 +14,9 @@
 #include "battle/control/UserInput.h"
 #include "battle/damage/HealthComponent.h"
 #include "battle/effects/EffectPool.h"
+#include "battle/fighter/FighterWorld.h"
 #include "battle/movement/CharacterMediatorComponent.h"
+#include "battle/templates/HeroRunData.h"
 #include "core/BlackBoard.h"
 #include "core/DLog.h"
 #include "core/Errors.h"
@@ -274,6 +276,17 @@ void EntityEnvironment::StartCameraToTrackingOnYAxis() {
     }
     follow->CameraTargets().front().targetInfluenceV = targetInfluenceV;
     verticalTrackingStopped = false;
+}
+
+HackToolsForEffector* EntityEnvironment::EffectPaths() const {
+    auto* fighters = services.dungeonBlackBoard.GetEntry<battle::FighterWorld*>(battle::FighterWorld::BLACKBOARD_KEY);
+    return fighters != nullptr ? &fighters->EffectTable() : nullptr;
+}
+
+std::optional<config::BattleMode> EntityEnvironment::CurrentBattleMode() const {
+    const auto* run = services.dungeonBlackBoard.GetEntry<battle::HeroRunData*>(battle::HeroRunData::BLACKBOARD_NAME);
+    if (run == nullptr) return std::nullopt;
+    return run->BattleMode();
 }
 
 void EntityEnvironment::EndBattle() {

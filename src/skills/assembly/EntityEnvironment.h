@@ -108,6 +108,10 @@ public:
     void StartCameraToTrackingOnYAxis() override;
     Vector3 ClampPositionToGround(Vector3 position) const override;
     skills::BattleRandom& BattleRandom() override { return services.battleRandom; }
+    // The fighter world's table, read from the blackboard when asked.
+    HackToolsForEffector* EffectPaths() const override;
+    // The hero run data's mode, read from the blackboard when asked.
+    std::optional<config::BattleMode> CurrentBattleMode() const override;
 
     // At the end of the battle: a slow motion still running ends now and
     // gives back the saved time scale; the camera follows again what it

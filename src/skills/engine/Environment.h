@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "config/enums/BattleMode.h"
 #include "skills/engine/EngineTypes.h"
 #include "skills/engine/FindingFilter.h"
 
@@ -18,6 +20,7 @@ namespace skills {
 class BattleRandom;
 class Character;
 class EventFrame;
+class HackToolsForEffector;
 
 // (left x, right x, top y, bottom y) of the camera view in world coordinates.
 struct ViewPortBoundary {
@@ -97,6 +100,13 @@ public:
     // The battle's seeded generator: every draw that can change the outcome
     // of a battle goes through it.
     virtual skills::BattleRandom& BattleRandom() = 0;
+
+    // The battle's table of effect paths (status marks, buff loops); none
+    // where the battle has none.
+    virtual HackToolsForEffector* EffectPaths() const { return nullptr; }
+    // The mode of the battle being played; none where the battle runs
+    // outside a mode.
+    virtual std::optional<config::BattleMode> CurrentBattleMode() const { return std::nullopt; }
 };
 
 }  // namespace skills

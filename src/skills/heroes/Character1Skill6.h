@@ -10,6 +10,7 @@
 #include "skills/engine/projectiles/Projectile.h"
 #include "skills/heroes/Character1Skill6WeaponCopy.h"
 #include "skills/heroes/FrameOrderedModifierSelection.h"
+#include "skills/heroes/ShotTrajectory.h"
 #include "skills/kinds/DefaultMeleeSkill.h"
 #include "skills/kinds/ProjectileMovementInfo.h"
 #include "skills/kinds/WeaponVfxInfo.h"
@@ -41,16 +42,10 @@ public:
     static constexpr float kMapMargin = 2.0f;
 
     // Keeps a hitbox 2 units inside the map on x.
-    class Character1Skill6Trajectory final : public Projectile::Trajectory {
+    class Character1Skill6Trajectory final : public ShotTrajectory {
     public:
         explicit Character1Skill6Trajectory(skills::Environment& environment) : environment(environment) {}
 
-        Direction AdjustCharacterFacingDirectionParam(Direction currentDirection, Direction) override {
-            return currentDirection;
-        }
-        Vector3 AdjustCharacterPositionParam(Vector3 currentCharacterPosition, Vector3) override {
-            return currentCharacterPosition;
-        }
         void Update(float dt, Projectile& projectile, Vector3 currentPosition) override;
 
     private:

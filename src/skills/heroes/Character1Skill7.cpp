@@ -15,9 +15,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/json/Mapper.h"
-#include "skills/assembly/SceneObjectTemplate.h"
 #include "skills/assembly/SkillData.h"
-#include "skills/assembly/SkillObjectTemplate.h"
 #include "skills/assembly/records/SkillConfig.h"
 #include "skills/engine/Character.h"
 #include "skills/engine/Environment.h"
@@ -26,6 +24,7 @@
 #include "skills/engine/projectiles/Damage.h"
 #include "skills/engine/projectiles/MeleeProjectile.h"
 #include "skills/engine/projectiles/Projectile.h"
+#include "skills/heroes/EffectTemplateMarkers.h"
 #include "skills/kinds/Required.h"
 #include "skills/kinds/SkillExtras.h"
 
@@ -36,14 +35,6 @@ namespace {
 constexpr float kFramesPerSecond = 30.0f;
 constexpr std::string_view kStartupMarker = "Character1Skill7StartupSwordVfxTag";
 constexpr std::string_view kImpactMarker = "Character1Skill7ImpactSwordVfxTag";
-
-const platform::engine::SceneTemplate* SceneTemplateOf(const ObjectTemplate* objectTemplate) {
-    if (const auto* byPath = dynamic_cast<const SceneObjectTemplate*>(objectTemplate)) return &byPath->Template();
-    if (const auto* preloaded = dynamic_cast<const SkillObjectTemplate*>(objectTemplate)) {
-        return preloaded->Template().get();
-    }
-    return nullptr;
-}
 
 // The wave of the marker the frame's first effect template carries; none
 // for a frame that is no effect frame or whose template has no such marker.

@@ -2,17 +2,18 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <exception>
 #include <utility>
 
 #include "av/effects/EffectMarkers.h"
 #include "battle/BattleUtils.h"
+#include "battle/camera/CameraComponent.h"
 #include "battle/movement/MovementComponent.h"
 #include "core/DLog.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/EntityWorld.h"
 #include "helpers/ValueBasedRandom.h"
-#include "platform/engine/scene/SceneTemplate.h"
-#include "skills/assembly/SceneObjectTemplate.h"
+#include "platform/camera/Camera2D.h"
 #include "skills/assembly/Dependencies.h"
 #include "skills/assembly/SkillData.h"
 #include "skills/assembly/records/SkillConfig.h"
@@ -20,6 +21,7 @@
 #include "skills/engine/Character.h"
 #include "skills/engine/events/EventFrame.h"
 #include "skills/engine/status/ModifierType.h"
+#include "skills/heroes/EffectTemplateMarkers.h"
 #include "skills/kinds/Required.h"
 #include "skills/kinds/SkillExtras.h"
 #include "skills/kinds/SkillUtils.h"
@@ -37,16 +39,6 @@ Character1Skill8::Info DecodeSkill8Info(const Dependencies& dependencies) {
     // An unknown direction name is refused here, not at the slash.
     for (const Character1Skill8::Slash& slash : info.slashes) slash.SlashDirectionEnum();
     return info;
-}
-
-// Whether the effect frame's template carries the marker component.
-bool Skill8EffectCarries(const EventFrame& ef, std::string_view marker) {
-    const Vfx* vfx = ef.Vfx();
-    const auto* effect = vfx != nullptr ? dynamic_cast<const SceneObjectTemplate*>(vfx->VfxTemplate().get()) : nullptr;
-    if (effect == nullptr) return false;
-    const auto& components = effect->Template().Root().components;
-    return std::any_of(components.begin(), components.end(),
-                       [marker](const platform::engine::TemplateComponent& c) { return c.type == marker; });
 }
 
 }  // namespace
@@ -81,10 +73,10 @@ void Character1Skill8::AddEventFrame(std::unique_ptr<EventFrame> ef) {
             break;
         }
         case EventType::Vfx:
-            if (Skill8EffectCarries(*frame, "Character1Skill8HeroShadowVfxTag")) {
+            if (EffectTemplateCarries(*frame, "Character1Skill8HeroShadowVfxTag")) {
                 slashVfxFrame = frame;
                 held = true;
-            } else if (Skill8EffectCarries(*frame, "Character1Skill8DashImpactVfxTag")) {
+            } else if (EffectTemplateCarries(*frame, "Character1Skill8DashImpactVfxTag")) {
                 dashImpactVfxFrame = frame;
                 held = true;
             }
@@ -123,8 +115,19 @@ void Character1Skill8::ReleaseHeldFrame(const EventFrame* frame) {
     BaseAddEventFrame(std::move(released));
 }
 
+Character1Skill8::~Character1Skill8() {
+    try {
+        // The camera may already have gone with the battle.
+        if (isCameraStopped && !isCameraResume && !IsCameraTracking()) isCameraResume = true;
+        RestoreCasterAndCamera();
+    } catch (const std::exception& error) {
+        core::DLog::LogException(error);
+    }
+}
+
 void Character1Skill8::OnCast(skills::Character& caster) {
     DefaultMeleeSkill::OnCast(caster);
+    casterId = caster.Id();
     if (info.numberOfSlash <= 0) return;
     if (slashVfxFrame == nullptr || slashDamageFrame == nullptr) {
         core::DLog::LogError("Character1Skill8: slashes need a hero-shadow effect frame and the slash damage frame");
@@ -276,10 +279,14 @@ void Character1Skill8::RestoreCasterAndCamera() {
 }
 
 battle::MovementComponent* Character1Skill8::CasterMovement() const {
-    const skills::Character* caster = Character();
-    core::Entity* entity =
-        caster != nullptr && EntityWorld() != nullptr ? EntityWorld()->GetEntity(caster->Id()) : nullptr;
+    core::Entity* entity = casterId && EntityWorld() != nullptr ? EntityWorld()->GetEntity(*casterId) : nullptr;
     return entity != nullptr ? entity->GetComponent<battle::MovementComponent>() : nullptr;
+}
+
+bool Character1Skill8::IsCameraTracking() const {
+    battle::CameraComponent* camera = Environment().BattleCamera();
+    const platform::camera::Camera2D* follow = camera != nullptr ? camera->Camera2D() : nullptr;
+    return follow != nullptr && !follow->CameraTargets().empty();
 }
 
 }  // namespace skills

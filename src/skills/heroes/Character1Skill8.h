@@ -182,6 +182,10 @@ public:
     // Fails with core::ArgumentError for a slash whose direction name is
     // unknown.
     explicit Character1Skill8(const Dependencies& dependencies);
+    // A cast that goes with its battle, unfinished, gives the camera's
+    // vertical tracking and the hero's gravity back while they are still
+    // there.
+    ~Character1Skill8() override;
 
     // --- Overrides, in slot order ---
     void AddEventFrame(std::unique_ptr<EventFrame> ef) override;
@@ -216,6 +220,8 @@ private:
     bool IsExtraSlashFrame(const EventFrame& ef) const;
     // Gravity and vertical camera tracking back, once.
     void RestoreCasterAndCamera();
+    // Whether the battle camera still has a target to track.
+    bool IsCameraTracking() const;
     battle::MovementComponent* CasterMovement() const;
 
     Info info;
@@ -238,6 +244,8 @@ private:
     bool isSlashFrameAdded = false;
     bool camShakeAdjusted = false;
     bool isMovementStopped = false;
+    // Taken at the cast: the caster may be going when the skill does.
+    std::optional<int32_t> casterId;
     // The frames held off the timeline until the skill puts them there.
     std::vector<std::unique_ptr<EventFrame>> heldFrames;
     SlashFlipController flipController;

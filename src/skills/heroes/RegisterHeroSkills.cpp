@@ -3,12 +3,15 @@
 #include "skills/assembly/RegisterSkillClass.h"
 #include "skills/heroes/Ancient/Ancient7000Skill.h"
 #include "skills/heroes/Ancient/Ancient7001Skill.h"
+#include "skills/heroes/Ancient/Ancient7002Skill.h"
 #include "skills/heroes/Ancient/Ancient7003Skill.h"
 #include "skills/heroes/Ancient/Ancient7004Skill.h"
+#include "skills/heroes/Ancient/Ancient7005Skill.h"
 #include "skills/heroes/Ancient/Ancient7007Skill.h"
 #include "skills/heroes/Ancient/Ancient7009Skill.h"
 #include "skills/heroes/Ancient/Ancient7010Skill.h"
 #include "skills/heroes/Ancient/Ancient7011Skill.h"
+#include "skills/heroes/Ancient/Ancient7012Skill.h"
 #include "skills/heroes/Character1Skill4.h"
 #include "skills/heroes/Character1Skill5.h"
 #include "skills/heroes/Character1Skill6.h"
@@ -25,12 +28,15 @@ namespace skills {
 void RegisterHeroSkills(SkillClassRegistry& registry) {
     RegisterSkillClass<Ancient::Ancient7000Skill>(registry, "Ancient7000Skill");
     RegisterSkillClass<Ancient::Ancient7001Skill>(registry, "Ancient7001Skill");
+    RegisterSkillClass<Ancient::Ancient7002Skill>(registry, "Ancient7002Skill");
     RegisterSkillClass<Ancient::Ancient7003Skill>(registry, "Ancient7003Skill");
     RegisterSkillClass<Ancient::Ancient7004Skill>(registry, "Ancient7004Skill");
+    RegisterSkillClass<Ancient::Ancient7005Skill>(registry, "Ancient7005Skill");
     RegisterSkillClass<Ancient::Ancient7007Skill>(registry, "Ancient7007Skill");
     RegisterSkillClass<Ancient::Ancient7009Skill>(registry, "Ancient7009Skill");
     RegisterSkillClass<Ancient::Ancient7010Skill>(registry, "Ancient7010Skill");
     RegisterSkillClass<Ancient::Ancient7011Skill>(registry, "Ancient7011Skill");
+    RegisterSkillClass<Ancient::Ancient7012Skill>(registry, "Ancient7012Skill");
     RegisterSkillClass<Character1Skill4>(registry, "Character1Skill4");
     RegisterSkillClass<Character1Skill5>(registry, "Character1Skill5");
     RegisterSkillClass<Character1Skill6>(registry, "Character1Skill6");

@@ -9,6 +9,9 @@
 #include "platform/engine/resources/AssetStore.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
+#include "skills/heroes/Ancient/Ancient7005Skill.h"
+#include "skills/heroes/Ancient/Ancient7009Skill.h"
+#include "skills/heroes/Ancient/Ancient7012Skill.h"
 #include "skills/heroes/Character1Skill5.h"
 #include "skills/heroes/Character1Skill7.h"
 #include "skills/heroes/Character4/Character4Dash.h"
@@ -68,6 +71,9 @@ constexpr ExtrasOfClass kClassesWithExtras[] = {
     {"Character1Skill5", ReadsInto<Character1Skill5MovementInfo>},
     {"Character1Skill7", ReadsInto<Character1Skill7::Info>},
     {"Ancient7004Skill", RegenerationExtrasFault},
+    {"Ancient7005Skill", ReadsInto<Ancient::Ancient7005Skill::SkillInfo>},
+    {"Ancient7009Skill", ReadsInto<Ancient::Ancient7009Skill::SkillInfo>},
+    {"Ancient7012Skill", ReadsInto<Ancient::Ancient7012Skill::SkillInfo>},
     {"Character4Dash", ReadsInto<Character4::Character4Dash::Character4DashInfo>},
     {"Character4Skill2", ReadsInto<Character4::Character4Skill2::Character4Skill2MovementInfo>},
     {"Character4Skill8", LeapExtrasFault},

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "skills/assembly/DefaultSkillCharacter.h"
+#include "skills/engine/Skill.h"
 #include "support/battle/control/ScriptedHeroWorld.h"
 
 namespace battle {
@@ -99,6 +102,35 @@ TEST(ScriptedHero, GoesThroughEveryStateOfItsMachine) {
     EXPECT_EQ(hero.History(), Names{"Idle"});
     const auto steps = hero.Transitions();
     EXPECT_EQ(steps[1].step, kStepsOfSpawn);
+}
+
+TEST(ScriptedHero, ASkillThatNeverEndsLeavesTheHeroFreeToMoveAttackAndCast) {
+    ScriptedHeroWorld hero;
+    hero.StepUntil("Idle", 200);
+    const std::shared_ptr<skills::Skill> passive = hero.CastNeverEndingSkill();
+    const auto tap = [&](ActionType press, ActionType release, int hold) {
+        hero.Press(press);
+        hero.Step(hold);
+        hero.Press(release);
+    };
+    hero.Press(ActionType::JOYSTICK_MOVE, {1.0f, 0.0f});
+    hero.Step(10);
+    const float ranTo = hero.X();
+    hero.Press(ActionType::JOYSTICK_END);
+    hero.Step(5);
+    tap(ActionType::ATTACK, ActionType::ATTACK_RELEASE, 2);
+    hero.Step(40);
+    tap(ActionType::CAST_SKILL1, ActionType::CAST_SKILL1_RELEASE, 2);
+    hero.Step(40);
+    tap(ActionType::JUMP, ActionType::JUMP_RELEASE, 2);
+    hero.Step(80);
+
+    EXPECT_GT(ranTo, 0.0f) << "the hero ran";
+    EXPECT_EQ(hero.StateTrace(),
+              (Names{"Spawn", "Idle", "Run", "Idle", "ComboAttack2", "Idle", "Skill", "Idle", "JumpFall", "Idle"}));
+    const auto ongoing = hero.Character().OngoingSkills();
+    EXPECT_EQ(std::count(ongoing.begin(), ongoing.end(), "passive"), 1) << "and the passive runs on";
+    EXPECT_FALSE(passive->IsFinish());
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -199,7 +199,7 @@ TEST_F(TriggerWorldTest, DashEndsAnchorsAndTheHeroComeFromTheFightersEntity) {
     int dashes = 0;
     const auto handle = triggers.ListenToDashEnd(heroFighter, [&] { ++dashes; });
     hero.GetComponent<CharacterEventComponent>()->NotifyExitDash();
-    triggers.UnlistenToDashEnd(heroFighter, handle);
+    triggers.UnlistenToDashEnd(heroFighter.Id(), handle);
     hero.GetComponent<CharacterEventComponent>()->NotifyExitDash();
     EXPECT_EQ(dashes, 1);
 

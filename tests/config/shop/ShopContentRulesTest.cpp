@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -17,12 +16,6 @@ namespace config {
 namespace GAME_FILE_LOCAL {
 
 using platform::json::Json;
-
-bool Found(const ContentReport& report, const std::string& source, const std::string& text) {
-    return std::any_of(report.findings.begin(), report.findings.end(), [&](const ContentFinding& finding) {
-        return finding.source == source && finding.message.find(text) != std::string::npos;
-    });
-}
 
 // One copy of the game's content with one breakage per shop and reward
 // table; each must be reported against its table.
@@ -118,7 +111,7 @@ TEST(ShopContentRulesTest, EachBrokenShopRowIsFoundAndNamed) {
     for (const auto& c : cases) {
         // Other tables' references to bundles are the shop's findings.
         const std::string source = c.finding.find("characterInit") == 0 ? "ShopConfig" : c.table;
-        EXPECT_TRUE(Found(report, source, c.finding)) << c.table << ": " << c.finding << "\n" << test_support::DescribeFindings(report.findings);
+        EXPECT_TRUE(test_support::HasFinding(report.findings, source, c.finding)) << c.table << ": " << c.finding << "\n" << test_support::DescribeFindings(report.findings);
     }
 }
 
@@ -127,8 +120,8 @@ TEST(ShopContentRulesTest, AFlagInAVendorBracketFailsTheVendorTable) {
     copy.EditJson("config/ShopVendorConfig.json", [](Json& t) { t["lv10"]["10101"]["enable"] = true; });
     copy.EditJson("config/ShopConfig.json", [](Json& t) { t["bundleCategories"]["x"] = t["bundleCategories"]["7"]; });
     const ContentReport report = CheckContent(copy.Path(), GameTableTypes());
-    EXPECT_TRUE(Found(report, "ShopVendorConfig", "for property 'enable' of ShopVendorProductInfo")) << test_support::DescribeFindings(report.findings);
-    EXPECT_TRUE(Found(report, "ShopConfig", "The bundle category key 'x' is not a 32-bit whole number")) << test_support::DescribeFindings(report.findings);
+    EXPECT_TRUE(test_support::HasFinding(report.findings, "ShopVendorConfig", "for property 'enable' of ShopVendorProductInfo")) << test_support::DescribeFindings(report.findings);
+    EXPECT_TRUE(test_support::HasFinding(report.findings, "ShopConfig", "The bundle category key 'x' is not a 32-bit whole number")) << test_support::DescribeFindings(report.findings);
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -26,6 +26,7 @@
 #include "skills/engine/events/CameraFx.h"
 #include "skills/engine/events/EventFrame.h"
 #include "support/core/LogCapture.h"
+#include "support/battle/TestHeroRunData.h"
 #include "support/core/SteppedRoutineRunner.h"
 #include "support/skills/EnvironmentServiceDoubles.h"
 #include "support/skills/FighterEntityWorld.h"
@@ -72,6 +73,16 @@ protected:
     core::ScaleGameTimeSignal scaleGameTime;
     std::vector<float> scales;
 };
+
+TEST_F(EntityEnvironmentTest, TheBattleModeAndTheEffectTableAreReadFromTheBlackboardWhenAsked) {
+    EntityEnvironment environment = Make();
+    EXPECT_FALSE(environment.CurrentBattleMode().has_value()) << "no run data yet";
+    EXPECT_EQ(environment.EffectPaths(), nullptr) << "no fighter world yet";
+    battle::testing::TestHeroRunData run;
+    run.mode = config::BattleMode::Arena;
+    board.SetEntry(battle::HeroRunData::BLACKBOARD_NAME, static_cast<battle::HeroRunData*>(&run));
+    EXPECT_EQ(environment.CurrentBattleMode(), config::BattleMode::Arena);
+}
 
 TEST_F(EntityEnvironmentTest, FiltersKeepTheFightersTheyAskFor) {
     core::Entity& me = world.Fighter("a", {0, 0, 0});

@@ -7,6 +7,10 @@
 #include "battle/damage/HealthComponent.h"
 #include "config/heroes/AdvancedSkillStats.h"
 #include "core/ecs/Entity.h"
+#include "core/routines/KRELCoroutiner.h"
+#include "platform/engine/MonotonicClock.h"
+#include "platform/engine/loop/ManualTimeSource.h"
+#include "platform/engine/scene/SceneObject.h"
 #include "skills/assembly/DefaultSkillFactory.h"
 #include "skills/assembly/SkillClassRegistry.h"
 #include "skills/engine/events/BuffRecords.h"
@@ -19,6 +23,7 @@
 #include "skills/heroes/Ancient/Ancient7011Skill.h"
 #include "skills/kinds/ModifierInfos.h"
 #include "support/skills/KindTestBattle.h"
+#include "support/skills/RecordingEffectPool.h"
 #include "support/skills/TestDoubles.h"
 
 namespace skills {
@@ -31,6 +36,9 @@ BuffCommon SelfFor(float duration) { return BuffCommon{std::make_shared<SelfBuff
 
 class AncientBuffRelicsTest : public ::testing::Test, public testing::KindTestBattle {
 protected:
+    platform::engine::ManualMonotonicClock clock;
+    platform::engine::ManualTimeSource time{clock};
+
     AncientBuffRelicsTest() {
         config->skillStatsId = "7001";
         extraStats = {{SkillExtraStatType::attackBonus, 0.25},   {SkillExtraStatType::dmgReceiveBonus, 0.15},
@@ -41,7 +49,8 @@ protected:
 
 TEST_F(AncientBuffRelicsTest, TheShippedRegistryBuildsTheRelicClassesUnderTheirFolder) {
     const SkillClassRegistry& shipped = SkillClassRegistry::Shipped();
-    for (const char* relic : {"Ancient7000Skill", "Ancient7001Skill", "Ancient7003Skill", "Ancient7004Skill",
+    for (const char* relic : {"Ancient7000Skill", "Ancient7001Skill", "Ancient7002Skill", "Ancient7003Skill",
+                              "Ancient7004Skill", "Ancient7005Skill", "Ancient7012Skill",
                               "Ancient7007Skill", "Ancient7009Skill", "Ancient7010Skill", "Ancient7011Skill"}) {
         SCOPED_TRACE(relic);
         const std::string fullName = DefaultSkillFactory::ConstructSkillClassFullName(relic);
@@ -181,6 +190,29 @@ TEST_F(AncientBuffRelicsTest, TheSkillDamageBuffIsSpentOnTheNextActiveSkillOnly)
     EXPECT_EQ(onHero(), nullptr) << "an active skill spends it";
     empower.OnSkillCasted(active);  // nothing left to spend
     EXPECT_EQ(onHero(), nullptr);
+}
+
+TEST_F(AncientBuffRelicsTest, SpendingTheBuffEndsTheEffectsItsBoneFramesPlayed) {
+    core::KRELCoroutiner::UseTime(time);
+    const auto pool = std::make_shared<testing::RecordingEffectPool>();
+    auto skillDamage = std::make_shared<SkillDamageBuff>(SelfFor(5.0f), BonusValue{0.1f});
+    std::unique_ptr<EventFrame> bone = EventFrame::OfVfxFollowBone(9999.0f, nullptr, 5.0f, {"weapon"});
+    std::unique_ptr<EventFrame> other = EventFrame::OfVfxFollowBone(9999.0f, nullptr, 5.0f, {"head"});
+    EventFrame& recorded = *bone;
+    auto& empower = Cast<Ancient::Ancient7003Skill>(FramesOf(EventFrame::OfBuff(0.0f, skillDamage), std::move(bone)));
+    platform::engine::SceneObject& aura = scene.CreateObject("aura");
+    platform::engine::SceneObject& unrelated = scene.CreateObject("unrelated");
+    for (platform::engine::SceneObject* effect : {&aura, &unrelated}) testing::RecordingEffectPool::Prepare(pool, *effect);
+    platform::engine::SceneObject* const played[] = {&aura};
+    platform::engine::SceneObject* const notRecorded[] = {&unrelated};
+    empower.OnVfxFollowBonePlayed(recorded, played);
+    empower.OnVfxFollowBonePlayed(*other, notRecorded);
+    EXPECT_TRUE(Caster().AddModifier(std::make_shared<testing::RecordingModifier>(ModifierType::SkillDamage, 5.0f, true,
+                                                                                  "empowered", world.log)));
+    DefaultMeleeSkill active(MakeDependencies());
+    empower.OnSkillCasted(active);
+    EXPECT_EQ(pool->returned, (std::vector<std::string>{"aura"})) << "only the effects of its own bone frames";
+    core::KRELCoroutiner::DestroyHost();
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -18,6 +18,7 @@
 #include "skills/engine/events/EventFrame.h"
 #include "skills/engine/projectiles/Projectile.h"
 #include "support/core/LogCapture.h"
+#include "support/skills/KindTestBattle.h"
 #include "support/skills/RangedSkillBattle.h"
 
 namespace skills {

@@ -18,6 +18,11 @@
 #include "skills/engine/triggers/TriggerConfigs.h"
 #include "support/skills/HitPipelineTestWorld.h"
 #include "skills/engine/events/EventFrame.h"
+#include "battle/camera/CameraComponent.h"
+#include "core/BlackBoard.h"
+#include "platform/camera/Camera2D.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/scene/SceneObject.h"
 #include "support/skills/KindTestBattle.h"
 #include "support/skills/MeleeHitboxFrame.h"
 
@@ -141,6 +146,33 @@ TEST_F(Character1Skill8Test, AnInterruptBringsBackGravityAndTheCamerasVerticalTr
     EXPECT_TRUE(Movement().isApplyGravity);
     skill8.OnFinish(Caster());
     EXPECT_EQ(Count("env StartCameraToTrackingOnYAxis"), 1) << "restored once";
+}
+
+TEST_F(Character1Skill8Test, ACastThatGoesWithItsBattleGivesBackGravityAndTrackingWhileTheCameraStays) {
+    core::BlackBoard board;
+    platform::engine::SceneObject& heroModel = scene.CreateObject("hero model");
+    auto& camera = CasterEntity().AddComponent(battle::CameraComponent(board));
+    camera.SetCamera(scene.CreateObject("Main Camera").AddComponent<platform::engine::Camera>());
+    world.environment.UseBattleCamera(&camera);
+    struct Case {
+        const char* name;
+        bool cameraStays;
+        int restored;
+    };
+    for (const Case& c : {Case{"the camera stays", true, 1}, Case{"the camera went first", false, 0}}) {
+        SCOPED_TRACE(c.name);
+        camera.Camera2D()->RemoveAllCameraTargets();
+        if (c.cameraStays) camera.Camera2D()->AddCameraTarget(heroModel);
+        Monster({-1.0f, 0.0f, 0.0f});
+        Step(0);
+        CastWithDash(0.5f);
+        Step(2);
+        ASSERT_FALSE(Movement().isApplyGravity);
+        const int before = Count("env StartCameraToTrackingOnYAxis");
+        skill.reset();  // the battle ends mid-cast: the skill goes unfinished
+        EXPECT_EQ(Count("env StartCameraToTrackingOnYAxis") - before, c.restored);
+        EXPECT_TRUE(Movement().isApplyGravity);
+    }
 }
 
 TEST_F(Character1Skill8Test, ASlashWithAnUnknownDirectionIsAConfigurationError) {

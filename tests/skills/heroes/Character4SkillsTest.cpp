@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -264,7 +265,7 @@ TEST_F(Character4Skill8Test, TheRememberedTargetComesBackOnEveryWayOut) {
     struct Case {
         const char* name;
         bool leaveSomethingElse;
-        void (*end)(Character4::Character4Skill8& skill, Character& caster);
+        std::function<void(Character4::Character4Skill8& skill, Character& caster)> end;
     };
     const std::vector<Case> cases = {
         {"finished into an empty list", false,
@@ -272,6 +273,7 @@ TEST_F(Character4Skill8Test, TheRememberedTargetComesBackOnEveryWayOut) {
         {"interrupted into an empty list", false, [](Character4::Character4Skill8& s, Character&) { s.Interrupt(); }},
         {"the caster died, the camera on something else", true,
          [](Character4::Character4Skill8& s, Character&) { s.OnDeath(nullptr); }},
+        {"the battle ended mid-cast", false, [this](Character4::Character4Skill8&, Character&) { skill.reset(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -54,5 +54,17 @@ TEST_F(HeroFourShippedSkillsTest, EachSkillIsBuiltFromItsShippedRecordAndPlaysOu
     }
 }
 
+TEST_F(HeroFourShippedSkillsTest, TheShockCleaveShocksAndKnocksBackWhatItHits) {
+    CastAndPlayOut("4_1_1001");
+    const std::vector<battle::DamageInfo> hits = Hits(*grunt);
+    ASSERT_FALSE(hits.empty());
+    for (const battle::DamageInfo& hit : hits) {
+        ASSERT_EQ(hit.shockInfos.size(), 1u);
+        EXPECT_FLOAT_EQ(hit.shockInfos[0]->Duration(), 3.0f);
+        EXPECT_EQ(hit.knockbackInfos.size(), 1u);
+    }
+    Hits(*slinger);
+}
+
 }  // namespace GAME_FILE_LOCAL
 }  // namespace skills

@@ -18,6 +18,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "skills/heroes/Character1Skill4.h"
 #include "skills/heroes/Character1Skill5.h"
+#include "skills/heroes/Character1Skill8.h"
 #include "skills/heroes/Character1Skill7.h"
 #include "support/core/LogCapture.h"
 #include "support/skills/ShippedHeroFight.h"
@@ -76,16 +77,6 @@ TEST_F(HeroOneShippedSkillsTest, FallingSwordsRainTwoWavesAroundTheHero) {
     EXPECT_TRUE(capture.Problems().empty());
 }
 
-// Pooled effect objects still out of the pool.
-int EffectsOut(const platform::engine::Scene& scene) {
-    int out = 0;
-    for (int i = 0; i < scene.RootCount(); ++i) {
-        const platform::engine::SceneObject* root = scene.GetRoot(i);
-        if (root->ActiveSelf() && root->GetComponent<battle::EffectGameObjectItem>() != nullptr) ++out;
-    }
-    return out;
-}
-
 TEST_F(HeroOneShippedSkillsTest, ASeededRunOfCastsCutShortByInterruptsAndDeathsLeavesNothingBehind) {
     test_support::LogCapture capture;
     auto& movement = *hero->GetComponent<battle::MovementComponent>();
@@ -114,8 +105,19 @@ TEST_F(HeroOneShippedSkillsTest, ASeededRunOfCastsCutShortByInterruptsAndDeathsL
         Hits(*slinger);
     }
     for (int step = 0; step < 100; ++step) StepTheHero();
-    EXPECT_EQ(EffectsOut(world.scene), 0) << "every effect went back to the pool";
+    EXPECT_EQ(EffectsOut(), 0) << "every effect went back to the pool";
     EXPECT_TRUE(capture.Problems().empty());
+}
+
+TEST(HeroOneShadowSlashTest, TheShippedShadowSlashFindsItsMarkedEffectsAmongThePreloadedOnes) {
+    testing::ShippedHeroFight fight(1, 1, {"1_1_1008"});
+    test_support::LogCapture capture;
+    const std::shared_ptr<Skill> cast = fight.heroCharacter->CastSkill("1_1_1008");
+    const auto* slash = dynamic_cast<const Character1Skill8*>(cast.get());
+    ASSERT_NE(slash, nullptr);
+    EXPECT_EQ(static_cast<int>(slash->SlashLogics().size()), slash->GetInfo().numberOfSlash);
+    EXPECT_GT(slash->GetInfo().numberOfSlash, 0);
+    EXPECT_TRUE(capture.Problems().empty()) << capture.Problems().front();
 }
 
 }  // namespace GAME_FILE_LOCAL

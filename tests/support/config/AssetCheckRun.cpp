@@ -13,6 +13,13 @@ std::vector<config::ContentFinding> RunAssetCheck(const config::AssetCheck& chec
     return findings;
 }
 
+bool HasFinding(const std::vector<config::ContentFinding>& findings, const std::string& source, const std::string& text) {
+    for (const auto& finding : findings) {
+        if (finding.source == source && finding.message.find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
 std::string DescribeFindings(const std::vector<config::ContentFinding>& findings) {
     std::string text;
     for (const auto& finding : findings) text += finding.source + ": " + finding.message + "\n";

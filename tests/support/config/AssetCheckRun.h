@@ -11,6 +11,9 @@ namespace test_support {
 // The findings of one asset check over the content of a data folder.
 std::vector<config::ContentFinding> RunAssetCheck(const config::AssetCheck& check, const std::filesystem::path& folder);
 
+// Whether a finding of `source` holds `text`.
+bool HasFinding(const std::vector<config::ContentFinding>& findings, const std::string& source, const std::string& text);
+
 // The findings one a line, as "source: message", for failure messages.
 std::string DescribeFindings(const std::vector<config::ContentFinding>& findings);
 

@@ -128,15 +128,19 @@ void FakeEnvironment::FadeoutSfx(const std::string& path) { log->Add("env Fadeou
 
 platform::engine::SceneObject* FakeEnvironment::InstantiateSceneObject(const ObjectTemplate&) {
     log->Add("env Instantiate template");
-    if (!effectScene) return nullptr;
-    platform::engine::SceneObject& effect = effectScene->CreateObject(fmt::format("vfx {0}", ++effectsMade));
-    if (prepareEffect) prepareEffect(effect);
-    return &effect;
+    return MakeEffect();
 }
 
 platform::engine::SceneObject* FakeEnvironment::InstantiateSceneObject(const std::string& templatePath) {
     log->Add("env Instantiate " + templatePath);
-    return nullptr;
+    return effectsByPath ? MakeEffect() : nullptr;
+}
+
+platform::engine::SceneObject* FakeEnvironment::MakeEffect() {
+    if (!effectScene) return nullptr;
+    platform::engine::SceneObject& effect = effectScene->CreateObject(fmt::format("vfx {0}", ++effectsMade));
+    if (prepareEffect) prepareEffect(effect);
+    return &effect;
 }
 
 platform::engine::SceneObject* FakeEnvironment::InstantiateSceneObject(const std::string& templatePath,

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,12 @@ public:
         effectScene = scene;
         prepareEffect = std::move(prepare);
     }
+    // From now on instances asked for by path are made like those by
+    // template (needs an effect scene); until then they are none.
+    void MakeEffectsByPath() { effectsByPath = true; }
+    // Not owned.
+    void SetEffectPaths(HackToolsForEffector* table) { effectPaths = table; }
+    void SetBattleMode(std::optional<config::BattleMode> mode) { battleMode = mode; }
     SeededBattleRandom& Draws() { return random; }
 
     // Among the fighters added.
@@ -115,6 +122,8 @@ public:
     void StartCameraToTrackingOnYAxis() override;
     Vector3 ClampPositionToGround(Vector3 position) const override { return {position.x, ground, position.z}; }
     skills::BattleRandom& BattleRandom() override { return random; }
+    HackToolsForEffector* EffectPaths() const override { return effectPaths; }
+    std::optional<config::BattleMode> CurrentBattleMode() const override { return battleMode; }
 
     void FindCharactersCollideWith(const Collider& collider, std::vector<Character*>& result) override;
     void FindObstaclesCollideWith(const Collider& collider, std::vector<Obstacle*>& result) override;
@@ -124,6 +133,9 @@ private:
         Character* fighter;
         Body body;
     };
+
+    // A new object of the effect scene; none without one.
+    platform::engine::SceneObject* MakeEffect();
 
     std::shared_ptr<CallLog> log;
     SeededBattleRandom random;
@@ -138,6 +150,9 @@ private:
     platform::engine::Scene* effectScene = nullptr;
     std::function<void(platform::engine::SceneObject&)> prepareEffect;
     int effectsMade = 0;
+    bool effectsByPath = false;
+    HackToolsForEffector* effectPaths = nullptr;
+    std::optional<config::BattleMode> battleMode;
 };
 
 }  // namespace skills::testing

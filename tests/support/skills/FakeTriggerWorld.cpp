@@ -125,9 +125,9 @@ core::ListenerHandle FakeTriggerWorld::ListenToDashEnd(Character& fighter, DashE
     return dashEndListeners[fighter.Id()].Add(std::move(listener));
 }
 
-void FakeTriggerWorld::UnlistenToDashEnd(Character& fighter, core::ListenerHandle handle) {
+void FakeTriggerWorld::UnlistenToDashEnd(int32_t fighterId, core::ListenerHandle handle) {
     --dashEndListenerCount;
-    dashEndListeners[fighter.Id()].Remove(handle);
+    dashEndListeners[fighterId].Remove(handle);
 }
 
 ModifierVfxTarget* FakeTriggerWorld::VfxTargetOf(Character&) { return vfxTarget.get(); }

@@ -83,7 +83,7 @@ public:
     core::ListenerHandle ListenOnEntityTakeHpChange(HitListener listener) override;
     void UnlistenOnEntityTakeHpChange(core::ListenerHandle handle) override;
     core::ListenerHandle ListenToDashEnd(Character& fighter, DashEndListener listener) override;
-    void UnlistenToDashEnd(Character& fighter, core::ListenerHandle handle) override;
+    void UnlistenToDashEnd(int32_t fighterId, core::ListenerHandle handle) override;
     float GameTime() const override { return gameTime; }
     HackToolsForEffector& Effects() override { return effects; }
     ModifierVfxTarget* VfxTargetOf(Character& fighter) override;

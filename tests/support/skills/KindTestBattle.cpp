@@ -8,6 +8,8 @@
 #include "battle/movement/CharacterMediatorComponent.h"
 #include "battle/movement/MovementComponent.h"
 #include "battle/movement/MovementConfigData.h"
+#include "battle/view/CachingComponent.h"
+#include "battle/view/CharacterObjectCaching.h"
 #include "config/stats/EntityAbilities.h"
 #include "core/ecs/Entity.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -57,6 +59,13 @@ core::Entity& KindTestBattle::Monster(Vector3 at, const std::string& tag) {
     core::Entity& monster = Fighter("monster", at);
     if (!tag.empty()) monster.SetTag(tag);
     return monster;
+}
+
+void KindTestBattle::GiveView(core::Entity& fighter, float headHeight) {
+    platform::engine::SceneObject& body = *fighter.GetComponent<battle::CharacterMediatorComponent>()->GetSceneObject();
+    platform::engine::SceneObject& head = scene.CreateObject(battle::CharacterObjectCaching::HEAD_PIVOT, &body);
+    head.GetTransform().SetLocalPosition({0.0f, headHeight, 0.0f});
+    fighter.AddComponent(battle::CachingComponent(battle::CharacterObjectCaching::On(body)));
 }
 
 RecordingFighter& KindTestBattle::CharacterOf(const core::Entity& entity) {

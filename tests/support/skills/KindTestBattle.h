@@ -55,6 +55,9 @@ public:
     core::Entity& CasterEntity() { return *casterEntity; }
     core::Entity& Monster(Vector3 at, const std::string& tag = "");
     RecordingFighter& CharacterOf(const core::Entity& entity);
+    // Gives the fighter a view cache over its body object, with a head
+    // pivot headHeight above the body's origin.
+    void GiveView(core::Entity& fighter, float headHeight = 2.0f);
 
     // Fresh services for one skill over the configuration (the battle's
     // unless told); they last as long as the battle, so no skill outlives

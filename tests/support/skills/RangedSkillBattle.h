@@ -87,8 +87,7 @@ public:
 
     const Dependencies& MakeDependencies() {
         dependencies = std::make_unique<Dependencies>(
-            std::make_unique<const SkillData>(2.0f, 10.0f, config::DamageType::Physical, true, config,
-                                              SkillData::ExtraStats{}),
+            std::make_unique<const SkillData>(2.0f, 10.0f, config::DamageType::Physical, true, config, extraStats),
             &projectiles, &entityFactory, &fighters.entities, &world.monsterSpawner, &environment, &world.buffFactory,
             &routines, std::make_shared<MarkingAdjustment>(), nullptr, nullptr, nullptr, nullptr, nullptr);
         return *dependencies;
@@ -126,6 +125,8 @@ public:
     RecordingProjectileEntityFactory entityFactory{blackBoard, fighters.entities};
     test_support::SteppedRoutineRunner routines;
     std::shared_ptr<SkillConfig> config = std::make_shared<SkillConfig>();
+    // The relic stats of every skill made from here on.
+    SkillData::ExtraStats extraStats;
     core::Entity* casterEntity = nullptr;
     std::unique_ptr<Dependencies> dependencies;
     std::shared_ptr<DefaultRangerSkill> skill;

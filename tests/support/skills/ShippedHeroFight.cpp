@@ -19,6 +19,7 @@
 #include "config/stats/EntityAbilities.h"
 #include "core/ecs/Entity.h"
 #include "core/routines/KRELCoroutiner.h"
+#include "battle/effects/EffectGameObjectItem.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/physics/Colliders.h"
@@ -46,7 +47,8 @@ std::shared_ptr<SkillEventFrameConfig> ShippedRecords(const std::string& model) 
 
 }  // namespace
 
-ShippedHeroFight::ShippedHeroFight(int32_t groupId, int32_t subId, const std::vector<std::string>& castable)
+ShippedHeroFight::ShippedHeroFight(int32_t groupId, int32_t subId, const std::vector<std::string>& castable,
+                                   const std::vector<std::string>& extraRecordTemplates)
     : resources([this] {
           auto made = std::make_unique<test_support::QueuedAssetStore>();
           store = made.get();
@@ -71,6 +73,12 @@ ShippedHeroFight::ShippedHeroFight(int32_t groupId, int32_t subId, const std::ve
     board.SetEntry<battle::EffectPool*>(battle::DungeonBlackBoardName::VFX_POOL, effects.get());
     board.SetEntry<battle::EntityTemplateManager*>(battle::DungeonBlackBoardName::ENTITY_TEMPLATE, &templates);
     templates.Init(world.world);
+    for (const std::string& path : extraRecordTemplates) {
+        const std::shared_ptr<SkillEventFrameConfig> extra = ShippedSkillRecords(path);
+        for (const SkillConfig& record : extra->skillConfigs) {
+            records->skillConfigs.push_back(SkillEventFrameConfig::CloneSkillConfig(record));
+        }
+    }
     PreloadTheHerosEffects();
 
     grunt = &Goblin({1.0f, 0.0f, 0.0f}, "Group_1002/1/1002_1_Prefab");
@@ -78,7 +86,12 @@ ShippedHeroFight::ShippedHeroFight(int32_t groupId, int32_t subId, const std::ve
     hero = &Hero(castable);
 }
 
-ShippedHeroFight::~ShippedHeroFight() { core::KRELCoroutiner::DestroyHost(); }
+// Skills still running (a passive runs to the battle's end) go while the
+// trigger world they listen to is still there, as the battle's fighters do.
+ShippedHeroFight::~ShippedHeroFight() {
+    world.world.Clear();
+    core::KRELCoroutiner::DestroyHost();
+}
 
 void ShippedHeroFight::PreloadTheHerosEffects() {
     for (const auto& path : CollectSkillAssetPaths(records->skillConfigs)) {
@@ -175,6 +188,15 @@ void ShippedHeroFight::StepTheHero() {
     world.scene.Update(battle::testing::MovementTestWorld::kStep);
     core::KRELCoroutiner::Host().ResumeFrame();
     world.scene.FlushDestroyed();
+}
+
+int ShippedHeroFight::EffectsOut() const {
+    int out = 0;
+    for (int i = 0; i < world.scene.RootCount(); ++i) {
+        const platform::engine::SceneObject* root = world.scene.GetRoot(i);
+        if (root->ActiveSelf() && root->GetComponent<battle::EffectGameObjectItem>() != nullptr) ++out;
+    }
+    return out;
 }
 
 std::vector<battle::DamageInfo> ShippedHeroFight::Hits(core::Entity& goblin) {

@@ -55,8 +55,10 @@ inline constexpr float kShippedHeroAttack = 100.0f;
 // battle's effect pool.
 class ShippedHeroFight {
 public:
-    // The hero may cast the skills of these ids.
-    ShippedHeroFight(int32_t groupId, int32_t subId, const std::vector<std::string>& castable);
+    // The hero may cast the skills of these ids; the records of the extra
+    // templates (relic skills) join the hero's.
+    ShippedHeroFight(int32_t groupId, int32_t subId, const std::vector<std::string>& castable,
+                     const std::vector<std::string>& extraRecordTemplates = {});
     ~ShippedHeroFight();
 
     // Casts the skill and steps the hero and the battle's routines until it
@@ -66,6 +68,8 @@ public:
     void StepTheHero();
     // The hits left on the goblin, newest first; they are taken.
     static std::vector<battle::DamageInfo> Hits(core::Entity& goblin);
+    // Pooled effect objects still out of the pool.
+    int EffectsOut() const;
 
 private:
     void PreloadTheHerosEffects();

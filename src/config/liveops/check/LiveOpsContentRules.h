@@ -8,4 +8,29 @@ namespace config {
 void CheckTutorialRewards(const IConfig& table, ConfigManager& configs, Findings& findings);
 void CheckSocialRewards(const IConfig& table, ConfigManager& configs, Findings& findings);
 
+// Quests, achievements and campaign quests: one properties string of the
+// five tokens each (a second one would lose progress), reward kinds and ids
+// that exist, master quest windows that read, the campaign's constants.
+void CheckDailyQuests(const IConfig& table, ConfigManager& configs, Findings& findings);
+void CheckAchievements(const IConfig& table, ConfigManager& configs, Findings& findings);
+void CheckCampaign(const IConfig& table, ConfigManager& configs, Findings& findings);
+void CheckDailyLogin(const IConfig& table, ConfigManager& configs, Findings& findings);
+
+// Live and seasonal events: the window rows their features read, windows
+// that read, reward kinds and ids that exist, the invasion's pass product.
+void CheckEvents(const IConfig& table, ConfigManager& configs, Findings& findings);
+void CheckEventLogin(const IConfig& table, ConfigManager& configs, Findings& findings);
+void CheckEventShop(const IConfig& table, ConfigManager& configs, Findings& findings);
+void CheckEventWar(const IConfig& table, ConfigManager& configs, Findings& findings);
+void CheckDemonInvasion(const IConfig& table, ConfigManager& configs, Findings& findings);
+void CheckXmasEvent(const IConfig& table, ConfigManager& configs, Findings& findings);
+void CheckFirstAnniversaryEvent(const IConfig& table, ConfigManager& configs, Findings& findings);
+void CheckDoublePackageValueEvent(const IConfig& table, ConfigManager& configs, Findings& findings);
+
+// Service tables: the key rows "s", "v" and "a", feature names that read,
+// gift-code reward kinds.
+void CheckKeys(const IConfig& table, ConfigManager& configs, Findings& findings);
+void CheckFeatureUnlocks(const IConfig& table, ConfigManager& configs, Findings& findings);
+void CheckGiftCodeRewards(const IConfig& table, ConfigManager& configs, Findings& findings);
+
 }  // namespace config

@@ -5,6 +5,9 @@
 #include "config/economy/roster/CharacterSelectionConfig.h"
 #include "config/enums/EnumText.h"
 #include "config/enums/ShopEnums.h"
+#include "config/liveops/EventConfig.h"
+#include "config/liveops/EventDemonInvasionConfig.h"
+#include "config/liveops/EventShopConfig.h"
 #include "config/shop/FirstTimePurchaseConfig.h"
 #include "config/shop/FlashSaleEventConfig.h"
 #include "config/shop/PiggyBankConfig.h"
@@ -77,6 +80,15 @@ std::vector<CatalogueProduct> StoreCatalogue(ConfigManager& configs) {
     }
     if (auto seasonalSale = configs.GetConfig<ShopBlackFridayConfig>()) {
         catalogue.Add("ShopBlackFridayConfig", "items", seasonalSale->items);
+    }
+    if (auto events = configs.GetConfig<EventConfig>()) {
+        catalogue.Add("EventConfig", "doravRequestPacks", events->doravRequestPacks);
+    }
+    if (auto tokenShop = configs.GetConfig<EventShopConfig>()) {
+        catalogue.Add("EventShopConfig", "shopToken", tokenShop->shopToken);
+    }
+    if (auto invasion = configs.GetConfig<EventDemonInvasionConfig>()) {
+        catalogue.Add("EventDemonInvasionConfig", "shop", invasion->shop);
     }
     if (auto heroes = configs.GetConfig<CharacterSelectionConfig>()) {
         for (const auto& [key, hero] : heroes->info) {

@@ -18,8 +18,8 @@ struct CatalogueProduct {
     std::string finalSku;
 };
 
-// The rows of the shop, vendor, package, special-offer and hero-selection
-// tables that the registry holds.
+// The rows of the shop, vendor, package, special-offer, event and
+// hero-selection tables that the registry holds.
 std::vector<CatalogueProduct> StoreCatalogue(ConfigManager& configs);
 
 // Only store products (Cash) carry a sku and each has one; every final SKU

@@ -12,6 +12,8 @@
 #include "config/registry/ConfigManager.h"
 #include "core/NotNullReference.h"
 #include "dungeon/commands/SetMainCameraTargetCmd.h"
+#include "dungeon/corpse/CheckAndInitPlayerCorpseTombCmd.h"
+#include "dungeon/corpse/InitPlayerCorseSystemCmd.h"
 #include "dungeon/driver/InitDungeonSystemCmd.h"
 #include "dungeon/hell/InitHellModeLogicCommand.h"
 #include "dungeon/mode/paths/BattleEnvironmentAssetsPaths.h"
@@ -51,8 +53,6 @@ public:
     void Execute() override {}
 };
 
-constexpr char kInitPlayerCorseSystemCmd[] = "InitPlayerCorseSystemCmd";
-constexpr char kCheckAndInitPlayerCorpseTombCmd[] = "CheckAndInitPlayerCorpseTombCmd";
 constexpr char kBossPositionTrackingCommand[] = "BossPositionTrackingCommand";
 constexpr char kLastDeadMonsterPositionTrackingCommand[] = "LastDeadMonsterPositionTrackingCommand";
 
@@ -83,7 +83,7 @@ std::vector<std::string> AdventureModeLogic::SetUpSequence() {
             "InitEntityTemplateCmd",
             "InitBattleFieldSystemCmd",
             "InitBattleGizmoDrawCmd",
-            kInitPlayerCorseSystemCmd,
+            "InitPlayerCorseSystemCmd",
             "PreloadSkillPrefabCommand",
             "InitMonsterPoolCommand",
             "InitEffectPoolCommand",
@@ -94,7 +94,7 @@ std::vector<std::string> AdventureModeLogic::SetUpSequence() {
             "InitBattleCameraCmd",
             "SpawnMainCharacterCmd",
             "InitPetButtonSkillCmd",
-            kCheckAndInitPlayerCorpseTombCmd,
+            "CheckAndInitPlayerCorpseTombCmd",
             "SetMainCameraTargetCmd",
             "InitDungeonSystemCmd",
             kBossPositionTrackingCommand,
@@ -112,7 +112,7 @@ void AdventureModeLogic::ProtectMapBindingContext(platform::inject::InjectionBin
         .To<InitEntityTemplateCmd>()
         .To<InitBattleFieldSystemCmd>()
         .To<InitBattleGizmoDrawCmd>()
-        .To<AdventureSetupPassThrough<kInitPlayerCorseSystemCmd>>()
+        .To<InitPlayerCorseSystemCmd>()
         .To<PreloadSkillPrefabCommand>()
         .To<InitMonsterPoolCommand>()
         .To<InitEffectPoolCommand>()
@@ -123,7 +123,7 @@ void AdventureModeLogic::ProtectMapBindingContext(platform::inject::InjectionBin
         .To<InitBattleCameraCmd>()
         .To<SpawnMainCharacterCmd>()
         .To<InitPetButtonSkillCmd>()
-        .To<AdventureSetupPassThrough<kCheckAndInitPlayerCorpseTombCmd>>()
+        .To<CheckAndInitPlayerCorpseTombCmd>()
         .To<SetMainCameraTargetCmd>()
         .To<InitDungeonSystemCmd>()
         .To<AdventureSetupPassThrough<kBossPositionTrackingCommand>>()

@@ -3,20 +3,22 @@
 #ifdef GAME_DEVELOPER_TOOLS
 
 #include "dungeon/ui/controls/ControlLinks.h"
-#include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/ObjectHandle.h"
+#include "platform/inject/View.h"
 #include "platform/ui/UiEventHandler.h"
 
 namespace dungeon {
 
-// A developer's button of the battle screen that would drop a player corpse
-// of the current hero where the hero stands. The game has no player-corpse
-// system yet, so a click only says so in the log. The battle interface
-// keeps the button hidden; only developer builds carry it.
-class ButtonAutoSkillView final : public platform::engine::Component, public platform::ui::UiEventHandler {
+// A developer's button of the battle screen: a click lays a tomb of the
+// running hero (as a corpse of it would carry it) where the hero stands,
+// so the corpse popup, prayer and curse can be tried without another
+// player's corpse. It does nothing, and says so in the log, in a battle
+// without the player-corpse system or without the hero. The battle
+// interface keeps the button hidden; only developer builds carry it.
+class ButtonAutoSkillView final : public platform::inject::View, public platform::ui::UiEventHandler {
 public:
     static constexpr const char* kNoCorpseSystem =
-        "The corpse test button does nothing: the battle has no player-corpse system";
+        "The corpse test button does nothing: the battle has no player-corpse system or no hero";
 
     // Designer value: the button's picture.
     platform::engine::ObjectHandle sp_bg;
@@ -26,7 +28,7 @@ public:
     void OnUiClick() override;
 
 private:
-    void Awake() override { links.Resolve(Owner()); }
+    void OnViewAwake() override { links.Resolve(Owner()); }
 };
 
 }  // namespace dungeon

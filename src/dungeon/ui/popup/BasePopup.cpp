@@ -53,9 +53,15 @@ void BasePopup::OnEnable() {
 
 void BasePopup::LateUpdate(float) { listeningBack_ = true; }
 
-void BasePopup::OnDisable() { Leave(); }
+void BasePopup::OnDisable() {
+    Leave();
+    OnPopupDisable();
+}
 
-void BasePopup::OnViewDestroy() { Leave(); }
+void BasePopup::OnViewDestroy() {
+    Leave();
+    OnPopupDestroy();
+}
 
 void BasePopup::Leave() {
     listeningBack_ = false;

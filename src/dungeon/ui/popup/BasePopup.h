@@ -44,6 +44,10 @@ public:
 protected:
     // After the popup set itself up with its context.
     virtual void OnPopupAwake() {}
+    // Whenever the popup's object is switched off (hidden or destroyed),
+    // and when the popup goes.
+    virtual void OnPopupDisable() {}
+    virtual void OnPopupDestroy() {}
 
 private:
     void OnViewAwake() final;

@@ -29,6 +29,7 @@ bool PassiveEventTrigger::Bind() {
     if (!hostingSkill.Caster()) return false;
     bound = true;
     holder = hostingSkill.Caster();
+    holderId = holder->Id();
     stats = world.StatsOf(*holder);
     hostingSkill.UnlistenAtPreFinish([this] { End(); });
     OnBind();
@@ -46,7 +47,7 @@ void PassiveEventTrigger::End() {
 
 void PassiveEventTrigger::Unlisten() {
     if (damageListener) world.UnlistenOnEntityTakeHpChange(damageListener);
-    if (dashEndListener && holder) world.UnlistenToDashEnd(*holder, dashEndListener);
+    if (dashEndListener && holderId) world.UnlistenToDashEnd(*holderId, dashEndListener);
     damageListener = {};
     dashEndListener = {};
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -121,6 +123,9 @@ protected:
     FighterStats* stats = nullptr;
 
 private:
+    // Kept for letting go of the holder's dash ends, which may happen while
+    // the holder is being destroyed.
+    std::optional<int32_t> holderId;
     void Unlisten();
 
     // Shared: every trigger of a weapon reads the one list of the configuration.

@@ -94,7 +94,9 @@ public:
     virtual void UnlistenOnEntityTakeHpChange(core::ListenerHandle handle) = 0;
     // The listener hears every end of the fighter's dashes.
     virtual core::ListenerHandle ListenToDashEnd(Character& fighter, DashEndListener listener) = 0;
-    virtual void UnlistenToDashEnd(Character& fighter, core::ListenerHandle handle) = 0;
+    // By the fighter's id: a trigger lets go while its fighter is being
+    // destroyed, when the fighter can no longer be asked anything.
+    virtual void UnlistenToDashEnd(int32_t fighterId, core::ListenerHandle handle) = 0;
     // Seconds of the scaled game clock since the application started; it
     // stands still while the game is paused.
     virtual float GameTime() const = 0;

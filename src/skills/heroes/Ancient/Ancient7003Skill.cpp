@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <exception>
 
-#include "av/effects/ParticleAutoReturnToPool.h"
 #include "core/DLog.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "skills/assembly/SkillData.h"
@@ -27,9 +26,7 @@ void Ancient7003Skill::OnVfxFollowBonePlayed(EventFrame& ef, std::span<platform:
     DefaultMeleeSkill::OnVfxFollowBonePlayed(ef, vfxs);
     if (std::find(vfxEventFrames.begin(), vfxEventFrames.end(), &ef) == vfxEventFrames.end()) return;
     for (platform::engine::SceneObject* vfx : vfxs) {
-        if (vfx == nullptr) continue;
-        const auto* life = vfx->GetComponent<av::ParticleAutoReturnToPool>();
-        vfxObjects.push_back({vfx->Handle(), life != nullptr ? life->CoroutineId() : 0});
+        if (vfx != nullptr) vfxObjects.emplace_back(*vfx);
     }
 }
 
@@ -40,11 +37,7 @@ void Ancient7003Skill::OnSkillCasted(Skill& skill) {
     Modifier* buff = GetCharacterSkillDamageBuff(*Character());
     if (buff == nullptr) return;
     Character()->RemoveModifier(*buff);
-    for (const PlayedVfx& played : vfxObjects) {
-        platform::engine::SceneObject* vfx = played.handle.Get();
-        if (vfx == nullptr) continue;
-        if (auto* life = vfx->GetComponent<av::ParticleAutoReturnToPool>()) life->OnExit(played.lifeId);
-    }
+    for (HeldEffect& played : vfxObjects) played.End();
 }
 
 Modifier* Ancient7003Skill::GetCharacterSkillDamageBuff(const skills::Character& character) {

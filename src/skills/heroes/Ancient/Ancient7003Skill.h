@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/engine/scene/ObjectHandle.h"
+#include "skills/heroes/Ancient/RelicEffects.h"
 #include "skills/kinds/DefaultMeleeSkill.h"
 
 namespace skills {
@@ -30,15 +30,10 @@ public:
     static Modifier* GetCharacterSkillDamageBuff(const skills::Character& character);
 
 private:
-    // An effect played by one of the recorded frames, in the life it was
-    // played in, so that a pooled object reused since is left alone.
-    struct PlayedVfx {
-        platform::engine::ObjectHandle handle;
-        int lifeId = 0;
-    };
-
     std::vector<const EventFrame*> vfxEventFrames;
-    std::vector<PlayedVfx> vfxObjects;
+    // The effects the recorded frames played, each in the life it was played
+    // in, so that a pooled object reused since is left alone.
+    std::vector<HeldEffect> vfxObjects;
 };
 
 }  // namespace skills::Ancient

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "skills/engine/projectiles/Projectile.h"
+#include "skills/heroes/ShotTrajectory.h"
 #include "skills/kinds/DefaultRangerSkill.h"
 
 namespace platform::json {
@@ -37,17 +38,11 @@ public:
 
     // Keeps the shot's horizontal flight and puts it on the wave around the
     // height it started at.
-    class CurveTrajectory final : public Projectile::Trajectory {
+    class CurveTrajectory final : public ShotTrajectory {
     public:
         CurveTrajectory(float amplitude, float period, int directionFactor)
             : amplitude(amplitude), period(period), directionFactor(directionFactor) {}
 
-        Direction AdjustCharacterFacingDirectionParam(Direction currentDirection, Direction) override {
-            return currentDirection;
-        }
-        Vector3 AdjustCharacterPositionParam(Vector3 currentCharacterPosition, Vector3) override {
-            return currentCharacterPosition;
-        }
         // A period of 0 keeps the shot on its starting height.
         void Update(float dt, Projectile& projectile, Vector3 currentPosition) override;
 

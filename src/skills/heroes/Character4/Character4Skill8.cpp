@@ -1,6 +1,7 @@
 #include "skills/heroes/Character4/Character4Skill8.h"
 
 #include <array>
+#include <exception>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "battle/camera/CameraAccessLevel.h"
 #include "battle/camera/CameraComponent.h"
 #include "battle/camera/CinematicCameraControl.h"
+#include "core/DLog.h"
 #include "core/Errors.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/json/FieldTable.h"
@@ -97,6 +99,15 @@ void Character4Skill8::OnUpdate(float dt) {
     }
 }
 
+Character4Skill8::~Character4Skill8() {
+    if (cameraGivenBack) return;
+    try {
+        RestoreCameraTarget();
+    } catch (const std::exception& error) {
+        core::DLog::LogException(error);
+    }
+}
+
 void Character4Skill8::OnBeforeFinish() { RestoreCameraTarget(); }
 
 platform::camera::Camera2D* Character4Skill8::Follow() const {
@@ -177,6 +188,7 @@ void Character4Skill8::LockTarget() {
 }
 
 void Character4Skill8::RestoreCameraTarget() {
+    cameraGivenBack = true;
     platform::engine::SceneObject* remembered = cameraTargetBack.target.Get();
     platform::camera::Camera2D* follow = Follow();
     if (remembered == nullptr || follow == nullptr) return;

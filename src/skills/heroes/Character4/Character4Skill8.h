@@ -43,13 +43,15 @@ struct Info {
 // (remembering what it followed), a target is picked and the hero moved over
 // it, the camera eases to the landing point and follows the hero again once
 // it stands on the ground. Each step happens at most once per cast. Whenever
-// the cast ends (finish, interruption, death) the camera follows again what
-// it followed before the skill took it.
+// the cast ends (finish, interruption, death, or the battle's end while it
+// runs) the camera follows again what it followed before the skill took it.
 class Character4Skill8 : public DefaultMeleeSkill {
 public:
     // Fails with core::ArgumentError when the extras are no Info or name no
     // search mode.
     explicit Character4Skill8(const Dependencies& dependencies);
+    // A cast that goes unfinished with its battle gives the camera back.
+    ~Character4Skill8() override;
 
     // --- Overrides, in slot order ---
     void OnFinish(skills::Character& caster) override;
@@ -71,6 +73,9 @@ private:
     void StartCameraSweep();
     void LockTarget();
     void RestoreCameraTarget();
+
+    // Set once the camera was given back.
+    bool cameraGivenBack = false;
 
     Info info;
     AutoFindTargetMode autoFindTargetMode = AutoFindTargetMode::Nearest;

@@ -9,6 +9,7 @@
 #include "config/ConfigTables.h"
 #include "config/check/ContentCheck.h"
 #include "platform/json/Json.h"
+#include "support/config/AssetCheckRun.h"
 #include "support/platform/TempFolder.h"
 
 namespace config {
@@ -24,13 +25,6 @@ void EditTable(const fs::path& data, const std::string& table, const std::functi
     Json tree = platform::json::Parse(text.str());
     edit(tree);
     std::ofstream(file, std::ios::binary | std::ios::trunc) << platform::json::Dump(tree);
-}
-
-bool Found(const ContentReport& report, const std::string& source, const std::string& text) {
-    for (const auto& finding : report.findings) {
-        if (finding.source == source && finding.message.find(text) != std::string::npos) return true;
-    }
-    return false;
 }
 
 // One copy of the game's content with one breakage per economy table; each
@@ -74,7 +68,7 @@ TEST(EconomyContentRulesTest, EachBrokenEconomyRowIsFoundAndNamed) {
     for (const auto& c : cases) EditTable(folder.Path(), c.table, c.edit);
     const ContentReport report = CheckContent(folder.Path(), GameTableTypes());
     for (const auto& c : cases) {
-        EXPECT_TRUE(Found(report, c.table, c.finding)) << c.table << ": " << c.finding;
+        EXPECT_TRUE(test_support::HasFinding(report.findings, c.table, c.finding)) << c.table << ": " << c.finding;
     }
 }
 

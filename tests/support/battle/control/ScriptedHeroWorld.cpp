@@ -119,6 +119,13 @@ ScriptedHeroWorld::ScriptedHeroWorld() {
 // event hub, which outlive it.
 ScriptedHeroWorld::~ScriptedHeroWorld() { hero_->GetComponent<CharacterStateMachineComponent>()->heroStateMachine.reset(); }
 
+std::shared_ptr<skills::Skill> ScriptedHeroWorld::CastNeverEndingSkill() {
+    constexpr const char* kPassive = "passive";
+    skillWorld_.factory->Define(kPassive, [this] { return skillWorld_.MakeSkill(3600.0f, 0.0f, kPassive); });
+    skills::testing::SkillTestWorld::AllowCasting(*character_, kPassive);
+    return character_->CastSkill(kPassive);
+}
+
 void ScriptedHeroWorld::Press(ActionType action, platform::engine::Vector2 stick) {
     const int32_t id = hero_->Id();
     switch (action) {

@@ -81,6 +81,9 @@ public:
     void Die();
     void Resurrect();
     skills::DefaultSkillCharacter& Character() { return *character_; }
+    // Casts a skill of the hero's own that runs for an hour without
+    // channelling: a passive beside the hero's moves.
+    std::shared_ptr<skills::Skill> CastNeverEndingSkill();
 
 private:
     void OnTransition(std::string_view from, std::string_view to, bool resume);

@@ -1,0 +1,120 @@
+#include <fmt/format.h>
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "config/liveops/DoublePackageValueEventConfig.h"
+#include "config/liveops/EventConfig.h"
+#include "config/liveops/EventDemonInvasionConfig.h"
+#include "config/liveops/EventLoginConfig.h"
+#include "config/liveops/EventShopConfig.h"
+#include "config/liveops/EventWarConfig.h"
+#include "config/liveops/FirstAnniversaryEventConfig.h"
+#include "config/liveops/XmasEventConfig.h"
+#include "config/liveops/check/LiveOpsContentRules.h"
+#include "config/liveops/check/QuestStringRules.h"
+#include "config/shop/ShopUtils.h"
+#include "config/shop/check/ItemReferences.h"
+#include "helpers/TimeUtils.h"
+
+namespace config {
+namespace {
+
+// Every window row reads, and each of the `required` keys is there.
+template <class Window>
+void ExpectWindows(Findings& findings, const OrderedMap<Window>& time, std::initializer_list<std::string_view> required) {
+    for (const auto key : required) {
+        if (!time.Contains(key)) findings.push_back(fmt::format("time has no row '{0}'", key));
+    }
+    ExpectRows(findings, "time", time, [](const EventTimeInfo& window) {
+        window.GetStartTime();
+        window.GetEndTime();
+    });
+}
+
+}  // namespace
+
+void CheckEvents(const IConfig& table, ConfigManager& configs, Findings& findings) {
+    auto& events = static_cast<const EventConfig&>(table);
+    ExpectQuestRows(findings, "doravRequestQuests", events.doravRequestQuests, configs);
+    for (const auto& [key, pack] : events.doravRequestPacks) {
+        const auto where = fmt::format("doravRequestPacks row '{0}'", key);
+        ExpectItemExists(findings, where, pack.itemType, pack.itemValue, configs);
+        Expect(findings, where, [&pack = pack] { ShopUtils::GetCurrency(pack.currency); });
+    }
+    for (const auto* rewards : {&events.moreThanCrystalRewards, &events.moreThanSoulRewards}) {
+        const char* dictionary = rewards == &events.moreThanCrystalRewards ? "moreThanCrystalRewards"
+                                                                            : "moreThanSoulRewards";
+        for (const auto& [key, reward] : *rewards) {
+            ExpectItemExists(findings, fmt::format("{0} row '{1}'", dictionary, key), reward.itemType,
+                             reward.itemValue, configs);
+        }
+    }
+}
+
+void CheckEventLogin(const IConfig& table, ConfigManager& configs, Findings& findings) {
+    auto& login = static_cast<const EventLoginConfig&>(table);
+    ExpectWindows(findings, login.time, {"login"});
+    for (const auto& [key, reward] : login.rewards) {
+        ExpectItemExists(findings, fmt::format("rewards row '{0}'", key), reward.rewardType, reward.value, configs);
+    }
+}
+
+void CheckEventShop(const IConfig& table, ConfigManager&, Findings& findings) {
+    auto& shop = static_cast<const EventShopConfig&>(table);
+    ExpectWindows(findings, shop.time, {"token"});
+}
+
+void CheckEventWar(const IConfig& table, ConfigManager& configs, Findings& findings) {
+    auto& war = static_cast<const EventWarConfig&>(table);
+    ExpectWindows(findings, war.time, {"war"});
+    for (const auto& [key, reward] : war.rewards) {
+        ExpectItemExists(findings, fmt::format("rewards row '{0}'", key), reward.rewardType, reward.value, configs);
+    }
+}
+
+void CheckDemonInvasion(const IConfig& table, ConfigManager& configs, Findings& findings) {
+    auto& invasion = static_cast<const EventDemonInvasionConfig&>(table);
+    ExpectWindows(findings, invasion.time, {"event", "challenge", "dailyLogin"});
+    if (!invasion.shop.Contains("1")) findings.push_back("shop has no row '1' (the pass product)");
+    const auto expectPair = [&](const std::string& where, const DemonInvasionRewardPair& pair) {
+        ExpectItemExists(findings, where, pair.rewardTypeFree, pair.configIdFree, configs);
+        ExpectItemExists(findings, where, pair.rewardTypeDemon, pair.configIdDemon, configs);
+    };
+    for (const auto& [key, reward] : invasion.rewards) expectPair(fmt::format("rewards row '{0}'", key), reward);
+    for (const auto& [key, gift] : invasion.gifts) expectPair(fmt::format("gifts row '{0}'", key), gift);
+}
+
+void CheckXmasEvent(const IConfig& table, ConfigManager& configs, Findings& findings) {
+    auto& xmas = static_cast<const XmasEventConfig&>(table);
+    ExpectWindows(findings, xmas.time, {"login", "online", "war"});
+    for (const auto& [key, milestone] : xmas.warMilestones) {
+        ExpectItemExists(findings, fmt::format("warMilestones row '{0}'", key), milestone.rewardType,
+                         milestone.configId, configs);
+    }
+}
+
+void CheckFirstAnniversaryEvent(const IConfig& table, ConfigManager& configs, Findings& findings) {
+    auto& anniversary = static_cast<const FirstAnniversaryEventConfig&>(table);
+    ExpectWindows(findings, anniversary.time, {"login", "quest"});
+    for (const auto& [key, milestone] : anniversary.milestoneInfo) {
+        ExpectItemExists(findings, fmt::format("milestoneInfo row '{0}'", key), milestone.rewardType,
+                         milestone.rewardValue, configs);
+    }
+}
+
+void CheckDoublePackageValueEvent(const IConfig& table, ConfigManager&, Findings& findings) {
+    auto& doubleValue = static_cast<const DoublePackageValueEventConfig&>(table);
+    ExpectRows(findings, "config", doubleValue.config, [](const DoublePackageValueModeRow& row) { row.Mode(); });
+    ExpectRows(findings, "info", doubleValue.info, [](const DoublePackageValueEventInfo& window) {
+        window.GetStartTime();
+        window.GetEndTime();
+    });
+    ExpectRows(findings, "weekly", doubleValue.weekly, [](const DoublePackageValueEventInfo& window) {
+        helpers::TimeUtils::ToDayOfWeek(window.startTime);
+        helpers::TimeUtils::ToDayOfWeek(window.endTime);
+    });
+}
+
+}  // namespace config

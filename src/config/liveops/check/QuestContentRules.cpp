@@ -1,0 +1,78 @@
+#include <fmt/format.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/liveops/CampaignConfig.h"
+#include "config/liveops/DailyLoginConfig.h"
+#include "config/liveops/DailyQuestConfig.h"
+#include "config/liveops/JsonAchievementConfig.h"
+#include "config/liveops/check/LiveOpsContentRules.h"
+#include "config/liveops/check/QuestStringRules.h"
+#include "config/shop/check/ItemReferences.h"
+#include "helpers/DateTimeText.h"
+
+namespace config {
+namespace {
+
+void ExpectMasterQuestWindow(Findings& findings, const std::string& where, const MasterQuestItem& master) {
+    if (!master.IsTimeBased()) return;
+    for (const auto& [name, date] : {std::pair{"from", &master.from}, std::pair{"to", &master.to}}) {
+        if (!helpers::DateTimeText::TryParseGeneral(*date)) {
+            findings.push_back(fmt::format("{0}: {1} '{2}' is not a date d/M/yyyy", where, name, *date));
+        }
+    }
+}
+
+}  // namespace
+
+void CheckDailyQuests(const IConfig& table, ConfigManager& configs, Findings& findings) {
+    auto& daily = static_cast<const DailyQuestConfig&>(table);
+    ExpectQuestRows(findings, "quests", daily.quests, configs);
+    for (const auto& [key, master] : daily.masterQuests) {
+        const auto where = fmt::format("masterQuests row '{0}'", key);
+        ExpectItemExists(findings, where, master.rewardType, master.rewardValue, configs);
+        ExpectMasterQuestWindow(findings, where, master);
+    }
+}
+
+void CheckAchievements(const IConfig& table, ConfigManager& configs, Findings& findings) {
+    auto& achievements = static_cast<const JsonAchievementConfig&>(table);
+    ExpectQuestRows(findings, "achievements", achievements.achievements, configs);
+}
+
+void CheckCampaign(const IConfig& table, ConfigManager& configs, Findings& findings) {
+    auto& campaign = static_cast<const CampaignConfig&>(table);
+    if (!campaign.constants.Contains("0")) findings.push_back("constants has no row '0'");
+    for (const auto* dictionary : {"quests", "masterQuests"}) {
+        const auto& quests = std::string_view(dictionary) == "quests" ? campaign.quests : campaign.masterQuests;
+        for (const auto& [key, quest] : quests) {
+            const auto where = fmt::format("{0} row '{1}'", dictionary, key);
+            ExpectOneQuestString(findings, where, quest.properties);
+            if (!quest.rewardType || !quest.rewardValue || !quest.rewardQuantity) {
+                findings.push_back(fmt::format("{0}: rewardType, rewardValue and rewardQuantity are all needed", where));
+                continue;
+            }
+            for (size_t i = 0; i < quest.rewardType->size() && i < quest.rewardValue->size(); ++i) {
+                ExpectItemExists(findings, where, (*quest.rewardType)[i], (*quest.rewardValue)[i], configs);
+            }
+        }
+    }
+}
+
+void CheckDailyLogin(const IConfig& table, ConfigManager& configs, Findings& findings) {
+    auto& login = static_cast<const DailyLoginConfig&>(table);
+    for (const auto& [level, gifts] : login.GetLevels()) {
+        for (const auto& gift : gifts) {
+            ExpectItemExists(findings, fmt::format("gift of level {0} day {1}", level, gift.day), gift.rewardType,
+                             gift.configId, configs);
+        }
+    }
+    for (const auto& [key, reward] : login.dailyReward) {
+        ExpectItemExists(findings, fmt::format("dailyReward row '{0}'", key), reward.rewardType, reward.configId,
+                         configs);
+    }
+}
+
+}  // namespace config

@@ -1,0 +1,11 @@
+#include "dungeon/corpse/ShowPlayerCorpsePopupCmd.h"
+
+#include "dungeon/ui/corpse/PlayerCorpsePopup.h"
+
+namespace dungeon {
+
+std::string ShowPlayerCorpsePopupCmd::GetAssetPath() const { return PlayerCorpsePopup::kTemplatePath; }
+
+void ShowPlayerCorpsePopupCmd::Execute(PlayerCorpse data) { GetInstance<PlayerCorpsePopup>().Show(std::move(data)); }
+
+}  // namespace dungeon

@@ -1,0 +1,102 @@
+#include "dungeon/run/BattleStateHashWriter.h"
+
+#include <fmt/format.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+#include "core/DLog.h"
+#include "core/ecs/EntityWorld.h"
+#include "core/loop/GameLoop.h"
+#include "dungeon/context/DungeonContext.h"
+#include "dungeon/context/DungeonContextView.h"
+#include "dungeon/driver/InitDungeonSystemCmd.h"
+#include "dungeon/scene/DungeonService.h"
+#include "dungeon/setup/BattleField.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/inject/InjectionBinder.h"
+
+namespace dungeon {
+namespace {
+
+// The battle's context while a battle scene is loaded.
+DungeonContext* BattleContextOf(const platform::engine::Scene& scene) {
+    platform::engine::SceneObject* root = scene.FindRoot("DungeonContext");
+    auto* view = root ? root->GetComponent<DungeonContextView>() : nullptr;
+    return view ? view->GetContext() : nullptr;
+}
+
+BattleField* BattleFieldOf(const platform::engine::Scene& scene) {
+    DungeonContext* context = BattleContextOf(scene);
+    return context ? context->Injection().TryGet<BattleField>().get() : nullptr;
+}
+
+}  // namespace
+
+std::ofstream BattleStateHashWriter::OpenFile(const std::filesystem::path& file) {
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) {
+        throw std::runtime_error(fmt::format("the state hash file '{0}' (--state-hash) is a folder", file.string()));
+    }
+    std::ofstream stream(file, std::ios::out | std::ios::trunc);
+    if (!stream) {
+        throw std::runtime_error(fmt::format("the state hash file '{0}' (--state-hash) cannot be written: {1}",
+                                             file.string(), std::strerror(errno)));
+    }
+    return stream;
+}
+
+BattleStateHashWriter::BattleStateHashWriter(std::ofstream file, std::filesystem::path path, core::GameLoop& loop,
+                                             const platform::engine::Scene& scene)
+    : path_(std::move(path)), file_(std::move(file)), loop_(loop), scene_(scene) {
+    loop_.RegisterSimTimeObserver(*this);
+}
+
+BattleStateHashWriter::~BattleStateHashWriter() { loop_.UnregisterSimTimeObserver(*this); }
+
+void BattleStateHashWriter::AfterFrame() {
+    const BattleField* field = BattleFieldOf(scene_);
+    if (field == battleSeen_) return;
+    battleSeen_ = field;
+    // Observers hear a step in the order they came: hearing it after the
+    // battle's world has stepped takes coming after it.
+    loop_.UnregisterSimTimeObserver(*this);
+    loop_.RegisterSimTimeObserver(*this);
+}
+
+void BattleStateHashWriter::OnSimTime(uint32_t) {
+    ++step_;
+    DungeonContext* context = BattleContextOf(scene_);
+    if (!context) return;
+    platform::inject::InjectionBinder& binder = context->Injection();
+    const auto field = binder.TryGet<BattleField>();
+    const auto board = binder.TryGet<DungeonService>();
+    // A cleared battle field steps no more, and its dungeon's parts may
+    // point at fighters that have gone.
+    if (!field || !field->entityWorld || !board ||
+        board->GetEntry<core::EntityWorld*>(DungeonService::Keys::ENTITY_WORLD) == nullptr) {
+        return;
+    }
+    const auto installed = binder.TryGet<InstalledDungeon>();
+    HashBattleState(*field, installed ? installed->dungeon.get() : nullptr,
+                    installed ? installed->spawnedMonsterList.get() : nullptr, hash_);
+    file_ << StateHashLine(step_, hash_) << '\n';
+    ++lines_;
+    NoteFailure();
+}
+
+bool BattleStateHashWriter::Finish() {
+    file_.flush();
+    NoteFailure();
+    return ok_;
+}
+
+void BattleStateHashWriter::NoteFailure() {
+    if (!ok_ || file_) return;
+    ok_ = false;
+    core::DLog::LogError(fmt::format("The state hash could not be written to '{0}'", path_.string()));
+}
+
+}  // namespace dungeon

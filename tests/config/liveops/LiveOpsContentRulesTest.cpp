@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "config/ConfigTables.h"
+#include "config/check/ContentCheck.h"
+#include "config/economy/Sku.h"
+#include "platform/json/Json.h"
+#include "support/config/AssetCheckRun.h"
+#include "support/config/ContentCopy.h"
+
+namespace config {
+namespace GAME_FILE_LOCAL {
+
+using platform::json::Json;
+
+// One copy of the game's content with one breakage per quest, event and
+// service table; each must be reported against its table.
+TEST(LiveOpsContentRulesTest, EachBrokenRowIsFoundAndNamed) {
+    struct Case {
+        const char* table;
+        std::function<void(Json&)> edit;
+        std::string finding;
+    };
+    const Case cases[] = {
+        // One rule per quest, of five tokens.
+        {"DailyQuestConfig", [](Json& t) { t["quests"]["3"]["properties"].push_back("g=10 c= gt=1 i=0 t=daily"); },
+         "quests row '3': 2 properties strings; a quest keeps one rule"},
+        {"DailyQuestConfig", [](Json& t) { t["quests"]["4"]["properties"][0] = "g=3 c=  gt=3 i=0 t=daily"; },
+         "quests row '4': properties 'g=3 c=  gt=3 i=0 t=daily' is not five label=value tokens"},
+        {"DailyQuestConfig", [](Json& t) { t["quests"]["5"]["rewardType"] = "Gems"; },
+         "quests row '5': Requested value 'Gems' was not found in enum 'ItemType'"},
+        {"DailyQuestConfig", [](Json& t) { t["masterQuests"]["3"]["to"] = "31/13/2034"; },
+         "masterQuests row '3': to '31/13/2034' is not a date d/M/yyyy"},
+        {"JsonAchievementConfig", [](Json& t) { t["achievements"]["2"]["properties"] = Json::array(); },
+         "achievements row '2': 0 properties strings; a quest keeps one rule"},
+        {"JsonAchievementConfig", [](Json& t) { t["achievements"]["6"]["properties"][0] = "g=1 c=1;HARD gt=1 t=a"; },
+         "achievements row '6': properties 'g=1 c=1;HARD gt=1 t=a' is not five label=value tokens"},
+        {"CampaignConfig", [](Json& t) { t["constants"].erase("0"); }, "constants has no row '0'"},
+        {"CampaignConfig", [](Json& t) { t["masterQuests"]["903"]["rewardValue"][0] = 9; },
+         "masterQuests row '903': random pet 9 does not exist"},
+        {"DailyLoginConfig", [](Json& t) { t["lv20"]["14"]["configId"] = 77; },
+         "gift of level 20 day 14: random equipment 77 does not exist"},
+        // Windows, window rows and the pass product.
+        {"EventLoginConfig", [](Json& t) { t["time"]["login"]["endTime"] = "2035-02-30T00:00:00"; },
+         "time row 'login': '2035-02-30T00:00:00' is not a date and time"},
+        {"EventShopConfig", [](Json& t) { t["time"] = Json::object({{"shop", t["time"]["token"]}}); },
+         "time has no row 'token'"},
+        {"EventWarConfig", [](Json& t) { t["rewards"]["_4"]["value"] = 5; }, "rewards row '_4': random pet 5"},
+        {"EventDemonInvasionConfig", [](Json& t) { t["time"].erase("challenge"); }, "time has no row 'challenge'"},
+        {"EventDemonInvasionConfig", [](Json& t) { t["shop"] = Json::object({{"2", t["shop"]["1"]}}); },
+         "shop has no row '1' (the pass product)"},
+        {"EventConfig", [](Json& t) { t["doravRequestPacks"]["9501"]["currency"] = "Gold"; },
+         "doravRequestPacks row '9501': "},
+        {"EventConfig", [](Json& t) { t["doravRequestQuests"]["2"]["properties"].push_back("g=4 c= gt=1 i=0 t=r"); },
+         "doravRequestQuests row '2': 2 properties strings"},
+        {"XmasEventConfig", [](Json& t) { t["time"].erase("online"); }, "time has no row 'online'"},
+        {"FirstAnniversaryEventConfig", [](Json& t) { t["time"]["quest"]["startTime"] = "soon"; },
+         "time row 'quest': 'soon' is not a date and time"},
+        {"DoublePackageValueEventConfig", [](Json& t) { t["weekly"]["1"]["endTime"] = "friday"; },
+         "weekly row '1': "},
+        // Service tables.
+        {"KeyConfig", [](Json& t) { t["keys"].erase("v"); }, "keys has no row 'v'"},
+        {"FeatureUnlockConfig", [](Json& t) { t["features"]["2"]["featureName"] = "Daily_Login"; },
+         "features row '2': Requested value 'Daily_Login' was not found in enum 'FeatureName'"},
+        {"GiftCodeRewardConfig", [](Json& t) { t["rewards"]["5"]["itemId"] = 8; },
+         "rewards row '5': random rune 8 does not exist"},
+    };
+    test_support::ContentCopy copy;
+    for (const auto& c : cases) copy.EditJson(std::string("config/") + c.table + ".json", c.edit);
+    const ContentReport report = CheckContent(copy.Path(), GameTableTypes());
+    for (const auto& c : cases) {
+        EXPECT_TRUE(test_support::HasFinding(report.findings, c.table, c.finding))
+            << c.table << ": " << c.finding << "\n" << test_support::DescribeFindings(report.findings);
+    }
+}
+
+// The event tables' products are part of the store catalogue the shop's rule
+// holds: final SKUs unique, and only on store products.
+TEST(LiveOpsContentRulesTest, EventProductsJoinTheStoreCatalogue) {
+    test_support::ContentCopy copy;
+    copy.EditJson("config/EventShopConfig.json", [](Json& t) { t["shopToken"]["_9002"]["sku"] = "demonpass_9101"; });
+    copy.EditJson("config/EventConfig.json", [](Json& t) { t["doravRequestPacks"]["9502"]["sku"] = "request_9502"; });
+    const ContentReport report = CheckContent(copy.Path(), GameTableTypes());
+    const std::string expected[] = {
+        "EventDemonInvasionConfig shop row '1': the final SKU '" + Sku::PREFIX() +
+            "demonpass_9101' is also the one of EventShopConfig shopToken row '_9002'",
+        "EventConfig doravRequestPacks row '9502': only store products carry a sku; it costs EventCoin",
+    };
+    for (const auto& finding : expected) {
+        EXPECT_TRUE(test_support::HasFinding(report.findings, "ShopConfig", finding))
+            << finding << "\n" << test_support::DescribeFindings(report.findings);
+    }
+}
+
+}  // namespace GAME_FILE_LOCAL
+}  // namespace config

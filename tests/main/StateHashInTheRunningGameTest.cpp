@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "battle/movement/CharacterMediatorComponent.h"
+#include "core/ecs/Entity.h"
+#include "core/ecs/EntityWorld.h"
+#include "dungeon/context/DungeonContext.h"
+#include "dungeon/driver/InitDungeonSystemCmd.h"
+#include "dungeon/run/BattleStateHash.h"
+#include "dungeon/setup/BattleField.h"
+#include "main/game/BattleClockFault.h"
+#include "main/game/GameOptions.h"
+#include "main/game/GameRun.h"
+#include "platform/inject/InjectionBinder.h"
+#include "support/app/NodeOneBattle.h"
+#include "support/core/LogCapture.h"
+#include "support/platform/TempFolder.h"
+
+namespace GAME_FILE_LOCAL {
+
+const std::filesystem::path kSource(GAME_SOURCE_DIR);
+const std::filesystem::path kScript = kSource / "tests" / "fixtures" / "replay" / "node-1-walk-and-fight.jsonl";
+
+std::vector<std::string> Lines(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The comparison the replay check runs: its exit status and what it said.
+std::pair<int, std::string> Compare(const std::filesystem::path& a, const std::filesystem::path& b) {
+    const std::string command =
+        fmt::format("python3 '{0}' '{1}' '{2}' 2>&1", (kSource / "scripts" / "state-hash-diff").string(), a.string(),
+                    b.string());
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string said;
+    char buffer[512];
+    while (pipe && std::fgets(buffer, sizeof buffer, pipe)) said += buffer;
+    const int status = pipe ? pclose(pipe) : -1;
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, said};
+}
+
+// One headless run of node 1 on a new account with one seed, playing the
+// script, with the state hash written to the file; the exit status.
+int PlayNodeOne(const std::filesystem::path& hashFile, double seconds = 12.0) {
+    test_support::TempFolder data;
+    app_main::GameOptions options;
+    options.headless = true;
+    options.fast = true;
+    options.dataDir = data.Path().string();
+    options.seconds = seconds;
+    options.seed = 20261228;
+    options.script = kScript.string();
+    options.stateHash = hashFile.string();
+    std::ostringstream out;
+    testing::internal::CaptureStderr();
+    const int status = app_main::RunGame(options, kSource / "data", out);
+    testing::internal::GetCapturedStderr();
+    return status;
+}
+
+TEST(StateHashOption, TakesTheFileItWritesTo) {
+    const auto parsed = app_main::ParseGameOptions({"--state-hash", "run.hash", "--headless"});
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    EXPECT_EQ(parsed.options.stateHash, "run.hash");
+    EXPECT_FALSE(app_main::ParseGameOptions({"--headless"}).options.stateHash.has_value());
+    EXPECT_NE(app_main::GameUsage("game").find("--state-hash F"), std::string::npos);
+
+    const std::pair<std::vector<std::string>, const char*> refused[] = {
+        {{"--state-hash"}, "option --state-hash needs a value"},
+        {{"--state-hash", ""}, "option --state-hash needs a file"},
+    };
+    for (const auto& [args, error] : refused) EXPECT_EQ(app_main::ParseGameOptions(args).error, error);
+}
+
+TEST(StateHashInTheRunningGame, TwoRunsOfOneSeedAndScriptWriteTheSameHashStepByStep) {
+    test_support::TempFolder folder;
+    ASSERT_EQ(PlayNodeOne(folder.Path() / "first.hash"), 0);
+    ASSERT_EQ(PlayNodeOne(folder.Path() / "second.hash"), 0);
+    const std::vector<std::string> first = Lines(folder.Path() / "first.hash");
+    // A line a step of the 12 seconds, from the first step the battle is there.
+    ASSERT_GT(first.size(), 500u);
+    EXPECT_LE(first.size(), 600u);
+    EXPECT_EQ(first, Lines(folder.Path() / "second.hash"));
+    EXPECT_EQ(Compare(folder.Path() / "first.hash", folder.Path() / "second.hash"), std::make_pair(0, std::string()));
+    // The hero and the first monsters are in the battle by the last step.
+    EXPECT_GE(std::count(first.back().begin(), first.back().end(), ':'), 4) << first.back();
+}
+
+#ifdef GAME_DEVELOPER_TOOLS
+TEST(StateHashInTheRunningGame, ABattleThatReadsTheClockIsToldApart) {
+    test_support::TempFolder folder;
+    setenv(app_main::kBattleClockFaultVariable, "1", 1);
+    const int first = PlayNodeOne(folder.Path() / "first.hash", 4.0);
+    const int second = PlayNodeOne(folder.Path() / "second.hash", 4.0);
+    unsetenv(app_main::kBattleClockFaultVariable);
+    ASSERT_EQ(first, 0);
+    ASSERT_EQ(second, 0);
+    const auto [status, said] = Compare(folder.Path() / "first.hash", folder.Path() / "second.hash");
+    EXPECT_EQ(status, 1) << said;
+    EXPECT_NE(said.find("differ: step "), std::string::npos) << said;
+}
+#endif
+
+TEST(StateHashInTheRunningGame, AFileThatCannotBeWrittenStopsTheGameBeforeItStarts) {
+    test_support::TempFolder folder;
+    const std::filesystem::path cases[] = {folder.Path() / "no such folder" / "run.hash", folder.Path()};
+    for (const std::filesystem::path& file : cases) {
+        app_main::GameOptions options;
+        options.headless = true;
+        options.fast = true;
+        options.dataDir = (folder.Path() / "account").string();
+        options.frames = 5;
+        options.stateHash = file.string();
+        std::ostringstream out;
+        testing::internal::CaptureStderr();
+        const int status = app_main::RunGame(options, kSource / "data", out);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, 1) << file;
+        EXPECT_NE(log.find("The game cannot start: the state hash file '" + file.string() + "' (--state-hash)"),
+                  std::string::npos)
+            << log;
+        EXPECT_EQ(log.find("Game 0.1.0 started"), std::string::npos) << log;
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "account")) << "nothing was made for the run";
+    }
+}
+
+TEST(StateHashInTheRunningGame, LinesThatDoNotReachTheFileFailTheRun) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no device that refuses every write";
+    test_support::TempFolder folder;
+    app_main::GameOptions options;
+    options.headless = true;
+    options.fast = true;
+    options.dataDir = folder.Path().string();
+    options.seconds = 2.0;
+    options.stateHash = "/dev/full";
+    std::ostringstream out;
+    testing::internal::CaptureStderr();
+    const int status = app_main::RunGame(options, kSource / "data", out);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(log.find("The state hash could not be written to '/dev/full'"), std::string::npos) << log;
+    EXPECT_NE(out.str().find("Account saved"), std::string::npos) << "the rest of the run went on";
+}
+
+// Node 1 in process, its state hash taken after every frame from the start
+// of the run on (or after the last alone); `change` may alter the battle
+// before a frame's hash.
+std::vector<std::string> HashesOfNodeOne(int frames,
+                                         const std::function<void(int frame, dungeon::BattleField&)>& change = {},
+                                         bool everyFrame = true) {
+    const test_support::LogCapture log;
+    app_test::NodeOneBattle battle;
+    battle.RunToTheStart();
+    std::vector<std::string> lines;
+    dungeon::BattleStateHash hash;
+    for (int frame = 0; frame < frames; ++frame) {
+        battle.Frame();
+        dungeon::BattleField* field = battle.Field();
+        if (!field) break;
+        if (change) change(frame, *field);
+        if (!everyFrame && frame + 1 < frames) continue;
+        const auto installed = battle.Context()->Injection().TryGet<dungeon::InstalledDungeon>();
+        dungeon::HashBattleState(*field, installed ? installed->dungeon.get() : nullptr,
+                                 installed ? installed->spawnedMonsterList.get() : nullptr, hash);
+        lines.push_back(dungeon::StateHashLine(frame, hash));
+    }
+    return lines;
+}
+
+void Write(const std::filesystem::path& file, const std::vector<std::string>& lines) {
+    std::ofstream out(file);
+    for (const std::string& line : lines) out << line << '\n';
+}
+
+TEST(StateHashOfNodeOne, OneFloatOffIsNamedByItsStepAndEntityAndASeedChangesTheBattle) {
+    constexpr int kFrames = 200;
+    constexpr int kNudged = 120;
+    const std::vector<std::string> plain = HashesOfNodeOne(kFrames);
+    ASSERT_EQ(plain.size(), static_cast<std::size_t>(kFrames));
+    EXPECT_EQ(HashesOfNodeOne(kFrames), plain) << "the same battle in the same process hashes alike";
+    EXPECT_EQ(HashesOfNodeOne(kFrames, {}, false), std::vector<std::string>{plain.back()})
+        << "taking the hash changes nothing in the battle";
+
+    // The last fighter in the world, moved by the smallest step a float has.
+    int32_t nudgedId = -1;
+    const std::vector<std::string> nudged = HashesOfNodeOne(kFrames, [&](int frame, dungeon::BattleField& field) {
+        if (frame != kNudged) return;
+        const auto& entities = field.entityWorld->EntityManager().ActiveEntities();
+        for (core::Entity* entity : entities) {
+            if (auto* body = entity->GetComponent<battle::CharacterMediatorComponent>()) {
+                platform::engine::Vector3 position = body->Position();
+                position.y = std::nextafter(position.y, 1e9f);
+                body->SetPosition(position);
+                nudgedId = entity->Id();
+            }
+        }
+    });
+    ASSERT_GE(nudgedId, 0);
+    test_support::TempFolder folder;
+    Write(folder.Path() / "plain.hash", plain);
+    Write(folder.Path() / "nudged.hash", nudged);
+    const auto [status, said] = Compare(folder.Path() / "plain.hash", folder.Path() / "nudged.hash");
+    EXPECT_EQ(status, 1) << said;
+    EXPECT_NE(said.find(fmt::format("step {0}: entity ", kNudged)), std::string::npos) << said;
+
+    const std::vector<std::string> reseeded = HashesOfNodeOne(kFrames, [](int frame, dungeon::BattleField& field) {
+        if (frame == 0) field.random.InitRandomSeed(field.Seed() + 1);
+    });
+    EXPECT_NE(reseeded.back().substr(reseeded.back().find(' ')), plain.back().substr(plain.back().find(' ')));
+}
+
+}  // namespace GAME_FILE_LOCAL
