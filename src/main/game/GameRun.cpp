@@ -240,11 +240,10 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     subSystemSources->applicationVersion = kGameVersion;
     subSystemSources->failSceneLoaderStartUp = options.failStartUp;
 
-    // Written after every step once the clocks run.
-    std::unique_ptr<dungeon::BattleStateHashWriter> stateHash;
     int64_t steps = 0;
     bool screenshotFailed = false;
     bool runFailed = false;
+    bool stateHashFailed = false;
     try {
         // The application context: the composition root every battle's context is a child of.
         app::EntryContext applicationContext(subSystemSources, std::make_shared<app::StandInMetric>());
@@ -256,6 +255,8 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
         core::RoutineRunner& runner = system->GetSubSystem<core::RoutineRunnerSubSystem>();
         core::ResourcesLoader& resourcesLoader = system->GetSubSystem<core::ResourcesSubSystem>();
         core::GameLoopSubSytem& clocks = system->GetSubSystem<core::GameLoopSubSytem>();
+        // Written after every step; it goes before the clocks it follows.
+        std::unique_ptr<dungeon::BattleStateHashWriter> stateHash;
         if (options.stateHash) {
             stateHash = std::make_unique<dungeon::BattleStateHashWriter>(std::move(stateHashFile), *options.stateHash,
                                                                          clocks, scene);
@@ -347,6 +348,8 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
         application.OnQuit();
         application.UnListenOnPause(saveAtPause);
         out << (savedAtQuit ? "Account saved\n" : "The account could not be saved (see the log)\n");
+        stateHashFailed = stateHash && !stateHash->Finish();
+        stateHash.reset();
         // Removing the root shuts the sub-systems down.
         platform::inject::Context::RemoveThroughRoot(applicationContext);
     } catch (const std::exception& error) {
@@ -360,7 +363,7 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     out << fmt::format("Simulation steps: {0}\n", steps);
     core::DLog::Log(fmt::format("Game stopped cleanly after {0} simulation steps", steps));
     core::DLog::CloseLogFile();
-    return screenshotFailed || runFailed || (stateHash && !stateHash->Finish()) ? 1 : 0;
+    return screenshotFailed || runFailed || stateHashFailed ? 1 : 0;
 }
 
 }  // namespace app_main
