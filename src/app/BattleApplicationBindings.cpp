@@ -18,13 +18,10 @@
 #include "core/routines/RoutineRunner.h"
 #include "core/subsystems/DefaultSystem.h"
 #include "core/subsystems/ResourcesLoader.h"
-#include "dungeon/commands/CheckEnterBloodyTowerFloorCmd.h"
 #include "dungeon/corpse/CorpseDataManager.h"
 #include "dungeon/corpse/DeviceId.h"
 #include "dungeon/hell/DeathPenaltySwitch.h"
-#include "dungeon/modes/tower/EnterBloodyTowerCmd.h"
 #include "dungeon/ports/ApplicationSignals.h"
-#include "dungeon/setup/LoadDungeonCmd.h"
 #include "dungeon/signals/TowerSignals.h"
 #include "dungeon/ui/popup/PopupManager.h"
 #include "platform/cloud/RemoteConfig.h"
@@ -102,11 +99,15 @@ std::shared_ptr<config::ShakeCameraConfig> LoadShakePresets(core::ResourcesLoade
 
 std::vector<std::string> BindBattleApplication(platform::inject::Context& context, const BattleApplicationParts& parts) {
     platform::inject::InjectionBinder& binder = context.Injection();
+    // The battle's context is a child: it sees these too.
+    const platform::inject::InjectionBinder::CrossContextScope shared(binder);
     binder.Bind<platform::inject::Context>().ToValue(Unowned(context));
     binder.Bind<platform::engine::Scene>().ToValue(Unowned(parts.scene));
-    binder.Bind<core::ResourcesLoader>().ToValue(Unowned(parts.resources));
-    binder.Bind<core::DefaultSystem>().ToValue(Unowned(parts.system)).ToName("EntryDefaultSystem");
-    binder.Bind<core::RoutineRunner>().ToValue(Unowned(parts.routines));
+    // The application context's start binds the sub-systems itself.
+    if (!binder.HasBinding<core::ResourcesLoader>()) binder.Bind<core::ResourcesLoader>().ToValue(Unowned(parts.resources));
+    if (!binder.HasBinding<core::DefaultSystem>("EntryDefaultSystem"))
+        binder.Bind<core::DefaultSystem>().ToValue(Unowned(parts.system)).ToName("EntryDefaultSystem");
+    if (!binder.HasBinding<core::RoutineRunner>()) binder.Bind<core::RoutineRunner>().ToValue(Unowned(parts.routines));
     // The popups of every scene take the back key in the order they were shown.
     binder.Bind<dungeon::PopupManager>().ToValue(
         std::make_shared<dungeon::PopupManager>(core::ApplicationHandler::instance()));
@@ -145,10 +146,7 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
         binder.Bind<dungeon::GameStaticData>().ToValue(std::static_pointer_cast<dungeon::GameStaticData>(playState));
     }
     std::vector<std::string> standIns = BindStandIns(binder, parts.standIns, parts.enterNode);
-    context.Commands().Bind<dungeon::LoadDungeonSignal>().To<dungeon::LoadDungeonCmd>();
-    context.Commands().Bind<dungeon::CheckEnterBloodyTowerFloorSignal>().To<dungeon::CheckEnterBloodyTowerFloorCmd>();
     for (std::string& name : BindTowerEntry(binder, parts.standIns.currentHero)) standIns.push_back(std::move(name));
-    context.Commands().Bind<dungeon::EnterBloodyTowerSignal>().To<dungeon::EnterBloodyTowerCmd>();
     return standIns;
 }
 

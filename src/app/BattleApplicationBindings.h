@@ -48,17 +48,17 @@ struct BattleApplicationParts {
 };
 
 // Binds what the battle scene asks of the application in the application
-// context: the context itself, the scene, resources, effect table, AI
-// records, routine runner, sounds and clock, the interface's touch
+// context, every binding cross-context: the context itself, the scene,
+// effect table, AI records, sounds and clock, the interface's touch
 // handling and the device, the remote configuration with the death
 // penalty's defaults (unless one is bound), the corpse store (as itself and
-// as the lose logic's CorpseRecognition), the sub-systems as "EntryDefaultSystem", the
-// ports (stand-ins where nothing else binds them; a node's popup enters the
-// node's battle through `enterNode`), LoadDungeonSignal to
-// LoadDungeonCmd, CheckEnterBloodyTowerFloorSignal to
-// CheckEnterBloodyTowerFloorCmd and EnterBloodyTowerSignal to
-// EnterBloodyTowerCmd with the game's tower entry. Returns the stand-ins
-// bound.
+// as the lose logic's CorpseRecognition), the resources, routine runner
+// and sub-systems as "EntryDefaultSystem" where the context's start did not
+// bind them, the process's play state, the game's tower entry, and the
+// ports (stand-ins where nothing else serves them; a node's popup enters the
+// node's battle through `enterNode`). The application's signal-to-command
+// bindings (loading the battle, entering a tower floor) are the context's
+// own. Returns the stand-ins bound.
 std::vector<std::string> BindBattleApplication(platform::inject::Context& context, const BattleApplicationParts& parts);
 
 }  // namespace app

@@ -170,8 +170,9 @@ struct WorldMapNodeRun::Parts {
     void Watch(int32_t id, bool tower, int32_t seed) {
         platform::inject::InjectionBinder& binder = application.Injection();
         if (!binder.HasBinding<battle::BasicMoveUnlocks>()) {
-            binder.Bind<battle::BasicMoveUnlocks>().ToValue(
-                std::make_shared<SignatureMoveUnlocks>(configs->GetConfig<config::HeroConfig>()));
+            binder.Bind<battle::BasicMoveUnlocks>()
+                .ToValue(std::make_shared<SignatureMoveUnlocks>(configs->GetConfig<config::HeroConfig>()))
+                .CrossContext();
         }
         auto record = std::make_shared<BattleRecord>();
         record->node = id;

@@ -15,7 +15,9 @@
 #include "app/standins/StandInServices.h"
 #include "app/standins/StandInWinServices.h"
 #include "core/DLog.h"
+#include "core/signals/Signal.h"
 #include "dungeon/ports/ApplicationSignals.h"
+#include "dungeon/ports/ConfirmPopupSignals.h"
 #include "dungeon/ports/DeathScreenPorts.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
 #include "dungeon/ports/TrialExitSignals.h"
@@ -29,10 +31,27 @@ namespace app {
 
 namespace {
 
+// Every dispatch of the bound signal reaches the stand-in's listeners too.
+template <class StandIn, class... Args>
+void ForwardDispatches(core::Signal<Args...>& boundSignal, std::shared_ptr<StandIn> standIn) {
+    boundSignal.AddListener([standIn = std::move(standIn)](Args... args) { standIn->Dispatch(args...); });
+}
+
+// A port already bound is left alone, but a signal the application binds to
+// commands (not built yet where a stand-in is still needed) also reaches
+// the stand-in's listeners.
 template <class Port, class StandIn>
 void BindIfUnbound(platform::inject::InjectionBinder& binder, std::vector<std::string>& bound,
                    std::shared_ptr<StandIn> standIn) {
-    if (binder.HasBinding<Port>()) return;
+    if (const auto boundPort = binder.TryGet<Port>()) {
+        if constexpr (requires { boundPort->BoundCommands(); }) {
+            if (!boundPort->BoundCommands().Empty()) {
+                ForwardDispatches(*boundPort, std::shared_ptr<Port>(std::move(standIn)));
+                bound.push_back(platform::inject::TypeName<Port>());
+            }
+        }
+        return;
+    }
     binder.Bind<Port>().ToValue(std::move(standIn));
     bound.push_back(platform::inject::TypeName<Port>());
 }
@@ -55,6 +74,18 @@ std::shared_ptr<dungeon::ShowSettingPopupSignal> SettingsClosedAtOnce() {
     signal->AddListener([](const std::function<void()>& onHide) {
         core::DLog::Log("The settings screen is not in the game yet");
         if (onHide) onHide();
+    });
+    return signal;
+}
+
+// The confirmation popup is not in the game yet: the request is logged and
+// counts as confirmed at once (its right-hand button), as the battle takes a
+// missing popup.
+std::shared_ptr<dungeon::ShowConfirmPopupSignal> ConfirmedAtOnce() {
+    auto signal = std::make_shared<dungeon::ShowConfirmPopupSignal>();
+    signal->AddListener([](const dungeon::ShowConfirmPopupParameter& parameter) {
+        core::DLog::Log("The confirmation popup is not in the game yet; the request counts as confirmed");
+        if (parameter.btnRightAction) parameter.btnRightAction();
     });
     return signal;
 }
@@ -111,12 +142,12 @@ void BindWinStandIns(platform::inject::InjectionBinder& binder, std::vector<std:
                                                       binder.TryGet<dungeon::HeroProgress>(),
                                                       binder.TryGet<dungeon::WinPlayState>());
     BindIfUnbound<dungeon::CharacterLevelUpCacheData>(binder, bound, growth);
-    if (!binder.HasBinding<dungeon::AddCharacterExpSignal>()) {
+    {
         auto signal = std::make_shared<dungeon::AddCharacterExpSignal>();
         signal->AddListener([growth](int32_t value) { growth->AddCharacterExp(value); });
         BindIfUnbound<dungeon::AddCharacterExpSignal>(binder, bound, std::move(signal));
     }
-    if (!binder.HasBinding<dungeon::AddCharacterSoulSignal>()) {
+    {
         auto signal = std::make_shared<dungeon::AddCharacterSoulSignal>();
         signal->AddListener([growth](int32_t value, dungeon::SoulChangeSources source, userdata::RewardReason reason) {
             growth->AddCharacterSoul(value, source, reason);
@@ -181,6 +212,10 @@ std::vector<std::string> BindStandIns(platform::inject::InjectionBinder& binder,
         binder, bound, LoggedRequest<dungeon::ShowCosmeticGalleryPopupSignal>("cosmetic gallery"));
     BindIfUnbound<dungeon::ShowSkillManagerPopupSignal>(
         binder, bound, LoggedRequest<dungeon::ShowSkillManagerPopupSignal>("skill manager"));
+    // Only where the application binds the popup's signal: without it the
+    // battle confirms by itself.
+    if (const auto confirm = binder.TryGet<dungeon::ShowConfirmPopupSignal>(); confirm && !confirm->BoundCommands().Empty())
+        BindIfUnbound<dungeon::ShowConfirmPopupSignal>(binder, bound, ConfirmedAtOnce());
     BindIfUnbound<dungeon::AchievementLogic>(binder, bound, std::make_shared<StandInAchievementLogic>("Achievements"));
     BindIfUnbound<dungeon::DailyQuestLogic>(binder, bound, std::make_shared<StandInDailyQuestLogic>("Daily quests"));
     BindIfUnbound<dungeon::HeroInventory>(

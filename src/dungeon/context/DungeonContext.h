@@ -27,9 +27,12 @@ public:
     // blackboard are cleared), then the scene's "DungeonDefaultSystem" shuts
     // down. A second call does nothing. Errors are logged, never thrown.
     void RemoveContext();
+    using DungeonSignalContext::RemoveContext;
 
 protected:
     void MapBindings() override;
+    // Removed through the application's context: the clean-up above.
+    void OnRemoved() override { RemoveContext(); }
 
 private:
     static void ReportCommandFailure(const std::exception& error);

@@ -2,6 +2,7 @@
 
 #include "dungeon/context/DungeonContext.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/inject/Context.h"
 #include "platform/inject/View.h"
 
 namespace dungeon {
@@ -18,7 +19,7 @@ void DungeonContextView::StartContext(platform::inject::Context& applicationCont
 
 void DungeonContextView::OnDestroy() {
     if (!context) return;
-    context->RemoveContext();
+    platform::inject::Context::RemoveThroughRoot(*context);
     context.reset();
 }
 

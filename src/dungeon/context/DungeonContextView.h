@@ -15,8 +15,9 @@ class DungeonContext;
 
 // The battle scene file's context view ("DungeonContextView", no fields):
 // the battle scene's context lives with its object, and views below it
-// register with that context. When the object goes, the context removes
-// itself (the battle field is cleared, the scene's sub-systems shut down).
+// register with that context. When the object goes, the context is removed
+// through the application's root context (the battle field is cleared, the
+// scene's sub-systems shut down).
 class DungeonContextView final : public platform::engine::Component {
 public:
     DungeonContextView();

@@ -48,6 +48,8 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (arg == "--fast") {
             o.fast = true;
+        } else if (arg == "--fail-start-up") {
+            o.failStartUp = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--version") {
@@ -188,6 +190,7 @@ std::string GameUsage(const std::string& program) {
         "                   a record's seed and node are played (another --seed or --node is an error)\n"
         "  --record F       write the run's input to F, a script that plays the run again\n"
         "  --state-hash F   write a hash of the battle's state to F after every step\n"
+        "  --fail-start-up  (tests) a sub-system fails while the game starts\n"
         "  --help           show this text\n"
         "  --version        show the version\n"
         "  --check-content  load every table and template, report problems, exit\n",

@@ -31,6 +31,8 @@ struct GameOptions {
     // auto-play headless, played in a window.
     std::optional<bool> autoPlay;
     std::optional<std::string> stateHash;   // write the battle's state hash here, a line a step
+    // A test's switch: a sub-system throws while the game starts.
+    bool failStartUp = false;
 };
 
 // The result of reading the command line: the options, or the message that

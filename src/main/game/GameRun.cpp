@@ -11,6 +11,9 @@
 
 #include "app/BattleApplicationBindings.h"
 #include "app/GameComponents.h"
+#include "app/context/EntryContext.h"
+#include "app/context/EntryInjectionName.h"
+#include "app/standins/StandInServices.h"
 #include "app/LocalCloud.h"
 #include "app/input/HeroControls.h"
 #include "app/input/RunInput.h"
@@ -241,35 +244,39 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     application.ListenOnPause([&device] { device.GetPreferences().Flush(); });
     application.ListenOnQuit([&device] { device.GetPreferences().Flush(); });
 
-    auto system = std::make_shared<core::DefaultSystem>();
-    auto routines = std::make_unique<core::RoutineRunnerSubSystem>();
-    core::RoutineRunner& runner = *routines;
-    system->AddSubSystem(std::move(routines));
-    auto resources = std::make_unique<core::ResourcesSubSystem>(
-        [&] { return std::make_unique<DirectoryAssetStore>(contentFolder, platform->GetQueue()); });
-    core::ResourcesLoader& resourcesLoader = *resources;
-    system->AddSubSystem(std::move(resources));
-    auto gameLoop = std::make_unique<core::GameLoopSubSytem>(runner, time);
-    core::GameLoopSubSytem& clocks = *gameLoop;
-    system->AddSubSystem(std::move(gameLoop));
-    std::unique_ptr<dungeon::BattleStateHashWriter> stateHash;
-    if (options.stateHash) {
-        stateHash = std::make_unique<dungeon::BattleStateHashWriter>(std::move(stateHashFile), *options.stateHash,
-                                                                     clocks, scene);
-        loop.AddEndOfFrame([&stateHash] { stateHash->AfterFrame(); });
-    }
-    system->AddSubSystem(
-        std::make_unique<config::ConfigSubSystem>(runner, resourcesLoader, config::GameTableTypes(), kGameVersion));
+    // The application context's start makes the sub-systems from these.
+    auto subSystemSources = std::make_shared<app::SubSystemSources>();
+    subSystemSources->makeAssets = [&] { return std::make_unique<DirectoryAssetStore>(contentFolder, platform->GetQueue()); };
+    subSystemSources->time = &time;
+    subSystemSources->tables = &config::GameTableTypes();
+    subSystemSources->applicationVersion = kGameVersion;
+    subSystemSources->failSceneLoaderStartUp = options.failStartUp;
 
     int64_t steps = 0;
     bool screenshotFailed = false;
     bool runFailed = false;
     bool recordFailed = false;
+    bool stateHashFailed = false;
     try {
-        system->StartUp();
+        // The application context: the composition root every battle's context is a child of.
+        app::EntryContext applicationContext(subSystemSources, std::make_shared<app::StandInMetric>());
+        applicationContext.Start();
+        if (!applicationContext.StartFailure().empty())
+            throw std::runtime_error(fmt::format("The game cannot start: {0}", applicationContext.StartFailure()));
+        const auto system = applicationContext.Injection().Get<core::DefaultSystem>(
+            app::EntryInjectionName::ENTRY_DEFAULT_SYSTEM);
+        core::RoutineRunner& runner = system->GetSubSystem<core::RoutineRunnerSubSystem>();
+        core::ResourcesLoader& resourcesLoader = system->GetSubSystem<core::ResourcesSubSystem>();
+        core::GameLoopSubSytem& clocks = system->GetSubSystem<core::GameLoopSubSytem>();
+        // Written after every step; it goes before the clocks it follows.
+        std::unique_ptr<dungeon::BattleStateHashWriter> stateHash;
+        if (options.stateHash) {
+            stateHash = std::make_unique<dungeon::BattleStateHashWriter>(std::move(stateHashFile), *options.stateHash,
+                                                                         clocks, scene);
+            loop.AddEndOfFrame([&stateHash] { stateHash->AfterFrame(); });
+        }
         atlases.LoadFolder(contentFolder / "ui" / "atlases");
         app::RegisterGameComponents(registry, resourcesLoader.Assets(), atlases);
-        core::Service::Set<core::DefaultSystem>(system);
         // The saved account: loaded (or created) now, written at quit.
         userdata::LocalAccount account(platform->GetFolder(), clocks, {});
         out << account.Start(StartingHero) << "\n";
@@ -285,9 +292,6 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
         // The node popup's way into a battle is the run's, made below once the
         // application context it loads through is bound.
         app::WorldMapNodeRun* nodeRun = nullptr;
-        // The application context a battle is loaded through.
-        platform::inject::Context applicationContext(&core::DLog::LogException);
-        applicationContext.MakeRoot();
         auto& configs = system->GetSubSystem<config::ConfigSubSystem>();
         userdata::MainCharacterData* hero = account.Account() ? account.Account()->GetCurrentCharacterData() : nullptr;
         if (!hero) throw std::runtime_error("The account has no hero to enter the battle with");
@@ -363,11 +367,13 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
         application.OnQuit();
         application.UnListenOnPause(saveAtPause);
         out << (savedAtQuit ? "Account saved\n" : "The account could not be saved (see the log)\n");
-        core::Service::Unset<core::DefaultSystem>();
-        system->ShutDown();
+        stateHashFailed = stateHash && !stateHash->Finish();
+        stateHash.reset();
+        // Removing the root shuts the sub-systems down.
+        platform::inject::Context::RemoveThroughRoot(applicationContext);
     } catch (const std::exception& error) {
         core::DLog::LogException(error);
-        core::Service::Unset<core::DefaultSystem>();
+        out << error.what() << "\n";
         core::KRELCoroutiner::DestroyHost();
         core::DLog::LogError("The game stopped on an error");
         core::DLog::CloseLogFile();
@@ -376,7 +382,6 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     out << fmt::format("Simulation steps: {0}\n", steps);
     core::DLog::Log(fmt::format("Game stopped cleanly after {0} simulation steps", steps));
     core::DLog::CloseLogFile();
-    const bool stateHashFailed = stateHash && !stateHash->Finish();
     return screenshotFailed || runFailed || recordFailed || stateHashFailed ? 1 : 0;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <typeindex>
 #include <utility>
@@ -30,6 +31,7 @@ public:
     CommandBindingBuilder& To() {
         static_assert(std::is_base_of_v<CommandType, C>, "the command does not take this signal's payload");
         binding_->commands.push_back(&Make<C>);
+        binding_->commandTypes.emplace_back(typeid(C));
         return *this;
     }
 
@@ -54,8 +56,17 @@ private:
     std::shared_ptr<Binding> binding_;
 };
 
+// One signal-to-command binding as the census lists it.
+struct CommandCensusEntry {
+    std::type_index signal;
+    std::vector<std::type_index> commands;
+    bool inSequence;
+    bool once;
+};
+
 // Binds signals to commands. The signal instance comes from the injection
-// binder (bound there as a singleton when it is not bound yet), so the
+// binder (bound there as a cross-context singleton when it is not bound
+// yet, so child contexts dispatch that same signal), so the
 // signal a command is bound to is the one every holder dispatches. The
 // commands are made from that binder. Its bindings end with it.
 class CommandBinder {
@@ -69,13 +80,28 @@ public:
 
     template <class S>
     CommandBindingBuilder<S> Bind() {
-        if (!injection_.HasBinding<S>()) injection_.Bind<S>().ToSingleton();
+        if (!injection_.HasBinding<S>()) injection_.Bind<S>().ToSingleton().CrossContext();
         const std::shared_ptr<S> signal = injection_.Get<S>();
         auto binding = signal->BoundCommands().Add(injection_, report_);
-        made_.push_back(Made{typeid(S), [weak = std::weak_ptr<S>(signal), raw = binding.get()] {
+        made_.push_back(Made{typeid(S),
+                             [weak = std::weak_ptr<S>(signal), raw = binding.get()] {
                                  if (const auto alive = weak.lock()) alive->BoundCommands().Remove(raw);
+                             },
+                             [binding]() -> std::optional<CommandCensusEntry> {
+                                 if (binding->removed) return std::nullopt;
+                                 return CommandCensusEntry{typeid(S), binding->commandTypes, binding->inSequence,
+                                                           binding->once};
                              }});
         return CommandBindingBuilder<S>(std::move(binding));
+    }
+
+    // The bindings this binder made that are still bound (a once-binding
+    // goes at its dispatch), in the order they were made.
+    std::vector<CommandCensusEntry> Census() const {
+        std::vector<CommandCensusEntry> census;
+        for (const auto& made : made_)
+            if (auto entry = made.describe()) census.push_back(std::move(*entry));
+        return census;
     }
 
     // Removes every binding of S that this binder made.
@@ -92,6 +118,7 @@ private:
     struct Made {
         std::type_index signal;
         std::function<void()> remove;
+        std::function<std::optional<CommandCensusEntry>()> describe;
     };
 
     InjectionBinder& injection_;

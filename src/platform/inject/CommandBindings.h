@@ -6,6 +6,7 @@
 #include <memory>
 #include <tuple>
 #include <type_traits>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -49,8 +50,11 @@ public:
         const InjectionBinder* injector = nullptr;
         CommandFailureReporter report = nullptr;
         std::vector<Factory> commands;
+        // The commands' classes, in the same order.
+        std::vector<std::type_index> commandTypes;
         bool inSequence = false;
         bool once = false;
+        bool removed = false;
     };
 
     CommandBindings() = default;
@@ -71,6 +75,8 @@ public:
     // retained command are dropped (a later release of that command does
     // nothing), so nothing made from the binding's injector runs after it.
     void Remove(const Binding* binding) {
+        for (const auto& bound : bindings_)
+            if (bound.get() == binding) bound->removed = true;
         bindings_.erase(std::remove_if(bindings_.begin(), bindings_.end(),
                                        [&](const std::shared_ptr<Binding>& b) { return b.get() == binding; }),
                         bindings_.end());

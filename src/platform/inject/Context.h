@@ -41,9 +41,27 @@ public:
     static Context* Root() noexcept { return root_; }
     void MakeRoot() noexcept { root_ = this; }
 
+    // What goes when a context's view is destroyed: the context is removed
+    // through the root (itself when there is no root), whose RemoveContext
+    // may do more first.
+    static void RemoveThroughRoot(Context& context) {
+        Context& through = root_ ? *root_ : context;
+        through.RemoveContext(context);
+    }
+
+    // Removes a context through this one: by default the context's own
+    // clean-up, once.
+    virtual void RemoveContext(Context& context) {
+        if (context.removed_) return;
+        context.removed_ = true;
+        context.OnRemoved();
+    }
+
 protected:
     virtual void MapBindings() {}
     virtual void Launch() {}
+    // The context's own clean-up when it is removed.
+    virtual void OnRemoved() {}
 
 private:
     Context* parent_;
@@ -53,6 +71,7 @@ private:
     // Declared last, so the mediators are removed while the signals live.
     MediationBinder mediation_;
     bool started_ = false;
+    bool removed_ = false;
 
     static inline Context* root_ = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "platform/inject/InjectionBinder.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "platform/Error.h"
@@ -15,7 +17,8 @@ std::pair<InjectionBinder::Binding*, const InjectionBinder*> InjectionBinder::Lo
                                                                                      std::string_view name) const {
     for (const InjectionBinder* binder = this; binder; binder = binder->parent_) {
         const auto found = binder->Find(type, name);
-        if (found != binder->bindings_.end()) return {&found->second, binder};
+        if (found == binder->bindings_.end()) continue;
+        if (binder == this || binder->SharesWithChildren(found->second)) return {&found->second, binder};
     }
     return {nullptr, nullptr};
 }
@@ -68,8 +71,10 @@ void InjectionBinder::Store(const std::type_info& type, std::string_view name, B
     const auto found = Find(type, name);
     if (found != bindings_.end())
         found->second = std::move(binding);
-    else
+    else {
         bindings_.emplace(Key(type, std::string(name)), std::move(binding));
+        order_.emplace_back(type, std::string(name));
+    }
 }
 
 std::optional<InjectionBinder::Binding> InjectionBinder::Take(const std::type_info& type, std::string_view name) {
@@ -77,7 +82,19 @@ std::optional<InjectionBinder::Binding> InjectionBinder::Take(const std::type_in
     if (found == bindings_.end()) return std::nullopt;
     Binding binding = std::move(found->second);
     bindings_.erase(found);
+    order_.erase(std::find_if(order_.begin(), order_.end(),
+                              [&](const Key& key) { return key.first == type && key.second == name; }));
     return binding;
+}
+
+std::vector<InjectionCensusEntry> InjectionBinder::Census() const {
+    std::vector<InjectionCensusEntry> census;
+    census.reserve(order_.size());
+    for (const Key& key : order_) {
+        const Binding& binding = bindings_.find(key)->second;
+        census.push_back(InjectionCensusEntry{key.first, key.second, binding.kind, binding.crossContext});
+    }
+    return census;
 }
 
 void ThrowNullBindingValue(const std::type_info& type, std::string_view name) {

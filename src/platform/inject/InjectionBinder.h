@@ -10,6 +10,7 @@
 #include <typeindex>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 namespace platform::inject {
 
@@ -28,11 +29,23 @@ std::shared_ptr<T> MakeInjected(const InjectionBinder& binder) {
 template <class T>
 class BindingBuilder;
 
+// How a binding answers a lookup.
+enum class BindingKind { Value, Singleton, Factory };
+
+// One binding as the census lists it.
+struct InjectionCensusEntry {
+    std::type_index type;
+    std::string name;
+    BindingKind kind;
+    bool crossContext;
+};
+
 // Binds a type, optionally with a name, to what a lookup of it gives: one
 // instance, a singleton made on first lookup, or a fresh object from a
 // factory at each lookup. A lookup that this binder cannot answer goes to its
-// parent, and so on up to the root. Rebinding changes what later lookups get;
-// holders of an earlier object keep it alive.
+// parent, and so on up to the root; a parent that shares only its
+// cross-context bindings answers a child with those alone. Rebinding changes
+// what later lookups get; holders of an earlier object keep it alive.
 class InjectionBinder {
 public:
     explicit InjectionBinder(const InjectionBinder* parent = nullptr) : parent_(parent) {}
@@ -47,8 +60,7 @@ public:
     // Removes this binder's binding of T under that name; nothing when there is none.
     template <class T>
     void Unbind(std::string_view name = {}) {
-        const auto found = Find(typeid(T), name);
-        if (found != bindings_.end()) bindings_.erase(found);
+        Take(typeid(T), name);
     }
 
     // Whether a lookup of T under that name has an answer, here or in a parent.
@@ -78,17 +90,42 @@ public:
 
     const InjectionBinder* Parent() const noexcept { return parent_; }
 
+    // From now on child binders see only the bindings made cross-context
+    // here; by default they see every binding.
+    void ShareOnlyCrossContext() noexcept { sharesOnlyCrossContext_ = true; }
+
+    // While the returned scope lives, every binding made here is made
+    // cross-context, as if each had asked for it.
+    class CrossContextScope {
+    public:
+        explicit CrossContextScope(InjectionBinder& binder) : binder_(binder), before_(binder.allCrossContext_) {
+            binder_.allCrossContext_ = true;
+        }
+        ~CrossContextScope() { binder_.allCrossContext_ = before_; }
+        CrossContextScope(const CrossContextScope&) = delete;
+        CrossContextScope& operator=(const CrossContextScope&) = delete;
+
+    private:
+        InjectionBinder& binder_;
+        bool before_;
+    };
+
+    // This binder's own bindings, in the order they were made (a rebinding
+    // counts as made anew).
+    std::vector<InjectionCensusEntry> Census() const;
+
 private:
     template <class T>
     friend class BindingBuilder;
 
     using Maker = std::function<std::shared_ptr<void>(const InjectionBinder&)>;
-    enum class Kind { Value, Singleton, Factory };
+    using Kind = BindingKind;
 
     struct Binding {
         Kind kind = Kind::Value;
         std::shared_ptr<void> instance;  // the value, or the singleton once made
         Maker make;
+        bool crossContext = false;
         bool making = false;  // guards against a singleton that needs itself
     };
 
@@ -110,9 +147,18 @@ private:
     // Removes and returns the binding under the name, if any.
     std::optional<Binding> Take(const std::type_info& type, std::string_view name);
 
+    // Whether a lookup from a child may use the binding.
+    bool SharesWithChildren(const Binding& binding) const noexcept {
+        return !sharesOnlyCrossContext_ || binding.crossContext;
+    }
+
     const InjectionBinder* parent_;
     // Mutable: a lookup makes lazy singletons.
     mutable Map bindings_;
+    // The keys of bindings_ in the order they were first bound.
+    std::vector<Key> order_;
+    bool sharesOnlyCrossContext_ = false;
+    bool allCrossContext_ = false;
 };
 
 // Says what InjectionBinder::Bind<T>() binds to. Each To... call takes effect
@@ -144,6 +190,14 @@ public:
                       [](const InjectionBinder& binder) -> std::shared_ptr<void> { return MakeInjected<T>(binder); });
     }
 
+    // A singleton that `make` makes on first lookup.
+    BindingBuilder& ToSingleton(std::function<std::shared_ptr<T>(const InjectionBinder&)> make) {
+        return Commit(InjectionBinder::Kind::Singleton,
+                      [make = std::move(make)](const InjectionBinder& binder) -> std::shared_ptr<void> {
+                          return make(binder);
+                      });
+    }
+
     BindingBuilder& ToFactory(std::function<std::shared_ptr<T>(const InjectionBinder&)> factory) {
         return Commit(InjectionBinder::Kind::Factory,
                       [factory = std::move(factory)](const InjectionBinder& binder) -> std::shared_ptr<void> {
@@ -151,11 +205,21 @@ public:
                       });
     }
 
+    // Child contexts see the binding too, also where the binder shares only
+    // its cross-context bindings. May come before or after the To... call.
+    BindingBuilder& CrossContext() {
+        crossContext_ = true;
+        if (bound_) binder_.Find(typeid(T), name_)->second.crossContext = true;
+        return *this;
+    }
+
 private:
     BindingBuilder& Commit(InjectionBinder::Kind kind, InjectionBinder::Maker make,
                            std::shared_ptr<void> instance = nullptr) {
         if (!bound_) displaced_ = binder_.Take(typeid(T), name_);
-        binder_.Store(typeid(T), name_, InjectionBinder::Binding{kind, std::move(instance), std::move(make)});
+        binder_.Store(typeid(T), name_,
+                      InjectionBinder::Binding{kind, std::move(instance), std::move(make),
+                                               crossContext_ || binder_.allCrossContext_});
         bound_ = true;
         return *this;
     }
@@ -163,6 +227,7 @@ private:
     InjectionBinder& binder_;
     std::string name_;
     bool bound_ = false;
+    bool crossContext_ = false;
     // What the builder's binding replaced under its current name.
     std::optional<InjectionBinder::Binding> displaced_;
 };

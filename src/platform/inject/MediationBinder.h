@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <type_traits>
@@ -14,6 +15,12 @@ namespace platform::inject {
 
 class Context;
 class InjectionBinder;
+
+// One view-to-mediator binding as the census lists it.
+struct MediationCensusEntry {
+    std::type_index view;
+    std::type_index mediator;
+};
 
 // Binds view classes to mediator classes. When a view whose class is bound
 // registers, one mediator is made for it, given the view and Inject-ed from
@@ -39,7 +46,17 @@ public:
             static_cast<Mediator<V>&>(*mediator).view_ = &static_cast<V&>(view);
             return mediator;
         };
+        const auto bound = std::find_if(census_.begin(), census_.end(),
+                                        [](const MediationCensusEntry& entry) { return entry.view == typeid(V); });
+        if (bound != census_.end())
+            bound->mediator = typeid(M);
+        else
+            census_.push_back(MediationCensusEntry{typeid(V), typeid(M)});
     }
+
+    // The view classes bound, in the order first bound, with their mediator
+    // classes now.
+    const std::vector<MediationCensusEntry>& Census() const noexcept { return census_; }
 
     template <class V>
     bool HasBinding() const {
@@ -68,6 +85,7 @@ private:
     Context& context_;
     const InjectionBinder& injection_;
     std::unordered_map<std::type_index, Maker> makers_;
+    std::vector<MediationCensusEntry> census_;
     // In registration order.
     std::vector<Registration> registered_;
 };

@@ -25,6 +25,7 @@
 #include "core/routines/KRELCoroutiner.h"
 #include "core/subsystems/DefaultSystem.h"
 #include "core/subsystems/ResourcesSubSystem.h"
+#include "dungeon/commands/CheckEnterBloodyTowerFloorCmd.h"
 #include "dungeon/context/DungeonContext.h"
 #include "dungeon/context/DungeonContextView.h"
 #include "dungeon/ports/ApplicationSignals.h"
@@ -39,6 +40,9 @@
 #include "platform/engine/scene/Layers.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "dungeon/setup/LoadDungeonCmd.h"
+#include "dungeon/signals/TowerSignals.h"
+#include "dungeon/ports/ApplicationSignals.h"
 #include "platform/inject/Context.h"
 #include "platform/physics/PhysicsWorld2D.h"
 #include "platform/ui/Atlas.h"
@@ -124,6 +128,9 @@ struct NodeOneBattle::Parts {
                                                      nullptr, nullptr, [this](int32_t nodeId) {
                                                          if (run) run->EnterFromPopup(nodeId);
                                                      }});
+        // The application's own commands the battle dispatches to.
+        application.Commands().Bind<dungeon::LoadDungeonSignal>().To<dungeon::LoadDungeonCmd>();
+        application.Commands().Bind<dungeon::CheckEnterBloodyTowerFloorSignal>().To<dungeon::CheckEnterBloodyTowerFloorCmd>();
         hero->groupId = 1;
         hero->subId = 1;
         app::PrepareHeroForTheWorldMap(*hero, *configs);

@@ -1,0 +1,68 @@
+#include "app/context/EntryContext.h"
+
+#include <utility>
+
+#include "app/context/EntryInjectionName.h"
+#include "app/context/EntryRows.h"
+#include "core/DLog.h"
+#include "core/Service.h"
+#include "core/signals/SignalManager.h"
+#include "core/subsystems/DefaultSystem.h"
+#include "services/analytics/Metric.h"
+
+namespace app {
+
+EntryContext::EntryContext(std::shared_ptr<SubSystemSources> sources, std::shared_ptr<dungeon::Metric> analyticsSink)
+    : sources_(std::move(sources)), analyticsSink_(std::move(analyticsSink)) {
+    MakeRoot();
+    Injection().ShareOnlyCrossContext();
+    sources_->binder = &Injection();
+    Injection().Bind<SubSystemSources>().ToValue(sources_);
+}
+
+EntryContext::~EntryContext() { RemoveContext(*this); }
+
+void EntryContext::MapBindings() {
+    core::SignalContext<StartCommand>::MapBindings();
+    InitMetric();
+    platform::inject::InjectionBinder& injection = Injection();
+    injection.Bind<core::SignalManager>()
+        .ToSingleton([&injection](const platform::inject::InjectionBinder&) {
+            return std::make_shared<core::SignalManager>(injection);
+        })
+        .CrossContext()
+        .ToName(EntryInjectionName::ENTRY_SIGNAL_MANAGER);
+    injection.Bind<core::DefaultSystem>().ToSingleton().CrossContext().ToName(EntryInjectionName::ENTRY_DEFAULT_SYSTEM);
+    BindEntrySignalSingletons(injection);
+    BindEntryCommandRows(Commands());
+    BindEntryMediationRows(Mediation());
+    MapEntryFeatureConfigs(injection, Commands(), Mediation());
+}
+
+void EntryContext::InitMetric() {
+    auto metric = std::make_shared<services::Metric>(analyticsSink_);
+    Injection().Bind<services::Metric>().ToValue(metric).CrossContext();
+    // The battle asks for analytics through its own port.
+    Injection().Bind<dungeon::Metric>().ToValue(metric).CrossContext();
+    core::Service::Set<services::Metric>(metric);
+}
+
+void EntryContext::RemoveContext(Context& context) {
+    if (&context == this) {
+        const auto system = Injection().TryGet<core::DefaultSystem>(EntryInjectionName::ENTRY_DEFAULT_SYSTEM);
+        if (system && core::Service::Get<core::DefaultSystem>() == system) {
+            core::Service::Unset<core::DefaultSystem>();
+            try {
+                system->ShutDown();
+            } catch (const std::exception& error) {
+                core::DLog::LogException(error);
+            }
+        }
+        if (const auto metric = Injection().TryGet<services::Metric>();
+            metric && core::Service::Get<services::Metric>() == metric)
+            core::Service::Unset<services::Metric>();
+    }
+    Context::RemoveContext(context);
+}
+
+}  // namespace app

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+
+#include "app/context/StartCommand.h"
+#include "core/signals/SignalContext.h"
+
+namespace dungeon {
+class Metric;
+}
+namespace services {
+class Metric;
+}
+
+namespace app {
+
+// The application's context, the one long-lived composition root: made
+// once, the root of every later context, whose binder shows child contexts
+// only its cross-context bindings. Starting it makes, in this order: the
+// start signal's one-off binding to StartCommand; the analytics facade; the
+// shared singletons; the application's signal-to-command bindings; the
+// shared screens' mediators; the 27 feature configurations. Then it
+// dispatches StartSignal. A configuration that throws stops the mapping
+// there and the context does not launch.
+class EntryContext final : public core::SignalContext<StartCommand> {
+public:
+    // `analyticsSink` is where the facade sends its events; none sends
+    // nothing. The sources' binder is set to this context's.
+    EntryContext(std::shared_ptr<SubSystemSources> sources, std::shared_ptr<dungeon::Metric> analyticsSink);
+    ~EntryContext() override;
+
+    // Removing the entry context itself shuts the sub-system container down
+    // (and takes it and the facade out of the service locator) first; a
+    // child's removal leaves the sub-systems running.
+    void RemoveContext(Context& context) override;
+
+    // Why the start-up failed, or empty.
+    const std::string& StartFailure() const noexcept { return sources_->failure; }
+
+protected:
+    void MapBindings() override;
+
+private:
+    void InitMetric();
+
+    std::shared_ptr<SubSystemSources> sources_;
+    std::shared_ptr<dungeon::Metric> analyticsSink_;
+};
+
+}  // namespace app

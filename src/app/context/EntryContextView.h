@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/engine/scene/Component.h"
+
+namespace dungeon {
+class Metric;
+}
+
+namespace app {
+
+class EntryContext;
+struct SubSystemSources;
+
+// The game-init object's context view: it makes the application's context
+// and starts it; when the object goes, the context is removed through
+// itself, which shuts the sub-systems down.
+class EntryContextView final : public platform::engine::Component {
+public:
+    EntryContextView();
+    ~EntryContextView() override;
+
+    // A second call does nothing. What the start throws reaches the caller.
+    void StartContext(std::shared_ptr<SubSystemSources> sources, std::shared_ptr<dungeon::Metric> analyticsSink);
+    // Null before StartContext and once the object has gone.
+    EntryContext* GetContext() const noexcept { return context_.get(); }
+
+private:
+    void OnDestroy() override;
+
+    std::unique_ptr<EntryContext> context_;
+};
+
+}  // namespace app

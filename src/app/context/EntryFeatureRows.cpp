@@ -1,0 +1,131 @@
+#include "app/context/EntryRows.h"
+
+#include <memory>
+
+#include "av/localization/CheckAndInitLanguageCmd.h"
+#include "av/localization/LanguageSignals.h"
+#include "av/localization/ShowChangeLanguagePopupCmd.h"
+#include "av/video/ShowStreamVideoPopupCmd.h"
+#include "av/video/StreamVideoSignals.h"
+#include "core/loop/ScaleGameTimeSignal.h"
+#include "dungeon/commands/CheckEnterBloodyTowerFloorCmd.h"
+#include "dungeon/ports/ApplicationSignals.h"
+#include "dungeon/ports/ConfirmPopupSignals.h"
+#include "dungeon/ports/DeathScreenPorts.h"
+#include "dungeon/ports/MainScenePopupSignals.h"
+#include "dungeon/ports/TowerPopupSignals.h"
+#include "dungeon/ports/WorldMapPopupSignals.h"
+#include "dungeon/setup/LoadDungeonCmd.h"
+#include "dungeon/signals/TowerSignals.h"
+#include "dungeon/ui/hud/UpdateDisplayDamageTextCmd.h"
+#include "dungeon/ui/popup/ShowBlackMaskPopup.h"
+#include "features/arena/ArenaNotBuilt.h"
+#include "features/clouddata/CloudDataNotBuilt.h"
+#include "features/companions/CompanionsNotBuilt.h"
+#include "features/configuration/ConfigurationNotBuilt.h"
+#include "features/crafting/CraftingNotBuilt.h"
+#include "features/devtools/DevToolsNotBuilt.h"
+#include "features/dungeonentry/DungeonEntryNotBuilt.h"
+#include "features/dungeonui/DungeonUiNotBuilt.h"
+#include "features/equipment/EquipmentNotBuilt.h"
+#include "features/heroroster/HeroRosterNotBuilt.h"
+#include "features/liveevents/LiveEventsNotBuilt.h"
+#include "features/media/MediaNotBuilt.h"
+#include "features/online/OnlineNotBuilt.h"
+#include "features/raidboss/RaidBossNotBuilt.h"
+#include "features/runtime/RuntimeNotBuilt.h"
+#include "features/shell/ShellNotBuilt.h"
+#include "features/shop/ShopNotBuilt.h"
+#include "features/tutorial/TutorialNotBuilt.h"
+#include "features/uishell/UiShellNotBuilt.h"
+#include "features/worldmap/WorldMapNotBuilt.h"
+#include "platform/inject/CommandBinder.h"
+#include "platform/inject/InjectionBinder.h"
+#include "platform/inject/MediationBinder.h"
+#include "userdata/CheckNewDayManager.h"
+
+namespace app {
+
+namespace {
+
+// A new configuration, applied at once and dropped.
+template <class Config>
+void MapFeature(platform::inject::InjectionBinder& injection, platform::inject::CommandBinder& commands,
+                platform::inject::MediationBinder& mediation) {
+    std::make_unique<Config>()->MapBindings(injection, commands, mediation);
+}
+
+}  // namespace
+
+void BindEntrySignalSingletons(platform::inject::InjectionBinder& injection) {
+    injection.Bind<features::ReshowWorldMapSignal>().ToSingleton();
+    injection.Bind<features::OnChangeDisplayNameSuccessSignal>().ToSingleton();
+    injection.Bind<features::ChangeScenarioDifficultySignal>().ToSingleton();
+    injection.Bind<features::OnOpenStarChestSuccessSignal>().ToSingleton();
+    injection.Bind<features::OnChangeLanguageSignal>().ToSingleton();
+    injection.Bind<features::OnCreateCharacterSuccessSignal>().ToSingleton();
+    injection.Bind<features::ShowCharacterSelectionPopupSignal>().ToSingleton();
+    injection.Bind<features::OnDeleteCharacterSuccessSignal>().ToSingleton();
+    injection.Bind<features::OnFinishCheckConfigSignal>().ToSingleton();
+    injection.Bind<features::ShowConfigDownloadingProgressSignal>().ToSingleton();
+    injection.Bind<features::ShowStreamVideoProgressTextSignal>().ToSingleton();
+    injection.Bind<features::HideStreamVideoProgressTextSignal>().ToSingleton();
+    injection.Bind<features::HideStreamVideoPopupSignal>().ToSingleton();
+    injection.Bind<features::LoginGameErrorSignal>().ToSingleton();
+    injection.Bind<features::LoginGameSuccessSignal>().ToSingleton();
+    injection.Bind<features::OnSaveToCloudSuccessSignal>().ToSingleton();
+    injection.Bind<features::HideSettingPopupSIgnal>().ToSingleton();
+    injection.Bind<features::DownloadDynamicAssetProgressSignal>().ToSingleton();
+    injection.Bind<features::FinishPrepareToLoginSignal>().ToSingleton();
+}
+
+void BindEntryMediationRows(platform::inject::MediationBinder& mediation) {
+    mediation.Bind<features::WorldmapPopup, features::WorldMapPopupMediator>();
+    mediation.Bind<features::BlackMaskPopup, features::BlackMaskPopupMediator>();
+    mediation.Bind<features::BlockInputPopup, features::BlockInputPopupMediator>();
+    mediation.Bind<features::NodeBoostItemContainer, features::NodeBoostItemContainerMediator>();
+    mediation.Bind<features::UserDataView, features::MainSceneUserDataMediator>();
+    mediation.Bind<features::StarChestProgressContainer, features::StarChestProgressContainerMediator>();
+    mediation.Bind<features::ChestPopup, features::ChestPopupMediator>();
+    mediation.Bind<features::MainScenePopup, features::MainScenePopupMediator>();
+    mediation.Bind<features::CharacterSelectionPopup, features::CharacterSelectionPopupMediator>();
+    mediation.Bind<features::StreamVideo, features::StreamVideoMediator>();
+    mediation.Bind<features::UserResourcesView, features::UserResourcesMediator>();
+    mediation.Bind<features::SettingPopup, features::SettingPopupMediator>();
+    mediation.Bind<features::TitleSceneProgressbarView, features::TitleSceneProgressbarMediator>();
+    mediation.Bind<features::NodeInfoPopup, features::NodeInfoPopupMediator>();
+    mediation.Bind<features::BackgroundPopup, features::BackgroundPopupMediator>();
+}
+
+void MapEntryFeatureConfigs(platform::inject::InjectionBinder& injection, platform::inject::CommandBinder& commands,
+                            platform::inject::MediationBinder& mediation) {
+    MapFeature<features::EquipmentBindingConfig>(injection, commands, mediation);
+    MapFeature<features::SkillBindingConfig>(injection, commands, mediation);
+    MapFeature<features::DailyLoginBindingConfig>(injection, commands, mediation);
+    MapFeature<features::DailyRewardBindingConfig>(injection, commands, mediation);
+    MapFeature<features::ShopBindingConfig>(injection, commands, mediation);
+    MapFeature<features::AchievementBindingConfig>(injection, commands, mediation);
+    MapFeature<features::FacebookBindingConfig>(injection, commands, mediation);
+    MapFeature<features::DailyQuestBindingConfig>(injection, commands, mediation);
+    MapFeature<features::MemoryShardBindingConfig>(injection, commands, mediation);
+    MapFeature<features::RuneBindingConfig>(injection, commands, mediation);
+    MapFeature<features::MasteryBindingConfig>(injection, commands, mediation);
+    MapFeature<features::ArenaBindingConfig>(injection, commands, mediation);
+    MapFeature<features::PetBindingConfig>(injection, commands, mediation);
+    MapFeature<features::CraftingBindingConfig>(injection, commands, mediation);
+    MapFeature<features::FirstAnniversaryBindingConfig>(injection, commands, mediation);
+    MapFeature<features::RaidBossBindingConfig>(injection, commands, mediation);
+    MapFeature<features::XmasBindingConfig>(injection, commands, mediation);
+    MapFeature<features::AncientBindingConfig>(injection, commands, mediation);
+    MapFeature<features::SoulLinkBindingConfig>(injection, commands, mediation);
+    MapFeature<features::CampaignBindingConfig>(injection, commands, mediation);
+    MapFeature<features::DailyChallengeBindingConfig>(injection, commands, mediation);
+    MapFeature<features::LevelDesignTestBindingConfig>(injection, commands, mediation);
+    MapFeature<features::EventWarBindingConfig>(injection, commands, mediation);
+    MapFeature<features::EventLoginBindingConfig>(injection, commands, mediation);
+    MapFeature<features::EventShopBindingConfig>(injection, commands, mediation);
+    MapFeature<features::DemonInvasionBindingConfig>(injection, commands, mediation);
+    MapFeature<features::EventPopupBindingConfig>(injection, commands, mediation);
+}
+
+}  // namespace app

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/context/AbsBindingConfig.h"
+#include "platform/inject/CommandBinder.h"
+#include "platform/inject/Command.h"
+#include "platform/inject/Mediator.h"
+
+namespace app {
+
+// Logs "{0} is not built yet" with the class's name the first time that
+// class runs in this process; later runs say nothing.
+void LogNotBuiltOnce(std::string_view className);
+
+template <class Self, class Base>
+class NotBuiltCommandOf;
+
+template <class Self, class... Args>
+class NotBuiltCommandOf<Self, platform::inject::Command<Args...>> : public platform::inject::Command<Args...> {
+public:
+    static constexpr bool kNotBuilt = true;
+    // Finishes at once.
+    void Execute(Args...) override { LogNotBuiltOnce(Self::kClassName); }
+};
+
+// A command of a row whose part of the game is not built yet; it takes the
+// payload of its signal S.
+template <class Self, class S>
+using NotBuiltCommand = NotBuiltCommandOf<Self, typename platform::inject::BindingsOf<S>::CommandType>;
+
+// The mediator of a view whose part is not built yet: it does nothing.
+template <class Self, class V>
+class NotBuiltMediator : public platform::inject::Mediator<V> {
+public:
+    static constexpr bool kNotBuilt = true;
+};
+
+// The binding configuration of a feature that is not built yet: it binds
+// nothing.
+template <class Self>
+class NotBuiltBindingConfig : public AbsBindingConfig {
+public:
+    static constexpr bool kNotBuilt = true;
+    void MapBindings(platform::inject::InjectionBinder&, platform::inject::CommandBinder&,
+                     platform::inject::MediationBinder&) override {}
+};
+
+}  // namespace app

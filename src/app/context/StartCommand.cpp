@@ -1,0 +1,82 @@
+#include "app/context/StartCommand.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "app/context/EntryInjectionName.h"
+#include "app/context/SceneLoaderSubSystem.h"
+#include "app/context/StartSignals.h"
+#include "config/registry/ConfigSubSystem.h"
+#include "core/DLog.h"
+#include "core/Service.h"
+#include "core/loop/GameLoopSubSytem.h"
+#include "core/subsystems/DefaultSystem.h"
+#include "core/subsystems/RoutineRunnerSubSystem.h"
+#include "platform/inject/InjectionBinder.h"
+
+namespace app {
+
+namespace {
+
+// Binds T, cross-context, to the container's part as its one instance; the
+// binder shares the part without owning it: the container does.
+template <class T>
+void BindPart(platform::inject::InjectionBinder& binder, T& part) {
+    const std::shared_ptr<T> unowned(std::shared_ptr<void>(), &part);
+    binder.Bind<T>().ToSingleton([unowned](const platform::inject::InjectionBinder&) { return unowned; }).CrossContext();
+}
+
+}  // namespace
+
+StartCommand::StartCommand(const platform::inject::InjectionBinder& injector)
+    : finishSetupSubSystemsSignal_(injector.Get<FinishSetupSubSystemsSignal>()),
+      initDataManagerSignal_(injector.Get<InitDataManagerSignal>()),
+      system_(injector.Get<core::DefaultSystem>(EntryInjectionName::ENTRY_DEFAULT_SYSTEM)),
+      sources_(injector.Get<SubSystemSources>()) {}
+
+void StartCommand::Execute() {
+    core::DLog::Log("StartCommand::Execute");
+    try {
+        SetupDefaultSystem();
+        BindSubSystems();
+    } catch (const std::exception& error) {
+        sources_->failure = error.what();
+        throw;
+    }
+    finishSetupSubSystemsSignal_->Dispatch();
+}
+
+void StartCommand::SetupDefaultSystem() {
+    if (!sources_->time || !sources_->tables || !sources_->makeAssets)
+        throw std::invalid_argument("StartCommand needs the asset store, the clock and the table types");
+    auto routines = std::make_unique<core::RoutineRunnerSubSystem>();
+    core::RoutineRunner& runner = *routines;
+    system_->AddSubSystem(std::move(routines));
+    auto resources = std::make_unique<core::ResourcesSubSystem>(sources_->makeAssets);
+    core::ResourcesLoader& loader = *resources;
+    system_->AddSubSystem(std::move(resources));
+    system_->AddSubSystem(std::make_unique<core::GameLoopSubSytem>(runner, *sources_->time));
+    system_->AddSubSystem(std::make_unique<config::ConfigSubSystem>(runner, loader, *sources_->tables,
+                                                                    sources_->applicationVersion));
+    system_->AddSubSystem(std::make_unique<SceneLoaderSubSystem>(sources_->failSceneLoaderStartUp));
+    system_->StartUp();
+    for (const char* name : {"RoutineRunnerSubSystem", "ResourcesSubSystem", "GameLoopSubSytem", "ConfigSubSystem",
+                             "SceneLoaderSubSystem"})
+        core::DLog::Log(fmt::format("{0} started", name));
+    core::Service::Set<core::DefaultSystem>(system_);
+}
+
+void StartCommand::BindSubSystems() {
+    platform::inject::InjectionBinder& binder = *sources_->binder;
+    BindPart<core::RoutineRunner>(binder, system_->GetSubSystem<core::RoutineRunnerSubSystem>());
+    BindPart<core::ResourcesLoader>(binder, system_->GetSubSystem<core::ResourcesSubSystem>());
+    BindPart<core::GameLoop>(binder, system_->GetSubSystem<core::GameLoopSubSytem>());
+    // The configuration manager of this moment; a newer one is bound anew.
+    binder.Bind<config::ConfigManager>()
+        .ToValue(system_->GetSubSystem<config::ConfigSubSystem>().GetConfigManager())
+        .CrossContext();
+}
+
+}  // namespace app

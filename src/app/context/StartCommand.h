@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/subsystems/ResourcesSubSystem.h"
+#include "platform/inject/Command.h"
+
+namespace config {
+class TableTypes;
+}
+namespace core {
+class DefaultSystem;
+}
+namespace platform::engine {
+class TimeSource;
+}
+namespace platform::inject {
+class InjectionBinder;
+}
+
+namespace app {
+
+struct FinishSetupSubSystemsSignal;
+struct InitDataManagerSignal;
+
+// What the sub-systems are made from, given to the application context;
+// everything must outlive the context.
+struct SubSystemSources {
+    // The binder the sub-systems are bound in: the application context's.
+    platform::inject::InjectionBinder* binder = nullptr;
+    core::ResourcesSubSystem::AssetStoreFactory makeAssets;
+    const platform::engine::TimeSource* time = nullptr;
+    const config::TableTypes* tables = nullptr;
+    std::string applicationVersion;
+    // A test's switch: the scene-loader sub-system throws at start-up.
+    bool failSceneLoaderStartUp = false;
+    // Set by StartCommand: the message of a start-up that threw, else empty.
+    std::string failure;
+};
+
+// The application's first command: it fills and starts the sub-system
+// container, registers it, binds the sub-systems cross-context and opens
+// the start-up chain. A sub-system that throws ends it with that exception
+// (noted in the sources' failure): the chain does not begin.
+class StartCommand final : public platform::inject::Command<> {
+public:
+    explicit StartCommand(const platform::inject::InjectionBinder& injector);
+
+    void Execute() override;
+
+private:
+    void SetupDefaultSystem();
+    void BindSubSystems();
+
+    std::shared_ptr<FinishSetupSubSystemsSignal> finishSetupSubSystemsSignal_;
+    std::shared_ptr<InitDataManagerSignal> initDataManagerSignal_;
+    std::shared_ptr<core::DefaultSystem> system_;
+    std::shared_ptr<SubSystemSources> sources_;
+};
+
+}  // namespace app

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/context/NotBuilt.h"
+#include "core/signals/Signal.h"
+#include "platform/inject/View.h"
+
+// What the application's context binds for this part of the game before it
+// is built: signals without their payloads yet, commands that say they are
+// not built, views without behaviour, mediators and feature bindings that do
+// nothing. Each goes when its part is built.
+namespace features {
+
+struct ShowChestPopupSignal : core::Signal<> {};
+
+class ChestPopup final : public platform::inject::View {};
+
+class ShowChestPopupCmd final : public app::NotBuiltCommand<ShowChestPopupCmd, features::ShowChestPopupSignal> {
+public:
+    static constexpr std::string_view kClassName = "ShowChestPopupCmd";
+};
+
+class ChestPopupMediator final : public app::NotBuiltMediator<ChestPopupMediator, ChestPopup> {
+public:
+    static constexpr std::string_view kClassName = "ChestPopupMediator";
+};
+
+class RuneBindingConfig final : public app::NotBuiltBindingConfig<RuneBindingConfig> {
+public:
+    static constexpr std::string_view kClassName = "RuneBindingConfig";
+};
+
+class CraftingBindingConfig final : public app::NotBuiltBindingConfig<CraftingBindingConfig> {
+public:
+    static constexpr std::string_view kClassName = "CraftingBindingConfig";
+};
+
+}  // namespace features

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/context/NotBuilt.h"
+#include "core/signals/Signal.h"
+
+// What the application's context binds for this part of the game before it
+// is built: signals without their payloads yet, commands that say they are
+// not built, views without behaviour, mediators and feature bindings that do
+// nothing. Each goes when its part is built.
+namespace features {
+
+struct LoadTestAISceneSignal : core::Signal<> {};
+
+struct LoadTestDungeonSceneSignal : core::Signal<> {};
+
+struct LoadTestAIPrepareSceneSignal : core::Signal<> {};
+
+class LoadTestAISceneCmd final : public app::NotBuiltCommand<LoadTestAISceneCmd, features::LoadTestAISceneSignal> {
+public:
+    static constexpr std::string_view kClassName = "LoadTestAISceneCmd";
+};
+
+class LoadTestDungeonSceneCmd final : public app::NotBuiltCommand<LoadTestDungeonSceneCmd, features::LoadTestDungeonSceneSignal> {
+public:
+    static constexpr std::string_view kClassName = "LoadTestDungeonSceneCmd";
+};
+
+class LoadTestAIPrepareSceneCmd final : public app::NotBuiltCommand<LoadTestAIPrepareSceneCmd, features::LoadTestAIPrepareSceneSignal> {
+public:
+    static constexpr std::string_view kClassName = "LoadTestAIPrepareSceneCmd";
+};
+
+class LevelDesignTestBindingConfig final : public app::NotBuiltBindingConfig<LevelDesignTestBindingConfig> {
+public:
+    static constexpr std::string_view kClassName = "LevelDesignTestBindingConfig";
+};
+
+}  // namespace features

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/context/NotBuilt.h"
+#include "dungeon/signals/TowerSignals.h"
+
+// What the application's context binds for this part of the game before it
+// is built: signals without their payloads yet, commands that say they are
+// not built, views without behaviour, mediators and feature bindings that do
+// nothing. Each goes when its part is built.
+namespace features {
+
+class EnterBloodyTowerCmd final : public app::NotBuiltCommand<EnterBloodyTowerCmd, dungeon::EnterBloodyTowerSignal> {
+public:
+    static constexpr std::string_view kClassName = "EnterBloodyTowerCmd";
+};
+
+}  // namespace features

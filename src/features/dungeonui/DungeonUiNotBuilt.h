@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/signals/Signal.h"
+
+// What the application's context binds for this part of the game before it
+// is built: signals without their payloads yet, commands that say they are
+// not built, views without behaviour, mediators and feature bindings that do
+// nothing. Each goes when its part is built.
+namespace features {
+
+struct UpdateDisplayDamageTextSignal : core::Signal<> {};
+
+}  // namespace features

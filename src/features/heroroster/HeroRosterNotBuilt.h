@@ -1,0 +1,82 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/context/NotBuilt.h"
+#include "core/signals/Signal.h"
+#include "dungeon/ports/MainScenePopupSignals.h"
+#include "platform/inject/View.h"
+
+// What the application's context binds for this part of the game before it
+// is built: signals without their payloads yet, commands that say they are
+// not built, views without behaviour, mediators and feature bindings that do
+// nothing. Each goes when its part is built.
+namespace features {
+
+struct ShowCharacterLevelUpPopupSignal : core::Signal<> {};
+
+struct LoadCharacerSelectionScreenSignal : core::Signal<> {};
+
+struct CreateCharacterSignal : core::Signal<> {};
+
+struct SelectCharacterSignal : core::Signal<> {};
+
+struct DeleteCharacterSignal : core::Signal<> {};
+
+struct BuyCharacterSignal : core::Signal<> {};
+
+struct ShowSkillInfoPopupSignal : core::Signal<> {};
+
+class CharacterSelectionPopup final : public platform::inject::View {};
+
+class ShowSkillTreePopupCmd final : public app::NotBuiltCommand<ShowSkillTreePopupCmd, dungeon::ShowSkillTreePopupSignal> {
+public:
+    static constexpr std::string_view kClassName = "ShowSkillTreePopupCmd";
+};
+
+class ShowCharacterLevelUpPopupCmd final : public app::NotBuiltCommand<ShowCharacterLevelUpPopupCmd, features::ShowCharacterLevelUpPopupSignal> {
+public:
+    static constexpr std::string_view kClassName = "ShowCharacterLevelUpPopupCmd";
+};
+
+class LoadCharacterSelectionScreenCmd final : public app::NotBuiltCommand<LoadCharacterSelectionScreenCmd, features::LoadCharacerSelectionScreenSignal> {
+public:
+    static constexpr std::string_view kClassName = "LoadCharacterSelectionScreenCmd";
+};
+
+class CreateCharacterCmd final : public app::NotBuiltCommand<CreateCharacterCmd, features::CreateCharacterSignal> {
+public:
+    static constexpr std::string_view kClassName = "CreateCharacterCmd";
+};
+
+class SelectCharacterCmd final : public app::NotBuiltCommand<SelectCharacterCmd, features::SelectCharacterSignal> {
+public:
+    static constexpr std::string_view kClassName = "SelectCharacterCmd";
+};
+
+class DeleteCharacterCmd final : public app::NotBuiltCommand<DeleteCharacterCmd, features::DeleteCharacterSignal> {
+public:
+    static constexpr std::string_view kClassName = "DeleteCharacterCmd";
+};
+
+class BuyCharacterCmd final : public app::NotBuiltCommand<BuyCharacterCmd, features::BuyCharacterSignal> {
+public:
+    static constexpr std::string_view kClassName = "BuyCharacterCmd";
+};
+
+class ShowSkillInfoPopupCmd final : public app::NotBuiltCommand<ShowSkillInfoPopupCmd, features::ShowSkillInfoPopupSignal> {
+public:
+    static constexpr std::string_view kClassName = "ShowSkillInfoPopupCmd";
+};
+
+class CharacterSelectionPopupMediator final : public app::NotBuiltMediator<CharacterSelectionPopupMediator, CharacterSelectionPopup> {
+public:
+    static constexpr std::string_view kClassName = "CharacterSelectionPopupMediator";
+};
+
+class SkillBindingConfig final : public app::NotBuiltBindingConfig<SkillBindingConfig> {
+public:
+    static constexpr std::string_view kClassName = "SkillBindingConfig";
+};
+
+}  // namespace features

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/context/NotBuilt.h"
+#include "platform/inject/View.h"
+
+// What the application's context binds for this part of the game before it
+// is built: signals without their payloads yet, commands that say they are
+// not built, views without behaviour, mediators and feature bindings that do
+// nothing. Each goes when its part is built.
+namespace features {
+
+class StreamVideo final : public platform::inject::View {};
+
+class StreamVideoMediator final : public app::NotBuiltMediator<StreamVideoMediator, StreamVideo> {
+public:
+    static constexpr std::string_view kClassName = "StreamVideoMediator";
+};
+
+}  // namespace features

@@ -1,0 +1,232 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/context/NotBuilt.h"
+#include "app/context/StartSignals.h"
+#include "core/signals/Signal.h"
+#include "dungeon/ports/ApplicationSignals.h"
+#include "platform/inject/View.h"
+#include "userdata/CheckNewDayManager.h"
+
+// What the application's context binds for this part of the game before it
+// is built: signals without their payloads yet, commands that say they are
+// not built, views without behaviour, mediators and feature bindings that do
+// nothing. Each goes when its part is built.
+namespace features {
+
+struct OnFinishCheckConfigSignal : core::Signal<> {};
+
+struct LoadTitleSceneSignal : core::Signal<> {};
+
+struct ValidateUserDataSignal : core::Signal<> {};
+
+struct FinishLoadTitleSceneSignal : core::Signal<> {};
+
+struct LoadStartSceneSignal : core::Signal<> {};
+
+struct ConsumeSoulSignal : core::Signal<> {};
+
+struct ConsumeCrystalSignal : core::Signal<> {};
+
+struct CharacterLevelUpSignal : core::Signal<> {};
+
+struct AddRewardFromItemInfoSignal : core::Signal<> {};
+
+struct AddCharacterCrystalSignal : core::Signal<> {};
+
+struct AddCharacterStaminaSignal : core::Signal<> {};
+
+struct AddCharacterArenaKeySignal : core::Signal<> {};
+
+struct ChangeDisplayNameSignal : core::Signal<> {};
+
+struct OpenRandomEquipmentTicketSignal : core::Signal<> {};
+
+struct TapToPlaySignal : core::Signal<> {};
+
+struct AddCharacterVideoTicketSignal : core::Signal<> {};
+
+struct FinishCheckConfigSignal : core::Signal<> {};
+
+struct FinishDownloadDynamicAssetSignal : core::Signal<> {};
+
+struct ReshowWorldMapSignal : core::Signal<> {};
+
+struct OnChangeDisplayNameSuccessSignal : core::Signal<> {};
+
+struct ChangeScenarioDifficultySignal : core::Signal<> {};
+
+struct OnOpenStarChestSuccessSignal : core::Signal<> {};
+
+struct OnChangeLanguageSignal : core::Signal<> {};
+
+struct OnCreateCharacterSuccessSignal : core::Signal<> {};
+
+struct ShowCharacterSelectionPopupSignal : core::Signal<> {};
+
+struct OnDeleteCharacterSuccessSignal : core::Signal<> {};
+
+struct ShowConfigDownloadingProgressSignal : core::Signal<> {};
+
+struct ShowStreamVideoProgressTextSignal : core::Signal<> {};
+
+struct HideStreamVideoProgressTextSignal : core::Signal<> {};
+
+struct HideStreamVideoPopupSignal : core::Signal<> {};
+
+struct LoginGameErrorSignal : core::Signal<> {};
+
+struct LoginGameSuccessSignal : core::Signal<> {};
+
+struct OnSaveToCloudSuccessSignal : core::Signal<> {};
+
+struct HideSettingPopupSIgnal : core::Signal<> {};
+
+struct DownloadDynamicAssetProgressSignal : core::Signal<> {};
+
+struct FinishPrepareToLoginSignal : core::Signal<> {};
+
+class TitleSceneProgressbarView final : public platform::inject::View {};
+
+class InitDataManagerCmd final : public app::NotBuiltCommand<InitDataManagerCmd, app::FinishSetupSubSystemsSignal> {
+public:
+    static constexpr std::string_view kClassName = "InitDataManagerCmd";
+};
+
+class ValidateConfigCmd final : public app::NotBuiltCommand<ValidateConfigCmd, app::FinishSetupSubSystemsSignal> {
+public:
+    static constexpr std::string_view kClassName = "ValidateConfigCmd";
+};
+
+class CheckInitOrLoadUserDataCmd final : public app::NotBuiltCommand<CheckInitOrLoadUserDataCmd, app::FinishSetupSubSystemsSignal> {
+public:
+    static constexpr std::string_view kClassName = "CheckInitOrLoadUserDataCmd";
+};
+
+class FinishSetupSubSystemsCmd final : public app::NotBuiltCommand<FinishSetupSubSystemsCmd, app::FinishSetupSubSystemsSignal> {
+public:
+    static constexpr std::string_view kClassName = "FinishSetupSubSystemsCmd";
+};
+
+class GetTimeFromServerCmd final : public app::NotBuiltCommand<GetTimeFromServerCmd, app::FinishSetupSubSystemsSignal> {
+public:
+    static constexpr std::string_view kClassName = "GetTimeFromServerCmd";
+};
+
+class InitDynamicAssetsCmd final : public app::NotBuiltCommand<InitDynamicAssetsCmd, features::OnFinishCheckConfigSignal> {
+public:
+    static constexpr std::string_view kClassName = "InitDynamicAssetsCmd";
+};
+
+class FinishInitGameSystemCmd final : public app::NotBuiltCommand<FinishInitGameSystemCmd, features::OnFinishCheckConfigSignal> {
+public:
+    static constexpr std::string_view kClassName = "FinishInitGameSystemCmd";
+};
+
+class LoadTitleSceneCmd final : public app::NotBuiltCommand<LoadTitleSceneCmd, features::LoadTitleSceneSignal> {
+public:
+    static constexpr std::string_view kClassName = "LoadTitleSceneCmd";
+};
+
+class FinishValidateUserDataCmd final : public app::NotBuiltCommand<FinishValidateUserDataCmd, features::ValidateUserDataSignal> {
+public:
+    static constexpr std::string_view kClassName = "FinishValidateUserDataCmd";
+};
+
+class InitSettingCmd final : public app::NotBuiltCommand<InitSettingCmd, features::FinishLoadTitleSceneSignal> {
+public:
+    static constexpr std::string_view kClassName = "InitSettingCmd";
+};
+
+class OnThroughNewDayCmd final : public app::NotBuiltCommand<OnThroughNewDayCmd, userdata::OnThroughNewDaySignal> {
+public:
+    static constexpr std::string_view kClassName = "OnThroughNewDayCmd";
+};
+
+class LoadStartSceneCmd final : public app::NotBuiltCommand<LoadStartSceneCmd, features::LoadStartSceneSignal> {
+public:
+    static constexpr std::string_view kClassName = "LoadStartSceneCmd";
+};
+
+class AddCharacterExpCmd final : public app::NotBuiltCommand<AddCharacterExpCmd, dungeon::AddCharacterExpSignal> {
+public:
+    static constexpr std::string_view kClassName = "AddCharacterExpCmd";
+};
+
+class AddCharacterSoulCmd final : public app::NotBuiltCommand<AddCharacterSoulCmd, dungeon::AddCharacterSoulSignal> {
+public:
+    static constexpr std::string_view kClassName = "AddCharacterSoulCmd";
+};
+
+class ConsumeSoulCmd final : public app::NotBuiltCommand<ConsumeSoulCmd, features::ConsumeSoulSignal> {
+public:
+    static constexpr std::string_view kClassName = "ConsumeSoulCmd";
+};
+
+class ConsumeCrystalCmd final : public app::NotBuiltCommand<ConsumeCrystalCmd, features::ConsumeCrystalSignal> {
+public:
+    static constexpr std::string_view kClassName = "ConsumeCrystalCmd";
+};
+
+class CharacterLevelUpCmd final : public app::NotBuiltCommand<CharacterLevelUpCmd, features::CharacterLevelUpSignal> {
+public:
+    static constexpr std::string_view kClassName = "CharacterLevelUpCmd";
+};
+
+class AddRewardFromItemInfoCmd final : public app::NotBuiltCommand<AddRewardFromItemInfoCmd, features::AddRewardFromItemInfoSignal> {
+public:
+    static constexpr std::string_view kClassName = "AddRewardFromItemInfoCmd";
+};
+
+class AddCharacterCrystalCmd final : public app::NotBuiltCommand<AddCharacterCrystalCmd, features::AddCharacterCrystalSignal> {
+public:
+    static constexpr std::string_view kClassName = "AddCharacterCrystalCmd";
+};
+
+class AddCharacterStaminaCmd final : public app::NotBuiltCommand<AddCharacterStaminaCmd, features::AddCharacterStaminaSignal> {
+public:
+    static constexpr std::string_view kClassName = "AddCharacterStaminaCmd";
+};
+
+class AddCharacterArenaKeyCmd final : public app::NotBuiltCommand<AddCharacterArenaKeyCmd, features::AddCharacterArenaKeySignal> {
+public:
+    static constexpr std::string_view kClassName = "AddCharacterArenaKeyCmd";
+};
+
+class ChangeDisplayNameCmd final : public app::NotBuiltCommand<ChangeDisplayNameCmd, features::ChangeDisplayNameSignal> {
+public:
+    static constexpr std::string_view kClassName = "ChangeDisplayNameCmd";
+};
+
+class OpenRandomEquipmentTicketCmd final : public app::NotBuiltCommand<OpenRandomEquipmentTicketCmd, features::OpenRandomEquipmentTicketSignal> {
+public:
+    static constexpr std::string_view kClassName = "OpenRandomEquipmentTicketCmd";
+};
+
+class TapToPlayCmd final : public app::NotBuiltCommand<TapToPlayCmd, features::TapToPlaySignal> {
+public:
+    static constexpr std::string_view kClassName = "TapToPlayCmd";
+};
+
+class AddCharacterVideoTicketCmd final : public app::NotBuiltCommand<AddCharacterVideoTicketCmd, features::AddCharacterVideoTicketSignal> {
+public:
+    static constexpr std::string_view kClassName = "AddCharacterVideoTicketCmd";
+};
+
+class FinishCheckConfigCmd final : public app::NotBuiltCommand<FinishCheckConfigCmd, features::FinishCheckConfigSignal> {
+public:
+    static constexpr std::string_view kClassName = "FinishCheckConfigCmd";
+};
+
+class FinishDownloadDynamicAssetCmd final : public app::NotBuiltCommand<FinishDownloadDynamicAssetCmd, features::FinishDownloadDynamicAssetSignal> {
+public:
+    static constexpr std::string_view kClassName = "FinishDownloadDynamicAssetCmd";
+};
+
+class TitleSceneProgressbarMediator final : public app::NotBuiltMediator<TitleSceneProgressbarMediator, TitleSceneProgressbarView> {
+public:
+    static constexpr std::string_view kClassName = "TitleSceneProgressbarMediator";
+};
+
+}  // namespace features

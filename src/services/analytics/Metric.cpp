@@ -1,0 +1,110 @@
+#include "services/analytics/Metric.h"
+
+#include <exception>
+
+#include <fmt/format.h>
+
+#include "core/DLog.h"
+
+namespace services {
+
+void Metric::Guarded(std::string_view call, const std::function<void(dungeon::Metric&)>& send) const {
+    if (!sink_) return;
+    try {
+        send(*sink_);
+    } catch (const std::exception& error) {
+        core::DLog::LogError(fmt::format("Analytics call {0} failed: {1}", call, error.what()));
+    } catch (...) {
+        core::DLog::LogError(fmt::format("Analytics call {0} failed", call));
+    }
+}
+
+bool Metric::IsTrackingEnterDungeonMode() {
+    bool answer = false;
+    Guarded("IsTrackingEnterDungeonMode", [&](dungeon::Metric& sink) { answer = sink.IsTrackingEnterDungeonMode(); });
+    return answer;
+}
+
+void Metric::EndTrackEnterDungeonMode(double currentTime) {
+    Guarded("EndTrackEnterDungeonMode", [&](dungeon::Metric& sink) { sink.EndTrackEnterDungeonMode(currentTime); });
+}
+
+void Metric::SendEnterDungeonMode() {
+    Guarded("SendEnterDungeonMode", [&](dungeon::Metric& sink) { sink.SendEnterDungeonMode(); });
+}
+
+void Metric::SendPlayerProgressionUseHpPotionInDungeonMode(const dungeon::DefaultPlayerProgressionData& data, float currentHp, float maxHp) {
+    Guarded("SendPlayerProgressionUseHpPotionInDungeonMode", [&](dungeon::Metric& sink) { sink.SendPlayerProgressionUseHpPotionInDungeonMode(data, currentHp, maxHp); });
+}
+
+bool Metric::IsTrackingPlayerProgressionDieInDungeonMode() {
+    bool answer = false;
+    Guarded("IsTrackingPlayerProgressionDieInDungeonMode", [&](dungeon::Metric& sink) { answer = sink.IsTrackingPlayerProgressionDieInDungeonMode(); });
+    return answer;
+}
+
+void Metric::UseHpPotionOfPlayerProgressionInDungeonMode() {
+    Guarded("UseHpPotionOfPlayerProgressionInDungeonMode", [&](dungeon::Metric& sink) { sink.UseHpPotionOfPlayerProgressionInDungeonMode(); });
+}
+
+bool Metric::IsTrackingPlayerProgressionDieInTowerMode() {
+    bool answer = false;
+    Guarded("IsTrackingPlayerProgressionDieInTowerMode", [&](dungeon::Metric& sink) { answer = sink.IsTrackingPlayerProgressionDieInTowerMode(); });
+    return answer;
+}
+
+void Metric::UseHpPotionOfPlayerProgressionInTowerMode() {
+    Guarded("UseHpPotionOfPlayerProgressionInTowerMode", [&](dungeon::Metric& sink) { sink.UseHpPotionOfPlayerProgressionInTowerMode(); });
+}
+
+void Metric::SendPlayerProgressionEndMatch(config::BattleMode battleMode, bool isLose, double currentTime) {
+    Guarded("SendPlayerProgressionEndMatch", [&](dungeon::Metric& sink) { sink.SendPlayerProgressionEndMatch(battleMode, isLose, currentTime); });
+}
+
+void Metric::SendPlayerProgressionLevelUp(const dungeon::DefaultPlayerProgressionData& data, int32_t exp) {
+    Guarded("SendPlayerProgressionLevelUp", [&](dungeon::Metric& sink) { sink.SendPlayerProgressionLevelUp(data, exp); });
+}
+
+void Metric::SendWinPlayerProgressionWinInTowerMode(double currentTime, bool isFirstWin, int32_t star) {
+    Guarded("SendWinPlayerProgressionWinInTowerMode", [&](dungeon::Metric& sink) { sink.SendWinPlayerProgressionWinInTowerMode(currentTime, isFirstWin, star); });
+}
+
+void Metric::EndTrackPlayerProgressionDieInDungeonMode(double currentTime) {
+    Guarded("EndTrackPlayerProgressionDieInDungeonMode", [&](dungeon::Metric& sink) { sink.EndTrackPlayerProgressionDieInDungeonMode(currentTime); });
+}
+
+void Metric::SendPlayerProgressionDieInDungeonMode(const std::string& lastAttacker) {
+    Guarded("SendPlayerProgressionDieInDungeonMode", [&](dungeon::Metric& sink) { sink.SendPlayerProgressionDieInDungeonMode(lastAttacker); });
+}
+
+void Metric::SendPlayerProgressionDieInTowerMode(double currentTime, const std::string& lastAttacker) {
+    Guarded("SendPlayerProgressionDieInTowerMode", [&](dungeon::Metric& sink) { sink.SendPlayerProgressionDieInTowerMode(currentTime, lastAttacker); });
+}
+
+void Metric::SendPlayerProgressionRessurectInDungeonMode(const dungeon::DefaultPlayerProgressionData& data) {
+    Guarded("SendPlayerProgressionRessurectInDungeonMode", [&](dungeon::Metric& sink) { sink.SendPlayerProgressionRessurectInDungeonMode(data); });
+}
+
+void Metric::StartTrackPlayerProgressionDieInDungeonMode(double currentTime) {
+    Guarded("StartTrackPlayerProgressionDieInDungeonMode", [&](dungeon::Metric& sink) { sink.StartTrackPlayerProgressionDieInDungeonMode(currentTime); });
+}
+
+void Metric::StartTrackPlayerProgressionLoseDungeonMode(double currentTime) {
+    Guarded("StartTrackPlayerProgressionLoseDungeonMode", [&](dungeon::Metric& sink) { sink.StartTrackPlayerProgressionLoseDungeonMode(currentTime); });
+}
+
+bool Metric::IsTrackingPlayerProgressionLoseInDungeonMode() {
+    bool answer = false;
+    Guarded("IsTrackingPlayerProgressionLoseInDungeonMode", [&](dungeon::Metric& sink) { answer = sink.IsTrackingPlayerProgressionLoseInDungeonMode(); });
+    return answer;
+}
+
+void Metric::SendPlayerProgressionLoseDungeonMode(double currentTime, const std::string& reason, int32_t tryCount) {
+    Guarded("SendPlayerProgressionLoseDungeonMode", [&](dungeon::Metric& sink) { sink.SendPlayerProgressionLoseDungeonMode(currentTime, reason, tryCount); });
+}
+
+void Metric::SendPlayerProgressionLoseTowerMode(double currentTime, const std::string& reason, int32_t tryCount) {
+    Guarded("SendPlayerProgressionLoseTowerMode", [&](dungeon::Metric& sink) { sink.SendPlayerProgressionLoseTowerMode(currentTime, reason, tryCount); });
+}
+
+}  // namespace services

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "dungeon/ports/Metric.h"
+
+namespace services {
+
+// The game's analytics facade: every call goes to the analytics sink it was
+// given, guarded: a sink that throws is logged and the call answers as if
+// nothing were tracked, so analytics never stops the game. Without a sink
+// every call does nothing. It serves the battle's Metric port.
+class Metric final : public dungeon::Metric {
+public:
+    explicit Metric(std::shared_ptr<dungeon::Metric> sink = nullptr) : sink_(std::move(sink)) {}
+
+    bool IsTrackingEnterDungeonMode() override;
+    void EndTrackEnterDungeonMode(double currentTime) override;
+    void SendEnterDungeonMode() override;
+    void SendPlayerProgressionUseHpPotionInDungeonMode(const dungeon::DefaultPlayerProgressionData& data, float currentHp, float maxHp) override;
+    bool IsTrackingPlayerProgressionDieInDungeonMode() override;
+    void UseHpPotionOfPlayerProgressionInDungeonMode() override;
+    bool IsTrackingPlayerProgressionDieInTowerMode() override;
+    void UseHpPotionOfPlayerProgressionInTowerMode() override;
+    void SendPlayerProgressionEndMatch(config::BattleMode battleMode, bool isLose, double currentTime) override;
+    void SendPlayerProgressionLevelUp(const dungeon::DefaultPlayerProgressionData& data, int32_t exp) override;
+    void SendWinPlayerProgressionWinInTowerMode(double currentTime, bool isFirstWin, int32_t star) override;
+    void EndTrackPlayerProgressionDieInDungeonMode(double currentTime) override;
+    void SendPlayerProgressionDieInDungeonMode(const std::string& lastAttacker) override;
+    void SendPlayerProgressionDieInTowerMode(double currentTime, const std::string& lastAttacker) override;
+    void SendPlayerProgressionRessurectInDungeonMode(const dungeon::DefaultPlayerProgressionData& data) override;
+    void StartTrackPlayerProgressionDieInDungeonMode(double currentTime) override;
+    void StartTrackPlayerProgressionLoseDungeonMode(double currentTime) override;
+    bool IsTrackingPlayerProgressionLoseInDungeonMode() override;
+    void SendPlayerProgressionLoseDungeonMode(double currentTime, const std::string& reason, int32_t tryCount) override;
+    void SendPlayerProgressionLoseTowerMode(double currentTime, const std::string& reason, int32_t tryCount) override;
+
+private:
+    void Guarded(std::string_view call, const std::function<void(dungeon::Metric&)>& send) const;
+
+    std::shared_ptr<dungeon::Metric> sink_;
+};
+
+}  // namespace services

@@ -1,0 +1,635 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "app/context/EntryContext.h"
+#include "app/context/EntryContextView.h"
+#include "app/context/EntryRows.h"
+#include "app/context/EntryInjectionName.h"
+#include "app/context/SceneLoaderSubSystem.h"
+#include "app/context/StartCommand.h"
+#include "app/context/StartSignals.h"
+#include "config/ConfigTables.h"
+#include "config/registry/ConfigManager.h"
+#include "config/registry/ConfigSubSystem.h"
+#include "core/Service.h"
+#include "core/loop/GameLoop.h"
+#include "core/loop/GameLoopSubSytem.h"
+#include "core/routines/KRELCoroutiner.h"
+#include "core/routines/RoutineRunner.h"
+#include "core/signals/SignalManager.h"
+#include "core/signals/StartSignal.h"
+#include "core/subsystems/DefaultSystem.h"
+#include "core/subsystems/ResourcesLoader.h"
+#include "core/subsystems/ResourcesSubSystem.h"
+#include "core/subsystems/RoutineRunnerSubSystem.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/MonotonicClock.h"
+#include "platform/engine/loop/ManualTimeSource.h"
+#include "platform/engine/resources/DirectoryAssetStore.h"
+#include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/inject/Context.h"
+#include "services/analytics/Metric.h"
+#include "support/core/LogCapture.h"
+#include "av/localization/CheckAndInitLanguageCmd.h"
+#include "av/localization/LanguageSignals.h"
+#include "av/localization/ShowChangeLanguagePopupCmd.h"
+#include "av/video/ShowStreamVideoPopupCmd.h"
+#include "av/video/StreamVideoSignals.h"
+#include "core/loop/ScaleGameTimeSignal.h"
+#include "dungeon/commands/CheckEnterBloodyTowerFloorCmd.h"
+#include "dungeon/ports/ApplicationSignals.h"
+#include "dungeon/ports/ConfirmPopupSignals.h"
+#include "dungeon/ports/DeathScreenPorts.h"
+#include "dungeon/ports/MainScenePopupSignals.h"
+#include "dungeon/ports/TowerPopupSignals.h"
+#include "dungeon/ports/WorldMapPopupSignals.h"
+#include "dungeon/setup/LoadDungeonCmd.h"
+#include "dungeon/signals/TowerSignals.h"
+#include "dungeon/ui/hud/UpdateDisplayDamageTextCmd.h"
+#include "dungeon/ui/popup/ShowBlackMaskPopup.h"
+#include "features/arena/ArenaNotBuilt.h"
+#include "features/clouddata/CloudDataNotBuilt.h"
+#include "features/companions/CompanionsNotBuilt.h"
+#include "features/configuration/ConfigurationNotBuilt.h"
+#include "features/crafting/CraftingNotBuilt.h"
+#include "features/devtools/DevToolsNotBuilt.h"
+#include "features/dungeonentry/DungeonEntryNotBuilt.h"
+#include "features/dungeonui/DungeonUiNotBuilt.h"
+#include "features/equipment/EquipmentNotBuilt.h"
+#include "features/heroroster/HeroRosterNotBuilt.h"
+#include "features/liveevents/LiveEventsNotBuilt.h"
+#include "features/media/MediaNotBuilt.h"
+#include "features/online/OnlineNotBuilt.h"
+#include "features/raidboss/RaidBossNotBuilt.h"
+#include "features/runtime/RuntimeNotBuilt.h"
+#include "features/shell/ShellNotBuilt.h"
+#include "features/shop/ShopNotBuilt.h"
+#include "features/tutorial/TutorialNotBuilt.h"
+#include "features/uishell/UiShellNotBuilt.h"
+#include "features/worldmap/WorldMapNotBuilt.h"
+#include "userdata/CheckNewDayManager.h"
+
+namespace GAME_FILE_LOCAL {
+
+using platform::inject::BindingKind;
+
+// The application context over the shipped data, with a clock that moves
+// only when told.
+class EntryContextTest : public ::testing::Test {
+protected:
+    EntryContextTest() { core::KRELCoroutiner::UseTime(time); }
+    ~EntryContextTest() override { core::KRELCoroutiner::DestroyHost(); }
+
+    std::shared_ptr<app::SubSystemSources> Sources(bool failSceneLoader = false) {
+        auto sources = std::make_shared<app::SubSystemSources>();
+        sources->makeAssets = [this] {
+            return std::make_unique<platform::engine::DirectoryAssetStore>(
+                std::filesystem::path(GAME_SOURCE_DIR) / "data", queue);
+        };
+        sources->time = &time;
+        sources->tables = &config::GameTableTypes();
+        sources->applicationVersion = "1.0.0";
+        sources->failSceneLoaderStartUp = failSceneLoader;
+        return sources;
+    }
+
+    test_support::LogCapture log;
+    platform::engine::ManualMonotonicClock clock;
+    platform::engine::ManualTimeSource time{clock};
+    platform::engine::MainThreadQueue queue;
+};
+
+struct CommandRow {
+    std::type_index signal;
+    std::vector<std::type_index> commands;
+    bool inSequence;
+};
+
+// The application's signal-to-command bindings, in their order.
+const std::vector<CommandRow>& CommandRows() {
+    static const std::vector<CommandRow> rows = {
+        {typeid(app::FinishSetupSubSystemsSignal), {typeid(features::InitDataManagerCmd), typeid(features::ValidateConfigCmd), typeid(features::InitFirebaseDatabaseCommand), typeid(features::InitCloudDataControllerCmd), typeid(features::InitFirebaseRemoteConfigCmd), typeid(features::ListenExceptionCmd), typeid(features::CheckInitOrLoadUserDataCmd), typeid(features::FinishSetupSubSystemsCmd), typeid(features::GetTimeFromServerCmd)}, true},
+        {typeid(features::CheckRemoteConfigVersionSignal), {typeid(features::CheckRemoteConfigVersionCommand), typeid(features::ValidateConfigCmd)}, false},
+        {typeid(features::OnFinishCheckConfigSignal), {typeid(features::InitDynamicAssetsCmd), typeid(features::InitCrossPromotionCmd), typeid(features::InitFirebaseGiftCodeOperationCommand), typeid(features::InitNotificationSystemCmd), typeid(features::InitInterstitialAdsCommand), typeid(features::LoadCachedFirebaseGameConfigCmd), typeid(features::LoadFirebaseGameConfigCmd), typeid(features::FinishInitGameSystemCmd)}, true},
+        {typeid(features::LoadTitleSceneSignal), {typeid(features::LoadTitleSceneCmd)}, true},
+        {typeid(features::ValidateUserDataSignal), {typeid(features::ValidateUserDataCmd), typeid(features::FinishValidateUserDataCmd), typeid(features::InitAchievementLogicCmd), typeid(features::InitDailyQuestLogicCommand), typeid(features::InitSevenDaysCampaignLogicCmd), typeid(features::InitIapCommand), typeid(features::InitMetricCommand), typeid(features::OnGameStartMetricCommand)}, true},
+        {typeid(features::FinishLoadTitleSceneSignal), {typeid(features::InitSettingCmd)}, false},
+        {typeid(app::InitDataManagerSignal), {typeid(features::InitDataManagerCmd)}, false},
+        {typeid(userdata::OnThroughNewDaySignal), {typeid(features::OnThroughNewDayCmd)}, false},
+        {typeid(features::LoadStartSceneSignal), {typeid(features::LoadStartSceneCmd)}, false},
+        {typeid(dungeon::LoadDungeonSignal), {typeid(dungeon::LoadDungeonCmd)}, false},
+        {typeid(features::LoadTestAISceneSignal), {typeid(features::LoadTestAISceneCmd)}, false},
+        {typeid(features::ShowErrorPopupSignal), {typeid(features::ShowErrorPopupCmd)}, false},
+        {typeid(dungeon::ShowWorldmapPopupSignal), {typeid(features::ShowWorldmapPopupCmd)}, false},
+        {typeid(dungeon::ShowNodeInfoPopupSignal), {typeid(features::ShowNodeInfoPopupCmd)}, false},
+        {typeid(features::CheckEnterNodeSignal), {typeid(features::CheckEnterNodeCmd)}, false},
+        {typeid(features::LoadTestDungeonSceneSignal), {typeid(features::LoadTestDungeonSceneCmd)}, false},
+        {typeid(dungeon::AddCharacterExpSignal), {typeid(features::AddCharacterExpCmd)}, false},
+        {typeid(dungeon::AddCharacterSoulSignal), {typeid(features::AddCharacterSoulCmd)}, false},
+        {typeid(dungeon::ShowBlackMaskPopupSignal), {typeid(features::ShowBlackMaskPopupCmd)}, false},
+        {typeid(core::ScaleGameTimeSignal), {typeid(core::ScaleGameTimeCmd)}, false},
+        {typeid(dungeon::ShowConfirmPopupSignal), {typeid(features::ShowConfirmPopupCmd)}, false},
+        {typeid(features::ShowArenaRankRewardConfirmPopupSignal), {typeid(features::ShowArenaRankRewardPopupCmd)}, false},
+        {typeid(features::ConsumeSoulSignal), {typeid(features::ConsumeSoulCmd)}, false},
+        {typeid(features::ConsumeCrystalSignal), {typeid(features::ConsumeCrystalCmd)}, false},
+        {typeid(features::CharacterLevelUpSignal), {typeid(features::CharacterLevelUpCmd)}, false},
+        {typeid(features::ShowConfirmWithTitlePopupSignal), {typeid(features::ShowConfirmWithTitlePopupCmd)}, false},
+        {typeid(dungeon::ShowTooltipPopupSignal), {typeid(features::ShowTooltipPopupCmd)}, false},
+        {typeid(features::ShowBlockInputPopupSignal), {typeid(features::ShowBlockInputPopupCmd)}, false},
+        {typeid(features::AddRewardFromItemInfoSignal), {typeid(features::AddRewardFromItemInfoCmd)}, false},
+        {typeid(features::AddCharacterCrystalSignal), {typeid(features::AddCharacterCrystalCmd)}, false},
+        {typeid(features::AddCharacterStaminaSignal), {typeid(features::AddCharacterStaminaCmd)}, false},
+        {typeid(features::AddCharacterArenaKeySignal), {typeid(features::AddCharacterArenaKeyCmd)}, false},
+        {typeid(features::ShowRewardReceivePopupSignal), {typeid(features::ShowRewardReceivePopupCmd)}, false},
+        {typeid(dungeon::ShowSettingPopupSignal), {typeid(features::ShowSettingPopupCmd)}, false},
+        {typeid(features::ShowContactUsPopupSignal), {typeid(features::ShowContactUsPopupCmd)}, false},
+        {typeid(features::ShowCommunityPopupSignal), {typeid(features::ShowCommunityPopupCmd)}, false},
+        {typeid(features::ChangeDisplayNameSignal), {typeid(features::ChangeDisplayNameCmd)}, false},
+        {typeid(features::ShowChangeDisplayNamePopupSignal), {typeid(features::ShowChangeDisplayNamePopupCmd)}, false},
+        {typeid(features::ShowGiftCodePopupSignal), {typeid(features::ShowGiftCodePopupCmd)}, false},
+        {typeid(features::OpenRandomEquipmentTicketSignal), {typeid(features::OpenRandomEquipmentTicketCmd)}, false},
+        {typeid(features::ShowMultiRewardReceivePopupSignal), {typeid(features::ShowMultiRewardReceivePopupCmd)}, false},
+        {typeid(features::OpenStarChestSignal), {typeid(features::OpenStarChestCmd)}, false},
+        {typeid(features::ShowWaitingResponsePopupSignal), {typeid(features::ShowWaitingResponsePopupCmd)}, false},
+        {typeid(features::TapToPlaySignal), {typeid(features::TapToPlayCmd)}, false},
+        {typeid(features::HideBlockInputPopupSignal), {typeid(features::HideBlockInputPopupCmd)}, false},
+        {typeid(features::TutorialCameraBlurSignal), {typeid(features::TutorialCameraBlurCmd)}, false},
+        {typeid(dungeon::ShowMainScenePopupSignal), {typeid(features::ShowMainScenePopupCmd)}, false},
+        {typeid(dungeon::CheckAndLoadMainSceneSignal), {typeid(features::CheckAndLoadMainSceneCmd)}, false},
+        {typeid(av::ShowStreamVideoPopupSignal), {typeid(av::ShowStreamVideoPopupCmd)}, false},
+        {typeid(features::EnterDungeonSignal), {typeid(features::EnterAdventureDungeonCmd)}, false},
+        {typeid(dungeon::ShowSkillTreePopupSignal), {typeid(features::ShowSkillTreePopupCmd)}, false},
+        {typeid(features::ShowCharacterLevelUpPopupSignal), {typeid(features::ShowCharacterLevelUpPopupCmd)}, false},
+        {typeid(features::AddCharacterVideoTicketSignal), {typeid(features::AddCharacterVideoTicketCmd)}, false},
+        {typeid(features::UpdateDisplayDamageTextSignal), {typeid(dungeon::UpdateDisplayDamageTextCmd)}, false},
+        {typeid(features::UseBoostItemSignal), {typeid(features::UseBoostItemCmd)}, false},
+        {typeid(features::UnUseBoostItemSignal), {typeid(features::UnUseBoostItemCmd)}, false},
+        {typeid(features::OnPurchaseResultSignal), {typeid(features::OnPurchaseResultCommand)}, false},
+        {typeid(features::ShowStarChestRewardPopupSignal), {typeid(features::ShowStartChestRewardPopupCmd)}, false},
+        {typeid(features::ShowDeathPenaltyWarningPopupSignal), {typeid(features::ShowDeathPenaltyWarningPopupCmd)}, false},
+        {typeid(dungeon::ShowDungeonDeathPenaltyPopupSignal), {typeid(features::ShowDungeonDeathPenaltyPopupCmd)}, false},
+        {typeid(features::UseGiftCodeSignal), {typeid(features::UseGiftCodeCommand)}, false},
+        {typeid(features::UseGiftCodeResultSignal), {typeid(features::UseGiftCodeResultCommand)}, false},
+        {typeid(features::CompleteTutorialSignal), {typeid(features::CompleteTutorialCmd)}, false},
+        {typeid(features::AddCompleteTutorialRewardSignal), {typeid(features::AddTutorialRewardCmd)}, false},
+        {typeid(features::ShowFacebookDataSelectionPopupSignal), {typeid(features::ShowFacebookDataSelectionPopupCmd)}, false},
+        {typeid(features::SendTutorialPrepareDataSignal), {typeid(features::SendTutorialPrepareDataCmd)}, false},
+        {typeid(av::ShowChangeLanguagePopupSignal), {typeid(av::ShowChangeLanguagePopupCmd)}, false},
+        {typeid(features::HideBlackMaskPopupSignal), {typeid(features::HideBlackMaskPopupCmd)}, false},
+        {typeid(features::ShowViewVideoAdsPopupSignal), {typeid(features::ShowViewVideoAdsPopupCmd)}, false},
+        {typeid(features::ShowChestPopupSignal), {typeid(features::ShowChestPopupCmd)}, false},
+        {typeid(features::ShowConfirmWithSoulPopupSignal), {typeid(features::ShowConfirmWithSoulPopupCmd)}, false},
+        {typeid(features::ShowChallengeMapPopupSignal), {typeid(features::ShowChallengeMapPopupCmd)}, false},
+        {typeid(dungeon::ShowBloodyTowerPopupSignal), {typeid(features::ShowBloodyTowerPopupCmd)}, false},
+        {typeid(features::LoadTestAIPrepareSceneSignal), {typeid(features::LoadTestAIPrepareSceneCmd)}, false},
+        {typeid(dungeon::CheckEnterBloodyTowerFloorSignal), {typeid(dungeon::CheckEnterBloodyTowerFloorCmd)}, false},
+        {typeid(dungeon::EnterBloodyTowerSignal), {typeid(features::EnterBloodyTowerCmd)}, false},
+        {typeid(features::ShowNotifyUnlockNewFeatureSignal), {typeid(features::ShowNotifyUnlockNewFeatureCmd)}, false},
+        {typeid(features::ShowAskForRatePopupSignal), {typeid(features::ShowAskForRatePopupCmd)}, false},
+        {typeid(features::LoadCharacerSelectionScreenSignal), {typeid(features::LoadCharacterSelectionScreenCmd)}, false},
+        {typeid(features::CreateCharacterSignal), {typeid(features::CreateCharacterCmd)}, false},
+        {typeid(features::SelectCharacterSignal), {typeid(features::SelectCharacterCmd)}, false},
+        {typeid(features::DeleteCharacterSignal), {typeid(features::DeleteCharacterCmd)}, false},
+        {typeid(features::FinishCheckConfigSignal), {typeid(features::FinishCheckConfigCmd)}, false},
+        {typeid(features::AdjustAdsControllerConfigSignal), {typeid(features::AdjustAdsControllerConfigCommand)}, false},
+        {typeid(features::CrossPromotionMetricSignal), {typeid(features::CrossPromotionMetricCmd)}, false},
+        {typeid(features::LoginGameSignal), {typeid(features::LoginGameCmd)}, false},
+        {typeid(features::ShowAutoSaveNotifyPopupSignal), {typeid(features::ShowAutoSaveNotifyPopupCmd)}, false},
+        {typeid(features::BuyCharacterSignal), {typeid(features::BuyCharacterCmd)}, false},
+        {typeid(features::ShowLinkAccountPopupSignal), {typeid(features::ShowLinkAccountPopupCmd)}, false},
+        {typeid(features::ShowAskForSavePopupSignal), {typeid(features::ShowAskForSavePopupCmd)}, false},
+        {typeid(features::FinishDownloadDynamicAssetSignal), {typeid(features::FinishDownloadDynamicAssetCmd)}, false},
+        {typeid(features::ShowBackgroundPopupSignal), {typeid(features::ShowBackgroundPopupCmd)}, false},
+        {typeid(av::CheckAndInitLanguageSignal), {typeid(av::CheckAndInitLanguageCmd)}, false},
+        {typeid(features::ShowSkillInfoPopupSignal), {typeid(features::ShowSkillInfoPopupCmd)}, false},
+        {typeid(features::ShowMainSceneSubPopupSigal), {typeid(features::ShowMainSceneSubPopupCmd)}, false},
+        {typeid(features::ShowBannerPopupSignal), {typeid(features::ShowBannerPopupCmd)}, false},
+    };
+    return rows;
+}
+
+TEST_F(EntryContextTest, BindsEverySignalToItsCommandsInOrder) {
+    app::EntryContext context(Sources(), nullptr);
+    context.Start();
+    // The start signal's one-off binding went with its dispatch.
+    const auto census = context.Commands().Census();
+    const auto& rows = CommandRows();
+    ASSERT_EQ(census.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "row " << i + 1);
+        EXPECT_EQ(census[i].signal, rows[i].signal);
+        EXPECT_EQ(census[i].commands, rows[i].commands);
+        EXPECT_EQ(census[i].inSequence, rows[i].inSequence);
+        EXPECT_FALSE(census[i].once);
+    }
+}
+
+TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
+    app::EntryContext context(Sources(), nullptr);
+    context.Start();
+    const std::vector<std::pair<std::type_index, std::type_index>> expected = {
+        {typeid(features::WorldmapPopup), typeid(features::WorldMapPopupMediator)},
+        {typeid(features::BlackMaskPopup), typeid(features::BlackMaskPopupMediator)},
+        {typeid(features::BlockInputPopup), typeid(features::BlockInputPopupMediator)},
+        {typeid(features::NodeBoostItemContainer), typeid(features::NodeBoostItemContainerMediator)},
+        {typeid(features::UserDataView), typeid(features::MainSceneUserDataMediator)},
+        {typeid(features::StarChestProgressContainer), typeid(features::StarChestProgressContainerMediator)},
+        {typeid(features::ChestPopup), typeid(features::ChestPopupMediator)},
+        {typeid(features::MainScenePopup), typeid(features::MainScenePopupMediator)},
+        {typeid(features::CharacterSelectionPopup), typeid(features::CharacterSelectionPopupMediator)},
+        {typeid(features::StreamVideo), typeid(features::StreamVideoMediator)},
+        {typeid(features::UserResourcesView), typeid(features::UserResourcesMediator)},
+        {typeid(features::SettingPopup), typeid(features::SettingPopupMediator)},
+        {typeid(features::TitleSceneProgressbarView), typeid(features::TitleSceneProgressbarMediator)},
+        {typeid(features::NodeInfoPopup), typeid(features::NodeInfoPopupMediator)},
+        {typeid(features::BackgroundPopup), typeid(features::BackgroundPopupMediator)},
+    };
+    const auto& census = context.Mediation().Census();
+    ASSERT_EQ(census.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(census[i].view, expected[i].first) << "row " << i + 1;
+        EXPECT_EQ(census[i].mediator, expected[i].second) << "row " << i + 1;
+    }
+}
+
+// Where each injection binding stands in the census, or -1.
+int PositionOf(const std::vector<platform::inject::InjectionCensusEntry>& census, std::type_index type,
+               const std::string& name = {}) {
+    for (std::size_t i = 0; i < census.size(); ++i)
+        if (census[i].type == type && census[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+TEST_F(EntryContextTest, MakesTheInjectionBindingsInOrderWithTheirKindsAndScope) {
+    app::EntryContext context(Sources(), nullptr);
+    context.Start();
+    const auto census = context.Injection().Census();
+    struct Expected {
+        std::type_index type;
+        std::string name;
+        BindingKind kind;
+        bool crossContext;
+    };
+    std::vector<Expected> expected = {
+        {typeid(core::StartSignal), "", BindingKind::Singleton, false},
+        {typeid(services::Metric), "", BindingKind::Value, true},
+        {typeid(core::SignalManager), "EntrySignalManager", BindingKind::Singleton, true},
+        {typeid(core::DefaultSystem), "EntryDefaultSystem", BindingKind::Singleton, true},
+    };
+    const std::vector<std::type_index> sharedSignals = {
+        typeid(features::ReshowWorldMapSignal),
+        typeid(features::OnChangeDisplayNameSuccessSignal),
+        typeid(features::ChangeScenarioDifficultySignal),
+        typeid(features::OnOpenStarChestSuccessSignal),
+        typeid(features::OnChangeLanguageSignal),
+        typeid(features::OnCreateCharacterSuccessSignal),
+        typeid(features::ShowCharacterSelectionPopupSignal),
+        typeid(features::OnDeleteCharacterSuccessSignal),
+        typeid(features::OnFinishCheckConfigSignal),
+        typeid(features::ShowConfigDownloadingProgressSignal),
+        typeid(features::ShowStreamVideoProgressTextSignal),
+        typeid(features::HideStreamVideoProgressTextSignal),
+        typeid(features::HideStreamVideoPopupSignal),
+        typeid(features::LoginGameErrorSignal),
+        typeid(features::LoginGameSuccessSignal),
+        typeid(features::OnSaveToCloudSuccessSignal),
+        typeid(features::HideSettingPopupSIgnal),
+        typeid(features::DownloadDynamicAssetProgressSignal),
+        typeid(features::FinishPrepareToLoginSignal),
+    };
+    for (const auto& signal : sharedSignals) expected.push_back({signal, "", BindingKind::Singleton, false});
+    // What the start command binds last.
+    expected.push_back({typeid(core::RoutineRunner), "", BindingKind::Singleton, true});
+    expected.push_back({typeid(core::ResourcesLoader), "", BindingKind::Singleton, true});
+    expected.push_back({typeid(core::GameLoop), "", BindingKind::Singleton, true});
+    expected.push_back({typeid(config::ConfigManager), "", BindingKind::Value, true});
+    int last = -1;
+    for (const Expected& e : expected) {
+        const int at = PositionOf(census, e.type, e.name);
+        ASSERT_GE(at, 0) << e.type.name();
+        EXPECT_GT(at, last) << e.type.name();
+        EXPECT_EQ(census[at].kind, e.kind) << e.type.name();
+        EXPECT_EQ(census[at].crossContext, e.crossContext) << e.type.name();
+        last = at;
+    }
+}
+
+TEST_F(EntryContextTest, AfterStartTheServicesHoldTheFacadeAndTheStartedContainer) {
+    app::EntryContext context(Sources(), nullptr);
+    context.Start();
+    EXPECT_TRUE(context.StartFailure().empty());
+    const auto metric = context.Injection().Get<services::Metric>();
+    EXPECT_EQ(core::Service::Get<services::Metric>(), metric);
+    EXPECT_EQ(context.Injection().Get<dungeon::Metric>().get(), metric.get());
+    const auto system = context.Injection().Get<core::DefaultSystem>(app::EntryInjectionName::ENTRY_DEFAULT_SYSTEM);
+    EXPECT_EQ(core::Service::Get<core::DefaultSystem>(), system);
+    ASSERT_EQ(system->Count(), 5u);
+    // In their order: each is found by its own type, and the bindings hand out those very parts.
+    EXPECT_EQ(context.Injection().Get<core::RoutineRunner>().get(),
+              static_cast<core::RoutineRunner*>(&system->GetSubSystem<core::RoutineRunnerSubSystem>()));
+    EXPECT_EQ(context.Injection().Get<core::ResourcesLoader>().get(),
+              static_cast<core::ResourcesLoader*>(&system->GetSubSystem<core::ResourcesSubSystem>()));
+    EXPECT_EQ(context.Injection().Get<core::GameLoop>().get(),
+              static_cast<core::GameLoop*>(&system->GetSubSystem<core::GameLoopSubSytem>()));
+    EXPECT_EQ(context.Injection().Get<config::ConfigManager>(),
+              system->GetSubSystem<config::ConfigSubSystem>().GetConfigManager());
+    system->GetSubSystem<app::SceneLoaderSubSystem>();
+    EXPECT_EQ(log.Count("StartCommand::Execute"), 1);
+    for (const char* name : {"RoutineRunnerSubSystem started", "ResourcesSubSystem started", "GameLoopSubSytem started",
+                             "ConfigSubSystem started", "SceneLoaderSubSystem started"})
+        EXPECT_EQ(log.Count(name), 1) << name;
+    EXPECT_EQ(context.Injection().Get<core::SignalManager>(app::EntryInjectionName::ENTRY_SIGNAL_MANAGER),
+              context.Injection().Get<core::SignalManager>(app::EntryInjectionName::ENTRY_SIGNAL_MANAGER));
+}
+
+TEST_F(EntryContextTest, AChildSeesOnlyTheCrossContextBindings) {
+    app::EntryContext context(Sources(), nullptr);
+    context.Start();
+    platform::inject::Context child(&core::DLog::LogException, &context);
+    const auto& parent = context.Injection();
+    const auto& seen = child.Injection();
+    EXPECT_EQ(seen.Get<services::Metric>(), parent.Get<services::Metric>());
+    EXPECT_EQ(seen.Get<core::DefaultSystem>(app::EntryInjectionName::ENTRY_DEFAULT_SYSTEM),
+              parent.Get<core::DefaultSystem>(app::EntryInjectionName::ENTRY_DEFAULT_SYSTEM));
+    EXPECT_EQ(seen.Get<core::SignalManager>(app::EntryInjectionName::ENTRY_SIGNAL_MANAGER),
+              parent.Get<core::SignalManager>(app::EntryInjectionName::ENTRY_SIGNAL_MANAGER));
+    EXPECT_EQ(seen.Get<core::RoutineRunner>(), parent.Get<core::RoutineRunner>());
+    EXPECT_EQ(seen.Get<config::ConfigManager>(), parent.Get<config::ConfigManager>());
+    // A signal bound to commands here is the one a child dispatches.
+    EXPECT_EQ(seen.Get<dungeon::LoadDungeonSignal>(), parent.Get<dungeon::LoadDungeonSignal>());
+    // Plain bindings stay in the application's context.
+    EXPECT_FALSE(seen.HasBinding<features::ReshowWorldMapSignal>());
+    EXPECT_TRUE(parent.HasBinding<features::ReshowWorldMapSignal>());
+    EXPECT_FALSE(seen.HasBinding<app::SubSystemSources>());
+    EXPECT_FALSE(seen.HasBinding<core::StartSignal>());
+}
+
+// A newer configuration manager bound in the old one's place reaches later
+// injections; whoever holds the old one keeps it.
+TEST_F(EntryContextTest, RebindingTheConfigurationManagerReachesLaterInjectionsOnly) {
+    app::EntryContext context(Sources(), nullptr);
+    context.Start();
+    platform::inject::Context child(&core::DLog::LogException, &context);
+    const auto held = child.Injection().Get<config::ConfigManager>();
+    auto newer = std::make_shared<config::ConfigManager>(config::GameTableTypes(), config::TextAssetLoader{}, "2.0.0");
+    context.Injection().Unbind<config::ConfigManager>();
+    context.Injection().Bind<config::ConfigManager>().ToValue(newer).CrossContext();
+    EXPECT_EQ(child.Injection().Get<config::ConfigManager>(), newer);
+    EXPECT_NE(held, newer);
+    EXPECT_NE(held, nullptr);
+}
+
+TEST_F(EntryContextTest, ASecondStartOrStartSignalRunsNothing) {
+    app::EntryContext context(Sources(), nullptr);
+    context.Start();
+    context.Start();
+    EXPECT_TRUE(context.Commands().Census().front().signal != std::type_index(typeid(core::StartSignal)));
+    context.Injection().Get<core::StartSignal>()->Dispatch();
+    EXPECT_EQ(log.Count("StartCommand::Execute"), 1);
+    EXPECT_EQ(context.Injection().Get<core::DefaultSystem>(app::EntryInjectionName::ENTRY_DEFAULT_SYSTEM)->Count(), 5u);
+}
+
+TEST_F(EntryContextTest, ACommandNotBuiltYetSaysSoOnceAndFinishes) {
+    app::EntryContext context(Sources(), nullptr);
+    context.Start();
+    const auto banner = context.Injection().Get<features::ShowBannerPopupSignal>();
+    banner->Dispatch();
+    banner->Dispatch();
+    EXPECT_EQ(log.Count("ShowBannerPopupCmd is not built yet"), 1);
+    EXPECT_EQ(banner->BoundCommands().WaitingRuns(), 0u);
+}
+
+// Removing a child leaves the sub-systems running; removing the root
+// shuts them down and takes them out of the services.
+TEST_F(EntryContextTest, RemovalOfAChildAndOfTheRoot) {
+    app::EntryContext context(Sources(), nullptr);
+    context.Start();
+    platform::inject::Context child(&core::DLog::LogException, &context);
+    const auto system = core::Service::Get<core::DefaultSystem>();
+    ASSERT_NE(system, nullptr);
+    platform::inject::Context::RemoveThroughRoot(child);
+    EXPECT_EQ(core::Service::Get<core::DefaultSystem>(), system);
+    EXPECT_TRUE(core::Service::IsSet<services::Metric>());
+
+    platform::inject::Context::RemoveThroughRoot(context);
+    EXPECT_FALSE(core::Service::IsSet<core::DefaultSystem>());
+    EXPECT_FALSE(core::Service::IsSet<services::Metric>());
+}
+
+TEST_F(EntryContextTest, ASubSystemThatThrowsStopsTheStartAndTheChain) {
+    app::EntryContext context(Sources(true), nullptr);
+    context.Start();
+    EXPECT_EQ(context.StartFailure(), "SceneLoaderSubSystem failed to start: asked to fail");
+    EXPECT_TRUE(log.HasError("SceneLoaderSubSystem failed to start: asked to fail"));
+    EXPECT_FALSE(core::Service::IsSet<core::DefaultSystem>());
+    EXPECT_FALSE(context.Injection().HasBinding<core::RoutineRunner>());
+}
+
+// The name of a class that stands in a row until its part is built.
+template <class T>
+std::string NameOf() {
+    static_assert(T::kNotBuilt, "the class is built: take it off the list");
+    return std::string(T::kClassName);
+}
+
+// The commands, mediators and feature configurations of the tables that
+// are not built yet; each later part takes its own off the list.
+TEST(EntryRowsNotBuilt, AreTheseClasses) {
+    const std::vector<std::string> notBuilt = {
+        NameOf<features::InitDataManagerCmd>(),
+        NameOf<features::ValidateConfigCmd>(),
+        NameOf<features::InitFirebaseDatabaseCommand>(),
+        NameOf<features::InitCloudDataControllerCmd>(),
+        NameOf<features::InitFirebaseRemoteConfigCmd>(),
+        NameOf<features::ListenExceptionCmd>(),
+        NameOf<features::CheckInitOrLoadUserDataCmd>(),
+        NameOf<features::FinishSetupSubSystemsCmd>(),
+        NameOf<features::GetTimeFromServerCmd>(),
+        NameOf<features::CheckRemoteConfigVersionCommand>(),
+        NameOf<features::InitDynamicAssetsCmd>(),
+        NameOf<features::InitCrossPromotionCmd>(),
+        NameOf<features::InitFirebaseGiftCodeOperationCommand>(),
+        NameOf<features::InitNotificationSystemCmd>(),
+        NameOf<features::InitInterstitialAdsCommand>(),
+        NameOf<features::LoadCachedFirebaseGameConfigCmd>(),
+        NameOf<features::LoadFirebaseGameConfigCmd>(),
+        NameOf<features::FinishInitGameSystemCmd>(),
+        NameOf<features::LoadTitleSceneCmd>(),
+        NameOf<features::ValidateUserDataCmd>(),
+        NameOf<features::FinishValidateUserDataCmd>(),
+        NameOf<features::InitAchievementLogicCmd>(),
+        NameOf<features::InitDailyQuestLogicCommand>(),
+        NameOf<features::InitSevenDaysCampaignLogicCmd>(),
+        NameOf<features::InitIapCommand>(),
+        NameOf<features::InitMetricCommand>(),
+        NameOf<features::OnGameStartMetricCommand>(),
+        NameOf<features::InitSettingCmd>(),
+        NameOf<features::OnThroughNewDayCmd>(),
+        NameOf<features::LoadStartSceneCmd>(),
+        NameOf<features::LoadTestAISceneCmd>(),
+        NameOf<features::ShowErrorPopupCmd>(),
+        NameOf<features::ShowWorldmapPopupCmd>(),
+        NameOf<features::ShowNodeInfoPopupCmd>(),
+        NameOf<features::CheckEnterNodeCmd>(),
+        NameOf<features::LoadTestDungeonSceneCmd>(),
+        NameOf<features::AddCharacterExpCmd>(),
+        NameOf<features::AddCharacterSoulCmd>(),
+        NameOf<features::ShowBlackMaskPopupCmd>(),
+        NameOf<features::ShowConfirmPopupCmd>(),
+        NameOf<features::ShowArenaRankRewardPopupCmd>(),
+        NameOf<features::ConsumeSoulCmd>(),
+        NameOf<features::ConsumeCrystalCmd>(),
+        NameOf<features::CharacterLevelUpCmd>(),
+        NameOf<features::ShowConfirmWithTitlePopupCmd>(),
+        NameOf<features::ShowTooltipPopupCmd>(),
+        NameOf<features::ShowBlockInputPopupCmd>(),
+        NameOf<features::AddRewardFromItemInfoCmd>(),
+        NameOf<features::AddCharacterCrystalCmd>(),
+        NameOf<features::AddCharacterStaminaCmd>(),
+        NameOf<features::AddCharacterArenaKeyCmd>(),
+        NameOf<features::ShowRewardReceivePopupCmd>(),
+        NameOf<features::ShowSettingPopupCmd>(),
+        NameOf<features::ShowContactUsPopupCmd>(),
+        NameOf<features::ShowCommunityPopupCmd>(),
+        NameOf<features::ChangeDisplayNameCmd>(),
+        NameOf<features::ShowChangeDisplayNamePopupCmd>(),
+        NameOf<features::ShowGiftCodePopupCmd>(),
+        NameOf<features::OpenRandomEquipmentTicketCmd>(),
+        NameOf<features::ShowMultiRewardReceivePopupCmd>(),
+        NameOf<features::OpenStarChestCmd>(),
+        NameOf<features::ShowWaitingResponsePopupCmd>(),
+        NameOf<features::TapToPlayCmd>(),
+        NameOf<features::HideBlockInputPopupCmd>(),
+        NameOf<features::TutorialCameraBlurCmd>(),
+        NameOf<features::ShowMainScenePopupCmd>(),
+        NameOf<features::CheckAndLoadMainSceneCmd>(),
+        NameOf<features::EnterAdventureDungeonCmd>(),
+        NameOf<features::ShowSkillTreePopupCmd>(),
+        NameOf<features::ShowCharacterLevelUpPopupCmd>(),
+        NameOf<features::AddCharacterVideoTicketCmd>(),
+        NameOf<features::UseBoostItemCmd>(),
+        NameOf<features::UnUseBoostItemCmd>(),
+        NameOf<features::OnPurchaseResultCommand>(),
+        NameOf<features::ShowStartChestRewardPopupCmd>(),
+        NameOf<features::ShowDeathPenaltyWarningPopupCmd>(),
+        NameOf<features::ShowDungeonDeathPenaltyPopupCmd>(),
+        NameOf<features::UseGiftCodeCommand>(),
+        NameOf<features::UseGiftCodeResultCommand>(),
+        NameOf<features::CompleteTutorialCmd>(),
+        NameOf<features::AddTutorialRewardCmd>(),
+        NameOf<features::ShowFacebookDataSelectionPopupCmd>(),
+        NameOf<features::SendTutorialPrepareDataCmd>(),
+        NameOf<features::HideBlackMaskPopupCmd>(),
+        NameOf<features::ShowViewVideoAdsPopupCmd>(),
+        NameOf<features::ShowChestPopupCmd>(),
+        NameOf<features::ShowConfirmWithSoulPopupCmd>(),
+        NameOf<features::ShowChallengeMapPopupCmd>(),
+        NameOf<features::ShowBloodyTowerPopupCmd>(),
+        NameOf<features::LoadTestAIPrepareSceneCmd>(),
+        NameOf<features::EnterBloodyTowerCmd>(),
+        NameOf<features::ShowNotifyUnlockNewFeatureCmd>(),
+        NameOf<features::ShowAskForRatePopupCmd>(),
+        NameOf<features::LoadCharacterSelectionScreenCmd>(),
+        NameOf<features::CreateCharacterCmd>(),
+        NameOf<features::SelectCharacterCmd>(),
+        NameOf<features::DeleteCharacterCmd>(),
+        NameOf<features::FinishCheckConfigCmd>(),
+        NameOf<features::AdjustAdsControllerConfigCommand>(),
+        NameOf<features::CrossPromotionMetricCmd>(),
+        NameOf<features::LoginGameCmd>(),
+        NameOf<features::ShowAutoSaveNotifyPopupCmd>(),
+        NameOf<features::BuyCharacterCmd>(),
+        NameOf<features::ShowLinkAccountPopupCmd>(),
+        NameOf<features::ShowAskForSavePopupCmd>(),
+        NameOf<features::FinishDownloadDynamicAssetCmd>(),
+        NameOf<features::ShowBackgroundPopupCmd>(),
+        NameOf<features::ShowSkillInfoPopupCmd>(),
+        NameOf<features::ShowMainSceneSubPopupCmd>(),
+        NameOf<features::ShowBannerPopupCmd>(),
+        NameOf<features::WorldMapPopupMediator>(),
+        NameOf<features::BlackMaskPopupMediator>(),
+        NameOf<features::BlockInputPopupMediator>(),
+        NameOf<features::NodeBoostItemContainerMediator>(),
+        NameOf<features::MainSceneUserDataMediator>(),
+        NameOf<features::StarChestProgressContainerMediator>(),
+        NameOf<features::ChestPopupMediator>(),
+        NameOf<features::MainScenePopupMediator>(),
+        NameOf<features::CharacterSelectionPopupMediator>(),
+        NameOf<features::StreamVideoMediator>(),
+        NameOf<features::UserResourcesMediator>(),
+        NameOf<features::SettingPopupMediator>(),
+        NameOf<features::TitleSceneProgressbarMediator>(),
+        NameOf<features::NodeInfoPopupMediator>(),
+        NameOf<features::BackgroundPopupMediator>(),
+        NameOf<features::EquipmentBindingConfig>(),
+        NameOf<features::SkillBindingConfig>(),
+        NameOf<features::DailyLoginBindingConfig>(),
+        NameOf<features::DailyRewardBindingConfig>(),
+        NameOf<features::ShopBindingConfig>(),
+        NameOf<features::AchievementBindingConfig>(),
+        NameOf<features::FacebookBindingConfig>(),
+        NameOf<features::DailyQuestBindingConfig>(),
+        NameOf<features::MemoryShardBindingConfig>(),
+        NameOf<features::RuneBindingConfig>(),
+        NameOf<features::MasteryBindingConfig>(),
+        NameOf<features::ArenaBindingConfig>(),
+        NameOf<features::PetBindingConfig>(),
+        NameOf<features::CraftingBindingConfig>(),
+        NameOf<features::FirstAnniversaryBindingConfig>(),
+        NameOf<features::RaidBossBindingConfig>(),
+        NameOf<features::XmasBindingConfig>(),
+        NameOf<features::AncientBindingConfig>(),
+        NameOf<features::SoulLinkBindingConfig>(),
+        NameOf<features::CampaignBindingConfig>(),
+        NameOf<features::DailyChallengeBindingConfig>(),
+        NameOf<features::LevelDesignTestBindingConfig>(),
+        NameOf<features::EventWarBindingConfig>(),
+        NameOf<features::EventLoginBindingConfig>(),
+        NameOf<features::EventShopBindingConfig>(),
+        NameOf<features::DemonInvasionBindingConfig>(),
+        NameOf<features::EventPopupBindingConfig>(),
+    };
+    EXPECT_EQ(notBuilt.size(), 152u);
+    for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
+}
+
+// The features not built yet bind nothing: the tables above are the
+// context's whole binding until they land.
+TEST_F(EntryContextTest, TheFeatureConfigurationsNotBuiltYetBindNothing) {
+    platform::inject::Context scratch(&core::DLog::LogException);
+    app::MapEntryFeatureConfigs(scratch.Injection(), scratch.Commands(), scratch.Mediation());
+    EXPECT_TRUE(scratch.Injection().Census().empty());
+    EXPECT_TRUE(scratch.Commands().Census().empty());
+    EXPECT_TRUE(scratch.Mediation().Census().empty());
+}
+
+// The game-init object's view starts the context once and removes it,
+// shutting the sub-systems down, when the object goes.
+TEST_F(EntryContextTest, TheContextViewStartsTheContextAndRemovesItWithItsObject) {
+    platform::engine::ComponentRegistry registry;
+    platform::engine::Scene scene(registry);
+    platform::engine::SceneObject& init = scene.CreateObject("GameInit");
+    auto& view = init.AddComponent<app::EntryContextView>();
+    view.StartContext(Sources(), nullptr);
+    app::EntryContext* context = view.GetContext();
+    ASSERT_NE(context, nullptr);
+    view.StartContext(Sources(), nullptr);
+    EXPECT_EQ(view.GetContext(), context);
+    EXPECT_EQ(platform::inject::Context::Root(), context);
+    EXPECT_TRUE(core::Service::IsSet<core::DefaultSystem>());
+
+    platform::engine::SceneObject::Destroy(init);
+    scene.FlushDestroyed();
+    EXPECT_FALSE(core::Service::IsSet<core::DefaultSystem>());
+    EXPECT_EQ(platform::inject::Context::Root(), nullptr);
+}
+
+}  // namespace GAME_FILE_LOCAL

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "main/game/GameOptions.h"
+#include "main/game/GameRun.h"
+#include "support/platform/TempFolder.h"
+
+namespace GAME_FILE_LOCAL {
+
+const std::filesystem::path kContent = std::filesystem::path(GAME_SOURCE_DIR) / "data";
+
+struct StartRun {
+    int status;
+    std::string output;
+    std::string log;
+};
+
+StartRun StartGame(bool failStartUp) {
+    test_support::TempFolder data;
+    app_main::GameOptions options;
+    options.headless = true;
+    options.fast = true;
+    options.frames = 1;
+    options.dataDir = data.Path().string();
+    options.failStartUp = failStartUp;
+    std::ostringstream out;
+    testing::internal::CaptureStderr();
+    const int status = app_main::RunGame(options, kContent, out);
+    testing::internal::GetCapturedStderr();
+    std::ifstream in(data.Path() / "game.log");
+    std::ostringstream log;
+    log << in.rdbuf();
+    return StartRun{status, out.str(), log.str()};
+}
+
+// The game starts through the application context: its start command fills
+// the sub-system container in its order and starts it.
+TEST(GameStart, GoesThroughTheStartCommandAndTheFiveSubSystemsInOrder) {
+    const StartRun run = StartGame(false);
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::size_t at = run.log.find("StartCommand::Execute\n");
+    ASSERT_NE(at, std::string::npos) << run.log;
+    for (const char* line : {"RoutineRunnerSubSystem started\n", "ResourcesSubSystem started\n",
+                             "GameLoopSubSytem started\n", "ConfigSubSystem started\n", "SceneLoaderSubSystem started\n",
+                             "Game stopped cleanly after"}) {
+        const std::size_t next = run.log.find(line, at);
+        ASSERT_NE(next, std::string::npos) << line << "\n" << run.log;
+        at = next;
+    }
+}
+
+TEST(GameStart, ASubSystemThatFailsToStartEndsTheGameWithItsMessage) {
+    const StartRun run = StartGame(true);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find("The game cannot start: SceneLoaderSubSystem failed to start: asked to fail"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.log.find("SceneLoaderSubSystem failed to start: asked to fail"), std::string::npos) << run.log;
+    // Nothing after the failure ran: no account, no battle.
+    EXPECT_EQ(run.output.find("Account"), std::string::npos) << run.output;
+    EXPECT_EQ(run.log.find("InitDataManagerCmd"), std::string::npos) << run.log;
+}
+
+TEST(GameStart, TheFailingStartIsASwitchOfTheCommandLine) {
+    EXPECT_FALSE(app_main::ParseGameOptions({}).options.failStartUp);
+    EXPECT_TRUE(app_main::ParseGameOptions({"--fail-start-up"}).options.failStartUp);
+}
+
+}  // namespace GAME_FILE_LOCAL
