@@ -25,7 +25,6 @@
 #include "features/configuration/ConfigurationNotBuilt.h"
 #include "features/crafting/CraftingNotBuilt.h"
 #include "features/devtools/DevToolsNotBuilt.h"
-#include "features/dungeonentry/DungeonEntryNotBuilt.h"
 #include "features/dungeonui/DungeonUiNotBuilt.h"
 #include "features/equipment/EquipmentNotBuilt.h"
 #include "features/heroroster/HeroRosterNotBuilt.h"

@@ -107,4 +107,8 @@ void Metric::SendPlayerProgressionLoseTowerMode(double currentTime, const std::s
     Guarded("SendPlayerProgressionLoseTowerMode", [&](dungeon::Metric& sink) { sink.SendPlayerProgressionLoseTowerMode(currentTime, reason, tryCount); });
 }
 
+void Metric::SendShopAndIapTestHero(const dungeon::DefaultPlayerProgressionData& shopData, const std::string& heroName) {
+    Guarded("SendShopAndIapTestHero", [&](dungeon::Metric& sink) { sink.SendShopAndIapTestHero(shopData, heroName); });
+}
+
 }  // namespace services

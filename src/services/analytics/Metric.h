@@ -38,6 +38,7 @@ public:
     bool IsTrackingPlayerProgressionLoseInDungeonMode() override;
     void SendPlayerProgressionLoseDungeonMode(double currentTime, const std::string& reason, int32_t tryCount) override;
     void SendPlayerProgressionLoseTowerMode(double currentTime, const std::string& reason, int32_t tryCount) override;
+    void SendShopAndIapTestHero(const dungeon::DefaultPlayerProgressionData& shopData, const std::string& heroName) override;
 
 private:
     void Guarded(std::string_view call, const std::function<void(dungeon::Metric&)>& send) const;

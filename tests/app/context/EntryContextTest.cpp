@@ -45,6 +45,7 @@
 #include "av/video/StreamVideoSignals.h"
 #include "core/loop/ScaleGameTimeSignal.h"
 #include "dungeon/commands/CheckEnterBloodyTowerFloorCmd.h"
+#include "dungeon/modes/tower/EnterBloodyTowerCmd.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/ConfirmPopupSignals.h"
 #include "dungeon/ports/DeathScreenPorts.h"
@@ -61,7 +62,6 @@
 #include "features/configuration/ConfigurationNotBuilt.h"
 #include "features/crafting/CraftingNotBuilt.h"
 #include "features/devtools/DevToolsNotBuilt.h"
-#include "features/dungeonentry/DungeonEntryNotBuilt.h"
 #include "features/dungeonui/DungeonUiNotBuilt.h"
 #include "features/equipment/EquipmentNotBuilt.h"
 #include "features/heroroster/HeroRosterNotBuilt.h"
@@ -191,7 +191,7 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(dungeon::ShowBloodyTowerPopupSignal), {typeid(features::ShowBloodyTowerPopupCmd)}, false},
         {typeid(features::LoadTestAIPrepareSceneSignal), {typeid(features::LoadTestAIPrepareSceneCmd)}, false},
         {typeid(dungeon::CheckEnterBloodyTowerFloorSignal), {typeid(dungeon::CheckEnterBloodyTowerFloorCmd)}, false},
-        {typeid(dungeon::EnterBloodyTowerSignal), {typeid(features::EnterBloodyTowerCmd)}, false},
+        {typeid(dungeon::EnterBloodyTowerSignal), {typeid(dungeon::EnterBloodyTowerCmd)}, false},
         {typeid(features::ShowNotifyUnlockNewFeatureSignal), {typeid(features::ShowNotifyUnlockNewFeatureCmd)}, false},
         {typeid(features::ShowAskForRatePopupSignal), {typeid(features::ShowAskForRatePopupCmd)}, false},
         {typeid(features::LoadCharacerSelectionScreenSignal), {typeid(features::LoadCharacterSelectionScreenCmd)}, false},
@@ -534,7 +534,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ShowChallengeMapPopupCmd>(),
         NameOf<features::ShowBloodyTowerPopupCmd>(),
         NameOf<features::LoadTestAIPrepareSceneCmd>(),
-        NameOf<features::EnterBloodyTowerCmd>(),
         NameOf<features::ShowNotifyUnlockNewFeatureCmd>(),
         NameOf<features::ShowAskForRatePopupCmd>(),
         NameOf<features::LoadCharacterSelectionScreenCmd>(),
@@ -597,7 +596,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::DemonInvasionBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 152u);
+    EXPECT_EQ(notBuilt.size(), 151u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

@@ -35,6 +35,7 @@ public:
     bool IsTrackingPlayerProgressionLoseInDungeonMode() override { return true; }
     void SendPlayerProgressionLoseDungeonMode(double, const std::string&, int32_t) override {}
     void SendPlayerProgressionLoseTowerMode(double, const std::string&, int32_t) override {}
+    void SendShopAndIapTestHero(const dungeon::DefaultPlayerProgressionData&, const std::string&) override {}
 };
 
 TEST(Metric, PassesEveryCallToItsSink) {

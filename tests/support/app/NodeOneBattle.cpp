@@ -121,6 +121,10 @@ struct NodeOneBattle::Parts {
         atlases.LoadFolder(ShippedData() / "ui" / "atlases");
         app::RegisterGameComponents(registry, resources.Assets(), atlases);
 
+        // The application's own commands the battle dispatches to, bound
+        // first as the application context's rows are.
+        application.Commands().Bind<dungeon::LoadDungeonSignal>().To<dungeon::LoadDungeonCmd>();
+        application.Commands().Bind<dungeon::CheckEnterBloodyTowerFloorSignal>().To<dungeon::CheckEnterBloodyTowerFloorCmd>();
         app::BindBattleApplication(
             application, app::BattleApplicationParts{scene, resources, system, runner,
                                                      app::StandInSources{[this] { return configs; }, {}, &sounds,
@@ -128,9 +132,6 @@ struct NodeOneBattle::Parts {
                                                      nullptr, nullptr, [this](int32_t nodeId) {
                                                          if (run) run->EnterFromPopup(nodeId);
                                                      }});
-        // The application's own commands the battle dispatches to.
-        application.Commands().Bind<dungeon::LoadDungeonSignal>().To<dungeon::LoadDungeonCmd>();
-        application.Commands().Bind<dungeon::CheckEnterBloodyTowerFloorSignal>().To<dungeon::CheckEnterBloodyTowerFloorCmd>();
         hero->groupId = 1;
         hero->subId = 1;
         app::PrepareHeroForTheWorldMap(*hero, *configs);
