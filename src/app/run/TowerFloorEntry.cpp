@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/run/AdventureHeroRunData.h"
+#include "app/run/GameModeServices.h"
 #include "app/state/GameStaticData.h"
 #include "app/standins/StandInTowerServices.h"
 #include "av/localization/Localization.h"
@@ -40,33 +41,6 @@
 namespace app {
 
 namespace tower_floor_entry {
-
-// The marks of the tower and the other modes in the game's play state,
-// which outlives every battle of the session.
-class GameModePlayState final : public dungeon::ModePlayState, public dungeon::AdventurePlayState {
-public:
-    explicit GameModePlayState(GameStaticData& playState) : playState(playState) {}
-    void SetCurrentBloodyDungeon(int32_t floorId) override { playState.SetCurrentBloodyDungeon(floorId); }
-    int32_t GetCurrentDailyChallengeDungeon() override { return playState.GetCurrentDailyChallengeDungeon(); }
-    void SetCurrentDailyChallengeDungeon(int32_t dungeonId) override { playState.SetCurrentDailyChallengeDungeon(dungeonId); }
-    int32_t GetCurrentRaidDungeon() override { return playState.GetCurrentRaidDungeon(); }
-    void SetCurrentRaidDungeon(int32_t roomId) override { playState.SetCurrentRaidDungeon(roomId); }
-    int32_t BattleCount() override { return playState.BattleCount(); }
-    void SetBattleCount(int32_t count) override { playState.SetBattleCount(count); }
-    void SetCurrentAdventureDungeon(int32_t dungeonId) override { playState.SetCurrentAdventureDungeon(dungeonId); }
-
-private:
-    GameStaticData& playState;
-};
-
-// The game has no equipment yet: every slot is empty and no pet is
-// equipped.
-class NoEquipmentRules final : public dungeon::EquipmentVisualRules {
-public:
-    void GetEquipmentVisualInfo(const userdata::MainCharacterData&, config::EquipmentType, bool,
-                                dungeon::CharacterVisualInfo&) override {}
-    void GetEquippedPet(const userdata::MainCharacterData&, dungeon::PetCollectVisualData&) override {}
-};
 
 // What the game's tower mode keeps of its own for the services it hands
 // the mode; made before it.

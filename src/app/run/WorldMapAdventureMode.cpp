@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/run/AdventureHeroRunData.h"
+#include "app/run/GameModeServices.h"
 #include "app/state/GameStaticData.h"
 #include "av/localization/Localization.h"
 #include "config/dungeon/Dungeon.h"
@@ -40,33 +41,11 @@ std::unique_ptr<dungeon::IBattleInterfaceLogic> MakeAdventureInterfaceLogic(cons
     return std::make_unique<dungeon::AdventureBattleInterfaceLogic>(node, services);
 }
 
-// The adventure's marks kept in the game's play state, which outlives every
-// battle of the session.
-class WorldMapPlayState final : public dungeon::AdventurePlayState {
-public:
-    explicit WorldMapPlayState(GameStaticData& playState) : playState(playState) {}
-    int32_t BattleCount() override { return playState.BattleCount(); }
-    void SetBattleCount(int32_t count) override { playState.SetBattleCount(count); }
-    void SetCurrentAdventureDungeon(int32_t dungeonId) override { playState.SetCurrentAdventureDungeon(dungeonId); }
-
-private:
-    GameStaticData& playState;
-};
-
-// The game has no equipment yet: every slot is empty and no pet is
-// equipped.
-class NoEquipmentRules final : public dungeon::EquipmentVisualRules {
-public:
-    void GetEquipmentVisualInfo(const userdata::MainCharacterData&, config::EquipmentType, bool,
-                                dungeon::CharacterVisualInfo&) override {}
-    void GetEquippedPet(const userdata::MainCharacterData&, dungeon::PetCollectVisualData&) override {}
-};
-
 // What the world map's mode keeps of its own for the services it hands the
 // adventure mode; made before it.
 struct WorldMapAdventureParts {
     explicit WorldMapAdventureParts(GameStaticData& playState) : adventureState(playState) {}
-    WorldMapPlayState adventureState;
+    GameModePlayState adventureState;
     NoEquipmentRules equipment;
 };
 
