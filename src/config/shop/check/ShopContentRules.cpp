@@ -170,7 +170,7 @@ void CheckPiggyBanks(const IConfig& table, ConfigManager&, Findings& findings) {
                                                                        {"crystal", userdata::PiggyBankType::CRYSTAL}};
     for (const auto& [dictionary, type] : sheets) {
         const auto& rows = type == userdata::PiggyBankType::SOUL ? banks.soul : banks.crystal;
-        ExpectRows(findings, dictionary, rows, [&, type = type](const std::string& where, const PiggyBankItem& bank) {
+        ExpectRows(findings, dictionary, rows, [&, type = type, dictionary = dictionary](const std::string& where, const PiggyBankItem& bank) {
             if (bank.GetPiggyBankType() != type) {
                 findings.push_back(fmt::format("{0}: a {1} bank in the {2} banks", where, bank.piggyBankType, dictionary));
             }
