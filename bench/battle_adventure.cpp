@@ -64,6 +64,7 @@
 #include "platform/ui/Atlas.h"
 #include "platform/ui/UiDrawPass.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
+#include "support/app/NodeOneBattle.h"
 #include "support/core/LogCapture.h"
 #include "support/core/SteppedRoutineRunner.h"
 #include "support/platform/MemoryPreferenceStore.h"
@@ -106,6 +107,7 @@ public:
         configs->Init();
         atlases.LoadFolder(kData / "ui" / "atlases");
         app::RegisterGameComponents(registry, resources.Assets(), atlases);
+        app_test::BindApplicationBattleCommands(application);
         // A node's popup only logs that it would enter the node: the
         // benchmark plays one battle.
         app::BindBattleApplication(

@@ -40,6 +40,7 @@
 #include "platform/engine/scene/Layers.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "dungeon/modes/tower/EnterBloodyTowerCmd.h"
 #include "dungeon/setup/LoadDungeonCmd.h"
 #include "dungeon/signals/TowerSignals.h"
 #include "dungeon/ports/ApplicationSignals.h"
@@ -53,6 +54,12 @@
 #include "userdata/MainCharacterData.h"
 
 namespace app_test {
+
+void BindApplicationBattleCommands(platform::inject::Context& application) {
+    application.Commands().Bind<dungeon::LoadDungeonSignal>().To<dungeon::LoadDungeonCmd>();
+    application.Commands().Bind<dungeon::CheckEnterBloodyTowerFloorSignal>().To<dungeon::CheckEnterBloodyTowerFloorCmd>();
+    application.Commands().Bind<dungeon::EnterBloodyTowerSignal>().To<dungeon::EnterBloodyTowerCmd>();
+}
 
 namespace node_one_battle {
 
@@ -121,10 +128,7 @@ struct NodeOneBattle::Parts {
         atlases.LoadFolder(ShippedData() / "ui" / "atlases");
         app::RegisterGameComponents(registry, resources.Assets(), atlases);
 
-        // The application's own commands the battle dispatches to, bound
-        // first as the application context's rows are.
-        application.Commands().Bind<dungeon::LoadDungeonSignal>().To<dungeon::LoadDungeonCmd>();
-        application.Commands().Bind<dungeon::CheckEnterBloodyTowerFloorSignal>().To<dungeon::CheckEnterBloodyTowerFloorCmd>();
+        BindApplicationBattleCommands(application);
         app::BindBattleApplication(
             application, app::BattleApplicationParts{scene, resources, system, runner,
                                                      app::StandInSources{[this] { return configs; }, {}, &sounds,

@@ -19,6 +19,7 @@ namespace platform::engine {
 class Scene;
 }
 namespace platform::inject {
+class Context;
 class InjectionBinder;
 }
 namespace userdata {
@@ -26,6 +27,12 @@ class MainCharacterData;
 }
 
 namespace app_test {
+
+// Binds, as the application context's rows do, the application's commands
+// a battle dispatches to: loading the battle and entering a tower floor.
+// In-process rigs without the whole context bind them before the battle's
+// application bindings, as the rows come first.
+void BindApplicationBattleCommands(platform::inject::Context& application);
 
 // How node 1 is loaded.
 enum class NodeOneMode {
