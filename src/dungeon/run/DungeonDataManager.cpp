@@ -156,6 +156,11 @@ void DungeonDataManager::CalculateSoul(int32_t& baseSoul, int32_t& bonusSoul) co
 
 std::optional<config::MemoryShardInfo> DungeonDataManager::GetShardDrop() {
     const auto shards = configManager.GetConfig<config::MemoryShardConfig>();
+    if (shards == nullptr) {
+        // A table that failed to read costs the run its shard, never the win.
+        core::DLog::LogError("No memory-shard table is loaded: the win drops no shard");
+        return std::nullopt;
+    }
     const config::MemoryShardInfo* shard = shards->GetShardDropByDungeon(GetNode(), GetDungeonConfig());
     if (shard == nullptr) return std::nullopt;
     const auto* inventory = mainCharacterData.GetInventoryData();

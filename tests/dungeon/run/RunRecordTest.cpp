@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/dungeon/tower/BloodyTowerConfig.h"
+#include "config/economy/collection/MemoryShardConfig.h"
 #include "core/Errors.h"
 #include "dungeon/run/DungeonDataManager.h"
 #include "dungeon/run/DungeonWinCinematicData.h"
@@ -299,6 +300,18 @@ TEST_F(RunRecordTest, AShardTheHeroHoldsOrANodeWithoutOneRollsNothing) {
     platform::engine::Random after = tables.battleRandom;
     platform::engine::Random untouched = before;
     EXPECT_EQ(after.NextUInt(), untouched.NextUInt()) << "no draw was taken";
+}
+
+TEST_F(RunRecordTest, AMemoryShardTableThatFailedToReadDropsNoShardAndSaysSo) {
+    tables.configs->MapConfig<config::MemoryShardConfig>("not a table");
+    test_support::LogCapture log;
+    const platform::engine::Random before = tables.battleRandom;
+    EXPECT_FALSE(record->GetShardDrop());
+    EXPECT_TRUE(log.HasError("No memory-shard table is loaded: the win drops no shard"));
+    platform::engine::Random after = tables.battleRandom;
+    platform::engine::Random untouched = before;
+    EXPECT_EQ(after.NextUInt(), untouched.NextUInt()) << "no draw was taken";
+    EXPECT_NO_THROW(record->GenerateWinParameter());
 }
 
 TEST_F(RunRecordTest, AWinWithAShardPlaysNoSlowMotionAndATestRunShowsNothing) {
