@@ -80,6 +80,35 @@ TEST(RunGame, AGameThatCannotStartSaysWhyAndFails) {
     EXPECT_TRUE(out.str().empty());
 }
 
+// The run's settings come from the data folder's file and the command line;
+// the log names their keys, never their values, and a file the game cannot
+// read stops the start with the reason.
+TEST(RunGame, ReadsItsSettingsAndRefusesAFileItCannotRead) {
+    test_support::TempFolder data;
+    data.Write("settings.json", R"({"probe": "local://probe"})");
+    app_main::GameOptions options;
+    options.headless = true;
+    options.fast = true;
+    options.dataDir = data.Path().string();
+    options.frames = 1;
+    options.settings = {"timezone.key=do-not-log"};
+    std::ostringstream out;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(app_main::RunGame(options, kContent, out), 0);
+    testing::internal::GetCapturedStderr();
+    const std::string log = ReadFile(data.Path() / "game.log");
+    EXPECT_NE(log.find("Settings given: probe, timezone.key"), std::string::npos) << log;
+    EXPECT_EQ(log.find("do-not-log"), std::string::npos) << log;
+
+    data.Write("settings.json", "[1, 2]");
+    std::ostringstream refused;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(app_main::RunGame(options, kContent, refused), 1);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("The game cannot start: The settings file"), std::string::npos) << err;
+    EXPECT_NE(err.find("is not a JSON object"), std::string::npos) << err;
+}
+
 // The built game, as a player starts it: build/bin/game beside build/tests/.
 struct ProcessRun {
     int status;

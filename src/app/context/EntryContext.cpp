@@ -4,6 +4,7 @@
 
 #include "app/context/EntryInjectionName.h"
 #include "app/context/EntryRows.h"
+#include "app/state/GameStaticData.h"
 #include "core/DLog.h"
 #include "core/Service.h"
 #include "core/signals/SignalManager.h"
@@ -57,6 +58,12 @@ void EntryContext::RemoveContext(Context& context) {
             } catch (const std::exception& error) {
                 core::DLog::LogException(error);
             }
+        }
+        // The play state outlives the context: it lets go of the
+        // configuration sub-system and of the battle last played.
+        if (const auto playState = core::Service::Get<GameStaticData>()) {
+            playState->UseConfigManager({});
+            playState->SetBattleModeLogic(nullptr);
         }
         if (const auto metric = Injection().TryGet<services::Metric>();
             metric && core::Service::Get<services::Metric>() == metric)

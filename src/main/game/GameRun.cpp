@@ -51,6 +51,7 @@
 #include "platform/inject/Context.h"
 #include "platform/physics/PhysicsWorld2D.h"
 #include "platform/render/OffscreenRenderDevice.h"
+#include "platform/settings/Settings.h"
 #include "platform/render/WorldDrawPass.h"
 #include "platform/ui/Atlas.h"
 #include "platform/ui/KeyboardPad.h"
@@ -111,6 +112,18 @@ public:
     }
     PlatformHelpers(const PlatformHelpers&) = delete;
     PlatformHelpers& operator=(const PlatformHelpers&) = delete;
+};
+
+// The settings of this run, read from the data folder and the command line,
+// reach game code through the service locator while the game runs.
+class RegisteredSettings {
+public:
+    explicit RegisteredSettings(platform::Settings settings) {
+        core::Service::Set<platform::Settings>(std::make_shared<platform::Settings>(std::move(settings)));
+    }
+    ~RegisteredSettings() { core::Service::Unset<platform::Settings>(); }
+    RegisteredSettings(const RegisteredSettings&) = delete;
+    RegisteredSettings& operator=(const RegisteredSettings&) = delete;
 };
 
 // The window's focus and back-key events reach game code as the
@@ -196,6 +209,18 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     std::unique_ptr<Platform> platform = std::move(created).Value();
     core::DLog::OpenLogFile(platform->GetFolder().Root() / "game.log");
     core::DLog::Log(fmt::format("Game {0} started", kGameVersion));
+
+    std::optional<RegisteredSettings> settings;
+    try {
+        settings.emplace(platform::Settings::Load(platform->GetFolder().Root(), options.settings));
+    } catch (const std::exception& error) {
+        core::DLog::LogError(fmt::format("The game cannot start: {0}", error.what()));
+        core::DLog::CloseLogFile();
+        return 1;
+    }
+    // The keys only: the values may be secret.
+    if (const auto given = core::Service::Get<platform::Settings>()->Keys(); !given.empty())
+        core::DLog::Log(fmt::format("Settings given: {0}", fmt::join(given, ", ")));
 
     PlatformHelpers platformHelpers(*platform);
     const BattleClockFault clockFault;
