@@ -61,6 +61,17 @@ TEST(RunGame, RunsTheLoopUntilItsStopAndShutsDownCleanly) {
         const std::string log = ReadFile(data.Path() / "game.log");
         EXPECT_NE(log.find("Game 0.1.0 started"), std::string::npos) << c.label << "\n" << log;
         EXPECT_NE(log.find("Game stopped cleanly after"), std::string::npos) << c.label << "\n" << log;
+        // The game starts through the application context, whose object no
+        // battle's scene takes with it: the context goes once, at quit.
+        const std::string removed = "The application context is removed";
+        EXPECT_EQ(log.find("StartCommand::Execute"), log.rfind("StartCommand::Execute")) << c.label;
+        const auto removal = log.find(removed);
+        ASSERT_NE(removal, std::string::npos) << c.label << "\n" << log;
+        EXPECT_EQ(removal, log.rfind(removed)) << c.label;
+        const auto entered = log.rfind("Entering ");
+        ASSERT_NE(entered, std::string::npos) << c.label << "\n" << log;
+        EXPECT_GT(removal, entered) << c.label;
+        EXPECT_LT(removal, log.find("Game stopped cleanly after")) << c.label;
     }
 }
 

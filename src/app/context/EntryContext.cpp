@@ -53,6 +53,7 @@ void EntryContext::RemoveContext(Context& context) {
         const auto system = Injection().TryGet<core::DefaultSystem>(EntryInjectionName::ENTRY_DEFAULT_SYSTEM);
         if (system && core::Service::Get<core::DefaultSystem>() == system) {
             core::Service::Unset<core::DefaultSystem>();
+            core::DLog::Log("The application context is removed: its sub-systems shut down");
             try {
                 system->ShutDown();
             } catch (const std::exception& error) {
