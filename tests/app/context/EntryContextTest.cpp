@@ -41,6 +41,7 @@
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/inject/Command.h"
 #include "platform/inject/CommandWatch.h"
 #include "platform/inject/Context.h"
 #include "services/analytics/Metric.h"
@@ -513,7 +514,7 @@ private:
     platform::inject::CommandWatch watch;
 };
 
-core::Routine ReleaseNextFrame(StepWatch& steps) {
+CORE_STATIC_ROUTINE core::Routine ReleaseNextFrame(StepWatch& steps) {
     co_await core::WaitFrames{1};
     steps.ReleaseHeld();
 }
@@ -557,7 +558,7 @@ TEST_F(EntryContextTest, AStepReleasedWhileItRunsLetsItsChainGoOnAtOnceAndOnce) 
     app::EntryContext context(Sources(), nullptr);
     context.Start();
     StepWatch steps;
-    steps.At(typeid(features::InitDynamicAssetsCmd), StepWatch::Does::ReleaseWhileRunning);
+    steps.At(typeid(features::InitCrossPromotionCmd), StepWatch::Does::ReleaseWhileRunning);
     const auto chain = context.Injection().Get<features::OnFinishCheckConfigSignal>();
     chain->Dispatch();
     EXPECT_EQ(steps.ran, AfterConfigCheckChain());
@@ -581,6 +582,7 @@ TEST_F(EntryContextTest, AFailingStepEndsOnlyItsOwnChain) {
     context.Injection().Get<features::OnFinishCheckConfigSignal>()->Dispatch();
     EXPECT_EQ(steps->ran, AfterConfigCheckChain());
 
+    steps.reset();
     steps = std::make_unique<StepWatch>();
     startUp->Dispatch();
     EXPECT_EQ(steps->ran, StartUpChain());
@@ -655,9 +657,11 @@ TEST_F(EntryContextTest, EdgeCasesOfTheApplicationContext) {
     };
     for (const auto& [what, check] : cases) {
         SCOPED_TRACE(what);
+        // The last case's shut-down took the routines' host with it.
+        core::KRELCoroutiner::UseTime(time);
         app::EntryContext context(Sources(), nullptr);
         context.Start();
-        ASSERT_TRUE(context.StartFailure().empty());
+        ASSERT_EQ(context.StartFailure(), "");
         startsSoFar = log.Count("StartCommand::Execute");
         check(context);
     }
