@@ -53,8 +53,8 @@ struct BattleApplicationParts {
 // handling and the device, the remote configuration with the death
 // penalty's defaults (unless one is bound), the corpse store (as itself and
 // as the lose logic's CorpseRecognition), the resources, routine runner
-// and sub-systems as "EntryDefaultSystem" where the context's start did not
-// bind them, the process's play state, the game's tower entry, and the
+// and sub-systems as "EntryDefaultSystem" and the process's play state
+// where the context's start did not bind them, the game's tower entry, and the
 // ports (stand-ins where nothing else serves them; a node's popup enters the
 // node's battle through `enterNode`). The application's signal-to-command
 // bindings (loading the battle, entering a tower floor) are the context's

@@ -11,7 +11,7 @@ TEST(GameOptions, ReadsEveryOption) {
     const auto parsed = ParseGameOptions(
         {"--headless", "--fast", "--data-dir", "/tmp/x", "--frames", "12", "--seconds", "2.5", "--version",
          "--check-content", "--screenshot", "shot.png", "--screenshot-at", "12.5", "--node", "3", "--seed", "-7",
-         "--manual"});
+         "--manual", "--set", "probe=local://probe", "--set", "key=a=b"});
     ASSERT_TRUE(parsed.ok()) << parsed.error;
     const auto& o = parsed.options;
     EXPECT_TRUE(o.headless);
@@ -27,6 +27,7 @@ TEST(GameOptions, ReadsEveryOption) {
     EXPECT_EQ(o.node, 3);
     EXPECT_EQ(o.seed, -7);
     EXPECT_EQ(o.autoPlay, false);
+    EXPECT_EQ(o.settings, (std::vector<std::string>{"probe=local://probe", "key=a=b"}));
     EXPECT_EQ(ParseGameOptions({"--auto", "--auto"}).options.autoPlay, true);
 }
 
@@ -91,6 +92,9 @@ TEST(GameOptions, BadInputIsExplained) {
         {{"--screenshot", "a.png", "--screenshot-at", "soon"},
          "option --screenshot-at needs a battle time in seconds, 0 or more, not 'soon'"},
         {{"--screenshot-at", "3"}, "option --screenshot-at needs --screenshot"},
+        {{"--set"}, "option --set needs a value"},
+        {{"--set", "probe"}, "option --set needs a setting as key=value, not 'probe'"},
+        {{"--set", "=local://probe"}, "option --set needs a setting as key=value, not '=local://probe'"},
     };
     for (const auto& c : cases) {
         const auto parsed = ParseGameOptions(c.args);

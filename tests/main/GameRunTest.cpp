@@ -61,6 +61,17 @@ TEST(RunGame, RunsTheLoopUntilItsStopAndShutsDownCleanly) {
         const std::string log = ReadFile(data.Path() / "game.log");
         EXPECT_NE(log.find("Game 0.1.0 started"), std::string::npos) << c.label << "\n" << log;
         EXPECT_NE(log.find("Game stopped cleanly after"), std::string::npos) << c.label << "\n" << log;
+        // The game starts through the application context, whose object no
+        // battle's scene takes with it: the context goes once, at quit.
+        const std::string removed = "The application context is removed";
+        EXPECT_EQ(log.find("StartCommand::Execute"), log.rfind("StartCommand::Execute")) << c.label;
+        const auto removal = log.find(removed);
+        ASSERT_NE(removal, std::string::npos) << c.label << "\n" << log;
+        EXPECT_EQ(removal, log.rfind(removed)) << c.label;
+        const auto entered = log.rfind("Entering ");
+        ASSERT_NE(entered, std::string::npos) << c.label << "\n" << log;
+        EXPECT_GT(removal, entered) << c.label;
+        EXPECT_LT(removal, log.find("Game stopped cleanly after")) << c.label;
     }
 }
 
@@ -78,6 +89,35 @@ TEST(RunGame, AGameThatCannotStartSaysWhyAndFails) {
     EXPECT_EQ(status, 1);
     EXPECT_NE(err.find("The game cannot start"), std::string::npos) << err;
     EXPECT_TRUE(out.str().empty());
+}
+
+// The run's settings come from the data folder's file and the command line;
+// the log names their keys, never their values, and a file the game cannot
+// read stops the start with the reason.
+TEST(RunGame, ReadsItsSettingsAndRefusesAFileItCannotRead) {
+    test_support::TempFolder data;
+    data.Write("settings.json", R"({"probe": "local://probe"})");
+    app_main::GameOptions options;
+    options.headless = true;
+    options.fast = true;
+    options.dataDir = data.Path().string();
+    options.frames = 1;
+    options.settings = {"timezone.key=do-not-log"};
+    std::ostringstream out;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(app_main::RunGame(options, kContent, out), 0);
+    testing::internal::GetCapturedStderr();
+    const std::string log = ReadFile(data.Path() / "game.log");
+    EXPECT_NE(log.find("Settings given: probe, timezone.key"), std::string::npos) << log;
+    EXPECT_EQ(log.find("do-not-log"), std::string::npos) << log;
+
+    data.Write("settings.json", "[1, 2]");
+    std::ostringstream refused;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(app_main::RunGame(options, kContent, refused), 1);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("The game cannot start: The settings file"), std::string::npos) << err;
+    EXPECT_NE(err.find("is not a JSON object"), std::string::npos) << err;
 }
 
 // The built game, as a player starts it: build/bin/game beside build/tests/.

@@ -4,6 +4,7 @@
 
 #include "app/context/EntryInjectionName.h"
 #include "app/context/EntryRows.h"
+#include "app/state/GameStaticData.h"
 #include "core/DLog.h"
 #include "core/Service.h"
 #include "core/signals/SignalManager.h"
@@ -52,11 +53,18 @@ void EntryContext::RemoveContext(Context& context) {
         const auto system = Injection().TryGet<core::DefaultSystem>(EntryInjectionName::ENTRY_DEFAULT_SYSTEM);
         if (system && core::Service::Get<core::DefaultSystem>() == system) {
             core::Service::Unset<core::DefaultSystem>();
+            core::DLog::Log("The application context is removed: its sub-systems shut down");
             try {
                 system->ShutDown();
             } catch (const std::exception& error) {
                 core::DLog::LogException(error);
             }
+        }
+        // The play state outlives the context: it lets go of the
+        // configuration sub-system and of the battle last played.
+        if (const auto playState = core::Service::Get<GameStaticData>()) {
+            playState->UseConfigManager({});
+            playState->SetBattleModeLogic(nullptr);
         }
         if (const auto metric = Injection().TryGet<services::Metric>();
             metric && core::Service::Get<services::Metric>() == metric)

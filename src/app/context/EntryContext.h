@@ -30,7 +30,8 @@ public:
     ~EntryContext() override;
 
     // Removing the entry context itself shuts the sub-system container down
-    // (and takes it and the facade out of the service locator) first; a
+    // (and takes it and the facade out of the service locator, and the
+    // sub-systems and the last battle out of the play state) first; a
     // child's removal leaves the sub-systems running.
     void RemoveContext(Context& context) override;
 

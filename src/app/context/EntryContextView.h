@@ -15,7 +15,8 @@ struct SubSystemSources;
 
 // The game-init object's context view: it makes the application's context
 // and starts it; when the object goes, the context is removed through
-// itself, which shuts the sub-systems down.
+// itself, which shuts the sub-systems down. The object survives scene loads:
+// it is made before any scene, and a scene unloads only the objects it made.
 class EntryContextView final : public platform::engine::Component {
 public:
     EntryContextView();

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/context/AbsBindingConfig.h"
+#include "platform/inject/AbsBindingConfig.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/Command.h"
 #include "platform/inject/Mediator.h"
@@ -39,7 +39,7 @@ public:
 // The binding configuration of a feature that is not built yet: it binds
 // nothing.
 template <class Self>
-class NotBuiltBindingConfig : public AbsBindingConfig {
+class NotBuiltBindingConfig : public platform::inject::AbsBindingConfig {
 public:
     static constexpr bool kNotBuilt = true;
     void MapBindings(platform::inject::InjectionBinder&, platform::inject::CommandBinder&,

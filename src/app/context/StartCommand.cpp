@@ -8,6 +8,7 @@
 #include "app/context/EntryInjectionName.h"
 #include "app/context/SceneLoaderSubSystem.h"
 #include "app/context/StartSignals.h"
+#include "app/state/PlayState.h"
 #include "config/registry/ConfigSubSystem.h"
 #include "core/DLog.h"
 #include "core/Service.h"
@@ -74,9 +75,13 @@ void StartCommand::BindSubSystems() {
     BindPart<core::ResourcesLoader>(binder, system_->GetSubSystem<core::ResourcesSubSystem>());
     BindPart<core::GameLoop>(binder, system_->GetSubSystem<core::GameLoopSubSytem>());
     // The configuration manager of this moment; a newer one is bound anew.
-    binder.Bind<config::ConfigManager>()
-        .ToValue(system_->GetSubSystem<config::ConfigSubSystem>().GetConfigManager())
-        .CrossContext();
+    config::ConfigSubSystem& configs = system_->GetSubSystem<config::ConfigSubSystem>();
+    binder.Bind<config::ConfigManager>().ToValue(configs.GetConfigManager()).CrossContext();
+    // The play state reads whichever manager the sub-system holds, and the
+    // battle reads the play state through its port.
+    const std::shared_ptr<GameStaticData> playState = PlayState();
+    playState->UseConfigManager([&configs] { return configs.GetConfigManager(); });
+    binder.Bind<dungeon::GameStaticData>().ToValue(playState).CrossContext();
 }
 
 }  // namespace app

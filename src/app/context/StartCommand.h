@@ -40,7 +40,8 @@ struct SubSystemSources {
 };
 
 // The application's first command: it fills and starts the sub-system
-// container, registers it, binds the sub-systems cross-context and opens
+// container, registers it, binds the sub-systems cross-context (and the
+// process's play state, which reads the configuration sub-system) and opens
 // the start-up chain. A sub-system that throws ends it with that exception
 // (noted in the sources' failure): the chain does not begin.
 class StartCommand final : public platform::inject::Command<> {

@@ -273,7 +273,7 @@ const std::vector<Entry>& Table() {
 
 void DungeonBindingConfig::MapBindings(platform::inject::InjectionBinder& injectionBinder,
                                        platform::inject::CommandBinder& commandBinder,
-                                       platform::inject::MediationBinder& mediationBinder) const {
+                                       platform::inject::MediationBinder& mediationBinder) {
     const binding_table::Binders binders{injectionBinder, commandBinder, mediationBinder};
     for (const auto& entry : binding_table::Table()) entry.apply(binders);
 }

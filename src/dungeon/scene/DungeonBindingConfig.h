@@ -5,11 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace platform::inject {
-class CommandBinder;
-class InjectionBinder;
-class MediationBinder;
-}  // namespace platform::inject
+#include "platform/inject/AbsBindingConfig.h"
 
 namespace dungeon {
 
@@ -44,12 +40,12 @@ struct DungeonBindingRow {
 // bindings, then the raid's and the daily challenge's result commands. None
 // runs in sequence or once. Binding a signal to a command makes the signal
 // a singleton of the scene too.
-class DungeonBindingConfig {
+class DungeonBindingConfig final : public platform::inject::AbsBindingConfig {
 public:
     explicit DungeonBindingConfig(IBattleModeLogic& battleModeLogic) : battleModeLogic_(battleModeLogic) {}
 
     void MapBindings(platform::inject::InjectionBinder& injectionBinder, platform::inject::CommandBinder& commandBinder,
-                     platform::inject::MediationBinder& mediationBinder) const;
+                     platform::inject::MediationBinder& mediationBinder) override;
 
     // The table in binding order.
     static std::vector<DungeonBindingRow> Rows();

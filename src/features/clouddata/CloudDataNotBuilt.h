@@ -8,12 +8,16 @@
 #include "features/shell/ShellNotBuilt.h"
 
 // What the application's context binds for this part of the game before it
-// is built: signals without their payloads yet, commands that say they are
-// not built, views without behaviour, mediators and feature bindings that do
-// nothing. Each goes when its part is built.
+// is built: signals (with their payloads where the payloads' classes are
+// built), commands that say they are not built, views without behaviour,
+// mediators and feature bindings that do nothing. Each goes when its part
+// is built.
 namespace features {
 
-struct LoginGameSignal : core::Signal<> {};
+// How the player signs in.
+enum class LoginMethod { Guest = 0, Facebook = 1, Google = 2 };
+
+struct LoginGameSignal : core::Signal<LoginMethod> {};
 
 class InitFirebaseDatabaseCommand final : public app::NotBuiltCommand<InitFirebaseDatabaseCommand, app::FinishSetupSubSystemsSignal> {
 public:

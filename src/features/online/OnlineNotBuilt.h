@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "app/context/NotBuilt.h"
@@ -8,14 +9,16 @@
 #include "features/shell/ShellNotBuilt.h"
 
 // What the application's context binds for this part of the game before it
-// is built: signals without their payloads yet, commands that say they are
-// not built, views without behaviour, mediators and feature bindings that do
-// nothing. Each goes when its part is built.
+// is built: signals (with their payloads where the payloads' classes are
+// built), commands that say they are not built, views without behaviour,
+// mediators and feature bindings that do nothing. Each goes when its part
+// is built.
 namespace features {
 
 struct ShowGiftCodePopupSignal : core::Signal<> {};
 
-struct UseGiftCodeSignal : core::Signal<> {};
+// The code the player typed.
+struct UseGiftCodeSignal : core::Signal<std::string> {};
 
 struct UseGiftCodeResultSignal : core::Signal<> {};
 

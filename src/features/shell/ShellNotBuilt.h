@@ -1,25 +1,31 @@
 #pragma once
 
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "app/context/NotBuilt.h"
 #include "app/context/StartSignals.h"
+#include "config/enums/ScenarioDifficulty.h"
 #include "core/signals/Signal.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "platform/inject/View.h"
 #include "userdata/CheckNewDayManager.h"
+#include "userdata/UserData.h"
 
 // What the application's context binds for this part of the game before it
-// is built: signals without their payloads yet, commands that say they are
-// not built, views without behaviour, mediators and feature bindings that do
-// nothing. Each goes when its part is built.
+// is built: signals (with their payloads where the payloads' classes are
+// built), commands that say they are not built, views without behaviour,
+// mediators and feature bindings that do nothing. Each goes when its part
+// is built.
 namespace features {
 
 struct OnFinishCheckConfigSignal : core::Signal<> {};
 
 struct LoadTitleSceneSignal : core::Signal<> {};
 
-struct ValidateUserDataSignal : core::Signal<> {};
+// The account to validate at login.
+struct ValidateUserDataSignal : core::Signal<std::shared_ptr<userdata::UserData>> {};
 
 struct FinishLoadTitleSceneSignal : core::Signal<> {};
 
@@ -55,7 +61,7 @@ struct ReshowWorldMapSignal : core::Signal<> {};
 
 struct OnChangeDisplayNameSuccessSignal : core::Signal<> {};
 
-struct ChangeScenarioDifficultySignal : core::Signal<> {};
+struct ChangeScenarioDifficultySignal : core::Signal<config::ScenarioDifficulty> {};
 
 struct OnOpenStarChestSuccessSignal : core::Signal<> {};
 
@@ -67,7 +73,8 @@ struct ShowCharacterSelectionPopupSignal : core::Signal<> {};
 
 struct OnDeleteCharacterSuccessSignal : core::Signal<> {};
 
-struct ShowConfigDownloadingProgressSignal : core::Signal<> {};
+// The configuration version, the table being downloaded and the percent done.
+struct ShowConfigDownloadingProgressSignal : core::Signal<std::string, std::string, float> {};
 
 struct ShowStreamVideoProgressTextSignal : core::Signal<> {};
 
@@ -75,9 +82,11 @@ struct HideStreamVideoProgressTextSignal : core::Signal<> {};
 
 struct HideStreamVideoPopupSignal : core::Signal<> {};
 
-struct LoginGameErrorSignal : core::Signal<> {};
+// Why the sign-in failed.
+struct LoginGameErrorSignal : core::Signal<std::string> {};
 
-struct LoginGameSuccessSignal : core::Signal<> {};
+// The sign-in's message.
+struct LoginGameSuccessSignal : core::Signal<std::string> {};
 
 struct OnSaveToCloudSuccessSignal : core::Signal<> {};
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "app/context/NotBuilt.h"
@@ -8,22 +9,26 @@
 #include "dungeon/ports/TowerPopupSignals.h"
 #include "dungeon/ports/WorldMapPopupSignals.h"
 #include "platform/inject/View.h"
+#include "userdata/records/InventoryData.h"
 
 // What the application's context binds for this part of the game before it
-// is built: signals without their payloads yet, commands that say they are
-// not built, views without behaviour, mediators and feature bindings that do
-// nothing. Each goes when its part is built.
+// is built: signals (with their payloads where the payloads' classes are
+// built), commands that say they are not built, views without behaviour,
+// mediators and feature bindings that do nothing. Each goes when its part
+// is built.
 namespace features {
 
-struct CheckEnterNodeSignal : core::Signal<> {};
+// The node id.
+struct CheckEnterNodeSignal : core::Signal<int32_t> {};
 
 struct OpenStarChestSignal : core::Signal<> {};
 
-struct EnterDungeonSignal : core::Signal<> {};
+// The node id.
+struct EnterDungeonSignal : core::Signal<int32_t> {};
 
-struct UseBoostItemSignal : core::Signal<> {};
+struct UseBoostItemSignal : core::Signal<userdata::BoostItemType> {};
 
-struct UnUseBoostItemSignal : core::Signal<> {};
+struct UnUseBoostItemSignal : core::Signal<userdata::BoostItemType> {};
 
 struct ShowStarChestRewardPopupSignal : core::Signal<> {};
 

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "platform/engine/loop/MainLoop.h"
+#include "platform/settings/Settings.h"
 
 namespace app_main {
 namespace {
@@ -50,6 +51,13 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
             o.fast = true;
         } else if (arg == "--fail-start-up") {
             o.failStartUp = true;
+        } else if (arg == "--set") {
+            if (!value(text)) return parsed;
+            if (!platform::Settings::IsOverride(text)) {
+                parsed.error = fmt::format("option --set needs a setting as key=value, not '{}'", text);
+                return parsed;
+            }
+            o.settings.push_back(text);
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--version") {
@@ -190,6 +198,8 @@ std::string GameUsage(const std::string& program) {
         "                   a record's seed and node are played (another --seed or --node is an error)\n"
         "  --record F       write the run's input to F, a script that plays the run again\n"
         "  --state-hash F   write a hash of the battle's state to F after every step\n"
+        "  --set KEY=VALUE  a setting (an address, key or switch) over DIR/settings.json;\n"
+        "                   repeat for several\n"
         "  --fail-start-up  (tests) a sub-system fails while the game starts\n"
         "  --help           show this text\n"
         "  --version        show the version\n"

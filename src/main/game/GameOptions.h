@@ -31,6 +31,8 @@ struct GameOptions {
     // auto-play headless, played in a window.
     std::optional<bool> autoPlay;
     std::optional<std::string> stateHash;   // write the battle's state hash here, a line a step
+    // Settings given as key=value, over the data folder's settings file.
+    std::vector<std::string> settings;
     // A test's switch: a sub-system throws while the game starts.
     bool failStartUp = false;
 };

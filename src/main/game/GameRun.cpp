@@ -12,6 +12,7 @@
 #include "app/BattleApplicationBindings.h"
 #include "app/GameComponents.h"
 #include "app/context/EntryContext.h"
+#include "app/context/EntryContextView.h"
 #include "app/context/EntryInjectionName.h"
 #include "app/standins/StandInServices.h"
 #include "app/LocalCloud.h"
@@ -51,6 +52,7 @@
 #include "platform/inject/Context.h"
 #include "platform/physics/PhysicsWorld2D.h"
 #include "platform/render/OffscreenRenderDevice.h"
+#include "platform/settings/Settings.h"
 #include "platform/render/WorldDrawPass.h"
 #include "platform/ui/Atlas.h"
 #include "platform/ui/KeyboardPad.h"
@@ -111,6 +113,18 @@ public:
     }
     PlatformHelpers(const PlatformHelpers&) = delete;
     PlatformHelpers& operator=(const PlatformHelpers&) = delete;
+};
+
+// The settings of this run, read from the data folder and the command line,
+// reach game code through the service locator while the game runs.
+class RegisteredSettings {
+public:
+    explicit RegisteredSettings(platform::Settings settings) {
+        core::Service::Set<platform::Settings>(std::make_shared<platform::Settings>(std::move(settings)));
+    }
+    ~RegisteredSettings() { core::Service::Unset<platform::Settings>(); }
+    RegisteredSettings(const RegisteredSettings&) = delete;
+    RegisteredSettings& operator=(const RegisteredSettings&) = delete;
 };
 
 // The window's focus and back-key events reach game code as the
@@ -197,6 +211,18 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     core::DLog::OpenLogFile(platform->GetFolder().Root() / "game.log");
     core::DLog::Log(fmt::format("Game {0} started", kGameVersion));
 
+    std::optional<RegisteredSettings> settings;
+    try {
+        settings.emplace(platform::Settings::Load(platform->GetFolder().Root(), options.settings));
+    } catch (const std::exception& error) {
+        core::DLog::LogError(fmt::format("The game cannot start: {0}", error.what()));
+        core::DLog::CloseLogFile();
+        return 1;
+    }
+    // The keys only: the values may be secret.
+    if (const auto given = core::Service::Get<platform::Settings>()->Keys(); !given.empty())
+        core::DLog::Log(fmt::format("Settings given: {0}", fmt::join(given, ", ")));
+
     PlatformHelpers platformHelpers(*platform);
     const BattleClockFault clockFault;
     ManualTimeSource time(platform->GetMonotonicClock());
@@ -252,15 +278,25 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     subSystemSources->applicationVersion = kGameVersion;
     subSystemSources->failSceneLoaderStartUp = options.failStartUp;
 
+    // The game-init object: its view holds the application context, the
+    // composition root every battle's context is a child of. No scene load
+    // takes it (each scene unloads only the objects it made); destroying it
+    // at quit removes the root, which shuts the sub-systems down.
+    SceneObject& gameInit = scene.CreateObject("GameInit");
+    auto& contextView = gameInit.AddComponent<app::EntryContextView>();
+    const auto endApplication = [&scene, &gameInit] {
+        SceneObject::Destroy(gameInit);
+        scene.FlushDestroyed();
+    };
+
     int64_t steps = 0;
     bool screenshotFailed = false;
     bool runFailed = false;
     bool recordFailed = false;
     bool stateHashFailed = false;
     try {
-        // The application context: the composition root every battle's context is a child of.
-        app::EntryContext applicationContext(subSystemSources, std::make_shared<app::StandInMetric>());
-        applicationContext.Start();
+        contextView.StartContext(subSystemSources, std::make_shared<app::StandInMetric>());
+        app::EntryContext& applicationContext = *contextView.GetContext();
         if (!applicationContext.StartFailure().empty())
             throw std::runtime_error(fmt::format("The game cannot start: {0}", applicationContext.StartFailure()));
         const auto system = applicationContext.Injection().Get<core::DefaultSystem>(
@@ -362,23 +398,24 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
         nodeRun = nullptr;
         // The battle's objects go before the application context they were
         // bound through.
-        for (int i = 0; i < scene.RootCount(); ++i) SceneObject::Destroy(*scene.GetRoot(i));
+        for (int i = 0; i < scene.RootCount(); ++i)
+            if (SceneObject* root = scene.GetRoot(i); root != &gameInit) SceneObject::Destroy(*root);
         scene.FlushDestroyed();
         application.OnQuit();
         application.UnListenOnPause(saveAtPause);
         out << (savedAtQuit ? "Account saved\n" : "The account could not be saved (see the log)\n");
         stateHashFailed = stateHash && !stateHash->Finish();
         stateHash.reset();
-        // Removing the root shuts the sub-systems down.
-        platform::inject::Context::RemoveThroughRoot(applicationContext);
     } catch (const std::exception& error) {
         core::DLog::LogException(error);
         out << error.what() << "\n";
+        endApplication();
         core::KRELCoroutiner::DestroyHost();
         core::DLog::LogError("The game stopped on an error");
         core::DLog::CloseLogFile();
         return 1;
     }
+    endApplication();
     out << fmt::format("Simulation steps: {0}\n", steps);
     core::DLog::Log(fmt::format("Game stopped cleanly after {0} simulation steps", steps));
     core::DLog::CloseLogFile();

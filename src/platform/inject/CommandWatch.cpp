@@ -13,7 +13,7 @@ CommandWatch::CommandWatch(Watcher watcher) : watcher_(std::move(watcher)) {
 
 CommandWatch::~CommandWatch() { current_ = nullptr; }
 
-void CommandWatch::Executing(const CommandBase& command) {
+void CommandWatch::Executing(CommandBase& command) {
     if (current_ && current_->watcher_) current_->watcher_(command);
 }
 

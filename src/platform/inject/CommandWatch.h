@@ -8,11 +8,13 @@ class CommandBase;
 
 // While one lives, every command that a signal's bindings run is shown to it
 // just before it executes, in run order: what a set-up ran, and in which
-// order, for diagnosing and testing it. One at a time, on the main thread; a
-// second throws platform::Error.
+// order, for diagnosing and testing it. The watcher may hold a step open as
+// an asynchronous step would (Retain it, Release it later), and what it
+// throws counts as that command's failure. One at a time, on the main
+// thread; a second throws platform::Error.
 class CommandWatch {
 public:
-    using Watcher = std::function<void(const CommandBase&)>;
+    using Watcher = std::function<void(CommandBase&)>;
 
     explicit CommandWatch(Watcher watcher);
     ~CommandWatch();
@@ -20,7 +22,7 @@ public:
     CommandWatch& operator=(const CommandWatch&) = delete;
 
     // Called by the bindings; nothing while no watch lives.
-    static void Executing(const CommandBase& command);
+    static void Executing(CommandBase& command);
 
 private:
     Watcher watcher_;

@@ -63,12 +63,17 @@ Settings Settings::Load(const fs::path& dataFolder, const std::vector<std::strin
         }
     }
     for (const std::string& assignment : overrides) {
-        const auto equals = assignment.find('=');
-        if (equals == std::string::npos || equals == 0)
+        if (!IsOverride(assignment))
             throw Error(fmt::format("The setting '{0}' is not of the form key=value", assignment));
+        const auto equals = assignment.find('=');
         settings.values_[assignment.substr(0, equals)] = assignment.substr(equals + 1);
     }
     return settings;
+}
+
+bool Settings::IsOverride(std::string_view assignment) {
+    const auto equals = assignment.find('=');
+    return equals != std::string_view::npos && equals != 0;
 }
 
 std::optional<std::string> Settings::Text(std::string_view key) const {

@@ -28,6 +28,8 @@ public:
     // switch; and "The setting '{0}' is not of the form key=value" for an
     // override without "=" or with an empty key.
     static Settings Load(const std::filesystem::path& dataFolder, const std::vector<std::string>& overrides);
+    // Whether an override is of the form key=value with a key.
+    static bool IsOverride(std::string_view assignment);
 
     std::optional<std::string> Text(std::string_view key) const;
     // "true" and "false"; absent for any other value.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -15,6 +17,9 @@
 #include "app/context/StartCommand.h"
 #include "app/context/StartSignals.h"
 #include "config/ConfigTables.h"
+#include "app/state/PlayState.h"
+#include "config/dungeon/DungeonConfig.h"
+#include "config/registry/BuiltInTexts.h"
 #include "config/registry/ConfigManager.h"
 #include "config/registry/ConfigSubSystem.h"
 #include "core/Service.h"
@@ -22,6 +27,7 @@
 #include "core/loop/GameLoopSubSytem.h"
 #include "core/routines/KRELCoroutiner.h"
 #include "core/routines/RoutineRunner.h"
+#include "core/routines/Routines.h"
 #include "core/signals/SignalManager.h"
 #include "core/signals/StartSignal.h"
 #include "core/subsystems/DefaultSystem.h"
@@ -35,6 +41,8 @@
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/inject/Command.h"
+#include "platform/inject/CommandWatch.h"
 #include "platform/inject/Context.h"
 #include "services/analytics/Metric.h"
 #include "support/core/LogCapture.h"
@@ -49,6 +57,7 @@
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/ConfirmPopupSignals.h"
 #include "dungeon/ports/DeathScreenPorts.h"
+#include "dungeon/ports/GameStaticData.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
 #include "dungeon/ports/TowerPopupSignals.h"
 #include "dungeon/ports/WorldMapPopupSignals.h"
@@ -387,6 +396,34 @@ TEST_F(EntryContextTest, RebindingTheConfigurationManagerReachesLaterInjectionsO
     EXPECT_NE(held, nullptr);
 }
 
+// The play state serves the configuration sub-system's manager, the newer
+// one once the sub-system swaps it in, and none once the context has gone;
+// the battle reads that same play state.
+TEST_F(EntryContextTest, ThePlayStateReadsTheConfigurationSubSystem) {
+    auto context = std::make_unique<app::EntryContext>(Sources(), nullptr);
+    context->Start();
+    const std::shared_ptr<app::GameStaticData> playState = app::PlayState();
+    const auto system = core::Service::Get<core::DefaultSystem>();
+    auto& configs = system->GetSubSystem<config::ConfigSubSystem>();
+    const auto first = configs.GetConfigManager();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(playState->GetConfigManager(), first);
+    platform::inject::Context child(&core::DLog::LogException, context.get());
+    EXPECT_EQ(child.Injection().Get<dungeon::GameStaticData>().get(), static_cast<dungeon::GameStaticData*>(playState.get()));
+
+    auto newer = std::make_shared<config::ConfigManager>(
+        config::GameTableTypes(), config::BuiltInTextLoader(system->GetSubSystem<core::ResourcesSubSystem>().Assets()),
+        "2.0.0");
+    configs.ReloadWithNewConfigManager(newer);
+    EXPECT_EQ(playState->GetConfigManager(), newer);
+    EXPECT_NE(first->GetConfig<config::DungeonConfig>(), nullptr);
+
+    platform::inject::Context::RemoveThroughRoot(child);
+    context.reset();
+    EXPECT_EQ(playState->GetConfigManager(), nullptr);
+    EXPECT_EQ(app::PlayState(), playState);
+}
+
 TEST_F(EntryContextTest, ASecondStartOrStartSignalRunsNothing) {
     app::EntryContext context(Sources(), nullptr);
     context.Start();
@@ -431,6 +468,203 @@ TEST_F(EntryContextTest, ASubSystemThatThrowsStopsTheStartAndTheChain) {
     EXPECT_TRUE(log.HasError("SceneLoaderSubSystem failed to start: asked to fail"));
     EXPECT_FALSE(core::Service::IsSet<core::DefaultSystem>());
     EXPECT_FALSE(context.Injection().HasBinding<core::RoutineRunner>());
+}
+
+// What the application's bindings ran, in order. The watch can hold one
+// step open as an asynchronous step does (released later by the test), let
+// one step release itself while it runs, or make one step fail.
+class StepWatch {
+public:
+    enum class Does { Hold, ReleaseWhileRunning, Fail };
+
+    StepWatch() : watch([this](platform::inject::CommandBase& command) { Saw(command); }) {}
+
+    void At(std::type_index step, Does does) {
+        target = step;
+        action = does;
+    }
+    // Releases the held step; a second call does nothing.
+    void ReleaseHeld() {
+        if (const auto command = held.lock()) command->Release();
+    }
+
+    std::vector<std::type_index> ran;
+
+private:
+    void Saw(platform::inject::CommandBase& command) {
+        const std::type_index step = typeid(command);
+        ran.push_back(step);
+        if (step != target) return;
+        switch (action) {
+            case Does::Hold:
+                command.Retain();
+                held = command.weak_from_this();
+                break;
+            case Does::ReleaseWhileRunning:
+                command.Retain();
+                command.Release();
+                break;
+            case Does::Fail: throw std::runtime_error("the step failed");
+        }
+    }
+
+    std::type_index target = typeid(void);
+    Does action = Does::Hold;
+    std::weak_ptr<platform::inject::CommandBase> held;
+    platform::inject::CommandWatch watch;
+};
+
+CORE_STATIC_ROUTINE core::Routine ReleaseNextFrame(StepWatch& steps) {
+    co_await core::WaitFrames{1};
+    steps.ReleaseHeld();
+}
+
+// The first n commands of a row.
+std::vector<std::type_index> FirstOf(const std::vector<std::type_index>& commands, std::size_t n) {
+    return {commands.begin(), commands.begin() + static_cast<std::ptrdiff_t>(n)};
+}
+
+const std::vector<std::type_index>& StartUpChain() { return CommandRows()[0].commands; }
+const std::vector<std::type_index>& AfterConfigCheckChain() { return CommandRows()[2].commands; }
+
+// The start-up chain on the context's own row: a step that holds itself
+// open (the cloud database's start, the third) stops the chain there; its
+// release a tick later runs the rest, each step once, and a second release
+// runs nothing.
+TEST_F(EntryContextTest, TheStartUpChainWaitsOnAStepHeldOpenUntilItReleases) {
+    app::EntryContext context(Sources(), nullptr);
+    context.Start();
+    StepWatch steps;
+    steps.At(typeid(features::InitFirebaseDatabaseCommand), StepWatch::Does::Hold);
+    const auto chain = context.Injection().Get<app::FinishSetupSubSystemsSignal>();
+    chain->Dispatch();
+    EXPECT_EQ(steps.ran, FirstOf(StartUpChain(), 3));
+    EXPECT_EQ(chain->BoundCommands().WaitingRuns(), 1u);
+
+    // The step's answer comes a tick later.
+    context.Injection().Get<core::RoutineRunner>()->StartRoutine(ReleaseNextFrame(steps), false);
+    EXPECT_EQ(steps.ran, FirstOf(StartUpChain(), 3));
+    time.Advance(0.02);
+    core::KRELCoroutiner::Host().ResumeFrame();
+    EXPECT_EQ(steps.ran, StartUpChain());
+    EXPECT_EQ(chain->BoundCommands().WaitingRuns(), 0u);
+    steps.ReleaseHeld();
+    EXPECT_EQ(steps.ran, StartUpChain());
+}
+
+// A step that releases itself before it has finished running lets the chain
+// go on as soon as it returns, in the same dispatch, and only once.
+TEST_F(EntryContextTest, AStepReleasedWhileItRunsLetsItsChainGoOnAtOnceAndOnce) {
+    app::EntryContext context(Sources(), nullptr);
+    context.Start();
+    StepWatch steps;
+    steps.At(typeid(features::InitCrossPromotionCmd), StepWatch::Does::ReleaseWhileRunning);
+    const auto chain = context.Injection().Get<features::OnFinishCheckConfigSignal>();
+    chain->Dispatch();
+    EXPECT_EQ(steps.ran, AfterConfigCheckChain());
+    EXPECT_EQ(chain->BoundCommands().WaitingRuns(), 0u);
+}
+
+// A failing step is logged with its trace and ends its own chain only: the
+// next chain runs whole, and so does the same chain dispatched again.
+TEST_F(EntryContextTest, AFailingStepEndsOnlyItsOwnChain) {
+    app::EntryContext context(Sources(), nullptr);
+    context.Start();
+    auto steps = std::make_unique<StepWatch>();
+    steps->At(typeid(features::InitCloudDataControllerCmd), StepWatch::Does::Fail);
+    const auto startUp = context.Injection().Get<app::FinishSetupSubSystemsSignal>();
+    startUp->Dispatch();
+    EXPECT_EQ(steps->ran, FirstOf(StartUpChain(), 4));
+    EXPECT_EQ(startUp->BoundCommands().WaitingRuns(), 0u);
+    EXPECT_EQ(log.CountErrors("the step failed\n"), 1) << log.Text();
+
+    steps->ran.clear();
+    context.Injection().Get<features::OnFinishCheckConfigSignal>()->Dispatch();
+    EXPECT_EQ(steps->ran, AfterConfigCheckChain());
+
+    steps.reset();
+    steps = std::make_unique<StepWatch>();
+    startUp->Dispatch();
+    EXPECT_EQ(steps->ran, StartUpChain());
+}
+
+// The application context's edge cases, each on a context of its own.
+TEST_F(EntryContextTest, EdgeCasesOfTheApplicationContext) {
+    using Check = std::function<void(app::EntryContext&)>;
+    // How often the start command had run once the case's context started.
+    int startsSoFar = 0;
+    const std::pair<const char*, Check> cases[] = {
+        {"the instances a child context sees",
+         [](app::EntryContext& context) {
+             platform::inject::Context child(&core::DLog::LogException, &context);
+             const auto& seen = child.Injection();
+             EXPECT_EQ(seen.Get<services::Metric>(), core::Service::Get<services::Metric>());
+             EXPECT_EQ(seen.Get<core::DefaultSystem>(app::EntryInjectionName::ENTRY_DEFAULT_SYSTEM),
+                       core::Service::Get<core::DefaultSystem>());
+             EXPECT_EQ(seen.Get<core::SignalManager>(app::EntryInjectionName::ENTRY_SIGNAL_MANAGER),
+                       context.Injection().Get<core::SignalManager>(app::EntryInjectionName::ENTRY_SIGNAL_MANAGER));
+             // Unnamed, the named singletons are not there.
+             EXPECT_FALSE(seen.HasBinding<core::DefaultSystem>());
+             EXPECT_FALSE(seen.HasBinding<features::OnFinishCheckConfigSignal>());
+         }},
+        {"a repeated start",
+         [this, &startsSoFar](app::EntryContext& context) {
+             context.Start();
+             context.Injection().Get<core::StartSignal>()->Dispatch();
+             EXPECT_EQ(log.Count("StartCommand::Execute"), startsSoFar);
+             EXPECT_EQ(core::Service::Get<core::DefaultSystem>()->Count(), 5u);
+         }},
+        {"row 2 while its first command waits",
+         [](app::EntryContext& context) {
+             StepWatch steps;
+             steps.At(typeid(features::CheckRemoteConfigVersionCommand), StepWatch::Does::Hold);
+             const auto check = context.Injection().Get<features::CheckRemoteConfigVersionSignal>();
+             check->Dispatch();
+             EXPECT_EQ(steps.ran, CommandRows()[1].commands);
+             EXPECT_EQ(check->BoundCommands().WaitingRuns(), 1u);
+             steps.ReleaseHeld();
+             EXPECT_EQ(check->BoundCommands().WaitingRuns(), 0u);
+             EXPECT_EQ(steps.ran, CommandRows()[1].commands);
+         }},
+        {"row 2 when its first command fails",
+         [](app::EntryContext& context) {
+             StepWatch steps;
+             steps.At(typeid(features::CheckRemoteConfigVersionCommand), StepWatch::Does::Fail);
+             context.Injection().Get<features::CheckRemoteConfigVersionSignal>()->Dispatch();
+             EXPECT_EQ(steps.ran, CommandRows()[1].commands);
+         }},
+        {"the removal of a child",
+         [](app::EntryContext& context) {
+             const auto system = core::Service::Get<core::DefaultSystem>();
+             {
+                 platform::inject::Context child(&core::DLog::LogException, &context);
+                 platform::inject::Context::RemoveThroughRoot(child);
+             }
+             EXPECT_EQ(core::Service::Get<core::DefaultSystem>(), system);
+             EXPECT_EQ(system->Count(), 5u);
+             EXPECT_TRUE(core::Service::IsSet<services::Metric>());
+             EXPECT_EQ(platform::inject::Context::Root(), &context);
+         }},
+        {"the removal of the root",
+         [](app::EntryContext& context) {
+             platform::inject::Context::RemoveThroughRoot(context);
+             EXPECT_FALSE(core::Service::IsSet<core::DefaultSystem>());
+             EXPECT_FALSE(core::Service::IsSet<services::Metric>());
+             // A second removal finds nothing left to shut down.
+             platform::inject::Context::RemoveThroughRoot(context);
+             EXPECT_FALSE(core::Service::IsSet<core::DefaultSystem>());
+         }},
+    };
+    for (const auto& [what, check] : cases) {
+        SCOPED_TRACE(what);
+        // The last case's shut-down took the routines' host with it.
+        core::KRELCoroutiner::UseTime(time);
+        app::EntryContext context(Sources(), nullptr);
+        context.Start();
+        ASSERT_EQ(context.StartFailure(), "");
+        startsSoFar = log.Count("StartCommand::Execute");
+        check(context);
+    }
 }
 
 // The name of a class that stands in a row until its part is built.
