@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/DLog.h"
-#include "platform/cloud/LocalDatabase.h"
+#include "platform/cloud/CloudService.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/JsonObjectFile.h"
 #include "platform/engine/PersistentFolder.h"
@@ -35,17 +35,24 @@ bool CorpsesUploadAllowed(const platform::engine::PersistentFolder& folder) {
 
 }  // namespace
 
-std::shared_ptr<platform::cloud::Database> OpenLocalCloud(platform::engine::Platform& platform) {
-    platform::cloud::LocalDatabase::Options options;
-    options.file = platform.GetFolder().Root() / platform::cloud::LocalDatabase::kFileName;
-    options.rules = platform::cloud::DatabaseRules{platform.GetDevice().UniqueId(), CorpsesUploadAllowed(platform.GetFolder())};
+std::shared_ptr<platform::cloud::CloudService> OpenLocalCloudService(platform::engine::Platform& platform) {
+    platform::cloud::CloudService::Options options;
+    options.folder = platform.GetFolder().Root();
     options.queue = &platform.GetQueue();
-    auto opened = platform::cloud::LocalDatabase::Open(std::move(options));
+    options.rules = platform::cloud::DatabaseRules{platform.GetDevice().UniqueId(), CorpsesUploadAllowed(platform.GetFolder())};
+    auto opened = platform::cloud::CloudService::Open(std::move(options));
     if (!opened.Ok()) {
         core::DLog::LogError(opened.ErrorMessage());
         return nullptr;
     }
-    return std::shared_ptr<platform::cloud::Database>(std::move(opened).Value());
+    return std::shared_ptr<platform::cloud::CloudService>(std::move(opened).Value());
+}
+
+std::shared_ptr<platform::cloud::Database> OpenLocalCloud(platform::engine::Platform& platform) {
+    auto service = OpenLocalCloudService(platform);
+    if (!service) return nullptr;
+    auto& database = service->Database(platform::cloud::CloudService::kDefaultDatabaseUrl);
+    return std::shared_ptr<platform::cloud::Database>(std::move(service), &database);
 }
 
 }  // namespace app
