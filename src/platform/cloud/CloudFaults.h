@@ -36,4 +36,23 @@ struct CloudFaults {
     bool workerThread = false;
 };
 
+// The switches of the board by name, as settings give them.
+struct CloudFaultSwitch {
+    std::string_view name;
+    bool CloudFaults::*member;
+};
+inline constexpr CloudFaultSwitch kCloudFaultSwitches[] = {
+    {"cancelWrites", &CloudFaults::cancelWrites},
+    {"faultWrites", &CloudFaults::faultWrites},
+    {"cancelReads", &CloudFaults::cancelReads},
+    {"faultReads", &CloudFaults::faultReads},
+    {"leaveWritesIncomplete", &CloudFaults::leaveWritesIncomplete},
+    {"leaveReadsIncomplete", &CloudFaults::leaveReadsIncomplete},
+    {"denyWrites", &CloudFaults::denyWrites},
+    {"denyReads", &CloudFaults::denyReads},
+    {"unavailable", &CloudFaults::unavailable},
+    {"reorder", &CloudFaults::reorder},
+    {"workerThread", &CloudFaults::workerThread},
+};
+
 }  // namespace platform::cloud
