@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -24,9 +25,6 @@
 #include "platform/json/Json.h"
 
 namespace platform::cloud {
-namespace {
-
-using json::Json;
 
 // One prepared statement; every value goes in as a bound parameter.
 class SqliteStatement {
@@ -46,6 +44,11 @@ public:
     SqliteStatement& Bind(int index, int64_t value) {
         Check(sqlite3_bind_int64(statement_, index, value));
         return *this;
+    }
+    // Ready to be bound and stepped again.
+    void Reset() {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
     }
     // True while there is a row to read.
     bool Step() {
@@ -68,6 +71,10 @@ private:
     sqlite3* db_;
     sqlite3_stmt* statement_ = nullptr;
 };
+
+namespace {
+
+using json::Json;
 
 std::string NodeParentPath(std::string_view path) {
     const std::size_t slash = path.rfind('/');
@@ -203,7 +210,10 @@ public:
         return store;
     }
 
-    ~Store() { sqlite3_close(db_); }
+    ~Store() {
+        insert_.reset();
+        sqlite3_close(db_);
+    }
 
     bool Exists(const std::string& instance, const std::string& path) {
         if (path.empty()) {
@@ -318,7 +328,12 @@ private:
 
     void Insert(const std::string& instance, const std::string& path, const std::string& parent, int64_t ordinal,
                 NodeKind kind, std::string_view value) {
-        SqliteStatement insert(db_, "INSERT INTO node (instance, path, parent, ordinal, kind, value) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+        // Prepared once: a record is thousands of rows.
+        if (!insert_)
+            insert_ = std::make_unique<SqliteStatement>(
+                db_, "INSERT INTO node (instance, path, parent, ordinal, kind, value) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+        SqliteStatement& insert = *insert_;
+        insert.Reset();
         insert.Bind(1, instance).Bind(2, path).Bind(3, parent).Bind(4, ordinal).Bind(5, static_cast<int64_t>(kind));
         insert.Bind(6, value).Step();
     }
@@ -390,6 +405,7 @@ private:
     }
 
     sqlite3* db_;
+    std::unique_ptr<SqliteStatement> insert_;
 };
 
 // One thread that runs the work it is given in order; it finishes what it
