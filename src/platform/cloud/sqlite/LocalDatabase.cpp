@@ -128,8 +128,8 @@ Json WrittenValue(std::string_view text, int64_t now) {
 
 // A key that is a 32-bit integer in its plain decimal form.
 std::optional<int32_t> IntegerKey(std::string_view key) {
-    if (key.empty() || (key.size() > 1 && key[0] == '0') || key == "-0" || (key[0] == '-' && key.size() > 1 && key[1] == '0'))
-        return std::nullopt;
+    const std::string_view digits = key.substr(!key.empty() && key[0] == '-' ? 1 : 0);
+    if (digits.empty() || (digits[0] == '0' && key.size() > 1)) return std::nullopt;
     int32_t number = 0;
     const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), number);
     if (error != std::errc() || end != key.data() + key.size()) return std::nullopt;
@@ -160,10 +160,6 @@ Json FirstChildren(const Json& value, std::size_t limit) {
     Json first = Json::object();
     for (std::size_t i = 0; i < keys.size() && i < limit; ++i) first[keys[i]] = value[keys[i]];
     return first;
-}
-
-std::string ChildPathOf(const std::string& path, const std::string& relative) {
-    return path.empty() ? relative : path + "/" + relative;
 }
 
 // Whether `path` is `ancestor` or lies below it.
@@ -571,7 +567,7 @@ void LocalDatabase::UpdateChildren(const std::string& path, Updates updates, Wri
         if (!IsValidDatabasePath(path)) return Answer{InvalidPath(path), {}};
         std::vector<std::pair<std::string, Json>> values;
         for (const auto& [relative, value] : updates) {
-            const std::string full = ChildPathOf(path, relative);
+            const std::string full = NodeChildPath(path, relative);
             if (relative.empty() || !IsValidDatabasePath(full)) return Answer{InvalidPath(full), {}};
             for (const auto& [other, unused] : values)
                 if (IsAtOrBelow(full, other) || IsAtOrBelow(other, full))
