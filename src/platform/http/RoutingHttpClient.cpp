@@ -29,7 +29,8 @@ void RoutingHttpClient::Handle(std::string service, LocalHandler handler) {
 
 std::unique_ptr<HttpTransfer> RoutingHttpClient::Queue(HttpRequest request, std::string service, std::string failure) {
     auto state = std::make_shared<TransferState>();
-    queued_.push_back(Queued{state, std::move(request), std::move(service), std::move(failure)});
+    state->handler = request.handler;
+    queued_.push_back(Queued{state, std::move(request), std::move(service), std::move(failure), nullptr});
     return std::make_unique<HttpTransfer>(std::move(state));
 }
 
@@ -56,26 +57,85 @@ std::unique_ptr<HttpTransfer> RoutingHttpClient::Send(HttpRequest request) {
     return network_->Send(std::move(request));
 }
 
+bool RoutingHttpClient::Answer(Queued& item) {
+    LocalReply reply;
+    try {
+        reply = handlers_.at(item.service)(item.request);
+    } catch (const std::exception& error) {
+        reply = LocalReply{500, "", fmt::format("Local service '{0}' failed: {1}", item.service, error.what()), {}};
+    }
+    if (reply.error.empty() && reply.status >= 400) reply.error = fmt::format("HTTP error {0}", reply.status);
+    DownloadHandler* handler = item.state->handler;
+    if (!reply.error.empty() || handler == nullptr) {
+        item.state->Finish(std::move(reply.error), reply.status, reply.file.empty() ? std::move(reply.text) : std::string());
+        return false;
+    }
+    item.state->status = reply.status;
+    auto body = std::make_unique<Body>();
+    if (reply.file.empty()) {
+        body->text = std::move(reply.text);
+        body->size = body->text.size();
+    } else {
+        std::error_code error;
+        body->size = std::filesystem::file_size(reply.file, error);
+        body->file = std::make_unique<std::ifstream>(reply.file, std::ios::binary);
+        if (error || !*body->file) {
+            item.state->Finish(fmt::format("Local service '{0}' cannot read its file", item.service), 500, "");
+            return false;
+        }
+    }
+    handler->ReceiveContentLength(body->size);
+    item.body = std::move(body);
+    return SendBlock(item);
+}
+
+bool RoutingHttpClient::SendBlock(Queued& item) {
+    Body& body = *item.body;
+    const auto count = static_cast<std::size_t>(std::min<uint64_t>(DownloadHandler::kBufferBytes, body.size - body.sent));
+    if (count > 0) {
+        const char* data = nullptr;
+        if (body.file) {
+            body.block.resize(DownloadHandler::kBufferBytes);
+            body.file->read(body.block.data(), static_cast<std::streamsize>(count));
+            if (static_cast<std::size_t>(body.file->gcount()) != count) {
+                item.state->Finish(fmt::format("Local service '{0}' cannot read its file", item.service), 500, "");
+                return false;
+            }
+            data = body.block.data();
+        } else {
+            data = body.text.data() + body.sent;
+        }
+        body.sent += count;
+        if (!item.state->handler->ReceiveData(reinterpret_cast<const uint8_t*>(data), count)) {
+            item.state->Finish("Download stopped by its handler", item.state->status, "");
+            return false;
+        }
+    }
+    if (body.sent < body.size) return true;
+    item.state->handler->CompleteContent();
+    item.state->Finish("", item.state->status, "");
+    return false;
+}
+
 void RoutingHttpClient::Poll() {
     // Answers queued before this poll; a handler that sends waits for the next.
     std::vector<Queued> answering = std::move(queued_);
     queued_.clear();
+    std::vector<Queued> going;  // downloads with blocks still to send
     for (Queued& item : answering) {
+        bool goesOn = false;
         if (item.state->abortRequested) {
+            if (item.state->handler != nullptr) item.state->handler->Cancel();
             item.state->Finish("Aborted", 0, "");
         } else if (item.service.empty()) {
             item.state->Finish(std::move(item.failure), 0, "");
         } else {
-            LocalReply reply;
-            try {
-                reply = handlers_.at(item.service)(item.request);
-            } catch (const std::exception& error) {
-                reply = LocalReply{500, "", fmt::format("Local service '{0}' failed: {1}", item.service, error.what())};
-            }
-            if (reply.error.empty() && reply.status >= 400) reply.error = fmt::format("HTTP error {0}", reply.status);
-            item.state->Finish(std::move(reply.error), reply.status, std::move(reply.text));
+            goesOn = item.body ? SendBlock(item) : Answer(item);
         }
+        if (goesOn) going.push_back(std::move(item));
     }
+    for (Queued& item : queued_) going.push_back(std::move(item));
+    queued_ = std::move(going);
     if (network_) network_->Poll();
 }
 
