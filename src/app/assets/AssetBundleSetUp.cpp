@@ -24,7 +24,7 @@ namespace {
 // The ports of the bundle build's start-up step in the running game. The
 // error dialog of the common dialogs is not built yet: its text goes to the
 // log, and its retry waits for that dialog.
-DynamicAssetPorts GamePorts(platform::engine::PersistentFolder& folder) {
+DynamicAssetPorts GameDynamicAssetPorts(platform::engine::PersistentFolder& folder) {
     DynamicAssetPorts ports;
     ports.freeBytes = [&folder] { return folder.FreeBytes(); };
     ports.checkInternet = [](std::function<void(bool)> answer) { helpers::Utils::CheckInternetConnection(std::move(answer), ""); };
@@ -52,7 +52,7 @@ std::unique_ptr<AssetBundleSetUp> SetUpAssetBundles(platform::engine::Persistent
                                                     LoadAssetsMode mode) {
     auto setUp = std::make_unique<AssetBundleSetUp>();
     setUp->http = std::make_unique<platform::http::RoutingHttpClient>(platform::http::HttpSettings{}, nullptr);
-    setUp->http->Handle(std::string(platform::http::kBundleService), platform::http::ServeFolder(bundleHostFolder));
+    setUp->http->HandleFiles(std::string(platform::http::kBundleService), platform::http::ServeFolder(bundleHostFolder));
     setUp->manager = std::make_shared<AssetBundleManager>(folder, *setUp->http);
     const auto table = configs.GetConfig<config::AssetsVersionConfig>();
     setUp->manager->SetAssetBundlesData(table);
@@ -61,7 +61,7 @@ std::unique_ptr<AssetBundleSetUp> SetUpAssetBundles(platform::engine::Persistent
     if (mode == LoadAssetsMode::Resources) {
         logic = std::make_shared<ResourcesLoadAssetControlLogic>();
     } else {
-        logic = std::make_shared<BundleLoadAssetsControlLogic>(GamePorts(folder));
+        logic = std::make_shared<BundleLoadAssetsControlLogic>(GameDynamicAssetPorts(folder));
     }
     PlayState()->SetLoadAssetsControlLogic(logic);
     core::DLog::Log(fmt::format("Assets: {0} mode, {1} bundles in the table", mode == LoadAssetsMode::Resources ? "Resources" : "Bundle",

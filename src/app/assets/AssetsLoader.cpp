@@ -23,6 +23,16 @@ using platform::engine::AssetKind;
 using platform::engine::AssetResult;
 using platform::engine::Failure;
 
+struct AssetsLoader::QueueRunning {
+    AssetsLoader* loader;
+    std::weak_ptr<int> alive;
+    ~QueueRunning() {
+        if (alive.expired()) return;
+        loader->isStartQueue_ = false;
+        loader->queue_.clear();
+    }
+};
+
 struct AssetsLoader::MultiLoad {
     LoadMultiAssetsRequest request;
     std::size_t index = 0;
@@ -90,7 +100,7 @@ AssetResult AssetsLoader::FromBundle(const std::string& resourcePath, AssetKind 
 namespace {
 
 // The cached asset when it is of the kind asked; a failure when it is of another.
-std::optional<AssetResult> Cached(const std::shared_ptr<const Asset>& cached, const std::string& path, AssetKind kind) {
+std::optional<AssetResult> CachedOfKind(const std::shared_ptr<const Asset>& cached, const std::string& path, AssetKind kind) {
     if (!cached) return std::nullopt;
     if (cached->Kind() != kind) {
         return AssetResult(Failure{fmt::format("The asset cached for '{0}' is a {1}, not a {2}", path,
@@ -99,7 +109,7 @@ std::optional<AssetResult> Cached(const std::shared_ptr<const Asset>& cached, co
     return AssetResult(cached);
 }
 
-void Deliver(const core::LoadAssetRequest& request, const AssetResult& result) {
+void DeliverLoad(const core::LoadAssetRequest& request, const AssetResult& result) {
     if (!result.Ok()) {
         request.onFailure(result.ErrorMessage());
         return;
@@ -124,15 +134,7 @@ void AssetsLoader::Load(core::LoadAssetRequest request) {
 
 core::Routine AssetsLoader::StartQueue() {
     // A scene clear stops this routine: the waiting loads are abandoned with it.
-    struct Running {
-        AssetsLoader* loader;
-        std::weak_ptr<int> alive;
-        ~Running() {
-            if (alive.expired()) return;
-            loader->isStartQueue_ = false;
-            loader->queue_.clear();
-        }
-    } running{this, lifetime_};
+    QueueRunning running{this, lifetime_};
     while (!queue_.empty()) {
         isStartQueue_ = true;
         core::LoadAssetRequest request = std::move(queue_.front());
@@ -144,7 +146,7 @@ core::Routine AssetsLoader::StartQueue() {
 }
 
 core::Routine AssetsLoader::BundleLoad(core::LoadAssetRequest request) {
-    std::optional<AssetResult> result = Cached(GetCachedObject(request.resourcePath), request.resourcePath, request.kind);
+    std::optional<AssetResult> result = CachedOfKind(GetCachedObject(request.resourcePath), request.resourcePath, request.kind);
     if (!result) {
         result = FromBundle(request.resourcePath, request.kind);
         if (result->Ok() && !result->Value()) {
@@ -153,14 +155,14 @@ core::Routine AssetsLoader::BundleLoad(core::LoadAssetRequest request) {
         }
         if (result->Ok()) AddToCache(request.resourcePath, result->Value());
     }
-    Deliver(request, *result);
+    DeliverLoad(request, *result);
     co_await core::WaitFrames{1};
 }
 
 core::Routine AssetsLoader::ResourcesLoad(core::LoadAssetRequest request) {
     const std::weak_ptr<int> alive = lifetime_;
-    if (auto cached = Cached(GetCachedObject(request.resourcePath), request.resourcePath, request.kind)) {
-        Deliver(request, *cached);
+    if (auto cached = CachedOfKind(GetCachedObject(request.resourcePath), request.resourcePath, request.kind)) {
+        DeliverLoad(request, *cached);
         co_return;
     }
     auto answer = std::make_shared<std::optional<AssetResult>>();
@@ -171,14 +173,14 @@ core::Routine AssetsLoader::ResourcesLoad(core::LoadAssetRequest request) {
         if (alive.expired()) co_return;
     }
     if (answer->value().Ok()) AddToCache(request.resourcePath, answer->value().Value());
-    Deliver(request, answer->value());
+    DeliverLoad(request, answer->value());
 }
 
 std::shared_ptr<const Asset> AssetsLoader::LoadSync(std::string_view path, AssetKind kind) {
     const std::string key(path);
     if (const auto cached = GetCachedObject(key)) {
         if (cached->Kind() != kind) {
-            core::DLog::LogError(Cached(cached, key, kind)->ErrorMessage());
+            core::DLog::LogError(CachedOfKind(cached, key, kind)->ErrorMessage());
             return nullptr;
         }
         return cached;

@@ -69,6 +69,9 @@ public:
 
 private:
     struct MultiLoad;
+    // Held by the queue routine: when it ends, also by a scene clear, the
+    // queue is marked stopped and the loads still waiting are dropped.
+    struct QueueRunning;
 
     // Whether the path goes to its bundle; logs when a bundle build has no
     // bundle for it.

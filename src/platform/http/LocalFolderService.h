@@ -11,9 +11,9 @@ namespace platform::http {
 // folder/a/b/c, streamed to a download handler. Every part of the path must
 // be plain (letters, digits, "_", "-", ".", never "." or ".."), else the
 // answer is 400; a file that is not there is 404.
-RoutingHttpClient::LocalHandler ServeFolder(std::filesystem::path folder);
+RoutingHttpClient::LocalFileHandler ServeFolder(std::filesystem::path folder);
 
-// Where the game's own bundle host, "local://bundles/", serves from.
+// Register it with HandleFiles. Where the game's own bundle host, "local://bundles/", serves from.
 inline constexpr std::string_view kBundleService = "bundles";
 
 }  // namespace platform::http

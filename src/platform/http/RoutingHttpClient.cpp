@@ -24,7 +24,13 @@ RoutingHttpClient::RoutingHttpClient(HttpSettings settings, std::unique_ptr<Http
     : settings_(std::move(settings)), network_(std::move(network)) {}
 
 void RoutingHttpClient::Handle(std::string service, LocalHandler handler) {
+    fileHandlers_.erase(service);
     handlers_[std::move(service)] = std::move(handler);
+}
+
+void RoutingHttpClient::HandleFiles(std::string service, LocalFileHandler handler) {
+    handlers_.erase(service);
+    fileHandlers_[std::move(service)] = std::move(handler);
 }
 
 std::unique_ptr<HttpTransfer> RoutingHttpClient::Queue(HttpRequest request, std::string service, std::string failure) {
@@ -38,7 +44,7 @@ std::unique_ptr<HttpTransfer> RoutingHttpClient::Send(HttpRequest request) {
     const auto parts = ParseUrl(request.url);
     if (!parts) return Queue(std::move(request), "", "Not an address");
     if (parts->scheme == "local") {
-        if (!handlers_.contains(parts->host)) {
+        if (!handlers_.contains(parts->host) && !fileHandlers_.contains(parts->host)) {
             return Queue(std::move(request), "", fmt::format("No local service '{0}'", parts->host));
         }
         return Queue(std::move(request), parts->host, "");
@@ -59,33 +65,47 @@ std::unique_ptr<HttpTransfer> RoutingHttpClient::Send(HttpRequest request) {
 
 bool RoutingHttpClient::Answer(Queued& item) {
     LocalReply reply;
+    LocalFileReply fileReply;
+    const bool fromFile = fileHandlers_.contains(item.service);
     try {
-        reply = handlers_.at(item.service)(item.request);
+        if (fromFile) {
+            fileReply = fileHandlers_.at(item.service)(item.request);
+            reply.status = fileReply.status;
+        } else {
+            reply = handlers_.at(item.service)(item.request);
+        }
     } catch (const std::exception& error) {
-        reply = LocalReply{500, "", fmt::format("Local service '{0}' failed: {1}", item.service, error.what()), {}};
+        reply = LocalReply{500, "", fmt::format("Local service '{0}' failed: {1}", item.service, error.what())};
     }
     if (reply.error.empty() && reply.status >= 400) reply.error = fmt::format("HTTP error {0}", reply.status);
-    DownloadHandler* handler = item.state->handler;
-    if (!reply.error.empty() || handler == nullptr) {
-        item.state->Finish(std::move(reply.error), reply.status, reply.file.empty() ? std::move(reply.text) : std::string());
-        return false;
-    }
-    item.state->status = reply.status;
-    auto body = std::make_unique<Body>();
-    if (reply.file.empty()) {
-        body->text = std::move(reply.text);
-        body->size = body->text.size();
-    } else {
+    if (reply.error.empty() && fromFile) {
+        // The file is read whole only for a text request.
         std::error_code error;
-        body->size = std::filesystem::file_size(reply.file, error);
-        body->file = std::make_unique<std::ifstream>(reply.file, std::ios::binary);
-        if (error || !*body->file) {
+        const uint64_t size = std::filesystem::file_size(fileReply.file, error);
+        auto file = std::make_unique<std::ifstream>(fileReply.file, std::ios::binary);
+        if (error || !*file) {
             item.state->Finish(fmt::format("Local service '{0}' cannot read its file", item.service), 500, "");
             return false;
         }
+        if (item.state->handler == nullptr) {
+            std::string text(size, '\0');
+            file->read(text.data(), static_cast<std::streamsize>(size));
+            item.state->Finish("", reply.status, std::move(text));
+            return false;
+        }
+        item.body = std::make_unique<Body>();
+        item.body->file = std::move(file);
+        item.body->size = size;
+    } else if (!reply.error.empty() || item.state->handler == nullptr) {
+        item.state->Finish(std::move(reply.error), reply.status, std::move(reply.text));
+        return false;
+    } else {
+        item.body = std::make_unique<Body>();
+        item.body->text = std::move(reply.text);
+        item.body->size = item.body->text.size();
     }
-    handler->ReceiveContentLength(body->size);
-    item.body = std::move(body);
+    item.state->status = reply.status;
+    item.state->handler->ReceiveContentLength(item.body->size);
     return SendBlock(item);
 }
 

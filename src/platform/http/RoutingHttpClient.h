@@ -35,16 +35,21 @@ public:
         std::string text;
         // Non-empty to fail the request with it.
         std::string error;
-        // Non-empty to answer a download with this file's bytes, read block
-        // by block, one block a poll, instead of `text`.
-        std::filesystem::path file;
     };
     using LocalHandler = std::function<LocalReply(const HttpRequest&)>;
+    // A service that answers with a file: its bytes go to a download's
+    // handler block by block, one block a poll (or whole as the text).
+    struct LocalFileReply {
+        int status = 200;
+        std::filesystem::path file;  // read when the status is below 400
+    };
+    using LocalFileHandler = std::function<LocalFileReply(const HttpRequest&)>;
 
     RoutingHttpClient(HttpSettings settings, std::unique_ptr<HttpClient> network);
 
     // Answers "local://<service>/..." requests; replaces an earlier handler.
     void Handle(std::string service, LocalHandler handler);
+    void HandleFiles(std::string service, LocalFileHandler handler);
 
     std::unique_ptr<HttpTransfer> Send(HttpRequest request) override;
     void Poll() override;
@@ -76,6 +81,7 @@ private:
     std::unique_ptr<HttpClient> network_;
     // Looked up only, never walked.
     std::unordered_map<std::string, LocalHandler> handlers_;
+    std::unordered_map<std::string, LocalFileHandler> fileHandlers_;
     std::vector<Queued> queued_;  // in send order
 };
 

@@ -75,14 +75,12 @@ protected:
     std::vector<float> progress;
 };
 
-bool operator==(const Downloaded& a, const Downloaded& b) { return a.bundleName == b.bundleName && a.version == b.version; }
-
 TEST_F(BundleStore, TheFirstReadWritesAnEmptyListInTheRecordLayout) {
     EXPECT_TRUE(List().empty());
     const std::string bytes = ReadFile(temp.Path() / "Bundles" / "AssetBundlesDownloaded.txt");
     EXPECT_EQ(bytes, std::string("\x00\x01\x00\x00\x00\xff\xff\xff\xff\x01\x00\x00\x00\x00\x00\x00\x00"
                                  "\x06\x01\x00\x00\x00\x02[]\x0b",
-                                 25));
+                                 26));
 }
 
 TEST_F(BundleStore, RecordsABundleAsOneJsonTextInTheEnvelope) {
@@ -153,7 +151,7 @@ TEST_F(BundleStore, AFailedSecondBundleStopsTheRunAndARetryResumesAfterTheFirst)
     const auto a = Bundle("a", "1", 30), b = Bundle("b", "1", 20), c = Bundle("c", "1", 10);
     manager.SetAssetBundlesData(Table({a, b, c}));
     Serve(a, "aaa");
-    Serve(b, "bb", test_support::ScriptedHttpClient::Reply{.status = 503, .error = "HTTP error 503"});
+    Serve(b, "bb", test_support::ScriptedHttpClient::Reply{}.WithStatus(503).WithError("HTTP error 503"));
     Serve(c, "c");
     RunDownload();
     EXPECT_EQ(finished, 0);
@@ -174,7 +172,7 @@ TEST_F(BundleStore, AFailedSecondBundleStopsTheRunAndARetryResumesAfterTheFirst)
 TEST_F(BundleStore, ABodyWithoutALengthShowsNoProgressUntilItIsDone) {
     const auto a = Bundle("a", "1", 200000);
     manager.SetAssetBundlesData(Table({a}));
-    Serve(a, std::string(200000, 'x'), test_support::ScriptedHttpClient::Reply{.announceLength = false, .blockBytes = 65536});
+    Serve(a, std::string(200000, 'x'), test_support::ScriptedHttpClient::Reply{}.WithoutLength().WithBlockBytes(65536));
     RunDownload();
     EXPECT_EQ(finished, 1);
     ASSERT_FALSE(progress.empty());
@@ -185,7 +183,7 @@ TEST_F(BundleStore, ABodyWithoutALengthShowsNoProgressUntilItIsDone) {
 TEST_F(BundleStore, ABodyLargerThanItsSizeAndASlackIsRefused) {
     const auto a = Bundle("a", "1", 10);
     manager.SetAssetBundlesData(Table({a}));
-    Serve(a, std::string(AssetBundleManager::kDownloadSlackBytes + 11, 'x'), test_support::ScriptedHttpClient::Reply{.announceLength = false});
+    Serve(a, std::string(AssetBundleManager::kDownloadSlackBytes + 11, 'x'), test_support::ScriptedHttpClient::Reply{}.WithoutLength());
     RunDownload(100);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("larger than the 1048586 bytes it may take"), std::string::npos) << errors[0];

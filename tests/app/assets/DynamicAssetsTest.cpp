@@ -47,8 +47,8 @@ protected:
         auto table = std::make_shared<config::AssetsVersionConfig>();
         for (const auto& bundle : {Bundle("ui", 30), Bundle("icon", 12)}) table->assets.Set(bundle.bundleName, bundle);
         manager->SetAssetBundlesData(table);
-        http.Script(Bundle("ui", 30).GetUrl(), {.body = std::string(30, 'u')});
-        http.Script(Bundle("icon", 12).GetUrl(), {.body = std::string(12, 'i')});
+        http.Script(Bundle("ui", 30).GetUrl(), test_support::ScriptedHttpClient::Reply{}.WithBody(std::string(30, 'u')));
+        http.Script(Bundle("icon", 12).GetUrl(), test_support::ScriptedHttpClient::Reply{}.WithBody(std::string(12, 'i')));
         manager->CheckDirectory().Value();
         temp.Write("Bundles/shaders", platform::engine::BundleArchive::Pack({{"assets/resources/shaders/all.txt", "s"}}).Value());
         core::Service::Set<AssetBundleManager>(manager);
@@ -144,6 +144,7 @@ TEST_F(DynamicAssets, EverythingOnDiskSkipsTheChecksAndTheProgress) {
 TEST_F(DynamicAssets, TheSpaceCheckAsksForTheSumAndRetriesOnlyOnATap) {
     for (uint64_t free : {uint64_t{42}, uint64_t{41}}) {
         freeBytes = free;
+        manager->SaveDownloadedData({}).Value();  // nothing on disk yet
         popups.clear();
         probes = 0;
         auto logic = Logic();
@@ -188,14 +189,14 @@ TEST_F(DynamicAssets, NoConnectionShowsTheDialogAndEachTapProbesAgain) {
 }
 
 TEST_F(DynamicAssets, AFailedDownloadRetriesOnATapWithOnlyTheBundlesNotRecorded) {
-    http.Script(Bundle("icon", 12).GetUrl(), {.status = 500, .error = "HTTP error 500"});
+    http.Script(Bundle("icon", 12).GetUrl(), test_support::ScriptedHttpClient::Reply{}.WithStatus(500).WithError("HTTP error 500"));
     int finished = 0;
     auto logic = Logic();
     logic->LoadAssets([&] { ++finished; });
     Ticks(5);
     EXPECT_EQ(popups, (std::vector<std::string>{"HTTP error 500 [BTN_RETRY]"}));
     EXPECT_EQ(finished, 0);
-    http.Script(Bundle("icon", 12).GetUrl(), {.body = std::string(12, 'i')});
+    http.Script(Bundle("icon", 12).GetUrl(), test_support::ScriptedHttpClient::Reply{}.WithBody(std::string(12, 'i')));
     retry();
     Ticks(5);
     EXPECT_EQ(finished, 1);

@@ -44,7 +44,7 @@ class FolderDownload : public testing::Test {
 protected:
     void SetUp() override {
         folder.Write("cdn/v3/ui", std::string(150000, 'u'));
-        client.Handle(std::string(kBundleService), ServeFolder(folder.Path()));
+        client.HandleFiles(std::string(kBundleService), ServeFolder(folder.Path()));
     }
     test_support::TempFolder folder;
     RoutingHttpClient client{HttpSettings{}, nullptr};

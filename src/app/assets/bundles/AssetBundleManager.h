@@ -44,6 +44,8 @@ public:
         AssetBundlesDownloaded(std::string name, std::string versionText)
             : bundleName(std::move(name)), version(std::move(versionText)) {}
 
+        friend bool operator==(const AssetBundlesDownloaded&, const AssetBundlesDownloaded&) = default;
+
         static const platform::json::FieldTable<AssetBundlesDownloaded>& JsonFields();
     };
 

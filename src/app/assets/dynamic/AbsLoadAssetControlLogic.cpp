@@ -13,7 +13,7 @@ namespace {
 
 // The localised text with the value in place of "{0}"; a text that is not a
 // valid format is shown as it is.
-std::string WithValue(const std::string& text, uint64_t value) {
+std::string WithLocalisedValue(const std::string& text, uint64_t value) {
     try {
         return fmt::format(fmt::runtime(text), value);
     } catch (const fmt::format_error&) {
@@ -62,7 +62,7 @@ void BundleLoadAssetsControlLogic::CheckSize(uint64_t size, std::function<void()
         return;
     }
     std::weak_ptr<BundleLoadAssetsControlLogic> self = weak_from_this();
-    ports_.showErrorPopup(WithValue(ports_.localize("NOT_ENOUGH_SPACE"), size),
+    ports_.showErrorPopup(WithLocalisedValue(ports_.localize("NOT_ENOUGH_SPACE"), size),
                           ports_.localize("BTN_RETRY"), [self, size, confirm] {
                               if (auto logic = self.lock()) logic->CheckSize(size, confirm);
                           });

@@ -19,37 +19,37 @@
 namespace platform::engine {
 namespace {
 
-constexpr std::size_t kHashBytes = 32;
+constexpr std::size_t kBundleHashBytes = 32;
 // magic, version, count
-constexpr std::size_t kHeaderBytes = 12;
+constexpr std::size_t kBundleHeaderBytes = 12;
 // name length, offset, size, raw size, compression, hash (the name's bytes apart)
-constexpr std::size_t kFixedEntryBytes = 2 + 8 + 8 + 8 + 1 + kHashBytes;
+constexpr std::size_t kBundleEntryFixedBytes = 2 + 8 + 8 + 8 + 1 + kBundleHashBytes;
 // An index larger than this is refused before it is read.
-constexpr uint32_t kMaxEntries = 1u << 20;
+constexpr uint32_t kMaxBundleEntries = 1u << 20;
 
-std::string Lower(std::string_view text) {
+std::string BundleLower(std::string_view text) {
     std::string lower(text);
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return lower;
 }
 
-void AppendUnsigned(std::string& out, uint64_t value, int bytes) {
+void AppendLittleEndian(std::string& out, uint64_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
-uint64_t ReadUnsigned(const char* at, int bytes) {
+uint64_t ReadLittleEndian(const char* at, int bytes) {
     uint64_t value = 0;
     for (int i = 0; i < bytes; ++i) value |= uint64_t{static_cast<uint8_t>(at[i])} << (8 * i);
     return value;
 }
 
-bool ReadExactly(std::ifstream& in, char* into, std::size_t count) {
+bool ReadBundleBytes(std::ifstream& in, char* into, std::size_t count) {
     in.read(into, static_cast<std::streamsize>(count));
     return static_cast<std::size_t>(in.gcount()) == count;
 }
 
-std::string Hex(const std::array<uint8_t, 32>& digest) {
+std::string DigestHex(const std::array<uint8_t, 32>& digest) {
     std::string text;
     for (uint8_t byte : digest) text += fmt::format("{:02x}", byte);
     return text;
@@ -88,9 +88,9 @@ Result<std::string> BundleArchive::Pack(const std::vector<BundleEntrySource>& en
     };
     std::vector<Stored> stored;
     std::set<std::string> seen;
-    std::size_t indexBytes = kHeaderBytes;
+    std::size_t indexBytes = kBundleHeaderBytes;
     for (const BundleEntrySource& entry : entries) {
-        std::string name = Lower(entry.name);
+        std::string name = BundleLower(entry.name);
         if (!IsPlainEntryName(name)) return Failure{fmt::format("Bundle entry name '{0}' is not a plain relative name", entry.name)};
         if (!seen.insert(name).second) return Failure{fmt::format("Bundle entry '{0}' is packed twice", name)};
         if (entry.bytes.size() > kMaxEntryBytes) {
@@ -102,20 +102,20 @@ Result<std::string> BundleArchive::Pack(const std::vector<BundleEntrySource>& en
             const std::vector<uint8_t> coded = lzma::EncodeAlone(std::span<const uint8_t>(raw, entry.bytes.size()));
             bytes.assign(reinterpret_cast<const char*>(coded.data()), coded.size());
         }
-        indexBytes += kFixedEntryBytes + name.size();
+        indexBytes += kBundleEntryFixedBytes + name.size();
         stored.push_back(Stored{std::move(name), std::move(bytes), entry.bytes.size(), entry.compression});
     }
     std::string out;
     out += kMagic;
-    AppendUnsigned(out, kVersion, 4);
-    AppendUnsigned(out, stored.size(), 4);
+    AppendLittleEndian(out, kVersion, 4);
+    AppendLittleEndian(out, stored.size(), 4);
     uint64_t offset = indexBytes;
     for (const Stored& entry : stored) {
-        AppendUnsigned(out, entry.name.size(), 2);
+        AppendLittleEndian(out, entry.name.size(), 2);
         out += entry.name;
-        AppendUnsigned(out, offset, 8);
-        AppendUnsigned(out, entry.bytes.size(), 8);
-        AppendUnsigned(out, entry.rawSize, 8);
+        AppendLittleEndian(out, offset, 8);
+        AppendLittleEndian(out, entry.bytes.size(), 8);
+        AppendLittleEndian(out, entry.rawSize, 8);
         out += static_cast<char>(entry.compression);
         const auto digest = Sha256(entry.bytes);
         out.append(reinterpret_cast<const char*>(digest.data()), digest.size());
@@ -137,31 +137,31 @@ Result<std::unique_ptr<BundleArchive>> BundleArchive::TryOpen(const std::filesys
     archive->file_.open(path, std::ios::binary);
     if (!archive->file_) return refused("the file cannot be read");
     std::ifstream& in = archive->file_;
-    char header[kHeaderBytes];
-    if (!ReadExactly(in, header, sizeof header)) return refused("it is shorter than its header");
+    char header[kBundleHeaderBytes];
+    if (!ReadBundleBytes(in, header, sizeof header)) return refused("it is shorter than its header");
     if (std::string_view(header, 4) != kMagic) return refused("it is not a bundle archive");
-    if (const uint64_t version = ReadUnsigned(header + 4, 4); version != kVersion) {
+    if (const uint64_t version = ReadLittleEndian(header + 4, 4); version != kVersion) {
         return refused(fmt::format("format version {0} instead of {1}", version, kVersion));
     }
-    const auto count = static_cast<uint32_t>(ReadUnsigned(header + 8, 4));
-    if (count > kMaxEntries) return refused(fmt::format("{0} entries", count));
+    const auto count = static_cast<uint32_t>(ReadLittleEndian(header + 8, 4));
+    if (count > kMaxBundleEntries) return refused(fmt::format("{0} entries", count));
     std::set<std::string> seen;
     for (uint32_t i = 0; i < count; ++i) {
         char lengthBytes[2];
-        if (!ReadExactly(in, lengthBytes, 2)) return refused("the index is cut short");
-        std::string name(ReadUnsigned(lengthBytes, 2), '\0');
-        char fixed[kFixedEntryBytes - 2];
-        if (!ReadExactly(in, name.data(), name.size()) || !ReadExactly(in, fixed, sizeof fixed)) {
+        if (!ReadBundleBytes(in, lengthBytes, 2)) return refused("the index is cut short");
+        std::string name(ReadLittleEndian(lengthBytes, 2), '\0');
+        char fixed[kBundleEntryFixedBytes - 2];
+        if (!ReadBundleBytes(in, name.data(), name.size()) || !ReadBundleBytes(in, fixed, sizeof fixed)) {
             return refused("the index is cut short");
         }
-        if (!IsPlainEntryName(name) || name != Lower(name)) return refused(fmt::format("entry {0} has a name that is not plain", i));
+        if (!IsPlainEntryName(name) || name != BundleLower(name)) return refused(fmt::format("entry {0} has a name that is not plain", i));
         if (!seen.insert(name).second) return refused(fmt::format("entry '{0}' appears twice", name));
         Entry entry;
-        entry.offset = ReadUnsigned(fixed, 8);
-        entry.size = ReadUnsigned(fixed + 8, 8);
-        entry.rawSize = ReadUnsigned(fixed + 16, 8);
+        entry.offset = ReadLittleEndian(fixed, 8);
+        entry.size = ReadLittleEndian(fixed + 8, 8);
+        entry.rawSize = ReadLittleEndian(fixed + 16, 8);
         const auto compression = static_cast<uint8_t>(fixed[24]);
-        std::memcpy(entry.sha256.data(), fixed + 25, kHashBytes);
+        std::memcpy(entry.sha256.data(), fixed + 25, kBundleHashBytes);
         if (compression > static_cast<uint8_t>(BundleCompression::LzmaAlone)) {
             return refused(fmt::format("entry '{0}' has the unknown compression {1}", name, compression));
         }
@@ -191,7 +191,7 @@ std::unique_ptr<BundleArchive> BundleArchive::Open(const std::filesystem::path& 
 }
 
 Result<std::shared_ptr<const std::string>> BundleArchive::ReadEntry(std::string_view name) {
-    const std::string key = Lower(name);
+    const std::string key = BundleLower(name);
     const auto found = std::find(names_.begin(), names_.end(), key);
     if (found == names_.end()) return std::shared_ptr<const std::string>();
     const Entry& entry = entries_[static_cast<std::size_t>(found - names_.begin())];
@@ -201,9 +201,9 @@ Result<std::shared_ptr<const std::string>> BundleArchive::ReadEntry(std::string_
     std::string bytes(entry.size, '\0');
     file_.clear();
     file_.seekg(static_cast<std::streamoff>(entry.offset));
-    if (!file_ || !ReadExactly(file_, bytes.data(), bytes.size())) return failed("cannot be read");
+    if (!file_ || !ReadBundleBytes(file_, bytes.data(), bytes.size())) return failed("cannot be read");
     const auto digest = Sha256(bytes);
-    if (digest != entry.sha256) return failed(fmt::format("its bytes do not match their hash ({0})", Hex(digest)));
+    if (digest != entry.sha256) return failed(fmt::format("its bytes do not match their hash ({0})", DigestHex(digest)));
     if (entry.compression == BundleCompression::LzmaAlone) {
         const auto* coded = reinterpret_cast<const uint8_t*>(bytes.data());
         auto raw = lzma::DecodeAlone(std::span<const uint8_t>(coded, bytes.size()), entry.rawSize);

@@ -19,9 +19,12 @@ enum class BundleCompression : uint8_t { None = 0, LzmaAlone = 1 };
 
 // One file packed into a bundle archive.
 struct BundleEntrySource {
+    BundleEntrySource(std::string entryName, std::string entryBytes, BundleCompression how = BundleCompression::None)
+        : name(std::move(entryName)), bytes(std::move(entryBytes)), compression(how) {}
+
     std::string name;  // lower-cased when packed
     std::string bytes;
-    BundleCompression compression = BundleCompression::None;
+    BundleCompression compression;
 };
 
 // Our asset bundle: one file holding many assets by name.

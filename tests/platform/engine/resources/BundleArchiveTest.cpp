@@ -64,10 +64,16 @@ TEST_P(PackedArchive, RefusesAnEntryWhoseBytesWereChanged) {
     bytes.back() = static_cast<char>(bytes.back() ^ 0x01);  // the last entry's blob ends the file
     auto archive = BundleArchive::Open(WriteArchive(bytes));
     ASSERT_NE(archive, nullptr);
-    // The empty entry ends the index, so the changed byte belongs to the notes.
-    const auto notes = archive->ReadEntry("assets/resources/guiprefabs/notes.txt");
-    ASSERT_FALSE(notes.Ok());
-    EXPECT_NE(notes.ErrorMessage().find("do not match their hash"), std::string::npos) << notes.ErrorMessage();
+    // The changed byte belongs to the last stored blob: the notes when stored
+    // as they are (the empty entry stores nothing), the empty entry when coded.
+    int refused = 0;
+    for (const auto& source : Sources(GetParam())) {
+        const auto entry = archive->ReadEntry(source.name);
+        if (entry.Ok()) continue;
+        ++refused;
+        EXPECT_NE(entry.ErrorMessage().find("do not match their hash"), std::string::npos) << entry.ErrorMessage();
+    }
+    EXPECT_EQ(refused, 1);
     const auto popup = archive->Load("assets/resources/guiprefabs/shop/shoppopup.json", AssetKind::Template);
     EXPECT_TRUE(popup.Ok()) << popup.ErrorMessage();
 }
@@ -111,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
     BundleArchive, RefusedArchives,
     testing::Values(RefusedCase{"WrongMagic", "PK\x03\x04" + OneEntry("a.json", "{}", 2).substr(4), "it is not a bundle archive"},
                     RefusedCase{"Empty", "", "shorter than its header"},
-                    RefusedCase{"OtherVersion", "KBND\x02\x00\x00\x00\x00\x00\x00\x00", "format version 2 instead of 1"},
+                    RefusedCase{"OtherVersion", std::string("KBND\x02\x00\x00\x00\x00\x00\x00\x00", 12), "format version 2 instead of 1"},
                     RefusedCase{"IndexCutShort", OneEntry("a.json", "{}", 2).substr(0, 30), "the index is cut short"},
                     RefusedCase{"BackslashSeparator", OneEntry("..\\evil.json", "{}", 2), "not plain"},
                     RefusedCase{"ParentPart", OneEntry("a/../../evil.json", "{}", 2), "not plain"},

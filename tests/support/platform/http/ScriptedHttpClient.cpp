@@ -11,14 +11,20 @@ std::unique_ptr<platform::http::HttpTransfer> ScriptedHttpClient::Send(platform:
     state->handler = request.handler;
     sent_.push_back(request.url);
     const auto script = scripts_.find(request.url);
-    Reply reply = script == scripts_.end() ? Reply{404, "", "HTTP error 404"} : script->second;
-    pending_.push_back(Pending{state, std::move(request), std::move(reply)});
+    Reply reply;
+    if (script != scripts_.end()) {
+        reply = script->second;
+    } else {
+        reply.status = 404;
+        reply.error = "HTTP error 404";
+    }
+    pending_.push_back(InFlight{state, std::move(request), std::move(reply), 0, 0, false});
     return std::make_unique<platform::http::HttpTransfer>(std::move(state));
 }
 
 void ScriptedHttpClient::Poll() {
-    std::vector<Pending> going;
-    for (Pending& item : pending_) {
+    std::vector<InFlight> going;
+    for (InFlight& item : pending_) {
         platform::http::DownloadHandler* handler = item.state->handler;
         if (item.state->abortRequested) {
             if (handler != nullptr) handler->Cancel();

@@ -27,6 +27,12 @@ public:
         std::size_t blockBytes = 65536;
         // Keeps sending nothing, never finishing.
         bool hang = false;
+
+        Reply& WithStatus(int value) { status = value; return *this; }
+        Reply& WithBody(std::string value) { body = std::move(value); return *this; }
+        Reply& WithError(std::string value) { error = std::move(value); return *this; }
+        Reply& WithoutLength() { announceLength = false; return *this; }
+        Reply& WithBlockBytes(std::size_t value) { blockBytes = value; return *this; }
     };
 
     // Replaces the script of the address.
@@ -41,7 +47,7 @@ public:
     std::size_t Pending() const { return pending_.size(); }
 
 private:
-    struct Pending {
+    struct InFlight {
         std::shared_ptr<platform::http::TransferState> state;
         platform::http::HttpRequest request;
         Reply reply;
@@ -52,7 +58,7 @@ private:
 
     std::map<std::string, Reply> scripts_;
     std::vector<std::string> sent_;
-    std::vector<Pending> pending_;
+    std::vector<InFlight> pending_;
 };
 
 }  // namespace test_support
