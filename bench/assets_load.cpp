@@ -15,7 +15,7 @@
 
 #include "app/assets/AssetsLoader.h"
 #include "app/assets/bundles/AssetBundleManager.h"
-#include "bench/core_AllocationCounter.h"
+#include "core_AllocationCounter.h"
 #include "config/constants/AssetsVersionConfig.h"
 #include "core/Service.h"
 #include "platform/engine/MainThreadQueue.h"

@@ -11,7 +11,6 @@
 
 #include "app/BattleApplicationBindings.h"
 #include "app/assets/AssetBundleSetUp.h"
-#include "app/assets/AssetsLoader.h"
 #include "app/assets/BuildConfigTool.h"
 #include "platform/http/RoutingHttpClient.h"
 #include "app/GameComponents.h"
@@ -251,7 +250,6 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     // The application context's start makes the sub-systems from these.
     auto subSystemSources = std::make_shared<app::SubSystemSources>();
     subSystemSources->makeAssets = [&] { return std::make_unique<DirectoryAssetStore>(contentFolder, platform->GetQueue()); };
-    subSystemSources->makeLoader = app::MakeBuildAssetsLoader;
     subSystemSources->time = &time;
     subSystemSources->tables = &config::GameTableTypes();
     subSystemSources->applicationVersion = kGameVersion;
@@ -300,9 +298,12 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
         auto& configs = system->GetSubSystem<config::ConfigSubSystem>();
         // Until the manager set-up is built, the game registers the bundle
         // store and picks the start-up asset logic of its build here.
-        const auto* assetsLoader = system->GetSubSystem<core::ResourcesSubSystem>().GetLoader<app::AssetsLoader>();
+        // Loads still go straight to the asset store: with the assets loader in
+        // between, a cached path answers inside its load call, which the
+        // battle's input set-up does not expect yet.
+        const auto build = app::BuildConfigTool::Load(resourcesLoader.Assets());
         const auto bundles = app::SetUpAssetBundles(platform->GetFolder(), contentFolder / "bundles", *configs.GetConfigManager(),
-                                                    assetsLoader ? assetsLoader->Mode() : app::LoadAssetsMode::Resources);
+                                                    build ? build->loadAssetsMode : app::LoadAssetsMode::Resources);
         loop.AddUpdate([&bundles] { bundles->http->Poll(); });
         userdata::MainCharacterData* hero = account.Account() ? account.Account()->GetCurrentCharacterData() : nullptr;
         if (!hero) throw std::runtime_error("The account has no hero to enter the battle with");
