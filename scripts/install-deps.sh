@@ -11,6 +11,8 @@ packages=(
   nlohmann-json3-dev libfmt-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   liblzma-dev zlib1g-dev libsqlite3-dev libcurl4-openssl-dev
+  # SHA-256 of the bundle archive's entries (libcrypto).
+  libssl-dev
   fonts-dejavu-core
   # The fuzz build (scripts/fuzz.sh): clang, libFuzzer and the sanitizer
   # runtimes, and the symbolizer that names the lines of a crash.

@@ -1,6 +1,7 @@
 #include "config/ConfigTables.h"
 
 #include "config/check/ContentRules.h"
+#include "config/constants/AssetsVersionConfig.h"
 #include "config/constants/GameConfigConstant.h"
 #include "config/dungeon/CorpseConfig.h"
 #include "config/dungeon/DungeonConfig.h"
@@ -17,6 +18,7 @@ void RegisterBattleTables(TableTypes& types) {
     types.Add(MonsterConfig::Type(), &CheckMonsters);
     types.Add(DungeonConfig::Type(), &CheckDungeons);
     types.Add(CorpseConfig::Type());
+    types.Add(AssetsVersionConfig::Type(), &CheckAssetBundles);
 }
 
 const TableTypes& GameTableTypes() {

@@ -7,6 +7,7 @@
 
 #include "core/DLog.h"
 #include "helpers/TimeUtils.h"
+#include "platform/engine/StringRecordFile.h"
 #include "platform/json/Mapper.h"
 #include "userdata/SaveFileFormat.h"
 
@@ -141,7 +142,7 @@ Result<std::shared_ptr<UserData>> SaveAndLoadDataController::LoadUserData() {
 Result<std::shared_ptr<UserData>> SaveAndLoadDataController::LoadLegacy() {
     auto bytes = folder_.ReadText(fileName);
     if (!bytes.Ok()) return Failure{bytes.ErrorMessage()};
-    auto text = ReadLegacyStringRecord(bytes.Value());
+    auto text = platform::engine::StringRecordFile::Read(bytes.Value());
     if (!text.Ok()) return Failure{fmt::format("Cannot read the legacy save file '{0}': {1}", fileName, text.ErrorMessage())};
     auto account = platform::json::Read<UserData>(text.Value());
     if (!account.Ok()) return Failure{fmt::format("Cannot read the legacy save file '{0}': {1}", fileName, account.ErrorMessage())};

@@ -16,11 +16,4 @@ std::string EncodeSaveFile(std::string_view recordText);
 // string fails with a message saying why.
 platform::engine::Result<std::string> DecodeSaveFile(std::string_view fileBytes);
 
-// The account record's text stored in a legacy save: a binary object stream
-// whose root object is one string (a serialization header record, a string
-// record with a 7-bit encoded byte length, and a message-end record; bytes
-// after the end record are ignored). Any other layout fails with
-// "Unsupported record stream: " and the reason.
-platform::engine::Result<std::string> ReadLegacyStringRecord(std::string_view bytes);
-
 }  // namespace userdata

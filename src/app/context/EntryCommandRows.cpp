@@ -19,6 +19,7 @@
 #include "dungeon/signals/TowerSignals.h"
 #include "dungeon/ui/hud/UpdateDisplayDamageTextCmd.h"
 #include "dungeon/ui/popup/ShowBlackMaskPopup.h"
+#include "app/assets/dynamic/InitDynamicAssetsCmd.h"
 #include "features/arena/ArenaNotBuilt.h"
 #include "features/clouddata/CloudDataNotBuilt.h"
 #include "features/companions/CompanionsNotBuilt.h"
@@ -59,7 +60,7 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
         .To<features::CheckRemoteConfigVersionCommand>()
         .To<features::ValidateConfigCmd>();
     commands.Bind<features::OnFinishCheckConfigSignal>()
-        .To<features::InitDynamicAssetsCmd>()
+        .To<InitDynamicAssetsCmd>()
         .To<features::InitCrossPromotionCmd>()
         .To<features::InitFirebaseGiftCodeOperationCommand>()
         .To<features::InitNotificationSystemCmd>()
@@ -251,8 +252,8 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
         .To<features::ShowLinkAccountPopupCmd>();
     commands.Bind<features::ShowAskForSavePopupSignal>()
         .To<features::ShowAskForSavePopupCmd>();
-    commands.Bind<features::FinishDownloadDynamicAssetSignal>()
-        .To<features::FinishDownloadDynamicAssetCmd>();
+    commands.Bind<FinishDownloadDynamicAssetSignal>()
+        .To<FinishDownloadDynamicAssetCmd>();
     commands.Bind<features::ShowBackgroundPopupSignal>()
         .To<features::ShowBackgroundPopupCmd>();
     commands.Bind<av::CheckAndInitLanguageSignal>()

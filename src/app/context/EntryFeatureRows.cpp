@@ -19,6 +19,7 @@
 #include "dungeon/signals/TowerSignals.h"
 #include "dungeon/ui/hud/UpdateDisplayDamageTextCmd.h"
 #include "dungeon/ui/popup/ShowBlackMaskPopup.h"
+#include "app/assets/dynamic/DynamicAssetSignals.h"
 #include "features/arena/ArenaNotBuilt.h"
 #include "features/clouddata/CloudDataNotBuilt.h"
 #include "features/companions/CompanionsNotBuilt.h"
@@ -74,7 +75,7 @@ void BindEntrySignalSingletons(platform::inject::InjectionBinder& injection) {
     injection.Bind<features::LoginGameSuccessSignal>().ToSingleton();
     injection.Bind<features::OnSaveToCloudSuccessSignal>().ToSingleton();
     injection.Bind<features::HideSettingPopupSIgnal>().ToSingleton();
-    injection.Bind<features::DownloadDynamicAssetProgressSignal>().ToSingleton();
+    injection.Bind<DownloadDynamicAssetProgressSignal>().ToSingleton();
     injection.Bind<features::FinishPrepareToLoginSignal>().ToSingleton();
 }
 

@@ -55,7 +55,7 @@ void StartCommand::SetupDefaultSystem() {
     auto routines = std::make_unique<core::RoutineRunnerSubSystem>();
     core::RoutineRunner& runner = *routines;
     system_->AddSubSystem(std::move(routines));
-    auto resources = std::make_unique<core::ResourcesSubSystem>(sources_->makeAssets);
+    auto resources = std::make_unique<core::ResourcesSubSystem>(sources_->makeAssets, sources_->makeLoader);
     core::ResourcesLoader& loader = *resources;
     system_->AddSubSystem(std::move(resources));
     system_->AddSubSystem(std::make_unique<core::GameLoopSubSytem>(runner, *sources_->time));

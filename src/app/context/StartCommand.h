@@ -30,6 +30,8 @@ struct SubSystemSources {
     // The binder the sub-systems are bound in: the application context's.
     platform::inject::InjectionBinder* binder = nullptr;
     core::ResourcesSubSystem::AssetStoreFactory makeAssets;
+    // The loader every load goes through; none: loads go to the store.
+    core::ResourcesSubSystem::LoaderFactory makeLoader;
     const platform::engine::TimeSource* time = nullptr;
     const config::TableTypes* tables = nullptr;
     std::string applicationVersion;

@@ -31,7 +31,7 @@ class FacebookSocial;
 class AbstractInventoryView;
 class AbsCharacterGenerateEquipmentLogic;
 class BuyCharacterParameter;
-class LoadAssetControlLogic;
+class AbsLoadAssetControlLogic;
 class BundlePackageRewardVisualInfo;
 class StorePurchaseResult;
 
@@ -110,10 +110,10 @@ public:
         buyCharacterParameter = std::move(parameter);
     }
     const std::shared_ptr<BuyCharacterParameter>& GetBuyCharacterParameter() const { return buyCharacterParameter; }
-    void SetLoadAssetsControlLogic(std::shared_ptr<LoadAssetControlLogic> logic) {
+    void SetLoadAssetsControlLogic(std::shared_ptr<AbsLoadAssetControlLogic> logic) {
         loadAssetControlLogic = std::move(logic);
     }
-    const std::shared_ptr<LoadAssetControlLogic>& GetLoadAssetControlLogic() const { return loadAssetControlLogic; }
+    const std::shared_ptr<AbsLoadAssetControlLogic>& GetLoadAssetControlLogic() const { return loadAssetControlLogic; }
     void SelectPet(std::shared_ptr<userdata::PetConfigId> pet) { petSelected = std::move(pet); }
     const std::shared_ptr<userdata::PetConfigId>& GetCurrentPetSelected() const { return petSelected; }
     void UnSelectPet() { petSelected.reset(); }
@@ -204,7 +204,7 @@ private:
     bool enableNotiAskForSave = false;
     std::shared_ptr<AbsCharacterGenerateEquipmentLogic> absCharacterGenerateEquipmentLogic;
     std::shared_ptr<BuyCharacterParameter> buyCharacterParameter;
-    std::shared_ptr<LoadAssetControlLogic> loadAssetControlLogic;
+    std::shared_ptr<AbsLoadAssetControlLogic> loadAssetControlLogic;
     std::shared_ptr<userdata::PetConfigId> petSelected;
 };
 

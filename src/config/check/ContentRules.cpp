@@ -4,6 +4,7 @@
 
 #include <charconv>
 
+#include "config/constants/AssetsVersionConfig.h"
 #include "config/constants/GameConfigConstant.h"
 #include "config/dungeon/DungeonConfig.h"
 #include "config/economy/drops/JsonEquipmentDropConfig.h"
@@ -45,6 +46,16 @@ void CheckConstants(const IConfig& table, ConfigManager&, Findings& findings) {
     }
     if (constants.config->bonusExpFromWatchVodRate.empty()) findings.push_back("bonusExpFromWatchVodRate is empty");
     if (constants.config->bonusSoulFromWatchVodRate.empty()) findings.push_back("bonusSoulFromWatchVodRate is empty");
+}
+
+void CheckAssetBundles(const IConfig& table, ConfigManager&, Findings& findings) {
+    for (const auto& [key, bundle] : static_cast<const AssetsVersionConfig&>(table).assets) {
+        if (!IsPlainBundleName(key)) findings.push_back(fmt::format("bundle '{0}': the name is not plain", key));
+        if (bundle.bundleName != key) {
+            findings.push_back(fmt::format("bundle '{0}': its row names the bundle '{1}'", key, bundle.bundleName));
+        }
+        if (bundle.size < 0) findings.push_back(fmt::format("bundle '{0}': the size {1} is negative", key, bundle.size));
+    }
 }
 
 void CheckHeroes(const IConfig& table, ConfigManager&, Findings& findings) {

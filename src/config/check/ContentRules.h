@@ -61,6 +61,8 @@ void CheckConstants(const IConfig& table, ConfigManager& configs, Findings& find
 void CheckHeroes(const IConfig& table, ConfigManager& configs, Findings& findings);
 void CheckMonsters(const IConfig& table, ConfigManager& configs, Findings& findings);
 void CheckDungeons(const IConfig& table, ConfigManager& configs, Findings& findings);
+// Bundle names become file names: each must be plain and match its key.
+void CheckAssetBundles(const IConfig& table, ConfigManager& configs, Findings& findings);
 // Every equipment generation table, cosmetic ones included.
 void CheckEquipmentGeneration(const IConfig& table, ConfigManager& configs, Findings& findings);
 

@@ -4,16 +4,22 @@
 
 namespace core {
 
-ResourcesSubSystem::ResourcesSubSystem(AssetStoreFactory makeAssets) : makeAssets_(std::move(makeAssets)) {
+ResourcesSubSystem::ResourcesSubSystem(AssetStoreFactory makeAssets, LoaderFactory makeLoader)
+    : makeAssets_(std::move(makeAssets)), makeLoader_(std::move(makeLoader)) {
     if (!makeAssets_) throw NullReferenceError("makeAssets is null");
 }
 
 void ResourcesSubSystem::StartUp() {
     assets_ = makeAssets_();
     if (!assets_) throw NullReferenceError("assets is null");
+    if (makeLoader_) {
+        loader_ = makeLoader_(*assets_);
+        if (!loader_) throw NullReferenceError("loader is null");
+    }
 }
 
 void ResourcesSubSystem::ShutDown() {
+    loader_.reset();
     assets_.reset();
 }
 
@@ -22,14 +28,26 @@ platform::engine::AssetStore& ResourcesSubSystem::Assets() {
     return *assets_;
 }
 
+std::shared_ptr<const platform::engine::Asset> ResourcesSubSystem::LoadSync(std::string_view path, platform::engine::AssetKind kind) {
+    if (loader_) return loader_->LoadSync(path, kind);
+    return ResourcesLoader::LoadSync(path, kind);
+}
+
 void ResourcesSubSystem::Load(LoadAssetRequest request) {
+    if (loader_) {
+        loader_->Load(std::move(request));
+        return;
+    }
     auto onSuccess = std::move(request.onSuccess);
     auto onFailure = std::move(request.onFailure);
+    auto onProgress = std::move(request.onProgress);
     Assets().LoadAssetAsync(request.resourcePath, request.kind,
-                            [onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)](platform::engine::AssetResult result) {
+                            [path = request.resourcePath, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure),
+                             onProgress = std::move(onProgress)](platform::engine::AssetResult result) {
                                 if (!result.Ok()) {
                                     onFailure(result.ErrorMessage());
-                                } else if (onSuccess) {
+                                } else {
+                                    onProgress(path, 1.0f);
                                     onSuccess(result.Value());
                                 }
                             });

@@ -55,8 +55,6 @@ struct AddCharacterVideoTicketSignal : core::Signal<> {};
 
 struct FinishCheckConfigSignal : core::Signal<> {};
 
-struct FinishDownloadDynamicAssetSignal : core::Signal<> {};
-
 struct ReshowWorldMapSignal : core::Signal<> {};
 
 struct OnChangeDisplayNameSuccessSignal : core::Signal<> {};
@@ -92,8 +90,6 @@ struct OnSaveToCloudSuccessSignal : core::Signal<> {};
 
 struct HideSettingPopupSIgnal : core::Signal<> {};
 
-struct DownloadDynamicAssetProgressSignal : core::Signal<> {};
-
 struct FinishPrepareToLoginSignal : core::Signal<> {};
 
 class TitleSceneProgressbarView final : public platform::inject::View {};
@@ -121,11 +117,6 @@ public:
 class GetTimeFromServerCmd final : public app::NotBuiltCommand<GetTimeFromServerCmd, app::FinishSetupSubSystemsSignal> {
 public:
     static constexpr std::string_view kClassName = "GetTimeFromServerCmd";
-};
-
-class InitDynamicAssetsCmd final : public app::NotBuiltCommand<InitDynamicAssetsCmd, features::OnFinishCheckConfigSignal> {
-public:
-    static constexpr std::string_view kClassName = "InitDynamicAssetsCmd";
 };
 
 class FinishInitGameSystemCmd final : public app::NotBuiltCommand<FinishInitGameSystemCmd, features::OnFinishCheckConfigSignal> {
@@ -226,11 +217,6 @@ public:
 class FinishCheckConfigCmd final : public app::NotBuiltCommand<FinishCheckConfigCmd, features::FinishCheckConfigSignal> {
 public:
     static constexpr std::string_view kClassName = "FinishCheckConfigCmd";
-};
-
-class FinishDownloadDynamicAssetCmd final : public app::NotBuiltCommand<FinishDownloadDynamicAssetCmd, features::FinishDownloadDynamicAssetSignal> {
-public:
-    static constexpr std::string_view kClassName = "FinishDownloadDynamicAssetCmd";
 };
 
 class TitleSceneProgressbarMediator final : public app::NotBuiltMediator<TitleSceneProgressbarMediator, TitleSceneProgressbarView> {

@@ -10,6 +10,9 @@
 #include <stdexcept>
 
 #include "app/BattleApplicationBindings.h"
+#include "app/assets/AssetBundleSetUp.h"
+#include "app/assets/BuildConfigTool.h"
+#include "platform/http/RoutingHttpClient.h"
 #include "app/GameComponents.h"
 #include "app/context/EntryContext.h"
 #include "app/context/EntryContextView.h"
@@ -329,6 +332,15 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
         // application context it loads through is bound.
         app::WorldMapNodeRun* nodeRun = nullptr;
         auto& configs = system->GetSubSystem<config::ConfigSubSystem>();
+        // Until the manager set-up is built, the game registers the bundle
+        // store and picks the start-up asset logic of its build here.
+        // Loads still go straight to the asset store: with the assets loader in
+        // between, a cached path answers inside its load call, which the
+        // battle's input set-up does not expect yet.
+        const auto build = app::BuildConfigTool::Load(resourcesLoader.Assets());
+        const auto bundles = app::SetUpAssetBundles(platform->GetFolder(), contentFolder / "bundles", *configs.GetConfigManager(),
+                                                    build ? build->loadAssetsMode : app::LoadAssetsMode::Resources);
+        loop.AddUpdate([&bundles] { bundles->http->Poll(); });
         userdata::MainCharacterData* hero = account.Account() ? account.Account()->GetCurrentCharacterData() : nullptr;
         if (!hero) throw std::runtime_error("The account has no hero to enter the battle with");
         app::PrepareHeroForTheWorldMap(*hero, *configs.GetConfigManager());

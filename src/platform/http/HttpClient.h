@@ -3,12 +3,16 @@
 #include <memory>
 #include <string>
 
+#include "platform/http/DownloadHandler.h"
 #include "platform/http/HttpTransfer.h"
 
 namespace platform::http {
 
 struct HttpRequest {
     std::string url;
+    // When set, the body goes to it (and must outlive the transfer) instead
+    // of the transfer's text.
+    DownloadHandler* handler = nullptr;
 };
 
 // Sends requests and drives them from the game thread: Poll, once per tick,
@@ -18,7 +22,7 @@ class HttpClient {
 public:
     virtual ~HttpClient() = default;
 
-    // A GET of the URL's text.
+    // A GET of the URL's text, or of its body into the request's handler.
     virtual std::unique_ptr<HttpTransfer> Send(HttpRequest request) = 0;
     virtual void Poll() = 0;
 };

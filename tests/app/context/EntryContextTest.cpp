@@ -65,6 +65,7 @@
 #include "dungeon/signals/TowerSignals.h"
 #include "dungeon/ui/hud/UpdateDisplayDamageTextCmd.h"
 #include "dungeon/ui/popup/ShowBlackMaskPopup.h"
+#include "app/assets/dynamic/InitDynamicAssetsCmd.h"
 #include "features/arena/ArenaNotBuilt.h"
 #include "features/clouddata/CloudDataNotBuilt.h"
 #include "features/companions/CompanionsNotBuilt.h"
@@ -127,7 +128,7 @@ const std::vector<CommandRow>& CommandRows() {
     static const std::vector<CommandRow> rows = {
         {typeid(app::FinishSetupSubSystemsSignal), {typeid(features::InitDataManagerCmd), typeid(features::ValidateConfigCmd), typeid(features::InitFirebaseDatabaseCommand), typeid(features::InitCloudDataControllerCmd), typeid(features::InitFirebaseRemoteConfigCmd), typeid(features::ListenExceptionCmd), typeid(features::CheckInitOrLoadUserDataCmd), typeid(features::FinishSetupSubSystemsCmd), typeid(features::GetTimeFromServerCmd)}, true},
         {typeid(features::CheckRemoteConfigVersionSignal), {typeid(features::CheckRemoteConfigVersionCommand), typeid(features::ValidateConfigCmd)}, false},
-        {typeid(features::OnFinishCheckConfigSignal), {typeid(features::InitDynamicAssetsCmd), typeid(features::InitCrossPromotionCmd), typeid(features::InitFirebaseGiftCodeOperationCommand), typeid(features::InitNotificationSystemCmd), typeid(features::InitInterstitialAdsCommand), typeid(features::LoadCachedFirebaseGameConfigCmd), typeid(features::LoadFirebaseGameConfigCmd), typeid(features::FinishInitGameSystemCmd)}, true},
+        {typeid(features::OnFinishCheckConfigSignal), {typeid(app::InitDynamicAssetsCmd), typeid(features::InitCrossPromotionCmd), typeid(features::InitFirebaseGiftCodeOperationCommand), typeid(features::InitNotificationSystemCmd), typeid(features::InitInterstitialAdsCommand), typeid(features::LoadCachedFirebaseGameConfigCmd), typeid(features::LoadFirebaseGameConfigCmd), typeid(features::FinishInitGameSystemCmd)}, true},
         {typeid(features::LoadTitleSceneSignal), {typeid(features::LoadTitleSceneCmd)}, true},
         {typeid(features::ValidateUserDataSignal), {typeid(features::ValidateUserDataCmd), typeid(features::FinishValidateUserDataCmd), typeid(features::InitAchievementLogicCmd), typeid(features::InitDailyQuestLogicCommand), typeid(features::InitSevenDaysCampaignLogicCmd), typeid(features::InitIapCommand), typeid(features::InitMetricCommand), typeid(features::OnGameStartMetricCommand)}, true},
         {typeid(features::FinishLoadTitleSceneSignal), {typeid(features::InitSettingCmd)}, false},
@@ -215,7 +216,7 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::BuyCharacterSignal), {typeid(features::BuyCharacterCmd)}, false},
         {typeid(features::ShowLinkAccountPopupSignal), {typeid(features::ShowLinkAccountPopupCmd)}, false},
         {typeid(features::ShowAskForSavePopupSignal), {typeid(features::ShowAskForSavePopupCmd)}, false},
-        {typeid(features::FinishDownloadDynamicAssetSignal), {typeid(features::FinishDownloadDynamicAssetCmd)}, false},
+        {typeid(app::FinishDownloadDynamicAssetSignal), {typeid(app::FinishDownloadDynamicAssetCmd)}, false},
         {typeid(features::ShowBackgroundPopupSignal), {typeid(features::ShowBackgroundPopupCmd)}, false},
         {typeid(av::CheckAndInitLanguageSignal), {typeid(av::CheckAndInitLanguageCmd)}, false},
         {typeid(features::ShowSkillInfoPopupSignal), {typeid(features::ShowSkillInfoPopupCmd)}, false},
@@ -311,7 +312,7 @@ TEST_F(EntryContextTest, MakesTheInjectionBindingsInOrderWithTheirKindsAndScope)
         typeid(features::LoginGameSuccessSignal),
         typeid(features::OnSaveToCloudSuccessSignal),
         typeid(features::HideSettingPopupSIgnal),
-        typeid(features::DownloadDynamicAssetProgressSignal),
+        typeid(app::DownloadDynamicAssetProgressSignal),
         typeid(features::FinishPrepareToLoginSignal),
     };
     for (const auto& signal : sharedSignals) expected.push_back({signal, "", BindingKind::Singleton, false});
@@ -688,7 +689,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::FinishSetupSubSystemsCmd>(),
         NameOf<features::GetTimeFromServerCmd>(),
         NameOf<features::CheckRemoteConfigVersionCommand>(),
-        NameOf<features::InitDynamicAssetsCmd>(),
         NameOf<features::InitCrossPromotionCmd>(),
         NameOf<features::InitFirebaseGiftCodeOperationCommand>(),
         NameOf<features::InitNotificationSystemCmd>(),
@@ -782,7 +782,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::BuyCharacterCmd>(),
         NameOf<features::ShowLinkAccountPopupCmd>(),
         NameOf<features::ShowAskForSavePopupCmd>(),
-        NameOf<features::FinishDownloadDynamicAssetCmd>(),
         NameOf<features::ShowBackgroundPopupCmd>(),
         NameOf<features::ShowSkillInfoPopupCmd>(),
         NameOf<features::ShowMainSceneSubPopupCmd>(),
@@ -830,7 +829,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::DemonInvasionBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 151u);
+    EXPECT_EQ(notBuilt.size(), 149u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

@@ -31,15 +31,36 @@ struct CurlHttpClient::Pending {
     std::string body;
     std::size_t maxBytes = 0;
     bool tooLarge = false;
+    bool download = false;
+    bool lengthAnnounced = false;
+    bool stoppedByHandler = false;
 
     static size_t Write(char* data, size_t size, size_t count, void* user) {
         auto* self = static_cast<Pending*>(user);
         const size_t bytes = size * count;
+        if (self->download) return self->Stream(data, bytes);
         if (self->body.size() + bytes > self->maxBytes) {
             self->tooLarge = true;
             return 0;  // makes libcurl end the transfer
         }
         self->body.append(data, bytes);
+        return bytes;
+    }
+
+    size_t Stream(char* data, size_t bytes) {
+        DownloadHandler* handler = state->handler;
+        if (handler == nullptr) return 0;  // the transfer was dropped
+        if (!lengthAnnounced) {
+            lengthAnnounced = true;
+            curl_off_t length = -1;
+            if (curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length >= 0) {
+                handler->ReceiveContentLength(static_cast<uint64_t>(length));
+            }
+        }
+        if (!handler->ReceiveData(reinterpret_cast<const uint8_t*>(data), bytes)) {
+            stoppedByHandler = true;
+            return 0;  // makes libcurl end the transfer
+        }
         return bytes;
     }
 };
@@ -61,6 +82,8 @@ std::unique_ptr<HttpTransfer> CurlHttpClient::Send(HttpRequest request) {
     pending->state = state;
     pending->url = std::move(request.url);
     pending->maxBytes = options_.maxTextBytes;
+    pending->download = request.handler != nullptr;
+    state->handler = request.handler;
     pending->easy = curl_easy_init();
     if (pending->easy == nullptr) {
         // Reported at the next poll, like every other failure.
@@ -76,6 +99,7 @@ std::unique_ptr<HttpTransfer> CurlHttpClient::Send(HttpRequest request) {
     curl_easy_setopt(easy, CURLOPT_TIMEOUT, options_.transferTimeoutSeconds);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Pending::Write);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, pending.get());
+    if (pending->download) curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, static_cast<long>(DownloadHandler::kBufferBytes));
     curl_easy_setopt(easy, CURLOPT_PRIVATE, pending.get());
     if (curl_multi_add_handle(Multi(multi_), easy) != CURLM_OK) {
         curl_easy_cleanup(easy);
@@ -98,6 +122,7 @@ void CurlHttpClient::Release(std::size_t index, std::string error, int status) {
 void CurlHttpClient::Poll() {
     for (std::size_t i = pending_.size(); i-- > 0;) {
         if (pending_[i]->state->abortRequested) {
+            if (DownloadHandler* handler = pending_[i]->state->handler) handler->Cancel();
             Release(i, "Aborted", 0);
         } else if (pending_[i]->easy == nullptr) {
             Release(i, "HTTP: the request could not be started", 0);
@@ -118,12 +143,16 @@ void CurlHttpClient::Poll() {
         const CURLcode result = message->data.result;
         if (result == CURLE_OPERATION_TIMEDOUT) {
             error = "Transfer timed out";
+        } else if (finished->stoppedByHandler) {
+            error = "Download stopped by its handler";
         } else if (finished->tooLarge) {
             error = fmt::format("Response text exceeds the limit of {0} bytes", finished->maxBytes);
         } else if (result != CURLE_OK) {
             error = curl_easy_strerror(result);
         } else if (status >= 400) {
             error = fmt::format("HTTP error {0}", status);
+        } else if (finished->state->handler != nullptr) {
+            finished->state->handler->CompleteContent();
         }
         for (std::size_t i = 0; i < pending_.size(); ++i) {
             if (pending_[i].get() == finished) {

@@ -1,0 +1,207 @@
+#include "app/assets/dynamic/AbsLoadAssetControlLogic.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/assets/bundles/AssetBundleManager.h"
+#include "app/assets/dynamic/InitDynamicAssetsCmd.h"
+#include "app/state/PlayState.h"
+#include "core/Service.h"
+#include "core/routines/KRELCoroutiner.h"
+#include "core/signals/Signal.h"
+#include "platform/engine/MonotonicClock.h"
+#include "platform/engine/loop/ManualTimeSource.h"
+#include "platform/engine/resources/BundleArchive.h"
+#include "platform/inject/CommandBinder.h"
+#include "platform/inject/InjectionBinder.h"
+#include "support/platform/TempFolder.h"
+#include "support/platform/http/ScriptedHttpClient.h"
+
+namespace app {
+namespace GAME_FILE_LOCAL {
+
+struct ConfigCheckedSignal : core::Signal<> {};
+
+std::vector<std::string>* gSteps = nullptr;
+
+class NextStartUpStepCmd final : public platform::inject::Command<> {
+public:
+    void Execute() override { gSteps->push_back("next step"); }
+};
+
+config::AssetsBundleData Bundle(std::string name, int32_t size) {
+    return config::AssetsBundleData{name, "local://bundles", "cdn", "1", size};
+}
+
+// A bundle build on the scripted client: "ui" 30 bytes and "icon" 12, both
+// served, with the shader and effect bundles already on disk.
+class DynamicAssets : public testing::Test {
+protected:
+    DynamicAssets() {
+        core::KRELCoroutiner::UseTime(time);
+        gSteps = &steps;
+        auto table = std::make_shared<config::AssetsVersionConfig>();
+        for (const auto& bundle : {Bundle("ui", 30), Bundle("icon", 12)}) table->assets.Set(bundle.bundleName, bundle);
+        manager->SetAssetBundlesData(table);
+        http.Script(Bundle("ui", 30).GetUrl(), test_support::ScriptedHttpClient::Reply{}.WithBody(std::string(30, 'u')));
+        http.Script(Bundle("icon", 12).GetUrl(), test_support::ScriptedHttpClient::Reply{}.WithBody(std::string(12, 'i')));
+        manager->CheckDirectory().Value();
+        temp.Write("Bundles/shaders", platform::engine::BundleArchive::Pack({{"assets/resources/shaders/all.txt", "s"}}).Value());
+        core::Service::Set<AssetBundleManager>(manager);
+        ports.freeBytes = [this] { return freeBytes; };
+        ports.checkInternet = [this](std::function<void(bool)> answer) {
+            ++probes;
+            answer(online);
+        };
+        ports.showErrorPopup = [this](std::string content, std::string button, std::function<void()> onClick) {
+            popups.push_back(content + " [" + button + "]");
+            retry = std::move(onClick);
+        };
+        ports.localize = [](std::string_view key) {
+            if (key == "NOT_ENOUGH_SPACE") return std::string("Needs {0} bytes");
+            return std::string(key);
+        };
+        ports.progress = [this](float value) { progress.push_back(value); };
+    }
+    ~DynamicAssets() override {
+        core::Service::Unset<AssetBundleManager>();
+        core::KRELCoroutiner::DestroyHost();
+        gSteps = nullptr;
+    }
+
+    void Tick() {
+        http.Poll();
+        time.Advance(0.02);
+        core::KRELCoroutiner::Host().ResumeFrame();
+    }
+    void Ticks(int count) {
+        for (int i = 0; i < count; ++i) Tick();
+    }
+    std::shared_ptr<BundleLoadAssetsControlLogic> Logic() { return std::make_shared<BundleLoadAssetsControlLogic>(ports); }
+
+    test_support::TempFolder temp;
+    std::unique_ptr<platform::engine::PersistentFolder> folder = platform::engine::PersistentFolder::Open(temp.Path()).Value();
+    test_support::ScriptedHttpClient http;
+    std::shared_ptr<AssetBundleManager> manager = std::make_shared<AssetBundleManager>(*folder, http);
+    platform::engine::ManualMonotonicClock real;
+    platform::engine::ManualTimeSource time{real};
+    DynamicAssetPorts ports;
+    uint64_t freeBytes = 1000;
+    bool online = true;
+    int probes = 0;
+    std::vector<std::string> popups;
+    std::function<void()> retry;
+    std::vector<float> progress;
+    std::vector<std::string> steps;
+};
+
+// The start-up step in its sequence, with the logic of the build.
+void RunStartUpSequence(std::shared_ptr<AbsLoadAssetControlLogic> logic, std::vector<std::string>& steps,
+                        const std::function<void()>& betweenDispatchAndCheck = [] {}) {
+    PlayState()->SetLoadAssetsControlLogic(std::move(logic));
+    platform::inject::InjectionBinder binder;
+    platform::inject::CommandBinder commands(binder, nullptr);
+    commands.Bind<FinishDownloadDynamicAssetSignal>().To<FinishDownloadDynamicAssetCmd>();
+    commands.Bind<ConfigCheckedSignal>().To<InitDynamicAssetsCmd>().To<NextStartUpStepCmd>().InSequence();
+    binder.Get<FinishDownloadDynamicAssetSignal>()->AddListener([&steps] { steps.push_back("assets ready"); });
+    binder.Get<ConfigCheckedSignal>()->Dispatch();
+    betweenDispatchAndCheck();
+}
+
+TEST_F(DynamicAssets, AResourcesBuildFinishesAndGoesOnWithoutWaitingATick) {
+    RunStartUpSequence(std::make_shared<ResourcesLoadAssetControlLogic>(), steps);
+    EXPECT_EQ(steps, (std::vector<std::string>{"assets ready", "next step"}));
+    EXPECT_TRUE(http.Sent().empty());
+}
+
+TEST_F(DynamicAssets, ABundleBuildHoldsTheSequenceUntilTheBundlesAreOnDisk) {
+    RunStartUpSequence(Logic(), steps, [this] {
+        EXPECT_TRUE(steps.empty());
+        Ticks(5);
+    });
+    EXPECT_EQ(steps, (std::vector<std::string>{"assets ready", "next step"}));
+    EXPECT_EQ(http.Sent(), (std::vector<std::string>{Bundle("ui", 30).GetUrl(), Bundle("icon", 12).GetUrl()}));
+    EXPECT_FALSE(progress.empty());
+    EXPECT_TRUE(manager->AssetBundleRequireDownload().empty());
+    PlayState()->SetLoadAssetsControlLogic(nullptr);
+}
+
+TEST_F(DynamicAssets, EverythingOnDiskSkipsTheChecksAndTheProgress) {
+    manager->SaveDownloadedData({{"ui", "1"}, {"icon", "1"}}).Value();
+    int finished = 0;
+    Logic()->LoadAssets([&] { ++finished; });
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(probes, 0);
+    EXPECT_TRUE(popups.empty());
+    EXPECT_TRUE(progress.empty());
+    EXPECT_NE(manager->LoadBundle("shaders"), nullptr);  // warmed from disk
+}
+
+TEST_F(DynamicAssets, TheSpaceCheckAsksForTheSumAndRetriesOnlyOnATap) {
+    for (uint64_t free : {uint64_t{42}, uint64_t{41}}) {
+        freeBytes = free;
+        manager->SaveDownloadedData({}).Value();  // nothing on disk yet
+        popups.clear();
+        probes = 0;
+        auto logic = Logic();
+        int finished = 0;
+        logic->LoadAssets([&] { ++finished; });
+        if (free == 42) {  // equal to the need passes
+            EXPECT_TRUE(popups.empty());
+            EXPECT_EQ(probes, 1);
+            Ticks(5);
+            EXPECT_EQ(finished, 1);
+            continue;
+        }
+        EXPECT_EQ(popups, (std::vector<std::string>{"Needs 42 bytes [BTN_RETRY]"}));
+        EXPECT_EQ(probes, 0);
+        Ticks(3);
+        EXPECT_EQ(popups.size(), 1u);  // no retry without a tap
+        retry();
+        EXPECT_EQ(popups.size(), 2u);  // checked again, still short
+        freeBytes = 100;
+        retry();
+        EXPECT_EQ(probes, 1);
+        Ticks(5);
+        EXPECT_EQ(finished, 1);
+    }
+}
+
+TEST_F(DynamicAssets, NoConnectionShowsTheDialogAndEachTapProbesAgain) {
+    online = false;
+    int finished = 0;
+    auto logic = Logic();
+    logic->LoadAssets([&] { ++finished; });
+    EXPECT_EQ(popups, (std::vector<std::string>{"NO_INTERNET [BTN_RETRY]"}));
+    retry();
+    EXPECT_EQ(probes, 2);
+    EXPECT_EQ(popups.size(), 2u);
+    online = true;
+    retry();
+    EXPECT_EQ(probes, 3);
+    Ticks(5);
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(http.Sent().size() == 2u);
+}
+
+TEST_F(DynamicAssets, AFailedDownloadRetriesOnATapWithOnlyTheBundlesNotRecorded) {
+    http.Script(Bundle("icon", 12).GetUrl(), test_support::ScriptedHttpClient::Reply{}.WithStatus(500).WithError("HTTP error 500"));
+    int finished = 0;
+    auto logic = Logic();
+    logic->LoadAssets([&] { ++finished; });
+    Ticks(5);
+    EXPECT_EQ(popups, (std::vector<std::string>{"HTTP error 500 [BTN_RETRY]"}));
+    EXPECT_EQ(finished, 0);
+    http.Script(Bundle("icon", 12).GetUrl(), test_support::ScriptedHttpClient::Reply{}.WithBody(std::string(12, 'i')));
+    retry();
+    Ticks(5);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(http.Sent(), (std::vector<std::string>{Bundle("ui", 30).GetUrl(), Bundle("icon", 12).GetUrl(), Bundle("icon", 12).GetUrl()}));
+}
+
+}  // namespace
+}  // namespace app
