@@ -7,10 +7,16 @@
 #include "skills/monsters/Monster3001Skill4.h"
 #include "skills/monsters/Monster3005/Monster3005ChaseSkill.h"
 #include "skills/monsters/Monster3005/Monster3005SuicideSkill.h"
+#include "skills/monsters/Monster4001/Monster4001Skill1.h"
 #include "skills/monsters/Monster4002/Monster4002Skill1.h"
 #include "skills/monsters/Monster4003/Monster4003Skill1.h"
+#include "skills/monsters/Monster4004/Monster4004Skill2.h"
+#include "skills/monsters/Monster4005/Monster4005Skill1.h"
+#include "skills/monsters/Monster4005/Monster4005Skill2.h"
 #include "skills/monsters/Monster4006/Monster4006Skill1.h"
+#include "skills/monsters/Monster4007/Monster4007Skill1.h"
 #include "skills/monsters/Monster4100/Monster4100Skill3.h"
+#include "skills/monsters/Monster4101/Monster4101Skill1.h"
 
 namespace skills {
 
@@ -21,10 +27,16 @@ void RegisterMonsterSkills(SkillClassRegistry& registry) {
     RegisterSkillClass<Monster3001Skill4>(registry, "Monster3001Skill4");
     RegisterSkillClass<Monster3005::Monster3005ChaseSkill>(registry, "Monster3005ChaseSkill");
     RegisterSkillClass<Monster3005::Monster3005SuicideSkill>(registry, "Monster3005SuicideSkill");
+    RegisterSkillClass<Monster4001::Monster4001Skill1>(registry, "Monster4001Skill1");
     RegisterSkillClass<Monster4002::Monster4002Skill1>(registry, "Monster4002Skill1");
     RegisterSkillClass<Monster4003::Monster4003Skill1>(registry, "Monster4003Skill1");
+    RegisterSkillClass<Monster4004::Monster4004Skill2>(registry, "Monster4004Skill2");
+    RegisterSkillClass<Monster4005::Monster4005Skill1>(registry, "Monster4005Skill1");
+    RegisterSkillClass<Monster4005::Monster4005Skill2>(registry, "Monster4005Skill2");
     RegisterSkillClass<Monster4006::Monster4006Skill1>(registry, "Monster4006Skill1");
+    RegisterSkillClass<Monster4007::Monster4007Skill1>(registry, "Monster4007Skill1");
     RegisterSkillClass<Monster4100::Monster4100Skill3>(registry, "Monster4100Skill3");
+    RegisterSkillClass<Monster4101::Monster4101Skill1>(registry, "Monster4101Skill1");
 }
 
 }  // namespace skills
