@@ -4,6 +4,7 @@
 #include "skills/monsters/Monster1000001PassiveSkill1.h"
 #include "skills/monsters/Monster1000001Skill1.h"
 #include "skills/monsters/Monster2000003/Monster2000003RangerSkill.h"
+#include "skills/monsters/Monster2002/Monster2002IceShardSkill.h"
 #include "skills/monsters/Monster3001Skill4.h"
 #include "skills/monsters/Monster3005/Monster3005ChaseSkill.h"
 #include "skills/monsters/Monster3005/Monster3005SuicideSkill.h"
@@ -17,6 +18,7 @@
 #include "skills/monsters/Monster4007/Monster4007Skill1.h"
 #include "skills/monsters/Monster4100/Monster4100Skill3.h"
 #include "skills/monsters/Monster4101/Monster4101Skill1.h"
+#include "skills/monsters/Monster75001/Monster75001Skill1.h"
 
 namespace skills {
 
@@ -24,6 +26,7 @@ void RegisterMonsterSkills(SkillClassRegistry& registry) {
     RegisterSkillClass<Monster1000001PassiveSkill1>(registry, "Monster1000001PassiveSkill1");
     RegisterSkillClass<Monster1000001Skill1>(registry, "Monster1000001Skill1");
     RegisterSkillClass<Monster2000003::Monster2000003RangerSkill>(registry, "Monster2000003RangerSkill");
+    RegisterSkillClass<Monster2002::Monster2002IceShardSkill>(registry, "Monster2002IceShardSkill");
     RegisterSkillClass<Monster3001Skill4>(registry, "Monster3001Skill4");
     RegisterSkillClass<Monster3005::Monster3005ChaseSkill>(registry, "Monster3005ChaseSkill");
     RegisterSkillClass<Monster3005::Monster3005SuicideSkill>(registry, "Monster3005SuicideSkill");
@@ -37,6 +40,7 @@ void RegisterMonsterSkills(SkillClassRegistry& registry) {
     RegisterSkillClass<Monster4007::Monster4007Skill1>(registry, "Monster4007Skill1");
     RegisterSkillClass<Monster4100::Monster4100Skill3>(registry, "Monster4100Skill3");
     RegisterSkillClass<Monster4101::Monster4101Skill1>(registry, "Monster4101Skill1");
+    RegisterSkillClass<Monster75001::Monster75001Skill1>(registry, "Monster75001Skill1");
 }
 
 }  // namespace skills

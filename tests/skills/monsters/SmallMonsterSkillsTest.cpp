@@ -20,6 +20,7 @@
 #include "skills/monsters/Monster1000001PassiveSkill1.h"
 #include "skills/monsters/Monster1000001Skill1.h"
 #include "skills/monsters/Monster2000003/Monster2000003RangerSkill.h"
+#include "skills/monsters/Monster2002/Monster2002IceShardSkill.h"
 #include "skills/monsters/Monster3001Skill4.h"
 #include "skills/monsters/Monster3005/Monster3005ChaseSkill.h"
 #include "skills/monsters/Monster3005/Monster3005SuicideSkill.h"
@@ -33,6 +34,7 @@
 #include "skills/monsters/Monster4007/Monster4007Skill1.h"
 #include "skills/monsters/Monster4100/Monster4100Skill3.h"
 #include "skills/monsters/Monster4101/Monster4101Skill1.h"
+#include "skills/monsters/Monster75001/Monster75001Skill1.h"
 #include "support/skills/KindTestBattle.h"
 #include "support/skills/RangedSkillBattle.h"
 #include "support/skills/TestDoubles.h"
@@ -91,6 +93,8 @@ TEST_F(MonsterSkillRegistrationTest, TheShippedRegistryBuildsEachSmallMonsterCla
         {"Monster4007Skill1", Is<Monster4007::Monster4007Skill1>},
         {"Monster4100Skill3", Is<Monster4100::Monster4100Skill3>},
         {"Monster4101Skill1", Is<Monster4101::Monster4101Skill1>},
+        {"Monster75001Skill1", Is<Monster75001::Monster75001Skill1>},
+        {"Monster2002IceShardSkill", Is<Monster2002::Monster2002IceShardSkill>},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
