@@ -19,6 +19,8 @@
 #include "skills/monsters/Monster4100/Monster4100Skill3.h"
 #include "skills/monsters/Monster4101/Monster4101Skill1.h"
 #include "skills/monsters/Monster75001/Monster75001Skill1.h"
+#include "skills/monsters/Monster9002/Monster9002Skill2.h"
+#include "skills/monsters/Monster9010/Monster9010Skill1.h"
 
 namespace skills {
 
@@ -41,6 +43,8 @@ void RegisterMonsterSkills(SkillClassRegistry& registry) {
     RegisterSkillClass<Monster4100::Monster4100Skill3>(registry, "Monster4100Skill3");
     RegisterSkillClass<Monster4101::Monster4101Skill1>(registry, "Monster4101Skill1");
     RegisterSkillClass<Monster75001::Monster75001Skill1>(registry, "Monster75001Skill1");
+    RegisterSkillClass<Monster9002::Monster9002Skill2>(registry, "Monster9002Skill2");
+    RegisterSkillClass<Monster9010::Monster9010Skill1>(registry, "Monster9010Skill1");
 }
 
 }  // namespace skills

@@ -105,6 +105,7 @@ TEST(ShippedMonsterSkillsFightTest, EachMonsterFightsTheHeroForThirtySecondsWith
     const std::vector<MonsterCase> cases = {
         {1000001, 1, {"1000001_1_1"}},
         {2000003, 1, {"2000003_1_1"}},
+        {2002, 1, {"2002_1_1"}},
         {3001, 1, {"3001_1_1"}},
         {3005, 1, {"3005_1_1", "3005_1_2"}},
         {4001, 1, {"4001_1_1"}},
@@ -116,6 +117,9 @@ TEST(ShippedMonsterSkillsFightTest, EachMonsterFightsTheHeroForThirtySecondsWith
         {4007, 1, {"4007_1_1"}},
         {4100, 1, {"4100_1_1"}},
         {4101, 1, {"4101_1_1"}},
+        {75001, 1, {"75001_1_1"}},
+        {9002, 1, {"9002_1_1"}},
+        {9010, 1, {"9010_1_1"}},
     };
     for (const MonsterCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.group) + "_" + std::to_string(c.sub));

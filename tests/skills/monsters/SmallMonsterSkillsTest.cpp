@@ -35,6 +35,8 @@
 #include "skills/monsters/Monster4100/Monster4100Skill3.h"
 #include "skills/monsters/Monster4101/Monster4101Skill1.h"
 #include "skills/monsters/Monster75001/Monster75001Skill1.h"
+#include "skills/monsters/Monster9002/Monster9002Skill2.h"
+#include "skills/monsters/Monster9010/Monster9010Skill1.h"
 #include "support/skills/KindTestBattle.h"
 #include "support/skills/RangedSkillBattle.h"
 #include "support/skills/TestDoubles.h"
@@ -95,6 +97,8 @@ TEST_F(MonsterSkillRegistrationTest, TheShippedRegistryBuildsEachSmallMonsterCla
         {"Monster4101Skill1", Is<Monster4101::Monster4101Skill1>},
         {"Monster75001Skill1", Is<Monster75001::Monster75001Skill1>},
         {"Monster2002IceShardSkill", Is<Monster2002::Monster2002IceShardSkill>},
+        {"Monster9002Skill2", Is<Monster9002::Monster9002Skill2>},
+        {"Monster9010Skill1", Is<Monster9010::Monster9010Skill1>},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
