@@ -44,9 +44,7 @@ const platform::json::FieldTable<Monster4001Skill1::SkillInfo>& Monster4001Skill
                                   .Field("phase1", &SkillInfo::phase1)
                                   .Field("phase2", &SkillInfo::phase2)
                                   .Field("explodingDelay", &SkillInfo::explodingDelay)
-                                  .Field("adjustAnimSpdFrom", &SkillInfo::adjustAnimSpdFrom)
-                                  .Field("adjustAnimSpdTo", &SkillInfo::adjustAnimSpdTo)
-                                  .Field("animSpeed", &SkillInfo::animSpeed);
+                                  .Members(AnimationSpeedWindowInfo::JsonFields());
     return table;
 }
 
@@ -54,7 +52,7 @@ Monster4001Skill1::Monster4001Skill1(const Dependencies& dependencies)
     : DefaultRangerSkill(dependencies),
       info(DecodeSkillExtras<SkillInfo>(Required(SkillData().SkillConfig().get(), "skillConfig").extras)),
       meleeSkill(std::make_unique<CustomMelee>(dependencies, *this)),
-      adjustAnimSpd(info.adjustAnimSpdFrom, info.adjustAnimSpdTo, info.animSpeed) {}
+      adjustAnimSpd(info) {}
 
 Monster4001Skill1::~Monster4001Skill1() = default;
 

@@ -52,15 +52,12 @@ public:
         static const platform::json::FieldTable<Phase2>& JsonFields();
     };
 
-    struct SkillInfo {
+    // With the window of the animation speed.
+    struct SkillInfo : AnimationSpeedWindowInfo {
         Phase1 phase1;
         Phase2 phase2;
         // Seconds between stopping and exploding; 0 never explodes.
         float explodingDelay = 0.0f;
-        // Seconds of the skill's clock, and the clip's speed between.
-        float adjustAnimSpdFrom = 0.0f;
-        float adjustAnimSpdTo = 0.0f;
-        float animSpeed = 1.0f;
 
         static const platform::json::FieldTable<SkillInfo>& JsonFields();
     };

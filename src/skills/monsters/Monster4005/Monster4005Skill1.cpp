@@ -17,16 +17,14 @@ namespace skills::Monster4005 {
 
 const platform::json::FieldTable<Monster4005Skill1::SkillInfo>& Monster4005Skill1::SkillInfo::JsonFields() {
     static const auto table = platform::json::FieldTable<SkillInfo>("Monster4005Skill1.SkillInfo")
-                                  .Field("adjustAnimSpdFrom", &SkillInfo::adjustAnimSpdFrom)
-                                  .Field("adjustAnimSpdTo", &SkillInfo::adjustAnimSpdTo)
-                                  .Field("animSpeed", &SkillInfo::animSpeed);
+                                  .Members(AnimationSpeedWindowInfo::JsonFields());
     return table;
 }
 
 Monster4005Skill1::Monster4005Skill1(const Dependencies& dependencies)
     : DefaultMeleeSkill(dependencies),
       info(DecodeSkillExtras<SkillInfo>(Required(SkillData().SkillConfig().get(), "skillConfig").extras)),
-      adjustAnimSpd(info.adjustAnimSpdFrom, info.adjustAnimSpdTo, info.animSpeed) {}
+      adjustAnimSpd(info) {}
 
 void Monster4005Skill1::AddEventFrame(std::unique_ptr<EventFrame> eventFrame) {
     if (hitFrame == nullptr && eventFrame != nullptr && eventFrame->Type() == EventType::Damage &&
