@@ -120,6 +120,9 @@ TEST(ShippedMonsterSkillsFightTest, EachMonsterFightsTheHeroForThirtySecondsWith
         {75001, 1, {"75001_1_1"}},
         {9002, 1, {"9002_1_1"}},
         {9010, 1, {"9010_1_1"}},
+        {9100, 2, {"9100_2_3"}},
+        {75011, 1, {"75011_1_1"}},
+        {10001, 1, {"10001_1_1"}},
     };
     for (const MonsterCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.group) + "_" + std::to_string(c.sub));

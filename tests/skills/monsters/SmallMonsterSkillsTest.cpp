@@ -19,6 +19,7 @@
 #include "skills/engine/projectiles/Damage.h"
 #include "skills/monsters/Monster1000001PassiveSkill1.h"
 #include "skills/monsters/Monster1000001Skill1.h"
+#include "skills/monsters/Monster10001/Monster10001Skill2.h"
 #include "skills/monsters/Monster2000003/Monster2000003RangerSkill.h"
 #include "skills/monsters/Monster2002/Monster2002IceShardSkill.h"
 #include "skills/monsters/Monster3001Skill4.h"
@@ -35,8 +36,10 @@
 #include "skills/monsters/Monster4100/Monster4100Skill3.h"
 #include "skills/monsters/Monster4101/Monster4101Skill1.h"
 #include "skills/monsters/Monster75001/Monster75001Skill1.h"
+#include "skills/monsters/Monster75011/Monster75011Skill2.h"
 #include "skills/monsters/Monster9002/Monster9002Skill2.h"
 #include "skills/monsters/Monster9010/Monster9010Skill1.h"
+#include "skills/monsters/Monster9100/Monster9100Skill3.h"
 #include "support/skills/KindTestBattle.h"
 #include "support/skills/RangedSkillBattle.h"
 #include "support/skills/TestDoubles.h"
@@ -99,6 +102,9 @@ TEST_F(MonsterSkillRegistrationTest, TheShippedRegistryBuildsEachSmallMonsterCla
         {"Monster2002IceShardSkill", Is<Monster2002::Monster2002IceShardSkill>},
         {"Monster9002Skill2", Is<Monster9002::Monster9002Skill2>},
         {"Monster9010Skill1", Is<Monster9010::Monster9010Skill1>},
+        {"Monster75011Skill2", Is<Monster75011::Monster75011Skill2>},
+        {"Monster9100Skill3", Is<Monster9100::Monster9100Skill3>},
+        {"Monster10001Skill2", Is<Monster10001::Monster10001Skill2>},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
