@@ -38,6 +38,7 @@
 #include "skills/monsters/Monster4101/Monster4101Skill1.h"
 #include "skills/monsters/Monster75001/Monster75001Skill1.h"
 #include "skills/monsters/Monster75011/Monster75011Skill2.h"
+#include "skills/monsters/Monster75012/Monster75012Skill2.h"
 #include "skills/monsters/Monster9002/Monster9002Skill2.h"
 #include "skills/monsters/Monster9010/Monster9010Skill1.h"
 #include "skills/monsters/Monster9100/Monster9100Skill3.h"
@@ -80,6 +81,13 @@ std::optional<std::string> RegenerationExtrasFault(const SkillConfig& skill) {
 std::optional<std::string> LeapExtrasFault(const SkillConfig& skill) {
     DecodeSkillExtras<Character4::Info>(skill.extras).ShowAutoFindTargetMode();
     return std::nullopt;
+}
+
+// A ring has at least one slot.
+std::optional<std::string> RingFault(const SkillConfig& skill) {
+    const auto info = DecodeSkillExtras<Monster75012::Monster75012Skill2::SkillInfo>(skill.extras);
+    if (info.projectileCount >= 1) return std::nullopt;
+    return fmt::format("its projectileCount {0} leaves the ring without a slot", info.projectileCount);
 }
 
 // Every column of a wave strikes with the first three damage frames.
@@ -127,6 +135,7 @@ constexpr ExtrasOfClass kClassesWithExtras[] = {
     {"Monster75011Skill2", ReadsInto<Monster75011::Monster75011Skill2::Info>},
     {"Monster10001Skill2", ReadsInto<Monster10001::Monster10001Skill2::SkillInfo>},
     {"Monster9100Skill3", ColumnEruptionsFault},
+    {"Monster75012Skill2", RingFault},
     {"Monster9002Skill2", ReadsInto<Monster9002::Monster9002Skill2::Info>},
     {"Monster9010Skill1", ReadsInto<Monster9010::Monster9010Skill1::SkillInfo>},
 };

@@ -21,6 +21,7 @@
 #include "skills/monsters/Monster4101/Monster4101Skill1.h"
 #include "skills/monsters/Monster75001/Monster75001Skill1.h"
 #include "skills/monsters/Monster75011/Monster75011Skill2.h"
+#include "skills/monsters/Monster75012/Monster75012Skill2.h"
 #include "skills/monsters/Monster9002/Monster9002Skill2.h"
 #include "skills/monsters/Monster9010/Monster9010Skill1.h"
 #include "skills/monsters/Monster9100/Monster9100Skill3.h"
@@ -48,6 +49,7 @@ void RegisterMonsterSkills(SkillClassRegistry& registry) {
     RegisterSkillClass<Monster4101::Monster4101Skill1>(registry, "Monster4101Skill1");
     RegisterSkillClass<Monster75001::Monster75001Skill1>(registry, "Monster75001Skill1");
     RegisterSkillClass<Monster75011::Monster75011Skill2>(registry, "Monster75011Skill2");
+    RegisterSkillClass<Monster75012::Monster75012Skill2>(registry, "Monster75012Skill2");
     RegisterSkillClass<Monster9002::Monster9002Skill2>(registry, "Monster9002Skill2");
     RegisterSkillClass<Monster9010::Monster9010Skill1>(registry, "Monster9010Skill1");
     RegisterSkillClass<Monster9100::Monster9100Skill3>(registry, "Monster9100Skill3");

@@ -122,6 +122,7 @@ TEST(ShippedMonsterSkillsFightTest, EachMonsterFightsTheHeroForThirtySecondsWith
         {9010, 1, {"9010_1_1"}},
         {9100, 2, {"9100_2_3"}},
         {75011, 1, {"75011_1_1"}},
+        {75012, 1, {"75012_1_1"}},
         {10001, 1, {"10001_1_1"}},
     };
     for (const MonsterCase& c : cases) {

@@ -37,6 +37,7 @@
 #include "skills/monsters/Monster4101/Monster4101Skill1.h"
 #include "skills/monsters/Monster75001/Monster75001Skill1.h"
 #include "skills/monsters/Monster75011/Monster75011Skill2.h"
+#include "skills/monsters/Monster75012/Monster75012Skill2.h"
 #include "skills/monsters/Monster9002/Monster9002Skill2.h"
 #include "skills/monsters/Monster9010/Monster9010Skill1.h"
 #include "skills/monsters/Monster9100/Monster9100Skill3.h"
@@ -103,6 +104,7 @@ TEST_F(MonsterSkillRegistrationTest, TheShippedRegistryBuildsEachSmallMonsterCla
         {"Monster9002Skill2", Is<Monster9002::Monster9002Skill2>},
         {"Monster9010Skill1", Is<Monster9010::Monster9010Skill1>},
         {"Monster75011Skill2", Is<Monster75011::Monster75011Skill2>},
+        {"Monster75012Skill2", Is<Monster75012::Monster75012Skill2>},
         {"Monster9100Skill3", Is<Monster9100::Monster9100Skill3>},
         {"Monster10001Skill2", Is<Monster10001::Monster10001Skill2>},
     };
