@@ -25,6 +25,7 @@
 #include "skills/engine/projectiles/Damage.h"
 #include "skills/kinds/DefaultMeleeSkill.h"
 #include "skills/kinds/DefaultRangerSkill.h"
+#include "skills_BareProjectileEntities.h"
 #include "skills_LineOfFighters.h"
 #include "skills_QuietServices.h"
 #include "support/core/SteppedRoutineRunner.h"
@@ -43,35 +44,12 @@ constexpr int kWarmUpSteps = 60;
 constexpr float kStep = 0.02f;
 constexpr float kForever = 1.0e6f;
 
-// Gives every shot a bare entity of the battle's entity world.
-class BareProjectileEntities final : public ProjectileEntityFactory {
-public:
-    BareProjectileEntities(const core::BlackBoard& blackBoard, core::EntityWorld& entities)
-        : ProjectileEntityFactory(blackBoard), entities(entities) {}
-
-    void CreateProjectileEntity(Character&, Skill&, EventFrame& eventFrame, Vector3, const Cookies& cookies,
-                                const OnSuccessAction& onSuccessAction) override {
-        onSuccessAction(eventFrame, entities.CreateEntity(), cookies);
-    }
-
-    core::EntityWorld& entities;
-};
-
-DamageFields EndlessDamage(ProjectileType type, Vector2 spawn, bool lockedByFacing) {
-    DamageFields fields;
-    fields.projectileType = type;
-    fields.timeToLive = kForever;
-    fields.hitboxParams = HitboxParams(0, -1, 0, 5, true, false);
-    fields.hitboxPositionParams = HitboxPositionParams(CoordinateOrigin::CasterPosition, spawn, lockedByFacing);
-    return fields;
-}
-
 // Five shots without speed, spawned one unit behind the hero.
 std::unique_ptr<EventFrame> HangingShots() {
     RangerDamageFields ranger;
     ranger.rangerProjectileHitboxRadius = 0.5f;
     auto frame = EventFrame::OfDamageWithRangerProjectile(
-        0.0f, EndlessDamage(ProjectileType::Ranger, {1.0f, 0.5f}, false), std::move(ranger));
+        0.0f, bench::EndlessDamage(ProjectileType::Ranger, {1.0f, 0.5f}, false), std::move(ranger));
     frame->Damage()->SetProjectileCount(kShotsPerRangedSkill);
     return frame;
 }
@@ -82,8 +60,8 @@ std::unique_ptr<EventFrame> StandingHitbox() {
     MeleeDamageFields melee;
     melee.meleeDimension = {2.0f, 1.0f};
     melee.meleeNumberOfHit = 1;
-    return EventFrame::OfDamageWithMeleeProjectile(0.0f, EndlessDamage(ProjectileType::Melee, {-1.0f, 0.5f}, false),
-                                                   std::move(melee));
+    return EventFrame::OfDamageWithMeleeProjectile(
+        0.0f, bench::EndlessDamage(ProjectileType::Melee, {-1.0f, 0.5f}, false), std::move(melee));
 }
 
 class SkillsAmongEnemies {
@@ -138,7 +116,7 @@ private:
     testing::BeatableFighterRows rows;
     testing::FighterEntityWorld fighters;
     core::BlackBoard blackBoard;
-    BareProjectileEntities projectileEntities{blackBoard, fighters.entities};
+    bench::BareProjectileEntities projectileEntities{blackBoard, fighters.entities};
     ProjectileFactory projectiles{world, nullptr};
     std::shared_ptr<SkillConfig> config = std::make_shared<SkillConfig>();
     testing::RecordingFighter* hero = nullptr;
