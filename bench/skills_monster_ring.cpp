@@ -9,24 +9,13 @@
 #include <type_traits>
 #include <vector>
 
-#include "battle/damage/AttackComponent.h"
-#include "config/stats/EntityAbilities.h"
-#include "core/BlackBoard.h"
 #include "core_AllocationCounter.h"
-#include "skills/assembly/Dependencies.h"
-#include "skills/assembly/ProjectileFactory.h"
-#include "skills/assembly/SkillData.h"
-#include "skills/assembly/records/SkillConfig.h"
 #include "skills/engine/events/EventFrame.h"
 #include "skills/engine/projectiles/Damage.h"
 #include "skills/kinds/DefaultRangerSkill.h"
 #include "skills/monsters/Monster75012/Monster75012Skill2.h"
 #include "skills_BareProjectileEntities.h"
-#include "skills_LineOfFighters.h"
-#include "skills_QuietServices.h"
-#include "support/core/SteppedRoutineRunner.h"
-#include "support/skills/FighterEntityWorld.h"
-#include "support/skills/HitPipelineDoubles.h"
+#include "skills_CasterAmongEnemies.h"
 
 namespace GAME_FILE_LOCAL {
 
@@ -56,23 +45,13 @@ template <class Kind>
 class CastsAmongEnemies {
 public:
     explicit CastsAmongEnemies(const std::string& extras) {
-        config->duration = 1.0e6f;
-        config->skillStatsId = "75012_1_1";
-        config->extras = extras;
-        core::Entity& casterEntity = fighters.Fighter("monsters", {0.0f, 0.0f, 0.0f});
-        config::EntityAbilities abilities;
-        casterEntity.AddComponent(battle::AttackComponent(rows, abilities, nullptr)).originalAttackDamage = 100.0f;
-        caster = &fighters.CharacterOf(casterEntity);
-        caster->Face(Direction::Right);
-        world.fighters.push_back(caster);
-        for (int i = 1; i <= kEnemies; ++i) {
-            world.fighters.push_back(&fighters.CharacterOf(fighters.Fighter("heroes", {static_cast<float>(i), 0, 0})));
-        }
+        services.Config().skillStatsId = "75012_1_1";
+        services.Config().extras = extras;
         const int32_t shots = std::is_same_v<Kind, DefaultRangerSkill> ? kShotsPerCast : 1;
         for (int i = 0; i < kCasts; ++i) {
-            auto skill = std::make_shared<Kind>(MakeDependencies());
+            auto skill = std::make_shared<Kind>(services.MakeDependencies());
             skill->AddEventFrame(StillShots(shots));
-            skill->OnCast(*caster);
+            skill->OnCast(services.Caster());
             skills.push_back(std::move(skill));
         }
     }
@@ -87,28 +66,7 @@ public:
     }
 
 private:
-    const Dependencies& MakeDependencies() {
-        dependencies.push_back(std::make_unique<Dependencies>(
-            std::make_unique<const SkillData>(1.0f, 0.0f, config::DamageType::Physical, true, config,
-                                              SkillData::ExtraStats{}),
-            &projectiles, &projectileEntities, &fighters.entities, &spawns, &world, &buffs, &routines,
-            std::make_shared<testing::MarkingAdjustment>(), nullptr, nullptr, nullptr, nullptr, nullptr));
-        return *dependencies.back();
-    }
-
-    bench::FixedDraws draws;
-    bench::LineOfFighters world{draws};
-    bench::NoBuffs buffs;
-    bench::NoSpawns spawns;
-    test_support::SteppedRoutineRunner routines;
-    testing::BeatableFighterRows rows;
-    testing::FighterEntityWorld fighters;
-    core::BlackBoard blackBoard;
-    bench::BareProjectileEntities projectileEntities{blackBoard, fighters.entities};
-    ProjectileFactory projectiles{world, nullptr};
-    std::shared_ptr<SkillConfig> config = std::make_shared<SkillConfig>();
-    testing::RecordingFighter* caster = nullptr;
-    std::vector<std::unique_ptr<Dependencies>> dependencies;
+    bench::CasterAmongEnemies services{"monsters", "heroes", kEnemies};
     std::vector<std::shared_ptr<Skill>> skills;
 };
 
