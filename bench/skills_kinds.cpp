@@ -11,25 +11,13 @@
 #include <memory>
 #include <vector>
 
-#include "battle/damage/AttackComponent.h"
-#include "config/stats/EntityAbilities.h"
-#include "core/BlackBoard.h"
-#include "core/ecs/EntityWorld.h"
 #include "core_AllocationCounter.h"
-#include "skills/assembly/Dependencies.h"
-#include "skills/assembly/ProjectileEntityFactory.h"
-#include "skills/assembly/ProjectileFactory.h"
-#include "skills/assembly/SkillData.h"
-#include "skills/assembly/records/SkillConfig.h"
 #include "skills/engine/events/EventFrame.h"
 #include "skills/engine/projectiles/Damage.h"
 #include "skills/kinds/DefaultMeleeSkill.h"
 #include "skills/kinds/DefaultRangerSkill.h"
-#include "skills_LineOfFighters.h"
-#include "skills_QuietServices.h"
-#include "support/core/SteppedRoutineRunner.h"
-#include "support/skills/FighterEntityWorld.h"
-#include "support/skills/HitPipelineDoubles.h"
+#include "skills_BareProjectileEntities.h"
+#include "skills_CasterAmongEnemies.h"
 
 namespace GAME_FILE_LOCAL {
 
@@ -41,37 +29,13 @@ constexpr int kEnemies = 20;
 constexpr int kStepsPerIteration = 1000;
 constexpr int kWarmUpSteps = 60;
 constexpr float kStep = 0.02f;
-constexpr float kForever = 1.0e6f;
-
-// Gives every shot a bare entity of the battle's entity world.
-class BareProjectileEntities final : public ProjectileEntityFactory {
-public:
-    BareProjectileEntities(const core::BlackBoard& blackBoard, core::EntityWorld& entities)
-        : ProjectileEntityFactory(blackBoard), entities(entities) {}
-
-    void CreateProjectileEntity(Character&, Skill&, EventFrame& eventFrame, Vector3, const Cookies& cookies,
-                                const OnSuccessAction& onSuccessAction) override {
-        onSuccessAction(eventFrame, entities.CreateEntity(), cookies);
-    }
-
-    core::EntityWorld& entities;
-};
-
-DamageFields EndlessDamage(ProjectileType type, Vector2 spawn, bool lockedByFacing) {
-    DamageFields fields;
-    fields.projectileType = type;
-    fields.timeToLive = kForever;
-    fields.hitboxParams = HitboxParams(0, -1, 0, 5, true, false);
-    fields.hitboxPositionParams = HitboxPositionParams(CoordinateOrigin::CasterPosition, spawn, lockedByFacing);
-    return fields;
-}
 
 // Five shots without speed, spawned one unit behind the hero.
 std::unique_ptr<EventFrame> HangingShots() {
     RangerDamageFields ranger;
     ranger.rangerProjectileHitboxRadius = 0.5f;
     auto frame = EventFrame::OfDamageWithRangerProjectile(
-        0.0f, EndlessDamage(ProjectileType::Ranger, {1.0f, 0.5f}, false), std::move(ranger));
+        0.0f, bench::EndlessDamage(ProjectileType::Ranger, {1.0f, 0.5f}, false), std::move(ranger));
     frame->Damage()->SetProjectileCount(kShotsPerRangedSkill);
     return frame;
 }
@@ -82,27 +46,17 @@ std::unique_ptr<EventFrame> StandingHitbox() {
     MeleeDamageFields melee;
     melee.meleeDimension = {2.0f, 1.0f};
     melee.meleeNumberOfHit = 1;
-    return EventFrame::OfDamageWithMeleeProjectile(0.0f, EndlessDamage(ProjectileType::Melee, {-1.0f, 0.5f}, false),
-                                                   std::move(melee));
+    return EventFrame::OfDamageWithMeleeProjectile(
+        0.0f, bench::EndlessDamage(ProjectileType::Melee, {-1.0f, 0.5f}, false), std::move(melee));
 }
 
 class SkillsAmongEnemies {
 public:
     SkillsAmongEnemies() {
-        config->duration = kForever;
-        config->skillStatsId = "1_1_1001";
-        core::Entity& heroEntity = fighters.Fighter("heroes", {0.0f, 0.0f, 0.0f});
-        config::EntityAbilities abilities;
-        heroEntity.AddComponent(battle::AttackComponent(rows, abilities, nullptr)).originalAttackDamage = 100.0f;
-        hero = &fighters.CharacterOf(heroEntity);
-        hero->Face(Direction::Right);
-        world.fighters.push_back(hero);
-        for (int i = 1; i <= kEnemies; ++i) {
-            world.fighters.push_back(&fighters.CharacterOf(fighters.Fighter("monsters", {static_cast<float>(i), 0, 0})));
-        }
+        services.Config().skillStatsId = "1_1_1001";
         for (int i = 0; i < kSkillsOfEachKind; ++i) {
-            Cast(std::make_shared<DefaultRangerSkill>(MakeDependencies()), HangingShots());
-            Cast(std::make_shared<DefaultMeleeSkill>(MakeDependencies()), StandingHitbox());
+            Cast(std::make_shared<DefaultRangerSkill>(services.MakeDependencies()), HangingShots());
+            Cast(std::make_shared<DefaultMeleeSkill>(services.MakeDependencies()), StandingHitbox());
         }
     }
 
@@ -116,33 +70,13 @@ public:
     }
 
 private:
-    const Dependencies& MakeDependencies() {
-        dependencies.push_back(std::make_unique<Dependencies>(
-            std::make_unique<const SkillData>(1.0f, 0.0f, config::DamageType::Physical, true, config,
-                                              SkillData::ExtraStats{}),
-            &projectiles, &projectileEntities, &fighters.entities, &spawns, &world, &buffs, &routines,
-            std::make_shared<testing::MarkingAdjustment>(), nullptr, nullptr, nullptr, nullptr, nullptr));
-        return *dependencies.back();
-    }
     void Cast(std::shared_ptr<Skill> skill, std::unique_ptr<EventFrame> frame) {
         skill->AddEventFrame(std::move(frame));
-        skill->OnCast(*hero);
+        skill->OnCast(services.Caster());
         skills.push_back(std::move(skill));
     }
 
-    bench::FixedDraws draws;
-    bench::LineOfFighters world{draws};
-    bench::NoBuffs buffs;
-    bench::NoSpawns spawns;
-    test_support::SteppedRoutineRunner routines;
-    testing::BeatableFighterRows rows;
-    testing::FighterEntityWorld fighters;
-    core::BlackBoard blackBoard;
-    BareProjectileEntities projectileEntities{blackBoard, fighters.entities};
-    ProjectileFactory projectiles{world, nullptr};
-    std::shared_ptr<SkillConfig> config = std::make_shared<SkillConfig>();
-    testing::RecordingFighter* hero = nullptr;
-    std::vector<std::unique_ptr<Dependencies>> dependencies;
+    bench::CasterAmongEnemies services{"heroes", "monsters", kEnemies};
     std::vector<std::shared_ptr<Skill>> skills;
 };
 

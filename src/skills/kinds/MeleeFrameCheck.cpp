@@ -21,7 +21,8 @@ constexpr std::string_view kMeleeKindClassNames[] = {
     "DefaultMeleeSkill",    "DefaultAuraSkill",     "DefaultPassiveSkill",   "DefaultPatrolSkill",
     "DoubleJumpSkill",      "LastStandSkill",       "Monster1000001Skill1",  "Monster1000001PassiveSkill1",
     "Monster3001Skill4",    "Monster3005ChaseSkill", "Monster4002Skill1",    "Monster4003Skill1",
-    "Monster4006Skill1",    "Monster4100Skill3"};
+    "Monster4004Skill2",    "Monster4005Skill1",     "Monster4005Skill2",    "Monster4006Skill1",
+    "Monster4100Skill3",    "Monster75011Skill2",    "Monster9100Skill3",    "Monster10001Skill2"};
 
 bool IsMeleeKind(const SkillConfig& skill) {
     return std::find(std::begin(kMeleeKindClassNames), std::end(kMeleeKindClassNames), skill.skillClassName) !=

@@ -37,120 +37,14 @@
 #include "support/skills/FighterEntityWorld.h"
 #include "support/skills/SkillCharacterDoubles.h"
 #include "support/skills/SkillTestWorld.h"
+#include "support/skills/SpawnerBattle.h"
 
 namespace skills {
 namespace GAME_FILE_LOCAL {
 
-constexpr float kSpawnerStep = 0.02f;
-const std::string kSpawnSkillId = "3001_1_1";
-
-struct SeriesFields {
-    int32_t count = 1;
-    float interval = 0.0f;
-    float xAmplitude = 0.0f;
-    int32_t xDensity = 1;
-    float yAmplitude = 0.0f;
-    int32_t yDensity = 1;
-    Vector2 offset{-2.0f, 1.0f};
-    CoordinateOrigin origin = CoordinateOrigin::CasterPosition;
-    OnSpawnMovementType movement = OnSpawnMovementType::Idle;
-    float spawnDelay = 0.0f;
-    float suicideAfterSeconds = 0.0f;
-};
-
-std::unique_ptr<EventFrame> SeriesFrame(float at, const SeriesFields& f,
-                                        std::shared_ptr<const ObjectTemplate> minionVfx = nullptr) {
-    return EventFrame::OfSpawnMonster(at, "2001_1", f.count, f.interval, f.xAmplitude, f.xDensity, f.yAmplitude,
-                                      f.yDensity, f.offset, f.origin, 0.0f, f.movement, 0.4f, 0.6f, 3.0f,
-                                      std::move(minionVfx), f.spawnDelay, f.suicideAfterSeconds);
-}
-
-// A summoner at (2, 0) facing left casting its spawner skill through its
-// skill factory; the monsters it summons are fighters of a movement world
-// with health and skills, found from their models.
-class SpawnerBattle {
-public:
-    SpawnerBattle() {
-        caster = skills.AddFighter(900, "monster", {2.0f, 0.0f, 0.0f});
-        caster->Face(Direction::Left);
-        testing::SkillTestWorld::AllowCasting(*caster, kSpawnSkillId);
-        skills.factory->Define(kSpawnSkillId, [this] {
-            auto made = std::make_shared<DefaultSpawnerSkill>(*dependencies);
-            for (auto& frame : frames) made->AddEventFrame(std::move(frame));
-            frames.clear();
-            skill = made;
-            return made;
-        });
-        skills.monsterSpawner.MakeMonstersWith(
-            [this](const std::string&, float x, float y) { return &SummonedAt(x, y); });
-        config->animationName = "summon";
-        config->duration = 2.0f;
-        skills.environment.SetMap(-10.0f, 30.0f, 20.0f, -1.0f);
-    }
-
-    platform::engine::SceneObject& SummonedAt(float x, float y) {
-        core::Entity& monster = world.AddFloatingFighter({x, y, 0.0f});
-        config::EntityAbilities abilities;
-        abilities.HP = 100;
-        monster.AddComponent(battle::HealthComponent(rows, abilities, nullptr));
-        battle::CharacterInput* input = monster.AddComponent(battle::CharacterInputComponent()).characterInput.get();
-        auto character = std::make_unique<DefaultSkillCharacter>(
-            skills.factory, animation, *monster.GetComponent<battle::MovementComponent>(),
-            *monster.GetComponent<battle::CharacterMediatorComponent>(), nullptr, "monster", monster.Id(), *input,
-            std::make_unique<testing::NullCharacterRenderer>());
-        monster.AddComponent(SkillComponent(monster, std::move(character), std::make_unique<EquippedSkills>(), nullptr,
-                                            std::make_unique<CooldownsCollection>(), nullptr, {}, board));
-        platform::engine::SceneObject& model = *monster.GetComponent<battle::CharacterMediatorComponent>()->GetSceneObject();
-        model.AddComponent<battle::EntityReference>().Attach(&monster);
-        summoned.push_back(&monster);
-        return model;
-    }
-
-    DefaultSpawnerSkill& Cast() {
-        dependencies = std::make_unique<Dependencies>(
-            std::make_unique<const SkillData>(1.0f, 0.0f, config::DamageType::Physical, true, config,
-                                              SkillData::ExtraStats{}),
-            nullptr, nullptr, &world.world, &skills.monsterSpawner, &skills.environment, &skills.buffFactory, &routines,
-            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-        caster->CastSkill(kSpawnSkillId);
-        return *skill;
-    }
-    // One battle step: the caster's skills, then the routines.
-    void Step(int times = 1) {
-        for (int i = 0; i < times; ++i) {
-            caster->Update(kSpawnerStep);
-            routines.Tick();
-            seconds += kSpawnerStep;
-        }
-    }
-    // Steps until the seconds have passed, noting when each monster appeared.
-    std::vector<float> StepRecordingSummons(float until) {
-        std::vector<float> times;
-        while (seconds < until - 1e-4f) {
-            const std::size_t before = summoned.size();
-            Step();
-            for (std::size_t i = before; i < summoned.size(); ++i) times.push_back(seconds);
-        }
-        return times;
-    }
-    const battle::CharacterMediatorComponent& MediatorOf(const core::Entity& monster) const {
-        return *monster.GetComponent<battle::CharacterMediatorComponent>();
-    }
-
-    testing::SkillTestWorld skills;
-    battle::testing::MovementTestWorld world;
-    battle::testing::RecordingAnimation animation;
-    testing::BeatableFighterRows rows;
-    core::BlackBoard board;
-    test_support::SteppedRoutineRunner routines;
-    std::shared_ptr<SkillConfig> config = std::make_shared<SkillConfig>();
-    std::shared_ptr<testing::RecordingFighter> caster;
-    std::unique_ptr<Dependencies> dependencies;
-    std::vector<std::unique_ptr<EventFrame>> frames;
-    std::shared_ptr<DefaultSpawnerSkill> skill;
-    std::vector<core::Entity*> summoned;
-    float seconds = 0.0f;
-};
+using testing::SeriesFields;
+using testing::SeriesFrame;
+using testing::SpawnerBattle;
 
 class DefaultSpawnerSkillTest : public ::testing::Test, public SpawnerBattle {};
 

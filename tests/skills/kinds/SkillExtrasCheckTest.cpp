@@ -53,6 +53,13 @@ TEST(SkillExtrasCheckTest, ExtrasThatDoNotReadAndAnAuraWithoutIntervalAreNamed) 
         {"Monster3005ChaseSkill", R"({"speed": 4, "minPeriod": 0.5, "maxPeriod": 1})", nullptr},
         {"Monster3005ChaseSkill", "", nullptr},
         {"Monster3005ChaseSkill", R"({"randomDensity": 1.5})", "Monster3005ChaseSkill.SkillInfo"},
+        {"Monster4101Skill1", R"({"trajectories": [{"offsetDistance": 1}]})", nullptr},
+        {"Monster4101Skill1", R"({"trajectories": 3})", "Monster4101Skill1.SkillInfo"},
+        {"Monster4005Skill2", R"({"spawnIntervalMode": "Sequential"})", "Monster4005Skill2.SkillInfo"},
+        // The hero's skill holds fewer than the three damage frames a column strikes with.
+        {"Monster9100Skill3", R"({"columnCount": 3})", "damage frames, and every column strikes with 3"},
+        {"Monster75012Skill2", R"({"projectileCount": 7})", nullptr},
+        {"Monster75012Skill2", "", "its projectileCount 0 leaves the ring without a slot"},
         // A class that reads no extras is not asked.
         {"DefaultMeleeSkill", "{broken", nullptr},
     };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -18,14 +19,28 @@
 #include "skills/engine/projectiles/Damage.h"
 #include "skills/monsters/Monster1000001PassiveSkill1.h"
 #include "skills/monsters/Monster1000001Skill1.h"
+#include "skills/monsters/Monster10001/Monster10001Skill2.h"
 #include "skills/monsters/Monster2000003/Monster2000003RangerSkill.h"
+#include "skills/monsters/Monster2002/Monster2002IceShardSkill.h"
 #include "skills/monsters/Monster3001Skill4.h"
 #include "skills/monsters/Monster3005/Monster3005ChaseSkill.h"
 #include "skills/monsters/Monster3005/Monster3005SuicideSkill.h"
 #include "skills/monsters/Monster4002/Monster4002Skill1.h"
 #include "skills/monsters/Monster4003/Monster4003Skill1.h"
+#include "skills/monsters/Monster4001/Monster4001Skill1.h"
+#include "skills/monsters/Monster4004/Monster4004Skill2.h"
+#include "skills/monsters/Monster4005/Monster4005Skill1.h"
+#include "skills/monsters/Monster4005/Monster4005Skill2.h"
 #include "skills/monsters/Monster4006/Monster4006Skill1.h"
+#include "skills/monsters/Monster4007/Monster4007Skill1.h"
 #include "skills/monsters/Monster4100/Monster4100Skill3.h"
+#include "skills/monsters/Monster4101/Monster4101Skill1.h"
+#include "skills/monsters/Monster75001/Monster75001Skill1.h"
+#include "skills/monsters/Monster75011/Monster75011Skill2.h"
+#include "skills/monsters/Monster75012/Monster75012Skill2.h"
+#include "skills/monsters/Monster9002/Monster9002Skill2.h"
+#include "skills/monsters/Monster9010/Monster9010Skill1.h"
+#include "skills/monsters/Monster9100/Monster9100Skill3.h"
 #include "support/skills/KindTestBattle.h"
 #include "support/skills/RangedSkillBattle.h"
 #include "support/skills/TestDoubles.h"
@@ -76,8 +91,22 @@ TEST_F(MonsterSkillRegistrationTest, TheShippedRegistryBuildsEachSmallMonsterCla
         {"Monster3005SuicideSkill", Is<Monster3005::Monster3005SuicideSkill>},
         {"Monster4002Skill1", Is<Monster4002::Monster4002Skill1>},
         {"Monster4003Skill1", Is<Monster4003::Monster4003Skill1>},
+        {"Monster4001Skill1", Is<Monster4001::Monster4001Skill1>},
+        {"Monster4004Skill2", Is<Monster4004::Monster4004Skill2>},
+        {"Monster4005Skill1", Is<Monster4005::Monster4005Skill1>},
+        {"Monster4005Skill2", Is<Monster4005::Monster4005Skill2>},
         {"Monster4006Skill1", Is<Monster4006::Monster4006Skill1>},
+        {"Monster4007Skill1", Is<Monster4007::Monster4007Skill1>},
         {"Monster4100Skill3", Is<Monster4100::Monster4100Skill3>},
+        {"Monster4101Skill1", Is<Monster4101::Monster4101Skill1>},
+        {"Monster75001Skill1", Is<Monster75001::Monster75001Skill1>},
+        {"Monster2002IceShardSkill", Is<Monster2002::Monster2002IceShardSkill>},
+        {"Monster9002Skill2", Is<Monster9002::Monster9002Skill2>},
+        {"Monster9010Skill1", Is<Monster9010::Monster9010Skill1>},
+        {"Monster75011Skill2", Is<Monster75011::Monster75011Skill2>},
+        {"Monster75012Skill2", Is<Monster75012::Monster75012Skill2>},
+        {"Monster9100Skill3", Is<Monster9100::Monster9100Skill3>},
+        {"Monster10001Skill2", Is<Monster10001::Monster10001Skill2>},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -85,6 +114,51 @@ TEST_F(MonsterSkillRegistrationTest, TheShippedRegistryBuildsEachSmallMonsterCla
         ASSERT_TRUE(SkillClassRegistry::Shipped().IsBuilt(fullName));
         const auto made = SkillClassRegistry::Shipped().Construct(fullName, MakeDependencies());
         EXPECT_TRUE(c.isTheClass(*made));
+    }
+}
+
+TEST_F(MonsterSkillRegistrationTest, NestedInfoRecordsKeepTheirDefaultsWhereTheTextIsSilent) {
+    config->extras = R"({"phase1": {"maxTrajectory": {"jumpDistance": 9}}, "phase2": {"maxBounce": 2}})";
+    const Monster4001::Monster4001Skill1 bomb(MakeDependencies());
+    EXPECT_FLOAT_EQ(bomb.Info().phase1.minTrajectory.jumpDistance, 1.0f);
+    EXPECT_FLOAT_EQ(bomb.Info().phase1.maxTrajectory.jumpDistance, 9.0f);
+    EXPECT_FLOAT_EQ(bomb.Info().phase1.maxTrajectory.jumpHeight, 1.0f);
+    EXPECT_FLOAT_EQ(bomb.Info().phase2.ballTrajectory.delayGroundCollision, 0.1f);
+    EXPECT_EQ(bomb.Info().phase2.maxBounce, 2);
+    EXPECT_FLOAT_EQ(bomb.Info().animSpeed, 1.0f);
+
+    config->extras = R"({"trajectories": [{"offsetDistance": 2}, {"amplitude": 1, "density": 3}]})";
+    const Monster4101::Monster4101Skill1 volley(MakeDependencies());
+    ASSERT_EQ(volley.Info().trajectories.size(), 2u);
+    EXPECT_FLOAT_EQ(volley.Info().trajectories[0].offsetDistance, 2.0f);
+    EXPECT_EQ(volley.Info().trajectories[0].density, 1);
+    EXPECT_FLOAT_EQ(volley.Info().trajectories[1].minConfig.jumpHeight, 1.0f);
+
+    config->extras = R"({"spawnIntervalMode": 1, "spawnIntervals": [0.5]})";
+    const Monster4005::Monster4005Skill2 roots(MakeDependencies());
+    EXPECT_EQ(roots.Info().spawnIntervalMode, Monster4005::SpawnIntervalMode::Random);
+    EXPECT_EQ(roots.Info().rootPosDensity, 1);
+}
+
+TEST_F(MonsterSkillRegistrationTest, ExtrasOfAnotherShapeFailTheConstruction) {
+    struct Case {
+        const char* name;
+        const char* extras;
+        std::function<void(const Dependencies&)> make;
+    };
+    const std::vector<Case> cases = {
+        {"4101: a number for the list", R"({"trajectories": 3})",
+         [](const Dependencies& d) { Monster4101::Monster4101Skill1 made(d); }},
+        {"4001: a list for a record", R"({"phase2": []})",
+         [](const Dependencies& d) { Monster4001::Monster4001Skill1 made(d); }},
+        {"4007: text for the cap", R"({"maxMonster": "two"})",
+         [](const Dependencies& d) { Monster4007::Monster4007Skill1 made(d); }},
+        {"4005: not JSON", R"({"rootCount": )", [](const Dependencies& d) { Monster4005::Monster4005Skill2 made(d); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        config->extras = c.extras;
+        EXPECT_THROW(c.make(MakeDependencies()), core::ArgumentError);
     }
 }
 
@@ -340,24 +414,27 @@ TEST_F(Monster1000001Skill1Test, ThePassiveIsThePlainMeleeSkill) {
     EXPECT_EQ(Logged("block OnDetach"), 0);
 }
 
-class Monster3005SuicideSkillTest : public ::testing::Test, public testing::KindTestBattle {};
+class SuicidalMonsterSkillsTest : public ::testing::Test, public testing::KindTestBattle {};
 
-TEST_F(Monster3005SuicideSkillTest, TheCasterDiesHoweverTheSkillEnds) {
+TEST_F(SuicidalMonsterSkillsTest, TheCasterDiesHoweverTheSkillEnds) {
     struct Case {
         const char* name;
         bool interrupted;
     };
     for (const Case c : {Case{"finished", false}, Case{"interrupted", true}}) {
-        SCOPED_TRACE(c.name);
-        KindTestBattle fight;
-        auto& health = *fight.CasterEntity().GetComponent<battle::HealthComponent>();
-        auto& suicide = fight.Cast<Monster3005::Monster3005SuicideSkill>();
-        fight.Step(2);
-        EXPECT_NE(health.deathReason, battle::DeathReason::InstantKill);
-        if (c.interrupted) suicide.Interrupt();
-        suicide.OnFinish(fight.Caster());
-        EXPECT_EQ(health.deathReason, battle::DeathReason::InstantKill);
-        EXPECT_TRUE(suicide.IsInterrupted());
+        for (int kind = 0; kind < 2; ++kind) {
+            SCOPED_TRACE(std::string(c.name) + (kind == 0 ? " 3005 suicide" : " 4004 charge"));
+            KindTestBattle fight;
+            auto& health = *fight.CasterEntity().GetComponent<battle::HealthComponent>();
+            Skill& skill = kind == 0 ? static_cast<Skill&>(fight.Cast<Monster3005::Monster3005SuicideSkill>())
+                                     : fight.Cast<Monster4004::Monster4004Skill2>();
+            fight.Step(2);
+            EXPECT_NE(health.deathReason, battle::DeathReason::InstantKill);
+            if (c.interrupted) skill.Interrupt();
+            skill.OnFinish(fight.Caster());
+            EXPECT_EQ(health.deathReason, battle::DeathReason::InstantKill);
+            EXPECT_TRUE(skill.IsInterrupted());
+        }
     }
 }
 

@@ -11,16 +11,14 @@ namespace skills::Monster4002 {
 
 const platform::json::FieldTable<Monster4002Skill1::SkillInfo>& Monster4002Skill1::SkillInfo::JsonFields() {
     static const auto table = platform::json::FieldTable<SkillInfo>("Monster4002Skill1.SkillInfo")
-                                  .Field("adjustAnimSpdFrom", &SkillInfo::adjustAnimSpdFrom)
-                                  .Field("adjustAnimSpdTo", &SkillInfo::adjustAnimSpdTo)
-                                  .Field("animSpeed", &SkillInfo::animSpeed);
+                                  .Members(AnimationSpeedWindowInfo::JsonFields());
     return table;
 }
 
 Monster4002Skill1::Monster4002Skill1(const Dependencies& dependencies)
     : DefaultMeleeSkill(dependencies),
       info(DecodeSkillExtras<SkillInfo>(Required(SkillData().SkillConfig().get(), "skillConfig").extras)),
-      adjustAnimSpd(info.adjustAnimSpdFrom, info.adjustAnimSpdTo, info.animSpeed) {}
+      adjustAnimSpd(info) {}
 
 void Monster4002Skill1::OnCast(skills::Character& caster) {
     DefaultMeleeSkill::OnCast(caster);

@@ -14,13 +14,7 @@ namespace skills::Monster4002 {
 // speed inside a window of the skill's clock.
 class Monster4002Skill1 : public DefaultMeleeSkill {
 public:
-    struct SkillInfo {
-        // Seconds of the skill's clock.
-        float adjustAnimSpdFrom = 0.0f;
-        float adjustAnimSpdTo = 0.0f;
-        // The animation speed inside the window.
-        float animSpeed = 1.0f;
-
+    struct SkillInfo : AnimationSpeedWindowInfo {
         static const platform::json::FieldTable<SkillInfo>& JsonFields();
     };
 

@@ -23,16 +23,14 @@ const platform::json::FieldTable<Monster4100Skill3::SkillInfo>& Monster4100Skill
                                   .Field("maxRange", &SkillInfo::maxRange)
                                   .Field("jumpTime", &SkillInfo::jumpTime)
                                   .Field("jumpDistanceOffset", &SkillInfo::jumpDistanceOffset)
-                                  .Field("adjustAnimSpdFrom", &SkillInfo::adjustAnimSpdFrom)
-                                  .Field("adjustAnimSpdTo", &SkillInfo::adjustAnimSpdTo)
-                                  .Field("animSpeed", &SkillInfo::animSpeed);
+                                  .Members(AnimationSpeedWindowInfo::JsonFields());
     return table;
 }
 
 Monster4100Skill3::Monster4100Skill3(const Dependencies& dependencies)
     : DefaultMeleeSkill(dependencies),
       info(DecodeSkillExtras<SkillInfo>(Required(SkillData().SkillConfig().get(), "skillConfig").extras)),
-      adjustAnimSpd(info.adjustAnimSpdFrom, info.adjustAnimSpdTo, info.animSpeed) {}
+      adjustAnimSpd(info) {}
 
 void Monster4100Skill3::AddEventFrame(std::unique_ptr<EventFrame> eventFrame) {
     if (jumpFrame == nullptr && eventFrame != nullptr && eventFrame->Type() == EventType::Jump) {

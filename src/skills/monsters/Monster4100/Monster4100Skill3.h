@@ -18,7 +18,8 @@ namespace skills::Monster4100 {
 // another speed inside a window of the skill's clock.
 class Monster4100Skill3 : public DefaultMeleeSkill {
 public:
-    struct SkillInfo {
+    // With the window of the animation speed.
+    struct SkillInfo : AnimationSpeedWindowInfo {
         // The range of the leap's distance.
         float minRange = 0.0f;
         float maxRange = 0.0f;
@@ -26,11 +27,6 @@ public:
         float jumpTime = 0.0f;
         // Added to the distance to the enemy.
         float jumpDistanceOffset = 0.0f;
-        // Seconds of the skill's clock.
-        float adjustAnimSpdFrom = 0.0f;
-        float adjustAnimSpdTo = 0.0f;
-        // The animation speed inside the window.
-        float animSpeed = 1.0f;
 
         static const platform::json::FieldTable<SkillInfo>& JsonFields();
     };
