@@ -5,6 +5,9 @@
 #include "dungeon/map/MapComponents.h"
 #include "dungeon/setup/BattleSceneComponents.h"
 #include "dungeon/ui/InterfaceComponents.h"
+#include "ui/adapt/ScreenAdaptation.h"
+#include "ui/dialogs/DialogComponents.h"
+#include "ui/rewards/RewardViews.h"
 
 namespace app {
 
@@ -15,6 +18,9 @@ void RegisterGameComponents(platform::engine::ComponentRegistry& registry, platf
     dungeon::RegisterMapComponents(registry);
     dungeon::RegisterBattleSceneComponents(registry);
     dungeon::RegisterInterfaceComponents(registry, atlases);
+    ui::RegisterDialogComponents(registry);
+    ui::RegisterScreenAdaptationComponents(registry);
+    ui::RegisterRewardComponents(registry);
 }
 
 }  // namespace app

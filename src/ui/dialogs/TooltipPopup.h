@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "dungeon/ui/controls/ControlLinks.h"
+#include "dungeon/ui/popup/BasePopup.h"
+#include "platform/engine/scene/ObjectHandle.h"
+#include "ui/dialogs/DialogSignals.h"
+
+namespace platform::render {
+class FontMetrics;
+}
+
+namespace ui {
+
+// A short text in a frame that fits it, shown for kShownSeconds plus the
+// request's duration, then closed.
+class TooltipPopup final : public dungeon::BasePopup {
+public:
+    static constexpr const char* kTemplatePath = "GUIPrefabsLocal/Popups/TooltipPopup";
+    static constexpr float kShownSeconds = 2.0f;
+    static constexpr float kMinWidth = 460.0f;
+    static constexpr float kWidthPadding = 80.0f;
+    static constexpr float kMinLabelHeight = 30.0f;
+    static constexpr float kMinHeight = 46.0f;
+    static constexpr float kHeightPadding = 30.0f;
+
+    platform::engine::ObjectHandle widget;
+    platform::engine::ObjectHandle lb_text;
+    platform::engine::ObjectHandle sp_bg;
+    // The frame.
+    platform::engine::ObjectHandle anchor;
+    // Sprites held to the frame's left and right edges.
+    std::vector<platform::engine::ObjectHandle> negative;
+    std::vector<platform::engine::ObjectHandle> positive;
+    platform::engine::ObjectHandle PlayTween;
+    platform::engine::ObjectHandle timerTween;
+    dungeon::ControlLinks links;
+
+    void Show(ShowTooltipParameter p);
+
+    bool EnableBack() const override { return true; }
+
+private:
+    void OnPopupAwake() override;
+    // The label measured with the game's fonts when it has them.
+    void MeasureLabel();
+    void FitFrame();
+
+    std::shared_ptr<platform::render::FontMetrics> fonts;
+};
+
+}  // namespace ui
