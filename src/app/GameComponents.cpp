@@ -5,9 +5,7 @@
 #include "dungeon/map/MapComponents.h"
 #include "dungeon/setup/BattleSceneComponents.h"
 #include "dungeon/ui/InterfaceComponents.h"
-#include "ui/adapt/ScreenAdaptation.h"
-#include "ui/dialogs/DialogComponents.h"
-#include "ui/rewards/RewardViews.h"
+#include "ui/dialogs/ShellContentChecks.h"
 
 namespace app {
 
@@ -18,9 +16,7 @@ void RegisterGameComponents(platform::engine::ComponentRegistry& registry, platf
     dungeon::RegisterMapComponents(registry);
     dungeon::RegisterBattleSceneComponents(registry);
     dungeon::RegisterInterfaceComponents(registry, atlases);
-    ui::RegisterDialogComponents(registry);
-    ui::RegisterScreenAdaptationComponents(registry);
-    ui::RegisterRewardComponents(registry);
+    ui::RegisterShellComponents(registry);
 }
 
 }  // namespace app
