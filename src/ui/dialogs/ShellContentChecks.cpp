@@ -51,6 +51,7 @@ constexpr ShellTemplate kShellTemplates[] = {
     {RewardReceivePopup::kTemplatePath, "RewardReceivePopup"},
     {AchievementUnlockNotifyPopup::kTemplatePath, "AchievementUnlockNotifyPopup"},
     {SimpleRewardView::kTemplatePath, "SimpleRewardView"},
+    {RewardReceiveView::kTemplatePath, "RewardReceiveView"},
 };
 
 // The keys the dialogs and notices look up.

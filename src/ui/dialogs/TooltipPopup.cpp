@@ -49,6 +49,11 @@ void TooltipPopup::Show(ShowTooltipParameter p) {
     FitFrame();
 }
 
+platform::engine::Vector2 TooltipPopup::FrameSize(platform::engine::Vector2 label) {
+    return {label.x >= kMinWidth ? label.x + kWidthPadding : kMinWidth,
+            label.y >= kMinLabelHeight ? label.y + kHeightPadding : kMinHeight};
+}
+
 void TooltipPopup::MeasureLabel() {
     auto* label = ComponentOf<platform::ui::Label>(lb_text);
     if (label != nullptr && fonts) label->Fit(*fonts);
@@ -58,8 +63,9 @@ void TooltipPopup::FitFrame() {
     const auto* label = ComponentOf<platform::ui::Label>(lb_text);
     auto* frame = ComponentOf<platform::ui::Widget>(anchor);
     if (label == nullptr || frame == nullptr) return;
-    frame->width = label->width >= kMinWidth ? label->width + kWidthPadding : kMinWidth;
-    frame->height = label->height >= kMinLabelHeight ? label->height + kHeightPadding : kMinHeight;
+    const platform::engine::Vector2 size = FrameSize({label->width, label->height});
+    frame->width = size.x;
+    frame->height = size.y;
     const int half = static_cast<int>(frame->width) / 2;
     for (const auto& part : negative) PinEdge(part, platform::ui::Pivot::Left, static_cast<float>(-half));
     for (const auto& part : positive) PinEdge(part, platform::ui::Pivot::Right, static_cast<float>(half));

@@ -5,6 +5,7 @@
 
 #include "dungeon/ui/controls/ControlLinks.h"
 #include "dungeon/ui/popup/BasePopup.h"
+#include "platform/engine/Vector2.h"
 #include "platform/engine/scene/ObjectHandle.h"
 #include "ui/dialogs/DialogSignals.h"
 
@@ -39,6 +40,9 @@ public:
     dungeon::ControlLinks links;
 
     void Show(ShowTooltipParameter p);
+    // The frame around a label of that size: 80 wider than a label of at
+    // least 460, else 460; 30 higher than a label of at least 30, else 46.
+    static platform::engine::Vector2 FrameSize(platform::engine::Vector2 label);
 
     bool EnableBack() const override { return true; }
 

@@ -21,6 +21,7 @@ namespace ui {
 // card's name); some kinds show no background or rarity frame.
 class RewardReceiveView final : public platform::engine::Component {
 public:
+    static constexpr const char* kTemplatePath = "GUIPrefabs/RewardReceiveView";
     static constexpr float kIconHeight = 120.0f;
     static constexpr float kSkillPointIconHeight = 50.0f;
     static constexpr float kTicketIconHeight = 100.0f;
