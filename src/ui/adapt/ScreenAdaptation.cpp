@@ -28,6 +28,14 @@ constexpr float k37_18 = 37.0f / 18.0f;
 constexpr float k39_18 = 39.0f / 18.0f;
 constexpr float k20_9 = 20.0f / 9.0f;
 
+void ReadRatioFields(const platform::engine::ComponentFields& fields, ScreenRatioComponent& adapt) {
+    for (auto [name, field] : {std::pair{"screen4_3", &adapt.screen4_3}, std::pair{"screen3_2", &adapt.screen3_2},
+                               std::pair{"screen16_9", &adapt.screen16_9}, std::pair{"screen17_10", &adapt.screen17_10},
+                               std::pair{"screen5_3", &adapt.screen5_3}, std::pair{"screen16_10", &adapt.screen16_10},
+                               std::pair{"screen37_18", &adapt.screen37_18}})
+        *field = fields.Float(name, 1.0f);
+}
+
 }  // namespace
 
 float PickNearestRatio(const RatioMap& map, float aspect) {
@@ -58,20 +66,26 @@ void PutRatios(RatioMap& map, std::initializer_list<std::pair<float, float>> ent
     }
 }
 
-void CustomCameraSizeWithScreen::AutoScale() {
+void ScreenRatioComponent::AutoScale() {
+    PutEntries();
+    Apply(PickNearestRatio(map, helpers::Utils::GetAspect()));
+}
+
+void ScreenRatioComponent::PutEntries() {
     PutRatios(map, {{k5_3, screen5_3}, {k16_10, screen16_10}, {k3_2, screen3_2}, {k4_3, screen4_3},
                     {k16_9, screen16_9}, {k17_10, screen17_10}, {k37_18, screen37_18}});
-    const float value = PickNearestRatio(map, helpers::Utils::GetAspect());
+}
+
+void CustomCameraSizeWithScreen::Apply(float value) {
     if (auto* camera = Owner().GetComponent<platform::engine::Camera>()) camera->orthographicSize = value;
 }
 
-void CustomScaleWithScreen::AutoScale() {
-    PutRatios(map, {{k5_3, screen5_3}, {k16_10, screen16_10}, {k3_2, screen3_2}, {k4_3, screen4_3},
-                    {k16_9, screen16_9}, {k17_10, screen17_10}, {k37_18, screen37_18}, {k39_18, screen39_18},
-                    {k20_9, screen20_9}});
-    const float value = PickNearestRatio(map, helpers::Utils::GetAspect());
-    Owner().GetTransform().SetLocalScale({value, value, value});
+void CustomScaleWithScreen::PutEntries() {
+    ScreenRatioComponent::PutEntries();
+    PutRatios(map, {{k39_18, screen39_18}, {k20_9, screen20_9}});
 }
+
+void CustomScaleWithScreen::Apply(float value) { Owner().GetTransform().SetLocalScale({value, value, value}); }
 
 int CustomFontSize::GetFontSize() const {
     try {
@@ -111,21 +125,13 @@ void RegisterScreenAdaptationComponents(platform::engine::ComponentRegistry& reg
     using platform::engine::ComponentFields;
     using platform::engine::SceneObject;
     registry.Register("CustomCameraSizeWithScreen", [](SceneObject& object, const ComponentFields& fields) {
-        auto& adapt = object.AddComponent<CustomCameraSizeWithScreen>();
-        for (auto [name, field] : {std::pair{"screen4_3", &adapt.screen4_3}, std::pair{"screen3_2", &adapt.screen3_2},
-                                   std::pair{"screen16_9", &adapt.screen16_9}, std::pair{"screen17_10", &adapt.screen17_10},
-                                   std::pair{"screen5_3", &adapt.screen5_3}, std::pair{"screen16_10", &adapt.screen16_10},
-                                   std::pair{"screen37_18", &adapt.screen37_18}})
-            *field = fields.Float(name, 1.0f);
+        ReadRatioFields(fields, object.AddComponent<CustomCameraSizeWithScreen>());
     });
     registry.Register("CustomScaleWithScreen", [](SceneObject& object, const ComponentFields& fields) {
         auto& adapt = object.AddComponent<CustomScaleWithScreen>();
-        for (auto [name, field] : {std::pair{"screen4_3", &adapt.screen4_3}, std::pair{"screen3_2", &adapt.screen3_2},
-                                   std::pair{"screen16_9", &adapt.screen16_9}, std::pair{"screen17_10", &adapt.screen17_10},
-                                   std::pair{"screen5_3", &adapt.screen5_3}, std::pair{"screen16_10", &adapt.screen16_10},
-                                   std::pair{"screen37_18", &adapt.screen37_18}, std::pair{"screen39_18", &adapt.screen39_18},
-                                   std::pair{"screen20_9", &adapt.screen20_9}})
-            *field = fields.Float(name, 1.0f);
+        ReadRatioFields(fields, adapt);
+        adapt.screen39_18 = fields.Float("screen39_18", 1.0f);
+        adapt.screen20_9 = fields.Float("screen20_9", 1.0f);
     });
     registry.Register("CustomFontSize", [](SceneObject& object, const ComponentFields& fields) {
         auto& font = object.AddComponent<CustomFontSize>();

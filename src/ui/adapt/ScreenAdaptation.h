@@ -26,9 +26,10 @@ float PickNearestRatio(const RatioMap& map, float aspect);
 // at the end, a known one takes the new value and keeps its place.
 void PutRatios(RatioMap& map, std::initializer_list<std::pair<float, float>> entries);
 
-// Sets the orthographic size of the camera on its object from the screen's
-// aspect, picking the nearest of seven ratios.
-class CustomCameraSizeWithScreen : public platform::engine::Component {
+// The designer's value per screen ratio (each 1 unless the template sets
+// it): when it starts and on every ExecuteScale, the value of the ratio
+// nearest the screen's aspect is applied.
+class ScreenRatioComponent : public platform::engine::Component {
 public:
     float screen4_3 = 1.0f;
     float screen3_2 = 1.0f;
@@ -44,28 +45,27 @@ public:
 
 protected:
     void Start() override { AutoScale(); }
+    // The seven ratios in the order they go into the map.
+    virtual void PutEntries();
+    virtual void Apply(float value) = 0;
 };
 
-// Sets its object's uniform scale from the screen's aspect, picking the
-// nearest of nine ratios.
-class CustomScaleWithScreen : public platform::engine::Component {
+// Sets the orthographic size of the camera on its object, from seven ratios.
+class CustomCameraSizeWithScreen final : public ScreenRatioComponent {
+protected:
+    void Apply(float value) override;
+};
+
+// Sets its object's uniform scale, from nine ratios: the seven and two
+// longer phones.
+class CustomScaleWithScreen final : public ScreenRatioComponent {
 public:
-    float screen4_3 = 1.0f;
-    float screen3_2 = 1.0f;
-    float screen16_9 = 1.0f;
-    float screen17_10 = 1.0f;
-    float screen5_3 = 1.0f;
-    float screen16_10 = 1.0f;
-    float screen37_18 = 1.0f;
     float screen39_18 = 1.0f;
     float screen20_9 = 1.0f;
-    RatioMap map;
-
-    void AutoScale();
-    virtual void ExecuteScale() { AutoScale(); }
 
 protected:
-    void Start() override { AutoScale(); }
+    void PutEntries() override;
+    void Apply(float value) override;
 };
 
 // A label's font size per language; -1 (or 0) leaves the label's own.

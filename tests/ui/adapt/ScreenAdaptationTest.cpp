@@ -8,6 +8,9 @@
 #include "av/localization/Localization.h"
 #include "av/localization/LocalizationScope.h"
 #include "core/Service.h"
+#include "helpers/utils/ScreenUtils.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Window.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -48,6 +51,60 @@ TEST(ScreenAdaptation, RatioPicks) {
         EXPECT_EQ(ui::PickNearestRatio(ScaleTable(), c.aspect), c.scale) << c.screen;
     }
     EXPECT_EQ(ui::PickNearestRatio({}, 1.5f), 1.0f);
+}
+
+// A screen of a given size.
+class SizedScreen final : public platform::engine::Window {
+public:
+    SizedScreen(int width, int height) : width_(width), height_(height) { helpers::Utils::SetScreen(this); }
+    ~SizedScreen() override { helpers::Utils::SetScreen(nullptr); }
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+    void Present() override {}
+
+private:
+    int width_;
+    int height_;
+};
+
+// The components themselves on screens of those sizes: the camera's size
+// and the object's scale are the values of the ratios picked.
+TEST(ScreenAdaptation, TheComponentsApplyTheRatioPicked) {
+    struct Case {
+        int width, height;
+        float camera, scale;
+    };
+    for (const Case& c : std::vector<Case>{{2000, 1000, 3718, 3718}, {2340, 1080, 3718, 3918}, {1024, 768, 43, 43},
+                                           {1920, 1080, 169, 169}, {2400, 1080, 3718, 209}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        const SizedScreen screen(c.width, c.height);
+        platform::engine::ComponentRegistry registry;
+        platform::engine::Scene scene(registry);
+        auto& object = scene.CreateObject("Adapted");
+        auto& camera = object.AddComponent<platform::engine::Camera>();
+        auto& size = object.AddComponent<ui::CustomCameraSizeWithScreen>();
+        auto& scale = object.AddComponent<ui::CustomScaleWithScreen>();
+        for (ui::ScreenRatioComponent* adapt : {static_cast<ui::ScreenRatioComponent*>(&size),
+                                                static_cast<ui::ScreenRatioComponent*>(&scale)}) {
+            adapt->screen5_3 = 53;
+            adapt->screen16_10 = 1610;
+            adapt->screen3_2 = 32;
+            adapt->screen4_3 = 43;
+            adapt->screen16_9 = 169;
+            adapt->screen17_10 = 1710;
+            adapt->screen37_18 = 3718;
+        }
+        scale.screen39_18 = 3918;
+        scale.screen20_9 = 209;
+        size.ExecuteScale();
+        scale.ExecuteScale();
+        EXPECT_EQ(camera.orthographicSize, c.camera);
+        EXPECT_EQ(object.GetTransform().LocalScale().x, c.scale);
+        // Every field left at 1 gives 1.
+        auto& plain = scene.CreateObject("Plain").AddComponent<ui::CustomScaleWithScreen>();
+        plain.ExecuteScale();
+        EXPECT_EQ(plain.Owner().GetTransform().LocalScale().x, 1.0f);
+    }
 }
 
 TEST(ScreenAdaptation, AnEqualDistanceKeepsTheEarlierEntry) {
