@@ -32,6 +32,7 @@
 #include "platform/json/Mapper.h"
 #include "platform/ui/UiEventSystem.h"
 #include "skills/engine/status/HackToolsForEffector.h"
+#include "ui/dialogs/ShellDialogServices.h"
 #include "userdata/cloud/CloudSaveSwitches.h"
 
 namespace app {
@@ -145,6 +146,7 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
         binder.Bind<PlayStateLease>().ToValue(std::make_shared<PlayStateLease>(playState, parts.standIns.configManager));
         binder.Bind<dungeon::GameStaticData>().ToValue(std::static_pointer_cast<dungeon::GameStaticData>(playState));
     }
+    ui::BindShellDialogServices(context);
     std::vector<std::string> standIns = BindStandIns(binder, parts.standIns, parts.enterNode);
     for (std::string& name : BindTowerEntry(binder, parts.standIns.currentHero)) standIns.push_back(std::move(name));
     return standIns;

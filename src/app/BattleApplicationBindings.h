@@ -54,7 +54,7 @@ struct BattleApplicationParts {
 // penalty's defaults (unless one is bound), the corpse store (as itself and
 // as the lose logic's CorpseRecognition), the resources, routine runner
 // and sub-systems as "EntryDefaultSystem" and the process's play state
-// where the context's start did not bind them, the game's tower entry, and the
+// where the context's start did not bind them, the dialogs' services, the game's tower entry, and the
 // ports (stand-ins where nothing else serves them; a node's popup enters the
 // node's battle through `enterNode`). The application's signal-to-command
 // bindings (loading the battle, entering a tower floor) are the context's

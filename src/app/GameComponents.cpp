@@ -5,6 +5,7 @@
 #include "dungeon/map/MapComponents.h"
 #include "dungeon/setup/BattleSceneComponents.h"
 #include "dungeon/ui/InterfaceComponents.h"
+#include "ui/dialogs/ShellContentChecks.h"
 
 namespace app {
 
@@ -15,6 +16,7 @@ void RegisterGameComponents(platform::engine::ComponentRegistry& registry, platf
     dungeon::RegisterMapComponents(registry);
     dungeon::RegisterBattleSceneComponents(registry);
     dungeon::RegisterInterfaceComponents(registry, atlases);
+    ui::RegisterShellComponents(registry);
 }
 
 }  // namespace app

@@ -14,10 +14,13 @@
 #include "dungeon/ui/screen/ItemIconCheck.h"
 #include "platform/engine/resources/ContentFolder.h"
 
+#include <utility>
+
 namespace dungeon {
 
 std::vector<config::AssetCheck> DungeonContentChecks(const std::optional<std::string>& dataFolder,
-                                                     const std::filesystem::path& executable) {
+                                                     const std::filesystem::path& executable,
+                                                     MoreInterfaceComponents moreComponents) {
     std::vector<config::AssetCheck> checks = battle::BattleContentChecks(dataFolder, executable);
     checks.push_back(MapEnvironmentAssetCheck());
     checks.push_back(DungeonStageAssetCheck());
@@ -30,7 +33,7 @@ std::vector<config::AssetCheck> DungeonContentChecks(const std::optional<std::st
     } else if (auto found = platform::engine::FindContentFolder(executable); found.Ok()) {
         folder = found.Value();
     }
-    checks.push_back(InterfaceTemplateAssetCheck(folder));
+    checks.push_back(InterfaceTemplateAssetCheck(folder, std::move(moreComponents)));
     checks.push_back(AdventureTextsAssetCheck(folder));
     checks.push_back(ControllerLayoutAssetCheck(folder));
     checks.push_back(ItemIconAssetCheck(folder));

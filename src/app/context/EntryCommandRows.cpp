@@ -41,6 +41,8 @@
 #include "features/worldmap/WorldMapNotBuilt.h"
 #include "platform/inject/CommandBinder.h"
 #include "userdata/CheckNewDayManager.h"
+#include "ui/dialogs/DialogCommands.h"
+#include "ui/rewards/RewardCommands.h"
 
 namespace app {
 
@@ -94,8 +96,8 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
         .To<dungeon::LoadDungeonCmd>();
     commands.Bind<features::LoadTestAISceneSignal>()
         .To<features::LoadTestAISceneCmd>();
-    commands.Bind<features::ShowErrorPopupSignal>()
-        .To<features::ShowErrorPopupCmd>();
+    commands.Bind<ui::ShowErrorPopupSignal>()
+        .To<ui::ShowErrorPopupCmd>();
     commands.Bind<dungeon::ShowWorldmapPopupSignal>()
         .To<features::ShowWorldmapPopupCmd>();
     commands.Bind<dungeon::ShowNodeInfoPopupSignal>()
@@ -109,11 +111,11 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
     commands.Bind<dungeon::AddCharacterSoulSignal>()
         .To<features::AddCharacterSoulCmd>();
     commands.Bind<dungeon::ShowBlackMaskPopupSignal>()
-        .To<features::ShowBlackMaskPopupCmd>();
+        .To<ui::ShowBlackMaskPopupCmd>();
     commands.Bind<core::ScaleGameTimeSignal>()
         .To<core::ScaleGameTimeCmd>();
     commands.Bind<dungeon::ShowConfirmPopupSignal>()
-        .To<features::ShowConfirmPopupCmd>();
+        .To<ui::ShowConfirmPopupCmd>();
     commands.Bind<features::ShowArenaRankRewardConfirmPopupSignal>()
         .To<features::ShowArenaRankRewardPopupCmd>();
     commands.Bind<features::ConsumeSoulSignal>()
@@ -122,12 +124,12 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
         .To<features::ConsumeCrystalCmd>();
     commands.Bind<features::CharacterLevelUpSignal>()
         .To<features::CharacterLevelUpCmd>();
-    commands.Bind<features::ShowConfirmWithTitlePopupSignal>()
-        .To<features::ShowConfirmWithTitlePopupCmd>();
+    commands.Bind<ui::ShowConfirmWithTitlePopupSignal>()
+        .To<ui::ShowConfirmWithTitlePopupCmd>();
     commands.Bind<dungeon::ShowTooltipPopupSignal>()
-        .To<features::ShowTooltipPopupCmd>();
-    commands.Bind<features::ShowBlockInputPopupSignal>()
-        .To<features::ShowBlockInputPopupCmd>();
+        .To<ui::ShowTooltipPopupCmd>();
+    commands.Bind<ui::ShowBlockInputPopupSignal>()
+        .To<ui::ShowBlockInputPopupCmd>();
     commands.Bind<features::AddRewardFromItemInfoSignal>()
         .To<features::AddRewardFromItemInfoCmd>();
     commands.Bind<features::AddCharacterCrystalSignal>()
@@ -136,8 +138,8 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
         .To<features::AddCharacterStaminaCmd>();
     commands.Bind<features::AddCharacterArenaKeySignal>()
         .To<features::AddCharacterArenaKeyCmd>();
-    commands.Bind<features::ShowRewardReceivePopupSignal>()
-        .To<features::ShowRewardReceivePopupCmd>();
+    commands.Bind<ui::ShowRewardReceivePopupSignal>()
+        .To<ui::ShowRewardReceivePopupCmd>();
     commands.Bind<dungeon::ShowSettingPopupSignal>()
         .To<features::ShowSettingPopupCmd>();
     commands.Bind<features::ShowContactUsPopupSignal>()
@@ -152,16 +154,16 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
         .To<features::ShowGiftCodePopupCmd>();
     commands.Bind<features::OpenRandomEquipmentTicketSignal>()
         .To<features::OpenRandomEquipmentTicketCmd>();
-    commands.Bind<features::ShowMultiRewardReceivePopupSignal>()
-        .To<features::ShowMultiRewardReceivePopupCmd>();
+    commands.Bind<ui::ShowMultiRewardReceivePopupSignal>()
+        .To<ui::ShowMultiRewardReceivePopupCmd>();
     commands.Bind<features::OpenStarChestSignal>()
         .To<features::OpenStarChestCmd>();
-    commands.Bind<features::ShowWaitingResponsePopupSignal>()
-        .To<features::ShowWaitingResponsePopupCmd>();
+    commands.Bind<ui::ShowWaitingResponsePopupSignal>()
+        .To<ui::ShowWaitingResponsePopupCmd>();
     commands.Bind<features::TapToPlaySignal>()
         .To<features::TapToPlayCmd>();
-    commands.Bind<features::HideBlockInputPopupSignal>()
-        .To<features::HideBlockInputPopupCmd>();
+    commands.Bind<ui::HideBlockInputPopupSignal>()
+        .To<ui::HideBlockInputPopupCmd>();
     commands.Bind<features::TutorialCameraBlurSignal>()
         .To<features::TutorialCameraBlurCmd>();
     commands.Bind<dungeon::ShowMainScenePopupSignal>()
@@ -206,14 +208,14 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
         .To<features::SendTutorialPrepareDataCmd>();
     commands.Bind<av::ShowChangeLanguagePopupSignal>()
         .To<av::ShowChangeLanguagePopupCmd>();
-    commands.Bind<features::HideBlackMaskPopupSignal>()
-        .To<features::HideBlackMaskPopupCmd>();
+    commands.Bind<ui::HideBlackMaskPopupSignal>()
+        .To<ui::HideBlackMaskPopupCmd>();
     commands.Bind<features::ShowViewVideoAdsPopupSignal>()
         .To<features::ShowViewVideoAdsPopupCmd>();
     commands.Bind<features::ShowChestPopupSignal>()
         .To<features::ShowChestPopupCmd>();
-    commands.Bind<features::ShowConfirmWithSoulPopupSignal>()
-        .To<features::ShowConfirmWithSoulPopupCmd>();
+    commands.Bind<ui::ShowConfirmWithSoulPopupSignal>()
+        .To<ui::ShowConfirmWithSoulPopupCmd>();
     commands.Bind<features::ShowChallengeMapPopupSignal>()
         .To<features::ShowChallengeMapPopupCmd>();
     commands.Bind<dungeon::ShowBloodyTowerPopupSignal>()
@@ -224,8 +226,8 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
         .To<dungeon::CheckEnterBloodyTowerFloorCmd>();
     commands.Bind<dungeon::EnterBloodyTowerSignal>()
         .To<dungeon::EnterBloodyTowerCmd>();
-    commands.Bind<features::ShowNotifyUnlockNewFeatureSignal>()
-        .To<features::ShowNotifyUnlockNewFeatureCmd>();
+    commands.Bind<ui::ShowNotifyUnlockNewFeatureSignal>()
+        .To<ui::ShowNotifyUnlockNewFeatureCmd>();
     commands.Bind<features::ShowAskForRatePopupSignal>()
         .To<features::ShowAskForRatePopupCmd>();
     commands.Bind<features::LoadCharacerSelectionScreenSignal>()
@@ -244,8 +246,8 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
         .To<features::CrossPromotionMetricCmd>();
     commands.Bind<features::LoginGameSignal>()
         .To<features::LoginGameCmd>();
-    commands.Bind<features::ShowAutoSaveNotifyPopupSignal>()
-        .To<features::ShowAutoSaveNotifyPopupCmd>();
+    commands.Bind<ui::ShowAutoSaveNotifyPopupSignal>()
+        .To<ui::ShowAutoSaveNotifyPopupCmd>();
     commands.Bind<features::BuyCharacterSignal>()
         .To<features::BuyCharacterCmd>();
     commands.Bind<features::ShowLinkAccountPopupSignal>()
@@ -254,16 +256,16 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
         .To<features::ShowAskForSavePopupCmd>();
     commands.Bind<FinishDownloadDynamicAssetSignal>()
         .To<FinishDownloadDynamicAssetCmd>();
-    commands.Bind<features::ShowBackgroundPopupSignal>()
-        .To<features::ShowBackgroundPopupCmd>();
+    commands.Bind<ui::ShowBackgroundPopupSignal>()
+        .To<ui::ShowBackgroundPopupCmd>();
     commands.Bind<av::CheckAndInitLanguageSignal>()
         .To<av::CheckAndInitLanguageCmd>();
     commands.Bind<features::ShowSkillInfoPopupSignal>()
         .To<features::ShowSkillInfoPopupCmd>();
     commands.Bind<features::ShowMainSceneSubPopupSigal>()
         .To<features::ShowMainSceneSubPopupCmd>();
-    commands.Bind<features::ShowBannerPopupSignal>()
-        .To<features::ShowBannerPopupCmd>();
+    commands.Bind<ui::ShowBannerPopupSignal>()
+        .To<ui::ShowBannerPopupCmd>();
 }
 
 }  // namespace app

@@ -43,6 +43,7 @@
 #include "platform/inject/InjectionBinder.h"
 #include "platform/inject/MediationBinder.h"
 #include "userdata/CheckNewDayManager.h"
+#include "ui/dialogs/ScreenCoverPopups.h"
 
 namespace app {
 
@@ -81,8 +82,8 @@ void BindEntrySignalSingletons(platform::inject::InjectionBinder& injection) {
 
 void BindEntryMediationRows(platform::inject::MediationBinder& mediation) {
     mediation.Bind<features::WorldmapPopup, features::WorldMapPopupMediator>();
-    mediation.Bind<features::BlackMaskPopup, features::BlackMaskPopupMediator>();
-    mediation.Bind<features::BlockInputPopup, features::BlockInputPopupMediator>();
+    mediation.Bind<ui::BlackMaskPopup, ui::BlackMaskPopupMediator>();
+    mediation.Bind<ui::BlockInputPopup, ui::BlockInputPopupMediator>();
     mediation.Bind<features::NodeBoostItemContainer, features::NodeBoostItemContainerMediator>();
     mediation.Bind<features::UserDataView, features::MainSceneUserDataMediator>();
     mediation.Bind<features::StarChestProgressContainer, features::StarChestProgressContainerMediator>();
@@ -94,7 +95,7 @@ void BindEntryMediationRows(platform::inject::MediationBinder& mediation) {
     mediation.Bind<features::SettingPopup, features::SettingPopupMediator>();
     mediation.Bind<features::TitleSceneProgressbarView, features::TitleSceneProgressbarMediator>();
     mediation.Bind<features::NodeInfoPopup, features::NodeInfoPopupMediator>();
-    mediation.Bind<features::BackgroundPopup, features::BackgroundPopupMediator>();
+    mediation.Bind<ui::BackgroundPopup, ui::BackgroundPopupMediator>();
 }
 
 void MapEntryFeatureConfigs(platform::inject::InjectionBinder& injection, platform::inject::CommandBinder& commands,

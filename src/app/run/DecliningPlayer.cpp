@@ -16,6 +16,7 @@
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/TouchArea.h"
 #include "platform/ui/UiEventSystem.h"
+#include "ui/dialogs/MessagePopups.h"
 
 namespace app {
 
@@ -43,13 +44,18 @@ std::optional<std::string> PathOf(const platform::engine::Scene& scene, const pl
 DecliningPlayer::DecliningPlayer(platform::engine::Scene& scene, platform::ui::UiEventSystem& events)
     : scene(scene), events(events) {}
 
-void DecliningPlayer::AfterFrame(platform::inject::InjectionBinder& popups) {
+void DecliningPlayer::AfterFrame(platform::inject::InjectionBinder& popups, platform::inject::InjectionBinder& menus) {
     if (left || !error.empty()) return;
     // One answer a frame: what a tap sets off may take the battle's popups
     // away with it.
     auto* offer = Shown<dungeon::DungeonResurrectionPopup>(popups);
     if (Answer(resurrection, offer ? &offer->Owner() : nullptr, offer ? offer->btn_exit.Get() : nullptr,
                "the resurrection offer's give-up", false))
+        return;
+    // The question that follows a give-up or an exit: the player means it.
+    auto* confirm = Shown<ui::ConfirmPopup>(menus);
+    if (Answer(question, confirm ? &confirm->Owner() : nullptr, confirm ? confirm->btn_right.Get() : nullptr,
+               "the confirmation's yes", false))
         return;
     auto* loss = Shown<dungeon::DungeonLosePopup>(popups);
     if (Answer(lose, loss ? &loss->Owner() : nullptr, loss ? loss->clickObject.Get() : nullptr,

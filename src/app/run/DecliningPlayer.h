@@ -33,9 +33,10 @@ public:
     DecliningPlayer(platform::engine::Scene& scene, platform::ui::UiEventSystem& events);
 
     // Looks at the popups of the battle whose popups the binder holds (the
-    // battle board's binder) once a frame has run, and answers one when its
-    // time has come.
-    void AfterFrame(platform::inject::InjectionBinder& popups);
+    // battle board's binder) and at the menus' confirmation `menus` holds
+    // (the application's binder) once a frame has run, and answers one when
+    // its time has come.
+    void AfterFrame(platform::inject::InjectionBinder& popups, platform::inject::InjectionBinder& menus);
     // The player tapped the exit of a result popup.
     bool HasLeft() const { return left; }
     // The popup whose button never became tappable, or that stayed open
@@ -59,6 +60,7 @@ private:
     platform::engine::Scene& scene;
     platform::ui::UiEventSystem& events;
     Sight resurrection;
+    Sight question;
     Sight lose;
     Sight win;
     bool left = false;

@@ -300,7 +300,7 @@ struct WorldMapNodeRun::Parts {
         platform::inject::InjectionBinder* popups = board ? board->GetInjectionBinder() : nullptr;
         if (popups != nullptr) {
             resultShown = IsOpen<dungeon::DungeonWinPopup>(*popups) || IsOpen<dungeon::DungeonLosePopup>(*popups);
-            if (player) player->AfterFrame(*popups);
+            if (player) player->AfterFrame(*popups, application.Injection());
         }
         CheckLimits(*record);
     }

@@ -17,7 +17,6 @@
 #include "core/DLog.h"
 #include "core/signals/Signal.h"
 #include "dungeon/ports/ApplicationSignals.h"
-#include "dungeon/ports/ConfirmPopupSignals.h"
 #include "dungeon/ports/DeathScreenPorts.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
 #include "dungeon/ports/TrialExitSignals.h"
@@ -74,18 +73,6 @@ std::shared_ptr<dungeon::ShowSettingPopupSignal> SettingsClosedAtOnce() {
     signal->AddListener([](const std::function<void()>& onHide) {
         core::DLog::Log("The settings screen is not in the game yet");
         if (onHide) onHide();
-    });
-    return signal;
-}
-
-// The confirmation popup is not in the game yet: the request is logged and
-// counts as confirmed at once (its right-hand button), as the battle takes a
-// missing popup.
-std::shared_ptr<dungeon::ShowConfirmPopupSignal> ConfirmedAtOnce() {
-    auto signal = std::make_shared<dungeon::ShowConfirmPopupSignal>();
-    signal->AddListener([](const dungeon::ShowConfirmPopupParameter& parameter) {
-        core::DLog::Log("The confirmation popup is not in the game yet; the request counts as confirmed");
-        if (parameter.btnRightAction) parameter.btnRightAction();
     });
     return signal;
 }
@@ -212,10 +199,6 @@ std::vector<std::string> BindStandIns(platform::inject::InjectionBinder& binder,
         binder, bound, LoggedRequest<dungeon::ShowCosmeticGalleryPopupSignal>("cosmetic gallery"));
     BindIfUnbound<dungeon::ShowSkillManagerPopupSignal>(
         binder, bound, LoggedRequest<dungeon::ShowSkillManagerPopupSignal>("skill manager"));
-    // Only where the application binds the popup's signal: without it the
-    // battle confirms by itself.
-    if (const auto confirm = binder.TryGet<dungeon::ShowConfirmPopupSignal>(); confirm && !confirm->BoundCommands().Empty())
-        BindIfUnbound<dungeon::ShowConfirmPopupSignal>(binder, bound, ConfirmedAtOnce());
     BindIfUnbound<dungeon::AchievementLogic>(binder, bound, std::make_shared<StandInAchievementLogic>("Achievements"));
     BindIfUnbound<dungeon::DailyQuestLogic>(binder, bound, std::make_shared<StandInDailyQuestLogic>("Daily quests"));
     BindIfUnbound<dungeon::HeroInventory>(

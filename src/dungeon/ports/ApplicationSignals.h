@@ -26,9 +26,10 @@ struct LoadDungeonSignal : core::Signal<std::shared_ptr<IBattleModeLogic>, Battl
 // onFinish runs once "Main" is current.
 struct CheckAndLoadMainSceneSignal : core::Signal<bool, std::function<void()>, bool> {};
 
-// A short tooltip text.
+// A short tooltip text; a duration keeps it that many seconds longer.
 struct ShowTooltipParameter {
     std::string message;
+    float duration = 0.0f;
 };
 struct ShowTooltipPopupSignal : core::Signal<ShowTooltipParameter> {};
 

@@ -33,7 +33,8 @@ namespace {
 
 using platform::engine::SceneObject;
 
-constexpr std::string_view kInterfaceRoot = "GUIPrefabs";
+// The interface template roots: the screens' and the always built-in dialogs'.
+constexpr std::string_view kInterfaceRoots[] = {"GUIPrefabs", "GUIPrefabsLocal"};
 
 // The warnings and errors logged while one template is built and tied.
 class TemplateLog final : public platform::LogSink {
@@ -53,17 +54,20 @@ private:
     platform::LogSink* replaced_;
 };
 
-// The template paths below the interface root, as the asset store names
+// The template paths below the interface roots, as the asset store names
 // them ("GUIPrefabs/Dungeon/HpPotionView"), in name order.
 std::vector<std::string> InterfaceTemplatePaths(const std::filesystem::path& templates) {
     std::vector<std::string> paths;
-    std::error_code error;
-    const std::filesystem::path root = templates / kInterfaceRoot;
-    if (!std::filesystem::is_directory(root, error)) return paths;
-    for (std::filesystem::recursive_directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
-        if (!it->is_regular_file(error) || it->path().extension() != ".json") continue;
-        std::filesystem::path relative = it->path().lexically_relative(templates);
-        paths.push_back(relative.replace_extension().generic_string());
+    for (std::string_view name : kInterfaceRoots) {
+        std::error_code error;
+        const std::filesystem::path root = templates / name;
+        if (!std::filesystem::is_directory(root, error)) continue;
+        for (std::filesystem::recursive_directory_iterator it(root, error), end; !error && it != end;
+             it.increment(error)) {
+            if (!it->is_regular_file(error) || it->path().extension() != ".json") continue;
+            std::filesystem::path relative = it->path().lexically_relative(templates);
+            paths.push_back(relative.replace_extension().generic_string());
+        }
     }
     std::sort(paths.begin(), paths.end());
     return paths;
@@ -198,7 +202,8 @@ bool LoadInterfaceAtlases(const std::filesystem::path& dataFolder, platform::ui:
 }
 
 std::vector<config::ContentFinding> CheckInterfaceTemplates(const std::filesystem::path& dataFolder,
-                                                            platform::engine::AssetStore& assets) {
+                                                            platform::engine::AssetStore& assets,
+                                                            const MoreInterfaceComponents& moreComponents) {
     std::vector<config::ContentFinding> findings;
     platform::ui::AtlasLibrary atlases;
     if (!LoadInterfaceAtlases(dataFolder, atlases, findings)) return findings;
@@ -206,6 +211,7 @@ std::vector<config::ContentFinding> CheckInterfaceTemplates(const std::filesyste
     RegisterInterfaceComponents(registry, atlases);
     // The popup cameras' templates carry the engine's cameras.
     platform::camera::RegisterCameraComponents(registry);
+    if (moreComponents) moreComponents(registry);
     for (const std::string& path : InterfaceTemplatePaths(dataFolder / "templates")) {
         for (std::string& problem : TemplateProblems(assets, registry, path))
             findings.push_back({"templates/" + path, std::move(problem)});
@@ -223,11 +229,11 @@ std::vector<config::ContentFinding> MissingHUDTemplates(const std::filesystem::p
     return findings;
 }
 
-config::AssetCheck InterfaceTemplateAssetCheck(std::filesystem::path dataFolder) {
+config::AssetCheck InterfaceTemplateAssetCheck(std::filesystem::path dataFolder, MoreInterfaceComponents moreComponents) {
     return {"interface templates",
-            [folder = std::move(dataFolder)](platform::engine::AssetStore& assets,
-                                             std::vector<config::ContentFinding>& findings) {
-                for (auto& finding : CheckInterfaceTemplates(folder, assets)) findings.push_back(std::move(finding));
+            [folder = std::move(dataFolder), more = std::move(moreComponents)](
+                platform::engine::AssetStore& assets, std::vector<config::ContentFinding>& findings) {
+                for (auto& finding : CheckInterfaceTemplates(folder, assets, more)) findings.push_back(std::move(finding));
                 for (auto& finding : MissingHUDTemplates(folder)) findings.push_back(std::move(finding));
             }};
 }

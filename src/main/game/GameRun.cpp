@@ -54,6 +54,7 @@
 #include "platform/engine/ScriptedInput.h"
 #include "platform/inject/Context.h"
 #include "platform/physics/PhysicsWorld2D.h"
+#include "platform/render/FontMetrics.h"
 #include "platform/render/OffscreenRenderDevice.h"
 #include "platform/settings/Settings.h"
 #include "platform/render/WorldDrawPass.h"
@@ -364,6 +365,9 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
                     if (nodeRun) nodeRun->EnterFromPopup(nodeId);
                 },
                 app::OpenLocalCloud(*platform)});
+        // The tooltip fits its frame to its text as the game's fonts measure it.
+        applicationContext.Injection().Bind<platform::render::FontMetrics>().ToValue(
+            std::shared_ptr<platform::render::FontMetrics>(std::shared_ptr<void>(), &platform->GetFonts()));
 #ifdef GAME_DEVELOPER_TOOLS
         out << fmt::format("Stand-ins bound: {0}\n", fmt::join(standIns, ", "));
 #endif

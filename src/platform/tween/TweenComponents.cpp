@@ -7,6 +7,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/json/Json.h"
 #include "platform/tween/PlayTween.h"
+#include "platform/tween/TweenTimer.h"
 #include "platform/tween/Tweens.h"
 
 namespace platform::tween {
@@ -81,6 +82,13 @@ float TweenNumberField(const ComponentFields& fields, const char* key, float fal
 
 }  // namespace
 
+void RegisterTweenTimer(engine::ComponentRegistry& registry) {
+    registry.Register("TweenTimer", [](SceneObject& object, const ComponentFields& fields) {
+        const TweenerFields common(fields);
+        common.ApplyTo(object.AddComponent<TweenTimer>());
+    });
+}
+
 void RegisterTweenComponents(engine::ComponentRegistry& registry) {
     registry.Register("TweenPosition", [](SceneObject& object, const ComponentFields& fields) {
         const TweenerFields common(fields);
@@ -96,6 +104,7 @@ void RegisterTweenComponents(engine::ComponentRegistry& registry) {
     RegisterFromTo<TweenScale>(registry, "TweenScale", engine::Vector3{1, 1, 1}, engine::Vector3{1, 1, 1}, TweenVectorField);
     RegisterFromTo<TweenAlpha>(registry, "TweenAlpha", 1.0f, 1.0f, TweenNumberField);
     RegisterFromTo<TweenHeight>(registry, "TweenHeight", 100.0f, 100.0f, TweenNumberField);
+    RegisterTweenTimer(registry);
     registry.Register("PlayTween", [](SceneObject& object, const ComponentFields& fields) {
         const int group = fields.Int("tweenGroup", 0);
         const bool includeChildren = fields.Bool("includeChildren", false);

@@ -19,6 +19,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Texture.h"
 #include "platform/ui/TouchArea.h"
 
 namespace platform::ui {
@@ -282,6 +283,13 @@ void RegisterBarsAndLayouts(engine::ComponentRegistry& registry) {
     });
 }
 
+void RegisterTexture(engine::ComponentRegistry& registry) {
+    registry.Register("Texture", [](SceneObject& object, const ComponentFields& fields) {
+        const WidgetFields common(fields);
+        common.ApplyTo(object.AddComponent<Texture>());
+    });
+}
+
 }  // namespace
 
 void RegisterUiComponents(engine::ComponentRegistry& registry, const AtlasLibrary& atlases) {
@@ -293,6 +301,7 @@ void RegisterUiComponents(engine::ComponentRegistry& registry, const AtlasLibrar
     RegisterSprite(registry, atlases);
     RegisterPanelAndTouch(registry);
     RegisterBarsAndLayouts(registry);
+    RegisterTexture(registry);
 }
 
 }  // namespace platform::ui

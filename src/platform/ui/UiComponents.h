@@ -27,6 +27,7 @@ class AtlasLibrary;
 //   "centerY", "resizeToWidget" (true: the widget's rectangle);
 // - "Button": "pressedScale", "normalColor", "pressedColor", "disabledColor";
 // - "EventListener": nothing;
+// - "Texture": nothing more (its picture is set by code);
 // - "ProgressBar": "value", "foreground" (a path below the bar);
 // - "Table": "columns", "paddingX", "paddingY", "hideInactive", "sorting"
 //   (None, Alphabetic); "Grid": "cellWidth", "cellHeight", "maxPerLine",

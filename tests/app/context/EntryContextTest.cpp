@@ -86,6 +86,9 @@
 #include "features/uishell/UiShellNotBuilt.h"
 #include "features/worldmap/WorldMapNotBuilt.h"
 #include "userdata/CheckNewDayManager.h"
+#include "ui/dialogs/DialogCommands.h"
+#include "ui/dialogs/ScreenCoverPopups.h"
+#include "ui/rewards/RewardCommands.h"
 
 namespace GAME_FILE_LOCAL {
 
@@ -137,28 +140,28 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::LoadStartSceneSignal), {typeid(features::LoadStartSceneCmd)}, false},
         {typeid(dungeon::LoadDungeonSignal), {typeid(dungeon::LoadDungeonCmd)}, false},
         {typeid(features::LoadTestAISceneSignal), {typeid(features::LoadTestAISceneCmd)}, false},
-        {typeid(features::ShowErrorPopupSignal), {typeid(features::ShowErrorPopupCmd)}, false},
+        {typeid(ui::ShowErrorPopupSignal), {typeid(ui::ShowErrorPopupCmd)}, false},
         {typeid(dungeon::ShowWorldmapPopupSignal), {typeid(features::ShowWorldmapPopupCmd)}, false},
         {typeid(dungeon::ShowNodeInfoPopupSignal), {typeid(features::ShowNodeInfoPopupCmd)}, false},
         {typeid(features::CheckEnterNodeSignal), {typeid(features::CheckEnterNodeCmd)}, false},
         {typeid(features::LoadTestDungeonSceneSignal), {typeid(features::LoadTestDungeonSceneCmd)}, false},
         {typeid(dungeon::AddCharacterExpSignal), {typeid(features::AddCharacterExpCmd)}, false},
         {typeid(dungeon::AddCharacterSoulSignal), {typeid(features::AddCharacterSoulCmd)}, false},
-        {typeid(dungeon::ShowBlackMaskPopupSignal), {typeid(features::ShowBlackMaskPopupCmd)}, false},
+        {typeid(dungeon::ShowBlackMaskPopupSignal), {typeid(ui::ShowBlackMaskPopupCmd)}, false},
         {typeid(core::ScaleGameTimeSignal), {typeid(core::ScaleGameTimeCmd)}, false},
-        {typeid(dungeon::ShowConfirmPopupSignal), {typeid(features::ShowConfirmPopupCmd)}, false},
+        {typeid(dungeon::ShowConfirmPopupSignal), {typeid(ui::ShowConfirmPopupCmd)}, false},
         {typeid(features::ShowArenaRankRewardConfirmPopupSignal), {typeid(features::ShowArenaRankRewardPopupCmd)}, false},
         {typeid(features::ConsumeSoulSignal), {typeid(features::ConsumeSoulCmd)}, false},
         {typeid(features::ConsumeCrystalSignal), {typeid(features::ConsumeCrystalCmd)}, false},
         {typeid(features::CharacterLevelUpSignal), {typeid(features::CharacterLevelUpCmd)}, false},
-        {typeid(features::ShowConfirmWithTitlePopupSignal), {typeid(features::ShowConfirmWithTitlePopupCmd)}, false},
-        {typeid(dungeon::ShowTooltipPopupSignal), {typeid(features::ShowTooltipPopupCmd)}, false},
-        {typeid(features::ShowBlockInputPopupSignal), {typeid(features::ShowBlockInputPopupCmd)}, false},
+        {typeid(ui::ShowConfirmWithTitlePopupSignal), {typeid(ui::ShowConfirmWithTitlePopupCmd)}, false},
+        {typeid(dungeon::ShowTooltipPopupSignal), {typeid(ui::ShowTooltipPopupCmd)}, false},
+        {typeid(ui::ShowBlockInputPopupSignal), {typeid(ui::ShowBlockInputPopupCmd)}, false},
         {typeid(features::AddRewardFromItemInfoSignal), {typeid(features::AddRewardFromItemInfoCmd)}, false},
         {typeid(features::AddCharacterCrystalSignal), {typeid(features::AddCharacterCrystalCmd)}, false},
         {typeid(features::AddCharacterStaminaSignal), {typeid(features::AddCharacterStaminaCmd)}, false},
         {typeid(features::AddCharacterArenaKeySignal), {typeid(features::AddCharacterArenaKeyCmd)}, false},
-        {typeid(features::ShowRewardReceivePopupSignal), {typeid(features::ShowRewardReceivePopupCmd)}, false},
+        {typeid(ui::ShowRewardReceivePopupSignal), {typeid(ui::ShowRewardReceivePopupCmd)}, false},
         {typeid(dungeon::ShowSettingPopupSignal), {typeid(features::ShowSettingPopupCmd)}, false},
         {typeid(features::ShowContactUsPopupSignal), {typeid(features::ShowContactUsPopupCmd)}, false},
         {typeid(features::ShowCommunityPopupSignal), {typeid(features::ShowCommunityPopupCmd)}, false},
@@ -166,11 +169,11 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::ShowChangeDisplayNamePopupSignal), {typeid(features::ShowChangeDisplayNamePopupCmd)}, false},
         {typeid(features::ShowGiftCodePopupSignal), {typeid(features::ShowGiftCodePopupCmd)}, false},
         {typeid(features::OpenRandomEquipmentTicketSignal), {typeid(features::OpenRandomEquipmentTicketCmd)}, false},
-        {typeid(features::ShowMultiRewardReceivePopupSignal), {typeid(features::ShowMultiRewardReceivePopupCmd)}, false},
+        {typeid(ui::ShowMultiRewardReceivePopupSignal), {typeid(ui::ShowMultiRewardReceivePopupCmd)}, false},
         {typeid(features::OpenStarChestSignal), {typeid(features::OpenStarChestCmd)}, false},
-        {typeid(features::ShowWaitingResponsePopupSignal), {typeid(features::ShowWaitingResponsePopupCmd)}, false},
+        {typeid(ui::ShowWaitingResponsePopupSignal), {typeid(ui::ShowWaitingResponsePopupCmd)}, false},
         {typeid(features::TapToPlaySignal), {typeid(features::TapToPlayCmd)}, false},
-        {typeid(features::HideBlockInputPopupSignal), {typeid(features::HideBlockInputPopupCmd)}, false},
+        {typeid(ui::HideBlockInputPopupSignal), {typeid(ui::HideBlockInputPopupCmd)}, false},
         {typeid(features::TutorialCameraBlurSignal), {typeid(features::TutorialCameraBlurCmd)}, false},
         {typeid(dungeon::ShowMainScenePopupSignal), {typeid(features::ShowMainScenePopupCmd)}, false},
         {typeid(dungeon::CheckAndLoadMainSceneSignal), {typeid(features::CheckAndLoadMainSceneCmd)}, false},
@@ -193,16 +196,16 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::ShowFacebookDataSelectionPopupSignal), {typeid(features::ShowFacebookDataSelectionPopupCmd)}, false},
         {typeid(features::SendTutorialPrepareDataSignal), {typeid(features::SendTutorialPrepareDataCmd)}, false},
         {typeid(av::ShowChangeLanguagePopupSignal), {typeid(av::ShowChangeLanguagePopupCmd)}, false},
-        {typeid(features::HideBlackMaskPopupSignal), {typeid(features::HideBlackMaskPopupCmd)}, false},
+        {typeid(ui::HideBlackMaskPopupSignal), {typeid(ui::HideBlackMaskPopupCmd)}, false},
         {typeid(features::ShowViewVideoAdsPopupSignal), {typeid(features::ShowViewVideoAdsPopupCmd)}, false},
         {typeid(features::ShowChestPopupSignal), {typeid(features::ShowChestPopupCmd)}, false},
-        {typeid(features::ShowConfirmWithSoulPopupSignal), {typeid(features::ShowConfirmWithSoulPopupCmd)}, false},
+        {typeid(ui::ShowConfirmWithSoulPopupSignal), {typeid(ui::ShowConfirmWithSoulPopupCmd)}, false},
         {typeid(features::ShowChallengeMapPopupSignal), {typeid(features::ShowChallengeMapPopupCmd)}, false},
         {typeid(dungeon::ShowBloodyTowerPopupSignal), {typeid(features::ShowBloodyTowerPopupCmd)}, false},
         {typeid(features::LoadTestAIPrepareSceneSignal), {typeid(features::LoadTestAIPrepareSceneCmd)}, false},
         {typeid(dungeon::CheckEnterBloodyTowerFloorSignal), {typeid(dungeon::CheckEnterBloodyTowerFloorCmd)}, false},
         {typeid(dungeon::EnterBloodyTowerSignal), {typeid(dungeon::EnterBloodyTowerCmd)}, false},
-        {typeid(features::ShowNotifyUnlockNewFeatureSignal), {typeid(features::ShowNotifyUnlockNewFeatureCmd)}, false},
+        {typeid(ui::ShowNotifyUnlockNewFeatureSignal), {typeid(ui::ShowNotifyUnlockNewFeatureCmd)}, false},
         {typeid(features::ShowAskForRatePopupSignal), {typeid(features::ShowAskForRatePopupCmd)}, false},
         {typeid(features::LoadCharacerSelectionScreenSignal), {typeid(features::LoadCharacterSelectionScreenCmd)}, false},
         {typeid(features::CreateCharacterSignal), {typeid(features::CreateCharacterCmd)}, false},
@@ -212,16 +215,16 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::AdjustAdsControllerConfigSignal), {typeid(features::AdjustAdsControllerConfigCommand)}, false},
         {typeid(features::CrossPromotionMetricSignal), {typeid(features::CrossPromotionMetricCmd)}, false},
         {typeid(features::LoginGameSignal), {typeid(features::LoginGameCmd)}, false},
-        {typeid(features::ShowAutoSaveNotifyPopupSignal), {typeid(features::ShowAutoSaveNotifyPopupCmd)}, false},
+        {typeid(ui::ShowAutoSaveNotifyPopupSignal), {typeid(ui::ShowAutoSaveNotifyPopupCmd)}, false},
         {typeid(features::BuyCharacterSignal), {typeid(features::BuyCharacterCmd)}, false},
         {typeid(features::ShowLinkAccountPopupSignal), {typeid(features::ShowLinkAccountPopupCmd)}, false},
         {typeid(features::ShowAskForSavePopupSignal), {typeid(features::ShowAskForSavePopupCmd)}, false},
         {typeid(app::FinishDownloadDynamicAssetSignal), {typeid(app::FinishDownloadDynamicAssetCmd)}, false},
-        {typeid(features::ShowBackgroundPopupSignal), {typeid(features::ShowBackgroundPopupCmd)}, false},
+        {typeid(ui::ShowBackgroundPopupSignal), {typeid(ui::ShowBackgroundPopupCmd)}, false},
         {typeid(av::CheckAndInitLanguageSignal), {typeid(av::CheckAndInitLanguageCmd)}, false},
         {typeid(features::ShowSkillInfoPopupSignal), {typeid(features::ShowSkillInfoPopupCmd)}, false},
         {typeid(features::ShowMainSceneSubPopupSigal), {typeid(features::ShowMainSceneSubPopupCmd)}, false},
-        {typeid(features::ShowBannerPopupSignal), {typeid(features::ShowBannerPopupCmd)}, false},
+        {typeid(ui::ShowBannerPopupSignal), {typeid(ui::ShowBannerPopupCmd)}, false},
     };
     return rows;
 }
@@ -247,8 +250,8 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
     context.Start();
     const std::vector<std::pair<std::type_index, std::type_index>> expected = {
         {typeid(features::WorldmapPopup), typeid(features::WorldMapPopupMediator)},
-        {typeid(features::BlackMaskPopup), typeid(features::BlackMaskPopupMediator)},
-        {typeid(features::BlockInputPopup), typeid(features::BlockInputPopupMediator)},
+        {typeid(ui::BlackMaskPopup), typeid(ui::BlackMaskPopupMediator)},
+        {typeid(ui::BlockInputPopup), typeid(ui::BlockInputPopupMediator)},
         {typeid(features::NodeBoostItemContainer), typeid(features::NodeBoostItemContainerMediator)},
         {typeid(features::UserDataView), typeid(features::MainSceneUserDataMediator)},
         {typeid(features::StarChestProgressContainer), typeid(features::StarChestProgressContainerMediator)},
@@ -260,7 +263,7 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         {typeid(features::SettingPopup), typeid(features::SettingPopupMediator)},
         {typeid(features::TitleSceneProgressbarView), typeid(features::TitleSceneProgressbarMediator)},
         {typeid(features::NodeInfoPopup), typeid(features::NodeInfoPopupMediator)},
-        {typeid(features::BackgroundPopup), typeid(features::BackgroundPopupMediator)},
+        {typeid(ui::BackgroundPopup), typeid(ui::BackgroundPopupMediator)},
     };
     const auto& census = context.Mediation().Census();
     ASSERT_EQ(census.size(), expected.size());
@@ -438,11 +441,11 @@ TEST_F(EntryContextTest, ASecondStartOrStartSignalRunsNothing) {
 TEST_F(EntryContextTest, ACommandNotBuiltYetSaysSoOnceAndFinishes) {
     app::EntryContext context(Sources(), nullptr);
     context.Start();
-    const auto banner = context.Injection().Get<features::ShowBannerPopupSignal>();
-    banner->Dispatch();
-    banner->Dispatch();
-    EXPECT_EQ(log.Count("ShowBannerPopupCmd is not built yet"), 1);
-    EXPECT_EQ(banner->BoundCommands().WaitingRuns(), 0u);
+    const auto community = context.Injection().Get<features::ShowCommunityPopupSignal>();
+    community->Dispatch();
+    community->Dispatch();
+    EXPECT_EQ(log.Count("ShowCommunityPopupCmd is not built yet"), 1);
+    EXPECT_EQ(community->BoundCommands().WaitingRuns(), 0u);
 }
 
 // Removing a child leaves the sub-systems running; removing the root
@@ -709,27 +712,20 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::OnThroughNewDayCmd>(),
         NameOf<features::LoadStartSceneCmd>(),
         NameOf<features::LoadTestAISceneCmd>(),
-        NameOf<features::ShowErrorPopupCmd>(),
         NameOf<features::ShowWorldmapPopupCmd>(),
         NameOf<features::ShowNodeInfoPopupCmd>(),
         NameOf<features::CheckEnterNodeCmd>(),
         NameOf<features::LoadTestDungeonSceneCmd>(),
         NameOf<features::AddCharacterExpCmd>(),
         NameOf<features::AddCharacterSoulCmd>(),
-        NameOf<features::ShowBlackMaskPopupCmd>(),
-        NameOf<features::ShowConfirmPopupCmd>(),
         NameOf<features::ShowArenaRankRewardPopupCmd>(),
         NameOf<features::ConsumeSoulCmd>(),
         NameOf<features::ConsumeCrystalCmd>(),
         NameOf<features::CharacterLevelUpCmd>(),
-        NameOf<features::ShowConfirmWithTitlePopupCmd>(),
-        NameOf<features::ShowTooltipPopupCmd>(),
-        NameOf<features::ShowBlockInputPopupCmd>(),
         NameOf<features::AddRewardFromItemInfoCmd>(),
         NameOf<features::AddCharacterCrystalCmd>(),
         NameOf<features::AddCharacterStaminaCmd>(),
         NameOf<features::AddCharacterArenaKeyCmd>(),
-        NameOf<features::ShowRewardReceivePopupCmd>(),
         NameOf<features::ShowSettingPopupCmd>(),
         NameOf<features::ShowContactUsPopupCmd>(),
         NameOf<features::ShowCommunityPopupCmd>(),
@@ -737,11 +733,8 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ShowChangeDisplayNamePopupCmd>(),
         NameOf<features::ShowGiftCodePopupCmd>(),
         NameOf<features::OpenRandomEquipmentTicketCmd>(),
-        NameOf<features::ShowMultiRewardReceivePopupCmd>(),
         NameOf<features::OpenStarChestCmd>(),
-        NameOf<features::ShowWaitingResponsePopupCmd>(),
         NameOf<features::TapToPlayCmd>(),
-        NameOf<features::HideBlockInputPopupCmd>(),
         NameOf<features::TutorialCameraBlurCmd>(),
         NameOf<features::ShowMainScenePopupCmd>(),
         NameOf<features::CheckAndLoadMainSceneCmd>(),
@@ -761,14 +754,11 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::AddTutorialRewardCmd>(),
         NameOf<features::ShowFacebookDataSelectionPopupCmd>(),
         NameOf<features::SendTutorialPrepareDataCmd>(),
-        NameOf<features::HideBlackMaskPopupCmd>(),
         NameOf<features::ShowViewVideoAdsPopupCmd>(),
         NameOf<features::ShowChestPopupCmd>(),
-        NameOf<features::ShowConfirmWithSoulPopupCmd>(),
         NameOf<features::ShowChallengeMapPopupCmd>(),
         NameOf<features::ShowBloodyTowerPopupCmd>(),
         NameOf<features::LoadTestAIPrepareSceneCmd>(),
-        NameOf<features::ShowNotifyUnlockNewFeatureCmd>(),
         NameOf<features::ShowAskForRatePopupCmd>(),
         NameOf<features::LoadCharacterSelectionScreenCmd>(),
         NameOf<features::CreateCharacterCmd>(),
@@ -778,17 +768,12 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::AdjustAdsControllerConfigCommand>(),
         NameOf<features::CrossPromotionMetricCmd>(),
         NameOf<features::LoginGameCmd>(),
-        NameOf<features::ShowAutoSaveNotifyPopupCmd>(),
         NameOf<features::BuyCharacterCmd>(),
         NameOf<features::ShowLinkAccountPopupCmd>(),
         NameOf<features::ShowAskForSavePopupCmd>(),
-        NameOf<features::ShowBackgroundPopupCmd>(),
         NameOf<features::ShowSkillInfoPopupCmd>(),
         NameOf<features::ShowMainSceneSubPopupCmd>(),
-        NameOf<features::ShowBannerPopupCmd>(),
         NameOf<features::WorldMapPopupMediator>(),
-        NameOf<features::BlackMaskPopupMediator>(),
-        NameOf<features::BlockInputPopupMediator>(),
         NameOf<features::NodeBoostItemContainerMediator>(),
         NameOf<features::MainSceneUserDataMediator>(),
         NameOf<features::StarChestProgressContainerMediator>(),
@@ -800,7 +785,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::SettingPopupMediator>(),
         NameOf<features::TitleSceneProgressbarMediator>(),
         NameOf<features::NodeInfoPopupMediator>(),
-        NameOf<features::BackgroundPopupMediator>(),
         NameOf<features::EquipmentBindingConfig>(),
         NameOf<features::SkillBindingConfig>(),
         NameOf<features::DailyLoginBindingConfig>(),
@@ -829,7 +813,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::DemonInvasionBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 149u);
+    EXPECT_EQ(notBuilt.size(), 130u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

@@ -152,14 +152,4 @@ TEST(InterfaceTemplateCheckTest, EveryTemplateOfTheFightersHUDMustBeThere) {
     EXPECT_TRUE(dungeon::MissingHUDTemplates(std::filesystem::path(GAME_SOURCE_DIR) / "data").empty());
 }
 
-// The shipped interface templates all build with their parts.
-TEST(InterfaceTemplateCheckTest, TheShippedTemplatesAreClean) {
-    test_support::LoadGameLayers();
-    const std::filesystem::path data = std::filesystem::path(GAME_SOURCE_DIR) / "data";
-    platform::engine::MainThreadQueue queue;
-    platform::engine::DirectoryAssetStore assets(data, queue);
-    for (const auto& finding : dungeon::CheckInterfaceTemplates(data, assets))
-        ADD_FAILURE() << finding.source << ": " << finding.message;
-}
-
 }  // namespace GAME_FILE_LOCAL

@@ -1,0 +1,85 @@
+#include "ui/dialogs/DialogCommands.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+#include "app/state/PlayState.h"
+#include "features/shell/ShellNotBuilt.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/inject/InjectionBinder.h"
+#include "ui/dialogs/EventNoticePopups.h"
+#include "ui/dialogs/MessagePopups.h"
+#include "ui/dialogs/ScreenCoverPopups.h"
+#include "ui/dialogs/ShellPopups.h"
+#include "ui/dialogs/TooltipPopup.h"
+#include "ui/dialogs/WaitingResponsePopup.h"
+
+namespace ui {
+
+std::string ShowConfirmPopupCmd::GetAssetPath() const { return ConfirmPopup::kTemplatePath; }
+void ShowConfirmPopupCmd::Execute(ShowConfirmPopupParameter parameter) {
+    GetInstance<ConfirmPopup>().Show(std::move(parameter));
+}
+
+std::string ShowConfirmWithSoulPopupCmd::GetAssetPath() const { return ConfirmWithSoulPopup::kTemplatePath; }
+void ShowConfirmWithSoulPopupCmd::Execute(ShowConfirmWithSoulPopupParameter parameter) {
+    GetInstance<ConfirmWithSoulPopup>().Show(std::move(parameter));
+}
+
+std::string ShowConfirmWithTitlePopupCmd::GetAssetPath() const { return ConfirmWithTitlePopup::kTemplatePath; }
+void ShowConfirmWithTitlePopupCmd::Execute(ShowConfirmWithTitlePopupParameter parameter) {
+    GetInstance<ConfirmWithTitlePopup>().Show(std::move(parameter));
+}
+
+std::string ShowErrorPopupCmd::GetAssetPath() const { return ErrorPopup::kTemplatePath; }
+void ShowErrorPopupCmd::Execute(ShowErrorPopupParameter parameter) { GetInstance<ErrorPopup>().Show(std::move(parameter)); }
+
+std::string ShowTooltipPopupCmd::GetAssetPath() const { return TooltipPopup::kTemplatePath; }
+void ShowTooltipPopupCmd::Execute(ShowTooltipParameter parameter) { GetInstance<TooltipPopup>().Show(std::move(parameter)); }
+
+std::string ShowWaitingResponsePopupCmd::GetAssetPath() const { return WaitingResponsePopup::kTemplatePath; }
+void ShowWaitingResponsePopupCmd::Execute(bool instance, float minTimeToShow) {
+    GetInstance<WaitingResponsePopup>().Show(instance, minTimeToShow);
+}
+
+std::string ShowBlockInputPopupCmd::GetAssetPath() const { return BlockInputPopup::kTemplatePath; }
+void ShowBlockInputPopupCmd::Execute() { GetInstance<BlockInputPopup>().Show(); }
+
+std::string ShowBlackMaskPopupCmd::GetAssetPath() const { return BlackMaskPopup::kTemplatePath; }
+void ShowBlackMaskPopupCmd::Execute(ShowBlackMaskParameter parameter) {
+    GetInstance<BlackMaskPopup>().Show(std::move(parameter));
+}
+
+ShowBackgroundPopupCmd::ShowBackgroundPopupCmd(const platform::inject::InjectionBinder& binder)
+    : ShellShowPopupCmd(binder), events(binder.TryGet<BackgroundEventWindow>()) {}
+std::string ShowBackgroundPopupCmd::GetAssetPath() const {
+    return events && events->IsDemonInvasionAvailable() ? BackgroundPopup::kDemonInvasionTemplatePath
+                                                        : BackgroundPopup::kTemplatePath;
+}
+void ShowBackgroundPopupCmd::Execute(std::string bgPath) { GetInstance<BackgroundPopup>().Show(bgPath); }
+
+std::string ShowBannerPopupCmd::GetAssetPath() const { return BannerPopup::kTemplatePath; }
+void ShowBannerPopupCmd::Execute(ShowBannerParameter parameter) { GetInstance<BannerPopup>().Show(std::move(parameter)); }
+
+ShowAutoSaveNotifyPopupCmd::ShowAutoSaveNotifyPopupCmd(const platform::inject::InjectionBinder& binder)
+    : ShellShowPopupCmd(binder), onSaveToCloudSuccessSignal(binder.TryGet<features::OnSaveToCloudSuccessSignal>()) {}
+std::string ShowAutoSaveNotifyPopupCmd::GetAssetPath() const { return AutoSaveNotifyPopup::kTemplatePath; }
+void ShowAutoSaveNotifyPopupCmd::Execute() {
+    const auto& scene = app::PlayState()->GetCurrentScene();
+    if (!scene || scene->empty()) return;
+    if (std::find(std::begin(kScenesWithoutNotice), std::end(kScenesWithoutNotice), *scene) !=
+        std::end(kScenesWithoutNotice))
+        return;
+    if (onSaveToCloudSuccessSignal) onSaveToCloudSuccessSignal->Dispatch();
+}
+
+void HideBlockInputPopupCmd::Execute() {
+    if (BlockInputPopup* popup = ShellPopup<BlockInputPopup>(binder)) popup->Hide();
+}
+
+void HideBlackMaskPopupCmd::Execute() {
+    if (BlackMaskPopup* popup = ShellPopup<BlackMaskPopup>(binder)) popup->Hide();
+}
+
+}  // namespace ui

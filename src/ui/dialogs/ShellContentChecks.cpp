@@ -1,0 +1,109 @@
+#include "ui/dialogs/ShellContentChecks.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "av/localization/LocalizationScope.h"
+#include "av/localization/TermTable.h"
+#include "dungeon/DungeonContentChecks.h"
+#include "platform/engine/resources/AssetStore.h"
+#include "platform/engine/resources/ContentFolder.h"
+#include "platform/engine/scene/SceneTemplate.h"
+#include "ui/adapt/ScreenAdaptation.h"
+#include "ui/dialogs/ButtonSellView.h"
+#include "ui/dialogs/DialogComponents.h"
+#include "ui/dialogs/EventNoticePopups.h"
+#include "ui/dialogs/MessagePopups.h"
+#include "ui/dialogs/ScreenCoverPopups.h"
+#include "ui/dialogs/TooltipPopup.h"
+#include "ui/dialogs/WaitingResponsePopup.h"
+#include "ui/rewards/AchievementUnlockNotifyPopup.h"
+#include "ui/rewards/RewardReceivePopup.h"
+#include "ui/rewards/RewardViews.h"
+
+namespace ui {
+
+namespace {
+
+constexpr const char* kShellContentSource = "menu dialogs";
+
+struct ShellTemplate {
+    const char* path;
+    const char* rootComponent;
+};
+
+constexpr ShellTemplate kShellTemplates[] = {
+    {ConfirmPopup::kTemplatePath, "ConfirmPopup"},
+    {ConfirmWithSoulPopup::kTemplatePath, "ConfirmWithSoulPopup"},
+    {ConfirmWithTitlePopup::kTemplatePath, "ConfirmWithTitlePopup"},
+    {ErrorPopup::kTemplatePath, "ErrorPopup"},
+    {TooltipPopup::kTemplatePath, "TooltipPopup"},
+    {WaitingResponsePopup::kTemplatePath, "WaitingResponsePopup"},
+    {BlockInputPopup::kTemplatePath, "BlockInputPopup"},
+    {BlackMaskPopup::kTemplatePath, "BlackMaskPopup"},
+    {BackgroundPopup::kTemplatePath, "BackgroundPopup"},
+    {BackgroundPopup::kDemonInvasionTemplatePath, "BackgroundPopup"},
+    {BannerPopup::kTemplatePath, "BannerPopup"},
+    {AutoSaveNotifyPopup::kTemplatePath, "AutoSaveNotifyPopup"},
+    {ButtonSellView::kTemplatePath, "ButtonSellView"},
+    {RewardReceivePopup::kTemplatePath, "RewardReceivePopup"},
+    {AchievementUnlockNotifyPopup::kTemplatePath, "AchievementUnlockNotifyPopup"},
+    {SimpleRewardView::kTemplatePath, "SimpleRewardView"},
+    {RewardReceiveView::kTemplatePath, "RewardReceiveView"},
+};
+
+// The keys the dialogs and notices look up.
+constexpr const char* kShellTexts[] = {
+    "WAIT_RESPONSE_TIMEOUT",     "BTN_OK",                    "BTN_UNEQUIP",
+    "REWARD_NOTIFY_UNLOCK_SKILL", "NOTIFY_UNLOCK_GAME_MODE",  "UNLOCK_ACHIEVEMENT_NOTIFY",
+    "UNLOCK_DAILYQUEST_NOTIFY",  "PIGGY_CRYSTAL_SAVE_NOTIFY", "PIGGY_SOUL_SAVE_NOTIFY",
+    "UNLOCK_CAMPAIGNQUEST_NOTIFY", "ITEM_TYPE_SOUL",          "LV",
+    "CANT_BACK_IN_TUT",          "COMING_SOON"};
+
+void CheckShellContent(const std::filesystem::path& folder, platform::engine::AssetStore& assets,
+                       std::vector<config::ContentFinding>& findings) {
+    const auto add = [&findings](std::string message) { findings.push_back({kShellContentSource, std::move(message)}); };
+    for (const ShellTemplate& shell : kShellTemplates) {
+        const auto made = assets.Load<platform::engine::SceneTemplate>(shell.path);
+        if (!made) {
+            add(fmt::format("no template '{0}'", shell.path));
+            continue;
+        }
+        const auto& components = made->Root().components;
+        if (std::none_of(components.begin(), components.end(),
+                         [&shell](const auto& component) { return component.type == shell.rootComponent; }))
+            add(fmt::format("'{0}' has no {1} on its root", shell.path, shell.rootComponent));
+    }
+    const av::TermTable texts = av::TermTable::Load(folder / std::string(av::LocalizationScope::kTextFolder));
+    for (const char* key : kShellTexts)
+        if (!texts.HoldsTerm(key)) add(fmt::format("no text for '{0}'", key));
+}
+
+}  // namespace
+
+void RegisterShellComponents(platform::engine::ComponentRegistry& registry) {
+    RegisterDialogComponents(registry);
+    RegisterScreenAdaptationComponents(registry);
+    RegisterRewardComponents(registry);
+}
+
+std::vector<config::AssetCheck> ShellContentChecks(const std::optional<std::string>& dataFolder,
+                                                   const std::filesystem::path& executable) {
+    std::vector<config::AssetCheck> checks =
+        dungeon::DungeonContentChecks(dataFolder, executable, &RegisterShellComponents);
+    std::filesystem::path folder;
+    if (dataFolder) {
+        folder = *dataFolder;
+    } else if (auto found = platform::engine::FindContentFolder(executable); found.Ok()) {
+        folder = found.Value();
+    }
+    checks.push_back({kShellContentSource, [folder](platform::engine::AssetStore& assets,
+                                                    std::vector<config::ContentFinding>& findings) {
+                          CheckShellContent(folder, assets, findings);
+                      }});
+    return checks;
+}
+
+}  // namespace ui

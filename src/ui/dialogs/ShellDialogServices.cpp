@@ -1,0 +1,72 @@
+#include "ui/dialogs/ShellDialogServices.h"
+
+#include <charconv>
+#include <memory>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "core/DLog.h"
+#include "platform/inject/CommandBinder.h"
+#include "platform/inject/Context.h"
+#include "platform/settings/Settings.h"
+#include "ui/dialogs/DialogSignals.h"
+#include "ui/dialogs/ShellPopups.h"
+#include "ui/dialogs/WaitResponseManager.h"
+#include "ui/dialogs/WaitingResponsePopup.h"
+#include "ui/rewards/RewardCommands.h"
+#include "ui/rewards/RewardQueues.h"
+
+namespace ui {
+
+namespace {
+
+// The setting's seconds; the default when it is absent, and when it is not a
+// number (logged).
+float WaitTimeout(const platform::inject::InjectionBinder& binder) {
+    const auto settings = binder.TryGet<platform::Settings>();
+    const auto text = settings ? settings->Text(WaitResponseManager::kTimeoutSetting) : std::nullopt;
+    if (!text) return WaitResponseManager::kDefaultTimeoutSeconds;
+    float seconds = 0.0f;
+    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), seconds);
+    if (error != std::errc() || end != text->data() + text->size()) {
+        core::DLog::LogError(fmt::format("The setting '{0}' is not a number of seconds: it stays {1}",
+                                         WaitResponseManager::kTimeoutSetting,
+                                         WaitResponseManager::kDefaultTimeoutSeconds));
+        return WaitResponseManager::kDefaultTimeoutSeconds;
+    }
+    return seconds;
+}
+
+template <class S>
+std::shared_ptr<S> SignalOf(platform::inject::InjectionBinder& binder) {
+    if (!binder.HasBinding<S>()) binder.Bind<S>().ToSingleton().CrossContext();
+    return binder.Get<S>();
+}
+
+}  // namespace
+
+void BindShellDialogServices(platform::inject::Context& context) {
+    platform::inject::InjectionBinder& binder = context.Injection();
+    if (!binder.HasBinding<WaitResponseManager>()) {
+        const platform::inject::InjectionBinder* at = &binder;
+        binder.Bind<WaitResponseManager>()
+            .ToValue(std::make_shared<WaitResponseManager>(WaitResponseManager::Services{
+                SignalOf<ShowWaitingResponsePopupSignal>(binder), SignalOf<ShowErrorPopupSignal>(binder),
+                [at] { return ShellPopup<WaitingResponsePopup>(*at); }, WaitTimeout(binder)}))
+            .CrossContext();
+    }
+    if (!binder.HasBinding<ShowRewardReceiveQueueManager>()) {
+        binder.Bind<ShowRewardReceiveQueueManager>()
+            .ToValue(std::make_shared<ShowRewardReceiveQueueManager>(SignalOf<ShowRewardReceivePopupSignal>(binder)))
+            .CrossContext();
+    }
+    if (!binder.HasBinding<QuestUnlockNotifyManager>()) {
+        const auto show = SignalOf<ShowAchievementUnlockNotifyPopupSignal>(binder);
+        if (show->BoundCommands().Empty())
+            context.Commands().Bind<ShowAchievementUnlockNotifyPopupSignal>().To<ShowAchievementUnlockNotifyPopupCmd>();
+        binder.Bind<QuestUnlockNotifyManager>().ToValue(std::make_shared<QuestUnlockNotifyManager>(show)).CrossContext();
+    }
+}
+
+}  // namespace ui

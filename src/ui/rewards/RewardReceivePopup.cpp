@@ -1,0 +1,128 @@
+#include "ui/rewards/RewardReceivePopup.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "av/localization/LocalizationText.h"
+#include "core/DLog.h"
+#include "core/routines/KRELCoroutiner.h"
+#include "dungeon/ui/win/RewardCell.h"
+#include "dungeon/ui/win/WinWidgets.h"
+#include "ui/dialogs/PartWidgets.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/Widget.h"
+#include "userdata/records/ItemInfo.h"
+
+
+namespace ui {
+
+namespace {
+
+using parts::SetShown;
+using parts::WidgetOf;
+
+using dungeon::win_widgets::SetSprite;
+using dungeon::win_widgets::SetText;
+
+void ResizeToWidth(const platform::engine::ObjectHandle& part, float width) {
+    platform::ui::Widget* widget = WidgetOf(part);
+    if (widget == nullptr) return;
+    const auto native = widget->NativeSize();
+    widget->width = width;
+    if (native.x > 0.0f) widget->height = native.y * width / native.x;
+}
+
+void ResizeToHeight(const platform::engine::ObjectHandle& part, float height) {
+    if (platform::ui::Widget* widget = WidgetOf(part)) widget->ResizeToHeight(height);
+}
+
+void MakePixelPerfect(const platform::engine::ObjectHandle& part) {
+    if (platform::ui::Widget* widget = WidgetOf(part)) widget->MakePixelPerfect();
+}
+
+// A localised format with one value; a translation that does not take it is
+// shown as written.
+std::string Formatted(std::string_view key, const std::string& value) {
+    const std::string format = av::LocalizationText::GetString(key, true);
+    try {
+        return fmt::format(fmt::runtime(format), value);
+    } catch (const fmt::format_error&) {
+        core::DLog::LogWarning(fmt::format("The text {0} does not take its value", key));
+        return format;
+    }
+}
+
+core::Routine RedrawNextFrame(platform::engine::ObjectHandle icon) {
+    if (auto* object = icon.Get()) object->SetActive(false);
+    co_await core::WaitEndOfFrame{};
+    if (auto* object = icon.Get()) object->SetActive(true);
+}
+
+}  // namespace
+
+void RewardReceivePopup::OnPopupAwake() {
+    links.Resolve(Owner());
+    dungeon::win_widgets::OnClick(btn_mask, [this] { HidePopup(); });
+}
+
+void RewardReceivePopup::ShowLayout(bool itemLayout, std::function<void()> hidden) {
+    Owner().SetActive(true);
+    SetShown(wgSkillUnlock, !itemLayout);
+    SetShown(wgItemReward, itemLayout);
+    onHide = std::move(hidden);
+}
+
+void RewardReceivePopup::Show(const RewardItem& itemInfo, std::function<void()> hidden) {
+    ShowLayout(true, std::move(hidden));
+    SetSprite(sp_bg, "bg_7");
+    if (itemInfo) UpdateData(*itemInfo);
+    dungeon::win_widgets::PlayForward(PlayTween);
+}
+
+void RewardReceivePopup::UpdateData(const userdata::ItemInfo& itemInfo) {
+    dungeon::RewardCellParts cell;
+    cell.sp_rarity = sp_quality;
+    cell.sp_icon = sp_icon;
+    cell.lb_name = lb_desc;
+    cell.lb_tier = lb_tier;
+    cell.wg_tier = wg_tier;
+    cell.ShowReward(itemInfo);
+    const int32_t amount = itemInfo.value > 0 ? itemInfo.value : itemInfo.quantity;
+    if (itemInfo.type != userdata::ItemType::Equipment && amount > 1)
+        SetText(lb_desc, fmt::format("{0} x{1}", dungeon::reward_cell::ItemName(itemInfo), amount));
+    MakePixelPerfect(sp_icon);
+    ForceUpdateIcon();
+}
+
+void RewardReceivePopup::ForceUpdateIcon() { core::KRELCoroutiner::StartCoroutine(RedrawNextFrame(sp_icon), true); }
+
+void RewardReceivePopup::ShowUnlockSkill(const UnlockedSkill& skill, std::function<void()> hidden) {
+    ShowLayout(false, std::move(hidden));
+    SetSprite(bg_iconSkill, "empty");
+    SetSprite(sp_iconSkill, skill.icon);
+    ResizeToWidth(sp_iconSkill, kSkillIconWidth);
+    SetText(lb_desc, Formatted("REWARD_NOTIFY_UNLOCK_SKILL", "[" + skill.categoryName + "]" + skill.name));
+    dungeon::win_widgets::PlayForward(PlayTween);
+}
+
+void RewardReceivePopup::NofityUnlockBloodyTower(const ShowNotifyUnlockNewFeatureParameter& parameter) {
+    ShowLayout(false, parameter.OnHide);
+    SetSprite(sp_iconSkill, parameter.IconName);
+    ResizeToHeight(sp_iconSkill, kModeIconHeight);
+    SetSprite(bg_iconSkill, "icon_mode");
+    MakePixelPerfect(bg_iconSkill);
+    MakePixelPerfect(sp_iconSkill);
+    ResizeToHeight(bg_iconSkill, kModeBackgroundHeight);
+    SetText(lb_desc, Formatted("NOTIFY_UNLOCK_GAME_MODE", parameter.FeatureName));
+    dungeon::win_widgets::PlayForward(PlayTween);
+}
+
+void RewardReceivePopup::HidePopup() {
+    // The callback may show the popup again, with a callback of its own.
+    const std::function<void()> hidden = std::exchange(onHide, {});
+    Hide();
+    if (hidden) hidden();
+}
+
+}  // namespace ui

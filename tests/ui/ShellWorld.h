@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/inject/InjectionBinder.h"
+
+namespace platform::engine {
+class Scene;
+class SceneObject;
+}  // namespace platform::engine
+namespace platform::ui {
+class TestDriver;
+}
+
+namespace ui_test {
+
+// The game's application context (EntryContext) started over the shipped
+// data, with what the game binds beside it (the scene, the interface's
+// touches, the fonts, the play state and the dialogs' services), run one
+// 20 ms frame at a time in the order of the game's main loop.
+class ShellWorld {
+public:
+    ShellWorld();
+    ~ShellWorld();
+    ShellWorld(const ShellWorld&) = delete;
+    ShellWorld& operator=(const ShellWorld&) = delete;
+
+    platform::inject::InjectionBinder& Binder();
+    template <class S>
+    S& Get() {
+        return *Binder().Get<S>();
+    }
+    platform::engine::Scene& Scene();
+    platform::ui::TestDriver& Driver();
+
+    void Frames(int count = 1);
+    // Frames until that many seconds of game time have passed.
+    void Seconds(float seconds);
+    // The device's back key (Escape), then one frame.
+    void PressBack();
+    // The object at the path, shown in the hierarchy.
+    bool IsShown(std::string_view path);
+    // Draws the scene as the game does and writes it as a PNG.
+    void SavePng(const std::filesystem::path& file);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts;
+};
+
+}  // namespace ui_test

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/subsystems/ResourcesLoader.h"
+#include "platform/engine/scene/InstantiateTemplate.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/TestDriver.h"
+#include "platform/ui/Widget.h"
+#include "ui/ShellWorld.h"
+#include "ui/rewards/RewardQueues.h"
+#include "ui/rewards/RewardSignals.h"
+#include "ui/rewards/RewardViews.h"
+#include "userdata/records/ItemInfo.h"
+
+namespace GAME_FILE_LOCAL {
+
+using ui_test::ShellWorld;
+using userdata::ItemType;
+
+constexpr const char* kReward = "UI_Camera4/RewardReceivePopup";
+constexpr const char* kNotice = "UI_Camera3/AchievementUnlockNotifyPopup";
+
+ui::RewardItem Item(ItemType type, int32_t value, int32_t quantity = 1) {
+    auto item = std::make_shared<userdata::ItemInfo>();
+    item->type = type;
+    item->value = value;
+    item->quantity = quantity;
+    return item;
+}
+
+TEST(RewardsInTheGame, TheMultiRewardQueueShowsEachItemAfterThePreviousClosedThenFinishesOnce) {
+    ShellWorld world;
+    int finished = 0;
+    world.Get<ui::ShowMultiRewardReceivePopupSignal>().Dispatch(
+        {Item(ItemType::Soul, 100), Item(ItemType::Crystal, 5), Item(ItemType::SkillPoint, 2)}, [&finished] { ++finished; });
+    const std::vector<std::string> shown = {"Souls x100", "Crystals x5", "Skill points x2"};
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        SCOPED_TRACE(i);
+        world.Frames(2);
+        ASSERT_TRUE(world.IsShown(kReward));
+        const std::string text = world.Driver().Text(std::string(kReward) + "/Panel/Description");
+        EXPECT_NE(text.find(i == 0 ? "100" : (i == 1 ? "5" : "2")), std::string::npos) << text;
+        EXPECT_EQ(finished, 0);
+        // The first two by a tap on the backdrop, the last by the back key.
+        if (i + 1 < shown.size()) {
+            ASSERT_TRUE(world.Driver().Tap(std::string(kReward) + "/Mask"));
+        } else {
+            world.PressBack();
+        }
+    }
+    EXPECT_FALSE(world.IsShown(kReward));
+    EXPECT_EQ(finished, 1);
+}
+
+TEST(RewardsInTheGame, AnEmptyRewardListFinishesAtOnce) {
+    ShellWorld world;
+    int finished = 0;
+    world.Get<ui::ShowMultiRewardReceivePopupSignal>().Dispatch({}, [&finished] { ++finished; });
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(world.IsShown(kReward));
+}
+
+// A reward shown while the mode notice is open reuses the one popup: the item
+// layout replaces the mode layout and the new callback the old one.
+TEST(RewardsInTheGame, TheLayoutSwitchesAndTheLastCallbackIsTheOneRun) {
+    ShellWorld world;
+    // The notice makes the popup first, so it stays under the notice's camera.
+    const char* kReward = "UI_Camera3/RewardReceivePopup";
+    std::vector<std::string> calls;
+    world.Get<ui::ShowNotifyUnlockNewFeatureSignal>().Dispatch(
+        {[&calls] { calls.push_back("mode"); }, "icon_mode_tower", "Tower"});
+    world.Frames(2);
+    EXPECT_TRUE(world.IsShown(std::string(kReward) + "/Panel/Skill"));
+    EXPECT_FALSE(world.IsShown(std::string(kReward) + "/Panel/Item"));
+    EXPECT_EQ(world.Driver().Text(std::string(kReward) + "/Panel/Description"), "New mode unlocked: Tower");
+    world.Get<ui::ShowRewardReceivePopupSignal>().Dispatch(Item(ItemType::Soul, 50), [&calls] { calls.push_back("item"); });
+    world.Frames(2);
+    EXPECT_FALSE(world.IsShown(std::string(kReward) + "/Panel/Skill"));
+    EXPECT_TRUE(world.IsShown(std::string(kReward) + "/Panel/Item"));
+    ASSERT_TRUE(world.Driver().Tap(std::string(kReward) + "/Mask"));
+    EXPECT_EQ(calls, std::vector<std::string>{"item"});
+}
+
+TEST(RewardsInTheGame, TheSingleRewardQueueShowsItemsAddedWhileOneIsOpenInTurn) {
+    ShellWorld world;
+    auto& queue = world.Get<ui::ShowRewardReceiveQueueManager>();
+    queue.AddToQueue(Item(ItemType::Soul, 7));
+    queue.AddToQueue(Item(ItemType::Crystal, 8));
+    world.Frames(2);
+    EXPECT_TRUE(queue.IsShowing());
+    EXPECT_NE(world.Driver().Text(std::string(kReward) + "/Panel/Description").find("7"), std::string::npos);
+    ASSERT_TRUE(world.Driver().Tap(std::string(kReward) + "/Mask"));
+    world.Frames(2);
+    EXPECT_NE(world.Driver().Text(std::string(kReward) + "/Panel/Description").find("8"), std::string::npos);
+    ASSERT_TRUE(world.Driver().Tap(std::string(kReward) + "/Mask"));
+    EXPECT_FALSE(queue.IsShowing());
+}
+
+TEST(RewardsInTheGame, QuestNoticesPlayOneAfterAnotherAndAcrossACutOff) {
+    ShellWorld world;
+    auto& notices = world.Get<ui::QuestUnlockNotifyManager>();
+    for (const char* name : {"First", "Second", "Third"})
+        notices.AddToQueue(ui::QuestUnlockNotifyParameter::Achievement("icon_achievement", name));
+    world.Frames(2);
+    ASSERT_TRUE(world.IsShown(kNotice));
+    EXPECT_NE(world.Driver().Text(std::string(kNotice) + "/Notice/Text").find("First"), std::string::npos);
+    EXPECT_EQ(notices.Waiting(), 2u);
+    // The notice plays, then the next follows.
+    world.Seconds(3.0f);
+    EXPECT_NE(world.Driver().Text(std::string(kNotice) + "/Notice/Text").find("Second"), std::string::npos);
+    // A scene change cuts the notice off: the queue waits for the next one added.
+    world.Driver().Find(kNotice)->SetActive(false);
+    EXPECT_FALSE(notices.IsShowing());
+    world.Seconds(3.0f);
+    EXPECT_FALSE(world.IsShown(kNotice));
+    EXPECT_EQ(notices.Waiting(), 1u);
+    notices.AddToQueue(ui::QuestUnlockNotifyParameter::DailyQuest("icon_quest", "Fourth"));
+    world.Frames(2);
+    EXPECT_NE(world.Driver().Text(std::string(kNotice) + "/Notice/Text").find("Third"), std::string::npos);
+    world.Seconds(3.0f);
+    EXPECT_NE(world.Driver().Text(std::string(kNotice) + "/Notice/Text").find("Fourth"), std::string::npos);
+    world.Seconds(3.0f);
+    EXPECT_FALSE(world.IsShown(kNotice));
+    EXPECT_FALSE(notices.IsShowing());
+}
+
+TEST(RewardsInTheGame, QuestNoticeTextsPerForm) {
+    ShellWorld world;
+    struct Case {
+        ui::QuestUnlockNotifyParameter notice;
+        std::string icon;
+        std::string text;
+        bool atlas;
+    };
+    const std::vector<Case> cases = {
+        {ui::QuestUnlockNotifyParameter::PiggyBank(0, 1500, 3), "PiggySoul", "Piggy bank Lv3 saved 1,500 souls", true},
+        {ui::QuestUnlockNotifyParameter::PiggyBank(1, 20, 1), "PiggyCrystal", "Piggy bank Lv1 saved 20 crystals", true},
+        {ui::QuestUnlockNotifyParameter::PiggyBank(2, 20, 1), "PiggySoul", "Piggy bank Lv1 saved 20 crystals", true},
+        {ui::QuestUnlockNotifyParameter::DailyQuest("q", "Slayer"), "q", "Daily quest complete: Slayer", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(c.notice.icon, c.icon);
+        EXPECT_EQ(c.notice.text, c.text);
+        EXPECT_EQ(c.notice.atlas.has_value(), c.atlas);
+    }
+}
+
+// The reward row by the item's kind: the icon's height, the name, and
+// whether the background and rarity frame show.
+TEST(RewardsInTheGame, TheRewardRowPerItemType) {
+    ShellWorld world;
+    struct Case {
+        ItemType type;
+        float iconHeight;
+        std::string name;
+        bool background;
+    };
+    const std::vector<Case> cases = {
+        {ItemType::Soul, 120.0f, "[b]250", true},
+        {ItemType::SkillPoint, 50.0f, "[b]250", true},
+        {ItemType::SoulTicket, 100.0f, "[b]250", false},
+        {ItemType::CommonHpPotion, 120.0f, "[b]250", false},
+        {ItemType::CraftingMaterial, 90.0f, "[b]4", true},
+    };
+    auto& row = *platform::engine::InstantiateTemplate(world.Get<core::ResourcesLoader>().Assets(), world.Scene(),
+                                                        "GUIPrefabs/RewardReceiveView")
+                     .Value()
+                     ->GetComponent<ui::RewardReceiveView>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        auto item = Item(c.type, 250, 4);
+        row.Show(*item);
+        EXPECT_FLOAT_EQ(row.IconHeight(), c.iconHeight);
+        EXPECT_EQ(world.Driver().Text("RewardReceiveView/Name"), c.name);
+        EXPECT_EQ(row.Owner().GetComponent<platform::ui::Widget>()->Enabled(), c.background);
+    }
+    // After the second background, the row keeps its own off.
+    row.EnableBg2();
+    row.Show(*Item(ItemType::Soul, 1));
+    EXPECT_FALSE(row.Owner().GetComponent<platform::ui::Widget>()->Enabled());
+    EXPECT_TRUE(world.IsShown("RewardReceiveView/Background2"));
+}
+
+}  // namespace GAME_FILE_LOCAL
