@@ -5,7 +5,10 @@
 
 #include <fmt/format.h>
 
+#include "av/localization/LocalizationText.h"
 #include "core/DLog.h"
+#include "dungeon/ports/ApplicationSignals.h"
+#include "platform/inject/InjectionBinder.h"
 
 namespace app {
 
@@ -14,6 +17,12 @@ void LogNotBuiltOnce(std::string_view className) {
     if (logged.contains(className)) return;
     logged.emplace(className);
     core::DLog::Log(fmt::format("{0} is not built yet", className));
+}
+
+void ShowComingSoon(const platform::inject::InjectionBinder* injector) {
+    if (injector == nullptr) return;
+    if (const auto tooltip = injector->TryGet<dungeon::ShowTooltipPopupSignal>())
+        tooltip->Dispatch({av::LocalizationText::COMING_SOON()});
 }
 
 }  // namespace app
