@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/state/GameStaticData.h"
@@ -149,6 +150,13 @@ protected:
     std::shared_ptr<app::GameStaticData> playState = std::make_shared<app::GameStaticData>();
     std::vector<std::string> tooltips;
     std::vector<std::string> dispatched;
+    // What the hide listeners heard: the popup's object and showAnotherPopup.
+    // Kept here, since the popups still leave the stack as the fixture goes.
+    std::vector<std::pair<std::string, bool>> hides;
+    void ListenHides() {
+        manager->ListenOnHidePopup(
+            [this](dungeon::BasePopup& popup, bool another) { hides.emplace_back(popup.Owner().Name(), another); });
+    }
     test_support::UiTestScene ui;
     SceneObject& home = ui.Root();
 };
@@ -302,37 +310,36 @@ TEST_F(PopupStackFixture, AFullScreenPopupClosesTheOthersButTheIgnoredNotice) {
     auto& notice = Make<NamedPopup>("Notice");
     notice.name = "AchievementUnlockNotifyPopup";
     notice.Owner().SetActive(true);
-    std::vector<std::string> hidden;
-    manager->ListenOnHidePopup([&](dungeon::BasePopup& popup, bool) { hidden.push_back(popup.Owner().Name()); });
+    ListenHides();
 
     Show("MainScenePopup");
     EXPECT_FALSE(dialog.Owner().ActiveSelf());
     EXPECT_TRUE(notice.Owner().ActiveSelf());
-    EXPECT_EQ(hidden, std::vector<std::string>{"Dialog"});
+    EXPECT_EQ(hides, (std::vector<std::pair<std::string, bool>>{{"Dialog", false}}));
     EXPECT_TRUE(manager->IsLastestPopup(Screen("MainScenePopup")));
 
     notice.Hide();
-    EXPECT_EQ(hidden, std::vector<std::string>{"Dialog"}) << "the notice was no longer tracked";
+    EXPECT_EQ(hides.size(), 1u) << "the notice was no longer tracked";
 }
 
 TEST_F(PopupStackFixture, HideListenersHearWhetherAnotherPopupOpensAndCanBeRemovedByToken) {
     auto& popup = Open<NamedPopup>("Dialog");
     std::vector<bool> first;
-    std::vector<bool> second;
     core::ListenerHandle firstToken{};
     firstToken = manager->ListenOnHidePopup([&](dungeon::BasePopup&, bool another) {
         first.push_back(another);
         // Removing itself mid-call leaves the other listener's call in place.
         manager->UnListenOnHidePopup(firstToken);
     });
-    manager->ListenOnHidePopup([&](dungeon::BasePopup&, bool another) { second.push_back(another); });
+    ListenHides();
 
     popup.HideByOpenAnotherPopup();
     popup.Hide();
     popup.Owner().SetActive(true);
     popup.Hide();
     EXPECT_EQ(first, std::vector<bool>{true});
-    EXPECT_EQ(second, (std::vector<bool>{true, false})) << "each showing clears the flag";
+    EXPECT_EQ(hides, (std::vector<std::pair<std::string, bool>>{{"Dialog", true}, {"Dialog", false}}))
+        << "each showing clears the flag";
 }
 
 TEST_F(PopupStackFixture, APopupOpensWithItsOwnSoundElseTheUsualOne) {
@@ -401,14 +408,13 @@ TEST_F(PopupStackFixture, ASmoothPopupScalesInAtTheEndOfItsFrameAndWaitsOnTheGho
 
 TEST_F(PopupStackFixture, UIResetDelayShowsThePopupAgainAfterItsTime) {
     auto& popup = Open<NamedPopup>("Dialog");
-    int hides = 0;
-    manager->ListenOnHidePopup([&](dungeon::BasePopup&, bool) { ++hides; });
+    ListenHides();
     popup.UIResetDelay(0.05f);
     Tick();
     Tick();
-    EXPECT_EQ(hides, 0);
+    EXPECT_TRUE(hides.empty());
     Tick();
-    EXPECT_EQ(hides, 1);
+    EXPECT_EQ(hides.size(), 1u);
     EXPECT_TRUE(popup.Owner().ActiveSelf());
     EXPECT_TRUE(manager->IsLastestPopup(popup));
 }

@@ -20,10 +20,6 @@ void SetPopupCameraActive(const PopupServices& services, helpers::PopupCamera ca
 
 platform::engine::SceneObject& MakePopupObject(const PopupServices& services, std::string_view path,
                                                helpers::PopupCamera camera, bool setChildLayer) {
-    // The background's and the usual popups' cameras come first, so the
-    // layers draw in their order whichever popup opens first.
-    PopupCameraObject(*services.scene, *services.resources, helpers::PopupCamera::UI_0);
-    PopupCameraObject(*services.scene, *services.resources, helpers::PopupCamera::UI_1);
     if (camera == helpers::PopupCamera::NONE) {
         platform::engine::SceneObject& popup =
             *platform::engine::InstantiateTemplate(services.resources->Assets(), *services.scene, path).Value();

@@ -8,6 +8,7 @@
 #include "dungeon/ui/death/DungeonPausePopup.h"
 #include "dungeon/ui/popup/BaseShowPopupCmd.h"
 #include "helpers/PopupCamera.h"
+#include "platform/camera/CameraComponents.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/resources/DirectoryAssetStore.h"
 #include "platform/engine/scene/ComponentRegistry.h"
@@ -15,6 +16,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
 #include "support/dungeon/ShippedInterfaceKit.h"
+#include "support/platform/GameLayers.h"
 
 namespace GAME_FILE_LOCAL {
 
@@ -41,7 +43,11 @@ private:
 // A scene made from the shipped content, with nothing in it yet.
 class PopupCommandFixture : public ::testing::Test {
 protected:
-    PopupCommandFixture() { resources.StartUp(); }
+    PopupCommandFixture() {
+        test_support::LoadGameLayers();
+        platform::camera::RegisterCameraComponents(registry);
+        resources.StartUp();
+    }
 
     dungeon::DungeonPausePopup& Show(PopupCamera camera, std::string name = {}) {
         return ShowPausePopupUnder({&scene, &resources, &binder}, camera, std::move(name))
@@ -69,8 +75,6 @@ TEST_F(PopupCommandFixture, OneInstancePerClassAndNameStaysUnderTheCameraThatMad
     EXPECT_EQ(&second, &first);
     EXPECT_EQ(ParentName(first), "UI_Camera3");
     EXPECT_EQ(first.Owner().Layer(), first.Owner().Parent()->Layer());
-    EXPECT_NE(scene.FindRoot("UI_Camera0"), nullptr) << "the background's camera is made first";
-    EXPECT_NE(scene.FindRoot("UI_Camera1"), nullptr);
 
     auto& named = Show(PopupCamera::UI_4, "second");
     EXPECT_NE(&named, &first) << "another name is another instance";
