@@ -20,9 +20,16 @@ void LogNotBuiltOnce(std::string_view className) {
 }
 
 void ShowComingSoon(const platform::inject::InjectionBinder* injector) {
-    if (injector == nullptr) return;
-    if (const auto tooltip = injector->TryGet<dungeon::ShowTooltipPopupSignal>())
-        tooltip->Dispatch({av::LocalizationText::COMING_SOON()});
+    // A tooltip that is itself a stand-in says nothing more.
+    static bool showing = false;
+    if (injector == nullptr || showing) return;
+    const auto tooltip = injector->TryGet<dungeon::ShowTooltipPopupSignal>();
+    if (!tooltip) return;
+    struct Showing {
+        Showing() { showing = true; }
+        ~Showing() { showing = false; }
+    } during;
+    tooltip->Dispatch({av::LocalizationText::COMING_SOON()});
 }
 
 }  // namespace app

@@ -16,10 +16,10 @@ void LogNotBuiltOnce(std::string_view className);
 template <class Self, class Base>
 class NotBuiltCommandOf;
 
-// Whether the class name is a show command's ("Show...Cmd"): the screen it
-// would open does not exist yet.
+// Whether the class name is a show command's ("Show...Cmd") whose screen
+// does not exist yet; the tooltip's own command is none of them.
 constexpr bool IsShowCommandName(std::string_view className) {
-    return className.starts_with("Show") && className.ends_with("Cmd");
+    return className.starts_with("Show") && className.ends_with("Cmd") && className != "ShowTooltipPopupCmd";
 }
 
 // Tells the player that the screen is coming: the localised "COMING_SOON"
