@@ -2,15 +2,13 @@
 
 #include "features/uishell/UiShellNotBuilt.h"
 #include "helpers/PlayerPrefsX.h"
-#include "helpers/TimeUtils.h"
 #include "ui/notices/StandInNoticePopup.h"
 
 namespace ui {
 
 bool DoublePackageValueEventBannerNotify::IsNotify(const std::string&) {
     if (!sources.doublePackageValueEventOn || !sources.doublePackageValueEventOn()) return false;
-    const int lastShown = helpers::PlayerPrefsX::GetInt(helpers::PlayerPrefsX::LAST_TIME_SHOW_DOUBLE_PACKAGE_VALUE_EVENT_BANNER, 0);
-    return helpers::TimeUtils::IsThroughNewDay(lastShown);
+    return IsNewDaySinceShown(helpers::PlayerPrefsX::LAST_TIME_SHOW_DOUBLE_PACKAGE_VALUE_EVENT_BANNER);
 }
 
 void DoublePackageValueEventBannerNotify::Process(std::function<void()> onContinue, std::function<void()>) {
@@ -20,8 +18,7 @@ void DoublePackageValueEventBannerNotify::Process(std::function<void()> onContin
 }
 
 void DoublePackageValueEventBannerNotify::OnShow() {
-    helpers::PlayerPrefsX::SetInt(helpers::PlayerPrefsX::LAST_TIME_SHOW_DOUBLE_PACKAGE_VALUE_EVENT_BANNER,
-                                  helpers::TimeUtils::CurrentTimeInSecond());
+    RememberShown(helpers::PlayerPrefsX::LAST_TIME_SHOW_DOUBLE_PACKAGE_VALUE_EVENT_BANNER);
 }
 
 }  // namespace ui

@@ -25,8 +25,7 @@ bool XmasEventBannerNotify::IsNotify(const std::string&) {
     const auto [start, end] = sources.winterLoginWindow();
     const int64_t now = helpers::TimeUtils::CurrentTimeInSecond();
     if (now < start || now > end) return false;
-    return helpers::TimeUtils::IsThroughNewDay(
-        helpers::PlayerPrefsX::GetInt(helpers::PlayerPrefsX::LAST_TIME_SHOW_XMAST_EVENT_BANNER, 0));
+    return IsNewDaySinceShown(helpers::PlayerPrefsX::LAST_TIME_SHOW_XMAST_EVENT_BANNER);
 }
 
 void XmasEventBannerNotify::Process(std::function<void()> onContinue, std::function<void()>) {
@@ -36,8 +35,7 @@ void XmasEventBannerNotify::Process(std::function<void()> onContinue, std::funct
 }
 
 void XmasEventBannerNotify::OnShow() {
-    helpers::PlayerPrefsX::SetInt(helpers::PlayerPrefsX::LAST_TIME_SHOW_XMAST_EVENT_BANNER,
-                                  helpers::TimeUtils::CurrentTimeInSecond());
+    RememberShown(helpers::PlayerPrefsX::LAST_TIME_SHOW_XMAST_EVENT_BANNER);
 }
 
 }  // namespace ui
