@@ -378,7 +378,7 @@ TEST_F(GameNoticesFixture, ANoticeWhosePopupIsAStandInGoesOnAtOnceAndMarksTheFea
     EXPECT_TRUE(hero.GetFeatureUnlockedData().HasUnlocked(helpers::FeatureName::Pet));
     EXPECT_TRUE(hero.GetFeatureUnlockedData().HasUnlocked(helpers::FeatureName::Rune));
     EXPECT_EQ(saves, 2);
-    EXPECT_LE(log.Count("ShowNotifyUnlockNewFeatureSignal opens no popup yet"), 1);
+    EXPECT_EQ(log.Count("The popup of ShowNotifyUnlockNewFeatureSignal is not built yet"), 1) << "said once";
 
     manager.Check("worldMap", [&] { ++completed; });
     Ticks(40);
