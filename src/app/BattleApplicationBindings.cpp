@@ -13,7 +13,6 @@
 #include "config/monsters/ShakeCameraConfig.h"
 #include "config/registry/BuiltInTexts.h"
 #include "config/registry/ConfigManager.h"
-#include "core/ApplicationHandler.h"
 #include "core/DLog.h"
 #include "core/routines/RoutineRunner.h"
 #include "core/subsystems/DefaultSystem.h"
@@ -22,8 +21,9 @@
 #include "dungeon/corpse/DeviceId.h"
 #include "dungeon/hell/DeathPenaltySwitch.h"
 #include "dungeon/ports/ApplicationSignals.h"
+#include "dungeon/ports/TutorialManager.h"
 #include "dungeon/signals/TowerSignals.h"
-#include "dungeon/ui/popup/PopupManager.h"
+#include "dungeon/ui/popup/PopupStack.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/loop/TimeSource.h"
@@ -33,6 +33,9 @@
 #include "platform/ui/UiEventSystem.h"
 #include "skills/engine/status/HackToolsForEffector.h"
 #include "ui/dialogs/ShellDialogServices.h"
+#include "ui/notices/LoginTriggerEventManager.h"
+#include "ui/notices/PopupNotifyManager.h"
+#include "ui/popup/PopupManager.h"
 #include "userdata/cloud/CloudSaveSwitches.h"
 
 namespace app {
@@ -96,6 +99,20 @@ std::shared_ptr<config::ShakeCameraConfig> LoadShakePresets(core::ResourcesLoade
     return std::make_shared<config::ShakeCameraConfig>(std::move(presets).Value());
 }
 
+// The scene-entry notices, on the game's tables and the current hero.
+void BindSceneEntryNotices(platform::inject::InjectionBinder& binder, const BattleApplicationParts& parts) {
+    if (binder.HasBinding<ui::PopupNotifyManager>()) return;
+    auto notices = std::make_shared<ui::PopupNotifyManager>(parts.routines, binder.TryGet<dungeon::TutorialManager>().get());
+    if (const auto configs = parts.standIns.configManager ? parts.standIns.configManager() : nullptr) {
+        ui::NoticeSources sources;
+        sources.signals = &binder;
+        sources.currentHero = parts.standIns.currentHero;
+        notices->Setup(*configs, sources);
+    }
+    binder.Bind<ui::PopupNotifyManager>().ToValue(std::move(notices));
+    binder.Bind<ui::LoginTriggerEventManager>().ToSingleton();
+}
+
 }  // namespace
 
 std::vector<std::string> BindBattleApplication(platform::inject::Context& context, const BattleApplicationParts& parts) {
@@ -109,9 +126,12 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     if (!binder.HasBinding<core::DefaultSystem>("EntryDefaultSystem"))
         binder.Bind<core::DefaultSystem>().ToValue(Unowned(parts.system)).ToName("EntryDefaultSystem");
     if (!binder.HasBinding<core::RoutineRunner>()) binder.Bind<core::RoutineRunner>().ToValue(Unowned(parts.routines));
-    // The popups of every scene take the back key in the order they were shown.
-    binder.Bind<dungeon::PopupManager>().ToValue(
-        std::make_shared<dungeon::PopupManager>(core::ApplicationHandler::instance()));
+    // The one popup stack of every scene.
+    if (!binder.HasBinding<ui::PopupManager>()) {
+        auto popups = std::make_shared<ui::PopupManager>(&binder, parts.standIns.sounds);
+        binder.Bind<ui::PopupManager>().ToValue(popups);
+        binder.Bind<dungeon::PopupStack>().ToValue(popups);
+    }
     if (auto effectTable = LoadEffectTable(parts.resources))
         binder.Bind<skills::HackToolsForEffector>().ToValue(std::move(effectTable));
     if (auto shakePresets = LoadShakePresets(parts.resources))
@@ -148,6 +168,7 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     }
     ui::BindShellDialogServices(context);
     std::vector<std::string> standIns = BindStandIns(binder, parts.standIns, parts.enterNode);
+    BindSceneEntryNotices(binder, parts);
     for (std::string& name : BindTowerEntry(binder, parts.standIns.currentHero)) standIns.push_back(std::move(name));
     return standIns;
 }

@@ -5,7 +5,10 @@
 
 #include <fmt/format.h>
 
+#include "av/localization/LocalizationText.h"
 #include "core/DLog.h"
+#include "dungeon/ports/ApplicationSignals.h"
+#include "platform/inject/InjectionBinder.h"
 
 namespace app {
 
@@ -14,6 +17,19 @@ void LogNotBuiltOnce(std::string_view className) {
     if (logged.contains(className)) return;
     logged.emplace(className);
     core::DLog::Log(fmt::format("{0} is not built yet", className));
+}
+
+void ShowComingSoon(const platform::inject::InjectionBinder* injector) {
+    // A tooltip that is itself a stand-in says nothing more.
+    static bool showing = false;
+    if (injector == nullptr || showing) return;
+    const auto tooltip = injector->TryGet<dungeon::ShowTooltipPopupSignal>();
+    if (!tooltip) return;
+    struct Showing {
+        Showing() { showing = true; }
+        ~Showing() { showing = false; }
+    } during;
+    tooltip->Dispatch({av::LocalizationText::COMING_SOON()});
 }
 
 }  // namespace app

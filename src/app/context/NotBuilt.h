@@ -16,12 +16,31 @@ void LogNotBuiltOnce(std::string_view className);
 template <class Self, class Base>
 class NotBuiltCommandOf;
 
+// Whether the class name is a show command's ("Show...Cmd") whose screen
+// does not exist yet; the tooltip's own command is none of them.
+constexpr bool IsShowCommandName(std::string_view className) {
+    return className.starts_with("Show") && className.ends_with("Cmd") && className != "ShowTooltipPopupCmd";
+}
+
+// Tells the player that the screen is coming: the localised "COMING_SOON"
+// as a tooltip, when the binder has the tooltip signal.
+void ShowComingSoon(const platform::inject::InjectionBinder* injector);
+
 template <class Self, class... Args>
 class NotBuiltCommandOf<Self, platform::inject::Command<Args...>> : public platform::inject::Command<Args...> {
 public:
     static constexpr bool kNotBuilt = true;
-    // Finishes at once.
-    void Execute(Args...) override { LogNotBuiltOnce(Self::kClassName); }
+
+    void Inject(const platform::inject::InjectionBinder& binder) { injector = &binder; }
+
+    // Finishes at once; a show command also says the screen is coming.
+    void Execute(Args...) override {
+        LogNotBuiltOnce(Self::kClassName);
+        if constexpr (IsShowCommandName(Self::kClassName)) ShowComingSoon(injector);
+    }
+
+private:
+    const platform::inject::InjectionBinder* injector = nullptr;
 };
 
 // A command of a row whose part of the game is not built yet; it takes the

@@ -84,13 +84,13 @@ void GameStaticData::Reset() {
     battleCount = 0;
 }
 
-void GameStaticData::SetCachePopup(std::type_index type, std::shared_ptr<platform::engine::SceneObject> instance) {
+void GameStaticData::SetCachePopup(std::type_index type, platform::engine::ObjectHandle instance) {
     cachePopup[type] = std::move(instance);
 }
 
-std::shared_ptr<platform::engine::SceneObject> GameStaticData::GetCachePopup(std::type_index type) const {
+platform::engine::SceneObject* GameStaticData::GetCachePopup(std::type_index type) const {
     const auto found = cachePopup.find(type);
-    return found == cachePopup.end() ? nullptr : found->second;
+    return found == cachePopup.end() ? nullptr : found->second.Get();
 }
 
 void GameStaticData::CacheCamera(platform::engine::Camera* camera) {

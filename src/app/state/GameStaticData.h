@@ -124,9 +124,9 @@ public:
     void Reset();
 
     // Every popup registers its instance when shown; a second one of a class
-    // replaces the first.
-    void SetCachePopup(std::type_index type, std::shared_ptr<platform::engine::SceneObject> instance);
-    std::shared_ptr<platform::engine::SceneObject> GetCachePopup(std::type_index type) const;
+    // replaces the first. Null once that popup's object is gone.
+    void SetCachePopup(std::type_index type, platform::engine::ObjectHandle instance) override;
+    platform::engine::SceneObject* GetCachePopup(std::type_index type) const;
     // Cameras that registered themselves, each once, in order.
     void CacheCamera(platform::engine::Camera* camera);
     void RemoveCacheCamera(platform::engine::Camera* camera);
@@ -192,7 +192,7 @@ private:
     int32_t lastRaidDungeonId = -1;
     int32_t lastDailyChalllengeDungeonId = -1;
     bool hasLoseInDungeon = false;
-    std::map<std::type_index, std::shared_ptr<platform::engine::SceneObject>> cachePopup;
+    std::map<std::type_index, platform::engine::ObjectHandle> cachePopup;
     std::vector<platform::engine::Camera*> cacheCameras;
     std::shared_ptr<AbstractInventoryView> abstractInventoryView;
     std::map<config::EquipmentCategory, bool> dictCategoryEquipmentObtained;

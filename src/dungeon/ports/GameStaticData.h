@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <typeindex>
 
 #include "config/enums/BattleMode.h"
+#include "platform/engine/scene/ObjectHandle.h"
 #include "userdata/records/InventoryData.h"
 
 namespace config {
@@ -39,6 +41,9 @@ public:
     // Set by an adventure loss; reset with the play state.
     virtual bool HasLoseInDungeon() = 0;
     virtual void SetHasLoseInDungeon(bool lost) = 0;
+    // Every popup records its object here each time it is shown, under its
+    // concrete class; a later one of that class replaces it.
+    virtual void SetCachePopup(std::type_index type, platform::engine::ObjectHandle instance) = 0;
 };
 
 }  // namespace dungeon

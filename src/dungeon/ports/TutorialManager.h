@@ -7,6 +7,8 @@ namespace dungeon {
 enum class TutorialKey : int32_t {
     DUNGEON_START = 0,
     SHOW_MAIN = 1,
+    SHOW_WORLD_MAP = 4,
+    SHOW_INVENTORY = 5,
     ENTER_STAGE = 11,
     SHOW_DUNGEON_WIN_POPUP = 15,
     CLEAR_STAGE = 16,

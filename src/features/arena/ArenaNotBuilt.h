@@ -23,4 +23,8 @@ public:
     static constexpr std::string_view kClassName = "ArenaBindingConfig";
 };
 
+// The back key's routes to the arena screens.
+struct CheckShowArenaPopupSignal : core::Signal<> {};
+struct ReshowArenaUserInfoSignal : core::Signal<> {};
+
 }  // namespace features

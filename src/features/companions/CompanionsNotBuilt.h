@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "app/context/NotBuilt.h"
+#include "core/signals/Signal.h"
 
 // What the application's context binds for this part of the game before it
 // is built: signals without their payloads yet, commands that say they are
@@ -34,5 +35,9 @@ class SoulLinkBindingConfig final : public app::NotBuiltBindingConfig<SoulLinkBi
 public:
     static constexpr std::string_view kClassName = "SoulLinkBindingConfig";
 };
+
+// The back key's routes to the pet screens.
+struct ShowPetListPopupSignal : core::Signal<> {};
+struct ReShowPetManagerPopupSignal : core::Signal<> {};
 
 }  // namespace features

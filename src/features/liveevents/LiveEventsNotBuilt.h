@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "app/context/NotBuilt.h"
+#include "core/signals/Signal.h"
 #include "features/shell/ShellNotBuilt.h"
 
 // What the application's context binds for this part of the game before it
@@ -90,5 +91,8 @@ class EventPopupBindingConfig final : public app::NotBuiltBindingConfig<EventPop
 public:
     static constexpr std::string_view kClassName = "EventPopupBindingConfig";
 };
+
+// Opens the daily quests; the scene-entry notice of a new quest set opens it.
+struct ShowDailyQuestPopupSignal : core::Signal<> {};
 
 }  // namespace features

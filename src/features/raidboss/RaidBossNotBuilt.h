@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "app/context/NotBuilt.h"
+#include "core/signals/Signal.h"
 
 // What the application's context binds for this part of the game before it
 // is built: signals without their payloads yet, commands that say they are
@@ -14,5 +15,9 @@ class RaidBossBindingConfig final : public app::NotBuiltBindingConfig<RaidBossBi
 public:
     static constexpr std::string_view kClassName = "RaidBossBindingConfig";
 };
+
+// The back key's routes to the raid screens.
+struct CheckShowRaidPopupSignal : core::Signal<> {};
+struct ReshowRaidUserInfoPopupSignal : core::Signal<> {};
 
 }  // namespace features

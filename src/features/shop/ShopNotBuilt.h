@@ -29,4 +29,7 @@ public:
     static constexpr std::string_view kClassName = "ShopBindingConfig";
 };
 
+// Opens the flash sale; its scene-entry notice is not registered.
+struct ShowFlashSaleEventPopupSignal : core::Signal<> {};
+
 }  // namespace features

@@ -17,13 +17,18 @@ namespace platform::inject {
 class InjectionBinder;
 
 // Makes a T for the binder, from the binder when T takes one (to fetch its
-// own dependencies), else with its default constructor.
+// own dependencies), else with its default constructor and then, when T has
+// one, its Inject(binder) (a base's, for classes that declare no
+// constructor of their own).
 template <class T>
 std::shared_ptr<T> MakeInjected(const InjectionBinder& binder) {
-    if constexpr (std::is_constructible_v<T, const InjectionBinder&>)
+    if constexpr (std::is_constructible_v<T, const InjectionBinder&>) {
         return std::make_shared<T>(binder);
-    else
-        return std::make_shared<T>();
+    } else {
+        auto made = std::make_shared<T>();
+        if constexpr (requires(T& t) { t.Inject(binder); }) made->Inject(binder);
+        return made;
+    }
 }
 
 template <class T>

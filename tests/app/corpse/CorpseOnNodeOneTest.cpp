@@ -141,7 +141,8 @@ public:
     dungeon::PlayerCorpsePopup* OpenPopup() {
         SceneObject* touch = Tombs()->TombTouchArea();
         if (touch == nullptr || touch->ChildCount() == 0 || !Tap(PathOf(*touch->GetChild(0)))) return nullptr;
-        Frames(2);
+        // Past the popup's scale-in of a quarter second.
+        Frames(16);
         return Popup();
     }
 

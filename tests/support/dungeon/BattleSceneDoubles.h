@@ -121,6 +121,8 @@ public:
     void SetPaused(bool value) override { paused = value; }
     bool HasLoseInDungeon() override { return hasLoseInDungeon; }
     void SetHasLoseInDungeon(bool lost) override { hasLoseInDungeon = lost; }
+    // The battle's popups record themselves as they show.
+    void SetCachePopup(std::type_index, platform::engine::ObjectHandle) override {}
 
     std::shared_ptr<config::ConfigManager> configManager;
     std::shared_ptr<dungeon::IBattleModeLogic> battleModeLogic;

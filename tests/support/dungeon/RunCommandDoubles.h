@@ -78,6 +78,7 @@ public:
     void SetPaused(bool) override {}
     bool HasLoseInDungeon() override { return false; }
     void SetHasLoseInDungeon(bool) override {}
+    void SetCachePopup(std::type_index, platform::engine::ObjectHandle) override {}
 
     std::shared_ptr<config::ConfigManager> configManager;
     std::map<config::BattleMode, bool> potionsAllowed;

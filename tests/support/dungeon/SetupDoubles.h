@@ -176,6 +176,7 @@ public:
     void SetPaused(bool) override { NotUsedBySetUp(); }
     bool HasLoseInDungeon() override { return false; }
     void SetHasLoseInDungeon(bool) override { NotUsedBySetUp(); }
+    void SetCachePopup(std::type_index, platform::engine::ObjectHandle) override {}
 
     std::shared_ptr<config::ConfigManager> configManager;
 };

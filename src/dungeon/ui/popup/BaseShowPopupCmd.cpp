@@ -20,6 +20,13 @@ void SetPopupCameraActive(const PopupServices& services, helpers::PopupCamera ca
 
 platform::engine::SceneObject& MakePopupObject(const PopupServices& services, std::string_view path,
                                                helpers::PopupCamera camera, bool setChildLayer) {
+    if (camera == helpers::PopupCamera::NONE) {
+        platform::engine::SceneObject& popup =
+            *platform::engine::InstantiateTemplate(services.resources->Assets(), *services.scene, path).Value();
+        popup.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+        return popup;
+    }
+    // The camera template's root is the interface root its popups stand under.
     platform::engine::SceneObject& cameraObject = PopupCameraObject(*services.scene, *services.resources, camera);
     ServeBattleViewsUnder(*services.scene, cameraObject);
     platform::engine::SceneObject& popup =

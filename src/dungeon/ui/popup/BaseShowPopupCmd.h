@@ -49,8 +49,10 @@ struct PopupBinding {
 void SetPopupCameraActive(const PopupServices& services, helpers::PopupCamera camera, bool active);
 
 // Makes the popup's template under a popup UI camera (made when the scene has
-// none), on the camera's layer when asked, at scale 1. Throws
-// platform::Error when the template cannot be made.
+// none; the interface layers draw in their own order, whichever camera was
+// made first), on the camera's layer when asked, at scale 1; for NONE,
+// without a parent. Throws platform::Error when
+// the template cannot be made.
 platform::engine::SceneObject& MakePopupObject(const PopupServices& services, std::string_view path,
                                                helpers::PopupCamera camera, bool setChildLayer);
 

@@ -133,7 +133,8 @@ TEST(DeathPopupsWithoutConfirmationTest, GivingUpAndLeavingGoAtOnce) {
 DungeonPausePopup& ShowPause(DeathScreenWorld& world) {
     auto& popup = world.Popup<DungeonPausePopup>(DungeonPausePopup::kTemplatePath);
     popup.Show();
-    world.world.Tick();
+    // Past its scale-in of a quarter second.
+    for (int tick = 0; tick < 14; ++tick) world.world.Tick();
     return popup;
 }
 
@@ -170,6 +171,8 @@ TEST(PausePopupTest, ExitAsksFirstInTheModesThatWarnAndNoComesBackStillPaused) {
     EXPECT_EQ(world.exits.pauseExits, 0);
     EXPECT_TRUE(world.pauses.empty()) << "the time stays paused";
 
+    // Shown again, it waits out its frame on the ghost layer and scales in.
+    for (int tick = 0; tick < 14; ++tick) world.world.Tick();
     world.Driver().Tap(Path(world, "DungeonPausePopup/Panel/Exit"));
     world.AnswerConfirm(true);
     EXPECT_EQ(world.exits.pauseExits, 1);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "app/context/NotBuilt.h"
+#include "platform/inject/InjectionBinder.h"
+
+namespace ui {
+
+// Opens a notice's popup whose show command is still a stand-in: the stand-in
+// runs (and tells the player the screen is coming), and since no popup will
+// ever call back, the sequence goes on at once. The log says so once per
+// popup signal.
+template <class S>
+void OpenStandInAndContinue(const platform::inject::InjectionBinder* signals, std::string_view signalName,
+                            const std::function<void()>& onContinue) {
+    if (signals != nullptr)
+        if (const auto signal = signals->TryGet<S>()) signal->Dispatch();
+    app::LogNotBuiltOnce("The popup of " + std::string(signalName));
+    onContinue();
+}
+
+}  // namespace ui
