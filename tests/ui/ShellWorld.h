@@ -39,6 +39,8 @@ public:
     void Frames(int count = 1);
     // Frames until that many seconds of game time have passed.
     void Seconds(float seconds);
+    // Frames until a popup shown now has scaled in, so its buttons take taps.
+    void Opened() { Seconds(0.3f); }
     // The device's back key (Escape), then one frame.
     void PressBack();
     // The object at the path, shown in the hierarchy.

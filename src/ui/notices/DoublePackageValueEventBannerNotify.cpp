@@ -1,7 +1,7 @@
 #include "ui/notices/DoublePackageValueEventBannerNotify.h"
 
-#include "features/uishell/UiShellNotBuilt.h"
 #include "helpers/PlayerPrefsX.h"
+#include "ui/dialogs/DialogSignals.h"
 #include "ui/notices/StandInNoticePopup.h"
 
 namespace ui {
@@ -12,9 +12,12 @@ bool DoublePackageValueEventBannerNotify::IsNotify(const std::string&) {
 }
 
 void DoublePackageValueEventBannerNotify::Process(std::function<void()> onContinue, std::function<void()>) {
-    // The event's banner (its click and close calling onContinue) comes with
-    // the shop's events.
-    OpenStandInAndContinue<features::ShowBannerPopupSignal>(sources.signals, "ShowBannerPopupSignal", onContinue);
+    // The event's own banner texts come with the shop's events; until then
+    // the banner shows without them.
+    ShowBannerParameter banner;
+    banner.onClickBanner = onContinue;
+    banner.onCloseBannmer = onContinue;
+    OpenNoticePopup<ShowBannerPopupSignal>(sources.signals, std::move(banner), onContinue);
 }
 
 void DoublePackageValueEventBannerNotify::OnShow() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/context/NotBuilt.h"
 #include "platform/inject/InjectionBinder.h"
@@ -20,6 +21,20 @@ void OpenStandInAndContinue(const platform::inject::InjectionBinder* signals, st
         if (const auto signal = signals->TryGet<S>()) signal->Dispatch();
     app::LogNotBuiltOnce("The popup of " + std::string(signalName));
     onContinue();
+}
+
+// Opens a notice's built popup with its parameter, whose close the caller
+// has set to go on with the sequence. Where nothing binds the popup's signal,
+// the sequence goes on at once.
+template <class S, class Parameter>
+void OpenNoticePopup(const platform::inject::InjectionBinder* signals, Parameter parameter,
+                     const std::function<void()>& onContinue) {
+    const auto signal = signals != nullptr ? signals->TryGet<S>() : nullptr;
+    if (signal == nullptr) {
+        onContinue();
+        return;
+    }
+    signal->Dispatch(std::move(parameter));
 }
 
 }  // namespace ui

@@ -2,9 +2,10 @@
 
 #include <utility>
 
-#include "features/uishell/UiShellNotBuilt.h"
+#include "av/localization/LocalizationText.h"
 #include "helpers/FeatureUtils.h"
 #include "ui/notices/StandInNoticePopup.h"
+#include "ui/rewards/RewardSignals.h"
 #include "userdata/MainCharacterData.h"
 
 namespace ui {
@@ -21,10 +22,11 @@ bool UnlockNewFeatureNotify::IsNotify(const std::string&) {
 }
 
 void UnlockNewFeatureNotify::Process(std::function<void()> onContinue, std::function<void()>) {
-    // The unlock notice's popup (its icon, info.icon, and the localised
-    // info.localizeFeatureName) comes with the reward popups.
-    OpenStandInAndContinue<features::ShowNotifyUnlockNewFeatureSignal>(sources.signals,
-                                                                       "ShowNotifyUnlockNewFeatureSignal", onContinue);
+    ShowNotifyUnlockNewFeatureParameter parameter;
+    parameter.OnHide = onContinue;
+    parameter.IconName = info.icon;
+    parameter.FeatureName = av::LocalizationText::GetString(info.localizeFeatureName, true);
+    OpenNoticePopup<ShowNotifyUnlockNewFeatureSignal>(sources.signals, std::move(parameter), onContinue);
 }
 
 void UnlockNewFeatureNotify::OnShow() {

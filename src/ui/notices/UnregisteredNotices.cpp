@@ -1,11 +1,13 @@
 #include "ui/notices/UnregisteredNotices.h"
 
+#include "av/localization/LocalizationText.h"
 #include "features/shop/ShopNotBuilt.h"
 #include "features/uishell/UiShellNotBuilt.h"
 #include "helpers/FeatureName.h"
 #include "helpers/FeatureUtils.h"
 #include "helpers/PlayerPrefsX.h"
 #include "helpers/TimeUtils.h"
+#include "ui/dialogs/DialogSignals.h"
 #include "ui/notices/StandInNoticePopup.h"
 
 namespace ui {
@@ -29,9 +31,12 @@ bool XmasEventBannerNotify::IsNotify(const std::string&) {
 }
 
 void XmasEventBannerNotify::Process(std::function<void()> onContinue, std::function<void()>) {
-    // The banner ("XMAST_EVENT_TITLE" over "GUITextures/Shop/banner_xmasEvent")
-    // comes with the common dialogs.
-    OpenStandInAndContinue<features::ShowBannerPopupSignal>(sources.signals, "ShowBannerPopupSignal", onContinue);
+    ShowBannerParameter banner;
+    banner.title = av::LocalizationText::GetString("XMAST_EVENT_TITLE", true);
+    banner.Texture = "GUITextures/Shop/banner_xmasEvent";
+    banner.onClickBanner = onContinue;
+    banner.onCloseBannmer = onContinue;
+    OpenNoticePopup<ShowBannerPopupSignal>(sources.signals, std::move(banner), onContinue);
 }
 
 void XmasEventBannerNotify::OnShow() {

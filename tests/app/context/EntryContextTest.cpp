@@ -529,7 +529,14 @@ std::vector<std::type_index> FirstOf(const std::vector<std::type_index>& command
 }
 
 const std::vector<std::type_index>& StartUpChain() { return CommandRows()[0].commands; }
-const std::vector<std::type_index>& AfterConfigCheckChain() { return CommandRows()[2].commands; }
+// What the chain after the configuration check runs: its row, with the
+// dynamic-assets step's finish right after that step, which dispatches it
+// from inside itself when every asset is built in.
+std::vector<std::type_index> AfterConfigCheckRun() {
+    std::vector<std::type_index> run = CommandRows()[2].commands;
+    run.insert(run.begin() + 1, typeid(app::FinishDownloadDynamicAssetCmd));
+    return run;
+}
 
 // The start-up chain on the context's own row: a step that holds itself
 // open (the cloud database's start, the third) stops the chain there; its
@@ -565,7 +572,7 @@ TEST_F(EntryContextTest, AStepReleasedWhileItRunsLetsItsChainGoOnAtOnceAndOnce) 
     steps.At(typeid(features::InitCrossPromotionCmd), StepWatch::Does::ReleaseWhileRunning);
     const auto chain = context.Injection().Get<features::OnFinishCheckConfigSignal>();
     chain->Dispatch();
-    EXPECT_EQ(steps.ran, AfterConfigCheckChain());
+    EXPECT_EQ(steps.ran, AfterConfigCheckRun());
     EXPECT_EQ(chain->BoundCommands().WaitingRuns(), 0u);
 }
 
@@ -584,7 +591,7 @@ TEST_F(EntryContextTest, AFailingStepEndsOnlyItsOwnChain) {
 
     steps->ran.clear();
     context.Injection().Get<features::OnFinishCheckConfigSignal>()->Dispatch();
-    EXPECT_EQ(steps->ran, AfterConfigCheckChain());
+    EXPECT_EQ(steps->ran, AfterConfigCheckRun());
 
     steps.reset();
     steps = std::make_unique<StepWatch>();

@@ -15,25 +15,19 @@ namespace GAME_FILE_LOCAL {
 
 void ReportCommandFailure(const std::exception& error) { ADD_FAILURE() << error.what(); }
 
-TEST(NotBuiltShowCommandTest, AShowCommandNotBuiltYetSaysTheScreenIsComingAndTheTooltipsStandInNothingMore) {
+TEST(NotBuiltShowCommandTest, AShowCommandNotBuiltYetSaysTheScreenIsComing) {
     test_support::LogCapture log;
     platform::inject::Context context{&ReportCommandFailure};
-    context.Commands().Bind<dungeon::ShowTooltipPopupSignal>().To<features::ShowTooltipPopupCmd>();
-    context.Commands().Bind<features::ShowBannerPopupSignal>().To<features::ShowBannerPopupCmd>();
-    context.Commands().Bind<features::HideBlockInputPopupSignal>().To<features::HideBlockInputPopupCmd>();
+    context.Commands().Bind<features::ShowContactUsPopupSignal>().To<features::ShowContactUsPopupCmd>();
+    const auto tooltip = std::make_shared<dungeon::ShowTooltipPopupSignal>();
+    context.Injection().Bind<dungeon::ShowTooltipPopupSignal>().ToValue(tooltip);
     std::vector<std::string> tooltips;
-    const auto tooltip = context.Injection().Get<dungeon::ShowTooltipPopupSignal>();
     tooltip->AddListener([&](dungeon::ShowTooltipParameter shown) { tooltips.push_back(shown.message); });
 
-    context.Injection().Get<features::ShowBannerPopupSignal>()->Dispatch();
-    context.Injection().Get<features::ShowBannerPopupSignal>()->Dispatch();
+    context.Injection().Get<features::ShowContactUsPopupSignal>()->Dispatch();
+    context.Injection().Get<features::ShowContactUsPopupSignal>()->Dispatch();
     EXPECT_EQ(tooltips, (std::vector<std::string>{"COMING_SOON", "COMING_SOON"}));
-    EXPECT_LE(log.Count("ShowBannerPopupCmd is not built yet"), 1) << "said once a process";
-
-    tooltips.clear();
-    context.Injection().Get<features::HideBlockInputPopupSignal>()->Dispatch();
-    tooltip->Dispatch({"Saved"});
-    EXPECT_EQ(tooltips, std::vector<std::string>{"Saved"}) << "neither a hide command nor the tooltip opens a screen";
+    EXPECT_LE(log.Count("ShowContactUsPopupCmd is not built yet"), 1) << "said once a process";
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -134,7 +134,7 @@ TEST(DialogsInTheGame, AButtonClosesTheConfirmFirstUnlessHidingAfterAClickIsOff)
         ui::ShowConfirmPopupParameter p = Confirm(calls, false, true);
         if (keepOpen) p.DisableHideAfterClick();
         world.Get<ui::ShowConfirmPopupSignal>().Dispatch(p);
-        world.Frames(2);
+        world.Opened();
         EXPECT_EQ(world.Driver().Text(std::string(kConfirm) + "/Panel/Content"), "Sell it?");
         ASSERT_TRUE(world.Driver().Tap(std::string(kConfirm) + "/Panel/Right"));
         EXPECT_EQ(calls, std::vector<std::string>{"right"});
@@ -149,7 +149,7 @@ TEST(DialogsInTheGame, TheConfirmShowsItsCloseButtonOnlyWhenAllowed) {
     world.Frames(2);
     EXPECT_FALSE(world.IsShown(std::string(kConfirm) + "/Panel/Close"));
     world.Get<ui::ShowConfirmPopupSignal>().Dispatch(Confirm(calls, true, true));
-    world.Frames(2);
+    world.Opened();
     ASSERT_TRUE(world.Driver().Tap(std::string(kConfirm) + "/Panel/Close"));
     EXPECT_FALSE(world.IsShown(kConfirm));
     EXPECT_TRUE(calls.empty());
@@ -159,7 +159,7 @@ TEST(DialogsInTheGame, TheSoulConfirmShowsThePriceOnTheSellButtonAndAcceptsThrou
     ShellWorld world;
     int accepted = 0;
     world.Get<ui::ShowConfirmWithSoulPopupSignal>().Dispatch({"Forge", "Spend souls?", 12345, [&accepted] { ++accepted; }});
-    world.Frames(2);
+    world.Opened();
     const std::string button = std::string(kSoul) + "/Panel/SoulButton/ButtonSellView";
     EXPECT_EQ(world.Driver().Text(button + "/Table/Value"), "[b]12,345[/b]");
     EXPECT_EQ(world.Driver().Text(button + "/Table/Title"), "[F1AD4DFF]Confirm");

@@ -15,7 +15,6 @@
 #include "config/registry/BuiltInTexts.h"
 #include "config/registry/ConfigManager.h"
 #include "dungeon/ports/TutorialManager.h"
-#include "features/uishell/UiShellNotBuilt.h"
 #include "helpers/FeatureUnlockContext.h"
 #include "helpers/FeatureUtils.h"
 #include "platform/engine/MainThreadQueue.h"
@@ -35,6 +34,7 @@
 #include "ui/notices/PopupNotifyManager.h"
 #include "ui/notices/ShowPopupNotifyParameter.h"
 #include "ui/notices/UnlockNewFeatureNotify.h"
+#include "ui/rewards/RewardSignals.h"
 #include "ui/notices/UnregisteredNotices.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/QuestRecords.h"
@@ -316,8 +316,11 @@ protected:
     GameNoticesFixture() {
         helpers::FeatureUtils::SetContext(&features);
         configs->Init();
-        signals.Bind<features::ShowNotifyUnlockNewFeatureSignal>().ToValue(unlockPopup);
-        unlockPopup->AddListener([this] { ++unlockPopupsAsked; });
+        signals.Bind<ui::ShowNotifyUnlockNewFeatureSignal>().ToValue(unlockPopup);
+        unlockPopup->AddListener([this](const ui::ShowNotifyUnlockNewFeatureParameter& shown) {
+            ++unlockPopupsAsked;
+            unlockPopupsShown.push_back(shown);
+        });
         sources.signals = &signals;
         sources.currentHero = [this] { return &hero; };
         sources.saveNow = [this] { ++saves; };
@@ -330,9 +333,16 @@ protected:
     std::shared_ptr<config::ConfigManager> configs = std::make_shared<config::ConfigManager>(
         config::GameTableTypes(), config::BuiltInTextLoader(assets), "1.0.0");
     platform::inject::InjectionBinder signals;
-    std::shared_ptr<features::ShowNotifyUnlockNewFeatureSignal> unlockPopup =
-        std::make_shared<features::ShowNotifyUnlockNewFeatureSignal>();
+    std::shared_ptr<ui::ShowNotifyUnlockNewFeatureSignal> unlockPopup =
+        std::make_shared<ui::ShowNotifyUnlockNewFeatureSignal>();
     int unlockPopupsAsked = 0;
+    // The unlock popups open and not closed yet, oldest first.
+    std::vector<ui::ShowNotifyUnlockNewFeatureParameter> unlockPopupsShown;
+    void CloseUnlockPopup() {
+        auto shown = unlockPopupsShown.front();
+        unlockPopupsShown.erase(unlockPopupsShown.begin());
+        shown.OnHide();
+    }
     userdata::MainCharacterData hero;
     int saves = 0;
     ui::NoticeSources sources;
@@ -363,27 +373,48 @@ TEST_F(GameNoticesFixture, SetupRegistersTheFeatureNoticesInTheirOrderThenTheNew
     EXPECT_EQ(manager.Registered("Main").size(), main.size()) << "a new login replaces the registry";
 }
 
-TEST_F(GameNoticesFixture, ANoticeWhosePopupIsAStandInGoesOnAtOnceAndMarksTheFeature) {
-    test_support::LogCapture log;
+TEST_F(GameNoticesFixture, AnUnlockNoticeShowsItsPopupMarksTheFeatureAndGoesOnWhenThePopupCloses) {
     config::FeatureUnlockInfo row;
     row.featureName = "Pet";
     row.enableNotify = true;
+    row.icon = "icon_pet";
+    row.localizeFeatureName = "NO_SUCH_KEY";
     manager.AddAbsNotify(std::make_shared<ui::UnlockNewFeatureNotify>(helpers::FeatureName::Pet, row, &hero, sources));
     manager.AddAbsNotify(std::make_shared<ui::UnlockNewFeatureNotify>(helpers::FeatureName::Rune, row, &hero, sources));
     int completed = 0;
     manager.Check("worldMap", [&] { ++completed; });
     Ticks(40);
-    EXPECT_EQ(completed, 1) << "nothing waits on a screen that does not exist";
-    EXPECT_EQ(unlockPopupsAsked, 2);
+    ASSERT_EQ(unlockPopupsShown.size(), 1u) << "the second notice waits for the first popup to close";
+    EXPECT_EQ(unlockPopupsShown.front().IconName, "icon_pet");
     EXPECT_TRUE(hero.GetFeatureUnlockedData().HasUnlocked(helpers::FeatureName::Pet));
+    CloseUnlockPopup();
+    Ticks(40);
+    ASSERT_EQ(unlockPopupsShown.size(), 1u);
+    EXPECT_EQ(completed, 0);
+    CloseUnlockPopup();
+    Ticks(40);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(unlockPopupsAsked, 2);
     EXPECT_TRUE(hero.GetFeatureUnlockedData().HasUnlocked(helpers::FeatureName::Rune));
     EXPECT_EQ(saves, 2);
-    EXPECT_EQ(log.Count("The popup of ShowNotifyUnlockNewFeatureSignal is not built yet"), 1) << "said once";
 
     manager.Check("worldMap", [&] { ++completed; });
     Ticks(40);
     EXPECT_EQ(completed, 2);
     EXPECT_EQ(unlockPopupsAsked, 2) << "a feature is told of once";
+}
+
+TEST_F(GameNoticesFixture, AnUnlockNoticeWithoutItsPopupGoesOnAtOnce) {
+    platform::inject::InjectionBinder noPopups;
+    sources.signals = &noPopups;
+    config::FeatureUnlockInfo row;
+    row.featureName = "Pet";
+    row.enableNotify = true;
+    manager.AddAbsNotify(std::make_shared<ui::UnlockNewFeatureNotify>(helpers::FeatureName::Pet, row, &hero, sources));
+    int completed = 0;
+    manager.Check("worldMap", [&] { ++completed; });
+    Ticks(40);
+    EXPECT_EQ(completed, 1) << "nothing waits on a screen that is not there";
 }
 
 TEST_F(GameNoticesFixture, TheNewQuestSetIsToldOnceOnTheMainScene) {
