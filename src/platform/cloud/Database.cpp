@@ -42,6 +42,10 @@ void DatabaseReference::SetValue(const json::Json& value, Database::WriteCallbac
     database_->SetRawJsonValue(path_, json::Dump(value), std::move(done));
 }
 
+void DatabaseReference::RemoveValue(Database::WriteCallback done) const {
+    database_->SetRawJsonValue(path_, "null", std::move(done));
+}
+
 void DatabaseReference::GetValue(Database::ReadCallback done) const { database_->GetValue(path_, std::move(done)); }
 
 }  // namespace platform::cloud

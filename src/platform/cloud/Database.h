@@ -10,16 +10,33 @@
 
 namespace platform::cloud {
 
-// How an asynchronous cloud operation ended.
-enum class TaskStatus { Completed, Faulted, Cancelled };
+// How an asynchronous cloud operation ended. NotCompleted is an answer that
+// is neither done, faulted nor cancelled.
+enum class TaskStatus { Completed, Faulted, Cancelled, NotCompleted };
 
 struct TaskResult {
+    TaskResult() = default;
+    TaskResult(TaskStatus status, std::string fault = {}) : status(status), fault(std::move(fault)) {}
+
     TaskStatus status = TaskStatus::Completed;
     // Why a faulted operation failed; empty otherwise.
     std::string fault;
+    // Where it failed, and the failure that caused it, when there is one.
+    std::string faultStack;
+    std::string innerFault;
+    std::string innerFaultStack;
 
     bool Completed() const { return status == TaskStatus::Completed; }
     static TaskResult Faulted(std::string why) { return {TaskStatus::Faulted, std::move(why)}; }
+    static TaskResult Faulted(std::string why, std::string stack, std::string innerWhy, std::string innerStack) {
+        TaskResult result(TaskStatus::Faulted, std::move(why));
+        result.faultStack = std::move(stack);
+        result.innerFault = std::move(innerWhy);
+        result.innerFaultStack = std::move(innerStack);
+        return result;
+    }
+    static TaskResult Cancelled() { return {TaskStatus::Cancelled}; }
+    static TaskResult NotCompleted() { return {TaskStatus::NotCompleted}; }
 };
 
 // What one read found at a path: nothing, or a value and its JSON text.
@@ -77,6 +94,7 @@ public:
 
     void SetRawJsonValue(std::string json, Database::WriteCallback done = {}) const;
     void SetValue(const json::Json& value, Database::WriteCallback done = {}) const;
+    void RemoveValue(Database::WriteCallback done = {}) const;
     void GetValue(Database::ReadCallback done) const;
 
 private:
