@@ -146,11 +146,12 @@ std::string CirrusUserDataLoadingOperation::Correct(const std::string& rawJsonVa
     return platform::json::Dump(tree, true);
 }
 
-std::unique_ptr<UserData> CirrusUserDataLoadingOperation::Decode(const std::string& rawJson) const {
+std::unique_ptr<UserData> CirrusUserDataLoadingOperation::Decode(const std::string& rawJson,
+                                                                 const platform::cloud::RemoteConfig& remoteConfig) {
     auto account = std::make_unique<UserData>(CompressorUtils::FromJson<UserData>(Correct(rawJson)));
     RemovePostfixFromDictionaryKeys(account.get());
     try {
-        UserDataDecompressOperation(remoteConfig_).Decompress(*account);
+        UserDataDecompressOperation(remoteConfig).Decompress(*account);
     } catch (const std::exception& error) {
         core::DLog::LogError(std::string("Decompress Error: ") + error.what());
     }
@@ -180,7 +181,7 @@ void CirrusUserDataLoadingOperation::Load(std::string_view userId, Callback call
         }
         std::unique_ptr<UserData> account;
         try {
-            account = Decode(snapshot.GetRawJsonValue());
+            account = Decode(snapshot.GetRawJsonValue(), remoteConfig_);
         } catch (const std::exception& error) {
             core::DLog::LogException(error);
             return callback(true, error.what(), ErrorCode::Unknown, nullptr);

@@ -39,7 +39,7 @@ public:
 
     // Returns at once; the callback runs exactly once: before the return for
     // a refused id, else when the request has ended and the record has been
-    // decoded.
+    // decoded. The operation must outlive its requests.
     void Load(std::string_view userId, Callback callback) const;
     // Reads "/lastTimeLoaded" or "/todayLoadAvailable" of the user's record;
     // any other member is refused before the request.
@@ -49,7 +49,7 @@ public:
     // stripped of the postfix and its sections expanded. Throws when the
     // text cannot be decoded; a failure of the expansion as a whole is only
     // logged ("Decompress Error: ") and leaves the account unexpanded.
-    std::unique_ptr<UserData> Decode(const std::string& rawJson) const;
+    static std::unique_ptr<UserData> Decode(const std::string& rawJson, const platform::cloud::RemoteConfig& remoteConfig);
 
     // The record's text with every hero that does not read as a hero in the
     // current layout repaired: maps still stored as arrays are turned into

@@ -38,19 +38,25 @@ void CirrusUserDataSavingOperation::Save(std::string_view userId, const UserData
     const auto path = UserRecordPath(userId);
     if (!path) return callback(false, InvalidPathMessage(userId));
 
-    UserData copy = platform::json::DeepClone(userData);
+    std::string document;
     try {
-        UserDataCompressOperation(remoteConfig_).Compress(copy);
-    } catch (const std::exception& error) {
-        core::DLog::LogError(std::string("Compress Error: ") + error.what());
-    }
-    try {
-        Appender().AppendPostfixToDictionaryKeys(&copy);
+        document = Document(userData, remoteConfig_);
     } catch (const std::exception&) {
         // The walk has logged which map it could not handle.
         return callback(false, "Append error: ");
     }
-    defaultInstance_.GetReference(*path).SetRawJsonValue(CompressorUtils::ToJson(copy), Reporting(std::move(callback), false));
+    defaultInstance_.GetReference(*path).SetRawJsonValue(std::move(document), Reporting(std::move(callback), false));
+}
+
+std::string CirrusUserDataSavingOperation::Document(const UserData& userData, const platform::cloud::RemoteConfig& remoteConfig) {
+    UserData copy = platform::json::DeepClone(userData);
+    try {
+        UserDataCompressOperation(remoteConfig).Compress(copy);
+    } catch (const std::exception& error) {
+        core::DLog::LogError(std::string("Compress Error: ") + error.what());
+    }
+    Appender().AppendPostfixToDictionaryKeys(&copy);
+    return CompressorUtils::ToJson(copy);
 }
 
 void CirrusUserDataSavingOperation::SaveInt(std::string_view userId, std::string_view path, int32_t value, Callback callback) const {

@@ -40,6 +40,12 @@ public:
     // request.
     void SaveInt(std::string_view userId, std::string_view path, int32_t value, Callback callback) const;
 
+    // The record's text for an account: a private copy, its sections
+    // compressed (a compression error is logged and the copy goes on as it
+    // was left) and its map keys postfixed, written with type hints. Throws
+    // when the copy cannot be postfixed.
+    static std::string Document(const UserData& userData, const platform::cloud::RemoteConfig& remoteConfig);
+
 private:
     platform::cloud::Database& defaultInstance_;
     const platform::cloud::RemoteConfig& remoteConfig_;
