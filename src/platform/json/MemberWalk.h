@@ -212,7 +212,9 @@ struct WalkCodec<std::optional<V>> {
 template <typename V>
 struct WalkCodec<std::vector<V>> {
     static void Walk(std::vector<V>& list, std::string_view field, MemberWalker& walker) {
-        for (auto& element : list) WalkCodec<V>::Walk(element, field, walker);
+        if constexpr (!kWalkLeaf<V>) {
+            for (auto& element : list) WalkCodec<V>::Walk(element, field, walker);
+        }
     }
     static void Describe(TypeWalker& walker, std::string_view record, std::string_view field) {
         WalkCodec<V>::Describe(walker, record, field);
@@ -226,7 +228,9 @@ struct WalkCodec<OrderedMap<V>> {
     static void Walk(OrderedMap<V>& map, std::string_view field, MemberWalker& walker) {
         OrderedMapKeys<V> keys(map);
         walker.TextKeyedMap(field, MapValueTypeOf<V>(), keys);
-        for (auto [key, value] : map) WalkCodec<V>::Walk(value, field, walker);
+        if constexpr (!kWalkLeaf<V>) {
+            for (auto [key, value] : map) WalkCodec<V>::Walk(value, field, walker);
+        }
     }
     static void Describe(TypeWalker& walker, std::string_view record, std::string_view field) {
         walker.TextKeyedMap(record, field, MapValueTypeOf<V>());

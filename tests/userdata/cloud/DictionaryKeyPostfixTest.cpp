@@ -165,9 +165,9 @@ TEST(DictionaryKeyPostfixTest, WalkReachesEveryMapOfAFilledAccount) {
     EXPECT_EQ(CompressorUtils::ToJson(*account), plain);
 }
 
-TEST(DictionaryKeyPostfixTest, SectionValuesAreWalkedAsTheirOwnClass) {
-    // A section map's keys are renamed, and the map inside a section value
-    // held through the base class is reached by the section's own table.
+TEST(DictionaryKeyPostfixTest, SectionHolderKeysArePostfixed) {
+    // The section map's values are held through their base class and walked
+    // as the class each one is.
     RegisterCompressedSectionTypes();
     MainCharacterData hero;
     hero.GetCompressedData().AddCompressedData(std::make_unique<CompressedXmasData>());
