@@ -3,6 +3,7 @@
 #include <memory>
 
 namespace platform::cloud {
+class CloudService;
 class Database;
 }
 namespace platform::engine {
@@ -14,11 +15,20 @@ namespace app {
 // The setting that lets corpses be written to the cloud.
 inline constexpr const char* kCorpsesUploadSetting = "corpses.upload";
 
-// The cloud's database as this machine keeps it ("cloud.sqlite" in the data
-// folder), written as this install. The setting "corpses.upload" of the
-// data folder's settings.json (on unless it says false) lets corpses be
-// written. Null, with the reason logged, when the file cannot be opened:
-// the game then plays without the cloud.
+// The settings "cloud.faults.{name}" turn on a switch of the local cloud's
+// faults ("cloud.faults.faultWrites": true), and "cloud.faults.delayTicks"
+// holds its answers back, so a tester sees how the game takes each failure.
+inline constexpr const char* kCloudFaultSettingPrefix = "cloud.faults.";
+
+// The cloud as this machine keeps it ("cloud.sqlite" in the data folder),
+// written as this install and signed in as nobody until the game signs in.
+// The setting "corpses.upload" of the data folder's settings.json (on unless
+// it says false) lets corpses be written, and its fault settings hold from
+// the start. Null, with the reason logged, when
+// the file cannot be opened: the game then plays without the cloud.
+std::shared_ptr<platform::cloud::CloudService> OpenLocalCloudService(platform::engine::Platform& platform);
+
+// The default database of that cloud; it keeps the cloud open.
 std::shared_ptr<platform::cloud::Database> OpenLocalCloud(platform::engine::Platform& platform);
 
 }  // namespace app

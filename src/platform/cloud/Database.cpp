@@ -46,6 +46,16 @@ void DatabaseReference::RemoveValue(Database::WriteCallback done) const {
     database_->SetRawJsonValue(path_, "null", std::move(done));
 }
 
+void DatabaseReference::UpdateChildren(Database::Updates updates, Database::WriteCallback done) const {
+    database_->UpdateChildren(path_, std::move(updates), std::move(done));
+}
+
 void DatabaseReference::GetValue(Database::ReadCallback done) const { database_->GetValue(path_, std::move(done)); }
+
+Query DatabaseReference::LimitToFirst(int limit) const { return Query(*this, limit); }
+
+void Query::GetValue(Database::ReadCallback done) const {
+    reference_.database_->GetFirstChildren(reference_.path_, limit_, std::move(done));
+}
 
 }  // namespace platform::cloud

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/json/JsonFwd.h"
 
@@ -56,6 +57,7 @@ private:
 };
 
 class DatabaseReference;
+class Query;
 
 // Whether a key may name a child: not empty, none of "/", ".", "#", "$",
 // "[", "]" and no control character.
@@ -68,11 +70,14 @@ bool IsValidDatabasePath(std::string_view path);
 // were first written in; an object whose keys are exactly "0".."n-1" reads
 // back as a list. A key may hold none of "/", ".", "#", "$", "[", "]" nor a
 // control character, and no segment of a path may be empty: such a path is
-// refused as "Invalid database path '{0}'".
+// refused as "Invalid database path '{0}'". Inside a written value the object
+// {".sv":"timestamp"} stands for the time of the write in milliseconds.
 class Database {
 public:
     using WriteCallback = std::function<void(TaskResult)>;
     using ReadCallback = std::function<void(TaskResult, DataSnapshot)>;
+    // Values by path below the updated place ("a/b"), in writing order.
+    using Updates = std::vector<std::pair<std::string, json::Json>>;
 
     virtual ~Database() = default;
 
@@ -82,6 +87,11 @@ public:
     // Replaces the subtree at `path` with the JSON text (null removes it).
     virtual void SetRawJsonValue(const std::string& path, std::string json, WriteCallback done) = 0;
     virtual void GetValue(const std::string& path, ReadCallback done) = 0;
+    // The first `limit` children of the place in key order: keys that are
+    // 32-bit integers first, by number, then the others as texts.
+    virtual void GetFirstChildren(const std::string& path, int limit, ReadCallback done) = 0;
+    // Replaces every listed subtree below `path`, all of them or none.
+    virtual void UpdateChildren(const std::string& path, Updates updates, WriteCallback done) = 0;
 };
 
 // A place in a database; cheap to copy. The database must outlive it.
@@ -95,11 +105,26 @@ public:
     void SetRawJsonValue(std::string json, Database::WriteCallback done = {}) const;
     void SetValue(const json::Json& value, Database::WriteCallback done = {}) const;
     void RemoveValue(Database::WriteCallback done = {}) const;
+    void UpdateChildren(Database::Updates updates, Database::WriteCallback done = {}) const;
+    void GetValue(Database::ReadCallback done) const;
+    Query LimitToFirst(int limit) const;
+
+private:
+    friend class Query;
+    Database* database_;
+    std::string path_;
+};
+
+// The first children of a place (see Database::GetFirstChildren).
+class Query {
+public:
+    Query(DatabaseReference reference, int limit) : reference_(std::move(reference)), limit_(limit) {}
+
     void GetValue(Database::ReadCallback done) const;
 
 private:
-    Database* database_;
-    std::string path_;
+    DatabaseReference reference_;
+    int limit_;
 };
 
 }  // namespace platform::cloud

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
+#include "platform/cloud/CloudFaults.h"
 #include "platform/cloud/Database.h"
 #include "platform/cloud/DatabaseRules.h"
 #include "platform/engine/Result.h"
@@ -14,19 +18,15 @@ class MainThreadQueue;
 
 namespace platform::cloud {
 
-// Failures the local cloud can be told to give, so every path its callers
-// handle can be taken.
-struct CloudFaults {
-    // Writes end cancelled, or faulted with "Forced fault", storing nothing.
-    bool cancelWrites = false;
-    bool faultWrites = false;
-};
+class Auth;
 
 // The cloud's realtime database kept on this machine: one SQLite file, one
 // row per node (table node: instance, path, parent, ordinal, kind, value),
-// each write one transaction. Every answer is posted to the main-thread
-// queue. Writes and reads go through the rules: a refused one is faulted
-// "Permission denied", a malformed path or JSON text faulted with why.
+// each write one transaction, so a write cut short by a crash leaves the
+// value it was replacing. Every answer is posted to the main-thread queue.
+// Operations go through the rules on the identity the sign-in reports at
+// the call: a refused one is faulted "Permission denied", a malformed path
+// or JSON text faulted with why, before anything is stored.
 class LocalDatabase final : public Database {
 public:
     static constexpr const char* kFileName = "cloud.sqlite";
@@ -37,6 +37,13 @@ public:
         std::string instance = "default";
         DatabaseRules rules;
         engine::MainThreadQueue* queue = nullptr;
+        // Who is signed in; without it nobody is.
+        const Auth* auth = nullptr;
+        // The switchboard, when others share it; else the database's own.
+        std::shared_ptr<CloudFaults> faults = nullptr;
+        // Milliseconds since 1970 (UTC) for server timestamps; the system
+        // clock when empty.
+        std::function<int64_t()> clock = nullptr;
     };
 
     // Opens or creates the file (readable by its owner only). Fails naming
@@ -46,18 +53,38 @@ public:
 
     void SetRawJsonValue(const std::string& path, std::string json, WriteCallback done) override;
     void GetValue(const std::string& path, ReadCallback done) override;
+    void GetFirstChildren(const std::string& path, int limit, ReadCallback done) override;
+    void UpdateChildren(const std::string& path, Updates updates, WriteCallback done) override;
 
-    CloudFaults& Faults() { return faults_; }
+    CloudFaults& Faults() { return *faults_; }
 
 private:
     class Store;
+    class Worker;
+    struct Held;
+    // What a piece of work answers.
+    struct Answer {
+        TaskResult result;
+        DataSnapshot snapshot;
+    };
+    using Work = std::function<Answer(const DatabaseIdentity&)>;
+
     LocalDatabase(Options options, std::unique_ptr<Store> store);
 
-    void Answer(WriteCallback done, TaskResult result);
+    // Answers with a forced outcome, or runs the work (here or on the
+    // worker thread) and answers with what it gives.
+    void Submit(const char* operation, bool writes, Work work, ReadCallback done);
+    void Deliver(const CloudFaults& faults, std::function<void()> answer);
+    DatabaseIdentity Who() const;
+    int64_t Now() const;
 
     Options options_;
+    std::shared_ptr<CloudFaults> faults_;
+    std::shared_ptr<Held> held_;
+    std::mutex storeMutex_;
     std::unique_ptr<Store> store_;
-    CloudFaults faults_;
+    // Last, so it stops before the store closes.
+    std::unique_ptr<Worker> worker_;
 };
 
 }  // namespace platform::cloud

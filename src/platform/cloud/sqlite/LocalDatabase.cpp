@@ -4,15 +4,22 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "platform/Error.h"
+#include "platform/cloud/Auth.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/json/Json.h"
 
@@ -93,6 +100,77 @@ void CheckNodeKeys(const Json& value) {
     }
 }
 
+// Puts the time of the write in place of every {".sv":"timestamp"}.
+void ResolveServerValues(Json& value, int64_t now) {
+    if (value.is_object() && value.size() == 1 && value.begin().key() == ".sv" && value.begin().value() == "timestamp") {
+        value = now;
+        return;
+    }
+    if (value.is_object() || value.is_array())
+        for (Json& member : value) ResolveServerValues(member, now);
+}
+
+// A written value: the JSON text, its server values resolved, its keys
+// checked. Throws platform::Error saying what is wrong.
+Json WrittenValue(std::string_view text, int64_t now) {
+    Json value = json::Parse(text);
+    ResolveServerValues(value, now);
+    CheckNodeKeys(value);
+    return value;
+}
+
+// A key that is a 32-bit integer in its plain decimal form.
+std::optional<int32_t> IntegerKey(std::string_view key) {
+    if (key.empty() || (key.size() > 1 && key[0] == '0') || key == "-0" || (key[0] == '-' && key.size() > 1 && key[1] == '0'))
+        return std::nullopt;
+    int32_t number = 0;
+    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), number);
+    if (error != std::errc() || end != key.data() + key.size()) return std::nullopt;
+    return number;
+}
+
+// Key order: integer keys first, by number, then the others as texts.
+bool KeyBefore(const std::string& a, const std::string& b) {
+    const auto left = IntegerKey(a);
+    const auto right = IntegerKey(b);
+    if (left && right) return *left < *right;
+    if (left || right) return left.has_value();
+    return a < b;
+}
+
+// The first `limit` children of an object in key order; a list or a plain
+// value keeps its first `limit` items or stays as it is.
+Json FirstChildren(const Json& value, std::size_t limit) {
+    if (value.is_array()) {
+        Json first = Json::array();
+        for (std::size_t i = 0; i < value.size() && i < limit; ++i) first.push_back(value[i]);
+        return first;
+    }
+    if (!value.is_object()) return value;
+    std::vector<std::string> keys;
+    for (const auto& member : value.items()) keys.push_back(member.key());
+    std::stable_sort(keys.begin(), keys.end(), KeyBefore);
+    Json first = Json::object();
+    for (std::size_t i = 0; i < keys.size() && i < limit; ++i) first[keys[i]] = value[keys[i]];
+    return first;
+}
+
+std::string ChildPathOf(const std::string& path, const std::string& relative) {
+    return path.empty() ? relative : path + "/" + relative;
+}
+
+// Whether `path` is `ancestor` or lies below it.
+bool IsAtOrBelow(std::string_view path, std::string_view ancestor) {
+    if (ancestor.empty()) return true;
+    return path == ancestor || (path.size() > ancestor.size() && path.substr(0, ancestor.size()) == ancestor &&
+                                path[ancestor.size()] == '/');
+}
+
+void PostAfter(engine::MainThreadQueue& queue, int drains, std::function<void()> action) {
+    if (drains <= 0) return queue.Post(std::move(action));
+    queue.Post([&queue, drains, action = std::move(action)]() mutable { PostAfter(queue, drains - 1, std::move(action)); });
+}
+
 }  // namespace
 
 // The node table of one file.
@@ -111,6 +189,8 @@ public:
             sqlite3_close(db);
             return engine::Failure{fmt::format("Cannot open the cloud database '{0}': {1}", file.string(), why)};
         }
+        // The raid's instance and the default one share the file.
+        sqlite3_busy_timeout(db, 5000);
         auto store = std::unique_ptr<Store>(new Store(db));
         try {
             store->Execute(
@@ -133,20 +213,13 @@ public:
         return Find(instance, path).has_value();
     }
 
-    // Replaces the subtree at the path with the value, in one transaction.
-    void Write(const std::string& instance, const std::string& path, const Json& value) {
+    // Replaces each subtree with its value (null or an empty tree removes
+    // it), all in one transaction: a failure, or a crash, leaves every one
+    // of them as it was.
+    void Write(const std::string& instance, const std::vector<std::pair<std::string, Json>>& values) {
         Execute("BEGIN IMMEDIATE");
         try {
-            const std::optional<int64_t> ordinal = Remove(instance, path);
-            if (!IsEmptyNodeTree(value)) {
-                if (path.empty()) {
-                    InsertChildren(instance, path, value);
-                } else {
-                    const std::string parent = NodeParentPath(path);
-                    MakeObjectsAlong(instance, parent);
-                    InsertTree(instance, path, parent, ordinal ? *ordinal : NextOrdinal(instance, parent), value);
-                }
-            }
+            for (const auto& [path, value] : values) Replace(instance, path, value);
             Execute("COMMIT");
         } catch (...) {
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -154,8 +227,8 @@ public:
         }
     }
 
-    // The subtree at the path as JSON text; none when nothing is there.
-    std::optional<std::string> Read(const std::string& instance, const std::string& path) {
+    // The subtree at the path; none when nothing is there.
+    std::optional<Json> Read(const std::string& instance, const std::string& path) {
         SqliteStatement rows(db_,
                        "SELECT path, parent, kind, value FROM node WHERE instance = ?1 AND "
                        "(?2 = '' OR path = ?2 OR substr(path, 1, length(?3)) = ?3) ORDER BY ordinal, path");
@@ -169,10 +242,10 @@ public:
         }
         if (path.empty()) {
             if (children.empty()) return std::nullopt;
-            return json::Dump(Build(Row{"", NodeKind::Object, ""}, children));
+            return Build(Row{"", NodeKind::Object, ""}, children);
         }
         if (!top) return std::nullopt;
-        return json::Dump(Build(*top, children));
+        return Build(*top, children);
     }
 
 private:
@@ -195,6 +268,15 @@ private:
             sqlite3_free(message);
             throw Error(fmt::format("SQLite failed: {0}", why));
         }
+    }
+
+    void Replace(const std::string& instance, const std::string& path, const Json& value) {
+        const std::optional<int64_t> ordinal = Remove(instance, path);
+        if (IsEmptyNodeTree(value)) return;
+        if (path.empty()) return InsertChildren(instance, path, value);
+        const std::string parent = NodeParentPath(path);
+        MakeObjectsAlong(instance, parent);
+        InsertTree(instance, path, parent, ordinal ? *ordinal : NextOrdinal(instance, parent), value);
     }
 
     std::optional<Found> Find(const std::string& instance, const std::string& path) {
@@ -286,19 +368,77 @@ private:
         const auto found = children.find(row.path);
         if (found == children.end()) return Json::object();
         const std::vector<Row>& members = found->second;
+        // Keys exactly "0".."n-1", in whatever order they were written.
+        std::vector<const Row*> items(members.size(), nullptr);
         bool isList = true;
-        for (std::size_t i = 0; i < members.size() && isList; ++i) isList = KeyOf(members[i].path) == std::to_string(i);
-        Json tree = isList ? Json::array() : Json::object();
         for (const Row& member : members) {
-            if (isList)
-                tree.push_back(Build(member, children));
-            else
-                tree[KeyOf(member.path)] = Build(member, children);
+            const auto index = IntegerKey(KeyOf(member.path));
+            if (!index || *index < 0 || static_cast<std::size_t>(*index) >= items.size()) {
+                isList = false;
+                break;
+            }
+            items[static_cast<std::size_t>(*index)] = &member;
         }
+        if (isList) {
+            Json list = Json::array();
+            for (const Row* item : items) list.push_back(Build(*item, children));
+            return list;
+        }
+        Json tree = Json::object();
+        for (const Row& member : members) tree[KeyOf(member.path)] = Build(member, children);
         return tree;
     }
 
     sqlite3* db_;
+};
+
+// One thread that runs the work it is given in order; it finishes what it
+// holds before it stops.
+class LocalDatabase::Worker {
+public:
+    Worker() : thread_([this] { Run(); }) {}
+    ~Worker() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+
+    void Push(std::function<void()> work) {
+        {
+            std::lock_guard lock(mutex_);
+            work_.push_back(std::move(work));
+        }
+        wake_.notify_one();
+    }
+
+private:
+    void Run() {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            wake_.wait(lock, [this] { return stopping_ || !work_.empty(); });
+            if (work_.empty()) return;
+            auto work = std::move(work_.front());
+            work_.pop_front();
+            lock.unlock();
+            work();
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> work_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+// Answers kept back to be given last first.
+struct LocalDatabase::Held {
+    std::mutex mutex;
+    std::vector<std::function<void()>> answers;
 };
 
 engine::Result<std::unique_ptr<LocalDatabase>> LocalDatabase::Open(Options options) {
@@ -309,49 +449,148 @@ engine::Result<std::unique_ptr<LocalDatabase>> LocalDatabase::Open(Options optio
 }
 
 LocalDatabase::LocalDatabase(Options options, std::unique_ptr<Store> store)
-    : options_(std::move(options)), store_(std::move(store)) {}
+    : options_(std::move(options)),
+      faults_(options_.faults ? options_.faults : std::make_shared<CloudFaults>()),
+      held_(std::make_shared<Held>()),
+      store_(std::move(store)) {}
 
 LocalDatabase::~LocalDatabase() = default;
 
-void LocalDatabase::Answer(WriteCallback done, TaskResult result) {
-    if (!done) return;
-    options_.queue->Post([done = std::move(done), result = std::move(result)] { done(result); });
+DatabaseIdentity LocalDatabase::Who() const {
+    const AuthUser* user = options_.auth ? options_.auth->CurrentUser() : nullptr;
+    if (user == nullptr) return {};
+    return {user->userId, options_.auth->IsOperator()};
 }
 
-void LocalDatabase::SetRawJsonValue(const std::string& path, std::string json, WriteCallback done) {
-    if (!IsValidDatabasePath(path)) return Answer(std::move(done), TaskResult::Faulted(fmt::format("Invalid database path '{0}'", path)));
-    if (faults_.cancelWrites) return Answer(std::move(done), TaskResult{TaskStatus::Cancelled, ""});
-    if (faults_.faultWrites) return Answer(std::move(done), TaskResult::Faulted("Forced fault"));
-    try {
-        const Json value = json::Parse(json);
-        CheckNodeKeys(value);
-        if (!options_.rules.MayWrite(path, store_->Exists(options_.instance, path), IsEmptyNodeTree(value)))
-            return Answer(std::move(done), TaskResult::Faulted(std::string(DatabaseRules::kPermissionDenied)));
-        store_->Write(options_.instance, path, value);
-    } catch (const Error& error) {
-        return Answer(std::move(done), TaskResult::Faulted(error.what()));
+int64_t LocalDatabase::Now() const {
+    if (options_.clock) return options_.clock();
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+void LocalDatabase::Deliver(const CloudFaults& faults, std::function<void()> answer) {
+    engine::MainThreadQueue& queue = *options_.queue;
+    if (!faults.reorder) return PostAfter(queue, faults.delayTicks, std::move(answer));
+    bool first = false;
+    {
+        std::lock_guard lock(held_->mutex);
+        first = held_->answers.empty();
+        held_->answers.push_back(std::move(answer));
     }
-    Answer(std::move(done), TaskResult{});
+    if (!first) return;
+    PostAfter(queue, faults.delayTicks, [held = held_] {
+        std::vector<std::function<void()>> answers;
+        {
+            std::lock_guard lock(held->mutex);
+            answers.swap(held->answers);
+        }
+        for (auto it = answers.rbegin(); it != answers.rend(); ++it) (*it)();
+    });
+}
+
+void LocalDatabase::Submit(const char* operation, bool writes, Work work, ReadCallback done) {
+    const CloudFaults faults = *faults_;
+    const auto answer = [this, faults, done = std::move(done)](Answer given) {
+        if (!done) return;
+        Deliver(faults, [done, given = std::move(given)] { done(given.result, given.snapshot); });
+    };
+    std::optional<TaskResult> forced;
+    if (faults.unavailable)
+        forced = TaskResult::Faulted(std::string(CloudFaults::kUnavailable));
+    else if (writes ? faults.cancelWrites : faults.cancelReads)
+        forced = TaskResult::Cancelled();
+    else if (writes ? faults.faultWrites : faults.faultReads)
+        forced = TaskResult::Faulted(std::string(CloudFaults::kForcedFault), fmt::format("at LocalDatabase.{0}", operation),
+                                     std::string(CloudFaults::kForcedInnerFault), "at the local cloud's store");
+    else if (writes ? faults.leaveWritesIncomplete : faults.leaveReadsIncomplete)
+        forced = TaskResult::NotCompleted();
+    else if (writes ? faults.denyWrites : faults.denyReads)
+        forced = TaskResult::Faulted(std::string(DatabaseRules::kPermissionDenied));
+    if (forced) return answer(Answer{std::move(*forced), {}});
+
+    auto run = [this, work = std::move(work), who = Who(), answer]() {
+        Answer given;
+        try {
+            std::lock_guard lock(storeMutex_);
+            given = work(who);
+        } catch (const Error& error) {
+            given = Answer{TaskResult::Faulted(error.what()), {}};
+        }
+        answer(std::move(given));
+    };
+    if (!faults.workerThread) return run();
+    if (!worker_) worker_ = std::make_unique<Worker>();
+    worker_->Push(std::move(run));
+}
+
+namespace {
+
+TaskResult InvalidPath(const std::string& path) { return TaskResult::Faulted(fmt::format("Invalid database path '{0}'", path)); }
+
+TaskResult PermissionDenied() { return TaskResult::Faulted(std::string(DatabaseRules::kPermissionDenied)); }
+
+Database::ReadCallback AnswerWrite(Database::WriteCallback done) {
+    if (!done) return {};
+    return [done = std::move(done)](TaskResult result, DataSnapshot) { done(std::move(result)); };
+}
+
+}  // namespace
+
+void LocalDatabase::SetRawJsonValue(const std::string& path, std::string json, WriteCallback done) {
+    const int64_t now = Now();
+    auto work = [this, path, json = std::move(json), now](const DatabaseIdentity& who) {
+        if (!IsValidDatabasePath(path)) return Answer{InvalidPath(path), {}};
+        const Json value = WrittenValue(json, now);
+        if (!options_.rules.MayWrite(path, store_->Exists(options_.instance, path), IsEmptyNodeTree(value), who))
+            return Answer{PermissionDenied(), {}};
+        store_->Write(options_.instance, {{path, value}});
+        return Answer{};
+    };
+    Submit("SetRawJsonValue", true, std::move(work), AnswerWrite(std::move(done)));
+}
+
+void LocalDatabase::UpdateChildren(const std::string& path, Updates updates, WriteCallback done) {
+    const int64_t now = Now();
+    auto work = [this, path, updates = std::move(updates), now](const DatabaseIdentity& who) {
+        if (!IsValidDatabasePath(path)) return Answer{InvalidPath(path), {}};
+        std::vector<std::pair<std::string, Json>> values;
+        for (const auto& [relative, value] : updates) {
+            const std::string full = ChildPathOf(path, relative);
+            if (relative.empty() || !IsValidDatabasePath(full)) return Answer{InvalidPath(full), {}};
+            for (const auto& [other, unused] : values)
+                if (IsAtOrBelow(full, other) || IsAtOrBelow(other, full))
+                    return Answer{TaskResult::Faulted(fmt::format("The update writes '{0}' and '{1}', one inside the other", other, full)), {}};
+            values.emplace_back(full, WrittenValue(json::Dump(value), now));
+        }
+        for (const auto& [full, value] : values)
+            if (!options_.rules.MayWrite(full, store_->Exists(options_.instance, full), IsEmptyNodeTree(value), who))
+                return Answer{PermissionDenied(), {}};
+        store_->Write(options_.instance, values);
+        return Answer{};
+    };
+    Submit("UpdateChildren", true, std::move(work), AnswerWrite(std::move(done)));
 }
 
 void LocalDatabase::GetValue(const std::string& path, ReadCallback done) {
-    TaskResult result;
-    DataSnapshot snapshot;
-    if (!IsValidDatabasePath(path)) {
-        result = TaskResult::Faulted(fmt::format("Invalid database path '{0}'", path));
-    } else if (!options_.rules.MayRead(path)) {
-        result = TaskResult::Faulted(std::string(DatabaseRules::kPermissionDenied));
-    } else {
-        try {
-            if (auto text = store_->Read(options_.instance, path)) snapshot = DataSnapshot(std::move(*text));
-        } catch (const Error& error) {
-            result = TaskResult::Faulted(error.what());
-        }
-    }
-    if (!done) return;
-    options_.queue->Post([done = std::move(done), result = std::move(result), snapshot = std::move(snapshot)] {
-        done(result, snapshot);
-    });
+    auto work = [this, path](const DatabaseIdentity& who) {
+        if (!IsValidDatabasePath(path)) return Answer{InvalidPath(path), {}};
+        if (!options_.rules.MayRead(path, who)) return Answer{PermissionDenied(), {}};
+        const auto value = store_->Read(options_.instance, path);
+        return Answer{{}, value ? DataSnapshot(json::Dump(*value)) : DataSnapshot()};
+    };
+    Submit("GetValue", false, std::move(work), std::move(done));
+}
+
+void LocalDatabase::GetFirstChildren(const std::string& path, int limit, ReadCallback done) {
+    auto work = [this, path, limit](const DatabaseIdentity& who) {
+        if (!IsValidDatabasePath(path)) return Answer{InvalidPath(path), {}};
+        if (limit < 1) return Answer{TaskResult::Faulted(fmt::format("LimitToFirst needs a limit of 1 or more, not {0}", limit)), {}};
+        if (!options_.rules.MayRead(path, who)) return Answer{PermissionDenied(), {}};
+        const auto value = store_->Read(options_.instance, path);
+        if (!value) return Answer{};
+        return Answer{{}, DataSnapshot(json::Dump(FirstChildren(*value, static_cast<std::size_t>(limit))))};
+    };
+    Submit("GetFirstChildren", false, std::move(work), std::move(done));
 }
 
 }  // namespace platform::cloud

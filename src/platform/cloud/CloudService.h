@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/cloud/Auth.h"
+#include "platform/cloud/CloudFaults.h"
+#include "platform/cloud/LocalDatabase.h"
+#include "platform/engine/Result.h"
+
+namespace platform::cloud {
+
+// The cloud as this machine answers it: one sign-in and the database
+// instances the game's configuration names by address, all kept in one file
+// of the data folder and sharing one switchboard of faults.
+class CloudService {
+public:
+    static constexpr std::string_view kDefaultDatabaseUrl = "local://db/default";
+    static constexpr std::string_view kRaidDatabaseUrl = "local://db/raid";
+
+    struct Options {
+        std::filesystem::path folder;
+        engine::MainThreadQueue* queue = nullptr;
+        // What the corpse rules need of this install.
+        DatabaseRules rules;
+        LocalAuth::Role role = LocalAuth::Role::Player;
+        // Milliseconds since 1970 (UTC); the system clock when empty.
+        std::function<int64_t()> clock = nullptr;
+    };
+
+    // Opens (or creates) "cloud.sqlite" in the folder; fails naming the file
+    // and why.
+    static engine::Result<std::unique_ptr<CloudService>> Open(Options options);
+
+    // The instance at the address. Throws platform::Error
+    // "No cloud database at '{0}'" for an address it does not serve.
+    cloud::Database& Database(std::string_view url);
+    Auth& GetAuth() { return auth_; }
+    CloudFaults& Faults() { return *faults_; }
+
+private:
+    CloudService(engine::MainThreadQueue& queue, LocalAuth::Role role);
+
+    std::shared_ptr<CloudFaults> faults_;
+    LocalAuth auth_;
+    std::unique_ptr<LocalDatabase> default_;
+    std::unique_ptr<LocalDatabase> raid_;
+};
+
+}  // namespace platform::cloud
