@@ -91,9 +91,10 @@ void ConvertArray(Json& hero, std::initializer_list<const char*> path, const cha
     *member = platform::json::Parse(CompressorUtils::ToJson(map));
 }
 
-void EmptyArray(Json& hero, std::initializer_list<const char*> path) {
+// Replaces an array at the member by `empty`, the member's empty value.
+void EmptyArray(Json& hero, std::initializer_list<const char*> path, const Json& empty = Json::object()) {
     Json* member = MemberAt(hero, path);
-    if (member != nullptr && member->is_array()) *member = Json::object();
+    if (member != nullptr && member->is_array()) *member = empty;
 }
 
 void RepairHero(Json& hero) {
@@ -103,7 +104,10 @@ void RepairHero(Json& hero) {
         EmptyArray(hero, {"pvePresetData", "skillEquippedData", skillMap});
         EmptyArray(hero, {"pvpPresetData", "skillEquippedData", skillMap});
     }
-    EmptyArray(hero, {"demonInvasionData", "lastTimeInteract"});
+    // The invasion's last interaction is a time in seconds in the current
+    // record, so an old array becomes 0 (never interacted), not an object
+    // that would fail the whole load.
+    EmptyArray(hero, {"demonInvasionData", "lastTimeInteract"}, Json(0));
 
     ConvertArray<NodeProgress>(hero, {"worldMapData", "nodeDict"}, "nodeDict", [](const Json& element, int64_t, const char* list) {
         NodeProgress node;
