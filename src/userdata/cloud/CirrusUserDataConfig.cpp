@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "config/registry/BuiltInTexts.h"
 #include "platform/json/Mapper.h"
 
 namespace userdata::cloud {
@@ -20,8 +19,8 @@ platform::engine::Result<CirrusUserDataConfig> CirrusUserDataConfig::Read(std::s
     return platform::json::Read<CirrusUserDataConfig>(text);
 }
 
-platform::engine::Result<CirrusUserDataConfig> CirrusUserDataConfig::Load(platform::engine::AssetStore& assets) {
-    const auto text = config::LoadBuiltInText(assets, kResourcePath);
+platform::engine::Result<CirrusUserDataConfig> CirrusUserDataConfig::Load(const TextLoader& loadText) {
+    const auto text = loadText(kResourcePath);
     if (!text) return platform::engine::Failure{fmt::format("Missing cloud record asset '{0}'", kResourcePath)};
     auto read = Read(*text);
     if (!read.Ok()) return platform::engine::Failure{fmt::format("Cloud record asset '{0}': {1}", kResourcePath, read.ErrorMessage())};

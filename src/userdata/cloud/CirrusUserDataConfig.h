@@ -1,15 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/engine/Result.h"
 #include "platform/json/JsonFwd.h"
-
-namespace platform::engine {
-class AssetStore;
-}
 
 namespace userdata::cloud {
 
@@ -24,8 +22,10 @@ public:
 
     // The error names the field at fault.
     static platform::engine::Result<CirrusUserDataConfig> Read(std::string_view text);
-    // Read from the game's tool assets; the error names the asset.
-    static platform::engine::Result<CirrusUserDataConfig> Load(platform::engine::AssetStore& assets);
+    // Read through the loader of the game's built-in texts, which answers
+    // the text at a resource path, or none; the error names the asset.
+    using TextLoader = std::function<std::optional<std::string>(const std::string& resourcePath)>;
+    static platform::engine::Result<CirrusUserDataConfig> Load(const TextLoader& loadText);
 
     static const platform::json::FieldTable<CirrusUserDataConfig>& JsonFields();
 };
