@@ -117,54 +117,49 @@ void SetBytesCounters(benchmark::State& state, Scratch& scratch) {
     state.counters["cloud_over_local_bytes"] = stored / local;
 }
 
-// Each iteration saves to the cloud and then saves locally, so the time is
-// the cloud save's and "cloud_over_local" the ratio of the two totals.
-void CloudSaveAgainstLocalSave(benchmark::State& state) {
-    Scratch scratch;
-    scratch.CloudSave();
-    scratch.Local().ForceSave();
+// Each iteration runs the cloud step and then the local one, so both meet
+// the same disk; the iteration time is the cloud step's, and
+// "cloud_over_local" the ratio of the two totals.
+void CloudAgainstLocal(benchmark::State& state, Scratch& scratch, const std::string& what, const std::function<void()>& cloudStep,
+                       const std::function<void()>& localStep) {
     double cloudSeconds = 0;
     double localSeconds = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
-        scratch.CloudSave();
+        cloudStep();
         const double cloud = SecondsSince(start);
         start = std::chrono::steady_clock::now();
-        if (!scratch.Local().ForceSave()) state.SkipWithError("the local save failed");
+        localStep();
         localSeconds += SecondsSince(start);
         cloudSeconds += cloud;
         state.SetIterationTime(cloud);
     }
     const double iterations = static_cast<double>(state.iterations());
-    state.counters["cloud_save_ms"] = 1000 * cloudSeconds / iterations;
-    state.counters["local_save_ms"] = 1000 * localSeconds / iterations;
+    state.counters["cloud_" + what + "_ms"] = 1000 * cloudSeconds / iterations;
+    state.counters["local_" + what + "_ms"] = 1000 * localSeconds / iterations;
     state.counters["cloud_over_local"] = cloudSeconds / localSeconds;
     SetBytesCounters(state, scratch);
+}
+
+void CloudSaveAgainstLocalSave(benchmark::State& state) {
+    Scratch scratch;
+    CloudAgainstLocal(
+        state, scratch, "save", [&] { scratch.CloudSave(); },
+        [&] {
+            if (!scratch.Local().ForceSave()) state.SkipWithError("the local save failed");
+        });
 }
 
 void CloudLoadAgainstLocalLoad(benchmark::State& state) {
     Scratch scratch;
     scratch.CloudSave();
     scratch.Local().ForceSave();
-    double cloudSeconds = 0;
-    double localSeconds = 0;
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        auto account = scratch.CloudLoad();
-        const double cloud = SecondsSince(start);
-        benchmark::DoNotOptimize(account);
-        start = std::chrono::steady_clock::now();
-        auto local = scratch.Local().LoadUserData();
-        localSeconds += SecondsSince(start);
-        if (!local.Ok()) state.SkipWithError(local.ErrorMessage().c_str());
-        cloudSeconds += cloud;
-        state.SetIterationTime(cloud);
-    }
-    const double iterations = static_cast<double>(state.iterations());
-    state.counters["cloud_load_ms"] = 1000 * cloudSeconds / iterations;
-    state.counters["local_load_ms"] = 1000 * localSeconds / iterations;
-    state.counters["cloud_over_local"] = cloudSeconds / localSeconds;
-    SetBytesCounters(state, scratch);
+    CloudAgainstLocal(
+        state, scratch, "load", [&] { benchmark::DoNotOptimize(scratch.CloudLoad()); },
+        [&] {
+            auto local = scratch.Local().LoadUserData();
+            if (!local.Ok()) state.SkipWithError(local.ErrorMessage().c_str());
+        });
 }
 
 BENCHMARK(CloudSaveAgainstLocalSave)->UseManualTime()->Unit(benchmark::kMillisecond);
