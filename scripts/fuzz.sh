@@ -34,6 +34,7 @@ seed fuzz_save fuzz/seeds/save/*
 seed fuzz_terms data/i18n/*.txt
 seed fuzz_wav $(find data/audio -name '*.wav' -size -8k)
 seed fuzz_lzma fuzz/seeds/lzma/*
+seed fuzz_cloud_record fuzz/seeds/cloud_record/*
 # A table input is the table's name, a line break and its text.
 seed fuzz_config
 for table in data/config/*.json; do

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/Error.h"
+#include "platform/json/MemberWalk.h"
 #include "platform/json/TextWriter.h"
 #include "platform/json/ValueCodec.h"
 
@@ -104,6 +105,16 @@ public:
         }
     }
 
+    // Walks every member in place, in table order (see MemberWalk.h).
+    void Walk(T& record, MemberWalker& walker) const {
+        for (const auto& entry : entries_) entry->Walk(record, walker);
+    }
+
+    // Describes every member's declared type, in table order.
+    void Describe(TypeWalker& walker) const {
+        for (const auto& entry : entries_) entry->Describe(walker, name_);
+    }
+
 private:
     template <typename>
     friend class FieldTable;
@@ -113,6 +124,8 @@ private:
         virtual ~Entry() = default;
         virtual void Write(const T& record, WriteContext& context) const = 0;
         virtual void Read(const Json& value, T& record, ReadContext& context) const = 0;
+        virtual void Walk(T& record, MemberWalker& walker) const = 0;
+        virtual void Describe(TypeWalker& walker, std::string_view record) const = 0;
         std::string key;
         TextWriter::PreparedKey writtenKey;
     };
@@ -125,6 +138,12 @@ private:
         }
         void Read(const Json& value, T& record, ReadContext& context) const override {
             ValueCodec<M>::Read(value, static_cast<C&>(record).*member, context);
+        }
+        void Walk(T& record, MemberWalker& walker) const override {
+            WalkCodec<M>::Walk(static_cast<C&>(record).*member, this->key, walker);
+        }
+        void Describe(TypeWalker& walker, std::string_view record) const override {
+            WalkCodec<M>::Describe(walker, record, this->key);
         }
         M C::*member;
     };
@@ -141,6 +160,18 @@ private:
             ValueCodec<Value>::Read(value, read, context);
             std::invoke(setter, record, std::move(read));
         }
+        // A value behind accessors that holds more than scalars is walked on
+        // a copy that is then set back.
+        void Walk(T& record, MemberWalker& walker) const override {
+            if constexpr (!kWalkLeaf<Value>) {
+                Value value = std::invoke(getter, std::as_const(record));
+                WalkCodec<Value>::Walk(value, this->key, walker);
+                std::invoke(setter, record, std::move(value));
+            }
+        }
+        void Describe(TypeWalker& walker, std::string_view record) const override {
+            WalkCodec<Value>::Describe(walker, record, this->key);
+        }
         Getter getter;
         Setter setter;
     };
@@ -152,6 +183,8 @@ private:
         void Read(const Json& value, T& record, ReadContext& context) const override {
             base.Read(value, static_cast<B&>(record), context);
         }
+        void Walk(T& record, MemberWalker& walker) const override { base.Walk(static_cast<B&>(record), walker); }
+        void Describe(TypeWalker& walker, std::string_view record) const override { base.Describe(walker, record); }
         // The base table is a static that outlives this one.
         const typename FieldTable<B>::Entry& base;
     };

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/Error.h"
+#include "platform/json/MemberWalk.h"
 #include "platform/json/ValueCodec.h"
 
 namespace platform::json {
@@ -33,6 +34,8 @@ public:
         std::unique_ptr<Base> (*create)();
         void (*write)(const Base&, WriteContext&);
         void (*read)(const Json&, Base&, ReadContext&);
+        void (*walk)(Base&, MemberWalker&);
+        void (*describe)(TypeWalker&);
     };
 
     static TypeRegistry& Instance() {
@@ -61,8 +64,13 @@ public:
             },
             +[](const Json& json, Base& value, ReadContext& context) {
                 ValueCodec<Derived>::Read(json, static_cast<Derived&>(value), context);
-            }});
+            },
+            +[](Base& value, MemberWalker& walker) { WalkMembers(static_cast<Derived&>(value), walker); },
+            +[](TypeWalker& walker) { DescribeMembers<Derived>(walker); }});
     }
+
+    // Every registered class, in the order of registration.
+    const std::vector<Entry>& Entries() const { return entries_; }
 
     const Entry* FindByHint(std::string_view hint) const {
         for (const auto& entry : entries_) {

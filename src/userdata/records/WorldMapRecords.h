@@ -5,12 +5,24 @@
 #include <vector>
 
 #include "platform/json/JsonFwd.h"
+#include "helpers/EnumNames.h"
 #include "platform/json/OrderedMap.h"
 
 namespace userdata {
 
 // A node's status; above 0 it is also the node's star count.
 enum class NodeStatus : int32_t { LOCKED = -1, UNLOCKED = 0, ONE_STAR = 1, TWO_STAR = 2, THREE_STAR = 3 };
+
+constexpr auto EnumNames(NodeStatus) {
+    using E = NodeStatus;
+    return helpers::MakeEnumNames<E>("NodeStatus", {
+        {E::LOCKED, "LOCKED"},
+        {E::UNLOCKED, "UNLOCKED"},
+        {E::ONE_STAR, "ONE_STAR"},
+        {E::TWO_STAR, "TWO_STAR"},
+        {E::THREE_STAR, "THREE_STAR"},
+    });
+}
 
 // The progress of one world-map node.
 struct NodeProgress {
