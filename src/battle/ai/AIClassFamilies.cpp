@@ -102,7 +102,9 @@ void RegisterAIConditions(AIConditionRegistry& registry) {
     RegisterAICondition<TargetOnGroundCondition>(registry, "TargetOnGroundCondition");
     RegisterAICondition<OpponentInTheBackCondition>(registry, "OpponentInTheBackCondition");
     RegisterAICondition<HasSkillCanExcuteCondition>(registry, "HasSkillCanExcuteCondition");
+    RegisterAICondition<TargetNearEdgeCondition>(registry, "TargetNearEdgeCondition");
     RegisterAICondition<TargetRunAwayCondition>(registry, "TargetRunAwayCondition");
+    RegisterAICondition<NearEdgeCondition>(registry, "NearEdgeCondition");
     RegisterAICondition<DangerousAreaBeforeCondition>(registry, "DangerousAreaBeforeCondition");
     RegisterAICondition<TargetRunningCondition>(registry, "TargetRunningCondition");
     RegisterAICondition<InDangerousAreaCondition>(registry, "InDangerousAreaCondition");

@@ -12,6 +12,7 @@
 #include "battle/ai/config/ActionConfig.h"
 #include "battle/ai/config/ConditionConfig.h"
 #include "battle/animation/CharacterStateMachine.h"
+#include "battle/camera/CameraComponent.h"
 #include "battle/control/StateName.h"
 #include "battle/damage/HealthComponent.h"
 #include "battle/input/CharacterInput.h"
@@ -20,6 +21,8 @@
 #include "battle/movement/CharacterMediatorComponent.h"
 #include "battle/movement/MovementComponent.h"
 #include "core/ecs/Entity.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/PhysicsWorld2D.h"
 #include "skills/assembly/EquippedSkills.h"
 #include "skills/assembly/SkillComponent.h"
 #include "skills/engine/BattleRandom.h"
@@ -253,6 +256,49 @@ bool CooldownSkillSmallerThanCondition::IsMeetCondition() {
     const std::shared_ptr<skills::Cooldown> other = SkillCooldown(Target(), skillId);
     if (other == nullptr) return true;
     return CooldownValue(*own, true) < CooldownValue(*other, false);
+}
+
+const RecordTunables<ConditionRecord, TargetNearEdgeCondition>& TargetNearEdgeCondition::Fields() {
+    static const auto fields = RecordTunables<ConditionRecord, TargetNearEdgeCondition>().Copy(
+        "threshold", &ConditionRecord::threshold, &TargetNearEdgeCondition::threshold);
+    return fields;
+}
+
+bool TargetNearEdgeCondition::IsMeetCondition() {
+    const std::optional<platform::engine::Vector3> own = FighterPosition(&Self());
+    const std::optional<platform::engine::Vector3> target = FighterPosition(Target());
+    const core::Entity* camera = newMonsterAiComponent->Context().CameraEntity();
+    const auto* cameraComponent = camera == nullptr ? nullptr : camera->GetComponent<CameraComponent>();
+    if (!own.has_value() || !target.has_value() || cameraComponent == nullptr) return false;
+    const CameraBoundariesData bounds = cameraComponent->GetBoundaries();
+    for (const float bound : {bounds.left.position, bounds.right.position}) {
+        const float targetGap = std::fabs(bound - target->x);
+        if (targetGap < threshold && targetGap <= std::fabs(bound - own->x)) return true;
+    }
+    return false;
+}
+
+const RecordTunables<ConditionRecord, NearEdgeCondition>& NearEdgeCondition::Fields() {
+    static const auto fields = ReverseField()
+                                   .Copy("threshold", &ConditionRecord::threshold, &NearEdgeCondition::threshold)
+                                   .Copy("checkLeftRight", &ConditionRecord::checkLeftRight,
+                                         &NearEdgeCondition::checkLeftRight)
+                                   .Copy("isRightEdge", &ConditionRecord::isRightEdge, &NearEdgeCondition::isRightEdge);
+    return fields;
+}
+
+bool NearEdgeCondition::RayHits(float direction) const {
+    const platform::physics::PhysicsWorld2D* physics = newMonsterAiComponent->Context().Physics();
+    const std::optional<platform::engine::Vector3> own = FighterPosition(&Self());
+    if (physics == nullptr || !own.has_value()) return false;
+    const platform::physics::LayerMask edges = platform::physics::LayerMask::GetMask("Gate", "HardBlock");
+    platform::physics::RaycastHit hit;
+    return physics->Raycast(*own, {direction, 0.0f, 0.0f}, std::fabs(threshold), edges, hit);
+}
+
+bool NearEdgeCondition::Test() const {
+    if (checkLeftRight) return RayHits(isRightEdge ? 1.0f : -1.0f);
+    return RayHits(1.0f) || RayHits(-1.0f);
 }
 
 template <typename Derived, bool InRange>

@@ -160,6 +160,39 @@ public:
     std::string selfSkillId = "1_1_1001";
 };
 
+// The target is cornered within `threshold` of a camera bound, not farther
+// from it than the fighter.
+class TargetNearEdgeCondition final : public TunedCondition<TargetNearEdgeCondition> {
+public:
+    using TunedCondition::TunedCondition;
+    static const RecordTunables<ConditionConfig, TargetNearEdgeCondition>& Fields();
+    bool IsMeetCondition() override;
+
+    float threshold = 1.0f;
+};
+
+// A gate or hard block within |threshold| of the fighter to the right, or
+// else the left; with checkLeftRight only on the side isRightEdge names. A
+// threshold of 0 probes 1 unit.
+class NearEdgeCondition final : public ReversibleCondition<NearEdgeCondition> {
+public:
+    using ReversibleCondition::ReversibleCondition;
+    static const RecordTunables<ConditionConfig, NearEdgeCondition>& Fields();
+    bool Test() const;
+
+    float threshold = 1.0f;
+    bool checkLeftRight = false;
+    bool isRightEdge = true;
+
+protected:
+    void SetUp() override {
+        if (threshold == 0.0f) threshold = 1.0f;
+    }
+
+private:
+    bool RayHits(float direction) const;
+};
+
 // The target in a box before the fighter (or mirrored behind it), the
 // box's size drawn at construction and at each execute start.
 template <typename Derived, bool InRange>

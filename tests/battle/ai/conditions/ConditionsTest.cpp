@@ -6,10 +6,15 @@
 #include "battle/ai/NewMonsterAIComponent.h"
 #include "battle/ai/conditions/EventConditions.h"
 #include "battle/ai/conditions/StateConditions.h"
+#include "battle/camera/CameraComponent.h"
 #include "battle/damage/HealthComponent.h"
+#include "core/BlackBoard.h"
+#include "platform/physics/ColliderShape.h"
+#include "platform/physics/LayerMask.h"
 #include "core/ecs/Entity.h"
 #include "helpers/EnumNames.h"
 #include "platform/engine/Vector3.h"
+#include "platform/engine/scene/Layers.h"
 #include "support/battle/ai/AIConditionTestWorld.h"
 #include "support/core/LogCapture.h"
 
@@ -113,6 +118,68 @@ TEST_F(Conditions, PositionTestsOfTheFighterAndItsTarget) {
         battle.MoveTo(*battle.monster, c.monster);
         battle.Face(*battle.monster, c.facing);
         EXPECT_EQ(Make(Record(c.type, c.reverse)).IsMeetCondition(), c.holds) << c.name;
+    }
+}
+
+// The camera's view from -2 to 32; the target cornered within 1 unit of a
+// bound and not farther from it than the monster.
+TEST_F(Conditions, TargetNearEdgeNeedsTheTargetCorneredAtACameraBound) {
+    struct Case {
+        float heroX, monsterX;
+        bool holds;
+    };
+    const std::vector<Case> cases = {
+        {31.5f, 20.0f, true}, {30.9f, 20.0f, false}, {31.5f, 31.8f, false},
+        {-1.5f, 5.0f, true},  {-1.5f, -1.5f, true},
+    };
+    core::BlackBoard board;
+    core::Entity& camera = battle.world.CreateEntity();
+    CameraBoundariesData bounds;
+    bounds.SetLeftPoint(true, -2.0f);
+    bounds.right = {true, 32.0f};
+    camera.AddComponent(CameraComponent(board)).SetBoundaries(bounds, false);
+    EXPECT_FALSE(Make(Record(C::TARGET_NEAR_EDGE)).IsMeetCondition()) << "no camera yet";
+    battle.Context().SetCameraEntity(&camera);
+    for (const Case& c : cases) {
+        battle.MoveTo(*battle.hero, {c.heroX, 0, 0});
+        battle.MoveTo(*battle.monster, {c.monsterX, 0, 0});
+        EXPECT_EQ(Make(Record(C::TARGET_NEAR_EDGE)).IsMeetCondition(), c.holds) << c.heroX << " " << c.monsterX;
+    }
+}
+
+// A hard block from x 1.5 to 2.5 right of the monster at the origin; a
+// gate would do as well, a soft block does not count.
+TEST_F(Conditions, NearEdgeCastsRaysAgainstGatesAndHardBlocks) {
+    struct Case {
+        std::string name;
+        float threshold;
+        bool checkLeftRight, isRightEdge, reverse;
+        const char* layer;
+        bool holds;
+    };
+    const std::vector<Case> cases = {
+        {"within reach", 2.0f, false, true, false, "HardBlock", true},
+        {"out of reach", 1.0f, false, true, false, "HardBlock", false},
+        {"a threshold of 0 probes 1 unit", 0.0f, false, true, false, "HardBlock", false},
+        {"a negative threshold reaches as far", -2.0f, false, true, false, "HardBlock", true},
+        {"a gate", 2.0f, false, true, false, "Gate", true},
+        {"a soft block", 2.0f, false, true, false, "SoftBlock", false},
+        {"the right side asked", 2.0f, true, true, false, "HardBlock", true},
+        {"the left side asked", 2.0f, true, false, false, "HardBlock", false},
+        {"reversed", 2.0f, false, true, true, "HardBlock", false},
+    };
+    platform::engine::Layers::LoadFile(GAME_SOURCE_DIR "/data/engine/layers.json");
+    battle.Context().SetPhysics(&battle.physics);
+    for (const Case& c : cases) {
+        platform::physics::ColliderShape block;
+        block.center = {2.0f, 0.5f, 0.0f};
+        const auto id = battle.physics.Add(block, platform::physics::LayerMask::NameToLayer(c.layer), false);
+        auto record = Record(C::NEAR_EDGE, c.reverse);
+        record.threshold = c.threshold;
+        record.checkLeftRight = c.checkLeftRight;
+        record.isRightEdge = c.isRightEdge;
+        EXPECT_EQ(Make(record).IsMeetCondition(), c.holds) << c.name;
+        battle.physics.Remove(id);
     }
 }
 
