@@ -16,6 +16,10 @@ namespace skills {
 class BattleRandom;
 }
 
+namespace platform::physics {
+class PhysicsWorld2D;
+}
+
 namespace battle {
 
 class AIEditorTools;
@@ -64,6 +68,9 @@ public:
     const GameAILog* Log() const { return services_.log; }
     core::Entity* CameraEntity() const { return cameraEntity_; }
     void SetCameraEntity(core::Entity* camera) { cameraEntity_ = camera; }
+    // The battle's colliders the AI casts rays through; none hits nothing.
+    const platform::physics::PhysicsWorld2D* Physics() const { return physics_; }
+    void SetPhysics(const platform::physics::PhysicsWorld2D* physics) { physics_ = physics; }
 
 private:
     core::EntityWorld& world_;
@@ -74,6 +81,7 @@ private:
     const AIEditorTools& tools_;
     AIBattleServices services_;
     core::Entity* cameraEntity_ = nullptr;
+    const platform::physics::PhysicsWorld2D* physics_ = nullptr;
 };
 
 }  // namespace battle

@@ -6,11 +6,16 @@
 #include "battle/ai/actions/CastSkillActions.h"
 #include "battle/ai/actions/GlideActions.h"
 #include "battle/ai/actions/McCastSkillActions.h"
+#include "battle/ai/actions/ModeActions.h"
 #include "battle/ai/actions/MoveForward2Action.h"
 #include "battle/ai/actions/MoveForwardAction.h"
+#include "battle/ai/actions/StatusActions.h"
 #include "battle/ai/actions/TurnActions.h"
 #include "battle/ai/actions/WanderActions.h"
+#include "battle/ai/conditions/DangerousAreaConditions.h"
 #include "battle/ai/conditions/DurationCondition.h"
+#include "battle/ai/conditions/EventConditions.h"
+#include "battle/ai/conditions/StateConditions.h"
 
 namespace battle {
 
@@ -78,10 +83,54 @@ void RegisterAIActions(AIActionRegistry& registry) {
     RegisterAIAction<McCastSkill11Action>(registry, "McCastSkill11Action");
     RegisterAIAction<McCastSkill12Action>(registry, "McCastSkill12Action");
     RegisterAIAction<McCastSkill13Action>(registry, "McCastSkill13Action");
+    RegisterAIAction<NormalAction>(registry, "NormalAction");
+    RegisterAIAction<RageAction>(registry, "RageAction");
+    RegisterAIAction<BerserkAction>(registry, "BerserkAction");
+    RegisterAIAction<FuryAction>(registry, "FuryAction");
+    RegisterAIAction<FortifyAction>(registry, "FortifyAction");
+    RegisterAIAction<InteruptAction>(registry, "InteruptAction");
+    RegisterAIAction<VulnerableAction>(registry, "VulnerableAction");
+    RegisterAIAction<StunAction>(registry, "StunAction");
+    RegisterAIAction<ImmunityAction>(registry, "ImmunityAction");
 }
 
 void RegisterAIConditions(AIConditionRegistry& registry) {
+    RegisterAICondition<TargetInRangeCondition>(registry, "TargetInRangeCondition");
+    RegisterAICondition<TargetNotInRangeCondition>(registry, "TargetNotInRangeCondition");
     RegisterAICondition<DurationCondition>(registry, "DurationCondition");
+    RegisterAICondition<TargetOnAirCondition>(registry, "TargetOnAirCondition");
+    RegisterAICondition<TargetOnGroundCondition>(registry, "TargetOnGroundCondition");
+    RegisterAICondition<OpponentInTheBackCondition>(registry, "OpponentInTheBackCondition");
+    RegisterAICondition<HasSkillCanExcuteCondition>(registry, "HasSkillCanExcuteCondition");
+    RegisterAICondition<TargetNearEdgeCondition>(registry, "TargetNearEdgeCondition");
+    RegisterAICondition<TargetRunAwayCondition>(registry, "TargetRunAwayCondition");
+    RegisterAICondition<NearEdgeCondition>(registry, "NearEdgeCondition");
+    RegisterAICondition<DangerousAreaBeforeCondition>(registry, "DangerousAreaBeforeCondition");
+    RegisterAICondition<TargetRunningCondition>(registry, "TargetRunningCondition");
+    RegisterAICondition<InDangerousAreaCondition>(registry, "InDangerousAreaCondition");
+    RegisterAICondition<FinishAllDanagerousAreaCondition>(registry, "FinishAllDanagerousAreaCondition");
+    RegisterAICondition<TargetBeingKnockDownCondition>(registry, "TargetBeingKnockDownCondition");
+    RegisterAICondition<UseSkillInAShortTimeCondition>(registry, "UseSkillInAShortTimeCondition");
+    RegisterAICondition<TargetIsRangerCondition>(registry, "TargetIsRangerCondition");
+    RegisterAICondition<TargetIsImmuneCondition>(registry, "TargetIsImmuneCondition");
+    RegisterAICondition<OnAirCondition>(registry, "OnAirCondition");
+    RegisterAICondition<TargetCanCastSkillCondition>(registry, "TargetCanCastSkillCondition");
+    RegisterAICondition<CanCastSkillCondition>(registry, "CanCastSkillCondition");
+    RegisterAICondition<TargetEquipSkillCondition>(registry, "TargetEquipSkillCondition");
+    RegisterAICondition<CooldownSkillSmallerThanCondition>(registry, "CooldownSkillSmallerThanCondition");
+    RegisterAICondition<CastSkillSuccessCondition>(registry, "CastSkillSuccessCondition");
+    RegisterAICondition<TargetIsInputAttackCondition>(registry, "TargetIsInputAttackCondition");
+    RegisterAICondition<InDashStateCondition>(registry, "InDashStateCondition");
+    RegisterAICondition<ReactTimeCondition>(registry, "ReactTimeCondition");
+    RegisterAICondition<HasModifierCondition>(registry, "HasModifierCondition");
+    RegisterAICondition<TargetHitBySkillCondition>(registry, "TargetHitBySkillCondition");
+    RegisterAICondition<TargetRuneTowardCondition>(registry, "TargetRuneTowardCondition");
+    RegisterAICondition<EquipSkillCondition>(registry, "EquipSkillCondition");
+    RegisterAICondition<HasTarget>(registry, "HasTarget");
+    RegisterAICondition<HasAnyTargetInRangeXCondition>(registry, "HasAnyTargetInRangeXCondition");
+    RegisterAICondition<PointUnChangeCondition>(registry, "PointUnChangeCondition");
+    RegisterAICondition<HpThresholdCondition>(registry, "HpThresholdCondition");
+    RegisterAICondition<BeHitByGroupIdCondition>(registry, "BeHitByGroupIdCondition");
 }
 
 }  // namespace battle

@@ -8,6 +8,7 @@
 #include "battle/ai/AIBattleContext.h"
 #include "battle/ai/tools/AITools.h"
 #include "battle/ai/actions/AbsAction.h"
+#include "battle/ai/actions/StatusActions.h"
 #include "battle/ai/config/ActionConfig.h"
 #include "battle/ai/config/NewAIAdvanceConfig.h"
 #include "battle/damage/HealthComponent.h"
@@ -60,6 +61,7 @@ void NewMonsterAIComponent::Start() {
 void NewMonsterAIComponent::SetupAction() {
     actions.clear();
     dic.clear();
+    interuptTransition.clear();
     for (const ActionConfig& record : actionConfigs_) {
         if (!record.enableAction) continue;
         try {
@@ -237,6 +239,29 @@ core::Bag<core::Entity*>& NewMonsterAIComponent::GetBag() {
     return cacheBag;
 }
 
+void NewMonsterAIComponent::SetupInterupt(std::string_view fromClass, std::string_view toClass) {
+    const auto from = dic.find(fmt::format("{0}.{1}", AIClassFamilies::ACTION_NAMESPACE, fromClass));
+    const auto to = dic.find(fmt::format("{0}.{1}", AIClassFamilies::ACTION_NAMESPACE, toClass));
+    if (from == dic.end() || to == dic.end() || from->second.empty() || to->second.empty()) return;
+    auto* interupt = dynamic_cast<InteruptAction*>(to->second.front());
+    if (interupt != nullptr) interuptTransition[from->first] = interupt;
+}
+
+InteruptAction* NewMonsterAIComponent::GetInteruptAction(std::string_view classFullName) const {
+    const auto entry = interuptTransition.find(classFullName);
+    return entry == interuptTransition.end() ? nullptr : entry->second;
+}
+
+void NewMonsterAIComponent::ChangeToInterupt() {
+    if (currentAction == nullptr) return;
+    InteruptAction* interupt =
+        GetInteruptAction(fmt::format("{0}.{1}", AIClassFamilies::ACTION_NAMESPACE, currentAction->ToString()));
+    if (interupt == nullptr) return;
+    currentAction->SetInteruptState();
+    currentAction = interupt;
+    interupt->Enter();
+}
+
 void NewMonsterAIComponent::ManualExitAction() {
     if (currentAction != nullptr) currentAction->SetExitState();
     for (const auto& action : actions) action->RemoveAllTriggers();
@@ -246,7 +271,10 @@ void NewMonsterAIComponent::Remove() {
     if (removed_) return;
     removed_ = true;
     if (currentAction != nullptr) currentAction->SetExitState();
-    for (const auto& action : actions) action->RemoveAllTriggers();
+    for (const auto& action : actions) {
+        action->RemoveAllTriggers();
+        action->RemoveConditionSubscriptions();
+    }
 }
 
 }  // namespace battle

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/ListenerList.h"
@@ -18,6 +19,7 @@ namespace battle {
 
 class AbsAction;
 class AIBattleContext;
+class InteruptAction;
 struct ActionConfig;
 struct NewAIAdvanceConfig;
 struct NewAIDelayEnableConfig;
@@ -98,6 +100,17 @@ public:
     void SetEnable(bool value) { enable = value; }
     bool Enable() const { return enable && timeEnable <= 0.0f; }
 
+    // The interrupt table: when both classes (short names) have actions,
+    // the first action of `fromClass` is interrupted into the first action
+    // of `toClass`, which must be an InteruptAction (else no entry).
+    void SetupInterupt(std::string_view fromClass, std::string_view toClass);
+    // The interrupt action for an action class (full name); none without
+    // an entry.
+    InteruptAction* GetInteruptAction(std::string_view classFullName) const;
+    // Interrupts the current action (its exit step runs) and enters the
+    // interrupt action of its class in its place; nothing without an entry.
+    void ChangeToInterupt();
+
     void ManualExitAction();
     // Exits the running action and takes back every trigger's subscriptions,
     // once: a removed AI is not processed again while its fighter stays dead.
@@ -157,6 +170,8 @@ private:
     std::vector<std::unique_ptr<AbsAction>> actions;
     // Actions grouped by class full name, in `actions` order.
     std::map<std::string, std::vector<AbsAction*>, std::less<>> dic;
+    // Interrupt action by the class full name of the action it replaces.
+    std::map<std::string, InteruptAction*, std::less<>> interuptTransition;
     // One list per flag value, each in `actions` order.
     std::vector<std::vector<AbsAction*>> actionDictWithFlag;
     std::vector<EntityScore> scores;

@@ -6,6 +6,7 @@
 #include "battle/control/states/Character2DashState.h"
 #include "battle/control/states/Character2IdleState.h"
 #include "battle/control/states/Character2JumpAttack2State.h"
+#include "battle/control/states/JumpAttack1StateMovement.h"
 #include "battle/control/states/SpawnState.h"
 #include "core/Errors.h"
 #include "skills/assembly/EquippedSkills.h"

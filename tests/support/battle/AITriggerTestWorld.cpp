@@ -31,6 +31,7 @@ AITriggerTestWorld::AITriggerTestWorld() {
     services.beDealDamage = &beDealDamage;
     services.entityDeath = &entityDeath;
     context = std::make_unique<battle::AIBattleContext>(world, draws, input, skills, classes, tools);
+    context->SetServices(services);
     hero = &AddFighter(std::string(battle::BattleUtils::ALLIANCE_GROUP), {10.0f, 0.0f, 0.0f});
     hero->SetTag(battle::BattleUtils::MAIN_CHARACTER_TAG);
     monster = &AddFighter(std::string(battle::BattleUtils::ENEMY_GROUP), {0.0f, 0.0f, 0.0f});

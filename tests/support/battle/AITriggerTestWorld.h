@@ -63,6 +63,7 @@ public:
     void MoveTo(core::Entity& fighter, platform::engine::Vector3 position);
     // Damage as the damage system reports it, after changing the health.
     void Hit(core::Entity& fighter, float damage);
+    battle::AIBattleContext& Context() { return *context; }
 
     platform::engine::ComponentRegistry registry;
     platform::engine::Scene scene{registry};

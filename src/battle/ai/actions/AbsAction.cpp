@@ -123,6 +123,11 @@ void AbsAction::RemoveAllTriggers() {
     for (const auto& trigger : triggerList) trigger->OnRemove();
 }
 
+void AbsAction::RemoveConditionSubscriptions() {
+    for (const auto& condition : awakeConditions) condition->DropSubscriptions();
+    for (const auto& condition : exitConditions) condition->DropSubscriptions();
+}
+
 void AbsAction::GenerateConditions(const std::vector<ConditionConfig>& records,
                                    std::vector<std::unique_ptr<AbsCondition>>& into) {
     const AIBattleContext& context = aiComponent->Context();

@@ -124,6 +124,9 @@ public:
     void ListenOnAwake(std::function<void()> callback) { onAwake.Add(std::move(callback)); }
     // Takes back every trigger's subscriptions.
     void RemoveAllTriggers();
+    // Takes back every condition's subscriptions (they last for the battle
+    // otherwise).
+    void RemoveConditionSubscriptions();
     std::string GetAITag() const;
 
     // State changes. Each first asks the machine to change state; when the

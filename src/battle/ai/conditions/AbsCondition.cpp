@@ -1,5 +1,6 @@
 #include "battle/ai/conditions/AbsCondition.h"
 
+#include "battle/ai/actions/AbsAction.h"
 #include "battle/ai/config/ConditionConfig.h"
 
 namespace battle {
@@ -11,5 +12,9 @@ const RecordTunables<ConditionConfig, AbsCondition>& AbsCondition::Fields() {
                                    .Copy("resetPoint", &ConditionConfig::resetPoint, &AbsCondition::resetPoint);
     return fields;
 }
+
+core::Entity& AbsCondition::Self() const { return absAction->Self(); }
+
+core::Entity* AbsCondition::Target() const { return absAction->GetCurrentTarget(false); }
 
 }  // namespace battle

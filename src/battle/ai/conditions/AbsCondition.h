@@ -1,6 +1,11 @@
 #pragma once
 
+#include "battle/ai/AISubscriptions.h"
 #include "battle/ai/config/RecordTunables.h"
+
+namespace core {
+class Entity;
+}
 
 namespace battle {
 
@@ -12,7 +17,10 @@ struct ConditionConfig;
 // points, whether it may be chosen; its exit conditions end it. Two phases:
 // the constructor stores the owners and the record, Build() (called by the
 // action right after) copies the record's tunables (MapValue, virtual) and
-// lets the class subscribe to what it watches.
+// runs the class's own set-up (SetUp, virtual: its subscriptions and first
+// draws). The
+// subscriptions last until the fighter's AI is removed (DropSubscriptions)
+// or the condition goes.
 class AbsCondition {
 public:
     AbsCondition(AbsAction& absAction, NewMonsterAIComponent& newMonsterAiComponent, const ConditionConfig& config)
@@ -22,7 +30,12 @@ public:
     virtual ~AbsCondition() = default;
 
     // The second phase of construction.
-    void Build() { MapValue(*conditionConfig); }
+    void Build() {
+        MapValue(*conditionConfig);
+        SetUp();
+    }
+    // Takes back every subscription; again later does nothing.
+    void DropSubscriptions() { subscriptions.DropAll(); }
 
     virtual void MapValue(const ConditionConfig& config) { Fields().Apply(config, *this); }
     virtual void OnChangeToAwake() = 0;
@@ -40,10 +53,36 @@ public:
     bool resetPoint = false;
 
 protected:
+    virtual void SetUp() {}
+
+    core::Entity& Self() const;
+    // The action's current target; none when it has none.
+    core::Entity* Target() const;
+    // The answer t, negated when reversed.
+    static bool Reversed(bool t, bool reverse) { return t != reverse; }
+
+    AISubscriptions subscriptions;
     AbsAction* absAction;
     NewMonsterAIComponent* newMonsterAiComponent;
     // The record (its type shares the name the record field would have).
     const ConditionConfig* conditionConfig;
+};
+
+// A condition class whose own tunables are its Fields() list: MapValue
+// copies the base's and then those.
+template <typename Derived>
+class TunedCondition : public AbsCondition {
+public:
+    using AbsCondition::AbsCondition;
+    void MapValue(const ConditionConfig& config) override {
+        AbsCondition::MapValue(config);
+        Derived::Fields().Apply(config, static_cast<Derived&>(*this));
+    }
+    void OnChangeToAwake() override {}
+    void OnExcute() override {}
+    void OnExcuteAction(float) override {}
+    void OnExcuteOutOfAction(float) override {}
+    void OnExitAction() override {}
 };
 
 }  // namespace battle

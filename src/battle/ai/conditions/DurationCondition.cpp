@@ -14,11 +14,6 @@ const RecordTunables<ConditionConfig, DurationCondition>& DurationCondition::Fie
     return fields;
 }
 
-void DurationCondition::MapValue(const ConditionConfig& config) {
-    AbsCondition::MapValue(config);
-    Fields().Apply(config, *this);
-}
-
 void DurationCondition::OnChangeToAwake() {
     randomDuration = DrawFromPair(originalDuration, newMonsterAiComponent->Context().Random().RandomRangeInteger(0, 10));
 }

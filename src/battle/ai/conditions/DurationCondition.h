@@ -8,16 +8,12 @@ namespace battle {
 // Holds once the action has run for a time drawn at each awake from
 // originalDuration (a tenth-step draw); as an exit condition it ends the
 // action after that time.
-class DurationCondition final : public AbsCondition {
+class DurationCondition final : public TunedCondition<DurationCondition> {
 public:
-    using AbsCondition::AbsCondition;
+    using TunedCondition::TunedCondition;
 
-    void MapValue(const ConditionConfig& config) override;
     void OnChangeToAwake() override;
-    void OnExcute() override {}
     void OnExcuteAction(float deltaTime) override { randomDuration -= deltaTime; }
-    void OnExcuteOutOfAction(float) override {}
-    void OnExitAction() override {}
     bool IsMeetCondition() override { return randomDuration <= 0.0f; }
 
     static const RecordTunables<ConditionConfig, DurationCondition>& Fields();

@@ -22,11 +22,7 @@ const RecordTunables<ActionTriggerConfig, AbsTrigger>& AbsTrigger::Fields() {
     return fields;
 }
 
-void AbsTrigger::OnRemove() {
-    auto unsubscribes = std::move(unsubscribes_);
-    unsubscribes_.clear();
-    for (const auto& unsubscribe : unsubscribes) unsubscribe();
-}
+void AbsTrigger::OnRemove() { subscriptions_.DropAll(); }
 
 core::Entity& AbsTrigger::Self() const { return aiComponent->Self(); }
 

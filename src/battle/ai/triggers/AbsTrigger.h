@@ -8,6 +8,7 @@
 #include "battle/ai/config/ActionTriggerConfig.h"
 #include "battle/ai/config/RecordTunables.h"
 #include "battle/ai/AIBattleServices.h"
+#include "battle/ai/AISubscriptions.h"
 #include "core/ecs/Bag.h"
 
 namespace core {
@@ -60,11 +61,10 @@ protected:
     // Subscribes the callback to the list; OnRemove takes it back.
     template <typename List, typename Callback>
     void Listen(List& list, Callback&& callback) {
-        const auto handle = list.Add(std::forward<Callback>(callback));
-        unsubscribes_.push_back([&list, handle] { list.Remove(handle); });
+        subscriptions_.Listen(list, std::forward<Callback>(callback));
     }
     // For subscriptions whose list may go before the trigger.
-    void KeepUnsubscribe(std::function<void()> unsubscribe) { unsubscribes_.push_back(std::move(unsubscribe)); }
+    void KeepUnsubscribe(std::function<void()> unsubscribe) { subscriptions_.Keep(std::move(unsubscribe)); }
 
     core::Entity& Self() const;
     // The action's current target; none when it has none.
@@ -89,7 +89,7 @@ protected:
     const AIBattleServices* services;
 
 private:
-    std::vector<std::function<void()>> unsubscribes_;
+    AISubscriptions subscriptions_;
 };
 
 // A trigger class whose tunables are its Fields() list (which includes the

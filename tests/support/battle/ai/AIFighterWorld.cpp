@@ -70,6 +70,14 @@ AIEditorTools ShippedClassNameTools() {
         {ActionName::MCCASTSKILL_11, "McCastSkill11Action"},
         {ActionName::MCCASTSKILL_12, "McCastSkill12Action"},
         {ActionName::MCCASTSKILL_13, "McCastSkill13Action"},
+        {ActionName::NORMAL, "NormalAction"},
+        {ActionName::RAGE, "RageAction"},
+        {ActionName::BERSERK, "BerserkAction"},
+        {ActionName::FURY, "FuryAction"},
+        {ActionName::FORTIFY, "FortifyAction"},
+        {ActionName::VULNERABLE, "VulnerableAction"},
+        {ActionName::STUN, "StunAction"},
+        {ActionName::IMMUNITY, "ImmunityAction"},
     };
     for (const auto& [name, className] : actions) {
         ActionNameToClassConfig row(name);
