@@ -8,6 +8,7 @@
 #include <string>
 
 #include "FuzzCheck.h"
+#include "platform/engine/StringRecordFile.h"
 #include "platform/json/Mapper.h"
 #include "userdata/SaveFileFormat.h"
 #include "userdata/UserData.h"
@@ -45,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Expect(decodedAgain.Ok() && decodedAgain.Value() == current.Value(), "a record text encoded decodes to itself");
         CheckSavedAgain(current.Value());
     }
-    if (auto legacy = userdata::ReadLegacyStringRecord(bytes); legacy.Ok()) CheckSavedAgain(legacy.Value());
+    if (auto legacy = platform::engine::StringRecordFile::Read(bytes); legacy.Ok()) CheckSavedAgain(legacy.Value());
     CheckSavedAgain(bytes);
     return 0;
 }
