@@ -152,6 +152,9 @@ void PopupNotifyManager::Complete(Sequence& sequence) {
     if (sequence.completed) return;
     sequence.completed = true;
     --running_;
+    // The notices keep the callbacks that hold the sequence; a completed
+    // sequence lets go of its notices so that neither outlives the other.
+    sequence.candidates.clear();
     sequence.onComplete();
 }
 
