@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "app/ports/ShellPorts.h"
 #include "app/run/TowerFloorEntry.h"
 #include "app/state/PlayState.h"
 #include "av/sound/SoundManager.h"
@@ -146,6 +147,7 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
         binder.Bind<dungeon::GameStaticData>().ToValue(std::static_pointer_cast<dungeon::GameStaticData>(playState));
     }
     std::vector<std::string> standIns = BindStandIns(binder, parts.standIns, parts.enterNode);
+    for (std::string& name : BindShellPorts(binder, parts.standIns)) standIns.push_back(std::move(name));
     for (std::string& name : BindTowerEntry(binder, parts.standIns.currentHero)) standIns.push_back(std::move(name));
     return standIns;
 }

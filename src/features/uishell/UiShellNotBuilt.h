@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "app/context/NotBuilt.h"
 #include "core/signals/Signal.h"
@@ -9,7 +12,9 @@
 #include "dungeon/ports/DeathScreenPorts.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
 #include "dungeon/ui/popup/ShowBlackMaskPopup.h"
+#include "platform/inject/Command.h"
 #include "platform/inject/View.h"
+#include "userdata/records/ItemInfo.h"
 
 // What the application's context binds for this part of the game before it
 // is built: signals without their payloads yet, commands that say they are
@@ -31,7 +36,9 @@ struct ShowCommunityPopupSignal : core::Signal<> {};
 
 struct ShowChangeDisplayNamePopupSignal : core::Signal<> {};
 
-struct ShowMultiRewardReceivePopupSignal : core::Signal<> {};
+// The plain rewards of a request and the action its popup runs when closed.
+struct ShowMultiRewardReceivePopupSignal
+    : core::Signal<std::vector<std::shared_ptr<userdata::ItemInfo>>, std::function<void()>> {};
 
 struct ShowWaitingResponsePopupSignal : core::Signal<> {};
 
@@ -132,9 +139,17 @@ public:
     static constexpr std::string_view kClassName = "ShowChangeDisplayNamePopupCmd";
 };
 
-class ShowMultiRewardReceivePopupCmd final : public app::NotBuiltCommand<ShowMultiRewardReceivePopupCmd, features::ShowMultiRewardReceivePopupSignal> {
+// Until the reward popup is built it counts as closed at once, so the
+// rewards that wait for it finish.
+class ShowMultiRewardReceivePopupCmd final
+    : public platform::inject::Command<std::vector<std::shared_ptr<userdata::ItemInfo>>, std::function<void()>> {
 public:
+    static constexpr bool kNotBuilt = true;
     static constexpr std::string_view kClassName = "ShowMultiRewardReceivePopupCmd";
+    void Execute(std::vector<std::shared_ptr<userdata::ItemInfo>>, std::function<void()> onClose) override {
+        app::LogNotBuiltOnce(kClassName);
+        if (onClose) onClose();
+    }
 };
 
 class ShowWaitingResponsePopupCmd final : public app::NotBuiltCommand<ShowWaitingResponsePopupCmd, features::ShowWaitingResponsePopupSignal> {

@@ -8,6 +8,14 @@
 #include <vector>
 
 #include "app/context/EntryContext.h"
+#include "app/currency/CurrencyCommands.h"
+#include "app/currency/CurrencySignals.h"
+#include "app/daily/OnThroughNewDayCmd.h"
+#include "app/levelup/CharacterLevelUpCmd.h"
+#include "app/levelup/LevelUpSignals.h"
+#include "app/rewards/AddRewardFromItemInfoCmd.h"
+#include "app/rewards/AddRewardParameter.h"
+#include "app/rewards/OpenRandomEquipmentTicketCmd.h"
 #include "app/context/EntryContextView.h"
 #include "app/context/EntryRows.h"
 #include "app/context/EntryInjectionName.h"
@@ -123,7 +131,7 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::ValidateUserDataSignal), {typeid(features::ValidateUserDataCmd), typeid(features::FinishValidateUserDataCmd), typeid(features::InitAchievementLogicCmd), typeid(features::InitDailyQuestLogicCommand), typeid(features::InitSevenDaysCampaignLogicCmd), typeid(features::InitIapCommand), typeid(features::InitMetricCommand), typeid(features::OnGameStartMetricCommand)}, true},
         {typeid(features::FinishLoadTitleSceneSignal), {typeid(features::InitSettingCmd)}, false},
         {typeid(app::InitDataManagerSignal), {typeid(features::InitDataManagerCmd)}, false},
-        {typeid(userdata::OnThroughNewDaySignal), {typeid(features::OnThroughNewDayCmd)}, false},
+        {typeid(userdata::OnThroughNewDaySignal), {typeid(app::OnThroughNewDayCmd)}, false},
         {typeid(features::LoadStartSceneSignal), {typeid(features::LoadStartSceneCmd)}, false},
         {typeid(dungeon::LoadDungeonSignal), {typeid(dungeon::LoadDungeonCmd)}, false},
         {typeid(features::LoadTestAISceneSignal), {typeid(features::LoadTestAISceneCmd)}, false},
@@ -132,30 +140,30 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(dungeon::ShowNodeInfoPopupSignal), {typeid(features::ShowNodeInfoPopupCmd)}, false},
         {typeid(features::CheckEnterNodeSignal), {typeid(features::CheckEnterNodeCmd)}, false},
         {typeid(features::LoadTestDungeonSceneSignal), {typeid(features::LoadTestDungeonSceneCmd)}, false},
-        {typeid(dungeon::AddCharacterExpSignal), {typeid(features::AddCharacterExpCmd)}, false},
-        {typeid(dungeon::AddCharacterSoulSignal), {typeid(features::AddCharacterSoulCmd)}, false},
+        {typeid(dungeon::AddCharacterExpSignal), {typeid(app::AddCharacterExpCmd)}, false},
+        {typeid(dungeon::AddCharacterSoulSignal), {typeid(app::AddCharacterSoulCmd)}, false},
         {typeid(dungeon::ShowBlackMaskPopupSignal), {typeid(features::ShowBlackMaskPopupCmd)}, false},
         {typeid(core::ScaleGameTimeSignal), {typeid(core::ScaleGameTimeCmd)}, false},
         {typeid(dungeon::ShowConfirmPopupSignal), {typeid(features::ShowConfirmPopupCmd)}, false},
         {typeid(features::ShowArenaRankRewardConfirmPopupSignal), {typeid(features::ShowArenaRankRewardPopupCmd)}, false},
-        {typeid(features::ConsumeSoulSignal), {typeid(features::ConsumeSoulCmd)}, false},
-        {typeid(features::ConsumeCrystalSignal), {typeid(features::ConsumeCrystalCmd)}, false},
-        {typeid(features::CharacterLevelUpSignal), {typeid(features::CharacterLevelUpCmd)}, false},
+        {typeid(app::ConsumeSoulSignal), {typeid(app::ConsumeSoulCmd)}, false},
+        {typeid(app::ConsumeCrystalSignal), {typeid(app::ConsumeCrystalCmd)}, false},
+        {typeid(app::CharacterLevelUpSignal), {typeid(app::CharacterLevelUpCmd)}, false},
         {typeid(features::ShowConfirmWithTitlePopupSignal), {typeid(features::ShowConfirmWithTitlePopupCmd)}, false},
         {typeid(dungeon::ShowTooltipPopupSignal), {typeid(features::ShowTooltipPopupCmd)}, false},
         {typeid(features::ShowBlockInputPopupSignal), {typeid(features::ShowBlockInputPopupCmd)}, false},
-        {typeid(features::AddRewardFromItemInfoSignal), {typeid(features::AddRewardFromItemInfoCmd)}, false},
-        {typeid(features::AddCharacterCrystalSignal), {typeid(features::AddCharacterCrystalCmd)}, false},
-        {typeid(features::AddCharacterStaminaSignal), {typeid(features::AddCharacterStaminaCmd)}, false},
-        {typeid(features::AddCharacterArenaKeySignal), {typeid(features::AddCharacterArenaKeyCmd)}, false},
+        {typeid(app::AddRewardFromItemInfoSignal), {typeid(app::AddRewardFromItemInfoCmd)}, false},
+        {typeid(app::AddCharacterCrystalSignal), {typeid(app::AddCharacterCrystalCmd)}, false},
+        {typeid(app::AddCharacterStaminaSignal), {typeid(app::AddCharacterStaminaCmd)}, false},
+        {typeid(app::AddCharacterArenaKeySignal), {typeid(app::AddCharacterArenaKeyCmd)}, false},
         {typeid(features::ShowRewardReceivePopupSignal), {typeid(features::ShowRewardReceivePopupCmd)}, false},
         {typeid(dungeon::ShowSettingPopupSignal), {typeid(features::ShowSettingPopupCmd)}, false},
         {typeid(features::ShowContactUsPopupSignal), {typeid(features::ShowContactUsPopupCmd)}, false},
         {typeid(features::ShowCommunityPopupSignal), {typeid(features::ShowCommunityPopupCmd)}, false},
-        {typeid(features::ChangeDisplayNameSignal), {typeid(features::ChangeDisplayNameCmd)}, false},
+        {typeid(app::ChangeDisplayNameSignal), {typeid(app::ChangeDisplayNameCmd)}, false},
         {typeid(features::ShowChangeDisplayNamePopupSignal), {typeid(features::ShowChangeDisplayNamePopupCmd)}, false},
         {typeid(features::ShowGiftCodePopupSignal), {typeid(features::ShowGiftCodePopupCmd)}, false},
-        {typeid(features::OpenRandomEquipmentTicketSignal), {typeid(features::OpenRandomEquipmentTicketCmd)}, false},
+        {typeid(app::OpenRandomEquipmentTicketSignal), {typeid(app::OpenRandomEquipmentTicketCmd)}, false},
         {typeid(features::ShowMultiRewardReceivePopupSignal), {typeid(features::ShowMultiRewardReceivePopupCmd)}, false},
         {typeid(features::OpenStarChestSignal), {typeid(features::OpenStarChestCmd)}, false},
         {typeid(features::ShowWaitingResponsePopupSignal), {typeid(features::ShowWaitingResponsePopupCmd)}, false},
@@ -168,7 +176,7 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::EnterDungeonSignal), {typeid(features::EnterAdventureDungeonCmd)}, false},
         {typeid(dungeon::ShowSkillTreePopupSignal), {typeid(features::ShowSkillTreePopupCmd)}, false},
         {typeid(features::ShowCharacterLevelUpPopupSignal), {typeid(features::ShowCharacterLevelUpPopupCmd)}, false},
-        {typeid(features::AddCharacterVideoTicketSignal), {typeid(features::AddCharacterVideoTicketCmd)}, false},
+        {typeid(app::AddCharacterVideoTicketSignal), {typeid(app::AddCharacterVideoTicketCmd)}, false},
         {typeid(features::UpdateDisplayDamageTextSignal), {typeid(dungeon::UpdateDisplayDamageTextCmd)}, false},
         {typeid(features::UseBoostItemSignal), {typeid(features::UseBoostItemCmd)}, false},
         {typeid(features::UnUseBoostItemSignal), {typeid(features::UnUseBoostItemCmd)}, false},
@@ -286,7 +294,7 @@ TEST_F(EntryContextTest, MakesTheInjectionBindingsInOrderWithTheirKindsAndScope)
     };
     const std::vector<std::type_index> sharedSignals = {
         typeid(features::ReshowWorldMapSignal),
-        typeid(features::OnChangeDisplayNameSuccessSignal),
+        typeid(app::OnChangeDisplayNameSuccessSignal),
         typeid(features::ChangeScenarioDifficultySignal),
         typeid(features::OnOpenStarChestSuccessSignal),
         typeid(features::OnChangeLanguageSignal),
@@ -472,7 +480,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::InitMetricCommand>(),
         NameOf<features::OnGameStartMetricCommand>(),
         NameOf<features::InitSettingCmd>(),
-        NameOf<features::OnThroughNewDayCmd>(),
         NameOf<features::LoadStartSceneCmd>(),
         NameOf<features::LoadTestAISceneCmd>(),
         NameOf<features::ShowErrorPopupCmd>(),
@@ -480,29 +487,18 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ShowNodeInfoPopupCmd>(),
         NameOf<features::CheckEnterNodeCmd>(),
         NameOf<features::LoadTestDungeonSceneCmd>(),
-        NameOf<features::AddCharacterExpCmd>(),
-        NameOf<features::AddCharacterSoulCmd>(),
         NameOf<features::ShowBlackMaskPopupCmd>(),
         NameOf<features::ShowConfirmPopupCmd>(),
         NameOf<features::ShowArenaRankRewardPopupCmd>(),
-        NameOf<features::ConsumeSoulCmd>(),
-        NameOf<features::ConsumeCrystalCmd>(),
-        NameOf<features::CharacterLevelUpCmd>(),
         NameOf<features::ShowConfirmWithTitlePopupCmd>(),
         NameOf<features::ShowTooltipPopupCmd>(),
         NameOf<features::ShowBlockInputPopupCmd>(),
-        NameOf<features::AddRewardFromItemInfoCmd>(),
-        NameOf<features::AddCharacterCrystalCmd>(),
-        NameOf<features::AddCharacterStaminaCmd>(),
-        NameOf<features::AddCharacterArenaKeyCmd>(),
         NameOf<features::ShowRewardReceivePopupCmd>(),
         NameOf<features::ShowSettingPopupCmd>(),
         NameOf<features::ShowContactUsPopupCmd>(),
         NameOf<features::ShowCommunityPopupCmd>(),
-        NameOf<features::ChangeDisplayNameCmd>(),
         NameOf<features::ShowChangeDisplayNamePopupCmd>(),
         NameOf<features::ShowGiftCodePopupCmd>(),
-        NameOf<features::OpenRandomEquipmentTicketCmd>(),
         NameOf<features::ShowMultiRewardReceivePopupCmd>(),
         NameOf<features::OpenStarChestCmd>(),
         NameOf<features::ShowWaitingResponsePopupCmd>(),
@@ -514,7 +510,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::EnterAdventureDungeonCmd>(),
         NameOf<features::ShowSkillTreePopupCmd>(),
         NameOf<features::ShowCharacterLevelUpPopupCmd>(),
-        NameOf<features::AddCharacterVideoTicketCmd>(),
         NameOf<features::UseBoostItemCmd>(),
         NameOf<features::UnUseBoostItemCmd>(),
         NameOf<features::OnPurchaseResultCommand>(),
@@ -596,7 +591,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::DemonInvasionBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 151u);
+    EXPECT_EQ(notBuilt.size(), 138u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
