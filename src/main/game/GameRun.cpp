@@ -12,6 +12,7 @@
 #include "app/BattleApplicationBindings.h"
 #include "app/GameComponents.h"
 #include "app/context/EntryContext.h"
+#include "app/daily/PlayTimeManager.h"
 #include "app/context/EntryInjectionName.h"
 #include "app/standins/StandInServices.h"
 #include "app/LocalCloud.h"
@@ -280,6 +281,10 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
         // The saved account: loaded (or created) now, written at quit.
         userdata::LocalAccount account(platform->GetFolder(), clocks, {});
         out << account.Start(StartingHero) << "\n";
+        // The hero's play time, from the real time spent in the game.
+        app::PlayTimeManager playTime(time);
+        playTime.UpdateUserdata(account.Account());
+        clocks.RegisterSimTimeObserver(playTime);
         bool savedAtQuit = false;
         const core::ListenerHandle saveAtPause = application.ListenOnPause([&account] { account.ForceSave(); });
         // Quit is raised once, below, while the account still exists.
@@ -369,6 +374,7 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
         out << (savedAtQuit ? "Account saved\n" : "The account could not be saved (see the log)\n");
         stateHashFailed = stateHash && !stateHash->Finish();
         stateHash.reset();
+        clocks.UnregisterSimTimeObserver(playTime);
         // Removing the root shuts the sub-systems down.
         platform::inject::Context::RemoveThroughRoot(applicationContext);
     } catch (const std::exception& error) {

@@ -156,6 +156,13 @@ public:
         binder.Bind<dungeon::AchievementLogic>().ToValue(achievements);
         binder.Bind<dungeon::DailyQuestLogic>().ToValue(dailyQuests);
         binder.Bind<dungeon::WinPlayState>().ToValue(winPlayState);
+        binder.Bind<features::ShowMultiRewardReceivePopupSignal>().ToSingleton();
+        binder.Bind<dungeon::ShowBlackMaskPopupSignal>().ToSingleton();
+        binder.Bind<features::HideBlackMaskPopupSignal>().ToSingleton();
+        binder.Bind<features::ShowBlockInputPopupSignal>().ToSingleton();
+        binder.Bind<features::HideBlockInputPopupSignal>().ToSingleton();
+        binder.Bind<dungeon::UpdateFirstAnniversaryQuestProgressSignal>().ToSingleton();
+        binder.Bind<app::OnChangeDisplayNameSuccessSignal>().ToSingleton();
         app::BindShellPorts(binder, sources);
         binder.Get<app::ShellPorts>()->shop = shop;
         commands.Bind<app::AddRewardFromItemInfoSignal>().To<app::AddRewardFromItemInfoCmd>();
@@ -506,6 +513,42 @@ TEST(ExperienceAndLevelUpTest, StopsAtTheLastLevelAndRaisesOneLevelUpForSeveralL
 
     rig.Dispatch<app::CharacterLevelUpSignal>(app::CharacterLevelUpParameter(5, 5));
     EXPECT_EQ(levelUps.size(), raised + 1);
+}
+
+// Hero 1_1 of the shipped table: level 2 at 205 experience, level 3 at 625,
+// the last row (level 60) at 705050.
+TEST(ExperienceAndLevelUpTest, ExperienceIsCappedAtTheLastLevelAndCrossingLevelsRaisesOneLevelUp) {
+    struct Case {
+        const char* label;
+        int32_t before;
+        int32_t gained;
+        int32_t after;
+        std::optional<std::pair<int32_t, int32_t>> levels;
+    };
+    const Case cases[] = {
+        {"within level 1", 0, 150, 150, std::nullopt},
+        {"to level 2", 150, 55, 205, std::make_pair(1, 2)},
+        {"two levels at once", 0, 700, 700, std::make_pair(1, 3)},
+        {"up to the last row", 705000, 500, 705050, std::make_pair(59, 60)},
+        {"at the last row", 705050, 500, 705050, std::nullopt},
+        {"nothing", 300, 0, 300, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ShellRig rig;
+        rig.Hero().SetExp(c.before);
+        std::vector<std::pair<int32_t, int32_t>> raised;
+        rig.binder.Get<app::CharacterLevelUpSignal>()->AddListener(
+            [&raised](const app::CharacterLevelUpParameter& p) { raised.push_back({p.levelBefore, p.levelAfter}); });
+        rig.Dispatch<dungeon::AddCharacterExpSignal>(c.gained);
+        EXPECT_EQ(rig.Hero().GetExp(), c.after);
+        if (c.levels) {
+            ASSERT_EQ(raised.size(), 1u);
+            EXPECT_EQ(raised[0], *c.levels);
+        } else {
+            EXPECT_TRUE(raised.empty());
+        }
+    }
 }
 
 TEST(ExperienceAndLevelUpTest, TheNameChangesAndTheScreensAreTold) {
