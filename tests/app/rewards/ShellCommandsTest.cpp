@@ -26,6 +26,8 @@
 #include "app/standins/StandInRandomRewards.h"
 #include "app/standins/StandInWinServices.h"
 #include "app/state/PlayState.h"
+#include "app/state/RandomSeedKeys.h"
+#include "app/state/RandomSeedStore.h"
 #include "config/ConfigTables.h"
 #include "config/economy/crafting/CraftConfig.h"
 #include "config/economy/drops/JsonRandomEquipmentConfig.h"
@@ -239,13 +241,17 @@ userdata::Rune RuneOf(userdata::RuneType type, userdata::RuneRarity rarity, int3
     return rune;
 }
 
+ItemInfo RandomRuneItem(int32_t randomRuneId) {
+    ItemInfo item;
+    item.RandomRune(randomRuneId, 1);
+    return item;
+}
+
 int32_t RuneCount(userdata::MainCharacterData& hero) {
     int32_t count = 0;
     for (const auto& rune : hero.GetInventoryData()->runes) count += rune.count();
     return count;
 }
-
-}  // namespace GAME_FILE_LOCAL
 
 // One descriptor of every kind (and two outside the table), granted with the
 // popup asked for: what it changed, and whether the closing popup lists it.
@@ -285,7 +291,7 @@ TEST(AddRewardFromItemInfoTest, GrantsEveryKindAndListsThePlainOnes) {
          [](ShellRig& r) { return r.Hero().GetInventoryData()->equipmentCollectDatas.Count() == 1; }, false},
         {"Rune", [] { return ItemInfo(RuneOf(userdata::RuneType::OFFENSE, userdata::RuneRarity::RARE, 4)); },
          [](ShellRig& r) { return RuneCount(r.Hero()) == 4; }, true},
-        {"RandomRune", [] { return ItemInfo().RandomRune(1, 1); }, [](ShellRig& r) { return RuneCount(r.Hero()) == 1; }, false},
+        {"RandomRune", [] { return RandomRuneItem(1); }, [](ShellRig& r) { return RuneCount(r.Hero()) == 1; }, false},
         {"Exp", [] { return ItemInfo(ItemType::Exp, 10, 1); }, [](ShellRig& r) { return r.Hero().GetExp() == 10; }, true},
         {"Character", [] { return ItemInfo(ItemType::Character, 4, 1); },
          [](ShellRig& r) { return r.account->characterCanCreateFree == std::vector<int32_t>{4}; }, true},
@@ -347,7 +353,7 @@ TEST(AddRewardFromItemInfoTest, ExpandsQuantitiesIntoUnitsButKeepsAMaterialWhole
 TEST(AddRewardFromItemInfoTest, RevealsRandomKindsInOneChestEffectClosedAfterTheLast) {
     ShellRig rig;
     EXPECT_TRUE(rig.Grant({std::make_shared<const ItemInfo>(1, 2), std::make_shared<const ItemInfo>(ItemType::Soul, 5, 1),
-                           std::make_shared<const ItemInfo>(ItemInfo().RandomRune(1, 1))},
+                           std::make_shared<const ItemInfo>(RandomRuneItem(1))},
                           true));
     ASSERT_EQ(rig.shop->shown.size(), 3u);
     EXPECT_FALSE(rig.shop->shown[0].disableWhenFinish) << "the second piece follows in the same effect";
@@ -366,8 +372,8 @@ TEST(AddRewardFromItemInfoTest, WithoutThePopupNothingShowsAndTheFinishStillFoll
     EXPECT_TRUE(rig.popups.empty());
     EXPECT_EQ(rig.Hero().GetInventoryData()->equipmentCollectDatas.Count(), 1);
 
-    EXPECT_TRUE(rig.Grant({}, false)) << "an empty list finishes at once";
-    EXPECT_TRUE(rig.Grant({}, true));
+    EXPECT_TRUE(rig.Grant(std::vector<std::shared_ptr<const ItemInfo>>{}, false)) << "an empty list finishes at once";
+    EXPECT_TRUE(rig.Grant(std::vector<std::shared_ptr<const ItemInfo>>{}, true));
     ASSERT_EQ(rig.popups.size(), 1u);
     EXPECT_TRUE(rig.popups[0].empty());
 }
@@ -416,7 +422,7 @@ TEST(AddRewardFromItemInfoTest, ARandomRewardRollsTheSameForTwoCopiesOfAHeroAndD
         ShellRig rig(createdAt);
         std::vector<std::pair<userdata::RuneType, userdata::RuneRarity>> rolled;
         for (int i = 0; i < 4; ++i) {
-            rig.Grant(ItemInfo().RandomRune(1, 1), false);
+            rig.Grant(RandomRuneItem(1), false);
         }
         for (const auto& rune : rig.Hero().GetInventoryData()->runes)
             for (int32_t n = 0; n < rune.count(); ++n) rolled.push_back({rune.type, rune.rarity});
@@ -433,7 +439,7 @@ TEST(AddRewardFromItemInfoTest, ARandomRewardRollsTheSameForTwoCopiesOfAHeroAndD
 
 TEST(AddRewardFromItemInfoTest, BlackFridayRewardsStillAdvanceTheSeeds) {
     ShellRig rig;
-    rig.Grant({std::make_shared<const ItemInfo>(ItemInfo().RandomRune(1, 1))}, false, RewardReason::ShopBlackFriday);
+    rig.Grant({std::make_shared<const ItemInfo>(RandomRuneItem(1))}, false, RewardReason::ShopBlackFriday);
     const auto* queue = rig.Hero().GetRandomSeedData().rewardRandomSeedData.randomSeeds.Find("10");
     ASSERT_NE(queue, nullptr);
     ShellRig fresh;
@@ -631,15 +637,11 @@ TEST(NewDayTest, ResetsEveryHeroAndAFailingHeroDoesNotStopTheNext) {
     EXPECT_EQ(next.GetVideoTicketData().curKey, 5.0f) << "video tickets are always refilled";
 }
 
-namespace GAME_FILE_LOCAL {
-
 class SteppedClock final : public platform::engine::MonotonicClock {
 public:
     double SecondsSinceStart() const override { return seconds; }
     double seconds = 0;
 };
-
-}  // namespace GAME_FILE_LOCAL
 
 TEST(PlayTimeTest, AddsRealTimeEveryThirtySimulatedSecondsBackgroundIncluded) {
     ShellRig rig;
@@ -663,3 +665,5 @@ TEST(PlayTimeTest, AddsRealTimeEveryThirtySimulatedSecondsBackgroundIncluded) {
     simulate(1500);
     EXPECT_GE(rig.Hero().GetTotalTimePlayed(), 3600 + 30) << "the hour in the background counts";
 }
+
+}  // namespace GAME_FILE_LOCAL
