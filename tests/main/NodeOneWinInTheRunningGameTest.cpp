@@ -205,7 +205,7 @@ TEST(NodeOneWinInTheRunningGameTest, TheWinIsBookedUnderDungeonEndAndItsLevelUpP
     int32_t pointsBefore = -1;
     ASSERT_TRUE(app_test::EditSavedHero(saveFolder, [&pointsBefore](userdata::MainCharacterData& hero) {
         hero.SetExp(204);
-        if (hero.GetCharacterSkillData() != nullptr) pointsBefore = hero.GetCharacterSkillData()->pointBylevel;
+        pointsBefore = hero.GetCharacterSkillData() ? hero.GetCharacterSkillData()->pointBylevel : 0;
     }));
     ASSERT_GE(pointsBefore, 0);
     WinWatch watch(saveFolder);

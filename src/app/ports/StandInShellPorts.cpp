@@ -19,6 +19,7 @@
 #include "helpers/EnumNames.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "userdata/MainCharacterData.h"
+#include "userdata/records/CharacterSkillData.h"
 
 namespace app {
 
@@ -179,10 +180,13 @@ std::optional<userdata::PetConfigId> StandInCompanions::GeneratePet(int32_t rand
 
 void StandInHeroRoster::AddCharacterSkillPoint(int32_t value, userdata::RewardReason reason) {
     userdata::MainCharacterData* current = hero ? hero() : nullptr;
-    if (current == nullptr || current->GetCharacterSkillData() == nullptr) {
-        core::DLog::LogError("Skill points not granted: no hero with skill records");
+    if (current == nullptr) {
+        core::DLog::LogError("Skill points not granted: the account has no hero");
         return;
     }
+    // A hero without skill records gets the empty ones a new hero has.
+    if (current->GetCharacterSkillData() == nullptr)
+        current->SetSkillData(std::make_unique<userdata::CharacterSkillData>());
     current->GetCharacterSkillData()->pointBylevel += value;
     core::DLog::Log(fmt::format("{0} skill point(s) for {1}", value, helpers::EnumToString(reason)));
 }
