@@ -7,6 +7,14 @@
 #include <string_view>
 #include <utility>
 
+#include "app/currency/CurrencyCommands.h"
+#include "app/currency/CurrencySignals.h"
+#include "app/levelup/CharacterLevelUpCmd.h"
+#include "app/levelup/LevelUpSignals.h"
+#include "app/rewards/AddRewardFromItemInfoCmd.h"
+#include "app/rewards/AddRewardParameter.h"
+#include "features/uishell/UiShellNotBuilt.h"
+#include "platform/inject/CommandBinder.h"
 #include "app/BattleApplicationBindings.h"
 #include "app/GameComponents.h"
 #include "app/run/WorldMapEntry.h"
@@ -59,6 +67,20 @@ void BindApplicationBattleCommands(platform::inject::Context& application) {
     application.Commands().Bind<dungeon::LoadDungeonSignal>().To<dungeon::LoadDungeonCmd>();
     application.Commands().Bind<dungeon::CheckEnterBloodyTowerFloorSignal>().To<dungeon::CheckEnterBloodyTowerFloorCmd>();
     application.Commands().Bind<dungeon::EnterBloodyTowerSignal>().To<dungeon::EnterBloodyTowerCmd>();
+    // What a win books through: the shell's counter, reward and level-up
+    // commands, and the popups a reward may open (not built: closed at once).
+    platform::inject::CommandBinder& commands = application.Commands();
+    commands.Bind<dungeon::AddCharacterExpSignal>().To<app::AddCharacterExpCmd>();
+    commands.Bind<dungeon::AddCharacterSoulSignal>().To<app::AddCharacterSoulCmd>();
+    commands.Bind<app::AddCharacterCrystalSignal>().To<app::AddCharacterCrystalCmd>();
+    commands.Bind<app::AddCharacterStaminaSignal>().To<app::AddCharacterStaminaCmd>();
+    commands.Bind<app::AddCharacterVideoTicketSignal>().To<app::AddCharacterVideoTicketCmd>();
+    commands.Bind<app::AddCharacterArenaKeySignal>().To<app::AddCharacterArenaKeyCmd>();
+    commands.Bind<app::AddRewardFromItemInfoSignal>().To<app::AddRewardFromItemInfoCmd>();
+    commands.Bind<app::CharacterLevelUpSignal>().To<app::CharacterLevelUpCmd>();
+    commands.Bind<features::ShowMultiRewardReceivePopupSignal>().To<features::ShowMultiRewardReceivePopupCmd>();
+    commands.Bind<dungeon::ShowBlackMaskPopupSignal>().To<features::ShowBlackMaskPopupCmd>();
+    commands.Bind<features::HideBlackMaskPopupSignal>().To<features::HideBlackMaskPopupCmd>();
 }
 
 namespace node_one_battle {
