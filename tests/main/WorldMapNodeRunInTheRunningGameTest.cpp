@@ -128,7 +128,7 @@ TEST(WorldMapNodeRunInTheRunningGameTest, ANewAccountWinsNodeOneUnlocksNodeTwoIn
     ASSERT_TRUE(again.has_value());
     EXPECT_GE(static_cast<int>(again->node2), 1);
     EXPECT_EQ(again->node3, userdata::NodeStatus::UNLOCKED);
-    EXPECT_FLOAT_EQ(again->stamina, 50.0f);
+    EXPECT_FLOAT_EQ(again->stamina, 60.0f) << "55 less node 2's 5, plus the 10 of level 2, reached by the second win";
 }
 
 // Node 1 won on a new account whose hero has that stamina, with the win

@@ -10,7 +10,9 @@ AddRewardParameter::AddRewardParameter(const std::vector<std::shared_ptr<const u
     : finish(std::move(finish)), showPopup(showPopup), source(std::move(source)), rewardReason(rewardReason) {
     for (const auto& item : itemInfos) {
         if (!item) continue;
-        if (item->type == userdata::ItemType::CraftingMaterial) {
+        // A material, and a rune descriptor carrying its stack (whose quantity
+        // is the stack's count), grant their whole amount at once.
+        if (item->type == userdata::ItemType::CraftingMaterial || (item->type == userdata::ItemType::Rune && item->Rune)) {
             ItemInfos.push_back(std::make_shared<userdata::ItemInfo>(item->Clone()));
             continue;
         }

@@ -12,9 +12,10 @@
 namespace app {
 
 // A request to grant rewards to the current hero. The list is expanded on
-// construction: a crafting material stays one descriptor with its quantity;
-// any other descriptor becomes `quantity` copies of quantity 1, so amounts
-// are only in `value`.
+// construction: a crafting material, and a rune descriptor carrying its
+// stack, stay one descriptor with their quantity (copies of a stack would
+// each grant the whole stack again); any other descriptor becomes
+// `quantity` copies of quantity 1, so amounts are only in `value`.
 struct AddRewardParameter {
     AddRewardParameter(const std::vector<std::shared_ptr<const userdata::ItemInfo>>& itemInfos,
                        std::function<void()> finish, bool showPopup, std::string source,
