@@ -184,7 +184,7 @@ TEST(WorldMapNodeRunInTheRunningGameTest, TheWinPopupsNextEntersTheNextNodeWithT
     EXPECT_TRUE(Has(run.out.substr(run.out.find("World-map node: 2")), "Result: won with ")) << run.out;
     const std::optional<SavedHero> saved = ReadHero(data.Path());
     ASSERT_TRUE(saved.has_value());
-    EXPECT_FLOAT_EQ(saved->stamina, 50.0f);
+    EXPECT_FLOAT_EQ(saved->stamina, 60.0f) << "60 less nodes 1 and 2's 5 each, plus the 10 of level 2, reached by the second win";
     EXPECT_EQ(saved->node3, userdata::NodeStatus::UNLOCKED);
     EXPECT_EQ(NodeTwosSeed(WinNodeOneThenAskForTheNext(again.Path(), 60.0f).out), seed);
 }
