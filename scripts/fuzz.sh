@@ -46,7 +46,7 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktra
 [ -x /usr/lib/llvm-14/bin/llvm-symbolizer ] && export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer
 
 failed=()
-for target in fuzz_json fuzz_save fuzz_config fuzz_terms fuzz_wav fuzz_lzma; do
+for target in fuzz_json fuzz_save fuzz_config fuzz_terms fuzz_wav fuzz_lzma fuzz_cloud_record; do
   log="$work/$target.log"
   if build-fuzz/bin/$target -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
        -artifact_prefix="$work/$target-" "$work/$target" >"$log" 2>&1; then

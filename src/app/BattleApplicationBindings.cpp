@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "app/ports/ShellPorts.h"
 #include "app/run/TowerFloorEntry.h"
 #include "app/state/PlayState.h"
 #include "av/sound/SoundManager.h"
@@ -169,6 +170,7 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     ui::BindShellDialogServices(context);
     std::vector<std::string> standIns = BindStandIns(binder, parts.standIns, parts.enterNode);
     BindSceneEntryNotices(binder, parts);
+    for (std::string& name : BindShellPorts(binder, parts.standIns)) standIns.push_back(std::move(name));
     for (std::string& name : BindTowerEntry(binder, parts.standIns.currentHero)) standIns.push_back(std::move(name));
     return standIns;
 }

@@ -31,9 +31,12 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
+#include "support/app/SavedAccount.h"
 #include "support/config/ContentCopy.h"
 #include "support/platform/TempFolder.h"
 #include "userdata/MainCharacterData.h"
+#include "userdata/RewardReason.h"
+#include "userdata/records/CharacterSkillData.h"
 #include "userdata/SaveAndLoadDataController.h"
 #include "userdata/UserData.h"
 #include "userdata/records/InventoryData.h"
@@ -177,6 +180,54 @@ TEST(NodeOneWinInTheRunningGameTest, TheWonNodePaysItsSoulsExperienceAndPiecesAn
     EXPECT_EQ(watch.saved->equipment, watch.piecesWon) << "every piece of the run, the ones left lying included";
     EXPECT_GE(static_cast<int32_t>(watch.saved->node1), 1);
     EXPECT_EQ(watch.saved->node2, userdata::NodeStatus::UNLOCKED);
+}
+
+// Node 1 won by a hero one point short of level 2: the win's souls and
+// experience go through the shell's counter commands, whose ledgers book
+// them under DungeonEnd; the level gained pays its rewards and a skill
+// point per level under LevelUp, all in the account saved at the end.
+TEST(NodeOneWinInTheRunningGameTest, TheWinIsBookedUnderDungeonEndAndItsLevelUpPaysItsRewardsInTheSave) {
+    test_support::TempFolder data;
+    const std::filesystem::path saveFolder = data.Path() / "save";
+    const std::filesystem::path content = std::filesystem::path(GAME_SOURCE_DIR) / "data";
+    {
+        // A refused start makes the account without paying anything.
+        app_main::GameOptions refused;
+        refused.headless = true;
+        refused.fast = true;
+        refused.dataDir = saveFolder.string();
+        refused.node = 2;
+        std::ostringstream out;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(app_main::RunGame(refused, content, out, {}), 1);
+        testing::internal::GetCapturedStderr();
+    }
+    int32_t pointsBefore = -1;
+    ASSERT_TRUE(app_test::EditSavedHero(saveFolder, [&pointsBefore](userdata::MainCharacterData& hero) {
+        hero.SetExp(204);
+        pointsBefore = hero.GetCharacterSkillData() ? hero.GetCharacterSkillData()->pointBylevel : 0;
+    }));
+    ASSERT_GE(pointsBefore, 0);
+    WinWatch watch(saveFolder);
+    ASSERT_EQ(watch.Run(content, 3000), 0) << watch.out.str() << watch.err;
+    ASSERT_TRUE(watch.won) << watch.err;
+    EXPECT_NE(watch.out.str().find("Account saved"), std::string::npos) << watch.out.str();
+
+    const auto account = app_test::ReadSavedAccount(saveFolder);
+    ASSERT_NE(account, nullptr);
+    userdata::MainCharacterData* hero = account->GetCurrentCharacterData();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->GetExp(), 204 + watch.expWon);
+    const userdata::SoulLogData& souls = hero->GetSoulLogData();
+    EXPECT_EQ(souls.GetLogAdd(userdata::RewardReason::DungeonEnd), watch.soulsWon);
+    const int32_t levelUpSouls = souls.GetLogAdd(userdata::RewardReason::LevelUp);
+    EXPECT_GE(levelUpSouls, 400) << "level 2 alone pays 400 souls";
+    EXPECT_EQ(hero->GetSoul(), watch.soulsWon + levelUpSouls);
+    EXPECT_EQ(souls.Delta(), hero->GetSoul());
+    EXPECT_GE(hero->GetCrystalLogData().GetLogAdd(userdata::RewardReason::LevelUp), 10);
+    EXPECT_EQ(hero->GetCrystalLogData().Delta(), hero->GetCrystal());
+    ASSERT_NE(hero->GetCharacterSkillData(), nullptr);
+    EXPECT_GE(hero->GetCharacterSkillData()->pointBylevel, pointsBefore + 1) << "one skill point per level gained";
 }
 
 // The way back to the main scene (the win popup's lobby) ends the battle

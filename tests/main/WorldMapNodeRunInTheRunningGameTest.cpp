@@ -128,7 +128,7 @@ TEST(WorldMapNodeRunInTheRunningGameTest, ANewAccountWinsNodeOneUnlocksNodeTwoIn
     ASSERT_TRUE(again.has_value());
     EXPECT_GE(static_cast<int>(again->node2), 1);
     EXPECT_EQ(again->node3, userdata::NodeStatus::UNLOCKED);
-    EXPECT_FLOAT_EQ(again->stamina, 50.0f);
+    EXPECT_FLOAT_EQ(again->stamina, 60.0f) << "55 less node 2's 5, plus the 10 of level 2, reached by the second win";
 }
 
 // Node 1 won on a new account whose hero has that stamina, with the win
@@ -184,7 +184,7 @@ TEST(WorldMapNodeRunInTheRunningGameTest, TheWinPopupsNextEntersTheNextNodeWithT
     EXPECT_TRUE(Has(run.out.substr(run.out.find("World-map node: 2")), "Result: won with ")) << run.out;
     const std::optional<SavedHero> saved = ReadHero(data.Path());
     ASSERT_TRUE(saved.has_value());
-    EXPECT_FLOAT_EQ(saved->stamina, 50.0f);
+    EXPECT_FLOAT_EQ(saved->stamina, 60.0f) << "60 less nodes 1 and 2's 5 each, plus the 10 of level 2, reached by the second win";
     EXPECT_EQ(saved->node3, userdata::NodeStatus::UNLOCKED);
     EXPECT_EQ(NodeTwosSeed(WinNodeOneThenAskForTheNext(again.Path(), 60.0f).out), seed);
 }

@@ -1,6 +1,14 @@
 #include "app/context/EntryRows.h"
 
 #include "app/context/StartSignals.h"
+#include "app/currency/CurrencyCommands.h"
+#include "app/currency/CurrencySignals.h"
+#include "app/daily/OnThroughNewDayCmd.h"
+#include "app/levelup/CharacterLevelUpCmd.h"
+#include "app/levelup/LevelUpSignals.h"
+#include "app/rewards/AddRewardFromItemInfoCmd.h"
+#include "app/rewards/AddRewardParameter.h"
+#include "app/rewards/OpenRandomEquipmentTicketCmd.h"
 #include "av/localization/CheckAndInitLanguageCmd.h"
 #include "av/localization/LanguageSignals.h"
 #include "av/localization/ShowChangeLanguagePopupCmd.h"
@@ -89,7 +97,7 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
     commands.Bind<InitDataManagerSignal>()
         .To<features::InitDataManagerCmd>();
     commands.Bind<userdata::OnThroughNewDaySignal>()
-        .To<features::OnThroughNewDayCmd>();
+        .To<app::OnThroughNewDayCmd>();
     commands.Bind<features::LoadStartSceneSignal>()
         .To<features::LoadStartSceneCmd>();
     commands.Bind<dungeon::LoadDungeonSignal>()
@@ -107,9 +115,9 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
     commands.Bind<features::LoadTestDungeonSceneSignal>()
         .To<features::LoadTestDungeonSceneCmd>();
     commands.Bind<dungeon::AddCharacterExpSignal>()
-        .To<features::AddCharacterExpCmd>();
+        .To<app::AddCharacterExpCmd>();
     commands.Bind<dungeon::AddCharacterSoulSignal>()
-        .To<features::AddCharacterSoulCmd>();
+        .To<app::AddCharacterSoulCmd>();
     commands.Bind<dungeon::ShowBlackMaskPopupSignal>()
         .To<ui::ShowBlackMaskPopupCmd>();
     commands.Bind<core::ScaleGameTimeSignal>()
@@ -118,26 +126,26 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
         .To<ui::ShowConfirmPopupCmd>();
     commands.Bind<features::ShowArenaRankRewardConfirmPopupSignal>()
         .To<features::ShowArenaRankRewardPopupCmd>();
-    commands.Bind<features::ConsumeSoulSignal>()
-        .To<features::ConsumeSoulCmd>();
-    commands.Bind<features::ConsumeCrystalSignal>()
-        .To<features::ConsumeCrystalCmd>();
-    commands.Bind<features::CharacterLevelUpSignal>()
-        .To<features::CharacterLevelUpCmd>();
+    commands.Bind<app::ConsumeSoulSignal>()
+        .To<app::ConsumeSoulCmd>();
+    commands.Bind<app::ConsumeCrystalSignal>()
+        .To<app::ConsumeCrystalCmd>();
+    commands.Bind<app::CharacterLevelUpSignal>()
+        .To<app::CharacterLevelUpCmd>();
     commands.Bind<ui::ShowConfirmWithTitlePopupSignal>()
         .To<ui::ShowConfirmWithTitlePopupCmd>();
     commands.Bind<dungeon::ShowTooltipPopupSignal>()
         .To<ui::ShowTooltipPopupCmd>();
     commands.Bind<ui::ShowBlockInputPopupSignal>()
         .To<ui::ShowBlockInputPopupCmd>();
-    commands.Bind<features::AddRewardFromItemInfoSignal>()
-        .To<features::AddRewardFromItemInfoCmd>();
-    commands.Bind<features::AddCharacterCrystalSignal>()
-        .To<features::AddCharacterCrystalCmd>();
-    commands.Bind<features::AddCharacterStaminaSignal>()
-        .To<features::AddCharacterStaminaCmd>();
-    commands.Bind<features::AddCharacterArenaKeySignal>()
-        .To<features::AddCharacterArenaKeyCmd>();
+    commands.Bind<app::AddRewardFromItemInfoSignal>()
+        .To<app::AddRewardFromItemInfoCmd>();
+    commands.Bind<app::AddCharacterCrystalSignal>()
+        .To<app::AddCharacterCrystalCmd>();
+    commands.Bind<app::AddCharacterStaminaSignal>()
+        .To<app::AddCharacterStaminaCmd>();
+    commands.Bind<app::AddCharacterArenaKeySignal>()
+        .To<app::AddCharacterArenaKeyCmd>();
     commands.Bind<ui::ShowRewardReceivePopupSignal>()
         .To<ui::ShowRewardReceivePopupCmd>();
     commands.Bind<dungeon::ShowSettingPopupSignal>()
@@ -146,14 +154,14 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
         .To<features::ShowContactUsPopupCmd>();
     commands.Bind<features::ShowCommunityPopupSignal>()
         .To<features::ShowCommunityPopupCmd>();
-    commands.Bind<features::ChangeDisplayNameSignal>()
-        .To<features::ChangeDisplayNameCmd>();
+    commands.Bind<app::ChangeDisplayNameSignal>()
+        .To<app::ChangeDisplayNameCmd>();
     commands.Bind<features::ShowChangeDisplayNamePopupSignal>()
         .To<features::ShowChangeDisplayNamePopupCmd>();
     commands.Bind<features::ShowGiftCodePopupSignal>()
         .To<features::ShowGiftCodePopupCmd>();
-    commands.Bind<features::OpenRandomEquipmentTicketSignal>()
-        .To<features::OpenRandomEquipmentTicketCmd>();
+    commands.Bind<app::OpenRandomEquipmentTicketSignal>()
+        .To<app::OpenRandomEquipmentTicketCmd>();
     commands.Bind<ui::ShowMultiRewardReceivePopupSignal>()
         .To<ui::ShowMultiRewardReceivePopupCmd>();
     commands.Bind<features::OpenStarChestSignal>()
@@ -178,8 +186,8 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
         .To<features::ShowSkillTreePopupCmd>();
     commands.Bind<features::ShowCharacterLevelUpPopupSignal>()
         .To<features::ShowCharacterLevelUpPopupCmd>();
-    commands.Bind<features::AddCharacterVideoTicketSignal>()
-        .To<features::AddCharacterVideoTicketCmd>();
+    commands.Bind<app::AddCharacterVideoTicketSignal>()
+        .To<app::AddCharacterVideoTicketCmd>();
     commands.Bind<features::UpdateDisplayDamageTextSignal>()
         .To<dungeon::UpdateDisplayDamageTextCmd>();
     commands.Bind<features::UseBoostItemSignal>()

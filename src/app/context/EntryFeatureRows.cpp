@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/levelup/LevelUpSignals.h"
 #include "av/localization/CheckAndInitLanguageCmd.h"
 #include "av/localization/LanguageSignals.h"
 #include "av/localization/ShowChangeLanguagePopupCmd.h"
@@ -60,7 +61,7 @@ void MapFeature(platform::inject::InjectionBinder& injection, platform::inject::
 
 void BindEntrySignalSingletons(platform::inject::InjectionBinder& injection) {
     injection.Bind<features::ReshowWorldMapSignal>().ToSingleton();
-    injection.Bind<features::OnChangeDisplayNameSuccessSignal>().ToSingleton();
+    injection.Bind<app::OnChangeDisplayNameSuccessSignal>().ToSingleton();
     injection.Bind<features::ChangeScenarioDifficultySignal>().ToSingleton();
     injection.Bind<features::OnOpenStarChestSuccessSignal>().ToSingleton();
     injection.Bind<features::OnChangeLanguageSignal>().ToSingleton();

@@ -43,34 +43,6 @@ std::optional<int32_t> AncientSlotNumber(std::string_view key) {
 
 int32_t WholeKeys(userdata::BaseKeyData& keys) { return static_cast<int32_t>(keys.CurrentKeyNow()); }
 
-// The piece under the collect id after the highest one the hero owns.
-void AddEquipment(userdata::InventoryData& inventory, const userdata::EquipmentConfigId& piece) {
-    int32_t highest = 0;
-    for (const auto& [key, owned] : inventory.equipmentCollectDatas) highest = std::max(highest, owned.collectID);
-    userdata::EquipmentCollectData added;
-    added.collectID = highest + 1;
-    added.configId = piece;
-    added.configId.collectId = added.collectID;
-    inventory.equipmentCollectDatas.Set(std::to_string(added.collectID), std::move(added));
-}
-
-// Onto the stack of the rune's kind and rarity, or a new stack under the
-// collect id after the highest one.
-void AddRunes(userdata::InventoryData& inventory, const userdata::Rune& rune, int32_t count) {
-    int32_t highest = 0;
-    for (userdata::Rune& stack : inventory.runes) {
-        if (stack.type == rune.type && stack.rarity == rune.rarity) {
-            stack.SetCount(stack.count() + count);
-            return;
-        }
-        highest = std::max(highest, stack.collectId);
-    }
-    userdata::Rune added = rune;
-    added.collectId = highest + 1;
-    added.SetCount(count);
-    inventory.runes.push_back(std::move(added));
-}
-
 }  // namespace
 
 int32_t StandInHeroInventory::GetCurrentInventorySlot() {
@@ -139,36 +111,6 @@ void StandInVideoPointPurchases::PurchaseWithVideoPoints(int32_t price, helpers:
         showTooltip(remaining);
     }
     if (onPurchase) onPurchase();
-}
-
-void StandInRewardGrants::AddRewardFromItemInfo(dungeon::AddRewardParameter parameter) {
-    userdata::MainCharacterData* current = hero ? hero() : nullptr;
-    // A hero without an inventory gets the empty one a new hero has.
-    if (current != nullptr && current->GetInventoryData() == nullptr)
-        current->SetInventoryData(std::make_unique<userdata::InventoryData>());
-    userdata::InventoryData* inventory = current ? current->GetInventoryData() : nullptr;
-    for (const auto& item : parameter.ItemInfos) {
-        if (!item) continue;
-        const int32_t amount = item->value * std::max(item->quantity, 1);
-        using userdata::ItemType;
-        if (current != nullptr && item->type == ItemType::Soul) {
-            current->AddSoul(amount, parameter.source, parameter.rewardReason);
-        } else if (current != nullptr && item->type == ItemType::Crystal) {
-            current->AddCrystal(amount, parameter.source, parameter.rewardReason);
-        } else if (current != nullptr && item->type == ItemType::Stamina) {
-            current->AddStamina(amount);
-        } else if (current != nullptr && item->type == ItemType::VideoTicket) {
-            current->AddVideoTicket(amount);
-        } else if (inventory != nullptr && item->type == ItemType::Equipment && item->EquipmentConfigId) {
-            AddEquipment(*inventory, *item->EquipmentConfigId);
-        } else if (inventory != nullptr && item->type == ItemType::Rune && item->Rune) {
-            AddRunes(*inventory, *item->Rune, std::max(item->quantity, 1));
-        } else {
-            core::DLog::LogError(fmt::format("Reward of type {0} not granted: no hero or no grant of that type yet",
-                                             helpers::EnumToString(item->type)));
-        }
-    }
-    if (parameter.finish) parameter.finish();
 }
 
 }  // namespace app

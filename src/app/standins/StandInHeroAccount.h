@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "dungeon/ports/HeroInventoryPort.h"
-#include "dungeon/ports/RewardGrantsPort.h"
 #include "dungeon/ports/VideoPointPurchasesPort.h"
 
 namespace config {
@@ -57,21 +56,6 @@ public:
 private:
     HeroSource hero;
     ShowTooltip showTooltip;
-};
-
-// Rewards until the reward command lands: souls, crystals, stamina and video
-// tickets are credited to the hero (value times quantity) with the reason
-// and source; a piece of equipment joins the inventory under the next free
-// collect id, and runes join the stack of their kind and rarity; any other
-// kind is logged as not granted. finish runs after.
-class StandInRewardGrants final : public dungeon::RewardGrants {
-public:
-    explicit StandInRewardGrants(HeroSource hero) : hero(std::move(hero)) {}
-
-    void AddRewardFromItemInfo(dungeon::AddRewardParameter parameter) override;
-
-private:
-    HeroSource hero;
 };
 
 }  // namespace app

@@ -8,7 +8,6 @@
 #include "app/standins/StandInEquipmentDrops.h"
 #include "app/standins/StandInEquipmentGenerator.h"
 #include "app/standins/StandInHeroAccount.h"
-#include "app/standins/StandInHeroGrowth.h"
 #include "app/standins/StandInQuestMetrics.h"
 #include "app/standins/StandInRandomRewards.h"
 #include "app/standins/StandInSceneLoader.h"
@@ -119,28 +118,11 @@ std::function<userdata::WorldMapData*()> WorldMapOfCurrentHero(const StandInSour
     };
 }
 
-// What a win books through: the play state's marks, the experience and
-// soul commands, features, piggy banks, notices, live events, the
+// What a win books through: the play state's marks, features, piggy banks, notices, live events, the
 // campaign and rolled rewards.
 void BindWinStandIns(platform::inject::InjectionBinder& binder, std::vector<std::string>& bound,
                      const StandInSources& sources) {
     BindIfUnbound<dungeon::WinPlayState>(binder, bound, std::make_shared<StandInWinPlayState>());
-    auto growth = std::make_shared<StandInHeroGrowth>(sources.currentHero, sources.configManager,
-                                                      binder.TryGet<dungeon::HeroProgress>(),
-                                                      binder.TryGet<dungeon::WinPlayState>());
-    BindIfUnbound<dungeon::CharacterLevelUpCacheData>(binder, bound, growth);
-    {
-        auto signal = std::make_shared<dungeon::AddCharacterExpSignal>();
-        signal->AddListener([growth](int32_t value) { growth->AddCharacterExp(value); });
-        BindIfUnbound<dungeon::AddCharacterExpSignal>(binder, bound, std::move(signal));
-    }
-    {
-        auto signal = std::make_shared<dungeon::AddCharacterSoulSignal>();
-        signal->AddListener([growth](int32_t value, dungeon::SoulChangeSources source, userdata::RewardReason reason) {
-            growth->AddCharacterSoul(value, source, reason);
-        });
-        BindIfUnbound<dungeon::AddCharacterSoulSignal>(binder, bound, std::move(signal));
-    }
     BindIfUnbound<dungeon::FeatureUnlocks>(binder, bound, std::make_shared<StandInFeatureUnlocks>(sources.currentHero));
     BindIfUnbound<dungeon::PiggyBankConfig>(binder, bound, std::make_shared<StandInPiggyBankConfig>());
     BindIfUnbound<dungeon::QuestUnlockNotifyManager>(binder, bound, std::make_shared<StandInQuestUnlockNotifyManager>());
@@ -210,7 +192,6 @@ std::vector<std::string> BindStandIns(platform::inject::InjectionBinder& binder,
     };
     BindIfUnbound<dungeon::VideoPointPurchases>(
         binder, bound, std::make_shared<StandInVideoPointPurchases>(sources.currentHero, std::move(showTooltip)));
-    BindIfUnbound<dungeon::RewardGrants>(binder, bound, std::make_shared<StandInRewardGrants>(sources.currentHero));
     BindIfUnbound<dungeon::EquipmentGenerator>(binder, bound, std::make_shared<StandInEquipmentGenerator>());
     BindWinStandIns(binder, bound, sources);
     return bound;

@@ -56,7 +56,8 @@ constexpr auto EnumNames(SoulChangeSources) {
 
 // Experience for the current hero, capped at the highest reachable.
 struct AddCharacterExpSignal : core::Signal<int32_t> {};
-// Souls for the current hero, with their source and reason.
-struct AddCharacterSoulSignal : core::Signal<int32_t, SoulChangeSources, userdata::RewardReason> {};
+// Souls for the current hero, with the text of their source (a
+// SoulChangeSources name for the battle's) and their reason.
+struct AddCharacterSoulSignal : core::Signal<int32_t, std::string, userdata::RewardReason> {};
 
 }  // namespace dungeon

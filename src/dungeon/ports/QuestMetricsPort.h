@@ -6,22 +6,28 @@
 
 namespace dungeon {
 
-// The achievements' metric ids a battle feeds.
+// The achievements' metric ids the battle and the shell feed.
 struct AchievementMetrics {
     static constexpr int32_t DEFEAT_BOSS = 0;
     static constexpr int32_t DIE = 2;
     static constexpr int32_t DISCOVER_A_MAP = 3;
     static constexpr int32_t KILL_A_MONSTER = 6;
     static constexpr int32_t COMPLETE_A_MAP_WITH_ALL_3_STAR = 7;
+    static constexpr int32_t HIGHEST_SOUL = 11;
     static constexpr int32_t WIN_ANY_TOWER_FLOOR = 12;
+    static constexpr int32_t OBTAIN_ITEM = 16;
 };
 
-// The daily quests' metric ids a battle feeds.
+// The daily quests' metric ids the battle and the shell feed.
 struct DailyQuestMetrics {
+    static constexpr int32_t GAIN_GOLD = 0;
     static constexpr int32_t WIN_ANY_DUNGEON = 1;
     static constexpr int32_t KILL_ANY_MONSTER = 4;
     static constexpr int32_t KILL_ANY_BOSS = 6;
     static constexpr int32_t DIE = 7;
+    static constexpr int32_t OBTAIN_ANY_EQUIPMENT = 8;
+    static constexpr int32_t SPEND_SOUL = 10;
+    static constexpr int32_t SPEND_CRYSTAL = 11;
     static constexpr int32_t KILL_SPECIFIC_MONSTER = 12;
 };
 

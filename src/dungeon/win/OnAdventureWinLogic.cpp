@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
+#include "helpers/EnumNames.h"
 #include "config/dungeon/DungeonConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
@@ -109,7 +111,8 @@ void OnAdventureWinLogic::UpdateProgress(const DungeonWinParameter& won) {
 }
 
 void OnAdventureWinLogic::AddSoul(const DungeonWinParameter& won) {
-    bookings.addCharacterSoulSignal->Dispatch(won.soulCollected + won.soulBonus, SoulChangeSources::DungeonEnd,
+    bookings.addCharacterSoulSignal->Dispatch(won.soulCollected + won.soulBonus,
+                                              std::string(helpers::EnumToString(SoulChangeSources::DungeonEnd)),
                                               userdata::RewardReason::DungeonEnd);
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "helpers/EnumNames.h"
 #include "config/dungeon/tower/BloodyTowerConfig.h"
 #include "config/registry/ConfigDataError.h"
 #include "config/registry/ConfigManager.h"
@@ -118,7 +119,8 @@ void OnBloodyTowerWinLogic::AddEquipment(const DungeonWinParameter& won) {
 }
 
 void OnBloodyTowerWinLogic::SaveSoul(int32_t soul) {
-    bookings.addCharacterSoulSignal->Dispatch(soul, SoulChangeSources::BloodyTower, userdata::RewardReason::BloodyTower);
+    bookings.addCharacterSoulSignal->Dispatch(soul, std::string(helpers::EnumToString(SoulChangeSources::BloodyTower)),
+                                              userdata::RewardReason::BloodyTower);
 }
 
 void OnBloodyTowerWinLogic::UpdateFirstAnniversaryQuest() { bookings.UpdateFirstAnniversaryQuest(QuestType::PLAY_TOWER); }

@@ -31,33 +31,11 @@ struct FinishLoadTitleSceneSignal : core::Signal<> {};
 
 struct LoadStartSceneSignal : core::Signal<> {};
 
-struct ConsumeSoulSignal : core::Signal<> {};
-
-struct ConsumeCrystalSignal : core::Signal<> {};
-
-struct CharacterLevelUpSignal : core::Signal<> {};
-
-struct AddRewardFromItemInfoSignal : core::Signal<> {};
-
-struct AddCharacterCrystalSignal : core::Signal<> {};
-
-struct AddCharacterStaminaSignal : core::Signal<> {};
-
-struct AddCharacterArenaKeySignal : core::Signal<> {};
-
-struct ChangeDisplayNameSignal : core::Signal<> {};
-
-struct OpenRandomEquipmentTicketSignal : core::Signal<> {};
-
 struct TapToPlaySignal : core::Signal<> {};
-
-struct AddCharacterVideoTicketSignal : core::Signal<> {};
 
 struct FinishCheckConfigSignal : core::Signal<> {};
 
 struct ReshowWorldMapSignal : core::Signal<> {};
-
-struct OnChangeDisplayNameSuccessSignal : core::Signal<> {};
 
 struct ChangeScenarioDifficultySignal : core::Signal<config::ScenarioDifficulty> {};
 
@@ -139,79 +117,14 @@ public:
     static constexpr std::string_view kClassName = "InitSettingCmd";
 };
 
-class OnThroughNewDayCmd final : public app::NotBuiltCommand<OnThroughNewDayCmd, userdata::OnThroughNewDaySignal> {
-public:
-    static constexpr std::string_view kClassName = "OnThroughNewDayCmd";
-};
-
 class LoadStartSceneCmd final : public app::NotBuiltCommand<LoadStartSceneCmd, features::LoadStartSceneSignal> {
 public:
     static constexpr std::string_view kClassName = "LoadStartSceneCmd";
 };
 
-class AddCharacterExpCmd final : public app::NotBuiltCommand<AddCharacterExpCmd, dungeon::AddCharacterExpSignal> {
-public:
-    static constexpr std::string_view kClassName = "AddCharacterExpCmd";
-};
-
-class AddCharacterSoulCmd final : public app::NotBuiltCommand<AddCharacterSoulCmd, dungeon::AddCharacterSoulSignal> {
-public:
-    static constexpr std::string_view kClassName = "AddCharacterSoulCmd";
-};
-
-class ConsumeSoulCmd final : public app::NotBuiltCommand<ConsumeSoulCmd, features::ConsumeSoulSignal> {
-public:
-    static constexpr std::string_view kClassName = "ConsumeSoulCmd";
-};
-
-class ConsumeCrystalCmd final : public app::NotBuiltCommand<ConsumeCrystalCmd, features::ConsumeCrystalSignal> {
-public:
-    static constexpr std::string_view kClassName = "ConsumeCrystalCmd";
-};
-
-class CharacterLevelUpCmd final : public app::NotBuiltCommand<CharacterLevelUpCmd, features::CharacterLevelUpSignal> {
-public:
-    static constexpr std::string_view kClassName = "CharacterLevelUpCmd";
-};
-
-class AddRewardFromItemInfoCmd final : public app::NotBuiltCommand<AddRewardFromItemInfoCmd, features::AddRewardFromItemInfoSignal> {
-public:
-    static constexpr std::string_view kClassName = "AddRewardFromItemInfoCmd";
-};
-
-class AddCharacterCrystalCmd final : public app::NotBuiltCommand<AddCharacterCrystalCmd, features::AddCharacterCrystalSignal> {
-public:
-    static constexpr std::string_view kClassName = "AddCharacterCrystalCmd";
-};
-
-class AddCharacterStaminaCmd final : public app::NotBuiltCommand<AddCharacterStaminaCmd, features::AddCharacterStaminaSignal> {
-public:
-    static constexpr std::string_view kClassName = "AddCharacterStaminaCmd";
-};
-
-class AddCharacterArenaKeyCmd final : public app::NotBuiltCommand<AddCharacterArenaKeyCmd, features::AddCharacterArenaKeySignal> {
-public:
-    static constexpr std::string_view kClassName = "AddCharacterArenaKeyCmd";
-};
-
-class ChangeDisplayNameCmd final : public app::NotBuiltCommand<ChangeDisplayNameCmd, features::ChangeDisplayNameSignal> {
-public:
-    static constexpr std::string_view kClassName = "ChangeDisplayNameCmd";
-};
-
-class OpenRandomEquipmentTicketCmd final : public app::NotBuiltCommand<OpenRandomEquipmentTicketCmd, features::OpenRandomEquipmentTicketSignal> {
-public:
-    static constexpr std::string_view kClassName = "OpenRandomEquipmentTicketCmd";
-};
-
 class TapToPlayCmd final : public app::NotBuiltCommand<TapToPlayCmd, features::TapToPlaySignal> {
 public:
     static constexpr std::string_view kClassName = "TapToPlayCmd";
-};
-
-class AddCharacterVideoTicketCmd final : public app::NotBuiltCommand<AddCharacterVideoTicketCmd, features::AddCharacterVideoTicketSignal> {
-public:
-    static constexpr std::string_view kClassName = "AddCharacterVideoTicketCmd";
 };
 
 class FinishCheckConfigCmd final : public app::NotBuiltCommand<FinishCheckConfigCmd, features::FinishCheckConfigSignal> {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "app/context/NotBuilt.h"
 #include "core/signals/Signal.h"
@@ -8,6 +11,7 @@
 #include "dungeon/ports/DeathScreenPorts.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
 #include "platform/inject/View.h"
+#include "userdata/records/ItemInfo.h"
 
 // What the application's context binds for this part of the game before it
 // is built: signals without their payloads yet, commands that say they are

@@ -16,6 +16,7 @@
 #include "app/GameComponents.h"
 #include "app/context/EntryContext.h"
 #include "app/context/EntryContextView.h"
+#include "app/daily/PlayTimeManager.h"
 #include "app/context/EntryInjectionName.h"
 #include "app/standins/StandInServices.h"
 #include "app/LocalCloud.h"
@@ -320,6 +321,10 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
         // The saved account: loaded (or created) now, written at quit.
         userdata::LocalAccount account(platform->GetFolder(), clocks, {});
         out << account.Start(StartingHero) << "\n";
+        // The hero's play time, from the real time spent in the game.
+        app::PlayTimeManager playTime(time);
+        playTime.UpdateUserdata(account.Account());
+        clocks.RegisterSimTimeObserver(playTime);
         bool savedAtQuit = false;
         const core::ListenerHandle saveAtPause = application.ListenOnPause([&account] { account.ForceSave(); });
         // Quit is raised once, below, while the account still exists.
@@ -422,6 +427,7 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
         out << (savedAtQuit ? "Account saved\n" : "The account could not be saved (see the log)\n");
         stateHashFailed = stateHash && !stateHash->Finish();
         stateHash.reset();
+        clocks.UnregisterSimTimeObserver(playTime);
     } catch (const std::exception& error) {
         core::DLog::LogException(error);
         out << error.what() << "\n";

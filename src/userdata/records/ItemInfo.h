@@ -70,8 +70,39 @@ constexpr auto EnumNames(ItemType) {
 }
 
 // One reward or item: its kind, the item it carries for the item kinds, and
-// its amounts.
+// its amounts. It owns copies of the items it carries.
 struct ItemInfo {
+    ItemInfo() = default;
+    ItemInfo(ItemType type, int32_t rewardValue, int32_t quantity) : type(type), quantity(quantity), value(rewardValue) {}
+    // A RandomEquipment descriptor of that random-equipment id.
+    ItemInfo(int32_t randomEquipmentConfigId, int32_t randomItemQuantity)
+        : ItemInfo(ItemType::RandomEquipment, randomEquipmentConfigId, randomItemQuantity) {}
+    // One piece of equipment, quantity 1.
+    explicit ItemInfo(const userdata::EquipmentConfigId& equipment);
+    // The stack's runes, quantity the stack's count.
+    explicit ItemInfo(const userdata::Rune& rune);
+    // One pet, quantity 1.
+    explicit ItemInfo(const userdata::PetConfigId& pet);
+    // The material stack; quantity stays 0.
+    explicit ItemInfo(const CraftingMaterial& material);
+    ItemInfo(ItemInfo&&) noexcept = default;
+    ItemInfo& operator=(ItemInfo&&) noexcept = default;
+    ~ItemInfo() = default;
+
+    // A copy carrying copies of the items.
+    ItemInfo Clone() const;
+    ItemInfo& SetValue(int32_t rewardValue) {
+        value = rewardValue;
+        return *this;
+    }
+    ItemInfo& RandomRune(int32_t randomRuneConfigId, int32_t randomQuantity);
+    // The whole amount granted: the quantity for the kinds whose value is a
+    // configuration id, quantity x value (kept inside 32 bits) otherwise.
+    int32_t GetTrueQuantity() const;
+    // The kinds whose value is not an amount: Character, CraftingMaterial,
+    // Equipment, Pet, RandomEquipment, RandomPet, RandomRune, Rune.
+    static const std::vector<ItemType>& ConfigIdTypes();
+
     ItemType type = ItemType::Equipment;
     std::unique_ptr<userdata::EquipmentConfigId> EquipmentConfigId;
     std::unique_ptr<userdata::PetConfigId> PetConfigId;

@@ -10,6 +10,14 @@
 #include <vector>
 
 #include "app/context/EntryContext.h"
+#include "app/currency/CurrencyCommands.h"
+#include "app/currency/CurrencySignals.h"
+#include "app/daily/OnThroughNewDayCmd.h"
+#include "app/levelup/CharacterLevelUpCmd.h"
+#include "app/levelup/LevelUpSignals.h"
+#include "app/rewards/AddRewardFromItemInfoCmd.h"
+#include "app/rewards/AddRewardParameter.h"
+#include "app/rewards/OpenRandomEquipmentTicketCmd.h"
 #include "app/context/EntryContextView.h"
 #include "app/context/EntryRows.h"
 #include "app/context/EntryInjectionName.h"
@@ -136,7 +144,7 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::ValidateUserDataSignal), {typeid(features::ValidateUserDataCmd), typeid(features::FinishValidateUserDataCmd), typeid(features::InitAchievementLogicCmd), typeid(features::InitDailyQuestLogicCommand), typeid(features::InitSevenDaysCampaignLogicCmd), typeid(features::InitIapCommand), typeid(features::InitMetricCommand), typeid(features::OnGameStartMetricCommand)}, true},
         {typeid(features::FinishLoadTitleSceneSignal), {typeid(features::InitSettingCmd)}, false},
         {typeid(app::InitDataManagerSignal), {typeid(features::InitDataManagerCmd)}, false},
-        {typeid(userdata::OnThroughNewDaySignal), {typeid(features::OnThroughNewDayCmd)}, false},
+        {typeid(userdata::OnThroughNewDaySignal), {typeid(app::OnThroughNewDayCmd)}, false},
         {typeid(features::LoadStartSceneSignal), {typeid(features::LoadStartSceneCmd)}, false},
         {typeid(dungeon::LoadDungeonSignal), {typeid(dungeon::LoadDungeonCmd)}, false},
         {typeid(features::LoadTestAISceneSignal), {typeid(features::LoadTestAISceneCmd)}, false},
@@ -145,30 +153,30 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(dungeon::ShowNodeInfoPopupSignal), {typeid(features::ShowNodeInfoPopupCmd)}, false},
         {typeid(features::CheckEnterNodeSignal), {typeid(features::CheckEnterNodeCmd)}, false},
         {typeid(features::LoadTestDungeonSceneSignal), {typeid(features::LoadTestDungeonSceneCmd)}, false},
-        {typeid(dungeon::AddCharacterExpSignal), {typeid(features::AddCharacterExpCmd)}, false},
-        {typeid(dungeon::AddCharacterSoulSignal), {typeid(features::AddCharacterSoulCmd)}, false},
+        {typeid(dungeon::AddCharacterExpSignal), {typeid(app::AddCharacterExpCmd)}, false},
+        {typeid(dungeon::AddCharacterSoulSignal), {typeid(app::AddCharacterSoulCmd)}, false},
         {typeid(dungeon::ShowBlackMaskPopupSignal), {typeid(ui::ShowBlackMaskPopupCmd)}, false},
         {typeid(core::ScaleGameTimeSignal), {typeid(core::ScaleGameTimeCmd)}, false},
         {typeid(dungeon::ShowConfirmPopupSignal), {typeid(ui::ShowConfirmPopupCmd)}, false},
         {typeid(features::ShowArenaRankRewardConfirmPopupSignal), {typeid(features::ShowArenaRankRewardPopupCmd)}, false},
-        {typeid(features::ConsumeSoulSignal), {typeid(features::ConsumeSoulCmd)}, false},
-        {typeid(features::ConsumeCrystalSignal), {typeid(features::ConsumeCrystalCmd)}, false},
-        {typeid(features::CharacterLevelUpSignal), {typeid(features::CharacterLevelUpCmd)}, false},
+        {typeid(app::ConsumeSoulSignal), {typeid(app::ConsumeSoulCmd)}, false},
+        {typeid(app::ConsumeCrystalSignal), {typeid(app::ConsumeCrystalCmd)}, false},
+        {typeid(app::CharacterLevelUpSignal), {typeid(app::CharacterLevelUpCmd)}, false},
         {typeid(ui::ShowConfirmWithTitlePopupSignal), {typeid(ui::ShowConfirmWithTitlePopupCmd)}, false},
         {typeid(dungeon::ShowTooltipPopupSignal), {typeid(ui::ShowTooltipPopupCmd)}, false},
         {typeid(ui::ShowBlockInputPopupSignal), {typeid(ui::ShowBlockInputPopupCmd)}, false},
-        {typeid(features::AddRewardFromItemInfoSignal), {typeid(features::AddRewardFromItemInfoCmd)}, false},
-        {typeid(features::AddCharacterCrystalSignal), {typeid(features::AddCharacterCrystalCmd)}, false},
-        {typeid(features::AddCharacterStaminaSignal), {typeid(features::AddCharacterStaminaCmd)}, false},
-        {typeid(features::AddCharacterArenaKeySignal), {typeid(features::AddCharacterArenaKeyCmd)}, false},
+        {typeid(app::AddRewardFromItemInfoSignal), {typeid(app::AddRewardFromItemInfoCmd)}, false},
+        {typeid(app::AddCharacterCrystalSignal), {typeid(app::AddCharacterCrystalCmd)}, false},
+        {typeid(app::AddCharacterStaminaSignal), {typeid(app::AddCharacterStaminaCmd)}, false},
+        {typeid(app::AddCharacterArenaKeySignal), {typeid(app::AddCharacterArenaKeyCmd)}, false},
         {typeid(ui::ShowRewardReceivePopupSignal), {typeid(ui::ShowRewardReceivePopupCmd)}, false},
         {typeid(dungeon::ShowSettingPopupSignal), {typeid(features::ShowSettingPopupCmd)}, false},
         {typeid(features::ShowContactUsPopupSignal), {typeid(features::ShowContactUsPopupCmd)}, false},
         {typeid(features::ShowCommunityPopupSignal), {typeid(features::ShowCommunityPopupCmd)}, false},
-        {typeid(features::ChangeDisplayNameSignal), {typeid(features::ChangeDisplayNameCmd)}, false},
+        {typeid(app::ChangeDisplayNameSignal), {typeid(app::ChangeDisplayNameCmd)}, false},
         {typeid(features::ShowChangeDisplayNamePopupSignal), {typeid(features::ShowChangeDisplayNamePopupCmd)}, false},
         {typeid(features::ShowGiftCodePopupSignal), {typeid(features::ShowGiftCodePopupCmd)}, false},
-        {typeid(features::OpenRandomEquipmentTicketSignal), {typeid(features::OpenRandomEquipmentTicketCmd)}, false},
+        {typeid(app::OpenRandomEquipmentTicketSignal), {typeid(app::OpenRandomEquipmentTicketCmd)}, false},
         {typeid(ui::ShowMultiRewardReceivePopupSignal), {typeid(ui::ShowMultiRewardReceivePopupCmd)}, false},
         {typeid(features::OpenStarChestSignal), {typeid(features::OpenStarChestCmd)}, false},
         {typeid(ui::ShowWaitingResponsePopupSignal), {typeid(ui::ShowWaitingResponsePopupCmd)}, false},
@@ -181,7 +189,7 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::EnterDungeonSignal), {typeid(features::EnterAdventureDungeonCmd)}, false},
         {typeid(dungeon::ShowSkillTreePopupSignal), {typeid(features::ShowSkillTreePopupCmd)}, false},
         {typeid(features::ShowCharacterLevelUpPopupSignal), {typeid(features::ShowCharacterLevelUpPopupCmd)}, false},
-        {typeid(features::AddCharacterVideoTicketSignal), {typeid(features::AddCharacterVideoTicketCmd)}, false},
+        {typeid(app::AddCharacterVideoTicketSignal), {typeid(app::AddCharacterVideoTicketCmd)}, false},
         {typeid(features::UpdateDisplayDamageTextSignal), {typeid(dungeon::UpdateDisplayDamageTextCmd)}, false},
         {typeid(features::UseBoostItemSignal), {typeid(features::UseBoostItemCmd)}, false},
         {typeid(features::UnUseBoostItemSignal), {typeid(features::UnUseBoostItemCmd)}, false},
@@ -299,7 +307,7 @@ TEST_F(EntryContextTest, MakesTheInjectionBindingsInOrderWithTheirKindsAndScope)
     };
     const std::vector<std::type_index> sharedSignals = {
         typeid(features::ReshowWorldMapSignal),
-        typeid(features::OnChangeDisplayNameSuccessSignal),
+        typeid(app::OnChangeDisplayNameSuccessSignal),
         typeid(features::ChangeScenarioDifficultySignal),
         typeid(features::OnOpenStarChestSuccessSignal),
         typeid(features::OnChangeLanguageSignal),
@@ -716,30 +724,18 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::InitMetricCommand>(),
         NameOf<features::OnGameStartMetricCommand>(),
         NameOf<features::InitSettingCmd>(),
-        NameOf<features::OnThroughNewDayCmd>(),
         NameOf<features::LoadStartSceneCmd>(),
         NameOf<features::LoadTestAISceneCmd>(),
         NameOf<features::ShowWorldmapPopupCmd>(),
         NameOf<features::ShowNodeInfoPopupCmd>(),
         NameOf<features::CheckEnterNodeCmd>(),
         NameOf<features::LoadTestDungeonSceneCmd>(),
-        NameOf<features::AddCharacterExpCmd>(),
-        NameOf<features::AddCharacterSoulCmd>(),
         NameOf<features::ShowArenaRankRewardPopupCmd>(),
-        NameOf<features::ConsumeSoulCmd>(),
-        NameOf<features::ConsumeCrystalCmd>(),
-        NameOf<features::CharacterLevelUpCmd>(),
-        NameOf<features::AddRewardFromItemInfoCmd>(),
-        NameOf<features::AddCharacterCrystalCmd>(),
-        NameOf<features::AddCharacterStaminaCmd>(),
-        NameOf<features::AddCharacterArenaKeyCmd>(),
         NameOf<features::ShowSettingPopupCmd>(),
         NameOf<features::ShowContactUsPopupCmd>(),
         NameOf<features::ShowCommunityPopupCmd>(),
-        NameOf<features::ChangeDisplayNameCmd>(),
         NameOf<features::ShowChangeDisplayNamePopupCmd>(),
         NameOf<features::ShowGiftCodePopupCmd>(),
-        NameOf<features::OpenRandomEquipmentTicketCmd>(),
         NameOf<features::OpenStarChestCmd>(),
         NameOf<features::TapToPlayCmd>(),
         NameOf<features::TutorialCameraBlurCmd>(),
@@ -748,7 +744,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::EnterAdventureDungeonCmd>(),
         NameOf<features::ShowSkillTreePopupCmd>(),
         NameOf<features::ShowCharacterLevelUpPopupCmd>(),
-        NameOf<features::AddCharacterVideoTicketCmd>(),
         NameOf<features::UseBoostItemCmd>(),
         NameOf<features::UnUseBoostItemCmd>(),
         NameOf<features::OnPurchaseResultCommand>(),
@@ -820,7 +815,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::DemonInvasionBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 130u);
+    EXPECT_EQ(notBuilt.size(), 117u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

@@ -62,10 +62,9 @@ TEST(StandInsTest, ListsTheStandInsBoundForThePortsNothingElseBinds) {
                                         "dungeon::ShowSkillManagerPopupSignal", "dungeon::AchievementLogic",
                                         "dungeon::DailyQuestLogic",
                                         "dungeon::HeroInventory", "dungeon::VideoPointPurchases",
-                                        "dungeon::RewardGrants", "dungeon::EquipmentGenerator",
+                                        "dungeon::EquipmentGenerator",
                                         "dungeon::WinPlayState",
-                                        "dungeon::CharacterLevelUpCacheData", "dungeon::AddCharacterExpSignal",
-                                        "dungeon::AddCharacterSoulSignal", "dungeon::FeatureUnlocks",
+                                        "dungeon::FeatureUnlocks",
                                         "dungeon::PiggyBankConfig", "dungeon::QuestUnlockNotifyManager",
                                         "dungeon::SeasonalEvents", "dungeon::CampaignLogic",
                                         "dungeon::DungeonCompleteListener", "dungeon::RandomRewards"}));

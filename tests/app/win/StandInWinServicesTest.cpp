@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/standins/StandInHeroAccount.h"
-#include "app/standins/StandInHeroGrowth.h"
 #include "app/standins/StandInQuestMetrics.h"
 #include "app/standins/StandInRandomRewards.h"
 #include "app/standins/StandInServices.h"
@@ -39,96 +38,6 @@ std::shared_ptr<config::ConfigManager> ShippedTables(const std::vector<std::stri
         if (name == "RandomRuneConfig") configs->MapConfig<config::RandomRuneConfig>(text.str());
     }
     return configs;
-}
-
-// Hero 1_1 of the shipped table: level 2 at 205 experience, level 3 at 625,
-// the last row (level 60) at 705050.
-class StandInHeroGrowthTest : public ::testing::Test {
-protected:
-    StandInHeroGrowthTest() {
-        hero.groupId = 1;
-        hero.subId = 1;
-    }
-
-    std::shared_ptr<config::ConfigManager> configs = ShippedTables({"HeroConfig"});
-    userdata::MainCharacterData hero;
-    std::shared_ptr<app::StandInWinPlayState> playState = std::make_shared<app::StandInWinPlayState>();
-    app::StandInHeroGrowth growth{[this] { return &hero; }, [this] { return configs; },
-                                  std::make_shared<app::StandInHeroProgress>([this] { return configs; }), playState};
-};
-
-TEST_F(StandInHeroGrowthTest, ExperienceIsCappedAtTheLastLevelAndALevelGainedRaisesTheFlag) {
-    struct Case {
-        const char* label;
-        int32_t before;
-        int32_t gained;
-        int32_t after;
-        bool levelUp;
-    };
-    const Case cases[] = {
-        {"within level 1", 0, 150, 150, false},
-        {"to level 2", 150, 55, 205, true},
-        {"two levels at once", 0, 700, 700, true},
-        {"up to the last row", 705000, 500, 705050, true},
-        {"at the last row", 705050, 500, 705050, false},
-        {"nothing", 300, 0, 300, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        hero.SetExp(c.before);
-        growth.ResetLevelUp();
-        growth.AddCharacterExp(c.gained);
-        EXPECT_EQ(hero.GetExp(), c.after);
-        EXPECT_EQ(growth.IsLevelUp(), c.levelUp);
-    }
-}
-
-TEST_F(StandInHeroGrowthTest, SoulsAreAddedWithTheirSourceAndClearTheTombstoneMarkAfterTheGain) {
-    playState->SetCollectedSoulFromTombstone(true);
-    growth.AddCharacterSoul(90, dungeon::SoulChangeSources::DungeonEnd, userdata::RewardReason::DungeonEnd);
-    EXPECT_EQ(hero.GetSoul(), 90);
-    EXPECT_FALSE(playState->IsCollectedSoulFromTombstone());
-}
-
-userdata::EquipmentConfigId Piece(config::Rarity rarity) {
-    userdata::EquipmentConfigId piece;
-    piece.Rarity = rarity;
-    return piece;
-}
-
-std::shared_ptr<const userdata::ItemInfo> Item(userdata::ItemType type, int32_t quantity = 1) {
-    auto item = std::make_shared<userdata::ItemInfo>();
-    item->type = type;
-    item->quantity = quantity;
-    if (type == userdata::ItemType::Equipment) item->EquipmentConfigId = std::make_unique<userdata::EquipmentConfigId>(
-                                                   Piece(config::Rarity::RARE));
-    if (type == userdata::ItemType::Rune) {
-        item->Rune = std::make_unique<userdata::Rune>();
-        item->Rune->type = userdata::RuneType::DEFENSE;
-    }
-    return item;
-}
-
-TEST(StandInRewardGrantsTest, PiecesJoinTheInventoryUnderNewCollectIdsAndRunesStackByKind) {
-    userdata::MainCharacterData hero;
-    app::StandInRewardGrants grants([&hero] { return &hero; });
-    bool finished = false;
-    grants.AddRewardFromItemInfo(dungeon::AddRewardParameter{
-        {Item(userdata::ItemType::Equipment), Item(userdata::ItemType::Equipment), Item(userdata::ItemType::Rune, 2),
-         Item(userdata::ItemType::Rune, 3)},
-        [&finished] { finished = true; }, false, "DungeonEnd", userdata::RewardReason::DungeonEnd});
-
-    ASSERT_NE(hero.GetInventoryData(), nullptr) << "a new hero's inventory is made";
-    const userdata::InventoryData& inventory = *hero.GetInventoryData();
-    ASSERT_EQ(inventory.equipmentCollectDatas.Count(), 2u);
-    const auto* second = inventory.equipmentCollectDatas.Find("2");
-    ASSERT_NE(second, nullptr);
-    EXPECT_EQ(second->collectID, 2);
-    EXPECT_EQ(second->configId.collectId, 2);
-    EXPECT_EQ(second->configId.Rarity, config::Rarity::RARE);
-    ASSERT_EQ(inventory.runes.size(), 1u);
-    EXPECT_EQ(inventory.runes[0].count(), 5);
-    EXPECT_TRUE(finished);
 }
 
 TEST(StandInFeatureUnlocksTest, WithoutAFeatureTableTheRaidAndTowerStayLocked) {

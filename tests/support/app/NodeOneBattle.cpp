@@ -2,11 +2,25 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "app/currency/CurrencyCommands.h"
+#include "app/currency/CurrencySignals.h"
+#include "app/levelup/CharacterLevelUpCmd.h"
+#include "app/levelup/LevelUpSignals.h"
+#include "app/rewards/AddRewardFromItemInfoCmd.h"
+#include "app/rewards/AddRewardParameter.h"
+#include "platform/inject/Command.h"
+#include "platform/inject/CommandBinder.h"
+#include "platform/inject/InjectionBinder.h"
+#include "ui/dialogs/DialogCommands.h"
+#include "ui/dialogs/DialogSignals.h"
+#include "ui/rewards/RewardSignals.h"
 #include "app/BattleApplicationBindings.h"
 #include "app/GameComponents.h"
 #include "app/run/WorldMapEntry.h"
@@ -55,10 +69,38 @@
 
 namespace app_test {
 
+namespace {
+
+// The harness has no player to close the reward popup: it counts as closed
+// as soon as it is asked for.
+class RewardPopupClosedAtOnceCmd final : public platform::inject::Command<std::vector<ui::RewardItem>, std::function<void()>> {
+public:
+    explicit RewardPopupClosedAtOnceCmd(const platform::inject::InjectionBinder&) {}
+    void Execute(std::vector<ui::RewardItem>, std::function<void()> onClose) override {
+        if (onClose) onClose();
+    }
+};
+
+}  // namespace
+
 void BindApplicationBattleCommands(platform::inject::Context& application) {
     application.Commands().Bind<dungeon::LoadDungeonSignal>().To<dungeon::LoadDungeonCmd>();
     application.Commands().Bind<dungeon::CheckEnterBloodyTowerFloorSignal>().To<dungeon::CheckEnterBloodyTowerFloorCmd>();
     application.Commands().Bind<dungeon::EnterBloodyTowerSignal>().To<dungeon::EnterBloodyTowerCmd>();
+    // What a win books through: the shell's counter, reward and level-up
+    // commands, and the popups a reward may open.
+    platform::inject::CommandBinder& commands = application.Commands();
+    commands.Bind<dungeon::AddCharacterExpSignal>().To<app::AddCharacterExpCmd>();
+    commands.Bind<dungeon::AddCharacterSoulSignal>().To<app::AddCharacterSoulCmd>();
+    commands.Bind<app::AddCharacterCrystalSignal>().To<app::AddCharacterCrystalCmd>();
+    commands.Bind<app::AddCharacterStaminaSignal>().To<app::AddCharacterStaminaCmd>();
+    commands.Bind<app::AddCharacterVideoTicketSignal>().To<app::AddCharacterVideoTicketCmd>();
+    commands.Bind<app::AddCharacterArenaKeySignal>().To<app::AddCharacterArenaKeyCmd>();
+    commands.Bind<app::AddRewardFromItemInfoSignal>().To<app::AddRewardFromItemInfoCmd>();
+    commands.Bind<app::CharacterLevelUpSignal>().To<app::CharacterLevelUpCmd>();
+    commands.Bind<ui::ShowMultiRewardReceivePopupSignal>().To<RewardPopupClosedAtOnceCmd>();
+    commands.Bind<dungeon::ShowBlackMaskPopupSignal>().To<ui::ShowBlackMaskPopupCmd>();
+    commands.Bind<ui::HideBlackMaskPopupSignal>().To<ui::HideBlackMaskPopupCmd>();
 }
 
 namespace node_one_battle {

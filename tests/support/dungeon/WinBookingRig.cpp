@@ -95,8 +95,8 @@ WinBookingRig::WinBookingRig(int32_t node, int32_t shardRate) : tables(shardRate
     binder.Bind<dungeon::RandomRewards>().ToValue(std::make_shared<EchoRandomRewards>());
 
     auto soul = std::make_shared<dungeon::AddCharacterSoulSignal>();
-    soul->AddListener([this](int32_t value, dungeon::SoulChangeSources source, userdata::RewardReason reason) {
-        calls.push_back("soul " + std::to_string(value) + " " + std::string(helpers::EnumToString(source)) + " " +
+    soul->AddListener([this](int32_t value, const std::string& source, userdata::RewardReason reason) {
+        calls.push_back("soul " + std::to_string(value) + " " + source + " " +
                         std::string(helpers::EnumToString(reason)) +
                         (winPlayState->collectedSoulFromTombstone ? " tombstone" : ""));
     });

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "core/signals/Signal.h"
+#include "platform/inject/Command.h"
+
+namespace platform::inject {
+class InjectionBinder;
+}
+namespace userdata {
+class MainCharacterData;
+class UserData;
+}  // namespace userdata
+
+namespace app {
+
+struct ShellPorts;
+
+// Refreshes the anniversary quest popup.
+struct UpdateFirstAnniversaryQuestpopupSignal : core::Signal<> {};
+
+// The moment after `lastReset` (game-clock seconds) at which the weekly
+// bundle reset falls due: the first of the next seven days, at the same
+// time of day, that falls on `weekday` (0 Sunday ... 6 Saturday).
+int64_t NextWeeklyReset(int64_t lastReset, int32_t weekday);
+// The weekday of an English day name ("Saturday"; any case); none for any
+// other text.
+std::optional<int32_t> ParseWeekday(std::string_view dayName);
+
+// The daily reset of every hero of the account, in account order: vendor
+// refreshes, dungeon video rewards, the arena's day, the anniversary
+// quests, the Christmas online gift, raid entries, video points and
+// tickets, the campaign check-in, the weekly bundle reset, the daily
+// challenge's and the tower's entries. A step that fails is logged with the
+// hero's id and ends that hero's reset; the next heroes are still reset.
+// Then a save is requested and the new day logged.
+class OnThroughNewDayCmd final : public platform::inject::Command<std::shared_ptr<userdata::UserData>> {
+public:
+    explicit OnThroughNewDayCmd(const platform::inject::InjectionBinder& binder);
+    void Execute(std::shared_ptr<userdata::UserData> UserData) override;
+
+private:
+    void ResetHero(userdata::MainCharacterData& hero);
+    void ResetBoughtPackages(userdata::MainCharacterData& hero);
+
+    std::shared_ptr<ShellPorts> ports;
+    std::shared_ptr<UpdateFirstAnniversaryQuestpopupSignal> updateAnniversaryQuests;
+};
+
+}  // namespace app

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace userdata {
+class MainCharacterData;
+}
+
+namespace app {
+
+// What the shell's commands ask of analytics and the remote configuration.
+class AnalyticsPort {
+public:
+    virtual ~AnalyticsPort() = default;
+    // The remote value of a key, else its built-in default.
+    virtual bool GetBool(const std::string& key) = 0;
+    virtual std::string GetString(const std::string& key) = 0;
+    // The level of the marketing level-up event; 0 when none.
+    virtual int32_t GetMarketingLevelUpLevel() = 0;
+    virtual void SendMarketingLevelUp(userdata::MainCharacterData& hero) = 0;
+    // The set-name timing: whether it runs; its end and its event.
+    virtual bool IsTrackingSetCharacterName() = 0;
+    virtual void EndTrackSetCharacterName(double currentTime) = 0;
+    virtual void SendGeneralSetCharacterName(userdata::MainCharacterData& hero, const std::string& name) = 0;
+};
+
+}  // namespace app

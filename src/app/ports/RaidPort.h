@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+namespace userdata {
+class MainCharacterData;
+}
+
+namespace app {
+
+// What the rewards, the level-up and the new day ask of the raid boss.
+class RaidPort {
+public:
+    virtual ~RaidPort() = default;
+    // Raid entries for the current hero.
+    virtual void AddCharacterRaidEntry(int32_t value) = 0;
+    // Marks the current hero's raid unlocked once the hero qualifies.
+    virtual void CheckUnlockRaid() = 0;
+    // Resets the daily entries, then validates the entry record of every
+    // available difficulty.
+    virtual void NewDay(userdata::MainCharacterData& hero) = 0;
+};
+
+}  // namespace app

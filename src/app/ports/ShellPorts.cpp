@@ -1,0 +1,48 @@
+#include "app/ports/ShellPorts.h"
+
+#include "app/levelup/CharacterLevelUpCacheData.h"
+#include "app/ports/StandInShellPorts.h"
+#include "app/rewards/AddRewardParameter.h"
+#include "app/rewards/RewardGrantsBySignal.h"
+#include "app/standins/StandIns.h"
+#include "dungeon/ports/FeatureUnlocks.h"
+#include "dungeon/ports/RandomRewards.h"
+#include "dungeon/ports/RewardGrantsPort.h"
+#include "dungeon/ports/WinPlayState.h"
+#include "platform/cloud/RemoteConfig.h"
+#include "platform/inject/InjectionBinder.h"
+
+namespace app {
+
+std::vector<std::string> BindShellPorts(platform::inject::InjectionBinder& binder, const StandInSources& sources) {
+    const platform::inject::InjectionBinder::CrossContextScope shared(binder);
+    if (!binder.HasBinding<AddRewardFromItemInfoSignal>()) binder.Bind<AddRewardFromItemInfoSignal>().ToSingleton();
+    if (!binder.HasBinding<dungeon::RewardGrants>())
+        binder.Bind<dungeon::RewardGrants>().ToValue(
+            std::make_shared<RewardGrantsBySignal>(binder.Get<AddRewardFromItemInfoSignal>()));
+    auto levelUps = std::make_shared<CharacterLevelUpCacheData>();
+    if (!binder.HasBinding<CharacterLevelUpCacheData>()) {
+        binder.Bind<CharacterLevelUpCacheData>().ToValue(levelUps);
+        binder.Bind<dungeon::CharacterLevelUpCacheData>().ToValue(levelUps);
+    }
+    if (binder.HasBinding<ShellPorts>()) return {};
+    const auto rolls = binder.TryGet<dungeon::RandomRewards>();
+    const auto unlocks = binder.TryGet<dungeon::FeatureUnlocks>();
+    auto ports = std::make_shared<ShellPorts>();
+    ports->equipment = std::make_shared<StandInEquipmentInventory>(rolls);
+    ports->crafting = std::make_shared<StandInCrafting>(rolls, sources.configManager);
+    ports->companions = std::make_shared<StandInCompanions>(sources.configManager);
+    ports->roster = std::make_shared<StandInHeroRoster>(sources.currentHero, binder.Get<CharacterLevelUpCacheData>());
+    ports->arena = std::make_shared<StandInArena>();
+    ports->raid = std::make_shared<StandInRaid>(sources.currentHero, unlocks);
+    ports->shop = std::make_shared<StandInShop>(sources.configManager);
+    ports->events = std::make_shared<StandInLiveEvents>();
+    ports->analytics = std::make_shared<StandInAnalytics>(binder.TryGet<platform::cloud::RemoteConfig>());
+    ports->tower = std::make_shared<StandInTower>(unlocks);
+    binder.Bind<ShellPorts>().ToValue(ports);
+    return {"app::EquipmentInventoryPort", "app::CraftingPort", "app::CompanionsPort", "app::HeroRosterPort",
+            "app::ArenaPort",              "app::RaidPort",     "app::ShopPort",       "app::LiveEventsPort",
+            "app::AnalyticsPort",          "app::TowerPort"};
+}
+
+}  // namespace app

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+namespace userdata {
+class MainCharacterData;
+}
+
+namespace app {
+
+// What the level-up and the new day ask of the tower and the daily
+// challenge.
+class TowerPort {
+public:
+    virtual ~TowerPort() = default;
+    // Unlocks the hero's tower when the level reaches the tower's floor-1
+    // level and the tower feature is unlocked.
+    virtual void CheckUnLockBloodyTower(userdata::MainCharacterData& hero, int32_t level) = 0;
+    virtual void ResetTowerEntries(userdata::MainCharacterData& hero) = 0;
+    virtual void ResetDailyChallengeEntries(userdata::MainCharacterData& hero) = 0;
+};
+
+}  // namespace app

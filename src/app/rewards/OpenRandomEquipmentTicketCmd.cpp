@@ -1,0 +1,58 @@
+#include "app/rewards/OpenRandomEquipmentTicketCmd.h"
+
+#include <fmt/format.h>
+
+#include "app/currency/CurrentAccount.h"
+#include "app/ports/ShellPorts.h"
+#include "app/state/PlayState.h"
+#include "core/DLog.h"
+#include "dungeon/ports/QuestMetricsPort.h"
+#include "dungeon/ui/popup/ShowBlackMaskPopup.h"
+#include "ui/dialogs/DialogSignals.h"
+#include "platform/inject/InjectionBinder.h"
+#include "userdata/MainCharacterData.h"
+
+namespace app {
+
+OpenRandomEquipmentTicketCmd::OpenRandomEquipmentTicketCmd(const platform::inject::InjectionBinder& binder)
+    : ports(binder.Get<ShellPorts>()),
+      playState(PlayState()),
+      dql(binder.TryGet<dungeon::DailyQuestLogic>()),
+      showBlackMask(binder.Get<dungeon::ShowBlackMaskPopupSignal>()),
+      hideBlackMask(binder.Get<ui::HideBlackMaskPopupSignal>()),
+      showBlockInput(binder.Get<ui::ShowBlockInputPopupSignal>()),
+      hideBlockInput(binder.Get<ui::HideBlockInputPopupSignal>()) {}
+
+void OpenRandomEquipmentTicketCmd::Execute(std::shared_ptr<OpenRandomEquipmentTicketParameter> parameter) {
+    if (!parameter || !parameter->ItemInfo) return;
+    userdata::MainCharacterData* hero = CurrentHero();
+    if (hero == nullptr) {
+        core::DLog::LogError("Ticket not opened: the account has no hero");
+        return;
+    }
+    const auto piece = ports->equipment->GenerateEquipment(parameter->ItemInfo->value, {});
+    if (!piece) {
+        core::DLog::LogError(fmt::format("Ticket not opened: no random equipment {0}", parameter->ItemInfo->value));
+        return;
+    }
+    const userdata::EquipmentCollectData added = ports->equipment->AddNewEquipment(*hero, *piece);
+    if (dql) dql->UpdateMetric(dungeon::DailyQuestMetrics::OBTAIN_ANY_EQUIPMENT, 1, {});
+    if (added.configId.Rarity == config::Rarity::ULTIMATE) ports->shop->SetReceivedUltimateItem(*hero);
+    playState->ObtainNewEquipment(added.configId);
+    if (parameter->result) parameter->result(added);
+    if (!parameter->showPopup) {
+        if (parameter->finishFx) parameter->finishFx();
+        return;
+    }
+    showBlackMask->Dispatch(dungeon::ShowBlackMaskParameter{0.0f, 0.0f, 0.9f, false, {}});
+    showBlockInput->Dispatch();
+    ports->shop->ShowShopTreasureChestFx(
+        {std::make_shared<userdata::ItemInfo>(added.configId)}, parameter->disableWhenFinish,
+        [hideBlockInput = hideBlockInput, hideBlackMask = hideBlackMask, finishFx = parameter->finishFx] {
+            hideBlockInput->Dispatch();
+            hideBlackMask->Dispatch();
+            if (finishFx) finishFx();
+        });
+}
+
+}  // namespace app

@@ -1,0 +1,15 @@
+#include "app/rewards/RewardGrantsBySignal.h"
+
+#include <utility>
+
+#include "app/rewards/AddRewardParameter.h"
+
+namespace app {
+
+void RewardGrantsBySignal::AddRewardFromItemInfo(dungeon::AddRewardParameter parameter) {
+    signal->Dispatch(std::make_shared<AddRewardParameter>(parameter.ItemInfos, std::move(parameter.finish),
+                                                          parameter.showPopup, std::move(parameter.source),
+                                                          parameter.rewardReason));
+}
+
+}  // namespace app
