@@ -7,6 +7,7 @@
 #include "core/BlackBoard.h"
 #include "core/Errors.h"
 #include "helpers/EnumNames.h"
+#include "skills/engine/BattleRandom.h"
 
 namespace battle {
 
@@ -19,6 +20,10 @@ AIBattleContext& AIBattleContext::From(const core::BlackBoard& dungeonBlackBoard
     auto* context = dungeonBlackBoard.GetEntry<AIBattleContext*>(BLACKBOARD_NAME);
     if (context == nullptr) throw core::InvalidOperationError("The battle has no AI context");
     return *context;
+}
+
+bool AIBattleContext::RatePasses(float rate) const {
+    return rate >= static_cast<float>(random_.RandomRangeInteger(0, 100));
 }
 
 std::string AIBattleContext::ActionClassName(const ActionConfig& record) const {

@@ -56,6 +56,9 @@ public:
     const AIClassFamilies& Classes() const { return classes_; }
     // The AI configuration asset with its class-name tables.
     const AIEditorTools& Tools() const { return tools_; }
+    // A rate draw (an integer from 0 to 99) that `rate` percent reaches;
+    // every call advances the battle's draws.
+    bool RatePasses(float rate) const;
     // The short class names an action record and a condition record build;
     // throw core::ArgumentError naming the value the tables have no row for.
     std::string ActionClassName(const ActionConfig& record) const;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "battle/templates/ArenaTier.h"
 #include "core/ListenerList.h"
 #include "skills/engine/EngineTypes.h"
 
@@ -21,19 +23,25 @@ class GameAILog;
 // What the AI's triggers and buffs reach of one battle beyond its AI
 // context: the event lists triggers subscribe to (skill casts and attached
 // modifiers from the run's observer, hits taken and deaths from the
-// battle's damage system), the fighters as modifiers reach them, and the
-// AI trace. Each belongs to one battle and outlives its AI components; an
-// event list left null raises nothing to its triggers, no modifier world
-// means no bonus buffs, no log means no trace.
+// battle's damage system, the heroes' arcane form entered and left), the
+// fighters as modifiers reach them, the arena duel's tier and the AI trace.
+// Each belongs to one battle and outlives its AI components; an event list
+// left null raises nothing to its listeners, no modifier world means no
+// bonus buffs, no log means no trace.
 struct AIBattleServices {
     using BeDealDamage =
         core::ListenerList<void(int32_t id, int32_t casterId, float damage, skills::DamageSource damageSource)>;
     using EntityDeath = core::ListenerList<void(core::Entity& entity)>;
+    using FormChange = core::ListenerList<void(core::Entity& fighter)>;
 
     DungeonObserverManager* observer = nullptr;
     BeDealDamage* beDealDamage = nullptr;
     EntityDeath* entityDeath = nullptr;
+    FormChange* changeToArcaneForm = nullptr;
+    FormChange* backToNormalForm = nullptr;
     skills::ModifierWorld* modifierWorld = nullptr;
+    // Set in an arena duel only (undefined when the duel names none).
+    std::optional<ArenaTier> arenaTier = std::nullopt;
     const GameAILog* log = nullptr;
 };
 

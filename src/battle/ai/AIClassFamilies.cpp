@@ -131,6 +131,11 @@ void RegisterAIConditions(AIConditionRegistry& registry) {
     RegisterAICondition<PointUnChangeCondition>(registry, "PointUnChangeCondition");
     RegisterAICondition<HpThresholdCondition>(registry, "HpThresholdCondition");
     RegisterAICondition<BeHitByGroupIdCondition>(registry, "BeHitByGroupIdCondition");
+    RegisterAICondition<RateCondition>(registry, "RateCondition");
+    RegisterAICondition<TargetHeadHigherThanCondition>(registry, "TargetHeadHigherThanCondition");
+    RegisterAICondition<OnChangeToArcaneFormCondition>(registry, "OnChangeToArcaneFormCondition");
+    RegisterAICondition<OnBackToNormalFormCondition>(registry, "OnBackToNormalFormCondition");
+    RegisterAICondition<TargetInArcaneFormCondition>(registry, "TargetInArcaneFormCondition");
 }
 
 }  // namespace battle

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/input/InputLogDataComponent.h"
+#include "battle/templates/ArenaTier.h"
 #include "config/enums/BattleMode.h"
 #include "config/enums/EquipmentEnums.h"
 #include "config/fighters/EquipmentSkills.h"
@@ -24,17 +25,6 @@ class SkillEquippedData;
 }  // namespace userdata
 
 namespace battle {
-
-// The tiers of the arena; the duel's champion AI serves every tier.
-enum class ArenaTier : int32_t {
-    UNDIFINED = -1,
-    BRONZE = 0,
-    SILVER = 1,
-    GOLD = 2,
-    PLATINUM = 3,
-    DIAMOND = 4,
-    CHAMPION = 5,
-};
 
 // What an arena duel hands its fighters: both heroes, the player's tier and,
 // for a replayed duel, the recorded inputs by frame key ("frame_<n>").

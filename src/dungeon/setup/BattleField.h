@@ -9,6 +9,7 @@
 #include "battle/damage/SkillCooldownManager.h"
 #include "battle/input/InputMappingDataManager.h"
 #include "dungeon/scene/DungeonConfigCacheData.h"
+#include "dungeon/setup/ArcaneFormRelay.h"
 #include "skills/assembly/SkillComponentLookup.h"
 
 namespace battle {
@@ -69,6 +70,8 @@ public:
     // Made by the battle-systems step over its universal input where the
     // application gives the AI records.
     std::unique_ptr<battle::AIBattleContext> aiContext;
+    // The heroes' form changes as the AI hears them.
+    ArcaneFormRelay arcaneForms;
     // Made by the entity-template step: the templates, and what fighters'
     // skills and AI are built with where the application gives it.
     std::unique_ptr<battle::EntityTemplateManager> entityTemplate;

@@ -1,5 +1,6 @@
 #include "dungeon/setup/InitBattleCameraCmd.h"
 
+#include "battle/ai/AIBattleContext.h"
 #include "battle/camera/CameraComponent.h"
 #include "core/ecs/EntityWorld.h"
 #include "dungeon/scene/DungeonService.h"
@@ -26,6 +27,9 @@ void InitBattleCameraCmd::Run() {
     core::Entity& entity = world.CreateEntity();
     entity.AddComponent(battle::CameraComponent(board)).SetCamera(camera);
     board.SetEntry<core::Entity*>(DungeonService::Keys::ENTITY_CAMERA, &entity);
+    // The AI's wandering and edge tests read the camera's bounds.
+    if (auto* ai = board.GetEntry<battle::AIBattleContext*>(battle::AIBattleContext::BLACKBOARD_NAME))
+        ai->SetCameraEntity(&entity);
 }
 
 }  // namespace dungeon

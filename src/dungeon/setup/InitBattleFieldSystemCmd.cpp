@@ -16,15 +16,18 @@
 #include "battle/input/CharacterInputSystem.h"
 #include "battle/input/UniversalInputSystem.h"
 #include "battle/movement/MovementSystem.h"
+#include "battle/templates/HeroRunData.h"
 #include "config/dungeon/definition/DungeonDefinition.h"
 #include "core/ecs/EntityWorld.h"
 #include "core/routines/RoutineRunner.h"
 #include "core/subsystems/ResourcesLoader.h"
+#include "platform/physics/PhysicsWorld2D.h"
 #include "dungeon/map/MovementInfluenceByEnvironmentConfig.h"
 #include "dungeon/mode/IBattleModeLogic.h"
 #include "dungeon/scene/DungeonService.h"
 #include "dungeon/setup/BattleField.h"
 #include "dungeon/setup/BattleSceneServices.h"
+#include "dungeon/signals/ArcaneFormSignals.h"
 #include "dungeon/signals/StageSignals.h"
 #include "dungeon/signals/WinSignals.h"
 #include "dungeon/ui/navigation/DungeonEffectGoNextStageSystem.h"
@@ -65,6 +68,26 @@ const config::Configs::DungeonConfig& InitBattleFieldSystemCmd::GetDungeonConfig
     return Required(field.configCache.GetDungeonConfig(), "DungeonConfig");
 }
 
+void InitBattleFieldSystemCmd::ConnectAI(BattleField& field, const DungeonService& board, config::BattleMode mode,
+                                         battle::DamageCalculationSystem& damageSystem,
+                                         platform::inject::InjectionBinder& sceneBinder) {
+    field.arcaneForms.Relay(sceneBinder.TryGet<ChangeToArcaneFormSignal>(), sceneBinder.TryGet<BackToNormalFormSignal>());
+    battle::AIBattleServices ai;
+    ai.observer = &field.observer;
+    ai.beDealDamage = &damageSystem.events.On_EntityBeDealDamage;
+    ai.entityDeath = &damageSystem.events.entityDeathEvent;
+    ai.changeToArcaneForm = &field.arcaneForms.changed;
+    ai.backToNormalForm = &field.arcaneForms.back;
+    ai.modifierWorld = field.modifierWorld;
+    if (mode == config::BattleMode::Arena) {
+        const auto* run = board.GetEntry<battle::HeroRunData*>(battle::HeroRunData::BLACKBOARD_NAME);
+        const battle::ArenaModeParameter* duel = run != nullptr ? run->ArenaParameter() : nullptr;
+        ai.arenaTier = duel != nullptr ? duel->ArenaTier : battle::ArenaTier::UNDIFINED;
+    }
+    field.aiContext->SetServices(ai);
+    if (services.scene != nullptr) field.aiContext->SetPhysics(platform::physics::PhysicsWorld2D::Of(*services.scene));
+}
+
 void InitBattleFieldSystemCmd::Run() {
     DungeonService& board = Required(services.board, "DungeonService");
     BattleField& field = Required(services.battleField, "BattleField");
@@ -90,7 +113,8 @@ void InitBattleFieldSystemCmd::Run() {
     AddBattleSystem(systems,
                     std::make_unique<battle::SkillCooldownSystem>(Required(cooldowns, "SkillCooldownManager")), 4);
     AddBattleSystem(systems, std::make_unique<battle::CharacterStateMachineSystem>(true), 4);
-    AddBattleSystem(systems, std::make_unique<battle::DamageCalculationSystem>(mode.BattleMode(), true, damage), 5);
+    auto& damageSystem =
+        AddBattleSystem(systems, std::make_unique<battle::DamageCalculationSystem>(mode.BattleMode(), true, damage), 5);
     AddBattleSystem(systems, std::make_unique<battle::CharacterStatusSystem>(true), 6);
     auto& movement = AddBattleSystem(systems, std::make_unique<battle::MovementSystem>(true, field.skills), 1);
     if (const MovementInfluenceByEnvironmentConfig* influence =
@@ -112,6 +136,7 @@ void InitBattleFieldSystemCmd::Run() {
                     DungeonNavigationSystem::kLayer);
     AddBattleSystem(systems, std::make_unique<battle::CameraSystem>(true), 20);
     AddBattleSystem(systems, std::make_unique<battle::EntitySuicideSystem>(true), 9);
+    if (field.aiContext) ConnectAI(field, board, mode.BattleMode(), damageSystem, sceneBinder);
 
     // The cache's definitions are the battle field's own.
     GetDungeonConfig();

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "config/enums/BattleMode.h"
 #include "dungeon/setup/DungeonSetupCommand.h"
 
 namespace battle {
 class AITools;
-}
+class DamageCalculationSystem;
+}  // namespace battle
 namespace config::Configs {
 class DungeonConfig;
 }
@@ -30,7 +32,9 @@ class DungeonService;
 // skill lookup; the movement system gets the map's ground influence when the
 // map has one. With the game's AI records, the battle's AI context (on the
 // blackboard under AIBattleContext::BLACKBOARD_NAME) works over the
-// universal input. The run's dungeon definitions become injectable.
+// universal input and hears the battle's casts, hits, deaths and form
+// changes, and casts its rays through the scene's colliders. The run's
+// dungeon definitions become injectable.
 class InitBattleFieldSystemCmd final : public DungeonSetupCommand {
 public:
     struct Services {
@@ -57,6 +61,8 @@ public:
 
 private:
     void Run() override;
+    void ConnectAI(BattleField& field, const DungeonService& board, config::BattleMode mode,
+                   battle::DamageCalculationSystem& damageSystem, platform::inject::InjectionBinder& sceneBinder);
 
     Services services;
 };

@@ -17,6 +17,8 @@
 #include "battle/damage/EntityDeathSystem.h"
 #include "battle/damage/EntitySuicideSystem.h"
 #include "battle/damage/SkillCooldownManager.h"
+#include "battle/ai/AIBattleContext.h"
+#include "battle/ai/tools/AITools.h"
 #include "battle/input/CharacterInputSystem.h"
 #include "battle/input/UniversalInputSystem.h"
 #include "battle/movement/MovementSystem.h"
@@ -27,6 +29,7 @@
 #include "dungeon/setup/InitBattleFieldSystemCmd.h"
 #include "dungeon/setup/InitBattleGizmoDrawCmd.h"
 #include "dungeon/setup/InitEntityWorldCmd.h"
+#include "dungeon/signals/ArcaneFormSignals.h"
 #include "dungeon/signals/StageSignals.h"
 #include "dungeon/signals/WinSignals.h"
 #include "dungeon/ui/navigation/DungeonEffectGoNextStageSystem.h"
@@ -37,6 +40,7 @@
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/inject/InjectionBinder.h"
+#include "platform/physics/PhysicsWorld2D.h"
 #include "skills/assembly/SkillSystem.h"
 #include "support/battle/DamageTestWorld.h"
 #include "support/core/SimObserverGameLoop.h"
@@ -118,10 +122,11 @@ protected:
     }
 
     // The entity-world step without fighter parts: the test gives its own.
-    dungeon::InitEntityWorldCmd WorldStep() {
+    dungeon::InitEntityWorldCmd WorldStep() { return WorldStep(board, field); }
+    dungeon::InitEntityWorldCmd WorldStep(dungeon::DungeonService& battleBoard, dungeon::BattleField& battleField) {
         dungeon::InitEntityWorldCmd::Services services;
-        services.board = &board;
-        services.battleField = &field;
+        services.board = &battleBoard;
+        services.battleField = &battleField;
         services.frameTime = &frameTime;
         services.gameLoop = &loop;
         services.sceneLoader = &sceneLoader;
@@ -148,6 +153,59 @@ protected:
     platform::inject::InjectionBinder sceneBinder;
     dungeon_test::RecordingSceneLoader sceneLoader;
 };
+
+// With the game's AI records the battle's AI hears its casts, hits, deaths
+// and the heroes' form changes, knows an arena duel's tier (undefined when
+// the duel names none) and casts its rays through the scene's colliders.
+TEST_F(BattleFieldSystemsTest, TheAIIsConnectedToTheBattlesEventsAndColliders) {
+    for (const config::BattleMode battleMode : {config::BattleMode::Adventure, config::BattleMode::Arena}) {
+        std::unique_ptr<dungeon::BattleField> own;
+        if (battleMode == config::BattleMode::Arena) {
+            // A second battle of its own, as each battle scene has.
+            own = std::make_unique<dungeon::BattleField>(7);
+            own->modifierWorld = &modifiers;
+            own->damagePresentation = &presentation;
+        }
+        dungeon::BattleField& battleField = own ? *own : field;
+        battleField.dungeonConfig = std::make_shared<dungeon_test::MonsterListDefinition>();
+        battleField.configCache.CacheDungeonConfig(battleField.dungeonConfig.get());
+        dungeon::DungeonService battleBoard;
+        battleBoard.SetEntry<battle::SkillCooldownManager*>(dungeon::DungeonService::Keys::SKILL_COOLDOWN_MANAGER,
+                                                           &battleField.skillCooldownManager);
+        platform::inject::InjectionBinder binder;
+        binder.Bind<dungeon::OnEnterDungeonStageSignal>().ToSingleton();
+        binder.Bind<dungeon::OnDungeonStageClearSignal>().ToSingleton();
+        binder.Bind<dungeon::DungeonWinSignal>().ToSingleton();
+        binder.Bind<dungeon::ChangeToArcaneFormSignal>().ToSingleton();
+        binder.Bind<dungeon::BackToNormalFormSignal>().ToSingleton();
+        battle::AITools tools{battle::AIEditorTools{}};
+        mode.mode = battleMode;
+
+        WorldStep(battleBoard, battleField).Execute();
+        dungeon::InitBattleFieldSystemCmd({&battleBoard, &battleField, &mode, &routines, &binder, &sceneLoader, &tools,
+                                           &scene, &resources})
+            .Execute();
+
+        const battle::AIBattleContext& ai = battle::AIBattleContext::From(battleBoard);
+        EXPECT_EQ(ai.Services().observer, &battleField.observer);
+        EXPECT_NE(ai.Services().beDealDamage, nullptr);
+        EXPECT_NE(ai.Services().entityDeath, nullptr);
+        EXPECT_EQ(ai.Services().modifierWorld, &modifiers);
+        EXPECT_EQ(ai.Physics(), platform::physics::PhysicsWorld2D::Of(scene));
+        if (battleMode == config::BattleMode::Arena) EXPECT_EQ(ai.Services().arenaTier, battle::ArenaTier::UNDIFINED);
+        else EXPECT_FALSE(ai.Services().arenaTier.has_value());
+
+        std::vector<std::string> heard;
+        ASSERT_NE(ai.Services().changeToArcaneForm, nullptr);
+        ASSERT_NE(ai.Services().backToNormalForm, nullptr);
+        ai.Services().changeToArcaneForm->Add([&heard](core::Entity&) { heard.push_back("arcane"); });
+        ai.Services().backToNormalForm->Add([&heard](core::Entity&) { heard.push_back("normal"); });
+        core::Entity& hero = battleField.entityWorld->CreateEntity();
+        binder.Get<dungeon::ChangeToArcaneFormSignal>()->Dispatch(&hero);
+        binder.Get<dungeon::BackToNormalFormSignal>()->Dispatch(&hero);
+        EXPECT_EQ(heard, (std::vector<std::string>{"arcane", "normal"}));
+    }
+}
 
 TEST_F(BattleFieldSystemsTest, CoreSystemsRunByLayerAndInsertionOrder) {
     field.dungeonConfig = std::make_shared<dungeon_test::MonsterListDefinition>();

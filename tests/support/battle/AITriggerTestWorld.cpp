@@ -30,6 +30,8 @@ AITriggerTestWorld::AITriggerTestWorld() {
     services.observer = &observer;
     services.beDealDamage = &beDealDamage;
     services.entityDeath = &entityDeath;
+    services.changeToArcaneForm = &changeToArcaneForm;
+    services.backToNormalForm = &backToNormalForm;
     context = std::make_unique<battle::AIBattleContext>(world, draws, input, skills, classes, tools);
     context->SetServices(services);
     hero = &AddFighter(std::string(battle::BattleUtils::ALLIANCE_GROUP), {10.0f, 0.0f, 0.0f});

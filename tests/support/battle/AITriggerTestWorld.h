@@ -76,6 +76,8 @@ public:
     battle::DungeonObserverManager observer;
     battle::AIBattleServices::BeDealDamage beDealDamage;
     battle::AIBattleServices::EntityDeath entityDeath;
+    battle::AIBattleServices::FormChange changeToArcaneForm;
+    battle::AIBattleServices::FormChange backToNormalForm;
     battle::AIBattleServices services;
 
     core::Entity* monster = nullptr;

@@ -85,4 +85,11 @@ public:
     void OnExitAction() override {}
 };
 
+// The Fields() of a class with no tunables of its own.
+template <typename Condition>
+const RecordTunables<ConditionConfig, Condition>& NoTunables() {
+    static const auto fields = RecordTunables<ConditionConfig, Condition>();
+    return fields;
+}
+
 }  // namespace battle

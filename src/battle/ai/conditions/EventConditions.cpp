@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <functional>
+
 #include "battle/DungeonObserverManager.h"
 #include "battle/ai/AIBattleContext.h"
 #include "battle/ai/HeroSkillNumber.h"
@@ -17,6 +19,16 @@
 namespace battle {
 namespace {
 using ConditionRecord = ConditionConfig;
+
+// Calls onChange(fighter, true) when a fighter enters its arcane form and
+// (fighter, false) when it leaves it, for the rest of the battle.
+void ListenToFormChanges(AISubscriptions& subscriptions, const AIBattleServices& services,
+                         const std::function<void(core::Entity& fighter, bool arcane)>& onChange) {
+    if (services.changeToArcaneForm != nullptr)
+        subscriptions.Listen(*services.changeToArcaneForm, [onChange](core::Entity& fighter) { onChange(fighter, true); });
+    if (services.backToNormalForm != nullptr)
+        subscriptions.Listen(*services.backToNormalForm, [onChange](core::Entity& fighter) { onChange(fighter, false); });
+}
 }  // namespace
 
 const RecordTunables<ConditionRecord, CastSkillSuccessCondition>& CastSkillSuccessCondition::Fields() {
@@ -134,6 +146,41 @@ void BeHitByGroupIdCondition::OnExcuteOutOfAction(float deltaTime) {
 const RecordTunables<ConditionRecord, PointUnChangeCondition>& PointUnChangeCondition::Fields() {
     static const auto fields = RecordTunables<ConditionRecord, PointUnChangeCondition>();
     return fields;
+}
+
+const RecordTunables<ConditionRecord, OnChangeToArcaneFormCondition>& OnChangeToArcaneFormCondition::Fields() {
+    return NoTunables<OnChangeToArcaneFormCondition>();
+}
+
+void OnChangeToArcaneFormCondition::SetUp() {
+    ListenToFormChanges(subscriptions, newMonsterAiComponent->Context().Services(),
+                        [this](core::Entity& fighter, bool arcane) {
+                            if (&fighter == &Self()) flag = arcane;
+                        });
+}
+
+const RecordTunables<ConditionRecord, OnBackToNormalFormCondition>& OnBackToNormalFormCondition::Fields() {
+    return NoTunables<OnBackToNormalFormCondition>();
+}
+
+void OnBackToNormalFormCondition::SetUp() {
+    ListenToFormChanges(subscriptions, newMonsterAiComponent->Context().Services(),
+                        [this](core::Entity& fighter, bool arcane) {
+                            if (&fighter == &Self()) flag = !arcane;
+                        });
+}
+
+const RecordTunables<ConditionRecord, TargetInArcaneFormCondition>& TargetInArcaneFormCondition::Fields() {
+    static const auto fields = RecordTunables<ConditionRecord, TargetInArcaneFormCondition>().Copy(
+        "reverse", &ConditionRecord::reverse, &TargetInArcaneFormCondition::reverse);
+    return fields;
+}
+
+void TargetInArcaneFormCondition::SetUp() {
+    ListenToFormChanges(subscriptions, newMonsterAiComponent->Context().Services(),
+                        [this](core::Entity& fighter, bool arcane) {
+                            if (Target() == &fighter) flag = arcane;
+                        });
 }
 
 void PointUnChangeCondition::OnChangeToAwake() {

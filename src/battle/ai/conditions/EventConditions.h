@@ -125,4 +125,49 @@ private:
     float delay = 0.0f;
 };
 
+// The fighter entered its arcane form and has not left it since.
+class OnChangeToArcaneFormCondition final : public TunedCondition<OnChangeToArcaneFormCondition> {
+public:
+    using TunedCondition::TunedCondition;
+    static const RecordTunables<ConditionConfig, OnChangeToArcaneFormCondition>& Fields();
+    bool IsMeetCondition() override { return flag; }
+
+protected:
+    void SetUp() override;
+
+private:
+    bool flag = false;
+};
+
+// The fighter came back from its arcane form and has not entered it since.
+class OnBackToNormalFormCondition final : public TunedCondition<OnBackToNormalFormCondition> {
+public:
+    using TunedCondition::TunedCondition;
+    static const RecordTunables<ConditionConfig, OnBackToNormalFormCondition>& Fields();
+    bool IsMeetCondition() override { return flag; }
+
+protected:
+    void SetUp() override;
+
+private:
+    bool flag = false;
+};
+
+// The fighter that was the target when a form changed last entered its
+// arcane form (left it: false); with `reverse`, the opposite.
+class TargetInArcaneFormCondition final : public TunedCondition<TargetInArcaneFormCondition> {
+public:
+    using TunedCondition::TunedCondition;
+    static const RecordTunables<ConditionConfig, TargetInArcaneFormCondition>& Fields();
+    bool IsMeetCondition() override { return flag != reverse; }
+
+    bool reverse = false;
+
+protected:
+    void SetUp() override;
+
+private:
+    bool flag = false;
+};
+
 }  // namespace battle

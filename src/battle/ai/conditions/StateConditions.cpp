@@ -1,5 +1,6 @@
 #include "battle/ai/conditions/StateConditions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -20,6 +21,7 @@
 #include "battle/input/FighterSkillLookup.h"
 #include "battle/movement/CharacterMediatorComponent.h"
 #include "battle/movement/MovementComponent.h"
+#include "battle/view/CachingComponent.h"
 #include "core/ecs/Entity.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/PhysicsWorld2D.h"
@@ -73,12 +75,6 @@ float CooldownValue(const skills::Cooldown& cooldown, bool fullDuration) {
 template <typename Condition>
 const RecordTunables<ConditionRecord, Condition>& ReverseOnly() {
     static const auto fields = Condition::ReverseField();
-    return fields;
-}
-
-template <typename Condition>
-const RecordTunables<ConditionRecord, Condition>& NoTunables() {
-    static const auto fields = RecordTunables<ConditionRecord, Condition>();
     return fields;
 }
 
@@ -215,6 +211,39 @@ bool HasAnyTargetInRangeXCondition::IsMeetCondition() {
         if (rangeX.x <= distance && distance <= rangeX.y) return true;
     }
     return false;
+}
+
+const RecordTunables<ConditionRecord, RateCondition>& RateCondition::Fields() {
+    static const auto fields =
+        RecordTunables<ConditionRecord, RateCondition>().Copy("rate", &ConditionRecord::rate, &RateCondition::rate);
+    return fields;
+}
+float RateCondition::ArenaRateFactor(ArenaTier tier) {
+    constexpr float kChampion = 5.0f;
+    const float factor = (10.0f - 1.5f * (kChampion - static_cast<float>(tier))) / 10.0f;
+    return std::clamp(factor, 0.0f, 1.0f);
+}
+void RateCondition::MapValue(const ConditionConfig& config) {
+    TunedCondition::MapValue(config);
+    const std::optional<ArenaTier> tier = newMonsterAiComponent->Context().Services().arenaTier;
+    if (tier.has_value()) rate *= ArenaRateFactor(*tier);
+}
+bool RateCondition::IsMeetCondition() { return newMonsterAiComponent->Context().RatePasses(rate); }
+
+const RecordTunables<ConditionRecord, TargetHeadHigherThanCondition>& TargetHeadHigherThanCondition::Fields() {
+    static const auto fields =
+        RecordTunables<ConditionRecord, TargetHeadHigherThanCondition>()
+            .Copy("reverse", &ConditionRecord::reverse, &TargetHeadHigherThanCondition::reverse)
+            .Copy("offsetY", &ConditionRecord::offsetY, &TargetHeadHigherThanCondition::offsetY);
+    return fields;
+}
+bool TargetHeadHigherThanCondition::IsMeetCondition() {
+    const core::Entity* target = Target();
+    if (target == nullptr) return false;
+    const std::optional<float> head = HeadHeight(*target);
+    const std::optional<platform::engine::Vector3> own = FighterPosition(&Self());
+    if (!head.has_value() || !own.has_value()) return false;
+    return Reversed(*head + offsetY >= own->y, reverse);
 }
 
 const RecordTunables<ConditionRecord, HpThresholdCondition>& HpThresholdCondition::Fields() {

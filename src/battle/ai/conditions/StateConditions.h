@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/ai/conditions/AbsCondition.h"
+#include "battle/templates/ArenaTier.h"
 #include "platform/engine/Vector2.h"
 #include "skills/engine/status/ModifierType.h"
 
@@ -158,6 +159,34 @@ public:
 
     std::string skillId = "1_1_1001";
     std::string selfSkillId = "1_1_1001";
+};
+
+// Holds on a new rate draw each time it is asked, `rate` percent of the
+// time; in an arena duel the rate is scaled down by the duel's tier once, at
+// construction.
+class RateCondition final : public TunedCondition<RateCondition> {
+public:
+    using TunedCondition::TunedCondition;
+    static const RecordTunables<ConditionConfig, RateCondition>& Fields();
+    // The factor an arena tier scales rates by: a quarter at the lowest tier,
+    // all of it at the champions', a tenth when the tier is undefined.
+    static float ArenaRateFactor(ArenaTier tier);
+    void MapValue(const ConditionConfig& config) override;
+    bool IsMeetCondition() override;
+
+    float rate = 100.0f;
+};
+
+// The target's head (offsetY higher) is at or above the fighter's feet; no
+// target never holds, whatever `reverse`.
+class TargetHeadHigherThanCondition final : public TunedCondition<TargetHeadHigherThanCondition> {
+public:
+    using TunedCondition::TunedCondition;
+    static const RecordTunables<ConditionConfig, TargetHeadHigherThanCondition>& Fields();
+    bool IsMeetCondition() override;
+
+    bool reverse = false;
+    float offsetY = 0.0f;
 };
 
 // The target is cornered within `threshold` of a camera bound, not farther

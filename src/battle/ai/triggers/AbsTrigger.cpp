@@ -35,9 +35,7 @@ const core::Bag<core::Entity*>& AbsTrigger::TargetList() const {
 
 bool AbsTrigger::OwnActionEnabled() const { return action->Enable(); }
 
-bool AbsTrigger::RatePasses(float rate) const {
-    return rate >= static_cast<float>(aiComponent->Context().Random().RandomRangeInteger(0, 100));
-}
+bool AbsTrigger::RatePasses(float rate) const { return aiComponent->Context().RatePasses(rate); }
 
 void AbsTrigger::ReducePoint(float value) const { action->ReducePoint(value); }
 

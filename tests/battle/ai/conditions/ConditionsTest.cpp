@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "battle/BattleUtils.h"
+#include "battle/ai/AIBattleContext.h"
 #include "battle/ai/NewMonsterAIComponent.h"
 #include "battle/ai/conditions/EventConditions.h"
 #include "battle/ai/conditions/StateConditions.h"
 #include "battle/camera/CameraComponent.h"
 #include "battle/damage/HealthComponent.h"
+#include "battle/templates/ArenaTier.h"
 #include "core/BlackBoard.h"
 #include "platform/physics/ColliderShape.h"
 #include "platform/physics/LayerMask.h"
@@ -389,11 +394,120 @@ TEST_F(Conditions, RemovingTheAITakesBackEveryConditionsSubscriptions) {
     Make(Record(C::CAST_SKILL_SUCCESS));
     Make(Record(C::TARGET_HIT_BY_SKILL));
     Make(Record(C::BEHIT_BY_GROUP_ID));
+    Make(Record(C::ON_CHANGE_TO_ARCANE_FORM));
     EXPECT_EQ(battle.observer.onCastSkillEvent.Count(), 2u);
     EXPECT_EQ(battle.beDealDamage.Count(), 2u);
+    EXPECT_EQ(battle.changeToArcaneForm.Count(), 1u);
+    EXPECT_EQ(battle.backToNormalForm.Count(), 1u);
     battle.ai->Remove();
     EXPECT_EQ(battle.observer.onCastSkillEvent.Count(), 0u);
     EXPECT_EQ(battle.beDealDamage.Count(), 0u);
+    EXPECT_EQ(battle.changeToArcaneForm.Count(), 0u);
+    EXPECT_EQ(battle.backToNormalForm.Count(), 0u);
+}
+
+// The rate as the duel's tier scales it, and the draw (0 to 99) it must
+// reach; every ask is a new draw.
+TEST_F(Conditions, RateDrawsOnEveryAskAndAnArenaTierScalesItOnce) {
+    struct Case {
+        std::string name;
+        std::optional<ArenaTier> tier;
+        float rate;
+        float draw;
+        bool holds;
+    };
+    const std::vector<Case> cases = {
+        {"outside the arena, the highest draw", std::nullopt, 100, 99, true},
+        {"outside the arena, rate 30 against 30", std::nullopt, 30, 30, true},
+        {"outside the arena, rate 30 against 31", std::nullopt, 30, 31, false},
+        {"silver: 40 against 40", ArenaTier::SILVER, 100, 40, true},
+        {"silver: 40 against 41", ArenaTier::SILVER, 100, 41, false},
+        {"bronze: a quarter", ArenaTier::BRONZE, 100, 26, false},
+        {"champion: all of it", ArenaTier::CHAMPION, 100, 99, true},
+        {"undefined tier: a tenth", ArenaTier::UNDIFINED, 100, 10, true},
+        {"undefined tier: a tenth, 11", ArenaTier::UNDIFINED, 100, 11, false},
+    };
+    for (const Case& c : cases) {
+        AIBattleServices services = battle.services;
+        services.arenaTier = c.tier;
+        battle.Context().SetServices(services);
+        auto record = Record(C::RATE);
+        record.rate = c.rate;
+        AbsCondition& rate = Make(record);
+        const int drawsBefore = battle.draws.count;
+        battle.draws.next = {c.draw, 0};
+        EXPECT_EQ(rate.IsMeetCondition(), c.holds) << c.name;
+        EXPECT_TRUE(rate.IsMeetCondition()) << c.name << ": the next draw is 0";
+        EXPECT_EQ(battle.draws.count - drawsBefore, 2) << c.name;
+    }
+    const std::vector<std::pair<ArenaTier, float>> factors = {
+        {ArenaTier::UNDIFINED, 0.1f}, {ArenaTier::BRONZE, 0.25f}, {ArenaTier::SILVER, 0.4f},
+        {ArenaTier::GOLD, 0.55f},     {ArenaTier::PLATINUM, 0.7f}, {ArenaTier::DIAMOND, 0.85f},
+        {ArenaTier::CHAMPION, 1.0f}};
+    for (const auto& [tier, factor] : factors)
+        EXPECT_NEAR(RateCondition::ArenaRateFactor(tier), factor, 1e-6f) << static_cast<int>(tier);
+}
+
+// The hero (the target) has no model, so its head is its position.
+TEST_F(Conditions, TargetHeadHigherThanComparesTheHeadWithTheFighterFeet) {
+    struct Case {
+        std::string name;
+        float heroY, monsterY, offsetY;
+        bool reverse, holds;
+    };
+    const std::vector<Case> cases = {
+        {"level", 0, 0, 0, false, true},
+        {"head below the feet", 0, 3, 0, false, false},
+        {"the offset lifts it to the feet", 0, 3, 3, false, true},
+        {"the offset lifts it short of the feet", 0, 3, 2.9f, false, false},
+        {"a negative offset", 2, 0, -2.5f, false, false},
+        {"reversed", 0, 3, 0, true, true},
+    };
+    for (const Case& c : cases) {
+        battle.MoveTo(*battle.hero, {10, c.heroY, 0});
+        battle.MoveTo(*battle.monster, {0, c.monsterY, 0});
+        auto record = Record(C::TARGET_HEAD_HIGHER_THAN, c.reverse);
+        record.offsetY = c.offsetY;
+        EXPECT_EQ(Make(record).IsMeetCondition(), c.holds) << c.name;
+    }
+    NoTarget();
+    EXPECT_FALSE(Make(Record(C::TARGET_HEAD_HIGHER_THAN)).IsMeetCondition());
+    EXPECT_FALSE(Make(Record(C::TARGET_HEAD_HIGHER_THAN, true)).IsMeetCondition());
+}
+
+// The form flags follow the signals that name their fighter; the target's
+// flag follows whoever was the target when the signal came.
+TEST_F(Conditions, FormConditionsFollowTheSignalsNamingTheirFighter) {
+    AbsCondition& changed = Make(Record(C::ON_CHANGE_TO_ARCANE_FORM));
+    AbsCondition& back = Make(Record(C::ON_BACK_FROM_ARCANE_FORM));
+    AbsCondition& target = Make(Record(C::TARGET_IN_ARCANE_FORM));
+    AbsCondition& targetReversed = Make(Record(C::TARGET_IN_ARCANE_FORM, true));
+    core::Entity& other = battle.AddFighter(std::string(BattleUtils::ENEMY_GROUP), {50, 0, 0});
+    struct Step {
+        std::string name;
+        core::Entity* fighter;
+        bool toArcane;
+        bool changed, back, target;
+    };
+    const std::vector<Step> steps = {
+        {"another fighter changes", &other, true, false, false, false},
+        {"the hero (the target) changes", battle.hero, true, false, false, true},
+        {"the monster changes", battle.monster, true, true, false, true},
+        {"the monster comes back", battle.monster, false, false, true, true},
+        {"another fighter comes back", &other, false, false, true, true},
+        {"the hero comes back", battle.hero, false, false, true, false},
+    };
+    EXPECT_FALSE(changed.IsMeetCondition());
+    EXPECT_FALSE(back.IsMeetCondition());
+    EXPECT_TRUE(targetReversed.IsMeetCondition());
+    for (const Step& s : steps) {
+        if (s.toArcane) battle.changeToArcaneForm.Raise(*s.fighter);
+        else battle.backToNormalForm.Raise(*s.fighter);
+        EXPECT_EQ(changed.IsMeetCondition(), s.changed) << s.name;
+        EXPECT_EQ(back.IsMeetCondition(), s.back) << s.name;
+        EXPECT_EQ(target.IsMeetCondition(), s.target) << s.name;
+        EXPECT_EQ(targetReversed.IsMeetCondition(), !s.target) << s.name;
+    }
 }
 
 }  // namespace GAME_FILE_LOCAL
