@@ -4,6 +4,7 @@
 
 #include "battle/ai/actions/AttackActions.h"
 #include "battle/ai/actions/CastSkillActions.h"
+#include "battle/ai/actions/DashActions.h"
 #include "battle/ai/actions/GlideActions.h"
 #include "battle/ai/actions/McCastSkillActions.h"
 #include "battle/ai/actions/ModeActions.h"
@@ -92,6 +93,12 @@ void RegisterAIActions(AIActionRegistry& registry) {
     RegisterAIAction<VulnerableAction>(registry, "VulnerableAction");
     RegisterAIAction<StunAction>(registry, "StunAction");
     RegisterAIAction<ImmunityAction>(registry, "ImmunityAction");
+    RegisterAIAction<DashAction>(registry, "DashAction");
+    RegisterAIAction<DashLeftTargetAction>(registry, "DashLeftTargetAction");
+    RegisterAIAction<DashAttackAction>(registry, "DashAttackAction");
+    RegisterAIAction<DashJumpAction>(registry, "DashJumpAction");
+    RegisterAIAction<DouleJumpAction>(registry, "DouleJumpAction");
+    RegisterAIAction<DoubleJumpAttackAction>(registry, "DoubleJumpAttackAction");
 }
 
 void RegisterAIConditions(AIConditionRegistry& registry) {

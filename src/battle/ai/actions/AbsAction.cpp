@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "battle/ai/AIBattleContext.h"
+#include "battle/ai/FighterControls.h"
 #include "battle/ai/NewMonsterAIComponent.h"
 #include "battle/ai/conditions/AbsCondition.h"
 #include "battle/ai/buffs/AIBuffs.h"
@@ -379,27 +380,17 @@ void AbsAction::Process(float deltaTime) {
     OnProcess(deltaTime);
 }
 
-int32_t AbsAction::Facing() const {
-    const auto* mediator = Self().GetComponent<CharacterMediatorComponent>();
-    return mediator != nullptr ? static_cast<int32_t>(mediator->Direction()) : 1;
-}
+int32_t AbsAction::Facing() const { return FacingOf(Self()); }
 
 int32_t AbsAction::DirectionToTarget(const core::Entity* target) const {
     return BattleUtils::GetDirectionToTarget(Self(), target);
 }
 
 int32_t AbsAction::DirectionAwayFromTarget(const core::Entity* target) const {
-    const int32_t sign = SignToTarget(target);
-    return sign == 0 ? Facing() : -sign;
+    return battle::DirectionAwayFromTarget(Self(), target);
 }
 
-int32_t AbsAction::SignToTarget(const core::Entity* target) const {
-    const auto* own = Self().GetComponent<CharacterMediatorComponent>();
-    const auto* other = target != nullptr ? target->GetComponent<CharacterMediatorComponent>() : nullptr;
-    if (own == nullptr || other == nullptr) return 0;
-    const float dx = other->Position().x - own->Position().x;
-    return dx > 0.0f ? 1 : (dx < 0.0f ? -1 : 0);
-}
+int32_t AbsAction::SignToTarget(const core::Entity* target) const { return battle::SignToTarget(Self(), target); }
 
 void AbsAction::TurnMovementToFacing() {
     if (auto* movement = Self().GetComponent<MovementComponent>()) {
@@ -407,26 +398,18 @@ void AbsAction::TurnMovementToFacing() {
     }
 }
 
-void AbsAction::TurnTo(int32_t direction) {
-    if (direction == 0) return;
-    const auto facing = direction > 0 ? Direction::Right : Direction::Left;
-    if (auto* mediator = Self().GetComponent<CharacterMediatorComponent>()) mediator->UpdateDirection(facing);
-    if (auto* movement = Self().GetComponent<MovementComponent>()) movement->UpdateDirection(facing);
-}
+void AbsAction::TurnTo(int32_t direction) { TurnFighter(Self(), direction); }
 
 bool AbsAction::IsInRangeX(const core::Entity* target, float squareRange) const {
     return BattleUtils::IsInRangeX(&Self(), target, squareRange);
 }
 
-void AbsAction::SendInput(ActionType actionType) const { GetInput().CallBack(actionType, EmptyParameter(Self().Id())); }
+void AbsAction::SendInput(ActionType actionType) const { PressControl(GetInput(), Self(), actionType); }
 
-void AbsAction::SendJoystickEnd() const {
-    GetInput().CallBack(ActionType::JOYSTICK_END, JoyStickMoveEndParameter(Self().Id()));
-}
+void AbsAction::SendJoystickEnd() const { EndStick(GetInput(), Self()); }
 
 void AbsAction::SendJoystickMove(int32_t direction, bool changeFaceDirection) const {
-    GetInput().CallBack(ActionType::JOYSTICK_MOVE,
-                        JoyStickMoveParameter(Self().Id(), {static_cast<float>(direction), 0.0f}, changeFaceDirection));
+    MoveStick(GetInput(), Self(), direction, changeFaceDirection);
 }
 
 }  // namespace battle

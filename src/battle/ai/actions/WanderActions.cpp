@@ -1,13 +1,12 @@
 #include "battle/ai/actions/WanderActions.h"
 
-#include <cmath>
 #include <iterator>
 
 #include "battle/BattleUtils.h"
 #include "battle/ai/AIBattleContext.h"
+#include "battle/ai/FighterControls.h"
 #include "battle/ai/NewMonsterAIComponent.h"
 #include "battle/ai/config/ActionConfig.h"
-#include "battle/camera/CameraComponent.h"
 #include "battle/movement/CharacterMediatorComponent.h"
 #include "battle/movement/MovementComponent.h"
 #include "core/ecs/Entity.h"
@@ -55,15 +54,8 @@ void RunAroundAction::OnExcute() {
         direction = DirectionToTarget(target);
         return;
     }
-    direction = DirectionAwayFromTarget(target);
-    const core::Entity* camera = aiComponent->Context().CameraEntity();
-    const auto* cameraComponent = camera != nullptr ? camera->GetComponent<CameraComponent>() : nullptr;
-    const auto* mediator = Self().GetComponent<CharacterMediatorComponent>();
-    if (cameraComponent == nullptr || mediator == nullptr) return;
-    const CameraBoundariesData bounds = cameraComponent->GetBoundaries();
-    const float x = mediator->Position().x;
-    if (std::fabs(bounds.left.position - x) < kEdgeDistance) direction = 1;
-    if (std::fabs(bounds.right.position - x) < kEdgeDistance) direction = -1;
+    direction = TurnBackAtCameraEdges(DirectionAwayFromTarget(target), Self(), aiComponent->Context().CameraEntity(),
+                                      kEdgeDistance);
 }
 
 }  // namespace battle

@@ -9,6 +9,7 @@
 #include "battle/ai/AIBattleContext.h"
 #include "battle/ai/NewMonsterAIComponent.h"
 #include "battle/ai/actions/AbsAction.h"
+#include "battle/ai/FighterControls.h"
 #include "battle/ai/FighterFacts.h"
 #include "battle/ai/config/ActionConfig.h"
 #include "battle/ai/config/ConditionConfig.h"
@@ -45,11 +46,6 @@ bool IsOnAir(const core::Entity* fighter) {
 const CharacterInput* InputOf(const core::Entity* fighter) {
     const auto* component = fighter == nullptr ? nullptr : fighter->GetComponent<CharacterInputComponent>();
     return component == nullptr ? nullptr : component->characterInput.get();
-}
-
-int32_t FacingOf(const core::Entity& fighter) {
-    const auto* mediator = fighter.GetComponent<CharacterMediatorComponent>();
-    return mediator != nullptr ? static_cast<int32_t>(mediator->Direction()) : 1;
 }
 
 // The target runs, may take move input, and moves toward the fighter

@@ -75,15 +75,6 @@ protected:
         return world.FirstAction(*mob);
     }
     Direction Facing() const { return mob->GetComponent<CharacterMediatorComponent>()->Direction(); }
-    // A camera whose view runs from left to right.
-    void AddCamera(float left, float right) {
-        core::Entity& camera = world.map.world.CreateEntity();
-        CameraBoundariesData bounds;
-        bounds.SetLeftPoint(true, left);
-        bounds.right = {true, right};
-        camera.AddComponent(CameraComponent(board)).SetBoundaries(bounds, false);
-        world.context.SetCameraEntity(&camera);
-    }
     std::vector<float> StickMoves() const {
         std::vector<float> moves;
         for (const auto& sent : world.input.sent) {
@@ -94,7 +85,6 @@ protected:
         return moves;
     }
 
-    core::BlackBoard board;
     AIFighterWorld world;
     core::Entity* hero = nullptr;
     core::Entity* mob = nullptr;
@@ -145,7 +135,7 @@ TEST_F(TurnAndWanderTest, TurnFacesItsFixedDirection) {
 // left edge right again, and keeps walking right; it ends once it has a
 // target.
 TEST_F(TurnAndWanderTest, SeekWalksTheEdgesUntilItFindsATarget) {
-    AddCamera(-10.0f, 10.0f);
+    world.AddCamera(-10.0f, 10.0f);
     ActionConfig record = AIFighterWorld::Record(ActionName::SEEK);
     mob = &world.AddMob({9.0f, 0.0f, 0.0f}, {record});
     AbsAction& seek = world.FirstAction(*mob);
@@ -184,13 +174,7 @@ TEST_F(TurnAndWanderTest, RunAroundTurnsBackAtTheEdges) {
         std::set<float> sticks;
         for (int seed = 1; seed <= 30; ++seed) {
             AIFighterWorld local(seed);
-            core::BlackBoard localBoard;
-            core::Entity& camera = local.map.world.CreateEntity();
-            CameraBoundariesData bounds;
-            bounds.SetLeftPoint(true, c.left);
-            bounds.right = {true, c.right};
-            camera.AddComponent(CameraComponent(localBoard)).SetBoundaries(bounds, false);
-            local.context.SetCameraEntity(&camera);
+            local.AddCamera(c.left, c.right);
             local.AddHero({2.0f, 0.0f, 0.0f});
             ActionConfig record = AIFighterWorld::Record(ActionName::RUN_AROUND);
             record.exitConditionConfigs = {AIFighterWorld::Duration(1.0f)};

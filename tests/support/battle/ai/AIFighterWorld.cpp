@@ -8,6 +8,7 @@
 #include "battle/ai/actions/AbsAction.h"
 #include "battle/ai/buffs/AIBuffComponent.h"
 #include "battle/movement/CharacterMediatorComponent.h"
+#include "battle/camera/CameraComponent.h"
 #include "battle/damage/HealthComponent.h"
 #include "config/stats/EntityAbilities.h"
 #include "core/ecs/Entity.h"
@@ -78,6 +79,12 @@ AIEditorTools ShippedClassNameTools() {
         {ActionName::VULNERABLE, "VulnerableAction"},
         {ActionName::STUN, "StunAction"},
         {ActionName::IMMUNITY, "ImmunityAction"},
+        {ActionName::DASH, "DashAction"},
+        {ActionName::DASH_LEFT_TARGET, "DashLeftTargetAction"},
+        {ActionName::DASH_JUMP, "DashJumpAction"},
+        {ActionName::DASH_ATTACK, "DashAttackAction"},
+        {ActionName::DOUBLE_JUMP, "DouleJumpAction"},
+        {ActionName::DOUBLE_JUMP_ATTACK, "DoubleJumpAttackAction"},
     };
     for (const auto& [name, className] : actions) {
         ActionNameToClassConfig row(name);
@@ -178,6 +185,15 @@ void AIFighterWorld::Process(AbsAction& action, int steps) {
         action.GetAIComponent().lifeTime += kStep;
         action.Process(kStep);
     }
+}
+
+void AIFighterWorld::AddCamera(float left, float right) {
+    core::Entity& camera = map.world.CreateEntity();
+    CameraBoundariesData bounds;
+    bounds.SetLeftPoint(true, left);
+    bounds.right = {true, right};
+    camera.AddComponent(CameraComponent(board)).SetBoundaries(bounds, false);
+    context.SetCameraEntity(&camera);
 }
 
 void AIFighterWorld::Kill(core::Entity& fighter) { fighter.GetComponent<HealthComponent>()->SetCurHealth(0); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/SeededDraws.h"
+#include "core/BlackBoard.h"
 #include "battle/ai/AIBattleContext.h"
 #include "battle/ai/AIClassFamilies.h"
 #include "battle/ai/conditions/AbsCondition.h"
@@ -102,6 +103,8 @@ public:
     void Kill(core::Entity& fighter);
     float X(const core::Entity& fighter) const;
     void PlaceAt(core::Entity& fighter, float x, float y = 0.0f);
+    // The battle camera, its view running from left to right along x.
+    void AddCamera(float left, float right);
 
     // Battle steps: movement at layer 1, the AI at layer 2 (switched on).
     void Step(int steps = 1);
@@ -124,6 +127,8 @@ public:
     static ConditionConfig Duration(float seconds);
 
     skills::testing::BeatableFighterRows rows;
+    // The blackboard the camera is made with.
+    core::BlackBoard board;
     MovementTestWorld map;
     SeededDraws draws;
     RecordingAIInput input;
