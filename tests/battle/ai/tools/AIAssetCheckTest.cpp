@@ -31,7 +31,7 @@ TEST(AIAssetCheck, ReportsEachKindOfFault) {
         {"unknown class", [](auto& asset) { asset["ActionNameToClassConfigs"][0]["className"] = "NoSuchAction"; },
          "no action class 'NoSuchAction'"},
         {"kind without a row",
-         [](auto& asset) { asset["dic"][0]["actionName"] = 41; }, "(DASH_JUMP): no class row for its kind"},
+         [](auto& asset) { asset["dic"][0]["actionName"] = 40; }, "(EVADE_SKILL): no class row for its kind"},
         {"short pair", [](auto& asset) { asset["dic"][0]["basicPoint"] = platform::json::Json::array({5}); },
          "basicPoint holds 1 values, not 2"},
         {"skill-range trigger", [](auto& asset) { asset["dic"][0]["trigger"][0]["type"] = 19; },
