@@ -15,6 +15,8 @@
 #include "app/daily/OnThroughNewDayCmd.h"
 #include "app/levelup/CharacterLevelUpCmd.h"
 #include "app/levelup/LevelUpSignals.h"
+#include "app/login/CloudStartUpCommands.h"
+#include "app/login/LoginGameCmd.h"
 #include "app/rewards/AddRewardFromItemInfoCmd.h"
 #include "app/rewards/AddRewardParameter.h"
 #include "app/rewards/OpenRandomEquipmentTicketCmd.h"
@@ -137,7 +139,7 @@ struct CommandRow {
 // The application's signal-to-command bindings, in their order.
 const std::vector<CommandRow>& CommandRows() {
     static const std::vector<CommandRow> rows = {
-        {typeid(app::FinishSetupSubSystemsSignal), {typeid(features::InitDataManagerCmd), typeid(features::ValidateConfigCmd), typeid(features::InitFirebaseDatabaseCommand), typeid(features::InitCloudDataControllerCmd), typeid(features::InitFirebaseRemoteConfigCmd), typeid(features::ListenExceptionCmd), typeid(features::CheckInitOrLoadUserDataCmd), typeid(features::FinishSetupSubSystemsCmd), typeid(features::GetTimeFromServerCmd)}, true},
+        {typeid(app::FinishSetupSubSystemsSignal), {typeid(features::InitDataManagerCmd), typeid(features::ValidateConfigCmd), typeid(app::InitFirebaseDatabaseCommand), typeid(app::InitCloudDataControllerCmd), typeid(app::InitFirebaseRemoteConfigCmd), typeid(features::ListenExceptionCmd), typeid(features::CheckInitOrLoadUserDataCmd), typeid(features::FinishSetupSubSystemsCmd), typeid(features::GetTimeFromServerCmd)}, true},
         {typeid(features::CheckRemoteConfigVersionSignal), {typeid(features::CheckRemoteConfigVersionCommand), typeid(features::ValidateConfigCmd)}, false},
         {typeid(features::OnFinishCheckConfigSignal), {typeid(app::InitDynamicAssetsCmd), typeid(features::InitCrossPromotionCmd), typeid(features::InitFirebaseGiftCodeOperationCommand), typeid(features::InitNotificationSystemCmd), typeid(features::InitInterstitialAdsCommand), typeid(features::LoadCachedFirebaseGameConfigCmd), typeid(features::LoadFirebaseGameConfigCmd), typeid(features::FinishInitGameSystemCmd)}, true},
         {typeid(features::LoadTitleSceneSignal), {typeid(features::LoadTitleSceneCmd)}, true},
@@ -222,7 +224,7 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::FinishCheckConfigSignal), {typeid(features::FinishCheckConfigCmd)}, false},
         {typeid(features::AdjustAdsControllerConfigSignal), {typeid(features::AdjustAdsControllerConfigCommand)}, false},
         {typeid(features::CrossPromotionMetricSignal), {typeid(features::CrossPromotionMetricCmd)}, false},
-        {typeid(features::LoginGameSignal), {typeid(features::LoginGameCmd)}, false},
+        {typeid(app::LoginGameSignal), {typeid(app::LoginGameCmd)}, false},
         {typeid(ui::ShowAutoSaveNotifyPopupSignal), {typeid(ui::ShowAutoSaveNotifyPopupCmd)}, false},
         {typeid(features::BuyCharacterSignal), {typeid(features::BuyCharacterCmd)}, false},
         {typeid(features::ShowLinkAccountPopupSignal), {typeid(features::ShowLinkAccountPopupCmd)}, false},
@@ -554,7 +556,7 @@ TEST_F(EntryContextTest, TheStartUpChainWaitsOnAStepHeldOpenUntilItReleases) {
     app::EntryContext context(Sources(), nullptr);
     context.Start();
     StepWatch steps;
-    steps.At(typeid(features::InitFirebaseDatabaseCommand), StepWatch::Does::Hold);
+    steps.At(typeid(app::InitFirebaseDatabaseCommand), StepWatch::Does::Hold);
     const auto chain = context.Injection().Get<app::FinishSetupSubSystemsSignal>();
     chain->Dispatch();
     EXPECT_EQ(steps.ran, FirstOf(StartUpChain(), 3));
@@ -590,9 +592,12 @@ TEST_F(EntryContextTest, AFailingStepEndsOnlyItsOwnChain) {
     app::EntryContext context(Sources(), nullptr);
     context.Start();
     auto steps = std::make_unique<StepWatch>();
-    steps->At(typeid(features::InitCloudDataControllerCmd), StepWatch::Does::Fail);
+    steps->At(typeid(app::InitCloudDataControllerCmd), StepWatch::Does::Fail);
     const auto startUp = context.Injection().Get<app::FinishSetupSubSystemsSignal>();
     startUp->Dispatch();
+    // The cloud database's start goes on a frame after it published.
+    time.Advance(0.02);
+    core::KRELCoroutiner::Host().ResumeFrame();
     EXPECT_EQ(steps->ran, FirstOf(StartUpChain(), 4));
     EXPECT_EQ(startUp->BoundCommands().WaitingRuns(), 0u);
     EXPECT_EQ(log.CountErrors("the step failed\n"), 1) << log.Text();
@@ -604,6 +609,8 @@ TEST_F(EntryContextTest, AFailingStepEndsOnlyItsOwnChain) {
     steps.reset();
     steps = std::make_unique<StepWatch>();
     startUp->Dispatch();
+    time.Advance(0.02);
+    core::KRELCoroutiner::Host().ResumeFrame();
     EXPECT_EQ(steps->ran, StartUpChain());
 }
 
@@ -699,9 +706,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
     const std::vector<std::string> notBuilt = {
         NameOf<features::InitDataManagerCmd>(),
         NameOf<features::ValidateConfigCmd>(),
-        NameOf<features::InitFirebaseDatabaseCommand>(),
-        NameOf<features::InitCloudDataControllerCmd>(),
-        NameOf<features::InitFirebaseRemoteConfigCmd>(),
         NameOf<features::ListenExceptionCmd>(),
         NameOf<features::CheckInitOrLoadUserDataCmd>(),
         NameOf<features::FinishSetupSubSystemsCmd>(),
@@ -769,7 +773,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::FinishCheckConfigCmd>(),
         NameOf<features::AdjustAdsControllerConfigCommand>(),
         NameOf<features::CrossPromotionMetricCmd>(),
-        NameOf<features::LoginGameCmd>(),
         NameOf<features::BuyCharacterCmd>(),
         NameOf<features::ShowLinkAccountPopupCmd>(),
         NameOf<features::ShowAskForSavePopupCmd>(),
@@ -815,7 +818,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::DemonInvasionBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 117u);
+    EXPECT_EQ(notBuilt.size(), 113u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
