@@ -69,6 +69,7 @@ void AbsLogin::UseLocal(const std::shared_ptr<UserData>& local) {
 }
 
 void AbsLogin::UseCloud(std::shared_ptr<UserData> cloud) {
+    core::Service::Unset<UserData>();
     core::Service::Set<UserData>(cloud);
     cloud->SetUsedNewLogin();
     const auto controller = CloudDataController();

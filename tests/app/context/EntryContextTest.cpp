@@ -124,6 +124,13 @@ protected:
         return sources;
     }
 
+    // Lets one frame pass: the cloud database's start goes on a frame after
+    // it has published whether the cloud can be used.
+    void NextFrame() {
+        time.Advance(0.02);
+        core::KRELCoroutiner::Host().ResumeFrame();
+    }
+
     test_support::LogCapture log;
     platform::engine::ManualMonotonicClock clock;
     platform::engine::ManualTimeSource time{clock};
@@ -555,6 +562,7 @@ std::vector<std::type_index> AfterConfigCheckRun() {
 TEST_F(EntryContextTest, TheStartUpChainWaitsOnAStepHeldOpenUntilItReleases) {
     app::EntryContext context(Sources(), nullptr);
     context.Start();
+    NextFrame();
     StepWatch steps;
     steps.At(typeid(app::InitFirebaseDatabaseCommand), StepWatch::Does::Hold);
     const auto chain = context.Injection().Get<app::FinishSetupSubSystemsSignal>();
@@ -591,13 +599,12 @@ TEST_F(EntryContextTest, AStepReleasedWhileItRunsLetsItsChainGoOnAtOnceAndOnce) 
 TEST_F(EntryContextTest, AFailingStepEndsOnlyItsOwnChain) {
     app::EntryContext context(Sources(), nullptr);
     context.Start();
+    NextFrame();
     auto steps = std::make_unique<StepWatch>();
     steps->At(typeid(app::InitCloudDataControllerCmd), StepWatch::Does::Fail);
     const auto startUp = context.Injection().Get<app::FinishSetupSubSystemsSignal>();
     startUp->Dispatch();
-    // The cloud database's start goes on a frame after it published.
-    time.Advance(0.02);
-    core::KRELCoroutiner::Host().ResumeFrame();
+    NextFrame();
     EXPECT_EQ(steps->ran, FirstOf(StartUpChain(), 4));
     EXPECT_EQ(startUp->BoundCommands().WaitingRuns(), 0u);
     EXPECT_EQ(log.CountErrors("the step failed\n"), 1) << log.Text();
@@ -609,8 +616,7 @@ TEST_F(EntryContextTest, AFailingStepEndsOnlyItsOwnChain) {
     steps.reset();
     steps = std::make_unique<StepWatch>();
     startUp->Dispatch();
-    time.Advance(0.02);
-    core::KRELCoroutiner::Host().ResumeFrame();
+    NextFrame();
     EXPECT_EQ(steps->ran, StartUpChain());
 }
 

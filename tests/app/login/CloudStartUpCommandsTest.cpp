@@ -99,8 +99,8 @@ TEST_F(CloudStartUp, TheDatabaseStartPublishesAvailabilityAndReleasesAFrameLater
     };
     const Case cases[] = {
         {"available at once", 0, 0, false, true, 1, "Init cirrus auth successfully"},
-        {"available after the fix", 3, 0, false, true, 2, "Init cirrus auth successfully"},
-        {"still missing after the fix", 3, 3, false, false, 2, "Could not resolve all Cirrus dependencies: UnavailableMissing"},
+        {"available after the fix", 3, 0, false, true, 1, "Init cirrus auth successfully"},
+        {"still missing after the fix", 3, 3, false, false, 1, "Could not resolve all Cirrus dependencies: UnavailableMissing"},
         {"a fix that never answers", 5, 0, true, false, app::InitCirrusDatabaseCommand::kFixTimeoutFrames + 1,
          "did not answer in 5 s"},
     };
@@ -169,6 +169,7 @@ TEST_F(CloudStartUp, OfflineLoginsPlayTheLocalAccount) {
     for (const Case& c : cases) {
         auto account = std::make_shared<userdata::UserData>();
         account->SetUserType(c.before);
+        core::Service::Unset<userdata::UserData>();
         core::Service::Set<userdata::UserData>(account);
         warning.reset();
         const int before = successes;

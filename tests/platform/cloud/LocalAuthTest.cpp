@@ -91,8 +91,12 @@ TEST(LocalAuthTest, EmailAccountsAreKeptWithSaltedHashesAndSignInOnlyWithTheirPa
         const AuthResult result = auths.SignIn(c.email, c.password);
         EXPECT_EQ(CodeOf(result), c.code) << c.what;
         EXPECT_EQ(result.Completed(), c.code == 0) << c.what;
-        if (c.code != 0) EXPECT_EQ(result.errors.front().kind, AuthErrorKindName(c.code)) << c.what;
-        if (c.code == 0) EXPECT_EQ(auths.auth->CurrentUser()->userId, userId) << c.what;
+        if (c.code != 0) {
+            EXPECT_EQ(result.errors.front().kind, AuthErrorKindName(c.code)) << c.what;
+        }
+        if (c.code == 0) {
+            EXPECT_EQ(auths.auth->CurrentUser()->userId, userId) << c.what;
+        }
     }
 
     EXPECT_EQ(CodeOf(auths.Create("guest@example.invalid", "anything")), Code(AuthErrorCode::EmailAlreadyInUse));
@@ -128,7 +132,9 @@ TEST(LocalAuthTest, OnlyIssuedUnexpiredTokensSignInAndEachNamesOneUser) {
         auths.auth->SignOut();
         const AuthResult result = auths.SignIn(c.credential);
         EXPECT_EQ(CodeOf(result), c.code) << c.what;
-        if (c.code == 0) EXPECT_EQ(auths.auth->CurrentUser()->providerId, c.provider) << c.what;
+        if (c.code == 0) {
+            EXPECT_EQ(auths.auth->CurrentUser()->providerId, c.provider) << c.what;
+        }
     }
 
     auths.auth->SignOut();

@@ -75,6 +75,7 @@ protected:
         auto account = std::make_shared<UserData>();
         account->SetUserType(type);
         account->lasTimePlayed = lastPlayed;
+        core::Service::Unset<UserData>();
         core::Service::Set<UserData>(account);
         return account;
     }
