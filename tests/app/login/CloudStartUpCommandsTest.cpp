@@ -21,7 +21,10 @@
 #include "platform/engine/MonotonicClock.h"
 #include "platform/engine/loop/ManualTimeSource.h"
 #include "platform/engine/loop/RoutineScheduler.h"
+#include "platform/http/RoutingHttpClient.h"
 #include "platform/inject/InjectionBinder.h"
+#include "helpers/utils/NetworkUtils.h"
+#include "ui/dialogs/WaitResponseManager.h"
 #include "support/core/LogCapture.h"
 #include "support/platform/MemorySecureStore.h"
 #include "support/platform/TempFolder.h"
@@ -183,6 +186,62 @@ TEST_F(CloudStartUp, OfflineLoginsPlayTheLocalAccount) {
         EXPECT_EQ(account->GetUserType(), c.after) << c.what;
         EXPECT_FALSE(command->IsRetained()) << c.what;
     }
+}
+
+// Online, the method's flow runs under the waiting indicator, which closes
+// however the flow ends; the player is told a failure's first line.
+TEST_F(CloudStartUp, AnOnlineLoginReportsItsFlowAndAlwaysClosesTheWaitingIndicator) {
+    platform::http::RoutingHttpClient probe{platform::http::HttpSettings{}, nullptr};
+    probe.Handle("probe", [](const platform::http::HttpRequest&) { return platform::http::RoutingHttpClient::LocalReply{}; });
+    helpers::Utils::SetConnectivityProbe(&probe, "local://probe/");
+    const auto waits = std::make_shared<ui::WaitResponseManager>(ui::WaitResponseManager::Services{});
+    binder.Bind<ui::WaitResponseManager>().ToValue(waits);
+    binder.Bind<features::LoginGameSuccessSignal>().ToSingleton();
+    binder.Bind<features::LoginGameErrorSignal>().ToSingleton();
+    int successes = 0;
+    std::optional<std::string> shownError;
+    binder.Get<features::LoginGameSuccessSignal>()->AddListener([&](std::string) { ++successes; });
+    binder.Get<features::LoginGameErrorSignal>()->AddListener([&](std::string message) { shownError = message; });
+    userdata::cloud::CirrusAuth::SetAuth(&cloud->service->GetAuth());
+    std::make_shared<app::InitCloudDataControllerCmd>(binder)->Execute();
+    auto account = std::make_shared<userdata::UserData>();
+    account->SetUserType(userdata::UserDataType::Init);
+    core::Service::Set<userdata::UserData>(account);
+
+    struct Case {
+        const char* what;
+        app::LoginMethod method;
+        bool cancelSignIns;
+        bool succeeds;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"a guest", app::LoginMethod::Guest, false, true, ""},
+        {"a cancelled guest sign-in", app::LoginMethod::Guest, true, false, "unknown"},
+        {"a wrong password's first line only", app::LoginMethod::Guest, false, false, "Login Cirrus Error: The sign-in failed (WrongPassword) "},
+    };
+    for (const Case& c : cases) {
+        cloud->service->GetAuth().SignOut();
+        cloud->service->Faults().cancelSignIns = c.cancelSignIns;
+        if (!c.succeeds && !c.cancelSignIns) (void)credentials.Set(userdata::cloud::CirrusCloudDataController::kGuestPasswordKey, "wrong");
+        shownError.reset();
+        const int before = successes;
+        auto command = std::make_shared<app::LoginGameCmd>(binder);
+        command->Execute(c.method);
+        for (int i = 0; i < 20 && command->IsRetained(); ++i) {
+            probe.Poll();
+            Tick();
+            if (i == 1) {
+                EXPECT_TRUE(waits->IsAwaiting(ui::WaitResponseManager::LOAD_CLOUD_DATA) || !command->IsRetained()) << c.what;
+            }
+        }
+        EXPECT_FALSE(command->IsRetained()) << c.what;
+        EXPECT_FALSE(waits->IsAwaiting(ui::WaitResponseManager::LOAD_CLOUD_DATA)) << c.what;
+        EXPECT_EQ(successes, before + (c.succeeds ? 1 : 0)) << c.what;
+        EXPECT_EQ(shownError.value_or(""), c.error) << c.what;
+    }
+    EXPECT_EQ(account->GetUserType(), userdata::UserDataType::Guest);
+    helpers::Utils::SetConnectivityProbe(nullptr, "");
 }
 
 }  // namespace GAME_FILE_LOCAL
