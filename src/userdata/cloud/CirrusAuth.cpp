@@ -47,46 +47,55 @@ void CirrusAuth::SignInResult(const platform::cloud::AuthResult& result, FaultTe
     callback(false, std::move(message), nullptr);
 }
 
+platform::cloud::Auth::Callback CirrusAuth::SignInAnswer(FaultText text, LoginCallback callback) {
+    return [text, callback = std::move(callback)](platform::cloud::AuthResult result) {
+        if (text == FaultText::Unknown) return SignInResult(result, text, callback);
+        // A failure while the answer is made ends the sign-in with its text;
+        // one raised by the caller's own callback is not answered twice.
+        bool answered = false;
+        const LoginCallback once = [&answered, &callback](bool success, std::string message, const platform::cloud::AuthUser* user) {
+            answered = true;
+            if (callback) callback(success, std::move(message), user);
+        };
+        try {
+            SignInResult(result, text, once);
+        } catch (const std::exception& error) {
+            if (answered) throw;
+            if (callback) callback(false, error.what(), nullptr);
+        }
+    };
+}
+
 void CirrusAuth::LoginWithFacebook(const std::string& token, LoginCallback callback) {
     platform::cloud::Auth* auth = CirrusAuthHandle();
     if (!auth) return callback(false, kNotAvailable, nullptr);
     if (token.empty()) return callback(false, kTokenIsEmpty, nullptr);
-    auth->SignInWithCredential(platform::cloud::Credential::Social(token), [callback = std::move(callback)](platform::cloud::AuthResult result) {
-        SignInResult(result, FaultText::FullText, callback);
-    });
+    auth->SignInWithCredential(platform::cloud::Credential::Social(token), SignInAnswer(FaultText::FullText, std::move(callback)));
 }
 
 void CirrusAuth::LoginWithGoogle(const std::string& idToken, LoginCallback callback) {
     platform::cloud::Auth* auth = CirrusAuthHandle();
     if (!auth) return callback(false, kNotAvailable, nullptr);
-    auth->SignInWithCredential(platform::cloud::Credential::Games(idToken), [callback = std::move(callback)](platform::cloud::AuthResult result) {
-        SignInResult(result, FaultText::AuthErrorKinds, callback);
-    });
+    auth->SignInWithCredential(platform::cloud::Credential::Games(idToken), SignInAnswer(FaultText::AuthErrorKinds, std::move(callback)));
 }
 
 void CirrusAuth::LoginWithGameCenter(const std::string& email, const std::string& password, LoginCallback callback) {
     platform::cloud::Auth* auth = CirrusAuthHandle();
     if (!auth) return callback(false, kNotAvailable, nullptr);
     auth->SignInWithCredential(platform::cloud::Credential::Email(email, password),
-                               [callback = std::move(callback)](platform::cloud::AuthResult result) {
-                                   SignInResult(result, FaultText::AuthErrorKinds, callback);
-                               });
+                               SignInAnswer(FaultText::AuthErrorKinds, std::move(callback)));
 }
 
 void CirrusAuth::LoginWithEmail(const std::string& email, const std::string& password, LoginCallback callback) {
     platform::cloud::Auth* auth = CirrusAuthHandle();
     if (!auth) return callback(false, kNotAvailable, nullptr);
-    auth->SignInWithEmailAndPassword(email, password, [callback = std::move(callback)](platform::cloud::AuthResult result) {
-        SignInResult(result, FaultText::FullText, callback);
-    });
+    auth->SignInWithEmailAndPassword(email, password, SignInAnswer(FaultText::FullText, std::move(callback)));
 }
 
 void CirrusAuth::LoginAnonymously(LoginCallback callback) {
     platform::cloud::Auth* auth = CirrusAuthHandle();
     if (!auth) return callback(false, kNotAvailable, nullptr);
-    auth->SignInAnonymously([callback = std::move(callback)](platform::cloud::AuthResult result) {
-        SignInResult(result, FaultText::Unknown, callback);
-    });
+    auth->SignInAnonymously(SignInAnswer(FaultText::Unknown, std::move(callback)));
 }
 
 void CirrusAuth::CreateCirrusAccount(const std::string& email, const std::string& password, ResultCallback callback) {

@@ -58,6 +58,7 @@ public:
 private:
     enum class FaultText { FullText, AuthErrorKinds, Unknown };
     static void SignInResult(const platform::cloud::AuthResult& result, FaultText text, const LoginCallback& callback);
+    static platform::cloud::Auth::Callback SignInAnswer(FaultText text, LoginCallback callback);
     void LinkAccount(platform::cloud::Credential credential, ResultCallback callback);
 };
 

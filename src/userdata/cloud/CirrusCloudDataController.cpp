@@ -72,42 +72,34 @@ void CirrusCloudDataController::LoginWithEmail(const std::string& email, const s
     });
 }
 
-void CirrusCloudDataController::GetCirrusDataWithFacebook(DataCallback callBack, const std::string& facebookToken) {
-    cirrusAuth.LoginWithFacebook(facebookToken, [this, alive = alive_, callBack](bool success, std::string message,
-                                                                                  const platform::cloud::AuthUser* user) {
-        core::DLog::LogError(fmt::format("login result: {0} {1}", success, message));
+CirrusAuth::LoginCallback CirrusCloudDataController::LoadAfterSignIn(DataCallback callBack) {
+    return [this, alive = alive_, callBack = std::move(callBack)](bool success, std::string message,
+                                                                  const platform::cloud::AuthUser* user) {
         if (!*alive) return;
         if (success) return LoadFromCloud(user, callBack);
         callBack(kLoginCirrusError + message, nullptr);
+    };
+}
+
+void CirrusCloudDataController::GetCirrusDataWithFacebook(DataCallback callBack, const std::string& facebookToken) {
+    cirrusAuth.LoginWithFacebook(facebookToken, [load = LoadAfterSignIn(std::move(callBack))](
+                                                    bool success, std::string message, const platform::cloud::AuthUser* user) {
+        core::DLog::LogError(fmt::format("login result: {0} {1}", success, message));
+        load(success, std::move(message), user);
     });
 }
 
 void CirrusCloudDataController::GetCirrusDataWithGoogle(DataCallback callBack, const std::string& googleToken) {
-    cirrusAuth.LoginWithGoogle(googleToken, [this, alive = alive_, callBack](bool success, std::string message,
-                                                                              const platform::cloud::AuthUser* user) {
-        if (!*alive) return;
-        if (success) return LoadFromCloud(user, callBack);
-        callBack(kLoginCirrusError + message, nullptr);
-    });
+    cirrusAuth.LoginWithGoogle(googleToken, LoadAfterSignIn(std::move(callBack)));
 }
 
 void CirrusCloudDataController::GetCirrusDataWithEmail(const std::string& email, const std::string& password, DataCallback callBack) {
-    cirrusAuth.LoginWithEmail(email, password, [this, alive = alive_, callBack](bool success, std::string message,
-                                                                                 const platform::cloud::AuthUser* user) {
-        if (!*alive) return;
-        if (success) return LoadFromCloud(user, callBack);
-        callBack(kLoginCirrusError + message, nullptr);
-    });
+    cirrusAuth.LoginWithEmail(email, password, LoadAfterSignIn(std::move(callBack)));
 }
 
 void CirrusCloudDataController::GetCirrusDataWithGameCenter(DataCallback callBack, const std::string& email,
                                                             const std::string& password) {
-    cirrusAuth.LoginWithGameCenter(email, password, [this, alive = alive_, callBack](bool success, std::string message,
-                                                                                      const platform::cloud::AuthUser* user) {
-        if (!*alive) return;
-        if (success) return LoadFromCloud(user, callBack);
-        callBack(kLoginCirrusError + message, nullptr);
-    });
+    cirrusAuth.LoginWithGameCenter(email, password, LoadAfterSignIn(std::move(callBack)));
 }
 
 void CirrusCloudDataController::LoadFromCloud(const platform::cloud::AuthUser* user, DataCallback callBack) {

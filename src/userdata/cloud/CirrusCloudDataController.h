@@ -108,6 +108,9 @@ public:
     bool HasInitGoogle() const { return hasInitGoogle; }
 
 private:
+    // Loads the signed-in user's copy after a successful sign-in; a failed
+    // one ends the chain with the sign-in's message.
+    CirrusAuth::LoginCallback LoadAfterSignIn(DataCallback callBack);
     void InitGoogle();
     core::Routine GetGoogleToken(std::function<void(bool, std::string)> callBack);
     core::Routine GetGameCenterToken();
