@@ -1,5 +1,7 @@
 #include "app/login/LocalCloudPlatform.h"
 
+#include <charconv>
+#include <system_error>
 #include <utility>
 
 #include "app/LocalCloud.h"
@@ -12,6 +14,7 @@
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/cloud/SocialSdk.h"
 #include "platform/engine/Device.h"
+#include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/PersistentFolder.h"
 #include "platform/engine/Platform.h"
 #include "platform/engine/SecureStore.h"
@@ -26,6 +29,24 @@ namespace app {
 namespace {
 
 constexpr const char* kGamesPlayerIdKey = "localGamesPlayerId";
+
+// The dependency check answers as the settings say, so a tester sees how the
+// start-up takes each answer: "cloud.dependencyStatus" (a status number, 0
+// when absent), "cloud.dependencyFixFails" (the fix leaves that status) and
+// "cloud.dependencyFixNeverAnswers".
+std::shared_ptr<platform::cloud::LocalDependencyCheck> DependencyCheckOf(platform::engine::MainThreadQueue& queue,
+                                                                        const platform::Settings& settings) {
+    auto check = std::make_shared<platform::cloud::LocalDependencyCheck>(queue);
+    int status = platform::cloud::DependencyCheck::Available;
+    if (const auto text = settings.Text("cloud.dependencyStatus")) {
+        const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), status);
+        if (error != std::errc() || end != text->data() + text->size()) status = platform::cloud::DependencyCheck::UnavailableOther;
+    }
+    check->SetStatus(status);
+    if (settings.Switch("cloud.dependencyFixFails").value_or(false)) check->SetStatusAfterFix(status);
+    check->SetFixNeverAnswers(settings.Switch("cloud.dependencyFixNeverAnswers").value_or(false));
+    return check;
+}
 
 // This install's player of the machine's games service.
 std::string GamesPlayerId(platform::engine::SecureStore& credentials) {
@@ -44,7 +65,7 @@ std::shared_ptr<CloudPlatform> OpenLocalCloudPlatform(platform::engine::Platform
     cloud->credentials = &platform.GetCredentials();
     cloud->deviceId = platform.GetDevice().UniqueId();
     cloud->guestMailDomain = settings.Text(kGuestMailDomainSetting).value_or(kDefaultGuestMailDomain);
-    cloud->dependencies = std::make_shared<platform::cloud::LocalDependencyCheck>(platform.GetQueue());
+    cloud->dependencies = DependencyCheckOf(platform.GetQueue(), settings);
     cloud->remoteConfigServer = std::make_shared<platform::cloud::LocalRemoteConfigServer>(platform.GetFolder().Root());
     if (cloud->service) {
         auto& tokens = cloud->service->Tokens();

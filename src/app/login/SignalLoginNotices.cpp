@@ -7,22 +7,23 @@
 
 namespace app {
 
-SignalLoginNotices::SignalLoginNotices(const platform::inject::InjectionBinder& binder) : binder_(binder) {}
+SignalLoginNotices::SignalLoginNotices(const platform::inject::InjectionBinder& binder)
+    : showErrorPopup_(binder.TryGet<ui::ShowErrorPopupSignal>()),
+      loadTitleScene_(binder.TryGet<features::LoadTitleSceneSignal>()),
+      showAutoSaveNotice_(binder.TryGet<ui::ShowAutoSaveNotifyPopupSignal>()) {}
 
 void SignalLoginNotices::ShowSignedInAnotherDevice() {
-    const auto popup = binder_.TryGet<ui::ShowErrorPopupSignal>();
-    if (!popup) return;
-    const auto titleScene = binder_.TryGet<features::LoadTitleSceneSignal>();
-    popup->Dispatch(ui::ShowErrorPopupParameter{av::LocalizationText::GetString(kSignedInAnotherDeviceKey, true),
+    if (!showErrorPopup_) return;
+    showErrorPopup_->Dispatch(ui::ShowErrorPopupParameter{av::LocalizationText::GetString(kSignedInAnotherDeviceKey, true),
                                                 av::LocalizationText::GetString(kReloginKey, true),
-                                                [titleScene] {
+                                                [titleScene = loadTitleScene_] {
                                                     if (titleScene) titleScene->Dispatch();
                                                 },
                                                 true});
 }
 
 void SignalLoginNotices::ShowAutoSaveNotice() {
-    if (const auto notice = binder_.TryGet<ui::ShowAutoSaveNotifyPopupSignal>()) notice->Dispatch();
+    if (showAutoSaveNotice_) showAutoSaveNotice_->Dispatch();
 }
 
 }  // namespace app

@@ -7,6 +7,13 @@
 namespace platform::inject {
 class InjectionBinder;
 }
+namespace features {
+struct LoadTitleSceneSignal;
+}
+namespace ui {
+struct ShowAutoSaveNotifyPopupSignal;
+struct ShowErrorPopupSignal;
+}  // namespace ui
 
 namespace app {
 
@@ -17,14 +24,16 @@ public:
     static constexpr const char* kSignedInAnotherDeviceKey = "ACCOUNT_SIGNED_ANOTHER_DEVICE";
     static constexpr const char* kReloginKey = "BTN_RELOGIN";
 
-    // Takes the signals from the binder; a missing one shows nothing.
+    // Takes the signals from the binder now; a missing one shows nothing.
     explicit SignalLoginNotices(const platform::inject::InjectionBinder& binder);
 
     void ShowSignedInAnotherDevice() override;
     void ShowAutoSaveNotice() override;
 
 private:
-    const platform::inject::InjectionBinder& binder_;
+    std::shared_ptr<ui::ShowErrorPopupSignal> showErrorPopup_;
+    std::shared_ptr<features::LoadTitleSceneSignal> loadTitleScene_;
+    std::shared_ptr<ui::ShowAutoSaveNotifyPopupSignal> showAutoSaveNotice_;
 };
 
 }  // namespace app

@@ -127,17 +127,15 @@ void CirrusCloudDataController::LoadFromCloud(const platform::cloud::AuthUser* u
 
 void CirrusCloudDataController::LinkAfterLogin(UserDataType type, std::function<void(ResultCallback)> linked,
                                                ResultCallback callBack) {
-    std::shared_ptr<AbsLogin> flow = GetLoginMode(type);
-    // The flow keeps itself until it answers.
-    flow->Listen([flow, linked = std::move(linked), callBack = std::move(callBack)](bool success, std::string message) mutable {
-        const std::shared_ptr<AbsLogin> keep = std::move(flow);
+    // Kept until the next link replaces it, so it outlives its own answer.
+    linkFlow_ = GetLoginMode(type);
+    linkFlow_->Listen([linked = std::move(linked), callBack = std::move(callBack)](bool success, std::string message) {
         if (success)
             linked(callBack);
         else
             callBack(false, std::move(message));
-        keep->Listen(nullptr);
     });
-    flow->Login();
+    linkFlow_->Login();
 }
 
 void CirrusCloudDataController::LinkToFacebook(const UserData& localData, ResultCallback callBack) {

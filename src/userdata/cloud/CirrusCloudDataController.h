@@ -124,6 +124,8 @@ private:
     CirrusAuth cirrusAuth;
     bool hasInitGoogle = false;
     bool hasInitGameCenter = false;
+    // The flow of the link under way.
+    std::unique_ptr<AbsLogin> linkFlow_;
     // Lets answers that arrive after the controller went do nothing.
     std::shared_ptr<bool> alive_;
 };

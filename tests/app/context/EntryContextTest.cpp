@@ -15,6 +15,8 @@
 #include "app/daily/OnThroughNewDayCmd.h"
 #include "app/levelup/CharacterLevelUpCmd.h"
 #include "app/levelup/LevelUpSignals.h"
+#include "app/login/CirrusAvailability.h"
+#include "app/login/CloudPlatform.h"
 #include "app/login/CloudStartUpCommands.h"
 #include "app/login/LoginGameCmd.h"
 #include "app/rewards/AddRewardFromItemInfoCmd.h"
@@ -44,6 +46,8 @@
 #include "core/subsystems/ResourcesLoader.h"
 #include "core/subsystems/ResourcesSubSystem.h"
 #include "core/subsystems/RoutineRunnerSubSystem.h"
+#include "platform/cloud/CloudService.h"
+#include "platform/cloud/DependencyCheck.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/MonotonicClock.h"
 #include "platform/engine/loop/ManualTimeSource.h"
@@ -56,6 +60,8 @@
 #include "platform/inject/Context.h"
 #include "services/analytics/Metric.h"
 #include "support/core/LogCapture.h"
+#include "support/platform/TempFolder.h"
+#include "userdata/cloud/CirrusAuth.h"
 #include "av/localization/CheckAndInitLanguageCmd.h"
 #include "av/localization/LanguageSignals.h"
 #include "av/localization/ShowChangeLanguagePopupCmd.h"
@@ -579,6 +585,41 @@ TEST_F(EntryContextTest, TheStartUpChainWaitsOnAStepHeldOpenUntilItReleases) {
     EXPECT_EQ(chain->BoundCommands().WaitingRuns(), 0u);
     steps.ReleaseHeld();
     EXPECT_EQ(steps.ran, StartUpChain());
+}
+
+// The application's start-up with the cloud and without it: the cloud
+// database's start publishes whether the cloud can be used, and the account
+// load is reached only a frame later.
+TEST_F(EntryContextTest, TheStartUpReachesTheAccountLoadAFrameAfterTheCloudIsChecked) {
+    for (const bool withCloud : {true, false}) {
+        SCOPED_TRACE(withCloud ? "with the cloud" : "without the cloud");
+        test_support::TempFolder folder;
+        auto sources = Sources();
+        if (withCloud) {
+            auto cloud = std::make_shared<app::CloudPlatform>();
+            auto opened = platform::cloud::CloudService::Open({folder.Path(), &queue, platform::cloud::DatabaseRules{"device0", true}});
+            ASSERT_TRUE(opened.Ok()) << opened.ErrorMessage();
+            cloud->service = std::move(opened).Value();
+            cloud->dependencies = std::make_shared<platform::cloud::LocalDependencyCheck>(queue);
+            sources->cloud = cloud;
+        }
+        // The last case's shut-down took the routines' host with it.
+        core::KRELCoroutiner::UseTime(time);
+        StepWatch steps;
+        app::EntryContext context(sources, nullptr);
+        context.Start();
+        ASSERT_EQ(context.StartFailure(), "");
+        ASSERT_FALSE(steps.ran.empty());
+        EXPECT_EQ(steps.ran.front(), std::type_index(typeid(app::StartCommand)));
+        steps.ran.erase(steps.ran.begin());
+        EXPECT_EQ(steps.ran, FirstOf(StartUpChain(), 3));
+        const auto availability = context.Injection().TryGet<app::CirrusAvailability>();
+        ASSERT_NE(availability, nullptr);
+        EXPECT_EQ(availability->IsAvailable(), withCloud);
+        NextFrame();
+        EXPECT_EQ(steps.ran, StartUpChain());
+        userdata::cloud::CirrusAuth::ClearAuth();
+    }
 }
 
 // A step that releases itself before it has finished running lets the chain

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/Service.h"
 #include "core/routines/KRELCoroutiner.h"
@@ -339,6 +340,36 @@ TEST_F(SignIn, TheGamesServiceLoginWaitsForItsTokenUpToTheLimit) {
     controller->LoginGameCenter([](std::string) {}, [&](std::string message) { other = message; });
     Settle();
     EXPECT_EQ(other, "Login Game Center Failed(1).");
+}
+
+// Linking a guest to the social network: the social login, the guest's own
+// flow, then the link; afterwards the social login finds the guest's user.
+// A failed social login links nothing.
+TEST_F(SignIn, LinkingAGuestToTheSocialNetworkLetsTheSocialLoginFindIt) {
+    const auto account = core::Service::Get<UserData>();
+    const auto link = [&] {
+        std::optional<std::pair<bool, std::string>> answer;
+        controller->LinkToFacebook(*account, [&](bool success, std::string message) { answer.emplace(success, message); });
+        Settle();
+        if (!answer) throw std::runtime_error("the link never answered");
+        return *answer;
+    };
+    socialSdk->SetOutcome(platform::cloud::LocalSocialSdk::Outcome::Cancelled);
+    EXPECT_EQ(link(), std::make_pair(false, std::string(FacebookSocial::kCancelled)));
+    EXPECT_FALSE(controller->HasLoginCirrus()) << "no flow ran";
+
+    socialSdk->SetOutcome(platform::cloud::LocalSocialSdk::Outcome::Success);
+    EXPECT_EQ(link(), std::make_pair(true, std::string()));
+    EXPECT_EQ(socialSdk->AskedPermissions(), (std::vector<std::string>{"public_profile", "email"}));
+    EXPECT_EQ(credentials.Get(FacebookSocial::kTokenKey), social->facebookToken()) << "the token is kept in the protected store";
+    const std::string guest = controller->GetCirrusUserId();
+
+    controller->SignOut();
+    std::optional<std::string> loaded;
+    controller->GetCirrusFacebookData([&](std::string message, std::shared_ptr<UserData>) { loaded = message; });
+    Settle();
+    EXPECT_EQ(loaded, "");
+    EXPECT_EQ(controller->GetCirrusUserId(), guest);
 }
 
 TEST_F(SignIn, TheLoginModeFollowsTheAccountKind) {
