@@ -229,6 +229,40 @@ TEST_F(SignIn, AGuestLoginOverTheLocalCloudKeepsAndWritesTheLocalRecord) {
     EXPECT_NE(other.GuestLoginPassword(), password) << "two installs never share a guest secret";
 }
 
+// A load's end, as the chains hand it on: no copy is no failure.
+TEST_F(SignIn, ALoadReportsNoCopyTheCopyOrAPrefixedFailure) {
+    ASSERT_TRUE(LoginGuest().first);
+    const auto load = [&] {
+        std::optional<std::pair<std::string, std::shared_ptr<UserData>>> loaded;
+        controller->LoadFromCloud(controller->GetCirrusUser(),
+                                  [&](std::string message, std::shared_ptr<UserData> record) { loaded.emplace(message, record); });
+        Settle();
+        if (!loaded) throw std::runtime_error("the load never answered");
+        return *loaded;
+    };
+    EXPECT_NE(load().second, nullptr) << "the guest's login wrote its copy";
+
+    service->Faults().faultReads = true;
+    const auto failed = load();
+    EXPECT_EQ(failed.first.rfind(CirrusCloudDataController::kLoadDataError, 0), 0u) << failed.first;
+    EXPECT_EQ(failed.second, nullptr);
+    service->Faults().faultReads = false;
+
+    controller->SignOut();
+    std::optional<std::pair<std::string, std::shared_ptr<UserData>>> fresh;
+    controller->GetCirrusDataWithGoogle([&](std::string message, std::shared_ptr<UserData> record) { fresh.emplace(message, record); },
+                                        service->Tokens().Issue(platform::cloud::TokenRegistry::Issuer::Games, "newcomer"));
+    Settle();
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->first, "");
+    EXPECT_EQ(fresh->second, nullptr) << "a new user has no copy";
+
+    std::optional<std::string> refused;
+    controller->GetCirrusDataWithGoogle([&](std::string message, std::shared_ptr<UserData>) { refused = message; }, "unissued");
+    Settle();
+    EXPECT_EQ(refused, "Login Cirrus Error: AuthError.InvalidCredential: ");
+}
+
 // Which record becomes the account, by the local and the cloud side.
 TEST_F(SignIn, TheLoginChoosesBetweenTheLocalRecordAndTheCloudCopy) {
     struct Case {
