@@ -1,4 +1,5 @@
 #include "app/BattleApplicationBindings.h"
+#include "app/login/CloudStartUpCommands.h"
 
 #include <memory>
 #include <utility>
@@ -20,7 +21,6 @@
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/corpse/CorpseDataManager.h"
 #include "dungeon/corpse/DeviceId.h"
-#include "dungeon/hell/DeathPenaltySwitch.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/TutorialManager.h"
 #include "dungeon/signals/TowerSignals.h"
@@ -37,7 +37,6 @@
 #include "ui/notices/LoginTriggerEventManager.h"
 #include "ui/notices/PopupNotifyManager.h"
 #include "ui/popup/PopupManager.h"
-#include "userdata/cloud/CloudSaveSwitches.h"
 
 namespace app {
 
@@ -145,13 +144,7 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     if (parts.standIns.time) binder.Bind<platform::engine::TimeSource>().ToValue(Unowned(*parts.standIns.time));
     if (parts.interfaceEvents) binder.Bind<platform::ui::UiEventSystem>().ToValue(Unowned(*parts.interfaceEvents));
     if (parts.device) binder.Bind<platform::engine::Device>().ToValue(Unowned(*parts.device));
-    if (!binder.HasBinding<platform::cloud::RemoteConfig>()) {
-        auto remoteConfig = std::make_shared<platform::cloud::RemoteConfig>();
-        auto defaults = dungeon::DeathPenaltySwitch::Defaults();
-        for (const auto& [key, value] : userdata::cloud::CloudSaveSwitches::Defaults()) defaults.Set(key, value);
-        remoteConfig->SetDefaults(defaults);
-        binder.Bind<platform::cloud::RemoteConfig>().ToValue(std::move(remoteConfig));
-    }
+    SharedRemoteConfig(binder);
     if (!binder.HasBinding<dungeon::CorpseDataManager>()) {
         auto corpses = std::make_shared<dungeon::CorpseDataManager>(dungeon::CorpseDataManager::Services{
             parts.cloudDatabase, parts.device ? std::make_shared<dungeon::corpse::DeviceId>(*parts.device) : nullptr,

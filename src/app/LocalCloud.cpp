@@ -74,7 +74,10 @@ std::shared_ptr<platform::cloud::CloudService> OpenLocalCloudService(platform::e
 }
 
 std::shared_ptr<platform::cloud::Database> OpenLocalCloud(platform::engine::Platform& platform) {
-    auto service = OpenLocalCloudService(platform);
+    return DefaultDatabaseOf(OpenLocalCloudService(platform));
+}
+
+std::shared_ptr<platform::cloud::Database> DefaultDatabaseOf(std::shared_ptr<platform::cloud::CloudService> service) {
     if (!service) return nullptr;
     auto& database = service->Database(platform::cloud::CloudService::kDefaultDatabaseUrl);
     return std::shared_ptr<platform::cloud::Database>(std::move(service), &database);

@@ -30,5 +30,7 @@ std::shared_ptr<platform::cloud::CloudService> OpenLocalCloudService(platform::e
 
 // The default database of that cloud; it keeps the cloud open.
 std::shared_ptr<platform::cloud::Database> OpenLocalCloud(platform::engine::Platform& platform);
+// The default database of a cloud, keeping it open; null without one.
+std::shared_ptr<platform::cloud::Database> DefaultDatabaseOf(std::shared_ptr<platform::cloud::CloudService> service);
 
 }  // namespace app

@@ -6,6 +6,8 @@
 #include "app/daily/OnThroughNewDayCmd.h"
 #include "app/levelup/CharacterLevelUpCmd.h"
 #include "app/levelup/LevelUpSignals.h"
+#include "app/login/CloudStartUpCommands.h"
+#include "app/login/LoginGameCmd.h"
 #include "app/rewards/AddRewardFromItemInfoCmd.h"
 #include "app/rewards/AddRewardParameter.h"
 #include "app/rewards/OpenRandomEquipmentTicketCmd.h"
@@ -58,9 +60,9 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
     commands.Bind<FinishSetupSubSystemsSignal>()
         .To<features::InitDataManagerCmd>()
         .To<features::ValidateConfigCmd>()
-        .To<features::InitFirebaseDatabaseCommand>()
-        .To<features::InitCloudDataControllerCmd>()
-        .To<features::InitFirebaseRemoteConfigCmd>()
+        .To<InitFirebaseDatabaseCommand>()
+        .To<InitCloudDataControllerCmd>()
+        .To<InitFirebaseRemoteConfigCmd>()
         .To<features::ListenExceptionCmd>()
         .To<features::CheckInitOrLoadUserDataCmd>()
         .To<features::FinishSetupSubSystemsCmd>()
@@ -252,8 +254,8 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
         .To<features::AdjustAdsControllerConfigCommand>();
     commands.Bind<features::CrossPromotionMetricSignal>()
         .To<features::CrossPromotionMetricCmd>();
-    commands.Bind<features::LoginGameSignal>()
-        .To<features::LoginGameCmd>();
+    commands.Bind<LoginGameSignal>()
+        .To<LoginGameCmd>();
     commands.Bind<ui::ShowAutoSaveNotifyPopupSignal>()
         .To<ui::ShowAutoSaveNotifyPopupCmd>();
     commands.Bind<features::BuyCharacterSignal>()

@@ -4,6 +4,8 @@
 
 #include "app/context/EntryInjectionName.h"
 #include "app/context/EntryRows.h"
+#include "app/context/StartCommand.h"
+#include "app/login/CloudPlatform.h"
 #include "app/state/GameStaticData.h"
 #include "core/DLog.h"
 #include "core/Service.h"
@@ -19,6 +21,7 @@ EntryContext::EntryContext(std::shared_ptr<SubSystemSources> sources, std::share
     Injection().ShareOnlyCrossContext();
     sources_->binder = &Injection();
     Injection().Bind<SubSystemSources>().ToValue(sources_);
+    if (sources_->cloud) Injection().Bind<CloudPlatform>().ToValue(sources_->cloud).CrossContext();
 }
 
 EntryContext::~EntryContext() { RemoveContext(*this); }

@@ -21,6 +21,7 @@ class InjectionBinder;
 
 namespace app {
 
+struct CloudPlatform;
 struct FinishSetupSubSystemsSignal;
 struct InitDataManagerSignal;
 
@@ -35,6 +36,8 @@ struct SubSystemSources {
     const platform::engine::TimeSource* time = nullptr;
     const config::TableTypes* tables = nullptr;
     std::string applicationVersion;
+    // The cloud the start-up sets the game up on; none plays offline.
+    std::shared_ptr<CloudPlatform> cloud;
     // A test's switch: the scene-loader sub-system throws at start-up.
     bool failSceneLoaderStartUp = false;
     // Set by StartCommand: the message of a start-up that threw, else empty.

@@ -26,11 +26,6 @@ struct AdjustAdsControllerConfigSignal : core::Signal<> {};
 
 struct CrossPromotionMetricSignal : core::Signal<> {};
 
-class InitFirebaseRemoteConfigCmd final : public app::NotBuiltCommand<InitFirebaseRemoteConfigCmd, app::FinishSetupSubSystemsSignal> {
-public:
-    static constexpr std::string_view kClassName = "InitFirebaseRemoteConfigCmd";
-};
-
 class InitCrossPromotionCmd final : public app::NotBuiltCommand<InitCrossPromotionCmd, features::OnFinishCheckConfigSignal> {
 public:
     static constexpr std::string_view kClassName = "InitCrossPromotionCmd";

@@ -31,6 +31,8 @@ void SetConnectivityProbe(platform::http::HttpClient* client, std::string probeA
     Configured() = Probe{client, std::move(probeAddress)};
 }
 
+const std::string& ConnectivityProbeAddress() { return Configured().address; }
+
 void CheckInternetConnection(std::function<void(bool)> action, std::string_view url) {
     const Probe& probe = Configured();
     if (probe.client == nullptr || probe.address.empty()) {

@@ -14,6 +14,8 @@ namespace helpers::Utils {
 // (which must outlive its use) and the probe address the settings give.
 // Null detaches the client.
 void SetConnectivityProbe(platform::http::HttpClient* client, std::string probeAddress);
+// The configured probe address; empty when none is.
+const std::string& ConnectivityProbeAddress();
 
 // Starts a routine (stopped by a scene clear) that requests the configured
 // probe address and then calls action(true) when the request succeeded,

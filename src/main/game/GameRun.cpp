@@ -20,6 +20,8 @@
 #include "app/context/EntryInjectionName.h"
 #include "app/standins/StandInServices.h"
 #include "app/LocalCloud.h"
+#include "app/login/CloudPlatform.h"
+#include "app/login/LocalCloudPlatform.h"
 #include "app/input/HeroControls.h"
 #include "app/input/RunInput.h"
 #include "app/run/WorldMapEntry.h"
@@ -282,6 +284,10 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     subSystemSources->tables = &config::GameTableTypes();
     subSystemSources->applicationVersion = kGameVersion;
     subSystemSources->failSceneLoaderStartUp = options.failStartUp;
+    // The cloud the start-up signs in to and the probe its logins ask.
+    subSystemSources->cloud = app::OpenLocalCloudPlatform(*platform, *core::Service::Get<platform::Settings>());
+    const auto probe = app::StartConnectivityProbe(*core::Service::Get<platform::Settings>());
+    loop.AddUpdate([&probe] { probe->Poll(); });
 
     // The game-init object: its view holds the application context, the
     // composition root every battle's context is a child of. No scene load
@@ -369,7 +375,7 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
                 [&nodeRun](int32_t nodeId) {
                     if (nodeRun) nodeRun->EnterFromPopup(nodeId);
                 },
-                app::OpenLocalCloud(*platform)});
+                app::DefaultDatabaseOf(subSystemSources->cloud->service)});
         // The tooltip fits its frame to its text as the game's fonts measure it.
         applicationContext.Injection().Bind<platform::render::FontMetrics>().ToValue(
             std::shared_ptr<platform::render::FontMetrics>(std::shared_ptr<void>(), &platform->GetFonts()));
@@ -433,11 +439,13 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
         out << error.what() << "\n";
         endApplication();
         core::KRELCoroutiner::DestroyHost();
+        app::ReleaseCloudServices();
         core::DLog::LogError("The game stopped on an error");
         core::DLog::CloseLogFile();
         return 1;
     }
     endApplication();
+    app::ReleaseCloudServices();
     out << fmt::format("Simulation steps: {0}\n", steps);
     core::DLog::Log(fmt::format("Game stopped cleanly after {0} simulation steps", steps));
     core::DLog::CloseLogFile();

@@ -25,6 +25,11 @@ struct CloudFaults {
     // Operations are refused as "Permission denied" whatever the rules say.
     bool denyWrites = false;
     bool denyReads = false;
+    // Sign-ins, account creations and links end cancelled, faulted by a
+    // cause that is no sign-in error, or neither done, faulted nor cancelled.
+    bool cancelSignIns = false;
+    bool faultSignIns = false;
+    bool leaveSignInsIncomplete = false;
     // Every operation and sign-in faults with kUnavailable.
     bool unavailable = false;
     // Answers wait this many more drains of the main-thread queue.
@@ -50,6 +55,9 @@ inline constexpr CloudFaultSwitch kCloudFaultSwitches[] = {
     {"leaveReadsIncomplete", &CloudFaults::leaveReadsIncomplete},
     {"denyWrites", &CloudFaults::denyWrites},
     {"denyReads", &CloudFaults::denyReads},
+    {"cancelSignIns", &CloudFaults::cancelSignIns},
+    {"faultSignIns", &CloudFaults::faultSignIns},
+    {"leaveSignInsIncomplete", &CloudFaults::leaveSignInsIncomplete},
     {"unavailable", &CloudFaults::unavailable},
     {"reorder", &CloudFaults::reorder},
     {"workerThread", &CloudFaults::workerThread},

@@ -8,12 +8,15 @@
 
 namespace platform::cloud {
 
-CloudService::CloudService(engine::MainThreadQueue& queue, LocalAuth::Role role)
-    : faults_(std::make_shared<CloudFaults>()), auth_(queue, faults_, role) {}
+CloudService::CloudService(const Options& options)
+    : faults_(std::make_shared<CloudFaults>()),
+      auth_(LocalAuth::Options{options.queue, faults_, options.role,
+                               options.folder.empty() ? std::filesystem::path() : options.folder / LocalAuth::kAccountsFileName,
+                               &tokens_}) {}
 
 engine::Result<std::unique_ptr<CloudService>> CloudService::Open(Options options) {
     if (options.queue == nullptr) return engine::Failure{"The cloud needs the main-thread queue"};
-    auto service = std::unique_ptr<CloudService>(new CloudService(*options.queue, options.role));
+    auto service = std::unique_ptr<CloudService>(new CloudService(options));
     const auto open = [&](const char* instance) {
         return LocalDatabase::Open({options.folder / LocalDatabase::kFileName, instance, options.rules, options.queue,
                                     &service->auth_, service->faults_, options.clock});

@@ -14,9 +14,10 @@
 
 namespace platform::cloud {
 
-// The cloud as this machine answers it: one sign-in and the database
-// instances the game's configuration names by address, all kept in one file
-// of the data folder and sharing one switchboard of faults.
+// The cloud as this machine answers it: one sign-in (its users kept in
+// "auth_accounts.json") and the database instances the game's configuration
+// names by address (kept in "cloud.sqlite"), all in the given folder and
+// sharing one switchboard of faults.
 class CloudService {
 public:
     static constexpr std::string_view kDefaultDatabaseUrl = "local://db/default";
@@ -40,12 +41,16 @@ public:
     // "No cloud database at '{0}'" for an address it does not serve.
     cloud::Database& Database(std::string_view url);
     Auth& GetAuth() { return auth_; }
+    // The tokens the machine's social and games sign-ins issue, which the
+    // sign-in accepts.
+    TokenRegistry& Tokens() { return tokens_; }
     CloudFaults& Faults() { return *faults_; }
 
 private:
-    CloudService(engine::MainThreadQueue& queue, LocalAuth::Role role);
+    CloudService(const Options& options);
 
     std::shared_ptr<CloudFaults> faults_;
+    TokenRegistry tokens_;
     LocalAuth auth_;
     std::unique_ptr<LocalDatabase> default_;
     std::unique_ptr<LocalDatabase> raid_;

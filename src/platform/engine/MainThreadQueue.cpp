@@ -1,6 +1,7 @@
 #include "platform/engine/MainThreadQueue.h"
 
 #include <exception>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -35,6 +36,11 @@ size_t MainThreadQueue::Drain() {
     running_.clear();
     draining_ = false;
     return count;
+}
+
+void PostAfterDrains(MainThreadQueue& queue, int drains, MainThreadQueue::Action action) {
+    if (drains <= 0) return queue.Post(std::move(action));
+    queue.Post([&queue, drains, action = std::move(action)]() mutable { PostAfterDrains(queue, drains - 1, std::move(action)); });
 }
 
 }  // namespace platform::engine

@@ -28,4 +28,8 @@ private:
     bool draining_ = false;
 };
 
+// Posts the action so that it runs in the drain `drains` drains after the
+// next one (0: the next drain).
+void PostAfterDrains(MainThreadQueue& queue, int drains, MainThreadQueue::Action action);
+
 }  // namespace platform::engine

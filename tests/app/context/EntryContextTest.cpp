@@ -15,6 +15,10 @@
 #include "app/daily/OnThroughNewDayCmd.h"
 #include "app/levelup/CharacterLevelUpCmd.h"
 #include "app/levelup/LevelUpSignals.h"
+#include "app/login/CirrusAvailability.h"
+#include "app/login/CloudPlatform.h"
+#include "app/login/CloudStartUpCommands.h"
+#include "app/login/LoginGameCmd.h"
 #include "app/rewards/AddRewardFromItemInfoCmd.h"
 #include "app/rewards/AddRewardParameter.h"
 #include "app/rewards/OpenRandomEquipmentTicketCmd.h"
@@ -42,6 +46,8 @@
 #include "core/subsystems/ResourcesLoader.h"
 #include "core/subsystems/ResourcesSubSystem.h"
 #include "core/subsystems/RoutineRunnerSubSystem.h"
+#include "platform/cloud/CloudService.h"
+#include "platform/cloud/DependencyCheck.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/MonotonicClock.h"
 #include "platform/engine/loop/ManualTimeSource.h"
@@ -54,6 +60,8 @@
 #include "platform/inject/Context.h"
 #include "services/analytics/Metric.h"
 #include "support/core/LogCapture.h"
+#include "support/platform/TempFolder.h"
+#include "userdata/cloud/CirrusAuth.h"
 #include "av/localization/CheckAndInitLanguageCmd.h"
 #include "av/localization/LanguageSignals.h"
 #include "av/localization/ShowChangeLanguagePopupCmd.h"
@@ -122,6 +130,13 @@ protected:
         return sources;
     }
 
+    // Lets one frame pass: the cloud database's start goes on a frame after
+    // it has published whether the cloud can be used.
+    void NextFrame() {
+        time.Advance(0.02);
+        core::KRELCoroutiner::Host().ResumeFrame();
+    }
+
     test_support::LogCapture log;
     platform::engine::ManualMonotonicClock clock;
     platform::engine::ManualTimeSource time{clock};
@@ -137,7 +152,7 @@ struct CommandRow {
 // The application's signal-to-command bindings, in their order.
 const std::vector<CommandRow>& CommandRows() {
     static const std::vector<CommandRow> rows = {
-        {typeid(app::FinishSetupSubSystemsSignal), {typeid(features::InitDataManagerCmd), typeid(features::ValidateConfigCmd), typeid(features::InitFirebaseDatabaseCommand), typeid(features::InitCloudDataControllerCmd), typeid(features::InitFirebaseRemoteConfigCmd), typeid(features::ListenExceptionCmd), typeid(features::CheckInitOrLoadUserDataCmd), typeid(features::FinishSetupSubSystemsCmd), typeid(features::GetTimeFromServerCmd)}, true},
+        {typeid(app::FinishSetupSubSystemsSignal), {typeid(features::InitDataManagerCmd), typeid(features::ValidateConfigCmd), typeid(app::InitFirebaseDatabaseCommand), typeid(app::InitCloudDataControllerCmd), typeid(app::InitFirebaseRemoteConfigCmd), typeid(features::ListenExceptionCmd), typeid(features::CheckInitOrLoadUserDataCmd), typeid(features::FinishSetupSubSystemsCmd), typeid(features::GetTimeFromServerCmd)}, true},
         {typeid(features::CheckRemoteConfigVersionSignal), {typeid(features::CheckRemoteConfigVersionCommand), typeid(features::ValidateConfigCmd)}, false},
         {typeid(features::OnFinishCheckConfigSignal), {typeid(app::InitDynamicAssetsCmd), typeid(features::InitCrossPromotionCmd), typeid(features::InitFirebaseGiftCodeOperationCommand), typeid(features::InitNotificationSystemCmd), typeid(features::InitInterstitialAdsCommand), typeid(features::LoadCachedFirebaseGameConfigCmd), typeid(features::LoadFirebaseGameConfigCmd), typeid(features::FinishInitGameSystemCmd)}, true},
         {typeid(features::LoadTitleSceneSignal), {typeid(features::LoadTitleSceneCmd)}, true},
@@ -222,7 +237,7 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::FinishCheckConfigSignal), {typeid(features::FinishCheckConfigCmd)}, false},
         {typeid(features::AdjustAdsControllerConfigSignal), {typeid(features::AdjustAdsControllerConfigCommand)}, false},
         {typeid(features::CrossPromotionMetricSignal), {typeid(features::CrossPromotionMetricCmd)}, false},
-        {typeid(features::LoginGameSignal), {typeid(features::LoginGameCmd)}, false},
+        {typeid(app::LoginGameSignal), {typeid(app::LoginGameCmd)}, false},
         {typeid(ui::ShowAutoSaveNotifyPopupSignal), {typeid(ui::ShowAutoSaveNotifyPopupCmd)}, false},
         {typeid(features::BuyCharacterSignal), {typeid(features::BuyCharacterCmd)}, false},
         {typeid(features::ShowLinkAccountPopupSignal), {typeid(features::ShowLinkAccountPopupCmd)}, false},
@@ -553,8 +568,9 @@ std::vector<std::type_index> AfterConfigCheckRun() {
 TEST_F(EntryContextTest, TheStartUpChainWaitsOnAStepHeldOpenUntilItReleases) {
     app::EntryContext context(Sources(), nullptr);
     context.Start();
+    NextFrame();
     StepWatch steps;
-    steps.At(typeid(features::InitFirebaseDatabaseCommand), StepWatch::Does::Hold);
+    steps.At(typeid(app::InitFirebaseDatabaseCommand), StepWatch::Does::Hold);
     const auto chain = context.Injection().Get<app::FinishSetupSubSystemsSignal>();
     chain->Dispatch();
     EXPECT_EQ(steps.ran, FirstOf(StartUpChain(), 3));
@@ -569,6 +585,41 @@ TEST_F(EntryContextTest, TheStartUpChainWaitsOnAStepHeldOpenUntilItReleases) {
     EXPECT_EQ(chain->BoundCommands().WaitingRuns(), 0u);
     steps.ReleaseHeld();
     EXPECT_EQ(steps.ran, StartUpChain());
+}
+
+// The application's start-up with the cloud and without it: the cloud
+// database's start publishes whether the cloud can be used, and the account
+// load is reached only a frame later.
+TEST_F(EntryContextTest, TheStartUpReachesTheAccountLoadAFrameAfterTheCloudIsChecked) {
+    for (const bool withCloud : {true, false}) {
+        SCOPED_TRACE(withCloud ? "with the cloud" : "without the cloud");
+        test_support::TempFolder folder;
+        auto sources = Sources();
+        if (withCloud) {
+            auto cloud = std::make_shared<app::CloudPlatform>();
+            auto opened = platform::cloud::CloudService::Open({folder.Path(), &queue, platform::cloud::DatabaseRules{"device0", true}});
+            ASSERT_TRUE(opened.Ok()) << opened.ErrorMessage();
+            cloud->service = std::move(opened).Value();
+            cloud->dependencies = std::make_shared<platform::cloud::LocalDependencyCheck>(queue);
+            sources->cloud = cloud;
+        }
+        // The last case's shut-down took the routines' host with it.
+        core::KRELCoroutiner::UseTime(time);
+        StepWatch steps;
+        app::EntryContext context(sources, nullptr);
+        context.Start();
+        ASSERT_EQ(context.StartFailure(), "");
+        ASSERT_FALSE(steps.ran.empty());
+        EXPECT_EQ(steps.ran.front(), std::type_index(typeid(app::StartCommand)));
+        steps.ran.erase(steps.ran.begin());
+        EXPECT_EQ(steps.ran, FirstOf(StartUpChain(), 3));
+        const auto availability = context.Injection().TryGet<app::CirrusAvailability>();
+        ASSERT_NE(availability, nullptr);
+        EXPECT_EQ(availability->IsAvailable(), withCloud);
+        NextFrame();
+        EXPECT_EQ(steps.ran, StartUpChain());
+        userdata::cloud::CirrusAuth::ClearAuth();
+    }
 }
 
 // A step that releases itself before it has finished running lets the chain
@@ -589,10 +640,12 @@ TEST_F(EntryContextTest, AStepReleasedWhileItRunsLetsItsChainGoOnAtOnceAndOnce) 
 TEST_F(EntryContextTest, AFailingStepEndsOnlyItsOwnChain) {
     app::EntryContext context(Sources(), nullptr);
     context.Start();
+    NextFrame();
     auto steps = std::make_unique<StepWatch>();
-    steps->At(typeid(features::InitCloudDataControllerCmd), StepWatch::Does::Fail);
+    steps->At(typeid(app::InitCloudDataControllerCmd), StepWatch::Does::Fail);
     const auto startUp = context.Injection().Get<app::FinishSetupSubSystemsSignal>();
     startUp->Dispatch();
+    NextFrame();
     EXPECT_EQ(steps->ran, FirstOf(StartUpChain(), 4));
     EXPECT_EQ(startUp->BoundCommands().WaitingRuns(), 0u);
     EXPECT_EQ(log.CountErrors("the step failed\n"), 1) << log.Text();
@@ -604,6 +657,7 @@ TEST_F(EntryContextTest, AFailingStepEndsOnlyItsOwnChain) {
     steps.reset();
     steps = std::make_unique<StepWatch>();
     startUp->Dispatch();
+    NextFrame();
     EXPECT_EQ(steps->ran, StartUpChain());
 }
 
@@ -699,9 +753,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
     const std::vector<std::string> notBuilt = {
         NameOf<features::InitDataManagerCmd>(),
         NameOf<features::ValidateConfigCmd>(),
-        NameOf<features::InitFirebaseDatabaseCommand>(),
-        NameOf<features::InitCloudDataControllerCmd>(),
-        NameOf<features::InitFirebaseRemoteConfigCmd>(),
         NameOf<features::ListenExceptionCmd>(),
         NameOf<features::CheckInitOrLoadUserDataCmd>(),
         NameOf<features::FinishSetupSubSystemsCmd>(),
@@ -769,7 +820,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::FinishCheckConfigCmd>(),
         NameOf<features::AdjustAdsControllerConfigCommand>(),
         NameOf<features::CrossPromotionMetricCmd>(),
-        NameOf<features::LoginGameCmd>(),
         NameOf<features::BuyCharacterCmd>(),
         NameOf<features::ShowLinkAccountPopupCmd>(),
         NameOf<features::ShowAskForSavePopupCmd>(),
@@ -815,7 +865,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::DemonInvasionBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 117u);
+    EXPECT_EQ(notBuilt.size(), 113u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/cloud/RemoteConfig.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "support/platform/TempFolder.h"
 
 namespace platform::cloud {
 namespace GAME_FILE_LOCAL {
@@ -65,6 +68,56 @@ TEST(RemoteConfigDefaults, NewDefaultsReplaceTheOldOnes) {
 
     EXPECT_EQ(remote.GetValue("mode").LongValue(), 2);
     EXPECT_FALSE(remote.GetValue("enabled").BooleanValue()) << "a key left out of the new defaults has none";
+}
+
+// Fetched values wait for the activation; then they win over the defaults.
+// A server file that cannot be read fails the fetch and changes nothing.
+TEST(RemoteConfigFetch, FetchedValuesApplyOnlyOnceActivated) {
+    test_support::TempFolder folder;
+    engine::MainThreadQueue queue;
+    LocalRemoteConfigServer server(folder.Path());
+    int64_t now = 1000;
+    RemoteConfig remote;
+    remote.SetDefaults({{"zip_save", true}, {"zip_chuck_size", int64_t{20000}}});
+    remote.UseServer(&server, &queue, [&now] { return now; });
+
+    const auto fetch = [&](int cacheAge) {
+        std::optional<TaskStatus> status;
+        remote.Fetch(cacheAge, [&status](TaskStatus done) { status = done; });
+        EXPECT_FALSE(status) << "a fetch answers through the queue";
+        queue.Drain();
+        return status;
+    };
+
+    EXPECT_EQ(fetch(0), TaskStatus::Completed) << "no server file: no values";
+    EXPECT_TRUE(remote.Activate());
+    EXPECT_TRUE(remote.GetValue("zip_save").BooleanValue());
+
+    folder.Write(LocalRemoteConfigServer::kFileName, R"({"zip_save": false, "zip_chuck_size": 512, "lib_zip": "Lzma"})");
+    EXPECT_EQ(fetch(0), TaskStatus::Completed);
+    EXPECT_EQ(remote.Info().lastFetchStatus, LastFetchStatus::Success);
+    EXPECT_EQ(remote.Info().fetchTime, 1000);
+    EXPECT_TRUE(remote.GetValue("zip_save").BooleanValue()) << "not before the activation";
+    EXPECT_TRUE(remote.Activate());
+    EXPECT_FALSE(remote.Activate()) << "nothing new to activate";
+    EXPECT_FALSE(remote.GetValue("zip_save").BooleanValue());
+    EXPECT_EQ(remote.GetValue("zip_chuck_size").LongValue(), 512);
+    EXPECT_EQ(remote.GetValue("lib_zip").StringValue(), "Lzma");
+
+    folder.Write(LocalRemoteConfigServer::kFileName, R"(["not", "an object"])");
+    now += 500;
+    EXPECT_EQ(fetch(3600), TaskStatus::Completed) << "fetched less than the cache age ago: not asked again";
+    now += 3600 * 1000;
+    EXPECT_EQ(fetch(3600), TaskStatus::Faulted);
+    EXPECT_EQ(remote.Info().lastFetchStatus, LastFetchStatus::Failure);
+    EXPECT_EQ(remote.Info().lastFetchFailureReason, FetchFailureReason::Error);
+    EXPECT_FALSE(remote.Activate());
+    EXPECT_EQ(remote.GetValue("zip_chuck_size").LongValue(), 512) << "the active values stay";
+
+    RemoteConfig unserved;
+    std::optional<TaskStatus> status;
+    unserved.Fetch(0, [&status](TaskStatus done) { status = done; });
+    EXPECT_EQ(status, TaskStatus::Faulted) << "without a server";
 }
 
 }  // namespace GAME_FILE_LOCAL

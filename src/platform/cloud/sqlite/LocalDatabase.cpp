@@ -169,11 +169,6 @@ bool IsAtOrBelow(std::string_view path, std::string_view ancestor) {
                                 path[ancestor.size()] == '/');
 }
 
-void PostAfter(engine::MainThreadQueue& queue, int drains, std::function<void()> action) {
-    if (drains <= 0) return queue.Post(std::move(action));
-    queue.Post([&queue, drains, action = std::move(action)]() mutable { PostAfter(queue, drains - 1, std::move(action)); });
-}
-
 }  // namespace
 
 // The node table of one file.
@@ -482,7 +477,7 @@ int64_t LocalDatabase::Now() const {
 
 void LocalDatabase::Deliver(const CloudFaults& faults, std::function<void()> answer) {
     engine::MainThreadQueue& queue = *options_.queue;
-    if (!faults.reorder) return PostAfter(queue, faults.delayTicks, std::move(answer));
+    if (!faults.reorder) return engine::PostAfterDrains(queue, faults.delayTicks, std::move(answer));
     bool first = false;
     {
         std::lock_guard lock(held_->mutex);
@@ -490,7 +485,7 @@ void LocalDatabase::Deliver(const CloudFaults& faults, std::function<void()> ans
         held_->answers.push_back(std::move(answer));
     }
     if (!first) return;
-    PostAfter(queue, faults.delayTicks, [held = held_] {
+    engine::PostAfterDrains(queue, faults.delayTicks, [held = held_] {
         std::vector<std::function<void()>> answers;
         {
             std::lock_guard lock(held->mutex);

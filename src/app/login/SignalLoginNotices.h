@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "userdata/cloud/LoginFlows.h"
+
+namespace platform::inject {
+class InjectionBinder;
+}
+namespace features {
+struct LoadTitleSceneSignal;
+}
+namespace ui {
+struct ShowAutoSaveNotifyPopupSignal;
+struct ShowErrorPopupSignal;
+}  // namespace ui
+
+namespace app {
+
+// The login flows' notices as the shell's popups: the error popup whose
+// button asks for the title scene, and the cloud-save notice.
+class SignalLoginNotices final : public userdata::cloud::LoginNotices {
+public:
+    static constexpr const char* kSignedInAnotherDeviceKey = "ACCOUNT_SIGNED_ANOTHER_DEVICE";
+    static constexpr const char* kReloginKey = "BTN_RELOGIN";
+
+    // Takes the signals from the binder now; a missing one shows nothing.
+    explicit SignalLoginNotices(const platform::inject::InjectionBinder& binder);
+
+    void ShowSignedInAnotherDevice() override;
+    void ShowAutoSaveNotice() override;
+
+private:
+    std::shared_ptr<ui::ShowErrorPopupSignal> showErrorPopup_;
+    std::shared_ptr<features::LoadTitleSceneSignal> loadTitleScene_;
+    std::shared_ptr<ui::ShowAutoSaveNotifyPopupSignal> showAutoSaveNotice_;
+};
+
+}  // namespace app
