@@ -64,7 +64,7 @@ void Character2Skill6::Interrupt() {
     DefaultMeleeSkill::Interrupt();
     StopListeningToLandings();
     skills::Character* caster = Character();
-    if (caster == nullptr || !caster->IsInTheAir()) return;
+    if (caster == nullptr || caster->IsOnGround()) return;
     caster->PlayAnimation("Fall_Loop");
     if (CharacterEvent() != nullptr && EntityWorld() != nullptr) {
         Character2Skill6LandingWatch::WatchForLanding(*EntityWorld(), Environment(), *CharacterEvent(), caster->Id());

@@ -210,7 +210,7 @@ class Character2Skill6WatchTest : public Character2MeleeSkillsTest {
 protected:
     Character2Skill6LandingWatch* Watch() { return CasterEntity().GetComponent<Character2Skill6LandingWatch>(); }
     void CutShortInTheAir() {
-        Caster().SetInTheAir(true);
+        Caster().SetOnGround(false);
         Cast<Character2Skill6>();
         Step(5);
         skill->Interrupt();
@@ -261,7 +261,7 @@ TEST_F(Character2Skill6WatchTest, TheWatchGoesWhenTheHeroDiesOrItsEntityLeavesWi
 }
 
 TEST_F(Character2Skill6WatchTest, CutShortOnTheGroundNothingWatches) {
-    Caster().SetInTheAir(false);
+    Caster().SetOnGround(true);
     Cast<Character2Skill6>();
     skill->Interrupt();
     EXPECT_EQ(Watch(), nullptr);
