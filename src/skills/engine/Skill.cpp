@@ -227,6 +227,8 @@ void Skill::Interrupt() {
     EndRunners();
 }
 
+void Skill::InterruptDashes() { InterruptRunners(RunnerKind::Dash); }
+
 void Skill::OnSkillCasted(Skill& skill) {
     for (std::size_t i = 0; i < eventTriggers.size(); ++i) eventTriggers[i]->OnSkillCasted(skill);
 }

@@ -90,6 +90,8 @@ public:
     // Stops the cast: nothing advances or fires any more; the runners hear
     // that the skill ended.
     virtual void Interrupt();
+    // Stops only the dashes the skill is running.
+    void InterruptDashes();
     // Plays the sound and remembers its path, so an interruption fades it out.
     virtual void PlaySfx(EventFrame& ef);
     virtual void PlayVfx(EventFrame& ef) = 0;

@@ -18,6 +18,14 @@
 #include "skills/heroes/Character1Skill6Version2.h"
 #include "skills/heroes/Character1Skill7.h"
 #include "skills/heroes/Character1Skill8.h"
+#include "skills/heroes/Character2/Character2ComboAttack3.h"
+#include "skills/heroes/Character2/Character2Skill2.h"
+#include "skills/heroes/Character2/Character2Skill3.h"
+#include "skills/heroes/Character2/Character2Skill4.h"
+#include "skills/heroes/Character2/Character2Skill5.h"
+#include "skills/heroes/Character2/Character2Skill6.h"
+#include "skills/heroes/Character2/Character2Skill7.h"
+#include "skills/heroes/Character2/Character2Skill8.h"
 #include "skills/heroes/Character4/Character4Dash.h"
 #include "skills/heroes/Character4/Character4MeleeSkill.h"
 #include "skills/heroes/Character4/Character4Skill2.h"
@@ -43,6 +51,14 @@ void RegisterHeroSkills(SkillClassRegistry& registry) {
     RegisterSkillClass<Character1Skill6Version2>(registry, "Character1Skill6Version2");
     RegisterSkillClass<Character1Skill7>(registry, "Character1Skill7");
     RegisterSkillClass<Character1Skill8>(registry, "Character1Skill8");
+    RegisterSkillClass<Character2::Character2ComboAttack3>(registry, "Character2ComboAttack3");
+    RegisterSkillClass<Character2::Character2Skill2>(registry, "Character2Skill2");
+    RegisterSkillClass<Character2::Character2Skill3>(registry, "Character2Skill3");
+    RegisterSkillClass<Character2::Character2Skill4>(registry, "Character2Skill4");
+    RegisterSkillClass<Character2::Character2Skill5>(registry, "Character2Skill5");
+    RegisterSkillClass<Character2::Character2Skill6>(registry, "Character2Skill6");
+    RegisterSkillClass<Character2::Character2Skill7>(registry, "Character2Skill7");
+    RegisterSkillClass<Character2::Character2Skill8>(registry, "Character2Skill8");
     RegisterSkillClass<Character4::Character4Dash>(registry, "Character4Dash");
     RegisterSkillClass<Character4::Character4MeleeSkill>(registry, "Character4MeleeSkill");
     RegisterSkillClass<Character4::Character4Skill2>(registry, "Character4Skill2");

@@ -20,6 +20,8 @@
 #include "skills/heroes/Ancient/Ancient7012Skill.h"
 #include "skills/heroes/Character1Skill5.h"
 #include "skills/heroes/Character1Skill7.h"
+#include "skills/heroes/Character2/AirCastingAnimation.h"
+#include "skills/heroes/Character2/Character2ExtrasRules.h"
 #include "skills/heroes/Character4/Character4Dash.h"
 #include "skills/heroes/Character4/Character4Skill2.h"
 #include "skills/heroes/Character4/Character4Skill8.h"
@@ -118,6 +120,11 @@ constexpr ExtrasOfClass kClassesWithExtras[] = {
     {"Ancient7005Skill", ReadsInto<Ancient::Ancient7005Skill::SkillInfo>},
     {"Ancient7009Skill", ReadsInto<Ancient::Ancient7009Skill::SkillInfo>},
     {"Ancient7012Skill", ReadsInto<Ancient::Ancient7012Skill::SkillInfo>},
+    {"Character2Skill2", Character2::LeapStrikeFault},
+    {"Character2Skill3", ReadsInto<Character2::AirCastingInfo>},
+    {"Character2Skill4", ReadsInto<Character2::AirCastingInfo>},
+    {"Character2Skill5", Character2::RainFault},
+    {"Character2Skill8", Character2::GhostStrikeFault},
     {"Character4Dash", ReadsInto<Character4::Character4Dash::Character4DashInfo>},
     {"Character4Skill2", ReadsInto<Character4::Character4Skill2::Character4Skill2MovementInfo>},
     {"Character4Skill8", LeapExtrasFault},

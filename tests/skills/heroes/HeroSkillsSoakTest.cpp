@@ -1,4 +1,4 @@
-// A seeded run of casts of every skill of heroes 1 and 4 and of the relics,
+// A seeded run of casts of every skill of heroes 1, 2 and 4 and of the relics,
 // cut short at random by interrupts and deaths, against the two goblins of
 // the first map, with the battle camera following the hero: whatever way
 // each cast ends, nothing it changed stays behind.
@@ -81,7 +81,22 @@ public:
     battle::CameraComponent* camera = nullptr;
 };
 
-void Soak(SoakFight& fight, int seed) {
+// What reached the goblins: one line per damage request, with its status
+// effects.
+using DamageRequests = std::vector<std::string>;
+
+void Record(DamageRequests& requests, const std::vector<battle::DamageInfo>& hits) {
+    for (const battle::DamageInfo& hit : hits) {
+        std::string line = std::to_string(hit.targetId) + " " + std::to_string(hit.damage);
+        for (const ModifierType kind : hit.ModifierTypes()) line += " " + std::to_string(static_cast<int>(kind));
+        requests.push_back(std::move(line));
+    }
+}
+
+// Adds what reached the goblins to requests, when given.
+void Soak(SoakFight& fight, int seed, DamageRequests* requests = nullptr) {
+    DamageRequests ignored;
+    DamageRequests& heard = requests != nullptr ? *requests : ignored;
     test_support::LogCapture capture;
     auto& movement = *fight.hero->GetComponent<battle::MovementComponent>();
     const float runSpeed = movement.RunSpeed();
@@ -120,8 +135,8 @@ void Soak(SoakFight& fight, int seed) {
         EXPECT_EQ(StatsOf(*fight.slinger), slinger);
         EXPECT_EQ(fight.CameraTargets(), std::vector<const platform::engine::SceneObject*>{fight.HeroBody()})
             << "the camera follows the hero again";
-        testing::ShippedHeroFight::Hits(*fight.grunt);
-        testing::ShippedHeroFight::Hits(*fight.slinger);
+        Record(heard, testing::ShippedHeroFight::Hits(*fight.grunt));
+        Record(heard, testing::ShippedHeroFight::Hits(*fight.slinger));
     }
     EXPECT_EQ(cast.size(), fight.castable.size()) << "every skill was cast";
     for (int step = 0; step < 100; ++step) fight.StepTheHero();
@@ -134,6 +149,21 @@ void Soak(SoakFight& fight, int seed) {
 TEST(HeroSkillsSoakTest, HeroOnesSkillsAndTheRelicsLeaveNothingBehind) {
     SoakFight fight(1, 1, {"1_1_1004", "1_1_1005", "1_1_1006", "1_1_1007", "1_1_1008"});
     Soak(fight, 35);
+}
+
+TEST(HeroSkillsSoakTest, HeroTwosSkillsAndTheRelicsLeaveNothingBehindAndReplayTheSameHits) {
+    const std::vector<std::string> skills = {"2_1_3",    "2_1_1002", "2_1_1003", "2_1_1004", "2_1_1005",
+                                             "2_1_1006", "2_1_1007", "2_1_1008"};
+    DamageRequests first;
+    {
+        SoakFight fight(2, 1, skills);
+        Soak(fight, 37, &first);
+    }
+    DamageRequests second;
+    SoakFight again(2, 1, skills);
+    Soak(again, 37, &second);
+    EXPECT_FALSE(first.empty()) << "the goblins were hit";
+    EXPECT_EQ(second, first) << "the same seed, the same damage requests";
 }
 
 TEST(HeroSkillsSoakTest, HeroFoursSkillsAndTheRelicsLeaveNothingBehind) {
