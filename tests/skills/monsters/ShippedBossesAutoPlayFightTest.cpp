@@ -1,0 +1,126 @@
+// Monsters 3100, 4200 and 4201, built from their shipped models, tables and
+// AI tabs, fight hero 1_1 on auto-play for 60 s on the test map through the
+// battle's systems: each casts the skills of its own classes, no step logs
+// an error, and one seed gives the same fight twice.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "battle/damage/HealthComponent.h"
+#include "battle/movement/CharacterMediatorComponent.h"
+#include "config/stats/EntityAbilities.h"
+#include "core/ecs/Entity.h"
+#include "helpers/utils/TextUtils.h"
+#include "skills/assembly/SkillComponent.h"
+#include "support/battle/BattleSystemsWorld.h"
+#include "support/core/LogCapture.h"
+
+namespace battle {
+namespace GAME_FILE_LOCAL {
+
+using testing::BattleSystemsWorld;
+
+constexpr int32_t kFightSteps = 3000;  // 60 s
+constexpr int32_t kTraceEverySteps = 10;
+
+struct MonsterCase {
+    int32_t group;
+    int32_t sub;
+    // The skills of its own classes, each cast at least once.
+    std::vector<std::string> ownSkills;
+    // Cast once it stands in the battle, as the dungeon's spawn does.
+    std::vector<std::string> passives;
+};
+
+struct FightSample {
+    int32_t step = 0;
+    float heroX = 0.0f;
+    float heroHealth = 0.0f;
+    bool monsterInWorld = false;
+    float monsterX = 0.0f;
+    float monsterY = 0.0f;
+    float monsterHealth = 0.0f;
+
+    bool operator==(const FightSample&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const FightSample& s) {
+    return out << "step " << s.step << " hero (" << s.heroX << ") " << s.heroHealth << " monster (" << s.monsterX
+               << ", " << s.monsterY << ") " << s.monsterHealth << (s.monsterInWorld ? "" : " gone");
+}
+
+struct FightRecord {
+    std::vector<FightSample> samples;
+    std::set<std::string> monsterCasts;
+    std::vector<std::string> errors;
+};
+
+FightRecord Fight(const MonsterCase& c, int32_t seed) {
+    test_support::LogCapture log;
+    BattleSystemsWorld battle(seed, {helpers::Utils::GetCharacterTemplatePath(c.group, c.sub)}, nullptr,
+                              BattleSystemsWorld::AIAsset::Shipped);
+    battle.run.autoTicket = true;
+    auto abilities = std::make_shared<config::EntityAbilities>();
+    abilities->HP = 1000000;
+    abilities->Atk = 5;
+    core::Entity& hero = battle.CreateHero(0.0f, abilities);
+    core::Entity& spawned = battle.CreateMonster(c.group, c.sub, 6.0f);
+    const int32_t monsterId = spawned.Id();
+    for (const std::string& passive : c.passives) {
+        spawned.GetComponent<skills::SkillComponent>()->Character().CastSkill(passive);
+    }
+    FightRecord record;
+    for (int32_t step = 1; step <= kFightSteps; ++step) {
+        battle.Step();
+        core::Entity* monster = battle.Find(monsterId);
+        if (monster != nullptr) {
+            for (const std::string& id : monster->GetComponent<skills::SkillComponent>()->Character().OngoingSkills()) {
+                record.monsterCasts.insert(id);
+            }
+        }
+        if (step % kTraceEverySteps != 0) continue;
+        FightSample sample;
+        sample.step = step;
+        sample.heroX = hero.GetComponent<CharacterMediatorComponent>()->Position().x;
+        sample.heroHealth = hero.GetComponent<HealthComponent>()->CurHealth();
+        if (monster != nullptr) {
+            sample.monsterInWorld = true;
+            const auto at = monster->GetComponent<CharacterMediatorComponent>()->Position();
+            sample.monsterX = at.x;
+            sample.monsterY = at.y;
+            sample.monsterHealth = monster->GetComponent<HealthComponent>()->CurHealth();
+        }
+        record.samples.push_back(sample);
+    }
+    record.errors = log.Errors();
+    return record;
+}
+
+TEST(ShippedBossesAutoPlayFightTest, EachFightsTheAutoPlayHeroForAMinuteOnItsTabWithoutAnErrorAndReplaysTheSame) {
+    const std::vector<MonsterCase> cases = {
+        {3100, 1, {"3100_1_1", "3100_1_2", "3100_1_3", "3100_1_4"}, {}},
+        {4200, 1, {"4200_1_100", "4200_1_1", "4200_1_2", "4200_1_3"}, {"4200_1_100"}},
+        {4201, 1, {"4201_1_1"}, {}},
+    };
+    for (const MonsterCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.group) + "_" + std::to_string(c.sub));
+        const FightRecord first = Fight(c, 11);
+        EXPECT_EQ(first.errors, std::vector<std::string>{});
+        for (const std::string& id : c.ownSkills) EXPECT_TRUE(first.monsterCasts.count(id)) << id << " was never cast";
+        ASSERT_EQ(first.samples.size(), static_cast<std::size_t>(kFightSteps / kTraceEverySteps));
+        EXPECT_LT(first.samples.back().heroHealth, first.samples.front().heroHealth) << "the monster hurt the hero";
+        const FightSample& last = first.samples.back();
+        EXPECT_TRUE(!last.monsterInWorld || last.monsterHealth < first.samples.front().monsterHealth)
+            << "the hero fought back: " << last;
+        const FightRecord again = Fight(c, 11);
+        EXPECT_EQ(again.samples, first.samples) << "one seed, one fight";
+    }
+}
+
+}  // namespace GAME_FILE_LOCAL
+}  // namespace battle
