@@ -6,24 +6,28 @@
 
 #include <cstdint>
 #include <memory>
-#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "battle/damage/HealthComponent.h"
+#include "battle/animation/CharacterAnimation.h"
 #include "battle/movement/CharacterMediatorComponent.h"
+#include "battle/view/HUDMediatorComponent.h"
 #include "config/stats/EntityAbilities.h"
 #include "core/ecs/Entity.h"
 #include "helpers/utils/TextUtils.h"
+#include "platform/anim/ClipAnimation.h"
+#include "platform/engine/scene/SceneObject.h"
 #include "skills/assembly/SkillComponent.h"
 #include "support/battle/BattleSystemsWorld.h"
+#include "support/battle/FightSample.h"
 #include "support/core/LogCapture.h"
 
 namespace battle {
 namespace GAME_FILE_LOCAL {
 
 using testing::BattleSystemsWorld;
+using testing::FightRecord;
 
 constexpr int32_t kFightSteps = 3000;  // 60 s
 constexpr int32_t kTraceEverySteps = 10;
@@ -35,29 +39,6 @@ struct MonsterCase {
     std::vector<std::string> ownSkills;
     // Cast once it stands in the battle, as the dungeon's spawn does.
     std::vector<std::string> passives;
-};
-
-struct FightSample {
-    int32_t step = 0;
-    float heroX = 0.0f;
-    float heroHealth = 0.0f;
-    bool monsterInWorld = false;
-    float monsterX = 0.0f;
-    float monsterY = 0.0f;
-    float monsterHealth = 0.0f;
-
-    bool operator==(const FightSample&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const FightSample& s) {
-    return out << "step " << s.step << " hero (" << s.heroX << ") " << s.heroHealth << " monster (" << s.monsterX
-               << ", " << s.monsterY << ") " << s.monsterHealth << (s.monsterInWorld ? "" : " gone");
-}
-
-struct FightRecord {
-    std::vector<FightSample> samples;
-    std::set<std::string> monsterCasts;
-    std::vector<std::string> errors;
 };
 
 FightRecord Fight(const MonsterCase& c, int32_t seed) {
@@ -84,18 +65,7 @@ FightRecord Fight(const MonsterCase& c, int32_t seed) {
             }
         }
         if (step % kTraceEverySteps != 0) continue;
-        FightSample sample;
-        sample.step = step;
-        sample.heroX = hero.GetComponent<CharacterMediatorComponent>()->Position().x;
-        sample.heroHealth = hero.GetComponent<HealthComponent>()->CurHealth();
-        if (monster != nullptr) {
-            sample.monsterInWorld = true;
-            const auto at = monster->GetComponent<CharacterMediatorComponent>()->Position();
-            sample.monsterX = at.x;
-            sample.monsterY = at.y;
-            sample.monsterHealth = monster->GetComponent<HealthComponent>()->CurHealth();
-        }
-        record.samples.push_back(sample);
+        record.samples.push_back(testing::SampleFight(step, hero, monster));
     }
     record.errors = log.Errors();
     return record;
@@ -114,11 +84,51 @@ TEST(ShippedBossesAutoPlayFightTest, EachFightsTheAutoPlayHeroForAMinuteOnItsTab
         for (const std::string& id : c.ownSkills) EXPECT_TRUE(first.monsterCasts.count(id)) << id << " was never cast";
         ASSERT_EQ(first.samples.size(), static_cast<std::size_t>(kFightSteps / kTraceEverySteps));
         EXPECT_LT(first.samples.back().heroHealth, first.samples.front().heroHealth) << "the monster hurt the hero";
-        const FightSample& last = first.samples.back();
+        const testing::FightSample& last = first.samples.back();
         EXPECT_TRUE(!last.monsterInWorld || last.monsterHealth < first.samples.front().monsterHealth)
             << "the hero fought back: " << last;
         const FightRecord again = Fight(c, 11);
         EXPECT_EQ(again.samples, first.samples) << "one seed, one fight";
+    }
+}
+
+// What a skill changed is put back when its caster dies in the middle of
+// it: the battle's death handling interrupts every skill the fighter runs.
+TEST(ShippedBossesAutoPlayFightTest, ADyingCasterGetsBackWhatItsSkillChanged) {
+    struct Case {
+        const char* name;
+        int32_t group;
+        const char* skillId;
+        // Steps into the skill at the death: inside the slowed window of the
+        // waves, past the bomber's fuse.
+        int steps;
+    };
+    const std::vector<Case> cases = {
+        {"the warlord's waves", 4200, "4200_1_3", 25},
+        {"the bomber's fuse", 4201, "4201_1_1", 65},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test_support::LogCapture log;
+        BattleSystemsWorld battle(3, {helpers::Utils::GetCharacterTemplatePath(c.group, 1)});
+        auto abilities = std::make_shared<config::EntityAbilities>();
+        abilities->HP = 1000000;
+        battle.CreateHero(-8.0f, abilities);
+        core::Entity& monster = battle.CreateMonster(c.group, 1, 6.0f);
+        skills::Character& caster = monster.GetComponent<skills::SkillComponent>()->Character();
+        const auto& clips = *monster.GetComponent<CharacterMediatorComponent>()->GetSceneObject()
+                                 ->GetComponent<platform::anim::ClipAnimation>();
+        auto* hud = monster.GetComponent<HUDMediatorComponent>();
+        ASSERT_NE(hud, nullptr);
+        caster.CastSkill(c.skillId);
+        for (int i = 0; i < c.steps; ++i) battle.Step();
+        const bool slowed = AnimationMethods::CurrentAnimationSpeed(clips) != 1.0f;
+        const bool hidden = !hud->IsHpDisplayed();
+        EXPECT_TRUE(slowed || hidden) << "the skill changed something to put back";
+        caster.InterruptOngoingSkills();
+        EXPECT_FLOAT_EQ(AnimationMethods::CurrentAnimationSpeed(clips), 1.0f);
+        EXPECT_TRUE(hud->IsHpDisplayed());
+        EXPECT_EQ(log.Errors(), std::vector<std::string>{});
     }
 }
 
