@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/damage/HealthComponent.h"
 #include "core/Errors.h"
+#include "core/ecs/Entity.h"
+#include "skills/assembly/records/ModifierConfig.h"
 #include "skills/engine/events/EventFrame.h"
 #include "skills/engine/projectiles/Damage.h"
 #include "skills/engine/projectiles/Projectile.h"
@@ -201,6 +204,44 @@ TEST(Monster3100Skill2Test, ShotsPassThroughTargetsUntilTheTimeThenBreakOnTheFir
         EXPECT_EQ(shots.IsDestructible(), !c.flies);
         EXPECT_EQ(battle.fighters.CharacterOf(first).GetListModifiers().empty(), c.thawed);
         EXPECT_EQ(shots.ProcessedEventFrames().size(), 1u) << "the frame is remembered once";
+    }
+}
+
+TEST(Monster3100Skill2Test, EachDamageFrameInLaunchOrderAppliesTheStatusEffectOfItsPosition) {
+    PiercingBattle battle;
+    // A knockback, then a stun.
+    battle.config->modifierConfigs.resize(2);
+    battle.config->modifierConfigs[0].knockbackLevel = 1.0f;
+    battle.config->modifierConfigs[1].modifierType = static_cast<int32_t>(records::ModifierType::Stun);
+    battle.config->modifierConfigs[1].stunDuration = 0.5f;
+    battle.config->extras = R"({"destructibleTime": 1})";
+    battle.config->duration = 10.0f;
+    auto shots = std::make_shared<Piercing>(battle.MakeDependencies());
+    battle.skill = shots;
+    DamageFields fields = battle.Fields();
+    fields.shouldTriggerOnHitTarget = true;
+    shots->AddEventFrame(EventFrame::OfDamageWithRangerProjectile(0.1f, fields, battle.Shot()));
+    shots->AddEventFrame(EventFrame::OfDamageWithRangerProjectile(0.0f, fields, battle.Shot()));
+    shots->OnCast(battle.Caster());
+    battle.Step(10);
+    ASSERT_EQ(shots->Projectiles().size(), 2u);
+    ASSERT_EQ(shots->ProcessedEventFrames().size(), 2u);
+    struct Kept {
+        std::size_t knockbacks;
+        std::size_t stuns;
+    };
+    const std::vector<Kept> kept = {{1, 0}, {0, 1}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE("the shot launched " + std::string(i == 0 ? "first" : "second"));
+        core::Entity& target = battle.Monster({1.0f, 0.0f, 0.0f});
+        std::vector<skills::Character*> hit{&battle.fighters.CharacterOf(target)};
+        shots->OnProjectileHitTargetsForFirstTime(*shots->Projectiles()[i], hit);
+        shots->OnProjectileHitTargets(*shots->Projectiles()[i], hit);
+        auto& health = *target.GetComponent<battle::HealthComponent>();
+        ASSERT_TRUE(health.HasPendingDamage());
+        const battle::DamageInfo dealt = health.PopPendingDamage();
+        EXPECT_EQ(dealt.knockbackInfos.size(), kept[i].knockbacks);
+        EXPECT_EQ(dealt.stunInfos.size(), kept[i].stuns);
     }
 }
 
