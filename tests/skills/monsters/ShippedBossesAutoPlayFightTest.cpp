@@ -19,6 +19,9 @@
 #include "platform/anim/ClipAnimation.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "skills/assembly/SkillComponent.h"
+#include "skills/assembly/EntityEnvironment.h"
+#include "skills/kinds/SkillUtils.h"
+#include "skills/monsters/Monster4200/Monster4200Skill4.h"
 #include "support/battle/BattleSystemsWorld.h"
 #include "support/battle/FightSample.h"
 #include "support/core/LogCapture.h"
@@ -130,6 +133,40 @@ TEST(ShippedBossesAutoPlayFightTest, ADyingCasterGetsBackWhatItsSkillChanged) {
         EXPECT_TRUE(hud->IsHpDisplayed());
         EXPECT_EQ(log.Errors(), std::vector<std::string>{});
     }
+}
+
+// The warlord's shipped waves: each source's effect shows where the source
+// is (the warlord for the first entry, the map's centre for the second) and
+// goes back to the pool when the source runs out.
+TEST(ShippedBossesAutoPlayFightTest, TheWarlordsWaveSourcesShowWhereTheyAreUntilTheyRunOut) {
+    test_support::LogCapture log;
+    BattleSystemsWorld battle(3, {helpers::Utils::GetCharacterTemplatePath(4200, 1)});
+    auto abilities = std::make_shared<config::EntityAbilities>();
+    abilities->HP = 1000000;
+    battle.CreateHero(-8.0f, abilities);
+    core::Entity& warlord = battle.CreateMonster(4200, 1, 6.0f);
+    skills::Character& caster = warlord.GetComponent<skills::SkillComponent>()->Character();
+    const auto waves = std::dynamic_pointer_cast<skills::Monster4200::Monster4200Skill4>(caster.CastSkill("4200_1_3"));
+    ASSERT_NE(waves, nullptr);
+    ASSERT_EQ(waves->WaveSources().size(), 2u);
+    const skills::Vector2 centre = skills::SkillUtils::GetMapCenterPosition(*battle.environment);
+    const std::vector<skills::Vector3> places = {caster.Position(), {centre.x, centre.y, 0.0f}};
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        EXPECT_FLOAT_EQ(waves->WaveSources()[i].position.x, places[i].x) << i;
+        EXPECT_FLOAT_EQ(waves->WaveSources()[i].position.y, places[i].y) << i;
+    }
+    for (int i = 0; i < 20; ++i) battle.Step();  // 0.4 s: the first source shows
+    platform::engine::SceneObject* shown = waves->WaveSources()[0].vfx.Get();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FLOAT_EQ(shown->GetTransform().Position().x, places[0].x);
+    const platform::engine::ObjectHandle first = shown->Handle();
+    for (int i = 0; i < 30; ++i) battle.Step();  // 1.0 s: it ran out at 0.9 s
+    ASSERT_EQ(waves->WaveSources().size(), 1u);
+    EXPECT_TRUE(first.Get() == nullptr || !first.Get()->ActiveSelf()) << "back in the pool";
+    for (int i = 0; i < 20; ++i) battle.Step();  // 1.4 s: the second shows
+    ASSERT_NE(waves->WaveSources()[0].vfx.Get(), nullptr);
+    EXPECT_FLOAT_EQ(waves->WaveSources()[0].vfx.Get()->GetTransform().Position().x, places[1].x);
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{});
 }
 
 }  // namespace GAME_FILE_LOCAL
