@@ -21,6 +21,7 @@
 #include "skills/assembly/SkillComponent.h"
 #include "skills/assembly/EntityEnvironment.h"
 #include "skills/kinds/SkillUtils.h"
+#include "skills/monsters/Monster4200/Monster4200PassiveSkill.h"
 #include "skills/monsters/Monster4200/Monster4200Skill4.h"
 #include "support/battle/BattleSystemsWorld.h"
 #include "support/battle/FightSample.h"
@@ -166,6 +167,42 @@ TEST(ShippedBossesAutoPlayFightTest, TheWarlordsWaveSourcesShowWhereTheyAreUntil
     for (int i = 0; i < 20; ++i) battle.Step();  // 1.4 s: the second shows
     ASSERT_NE(waves->WaveSources()[0].vfx.Get(), nullptr);
     EXPECT_FLOAT_EQ(waves->WaveSources()[0].vfx.Get()->GetTransform().Position().x, places[1].x);
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{});
+}
+
+// The warlord's shipped rage shows the stack it reached over its head and
+// puts the effect of the stack before back in the pool.
+TEST(ShippedBossesAutoPlayFightTest, TheWarlordsRageShowsOnlyTheStackItReached) {
+    test_support::LogCapture log;
+    BattleSystemsWorld battle(3, {helpers::Utils::GetCharacterTemplatePath(4200, 1)});
+    auto abilities = std::make_shared<config::EntityAbilities>();
+    abilities->HP = 1000000;
+    core::Entity& hero = battle.CreateHero(-8.0f, abilities);
+    core::Entity& warlord = battle.CreateMonster(4200, 1, 6.0f);
+    skills::Character& caster = warlord.GetComponent<skills::SkillComponent>()->Character();
+    const auto rage =
+        std::dynamic_pointer_cast<skills::Monster4200::Monster4200PassiveSkill>(caster.CastSkill("4200_1_100"));
+    ASSERT_NE(rage, nullptr);
+    skills::Character& target = hero.GetComponent<skills::SkillComponent>()->Character();
+    std::vector<platform::engine::ObjectHandle> shown;
+    for (int32_t stack = 1; stack <= 2; ++stack) {
+        SCOPED_TRACE("stack " + std::to_string(stack));
+        rage->OnHitTargetEvent(target, skills::DamageSource::BasicAttack);
+        ASSERT_EQ(rage->CurrentStack(), stack);
+        battle.Step();
+        for (const platform::engine::ObjectHandle& earlier : shown) {
+            EXPECT_TRUE(earlier.Get() == nullptr || !earlier.Get()->ActiveSelf()) << "the earlier stack's effect ended";
+        }
+        // What the display shows now: the effects the last update started.
+        shown.clear();
+        for (const skills::Ancient::HeldEffect& effect : rage->ShownEffects()) {
+            if (platform::engine::SceneObject* object = effect.Get()) shown.push_back(object->Handle());
+        }
+        ASSERT_EQ(shown.size(), 1u) << "the stack's effect shows over the head";
+        // The pool numbers its objects after the template's name.
+        EXPECT_EQ(shown[0].Get()->Name().rfind("Stack" + std::to_string(stack), 0), 0u) << shown[0].Get()->Name();
+        for (int i = 0; i < 30; ++i) battle.Step();  // past the stack cooldown
+    }
     EXPECT_EQ(log.Errors(), std::vector<std::string>{});
 }
 

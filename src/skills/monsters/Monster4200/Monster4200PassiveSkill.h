@@ -66,6 +66,8 @@ public:
     int32_t CurrentStack() const { return currentStack; }
     // Seconds left of the running timer; -1 while none runs.
     float Remaining() const { return duration; }
+    // The effects the display started and still holds.
+    const std::vector<Ancient::HeldEffect>& ShownEffects() const { return vfxFollowBones; }
 
 private:
     // The kept damage frame's hit on the target, through its health.
