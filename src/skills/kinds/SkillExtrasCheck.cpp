@@ -30,6 +30,9 @@
 #include "skills/kinds/SkillExtras.h"
 #include "skills/monsters/Monster10001/Monster10001Skill2.h"
 #include "skills/monsters/Monster3005/Monster3005ChaseSkill.h"
+#include "skills/monsters/Monster3100/Monster3100Skill1.h"
+#include "skills/monsters/Monster3100/Monster3100Skill2.h"
+#include "skills/monsters/Monster3100/Monster3100SkillVortex.h"
 #include "skills/monsters/Monster4001/Monster4001Skill1.h"
 #include "skills/monsters/Monster4002/Monster4002Skill1.h"
 #include "skills/monsters/Monster4003/Monster4003Skill1.h"
@@ -38,6 +41,11 @@
 #include "skills/monsters/Monster4007/Monster4007Skill1.h"
 #include "skills/monsters/Monster4100/Monster4100Skill3.h"
 #include "skills/monsters/Monster4101/Monster4101Skill1.h"
+#include "skills/monsters/Monster4200/Monster4200PassiveSkill.h"
+#include "skills/monsters/Monster4200/Monster4200Skill2.h"
+#include "skills/monsters/Monster4200/Monster4200Skill3.h"
+#include "skills/monsters/Monster4200/Monster4200Skill4.h"
+#include "skills/monsters/Monster4201/Monster4201Skill1.h"
 #include "skills/monsters/Monster75001/Monster75001Skill1.h"
 #include "skills/monsters/Monster75011/Monster75011Skill2.h"
 #include "skills/monsters/Monster75012/Monster75012Skill2.h"
@@ -92,18 +100,54 @@ std::optional<std::string> RingFault(const SkillConfig& skill) {
     return fmt::format("its projectileCount {0} leaves the ring without a slot", info.projectileCount);
 }
 
+std::ptrdiff_t FramesOfType(const SkillConfig& skill, EventType type) {
+    return std::count_if(skill.eventFrameConfigs.begin(), skill.eventFrameConfigs.end(),
+                         [type](const EventFrameConfig& frame) { return frame.eventType == static_cast<int32_t>(type); });
+}
+
 // Every column of a wave strikes with the first three damage frames.
 std::optional<std::string> ColumnEruptionsFault(const SkillConfig& skill) {
     DecodeSkillExtras<Monster9100::Monster9100Skill3::SkillInfo>(skill.extras);
-    const auto damageFrames = std::count_if(skill.eventFrameConfigs.begin(), skill.eventFrameConfigs.end(),
-                                            [](const EventFrameConfig& frame) {
-                                                return frame.eventType == static_cast<int32_t>(EventType::Damage);
-                                            });
+    const auto damageFrames = FramesOfType(skill, EventType::Damage);
     if (damageFrames >= static_cast<std::ptrdiff_t>(Monster9100::Monster9100Skill3::kStrikesPerColumn)) {
         return std::nullopt;
     }
     return fmt::format("it holds {0} damage frames, and every column strikes with {1}", damageFrames,
                        Monster9100::Monster9100Skill3::kStrikesPerColumn);
+}
+
+// Every gate that fires has slots to fire from, and the gates find their
+// shot and their two effects among the frames.
+std::optional<std::string> GatesFault(const SkillConfig& skill) {
+    const auto info = DecodeSkillExtras<Monster3100::Monster3100Skill1::SkillInfo>(skill.extras);
+    for (std::size_t i = 0; i < info.gates.size(); ++i) {
+        const Monster3100::GateOfBabylonConfig& gate = info.gates[i];
+        if (gate.projectileCount > 0 && gate.spawnerCount < 1) {
+            return fmt::format("gate {0} fires {1} shots from {2} slots", i, gate.projectileCount, gate.spawnerCount);
+        }
+    }
+    if (info.gates.empty()) return std::nullopt;
+    if (FramesOfType(skill, EventType::Damage) < 1 || FramesOfType(skill, EventType::Vfx) < 2) {
+        return std::string("its gates need a damage frame for their shots and two effect frames (the gate's and the "
+                           "shots' start-up)");
+    }
+    return std::nullopt;
+}
+
+// A strike's follow-up skill is another skill.
+std::optional<std::string> TeleportStrikesFault(const SkillConfig& skill) {
+    const auto info = DecodeSkillExtras<Monster4200::Monster4200Skill2::SkillInfo>(skill.extras);
+    if (info.triggerSubSkill.empty() || info.triggerSubSkill != skill.skillStatsId) return std::nullopt;
+    return fmt::format("its triggerSubSkill '{0}' is the skill itself, so every strike would cast it again",
+                       info.triggerSubSkill);
+}
+
+// Waves that change their shape do so over some time.
+std::optional<std::string> WavesFault(const SkillConfig& skill) {
+    const auto info = DecodeSkillExtras<Monster4200::Monster4200Skill4::SkillInfo>(skill.extras);
+    if (!info.Resizes() || info.transformationTime > 0.0f) return std::nullopt;
+    return fmt::format("its waves change between minForm and maxForm, but its transformationTime {0} is not above 0",
+                       info.transformationTime);
 }
 
 struct ExtrasOfClass {
@@ -137,6 +181,14 @@ constexpr ExtrasOfClass kClassesWithExtras[] = {
     {"Monster4005Skill2", ReadsInto<Monster4005::Monster4005Skill2::SkillInfo>},
     {"Monster4007Skill1", ReadsInto<Monster4007::Monster4007Skill1::SkillInfo>},
     {"Monster4101Skill1", ReadsInto<Monster4101::Monster4101Skill1::SkillInfo>},
+    {"Monster3100Skill1", GatesFault},
+    {"Monster3100Skill2", ReadsInto<Monster3100::Monster3100Skill2::SkillInfo>},
+    {"Monster3100SkillVortex", ReadsInto<Monster3100::Monster3100SkillVortex::SkillInfo>},
+    {"Monster4200PassiveSkill", ReadsInto<Monster4200::Monster4200PassiveSkill::SkillInfo>},
+    {"Monster4200Skill2", TeleportStrikesFault},
+    {"Monster4200Skill3", ReadsInto<Monster4200::Monster4200Skill3::SkillInfo>},
+    {"Monster4200Skill4", WavesFault},
+    {"Monster4201Skill1", ReadsInto<Monster4201::Monster4201Skill1::SkillInfo>},
     {"Monster75001Skill1", ReadsInto<Monster75001::Monster75001Skill1::Info>},
     {"Monster2002IceShardSkill", ReadsInto<Monster75001::Monster75001Skill1::Info>},
     {"Monster75011Skill2", ReadsInto<Monster75011::Monster75011Skill2::Info>},

@@ -16,8 +16,10 @@ constexpr const char* kMarkerType = "VfxNotAutoSpawn";
 }  // namespace
 
 std::optional<av::VfxType> NotAutoSpawnTypeOf(const EventFrame& ef) {
-    const Vfx* vfx = ef.Vfx();
-    const platform::engine::SceneTemplate* effect = vfx != nullptr ? SceneTemplateOf(vfx->VfxTemplate().get()) : nullptr;
+    const ObjectTemplate* effectTemplate = nullptr;
+    if (const Vfx* vfx = ef.Vfx()) effectTemplate = vfx->VfxTemplate().get();
+    if (const VfxFollowBone* bone = ef.VfxFollowBone()) effectTemplate = bone->Template().get();
+    const platform::engine::SceneTemplate* effect = effectTemplate != nullptr ? SceneTemplateOf(effectTemplate) : nullptr;
     if (effect == nullptr) return std::nullopt;
     for (const platform::engine::TemplateComponent& component : effect->Root().components) {
         if (component.type != kMarkerType) continue;

@@ -9,6 +9,10 @@
 #include "skills/monsters/Monster3001Skill4.h"
 #include "skills/monsters/Monster3005/Monster3005ChaseSkill.h"
 #include "skills/monsters/Monster3005/Monster3005SuicideSkill.h"
+#include "skills/monsters/Monster3100/Monster3100Skill1.h"
+#include "skills/monsters/Monster3100/Monster3100Skill2.h"
+#include "skills/monsters/Monster3100/Monster3100SkillTeleport.h"
+#include "skills/monsters/Monster3100/Monster3100SkillVortex.h"
 #include "skills/monsters/Monster4001/Monster4001Skill1.h"
 #include "skills/monsters/Monster4002/Monster4002Skill1.h"
 #include "skills/monsters/Monster4003/Monster4003Skill1.h"
@@ -19,6 +23,11 @@
 #include "skills/monsters/Monster4007/Monster4007Skill1.h"
 #include "skills/monsters/Monster4100/Monster4100Skill3.h"
 #include "skills/monsters/Monster4101/Monster4101Skill1.h"
+#include "skills/monsters/Monster4200/Monster4200PassiveSkill.h"
+#include "skills/monsters/Monster4200/Monster4200Skill2.h"
+#include "skills/monsters/Monster4200/Monster4200Skill3.h"
+#include "skills/monsters/Monster4200/Monster4200Skill4.h"
+#include "skills/monsters/Monster4201/Monster4201Skill1.h"
 #include "skills/monsters/Monster75001/Monster75001Skill1.h"
 #include "skills/monsters/Monster75011/Monster75011Skill2.h"
 #include "skills/monsters/Monster75012/Monster75012Skill2.h"
@@ -37,6 +46,10 @@ void RegisterMonsterSkills(SkillClassRegistry& registry) {
     RegisterSkillClass<Monster3001Skill4>(registry, "Monster3001Skill4");
     RegisterSkillClass<Monster3005::Monster3005ChaseSkill>(registry, "Monster3005ChaseSkill");
     RegisterSkillClass<Monster3005::Monster3005SuicideSkill>(registry, "Monster3005SuicideSkill");
+    RegisterSkillClass<Monster3100::Monster3100Skill1>(registry, "Monster3100Skill1");
+    RegisterSkillClass<Monster3100::Monster3100Skill2>(registry, "Monster3100Skill2");
+    RegisterSkillClass<Monster3100::Monster3100SkillTeleport>(registry, "Monster3100SkillTeleport");
+    RegisterSkillClass<Monster3100::Monster3100SkillVortex>(registry, "Monster3100SkillVortex");
     RegisterSkillClass<Monster4001::Monster4001Skill1>(registry, "Monster4001Skill1");
     RegisterSkillClass<Monster4002::Monster4002Skill1>(registry, "Monster4002Skill1");
     RegisterSkillClass<Monster4003::Monster4003Skill1>(registry, "Monster4003Skill1");
@@ -47,6 +60,11 @@ void RegisterMonsterSkills(SkillClassRegistry& registry) {
     RegisterSkillClass<Monster4007::Monster4007Skill1>(registry, "Monster4007Skill1");
     RegisterSkillClass<Monster4100::Monster4100Skill3>(registry, "Monster4100Skill3");
     RegisterSkillClass<Monster4101::Monster4101Skill1>(registry, "Monster4101Skill1");
+    RegisterSkillClass<Monster4200::Monster4200PassiveSkill>(registry, "Monster4200PassiveSkill");
+    RegisterSkillClass<Monster4200::Monster4200Skill2>(registry, "Monster4200Skill2");
+    RegisterSkillClass<Monster4200::Monster4200Skill3>(registry, "Monster4200Skill3");
+    RegisterSkillClass<Monster4200::Monster4200Skill4>(registry, "Monster4200Skill4");
+    RegisterSkillClass<Monster4201::Monster4201Skill1>(registry, "Monster4201Skill1");
     RegisterSkillClass<Monster75001::Monster75001Skill1>(registry, "Monster75001Skill1");
     RegisterSkillClass<Monster75011::Monster75011Skill2>(registry, "Monster75011Skill2");
     RegisterSkillClass<Monster75012::Monster75012Skill2>(registry, "Monster75012Skill2");

@@ -81,6 +81,19 @@ TEST(SkillExtrasCheckTest, ExtrasThatDoNotReadAndAnAuraWithoutIntervalAreNamed) 
         {"Monster9100Skill3", R"({"columnCount": 3})", "damage frames, and every column strikes with 3"},
         {"Monster75012Skill2", R"({"projectileCount": 7})", nullptr},
         {"Monster75012Skill2", "", "its projectileCount 0 leaves the ring without a slot"},
+        // A gate that fires needs slots; the hero's record holds no effect
+        // frames for the gates' two effects.
+        {"Monster3100Skill1", R"({"gates": [{"projectileCount": 3, "spawnerCount": 0}]})",
+         "gate 0 fires 3 shots from 0 slots"},
+        {"Monster3100Skill1", R"({"gates": [{"projectileCount": 3, "spawnerCount": 2}]})", "two effect frames"},
+        {"Monster3100Skill1", "", nullptr},
+        {"Monster4200Skill2", R"({"triggerSubSkill": "4_1_1005"})", "'4_1_1005' is the skill itself"},
+        {"Monster4200Skill2", R"({"triggerSubSkill": "4_1_1001"})", nullptr},
+        {"Monster4200Skill4", R"({"maxForm": {"size": {"x": 2, "y": 1}}})",
+         "its transformationTime 0 is not above 0"},
+        {"Monster4200Skill4", R"({"maxForm": {"size": {"x": 2, "y": 1}}, "transformationTime": 0.5})", nullptr},
+        {"Monster4200Skill4", R"({"transformationTime": 0})", nullptr},
+        {"Monster4200PassiveSkill", R"({"stack": "five"})", "Monster4200PassiveSkill.SkillInfo"},
         // A class that reads no extras is not asked.
         {"DefaultMeleeSkill", "{broken", nullptr},
     };

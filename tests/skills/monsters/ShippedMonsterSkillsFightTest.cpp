@@ -7,24 +7,23 @@
 
 #include <cstdint>
 #include <memory>
-#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "battle/damage/HealthComponent.h"
-#include "battle/movement/CharacterMediatorComponent.h"
 #include "config/stats/EntityAbilities.h"
 #include "core/ecs/Entity.h"
 #include "helpers/utils/TextUtils.h"
 #include "skills/assembly/SkillComponent.h"
 #include "support/battle/BattleSystemsWorld.h"
+#include "support/battle/FightSample.h"
 #include "support/core/LogCapture.h"
 
 namespace battle {
 namespace GAME_FILE_LOCAL {
 
 using testing::BattleSystemsWorld;
+using testing::FightRecord;
 
 constexpr int32_t kFightSteps = 1500;
 constexpr int32_t kCastEverySteps = 50;
@@ -36,29 +35,6 @@ struct MonsterCase {
     int32_t sub;
     // The skills of its own classes, cast in turn.
     std::vector<std::string> skillIds;
-};
-
-// Both fighters as a step left them.
-struct FightSample {
-    int32_t step = 0;
-    float heroHealth = 0.0f;
-    bool monsterInWorld = false;
-    float monsterX = 0.0f;
-    float monsterY = 0.0f;
-    float monsterHealth = 0.0f;
-
-    bool operator==(const FightSample&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const FightSample& s) {
-    return out << "step " << s.step << " hero " << s.heroHealth << " monster (" << s.monsterX << ", " << s.monsterY
-               << ") " << s.monsterHealth << (s.monsterInWorld ? "" : " gone");
-}
-
-struct FightRecord {
-    std::vector<FightSample> samples;
-    std::set<std::string> monsterCasts;
-    std::vector<std::string> errors;
 };
 
 FightRecord Fight(const MonsterCase& c, int32_t seed) {
@@ -85,17 +61,7 @@ FightRecord Fight(const MonsterCase& c, int32_t seed) {
         if (step % kAttackEverySteps == 1) battle.Send(hero, ActionType::ATTACK_RELEASE);
         battle.Step();
         if (step % kTraceEverySteps != 0) continue;
-        FightSample sample;
-        sample.step = step;
-        sample.heroHealth = hero.GetComponent<HealthComponent>()->CurHealth();
-        if (core::Entity* after = battle.Find(monsterId)) {
-            sample.monsterInWorld = true;
-            const auto at = after->GetComponent<CharacterMediatorComponent>()->Position();
-            sample.monsterX = at.x;
-            sample.monsterY = at.y;
-            sample.monsterHealth = after->GetComponent<HealthComponent>()->CurHealth();
-        }
-        record.samples.push_back(sample);
+        record.samples.push_back(testing::SampleFight(step, hero, battle.Find(monsterId)));
     }
     record.errors = log.Errors();
     return record;

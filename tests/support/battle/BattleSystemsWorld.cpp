@@ -10,6 +10,7 @@
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/ai/AIClassFamilies.h"
 #include "battle/ai/NewMonsterAISystem.h"
+#include "battle/ai/tools/AIAssetLoading.h"
 #include "battle/camera/CameraComponent.h"
 #include "platform/engine/Camera.h"
 #include "battle/animation/CharacterStateMachine.h"
@@ -78,6 +79,13 @@ skills::HackToolsForEffector ShippedEffectTable(platform::engine::AssetStore& as
     return read.Value();
 }
 
+AIEditorTools AIAssetOf(BattleSystemsWorld::AIAsset aiAsset, platform::engine::AssetStore& assets) {
+    if (aiAsset == BattleSystemsWorld::AIAsset::Empty) return AIEditorTools{};
+    auto loaded = LoadAIEditorTools(assets);
+    if (!loaded.Ok()) throw std::runtime_error(loaded.ErrorMessage());
+    return std::move(loaded).Value();
+}
+
 std::shared_ptr<const platform::engine::SceneTemplate> ShippedModel(platform::engine::DirectoryAssetStore& assets,
                                                                     const std::string& path) {
     auto found = assets.Load<platform::engine::SceneTemplate>(path);
@@ -102,12 +110,13 @@ std::vector<float> DrawLog::ValuesInRange(float min, float max) const {
 }
 
 BattleSystemsWorld::BattleSystemsWorld(int32_t seed, const std::vector<std::string>& moreModels,
-                                       const skills::SkillClassRegistry* skillClasses)
+                                       const skills::SkillClassRegistry* skillClasses, AIAsset aiAsset)
     : draws(seed),
       assets(std::filesystem::path(GAME_SOURCE_DIR) / "data", queue),
       effectTable(ShippedEffectTable(assets)),
       scene(WithModelComponents(registry, assets)),
       configs(ShippedConfigs(assets)),
+      aiTools(AIAssetOf(aiAsset, assets)),
       skillTables(ConfigSkillTables::FromConfig(*configs)),
       effects(EffectPool::Create(scene, {})),
       resources([] { return std::make_unique<test_support::QueuedAssetStore>(); }),
@@ -207,9 +216,11 @@ void BattleSystemsWorld::PreloadSkillAssets(const std::vector<std::string>& mode
         paths.push_back(path);
     };
     for (const std::string& model : models) {
-        for (const std::string& path :
-             skills::CollectSkillAssetPaths(skills::testing::ShippedSkillRecords(model)->skillConfigs)) {
-            add(path);
+        for (const char* records : {"ActiveSkillEventFrameConfig", "PassiveSkillEventFrameConfig"}) {
+            for (const std::string& path : skills::CollectSkillAssetPaths(
+                     skills::testing::ShippedSkillRecords(model, records)->skillConfigs)) {
+                add(path);
+            }
         }
     }
     for (const skills::EffectEditorInfo& entry : effectTable.EffectEditorInfos()) add(entry.path);

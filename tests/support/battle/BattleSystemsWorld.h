@@ -84,8 +84,9 @@ public:
 // preloaded and pooled), damage 5 (its presentation recorded), character
 // status 6, suicide 9, death 10, universal input 11 and character input 12.
 // Fighters are built by the template manager with the build services of
-// the fighter world; the AI asset has no records, so monsters stand idle,
-// and skills' summons are only recorded.
+// the fighter world; skills' summons are only recorded. Without the shipped
+// AI asset it has no records, so monsters stand idle; with it every fighter
+// fights on its shipped tab (the hero too, on auto-play).
 class BattleSystemsWorld {
 public:
     static constexpr float kStep = 0.02f;
@@ -93,8 +94,11 @@ public:
     // The skill assets of hero 1_1 and of the goblin are preloaded, and
     // those of the further fighter models named. Fighters' skills are built
     // from the shipped skill classes, or from the classes given.
+    enum class AIAsset { Empty, Shipped };
+
     explicit BattleSystemsWorld(int32_t seed, const std::vector<std::string>& moreModels = {},
-                                const skills::SkillClassRegistry* skillClasses = nullptr);
+                                const skills::SkillClassRegistry* skillClasses = nullptr,
+                                AIAsset aiAsset = AIAsset::Empty);
     ~BattleSystemsWorld();
     BattleSystemsWorld(const BattleSystemsWorld&) = delete;
     BattleSystemsWorld& operator=(const BattleSystemsWorld&) = delete;
@@ -140,7 +144,7 @@ public:
     TestHeroRunData run;
     EveryMoveUnlocked unlocks;
     skills::SkillComponentLookup skillLookup;
-    AITools aiTools{AIEditorTools{}};
+    AITools aiTools;
     ConfigSkillTables skillTables;
     core::ScaleGameTimeSignal scaleGameTime;
     RecordingDamagePresentation presentation;

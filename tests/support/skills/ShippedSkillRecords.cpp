@@ -17,7 +17,8 @@ std::string ShippedTemplateText(const std::string& path) {
     return text.str();
 }
 
-std::shared_ptr<SkillEventFrameConfig> ShippedSkillRecords(const std::string& templatePath) {
+std::shared_ptr<SkillEventFrameConfig> ShippedSkillRecords(const std::string& templatePath,
+                                                           std::string_view recordsType) {
     const auto parsed = platform::engine::SceneTemplate::Parse(templatePath, ShippedTemplateText(templatePath));
     if (!parsed.Ok()) throw std::runtime_error(templatePath + ": " + parsed.ErrorMessage());
     auto records = std::make_shared<SkillEventFrameConfig>();
@@ -26,7 +27,7 @@ std::shared_ptr<SkillEventFrameConfig> ShippedSkillRecords(const std::string& te
         const auto* node = nodes.back();
         nodes.pop_back();
         for (const auto& component : node->components) {
-            if (component.type == "ActiveSkillEventFrameConfig") {
+            if (component.type == recordsType) {
                 records->ReadTemplateFields(platform::engine::ComponentFields(component.Fields()));
             }
         }
