@@ -29,11 +29,6 @@ public:
     static constexpr std::string_view kClassName = "InitCloudDataControllerCmd";
 };
 
-class ValidateUserDataCmd final : public app::NotBuiltCommand<ValidateUserDataCmd, features::ValidateUserDataSignal> {
-public:
-    static constexpr std::string_view kClassName = "ValidateUserDataCmd";
-};
-
 class LoginGameCmd final : public app::NotBuiltCommand<LoginGameCmd, features::LoginGameSignal> {
 public:
     static constexpr std::string_view kClassName = "LoginGameCmd";
