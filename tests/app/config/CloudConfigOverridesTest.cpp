@@ -35,12 +35,8 @@ public:
         queue.Drain();
     }
 
-    void Bind(bool withCloud = true) {
-        system->AddSubSystem(std::make_unique<core::ResourcesSubSystem>(
-            [this] { return std::make_unique<platform::engine::DirectoryAssetStore>(content.Path(), queue); }));
-        system->AddSubSystem(std::make_unique<config::ConfigSubSystem>(*runner, system->GetSubSystem<core::ResourcesSubSystem>(),
-                                                                       config::GameTableTypes(), "1.20.0"));
-        system->StartUp();
+    void Bind(bool withCloud = true, const char* applicationVersion = "1.20.0") {
+        StartUp(applicationVersion);
         binder.Bind<config::ConfigManager>().ToValue(Registry());
         binder.Bind<platform::engine::PersistentFolder>().ToValue(folder);
         if (withCloud) binder.Bind<platform::cloud::CloudService>().ToValue(cloud);
@@ -171,13 +167,7 @@ TEST(CloudConfigOverrides, TheCachedCopyIsPutBackWhileItFitsTheConfigurationVers
         CloudOverrides world;
         if (c.version) world.data.Write("CachedConfigs/CorpseConfig/meta.txt", c.version);
         world.data.Write("CachedConfigs/CorpseConfig/data.txt", c.data);
-        world.system->AddSubSystem(std::make_unique<core::ResourcesSubSystem>(
-            [&world] { return std::make_unique<platform::engine::DirectoryAssetStore>(world.content.Path(), world.queue); }));
-        world.system->AddSubSystem(std::make_unique<config::ConfigSubSystem>(
-            *world.runner, world.system->GetSubSystem<core::ResourcesSubSystem>(), config::GameTableTypes(), c.application));
-        world.system->StartUp();
-        world.binder.Bind<config::ConfigManager>().ToValue(world.Registry());
-        world.binder.Bind<platform::engine::PersistentFolder>().ToValue(world.folder);
+        world.Bind(false, c.application);
         world.RunCached();
         EXPECT_EQ(world.Corpses(), c.corpses);
     }

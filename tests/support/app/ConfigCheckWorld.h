@@ -18,8 +18,8 @@
 
 namespace app_test {
 
-// The built-in tables of a small game, application version 1.4.0 (its
-// configuration version 1.4.0.0), on the sub-systems the configuration
+// The built-in tables of a small game (application version 1.4.0 unless
+// StartUp is told another), on the sub-systems the configuration
 // check uses: a content folder with three start-up tables (the constants,
 // the table-set version 1.4.0.0 and a corpse table that may have a cloud
 // copy), a data folder, stepped routines and a scripted HTTP client. The
@@ -38,12 +38,12 @@ public:
     }
 
     // Starts the sub-systems; call after changing the built-in texts.
-    void StartUp() {
+    void StartUp(const std::string& applicationVersion = "1.4.0") {
         auto resources = std::make_unique<core::ResourcesSubSystem>(
             [this] { return std::make_unique<platform::engine::DirectoryAssetStore>(content.Path(), queue); });
         core::ResourcesSubSystem& loader = *resources;
         system->AddSubSystem(std::move(resources));
-        system->AddSubSystem(std::make_unique<config::ConfigSubSystem>(*runner, loader, config::GameTableTypes(), "1.4.0"));
+        system->AddSubSystem(std::make_unique<config::ConfigSubSystem>(*runner, loader, config::GameTableTypes(), applicationVersion));
         system->StartUp();
     }
 
