@@ -349,7 +349,8 @@ void ValidateUserDataCmd::ValidateWarAndInvasion(userdata::MainCharacterData& he
     LoginValidationPort& login = *ports->login;
     if (const auto war = login.CurrentWarEventId()) {
         if (auto* old = hero.GetOldEventWarData(); old && !hero.GetEventWarDatas().Contains(old->eventId)) {
-            hero.GetEventWarDatas().Set(old->eventId, std::move(*old));
+            const std::string eventId = old->eventId;
+            hero.GetEventWarDatas().Set(eventId, std::move(*old));
             hero.RemoveOldEventWarData();
         }
         if (!hero.GetEventWarDatas().Contains(*war)) hero.AddNewEventWarData(userdata::EventWarData(*war));

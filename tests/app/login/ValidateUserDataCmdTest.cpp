@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -51,13 +52,18 @@ public:
     std::vector<std::pair<int32_t, int32_t>> clears;
 };
 
-// The neighbours' stand-ins, with a mastery repair that fails for one hero.
+// The neighbours' stand-ins, with a mastery repair that fails for one hero
+// and the war and invasion events a test sets running.
 class FailingMastery final : public StandInLoginValidation {
 public:
     void ValidateMasteryData(userdata::MainCharacterData& hero) override {
         if (hero.id == failingHero) throw std::runtime_error("mastery record broken");
     }
+    std::optional<std::string> CurrentWarEventId() override { return warEvent; }
+    std::optional<std::string> CurrentInvasionEventId() override { return invasionEvent; }
     int32_t failingHero = -1;
+    std::optional<std::string> warEvent;
+    std::optional<std::string> invasionEvent;
 };
 
 std::unique_ptr<userdata::MainCharacterData> NewHero(int32_t id) {
@@ -191,6 +197,19 @@ TEST(ValidateUserData, TheDailyLoginSheetIsRenewedAndItsOldGiftsRepaired) {
     EXPECT_EQ(kept->rewards[0].quantity, 1);
     EXPECT_EQ(kept->rewards[1].configId, -1) << "a gift of no quantity stays";
     EXPECT_EQ(kept->lastClaimDay, 2);
+
+    // A sheet made 61 whole days ago is replaced; one of 60 days is kept.
+    for (const auto& [days, renewed] : {std::pair{61, true}, std::pair{60, false}}) {
+        SCOPED_TRACE(days);
+        LoginRig aged;
+        userdata::DailyLoginData old;
+        old.timeGenerate = helpers::TimeUtils::CurrentTimeInSecond() - days * 86400;
+        old.lastClaimDay = 1;
+        aged.Hero(1).GetDailyLoginDatas().Set("5", std::move(old));
+        aged.Run();
+        EXPECT_EQ(aged.Hero(1).GetDailyLoginDatas().Count(), renewed ? 2u : 1u);
+        EXPECT_EQ(aged.Hero(1).GetDailyLoginData()->eventId, renewed ? 6 : 5);
+    }
 }
 
 TEST(ValidateUserData, TheWorldMapGetsEveryNodeAndItsHighestClearsAgain) {
@@ -215,6 +234,37 @@ TEST(ValidateUserData, TheWorldMapGetsEveryNodeAndItsHighestClearsAgain) {
     ASSERT_FALSE(played.clears->clears.empty());
     EXPECT_EQ(played.clears->clears.front(), std::make_pair(std::max(ids[0], ids[1]), ids[0] > ids[1] ? 3 : 2))
         << "the highest cleared node the table knows";
+}
+
+// The current hero's other records: bought skill points move to it, a
+// bank opens with its table's start, the anniversary record is made, the
+// old war record joins the map beside the running event's, and an
+// invasion record of a past event goes.
+TEST(ValidateUserData, TheCurrentHerosRecordsAreBroughtUpToDate) {
+    LoginRig rig;
+    auto& hero = rig.Hero(1);
+    rig.user->skillPointPurchased = 4;
+    hero.GetPiggyBankData(userdata::PiggyBankType::CRYSTAL).purchasedCount = 1;
+    hero.GetPiggyBankData(userdata::PiggyBankType::SOUL).hasInit = true;
+    hero.GetDemonInvasionData().eventId = "invasion-1";
+    rig.login->warEvent = "war-2";
+    rig.login->invasionEvent = "invasion-2";
+    rig.Run();
+
+    EXPECT_EQ(hero.GetSkillPointPurchased(), 4);
+    EXPECT_EQ(rig.user->skillPointPurchased, 0);
+    EXPECT_EQ(rig.Hero(2).GetSkillPointPurchased(), 0) << "only the current hero";
+    auto& crystalBank = hero.GetPiggyBankData(userdata::PiggyBankType::CRYSTAL);
+    EXPECT_TRUE(crystalBank.hasInit);
+    EXPECT_EQ(crystalBank.GetSavedValue(), 500) << "the row for one purchase";
+    EXPECT_EQ(hero.GetPiggyBankData(userdata::PiggyBankType::SOUL).GetSavedValue(), 0) << "an open bank is left alone";
+    EXPECT_NE(hero.GetFirstAnniversaryLoginData().timeGenerate, 0);
+    EXPECT_GE(hero.GetFirstAnniversaryLoginData().activatedLv, 0);
+    EXPECT_EQ(hero.GetOldEventWarData(), nullptr);
+    EXPECT_TRUE(hero.IsJoinedEventWar("_old"));
+    EXPECT_TRUE(hero.IsJoinedEventWar("war-2"));
+    EXPECT_FALSE(hero.IsJoinedDemonInvasion("invasion-1"));
+    EXPECT_TRUE(rig.log.Errors().empty()) << rig.log.Errors().front();
 }
 
 // A hero whose repair fails is logged with the step and the hero; the
