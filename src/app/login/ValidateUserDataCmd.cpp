@@ -74,8 +74,8 @@ void ValidateUserDataCmd::ForEveryHero(std::string_view step, userdata::UserData
         if (hero) Guarded(step, *hero, repair);
 }
 
-bool ValidateUserDataCmd::PlayedBefore(const userdata::UserData& user, std::string_view version, bool evenWhenNew) {
-    if (user.lastVersionPlayed.empty()) return evenWhenNew;
+bool ValidateUserDataCmd::PlayedBefore(const userdata::UserData& user, std::string_view version) {
+    if (user.lastVersionPlayed.empty()) return false;
     bool error = false;
     return helpers::Utils::IsOlderVersion(user.lastVersionPlayed, version, error);
 }

@@ -53,9 +53,9 @@ private:
     static void Guarded(std::string_view step, userdata::MainCharacterData& hero, const Step& repair);
     // Runs the step on every hero of the account in list order.
     static void ForEveryHero(std::string_view step, userdata::UserData& user, const Step& repair);
-    // Whether the previous launch's version is older than `version`; an
-    // empty one counts when `evenWhenNew` is set.
-    static bool PlayedBefore(const userdata::UserData& user, std::string_view version, bool evenWhenNew = false);
+    // Whether the account was last played with a version older than
+    // `version` (or one that does not parse); a new account was not.
+    static bool PlayedBefore(const userdata::UserData& user, std::string_view version);
 
     int32_t Level(const userdata::MainCharacterData& hero) const;
     void ValidateDailyLogin(userdata::MainCharacterData& hero);
