@@ -8,6 +8,7 @@
 #include "config/heroes/CharacterLevelUpConfig.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/monsters/MonsterConfig.h"
+#include "config/version/VersionConstant.h"
 
 namespace config {
 
@@ -19,6 +20,7 @@ void RegisterBattleTables(TableTypes& types) {
     types.Add(DungeonConfig::Type(), &CheckDungeons);
     types.Add(CorpseConfig::Type());
     types.Add(AssetsVersionConfig::Type(), &CheckAssetBundles);
+    types.Add(VersionConstant::Type(), &CheckVersionConstant);
 }
 
 const TableTypes& GameTableTypes() {

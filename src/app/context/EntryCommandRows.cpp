@@ -5,6 +5,7 @@
 #include "app/currency/CurrencySignals.h"
 #include "app/daily/OnThroughNewDayCmd.h"
 #include "app/levelup/CharacterLevelUpCmd.h"
+#include "app/login/ValidateUserDataCmd.h"
 #include "app/levelup/LevelUpSignals.h"
 #include "app/login/CloudStartUpCommands.h"
 #include "app/login/LoginGameCmd.h"
@@ -30,6 +31,9 @@
 #include "dungeon/ui/hud/UpdateDisplayDamageTextCmd.h"
 #include "dungeon/ui/popup/ShowBlackMaskPopup.h"
 #include "app/assets/dynamic/InitDynamicAssetsCmd.h"
+#include "app/config/CheckRemoteConfigVersionCommand.h"
+#include "app/config/LoadCachedFirebaseGameConfigCmd.h"
+#include "app/config/LoadFirebaseGameConfigCmd.h"
 #include "features/arena/ArenaNotBuilt.h"
 #include "features/clouddata/CloudDataNotBuilt.h"
 #include "features/companions/CompanionsNotBuilt.h"
@@ -69,7 +73,7 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
         .To<features::GetTimeFromServerCmd>()
         .InSequence();
     commands.Bind<features::CheckRemoteConfigVersionSignal>()
-        .To<features::CheckRemoteConfigVersionCommand>()
+        .To<app::CheckRemoteConfigVersionCommand>()
         .To<features::ValidateConfigCmd>();
     commands.Bind<features::OnFinishCheckConfigSignal>()
         .To<InitDynamicAssetsCmd>()
@@ -77,15 +81,15 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
         .To<features::InitFirebaseGiftCodeOperationCommand>()
         .To<features::InitNotificationSystemCmd>()
         .To<features::InitInterstitialAdsCommand>()
-        .To<features::LoadCachedFirebaseGameConfigCmd>()
-        .To<features::LoadFirebaseGameConfigCmd>()
+        .To<app::LoadCachedFirebaseGameConfigCmd>()
+        .To<app::LoadFirebaseGameConfigCmd>()
         .To<features::FinishInitGameSystemCmd>()
         .InSequence();
     commands.Bind<features::LoadTitleSceneSignal>()
         .To<features::LoadTitleSceneCmd>()
         .InSequence();
     commands.Bind<features::ValidateUserDataSignal>()
-        .To<features::ValidateUserDataCmd>()
+        .To<app::ValidateUserDataCmd>()
         .To<features::FinishValidateUserDataCmd>()
         .To<features::InitAchievementLogicCmd>()
         .To<features::InitDailyQuestLogicCommand>()

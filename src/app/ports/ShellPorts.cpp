@@ -1,6 +1,7 @@
 #include "app/ports/ShellPorts.h"
 
 #include "app/levelup/CharacterLevelUpCacheData.h"
+#include "app/ports/StandInLoginValidation.h"
 #include "app/ports/StandInShellPorts.h"
 #include "app/rewards/AddRewardParameter.h"
 #include "app/rewards/RewardGrantsBySignal.h"
@@ -39,10 +40,11 @@ std::vector<std::string> BindShellPorts(platform::inject::InjectionBinder& binde
     ports->events = std::make_shared<StandInLiveEvents>();
     ports->analytics = std::make_shared<StandInAnalytics>(binder.TryGet<platform::cloud::RemoteConfig>());
     ports->tower = std::make_shared<StandInTower>(unlocks);
+    ports->login = std::make_shared<StandInLoginValidation>();
     binder.Bind<ShellPorts>().ToValue(ports);
     return {"app::EquipmentInventoryPort", "app::CraftingPort", "app::CompanionsPort", "app::HeroRosterPort",
             "app::ArenaPort",              "app::RaidPort",     "app::ShopPort",       "app::LiveEventsPort",
-            "app::AnalyticsPort",          "app::TowerPort"};
+            "app::AnalyticsPort",          "app::TowerPort",    "app::LoginValidationPort"};
 }
 
 }  // namespace app

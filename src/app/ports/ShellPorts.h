@@ -10,6 +10,7 @@
 #include "app/ports/CraftingPort.h"
 #include "app/ports/EquipmentInventoryPort.h"
 #include "app/ports/HeroRosterPort.h"
+#include "app/ports/LoginValidationPort.h"
 #include "app/ports/LiveEventsPort.h"
 #include "app/ports/RaidPort.h"
 #include "app/ports/ShopPort.h"
@@ -23,8 +24,8 @@ namespace app {
 
 struct StandInSources;
 
-// The features the shell's reward, counter, level-up and new-day commands
-// call, one port each, bound once in the application's binder.
+// The features the shell's reward, counter, level-up, new-day and login
+// validation commands call, one port each, bound once in the application's binder.
 struct ShellPorts {
     std::shared_ptr<EquipmentInventoryPort> equipment;
     std::shared_ptr<CraftingPort> crafting;
@@ -36,6 +37,7 @@ struct ShellPorts {
     std::shared_ptr<LiveEventsPort> events;
     std::shared_ptr<AnalyticsPort> analytics;
     std::shared_ptr<TowerPort> tower;
+    std::shared_ptr<LoginValidationPort> login;
 };
 
 // Binds the shell's ports with a stand-in for every feature not built yet

@@ -17,6 +17,7 @@
 #include "battle/DungeonLoseReason.h"
 #include "battle/signals/DungeonSpawnSignals.h"
 #include "config/dungeon/Dungeon.h"
+#include "config/dungeon/tower/BloodyTowerConfig.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"

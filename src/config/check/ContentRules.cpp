@@ -5,6 +5,8 @@
 #include <charconv>
 
 #include "config/constants/AssetsVersionConfig.h"
+#include "config/version/ConfigVersion.h"
+#include "config/version/VersionConstant.h"
 #include "config/constants/GameConfigConstant.h"
 #include "config/dungeon/DungeonConfig.h"
 #include "config/economy/drops/JsonEquipmentDropConfig.h"
@@ -56,6 +58,14 @@ void CheckAssetBundles(const IConfig& table, ConfigManager&, Findings& findings)
         }
         if (bundle.size < 0) findings.push_back(fmt::format("bundle '{0}': the size {1} is negative", key, bundle.size));
     }
+}
+
+void CheckVersionConstant(const IConfig& table, ConfigManager&, Findings& findings) {
+    const std::string& version = static_cast<const VersionConstant&>(table).config.version;
+    Expect(findings, "config.version", [&] {
+        if (ConfigVersion(version).Length() < 4)
+            findings.push_back(fmt::format("config.version: '{0}' has fewer than 4 parts", version));
+    });
 }
 
 void CheckHeroes(const IConfig& table, ConfigManager&, Findings& findings) {

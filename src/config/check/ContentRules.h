@@ -63,6 +63,8 @@ void CheckMonsters(const IConfig& table, ConfigManager& configs, Findings& findi
 void CheckDungeons(const IConfig& table, ConfigManager& configs, Findings& findings);
 // Bundle names become file names: each must be plain and match its key.
 void CheckAssetBundles(const IConfig& table, ConfigManager& configs, Findings& findings);
+// The table-set version is a dotted list of at least four whole numbers.
+void CheckVersionConstant(const IConfig& table, ConfigManager& configs, Findings& findings);
 // Every equipment generation table, cosmetic ones included.
 void CheckEquipmentGeneration(const IConfig& table, ConfigManager& configs, Findings& findings);
 

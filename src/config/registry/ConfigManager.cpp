@@ -38,23 +38,32 @@ void ConfigManager::Init() {
 
 void ConfigManager::Map(const std::string& name, const std::string& text) {
     try {
-        const auto asset = GetSetup();
-        const std::string className = asset->GetDataClass(name);
-        if (className.empty()) {
-            const auto& names = asset->configNames;
-            const bool listed = std::find(names.begin(), names.end(), name) != names.end();
-            throw core::ArgumentError(listed ? "the table path asset gives it no class"
-                                             : "the table path asset does not list it");
-        }
-        const TableType* type = types_.Find(className);
-        if (!type) {
-            throw core::ArgumentError(fmt::format("there is no table class '{0}{1}'", kTableNamespace, className));
-        }
-        MapConfig(*type, text);
+        MapConfig(TypeOfTable(name), text);
     } catch (const std::exception& error) {
         core::DLog::LogError(fmt::format("Map file error: {0} {1}", name, error.what()));
     }
 }
+
+const TableType& ConfigManager::TypeOfTable(const std::string& name) {
+    const auto asset = GetSetup();
+    const std::string className = asset->GetDataClass(name);
+    if (className.empty()) {
+        const auto& names = asset->configNames;
+        const bool listed = std::find(names.begin(), names.end(), name) != names.end();
+        throw core::ArgumentError(listed ? "the table path asset gives it no class" : "the table path asset does not list it");
+    }
+    const TableType* type = types_.Find(className);
+    if (!type) throw core::ArgumentError(fmt::format("there is no table class '{0}{1}'", kTableNamespace, className));
+    return *type;
+}
+
+std::shared_ptr<IConfig> ConfigManager::ReadTable(const TableType& type, const std::string& text) {
+    auto config = type.create(platform::json::Parse(text));
+    config->OnMapValue(text);
+    return config;
+}
+
+void ConfigManager::CheckTableText(const std::string& name, const std::string& text) { ReadTable(TypeOfTable(name), text); }
 
 void ConfigManager::MapConfig(const TableType& type, std::string text) {
     ConfigData& data = dic[type.id];

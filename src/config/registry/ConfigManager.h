@@ -53,6 +53,10 @@ public:
     }
     void MapConfig(const TableType& type, std::string text);
 
+    // Reads a text as the table called `name` would be read at its first
+    // fetch, without keeping it; throws what that read would fail with.
+    void CheckTableText(const std::string& name, const std::string& text);
+
     // The table object of class T, read from its text first when the text is
     // new; null when the class has no text or no read of it ever succeeded.
     // Tables are served read-only: the post-load step is the last change a
@@ -72,14 +76,23 @@ public:
 
     // The application's version text followed by ".0".
     std::string Version() const;
+    const std::string& ApplicationVersion() const { return applicationVersion_; }
 
     const TableTypes& Types() const { return types_; }
 
 protected:
+    // Says every start-up table has its text; an Init of a subclass ends with it.
+    void MarkInit() { hasInit = true; }
     // The built-in text asset at a resource path, or none.
     std::optional<std::string> LoadText(const std::string& resourcePath) const;
 
 private:
+    // The class the path asset gives the table called `name`; throws when it
+    // names none.
+    const TableType& TypeOfTable(const std::string& name);
+    // The table object read from its text, its post-load step run.
+    static std::shared_ptr<IConfig> ReadTable(const TableType& type, const std::string& text);
+
     // The state of one table class.
     struct ConfigData {
         const TableType* type = nullptr;

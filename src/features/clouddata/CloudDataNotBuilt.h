@@ -12,9 +12,4 @@
 // is built.
 namespace features {
 
-class ValidateUserDataCmd final : public app::NotBuiltCommand<ValidateUserDataCmd, features::ValidateUserDataSignal> {
-public:
-    static constexpr std::string_view kClassName = "ValidateUserDataCmd";
-};
-
 }  // namespace features

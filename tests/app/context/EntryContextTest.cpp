@@ -9,7 +9,11 @@
 #include <typeindex>
 #include <vector>
 
+#include "app/config/CheckRemoteConfigVersionCommand.h"
+#include "app/config/LoadCachedFirebaseGameConfigCmd.h"
+#include "app/config/LoadFirebaseGameConfigCmd.h"
 #include "app/context/EntryContext.h"
+#include "app/login/ValidateUserDataCmd.h"
 #include "app/currency/CurrencyCommands.h"
 #include "app/currency/CurrencySignals.h"
 #include "app/daily/OnThroughNewDayCmd.h"
@@ -153,10 +157,10 @@ struct CommandRow {
 const std::vector<CommandRow>& CommandRows() {
     static const std::vector<CommandRow> rows = {
         {typeid(app::FinishSetupSubSystemsSignal), {typeid(features::InitDataManagerCmd), typeid(features::ValidateConfigCmd), typeid(app::InitFirebaseDatabaseCommand), typeid(app::InitCloudDataControllerCmd), typeid(app::InitFirebaseRemoteConfigCmd), typeid(features::ListenExceptionCmd), typeid(features::CheckInitOrLoadUserDataCmd), typeid(features::FinishSetupSubSystemsCmd), typeid(features::GetTimeFromServerCmd)}, true},
-        {typeid(features::CheckRemoteConfigVersionSignal), {typeid(features::CheckRemoteConfigVersionCommand), typeid(features::ValidateConfigCmd)}, false},
-        {typeid(features::OnFinishCheckConfigSignal), {typeid(app::InitDynamicAssetsCmd), typeid(features::InitCrossPromotionCmd), typeid(features::InitFirebaseGiftCodeOperationCommand), typeid(features::InitNotificationSystemCmd), typeid(features::InitInterstitialAdsCommand), typeid(features::LoadCachedFirebaseGameConfigCmd), typeid(features::LoadFirebaseGameConfigCmd), typeid(features::FinishInitGameSystemCmd)}, true},
+        {typeid(features::CheckRemoteConfigVersionSignal), {typeid(app::CheckRemoteConfigVersionCommand), typeid(features::ValidateConfigCmd)}, false},
+        {typeid(features::OnFinishCheckConfigSignal), {typeid(app::InitDynamicAssetsCmd), typeid(features::InitCrossPromotionCmd), typeid(features::InitFirebaseGiftCodeOperationCommand), typeid(features::InitNotificationSystemCmd), typeid(features::InitInterstitialAdsCommand), typeid(app::LoadCachedFirebaseGameConfigCmd), typeid(app::LoadFirebaseGameConfigCmd), typeid(features::FinishInitGameSystemCmd)}, true},
         {typeid(features::LoadTitleSceneSignal), {typeid(features::LoadTitleSceneCmd)}, true},
-        {typeid(features::ValidateUserDataSignal), {typeid(features::ValidateUserDataCmd), typeid(features::FinishValidateUserDataCmd), typeid(features::InitAchievementLogicCmd), typeid(features::InitDailyQuestLogicCommand), typeid(features::InitSevenDaysCampaignLogicCmd), typeid(features::InitIapCommand), typeid(features::InitMetricCommand), typeid(features::OnGameStartMetricCommand)}, true},
+        {typeid(features::ValidateUserDataSignal), {typeid(app::ValidateUserDataCmd), typeid(features::FinishValidateUserDataCmd), typeid(features::InitAchievementLogicCmd), typeid(features::InitDailyQuestLogicCommand), typeid(features::InitSevenDaysCampaignLogicCmd), typeid(features::InitIapCommand), typeid(features::InitMetricCommand), typeid(features::OnGameStartMetricCommand)}, true},
         {typeid(features::FinishLoadTitleSceneSignal), {typeid(features::InitSettingCmd)}, false},
         {typeid(app::InitDataManagerSignal), {typeid(features::InitDataManagerCmd)}, false},
         {typeid(userdata::OnThroughNewDaySignal), {typeid(app::OnThroughNewDayCmd)}, false},
@@ -687,24 +691,29 @@ TEST_F(EntryContextTest, EdgeCasesOfTheApplicationContext) {
              EXPECT_EQ(log.Count("StartCommand::Execute"), startsSoFar);
              EXPECT_EQ(core::Service::Get<core::DefaultSystem>()->Count(), 5u);
          }},
-        {"row 2 while its first command waits",
+        {"row 2 while one of its commands waits",
          [](app::EntryContext& context) {
+             // The configuration check itself finishes at once without a
+             // server status, its finish signal running in between, so the
+             // step held is the one after it.
              StepWatch steps;
-             steps.At(typeid(features::CheckRemoteConfigVersionCommand), StepWatch::Does::Hold);
+             steps.At(typeid(features::ValidateConfigCmd), StepWatch::Does::Hold);
              const auto check = context.Injection().Get<features::CheckRemoteConfigVersionSignal>();
              check->Dispatch();
-             EXPECT_EQ(steps.ran, CommandRows()[1].commands);
+             const std::vector<std::type_index> ran = {typeid(app::CheckRemoteConfigVersionCommand),
+                                                       typeid(features::FinishCheckConfigCmd), typeid(features::ValidateConfigCmd)};
+             EXPECT_EQ(steps.ran, ran);
              EXPECT_EQ(check->BoundCommands().WaitingRuns(), 1u);
              steps.ReleaseHeld();
              EXPECT_EQ(check->BoundCommands().WaitingRuns(), 0u);
-             EXPECT_EQ(steps.ran, CommandRows()[1].commands);
+             EXPECT_EQ(steps.ran, ran);
          }},
         {"row 2 when its first command fails",
          [](app::EntryContext& context) {
              StepWatch steps;
-             steps.At(typeid(features::CheckRemoteConfigVersionCommand), StepWatch::Does::Fail);
+             steps.At(typeid(app::CheckRemoteConfigVersionCommand), StepWatch::Does::Fail);
              context.Injection().Get<features::CheckRemoteConfigVersionSignal>()->Dispatch();
-             EXPECT_EQ(steps.ran, CommandRows()[1].commands);
+             EXPECT_EQ(steps.ran, CommandRows()[1].commands) << "no finish from a check that failed";
          }},
         {"the removal of a child",
          [](app::EntryContext& context) {
@@ -757,16 +766,12 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CheckInitOrLoadUserDataCmd>(),
         NameOf<features::FinishSetupSubSystemsCmd>(),
         NameOf<features::GetTimeFromServerCmd>(),
-        NameOf<features::CheckRemoteConfigVersionCommand>(),
         NameOf<features::InitCrossPromotionCmd>(),
         NameOf<features::InitFirebaseGiftCodeOperationCommand>(),
         NameOf<features::InitNotificationSystemCmd>(),
         NameOf<features::InitInterstitialAdsCommand>(),
-        NameOf<features::LoadCachedFirebaseGameConfigCmd>(),
-        NameOf<features::LoadFirebaseGameConfigCmd>(),
         NameOf<features::FinishInitGameSystemCmd>(),
         NameOf<features::LoadTitleSceneCmd>(),
-        NameOf<features::ValidateUserDataCmd>(),
         NameOf<features::FinishValidateUserDataCmd>(),
         NameOf<features::InitAchievementLogicCmd>(),
         NameOf<features::InitDailyQuestLogicCommand>(),
@@ -865,7 +870,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::DemonInvasionBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 113u);
+    EXPECT_EQ(notBuilt.size(), 109u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

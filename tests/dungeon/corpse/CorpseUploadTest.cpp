@@ -21,6 +21,7 @@
 #include "platform/cloud/LocalDatabase.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/json/Json.h"
+#include "support/config/ManualClockScope.h"
 #include "support/config/ShippedTableText.h"
 #include "support/core/LogCapture.h"
 #include "support/platform/TempFolder.h"
@@ -154,6 +155,9 @@ TEST(CorpseUploadTest, TheSendRateDecidesWhetherAFallenHeroIsUploaded) {
 // node's index points at it, and it holds the hero as the popup shows it
 // and the corpse fights with it, and nothing else of the account.
 TEST(CorpseUploadTest, AnUploadLeavesTheIndexEntryAndTheRecordInTheirLayout) {
+    // New records are stamped with the clock: the fallen hero and the blank
+    // one it is compared with must be made in the same second.
+    test_support::ManualClockScope clock("2026-12-28T12:00:00");
     CorpseStore store(1.0);
     store.manager->Recognize(FallenHero(), 1, -3);
     const auto index = store.Read("corpses/corpseListOfNode/1");

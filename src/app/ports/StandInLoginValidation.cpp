@@ -1,0 +1,27 @@
+#include "app/ports/StandInLoginValidation.h"
+
+#include <memory>
+#include <string>
+
+#include "userdata/records/EventRecords.h"
+
+namespace app {
+
+void StandInLoginValidation::InitDailyLogin(userdata::DailyLoginData& sheet) { sheet.lastClaimDay = 0; }
+
+void StandInLoginValidation::CompactDailyLogin(userdata::DailyLoginData& sheet) {
+    auto compacted = std::make_unique<userdata::CompactedDailyLoginData>();
+    compacted->claimCount = static_cast<int32_t>(sheet.dayClaimReward.size());
+    compacted->claimBonusCount = static_cast<int32_t>(sheet.dayClaimBonusReward.size());
+    for (const auto& gift : sheet.rewards) {
+        const std::string key = std::to_string(gift.configId);
+        const int32_t* held = compacted->rewards.Find(key);
+        compacted->rewards.Set(key, (held ? *held : 0) + gift.quantity);
+    }
+    sheet.compactedData = std::move(compacted);
+    sheet.dayClaimReward.clear();
+    sheet.dayClaimBonusReward.clear();
+    sheet.rewards.clear();
+}
+
+}  // namespace app
