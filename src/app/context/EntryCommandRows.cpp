@@ -28,6 +28,7 @@
 #include "dungeon/ui/hud/UpdateDisplayDamageTextCmd.h"
 #include "dungeon/ui/popup/ShowBlackMaskPopup.h"
 #include "app/assets/dynamic/InitDynamicAssetsCmd.h"
+#include "app/time/GetTimeFromServerCmd.h"
 #include "features/arena/ArenaNotBuilt.h"
 #include "features/clouddata/CloudDataNotBuilt.h"
 #include "features/companions/CompanionsNotBuilt.h"
@@ -64,7 +65,7 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
         .To<features::ListenExceptionCmd>()
         .To<features::CheckInitOrLoadUserDataCmd>()
         .To<features::FinishSetupSubSystemsCmd>()
-        .To<features::GetTimeFromServerCmd>()
+        .To<GetTimeFromServerCmd>()
         .InSequence();
     commands.Bind<features::CheckRemoteConfigVersionSignal>()
         .To<features::CheckRemoteConfigVersionCommand>()

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/signals/Signal.h"
 #include "platform/inject/Command.h"
 #include "userdata/records/EquipmentCollectData.h"
 #include "userdata/records/ItemInfo.h"

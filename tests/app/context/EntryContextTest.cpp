@@ -26,6 +26,7 @@
 #include "app/context/StartSignals.h"
 #include "config/ConfigTables.h"
 #include "app/state/PlayState.h"
+#include "app/time/GetTimeFromServerCmd.h"
 #include "config/dungeon/DungeonConfig.h"
 #include "config/registry/BuiltInTexts.h"
 #include "config/registry/ConfigManager.h"
@@ -137,7 +138,7 @@ struct CommandRow {
 // The application's signal-to-command bindings, in their order.
 const std::vector<CommandRow>& CommandRows() {
     static const std::vector<CommandRow> rows = {
-        {typeid(app::FinishSetupSubSystemsSignal), {typeid(features::InitDataManagerCmd), typeid(features::ValidateConfigCmd), typeid(features::InitFirebaseDatabaseCommand), typeid(features::InitCloudDataControllerCmd), typeid(features::InitFirebaseRemoteConfigCmd), typeid(features::ListenExceptionCmd), typeid(features::CheckInitOrLoadUserDataCmd), typeid(features::FinishSetupSubSystemsCmd), typeid(features::GetTimeFromServerCmd)}, true},
+        {typeid(app::FinishSetupSubSystemsSignal), {typeid(features::InitDataManagerCmd), typeid(features::ValidateConfigCmd), typeid(features::InitFirebaseDatabaseCommand), typeid(features::InitCloudDataControllerCmd), typeid(features::InitFirebaseRemoteConfigCmd), typeid(features::ListenExceptionCmd), typeid(features::CheckInitOrLoadUserDataCmd), typeid(features::FinishSetupSubSystemsCmd), typeid(app::GetTimeFromServerCmd)}, true},
         {typeid(features::CheckRemoteConfigVersionSignal), {typeid(features::CheckRemoteConfigVersionCommand), typeid(features::ValidateConfigCmd)}, false},
         {typeid(features::OnFinishCheckConfigSignal), {typeid(app::InitDynamicAssetsCmd), typeid(features::InitCrossPromotionCmd), typeid(features::InitFirebaseGiftCodeOperationCommand), typeid(features::InitNotificationSystemCmd), typeid(features::InitInterstitialAdsCommand), typeid(features::LoadCachedFirebaseGameConfigCmd), typeid(features::LoadFirebaseGameConfigCmd), typeid(features::FinishInitGameSystemCmd)}, true},
         {typeid(features::LoadTitleSceneSignal), {typeid(features::LoadTitleSceneCmd)}, true},
@@ -705,7 +706,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ListenExceptionCmd>(),
         NameOf<features::CheckInitOrLoadUserDataCmd>(),
         NameOf<features::FinishSetupSubSystemsCmd>(),
-        NameOf<features::GetTimeFromServerCmd>(),
         NameOf<features::CheckRemoteConfigVersionCommand>(),
         NameOf<features::InitCrossPromotionCmd>(),
         NameOf<features::InitFirebaseGiftCodeOperationCommand>(),
@@ -815,7 +815,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::DemonInvasionBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 117u);
+    EXPECT_EQ(notBuilt.size(), 116u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

@@ -26,7 +26,9 @@
 #include "app/run/WorldMapEntry.h"
 #include "app/run/WorldMapNodeRun.h"
 #include "app/state/GameStaticData.h"
-#include "app/standins/StandInSceneLoader.h"
+#include "app/context/SceneLoaderSubSystem.h"
+#include "app/scenes/SceneLoader.h"
+#include "platform/engine/scene/SceneManager.h"
 #include "av/localization/LocalizationScope.h"
 #include "av/sound/SoundClips.h"
 #include "av/sound/SoundManager.h"
@@ -171,6 +173,15 @@ struct NodeOneBattle::Parts {
         app::RegisterGameComponents(registry, resources.Assets(), atlases);
 
         BindApplicationBattleCommands(application);
+        sceneLoaders = std::make_unique<app::SceneLoaderSubSystem>(app::SceneLoaderSubSystem::Sources{
+            &scene, app::SceneLoader::Services{nullptr, &resources, &runner.time, &application.Injection(), nullptr}});
+        sceneLoaders->StartUp();
+        {
+            platform::inject::InjectionBinder& binder = application.Injection();
+            const std::shared_ptr<app::SceneLoader> loader(std::shared_ptr<void>(), sceneLoaders->SceneLoader());
+            binder.Bind<app::SceneLoader>().ToValue(loader).CrossContext();
+            binder.Bind<dungeon::SceneLoader>().ToValue(std::static_pointer_cast<dungeon::SceneLoader>(loader)).CrossContext();
+        }
         app::BindBattleApplication(
             application, app::BattleApplicationParts{scene, resources, system, runner,
                                                      app::StandInSources{[this] { return configs; }, {}, &sounds,
@@ -205,9 +216,7 @@ struct NodeOneBattle::Parts {
 
     platform::inject::InjectionBinder& Application() { return application.Injection(); }
 
-    app::StandInSceneLoader& Loader() {
-        return dynamic_cast<app::StandInSceneLoader&>(*application.Injection().Get<dungeon::SceneLoader>());
-    }
+    app::SceneLoader& Loader() const { return *sceneLoaders->SceneLoader(); }
 
     dungeon::DungeonContext* Context() const {
         platform::engine::SceneObject* root = scene.FindRoot("DungeonContext");
@@ -247,6 +256,7 @@ struct NodeOneBattle::Parts {
         host.ResumeFixedUpdate();
         scene.Update(test_support::SteppedRoutineRunner::kStep);
         host.ResumeFrame();
+        sceneLoaders->SceneManager()->Update();
         scene.LateUpdate(test_support::SteppedRoutineRunner::kStep);
         host.ResumeEndOfFrame();
         if (run) run->AfterFrame();
@@ -264,6 +274,8 @@ struct NodeOneBattle::Parts {
     platform::engine::ComponentRegistry registry;
     platform::engine::Scene scene{registry};
     platform::physics::PhysicsWorld2D physics{scene};
+    // Made once the resources are started.
+    std::unique_ptr<app::SceneLoaderSubSystem> sceneLoaders;
     test_support::SteppedRoutineRunner runner;
     core::DefaultSystem system;
     core::GameLoopSubSytem* gameLoop = nullptr;

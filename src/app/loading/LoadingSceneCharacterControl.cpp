@@ -1,0 +1,35 @@
+#include "app/loading/LoadingSceneCharacterControl.h"
+
+#include "core/routines/KRELCoroutiner.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/Label.h"
+
+namespace app {
+
+LoadingSceneCharacterControl::~LoadingSceneCharacterControl() {
+    if (titleStep && core::KRELCoroutiner::HostExists()) core::KRELCoroutiner::StopCoroutine(titleStep);
+}
+
+void LoadingSceneCharacterControl::Active(int32_t groupId) {
+    if (titleStep) core::KRELCoroutiner::StopCoroutine(titleStep);
+    titleStep = core::KRELCoroutiner::StartCoroutine(WriteTitleAtEndOfFrame(groupId), true);
+}
+
+core::Routine LoadingSceneCharacterControl::WriteTitleAtEndOfFrame(int32_t groupId) {
+    co_await core::WaitEndOfFrame{};
+    titleStep = {};
+    platform::engine::SceneObject* object = titleLabel.Get();
+    if (auto* label = object ? object->GetComponent<platform::ui::Label>() : nullptr) label->text = GetTitle(groupId);
+}
+
+std::string LoadingSceneCharacterControl::GetTitle(int32_t groupId) {
+    switch (groupId) {
+        case 1: return "MAX\nKING GUARDIAN";
+        case 2: return "RUZOZ\nHIGH BATTLE SORCERESS";
+        case 3: return "DORAV\nDAUGHTER OF RAVEN";
+        case 4: return "MOUNT\nCURSED ARMOR";
+        default: return "";
+    }
+}
+
+}  // namespace app
