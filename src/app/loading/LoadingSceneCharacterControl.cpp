@@ -1,6 +1,9 @@
 #include "app/loading/LoadingSceneCharacterControl.h"
 
+#include "app/loading/LoadingSceneCharacterConfigAsset.h"
+#include "config/economy/equipment/EquipmentVisualConfig.h"
 #include "core/routines/KRELCoroutiner.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Label.h"
 
@@ -30,6 +33,21 @@ std::string LoadingSceneCharacterControl::GetTitle(int32_t groupId) {
         case 4: return "MOUNT\nCURSED ARMOR";
         default: return "";
     }
+}
+
+DisplayCharacterInfo LoadingSceneCharacterControl::GetDisplayCharacterInfo(
+    const LoadingSceneCharacterConfigAsset* asset, const config::EquipmentVisualConfig* visuals,
+    platform::engine::Random& random) {
+    DisplayCharacterInfo info;
+    if (asset == nullptr || asset->sets.empty() || visuals == nullptr) return info;
+    const auto& set = asset->sets[static_cast<std::size_t>(random.Range(0, static_cast<int32_t>(asset->sets.size())))];
+    for (const LoadingSceneChacterEquipment& equipment : set.list) {
+        config::EquipmentVisualAvailableInfo visual;
+        if (!visuals->GetEquipmentVisualInfo(equipment.EquipmentType, equipment.visualId, visual)) continue;
+        info.UpdateInfo(equipment.EquipmentType,
+                        dungeon::CharacterVisualInfo{equipment.visualId, static_cast<int32_t>(visual.MaxRarity()), true});
+    }
+    return info;
 }
 
 }  // namespace app

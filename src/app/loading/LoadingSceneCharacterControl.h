@@ -3,10 +3,20 @@
 #include <cstdint>
 #include <string>
 
+#include "app/state/DisplayCharacterInfo.h"
 #include "core/routines/Routines.h"
 #include "platform/engine/scene/ObjectHandle.h"
 
+namespace config {
+class EquipmentVisualConfig;
+}
+namespace platform::engine {
+class Random;
+}
+
 namespace app {
+
+class LoadingSceneCharacterConfigAsset;
 
 
 
@@ -25,6 +35,12 @@ public:
     void Active(int32_t groupId);
     // The title of groups 1 to 4; empty for any other.
     static std::string GetTitle(int32_t groupId);
+    // A look for a hero model: one of the asset's equipment sets, picked with
+    // the generator, each piece the table knows shown at its look's highest
+    // rarity. Empty without an asset, a set or a table.
+    static DisplayCharacterInfo GetDisplayCharacterInfo(const LoadingSceneCharacterConfigAsset* asset,
+                                                        const config::EquipmentVisualConfig* visuals,
+                                                        platform::engine::Random& random);
 
 private:
     core::Routine WriteTitleAtEndOfFrame(int32_t groupId);

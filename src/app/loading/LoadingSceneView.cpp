@@ -9,6 +9,7 @@
 #include "app/loading/InterstitialGate.h"
 #include "app/loading/LoadingSceneCharacterControl.h"
 #include "app/state/PlayState.h"
+#include "av/localization/Localization.h"
 #include "config/liveops/InterstitialAdsConfig.h"
 #include "config/liveops/LoadingTipConfig.h"
 #include "config/registry/ConfigManager.h"
@@ -20,7 +21,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Texture.h"
-#include "av/localization/Localization.h"
+#include "ui/dialogs/PartWidgets.h"
 
 namespace app {
 
@@ -28,14 +29,11 @@ namespace {
 
 constexpr float kCountdownStep = 0.02f;
 
+using ui::parts::SetShown;
+
 template <class T>
 T* Part(const platform::engine::ObjectHandle& handle) {
-    platform::engine::SceneObject* object = handle.Get();
-    return object ? object->GetComponent<T>() : nullptr;
-}
-
-void SetShown(const platform::engine::ObjectHandle& handle, bool shown) {
-    if (platform::engine::SceneObject* object = handle.Get()) object->SetActive(shown);
+    return ui::parts::ComponentOf<T>(handle);
 }
 
 void SetText(const platform::engine::ObjectHandle& handle, std::string value) {
@@ -182,8 +180,7 @@ void LoadingSceneView::ContinueDefaultProgressBar() { SetShown(ProgressBar, true
 void LoadingSceneView::CountdownToShowInterstitialAds() {
     const auto table = services.configs ? services.configs->GetConfig<config::InterstitialAdsConfig>() : nullptr;
     const int32_t seconds = table ? table->config.countdown : 0;
-    platform::engine::SceneObject* labelObject = interstitialCountdownLabel.Get();
-    auto* label = labelObject ? labelObject->GetComponent<platform::ui::Label>() : nullptr;
+    auto* label = Part<platform::ui::Label>(interstitialCountdownLabel);
     const std::string prefix = label ? label->text : std::string();
     if (label) label->text = fmt::format("{0} {1}", prefix, seconds);
     SetShown(adsCountdownProgresssBar, true);

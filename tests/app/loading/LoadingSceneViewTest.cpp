@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,9 +14,11 @@
 #include "app/loading/LoadingSceneView.h"
 #include "app/state/PlayState.h"
 #include "config/ConfigTables.h"
+#include "config/economy/equipment/EquipmentVisualConfig.h"
 #include "config/liveops/InterstitialAdsConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "core/routines/KRELCoroutiner.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Label.h"
@@ -301,6 +305,40 @@ TEST(LoadingSceneCharacterConfigAssetTest, InitGivesEachGroupADefaultRecord) {
     }
     EXPECT_EQ(asset.GetCharacterConfig(5), nullptr);
     EXPECT_EQ(app::LoadingSceneCharacterControl::GetTitle(0), "");
+}
+
+}  // namespace GAME_FILE_LOCAL
+
+namespace GAME_FILE_LOCAL {
+
+// The hero display's look comes from one of the asset's sets; a piece the
+// visual table does not know is left out, the others show at their look's
+// highest rarity.
+TEST(LoadingSceneCharacterControlTest, TheDisplayedLookWearsOneSetOfTheAsset) {
+    config::ConfigManager configs(config::GameTableTypes(), [](const std::string&) { return std::optional<std::string>(); },
+                                  "1.0");
+    std::ifstream file(std::string(GAME_SOURCE_DIR) + "/data/config/EquipmentVisualConfig.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    configs.MapConfig<config::EquipmentVisualConfig>(text.str());
+    const auto visuals = configs.GetConfig<config::EquipmentVisualConfig>();
+    ASSERT_NE(visuals, nullptr);
+    platform::engine::Random random;
+    random.InitState(3);
+
+    app::LoadingSceneCharacterConfigAsset asset;
+    EXPECT_FALSE(app::LoadingSceneCharacterControl::GetDisplayCharacterInfo(&asset, visuals.get(), random).weapon);
+    app::LoadingSceneChacterSetEquipment set("knight");
+    set.list.emplace_back(config::EquipmentType::WEAPON, 1);
+    set.list.emplace_back(config::EquipmentType::HELMET, 987654);
+    asset.sets.push_back(set);
+    const app::DisplayCharacterInfo look =
+        app::LoadingSceneCharacterControl::GetDisplayCharacterInfo(&asset, visuals.get(), random);
+    ASSERT_TRUE(look.weapon);
+    EXPECT_EQ(look.weapon->visualId, 1);
+    EXPECT_EQ(look.weapon->Rarity, static_cast<int32_t>(config::Rarity::COMMON));
+    EXPECT_TRUE(look.weapon->available);
+    EXPECT_FALSE(look.helmet);
 }
 
 }  // namespace GAME_FILE_LOCAL

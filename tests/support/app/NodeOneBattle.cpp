@@ -26,8 +26,8 @@
 #include "app/run/WorldMapEntry.h"
 #include "app/run/WorldMapNodeRun.h"
 #include "app/state/GameStaticData.h"
-#include "app/context/SceneLoaderSubSystem.h"
 #include "app/scenes/SceneLoader.h"
+#include "support/app/GameSceneLoader.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "av/localization/LocalizationScope.h"
 #include "av/sound/SoundClips.h"
@@ -173,15 +173,7 @@ struct NodeOneBattle::Parts {
         app::RegisterGameComponents(registry, resources.Assets(), atlases);
 
         BindApplicationBattleCommands(application);
-        sceneLoaders = std::make_unique<app::SceneLoaderSubSystem>(app::SceneLoaderSubSystem::Sources{
-            &scene, app::SceneLoader::Services{nullptr, &resources, &runner.time, &application.Injection(), nullptr}});
-        sceneLoaders->StartUp();
-        {
-            platform::inject::InjectionBinder& binder = application.Injection();
-            const std::shared_ptr<app::SceneLoader> loader(std::shared_ptr<void>(), sceneLoaders->SceneLoader());
-            binder.Bind<app::SceneLoader>().ToValue(loader).CrossContext();
-            binder.Bind<dungeon::SceneLoader>().ToValue(std::static_pointer_cast<dungeon::SceneLoader>(loader)).CrossContext();
-        }
+        sceneLoaders = BindGameSceneLoader(scene, resources, runner.time, application.Injection());
         app::BindBattleApplication(
             application, app::BattleApplicationParts{scene, resources, system, runner,
                                                      app::StandInSources{[this] { return configs; }, {}, &sounds,
