@@ -39,7 +39,8 @@ std::vector<std::string> SceneNames(const std::filesystem::path& folder) {
 void CheckScenes(const std::filesystem::path& folder, platform::engine::AssetStore& assets,
                  std::vector<config::ContentFinding>& findings) {
     platform::ui::AtlasLibrary atlases;
-    if (!dungeon::LoadInterfaceAtlases(folder, atlases, findings)) return;
+    // A missing atlas is a finding of its own; the scenes are built anyway.
+    dungeon::LoadInterfaceAtlases(folder, atlases, findings);
     platform::engine::ComponentRegistry registry;
     RegisterGameComponents(registry, assets, atlases);
     const std::vector<std::string> names = SceneNames(folder);
