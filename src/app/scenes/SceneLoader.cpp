@@ -61,6 +61,10 @@ SceneLoader::SceneLoader(Services services) : services(services) {}
 SceneLoader::~SceneLoader() = default;
 
 void SceneLoader::LoadScene(LoadSceneRequest request) {
+    if (!request.SceneLogic) {
+        core::DLog::LogError("A scene load without a scene logic is dropped");
+        return;
+    }
     GameStaticData& playState = *PlayState();
     if (playState.IsInLoadingScene()) {
         core::DLog::LogError("Is in loading scene");

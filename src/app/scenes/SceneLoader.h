@@ -65,7 +65,8 @@ public:
     SceneLoader& operator=(const SceneLoader&) = delete;
 
     // Starts the scene change and returns; while another one is going on,
-    // logs "Is in loading scene" and drops the request.
+    // logs "Is in loading scene" and drops the request. A request without a
+    // scene logic is dropped with an error.
     void LoadScene(LoadSceneRequest request);
 
     // The battle's port: a BattleScene for the request's mode and seed.
