@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -8,9 +11,13 @@
 #include "app/scenes/BattleScene.h"
 #include "app/scenes/SceneLoader.h"
 #include "app/state/PlayState.h"
+#include "av/sound/SoundClips.h"
+#include "av/sound/SoundConfig.h"
+#include "av/sound/SoundManager.h"
 #include "config/enums/BattleMode.h"
 #include "core/loop/ScaleGameTimeSignal.h"
 #include "core/routines/KRELCoroutiner.h"
+#include "platform/audio/headless/RecordingAudioDevice.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/inject/InjectionBinder.h"
 #include "support/app/LoadingScreenFixture.h"
@@ -189,10 +196,27 @@ TEST_F(SceneLoaderTest, TheCallbackComesAFrameAfterTheLastPreloadAndPreloadsGoIn
     EXPECT_FALSE(loader.IsLoadingScreenShown());
 }
 
-// Loading resets the game's time scale to 1 before the loading scene shows.
-TEST_F(SceneLoaderTest, LoadingResetsTheTimeScale) {
+// Loading resets the game's time scale to 1 and stops the music and the
+// ambience before the loading scene shows.
+TEST_F(SceneLoaderTest, LoadingResetsTheTimeScaleAndStopsTheMusicAndTheAmbience) {
+    const std::filesystem::path audio = std::filesystem::path(GAME_SOURCE_DIR) / "data" / "audio";
+    std::ifstream file(audio / "SoundConfig.json");
+    std::stringstream config;
+    config << file.rdbuf();
+    platform::audio::RecordingAudioDevice device;
+    av::SoundClips clips{device, audio};
+    av::SoundManager sounds{clips, av::SoundConfig::Parse(config.str(), "SoundConfig.json")};
+    binder.Bind<av::SoundManager>().ToValue(std::shared_ptr<av::SoundManager>(std::shared_ptr<void>(), &sounds));
+    sounds.playMusic(av::MusicScene::WORLDMAP);
+    sounds.PlayAmbience(av::Ambience::MAP_1);
+    ASSERT_TRUE(sounds.CurrentMusic().has_value());
+    ASSERT_EQ(sounds.CurrentAmbience(), av::Ambience::MAP_1);
+
     loader.LoadScene(Request("Target", nullptr, 0.0f));
     EXPECT_EQ(timeScales, std::vector<float>{1.0f});
+    EXPECT_FALSE(sounds.CurrentMusic().has_value());
+    EXPECT_EQ(sounds.CurrentAmbience(), av::Ambience::NONE);
+    RunUntilFinished();
 }
 
 // A preload that fails ends the load in an error: the entry hears it, the
