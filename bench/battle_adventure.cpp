@@ -21,7 +21,7 @@
 #include "app/run/WorldMapEntry.h"
 #include "app/run/WorldMapNodeRun.h"
 #include "app/state/GameStaticData.h"
-#include "app/standins/StandInSceneLoader.h"
+#include "app/scenes/SceneLoader.h"
 #include "av/localization/LocalizationScope.h"
 #include "av/sound/SoundClips.h"
 #include "av/sound/SoundManager.h"
@@ -44,7 +44,6 @@
 #include "dungeon/context/DungeonContextView.h"
 #include "dungeon/model/Dungeon.h"
 #include "dungeon/ports/GameStaticData.h"
-#include "dungeon/ports/SceneLoader.h"
 #include "dungeon/scene/DungeonService.h"
 #include "dungeon/setup/BattleField.h"
 #include "dungeon/signals/SceneSignals.h"
@@ -56,6 +55,7 @@
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Layers.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
 #include "platform/physics/PhysicsWorld2D.h"
@@ -64,6 +64,7 @@
 #include "platform/ui/Atlas.h"
 #include "platform/ui/UiDrawPass.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
+#include "support/app/GameSceneLoader.h"
 #include "support/app/NodeOneBattle.h"
 #include "support/core/LogCapture.h"
 #include "support/core/SteppedRoutineRunner.h"
@@ -108,6 +109,7 @@ public:
         atlases.LoadFolder(kData / "ui" / "atlases");
         app::RegisterGameComponents(registry, resources.Assets(), atlases);
         app_test::BindApplicationBattleCommands(application);
+        sceneLoaders = app_test::BindGameSceneLoader(scene, resources, runner.time, application.Injection());
         // A node's popup only logs that it would enter the node: the
         // benchmark plays one battle.
         app::BindBattleApplication(
@@ -156,6 +158,7 @@ public:
         host.ResumeFixedUpdate();
         scene.Update(test_support::SteppedRoutineRunner::kStep);
         host.ResumeFrame();
+        sceneLoaders->SceneManager()->Update();
         scene.LateUpdate(test_support::SteppedRoutineRunner::kStep);
         host.ResumeEndOfFrame();
         if (run) run->AfterFrame();
@@ -209,9 +212,7 @@ private:
         auto* view = root ? root->GetComponent<dungeon::DungeonContextView>() : nullptr;
         return view ? view->GetContext() : nullptr;
     }
-    app::StandInSceneLoader& Loader() {
-        return dynamic_cast<app::StandInSceneLoader&>(*application.Injection().Get<dungeon::SceneLoader>());
-    }
+    app::SceneLoader& Loader() const { return *sceneLoaders->SceneLoader(); }
 
     test_support::MemoryPreferenceStore preferences;
     platform::engine::MainThreadQueue queue;
@@ -225,6 +226,8 @@ private:
     platform::engine::ComponentRegistry registry;
     platform::engine::Scene scene{registry};
     platform::physics::PhysicsWorld2D physics{scene};
+    // Made once the resources are started.
+    std::unique_ptr<app::SceneLoaderSubSystem> sceneLoaders;
     test_support::SteppedRoutineRunner runner;
     core::DefaultSystem system;
     core::GameLoopSubSytem* gameLoop = nullptr;

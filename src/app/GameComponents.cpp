@@ -1,5 +1,6 @@
 #include "app/GameComponents.h"
 
+#include "app/loading/LoadingComponents.h"
 #include "battle/BattleComponents.h"
 #include "config/dungeon/level/LevelTemplateComponents.h"
 #include "dungeon/map/MapComponents.h"
@@ -17,6 +18,7 @@ void RegisterGameComponents(platform::engine::ComponentRegistry& registry, platf
     dungeon::RegisterBattleSceneComponents(registry);
     dungeon::RegisterInterfaceComponents(registry, atlases);
     ui::RegisterShellComponents(registry);
+    RegisterLoadingComponents(registry);
 }
 
 }  // namespace app

@@ -138,14 +138,15 @@ TEST(PadInTheRunningGameTest, AScriptedDragAndTapsMoveTheHeroAndAttack) {
     const Case cases[] = {
         {"no input", "", false},
         {"stick dragged right, then attack tapped",
-         "{\"tick\": 30, \"drag\": \"" + kPad + "JoyStick\", \"delta\": [90, -4], \"ticks\": 60}\n" +
-             "{\"tick\": 110, \"tap\": \"" + kPad + "Attack\"}\n" + "{\"tick\": 130, \"tap\": \"" + kPad + "Attack\"}\n",
+         // After the battle's load, which takes at least a second.
+         "{\"tick\": 70, \"drag\": \"" + kPad + "JoyStick\", \"delta\": [90, -4], \"ticks\": 60}\n" +
+             "{\"tick\": 150, \"tap\": \"" + kPad + "Attack\"}\n" + "{\"tick\": 170, \"tap\": \"" + kPad + "Attack\"}\n",
          true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         HeroWatch watch;
-        const GameRunOutput run = RunScripted(c.script, 180, watch);
+        const GameRunOutput run = RunScripted(c.script, 220, watch);
         ASSERT_EQ(run.status, 0) << run.out << run.err;
         EXPECT_EQ(run.err.find("nothing on the screen"), std::string::npos) << run.err;
         ASSERT_TRUE(watch.startX.has_value()) << run.out;

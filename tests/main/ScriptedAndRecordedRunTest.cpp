@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -93,6 +96,26 @@ struct RunOutput {
     std::string err;
 };
 
+// The battle starts once its scene has loaded behind the loading screen,
+// which takes at least a second: the scripts below count their ticks from
+// about then, and the hero's trace counts the battle's own frames.
+constexpr int kBattleLoadTicks = 40;
+
+// The script with every line's tick moved past the battle's load.
+std::string AfterTheLoad(const std::string& script) {
+    static const std::regex tick("\"tick\": ([0-9]+)");
+    std::string moved;
+    auto at = script.cbegin();
+    for (std::sregex_iterator it(script.begin(), script.end(), tick), end; it != end; ++it) {
+        moved.append(at, script.cbegin() + it->position());
+        moved += "\"tick\": " + std::to_string(std::stoi((*it)[1].str()) + kBattleLoadTicks);
+        at = script.cbegin() + it->position() + it->length();
+    }
+    moved.append(at, script.cend());
+    return moved;
+}
+
+
 // One unthrottled run of the game in the folder.
 class ScriptedRun {
 public:
@@ -100,7 +123,7 @@ public:
         options.headless = true;
         options.fast = true;
         options.dataDir = (folder.Path() / "save").string();
-        options.frames = 200;
+        options.frames = 200 + kBattleLoadTicks;
         options.autoPlay = false;
     }
 
@@ -141,12 +164,12 @@ const std::string kPad = "UI_Camera1/DungeonInterfaceView/InputContainer/UserBut
 // A script of the hero's own input and of the pad: run right, jump, let go
 // of the stick, attack on the pad, and cast the first skill.
 std::string ShortScript() {
-    return "{\"tick\": 40, \"role\": \"m\", \"ActionType\": 1, \"vectorX\": 1, \"vectorY\": 0.01}\n"
+    return AfterTheLoad("{\"tick\": 40, \"role\": \"m\", \"ActionType\": 1, \"vectorX\": 1, \"vectorY\": 0.01}\n"
            "{\"tick\": 70, \"role\": \"m\", \"ActionType\": 3}\n"
            "{\"tick\": 72, \"role\": \"m\", \"ActionType\": 4}\n"
            "{\"tick\": 90, \"role\": \"m\", \"ActionType\": 2}\n"
            "{\"tick\": 110, \"tap\": \"" + kPad + "Attack\"}\n"
-           "{\"tick\": 140, \"tap\": \"" + kPad + "Skill1/ButtonSkillView\"}\n";
+           "{\"tick\": 140, \"tap\": \"" + kPad + "Skill1/ButtonSkillView\"}\n");
 }
 
 // A script's refused line stops the game before it runs, naming the line.
@@ -167,7 +190,7 @@ TEST(ScriptedAndRecordedRunTest, ARefusedScriptLineStopsTheGameBeforeTheRun) {
 
 // The keys of the pad, then Escape, which pauses the battle.
 std::string KeysScript() {
-    return "{\"tick\": 40, \"key\": \"D\", \"down\": true}\n"
+    return AfterTheLoad("{\"tick\": 40, \"key\": \"D\", \"down\": true}\n"
            "{\"tick\": 75, \"key\": \"K\", \"down\": true}\n"
            "{\"tick\": 77, \"key\": \"K\", \"down\": false}\n"
            "{\"tick\": 90, \"key\": \"D\", \"down\": false}\n"
@@ -176,7 +199,7 @@ std::string KeysScript() {
            "{\"tick\": 140, \"key\": \"U\", \"down\": true}\n"
            "{\"tick\": 142, \"key\": \"U\", \"down\": false}\n"
            "{\"tick\": 175, \"key\": \"Escape\", \"down\": true}\n"
-           "{\"tick\": 176, \"key\": \"Escape\", \"down\": false}\n";
+           "{\"tick\": 176, \"key\": \"Escape\", \"down\": false}\n");
 }
 
 // A run recorded and its record played as a script run the same battle:
@@ -237,7 +260,8 @@ TEST(ScriptedAndRecordedRunTest, ARecordPlayedAsAScriptRunsTheSameHeroTrace) {
         EXPECT_NE(again.out.find("20261228"), std::string::npos) << "the record's seed, not a drawn one\n" << again.out;
         const auto stepsRun = [](const std::string& out) { return out.substr(out.find("Simulation steps")); };
         EXPECT_EQ(stepsRun(again.out), stepsRun(recorded.out)) << "paused as long";
-        EXPECT_EQ(stepsRun(recorded.out) != "Simulation steps: 200\n", c.pauses) << recorded.out;
+        EXPECT_EQ(stepsRun(recorded.out) != fmt::format("Simulation steps: {0}\n", 200 + kBattleLoadTicks), c.pauses)
+            << recorded.out;
     }
 }
 
@@ -378,10 +402,10 @@ TEST(ScriptedAndRecordedRunTest, ScriptedKeysInTheWindowedGameMoveTheHeroAndCast
     test_support::TempFolder folder;
     ScriptedRun game(folder);
     game.options.headless = false;
-    game.options.script = game.Write("keys.jsonl", "{\"tick\": 40, \"key\": \"D\", \"down\": true}\n"
-                                                   "{\"tick\": 80, \"key\": \"D\", \"down\": false}\n"
-                                                   "{\"tick\": 120, \"key\": \"U\", \"down\": true}\n"
-                                                   "{\"tick\": 122, \"key\": \"U\", \"down\": false}\n")
+    game.options.script = game.Write("keys.jsonl", AfterTheLoad("{\"tick\": 40, \"key\": \"D\", \"down\": true}\n"
+                                                                "{\"tick\": 80, \"key\": \"D\", \"down\": false}\n"
+                                                                "{\"tick\": 120, \"key\": \"U\", \"down\": true}\n"
+                                                                "{\"tick\": 122, \"key\": \"U\", \"down\": false}\n"))
                               .string();
     HeroTrace trace;
     const RunOutput run = game.Run(&trace);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -361,7 +362,9 @@ TEST(WorldMapNodeRunInTheRunningGameTest, DeveloperBuildsListTheStandInsNoneABat
     std::istringstream list(run.out.substr(at + 17, run.out.find('\n', at) - at - 17));
     std::vector<std::string> names;
     for (std::string name; std::getline(list, name, ',');) names.push_back(name.substr(name.find_first_not_of(' ')));
-    EXPECT_EQ(names.front(), "dungeon::SceneLoader");
+    // The scene loader is the game's own.
+    EXPECT_EQ(std::count(names.begin(), names.end(), "dungeon::SceneLoader"), 0);
+    EXPECT_EQ(names.front(), "dungeon::TutorialManager");
     auto endsWith = [](const std::string& name, const std::string& end) {
         return name.size() >= end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
     };

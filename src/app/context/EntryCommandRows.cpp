@@ -34,6 +34,7 @@
 #include "app/config/CheckRemoteConfigVersionCommand.h"
 #include "app/config/LoadCachedFirebaseGameConfigCmd.h"
 #include "app/config/LoadFirebaseGameConfigCmd.h"
+#include "app/time/GetTimeFromServerCmd.h"
 #include "features/arena/ArenaNotBuilt.h"
 #include "features/clouddata/CloudDataNotBuilt.h"
 #include "features/companions/CompanionsNotBuilt.h"
@@ -70,7 +71,7 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
         .To<features::ListenExceptionCmd>()
         .To<features::CheckInitOrLoadUserDataCmd>()
         .To<features::FinishSetupSubSystemsCmd>()
-        .To<features::GetTimeFromServerCmd>()
+        .To<GetTimeFromServerCmd>()
         .InSequence();
     commands.Bind<features::CheckRemoteConfigVersionSignal>()
         .To<app::CheckRemoteConfigVersionCommand>()

@@ -1,11 +1,25 @@
 #include "app/context/SceneLoaderSubSystem.h"
 
 #include <stdexcept>
+#include <utility>
+
+#include "core/subsystems/ResourcesLoader.h"
+#include "platform/engine/scene/SceneManager.h"
 
 namespace app {
 
+SceneLoaderSubSystem::SceneLoaderSubSystem(Sources sources, bool failAtStartUp)
+    : sources(std::move(sources)), failAtStartUp_(failAtStartUp) {}
+
+SceneLoaderSubSystem::~SceneLoaderSubSystem() = default;
+
 void SceneLoaderSubSystem::StartUp() {
     if (failAtStartUp_) throw std::runtime_error("SceneLoaderSubSystem failed to start: asked to fail");
+    if (sources.scene == nullptr || sources.loader.resources == nullptr) return;
+    sceneManager = std::make_unique<platform::engine::SceneManager>(*sources.scene, sources.loader.resources->Assets());
+    SceneLoader::Services services = sources.loader;
+    services.scenes = sceneManager.get();
+    sceneLoader = std::make_unique<app::SceneLoader>(services);
 }
 
 }  // namespace app

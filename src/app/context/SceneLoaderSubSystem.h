@@ -1,21 +1,45 @@
 #pragma once
 
+#include <memory>
+
+#include "app/scenes/SceneLoader.h"
 #include "core/subsystems/SubSystem.h"
+
+namespace platform::engine {
+class Scene;
+class SceneManager;
+}  // namespace platform::engine
 
 namespace app {
 
-// The sub-system that will hold the scene loader; until the scene loader is
-// built it holds nothing. A start-up asked to fail (a test's switch) throws
+// The sub-system that holds the scene loader and the scene manager it loads
+// through; it makes both at start-up over the game's scene (none without a
+// scene). A start-up asked to fail (a test's switch) throws
 // "SceneLoaderSubSystem failed to start: asked to fail".
 class SceneLoaderSubSystem final : public core::SubSystem {
 public:
-    explicit SceneLoaderSubSystem(bool failAtStartUp = false) : failAtStartUp_(failAtStartUp) {}
+    // What the loader is made from; the scene and the resources must outlive
+    // the sub-system.
+    struct Sources {
+        platform::engine::Scene* scene = nullptr;
+        SceneLoader::Services loader;
+    };
+
+    explicit SceneLoaderSubSystem(Sources sources, bool failAtStartUp = false);
+    ~SceneLoaderSubSystem() override;
 
     void StartUp() override;
     void ShutDown() override {}
 
+    // Null before start-up, or without a scene.
+    app::SceneLoader* SceneLoader() const { return sceneLoader.get(); }
+    platform::engine::SceneManager* SceneManager() const { return sceneManager.get(); }
+
 private:
+    Sources sources;
     bool failAtStartUp_;
+    std::unique_ptr<platform::engine::SceneManager> sceneManager;
+    std::unique_ptr<app::SceneLoader> sceneLoader;
 };
 
 }  // namespace app

@@ -15,6 +15,7 @@
 #include "core/loop/GameLoopSubSytem.h"
 #include "core/subsystems/DefaultSystem.h"
 #include "core/subsystems/RoutineRunnerSubSystem.h"
+#include "platform/http/HttpClient.h"
 #include "platform/inject/InjectionBinder.h"
 
 namespace app {
@@ -61,7 +62,12 @@ void StartCommand::SetupDefaultSystem() {
     system_->AddSubSystem(std::make_unique<core::GameLoopSubSytem>(runner, *sources_->time));
     system_->AddSubSystem(std::make_unique<config::ConfigSubSystem>(runner, loader, *sources_->tables,
                                                                     sources_->applicationVersion));
-    system_->AddSubSystem(std::make_unique<SceneLoaderSubSystem>(sources_->failSceneLoaderStartUp));
+    SceneLoaderSubSystem::Sources scenes;
+    scenes.scene = sources_->scene;
+    scenes.loader.resources = &loader;
+    scenes.loader.time = sources_->time;
+    scenes.loader.application = sources_->binder;
+    system_->AddSubSystem(std::make_unique<SceneLoaderSubSystem>(scenes, sources_->failSceneLoaderStartUp));
     system_->StartUp();
     for (const char* name : {"RoutineRunnerSubSystem", "ResourcesSubSystem", "GameLoopSubSytem", "ConfigSubSystem",
                              "SceneLoaderSubSystem"})
@@ -74,6 +80,11 @@ void StartCommand::BindSubSystems() {
     BindPart<core::RoutineRunner>(binder, system_->GetSubSystem<core::RoutineRunnerSubSystem>());
     BindPart<core::ResourcesLoader>(binder, system_->GetSubSystem<core::ResourcesSubSystem>());
     BindPart<core::GameLoop>(binder, system_->GetSubSystem<core::GameLoopSubSytem>());
+    if (sources_->webClient) BindPart<platform::http::HttpClient>(binder, *sources_->webClient);
+    if (SceneLoader* scenes = system_->GetSubSystem<SceneLoaderSubSystem>().SceneLoader()) {
+        BindPart<SceneLoader>(binder, *scenes);
+        BindPart<dungeon::SceneLoader>(binder, *scenes);
+    }
     // The configuration manager of this moment; a newer one is bound anew.
     config::ConfigSubSystem& configs = system_->GetSubSystem<config::ConfigSubSystem>();
     binder.Bind<config::ConfigManager>().ToValue(configs.GetConfigManager()).CrossContext();

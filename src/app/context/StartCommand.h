@@ -13,7 +13,11 @@ namespace core {
 class DefaultSystem;
 }
 namespace platform::engine {
+class Scene;
 class TimeSource;
+}  // namespace platform::engine
+namespace platform::http {
+class HttpClient;
 }
 namespace platform::inject {
 class InjectionBinder;
@@ -34,6 +38,12 @@ struct SubSystemSources {
     // The loader every load goes through; none: loads go to the store.
     core::ResourcesSubSystem::LoaderFactory makeLoader;
     const platform::engine::TimeSource* time = nullptr;
+    // The game's scene, which the scene loader loads scenes into; none: no
+    // scene loader.
+    platform::engine::Scene* scene = nullptr;
+    // The client of the public web APIs (the time look-ups); none: they ask
+    // nothing.
+    platform::http::HttpClient* webClient = nullptr;
     const config::TableTypes* tables = nullptr;
     std::string applicationVersion;
     // The cloud the start-up sets the game up on; none plays offline.

@@ -140,7 +140,7 @@ std::vector<std::string> BindTowerEntry(platform::inject::InjectionBinder& appli
     auto& playState = dynamic_cast<GameStaticData&>(*application.Get<dungeon::GameStaticData>());
     if (!application.HasBinding<dungeon::ShowBloodyTowerPopupSignal>()) {
         application.Bind<dungeon::ShowBloodyTowerPopupSignal>().ToValue(
-            TowerPopupAsMainScene(application.Get<dungeon::SceneLoader>()));
+            TowerPopupAsMainScene(application));
         standIns.emplace_back("dungeon::ShowBloodyTowerPopupSignal");
     }
     if (!application.HasBinding<dungeon::TowerEntryMetric>()) {

@@ -12,7 +12,7 @@
 #include "app/run/WorldMapAdventureMode.h"
 #include "app/run/TowerFloorEntry.h"
 #include "app/run/WorldMapEntry.h"
-#include "app/standins/StandInSceneLoader.h"
+#include "app/scenes/SceneLoader.h"
 #include "av/localization/LocalizationText.h"
 #include "battle/DungeonLoseReason.h"
 #include "battle/signals/DungeonSpawnSignals.h"
@@ -163,7 +163,7 @@ struct WorldMapNodeRun::Parts {
 
     const std::vector<std::string>& LoaderErrors() const {
         static const std::vector<std::string> none;
-        auto* loader = dynamic_cast<StandInSceneLoader*>(application.Injection().TryGet<dungeon::SceneLoader>().get());
+        const auto loader = application.Injection().TryGet<SceneLoader>();
         return loader ? loader->Errors() : none;
     }
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/standins/StandInSceneLoader.h"
+#include "app/standins/StandInMainScene.h"
 #include "core/DLog.h"
 #include "dungeon/ports/SceneLoader.h"
 #include "dungeon/ports/TowerPopupSignals.h"
@@ -65,14 +65,9 @@ void StandInTowerEntryMetric::SendAncientEnterPvE(int32_t heroGroupId, int32_t h
                          ancient2.skillId));
 }
 
-std::shared_ptr<dungeon::ShowBloodyTowerPopupSignal> TowerPopupAsMainScene(
-    const std::shared_ptr<dungeon::SceneLoader>& sceneLoader) {
+std::shared_ptr<dungeon::ShowBloodyTowerPopupSignal> TowerPopupAsMainScene(platform::inject::InjectionBinder& application) {
     auto signal = std::make_shared<dungeon::ShowBloodyTowerPopupSignal>();
-    std::weak_ptr<StandInSceneLoader> loader = std::dynamic_pointer_cast<StandInSceneLoader>(sceneLoader);
-    signal->AddListener([loader] {
-        core::DLog::Log("The tower popup is not in the game yet; the player goes back to the main scene");
-        if (const auto shown = loader.lock()) shown->LoadMainScene();
-    });
+    signal->AddListener([&application] { ShowInMainSceneInstead(application, "tower popup"); });
     return signal;
 }
 

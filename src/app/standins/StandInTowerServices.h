@@ -6,9 +6,11 @@
 #include "dungeon/ports/TowerEntryMetric.h"
 
 namespace dungeon {
-class SceneLoader;
 struct ShowBloodyTowerPopupSignal;
-}  // namespace dungeon
+}
+namespace platform::inject {
+class InjectionBinder;
+}
 
 namespace app {
 
@@ -43,9 +45,8 @@ public:
                              const dungeon::AncientEquipmentMetric& ancient2) override;
 };
 
-// The tower popup is not in the game yet: asking for it ends the battle
-// session, as going back to the main scene does.
-std::shared_ptr<dungeon::ShowBloodyTowerPopupSignal> TowerPopupAsMainScene(
-    const std::shared_ptr<dungeon::SceneLoader>& sceneLoader);
+// The tower popup is not in the game yet: the player stays in, or goes back
+// to, the main scene. The binder holds the signal, so it outlives it.
+std::shared_ptr<dungeon::ShowBloodyTowerPopupSignal> TowerPopupAsMainScene(platform::inject::InjectionBinder& application);
 
 }  // namespace app

@@ -10,7 +10,7 @@
 #include "app/standins/StandInHeroAccount.h"
 #include "app/standins/StandInQuestMetrics.h"
 #include "app/standins/StandInRandomRewards.h"
-#include "app/standins/StandInSceneLoader.h"
+#include "app/standins/StandInMainScene.h"
 #include "app/standins/StandInServices.h"
 #include "app/standins/StandInWinServices.h"
 #include "core/DLog.h"
@@ -85,25 +85,20 @@ std::shared_ptr<dungeon::ShowNodeInfoPopupSignal> NodePopup(EnterNode enterNode)
     return signal;
 }
 
-// Back to the main scene until the application shell's command lands: the
-// battle session ends (its scene is unloaded), then onFinish runs.
-std::shared_ptr<dungeon::CheckAndLoadMainSceneSignal> MainSceneReturn(std::weak_ptr<StandInSceneLoader> loader) {
+// Back to the main scene until the UI shell's command lands.
+std::shared_ptr<dungeon::CheckAndLoadMainSceneSignal> MainSceneEntry(platform::inject::InjectionBinder& binder) {
     auto signal = std::make_shared<dungeon::CheckAndLoadMainSceneSignal>();
-    signal->AddListener([loader = std::move(loader)](bool, std::function<void()> onFinish, bool) {
-        if (const auto shown = loader.lock()) shown->LoadMainScene();
-        if (onFinish) onFinish();
+    signal->AddListener([&binder](bool showHero, std::function<void()> onFinish, bool) {
+        EnterMainScene(binder, showHero, std::move(onFinish));
     });
     return signal;
 }
 
-// The world map is not in the game yet: leaving for it ends the battle
-// session, as going back to the main scene does.
-std::shared_ptr<dungeon::ShowWorldmapPopupSignal> WorldMapAsMainScene(std::weak_ptr<StandInSceneLoader> loader) {
-    auto signal = std::make_shared<dungeon::ShowWorldmapPopupSignal>();
-    signal->AddListener([loader = std::move(loader)](const dungeon::ShowWorldmapParameter&) {
-        core::DLog::Log("The world map is not in the game yet; the player goes back to the main scene");
-        if (const auto shown = loader.lock()) shown->LoadMainScene();
-    });
+// A screen of the main scene that is not in the game yet.
+template <class Signal>
+std::shared_ptr<Signal> MainSceneInstead(platform::inject::InjectionBinder& binder, const char* screen) {
+    auto signal = std::make_shared<Signal>();
+    signal->AddListener([&binder, screen](const auto&...) { ShowInMainSceneInstead(binder, screen); });
     return signal;
 }
 
@@ -141,8 +136,6 @@ void BindWinStandIns(platform::inject::InjectionBinder& binder, std::vector<std:
 std::vector<std::string> BindStandIns(platform::inject::InjectionBinder& binder, const StandInSources& sources,
                                       EnterNode enterNode) {
     std::vector<std::string> bound;
-    auto sceneLoader = std::make_shared<StandInSceneLoader>(sources.sounds, sources.time);
-    BindIfUnbound<dungeon::SceneLoader>(binder, bound, sceneLoader);
     BindIfUnbound<dungeon::Metric>(binder, bound, std::make_shared<StandInMetric>());
     BindIfUnbound<dungeon::TutorialManager>(binder, bound, std::make_shared<StandInTutorialManager>());
     auto worldMap = std::make_shared<StandInWorldMapProgress>(WorldMapOfCurrentHero(sources), sources.configManager);
@@ -158,11 +151,12 @@ std::vector<std::string> BindStandIns(platform::inject::InjectionBinder& binder,
     BindIfUnbound<dungeon::DoubleExpBuff>(binder, bound, std::make_shared<StandInDoubleExpBuff>());
     BindIfUnbound<dungeon::DungeonEquipmentDrops>(binder, bound,
                                                   std::make_shared<StandInEquipmentDrops>(sources.configManager));
-    BindIfUnbound<dungeon::ShowWorldmapPopupSignal>(binder, bound, WorldMapAsMainScene(sceneLoader));
+    BindIfUnbound<dungeon::ShowWorldmapPopupSignal>(
+        binder, bound, MainSceneInstead<dungeon::ShowWorldmapPopupSignal>(binder, "world map"));
     BindIfUnbound<dungeon::ShowNodeInfoPopupSignal>(binder, bound, NodePopup(std::move(enterNode)));
-    BindIfUnbound<dungeon::CheckAndLoadMainSceneSignal>(binder, bound, MainSceneReturn(sceneLoader));
-    BindIfUnbound<dungeon::ShowMainScenePopupSignal>(binder, bound,
-                                                     LoggedRequest<dungeon::ShowMainScenePopupSignal>("main scene's hub"));
+    BindIfUnbound<dungeon::CheckAndLoadMainSceneSignal>(binder, bound, MainSceneEntry(binder));
+    BindIfUnbound<dungeon::ShowMainScenePopupSignal>(
+        binder, bound, MainSceneInstead<dungeon::ShowMainScenePopupSignal>(binder, "main scene's hub"));
     BindIfUnbound<dungeon::ShowSkillTreePopupSignal>(binder, bound,
                                                      LoggedRequest<dungeon::ShowSkillTreePopupSignal>("skill tree"));
     BindIfUnbound<dungeon::ShowEquipmentPopupSignal>(binder, bound,

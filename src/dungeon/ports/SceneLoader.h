@@ -1,44 +1,26 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace dungeon {
+
+class IBattleModeLogic;
 
 // What the loading screen shows while a scene loads.
 enum class LoadingSceneType { NoneDisplay = 0, Static = 1, Model = 2 };
 
-// The logic of a scene being loaded.
-class SceneLogic {
-public:
-    virtual ~SceneLogic() = default;
-
-    virtual const std::string& SceneName() const = 0;
-    // Run by the loader once, as loading starts.
-    virtual void OnStartLoad() = 0;
-    // Builds the scene's root objects from its own scene file; run by the
-    // loader after the step. Throws with a message naming what is missing.
-    virtual void LoadDirect() = 0;
-    // Destroys the scene's root objects, as the next scene replaces it.
-    virtual void Unload() = 0;
-};
-
-// Assets the loader loads before the scene opens.
-struct PreloadSceneAssetsRequest {
-    std::vector<std::string> paths;
-};
-
-// A preload request with nothing to preload.
-inline PreloadSceneAssetsRequest DefaultPreloadSceneAssetsRequest() { return {}; }
-
-struct LoadSceneRequest {
-    std::shared_ptr<SceneLogic> sceneLogic;
-    PreloadSceneAssetsRequest preloadSceneAssetsRequest;
+// A battle to load behind the loading screen: the battle scene of the mode,
+// whose context starts with the seed once the scene is active.
+struct LoadBattleSceneRequest {
+    std::string sceneName;
+    std::shared_ptr<IBattleModeLogic> battleModeLogic;
+    int32_t battleSeed = 0;
     std::function<void()> onFinish;
     bool enableTip = true;
-    LoadingSceneType showLoadingScene = LoadingSceneType::Static;
+    LoadingSceneType loadingSceneType = LoadingSceneType::Model;
     // Off: the loading screen stays until someone destroys it.
     bool autoDestroyLoadingScene = true;
     // Seconds.
@@ -53,7 +35,7 @@ public:
 
     // While a scene is loading, logs "Is in loading scene" and ignores the
     // request.
-    virtual void LoadScene(LoadSceneRequest request) = 0;
+    virtual void LoadBattleScene(LoadBattleSceneRequest request) = 0;
     // Destroys the loading screen at once when one is shown.
     virtual void ForceDestroyLoadingScreen() = 0;
     virtual bool IsLoadingScreenShown() const = 0;

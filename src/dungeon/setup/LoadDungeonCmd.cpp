@@ -3,12 +3,9 @@
 #include <fmt/format.h>
 
 #include "core/DLog.h"
-#include "core/subsystems/ResourcesLoader.h"
-#include "dungeon/ports/GameStaticData.h"
 #include "dungeon/setup/DungeonSetupCommand.h"
+#include "dungeon/ports/SceneLoader.h"
 #include "helpers/TimeUtils.h"
-#include "platform/engine/scene/Scene.h"
-#include "platform/inject/Context.h"
 #include "platform/inject/InjectionBinder.h"
 
 namespace dungeon {
@@ -25,27 +22,24 @@ const std::function<void()>& LoadFinished() {
 }  // namespace
 
 LoadDungeonCmd::LoadDungeonCmd(const platform::inject::InjectionBinder& binder)
-    : LoadDungeonCmd(Services{binder.Get<SceneLoader>().get(),
-                              BattleScene::Services{binder.Get<platform::engine::Scene>().get(),
-                                                    binder.Get<core::ResourcesLoader>().get(),
-                                                    binder.Get<GameStaticData>().get(),
-                                                    binder.Get<platform::inject::Context>().get()}}) {}
+    : LoadDungeonCmd(binder.Get<SceneLoader>().get()) {}
 
 void LoadDungeonCmd::Execute(std::shared_ptr<IBattleModeLogic> battleModeLogic, BattleSeed seed) {
-    SceneLoader& sceneLoader = Required(services.sceneLoader, "SceneLoader");
+    SceneLoader& loader = Required(sceneLoader, "SceneLoader");
     Required(battleModeLogic.get(), "IBattleModeLogic");
     const int32_t battleSeed = seed ? *seed : helpers::TimeUtils::CurrentTimeInSecond();
     if (!seed) core::DLog::Log(fmt::format("The battle has no seed; the clock gives {0}", battleSeed));
-    LoadSceneRequest request;
-    request.sceneLogic = std::make_shared<BattleScene>(kSceneName, std::move(battleModeLogic), battleSeed, services.scene);
-    request.preloadSceneAssetsRequest = DefaultPreloadSceneAssetsRequest();
+    LoadBattleSceneRequest request;
+    request.sceneName = kSceneName;
+    request.battleModeLogic = std::move(battleModeLogic);
+    request.battleSeed = battleSeed;
     request.onFinish = LoadFinished();
     request.enableTip = true;
-    request.showLoadingScene = LoadingSceneType::Model;
+    request.loadingSceneType = LoadingSceneType::Model;
     request.autoDestroyLoadingScene = false;
     request.minTime = 1.0f;
     request.enableInterstitialAds = false;
-    sceneLoader.LoadScene(std::move(request));
+    loader.LoadBattleScene(std::move(request));
 }
 
 }  // namespace dungeon

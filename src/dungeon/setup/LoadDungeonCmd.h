@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "dungeon/ports/ApplicationSignals.h"
-#include "dungeon/setup/BattleScene.h"
 #include "platform/inject/Command.h"
 
 namespace platform::inject {
@@ -23,19 +22,14 @@ class LoadDungeonCmd final : public platform::inject::Command<std::shared_ptr<IB
 public:
     static constexpr const char* kSceneName = "Dungeon";
 
-    struct Services {
-        SceneLoader* sceneLoader = nullptr;
-        BattleScene::Services scene;
-    };
-
-    explicit LoadDungeonCmd(Services services) : services(services) {}
+    explicit LoadDungeonCmd(SceneLoader* sceneLoader) : sceneLoader(sceneLoader) {}
     // The application's context is bound in its own binder.
     explicit LoadDungeonCmd(const platform::inject::InjectionBinder& binder);
 
     void Execute(std::shared_ptr<IBattleModeLogic> battleModeLogic, BattleSeed seed) override;
 
 private:
-    Services services;
+    SceneLoader* sceneLoader;
 };
 
 }  // namespace dungeon

@@ -38,12 +38,4 @@ void ServeBattleViewsUnder(platform::engine::Scene& scene, platform::engine::Sce
     }
 }
 
-void DestroyPopupCamerasMadeOnDemand(platform::engine::Scene& scene) {
-    for (helpers::PopupCamera camera : {helpers::PopupCamera::UI_2, helpers::PopupCamera::UI_3, helpers::PopupCamera::UI_4}) {
-        const std::string_view path = helpers::GetPopupCameraSetup(camera).templatePath;
-        if (platform::engine::SceneObject* found = scene.FindRoot(path.substr(path.rfind('/') + 1)))
-            platform::engine::SceneObject::Destroy(*found);
-    }
-}
-
 }  // namespace dungeon

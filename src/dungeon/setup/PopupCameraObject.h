@@ -25,8 +25,4 @@ platform::engine::SceneObject& PopupCameraObject(platform::engine::Scene& scene,
 // or the camera already answers to one.
 void ServeBattleViewsUnder(platform::engine::Scene& scene, platform::engine::SceneObject& camera);
 
-// Destroys the popup cameras made on demand (UI_2 to UI_4): they answer to
-// the battle's context, so they go with the battle.
-void DestroyPopupCamerasMadeOnDemand(platform::engine::Scene& scene);
-
 }  // namespace dungeon

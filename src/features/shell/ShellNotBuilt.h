@@ -92,11 +92,6 @@ public:
     static constexpr std::string_view kClassName = "FinishSetupSubSystemsCmd";
 };
 
-class GetTimeFromServerCmd final : public app::NotBuiltCommand<GetTimeFromServerCmd, app::FinishSetupSubSystemsSignal> {
-public:
-    static constexpr std::string_view kClassName = "GetTimeFromServerCmd";
-};
-
 class FinishInitGameSystemCmd final : public app::NotBuiltCommand<FinishInitGameSystemCmd, features::OnFinishCheckConfigSignal> {
 public:
     static constexpr std::string_view kClassName = "FinishInitGameSystemCmd";

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "config/check/ContentCheck.h"
-#include "ui/dialogs/ShellContentChecks.h"
+#include "app/GameContentChecks.h"
 #include "platform/engine/resources/ContentFolder.h"
 
 // Checks the game's content: content-check [DATA_FOLDER]. Exits 0 when the
@@ -17,5 +17,5 @@ int main(int argc, char** argv) {
     const std::optional<std::string> folder = argc == 2 ? std::optional<std::string>(argv[1]) : std::nullopt;
     const std::filesystem::path executable = platform::engine::ThisExecutable();
     return config::RunContentCheck(folder, executable, std::cout, std::cerr,
-                                   ui::ShellContentChecks(folder, executable));
+                                   app::GameContentChecks(folder, executable));
 }

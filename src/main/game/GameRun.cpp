@@ -16,6 +16,9 @@
 #include "app/GameComponents.h"
 #include "app/context/EntryContext.h"
 #include "app/context/EntryContextView.h"
+#include "app/context/SceneLoaderSubSystem.h"
+#include "app/time/TimeLookupSettings.h"
+#include "app/time/WebApiClient.h"
 #include "app/daily/PlayTimeManager.h"
 #include "app/context/EntryInjectionName.h"
 #include "app/standins/StandInServices.h"
@@ -52,6 +55,7 @@
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Layers.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/ScriptedInput.h"
@@ -281,6 +285,12 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     auto subSystemSources = std::make_shared<app::SubSystemSources>();
     subSystemSources->makeAssets = [&] { return std::make_unique<DirectoryAssetStore>(contentFolder, platform->GetQueue()); };
     subSystemSources->time = &time;
+    subSystemSources->scene = &scene;
+    // The public web APIs the start-up's time look-up asks.
+    const std::unique_ptr<platform::http::RoutingHttpClient> webClient = app::MakeWebApiClient(
+        app::TimeLookupSettings::From(core::Service::Get<platform::Settings>().get()), platform->GetWallClock());
+    loop.AddUpdate([&webClient] { webClient->Poll(); });
+    subSystemSources->webClient = webClient.get();
     subSystemSources->tables = &config::GameTableTypes();
     subSystemSources->applicationVersion = kGameVersion;
     subSystemSources->failSceneLoaderStartUp = options.failStartUp;
@@ -315,6 +325,9 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
         core::RoutineRunner& runner = system->GetSubSystem<core::RoutineRunnerSubSystem>();
         core::ResourcesLoader& resourcesLoader = system->GetSubSystem<core::ResourcesSubSystem>();
         core::GameLoopSubSytem& clocks = system->GetSubSystem<core::GameLoopSubSytem>();
+        // Background scene loads advance once a tick.
+        if (platform::engine::SceneManager* scenes = system->GetSubSystem<app::SceneLoaderSubSystem>().SceneManager())
+            loop.AddUpdate([scenes] { scenes->Update(); });
         // Written after every step; it goes before the clocks it follows.
         std::unique_ptr<dungeon::BattleStateHashWriter> stateHash;
         if (options.stateHash) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "config/check/ContentCheck.h"
-#include "ui/dialogs/ShellContentChecks.h"
+#include "app/GameContentChecks.h"
 #include "core/DLog.h"
 #include "main/game/GameOptions.h"
 #include "main/game/GameRun.h"
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     if (parsed.options.checkContent) {
         const std::filesystem::path executable = platform::engine::ThisExecutable();
         return config::RunContentCheck(std::nullopt, executable, std::cout, std::cerr,
-                                       ui::ShellContentChecks(std::nullopt, executable));
+                                       app::GameContentChecks(std::nullopt, executable));
     }
     auto content = platform::engine::FindContentFolder(platform::engine::ThisExecutable());
     if (!content.Ok()) {

@@ -16,6 +16,10 @@ struct UrlParts {
 // request would reach ("http://a@b/" reaches "b").
 std::optional<UrlParts> ParseUrl(std::string_view url);
 
+// The text with every byte other than the unreserved ones (letters, digits,
+// '-', '.', '_', '~') written as %XX, for a value inside a query.
+std::string PercentEncode(std::string_view value);
+
 // Whether the host is this machine: "localhost", 127.x.x.x or ::1.
 bool IsLoopbackHost(std::string_view host);
 

@@ -95,7 +95,8 @@ TEST(NodeOneLoseGuideTest, EachGuideButtonLeavesTheBattleAndOpensItsScreen) {
         ASSERT_NE(popup, nullptr) << log.Text();
 
         ASSERT_TRUE(game.Tap(popup->Owner(), std::string("Guide/View/Buttons/") + c.button)) << log.Text();
-        game.Frames(5);
+        // The main scene loads behind the loading screen for at least a second.
+        game.Frames(60);
 
         EXPECT_EQ(game.opened, c.opened) << log.Text();
         EXPECT_EQ(game.battle.Context(), nullptr) << "the battle was left for the main scene";

@@ -49,6 +49,8 @@ TEST(NodeOneSetUpStepsTest, WithATemplateRemovedItEndsOnTheErrorNamingIt) {
     test_support::LogCapture log;
     app_test::NodeOneBattle setup(app_test::NodeOneMode::SetUpSteps, {"MapConfig/Map1/Terrain/terrain_1"});
     setup.RunToTheStart();
+    // The way back loads the main scene.
+    for (int i = 0; i < 60 && (setup.CurrentSceneName() != "Main" || setup.IsLoadingScreenShown()); ++i) setup.Frame();
 
     EXPECT_FALSE(setup.Finished());
     ASSERT_EQ(setup.Errors().size(), 1u);

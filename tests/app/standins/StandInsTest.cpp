@@ -4,14 +4,11 @@
 #include <memory>
 #include <optional>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "app/standins/StandInSceneLoader.h"
 #include "app/standins/StandInServices.h"
 #include "app/standins/StandIns.h"
-#include "app/state/PlayState.h"
 #include "config/ConfigTables.h"
 #include "config/dungeon/DungeonConfig.h"
 #include "config/registry/ConfigManager.h"
@@ -19,7 +16,6 @@
 #include "dungeon/ports/DeathScreenPorts.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
 #include "dungeon/ports/Metric.h"
-#include "dungeon/ports/SceneLoader.h"
 #include "dungeon/ports/WorldMapPopupSignals.h"
 #include "platform/inject/InjectionBinder.h"
 #include "support/core/LogCapture.h"
@@ -44,7 +40,7 @@ std::shared_ptr<config::ConfigManager> ShippedDungeonTable() {
 TEST(StandInsTest, ListsTheStandInsBoundForThePortsNothingElseBinds) {
     platform::inject::InjectionBinder binder;
     EXPECT_EQ(app::BindStandIns(binder, {}),
-              (std::vector<std::string>{"dungeon::SceneLoader", "dungeon::Metric",
+              (std::vector<std::string>{"dungeon::Metric",
                                         "dungeon::TutorialManager", "dungeon::WorldMapProgress",
                                         "dungeon::WorldMapNodes", "dungeon::CosmeticWeaponPrefabLoadingOperation",
                                         "dungeon::AddWingToCharacterModelAction", "dungeon::HeroProgress",
@@ -108,7 +104,7 @@ TEST(StandInsTest, TheAnalyticsRecordAndLogEveryEventSent) {
 }
 
 // The ways out of a battle to screens the game does not have yet: back to
-// the main scene (already current here, so the action runs at once), the
+// the main scene (no scene loader here, so the action runs at once), the
 // world map as the main scene, a node's popup without a way into the
 // node and the main scene's screens logged; the settings screen closes at
 // once, giving its opener the screen back.
@@ -122,8 +118,7 @@ TEST(StandInsTest, AWayOutToAScreenNotBuiltYetLeavesForWhatTheGameHas) {
     binder.Get<dungeon::ShowWorldmapPopupSignal>()->Dispatch(dungeon::ShowWorldmapParameter{});
     binder.Get<dungeon::ShowNodeInfoPopupSignal>()->Dispatch(1, true);
     binder.Get<dungeon::ShowMainScenePopupSignal>()->Dispatch();
-    EXPECT_EQ(binder.Get<dungeon::SceneLoader>()->CurrentSceneName(), "Main");
-    EXPECT_NE(log.Text().find("The world map is not in the game yet; the player goes back to the main scene"),
+    EXPECT_NE(log.Text().find("The world map is not in the game yet; the player stays in the main scene"),
               std::string::npos)
         << log.Text();
     EXPECT_NE(log.Text().find("The node popup is not in the game yet"), std::string::npos) << log.Text();
@@ -135,112 +130,6 @@ TEST(StandInsTest, AWayOutToAScreenNotBuiltYetLeavesForWhatTheGameHas) {
     binder.Get<dungeon::ShowSettingPopupSignal>()->Dispatch([&settingsClosed] { ++settingsClosed; });
     EXPECT_EQ(settingsClosed, 1);
     EXPECT_NE(log.Text().find("The settings screen is not in the game yet"), std::string::npos) << log.Text();
-}
-
-// A scene logic that asks for another load while it loads.
-class ReentrantScene final : public dungeon::SceneLogic {
-public:
-    explicit ReentrantScene(app::StandInSceneLoader& loader) : loader(loader) {}
-    const std::string& SceneName() const override { return name; }
-    void OnStartLoad() override { ++steps; }
-    void LoadDirect() override {
-        dungeon::LoadSceneRequest again;
-        again.sceneLogic = std::make_shared<ReentrantScene>(loader);
-        loader.LoadScene(std::move(again));
-    }
-    void Unload() override { ++unloads; }
-
-    app::StandInSceneLoader& loader;
-    std::string name = "Dungeon";
-    int steps = 0;
-    int unloads = 0;
-};
-
-TEST(StandInsTest, TheSceneLoaderRefusesALoadWhileOneIsGoingOn) {
-    test_support::LogCapture log;
-    app::StandInSceneLoader loader(nullptr, nullptr);
-    auto scene = std::make_shared<ReentrantScene>(loader);
-    dungeon::LoadSceneRequest request;
-    request.sceneLogic = scene;
-    request.showLoadingScene = dungeon::LoadingSceneType::Model;
-    request.autoDestroyLoadingScene = false;
-    int finished = 0;
-    request.onFinish = [&finished] { ++finished; };
-    loader.LoadScene(std::move(request));
-
-    EXPECT_EQ(log.Count("Is in loading scene"), 1);
-    EXPECT_EQ(scene->steps, 1);
-    EXPECT_EQ(finished, 1);
-    EXPECT_EQ(loader.CurrentSceneName(), "Dungeon");
-    EXPECT_EQ(loader.LoadingScreen(), dungeon::LoadingSceneType::Model);
-}
-
-TEST(StandInsTest, LeavingWithAnErrorRemovesTheLoadingScreenAndGoesBackToMain) {
-    test_support::LogCapture log;
-    app::StandInSceneLoader loader(nullptr, nullptr);
-    auto scene = std::make_shared<ReentrantScene>(loader);
-    dungeon::LoadSceneRequest request;
-    request.sceneLogic = scene;
-    request.autoDestroyLoadingScene = false;
-    loader.LoadScene(std::move(request));
-    loader.LeaveWithError("The battle could not be set up: missing battle environment Env/Terrain");
-
-    EXPECT_FALSE(loader.IsLoadingScreenShown());
-    EXPECT_EQ(loader.CurrentSceneName(), "Main");
-    EXPECT_EQ(loader.Errors(),
-              std::vector<std::string>{"The battle could not be set up: missing battle environment Env/Terrain"});
-    EXPECT_TRUE(log.HasError("missing battle environment Env/Terrain"));
-    EXPECT_EQ(scene->unloads, 1);
-}
-
-// A scene that notes whether the play state shows a load while it builds,
-// and may fail to build.
-class NotingScene final : public dungeon::SceneLogic {
-public:
-    explicit NotingScene(bool fails) : fails(fails) {}
-    const std::string& SceneName() const override { return name; }
-    void OnStartLoad() override {}
-    void LoadDirect() override {
-        loadingWhileBuilt = app::PlayState()->IsInLoadingScene();
-        if (fails) throw std::runtime_error("missing terrain");
-    }
-    void Unload() override {}
-
-    bool fails;
-    std::string name = "Dungeon";
-    bool loadingWhileBuilt = false;
-};
-
-TEST(StandInsTest, TheSceneLoaderShowsItsLoadInThePlayState) {
-    test_support::LogCapture log;
-    for (const bool fails : {false, true}) {
-        app::StandInSceneLoader loader(nullptr, nullptr);
-        auto scene = std::make_shared<NotingScene>(fails);
-        dungeon::LoadSceneRequest request;
-        request.sceneLogic = scene;
-        loader.LoadScene(std::move(request));
-        EXPECT_TRUE(scene->loadingWhileBuilt) << fails;
-        EXPECT_FALSE(app::PlayState()->IsInLoadingScene()) << fails;
-        if (!fails) {
-            EXPECT_EQ(app::PlayState()->GetCurrentScene(), std::optional<std::string>("Dungeon"));
-        }
-    }
-}
-
-TEST(StandInsTest, WorldMapProgressClearsNodesAndCountsLossesBeforeTheFirstClear) {
-    userdata::WorldMapData map;
-    app::StandInWorldMapProgress progress([&map] { return &map; }, ShippedDungeonTable);
-
-    progress.UpdateLoseProgress(1);
-    progress.ClearDungeonAndUnLockNextDungeon(1, 3);
-    progress.UpdateLoseProgress(1);
-    progress.ClearDungeonAndUnLockNextDungeon(1, 1);
-    progress.ClearDungeonAndUnLockNextDungeon(0, 3);
-
-    EXPECT_EQ(map.nodeDict.Find("1")->status, userdata::NodeStatus::THREE_STAR);
-    EXPECT_EQ(map.nodeDict.Find("1")->loseBeforeClear, 1);
-    EXPECT_EQ(map.nodeDict.Find("2")->status, userdata::NodeStatus::UNLOCKED);
-    EXPECT_FALSE(map.nodeDict.Contains("0"));
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -118,7 +118,8 @@ TEST(NodeOneWinPopupTest, TheLobbyEndsTheBattleAndRetryPlaysTheNodeAgain) {
         dungeon::DungeonWinPopup* popup = won.Win();
         ASSERT_NE(popup, nullptr) << log.Text();
         EXPECT_TRUE(won.Tap(*popup, "CommonButtons/Lobby"));
-        for (int i = 0; i < 5; ++i) won.battle.Frame();
+        // The main scene loads behind the loading screen for at least a second.
+        for (int i = 0; i < 60; ++i) won.battle.Frame();
         EXPECT_EQ(won.battle.Context(), nullptr) << "the battle scene is gone\n" << log.Text();
         EXPECT_NE(log.Text().find("The main scene's hub is not in the game yet"), std::string::npos) << log.Text();
     }
@@ -130,7 +131,8 @@ TEST(NodeOneWinPopupTest, TheLobbyEndsTheBattleAndRetryPlaysTheNodeAgain) {
         ASSERT_NE(popup, nullptr) << log.Text();
         const platform::engine::ObjectHandle shown = popup->Owner().Handle();
         EXPECT_TRUE(won.Tap(*popup, "RightBottom/AdventureWinButtonContainer/Row/Retry"));
-        for (int i = 0; i < 5; ++i) won.battle.Frame();
+        // The new battle loads behind the loading screen for at least a second.
+        for (int i = 0; i < 60 && won.battle.Context() == nullptr; ++i) won.battle.Frame();
         ASSERT_NE(won.battle.Context(), nullptr) << log.Text();
         EXPECT_NE(won.battle.Context(), first) << "a new battle of the node";
         EXPECT_FALSE(shown.Alive()) << "the old win popup went with its battle";

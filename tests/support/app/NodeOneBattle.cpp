@@ -26,7 +26,9 @@
 #include "app/run/WorldMapEntry.h"
 #include "app/run/WorldMapNodeRun.h"
 #include "app/state/GameStaticData.h"
-#include "app/standins/StandInSceneLoader.h"
+#include "app/scenes/SceneLoader.h"
+#include "support/app/GameSceneLoader.h"
+#include "platform/engine/scene/SceneManager.h"
 #include "av/localization/LocalizationScope.h"
 #include "av/sound/SoundClips.h"
 #include "av/sound/SoundManager.h"
@@ -171,6 +173,7 @@ struct NodeOneBattle::Parts {
         app::RegisterGameComponents(registry, resources.Assets(), atlases);
 
         BindApplicationBattleCommands(application);
+        sceneLoaders = BindGameSceneLoader(scene, resources, runner.time, application.Injection());
         app::BindBattleApplication(
             application, app::BattleApplicationParts{scene, resources, system, runner,
                                                      app::StandInSources{[this] { return configs; }, {}, &sounds,
@@ -205,9 +208,7 @@ struct NodeOneBattle::Parts {
 
     platform::inject::InjectionBinder& Application() { return application.Injection(); }
 
-    app::StandInSceneLoader& Loader() {
-        return dynamic_cast<app::StandInSceneLoader&>(*application.Injection().Get<dungeon::SceneLoader>());
-    }
+    app::SceneLoader& Loader() const { return *sceneLoaders->SceneLoader(); }
 
     dungeon::DungeonContext* Context() const {
         platform::engine::SceneObject* root = scene.FindRoot("DungeonContext");
@@ -247,6 +248,7 @@ struct NodeOneBattle::Parts {
         host.ResumeFixedUpdate();
         scene.Update(test_support::SteppedRoutineRunner::kStep);
         host.ResumeFrame();
+        sceneLoaders->SceneManager()->Update();
         scene.LateUpdate(test_support::SteppedRoutineRunner::kStep);
         host.ResumeEndOfFrame();
         if (run) run->AfterFrame();
@@ -264,6 +266,8 @@ struct NodeOneBattle::Parts {
     platform::engine::ComponentRegistry registry;
     platform::engine::Scene scene{registry};
     platform::physics::PhysicsWorld2D physics{scene};
+    // Made once the resources are started.
+    std::unique_ptr<app::SceneLoaderSubSystem> sceneLoaders;
     test_support::SteppedRoutineRunner runner;
     core::DefaultSystem system;
     core::GameLoopSubSytem* gameLoop = nullptr;

@@ -201,14 +201,14 @@ public:
 // removals and records the errors a battle leaves with.
 class CountingSceneLoader final : public dungeon::SceneLoader {
 public:
-    void LoadScene(dungeon::LoadSceneRequest request) override { requests.push_back(std::move(request)); }
+    void LoadBattleScene(dungeon::LoadBattleSceneRequest request) override { requests.push_back(std::move(request)); }
     void ForceDestroyLoadingScreen() override { ++loadingScreenRemovals; }
     bool IsLoadingScreenShown() const override { return loadingScreenRemovals == 0; }
     const std::string& CurrentSceneName() const override { return sceneName; }
     void LeaveWithError(const std::string& message) override { errors.push_back(message); }
 
     std::string sceneName = "Dungeon";
-    std::vector<dungeon::LoadSceneRequest> requests;
+    std::vector<dungeon::LoadBattleSceneRequest> requests;
     int loadingScreenRemovals = 0;
     std::vector<std::string> errors;
 };

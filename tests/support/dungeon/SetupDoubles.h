@@ -94,7 +94,7 @@ public:
 // A scene loader that records the errors a battle leaves with.
 class RecordingSceneLoader final : public dungeon::SceneLoader {
 public:
-    void LoadScene(dungeon::LoadSceneRequest) override { NotUsedBySetUp(); }
+    void LoadBattleScene(dungeon::LoadBattleSceneRequest) override { NotUsedBySetUp(); }
     void ForceDestroyLoadingScreen() override {}
     bool IsLoadingScreenShown() const override { return true; }
     const std::string& CurrentSceneName() const override { return sceneName; }

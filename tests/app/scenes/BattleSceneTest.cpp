@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/BattleScene.h"
 #include "battle/input/ActionType.h"
 #include "battle/input/InputMappingDataManager.h"
 #include "config/ConfigTables.h"
@@ -14,11 +15,9 @@
 #include "dungeon/run/DungeonDataManager.h"
 #include "dungeon/scene/DungeonService.h"
 #include "dungeon/setup/BattleField.h"
-#include "dungeon/setup/BattleScene.h"
 #include "dungeon/setup/BattleSceneComponents.h"
 #include "dungeon/context/DungeonContext.h"
 #include "dungeon/context/DungeonContextView.h"
-#include "dungeon/setup/LoadDungeonCmd.h"
 #include "dungeon/signals/SceneSignals.h"
 #include "platform/camera/CameraComponents.h"
 #include "platform/engine/MainThreadQueue.h"
@@ -26,6 +25,7 @@
 #include "platform/engine/resources/DirectoryAssetStore.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/Context.h"
@@ -67,8 +67,8 @@ public:
 };
 
 // The application's side of a battle load over the shipped data: the root
-// context with the scene, resources and play state, and a mode whose set-up
-// sequence is the probe.
+// context with the scene manager, resources and play state, and a mode whose
+// set-up sequence is the probe.
 class BattleSceneLoadTest : public ::testing::Test {
 protected:
     BattleSceneLoadTest()
@@ -86,13 +86,31 @@ protected:
         };
     }
 
+    void SetUp() override {
+        before = scene.CreateObject("MadeBeforeTheScenes").Handle();
+        scenes = std::make_unique<platform::engine::SceneManager>(scene, resources.Assets());
+    }
+
     // The battle scene's context goes before the application's.
     ~BattleSceneLoadTest() override {
         for (int i = 0; i < scene.RootCount(); ++i) platform::engine::SceneObject::Destroy(*scene.GetRoot(i));
         scene.FlushDestroyed();
     }
 
-    dungeon::BattleScene::Services SceneServices() { return {&scene, &resources, &playState, &application}; }
+    app::BattleScene::Services SceneServices() { return {&playState, &application}; }
+
+    // Loads the scene as the loader does and starts the battle on it.
+    void Load(app::BattleScene& battle) {
+        battle.OnExcute();
+        ASSERT_TRUE(scenes->LoadScene(battle.SceneName()).Ok());
+        battle.OnSceneActivated(scene);
+    }
+
+    // Leaves the battle for the empty main scene.
+    void Leave() {
+        ASSERT_TRUE(scenes->LoadScene("Main").Ok());
+        scene.FlushDestroyed();
+    }
 
     platform::engine::MainThreadQueue queue;
     core::ResourcesSubSystem resources;
@@ -104,31 +122,14 @@ protected:
     dungeon_test::FixedGameStaticData playState;
     std::shared_ptr<dungeon_test::ScriptedBattleMode> mode = std::make_shared<dungeon_test::ScriptedBattleMode>();
     dungeon_test::CountingSceneLoader sceneLoader;
+    std::unique_ptr<platform::engine::SceneManager> scenes;
+    platform::engine::ObjectHandle before;
 };
-
-TEST_F(BattleSceneLoadTest, TheLoadRequestIsTheSameForEveryModeAndCarriesTheSeed) {
-    for (config::BattleMode kind : {config::BattleMode::Adventure, config::BattleMode::Arena}) {
-        dungeon_test::CountingSceneLoader loader;
-        mode->mode = kind;
-        dungeon::LoadDungeonCmd({&loader, SceneServices()}).Execute(mode, 42);
-
-        ASSERT_EQ(loader.requests.size(), 1u);
-        const dungeon::LoadSceneRequest& request = loader.requests[0];
-        EXPECT_EQ(request.sceneLogic->SceneName(), "Dungeon");
-        EXPECT_TRUE(request.preloadSceneAssetsRequest.paths.empty());
-        EXPECT_TRUE(request.enableTip);
-        EXPECT_EQ(request.showLoadingScene, dungeon::LoadingSceneType::Model);
-        EXPECT_FALSE(request.autoDestroyLoadingScene);
-        EXPECT_FLOAT_EQ(request.minTime, 1.0f);
-        EXPECT_FALSE(request.enableInterstitialAds);
-        EXPECT_EQ(static_cast<dungeon::BattleScene&>(*request.sceneLogic).BattleSeed(), 42);
-    }
-}
 
 TEST_F(BattleSceneLoadTest, TheStepSeedsTheEngineLogsTheSeedAndRecordsTheMode) {
     test_support::LogCapture log;
-    dungeon::BattleScene battle("Dungeon", mode, 1234, SceneServices());
-    battle.OnStartLoad();
+    app::BattleScene battle("Dungeon", mode, 1234, SceneServices());
+    battle.OnExcute();
 
     EXPECT_EQ(platform::engine::EngineRandom().Seed(), 1234);
     EXPECT_TRUE(log.HasError("Start load battle scene 1234"));
@@ -141,9 +142,8 @@ TEST_F(BattleSceneLoadTest, TheStepSeedsTheEngineLogsTheSeedAndRecordsTheMode) {
 TEST_F(BattleSceneLoadTest, TheShippedSceneStartsTheModesSequenceOnTheRunsObjects) {
     application.Injection().Bind<dungeon::GameStaticData>().ToValue(
         std::shared_ptr<dungeon::GameStaticData>(std::shared_ptr<void>(), &playState));
-    dungeon::BattleScene battle("Dungeon", mode, 7, SceneServices());
-    battle.OnStartLoad();
-    battle.LoadDirect();
+    app::BattleScene battle("Dungeon", mode, 7, SceneServices());
+    Load(battle);
 
     EXPECT_EQ(SequenceProbe::seen, (std::vector<std::string>{"run record", "config cache", "input mapping", "binder"}));
     platform::engine::SceneObject* root = scene.FindRoot("DungeonContext");
@@ -153,8 +153,7 @@ TEST_F(BattleSceneLoadTest, TheShippedSceneStartsTheModesSequenceOnTheRunsObject
     EXPECT_EQ(context->Injection().Get<dungeon::BattleField>()->Seed(), 7);
     EXPECT_NE(scene.FindRoot("UI_Camera1"), nullptr);
 
-    battle.Unload();
-    scene.FlushDestroyed();
+    Leave();
     EXPECT_EQ(scene.FindRoot("DungeonContext"), nullptr);
 }
 
@@ -164,14 +163,11 @@ TEST_F(BattleSceneLoadTest, TheShippedSceneStartsTheModesSequenceOnTheRunsObject
 TEST_F(BattleSceneLoadTest, LeavingTheBattleTakesTheRootsMadeSinceItsLoadAndKeepsTheOlderOnes) {
     application.Injection().Bind<dungeon::GameStaticData>().ToValue(
         std::shared_ptr<dungeon::GameStaticData>(std::shared_ptr<void>(), &playState));
-    const platform::engine::ObjectHandle before = scene.CreateObject("MadeBeforeTheBattle").Handle();
-    dungeon::BattleScene battle("Dungeon", mode, 7, SceneServices());
-    battle.OnStartLoad();
-    battle.LoadDirect();
+    app::BattleScene battle("Dungeon", mode, 7, SceneServices());
+    Load(battle);
     const platform::engine::ObjectHandle gate = scene.CreateObject("Gate1").Handle();
 
-    battle.Unload();
-    scene.FlushDestroyed();
+    Leave();
     EXPECT_FALSE(gate.Alive());
     EXPECT_EQ(scene.FindRoot("DungeonContext"), nullptr);
     EXPECT_TRUE(before.Alive());
@@ -182,13 +178,11 @@ TEST_F(BattleSceneLoadTest, TwoBattlesInOneProcessEachHaveTheirOwnBlackboard) {
         std::shared_ptr<dungeon::GameStaticData>(std::shared_ptr<void>(), &playState));
     std::vector<std::shared_ptr<dungeon::DungeonService>> boards;
     for (int battleNumber = 0; battleNumber < 2; ++battleNumber) {
-        dungeon::BattleScene battle("Dungeon", mode, battleNumber, SceneServices());
-        battle.OnStartLoad();
-        battle.LoadDirect();
+        app::BattleScene battle("Dungeon", mode, battleNumber, SceneServices());
+        Load(battle);
         auto* context = scene.FindRoot("DungeonContext")->GetComponent<dungeon::DungeonContextView>()->GetContext();
         boards.push_back(context->Injection().Get<dungeon::DungeonService>());
-        battle.Unload();
-        scene.FlushDestroyed();
+        Leave();
     }
     EXPECT_EQ(SequenceProbe::seen.size(), 8u);
     EXPECT_NE(boards[0], boards[1]);
@@ -205,9 +199,8 @@ TEST_F(BattleSceneLoadTest, AStepThatCannotBeMadeLeavesTheBattleWithItsError) {
     mode->bindings = [](platform::inject::InjectionBinder&, platform::inject::CommandBinder& commands) {
         commands.Bind<dungeon::FinishLoadDungeonSignal>().To<UnmadeSetupCmd>().To<ProbeSetupCmd>().InSequence();
     };
-    dungeon::BattleScene battle("Dungeon", mode, 7, SceneServices());
-    battle.OnStartLoad();
-    battle.LoadDirect();
+    app::BattleScene battle("Dungeon", mode, 7, SceneServices());
+    Load(battle);
 
     EXPECT_EQ(sceneLoader.errors, std::vector<std::string>{"The battle could not be set up: no hero record"});
     EXPECT_TRUE(SequenceProbe::seen.empty());
@@ -215,12 +208,17 @@ TEST_F(BattleSceneLoadTest, AStepThatCannotBeMadeLeavesTheBattleWithItsError) {
 }
 
 TEST_F(BattleSceneLoadTest, AMissingSceneFileNamesIt) {
-    dungeon::BattleScene battle("Nowhere", mode, 1, SceneServices());
+    EXPECT_EQ(scenes->LoadScene("Nowhere").ErrorMessage(), "Missing scene 'scenes/Nowhere'");
+}
+
+TEST_F(BattleSceneLoadTest, ASceneWithoutTheBattlesContextViewCannotServeTheBattle) {
+    app::BattleScene battle("Main", mode, 1, SceneServices());
+    ASSERT_TRUE(scenes->LoadScene("Main").Ok());
     try {
-        battle.LoadDirect();
-        FAIL() << "loaded a scene that is not there";
+        battle.OnSceneActivated(scene);
+        FAIL() << "a battle started without its context";
     } catch (const std::exception& error) {
-        EXPECT_STREQ(error.what(), "Missing scene 'scenes/Nowhere'");
+        EXPECT_STREQ(error.what(), "Scene 'Main' has no DungeonContextView");
     }
 }
 
