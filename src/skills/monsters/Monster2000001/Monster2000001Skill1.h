@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "helpers/EnumNames.h"
 #include "skills/kinds/DefaultRangerSkill.h"
 #include "skills/monsters/Monster2000001/HoldInPlaceTrajectory.h"
 #include "skills/monsters/Monster2000001/PoolMelee.h"
@@ -190,20 +189,5 @@ private:
     std::map<const EventFrame*, const EventFrame*> mappingVfxFrameToMeleeFrame;
     MeleeEffectRecords mappingMeleeFrameToVfxObjects;
 };
-
-constexpr auto EnumNames(Monster2000001Skill1::RowSpawnMode) {
-    using M = Monster2000001Skill1::RowSpawnMode;
-    return helpers::MakeEnumNames<M>("RowSpawnMode", {{M::Instant, "Instant"},
-                                                      {M::LeftToRight, "LeftToRight"},
-                                                      {M::RightToLeft, "RightToLeft"},
-                                                      {M::CenterToSide, "CenterToSide"},
-                                                      {M::SideToCenter, "SideToCenter"}});
-}
-
-constexpr auto EnumNames(Monster2000001Skill1::PickingMode) {
-    using M = Monster2000001Skill1::PickingMode;
-    return helpers::MakeEnumNames<M>(
-        "PickingMode", {{M::Random, "Random"}, {M::RandomInList, "RandomInList"}, {M::Sequential, "Sequential"}});
-}
 
 }  // namespace skills::Monster2000001

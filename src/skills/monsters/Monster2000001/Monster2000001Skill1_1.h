@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "helpers/EnumNames.h"
 #include "skills/kinds/DefaultRangerSkill.h"
 #include "skills/monsters/Monster2000001/HoldInPlaceTrajectory.h"
 
@@ -140,21 +139,5 @@ private:
     std::map<const EventFrame*, PlacedVfx> mappingVfxPositions;
     std::map<const EventFrame*, float> mappingProjectileDelay;
 };
-
-constexpr auto EnumNames(Monster2000001Skill1_1::SpawnMode) {
-    using M = Monster2000001Skill1_1::SpawnMode;
-    return helpers::MakeEnumNames<M>("SpawnMode", {{M::Clockwise, "Clockwise"}, {M::CounterClockwise, "CounterClockwise"}});
-}
-
-constexpr auto EnumNames(Monster2000001Skill1_1::LaunchMode) {
-    using M = Monster2000001Skill1_1::LaunchMode;
-    return helpers::MakeEnumNames<M>("LaunchMode", {{M::Together, "Together"}, {M::Independent, "Independent"}});
-}
-
-constexpr auto EnumNames(Monster2000001Skill1_1::SpawnerPickingMode) {
-    using M = Monster2000001Skill1_1::SpawnerPickingMode;
-    return helpers::MakeEnumNames<M>("SpawnerPickingMode",
-                                     {{M::Random, "Random"}, {M::RandomInList, "RandomInList"}, {M::Sequential, "Sequential"}});
-}
 
 }  // namespace skills::Monster2000001

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "battle/movement/GravityControl.h"
-#include "helpers/EnumNames.h"
 #include "skills/kinds/DefaultRangerSkill.h"
 #include "skills/kinds/trajectories/CasterFollowingTrajectory.h"
 #include "skills/monsters/Monster2000001/PoolMelee.h"
@@ -201,37 +200,5 @@ private:
     MeleeEffectRecords mappingMeleeProjectileAndVfx;
     std::set<const EventFrame*> bloodProjectileFlags;
 };
-
-constexpr auto EnumNames(Monster2000001Skill2::DirectionMode) {
-    using M = Monster2000001Skill2::DirectionMode;
-    return helpers::MakeEnumNames<M>("DirectionMode", {{M::Random, "Random"},
-                                                       {M::AutoFlip, "AutoFlip"},
-                                                       {M::PingPong, "PingPong"},
-                                                       {M::TrackTarget, "TrackTarget"}});
-}
-
-constexpr auto EnumNames(Monster2000001Skill2::OverrideTrajectory) {
-    using M = Monster2000001Skill2::OverrideTrajectory;
-    return helpers::MakeEnumNames<M>("OverrideTrajectory", {{M::None, "None"},
-                                                            {M::Random, "Random"},
-                                                            {M::SequentialRewind, "SequentialRewind"},
-                                                            {M::SequentialPingPong, "SequentialPingPong"}});
-}
-
-constexpr auto EnumNames(Monster2000001Skill2::TrajectoryPool) {
-    using M = Monster2000001Skill2::TrajectoryPool;
-    return helpers::MakeEnumNames<M>("TrajectoryPool", {{M::All, "All"}, {M::InList, "InList"}});
-}
-
-constexpr auto EnumNames(Monster2000001Skill2::TrajectoryOrder) {
-    using M = Monster2000001Skill2::TrajectoryOrder;
-    return helpers::MakeEnumNames<M>("TrajectoryOrder",
-                                     {{M::Random, "Random"}, {M::Forward, "Forward"}, {M::Backward, "Backward"}});
-}
-
-constexpr auto EnumNames(Monster2000001Skill2::SpawnMode) {
-    using M = Monster2000001Skill2::SpawnMode;
-    return helpers::MakeEnumNames<M>("SpawnMode", {{M::Instant, "Instant"}, {M::OneByOne, "OneByOne"}});
-}
 
 }  // namespace skills::Monster2000001

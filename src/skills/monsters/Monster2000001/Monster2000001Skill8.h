@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "helpers/EnumNames.h"
 #include "platform/engine/scene/ObjectHandle.h"
 #include "skills/heroes/Ancient/RelicEffects.h"
 #include "skills/kinds/DefaultRangerSkill.h"
@@ -169,10 +168,5 @@ private:
     bool isBloodLinkTriggerd = false;
     std::map<const EventFrame*, std::vector<Ancient::HeldEffect>> mappingEventFrameAndVfx;
 };
-
-constexpr auto EnumNames(Monster2000001Skill8::ChaseMode) {
-    using M = Monster2000001Skill8::ChaseMode;
-    return helpers::MakeEnumNames<M>("ChaseMode", {{M::SingleCurve, "SingleCurve"}, {M::Free, "Free"}});
-}
 
 }  // namespace skills::Monster2000001
