@@ -285,21 +285,22 @@ float Monster2000001Skill8::GetAngle(const skills::Character* target, Vector3 pr
     to.z = 0.0f;
     const Vector2 upperEdge = GetProjectileDirection(b + c, side);
     const Vector3 from{upperEdge.x, upperEdge.y, 0.0f};
-    float d = Vector3::Angle(from, to);
-    float e = 0.0f;
-    if (to.y > from.y) {
-        e = std::min(d + info.openAngle - info.minAngle / 2.0f, info.openAngle);
-        d = -d;
-    } else {
-        d = std::min(d - info.minAngle / 2.0f, info.openAngle);
-        e = info.openAngle - d - info.minAngle;
-    }
+    const auto [d, e] = GetConeRoom(Vector3::Angle(from, to), to.y > from.y, info.openAngle, info.minAngle);
     if (d <= 0.0f || (e > 0.0f && !random.RandomHit(d / (e + d)))) {
         isHighAngle = false;
         return b - c + s * random.RandomRange(0.0f, e);
     }
     isHighAngle = true;
     return b + c - s * random.RandomRange(0.0f, d);
+}
+
+Monster2000001Skill8::ConeRoom Monster2000001Skill8::GetConeRoom(float angleToUpperEdge, bool targetAboveUpperEdge,
+                                                                 float openAngle, float minAngle) {
+    if (targetAboveUpperEdge) {
+        return {-angleToUpperEdge, std::min(angleToUpperEdge + openAngle - minAngle / 2.0f, openAngle)};
+    }
+    const float d = std::min(angleToUpperEdge - minAngle / 2.0f, openAngle);
+    return {d, openAngle - d - minAngle};
 }
 
 Vector2 Monster2000001Skill8::GetProjectileDirection(float angle, Direction side) {

@@ -143,6 +143,15 @@ public:
     // The launch angle in degrees for a shot at projectilePos of the side;
     // isHighAngle tells whether it passes above the target.
     float GetAngle(const skills::Character* target, Vector3 projectilePos, Direction side, bool& isHighAngle);
+    // The room of a launch on each side of the target, in degrees: d above
+    // it (0 or less: none), e below it; the high launch's chance is
+    // d / (e + d). angleToUpperEdge is the angle between the cone's upper
+    // edge and the direction to the target.
+    struct ConeRoom {
+        float d = 0.0f;
+        float e = 0.0f;
+    };
+    static ConeRoom GetConeRoom(float angleToUpperEdge, bool targetAboveUpperEdge, float openAngle, float minAngle);
     // The side's horizontal direction turned counter-clockwise by angle.
     static Vector2 GetProjectileDirection(float angle, Direction side);
     static BloodBondModifier* GetCharacterBloodBonded(const skills::Character& character);
