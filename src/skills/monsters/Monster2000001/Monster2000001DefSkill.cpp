@@ -59,6 +59,7 @@ void Monster2000001DefSkill::OnUpdate(float dt) {
     }
     if (!isTransformed && elapsed >= info.delayTransform / scaleTime) {
         isTransformed = true;
+        isHidden = true;
         boss.TurnVisibility(false);
         boss.PauseAnimation();
     }
@@ -78,7 +79,7 @@ void Monster2000001DefSkill::OnVfxPlayed(EventFrame& fromEventFrame, int32_t vfx
 }
 
 void Monster2000001DefSkill::ForceDetransform() {
-    if (isDetransformed) return;
+    if (isDetransformed && !isHidden) return;
     isDetransformed = true;
     if (skills::Character* boss = Caster()) ShowBoss(*boss);
 }
@@ -91,7 +92,8 @@ platform::anim::SkeletonAnimation* Monster2000001DefSkill::StoneSkeletonAnimatio
 }
 
 // The pause of the vanishing is lifted too: the boss's clip runs again.
-void Monster2000001DefSkill::ShowBoss(skills::Character& boss) const {
+void Monster2000001DefSkill::ShowBoss(skills::Character& boss) {
+    isHidden = false;
     boss.TurnVisibility(true);
     boss.UnpauseAnimation();
     boss.SetAnimationSpeed(scaleTime);

@@ -48,7 +48,8 @@ public:
     // The marked effect is the stone; its skeleton plays the break clip.
     void OnVfxPlayed(EventFrame& fromEventFrame, int32_t vfxId, platform::engine::SceneObject& vfx) override;
 
-    // Shows the boss at its clip speed unless it came back already.
+    // Shows the boss at its clip speed unless it came back already and is
+    // not hidden again (a return before the vanishing leaves it hidden).
     void ForceDetransform();
 
     const SkillInfo& Info() const { return info; }
@@ -59,13 +60,15 @@ public:
     platform::anim::SkeletonAnimation* StoneSkeletonAnimation() const;
 
 private:
-    void ShowBoss(skills::Character& boss) const;
+    void ShowBoss(skills::Character& boss);
 
     SkillInfo info;
     platform::engine::ObjectHandle stoneObject;
     bool playedBreak = false;
     bool isTransformed = false;
     bool isDetransformed = false;
+    // Hidden now: vanished and not shown since.
+    bool isHidden = false;
     float scaleTime;
 };
 

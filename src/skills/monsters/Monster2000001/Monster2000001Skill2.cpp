@@ -269,7 +269,7 @@ void Monster2000001Skill2::SpawnProjectileWave() {
         const float rx = random.RandomRange(-stage.spawnAreaSize.x, stage.spawnAreaSize.x);
         const float ry = random.RandomRange(-stage.spawnAreaSize.y, stage.spawnAreaSize.y);
         copy->Damage()->SetSpawnPosition(stage.spawnCenterPos + Vector2{rx / 2.0f, ry / 2.0f});
-        if (isBlood) bloodProjectileFlags.insert(copy.get());
+        if (isBlood) bloodProjectileFlags[copy.get()] = stage.bloodPositionY;
         DefaultRangerSkill::AddEventFrame(std::move(copy));
     }
 }
@@ -371,10 +371,12 @@ Direction Monster2000001Skill2::GetRandomDirection() {
 void Monster2000001Skill2::OnProjectileHitObstacles(Projectile& projectile, std::span<Obstacle* const> hitObstacles) {
     DefaultRangerSkill::OnProjectileHitObstacles(projectile, hitObstacles);
     const auto blood = bloodProjectileFlags.find(&SkillUtils::GetEventFrameOfProjectile(projectile));
-    if (blood == bloodProjectileFlags.end() || currentWaveConfig == nullptr) return;
-    // One pool per blood shot, however many obstacles it touches.
+    if (blood == bloodProjectileFlags.end()) return;
+    // One pool per blood shot, however many obstacles it touches, also after
+    // its stage is over.
+    const float height = blood->second;
     bloodProjectileFlags.erase(blood);
-    SpawnMelee({projectile.Position().x, currentWaveConfig->bloodPositionY});
+    SpawnMelee({projectile.Position().x, height});
 }
 
 void Monster2000001Skill2::SpawnMelee(Vector2 pos) {

@@ -4,7 +4,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -198,7 +197,8 @@ private:
     mutable bool animationSpeedChanged = false;
     std::map<const EventFrame*, PoolVfx> mappingVfxPositons;
     MeleeEffectRecords mappingMeleeProjectileAndVfx;
-    std::set<const EventFrame*> bloodProjectileFlags;
+    // The blood shots' copies and the height of the pool each leaves.
+    std::map<const EventFrame*, float> bloodProjectileFlags;
 };
 
 }  // namespace skills::Monster2000001

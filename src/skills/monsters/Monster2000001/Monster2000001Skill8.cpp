@@ -285,7 +285,9 @@ float Monster2000001Skill8::GetAngle(const skills::Character* target, Vector3 pr
     to.z = 0.0f;
     const Vector2 upperEdge = GetProjectileDirection(b + c, side);
     const Vector3 from{upperEdge.x, upperEdge.y, 0.0f};
-    const auto [d, e] = GetConeRoom(Vector3::Angle(from, to), to.y > from.y, info.openAngle, info.minAngle);
+    // Above the upper edge: the direction to the target is higher than it.
+    const bool above = to.Normalized().y > from.y;
+    const auto [d, e] = GetConeRoom(Vector3::Angle(from, to), above, info.openAngle, info.minAngle);
     if (d <= 0.0f || (e > 0.0f && !random.RandomHit(d / (e + d)))) {
         isHighAngle = false;
         return b - c + s * random.RandomRange(0.0f, e);
