@@ -33,6 +33,10 @@ void PoolMelee::FinishWith(skills::Character& caster) {
     if (Caster() == nullptr) return;
     OnPreFinish(caster);
     OnFinish(caster);
+    // The main skill stops ticking the companion: its standing hitboxes end now.
+    for (const auto& hitbox : Projectiles()) {
+        if (!hitbox->IsDestroyed()) hitbox->Destroy();
+    }
 }
 
 void MeleeEffectRecords::Record(const EventFrame& meleeFrame, platform::engine::SceneObject& effect) {

@@ -46,6 +46,7 @@ public:
     void Spawn(std::unique_ptr<EventFrame> meleeFrame, Vector3 position);
 
     // Ends the companion with the main skill: its hitboxes and effects go.
+    // Nothing before it was cast.
     void FinishWith(skills::Character& caster);
 
 private:
