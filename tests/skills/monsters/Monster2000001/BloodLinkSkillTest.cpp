@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <memory>
 #include <any>
@@ -10,6 +12,9 @@
 #include "skills/engine/events/EventFrame.h"
 #include "skills/engine/projectiles/Projectile.h"
 #include "skills/monsters/Monster2000001/Monster2000001Skill8.h"
+#include "skills/engine/modifiers/HoldingModifiers.h"
+#include "skills/engine/modifiers/ModifierRecords.h"
+#include "skills/engine/modifiers/ModifierTestWorld.h"
 #include "support/core/LogCapture.h"
 #include "support/skills/Boss2000001Battle.h"
 
@@ -226,6 +231,46 @@ TEST(Monster2000001Skill8Test, ARecordingShotKeepsItsPathForTheBondItsHitMakes) 
     ASSERT_EQ(cookies.size(), 1u);
     EXPECT_EQ(std::any_cast<std::shared_ptr<Projectile>>(cookies[0]), shot);
     EXPECT_EQ(link.TriggeredCharacters(), (std::vector<int32_t>{battle.fighters.CharacterOf(enemy).Id()}));
+}
+
+TEST(Monster2000001Skill8Test, TheBondsOfTheFightersItHitAreClearedHoweverTheSkillEndsUnlessToldOtherwise) {
+    struct Case {
+        const char* name;
+        bool autoClear;
+        bool interrupted;
+        bool bondLeft;
+    };
+    const std::vector<Case> cases = {
+        {"finished", true, false, false},
+        {"interrupted (the boss died)", true, true, false},
+        {"finished, told to leave the bonds", false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LinkBattle battle;
+        testing::ModifierTestWorld bonds;
+        testing::FakeModifierEntity& bonded = bonds.AddFighter(50, {-4.0f, 0.0f, 0.0f});
+        testing::FakeModifierEntity& bonder = bonds.AddFighter(51, {2.0f, 0.0f, 0.0f});
+        battle.environment.AddFighter(bonded.Fighter());
+        Link& link = battle.Launch(fmt::format(R"({{"projectileCount": 1, "isAutoClearBloodOnFinish": {0}}})",
+                                               c.autoClear ? "true" : "false"));
+        battle.Step(2);
+        ASSERT_EQ(battle.skill->Projectiles().size(), 1u);
+        auto shot = battle.skill->Projectiles()[0];
+        testing::BloodBondRecord record;
+        record.duration = 10.0f;
+        record.casterProjectile = shot;
+        ASSERT_TRUE(bonded.Fighter().AddModifier(
+            std::make_shared<BloodBondModifier>(testing::Make(std::move(record)), bonder, bonded)));
+        skills::Character* hit[] = {&bonded.Fighter()};
+        {
+            test_support::LogCapture quiet;
+            link.OnProjectileHitTargets(*shot, hit);
+        }
+        if (c.interrupted) link.Interrupt();
+        link.OnFinish(battle.Caster());
+        EXPECT_EQ(bonded.Fighter().HasOngoingModifierOfType(ModifierType::BloodBond), c.bondLeft);
+    }
 }
 
 }  // namespace GAME_FILE_LOCAL
