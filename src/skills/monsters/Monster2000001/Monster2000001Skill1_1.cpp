@@ -122,7 +122,8 @@ void Monster2000001Skill1_1::OnCast(skills::Character& caster) {
     spawnerList = originalSpawnerList;
     randomInitialAngle = SkillUtils::RandomAmplitude(Environment().BattleRandom(), 0.0f, info.initialAngleAmplitude,
                                                      info.initialAngleDensity);
-    if (info.waveCount > 0) GetWave();
+    // The first wave's pattern is chosen now, whenever there is one to choose.
+    if (!info.spawnInfos.empty() && !originalSpawnerList.empty()) GetWave();
     caster.SetAnimationSpeed(scaleTime);
     animationSpeedChanged = true;
 }
