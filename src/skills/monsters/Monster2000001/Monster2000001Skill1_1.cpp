@@ -91,7 +91,8 @@ std::optional<std::string> Monster2000001Skill1_1::ConfigurationFault(const Skil
 Monster2000001Skill1_1::Monster2000001Skill1_1(const Dependencies& dependencies)
     : DefaultRangerSkill(dependencies),
       info(DecodeSkillExtras<SkillInfo>(Required(SkillData().SkillConfig().get(), "skillConfig").extras)),
-      scaleTime(SkillData().SkillConfig()->scaleTime) {}
+      scaleTime(SkillData().SkillConfig()->scaleTime),
+      clipSpeed(scaleTime) {}
 
 void Monster2000001Skill1_1::AddEventFrame(std::unique_ptr<EventFrame> eventFrame) {
     if (eventFrame != nullptr && eventFrame->Type() == EventType::Damage) {
@@ -108,7 +109,6 @@ void Monster2000001Skill1_1::AddEventFrame(std::unique_ptr<EventFrame> eventFram
 }
 
 void Monster2000001Skill1_1::OnCast(skills::Character& caster) {
-    originScaleTime = caster.GetAnimationSpeed();
     DefaultRangerSkill::OnCast(caster);
     waveCount = 0;
     currentSpawnerIndex = 0;
@@ -124,30 +124,23 @@ void Monster2000001Skill1_1::OnCast(skills::Character& caster) {
                                                      info.initialAngleDensity);
     // The first wave's pattern is chosen now, whenever there is one to choose.
     if (!info.spawnInfos.empty() && !originalSpawnerList.empty()) GetWave();
-    caster.SetAnimationSpeed(scaleTime);
-    animationSpeedChanged = true;
+    clipSpeed.Start(caster);
 }
 
 void Monster2000001Skill1_1::OnFinish(skills::Character& caster) {
     DefaultRangerSkill::OnFinish(caster);
-    RestoreAnimationSpeed();
+    clipSpeed.Restore(Caster());
 }
 
 void Monster2000001Skill1_1::Interrupt() {
     DefaultRangerSkill::Interrupt();
-    RestoreAnimationSpeed();
+    clipSpeed.Restore(Caster());
 }
 
 bool Monster2000001Skill1_1::IsChannelingFinish() const {
     const bool finished = DefaultRangerSkill::IsChannelingFinish();
-    if (finished) RestoreAnimationSpeed();
+    if (finished) clipSpeed.Restore(Caster());
     return finished;
-}
-
-void Monster2000001Skill1_1::RestoreAnimationSpeed() const {
-    if (!animationSpeedChanged || Caster() == nullptr) return;
-    animationSpeedChanged = false;
-    Caster()->SetAnimationSpeed(originScaleTime);
 }
 
 void Monster2000001Skill1_1::GetWave() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "skills/kinds/DefaultRangerSkill.h"
+#include "skills/monsters/Monster2000001/ChannellingClipSpeed.h"
 #include "skills/monsters/Monster2000001/HoldInPlaceTrajectory.h"
 
 namespace platform::json {
@@ -105,7 +106,7 @@ public:
     const SkillInfo& Info() const { return info; }
     int32_t WaveCount() const { return waveCount; }
     float RandomInitialAngle() const { return randomInitialAngle; }
-    float OriginScaleTime() const { return originScaleTime; }
+    float OriginScaleTime() const { return clipSpeed.OriginalSpeed(); }
 
 protected:
     // A copy of the source effect firing at frame, put at pos and turned
@@ -119,7 +120,6 @@ private:
     };
 
     void SpawnProjectile(int32_t index);
-    void RestoreAnimationSpeed() const;
 
     SkillInfo info;
     std::vector<std::unique_ptr<EventFrame>> damageEventFrame;
@@ -131,9 +131,8 @@ private:
     std::vector<int32_t> originalSpawnerList;
     std::vector<int32_t> spawnerList;
     float scaleTime;
-    float originScaleTime = 1.0f;
-    // The speed is put back once, however the skill ends.
-    mutable bool animationSpeedChanged = false;
+    // At scaleTime while channelling; the channelling test puts it back.
+    mutable ChannellingClipSpeed clipSpeed;
     float randomInitialAngle = 0.0f;
     std::vector<Vector2> velocities;
     std::map<const EventFrame*, PlacedVfx> mappingVfxPositions;

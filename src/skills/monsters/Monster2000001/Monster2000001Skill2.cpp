@@ -152,7 +152,8 @@ Monster2000001Skill2::Monster2000001Skill2(const Dependencies& dependencies)
     : DefaultRangerSkill(dependencies),
       info(DecodeSkillExtras<Monster2000001Skill2Info>(Required(SkillData().SkillConfig().get(), "skillConfig").extras)),
       meleeSkill(std::make_unique<CustomMelee>(dependencies, *this, static_cast<MeleeFrameEndListener&>(*this))),
-      scaleTime(SkillData().SkillConfig()->scaleTime) {}
+      scaleTime(SkillData().SkillConfig()->scaleTime),
+      clipSpeed(scaleTime) {}
 
 Monster2000001Skill2::~Monster2000001Skill2() = default;
 
@@ -179,26 +180,24 @@ void Monster2000001Skill2::AddEventFrame(std::unique_ptr<EventFrame> eventFrame)
 }
 
 void Monster2000001Skill2::OnCast(skills::Character& caster) {
-    originScaleTime = caster.GetAnimationSpeed();
     DefaultRangerSkill::OnCast(caster);
     meleeSkill->OnCast(caster);
     currentWaveConfigIndex = -1;
     GetNextWaveConfig();
-    caster.SetAnimationSpeed(scaleTime);
-    animationSpeedChanged = true;
+    clipSpeed.Start(caster);
 }
 
 void Monster2000001Skill2::OnFinish(skills::Character& caster) {
     DefaultRangerSkill::OnFinish(caster);
     FinishCompanion();
-    RestoreAnimationSpeed();
+    clipSpeed.Restore(Caster());
 }
 
 void Monster2000001Skill2::Interrupt() {
     DefaultRangerSkill::Interrupt();
     meleeSkill->Interrupt();
     FinishCompanion();
-    RestoreAnimationSpeed();
+    clipSpeed.Restore(Caster());
 }
 
 void Monster2000001Skill2::FinishCompanion() {
@@ -208,14 +207,8 @@ void Monster2000001Skill2::FinishCompanion() {
 
 bool Monster2000001Skill2::IsChannelingFinish() const {
     const bool finished = DefaultRangerSkill::IsChannelingFinish();
-    if (finished) RestoreAnimationSpeed();
+    if (finished) clipSpeed.Restore(Caster());
     return finished;
-}
-
-void Monster2000001Skill2::RestoreAnimationSpeed() const {
-    if (!animationSpeedChanged || Caster() == nullptr) return;
-    animationSpeedChanged = false;
-    Caster()->SetAnimationSpeed(originScaleTime);
 }
 
 void Monster2000001Skill2::GetNextWaveConfig() {

@@ -11,6 +11,7 @@
 #include "battle/movement/GravityControl.h"
 #include "skills/kinds/DefaultRangerSkill.h"
 #include "skills/kinds/trajectories/CasterFollowingTrajectory.h"
+#include "skills/monsters/Monster2000001/ChannellingClipSpeed.h"
 #include "skills/monsters/Monster2000001/PoolMelee.h"
 
 namespace platform::json {
@@ -171,7 +172,6 @@ private:
     Direction GetRandomDirection();
     void SpawnMelee(Vector2 pos);
     void DespawnMeleeVfx(const EventFrame& meleeFrame, Vector3 position) override;
-    void RestoreAnimationSpeed() const;
     void FinishCompanion();
 
     Monster2000001Skill2Info info;
@@ -193,8 +193,8 @@ private:
     std::vector<int32_t> trajectoryIndexList;
     std::unique_ptr<CustomMelee> meleeSkill;
     float scaleTime;
-    float originScaleTime = 1.0f;
-    mutable bool animationSpeedChanged = false;
+    // At scaleTime while channelling; the channelling test puts it back.
+    mutable ChannellingClipSpeed clipSpeed;
     std::map<const EventFrame*, PoolVfx> mappingVfxPositons;
     MeleeEffectRecords mappingMeleeProjectileAndVfx;
     // The blood shots' copies and the height of the pool each leaves.
