@@ -40,6 +40,7 @@ public:
     }
 
     skills::SkillConfig& Config() { return *config; }
+    LineOfFighters& World() { return world; }
     skills::testing::RecordingFighter& Caster() { return *caster; }
     // Fresh services for one skill; they last as long as this.
     const skills::Dependencies& MakeDependencies() {

@@ -10,7 +10,8 @@
 namespace bench {
 
 // A skill environment in which nothing happens: no fighters, a flat map from
-// 0 to 10, no effects, sounds or camera. Benchmarks override what they use.
+// 0 to 10, no sounds or camera, and no effects unless ShowEffectsOn names an
+// object every effect is shown on. Benchmarks override what they use.
 class QuietEnvironment : public skills::Environment {
 public:
     using Vector2 = skills::Vector2;
@@ -34,7 +35,9 @@ public:
     void PlayCameraFx(skills::Character&, const skills::EventFrame&) override {}
     void PlaySfx(const skills::EventFrame&) override {}
     void FadeoutSfx(const std::string&) override {}
-    platform::engine::SceneObject* InstantiateSceneObject(const skills::ObjectTemplate&) override { return nullptr; }
+    // The object outlives the environment's use.
+    void ShowEffectsOn(platform::engine::SceneObject* object) { effectObject = object; }
+    platform::engine::SceneObject* InstantiateSceneObject(const skills::ObjectTemplate&) override { return effectObject; }
     platform::engine::SceneObject* InstantiateSceneObject(const std::string&) override { return nullptr; }
     platform::engine::SceneObject* InstantiateSceneObject(const std::string&, const skills::ObjectTemplate&) override {
         return nullptr;
@@ -54,6 +57,7 @@ public:
 
 private:
     skills::BattleRandom& random;
+    platform::engine::SceneObject* effectObject = nullptr;
 };
 
 }  // namespace bench

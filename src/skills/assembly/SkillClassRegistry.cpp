@@ -35,7 +35,7 @@ constexpr std::string_view kShippedSkillClassNames[] = {
     "Ancient7012Skill",
     // Monsters and bosses.
     "Monster1000001PassiveSkill1", "Monster1000001Skill1", "Monster10001Skill2", "Monster2000001DefSkill",
-    "Monster2000001Skill1", "Monster2000001Skill2", "Monster2000001Skill8", "Monster2000003RangerSkill",
+    "Monster2000001Skill1", "Monster2000001Skill1_1", "Monster2000001Skill1_2", "Monster2000001Skill2", "Monster2000001Skill8", "Monster2000003RangerSkill",
     "Monster2002IceShardSkill", "Monster3001Skill4", "Monster3005ChaseSkill", "Monster3005SuicideSkill",
     "Monster3100Skill1", "Monster3100Skill2", "Monster3100SkillTeleport", "Monster3100SkillVortex", "Monster4001Skill1", "Monster4002Skill1", "Monster4003Skill1",
     "Monster4004Skill2", "Monster4005Skill1", "Monster4005Skill2", "Monster4006Skill1", "Monster4007Skill1",

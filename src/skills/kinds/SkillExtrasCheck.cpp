@@ -29,6 +29,7 @@
 #include "skills/kinds/DoubleJumpSkill.h"
 #include "skills/kinds/SkillExtras.h"
 #include "skills/monsters/Monster10001/Monster10001Skill2.h"
+#include "skills/monsters/Monster2000001/Monster2000001ContentCheck.h"
 #include "skills/monsters/Monster3005/Monster3005ChaseSkill.h"
 #include "skills/monsters/Monster3100/Monster3100Skill1.h"
 #include "skills/monsters/Monster3100/Monster3100Skill2.h"
@@ -240,10 +241,12 @@ config::AssetCheck SkillExtrasAssetCheck() {
     return {"skill class extras", [](platform::engine::AssetStore& assets,
                                       std::vector<config::ContentFinding>& findings) {
                 VisitFighterSkillRecords(assets, *SkillRecordComponentRegistry(assets), findings,
-                                         [&findings](const std::string& source, const std::string&,
-                                                     const std::vector<FighterSkillRecords>& model) {
+                                         [&findings, &assets](const std::string& source, const std::string&,
+                                                              const std::vector<FighterSkillRecords>& model) {
                                              CheckSkillClassNames(model, source, findings);
                                              CheckSkillExtras(model, source, findings);
+                                             Monster2000001::CheckMonster2000001Skills(model, source, assets,
+                                                                                       findings);
                                          });
             }};
 }

@@ -21,7 +21,8 @@ void CheckSkillExtras(const std::vector<FighterSkillRecords>& model, const std::
 void CheckSkillClassNames(const std::vector<FighterSkillRecords>& model, const std::string& source,
                           std::vector<config::ContentFinding>& findings);
 
-// Both checks above over the fighters' templates.
+// Both checks above, and those of boss 2000001's skills, over the
+// fighters' templates.
 config::AssetCheck SkillExtrasAssetCheck();
 
 }  // namespace skills

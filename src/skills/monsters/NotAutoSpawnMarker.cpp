@@ -13,18 +13,29 @@ namespace {
 
 constexpr const char* kMarkerType = "VfxNotAutoSpawn";
 
+std::optional<av::VfxType> MarkerOf(const TemplateRef& candidate) {
+    const platform::engine::SceneTemplate* effect = SceneTemplateOf(candidate.get());
+    return effect != nullptr ? NotAutoSpawnTypeOf(*effect) : std::nullopt;
+}
+
 }  // namespace
 
-std::optional<av::VfxType> NotAutoSpawnTypeOf(const EventFrame& ef) {
-    const ObjectTemplate* effectTemplate = nullptr;
-    if (const Vfx* vfx = ef.Vfx()) effectTemplate = vfx->VfxTemplate().get();
-    if (const VfxFollowBone* bone = ef.VfxFollowBone()) effectTemplate = bone->Template().get();
-    const platform::engine::SceneTemplate* effect = effectTemplate != nullptr ? SceneTemplateOf(effectTemplate) : nullptr;
-    if (effect == nullptr) return std::nullopt;
-    for (const platform::engine::TemplateComponent& component : effect->Root().components) {
+std::optional<av::VfxType> NotAutoSpawnTypeOf(const platform::engine::SceneTemplate& effect) {
+    for (const platform::engine::TemplateComponent& component : effect.Root().components) {
         if (component.type != kMarkerType) continue;
         return helpers::EnumComponentField(platform::engine::ComponentFields(component.Fields()), "vfxType",
                                            av::VfxType::Normal);
+    }
+    return std::nullopt;
+}
+
+std::optional<av::VfxType> NotAutoSpawnTypeOf(const EventFrame& ef) {
+    if (const VfxFollowBone* bone = ef.VfxFollowBone()) return MarkerOf(bone->Template());
+    const Vfx* vfx = ef.Vfx();
+    if (vfx == nullptr) return std::nullopt;
+    if (vfx->VfxTemplates().empty()) return MarkerOf(vfx->VfxTemplate());
+    for (const TemplateRef& candidate : vfx->VfxTemplates()) {
+        if (const std::optional<av::VfxType> marked = MarkerOf(candidate)) return marked;
     }
     return std::nullopt;
 }

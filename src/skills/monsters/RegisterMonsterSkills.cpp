@@ -4,6 +4,12 @@
 #include "skills/monsters/Monster1000001PassiveSkill1.h"
 #include "skills/monsters/Monster1000001Skill1.h"
 #include "skills/monsters/Monster10001/Monster10001Skill2.h"
+#include "skills/monsters/Monster2000001/Monster2000001DefSkill.h"
+#include "skills/monsters/Monster2000001/Monster2000001Skill1.h"
+#include "skills/monsters/Monster2000001/Monster2000001Skill1_1.h"
+#include "skills/monsters/Monster2000001/Monster2000001Skill1_2.h"
+#include "skills/monsters/Monster2000001/Monster2000001Skill2.h"
+#include "skills/monsters/Monster2000001/Monster2000001Skill8.h"
 #include "skills/monsters/Monster2000003/Monster2000003RangerSkill.h"
 #include "skills/monsters/Monster2002/Monster2002IceShardSkill.h"
 #include "skills/monsters/Monster3001Skill4.h"
@@ -41,6 +47,12 @@ void RegisterMonsterSkills(SkillClassRegistry& registry) {
     RegisterSkillClass<Monster1000001PassiveSkill1>(registry, "Monster1000001PassiveSkill1");
     RegisterSkillClass<Monster1000001Skill1>(registry, "Monster1000001Skill1");
     RegisterSkillClass<Monster10001::Monster10001Skill2>(registry, "Monster10001Skill2");
+    RegisterSkillClass<Monster2000001::Monster2000001DefSkill>(registry, "Monster2000001DefSkill");
+    RegisterSkillClass<Monster2000001::Monster2000001Skill1>(registry, "Monster2000001Skill1");
+    RegisterSkillClass<Monster2000001::Monster2000001Skill1_1>(registry, "Monster2000001Skill1_1");
+    RegisterSkillClass<Monster2000001::Monster2000001Skill1_2>(registry, "Monster2000001Skill1_2");
+    RegisterSkillClass<Monster2000001::Monster2000001Skill2>(registry, "Monster2000001Skill2");
+    RegisterSkillClass<Monster2000001::Monster2000001Skill8>(registry, "Monster2000001Skill8");
     RegisterSkillClass<Monster2000003::Monster2000003RangerSkill>(registry, "Monster2000003RangerSkill");
     RegisterSkillClass<Monster2002::Monster2002IceShardSkill>(registry, "Monster2002IceShardSkill");
     RegisterSkillClass<Monster3001Skill4>(registry, "Monster3001Skill4");

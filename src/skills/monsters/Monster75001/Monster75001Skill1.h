@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/scene/ObjectHandle.h"
+#include "skills/engine/projectiles/Projectile.h"
 #include "skills/kinds/DefaultRangerSkill.h"
 
 namespace platform::json {
