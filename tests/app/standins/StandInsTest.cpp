@@ -45,8 +45,7 @@ TEST(StandInsTest, ListsTheStandInsBoundForThePortsNothingElseBinds) {
     platform::inject::InjectionBinder binder;
     EXPECT_EQ(app::BindStandIns(binder, {}),
               (std::vector<std::string>{"dungeon::SceneLoader", "dungeon::Metric",
-                                        "dungeon::TutorialManager", "dungeon::WorldMapProgress",
-                                        "dungeon::WorldMapNodes", "dungeon::CosmeticWeaponPrefabLoadingOperation",
+                                        "dungeon::TutorialManager", "dungeon::CosmeticWeaponPrefabLoadingOperation",
                                         "dungeon::AddWingToCharacterModelAction", "dungeon::HeroProgress",
                                         "dungeon::HeroEquipmentDresser", "dungeon::DailyChallengePoolCounts",
                                         "dungeon::DoubleExpBuff", "dungeon::DungeonEquipmentDrops",
@@ -225,22 +224,6 @@ TEST(StandInsTest, TheSceneLoaderShowsItsLoadInThePlayState) {
             EXPECT_EQ(app::PlayState()->GetCurrentScene(), std::optional<std::string>("Dungeon"));
         }
     }
-}
-
-TEST(StandInsTest, WorldMapProgressClearsNodesAndCountsLossesBeforeTheFirstClear) {
-    userdata::WorldMapData map;
-    app::StandInWorldMapProgress progress([&map] { return &map; }, ShippedDungeonTable);
-
-    progress.UpdateLoseProgress(1);
-    progress.ClearDungeonAndUnLockNextDungeon(1, 3);
-    progress.UpdateLoseProgress(1);
-    progress.ClearDungeonAndUnLockNextDungeon(1, 1);
-    progress.ClearDungeonAndUnLockNextDungeon(0, 3);
-
-    EXPECT_EQ(map.nodeDict.Find("1")->status, userdata::NodeStatus::THREE_STAR);
-    EXPECT_EQ(map.nodeDict.Find("1")->loseBeforeClear, 1);
-    EXPECT_EQ(map.nodeDict.Find("2")->status, userdata::NodeStatus::UNLOCKED);
-    EXPECT_FALSE(map.nodeDict.Contains("0"));
 }
 
 }  // namespace GAME_FILE_LOCAL
