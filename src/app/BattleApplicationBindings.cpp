@@ -29,7 +29,9 @@
 #include "platform/engine/Device.h"
 #include "platform/engine/loop/TimeSource.h"
 #include "platform/engine/scene/Scene.h"
+#include "features/worldmap/WorldMapEntryBindings.h"
 #include "platform/inject/Context.h"
+#include "userdata/MainCharacterData.h"
 #include "platform/json/Mapper.h"
 #include "platform/ui/UiEventSystem.h"
 #include "skills/engine/status/HackToolsForEffector.h"
@@ -161,10 +163,18 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
         binder.Bind<dungeon::GameStaticData>().ToValue(std::static_pointer_cast<dungeon::GameStaticData>(playState));
     }
     ui::BindShellDialogServices(context);
+    // The current hero's record; the sources' record without a current hero.
+    auto worldMap = [sources = parts.standIns]() -> userdata::WorldMapData* {
+        if (userdata::MainCharacterData* hero = sources.currentHero ? sources.currentHero() : nullptr)
+            return hero->GetWorldMapData();
+        return sources.worldMap ? sources.worldMap() : nullptr;
+    };
+    features::BindWorldMapProgress(binder, std::move(worldMap), parts.standIns.configManager);
     std::vector<std::string> standIns = BindStandIns(binder, parts.standIns, parts.enterNode);
     BindSceneEntryNotices(binder, parts);
     for (std::string& name : BindShellPorts(binder, parts.standIns)) standIns.push_back(std::move(name));
     for (std::string& name : BindTowerEntry(binder, parts.standIns.currentHero)) standIns.push_back(std::move(name));
+    features::BindWorldMapEntry(binder, parts.standIns.currentHero);
     return standIns;
 }
 

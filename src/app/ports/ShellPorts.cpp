@@ -6,7 +6,9 @@
 #include "app/rewards/AddRewardParameter.h"
 #include "app/rewards/RewardGrantsBySignal.h"
 #include "app/standins/StandIns.h"
+#include "features/tower/HeroTower.h"
 #include "dungeon/ports/FeatureUnlocks.h"
+#include "dungeon/ports/HeroProgressPort.h"
 #include "dungeon/ports/RandomRewards.h"
 #include "dungeon/ports/RewardGrantsPort.h"
 #include "dungeon/ports/WinPlayState.h"
@@ -39,12 +41,13 @@ std::vector<std::string> BindShellPorts(platform::inject::InjectionBinder& binde
     ports->shop = std::make_shared<StandInShop>(sources.configManager);
     ports->events = std::make_shared<StandInLiveEvents>();
     ports->analytics = std::make_shared<StandInAnalytics>(binder.TryGet<platform::cloud::RemoteConfig>());
-    ports->tower = std::make_shared<StandInTower>(unlocks);
+    ports->tower = std::make_shared<features::HeroTower>(sources.currentHero, sources.configManager, unlocks,
+                                                         binder.TryGet<dungeon::HeroProgress>());
     ports->login = std::make_shared<StandInLoginValidation>();
     binder.Bind<ShellPorts>().ToValue(ports);
     return {"app::EquipmentInventoryPort", "app::CraftingPort", "app::CompanionsPort", "app::HeroRosterPort",
             "app::ArenaPort",              "app::RaidPort",     "app::ShopPort",       "app::LiveEventsPort",
-            "app::AnalyticsPort",          "app::TowerPort",    "app::LoginValidationPort"};
+            "app::AnalyticsPort",          "app::LoginValidationPort"};
 }
 
 }  // namespace app

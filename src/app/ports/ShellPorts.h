@@ -40,7 +40,8 @@ struct ShellPorts {
     std::shared_ptr<LoginValidationPort> login;
 };
 
-// Binds the shell's ports with a stand-in for every feature not built yet
+// Binds the shell's ports (the tower's is features::HeroTower) with a
+// stand-in for every feature not built yet
 // (unless ShellPorts is bound already), and the hero's level-up cache;
 // answers the names of the stand-ins bound. The binder must already hold
 // the battle's stand-ins it builds on (the rolls, feature unlocks and the

@@ -277,16 +277,4 @@ bool StandInAnalytics::GetBool(const std::string& key) { return ValueOf(remote.g
 
 std::string StandInAnalytics::GetString(const std::string& key) { return ValueOf(remote.get(), key).StringValue(); }
 
-void StandInTower::CheckUnLockBloodyTower(userdata::MainCharacterData&, int32_t) {
-    if (unlocks) unlocks->CheckUnlockTower();
-}
-
-void StandInTower::ResetTowerEntries(userdata::MainCharacterData& hero) {
-    hero.GetBloodyTowerProgressData().entryCount = 0;
-}
-
-void StandInTower::ResetDailyChallengeEntries(userdata::MainCharacterData& hero) {
-    hero.GetDailyChalllengeData().entryCount = 0;
-}
-
 }  // namespace app

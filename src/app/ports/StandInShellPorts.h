@@ -175,18 +175,4 @@ private:
     std::shared_ptr<platform::cloud::RemoteConfig> remote;
 };
 
-// The tower's unlock check is the feature unlocks'; entries are the hero's
-// tower and daily-challenge records.
-class StandInTower final : public TowerPort {
-public:
-    explicit StandInTower(std::shared_ptr<dungeon::FeatureUnlocks> unlocks) : unlocks(std::move(unlocks)) {}
-
-    void CheckUnLockBloodyTower(userdata::MainCharacterData& hero, int32_t level) override;
-    void ResetTowerEntries(userdata::MainCharacterData& hero) override;
-    void ResetDailyChallengeEntries(userdata::MainCharacterData& hero) override;
-
-private:
-    std::shared_ptr<dungeon::FeatureUnlocks> unlocks;
-};
-
 }  // namespace app

@@ -13,6 +13,10 @@ namespace app {
 class TowerPort {
 public:
     virtual ~TowerPort() = default;
+    // The same for the account's current hero at its current level (the
+    // login's check and every won adventure dungeon's); nothing once its
+    // tower is unlocked.
+    virtual void CheckUnlockTower() = 0;
     // Unlocks the hero's tower when the level reaches the tower's floor-1
     // level and the tower feature is unlocked.
     virtual void CheckUnLockBloodyTower(userdata::MainCharacterData& hero, int32_t level) = 0;

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 #include <utility>
@@ -13,6 +12,7 @@
 #include "app/standins/StandInTowerServices.h"
 #include "av/localization/Localization.h"
 #include "config/dungeon/tower/BloodyTowerConfig.h"
+#include "config/dungeon/tower/BloodyTowerUtils.h"
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
 #include "core/Service.h"
@@ -107,17 +107,9 @@ private:
 using namespace tower_floor_entry;
 
 void PrepareHeroForTheTower(userdata::MainCharacterData& hero, config::ConfigManager& configs) {
-    userdata::BloodyTowerProgressData& progress = hero.GetBloodyTowerProgressData();
-    if (!progress.bloodyTowerFloorDatas.empty()) return;
     const auto tower = configs.GetConfig<config::BloodyTowerConfig>();
     if (!tower) return;
-    std::vector<int32_t> floors;
-    for (const auto& [key, row] : tower->floors) floors.push_back(row.floor);
-    std::sort(floors.begin(), floors.end());
-    for (const int32_t floor : floors) {
-        progress.bloodyTowerFloorDatas.push_back(
-            {floor, floor == 1 ? userdata::FloorStatus::Unlocked : userdata::FloorStatus::Locked});
-    }
+    hero.GetBloodyTowerProgressData().ValidateWithConfig(config::BloodyTowerUtils::GetHighestFloorPlayable(*tower));
 }
 
 FloorEntry CheckFloorEntry(userdata::MainCharacterData& hero, config::ConfigManager& configs, int32_t floor) {

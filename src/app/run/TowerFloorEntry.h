@@ -18,9 +18,9 @@ class MainCharacterData;
 
 namespace app {
 
-// What a hero needs to enter the tower: a hero without tower records gets
-// a new hero's, one record per floor of the tower table, floor 1 unlocked
-// and every other floor locked. A hero with records keeps them.
+// What a hero needs to enter the tower, as the login's validation makes it:
+// the floor records completed up to the table's highest playable floor,
+// floor 1 and each floor after a cleared one unlocked.
 void PrepareHeroForTheTower(userdata::MainCharacterData& hero, config::ConfigManager& configs);
 
 // Whether the tower has the floor and the hero has unlocked it: the

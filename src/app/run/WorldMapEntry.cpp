@@ -16,38 +16,13 @@
 
 namespace app {
 
-namespace {
-
-void AddNode(userdata::WorldMapData& worldMap, int32_t nodeId, userdata::NodeStatus status) {
-    userdata::NodeProgress progress;
-    progress.nodeId = nodeId;
-    progress.status = status;
-    worldMap.nodeDict.Set(std::to_string(nodeId), progress);
-}
-
-// A new hero's world-map record over the dungeon table.
-std::unique_ptr<userdata::WorldMapData> NewWorldMap(config::ConfigManager& configs,
-                                                    const config::DungeonConfig& dungeons) {
-    auto worldMap = std::make_unique<userdata::WorldMapData>();
-    const auto constants = configs.GetConfig<config::GameConfigConstant>();
-    int32_t start = 0;
-    const bool parsed = constants && constants->config &&
-                        config::WorldMapUtils::ParseToNodeId(constants->config->highestDungeonUnlockWhenInit, dungeons, start);
-    if (parsed) {
-        for (int32_t id = 0; id < start; ++id) AddNode(*worldMap, id, userdata::NodeStatus::ONE_STAR);
-    }
-    AddNode(*worldMap, start, userdata::NodeStatus::UNLOCKED);
-    for (const auto& [key, row] : dungeons.dungeons) {
-        if (!worldMap->nodeDict.Contains(std::to_string(row.id))) AddNode(*worldMap, row.id, userdata::NodeStatus::LOCKED);
-    }
-    return worldMap;
-}
-
-}  // namespace
-
 void PrepareHeroForTheWorldMap(userdata::MainCharacterData& hero, config::ConfigManager& configs) {
     const auto dungeons = configs.GetConfig<config::DungeonConfig>();
-    if (dungeons && hero.GetWorldMapData() == nullptr) hero.SetWorldMapData(NewWorldMap(configs, *dungeons));
+    const auto constants = configs.GetConfig<config::GameConfigConstant>();
+    if (dungeons && hero.GetWorldMapData() == nullptr) {
+        hero.SetWorldMapData(config::WorldMapUtils::CreateWorldMapData(
+            constants && constants->config ? *constants->config : config::GameConfig{}, *dungeons));
+    }
     userdata::BaseKeyData& stamina = hero.GetStaminaData();
     hero.SetStaminaKeyConfig(kStaminaCapacity, kStaminaIntervalSeconds);
     if (stamina.curKey < 0.0f) stamina.SetKeyToMax();
@@ -81,10 +56,6 @@ NodeEntry CheckNodeEntry(userdata::MainCharacterData& hero, config::ConfigManage
                                     entry.node->staminaRequire, stamina);
     }
     return entry;
-}
-
-void PayNodeEntry(userdata::MainCharacterData& hero, const config::Dungeon& node) {
-    hero.GetStaminaData().ConsumeKey(static_cast<float>(node.staminaRequire));
 }
 
 }  // namespace app

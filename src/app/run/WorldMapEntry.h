@@ -42,7 +42,4 @@ struct NodeEntry {
 NodeEntry CheckNodeEntry(userdata::MainCharacterData& hero, config::ConfigManager& configs, int32_t nodeId,
                          bool unlockedOnly);
 
-// Takes the node's stamina from the hero.
-void PayNodeEntry(userdata::MainCharacterData& hero, const config::Dungeon& node);
-
 }  // namespace app

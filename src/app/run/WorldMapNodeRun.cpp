@@ -40,6 +40,8 @@
 #include "dungeon/ui/navigation/BattlePointers.h"
 #include "dungeon/ui/popup/BaseShowPopupCmd.h"
 #include "dungeon/ui/win/DungeonWinPopup.h"
+#include "features/worldmap/EnterAdventureDungeonCmd.h"
+#include "features/worldmap/WorldMapSignals.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/engine/scene/Scene.h"
@@ -154,9 +156,11 @@ struct WorldMapNodeRun::Parts {
     int framesSinceExit = 0;
     std::string error;
     std::vector<std::string> notes;
-    // The application's load signal while the run watches tower floors.
-    std::shared_ptr<dungeon::LoadDungeonSignal> towerLoads;
-    core::ListenerHandle towerLoadsHeard;
+    // The application's load signal, heard once the run enters a battle.
+    std::shared_ptr<dungeon::LoadDungeonSignal> loads;
+    core::ListenerHandle loadsHeard;
+    // The node the run asked to enter last.
+    int32_t enteringNode = 0;
     int32_t floorSeedsDrawn = 0;
 
     BattleRecord* Current() const { return battles.empty() ? nullptr : battles.back().get(); }
@@ -188,22 +192,46 @@ struct WorldMapNodeRun::Parts {
                                     HeroName(hero), seed));
     }
 
-    // Loads the node's battle for the hero with the seed and pays its
-    // stamina; the error is kept when the load cannot be asked for, and then
-    // nothing is paid.
-    void Load(const config::Dungeon& node, int32_t seed) {
+    // Asks the world map to check and enter the node with the seed; its
+    // entry spends the tickets and stamina and loads the battle. A node the
+    // check refuses (too little stamina, a full inventory) loads nothing and
+    // is answered as the refusal; an entry that cannot load is kept as the
+    // error. Answers the refusal; empty otherwise.
+    std::string Load(int32_t nodeId, int32_t seed) {
         platform::inject::InjectionBinder& binder = application.Injection();
         try {
-            Watch(node.id, false, seed);
-            // The account owns the hero and outlives the battle; the table row
-            // stays with the mode as long as the table does.
-            const std::shared_ptr<userdata::MainCharacterData> shared(std::shared_ptr<void>(), &hero);
-            binder.Get<dungeon::LoadDungeonSignal>()->Dispatch(MakeWorldMapAdventureMode(binder, node, shared), seed);
-            PayNodeEntry(hero, node);
+            HearLoads();
+            // Each entry's command holds its own copy of the services.
+            binder.Get<features::EnterAdventureDungeonCmd::Services>()->battleSeed = [seed] {
+                return dungeon::BattleSeed(seed);
+            };
+            enteringNode = nodeId;
+            const std::size_t before = battles.size();
+            binder.Get<features::CheckEnterNodeSignal>()->Dispatch(nodeId);
+            if (battles.size() > before) return {};
+            std::string refusal =
+                fmt::format("Node {0} was refused: the hero lacks its stamina or inventory space", nodeId);
+            core::DLog::LogError(refusal);
+            return refusal;
         } catch (const std::exception& failure) {
-            error = fmt::format("The battle of node {0} could not be loaded: {1}", node.id, failure.what());
+            error = fmt::format("The battle of node {0} could not be loaded: {1}", nodeId, failure.what());
             core::DLog::LogError(error);
         }
+        return {};
+    }
+
+    // Every battle the application loads from now on is watched: a tower
+    // floor by its number, any other by the node the run asked to enter.
+    void HearLoads() {
+        if (loads) return;
+        loads = application.Injection().Get<dungeon::LoadDungeonSignal>();
+        loadsHeard = loads->AddListener(
+            [this](const std::shared_ptr<dungeon::IBattleModeLogic>& mode, dungeon::BattleSeed battleSeed) {
+                if (const auto* tower = dynamic_cast<const dungeon::BloodyTowerModeLogic*>(mode.get()))
+                    Watch(tower->Floor().floor, true, battleSeed.value_or(0));
+                else if (mode)
+                    Watch(enteringNode, false, battleSeed.value_or(0));
+            });
     }
 
     // Asks the tower to check and enter the floor with the seed; its entry
@@ -220,12 +248,7 @@ struct WorldMapNodeRun::Parts {
                 const bool first = floorSeedsDrawn++ == 0;
                 return dungeon::BattleSeed(first ? seed : static_cast<int32_t>(seeds.NextUInt() & 0x7FFFFFFFu));
             };
-            towerLoads = binder.Get<dungeon::LoadDungeonSignal>();
-            towerLoadsHeard = towerLoads->AddListener(
-                [this](const std::shared_ptr<dungeon::IBattleModeLogic>& mode, dungeon::BattleSeed battleSeed) {
-                    if (const auto* tower = dynamic_cast<const dungeon::BloodyTowerModeLogic*>(mode.get()))
-                        Watch(tower->Floor().floor, true, battleSeed.value_or(0));
-                });
+            HearLoads();
             const std::size_t before = battles.size();
             binder.Get<dungeon::CheckEnterBloodyTowerFloorSignal>()->Dispatch(floor);
             if (battles.size() == before) {
@@ -240,7 +263,7 @@ struct WorldMapNodeRun::Parts {
     }
 
     ~Parts() {
-        if (towerLoads) towerLoads->RemoveListener(towerLoadsHeard);
+        if (loads) loads->RemoveListener(loadsHeard);
     }
 
     // The battle scene's signals, heard once per battle.
@@ -348,7 +371,8 @@ std::string WorldMapNodeRun::Start() {
         core::DLog::LogError(entry.refusal);
         return entry.refusal;
     }
-    parts->Load(*entry.node, parts->settings.seed);
+    if (std::string refusal = parts->Load(entry.node->id, parts->settings.seed); !refusal.empty())
+        parts->error = std::move(refusal);
     return parts->error;
 }
 
@@ -368,7 +392,8 @@ void WorldMapNodeRun::EnterFromPopup(int32_t nodeId) {
         return;
     }
     const auto seed = static_cast<int32_t>(parts->seeds.NextUInt() & 0x7FFFFFFFu);
-    parts->Load(*entry.node, seed);
+    if (std::string refusal = parts->Load(entry.node->id, seed); !refusal.empty())
+        parts->notes.push_back(std::move(refusal));
 }
 
 void WorldMapNodeRun::AfterFrame() { parts->WatchBattle(); }

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "config/dungeon/DungeonConfig.h"
 #include "config/fighters/HeroData.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/registry/ConfigManager.h"
@@ -10,7 +9,6 @@
 #include "helpers/EnumNames.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "userdata/MainCharacterData.h"
-#include "userdata/records/WorldMapRecords.h"
 
 namespace app {
 
@@ -96,82 +94,6 @@ void StandInMetric::SendPlayerProgressionLoseTowerMode(double currentTime, const
 void StandInMetric::Send(std::string event) {
     core::DLog::Log("Analytics: " + event);
     sent.push_back(std::move(event));
-}
-
-namespace {
-
-userdata::NodeProgress& ProgressOf(userdata::WorldMapData& worldMap, int32_t nodeId) {
-    const std::string key = std::to_string(nodeId);
-    if (!worldMap.nodeDict.Contains(key)) {
-        userdata::NodeProgress progress;
-        progress.nodeId = nodeId;
-        worldMap.nodeDict.Set(key, progress);
-    }
-    return *worldMap.nodeDict.Find(key);
-}
-
-bool IsTutorialNode(const config::DungeonConfig& dungeons, int32_t nodeId) {
-    const config::Dungeon* tutorial = dungeons.GetTutorialDungeon();
-    return tutorial && tutorial->id == nodeId;
-}
-
-// 0 when the node has no next node.
-int32_t NextNodeId(const config::DungeonConfig& dungeons, int32_t nodeId) {
-    const config::Dungeon* node = dungeons.GetDungeonInfo(nodeId);
-    if (!node) return 0;
-    const config::ScenarioDifficulty difficulty = node->GetDifficulty();
-    for (const config::Dungeon* dungeon : dungeons.GetListDungeons(node->mapId, difficulty))
-        if (dungeon->id > nodeId) return dungeon->id;
-    if (dungeons.GetMapInfo(node->mapId + 1))
-        return dungeons.GetDungeonIdOfFirstDungeonOfMap(node->mapId + 1, difficulty);
-    const config::MapInfo* first = dungeons.GetFirstMap();
-    if (!first) return 0;
-    const auto harder = static_cast<config::ScenarioDifficulty>(static_cast<int>(difficulty) + 1);
-    return dungeons.GetDungeonIdOfFirstDungeonOfMap(first->id, harder);
-}
-
-}  // namespace
-
-void StandInWorldMapProgress::ClearDungeonAndUnLockNextDungeon(int32_t nodeId, int32_t star) {
-    const auto configs = configManager();
-    userdata::WorldMapData* map = worldMap();
-    if (!configs || !map) return;
-    const auto dungeons = configs->GetConfig<config::DungeonConfig>();
-    if (IsTutorialNode(*dungeons, nodeId)) return;
-    const auto stars = static_cast<userdata::NodeStatus>(star == 3 || star == 2 ? star : 1);
-    userdata::NodeProgress& progress = ProgressOf(*map, nodeId);
-    if (progress.status < stars) progress.status = stars;
-    const int32_t next = NextNodeId(*dungeons, nodeId);
-    if (next == 0 || !dungeons->GetDungeonInfo(next)) return;
-    userdata::NodeProgress& nextProgress = ProgressOf(*map, next);
-    if (nextProgress.status == userdata::NodeStatus::LOCKED) nextProgress.status = userdata::NodeStatus::UNLOCKED;
-}
-
-void StandInWorldMapProgress::UpdateLoseProgress(int32_t nodeId) {
-    const auto configs = configManager();
-    userdata::WorldMapData* map = worldMap();
-    if (!configs || !map || IsTutorialNode(*configs->GetConfig<config::DungeonConfig>(), nodeId)) return;
-    userdata::NodeProgress& progress = ProgressOf(*map, nodeId);
-    if (progress.status < userdata::NodeStatus::ONE_STAR) ++progress.loseBeforeClear;
-}
-
-int32_t StandInWorldMapProgress::GetNextNodeId(int32_t nodeId) {
-    const auto configs = configManager();
-    return configs ? NextNodeId(*configs->GetConfig<config::DungeonConfig>(), nodeId) : 0;
-}
-
-bool StandInWorldMapProgress::NextNodeIsValid(int32_t nodeId) {
-    const auto configs = configManager();
-    if (!configs) return false;
-    const auto dungeons = configs->GetConfig<config::DungeonConfig>();
-    const int32_t next = NextNodeId(*dungeons, nodeId);
-    return next != 0 && dungeons->GetDungeonInfo(next) != nullptr && !IsTutorialNode(*dungeons, next);
-}
-
-userdata::NodeStatus StandInWorldMapProgress::GetNodeStatus(int32_t nodeId) {
-    userdata::WorldMapData* map = worldMap ? worldMap() : nullptr;
-    const userdata::NodeProgress* progress = map ? map->nodeDict.Find(std::to_string(nodeId)) : nullptr;
-    return progress ? progress->status : userdata::NodeStatus::LOCKED;
 }
 
 void StandInCosmeticWeaponPrefabLoadingOperation::Act(OnLoadCompleted onLoadCompleted, int32_t, int32_t,

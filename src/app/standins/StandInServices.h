@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,13 +12,9 @@
 #include "dungeon/ports/HeroVisuals.h"
 #include "dungeon/ports/Metric.h"
 #include "dungeon/ports/TutorialManager.h"
-#include "dungeon/ports/WorldMapProgress.h"
 
 namespace config {
 class ConfigManager;
-}
-namespace userdata {
-struct WorldMapData;
 }
 
 namespace app {
@@ -29,7 +27,7 @@ namespace app {
 // tower.
 class StandInMetric final : public dungeon::Metric {
 public:
-    void StartTrackEnterDungeonMode(double currentTime);
+    void StartTrackEnterDungeonMode(double currentTime) override;
     bool IsTrackingEnterDungeonMode() override { return tracking; }
     void EndTrackEnterDungeonMode(double currentTime) override;
     void SendEnterDungeonMode() override;
@@ -77,29 +75,6 @@ class StandInTutorialManager final : public dungeon::TutorialManager {
 public:
     bool Dispatch(dungeon::TutorialKey) override { return false; }
     bool IsInTutorialWithKey(dungeon::TutorialKey) override { return false; }
-};
-
-// World-map progress over the current hero's record and the dungeon table:
-// the next node is the next dungeon of the node's map and difficulty, else
-// the first of the next map, else the first of the first map one difficulty
-// up. The unlock analytics come with the world map.
-class StandInWorldMapProgress final : public dungeon::WorldMapProgress, public dungeon::WorldMapNodes {
-public:
-    using Sources = std::function<userdata::WorldMapData*()>;
-    using ConfigSource = std::function<std::shared_ptr<config::ConfigManager>()>;
-
-    StandInWorldMapProgress(Sources worldMap, ConfigSource configManager)
-        : worldMap(std::move(worldMap)), configManager(std::move(configManager)) {}
-
-    void ClearDungeonAndUnLockNextDungeon(int32_t nodeId, int32_t star) override;
-    void UpdateLoseProgress(int32_t nodeId) override;
-    int32_t GetNextNodeId(int32_t nodeId) override;
-    bool NextNodeIsValid(int32_t nodeId) override;
-    userdata::NodeStatus GetNodeStatus(int32_t nodeId) override;
-
-private:
-    Sources worldMap;
-    ConfigSource configManager;
 };
 
 // The cosmetic weapon until the equipment visuals land: none is available,

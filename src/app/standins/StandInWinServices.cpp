@@ -21,14 +21,6 @@ void StandInFeatureUnlocks::CheckUnlockRaid() {
     current->GetRaidData().hasUnlock = true;
 }
 
-void StandInFeatureUnlocks::CheckUnlockTower() {
-    userdata::MainCharacterData* current = hero ? hero() : nullptr;
-    if (current == nullptr) return;
-    userdata::BloodyTowerProgressData& tower = current->GetBloodyTowerProgressData();
-    if (tower.hasUnlock || !IsUnlockFeature(helpers::FeatureName::Tower)) return;
-    tower.hasUnlock = true;
-}
-
 void StandInQuestUnlockNotifyManager::AddToQueue(dungeon::QuestUnlockNotifyParameter parameter) {
     const bool crystal = parameter.item.type == userdata::PiggyBankType::CRYSTAL;
     core::DLog::Log(fmt::format("Notice {0}: {1} saved, bank level {2}",

@@ -39,20 +39,25 @@ public:
 };
 
 // Feature unlocks until the feature table lands: a feature without a row is
-// locked, so every feature is; the raid and the tower records are marked
-// unlocked only once their feature is.
+// locked, so every feature is; the raid record is marked unlocked only once
+// its feature is. The tower's check is the tower's own (`checkUnlockTower`,
+// none: nothing).
 class StandInFeatureUnlocks final : public dungeon::FeatureUnlocks {
 public:
     using HeroSource = std::function<userdata::MainCharacterData*()>;
 
-    explicit StandInFeatureUnlocks(HeroSource hero) : hero(std::move(hero)) {}
+    explicit StandInFeatureUnlocks(HeroSource hero, std::function<void()> checkUnlockTower = {})
+        : hero(std::move(hero)), checkUnlockTower(std::move(checkUnlockTower)) {}
 
     bool IsUnlockFeature(helpers::FeatureName) override { return false; }
     void CheckUnlockRaid() override;
-    void CheckUnlockTower() override;
+    void CheckUnlockTower() override {
+        if (checkUnlockTower) checkUnlockTower();
+    }
 
 private:
     HeroSource hero;
+    std::function<void()> checkUnlockTower;
 };
 
 // The piggy-bank table until the shop's tables land: no level exists, so a

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/ports/ShellPorts.h"
 #include "app/standins/StandInEquipmentDrops.h"
 #include "app/standins/StandInEquipmentGenerator.h"
 #include "app/standins/StandInHeroAccount.h"
@@ -118,7 +119,13 @@ std::function<userdata::WorldMapData*()> WorldMapOfCurrentHero(const StandInSour
 void BindWinStandIns(platform::inject::InjectionBinder& binder, std::vector<std::string>& bound,
                      const StandInSources& sources) {
     BindIfUnbound<dungeon::WinPlayState>(binder, bound, std::make_shared<StandInWinPlayState>());
-    BindIfUnbound<dungeon::FeatureUnlocks>(binder, bound, std::make_shared<StandInFeatureUnlocks>(sources.currentHero));
+    // The binder holds the unlocks, so it outlives them; the tower's port
+    // is bound after them.
+    auto checkUnlockTower = [&binder] {
+        if (const auto ports = binder.TryGet<ShellPorts>(); ports && ports->tower) ports->tower->CheckUnlockTower();
+    };
+    BindIfUnbound<dungeon::FeatureUnlocks>(binder, bound,
+                                           std::make_shared<StandInFeatureUnlocks>(sources.currentHero, checkUnlockTower));
     BindIfUnbound<dungeon::PiggyBankConfig>(binder, bound, std::make_shared<StandInPiggyBankConfig>());
     BindIfUnbound<dungeon::QuestUnlockNotifyManager>(binder, bound, std::make_shared<StandInQuestUnlockNotifyManager>());
     BindIfUnbound<dungeon::SeasonalEvents>(binder, bound, std::make_shared<StandInSeasonalEvents>());
@@ -138,9 +145,6 @@ std::vector<std::string> BindStandIns(platform::inject::InjectionBinder& binder,
     std::vector<std::string> bound;
     BindIfUnbound<dungeon::Metric>(binder, bound, std::make_shared<StandInMetric>());
     BindIfUnbound<dungeon::TutorialManager>(binder, bound, std::make_shared<StandInTutorialManager>());
-    auto worldMap = std::make_shared<StandInWorldMapProgress>(WorldMapOfCurrentHero(sources), sources.configManager);
-    BindIfUnbound<dungeon::WorldMapProgress>(binder, bound, worldMap);
-    BindIfUnbound<dungeon::WorldMapNodes>(binder, bound, worldMap);
     BindIfUnbound<dungeon::CosmeticWeaponPrefabLoadingOperation>(
         binder, bound, std::make_shared<StandInCosmeticWeaponPrefabLoadingOperation>());
     BindIfUnbound<dungeon::AddWingToCharacterModelAction>(binder, bound,

@@ -34,6 +34,10 @@ class Metric {
 public:
     virtual ~Metric() = default;
 
+    // The battle-loading duration is measured from now, seconds of the
+    // engine's clock (a node's entry starts it). A facade without loading
+    // times ignores it.
+    virtual void StartTrackEnterDungeonMode(double /*currentTime*/) {}
     // Whether the battle-loading duration is measured and not yet ended.
     virtual bool IsTrackingEnterDungeonMode() = 0;
     // Seconds of the engine's clock.

@@ -9,7 +9,6 @@
 #include "dungeon/ports/TowerPopupSignals.h"
 #include "dungeon/ports/WorldMapPopupSignals.h"
 #include "platform/inject/View.h"
-#include "userdata/records/InventoryData.h"
 
 // What the application's context binds for this part of the game before it
 // is built: signals (with their payloads where the payloads' classes are
@@ -18,17 +17,7 @@
 // is built.
 namespace features {
 
-// The node id.
-struct CheckEnterNodeSignal : core::Signal<int32_t> {};
-
 struct OpenStarChestSignal : core::Signal<> {};
-
-// The node id.
-struct EnterDungeonSignal : core::Signal<int32_t> {};
-
-struct UseBoostItemSignal : core::Signal<userdata::BoostItemType> {};
-
-struct UnUseBoostItemSignal : core::Signal<userdata::BoostItemType> {};
 
 struct ShowStarChestRewardPopupSignal : core::Signal<> {};
 
@@ -52,29 +41,9 @@ public:
     static constexpr std::string_view kClassName = "ShowNodeInfoPopupCmd";
 };
 
-class CheckEnterNodeCmd final : public app::NotBuiltCommand<CheckEnterNodeCmd, features::CheckEnterNodeSignal> {
-public:
-    static constexpr std::string_view kClassName = "CheckEnterNodeCmd";
-};
-
 class OpenStarChestCmd final : public app::NotBuiltCommand<OpenStarChestCmd, features::OpenStarChestSignal> {
 public:
     static constexpr std::string_view kClassName = "OpenStarChestCmd";
-};
-
-class EnterAdventureDungeonCmd final : public app::NotBuiltCommand<EnterAdventureDungeonCmd, features::EnterDungeonSignal> {
-public:
-    static constexpr std::string_view kClassName = "EnterAdventureDungeonCmd";
-};
-
-class UseBoostItemCmd final : public app::NotBuiltCommand<UseBoostItemCmd, features::UseBoostItemSignal> {
-public:
-    static constexpr std::string_view kClassName = "UseBoostItemCmd";
-};
-
-class UnUseBoostItemCmd final : public app::NotBuiltCommand<UnUseBoostItemCmd, features::UnUseBoostItemSignal> {
-public:
-    static constexpr std::string_view kClassName = "UnUseBoostItemCmd";
 };
 
 class ShowStartChestRewardPopupCmd final : public app::NotBuiltCommand<ShowStartChestRewardPopupCmd, features::ShowStarChestRewardPopupSignal> {

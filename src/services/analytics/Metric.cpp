@@ -19,6 +19,10 @@ void Metric::Guarded(std::string_view call, const std::function<void(dungeon::Me
     }
 }
 
+void Metric::StartTrackEnterDungeonMode(double currentTime) {
+    Guarded("StartTrackEnterDungeonMode", [&](dungeon::Metric& sink) { sink.StartTrackEnterDungeonMode(currentTime); });
+}
+
 bool Metric::IsTrackingEnterDungeonMode() {
     bool answer = false;
     Guarded("IsTrackingEnterDungeonMode", [&](dungeon::Metric& sink) { answer = sink.IsTrackingEnterDungeonMode(); });

@@ -18,6 +18,7 @@ class Metric final : public dungeon::Metric {
 public:
     explicit Metric(std::shared_ptr<dungeon::Metric> sink = nullptr) : sink_(std::move(sink)) {}
 
+    void StartTrackEnterDungeonMode(double currentTime) override;
     bool IsTrackingEnterDungeonMode() override;
     void EndTrackEnterDungeonMode(double currentTime) override;
     void SendEnterDungeonMode() override;

@@ -1,5 +1,6 @@
 #include "userdata/records/InventoryData.h"
 
+#include <limits>
 #include <string>
 
 #include "platform/json/Mapper.h"
@@ -22,8 +23,19 @@ int32_t InventoryData::GetQuantityOfBoostItem(BoostItemType type) const {
 bool InventoryData::ConsumeBoostItem(BoostItemType type) {
     BoostItemCollectData* stack = boostItemCollectDatas.Find(helpers::EnumToString(type));
     if (stack == nullptr || stack->quantity < 1) return false;
-    --stack->quantity;
+    stack->Consume();
     return true;
+}
+
+void BoostItemCollectData::Consume() {
+    if (quantity > 0) --quantity;
+}
+
+void BoostItemCollectData::AddQuantity(int32_t amount) {
+    if (amount <= 0) return;
+    // A stack that would pass the largest count stays at it.
+    constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
+    quantity = amount > kMost - quantity ? kMost : quantity + amount;
 }
 
 EquipmentCollectData* InventoryData::GetEquipmentCollectData(int32_t equipmentCollectId) {

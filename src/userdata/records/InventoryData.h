@@ -28,11 +28,17 @@ constexpr auto EnumNames(BoostItemType) {
     });
 }
 
-// One stack of a boost kind.
+// One stack of a boost kind; its quantity never goes below 0.
 struct BoostItemCollectData {
     int32_t collectID = 0;
     userdata::BoostItemType BoostItemType = BoostItemType::HpPotion;
     int32_t quantity = 0;
+
+    CollectType collectType() const { return CollectType::CONSUME; }
+    // One item less; nothing when the stack is empty.
+    void Consume();
+    // Adds a positive amount; zero and negative amounts are ignored.
+    void AddQuantity(int32_t amount);
 
     static const platform::json::FieldTable<BoostItemCollectData>& JsonFields();
 };

@@ -28,18 +28,62 @@ constexpr auto EnumNames(NodeStatus) {
 struct NodeProgress {
     NodeStatus status = NodeStatus::LOCKED;
     int32_t nodeId = 0;
-    // The date and time of the first clear as text; empty until then.
+    // The date and time of the first clear as text ("yyyy-MM-ddTHH:mm:ss" of
+    // the game clock); empty until then.
     std::string firstTimeClear;
     int32_t loseBeforeClear = 0;
+
+    // A LOCKED record of the node.
+    static NodeProgress Of(int32_t nodeId) {
+        NodeProgress progress;
+        progress.nodeId = nodeId;
+        return progress;
+    }
+
+    // Sets the status; the first positive status also stamps the first
+    // clear with the current time.
+    void SetNodeStatus(NodeStatus newStatus);
+    NodeStatus GetNodeStatus() const { return status; }
+    // One more loss while the node is not cleared.
+    void UpdateLose();
+    bool IsCleared() const { return static_cast<int32_t>(status) > 0; }
 
     static const platform::json::FieldTable<NodeProgress>& JsonFields();
 };
 
 // A hero's world-map progress: one record per node, keyed by the node id in
-// decimal, and the star chests opened, in opening order.
+// decimal, and the star chests opened, in opening order. Records are never
+// removed. The operations that read the dungeon table are
+// config::WorldMapUtils's.
 struct WorldMapData {
     platform::json::OrderedMap<NodeProgress> nodeDict;
     std::vector<int32_t> starChestOpened;
+
+    // Fills a new record from the node a new hero starts on: the nodes 0 to
+    // `start` - 1 with one star (and a first-clear time), `start` unlocked;
+    // with a negative start, node 0 unlocked alone.
+    void LoadDataSave(int32_t start);
+    // Adds a LOCKED record for every node id that has none.
+    void ValidateWithConfig(const std::vector<int32_t>& nodeIds);
+
+    // The stored record; null when the id has none.
+    NodeProgress* FindNodeProgress(int32_t nodeId);
+    const NodeProgress* FindNodeProgress(int32_t nodeId) const;
+    // A copy of the stored record; a LOCKED record of the id, not stored,
+    // when it has none.
+    NodeProgress GetNodeProgress(int32_t nodeId) const;
+    // SetNodeStatus on the stored record; nothing for an id without one.
+    void UpdateNodeProgress(int32_t nodeId, NodeStatus status);
+    // One more loss on the stored record while it is not cleared.
+    void UpdateLoseProgress(int32_t nodeId);
+    bool HasCleared(int32_t nodeId) const;
+    // The stars of every record, all maps and difficulties.
+    int32_t GetTotalStarCollected() const;
+    // Appends the chest unless it is opened already.
+    void OpenStarChest(int32_t chestId);
+    bool IsStarChestOpened(int32_t chestId) const;
+    // Orders two records by ascending node id (negative, 0, positive).
+    static int32_t ComparerNode(const NodeProgress& a, const NodeProgress& b);
 
     static const platform::json::FieldTable<WorldMapData>& JsonFields();
 };
@@ -51,6 +95,8 @@ struct BloodyTowerFloorData {
     int32_t floor = 0;
     FloorStatus floorStatus = FloorStatus::Locked;
 
+    // Raises the status to the given one; never lowers it.
+    void UpdateStatus(FloorStatus status);
     FloorStatus GetFloorStatus() const { return floorStatus; }
 
     static const platform::json::FieldTable<BloodyTowerFloorData>& JsonFields();
@@ -64,19 +110,34 @@ struct BloodyTowerProgressData {
     int32_t entryCount = 0;
     int32_t lastTimePlay = 0;
 
-    // The record of the floor; null when there is none.
+    // The first record of the floor; null when there is none.
     BloodyTowerFloorData* GetBloodyTowerFloorData(int32_t floor);
+    const BloodyTowerFloorData* GetBloodyTowerFloorData(int32_t floor) const;
+    // Completes the floor list up to `highestFloor` with Locked records
+    // (a longer list stays as it is), then unlocks the first record and
+    // every Locked record that follows a cleared one.
+    void ValidateWithConfig(int32_t highestFloor);
     // Raises the floor's status to Cleared1Star, Cleared2Star or
     // Cleared3Star for 1, 2 or 3 stars (Unlocked for any other count), never
     // lowering it, and unlocks the next floor's record when it is Locked.
-    // Answers the floor it unlocked; null when none. A floor without a
-    // record changes nothing but its next floor.
+    // Answers the floor it unlocked; null when none, and for a floor
+    // without a record, which changes nothing.
     BloodyTowerFloorData* ClearFloor(int32_t floor, int32_t star);
     // An entry into the tower: one more entry, and the last play time
     // becomes nowSeconds when that is later.
     void OnEnterTower(int32_t nowSeconds);
-    // The highest floor whose record is Unlocked or cleared; 0 when none is.
+    // The new day's reset: the entries return to 0 when `nowSeconds` lies
+    // on a later calendar day than the last entry.
+    void ResetEntry(int32_t nowSeconds);
+    // The highest floor whose record is Unlocked or cleared; 1 when none is,
+    // floor 1 being always playable.
     int32_t GetHighestFloorUnlocked() const;
+    // The highest floor cleared with at least one star; 0 when none is.
+    int32_t GetHighestClearedFloor() const;
+#ifdef GAME_DEVELOPER_TOOLS
+    // Every Locked floor becomes Unlocked (the developer's test scenes).
+    void UnlockAllFloor();
+#endif
 
     static const platform::json::FieldTable<BloodyTowerProgressData>& JsonFields();
 };

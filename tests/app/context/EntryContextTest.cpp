@@ -105,7 +105,11 @@
 #include "features/shop/ShopNotBuilt.h"
 #include "features/tutorial/TutorialNotBuilt.h"
 #include "features/uishell/UiShellNotBuilt.h"
+#include "features/worldmap/BoostItemCmds.h"
+#include "features/worldmap/CheckEnterNodeCmd.h"
+#include "features/worldmap/EnterAdventureDungeonCmd.h"
 #include "features/worldmap/WorldMapNotBuilt.h"
+#include "features/worldmap/WorldMapSignals.h"
 #include "userdata/CheckNewDayManager.h"
 #include "ui/dialogs/DialogCommands.h"
 #include "ui/dialogs/ScreenCoverPopups.h"
@@ -784,7 +788,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::LoadTestAISceneCmd>(),
         NameOf<features::ShowWorldmapPopupCmd>(),
         NameOf<features::ShowNodeInfoPopupCmd>(),
-        NameOf<features::CheckEnterNodeCmd>(),
         NameOf<features::LoadTestDungeonSceneCmd>(),
         NameOf<features::ShowArenaRankRewardPopupCmd>(),
         NameOf<features::ShowSettingPopupCmd>(),
@@ -797,11 +800,8 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::TutorialCameraBlurCmd>(),
         NameOf<features::ShowMainScenePopupCmd>(),
         NameOf<features::CheckAndLoadMainSceneCmd>(),
-        NameOf<features::EnterAdventureDungeonCmd>(),
         NameOf<features::ShowSkillTreePopupCmd>(),
         NameOf<features::ShowCharacterLevelUpPopupCmd>(),
-        NameOf<features::UseBoostItemCmd>(),
-        NameOf<features::UnUseBoostItemCmd>(),
         NameOf<features::OnPurchaseResultCommand>(),
         NameOf<features::ShowStartChestRewardPopupCmd>(),
         NameOf<features::ShowDeathPenaltyWarningPopupCmd>(),
@@ -870,7 +870,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::DemonInvasionBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 108u);
+    EXPECT_EQ(notBuilt.size(), 104u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

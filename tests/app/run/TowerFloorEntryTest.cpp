@@ -26,7 +26,7 @@ std::shared_ptr<config::ConfigManager> ShippedTower() {
     return configs;
 }
 
-TEST(TowerFloorEntryTest, ANewHeroGetsEveryFloorLockedButTheFirstAndAHeroWithRecordsKeepsThem) {
+TEST(TowerFloorEntryTest, ANewHeroGetsEveryFloorLockedButTheFirstAndAHeroWithRecordsKeepsThemCompleted) {
     const auto configs = ShippedTower();
     userdata::MainCharacterData hero;
     app::PrepareHeroForTheTower(hero, *configs);
@@ -41,7 +41,11 @@ TEST(TowerFloorEntryTest, ANewHeroGetsEveryFloorLockedButTheFirstAndAHeroWithRec
     climbed.GetBloodyTowerProgressData().bloodyTowerFloorDatas = {{1, FloorStatus::Cleared2Star},
                                                                  {2, FloorStatus::Unlocked}};
     app::PrepareHeroForTheTower(climbed, *configs);
-    EXPECT_EQ(climbed.GetBloodyTowerProgressData().bloodyTowerFloorDatas.size(), 2u);
+    const auto& climbedFloors = climbed.GetBloodyTowerProgressData().bloodyTowerFloorDatas;
+    ASSERT_EQ(climbedFloors.size(), floors.size()) << "completed up to the highest playable floor";
+    EXPECT_EQ(climbedFloors[0].floorStatus, FloorStatus::Cleared2Star);
+    EXPECT_EQ(climbedFloors[1].floorStatus, FloorStatus::Unlocked);
+    EXPECT_EQ(climbedFloors[2].floorStatus, FloorStatus::Locked);
 }
 
 TEST(TowerFloorEntryTest, AFloorIsEnteredOnlyWhenTheTowerHasItAndTheHeroHasUnlockedIt) {

@@ -75,7 +75,8 @@ TEST(WorldMapEntryTest, ASavedHeroKeepsItsMapAndItsStaminaUnderTheCountersCapaci
     EXPECT_EQ(hero.GetStaminaData().interval, 300);
 }
 
-TEST(WorldMapEntryTest, EntriesAreCheckedForTheNodeItsUnlockAndTheStaminaAndPaid) {
+// The entry command pays (EnterAdventureDungeonCmdTest).
+TEST(WorldMapEntryTest, EntriesAreCheckedForTheNodeItsUnlockAndTheStamina) {
     const auto configs = ShippedWorldMapTables();
     struct Case {
         const char* label;
@@ -103,9 +104,7 @@ TEST(WorldMapEntryTest, EntriesAreCheckedForTheNodeItsUnlockAndTheStaminaAndPaid
         const app::NodeEntry entry = app::CheckNodeEntry(hero, *configs, c.node, c.unlockedOnly);
         EXPECT_EQ(entry.refusal, c.refusal);
         EXPECT_FLOAT_EQ(hero.GetStaminaData().curKey, c.stamina) << "checking pays nothing";
-        if (!entry.Allowed()) continue;
-        app::PayNodeEntry(hero, *entry.node);
-        EXPECT_FLOAT_EQ(hero.GetStaminaData().curKey, c.stamina - static_cast<float>(entry.node->staminaRequire));
+        EXPECT_EQ(entry.node != nullptr, c.node != 51);
     }
 }
 

@@ -41,8 +41,7 @@ TEST(StandInsTest, ListsTheStandInsBoundForThePortsNothingElseBinds) {
     platform::inject::InjectionBinder binder;
     EXPECT_EQ(app::BindStandIns(binder, {}),
               (std::vector<std::string>{"dungeon::Metric",
-                                        "dungeon::TutorialManager", "dungeon::WorldMapProgress",
-                                        "dungeon::WorldMapNodes", "dungeon::CosmeticWeaponPrefabLoadingOperation",
+                                        "dungeon::TutorialManager", "dungeon::CosmeticWeaponPrefabLoadingOperation",
                                         "dungeon::AddWingToCharacterModelAction", "dungeon::HeroProgress",
                                         "dungeon::HeroEquipmentDresser", "dungeon::DailyChallengePoolCounts",
                                         "dungeon::DoubleExpBuff", "dungeon::DungeonEquipmentDrops",

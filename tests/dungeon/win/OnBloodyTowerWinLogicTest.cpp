@@ -105,8 +105,8 @@ TEST(TowerWinTest, PaysEachStarRewardOnceRaisesTheFloorAndUnlocksTheNext) {
         {"a floor recorded below Unlocked pays from the first star",
          {{kFloor, FloorStatus::UnAvailable}, {kFloor + 1, FloorStatus::Locked}}, 1, {10, 20}, FloorStatus::Cleared2Star,
          true},
-        {"a floor missing from the record pays no star reward", {{kFloor + 1, FloorStatus::Locked}}, 0, {},
-         FloorStatus::UnAvailable, true},
+        {"a floor missing from the record pays no star reward and opens nothing", {{kFloor + 1, FloorStatus::Locked}},
+         0, {}, FloorStatus::UnAvailable, false},
     };
     for (const StarRewardCase& c : cases) {
         SCOPED_TRACE(c.label);

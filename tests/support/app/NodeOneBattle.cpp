@@ -24,6 +24,9 @@
 #include "app/BattleApplicationBindings.h"
 #include "app/GameComponents.h"
 #include "app/run/WorldMapEntry.h"
+#include "features/worldmap/CheckEnterNodeCmd.h"
+#include "features/worldmap/EnterAdventureDungeonCmd.h"
+#include "features/worldmap/WorldMapSignals.h"
 #include "app/run/WorldMapNodeRun.h"
 #include "app/state/GameStaticData.h"
 #include "app/scenes/SceneLoader.h"
@@ -89,6 +92,8 @@ void BindApplicationBattleCommands(platform::inject::Context& application) {
     application.Commands().Bind<dungeon::LoadDungeonSignal>().To<dungeon::LoadDungeonCmd>();
     application.Commands().Bind<dungeon::CheckEnterBloodyTowerFloorSignal>().To<dungeon::CheckEnterBloodyTowerFloorCmd>();
     application.Commands().Bind<dungeon::EnterBloodyTowerSignal>().To<dungeon::EnterBloodyTowerCmd>();
+    application.Commands().Bind<features::CheckEnterNodeSignal>().To<features::CheckEnterNodeCmd>();
+    application.Commands().Bind<features::EnterDungeonSignal>().To<features::EnterAdventureDungeonCmd>();
     // What a win books through: the shell's counter, reward and level-up
     // commands, and the popups a reward may open.
     platform::inject::CommandBinder& commands = application.Commands();

@@ -1,0 +1,78 @@
+#include "features/worldmap/WorldMapEntryBindings.h"
+
+#include <utility>
+#include <vector>
+
+#include "app/run/WorldMapAdventureMode.h"
+#include "app/state/GameStaticData.h"
+#include "core/Service.h"
+#include "dungeon/ports/ApplicationSignals.h"
+#include "dungeon/ports/HeroInventoryPort.h"
+#include "dungeon/ports/HeroProgressPort.h"
+#include "dungeon/ports/Metric.h"
+#include "dungeon/ports/WorldMapProgress.h"
+#include "features/worldmap/BoostItemCmds.h"
+#include "features/worldmap/EnterAdventureDungeonCmd.h"
+#include "features/worldmap/HeroWorldMapProgress.h"
+#include "features/worldmap/WorldMapAnalytics.h"
+#include "features/worldmap/WorldMapSignals.h"
+#include "platform/engine/loop/TimeSource.h"
+#include "platform/inject/InjectionBinder.h"
+#include "userdata/MainCharacterData.h"
+#include "userdata/SaveAndLoadDataController.h"
+
+namespace features {
+
+void BindWorldMapProgress(platform::inject::InjectionBinder& application,
+                          std::function<userdata::WorldMapData*()> worldMap,
+                          std::function<std::shared_ptr<config::ConfigManager>()> configManager) {
+    if (!application.HasBinding<WorldMapAnalytics>()) {
+        application.Bind<WorldMapAnalytics>()
+            .ToValue(std::make_shared<WorldMapAnalytics>(application.TryGet<dungeon::Metric>().get()))
+            .CrossContext();
+    }
+    const auto analytics = application.Get<WorldMapAnalytics>();
+    // The progress refers to the analytics the binder holds, which outlive it
+    // with the binder.
+    auto progress = std::make_shared<HeroWorldMapProgress>(std::move(worldMap), std::move(configManager), *analytics);
+    if (!application.HasBinding<dungeon::WorldMapProgress>())
+        application.Bind<dungeon::WorldMapProgress>().ToValue(progress).CrossContext();
+    if (!application.HasBinding<dungeon::WorldMapNodes>())
+        application.Bind<dungeon::WorldMapNodes>().ToValue(progress).CrossContext();
+}
+
+void BindWorldMapEntry(platform::inject::InjectionBinder& application,
+                       std::function<userdata::MainCharacterData*()> currentHero) {
+    // The command rows bind both with their commands; a binder without the
+    // rows still gets its signals.
+    if (!application.HasBinding<CheckEnterNodeSignal>()) application.Bind<CheckEnterNodeSignal>().ToSingleton();
+    if (!application.HasBinding<EnterDungeonSignal>()) application.Bind<EnterDungeonSignal>().ToSingleton();
+    auto* playState = application.Get<dungeon::GameStaticData>().get();
+    const auto setUseBoostItem = [](userdata::BoostItemType type, bool isUse) {
+        app::GameStaticData::SetUseBoostItem(type, isUse);
+    };
+    EnterAdventureDungeonCmd::Services services;
+    services.playState = playState;
+    services.setUseBoostItem = setUseBoostItem;
+    services.currentHero = currentHero;
+    services.heroProgress = application.Get<dungeon::HeroProgress>().get();
+    // The game has no relics yet.
+    services.equippedAncients = [](userdata::MainCharacterData&) { return std::vector<config::ChargedAncientSkill>{}; };
+    services.requestSave = [] {
+        if (const auto saves = core::Service::Get<userdata::SaveAndLoadDataController>()) saves->Save();
+    };
+    services.makeMode = [&application, currentHero](const config::Dungeon& node) {
+        // The account owns the hero and outlives the battle.
+        const std::shared_ptr<userdata::MainCharacterData> hero(std::shared_ptr<void>(), currentHero());
+        return app::MakeWorldMapAdventureMode(application, node, hero);
+    };
+    services.loadDungeon = application.Get<dungeon::LoadDungeonSignal>().get();
+    services.metric = application.Get<WorldMapAnalytics>().get();
+    services.time = application.TryGet<platform::engine::TimeSource>().get();
+    application.Bind<EnterAdventureDungeonCmd::Services>().ToValue(
+        std::make_shared<EnterAdventureDungeonCmd::Services>(std::move(services)));
+    application.Bind<BoostItemServices>().ToValue(std::make_shared<BoostItemServices>(
+        BoostItemServices{application.Get<dungeon::HeroInventory>().get(), setUseBoostItem}));
+}
+
+}  // namespace features
