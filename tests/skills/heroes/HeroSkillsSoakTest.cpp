@@ -1,9 +1,11 @@
-// A seeded run of casts of every skill of heroes 1 and 4 and of the relics,
+// A seeded run of casts of every skill of heroes 1, 3 and 4 and of the relics,
 // cut short at random by interrupts and deaths, against the two goblins of
 // the first map, with the battle camera following the hero: whatever way
 // each cast ends, nothing it changed stays behind.
 
 #include <gtest/gtest.h>
+
+#include <fmt/format.h>
 
 #include <set>
 #include <string>
@@ -81,7 +83,17 @@ public:
     battle::CameraComponent* camera = nullptr;
 };
 
-void Soak(SoakFight& fight, int seed) {
+// Every damage request the goblins received, in order.
+using DamageRequests = std::vector<std::string>;
+
+void TakeHits(core::Entity& goblin, DamageRequests& requests) {
+    for (const battle::DamageInfo& hit : testing::ShippedHeroFight::Hits(goblin)) {
+        requests.push_back(fmt::format("{0}->{1} {2}", hit.casterId, hit.targetId, hit.damage));
+    }
+}
+
+// requests receives every damage request the goblins got.
+void Soak(SoakFight& fight, int seed, DamageRequests& requests) {
     test_support::LogCapture capture;
     auto& movement = *fight.hero->GetComponent<battle::MovementComponent>();
     const float runSpeed = movement.RunSpeed();
@@ -120,8 +132,8 @@ void Soak(SoakFight& fight, int seed) {
         EXPECT_EQ(StatsOf(*fight.slinger), slinger);
         EXPECT_EQ(fight.CameraTargets(), std::vector<const platform::engine::SceneObject*>{fight.HeroBody()})
             << "the camera follows the hero again";
-        testing::ShippedHeroFight::Hits(*fight.grunt);
-        testing::ShippedHeroFight::Hits(*fight.slinger);
+        TakeHits(*fight.grunt, requests);
+        TakeHits(*fight.slinger, requests);
     }
     EXPECT_EQ(cast.size(), fight.castable.size()) << "every skill was cast";
     for (int step = 0; step < 100; ++step) fight.StepTheHero();
@@ -131,9 +143,33 @@ void Soak(SoakFight& fight, int seed) {
     EXPECT_TRUE(capture.Problems().empty()) << capture.Problems().front();
 }
 
+void Soak(SoakFight& fight, int seed) {
+    DamageRequests requests;
+    Soak(fight, seed, requests);
+}
+
 TEST(HeroSkillsSoakTest, HeroOnesSkillsAndTheRelicsLeaveNothingBehind) {
     SoakFight fight(1, 1, {"1_1_1004", "1_1_1005", "1_1_1006", "1_1_1007", "1_1_1008"});
     Soak(fight, 35);
+}
+
+// Hero 3's skills; the arcane form needs the hero's model swapper, which
+// only the hero's own template builds (its restores have their own tests).
+const std::vector<std::string> kHeroThreeSkills = {"3_1_1",    "3_1_2",    "3_1_3",    "3_1_4",    "3_1_10",
+                                                   "3_1_1001", "3_1_1002", "3_1_1004", "3_1_1005", "3_1_1006",
+                                                   "3_1_1007"};
+
+TEST(HeroSkillsSoakTest, HeroThreesSkillsAndTheRelicsLeaveNothingBehindAndReplayAlike) {
+    DamageRequests first;
+    {
+        SoakFight fight(3, 1, kHeroThreeSkills);
+        Soak(fight, 39, first);
+    }
+    EXPECT_FALSE(first.empty()) << "the goblins were hit";
+    DamageRequests second;
+    SoakFight again(3, 1, kHeroThreeSkills);
+    Soak(again, 39, second);
+    EXPECT_EQ(second, first) << "the same seed deals the same damage requests";
 }
 
 TEST(HeroSkillsSoakTest, HeroFoursSkillsAndTheRelicsLeaveNothingBehind) {

@@ -1,0 +1,362 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/ArcaneFormNotices.h"
+#include "battle/DungeonBlackBoardName.h"
+#include "battle/input/InputMappingDataManager.h"
+#include "core/BlackBoard.h"
+#include "core/ecs/Entity.h"
+#include "platform/engine/scene/SceneTemplate.h"
+#include "skills/assembly/SkillObjectTemplate.h"
+#include "skills/engine/BattleRandom.h"
+#include "skills/engine/events/EventFrame.h"
+#include "skills/heroes/Character3/Character3Skill2.h"
+#include "skills/heroes/Character3/Character3Skill4.h"
+#include "skills/heroes/Character3/Character3Skill7.h"
+#include "skills/heroes/Character3/Character3Skill8.h"
+#include "skills/heroes/Character3/Character3SkillDash.h"
+#include "skills/heroes/Character3/Character3Sub2Combo1.h"
+#include "skills/heroes/Character32/Character32Skill1.h"
+#include "support/skills/KindTestBattle.h"
+
+namespace skills {
+namespace GAME_FILE_LOCAL {
+
+using testing::kKindStep;
+
+class Character3SkillsTest : public ::testing::Test, public testing::KindTestBattle {
+protected:
+    std::vector<std::string> Visibility() { return world.log->Starting("fighter " + std::to_string(Caster().Id()) + " TurnVisibility"); }
+};
+
+// Draws that answer from a script, so grid choices can be written down.
+class ScriptedGridDraws final : public BattleRandom {
+public:
+    std::vector<int32_t> integers;
+    float RandomRange(float min, float) override { return min; }
+    int32_t RandomRangeInteger(int32_t min, int32_t max) override {
+        if (next < integers.size()) return integers[next++];
+        return min;
+    }
+    bool RandomHit(float) override { return true; }
+    platform::engine::Vector2 InsideUnitCircle() override { return {0.5f, 0.0f}; }
+
+private:
+    std::size_t next = 0;
+};
+
+// --- The dash's hiding window ---
+
+TEST_F(Character3SkillsTest, TheDashHidesTheHeroForItsWindowAndEveryWayOutShowsItAgain) {
+    struct Case {
+        const char* name;
+        float start, duration;
+        int steps;
+        // 0 runs on, 1 interrupts, 2 kills the hero, 3 drops the skill (the battle ends).
+        int ending;
+        std::vector<std::string> expected;
+    };
+    const std::string hide = "TurnVisibility false";
+    const std::string show = "TurnVisibility true";
+    const std::vector<Case> cases = {
+        {"a window of no length hides and shows in one update", 0.05f, 0.0f, 4, 0, {hide, show}},
+        {"a whole window", 0.02f, 0.04f, 6, 0, {hide, show}},
+        {"interrupted inside the window", 0.02f, 1.0f, 3, 1, {hide, show, show}},
+        {"interrupted before the window shows the hero anyway", 1.0f, 1.0f, 2, 1, {show}},
+        {"killed inside the window", 0.02f, 1.0f, 3, 2, {hide, show}},
+        {"the battle ends inside the window", 0.02f, 1.0f, 3, 3, {hide, show}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.log->Clear();
+        config->extras = "{\"invisibleStartTime\": " + std::to_string(c.start) + ", \"invisibleDuration\": " +
+                         std::to_string(c.duration) + "}";
+        auto& dash = Cast<Character3::Character3SkillDash>();
+        world.environment.AddFighter(Caster());
+        Step(c.steps);
+        if (c.ending == 1) dash.Interrupt();
+        if (c.ending == 2) dash.OnDeath(nullptr);
+        if (c.ending == 3) skill.reset();
+        std::vector<std::string> seen;
+        for (const std::string& line : Visibility()) seen.push_back(line.substr(line.find("TurnVisibility")));
+        EXPECT_EQ(seen, c.expected);
+        skill.reset();
+    }
+}
+
+// --- Grids ---
+
+TEST(Character3Grid, CellsRunColumnByColumnAndFacingLeftMirrorsTheGrid) {
+    Character3::Character3Skill2::GridsInfo grid;
+    grid.originOffset = {1.0f, 0.0f};
+    grid.size = {3.0f, 2.0f};
+    grid.columnRow = {3.0f, 2.0f};
+    const std::vector<Vector2> cells = grid.Cells();
+    ASSERT_EQ(cells.size(), 6u);
+    EXPECT_EQ(cells[1], (Vector2{0.0f, 1.0f}));
+    EXPECT_EQ(cells[2], (Vector2{1.0f, 0.0f}));
+    ScriptedGridDraws draws;
+    struct Case {
+        const char* name;
+        Vector2 cell;
+        int32_t facing;
+        Vector2 centre;
+    };
+    const std::vector<Case> cases = {
+        {"right: the first column is nearest the hero", {0.0f, 0.0f}, 1, {1.5f, 0.5f}},
+        {"right: the last column is farthest", {2.0f, 1.0f}, 1, {3.5f, 1.5f}},
+        {"left: column 0 is the farthest from the hero", {0.0f, 0.0f}, -1, {-3.5f, 0.5f}},
+        {"left: the last column is nearest", {2.0f, 1.0f}, -1, {-1.5f, 1.5f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(grid.CellCentre(c.cell, c.facing, draws), c.centre);
+    }
+    grid.randomPositionInsideCircle = true;
+    grid.circleRadius = 2.0f;
+    EXPECT_EQ(grid.CellCentre({0.0f, 0.0f}, 1, draws), (Vector2{2.5f, 0.5f})) << "moved inside the circle";
+}
+
+TEST(Character3Grid, AGridWithoutColumnsOrRowsHasNoCellsAndNoCellSize) {
+    EXPECT_EQ(Character3::Character3Skill2::UnitLength({3.0f, 2.0f}, {0.0f, 2.0f}), (Vector2{0.0f, 1.0f}));
+    EXPECT_EQ(Character3::Character3Skill2::UnitLength({3.0f, 2.0f}, {3.9f, 2.0f}), (Vector2{1.0f, 1.0f}));
+    Character3::Character3Skill2::GridsInfo grid;
+    EXPECT_TRUE(grid.Cells().empty());
+    EXPECT_EQ(Character3::Character3Skill2::FindIndexOfCell({1.0f, 0.0f}, {{0.0f, 0.0f}, {1.0f, 0.0f}}), 1);
+    EXPECT_EQ(Character3::Character3Skill2::FindIndexOfCell({2.0f, 0.0f}, {{0.0f, 0.0f}}), -1);
+}
+
+TemplateRef EffectOfLength(const std::string& name, const char* length) {
+    std::string text = R"({"name": ")" + name + R"(")";
+    if (length != nullptr) text += std::string(R"(, "components": [{"type": "VfxLength", "length": )") + length + "}]";
+    text += "}";
+    auto parsed = platform::engine::SceneTemplate::Parse("Effect/" + name, text);
+    EXPECT_TRUE(parsed.Ok()) << parsed.ErrorMessage();
+    return std::make_shared<SkillObjectTemplate>(parsed.Value());
+}
+
+TEST(Character3Grid, TheTemplateNearestTheLengthIsChosenAndTheLaterWinsATie) {
+    const TemplateRef one = EffectOfLength("one", "1.0");
+    const TemplateRef two = EffectOfLength("two", "2.0");
+    const TemplateRef none = EffectOfLength("none", nullptr);
+    struct Case {
+        const char* name;
+        std::vector<TemplateRef> templates;
+        float length;
+        TemplateRef expected;
+    };
+    const std::vector<Case> cases = {
+        {"1.0 then 2.0 at 1.5: the later, 2.0", {one, two}, 1.5f, two},
+        {"2.0 then 1.0 at 1.5: the later, 1.0", {two, one}, 1.5f, one},
+        {"the nearest", {one, two}, 1.8f, two},
+        {"templates without a length are skipped", {none, one}, 5.0f, one},
+        {"no length at all: none", {none}, 1.0f, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Character3::Character3Skill2::FindVfxOfLength(c.length, c.templates), c.expected);
+    }
+}
+
+// --- The gate skill's destination ---
+
+TEST_F(Character3SkillsTest, TheSecondGateGoesWhereTheMovesAndTheJumpTakeTheHeroInsideThePaddedMap) {
+    world.environment.SetMap(-10.0f, 10.0f, 6.0f, 0.0f);
+    config->extras = R"({"mapLeftPadding": 1.0, "mapRightPadding": 2.0, "offsetXAxisFallingFromGate": 0.5})";
+    struct Case {
+        const char* name;
+        Vector3 at;
+        Direction facing;
+        std::vector<float> moves;  // a negative entry is a jump of that distance, 0.3 s up and 0.3 s down
+        bool jumpFirst;
+        float expectedOffset;
+    };
+    const std::vector<Case> cases = {
+        {"moves of 2 and 3 add up", {0.0f, 0.0f, 0.0f}, Direction::Right, {2.0f, 3.0f}, false, 5.0f},
+        {"a jump of 6 reaches 3 at its top; a move before it is dropped", {0.0f, 0.0f, 0.0f}, Direction::Right,
+         {2.0f, -6.0f}, false, 3.0f},
+        {"a move after the jump adds to it", {0.0f, 0.0f, 0.0f}, Direction::Right, {-6.0f, 2.0f}, false, 5.0f},
+        {"at the right edge facing right it stays at the padded bound", {7.5f, 0.0f, 0.0f}, Direction::Right,
+         {2.0f, 3.0f}, false, 0.5f},
+        {"facing left the offset is still toward the facing", {0.0f, 0.0f, 0.0f}, Direction::Left, {2.0f, 3.0f}, false,
+         5.0f},
+        {"facing left into the left edge", {-7.0f, 0.0f, 0.0f}, Direction::Left, {2.0f, 3.0f}, false, 2.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Caster().SetPosition(c.at);
+        Caster().Face(c.facing);
+        std::vector<std::unique_ptr<EventFrame>> frames;
+        for (const float d : c.moves) {
+            if (d < 0.0f) {
+                frames.push_back(EventFrame::OfJump(0.1f, 1, 1.0f, 0.3f, -d, 0.3f, false, false, 0.0f, false));
+            } else {
+                frames.push_back(EventFrame::OfMove(0.1f, d, 0.2f, 0.0f, false, Vector2{}, Vector2{}, std::string(), false,
+                                                     false, false, nullptr, 0.0f, false));
+            }
+        }
+        auto& gates = Cast<Character3::Character3Skill4>(std::move(frames));
+        EXPECT_FLOAT_EQ(gates.TeleportRelativePos().x, c.expectedOffset);
+        EXPECT_FLOAT_EQ(gates.TeleportAndLandOnGroundRelativePos().x, c.expectedOffset + 0.5f);
+        const float f = c.facing == Direction::Right ? 1.0f : -1.0f;
+        EXPECT_FLOAT_EQ(gates.CasterPosAfterTeleport().x, c.at.x + c.expectedOffset * f);
+        skill.reset();
+    }
+}
+
+TEST_F(Character3SkillsTest, TheGateSkillShowsTheHeroWhenItEndsInsideItsHidingWindow) {
+    config->extras = R"({"invisibleStartTime": 0.02, "invisibleDuration": 5.0})";
+    struct Case {
+        const char* name;
+        int ending;
+    };
+    for (const Case c : {Case{"interrupted", 1}, Case{"killed", 2}, Case{"the battle ends", 3}}) {
+        SCOPED_TRACE(c.name);
+        world.log->Clear();
+        auto& gates = Cast<Character3::Character3Skill4>();
+        world.environment.AddFighter(Caster());
+        Step(3);
+        ASSERT_TRUE(gates.Window().IsInvisible());
+        if (c.ending == 1) gates.Interrupt();
+        if (c.ending == 2) gates.OnDeath(nullptr);
+        skill.reset();
+        const std::vector<std::string> seen = Visibility();
+        ASSERT_FALSE(seen.empty());
+        EXPECT_NE(seen.back().find("TurnVisibility true"), std::string::npos);
+    }
+}
+
+// --- The arcane form ---
+
+class RecordedNotices final : public battle::ArcaneFormNotices {
+public:
+    void ChangeToArcaneForm(core::Entity*) override { lines.push_back("change"); }
+    void BackToNormalForm(core::Entity*) override { lines.push_back("back"); }
+    void UpdateArcaneFormRemainingDuration(core::Entity*, float remaining) override { bar.push_back(remaining); }
+    void ArcaneFormReduceDurationByTakingDamage(core::Entity*, float seconds) override {
+        lines.push_back("lost " + std::to_string(seconds));
+    }
+    std::vector<std::string> lines;
+    std::vector<float> bar;
+};
+
+class Character3Skill8Test : public Character3SkillsTest {
+protected:
+    Character3Skill8Test() {
+        config->duration = 10.0f;
+        config->extras = R"({"durationReductionPerHit": 0.5, "durationReductionPerHitByWindbox": 0.0,
+                             "hideDoravAt": 0.04, "delayDoravAppearanceBy": 0.5})";
+        board.SetEntry<battle::ArcaneFormNotices*>(battle::ArcaneFormNotices::BLACKBOARD_KEY, &notices);
+        board.SetEntry<battle::InputMappingDataManager*>(battle::DungeonBlackBoardName::INPUT_MAPPING_DATA, &mapping);
+        board.SetEntry<core::Entity*>(battle::DungeonBlackBoardName::MAIN_CHARACTER, &CasterEntity());
+        mapping.SetMain(CasterEntity());
+        world.environment.SetDungeonBlackBoard(&board);
+        world.environment.AddFighter(Caster());
+    }
+    // The battle's blackboard outlives its skills.
+    ~Character3Skill8Test() override { skill.reset(); }
+    core::BlackBoard board;
+    RecordedNotices notices;
+    battle::InputMappingDataManager mapping;
+};
+
+TEST_F(Character3Skill8Test, TheButtonsFollowTheArcaneSkillsAndComeBackHoweverTheFormEnds) {
+    struct Case {
+        const char* name;
+        int ending;  // 0 finish, 1 interrupt, 2 death, 3 battle end
+    };
+    for (const Case c : {Case{"finished", 0}, Case{"interrupted", 1}, Case{"killed", 2}, Case{"battle ended", 3}}) {
+        SCOPED_TRACE(c.name);
+        notices.lines.clear();
+        auto& form = Cast<Character3::Character3Skill8>();
+        EXPECT_EQ(mapping.GetInputAttack(), battle::ActionType::CAST_SKILL1) << "no slot holds the ray: slot 1";
+        EXPECT_EQ(mapping.GetInputSkill(0), battle::ActionType::CAST_SKILL2);
+        EXPECT_EQ(mapping.GetInputDash(), battle::ActionType::CAST_SKILL3);
+        Step(3);
+        if (c.ending == 0) form.OnFinish(Caster());
+        if (c.ending == 1) {
+            form.Interrupt();
+            form.OnFinish(Caster());
+        }
+        if (c.ending == 2) form.OnDeath(nullptr);
+        skill.reset();
+        EXPECT_EQ(mapping.GetInputAttack(), battle::ActionType::ATTACK);
+        EXPECT_EQ(mapping.GetInputSkill(0), battle::ActionType::CAST_SKILL1);
+        EXPECT_EQ(mapping.GetInputDash(), battle::ActionType::DASH);
+        ASSERT_EQ(notices.lines.size(), 2u);
+        EXPECT_EQ(notices.lines.front(), "change");
+        EXPECT_EQ(notices.lines.back(), "back");
+    }
+}
+
+TEST(Character3Skill8Slots, EachSlotMapsToItsCastAction) {
+    EXPECT_EQ(Character3::Character3Skill8::CastActionOfSlot(1), battle::ActionType::CAST_SKILL1);
+    EXPECT_EQ(Character3::Character3Skill8::CastActionOfSlot(4), battle::ActionType::CAST_SKILL4);
+    EXPECT_EQ(Character3::Character3Skill8::CastActionOfSlot(6), battle::ActionType::CAST_SKILL6);
+    EXPECT_EQ(Character3::Character3Skill8::CastActionOfSlot(11), battle::ActionType::CAST_SKILL11);
+}
+
+TEST_F(Character3Skill8Test, HitsShortenTheFormAndLengtheningIsCappedAtTheConfiguredDuration) {
+    auto& form = Cast<Character3::Character3Skill8>();
+    Step(5);
+    form.OnBeHit(nullptr, true);
+    EXPECT_FLOAT_EQ(form.Duration(), 10.0f) << "a wind box costs nothing here";
+    form.OnBeHit(nullptr, false);
+    EXPECT_FLOAT_EQ(form.Duration(), 9.5f);
+    ASSERT_FALSE(notices.lines.empty());
+    EXPECT_EQ(notices.lines.back(), "lost " + std::to_string(0.5f));
+    form.IncreaseDurationBy(5.0f);
+    EXPECT_FLOAT_EQ(form.Duration(), form.Elapsed() + 10.0f);
+    Step();
+    ASSERT_FALSE(notices.bar.empty());
+    EXPECT_FLOAT_EQ(notices.bar.back(), form.Duration() - form.Elapsed());
+}
+
+// --- The second form ---
+
+TEST_F(Character3SkillsTest, TheRayLastsWhileTheAttackIsHeldAndFadesItsLoopAtTheEnd) {
+    config->extras = R"({"arcaneRayLoopSfxPath": "sfx/loop", "arcaneRayRecoverySfxPath": "sfx/end",
+                         "arcaneRayLoopSfxFadeoutDuration": 0.3})";
+    config->duration = 0.1f;
+    world.environment.SetHoldingAttack(true);
+    auto& ray = Cast<Character32::Character32Skill1>();
+    EXPECT_TRUE(ray.IsMoveable());
+    Caster().PlayAnimation("Attack_Loop");
+    Step(20);
+    EXPECT_FALSE(ray.IsFinish()) << "held past its configured duration";
+    EXPECT_TRUE(ray.IsLoopSfxPlayed());
+    EXPECT_EQ(ray.ArcaneHair(), nullptr) << "a model without the hair part still channels";
+    EXPECT_EQ(Logged("env PlaySkillSfx sfx/loop true"), 1);
+    world.environment.SetHoldingAttack(false);
+    EXPECT_TRUE(ray.IsFinish());
+    EXPECT_TRUE(ray.IsChannelingFinish());
+    ray.OnFinish(Caster());
+    EXPECT_EQ(Logged("env FadeoutSkillSfx sfx/loop 0.3"), 1);
+    EXPECT_EQ(Logged("env PlaySkillSfx sfx/end false"), 1);
+    skill.reset();
+    EXPECT_EQ(Logged("env FadeoutSkillSfx"), 1) << "the loop is faded once";
+}
+
+TEST_F(Character3SkillsTest, AKilledRayFadesItsLoopToo) {
+    config->extras = R"({"arcaneRayLoopSfxPath": "sfx/loop"})";
+    world.environment.SetHoldingAttack(true);
+    auto& ray = Cast<Character32::Character32Skill1>();
+    Caster().PlayAnimation("Attack_Loop");
+    Step();
+    ray.OnDeath(nullptr);
+    EXPECT_EQ(Logged("env FadeoutSkillSfx sfx/loop"), 1);
+}
+
+TEST_F(Character3SkillsTest, TheSecondFormStepPlaysItsRecoveryOnceAfterASecond) {
+    Cast<Character3::Character3Sub2Combo1>();
+    Step(49);
+    EXPECT_EQ(Logged("fighter " + std::to_string(Caster().Id()) + " PlayAnimation Attack_Recovery"), 0);
+    Step(100);
+    EXPECT_EQ(Logged("fighter " + std::to_string(Caster().Id()) + " PlayAnimation Attack_Recovery"), 1);
+}
+
+}  // namespace GAME_FILE_LOCAL
+}  // namespace skills
