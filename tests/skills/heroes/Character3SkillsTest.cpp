@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "av/effects/EffectMarkers.h"
+#include "av/effects/ParticleRotation.h"
 #include "battle/ArcaneFormNotices.h"
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/input/InputMappingDataManager.h"
@@ -20,6 +22,8 @@
 #include "skills/heroes/Character3/Character3SkillDash.h"
 #include "skills/heroes/Character3/Character3Sub2Combo1.h"
 #include "skills/heroes/Character32/Character32Skill1.h"
+#include "support/core/LogCapture.h"
+#include "support/skills/HitPipelineDoubles.h"
 #include "support/skills/KindTestBattle.h"
 
 namespace skills {
@@ -47,6 +51,25 @@ public:
 private:
     std::size_t next = 0;
 };
+
+// An effect template whose root carries the component (none: a bare one).
+TemplateRef EffectWith(const std::string& name, const std::string& component = "") {
+    std::string text = R"({"name": ")" + name + R"(")";
+    if (!component.empty()) text += R"(, "components": [)" + component + "]";
+    text += R"(, "children": [{"name": "child", "position": [0.25, 0.5, 0]}]})";
+    auto parsed = platform::engine::SceneTemplate::Parse("Effect/" + name, text);
+    EXPECT_TRUE(parsed.Ok()) << parsed.ErrorMessage();
+    return std::make_shared<SkillObjectTemplate>(parsed.Value());
+}
+
+TemplateRef EffectOfLength(const std::string& name, const char* length) {
+    if (length == nullptr) return EffectWith(name);
+    return EffectWith(name, std::string(R"({"type": "VfxLength", "length": )") + length + "}");
+}
+
+std::unique_ptr<EventFrame> EffectFrame(float at, std::vector<TemplateRef> templates) {
+    return EventFrame::OfVfx(at, std::move(templates), false, false, false, CoordinateOrigin::CasterPosition, {});
+}
 
 // --- The dash's hiding window ---
 
@@ -129,14 +152,6 @@ TEST(Character3Grid, AGridWithoutColumnsOrRowsHasNoCellsAndNoCellSize) {
     EXPECT_EQ(Character3::Character3Skill2::FindIndexOfCell({2.0f, 0.0f}, {{0.0f, 0.0f}}), -1);
 }
 
-TemplateRef EffectOfLength(const std::string& name, const char* length) {
-    std::string text = R"({"name": ")" + name + R"(")";
-    if (length != nullptr) text += std::string(R"(, "components": [{"type": "VfxLength", "length": )") + length + "}]";
-    text += "}";
-    auto parsed = platform::engine::SceneTemplate::Parse("Effect/" + name, text);
-    EXPECT_TRUE(parsed.Ok()) << parsed.ErrorMessage();
-    return std::make_shared<SkillObjectTemplate>(parsed.Value());
-}
 
 TEST(Character3Grid, TheTemplateNearestTheLengthIsChosenAndTheLaterWinsATie) {
     const TemplateRef one = EffectOfLength("one", "1.0");
@@ -159,6 +174,59 @@ TEST(Character3Grid, TheTemplateNearestTheLengthIsChosenAndTheLaterWinsATie) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Character3::Character3Skill2::FindVfxOfLength(c.length, c.templates), c.expected);
     }
+}
+
+// --- Skill 2's cells ---
+
+TEST_F(Character3SkillsTest, SkillTwoPutsOneSphereInEachColumnFirstThenTheRestOnFreeCells) {
+    const TemplateRef low = EffectOfLength("low", "0.75");
+    const TemplateRef high = EffectOfLength("high", "2.25");
+    struct Case {
+        const char* name;
+        int sphereCount;
+        std::size_t placed;
+        bool overfull;
+    };
+    const std::vector<Case> cases = {
+        {"4 spheres on 3 x 2: columns 0, 1, 2, then one of the three free cells", 4, 4, false},
+        {"2 spheres on 3 columns: columns 0 and 1 only", 2, 2, false},
+        {"7 spheres on 6 cells: logged, every cell taken", 7, 6, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test_support::LogCapture capture;
+        config->extras = R"({"gridsInfo": {"size": {"x": 3, "y": 3}, "columnRow": {"x": 3, "y": 2}, "sphereCount": )" +
+                         std::to_string(c.sphereCount) + "}}";
+        auto& grid = Cast<Character3::Character3Skill2>();
+        auto frame = EffectFrame(0.0f, {low, high});
+        const auto toPlay = grid.ListAllVfxToPlay(*frame);
+        ASSERT_EQ(toPlay.size(), c.placed);
+        EXPECT_EQ(capture.HasError("Sphere count is greater than cell count"), c.overfull);
+        std::vector<Vector2> cells;
+        for (std::size_t i = 0; i < toPlay.size(); ++i) {
+            EXPECT_EQ(toPlay[i].Id(), static_cast<int32_t>(i) + 1);
+            const Vector2 cell = grid.CellsById().at(toPlay[i].Id());
+            if (i < 3) {
+                EXPECT_EQ(cell.x, static_cast<float>(i)) << "one per column first";
+            }
+            // Row 0 needs a bolt of 0.75, row 1 one of 2.25.
+            EXPECT_EQ(toPlay[i].Go(), cell.y == 0.0f ? low : high);
+            EXPECT_EQ(Character3::Character3Skill2::FindIndexOfCell(cell, cells), -1) << "each cell once";
+            cells.push_back(cell);
+        }
+        skill.reset();
+    }
+}
+
+TEST_F(Character3SkillsTest, AnEffectWithoutLengthsPlaysEveryTemplateWithoutAGrid) {
+    config->extras = R"({"gridsInfo": {"size": {"x": 3, "y": 3}, "columnRow": {"x": 3, "y": 2}, "sphereCount": 4}})";
+    auto& grid = Cast<Character3::Character3Skill2>();
+    auto frame = EffectFrame(0.0f, {EffectOfLength("a", nullptr), EffectOfLength("b", nullptr)});
+    const auto toPlay = grid.ListAllVfxToPlay(*frame);
+    ASSERT_EQ(toPlay.size(), 2u);
+    EXPECT_EQ(toPlay[0].Id(), 0);
+    EXPECT_EQ(toPlay[1].Id(), 1);
+    EXPECT_TRUE(grid.CellsById().empty());
 }
 
 // --- The gate skill's destination ---
@@ -227,6 +295,55 @@ TEST_F(Character3SkillsTest, TheGateSkillShowsTheHeroWhenItEndsInsideItsHidingWi
         ASSERT_FALSE(seen.empty());
         EXPECT_NE(seen.back().find("TurnVisibility true"), std::string::npos);
     }
+}
+
+TEST_F(Character3SkillsTest, TheGatesStandInsideTheMapAndPinTheFirstTwoHitboxes) {
+    world.environment.SetMap(-10.0f, 10.0f, 6.0f, 0.0f);
+    world.environment.SetEffectScene(&scene);
+    config->extras = R"({"mapLeftPadding": 1.0, "mapRightPadding": 2.0, "delayGate2InSeconds": 0.05})";
+    Caster().Face(Direction::Right);
+    std::vector<std::unique_ptr<EventFrame>> frames;
+    frames.push_back(EventFrame::OfMove(0.1f, 3.0f, 0.2f, 0.0f, false, Vector2{}, Vector2{}, std::string(), false,
+                                        false, false, nullptr, 0.0f, false));
+    auto& gates = Cast<Character3::Character3Skill4>(std::move(frames));
+    auto gateFrame = EffectFrame(0.0f, {EffectWith("gate")});
+    gates.ListAllVfxToPlay(*gateFrame);
+    platform::engine::SceneObject& gate = scene.CreateObject("gate");
+    gate.AddComponent<av::Character3Skill4Gate>();
+    scene.CreateObject("portal", &gate).GetTransform().SetPosition({50.0f, 1.5f, 0.0f});
+    gates.OnVfxPlayed(*gateFrame, 0, gate);
+    EXPECT_EQ(gates.Gate1Pos(), (Vector3{8.0f, 1.5f, 0.0f})) << "moved inside the padded map";
+    EXPECT_EQ(gates.Gate2Pos(), (Vector3{3.0f, 1.5f, 0.0f})) << "at the destination, at the first gate's height";
+    ASSERT_NE(gates.Gate2Vfx(), nullptr);
+    EXPECT_FALSE(gates.Gate2Vfx()->ActiveSelf()) << "hidden at first";
+    for (int i = 0; i < 4; ++i) routines.Tick();
+    EXPECT_TRUE(gates.Gate2Vfx()->ActiveSelf());
+
+    auto hitbox = HitboxFrame(0.0f);
+    std::vector<std::unique_ptr<testing::PlacedProjectile>> hitboxes;
+    for (int i = 0; i < 3; ++i) {
+        hitboxes.push_back(std::make_unique<testing::PlacedProjectile>(gates, world.environment, *hitbox, true, false));
+        hitboxes.back()->SetPosition({-4.0f, 0.0f, 0.0f});
+        gates.OnProjectileCreated(*hitboxes.back());
+    }
+    EXPECT_EQ(gates.ProjectilesCount(), 3);
+    EXPECT_EQ(hitboxes[1]->Position(), gates.Gate2Pos()) << "the second is put at its gate at once";
+    EXPECT_EQ(hitboxes[2]->Position(), (Vector3{-4.0f, 0.0f, 0.0f})) << "a third is not pinned";
+}
+
+TEST_F(Character3SkillsTest, ASecondGateStillHiddenWhenTheGateSkillEndsGoesBackToThePool) {
+    world.environment.SetEffectScene(&scene);
+    config->extras = R"({"delayGate2InSeconds": 5.0})";
+    auto& gates = Cast<Character3::Character3Skill4>();
+    auto gateFrame = EffectFrame(0.0f, {EffectWith("gate")});
+    gates.ListAllVfxToPlay(*gateFrame);
+    platform::engine::SceneObject& gate = scene.CreateObject("gate");
+    gate.AddComponent<av::Character3Skill4Gate>();
+    gates.OnVfxPlayed(*gateFrame, 0, gate);
+    ASSERT_NE(gates.Gate2Vfx(), nullptr);
+    const std::string name = gates.Gate2Vfx()->Name();
+    gates.Interrupt();
+    EXPECT_EQ(Logged("env RecycleVfx " + name), 1);
 }
 
 // --- The arcane form ---
@@ -315,6 +432,18 @@ TEST_F(Character3Skill8Test, HitsShortenTheFormAndLengtheningIsCappedAtTheConfig
     EXPECT_FLOAT_EQ(notices.bar.back(), form.Duration() - form.Elapsed());
 }
 
+TEST_F(Character3Skill8Test, TheArcaneModelPlaysAtItsTimeAndTheTransformBackOnlyAtTheEnd) {
+    config->extras = R"({"transformToArcaneAt": 0.4})";
+    auto& form = Cast<Character3::Character3Skill8>(testing::FramesOf(
+        EffectFrame(0.0f, {EffectWith("arcane", R"({"type": "Character3Skill8ArcanePrefabTag"})")}),
+        EffectFrame(0.1f, {EffectWith("back", R"({"type": "Character3Skill8TransformBackToNormalVfxTag"})")})));
+    ASSERT_NE(form.PrefabEventFrame(), nullptr);
+    EXPECT_FLOAT_EQ(form.PrefabEventFrame()->Frame(), 0.4f);
+    ASSERT_NE(form.TransformBackToNormalEventFrame(), nullptr);
+    ASSERT_EQ(form.PendingEventFrames().size(), 1u) << "the transform-back effect is held off the timeline";
+    EXPECT_EQ(form.PendingEventFrames().front().get(), form.PrefabEventFrame());
+}
+
 // --- The second form ---
 
 TEST_F(Character3SkillsTest, TheRayLastsWhileTheAttackIsHeldAndFadesItsLoopAtTheEnd) {
@@ -338,6 +467,25 @@ TEST_F(Character3SkillsTest, TheRayLastsWhileTheAttackIsHeldAndFadesItsLoopAtThe
     EXPECT_EQ(Logged("env PlaySkillSfx sfx/end false"), 1);
     skill.reset();
     EXPECT_EQ(Logged("env FadeoutSkillSfx"), 1) << "the loop is faded once";
+}
+
+TEST_F(Character3SkillsTest, TurningTwiceMirrorsTheRaysEffectsTwiceBackToTheirFirstOrientation) {
+    world.environment.SetHoldingAttack(true);
+    auto& ray = Cast<Character32::Character32Skill1>();
+    auto frame = EffectFrame(0.0f, {EffectWith("ray")});
+    platform::engine::SceneObject& effect = scene.CreateObject("ray");
+    effect.AddComponent<av::ParticleRotation>();
+    platform::engine::SceneObject& child = scene.CreateObject("beam", &effect);
+    child.GetTransform().SetLocalPosition({1.0f, 2.0f, 0.0f});
+    ray.OnVfxPlayed(*frame, 0, effect);
+    const float firstScale = effect.GetTransform().LocalScale().x;
+    Caster().Face(Direction::Right);
+    Step();
+    EXPECT_FLOAT_EQ(effect.GetTransform().LocalScale().x, -firstScale) << "mirrored by the turn";
+    EXPECT_EQ(child.GetTransform().LocalPosition(), (Vector3{1.0f, 2.0f, 0.0f})) << "the child keeps its place";
+    Caster().Face(Direction::Left);
+    Step();
+    EXPECT_FLOAT_EQ(effect.GetTransform().LocalScale().x, firstScale) << "back to the first orientation";
 }
 
 TEST_F(Character3SkillsTest, AKilledRayFadesItsLoopToo) {

@@ -127,11 +127,14 @@ void Character3Skill4::OnVfxPlayed(EventFrame& ef, int32_t vfxId, platform::engi
                                         [vfxId](const VfxToPlay& v) { return v.Id() == vfxId; });
         if (entry != vfxToPlays.end() && entry->Go() != nullptr) {
             if (platform::engine::SceneObject* second = Environment().InstantiateSceneObject(*entry->Go())) {
-                gate2Vfx = Ancient::HeldEffect(*second);
+                gate2Object = second->Handle();
                 MoveFirstChildTo(*second, gate2Pos);
                 second->SetActive(false);
-                StartWaitThenInvoke(info.delayGate2InSeconds, [gate = second->Handle()] {
-                    if (platform::engine::SceneObject* shown = gate.Get()) shown->SetActive(true);
+                StartWaitThenInvoke(info.delayGate2InSeconds, [gate = second->Handle(), held = gate2Vfx] {
+                    if (platform::engine::SceneObject* shown = gate.Get()) {
+                        shown->SetActive(true);
+                        *held = Ancient::HeldEffect(*shown);
+                    }
                 });
             }
         }
@@ -142,7 +145,7 @@ void Character3Skill4::OnVfxPlayed(EventFrame& ef, int32_t vfxId, platform::engi
     }
     if (vfx.HasComponent<av::Character3Skill4GateExplosion2>()) {
         MoveFirstChildTo(vfx, gate2Pos);
-        StartWaitThenInvoke(info.timeInSecondsUntilReachBiggestShape, [gate = gate2Vfx]() mutable { gate.End(); });
+        StartWaitThenInvoke(info.timeInSecondsUntilReachBiggestShape, [gate = gate2Vfx] { gate->End(); });
     }
 }
 
@@ -170,7 +173,12 @@ void Character3Skill4::Restore() {
     }
     routines.clear();
     gate1Vfx.End();
-    gate2Vfx.End();
+    // A gate still hidden was never shown: it goes straight back.
+    if (platform::engine::SceneObject* hidden = gate2Object.Get(); hidden != nullptr && !hidden->ActiveSelf()) {
+        Environment().RecycleVfx(*hidden);
+    } else {
+        gate2Vfx->End();
+    }
 }
 
 void Character3Skill4::OnFinish(skills::Character& caster) {

@@ -9,7 +9,7 @@
 #include "platform/json/JsonFwd.h"
 #include "skills/heroes/Ancient/RelicEffects.h"
 #include "skills/heroes/Character3/HidingWindow.h"
-#include "skills/heroes/ShotTrajectory.h"
+#include "skills/heroes/Character3/PinnedTrajectory.h"
 #include "skills/kinds/DefaultMeleeSkill.h"
 
 namespace skills::Character3 {
@@ -34,16 +34,8 @@ public:
         static const platform::json::FieldTable<Character3Skill4Info>& JsonFields();
     };
 
-    // Holds a hitbox at one place every step.
-    class StandStillTrajectory final : public ShotTrajectory {
-    public:
-        explicit StandStillTrajectory(Vector3 position) : position(position) {}
-        void Update(float, Projectile& projectile, Vector3) override { projectile.SetPosition(position); }
-        Vector3 Position() const { return position; }
-
-    private:
-        Vector3 position;
-    };
+    // Holds a hitbox at its gate every step.
+    using StandStillTrajectory = PinnedTrajectory;
 
     // Fails with core::ArgumentError when the extras are no
     // Character3Skill4Info.
@@ -74,7 +66,7 @@ public:
     Vector3 CasterPosAfterTeleport() const { return casterPosAfterTeleport; }
     Vector3 Gate1Pos() const { return gate1Pos; }
     Vector3 Gate2Pos() const { return gate2Pos; }
-    platform::engine::SceneObject* Gate2Vfx() const { return gate2Vfx.Get(); }
+    platform::engine::SceneObject* Gate2Vfx() const { return gate2Object.Get(); }
     int32_t ProjectilesCount() const { return projectilesCount; }
     const HidingWindow& Window() const { return window; }
 
@@ -93,7 +85,11 @@ private:
     Vector3 gate1Pos{};
     Vector3 gate2Pos{};
     Ancient::HeldEffect gate1Vfx;
-    Ancient::HeldEffect gate2Vfx;
+    // The second gate: its object from the start, the effect as it is held
+    // from its showing on (shared with the routine that shows it; showing
+    // starts the effect's life anew).
+    platform::engine::ObjectHandle gate2Object;
+    std::shared_ptr<Ancient::HeldEffect> gate2Vfx = std::make_shared<Ancient::HeldEffect>();
     int32_t projectilesCount = 0;
     std::vector<VfxToPlay> vfxToPlays;
     std::vector<core::RoutineHandle> routines;

@@ -6,7 +6,7 @@
 
 #include "platform/json/JsonFwd.h"
 #include "skills/heroes/Character3/Character3Skill2.h"
-#include "skills/heroes/ShotTrajectory.h"
+#include "skills/heroes/Character3/PinnedTrajectory.h"
 #include "skills/kinds/DefaultRangerSkill.h"
 
 namespace skills::Character3 {
@@ -23,16 +23,8 @@ public:
         static const platform::json::FieldTable<Character3Skill5Info>& JsonFields();
     };
 
-    // Holds the shot at one place every step.
-    class StandStillAtFixedPositionTrajectory final : public ShotTrajectory {
-    public:
-        explicit StandStillAtFixedPositionTrajectory(Vector3 pos) : pos(pos) {}
-        void Update(float, Projectile& projectile, Vector3) override { projectile.SetPosition(pos); }
-        Vector3 Pos() const { return pos; }
-
-    private:
-        Vector3 pos;
-    };
+    // Holds the shot on its cell every step.
+    using StandStillAtFixedPositionTrajectory = PinnedTrajectory;
 
     // Fails with core::ArgumentError when the extras are no
     // Character3Skill5Info.
