@@ -8,6 +8,8 @@
 #include "av/effects/ParticleRotation.h"
 #include "battle/ArcaneFormNotices.h"
 #include "battle/DungeonBlackBoardName.h"
+#include "battle/camera/DebugShapes.h"
+#include "battle/camera/GizmoRenderer.h"
 #include "battle/input/InputMappingDataManager.h"
 #include "core/BlackBoard.h"
 #include "core/ecs/Entity.h"
@@ -15,6 +17,8 @@
 #include "skills/assembly/SkillObjectTemplate.h"
 #include "skills/engine/BattleRandom.h"
 #include "skills/engine/events/EventFrame.h"
+#include "skills/engine/status/HackToolsForEffector.h"
+#include "skills/heroes/Character3/Character3Combo.h"
 #include "skills/heroes/Character3/Character3Skill2.h"
 #include "skills/heroes/Character3/Character3Skill4.h"
 #include "skills/heroes/Character3/Character3Skill7.h"
@@ -25,6 +29,7 @@
 #include "support/core/LogCapture.h"
 #include "support/skills/HitPipelineDoubles.h"
 #include "support/skills/KindTestBattle.h"
+#include "support/skills/RangedSkillBattle.h"
 
 namespace skills {
 namespace GAME_FILE_LOCAL {
@@ -108,6 +113,40 @@ TEST_F(Character3SkillsTest, TheDashHidesTheHeroForItsWindowAndEveryWayOutShowsI
         EXPECT_EQ(seen, c.expected);
         skill.reset();
     }
+}
+
+// --- Combo shots ---
+
+TEST_F(Character3SkillsTest, AComboShotMarksEveryTargetItHitsOnTheLineTowardIt) {
+    std::vector<EffectEditorInfo> paths(40);
+    paths[static_cast<std::size_t>(EffectPathIndex::BeingHitMonsterPath)].path = "Effect/Fx/BeingHitMonster";
+    HackToolsForEffector table(std::move(paths));
+    world.environment.SetEffectPaths(&table);
+    world.environment.SetEffectScene(&scene);
+    world.environment.MakeEffectsByPath();
+    auto& combo = Cast<Character3::Character3Combo>();
+    EXPECT_FALSE(combo.ShouldPlayBeHitVfx());
+    EXPECT_FALSE(combo.ShouldPlayImpactVfx());
+    auto frame = EventFrame::OfDamageWithRangerProjectile(0.0f, testing::RangedSkillBattle::Fields(),
+                                                          testing::RangedSkillBattle::Shot());
+    auto shot = std::make_shared<testing::PlacedProjectile>(combo, world.environment, *frame, true, false);
+    combo.AddProjectile(shot);
+    shot->SetPosition({0.0f, 1.0f, 0.0f});
+    // Torsos half a unit above the feet: right of, above and left of the shot.
+    std::vector<Character*> targets = {&CharacterOf(Monster({3.0f, 0.5f, 0.0f})),
+                                       &CharacterOf(Monster({0.0f, 4.5f, 0.0f})),
+                                       &CharacterOf(Monster({-4.0f, 0.5f, 0.0f}))};
+    const std::size_t before = Gizmos().requests.size();
+    combo.OnProjectileHitTargets(*shot, targets);
+    // Half the shot's radius (0.5) from its centre toward each target.
+    const std::vector<Vector3> expected = {{0.25f, 1.0f, 0.0f}, {0.0f, 1.25f, 0.0f}, {-0.25f, 1.0f, 0.0f}};
+    ASSERT_EQ(Gizmos().requests.size(), before + expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const battle::GizmoDrawRequest& mark = Gizmos().requests[before + i];
+        EXPECT_EQ(mark.shape->GetPos(), expected[i]);
+        EXPECT_FLOAT_EQ(mark.duration, 1.0f);
+    }
+    EXPECT_EQ(Logged("env Instantiate Effect/Fx/BeingHitMonster"), 3);
 }
 
 // --- Grids ---
