@@ -10,6 +10,7 @@
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/camera/DebugShapes.h"
 #include "battle/camera/GizmoRenderer.h"
+#include "battle/effects/EffectGameObjectItem.h"
 #include "battle/input/InputMappingDataManager.h"
 #include "core/BlackBoard.h"
 #include "core/ecs/Entity.h"
@@ -525,6 +526,29 @@ TEST_F(Character3SkillsTest, TurningTwiceMirrorsTheRaysEffectsTwiceBackToTheirFi
     Caster().Face(Direction::Left);
     Step();
     EXPECT_FLOAT_EQ(effect.GetTransform().LocalScale().x, firstScale) << "back to the first orientation";
+}
+
+TEST_F(Character3SkillsTest, ARayEffectReturnedToItsPoolAfterATurnIsPutBackAsItsTemplateHadIt) {
+    world.environment.SetHoldingAttack(true);
+    auto& ray = Cast<Character32::Character32Skill1>();
+    auto frame = EffectFrame(0.0f, {EffectWith("ray")});
+    platform::engine::SceneObject& effect = scene.CreateObject("ray");
+    effect.AddComponent<av::ParticleRotation>();
+    auto& pooled = effect.AddComponent<battle::EffectGameObjectItem>();
+    platform::engine::SceneObject& child = scene.CreateObject("beam", &effect);
+    child.GetTransform().SetLocalPosition({1.0f, 2.0f, 0.0f});
+    ray.OnVfxPlayed(*frame, 0, effect);
+    const float firstScale = effect.GetTransform().LocalScale().x;
+    Caster().Face(Direction::Right);
+    Step();
+    ASSERT_TRUE(pooled.HasUndoAction());
+    child.GetTransform().SetLocalScale({3.0f, 3.0f, 3.0f});
+    child.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
+    pooled.OnReturn();
+    EXPECT_FLOAT_EQ(effect.GetTransform().LocalScale().x, firstScale) << "the flip is reset";
+    EXPECT_EQ(child.GetTransform().LocalPosition(), (Vector3{1.0f, 2.0f, 0.0f}));
+    EXPECT_EQ(child.GetTransform().LocalScale(), (Vector3{1.0f, 1.0f, 1.0f})) << "the template's scale";
+    EXPECT_EQ(child.GetTransform().LocalEulerAngles(), (Vector3{0.0f, 0.0f, 0.0f})) << "the template's rotation";
 }
 
 TEST_F(Character3SkillsTest, AKilledRayFadesItsLoopToo) {
