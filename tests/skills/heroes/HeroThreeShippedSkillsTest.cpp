@@ -3,6 +3,7 @@
 // of the first map.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "core/ecs/Entity.h"
 #include "skills/assembly/EquippedSkills.h"
 #include "skills/assembly/SkillComponent.h"
+#include "skills/assembly/records/SkillConfig.h"
+#include "skills/assembly/records/SkillEventFrameConfig.h"
 #include "skills/heroes/Character3/Character3Combo.h"
 #include "skills/heroes/Character3/Character3Skill1.h"
 #include "skills/heroes/Character3/Character3Skill2.h"
@@ -83,6 +86,23 @@ TEST_F(HeroThreeShippedSkillsTest, TheArcaneFormBindsTheButtonsToTheSlotOfTheRay
     EXPECT_EQ(mapping.GetInputAttack(), battle::ActionType::ATTACK);
     EXPECT_EQ(mapping.GetInputSkill(0), battle::ActionType::CAST_SKILL1);
     EXPECT_EQ(mapping.GetInputDash(), battle::ActionType::DASH);
+}
+
+TEST_F(HeroThreeShippedSkillsTest, TheFormsPassiveSkillRunsForTheFormAndLeavesWithIt) {
+    for (SkillConfig& record : records->skillConfigs) {
+        if (record.skillStatsId == "3_1_1008") record.extras = R"({"passiveSkillId": "3_1_1001"})";
+    }
+    ASSERT_NE(heroCharacter->CastSkill("3_1_1008"), nullptr);
+    const auto ongoing = [this] {
+        std::vector<std::string> ids;
+        for (const std::string& id : heroCharacter->OngoingSkills()) ids.push_back(id);
+        return ids;
+    };
+    std::vector<std::string> running = ongoing();
+    std::sort(running.begin(), running.end());
+    EXPECT_EQ(running, (std::vector<std::string>{"3_1_1001", "3_1_1008"}));
+    heroCharacter->InterruptSkill("3_1_1008");
+    EXPECT_TRUE(ongoing().empty()) << "the passive skill is not left running";
 }
 
 }  // namespace GAME_FILE_LOCAL

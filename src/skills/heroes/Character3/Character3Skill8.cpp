@@ -239,7 +239,15 @@ void Character3Skill8::Restore(bool showAtOnce) {
         notices->BackToNormalForm(entity);
     }
     if (passiveSkill != nullptr) {
-        passiveSkill->Interrupt();
+        // Interrupted through its fighter it also leaves the fighter's
+        // ongoing skills; an interrupted skill left there would never end.
+        skills::Character* hero = entityId ? Environment().FindCharacter(*entityId) : nullptr;
+        std::string passiveId;
+        if (hero != nullptr && hero->SkillId(*passiveSkill, passiveId)) {
+            hero->InterruptSkill(passiveId);
+        } else {
+            passiveSkill->Interrupt();
+        }
         passiveSkill.reset();
     }
     if (inputsRemapped && imdm != nullptr && entity != nullptr) {
