@@ -209,7 +209,6 @@ void Character3Skill7::AddEventTrigger(std::unique_ptr<EventTrigger> et) {
 
 void Character3Skill7::AddEventFrame(std::unique_ptr<EventFrame> ef) {
     if (ef != nullptr && ef->Type() == EventType::Damage && !IsMeleeDamage(*ef)) {
-        originalEventFrame = ef.get();
         const float interval = static_cast<float>(info.launchingIntervalInFrames) / 30.0f;
         std::vector<const EventFrame*>& volley = extraFrames.emplace_back();
         for (int32_t i = 0; i < info.projectileCount; ++i) {
@@ -218,6 +217,7 @@ void Character3Skill7::AddEventFrame(std::unique_ptr<EventFrame> ef) {
             volley.push_back(copy.get());
             DefaultRangerSkill::AddEventFrame(std::move(copy));
         }
+        originalEventFrames.push_back(std::move(ef));
         return;
     }
     // A melee frame makes its hitboxes once, on the melee part's timeline,

@@ -167,7 +167,10 @@ private:
     static bool IsMeleeDamage(const EventFrame& ef);
 
     Info info;
-    const EventFrame* originalEventFrame = nullptr;
+    // The ranged damage frames handed over, kept while the skill lives:
+    // their copies are what fires, but whoever built a frame may still
+    // refer to it.
+    std::vector<std::unique_ptr<EventFrame>> originalEventFrames;
     std::unique_ptr<MeleeSkill> dms;
     int32_t eventTriggerCount = 0;
     std::vector<std::vector<const EventFrame*>> extraFrames;
