@@ -14,6 +14,7 @@
 #include "skills/heroes/Character3/Character3Skill6.h"
 #include "skills/heroes/Character3/Character3Skill7.h"
 #include "skills/kinds/ModifierInfos.h"
+#include "support/core/LogCapture.h"
 #include "support/skills/HitPipelineDoubles.h"
 #include "support/skills/RangedSkillBattle.h"
 
@@ -69,6 +70,7 @@ TEST_F(Character3RangedSkillsTest, EachShotIsPinnedToTheNextCellMirroredForALeft
         SCOPED_TRACE(c.name);
         Caster().Face(c.facing);
         world.log->Clear();
+        test_support::LogCapture capture;
         std::vector<std::unique_ptr<EventFrame>> frames;
         frames.push_back(Shots(0.0f, 7));
         auto& shots = CastKind<Character3::Character3Skill5>(std::move(frames));
@@ -80,6 +82,7 @@ TEST_F(Character3RangedSkillsTest, EachShotIsPinnedToTheNextCellMirroredForALeft
             EXPECT_FLOAT_EQ(at[i].x, c.expected[i].x) << "shot " << i;
             EXPECT_FLOAT_EQ(at[i].y, c.expected[i].y) << "shot " << i;
         }
+        EXPECT_EQ(capture.CountErrors("past the 6 cells"), 1) << "the shot that goes round is logged";
         skill.reset();
     }
 }

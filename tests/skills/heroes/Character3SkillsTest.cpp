@@ -116,6 +116,41 @@ TEST_F(Character3SkillsTest, TheDashHidesTheHeroForItsWindowAndEveryWayOutShowsI
     }
 }
 
+TEST_F(Character3SkillsTest, AnInterruptedDashReplaysItsFirstEffectWhereTheHeroStandsAndItOutlivesTheDash) {
+    world.environment.SetEffectScene(&scene);
+    config->extras = R"({"invisibleStartTime": 1.0, "invisibleDuration": 1.0})";
+    struct Case {
+        const char* name;
+        bool effectPlayed;
+    };
+    for (const Case c : {Case{"after an effect frame: replayed once", true},
+                         Case{"before any effect frame: nothing replayed", false}}) {
+        SCOPED_TRACE(c.name);
+        world.log->Clear();
+        auto& dash = Cast<Character3::Character3SkillDash>();
+        world.environment.AddFighter(Caster());
+        auto first = EffectFrame(0.0f, {EffectWith("trail")});
+        auto second = EffectFrame(0.0f, {EffectWith("other")});
+        if (c.effectPlayed) {
+            dash.PlayVfx(*first);
+            dash.PlayVfx(*second);
+        }
+        const int before = Logged("env Instantiate template");
+        Caster().SetPosition({4.0f, 0.0f, 0.0f});
+        dash.Interrupt();
+        dash.OnFinish(Caster());
+        EXPECT_EQ(Logged("env Instantiate template") - before, c.effectPlayed ? 1 : 0);
+        EXPECT_EQ(Logged("env Instantiate template"), c.effectPlayed ? 3 : 0);
+        EXPECT_EQ(Logged("env RecycleVfx"), 0) << "the replay is not taken back with the dash";
+        if (c.effectPlayed) {
+            platform::engine::SceneObject* replay = scene.FindRoot("vfx 3");
+            ASSERT_NE(replay, nullptr);
+            EXPECT_FLOAT_EQ(replay->GetTransform().Position().x, 4.0f) << "where the hero now stands";
+        }
+        skill.reset();
+    }
+}
+
 // --- Combo shots ---
 
 TEST_F(Character3SkillsTest, AComboShotMarksEveryTargetItHitsOnTheLineTowardIt) {
