@@ -544,15 +544,24 @@ TEST_F(Character3SkillsTest, TheRayLastsWhileTheAttackIsHeldAndFadesItsLoopAtThe
     EXPECT_EQ(Logged("env FadeoutSkillSfx"), 1) << "the loop is faded once";
 }
 
-TEST_F(Character3SkillsTest, TurningTwiceMirrorsTheRaysEffectsTwiceBackToTheirFirstOrientation) {
-    world.environment.SetHoldingAttack(true);
-    auto& ray = Cast<Character32::Character32Skill1>();
-    auto frame = EffectFrame(0.0f, {EffectWith("ray")});
+// A held ray that played one mirrorable effect, pooled, whose beam child
+// stands at (1, 2).
+class Character32RayTest : public Character3SkillsTest {
+protected:
+    Character32RayTest() {
+        world.environment.SetHoldingAttack(true);
+        auto& ray = Cast<Character32::Character32Skill1>();
+        effect.AddComponent<av::ParticleRotation>();
+        child.GetTransform().SetLocalPosition({1.0f, 2.0f, 0.0f});
+        ray.OnVfxPlayed(*frame, 0, effect);
+    }
+    std::unique_ptr<EventFrame> frame = EffectFrame(0.0f, {EffectWith("ray")});
     platform::engine::SceneObject& effect = scene.CreateObject("ray");
-    effect.AddComponent<av::ParticleRotation>();
+    battle::EffectGameObjectItem& pooled = effect.AddComponent<battle::EffectGameObjectItem>();
     platform::engine::SceneObject& child = scene.CreateObject("beam", &effect);
-    child.GetTransform().SetLocalPosition({1.0f, 2.0f, 0.0f});
-    ray.OnVfxPlayed(*frame, 0, effect);
+};
+
+TEST_F(Character32RayTest, TurningTwiceMirrorsTheRaysEffectsTwiceBackToTheirFirstOrientation) {
     const float firstScale = effect.GetTransform().LocalScale().x;
     Caster().Face(Direction::Right);
     Step();
@@ -563,16 +572,7 @@ TEST_F(Character3SkillsTest, TurningTwiceMirrorsTheRaysEffectsTwiceBackToTheirFi
     EXPECT_FLOAT_EQ(effect.GetTransform().LocalScale().x, firstScale) << "back to the first orientation";
 }
 
-TEST_F(Character3SkillsTest, ARayEffectReturnedToItsPoolAfterATurnIsPutBackAsItsTemplateHadIt) {
-    world.environment.SetHoldingAttack(true);
-    auto& ray = Cast<Character32::Character32Skill1>();
-    auto frame = EffectFrame(0.0f, {EffectWith("ray")});
-    platform::engine::SceneObject& effect = scene.CreateObject("ray");
-    effect.AddComponent<av::ParticleRotation>();
-    auto& pooled = effect.AddComponent<battle::EffectGameObjectItem>();
-    platform::engine::SceneObject& child = scene.CreateObject("beam", &effect);
-    child.GetTransform().SetLocalPosition({1.0f, 2.0f, 0.0f});
-    ray.OnVfxPlayed(*frame, 0, effect);
+TEST_F(Character32RayTest, AnEffectReturnedToItsPoolAfterATurnIsPutBackAsItsTemplateHadIt) {
     const float firstScale = effect.GetTransform().LocalScale().x;
     Caster().Face(Direction::Right);
     Step();
