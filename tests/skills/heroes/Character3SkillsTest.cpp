@@ -519,6 +519,23 @@ TEST_F(Character3Skill8Test, TheArcaneModelPlaysAtItsTimeAndTheTransformBackOnly
     EXPECT_EQ(form.PendingEventFrames().front().get(), form.PrefabEventFrame());
 }
 
+TEST_F(Character3Skill8Test, TheTransformBackEffectPlaysOnlyAtTheEndWhereTheHeroThenStands) {
+    world.environment.SetEffectScene(&scene);
+    config->extras = R"({"transformToArcaneAt": 5.0})";
+    auto& form = Cast<Character3::Character3Skill8>(testing::FramesOf(
+        EffectFrame(0.0f, {EffectWith("arcane", R"({"type": "Character3Skill8ArcanePrefabTag"})")}),
+        EffectFrame(0.1f, {EffectWith("back", R"({"type": "Character3Skill8TransformBackToNormalVfxTag"})")})));
+    Step(20);
+    EXPECT_EQ(Logged("env Instantiate template"), 0) << "not from the timeline";
+    Caster().SetPosition({6.0f, 1.0f, 0.0f});
+    form.OnFinish(Caster());
+    ASSERT_EQ(Logged("env Instantiate template"), 1);
+    EXPECT_EQ(form.CasterPositionAtFinish(), (Vector3{6.0f, 1.0f, 0.0f}));
+    platform::engine::SceneObject* back = scene.FindRoot("vfx 1");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetTransform().Position(), (Vector3{6.0f, 1.0f, 0.0f}));
+}
+
 // --- The second form ---
 
 TEST_F(Character3SkillsTest, TheRayLastsWhileTheAttackIsHeldAndFadesItsLoopAtTheEnd) {
