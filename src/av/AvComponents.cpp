@@ -57,6 +57,9 @@ void RegisterComponents(platform::engine::ComponentRegistry& registry) {
     RegisterMarker<Character1Skill8HeroShadowVfxTag>(registry, "Character1Skill8HeroShadowVfxTag");
     RegisterMarker<Character1Skill8DashImpactVfxTag>(registry, "Character1Skill8DashImpactVfxTag");
     RegisterMarker<Character2Skill8GhostVfxTag>(registry, "Character2Skill8GhostVfxTag");
+    RegisterMarker<Character3Skill4Gate>(registry, "Character3Skill4Gate");
+    RegisterMarker<Character3Skill4GateExplosion1>(registry, "Character3Skill4GateExplosion1");
+    RegisterMarker<Character3Skill4GateExplosion2>(registry, "Character3Skill4GateExplosion2");
     RegisterMarker<Character3Skill8TransformBackToNormalVfxTag>(registry, "Character3Skill8TransformBackToNormalVfxTag");
     RegisterMarker<Character3Skill8ArcanePrefabTag>(registry, "Character3Skill8ArcanePrefabTag");
     RegisterMarker<Monster75002Skill1VfxTag>(registry, "Monster75002Skill1VfxTag");

@@ -9,6 +9,7 @@
 #include "platform/engine/resources/ContentFolder.h"
 #include "skills/assembly/records/SkillRecordCheck.h"
 #include "skills/heroes/Character1Skill8RecordCheck.h"
+#include "skills/heroes/Character3/Character3RecordCheck.h"
 #include "skills/heroes/Ancient/RelicSkillCheck.h"
 #include "skills/kinds/HitRuleCheck.h"
 #include "skills/kinds/MeleeFrameCheck.h"
@@ -31,6 +32,7 @@ std::vector<config::AssetCheck> BattleContentChecks(const std::optional<std::str
             skills::MeleeFrameAssetCheck(),
             skills::SkillExtrasAssetCheck(),
             skills::Character1Skill8RecordAssetCheck(),
+            skills::Character3::Character3RecordAssetCheck(),
             skills::Ancient::RelicSkillAssetCheck(),
             HeroMachineMovesAssetCheck(),
             AIAssetCheck(),

@@ -33,9 +33,12 @@ public:
     int32_t RandomRangeInteger(int32_t min, int32_t max) override;
     // rate >= a draw in [0, 1].
     bool RandomHit(float rate) override { return rate >= RandomRange(0.0f, 1.0f); }
-    platform::engine::Vector2 InsideUnitCircle();
+    platform::engine::Vector2 InsideUnitCircle() override;
     platform::engine::Vector3 InsideUnitSphere();
-    platform::engine::Vector3 OnUnitSphere();
+    platform::engine::Vector3 OnUnitSphere() override;
+    // The next value of the generator as the last draw left it: no count, no
+    // re-seed.
+    float ValueInCurrentState() override { return generator_.Value(); }
 
 #ifdef GAME_DEVELOPER_TOOLS
     // A deliberate fault for the replay check's own test: while a clock is

@@ -236,9 +236,11 @@ TEST(HeroesFromContent, EachHeroJumpsDashesStrikesCastsAndDiesThroughItsMachine)
         {4, 1, walkingStates, walkingClips, ArrivalAndFall("4_1"), WalkingSounds("4_1"), {}},
         // Built apart from hero 3, the form has no arcane-form row of its
         // own to draw its skills' power from. It starts standing, so it has
-        // no arrival, and it has no jump or attack.
+        // no arrival, and it has no jump or attack. Its first skill, the
+        // ray, lasts as long as the attack is held: cast without it, it goes
+        // straight to its recovery.
         {3, 2, {"Idle", "Dash", "Idle", "Run", "Idle", "Skill", "Idle", "Die"},
-         {"Idle", "Dash", kIdleAgain, "Run", "Idle", "Skill1", kIdleAgain, "Die"},
+         {"Idle", "Dash", kIdleAgain, "Run", "Idle", "Attack_Recovery", kIdleAgain, "Die"},
          {"Effect/Skill/3_2/Fall"},
          {"landing", "dash_3_2", "step_1", "step_2", "step_3", "die_3_2"},
          {"There is no active skill stat of id '3_2_1008'", "There is no active skill stat of id '3_2_1008'"}},

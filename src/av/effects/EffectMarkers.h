@@ -43,6 +43,11 @@ public:
 class Character1Skill8HeroShadowVfxTag final : public platform::engine::Component {};
 class Character1Skill8DashImpactVfxTag final : public platform::engine::Component {};
 class Character2Skill8GhostVfxTag final : public platform::engine::Component {};
+// The gate of hero 3's gate skill and the explosions at its first and second
+// gate.
+class Character3Skill4Gate final : public platform::engine::Component {};
+class Character3Skill4GateExplosion1 final : public platform::engine::Component {};
+class Character3Skill4GateExplosion2 final : public platform::engine::Component {};
 class Character3Skill8TransformBackToNormalVfxTag final : public platform::engine::Component {};
 
 // Writes a developer log line when its object is destroyed.

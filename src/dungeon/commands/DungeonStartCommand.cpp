@@ -44,6 +44,8 @@ void DungeonStartCommand::Execute() {
     board.SetEntry<DungeonDataManager*>(Keys::DUNGEON_DATA_MANAGER, field.dataManager.get());
     board.SetEntry<battle::SkillCooldownManager*>(Keys::SKILL_COOLDOWN_MANAGER, &field.skillCooldownManager);
     board.SetEntry<DungeonSignalManager*>(Keys::DUNGEON_SIGNAL_MANAGER, binder.Get<DungeonSignalManager>().get());
+    board.SetEntry<battle::ArcaneFormNotices*>(battle::ArcaneFormNotices::BLACKBOARD_KEY,
+                                               binder.Get<DungeonSignalManager>().get());
     board.SetEntry<battle::DungeonConfigCache*>(Keys::DUNGEON_CACHE_CONFIG, &field.configCache);
     board.SetEntry<battle::DungeonObserverManager*>(Keys::DUNGEON_OBSERVER_MANAGER, &field.observer);
     board.SetEntry<DungeonEquipmentObtainedNotifyCache*>(Keys::DUNGEON_EQUIPMENT_OBTAINED_NOTIFY_CACHE,

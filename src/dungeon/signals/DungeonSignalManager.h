@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "battle/ArcaneFormNotices.h"
 #include "dungeon/signals/DungeonSignals.h"
 
 namespace platform::inject {
@@ -98,12 +99,22 @@ namespace dungeon {
 // registry on the battle's blackboard. Made from the scene's injection
 // binder, it holds the scene's own instance of every signal: manager.X and
 // an injected X are one object. Every signal must be bound in that binder.
-class DungeonSignalManager {
+class DungeonSignalManager final : public battle::ArcaneFormNotices {
 public:
     static constexpr int kMemberCount = 79;
 
     // Throws platform::Error naming the first signal the binder lacks.
     explicit DungeonSignalManager(const platform::inject::InjectionBinder& binder);
+
+    // The arcane form's notices, each dispatched as its signal.
+    void ChangeToArcaneForm(core::Entity* entity) override { ChangeToArcaneFormSignal->Dispatch(entity); }
+    void BackToNormalForm(core::Entity* entity) override { BackToNormalFormSignal->Dispatch(entity); }
+    void UpdateArcaneFormRemainingDuration(core::Entity* entity, float remaining) override {
+        UpdateArcaneFormRemainingDurationSignal->Dispatch(entity, remaining);
+    }
+    void ArcaneFormReduceDurationByTakingDamage(core::Entity* entity, float seconds) override {
+        ArcaneFormReduceDurationByTakingDamageSignal->Dispatch(entity, seconds);
+    }
 
 #define DUNGEON_SIGNAL_MANAGER_DECLARE(member, signal) std::shared_ptr<signal> member;
     DUNGEON_SIGNAL_MANAGER_MEMBERS(DUNGEON_SIGNAL_MANAGER_DECLARE)

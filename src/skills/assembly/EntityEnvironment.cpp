@@ -175,6 +175,14 @@ void EntityEnvironment::FadeoutSfx(const std::string& path) {
     if (services.soundManager) services.soundManager->fadeOutSfx(path, av::SoundManager::kDefaultFadeTime);
 }
 
+void EntityEnvironment::FadeoutSkillSfx(const std::string& path, float seconds) {
+    if (services.soundManager) services.soundManager->fadeOutSfx(path, seconds);
+}
+
+void EntityEnvironment::PlaySkillSfx(const std::string& path, bool loop) {
+    if (services.soundManager) services.soundManager->PlayGameSfx(av::SoundGroup::SKILL, path, loop, 1.0f, false);
+}
+
 platform::engine::SceneObject* EntityEnvironment::InstantiateSceneObject(const ObjectTemplate& objectTemplate) {
     if (const auto* byPath = dynamic_cast<const SceneObjectTemplate*>(&objectTemplate)) {
         return &Effects().Obtain(byPath->Path(), byPath->SharedTemplate());

@@ -87,6 +87,8 @@ public:
     void PlayCameraFx(Character& caster, const EventFrame& ef) override;
     void PlaySfx(const EventFrame& ef) override;
     void FadeoutSfx(const std::string& path) override;
+    void FadeoutSkillSfx(const std::string& path, float seconds) override;
+    void PlaySkillSfx(const std::string& path, bool loop) override;
     // Templates are SceneObjectTemplate; another kind fails with "Effect
     // template is not a scene object template".
     platform::engine::SceneObject* InstantiateSceneObject(const ObjectTemplate& objectTemplate) override;
@@ -108,6 +110,7 @@ public:
     void StartCameraToTrackingOnYAxis() override;
     Vector3 ClampPositionToGround(Vector3 position) const override;
     skills::BattleRandom& BattleRandom() override { return services.battleRandom; }
+    const core::BlackBoard* DungeonBlackBoard() const override { return &services.dungeonBlackBoard; }
     // The fighter world's table, read from the blackboard when asked.
     HackToolsForEffector* EffectPaths() const override;
     // The hero run data's mode, read from the blackboard when asked.

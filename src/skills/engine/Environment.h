@@ -15,6 +15,10 @@ namespace battle {
 class CameraComponent;
 }
 
+namespace core {
+class BlackBoard;
+}
+
 namespace skills {
 
 class BattleRandom;
@@ -68,6 +72,13 @@ public:
     // The frame's sound path at the frame's speed, in the skill sound group.
     virtual void PlaySfx(const EventFrame& ef) = 0;
     virtual void FadeoutSfx(const std::string& path) = 0;
+    // Fades the sound out over that many seconds (the sound manager's own
+    // fade time for 0). Nothing where the battle has no sound.
+    virtual void FadeoutSkillSfx(const std::string& path, float seconds) {}
+    // The sound in the skill sound group at speed 1, without the interrupt
+    // check, looping when asked; nothing for an empty path or where the
+    // battle has no sound.
+    virtual void PlaySkillSfx(const std::string& path, bool loop) {}
     // Instances taken from the battle's effect pool: by template, by the path
     // it is registered under, or by path falling back to the template.
     virtual platform::engine::SceneObject* InstantiateSceneObject(const ObjectTemplate& objectTemplate) = 0;
@@ -107,6 +118,9 @@ public:
     // The mode of the battle being played; none where the battle runs
     // outside a mode.
     virtual std::optional<config::BattleMode> CurrentBattleMode() const { return std::nullopt; }
+    // The battle's blackboard (the main character, the input mapping, the
+    // notices of the hero's forms); none where the battle keeps none.
+    virtual const core::BlackBoard* DungeonBlackBoard() const { return nullptr; }
 };
 
 }  // namespace skills

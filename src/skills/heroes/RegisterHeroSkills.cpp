@@ -26,6 +26,17 @@
 #include "skills/heroes/Character2/Character2Skill6.h"
 #include "skills/heroes/Character2/Character2Skill7.h"
 #include "skills/heroes/Character2/Character2Skill8.h"
+#include "skills/heroes/Character3/Character3Combo.h"
+#include "skills/heroes/Character3/Character3Skill1.h"
+#include "skills/heroes/Character3/Character3Skill2.h"
+#include "skills/heroes/Character3/Character3Skill4.h"
+#include "skills/heroes/Character3/Character3Skill5.h"
+#include "skills/heroes/Character3/Character3Skill6.h"
+#include "skills/heroes/Character3/Character3Skill7.h"
+#include "skills/heroes/Character3/Character3Skill8.h"
+#include "skills/heroes/Character3/Character3SkillDash.h"
+#include "skills/heroes/Character3/Character3Sub2Combo1.h"
+#include "skills/heroes/Character32/Character32Skill1.h"
 #include "skills/heroes/Character4/Character4Dash.h"
 #include "skills/heroes/Character4/Character4MeleeSkill.h"
 #include "skills/heroes/Character4/Character4Skill2.h"
@@ -59,6 +70,17 @@ void RegisterHeroSkills(SkillClassRegistry& registry) {
     RegisterSkillClass<Character2::Character2Skill6>(registry, "Character2Skill6");
     RegisterSkillClass<Character2::Character2Skill7>(registry, "Character2Skill7");
     RegisterSkillClass<Character2::Character2Skill8>(registry, "Character2Skill8");
+    RegisterSkillClass<Character3::Character3Combo>(registry, "Character3Combo");
+    RegisterSkillClass<Character3::Character3SkillDash>(registry, "Character3SkillDash");
+    RegisterSkillClass<Character3::Character3Skill1>(registry, "Character3Skill1");
+    RegisterSkillClass<Character3::Character3Skill2>(registry, "Character3Skill2");
+    RegisterSkillClass<Character3::Character3Skill4>(registry, "Character3Skill4");
+    RegisterSkillClass<Character3::Character3Skill5>(registry, "Character3Skill5");
+    RegisterSkillClass<Character3::Character3Skill6>(registry, "Character3Skill6");
+    RegisterSkillClass<Character3::Character3Skill7>(registry, "Character3Skill7");
+    RegisterSkillClass<Character3::Character3Skill8>(registry, "Character3Skill8");
+    RegisterSkillClass<Character3::Character3Sub2Combo1>(registry, "Character3Sub2Combo1");
+    RegisterSkillClass<Character32::Character32Skill1>(registry, "Character32Skill1");
     RegisterSkillClass<Character4::Character4Dash>(registry, "Character4Dash");
     RegisterSkillClass<Character4::Character4MeleeSkill>(registry, "Character4MeleeSkill");
     RegisterSkillClass<Character4::Character4Skill2>(registry, "Character4Skill2");

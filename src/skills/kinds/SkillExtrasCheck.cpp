@@ -13,6 +13,7 @@
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "skills/assembly/DefaultSkillFactory.h"
 #include "skills/assembly/SkillClassRegistry.h"
+#include "skills/assembly/records/DamageConfigs.h"
 #include "skills/assembly/records/SkillEventFrameConfig.h"
 #include "skills/engine/events/EventType.h"
 #include "skills/heroes/Ancient/Ancient7005Skill.h"
@@ -224,6 +225,23 @@ void CheckSkillExtras(const std::vector<FighterSkillRecords>& model, const std::
     }
 }
 
+void CheckRangedDensities(const std::vector<FighterSkillRecords>& model, const std::string& source,
+                          std::vector<config::ContentFinding>& findings) {
+    for (const auto& [node, records] : model) {
+        for (std::size_t i = 0; i < records->skillConfigs.size(); ++i) {
+            const SkillConfig& skill = records->skillConfigs[i];
+            for (const EventFrameConfig& frame : skill.eventFrameConfigs) {
+                const RangerProjectileConfig* ranger = frame.actionFrameConfig.rangerProjectileConfig.get();
+                if (ranger == nullptr || (ranger->xAxisDensity >= 1 && ranger->yAxisDensity >= 1)) continue;
+                findings.push_back({source, fmt::format("node '{0}', skill {1} ('{2}'): a shot frame has densities "
+                                                        "({3}, {4}); both must be 1 or more",
+                                                        node, i, skill.skillStatsId, ranger->xAxisDensity,
+                                                        ranger->yAxisDensity)});
+            }
+        }
+    }
+}
+
 void CheckSkillClassNames(const std::vector<FighterSkillRecords>& model, const std::string& source,
                           std::vector<config::ContentFinding>& findings) {
     for (const auto& [node, records] : model) {
@@ -247,6 +265,7 @@ config::AssetCheck SkillExtrasAssetCheck() {
                                              CheckSkillExtras(model, source, findings);
                                              Monster2000001::CheckMonster2000001Skills(model, source, assets,
                                                                                        findings);
+                                             CheckRangedDensities(model, source, findings);
                                          });
             }};
 }

@@ -21,7 +21,12 @@ void CheckSkillExtras(const std::vector<FighterSkillRecords>& model, const std::
 void CheckSkillClassNames(const std::vector<FighterSkillRecords>& model, const std::string& source,
                           std::vector<config::ContentFinding>& findings);
 
-// Both checks above, and those of boss 2000001's skills, over the
+// Every shot frame must spread its shots over x and y densities of 1 or
+// more; each finding names the template file, the node and the skill row.
+void CheckRangedDensities(const std::vector<FighterSkillRecords>& model, const std::string& source,
+                          std::vector<config::ContentFinding>& findings);
+
+// The checks above, and those of boss 2000001's skills, over the
 // fighters' templates.
 config::AssetCheck SkillExtrasAssetCheck();
 

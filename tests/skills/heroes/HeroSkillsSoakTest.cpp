@@ -1,9 +1,11 @@
-// A seeded run of casts of every skill of heroes 1, 2 and 4 and of the relics,
+// A seeded run of casts of every skill of heroes 1, 2, 3 and 4 and of the relics,
 // cut short at random by interrupts and deaths, against the two goblins of
 // the first map, with the battle camera following the hero: whatever way
 // each cast ends, nothing it changed stays behind.
 
 #include <gtest/gtest.h>
+
+#include <fmt/format.h>
 
 #include <set>
 #include <string>
@@ -146,6 +148,11 @@ void Soak(SoakFight& fight, int seed, DamageRequests* requests = nullptr) {
     EXPECT_TRUE(capture.Problems().empty()) << capture.Problems().front();
 }
 
+void Soak(SoakFight& fight, int seed) {
+    DamageRequests requests;
+    Soak(fight, seed, requests);
+}
+
 TEST(HeroSkillsSoakTest, HeroOnesSkillsAndTheRelicsLeaveNothingBehind) {
     SoakFight fight(1, 1, {"1_1_1004", "1_1_1005", "1_1_1006", "1_1_1007", "1_1_1008"});
     Soak(fight, 35);
@@ -164,6 +171,25 @@ TEST(HeroSkillsSoakTest, HeroTwosSkillsAndTheRelicsLeaveNothingBehindAndReplayTh
     Soak(again, 37, &second);
     EXPECT_FALSE(first.empty()) << "the goblins were hit";
     EXPECT_EQ(second, first) << "the same seed, the same damage requests";
+}
+
+// Hero 3's skills; the arcane form needs the hero's model swapper, which
+// only the hero's own template builds (its restores have their own tests).
+const std::vector<std::string> kHeroThreeSkills = {"3_1_1",    "3_1_2",    "3_1_3",    "3_1_4",    "3_1_10",
+                                                   "3_1_1001", "3_1_1002", "3_1_1004", "3_1_1005", "3_1_1006",
+                                                   "3_1_1007"};
+
+TEST(HeroSkillsSoakTest, HeroThreesSkillsAndTheRelicsLeaveNothingBehindAndReplayAlike) {
+    DamageRequests first;
+    {
+        SoakFight fight(3, 1, kHeroThreeSkills);
+        Soak(fight, 39, &first);
+    }
+    EXPECT_FALSE(first.empty()) << "the goblins were hit";
+    DamageRequests second;
+    SoakFight again(3, 1, kHeroThreeSkills);
+    Soak(again, 39, &second);
+    EXPECT_EQ(second, first) << "the same seed deals the same damage requests";
 }
 
 TEST(HeroSkillsSoakTest, HeroFoursSkillsAndTheRelicsLeaveNothingBehind) {

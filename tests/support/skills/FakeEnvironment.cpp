@@ -126,6 +126,14 @@ void FakeEnvironment::PlaySfx(const EventFrame& ef) {
 
 void FakeEnvironment::FadeoutSfx(const std::string& path) { log->Add("env FadeoutSfx " + path); }
 
+void FakeEnvironment::FadeoutSkillSfx(const std::string& path, float seconds) {
+    log->Add(fmt::format("env FadeoutSkillSfx {0} {1}", path, seconds));
+}
+
+void FakeEnvironment::PlaySkillSfx(const std::string& path, bool loop) {
+    log->Add(fmt::format("env PlaySkillSfx {0} {1}", path, loop));
+}
+
 platform::engine::SceneObject* FakeEnvironment::InstantiateSceneObject(const ObjectTemplate&) {
     log->Add("env Instantiate template");
     return MakeEffect();

@@ -102,6 +102,11 @@ public:
     void PlayCameraFx(Character& caster, const EventFrame& ef) override;
     void PlaySfx(const EventFrame& ef) override;
     void FadeoutSfx(const std::string& path) override;
+    void FadeoutSkillSfx(const std::string& path, float seconds) override;
+    void PlaySkillSfx(const std::string& path, bool loop) override;
+    const core::BlackBoard* DungeonBlackBoard() const override { return dungeonBlackBoard; }
+    // Not owned; none (the default) is a battle without a blackboard.
+    void SetDungeonBlackBoard(const core::BlackBoard* board) { dungeonBlackBoard = board; }
     platform::engine::SceneObject* InstantiateSceneObject(const ObjectTemplate& objectTemplate) override;
     platform::engine::SceneObject* InstantiateSceneObject(const std::string& templatePath) override;
     platform::engine::SceneObject* InstantiateSceneObject(const std::string& templatePath,
@@ -146,6 +151,7 @@ private:
     float ceil = 10.0f;
     float ground = 0.0f;
     bool holdingAttack = false;
+    const core::BlackBoard* dungeonBlackBoard = nullptr;
     battle::CameraComponent* battleCamera = nullptr;
     platform::engine::Scene* effectScene = nullptr;
     std::function<void(platform::engine::SceneObject&)> prepareEffect;

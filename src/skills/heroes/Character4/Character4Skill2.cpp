@@ -4,6 +4,7 @@
 #include "core/ecs/Entity.h"
 #include "core/ecs/EntityWorld.h"
 #include "platform/json/FieldTable.h"
+#include "skills/assembly/SkillData.h"
 #include "skills/assembly/records/SkillConfig.h"
 #include "skills/engine/Character.h"
 #include "skills/kinds/Required.h"

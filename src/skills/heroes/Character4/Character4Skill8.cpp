@@ -16,6 +16,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/json/FieldTable.h"
 #include "skills/assembly/BattleCameraControl.h"
+#include "skills/assembly/SkillData.h"
 #include "skills/assembly/records/SkillConfig.h"
 #include "skills/engine/BattleRandom.h"
 #include "skills/engine/Character.h"
