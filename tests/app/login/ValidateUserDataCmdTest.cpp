@@ -80,7 +80,8 @@ std::unique_ptr<userdata::MainCharacterData> NewHero(int32_t id) {
 class LoginRig {
 public:
     LoginRig() {
-        for (const char* name : {"HeroConfig", "DailyLoginConfig", "KeyConfig", "DungeonConfig", "PiggyBankConfig"})
+        for (const char* name :
+             {"HeroConfig", "DailyLoginConfig", "KeyConfig", "DungeonConfig", "PiggyBankConfig", "BloodyTowerConfig"})
             configs->Map(name, ShippedTableText(name));
         user->MainCharacterCollectDatas.push_back(NewHero(1));
         user->MainCharacterCollectDatas.push_back(NewHero(2));

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fmt/format.h>
 
 #include <set>
 #include <string>
@@ -146,11 +145,6 @@ void Soak(SoakFight& fight, int seed, DamageRequests* requests = nullptr) {
     EXPECT_EQ(fight.Asked("env StopCameraFromTrackingOnYAxis"), fight.Asked("env StartCameraToTrackingOnYAxis"))
         << "every stop of the camera's vertical tracking was undone";
     EXPECT_TRUE(capture.Problems().empty()) << capture.Problems().front();
-}
-
-void Soak(SoakFight& fight, int seed) {
-    DamageRequests requests;
-    Soak(fight, seed, requests);
 }
 
 TEST(HeroSkillsSoakTest, HeroOnesSkillsAndTheRelicsLeaveNothingBehind) {

@@ -16,6 +16,7 @@
 #include "skills/assembly/SkillData.h"
 #include "skills/assembly/records/SkillConfig.h"
 #include "skills/engine/BattleRandom.h"
+#include "skills/engine/Character.h"
 #include "skills/engine/Environment.h"
 #include "skills/engine/EventTrigger.h"
 #include "skills/engine/events/EventFrame.h"

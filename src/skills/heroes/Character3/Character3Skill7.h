@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/scene/ObjectHandle.h"
+#include "platform/engine/scene/SceneObject.h"
 #include "platform/json/JsonFwd.h"
 #include "skills/heroes/FrameOrderedModifierSelection.h"
 #include "skills/heroes/ShotTrajectory.h"
