@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/Errors.h"
+#include "platform/TextTrim.h"
 
 namespace helpers {
 namespace {
@@ -161,17 +162,10 @@ std::optional<DateTime> DayMonthYear(std::string_view text) {
     return Build(fields);
 }
 
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
-
 }  // namespace
 
 std::optional<DateTime> DateTimeText::TryParseGeneral(std::string_view text) {
-    const std::string_view trimmed = Trimmed(text);
+    const std::string_view trimmed = platform::TrimmedText(text);
     if (auto iso = GeneralIso(trimmed)) return iso;
     return DayMonthYear(trimmed);
 }

@@ -5,20 +5,10 @@
 #include <exception>
 
 #include "core/DLog.h"
+#include "platform/TextTrim.h"
 #include "platform/json/Json.h"
 
 namespace app {
-
-namespace {
-
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
-
-}  // namespace
 
 std::shared_ptr<GetCountryApi> GetCountryApi::Start(platform::http::HttpClient& http, std::string baseAddress,
                                                     CallBack callBack) {
@@ -35,9 +25,9 @@ std::optional<userdata::CountryInfo> GetCountryApi::Read(const std::string& text
     try {
         const platform::json::Json answer = platform::json::Parse(text);
         userdata::CountryInfo info;
-        info.CountryName = Trimmed(answer.at("country").get<std::string>());
-        info.CountryCode = Trimmed(answer.at("countryCode").get<std::string>());
-        info.timeZone = Trimmed(answer.at("timezone").get<std::string>());
+        info.CountryName = std::string(platform::TrimmedText(answer.at("country").get<std::string>()));
+        info.CountryCode = std::string(platform::TrimmedText(answer.at("countryCode").get<std::string>()));
+        info.timeZone = std::string(platform::TrimmedText(answer.at("timezone").get<std::string>()));
         info.hasFound = true;
         return info;
     } catch (const std::exception& error) {

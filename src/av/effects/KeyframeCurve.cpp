@@ -7,27 +7,21 @@
 #include <string>
 
 #include "core/Errors.h"
+#include "platform/TextTrim.h"
 
 namespace av {
 namespace {
 
-std::string_view Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
-
 std::vector<float> ParseNumbers(std::string_view text) {
     std::vector<float> numbers;
-    text = Trim(text);
+    text = platform::TrimmedText(text);
     while (!text.empty()) {
         float number = 0.0f;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
         const auto length = static_cast<std::size_t>(end - text.data());
         if (error != std::errc{} || (length < text.size() && text[length] != ' ' && text[length] != '\t')) return {};
         numbers.push_back(number);
-        text = Trim(text.substr(length));
+        text = platform::TrimmedText(text.substr(length));
     }
     return numbers;
 }
@@ -74,7 +68,7 @@ KeyframeCurve KeyframeCurve::Parse(std::string_view text) {
     std::size_t start = 0;
     while (start <= text.size()) {
         const auto end = std::min(text.find(';', start), text.size());
-        const std::string_view part = Trim(text.substr(start, end - start));
+        const std::string_view part = platform::TrimmedText(text.substr(start, end - start));
         const std::vector<float> numbers = ParseNumbers(part);
         if (numbers.size() != 2 && numbers.size() != 4) {
             throw core::FormatError(fmt::format("Curve key '{0}' is not 'time value' or 'time value inTangent outTangent'", part));

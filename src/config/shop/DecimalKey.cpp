@@ -2,12 +2,13 @@
 
 #include <charconv>
 
+#include "platform/TextTrim.h"
+
 namespace config {
 
 std::optional<int32_t> ParseDecimalKey(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+    text = platform::TrimmedText(text);
+    if (text.empty()) return std::nullopt;
     if (text.front() == '+') {
         text.remove_prefix(1);
         if (text.empty() || text.front() == '-') return std::nullopt;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/TextTrim.h"
 #include "platform/engine/WallClock.h"
 #include "platform/http/RoutingHttpClient.h"
 
@@ -15,13 +16,6 @@ namespace platform::webapi {
 namespace {
 
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
-
-std::string Trimmed(std::string text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
 
 }  // namespace
 
@@ -34,7 +28,7 @@ std::string MachineTimeZoneName() {
     std::ifstream file("/etc/timezone");
     std::string name;
     if (file && std::getline(file, name)) {
-        name = Trimmed(std::move(name));
+        name = std::string(platform::TrimmedText(name));
         if (!name.empty()) return name;
     }
     return "UTC";
