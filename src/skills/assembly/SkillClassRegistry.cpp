@@ -39,7 +39,7 @@ constexpr std::string_view kShippedSkillClassNames[] = {
     "Monster2002IceShardSkill", "Monster3001Skill4", "Monster3005ChaseSkill", "Monster3005SuicideSkill",
     "Monster3100Skill1", "Monster3100Skill2", "Monster3100SkillTeleport", "Monster3100SkillVortex", "Monster4001Skill1", "Monster4002Skill1", "Monster4003Skill1",
     "Monster4004Skill2", "Monster4005Skill1", "Monster4005Skill2", "Monster4006Skill1", "Monster4007Skill1",
-    "Monster4100Skill3", "Monster4101Skill1", "Monster4200PassiveSkill", "Monster4200Skill2", "Monster4200Skill3", "Monster4200Skill4",
+    "Monster4100Skill3", "Monster4101Skill1", "Monster4200PassiveSkill", "Monster4200Skill2", "Monster4200Skill3", "Monster4200Skill4", "Monster4200Skill7",
     "Monster4201Skill1",
     "Monster75001Skill1", "Monster75001Skill2", "Monster75002Skill1", "Monster75003Skill2", "Monster75004Skill1",
     "Monster75004Skill2", "Monster75005Skill1", "Monster75006Skill1", "Monster75007Skill2", "Monster75009Skill1",

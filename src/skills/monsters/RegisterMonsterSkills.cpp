@@ -33,6 +33,7 @@
 #include "skills/monsters/Monster4200/Monster4200Skill2.h"
 #include "skills/monsters/Monster4200/Monster4200Skill3.h"
 #include "skills/monsters/Monster4200/Monster4200Skill4.h"
+#include "skills/monsters/Monster4200/Monster4200Skill7.h"
 #include "skills/monsters/Monster4201/Monster4201Skill1.h"
 #include "skills/monsters/Monster75001/Monster75001Skill1.h"
 #include "skills/monsters/Monster75011/Monster75011Skill2.h"
@@ -76,6 +77,7 @@ void RegisterMonsterSkills(SkillClassRegistry& registry) {
     RegisterSkillClass<Monster4200::Monster4200Skill2>(registry, "Monster4200Skill2");
     RegisterSkillClass<Monster4200::Monster4200Skill3>(registry, "Monster4200Skill3");
     RegisterSkillClass<Monster4200::Monster4200Skill4>(registry, "Monster4200Skill4");
+    RegisterSkillClass<Monster4200::Monster4200Skill7>(registry, "Monster4200Skill7");
     RegisterSkillClass<Monster4201::Monster4201Skill1>(registry, "Monster4201Skill1");
     RegisterSkillClass<Monster75001::Monster75001Skill1>(registry, "Monster75001Skill1");
     RegisterSkillClass<Monster75011::Monster75011Skill2>(registry, "Monster75011Skill2");

@@ -78,7 +78,7 @@ FightRecord Fight(const MonsterCase& c, int32_t seed) {
 TEST(ShippedBossesAutoPlayFightTest, EachFightsTheAutoPlayHeroForAMinuteOnItsTabWithoutAnErrorAndReplaysTheSame) {
     const std::vector<MonsterCase> cases = {
         {3100, 1, {"3100_1_1", "3100_1_2", "3100_1_3", "3100_1_4"}, {}},
-        {4200, 1, {"4200_1_100", "4200_1_1", "4200_1_2", "4200_1_3"}, {"4200_1_100"}},
+        {4200, 1, {"4200_1_100", "4200_1_1", "4200_1_2", "4200_1_3", "4200_1_4"}, {"4200_1_100"}},
         {4201, 1, {"4201_1_1"}, {}},
     };
     for (const MonsterCase& c : cases) {
