@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 #include <utility>
@@ -22,7 +24,11 @@ public:
     explicit StandInMetricCounters(std::string name) : name(std::move(name)) {}
 
     void UpdateMetric(int32_t metricId, int32_t value, const std::vector<std::string>& cookies) override {
-        const int32_t total = counters[{metricId, cookies}] += value;
+        // A counter saturates rather than wrapping round.
+        int32_t& counter = counters[{metricId, cookies}];
+        counter = static_cast<int32_t>(std::clamp<int64_t>(int64_t{counter} + value, std::numeric_limits<int32_t>::min(),
+                                                           std::numeric_limits<int32_t>::max()));
+        const int32_t total = counter;
         core::DLog::Log(fmt::format("{0} metric {1} [{2}] +{3} = {4}", name, metricId, fmt::join(cookies, ", "), value,
                                     total));
     }

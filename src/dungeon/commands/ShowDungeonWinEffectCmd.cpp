@@ -25,6 +25,7 @@
 #include "dungeon/run/DungeonDataManager.h"
 #include "dungeon/run/DungeonWinCinematicData.h"
 #include "dungeon/run/DungeonWinParameter.h"
+#include "dungeon/setup/BattleField.h"
 #include "dungeon/signals/DeathSignals.h"
 #include "dungeon/signals/WinSignals.h"
 #include "platform/anim/ClipAnimation.h"
@@ -63,7 +64,8 @@ battle::CameraComponent* BattleCameraOf(const core::BlackBoard& board) {
     return entity != nullptr ? entity->GetComponent<battle::CameraComponent>() : nullptr;
 }
 
-core::Routine PlayVictoryPose(core::EntityWorld* world, int32_t entityId) {
+core::Routine PlayVictoryPose(std::shared_ptr<ShowDungeonWinEffectCmd> self, core::EntityWorld* world,
+                              int32_t entityId) {
     core::Entity* entity = world->GetEntity(entityId);
     if (entity == nullptr) co_return;
     if (auto* ai = entity->GetComponent<battle::NewMonsterAIComponent>()) ai->SetEnable(false);
@@ -72,17 +74,20 @@ core::Routine PlayVictoryPose(core::EntityWorld* world, int32_t entityId) {
     if (victory == nullptr) co_return;
     animation->Play("Victory");
     co_await core::WaitSeconds{victory->Length()};
+    if (self->BattleGone()) co_return;
     // The fighter may have left meanwhile.
     if (core::Entity* still = world->GetEntity(entityId))
         if (auto* clips = ClipAnimationOf(*still)) clips->Play("Idle");
 }
 
-core::Routine PlayVictory(core::EntityWorld* world, core::RoutineRunner* routines) {
+core::Routine PlayVictory(std::shared_ptr<ShowDungeonWinEffectCmd> self, core::EntityWorld* world,
+                          core::RoutineRunner* routines) {
     co_await core::WaitSeconds{ShowDungeonWinEffectCmd::DELAY_PLAY_VICTORY};
+    if (self->BattleGone()) co_return;
     std::vector<int32_t> allies;
     for (core::Entity* entity : world->GroupManager().GetEntities(battle::BattleUtils::ALLIANCE_GROUP))
         if (entity != nullptr) allies.push_back(entity->Id());
-    for (int32_t id : allies) routines->StartCoroutine(PlayVictoryPose(world, id), true);
+    for (int32_t id : allies) routines->StartCoroutine(PlayVictoryPose(self, world, id), true);
 }
 
 core::Routine WinEffect(std::shared_ptr<ShowDungeonWinEffectCmd> self, std::shared_ptr<DungeonWinParameter> parameter) {
@@ -103,8 +108,10 @@ core::Routine WinEffect(std::shared_ptr<ShowDungeonWinEffectCmd> self, std::shar
                 TimeScaleRequests::Scope slowMotion = services.timeScale->Request(settings.SCALE_TIME);
                 co_await core::WaitSeconds{settings.SCALE_TIME_DURATION};
             }
+            if (self->BattleGone()) co_return;
             self->PlayWinSound();
             co_await core::WaitSeconds{settings.DELAY_AFTER_RESUME_SCALE};
+            if (self->BattleGone()) co_return;
             if (cinematic.playAnimationIdle)
                 if (auto* hero = board.GetEntry<core::Entity*>(Keys::MAIN_CHARACTER)) PlayIdle(*hero);
         }
@@ -113,11 +120,17 @@ core::Routine WinEffect(std::shared_ptr<ShowDungeonWinEffectCmd> self, std::shar
         services.showDropMemoryShardEffectSignal->Dispatch(
             std::make_shared<const config::MemoryShardInfo>(*parameter->memoryShardInfo));
 
-    while (run->IsDelayReEnableInputWhenWill()) co_await core::WaitFrames{1};
+    while (run->IsDelayReEnableInputWhenWill()) {
+        co_await core::WaitFrames{1};
+        if (self->BattleGone()) co_return;
+    }
     self->DisableUI(true);
     if (services.tutorial != nullptr) services.tutorial->Dispatch(TutorialKey::FINISH_EFFECT_DUNGEON_WIN);
 
-    while (run->IsDelayShowUIWinUntilRelease()) co_await core::WaitFrames{1};
+    while (run->IsDelayShowUIWinUntilRelease()) {
+        co_await core::WaitFrames{1};
+        if (self->BattleGone()) co_return;
+    }
     if (auto* camera = BattleCameraOf(board))
         if (auto* window = camera->CameraWindowData()) {
             window->width = 1.0f;
@@ -132,16 +145,18 @@ core::Routine WinEffect(std::shared_ptr<ShowDungeonWinEffectCmd> self, std::shar
     if (!cinematic.enableShowWinPopup) co_return;
     if (hero != nullptr) self->ZoomCamera(*hero);
     co_await core::WaitFrames{1};
+    if (self->BattleGone()) co_return;
 
     self->ShowWinPopup(parameter);
     if (cinematic.enableShowWinAnimation)
         if (auto* world = board.GetEntry<core::EntityWorld*>(Keys::ENTITY_WORLD))
-            services.routines->StartCoroutine(PlayVictory(world, services.routines), true);
+            services.routines->StartCoroutine(PlayVictory(self, world, services.routines), true);
 }
 
 }  // namespace
 
-ShowDungeonWinEffectCmd::ShowDungeonWinEffectCmd(Services services) : services(std::move(services)) {
+ShowDungeonWinEffectCmd::ShowDungeonWinEffectCmd(Services services)
+    : services(std::move(services)), battleBound(!this->services.battleField.expired()) {
     core::NotNullReference::Check(this->services.disableInputAndAiSignal, "DisableInputAndAiSignal");
     core::NotNullReference::Check(this->services.showDropMemoryShardEffectSignal, "ShowDropMemoryShardEffectSignal");
     core::NotNullReference::Check(this->services.showDungeonWinPopupSignal, "ShowDungeonWinPopupSignal");
@@ -159,7 +174,8 @@ ShowDungeonWinEffectCmd::ShowDungeonWinEffectCmd(const platform::inject::Injecti
           [&binder] {
               const auto tuned = binder.TryGet<DungeonWinEffectEditor>();
               return tuned ? *tuned : DungeonWinEffectEditor{};
-          }()}) {}
+          }(),
+          binder.TryGet<BattleField>()}) {}
 
 void ShowDungeonWinEffectCmd::Execute(std::shared_ptr<DungeonWinParameter> parameter,
                                       std::shared_ptr<const DungeonWinCinematicData> cinematic) {

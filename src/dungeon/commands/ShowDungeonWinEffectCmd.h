@@ -17,6 +17,7 @@ class RoutineRunner;
 
 namespace dungeon {
 
+class BattleField;
 class DungeonDataManager;
 class TimeScaleRequests;
 class TutorialManager;
@@ -54,6 +55,9 @@ public:
         // Where the HUD's camera is.
         PopupServices popups;
         DungeonWinEffectEditor settings;
+        // The battle the effect plays in: once it has gone, the effect's
+        // routines stop. None: no such check.
+        std::weak_ptr<const BattleField> battleField{};
     };
 
     // A missing service throws "{0} is null".
@@ -73,10 +77,13 @@ public:
 
     const Services& GetServices() const { return services; }
     const DungeonWinCinematicData& CinematicData() const { return *cinematicData; }
+    // The battle it was made for has gone (its routines must not go on).
+    bool BattleGone() const { return battleBound && services.battleField.expired(); }
     void PlayWinSound();
 
 private:
     Services services;
+    bool battleBound = false;
     std::shared_ptr<const DungeonWinCinematicData> cinematicData;
 };
 

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/standins/StandInQuestMetrics.h"
 #include "app/standins/StandInServices.h"
 #include "app/standins/StandIns.h"
 #include "config/ConfigTables.h"
@@ -16,6 +18,7 @@
 #include "dungeon/ports/DeathScreenPorts.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
 #include "dungeon/ports/Metric.h"
+#include "dungeon/ports/QuestMetricsPort.h"
 #include "dungeon/ports/WorldMapPopupSignals.h"
 #include "platform/inject/InjectionBinder.h"
 #include "support/core/LogCapture.h"
@@ -75,6 +78,19 @@ TEST(StandInsTest, APortBoundByItsOwnerKeepsItsBinding) {
 }
 
 // The analytics stand-in records each event with its values and logs it.
+// A quest counter stays at the largest (or smallest) count rather than
+// wrapping round.
+TEST(StandInsTest, QuestMetricCountersSaturate) {
+    app::StandInMetricCounters<dungeon::DailyQuestLogic> quests("daily quests");
+    quests.UpdateMetric(0, std::numeric_limits<int32_t>::max() - 47, {});
+    quests.UpdateMetric(0, 100, {});
+    EXPECT_EQ(quests.Count(0), std::numeric_limits<int32_t>::max());
+    quests.UpdateMetric(1, std::numeric_limits<int32_t>::min() + 1, {"a"});
+    quests.UpdateMetric(1, -5, {"a"});
+    EXPECT_EQ(quests.Count(1, {"a"}), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(quests.Count(1), 0) << "other cookies, another counter";
+}
+
 TEST(StandInsTest, TheAnalyticsRecordAndLogEveryEventSent) {
     test_support::LogCapture log;
     app::StandInMetric metric;
