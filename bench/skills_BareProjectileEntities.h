@@ -1,8 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <utility>
+
 #include "core/BlackBoard.h"
 #include "core/ecs/EntityWorld.h"
 #include "skills/assembly/ProjectileEntityFactory.h"
+#include "skills/engine/events/EventFrame.h"
 #include "skills/engine/projectiles/Damage.h"
 
 namespace bench {
@@ -31,6 +36,17 @@ inline skills::DamageFields EndlessDamage(skills::ProjectileType type, skills::V
     fields.hitboxPositionParams =
         skills::HitboxPositionParams(skills::CoordinateOrigin::CasterPosition, spawn, lockedByFacing);
     return fields;
+}
+
+// count shots without speed, spawned one unit behind the caster, that live
+// for as long as a benchmark runs.
+inline std::unique_ptr<skills::EventFrame> StillShots(int32_t count, float hitboxRadius) {
+    skills::RangerDamageFields ranger;
+    ranger.rangerProjectileHitboxRadius = hitboxRadius;
+    auto frame = skills::EventFrame::OfDamageWithRangerProjectile(
+        0.0f, EndlessDamage(skills::ProjectileType::Ranger, {1.0f, 0.5f}, false), std::move(ranger));
+    frame->Damage()->SetProjectileCount(count);
+    return frame;
 }
 
 }  // namespace bench

@@ -30,16 +30,6 @@ constexpr int kStepsPerIteration = 1000;
 constexpr int kWarmUpSteps = 60;
 constexpr float kStep = 0.02f;
 
-// Five shots without speed, spawned one unit behind the hero.
-std::unique_ptr<EventFrame> HangingShots() {
-    RangerDamageFields ranger;
-    ranger.rangerProjectileHitboxRadius = 0.5f;
-    auto frame = EventFrame::OfDamageWithRangerProjectile(
-        0.0f, bench::EndlessDamage(ProjectileType::Ranger, {1.0f, 0.5f}, false), std::move(ranger));
-    frame->Damage()->SetProjectileCount(kShotsPerRangedSkill);
-    return frame;
-}
-
 // A 2 x 1 hitbox one unit ahead of the hero, over the first enemy, that
 // strikes once.
 std::unique_ptr<EventFrame> StandingHitbox() {
@@ -55,7 +45,7 @@ public:
     SkillsAmongEnemies() {
         services.Config().skillStatsId = "1_1_1001";
         for (int i = 0; i < kSkillsOfEachKind; ++i) {
-            Cast(std::make_shared<DefaultRangerSkill>(services.MakeDependencies()), HangingShots());
+            Cast(std::make_shared<DefaultRangerSkill>(services.MakeDependencies()), bench::StillShots(kShotsPerRangedSkill, 0.5f));
             Cast(std::make_shared<DefaultMeleeSkill>(services.MakeDependencies()), StandingHitbox());
         }
     }

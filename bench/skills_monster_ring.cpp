@@ -29,16 +29,6 @@ constexpr int kStepsPerIteration = 1000;
 constexpr int kWarmUpSteps = 60;
 constexpr float kStep = 0.02f;
 
-// Shots without speed, spawned one unit behind the caster.
-std::unique_ptr<EventFrame> StillShots(int32_t count) {
-    RangerDamageFields ranger;
-    ranger.rangerProjectileHitboxRadius = 0.3f;
-    auto frame = EventFrame::OfDamageWithRangerProjectile(
-        0.0f, bench::EndlessDamage(ProjectileType::Ranger, {1.0f, 0.5f}, false), std::move(ranger));
-    frame->Damage()->SetProjectileCount(count);
-    return frame;
-}
-
 // kCasts casts of one kind by a caster at the origin facing right, enemies
 // on its right.
 template <class Kind>
@@ -50,7 +40,7 @@ public:
         const int32_t shots = std::is_same_v<Kind, DefaultRangerSkill> ? kShotsPerCast : 1;
         for (int i = 0; i < kCasts; ++i) {
             auto skill = std::make_shared<Kind>(services.MakeDependencies());
-            skill->AddEventFrame(StillShots(shots));
+            skill->AddEventFrame(bench::StillShots(shots, 0.3f));
             skill->OnCast(services.Caster());
             skills.push_back(std::move(skill));
         }

@@ -22,6 +22,9 @@ int32_t SignToTarget(const core::Entity& fighter, const core::Entity* target);
 int32_t DirectionAwayFromTarget(const core::Entity& fighter, const core::Entity* target);
 // Sets the facing and the movement direction; 0 changes nothing.
 void TurnFighter(core::Entity& fighter, int32_t direction);
+// How near a camera bound the AI's wandering and dashes turn back.
+constexpr float kCameraEdgeDistance = 4.0f;
+
 // The direction turned back at the battle camera's view: right when the
 // fighter is within edgeDistance of the left bound, then left when within it
 // of the right bound (the right one wins); as given without a camera.

@@ -59,7 +59,7 @@ bool DashAction::AwakeCondition() {
 
 void DashAction::OnChangeToAwake(bool) {
     dashEvadeSkillLogic = std::make_unique<DashEvadeSkillLogic>(aiComponent->Context(), Self(), GetCurrentTarget(false),
-                                                                originalDuration, true, kEdgeDistance);
+                                                                originalDuration, true, kCameraEdgeDistance);
     dashEvadeSkillLogic->OnAwake();
 }
 
@@ -104,7 +104,7 @@ void DashLeftTargetAction::SetDirection(int32_t direction) {
 }
 
 void DashLeftTargetAction::OnChangeToAwake(bool) {
-    if (distanceToEdgeChangeDirection == 0.0f) distanceToEdgeChangeDirection = kDefaultEdgeDistance;
+    if (distanceToEdgeChangeDirection == 0.0f) distanceToEdgeChangeDirection = kCameraEdgeDistance;
     dashEvadeSkillLogic = std::make_unique<DashEvadeSkillLogic>(aiComponent->Context(), Self(), GetCurrentTarget(false),
                                                                 originalDuration, approachTarget,
                                                                 distanceToEdgeChangeDirection);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "battle/ai/FighterControls.h"
 #include "battle/ai/TimerAction.h"
 #include "battle/ai/actions/AbsAction.h"
 #include "battle/ai/actions/EvadeSkillLogics.h"
@@ -14,8 +15,6 @@ namespace battle {
 // noTargetInRangeX (0: no such test), and ends once it comes that close.
 class DashAction final : public AbsAction {
 public:
-    static constexpr float kEdgeDistance = 4.0f;
-
     using AbsAction::AbsAction;
     static const RecordTunables<ActionConfig, DashAction>& Fields();
 
@@ -43,8 +42,6 @@ private:
 // set for the next awake replaces the one it would pick.
 class DashLeftTargetAction final : public AbsAction {
 public:
-    static constexpr float kDefaultEdgeDistance = 4.0f;
-
     using AbsAction::AbsAction;
     static const RecordTunables<ActionConfig, DashLeftTargetAction>& Fields();
 
@@ -57,7 +54,7 @@ public:
     void OnExit() override;
     bool IsExit() const override;
 
-    float distanceToEdgeChangeDirection = kDefaultEdgeDistance;
+    float distanceToEdgeChangeDirection = kCameraEdgeDistance;
     bool approachTarget = false;
     float rateApproach = 0.0f;
     FloatPair originalDuration;

@@ -97,7 +97,7 @@ void DashJumpEvadeSkillLogic::OnAwake() { DrawDuration(); }
 void DashJumpEvadeSkillLogic::OnExcute() {
     core::Entity* self = Self();
     if (self == nullptr || Target() == nullptr) return;
-    const int32_t direction = PickDirection(isApproach, kEdgeDistance, std::nullopt);
+    const int32_t direction = PickDirection(isApproach, kCameraEdgeDistance, std::nullopt);
     TurnFighter(*self, direction);
     MoveStick(GetInput(), *self, direction, true);
     const auto pressJump = [this] {

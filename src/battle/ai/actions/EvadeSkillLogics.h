@@ -76,8 +76,6 @@ public:
     bool IsExit() const override { return isExit; }
     void OnExit() override;
 
-    int32_t Direction() const { return direction; }
-
 private:
     bool isApproach;
     float distanceToEdgeChangeDirection;
@@ -91,7 +89,6 @@ private:
 // jump and a second one in the air.
 class DashJumpEvadeSkillLogic final : public AbsEvadeSkillLogic {
 public:
-    static constexpr float kEdgeDistance = 4.0f;
     static constexpr float kJumpDelay = 0.1f;
     static constexpr float kSecondJumpDelay = 0.2f;
 

@@ -55,7 +55,7 @@ void RunAroundAction::OnExcute() {
         return;
     }
     direction = TurnBackAtCameraEdges(DirectionAwayFromTarget(target), Self(), aiComponent->Context().CameraEntity(),
-                                      kEdgeDistance);
+                                      kCameraEdgeDistance);
 }
 
 }  // namespace battle

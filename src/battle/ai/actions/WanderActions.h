@@ -47,7 +47,6 @@ class RunAroundAction final : public AbsAction {
 public:
     using AbsAction::AbsAction;
 
-    static constexpr float kEdgeDistance = 4.0f;
 
     void OnExcute() override;
     void OnExcute(float) override { SendJoystickMove(direction, true); }
