@@ -29,6 +29,14 @@ elseif(NOT GAME_DEBUG_INFO STREQUAL "full")
   message(FATAL_ERROR "GAME_DEBUG_INFO is '${GAME_DEBUG_INFO}'; it takes lines or full")
 endif()
 
+# Debug sections are compressed, in objects and programs alike: each test
+# program links the whole game, and uncompressed its line tables and names
+# take two thirds of its size, enough to fill a small disk across the normal,
+# sanitizer and fuzz builds. Debuggers, sanitizers and profilers read them as
+# they are.
+add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-gz>)
+add_link_options($<$<CONFIG:Debug,RelWithDebInfo>:-Wl,--compress-debug-sections=zlib>)
+
 # lld links the large test programs several times faster than the default
 # linker.
 find_program(GAME_LLD ld.lld)
