@@ -126,15 +126,21 @@ TEST(NodeOneWinPopupTest, TheLobbyEndsTheBattleAndRetryPlaysTheNodeAgain) {
     {
         test_support::LogCapture log;
         WonNodeOne won;
-        const dungeon::DungeonContext* first = won.battle.Context();
         dungeon::DungeonWinPopup* popup = won.Win();
         ASSERT_NE(popup, nullptr) << log.Text();
         const platform::engine::ObjectHandle shown = popup->Owner().Handle();
         EXPECT_TRUE(won.Tap(*popup, "RightBottom/AdventureWinButtonContainer/Row/Retry"));
-        // The new battle loads behind the loading screen for at least a second.
-        for (int i = 0; i < 60 && won.battle.Context() == nullptr; ++i) won.battle.Frame();
-        ASSERT_NE(won.battle.Context(), nullptr) << log.Text();
-        EXPECT_NE(won.battle.Context(), first) << "a new battle of the node";
+        // The old battle goes, then the new one loads behind the loading
+        // screen for at least a second. (A new battle's context may sit where
+        // the old one's did, so it is told apart by the gap between them.)
+        bool oldBattleLeft = false;
+        for (int i = 0; i < 120; ++i) {
+            won.battle.Frame();
+            if (won.battle.Context() == nullptr) oldBattleLeft = true;
+            else if (oldBattleLeft) break;
+        }
+        ASSERT_TRUE(oldBattleLeft) << "the won battle was left\n" << log.Text();
+        ASSERT_NE(won.battle.Context(), nullptr) << "a new battle of the node\n" << log.Text();
         EXPECT_FALSE(shown.Alive()) << "the old win popup went with its battle";
     }
 }
