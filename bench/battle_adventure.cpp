@@ -12,71 +12,30 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <stdexcept>
-#include <string>
 
-#include "app/BattleApplicationBindings.h"
-#include "app/GameComponents.h"
-#include "app/run/WorldMapEntry.h"
-#include "app/run/WorldMapNodeRun.h"
-#include "app/state/GameStaticData.h"
-#include "app/scenes/SceneLoader.h"
-#include "av/localization/LocalizationScope.h"
-#include "av/sound/SoundClips.h"
-#include "av/sound/SoundManager.h"
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/damage/HealthComponent.h"
-#include "config/ConfigTables.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/heroes/HeroLevelStats.h"
-#include "config/registry/BuiltInTexts.h"
 #include "config/registry/ConfigManager.h"
-#include "core/DLog.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/EntityWorld.h"
-#include "core/loop/GameLoopSubSytem.h"
-#include "core/routines/KRELCoroutiner.h"
-#include "core/subsystems/DefaultSystem.h"
-#include "core/subsystems/ResourcesSubSystem.h"
 #include "core_AllocationCounter.h"
-#include "dungeon/context/DungeonContext.h"
-#include "dungeon/context/DungeonContextView.h"
 #include "dungeon/model/Dungeon.h"
-#include "dungeon/ports/GameStaticData.h"
 #include "dungeon/scene/DungeonService.h"
 #include "dungeon/setup/BattleField.h"
-#include "dungeon/signals/SceneSignals.h"
-#include "helpers/PlayerPrefsX.h"
-#include "platform/audio/headless/RecordingAudioDevice.h"
-#include "platform/engine/MainThreadQueue.h"
-#include "platform/engine/resources/DirectoryAssetStore.h"
-#include "platform/engine/resources/OverlayAssetStore.h"
-#include "platform/engine/scene/ComponentRegistry.h"
-#include "platform/engine/scene/Layers.h"
-#include "platform/engine/scene/Scene.h"
-#include "platform/engine/scene/SceneManager.h"
-#include "platform/engine/scene/SceneObject.h"
-#include "platform/inject/Context.h"
-#include "platform/physics/PhysicsWorld2D.h"
 #include "platform/render/WorldDrawPass.h"
 #include "platform/render/headless/RecordingRenderDevice.h"
-#include "platform/ui/Atlas.h"
 #include "platform/ui/UiDrawPass.h"
-#include "skills/assembly/records/SkillEventFrameConfig.h"
-#include "support/app/GameSceneLoader.h"
 #include "support/app/NodeOneBattle.h"
 #include "support/core/LogCapture.h"
-#include "support/core/SteppedRoutineRunner.h"
-#include "support/platform/MemoryPreferenceStore.h"
 #include "userdata/MainCharacterData.h"
 
 namespace GAME_FILE_LOCAL {
 
-const std::filesystem::path kData = std::filesystem::path(GAME_SOURCE_DIR) / "data";
 const std::filesystem::path kBenchContent = std::filesystem::path(GAME_SOURCE_DIR) / "bench" / "content";
 
-constexpr int32_t kNode = 1;
 constexpr int32_t kSeed = 20261228;
 constexpr int64_t kBattleSteps = 9000;  // 3 minutes of 20 ms steps
 constexpr int kHeroLevel = 10;
@@ -85,98 +44,37 @@ constexpr int kFramesToTheStart = 600;
 // more than any battle spends in them.
 constexpr int64_t kMaxFrames = 4 * kBattleSteps;
 
-// The game's parts for one battle over the overlaid content, run one 20 ms
-// frame at a time in the order of the game's main loop: asset answers,
-// routines and simulation steps, the scene, the end of the frame, and the
-// frame drawn when asked. World-map node 1 of the overlay is entered, when
-// asked, through the game's run of the world map, which turns auto-play on
-// as the battle starts.
+// The game's run of world-map node 1 over the overlaid content, as the tests'
+// node-one harness runs it (one 20 ms frame at a time in the order of the
+// game's main loop), with auto-play switched on as the battle starts and the
+// frame drawn when asked. Without a battle, the same loop over an empty world.
 class AdventureBattle {
 public:
-    explicit AdventureBattle(bool loadBattle) {
-        skills::RegisterSkillRecordTypes();
-        helpers::PlayerPrefsX::SetStore(&preferences);
-        platform::engine::Layers::LoadFile(kData / "engine" / "layers.json");
-        core::KRELCoroutiner::UseTime(runner.time);
-        auto loop = std::make_unique<core::GameLoopSubSytem>(runner, runner.time);
-        gameLoop = loop.get();
-        system.AddSubSystem(std::move(loop));
-        resources.StartUp();
-        gameLoop->StartUp();
-        configs = std::make_shared<config::ConfigManager>(config::GameTableTypes(),
-                                                          config::BuiltInTextLoader(resources.Assets()), "1.0.0");
-        configs->Init();
-        atlases.LoadFolder(kData / "ui" / "atlases");
-        app::RegisterGameComponents(registry, resources.Assets(), atlases);
-        app_test::BindApplicationBattleCommands(application);
-        sceneLoaders = app_test::BindGameSceneLoader(scene, resources, runner.time, application.Injection());
-        // A node's popup only logs that it would enter the node: the
-        // benchmark plays one battle.
-        app::BindBattleApplication(
-            application, app::BattleApplicationParts{scene, resources, system, runner,
-                                                     app::StandInSources{[this] { return configs; }, {}, &sounds,
-                                                                         &runner.time, [this] { return hero.get(); }},
-                                                     nullptr, nullptr, {}});
-        hero->groupId = 1;
-        hero->subId = 1;
-        app::PrepareHeroForTheWorldMap(*hero, *configs);
+    explicit AdventureBattle(bool loadBattle) : battle(app_test::NodeOneMode::Game, {}, kBenchContent) {
         // A hero's level follows its experience.
-        const config::HeroLevelStats* level =
-            configs->GetConfig<config::HeroConfig>()->FindHeroBasicStats(hero->groupId, hero->subId, kHeroLevel);
+        const config::HeroLevelStats* level = battle.Configs().GetConfig<config::HeroConfig>()->FindHeroBasicStats(
+            battle.Hero().groupId, battle.Hero().subId, kHeroLevel);
         if (!level) throw std::runtime_error("The hero table has no level 10 for hero 1_1");
-        hero->SetExp(level->expNeededToReachLevel);
-        dynamic_cast<app::GameStaticData&>(*application.Injection().Get<dungeon::GameStaticData>())
-            .SetCurrentAdventureDungeon(kNode);
-        if (!loadBattle) return;
-        run = std::make_unique<app::WorldMapNodeRun>(application, scene, configs, *hero, nullptr,
-                                                     app::NodeRunSettings{kNode, kSeed, true, false});
-        if (const std::string refusal = run->Start(); !refusal.empty()) throw std::runtime_error(refusal);
+        battle.Hero().SetExp(level->expNeededToReachLevel);
+        if (loadBattle) battle.StartAutoPlay(kSeed);
     }
-
-    ~AdventureBattle() {
-        for (int i = 0; i < scene.RootCount(); ++i) platform::engine::SceneObject::Destroy(*scene.GetRoot(i));
-        scene.FlushDestroyed();
-        run.reset();
-        gameLoop->ShutDown();
-        core::KRELCoroutiner::DestroyHost();
-        helpers::PlayerPrefsX::SetStore(nullptr);
-    }
-
-    AdventureBattle(const AdventureBattle&) = delete;
-    AdventureBattle& operator=(const AdventureBattle&) = delete;
 
     void Frame(bool draw) {
-        if (!listening && Context()) {
-            listening = true;
-            dungeon::DungeonContext& context = *Context();
-            context.Injection().Get<dungeon::OnDungeonStartSignal>()->AddOnce(
-                [started = runStarted] { *started = true; });
-        }
-        queue.Drain();
-        runner.Tick();
-        auto& host = core::KRELCoroutiner::Host();
-        host.ResumeFixedUpdate();
-        scene.Update(test_support::SteppedRoutineRunner::kStep);
-        host.ResumeFrame();
-        sceneLoaders->SceneManager()->Update();
-        scene.LateUpdate(test_support::SteppedRoutineRunner::kStep);
-        host.ResumeEndOfFrame();
-        if (run) run->AfterFrame();
-        scene.FlushDestroyed();
-        if (draw) platform::ui::DrawFrame(worldPass, interfacePass, scene, device);
+        battle.Frame();
+        if (draw) platform::ui::DrawFrame(worldPass, interfacePass, battle.Scene(), device);
     }
 
     // Frames until the run has started; false when it did not within the
     // limit or the battle was left.
     bool RunToTheStart() {
-        for (int frame = 0; frame < kFramesToTheStart && !*runStarted; ++frame) {
-            if (!Loader().Errors().empty()) return false;
+        for (int frame = 0; frame < kFramesToTheStart && !battle.Finished(); ++frame) {
+            if (!battle.Errors().empty()) return false;
             Frame(false);
         }
-        return *runStarted;
+        return battle.Finished();
     }
 
-    uint64_t Steps() const { return gameLoop->StepCount(); }
+    uint64_t Steps() const { return battle.Steps(); }
 
     // What shows that the battle lasted: the hero's health, the monsters
     // alive and the dungeon still undecided.
@@ -187,8 +85,7 @@ public:
     };
     Standing Stand() const {
         Standing standing;
-        dungeon::DungeonContext* context = Context();
-        const auto field = context ? context->Injection().TryGet<dungeon::BattleField>() : nullptr;
+        const dungeon::BattleField* field = battle.Field();
         if (!field || !field->entityWorld) return standing;
         for (const core::Entity* entity : field->entityWorld->EntityManager().ActiveEntities()) {
             const auto* health = entity->GetComponent<battle::HealthComponent>();
@@ -199,7 +96,7 @@ public:
                 ++standing.monstersAlive;
             }
         }
-        const auto board = context->Injection().TryGet<dungeon::DungeonService>();
+        const dungeon::DungeonService* board = battle.Board();
         const auto* model = board ? board->GetEntry<dungeon::Dungeon*>(dungeon::DungeonService::Keys::DUNGEON_MONITOR)
                                   : nullptr;
         standing.undecided = model && model->Result() == dungeon::DungeonResult::Undefined;
@@ -207,40 +104,7 @@ public:
     }
 
 private:
-    dungeon::DungeonContext* Context() const {
-        platform::engine::SceneObject* root = scene.FindRoot("DungeonContext");
-        auto* view = root ? root->GetComponent<dungeon::DungeonContextView>() : nullptr;
-        return view ? view->GetContext() : nullptr;
-    }
-    app::SceneLoader& Loader() const { return *sceneLoaders->SceneLoader(); }
-
-    test_support::MemoryPreferenceStore preferences;
-    platform::engine::MainThreadQueue queue;
-    core::ResourcesSubSystem resources{[this] {
-        return std::make_unique<platform::engine::OverlayAssetStore>(
-            std::make_unique<platform::engine::DirectoryAssetStore>(kBenchContent, queue),
-            std::make_unique<platform::engine::DirectoryAssetStore>(kData, queue));
-    }};
-    std::shared_ptr<config::ConfigManager> configs;
-    platform::ui::AtlasLibrary atlases;
-    platform::engine::ComponentRegistry registry;
-    platform::engine::Scene scene{registry};
-    platform::physics::PhysicsWorld2D physics{scene};
-    // Made once the resources are started.
-    std::unique_ptr<app::SceneLoaderSubSystem> sceneLoaders;
-    test_support::SteppedRoutineRunner runner;
-    core::DefaultSystem system;
-    core::GameLoopSubSytem* gameLoop = nullptr;
-    platform::audio::RecordingAudioDevice audio;
-    av::SoundClips clips{audio, kData / "audio"};
-    av::SoundManager sounds{clips, av::SoundConfig::Parse(R"({"volumes": {}, "uiSfx": {}, "music": {}, "ambience": {}})",
-                                                          "battle benchmark")};
-    platform::inject::Context application{&core::DLog::LogException};
-    std::shared_ptr<userdata::MainCharacterData> hero = std::make_shared<userdata::MainCharacterData>();
-    av::LocalizationScope texts{kData};
-    std::unique_ptr<app::WorldMapNodeRun> run;
-    std::shared_ptr<bool> runStarted = std::make_shared<bool>(false);
-    bool listening = false;
+    app_test::NodeOneBattle battle;
     platform::render::WorldDrawPass worldPass;
     platform::ui::UiDrawPass interfacePass;
     platform::render::RecordingRenderDevice device{1280, 720};

@@ -55,6 +55,7 @@
 #include "platform/audio/headless/RecordingAudioDevice.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/resources/DirectoryAssetStore.h"
+#include "platform/engine/resources/OverlayAssetStore.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Layers.h"
 #include "platform/engine/scene/Scene.h"
@@ -156,11 +157,15 @@ private:
 using namespace node_one_battle;
 
 struct NodeOneBattle::Parts {
-    Parts(NodeOneMode mode, std::set<std::string> removedTemplates)
-        : resources([this, removed = std::move(removedTemplates)] {
-              return std::make_unique<StoreWithout>(
-                  std::make_unique<platform::engine::DirectoryAssetStore>(ShippedData(), queue), removed,
-                  templatesAsked);
+    Parts(NodeOneMode mode, std::set<std::string> removedTemplates, std::filesystem::path overlay)
+        : resources([this, removed = std::move(removedTemplates), overlay = std::move(overlay)] {
+              std::unique_ptr<platform::engine::AssetStore> shipped =
+                  std::make_unique<platform::engine::DirectoryAssetStore>(ShippedData(), queue);
+              if (!overlay.empty()) {
+                  shipped = std::make_unique<platform::engine::OverlayAssetStore>(
+                      std::make_unique<platform::engine::DirectoryAssetStore>(overlay, queue), std::move(shipped));
+              }
+              return std::make_unique<StoreWithout>(std::move(shipped), removed, templatesAsked);
           }) {
         skills::RegisterSkillRecordTypes();
         helpers::PlayerPrefsX::SetStore(&preferences);
@@ -292,8 +297,8 @@ struct NodeOneBattle::Parts {
     int frames = 0;
 };
 
-NodeOneBattle::NodeOneBattle(NodeOneMode mode, std::set<std::string> removedTemplates)
-    : parts(std::make_unique<Parts>(mode, std::move(removedTemplates))) {}
+NodeOneBattle::NodeOneBattle(NodeOneMode mode, std::set<std::string> removedTemplates, std::filesystem::path overlay)
+    : parts(std::make_unique<Parts>(mode, std::move(removedTemplates), std::move(overlay))) {}
 
 NodeOneBattle::~NodeOneBattle() = default;
 
@@ -310,6 +315,8 @@ void NodeOneBattle::StartAutoPlay(int32_t seed) { parts->StartAutoPlay(seed); }
 void NodeOneBattle::Frame() { parts->Frame(); }
 
 int NodeOneBattle::Frames() const { return parts->frames; }
+
+uint64_t NodeOneBattle::Steps() const { return parts->gameLoop->StepCount(); }
 
 int NodeOneBattle::RunToTheStart(int maxFrames) {
     Start();
@@ -334,6 +341,8 @@ bool NodeOneBattle::IsLoadingScreenShown() const { return parts->Loader().IsLoad
 const std::vector<std::string>& NodeOneBattle::TemplatesAsked() const { return parts->templatesAsked; }
 
 userdata::MainCharacterData& NodeOneBattle::Hero() { return *parts->hero; }
+
+config::ConfigManager& NodeOneBattle::Configs() const { return *parts->configs; }
 
 app::WorldMapNodeRun& NodeOneBattle::Run() {
     if (!parts->run) throw std::logic_error("Node 1 was loaded by its set-up steps, not the game's run");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -8,6 +9,9 @@
 
 namespace app {
 class WorldMapNodeRun;
+}
+namespace config {
+class ConfigManager;
 }
 namespace dungeon {
 class BattleField;
@@ -55,8 +59,11 @@ enum class NodeOneMode {
 // time in the order of the game's main loop.
 class NodeOneBattle {
 public:
-    // The paths removed fail to load, as if they were not shipped.
-    explicit NodeOneBattle(NodeOneMode mode = NodeOneMode::Game, std::set<std::string> removedTemplates = {});
+    // The paths removed fail to load, as if they were not shipped; the
+    // content of `overlay`, when given, is laid over the shipped data (a
+    // benchmark's own dungeon).
+    explicit NodeOneBattle(NodeOneMode mode = NodeOneMode::Game, std::set<std::string> removedTemplates = {},
+                           std::filesystem::path overlay = {});
     ~NodeOneBattle();
     NodeOneBattle(const NodeOneBattle&) = delete;
     NodeOneBattle& operator=(const NodeOneBattle&) = delete;
@@ -75,6 +82,8 @@ public:
     void Frame();
     // Frames run so far.
     int Frames() const;
+    // Simulation steps run so far.
+    uint64_t Steps() const;
     // Starts, then runs frames until the set-up has ended or the battle has
     // been left, at most maxFrames; answers the frames run.
     int RunToTheStart(int maxFrames = 300);
@@ -93,6 +102,8 @@ public:
     // The account's hero the battle is entered with; changes made before the
     // start count.
     userdata::MainCharacterData& Hero();
+    // The tables the battle reads.
+    config::ConfigManager& Configs() const;
     // The game's run; the game's mode only.
     app::WorldMapNodeRun& Run();
     platform::engine::Scene& Scene();
