@@ -37,6 +37,12 @@ endif()
 add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-gz>)
 add_link_options($<$<CONFIG:Debug,RelWithDebInfo>:-Wl,--compress-debug-sections=zlib>)
 
+# The libraries are thin archives: they name their objects instead of
+# holding a second copy of them, which the sanitizer build's libraries made
+# more than a gigabyte.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+
 # lld links the large test programs several times faster than the default
 # linker.
 find_program(GAME_LLD ld.lld)
