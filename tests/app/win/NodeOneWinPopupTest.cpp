@@ -126,7 +126,10 @@ TEST(NodeOneWinPopupTest, TheLobbyEndsTheBattleAndRetryPlaysTheNodeAgain) {
     {
         test_support::LogCapture log;
         WonNodeOne won;
-        const dungeon::DungeonContext* first = won.battle.Context();
+        // The first battle's context object; a pointer could be reused by the next.
+        const platform::engine::SceneObject* firstRoot = won.battle.Scene().FindRoot("DungeonContext");
+        ASSERT_NE(firstRoot, nullptr);
+        const platform::engine::ObjectHandle first = firstRoot->Handle();
         dungeon::DungeonWinPopup* popup = won.Win();
         ASSERT_NE(popup, nullptr) << log.Text();
         const platform::engine::ObjectHandle shown = popup->Owner().Handle();
@@ -134,7 +137,7 @@ TEST(NodeOneWinPopupTest, TheLobbyEndsTheBattleAndRetryPlaysTheNodeAgain) {
         // The new battle loads behind the loading screen for at least a second.
         for (int i = 0; i < 60 && won.battle.Context() == nullptr; ++i) won.battle.Frame();
         ASSERT_NE(won.battle.Context(), nullptr) << log.Text();
-        EXPECT_NE(won.battle.Context(), first) << "a new battle of the node";
+        EXPECT_FALSE(first.Alive()) << "a new battle of the node";
         EXPECT_FALSE(shown.Alive()) << "the old win popup went with its battle";
     }
 }
