@@ -1,5 +1,8 @@
 #include "app/GameContentChecks.h"
 
+#include <fmt/format.h>
+
+#include "app/assets/ToolAssetData.h"
 #include "app/scenes/SceneContentCheck.h"
 #include "platform/engine/resources/ContentFolder.h"
 #include "ui/dialogs/ShellContentChecks.h"
@@ -16,6 +19,13 @@ std::vector<config::AssetCheck> GameContentChecks(const std::optional<std::strin
         folder = found.Value();
     }
     checks.push_back(SceneContentCheck(std::move(folder)));
+    // Every tool asset is there and reads (a fault that does not read is logged).
+    checks.push_back({"tools", [](platform::engine::AssetStore& assets, std::vector<config::ContentFinding>& findings) {
+                          ToolAssetData::Init(assets);
+                          for (const std::string& path : ToolAssetData::Missing())
+                              findings.push_back({"tools", fmt::format("Missing the tool asset '{0}'", path)});
+                          ToolAssetData::Clear();
+                      }});
     return checks;
 }
 

@@ -28,6 +28,7 @@
 #include "platform/inject/InjectionBinder.h"
 #include "support/app/MonsterSlayer.h"
 #include "support/app/SavedAccount.h"
+#include "support/platform/ScopedEnvironment.h"
 #include "support/platform/TempFolder.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/UserData.h"
@@ -50,18 +51,28 @@ struct Played {
     int status = -1;
     std::string out;
     std::string log;
+    std::string err;
 };
 
 Played Play(const std::filesystem::path& dataDir, std::vector<std::string> arguments,
-            const app_main::FrameWatch& watch = {}) {
-    arguments.insert(arguments.end(), {"--headless", "--fast", "--data-dir", dataDir.string()});
+            const app_main::FrameWatch& watch = {}, bool windowed = false) {
+    // Windowed runs go through SDL's dummy video driver.
+    test_support::ScopedEnvironment environment;
+    if (windowed) {
+        environment.Set("DISPLAY", ":windowed-test");
+        environment.Set("SDL_VIDEODRIVER", "dummy");
+        environment.Set("SDL_AUDIODRIVER", "dummy");
+    } else {
+        arguments.push_back("--headless");
+    }
+    arguments.insert(arguments.end(), {"--fast", "--data-dir", dataDir.string()});
     const app_main::ParsedOptions parsed = app_main::ParseGameOptions(arguments);
     EXPECT_TRUE(parsed.ok()) << parsed.error;
     std::ostringstream out;
     testing::internal::CaptureStderr();
     Played played;
     played.status = app_main::RunGame(parsed.options, kContent, out, watch);
-    testing::internal::GetCapturedStderr();
+    played.err = testing::internal::GetCapturedStderr();
     played.out = out.str();
     played.log = ReadText(dataDir / "game.log");
     return played;
@@ -319,36 +330,78 @@ TEST(WorldMapNodeRunInTheRunningGameTest, ASeedNotGivenIsDrawnAndPrinted) {
     EXPECT_TRUE(Has(a.log, "Entering node 1 for hero 1_1 with seed " + seedOf(a.out) + "\n")) << a.log;
 }
 
-// Escape is the back key: mid-battle it opens the battle's pause popup.
-TEST(WorldMapNodeRunInTheRunningGameTest, EscapePausesTheBattle) {
-    test_support::TempFolder data;
-    const auto script = data.Path() / "escape.jsonl";
-    std::ofstream(script) << "{\"tick\": 400, \"key\": \"Escape\", \"down\": true}\n"
-                             "{\"tick\": 401, \"key\": \"Escape\", \"down\": false}\n";
-    int frame = 0;
-    int startFrame = -1;
-    bool pausedBefore = false;
-    bool pausedAfter = false;
-    auto watch = [&](platform::engine::Scene& scene) {
-        ++frame;
-        platform::engine::SceneObject* root = scene.FindRoot("DungeonContext");
-        auto* view = root ? root->GetComponent<dungeon::DungeonContextView>() : nullptr;
-        dungeon::DungeonContext* context = view ? view->GetContext() : nullptr;
-        const auto board = context ? context->Injection().TryGet<dungeon::DungeonService>() : nullptr;
-        auto* run = board ? board->GetEntry<dungeon::Dungeon*>(battle::DungeonBlackBoardName::DUNGEON_MONITOR) : nullptr;
-        if (run == nullptr || !run->IsStarted()) return;
-        if (startFrame < 0) startFrame = frame;
-        platform::inject::InjectionBinder* popups = board->GetInjectionBinder();
-        const auto bound = popups ? popups->TryGet<dungeon::PopupBinding<dungeon::DungeonPausePopup>>("") : nullptr;
-        const bool shown = bound && bound->Get() && bound->Get()->Owner().ActiveInHierarchy();
-        (frame < 400 ? pausedBefore : pausedAfter) |= shown;
+// Escape is the back key: mid-battle it opens the battle's pause popup, the
+// next press closes it and the battle goes on, and a third opens it again;
+// a click on the pause button opens it as the key does. Headless and in a
+// window, through the popup stack of the running game.
+TEST(WorldMapNodeRunInTheRunningGameTest, EscapeAndThePauseButtonOpenThePausePopupAndEscapeClosesIt) {
+    const std::string escape = "{\"key\": \"Escape\", \"down\": true}";
+    const std::string escapeUp = "{\"key\": \"Escape\", \"down\": false}";
+    const std::string click = "{\"tap\": \"UI_Camera1/DungeonInterfaceView/TopRightContainer/Pause\"}";
+    struct Case {
+        const char* label;
+        bool windowed;
+        std::string first;  // what opens the popup first
     };
-    const Played run = Play(data.Path(), {"--manual", "--frames", "450", "--script", script.string()}, watch);
-    ASSERT_EQ(run.status, 0) << run.out;
-    ASSERT_GE(startFrame, 0) << run.log;
-    ASSERT_LT(startFrame, 400) << "the battle runs when Escape goes down";
-    EXPECT_FALSE(pausedBefore);
-    EXPECT_TRUE(pausedAfter) << run.log;
+    const Case cases[] = {{"headless, Escape", false, escape}, {"windowed, Escape", true, escape}, {"windowed, a click", true, click}};
+    const int presses[] = {400, 450, 500};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        test_support::TempFolder data;
+        const auto script = data.Path() / "escape.jsonl";
+        {
+            // A line of the script at a tick: the event with the tick first.
+            const auto at = [](int tick, const std::string& event) {
+                return "{\"tick\": " + std::to_string(tick) + ", " + event.substr(1) + "\n";
+            };
+            std::ofstream lines(script);
+            for (const int tick : presses) {
+                const bool clicked = tick == presses[0] && c.first == click;
+                lines << at(tick, clicked ? click : escape);
+                if (!clicked) lines << at(tick + 1, escapeUp);
+            }
+        }
+        int frame = 0;
+        int startFrame = -1;
+        // Per stretch between presses: the frames watched and those the popup was shown in.
+        struct Stretch {
+            int shown = 0;
+            int frames = 0;
+        };
+        Stretch stretches[4];
+        auto watch = [&](platform::engine::Scene& scene) {
+            ++frame;
+            platform::engine::SceneObject* root = scene.FindRoot("DungeonContext");
+            auto* view = root ? root->GetComponent<dungeon::DungeonContextView>() : nullptr;
+            dungeon::DungeonContext* context = view ? view->GetContext() : nullptr;
+            const auto board = context ? context->Injection().TryGet<dungeon::DungeonService>() : nullptr;
+            auto* run = board ? board->GetEntry<dungeon::Dungeon*>(battle::DungeonBlackBoardName::DUNGEON_MONITOR) : nullptr;
+            if (run == nullptr || !run->IsStarted()) return;
+            if (startFrame < 0) startFrame = frame;
+            // Leave the frames around each press out: the popup shows a tick later.
+            int stretch = 0;
+            for (const int tick : presses) {
+                if (frame >= tick - 2 && frame <= tick + 5) return;
+                if (frame > tick) ++stretch;
+            }
+            platform::inject::InjectionBinder* popups = board->GetInjectionBinder();
+            const auto bound = popups ? popups->TryGet<dungeon::PopupBinding<dungeon::DungeonPausePopup>>("") : nullptr;
+            const bool shown = bound && bound->Get() && bound->Get()->Owner().ActiveInHierarchy();
+            stretches[stretch].shown += shown ? 1 : 0;
+            ++stretches[stretch].frames;
+        };
+        const Played run = Play(data.Path(), {"--manual", "--frames", "550", "--script", script.string()}, watch, c.windowed);
+        ASSERT_EQ(run.status, 0) << run.out;
+        EXPECT_FALSE(c.windowed && Has(run.err, "running headless")) << run.err;
+        ASSERT_GE(startFrame, 0) << run.log;
+        ASSERT_LT(startFrame, 400) << "the battle runs when the popup is first asked for";
+        const bool pausedIn[] = {false, true, false, true};
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_GT(stretches[i].frames, 0);
+            EXPECT_EQ(stretches[i].shown, pausedIn[i] ? stretches[i].frames : 0) << run.log;
+        }
+    }
 }
 
 // The stand-ins still bound are listed at start in developer builds, and

@@ -21,9 +21,9 @@
 namespace app {
 namespace {
 
-// The ports of the bundle build's start-up step in the running game. The
-// error dialog of the common dialogs is not built yet: its text goes to the
-// log, and its retry waits for that dialog.
+// The ports of the bundle build's start-up step in the running game. Run
+// from its start-up command, the step shows the context's error dialog and
+// progress signal instead; outside it, texts and progress go to the log.
 DynamicAssetPorts GameDynamicAssetPorts(platform::engine::PersistentFolder& folder) {
     DynamicAssetPorts ports;
     ports.freeBytes = [&folder] { return folder.FreeBytes(); };

@@ -1,10 +1,7 @@
 #include "app/assets/BuildConfigTool.h"
 
-#include <fmt/format.h>
-
 #include "app/assets/AssetsLoader.h"
-#include "config/registry/BuiltInTexts.h"
-#include "core/DLog.h"
+#include "app/assets/ToolAssetData.h"
 #include "platform/json/Mapper.h"
 
 namespace app {
@@ -23,14 +20,7 @@ const platform::json::FieldTable<BuildConfigTool>& BuildConfigTool::JsonFields()
 }
 
 std::shared_ptr<const BuildConfigTool> BuildConfigTool::Load(platform::engine::AssetStore& assets) {
-    const auto text = config::LoadBuiltInText(assets, kResourcePath);
-    if (!text) return nullptr;
-    auto read = platform::json::Read<BuildConfigTool>(*text);
-    if (!read.Ok()) {
-        core::DLog::LogError(fmt::format("Cannot read the tool asset '{0}': {1}", kResourcePath, read.ErrorMessage()));
-        return nullptr;
-    }
-    return std::make_shared<const BuildConfigTool>(std::move(read).Value());
+    return ToolAssetData::Load<BuildConfigTool>(assets, kResourcePath);
 }
 
 std::unique_ptr<core::ResourcesLoader> MakeBuildAssetsLoader(platform::engine::AssetStore& assets) {

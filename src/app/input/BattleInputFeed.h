@@ -16,7 +16,8 @@ namespace app {
 // the scene as the player's input, into the queue the pad's actions go
 // into, so the hero's own code runs them: at the start of the line's tick,
 // before that tick's battle step, which runs them (a recorded line's tick is
-// that of the step it ran in). Lines wait while no battle with a hero is on;
+// that of the step it ran in). Lines wait while no battle with a hero takes
+// input (it takes none while it sets up, however soon its hero is there);
 // a new battle (a retry, the next node) takes the lines from then on.
 class BattleInputFeed {
 public:

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/context/NotBuilt.h"
 #include "app/ports/ShellPorts.h"
 #include "app/standins/StandInEquipmentDrops.h"
 #include "app/standins/StandInEquipmentGenerator.h"
@@ -56,12 +57,14 @@ void BindIfUnbound(platform::inject::InjectionBinder& binder, std::vector<std::s
 }
 
 // A screen the game does not have yet (the main scene's hub and feature
-// screens): the request is logged and nothing opens.
+// screens): the request is logged, the player is told the screen is coming,
+// and nothing opens. The binder holds the stand-in, so it outlives it.
 template <class Signal>
-std::shared_ptr<Signal> LoggedRequest(const char* screen) {
+std::shared_ptr<Signal> LoggedRequest(const platform::inject::InjectionBinder& binder, const char* screen) {
     auto signal = std::make_shared<Signal>();
-    signal->AddListener([screen](const auto&...) {
+    signal->AddListener([&binder, screen](const auto&...) {
         core::DLog::Log(fmt::format("The {0} is not in the game yet", screen));
+        ShowComingSoon(&binder);
     });
     return signal;
 }
@@ -79,8 +82,8 @@ std::shared_ptr<dungeon::ShowSettingPopupSignal> SettingsClosedAtOnce() {
 
 // The node's popup until the world map lands: it enters the node's battle
 // at once (retry and next on a win popup), or is logged without a way in.
-std::shared_ptr<dungeon::ShowNodeInfoPopupSignal> NodePopup(EnterNode enterNode) {
-    if (!enterNode) return LoggedRequest<dungeon::ShowNodeInfoPopupSignal>("node popup");
+std::shared_ptr<dungeon::ShowNodeInfoPopupSignal> NodePopup(const platform::inject::InjectionBinder& binder, EnterNode enterNode) {
+    if (!enterNode) return LoggedRequest<dungeon::ShowNodeInfoPopupSignal>(binder, "node popup");
     auto signal = std::make_shared<dungeon::ShowNodeInfoPopupSignal>();
     signal->AddListener([enterNode = std::move(enterNode)](int32_t nodeId, bool) { enterNode(nodeId); });
     return signal;
@@ -157,28 +160,28 @@ std::vector<std::string> BindStandIns(platform::inject::InjectionBinder& binder,
                                                   std::make_shared<StandInEquipmentDrops>(sources.configManager));
     BindIfUnbound<dungeon::ShowWorldmapPopupSignal>(
         binder, bound, MainSceneInstead<dungeon::ShowWorldmapPopupSignal>(binder, "world map"));
-    BindIfUnbound<dungeon::ShowNodeInfoPopupSignal>(binder, bound, NodePopup(std::move(enterNode)));
+    BindIfUnbound<dungeon::ShowNodeInfoPopupSignal>(binder, bound, NodePopup(binder, std::move(enterNode)));
     BindIfUnbound<dungeon::CheckAndLoadMainSceneSignal>(binder, bound, MainSceneEntry(binder));
     BindIfUnbound<dungeon::ShowMainScenePopupSignal>(
         binder, bound, MainSceneInstead<dungeon::ShowMainScenePopupSignal>(binder, "main scene's hub"));
     BindIfUnbound<dungeon::ShowSkillTreePopupSignal>(binder, bound,
-                                                     LoggedRequest<dungeon::ShowSkillTreePopupSignal>("skill tree"));
+                                                     LoggedRequest<dungeon::ShowSkillTreePopupSignal>(binder, "skill tree"));
     BindIfUnbound<dungeon::ShowEquipmentPopupSignal>(binder, bound,
-                                                     LoggedRequest<dungeon::ShowEquipmentPopupSignal>("equipment screen"));
+                                                     LoggedRequest<dungeon::ShowEquipmentPopupSignal>(binder, "equipment screen"));
     BindIfUnbound<dungeon::ShowMasteryPopupSignal>(binder, bound,
-                                                   LoggedRequest<dungeon::ShowMasteryPopupSignal>("mastery screen"));
-    BindIfUnbound<dungeon::ShowShopPopupSignal>(binder, bound, LoggedRequest<dungeon::ShowShopPopupSignal>("shop"));
+                                                   LoggedRequest<dungeon::ShowMasteryPopupSignal>(binder, "mastery screen"));
+    BindIfUnbound<dungeon::ShowShopPopupSignal>(binder, bound, LoggedRequest<dungeon::ShowShopPopupSignal>(binder, "shop"));
     BindIfUnbound<dungeon::ShowFirstTimePurchasePopupSignal>(
-        binder, bound, LoggedRequest<dungeon::ShowFirstTimePurchasePopupSignal>("first-time purchase offer"));
+        binder, bound, LoggedRequest<dungeon::ShowFirstTimePurchasePopupSignal>(binder, "first-time purchase offer"));
     BindIfUnbound<dungeon::ShowDungeonDeathPenaltyPopupSignal>(
-        binder, bound, LoggedRequest<dungeon::ShowDungeonDeathPenaltyPopupSignal>("death penalty notice"));
+        binder, bound, LoggedRequest<dungeon::ShowDungeonDeathPenaltyPopupSignal>(binder, "death penalty notice"));
     BindIfUnbound<dungeon::ShowSettingPopupSignal>(binder, bound, SettingsClosedAtOnce());
     BindIfUnbound<dungeon::LoadCharacerSelectionScreenSignal>(
-        binder, bound, LoggedRequest<dungeon::LoadCharacerSelectionScreenSignal>("hero selection"));
+        binder, bound, LoggedRequest<dungeon::LoadCharacerSelectionScreenSignal>(binder, "hero selection"));
     BindIfUnbound<dungeon::ShowCosmeticGalleryPopupSignal>(
-        binder, bound, LoggedRequest<dungeon::ShowCosmeticGalleryPopupSignal>("cosmetic gallery"));
+        binder, bound, LoggedRequest<dungeon::ShowCosmeticGalleryPopupSignal>(binder, "cosmetic gallery"));
     BindIfUnbound<dungeon::ShowSkillManagerPopupSignal>(
-        binder, bound, LoggedRequest<dungeon::ShowSkillManagerPopupSignal>("skill manager"));
+        binder, bound, LoggedRequest<dungeon::ShowSkillManagerPopupSignal>(binder, "skill manager"));
     BindIfUnbound<dungeon::AchievementLogic>(binder, bound, std::make_shared<StandInAchievementLogic>("Achievements"));
     BindIfUnbound<dungeon::DailyQuestLogic>(binder, bound, std::make_shared<StandInDailyQuestLogic>("Daily quests"));
     BindIfUnbound<dungeon::HeroInventory>(

@@ -284,6 +284,7 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     // The application context's start makes the sub-systems from these.
     auto subSystemSources = std::make_shared<app::SubSystemSources>();
     subSystemSources->makeAssets = [&] { return std::make_unique<DirectoryAssetStore>(contentFolder, platform->GetQueue()); };
+    subSystemSources->makeLoader = app::MakeBuildAssetsLoader;
     subSystemSources->time = &time;
     subSystemSources->scene = &scene;
     // The public web APIs the start-up's time look-up asks.
@@ -359,9 +360,6 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
         auto& configs = system->GetSubSystem<config::ConfigSubSystem>();
         // Until the manager set-up is built, the game registers the bundle
         // store and picks the start-up asset logic of its build here.
-        // Loads still go straight to the asset store: with the assets loader in
-        // between, a cached path answers inside its load call, which the
-        // battle's input set-up does not expect yet.
         const auto build = app::BuildConfigTool::Load(resourcesLoader.Assets());
         const auto bundles = app::SetUpAssetBundles(platform->GetFolder(), contentFolder / "bundles", *configs.GetConfigManager(),
                                                     build ? build->loadAssetsMode : app::LoadAssetsMode::Resources);

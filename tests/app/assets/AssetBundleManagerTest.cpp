@@ -1,4 +1,5 @@
 #include "app/assets/bundles/AssetBundleManager.h"
+#include "app/assets/bundles/DownloadAssetBundles.h"
 
 #include <gtest/gtest.h>
 
@@ -239,6 +240,45 @@ TEST_F(BundleStore, OpensABundleOnceAndRemembersOneThatCannotBeOpened) {
     EXPECT_EQ(manager.LoadBundle("broken"), nullptr);  // remembered
     EXPECT_EQ(manager.LoadBundle("missing"), nullptr);
     EXPECT_EQ(log.CountErrors("Cannot open bundle 'broken'"), 1);
+}
+
+// The icon fetch: every finish callback gets the opened bundle, which is
+// kept as version 0 and opened from there the next time without a request;
+// a failed or unreadable fetch reaches every error callback and keeps nothing.
+TEST_F(BundleStore, TheIconFetchKeepsItsBundleAndReportsFailuresToEveryListener) {
+    const std::string host = "local://bundles/fetch";
+    DownloadAssetBundles fetch(http, temp.Path() / "Bundles" / "Cache");
+    std::vector<std::string> seen;
+    fetch.ListenOnFinish([&](platform::engine::BundleArchive& bundle) { seen.push_back("a " + bundle.AssetNames().front()); });
+    fetch.ListenOnFinish([&](platform::engine::BundleArchive& bundle) { seen.push_back("b " + bundle.AssetNames().front()); });
+    fetch.ListenOnError([&](const std::string& error) { seen.push_back("error " + error); });
+    fetch.ListenOnError([&](const std::string&) { seen.push_back("second error"); });
+    const auto runFetch = [&] {
+        seen.clear();
+        fetch.Fetch(host);
+        for (int i = 0; i < 20 && seen.empty(); ++i) Tick();
+    };
+
+    http.Script(host + "/icon", test_support::ScriptedHttpClient::Reply{}.WithError("timed out"));
+    runFetch();
+    EXPECT_EQ(seen, (std::vector<std::string>{"error timed out", "second error"}));
+    EXPECT_FALSE(std::filesystem::exists(fetch.CachedPath()));
+
+    http.Script(host + "/icon", test_support::ScriptedHttpClient::Reply{}.WithBody("not a bundle"));
+    runFetch();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen.back(), "second error");
+    EXPECT_FALSE(std::filesystem::exists(fetch.CachedPath())) << "an unreadable copy is fetched again";
+
+    http.Script(host + "/icon", test_support::ScriptedHttpClient::Reply{}.WithBody(
+                                    platform::engine::BundleArchive::Pack({{"assets/resources/atlases/icon/a.json", "{}"}}).Value()));
+    runFetch();
+    const std::vector<std::string> opened{"a assets/resources/atlases/icon/a.json", "b assets/resources/atlases/icon/a.json"};
+    EXPECT_EQ(seen, opened);
+    const std::size_t requests = http.Sent().size();
+    runFetch();
+    EXPECT_EQ(seen, opened);
+    EXPECT_EQ(http.Sent().size(), requests) << "the kept copy answers";
 }
 
 }  // namespace

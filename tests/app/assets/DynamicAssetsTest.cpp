@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,8 +19,10 @@
 #include "platform/engine/resources/BundleArchive.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"
+#include "support/core/LogCapture.h"
 #include "support/platform/TempFolder.h"
 #include "support/platform/http/ScriptedHttpClient.h"
+#include "ui/dialogs/DialogSignals.h"
 
 namespace app {
 namespace GAME_FILE_LOCAL {
@@ -37,6 +40,10 @@ config::AssetsBundleData Bundle(std::string name, int32_t size) {
     return config::AssetsBundleData{name, "local://bundles", "cdn", "1", size};
 }
 
+std::string EffectBundle() {
+    return platform::engine::BundleArchive::Pack({{"assets/resources/effect/fx/fx_button_first_top_up.json", "{}"}}).Value();
+}
+
 // A bundle build on the scripted client: "ui" 30 bytes and "icon" 12, both
 // served, with the shader and effect bundles already on disk.
 class DynamicAssets : public testing::Test {
@@ -51,6 +58,7 @@ protected:
         http.Script(Bundle("icon", 12).GetUrl(), test_support::ScriptedHttpClient::Reply{}.WithBody(std::string(12, 'i')));
         manager->CheckDirectory().Value();
         temp.Write("Bundles/shaders", platform::engine::BundleArchive::Pack({{"assets/resources/shaders/all.txt", "s"}}).Value());
+        temp.Write("Bundles/effect", EffectBundle());
         core::Service::Set<AssetBundleManager>(manager);
         ports.freeBytes = [this] { return freeBytes; };
         ports.checkInternet = [this](std::function<void(bool)> answer) {
@@ -139,6 +147,24 @@ TEST_F(DynamicAssets, EverythingOnDiskSkipsTheChecksAndTheProgress) {
     EXPECT_TRUE(popups.empty());
     EXPECT_TRUE(progress.empty());
     EXPECT_NE(manager->LoadBundle("shaders"), nullptr);  // warmed from disk
+    EXPECT_NE(manager->LoadBundle("effect"), nullptr);
+}
+
+// The warm-up reads the first asset of the shader and effect bundles: an
+// effect bundle whose first asset was tampered with is logged and the
+// start-up goes on, as it does without a shader bundle.
+TEST_F(DynamicAssets, AWarmUpThatCannotReadItsBundleIsLoggedAndTheStartUpGoesOn) {
+    manager->SaveDownloadedData({{"ui", "1"}, {"icon", "1"}}).Value();
+    std::string tampered = EffectBundle();
+    tampered.back() = tampered.back() == '}' ? ']' : '}';
+    temp.Write("Bundles/effect", tampered);
+    std::filesystem::remove(temp.Path() / "Bundles" / "shaders");
+    test_support::LogCapture log;
+    int finished = 0;
+    Logic()->LoadAssets([&] { ++finished; });
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(log.CountErrors("do not match their hash"), 1);
+    EXPECT_EQ(log.CountErrors("shaders"), 0) << "a missing bundle skips its warm-up quietly";
 }
 
 TEST_F(DynamicAssets, TheSpaceCheckAsksForTheSumAndRetriesOnlyOnATap) {
@@ -201,6 +227,44 @@ TEST_F(DynamicAssets, AFailedDownloadRetriesOnATapWithOnlyTheBundlesNotRecorded)
     Ticks(5);
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(http.Sent(), (std::vector<std::string>{Bundle("ui", 30).GetUrl(), Bundle("icon", 12).GetUrl(), Bundle("icon", 12).GetUrl()}));
+}
+
+// In its sequence the step shows the context's error dialog, which hides
+// after the tap and whose button retries, and reports its progress on the
+// context's signal rather than through the ports it was made with.
+TEST_F(DynamicAssets, TheSequenceShowsTheContextsErrorDialogWhoseButtonRetries) {
+    http.Script(Bundle("icon", 12).GetUrl(), test_support::ScriptedHttpClient::Reply{}.WithStatus(500).WithError("HTTP error 500"));
+    PlayState()->SetLoadAssetsControlLogic(Logic());
+    platform::inject::InjectionBinder binder;
+    platform::inject::CommandBinder commands(binder, nullptr);
+    commands.Bind<FinishDownloadDynamicAssetSignal>().To<FinishDownloadDynamicAssetCmd>();
+    commands.Bind<ConfigCheckedSignal>().To<InitDynamicAssetsCmd>().To<NextStartUpStepCmd>().InSequence();
+    binder.Bind<ui::ShowErrorPopupSignal>().ToSingleton();
+    binder.Bind<DownloadDynamicAssetProgressSignal>().ToSingleton();
+    binder.Get<FinishDownloadDynamicAssetSignal>()->AddListener([this] { steps.push_back("assets ready"); });
+    std::vector<ui::ShowErrorPopupParameter> dialogs;
+    binder.Get<ui::ShowErrorPopupSignal>()->AddListener([&dialogs](ui::ShowErrorPopupParameter shown) { dialogs.push_back(std::move(shown)); });
+    std::vector<float> signalled;
+    binder.Get<DownloadDynamicAssetProgressSignal>()->AddListener([&signalled](float value) { signalled.push_back(value); });
+
+    binder.Get<ConfigCheckedSignal>()->Dispatch();
+    Ticks(5);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].content, "HTTP error 500");
+    EXPECT_EQ(dialogs[0].btnText, "BTN_RETRY");
+    EXPECT_TRUE(dialogs[0].hidePopupAfterClick);
+    EXPECT_TRUE(popups.empty()) << "the ports' own dialog is not used";
+    EXPECT_TRUE(steps.empty());
+
+    http.Script(Bundle("icon", 12).GetUrl(), test_support::ScriptedHttpClient::Reply{}.WithBody(std::string(12, 'i')));
+    Ticks(3);
+    EXPECT_TRUE(steps.empty()) << "no retry without the tap";
+    dialogs[0].onClick();
+    Ticks(5);
+    EXPECT_EQ(steps, (std::vector<std::string>{"assets ready", "next step"}));
+    EXPECT_FALSE(signalled.empty());
+    EXPECT_TRUE(progress.empty());
+    PlayState()->SetLoadAssetsControlLogic(nullptr);
 }
 
 }  // namespace

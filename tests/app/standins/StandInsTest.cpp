@@ -126,6 +126,10 @@ TEST(StandInsTest, TheAnalyticsRecordAndLogEveryEventSent) {
 TEST(StandInsTest, AWayOutToAScreenNotBuiltYetLeavesForWhatTheGameHas) {
     test_support::LogCapture log;
     platform::inject::InjectionBinder binder;
+    std::vector<std::string> tooltips;
+    binder.Bind<dungeon::ShowTooltipPopupSignal>().ToSingleton();
+    binder.Get<dungeon::ShowTooltipPopupSignal>()->AddListener(
+        [&tooltips](dungeon::ShowTooltipParameter shown) { tooltips.push_back(shown.message); });
     app::BindStandIns(binder, {});
     int finished = 0;
     binder.Get<dungeon::CheckAndLoadMainSceneSignal>()->Dispatch(true, [&finished] { ++finished; }, true);
@@ -138,9 +142,12 @@ TEST(StandInsTest, AWayOutToAScreenNotBuiltYetLeavesForWhatTheGameHas) {
         << log.Text();
     EXPECT_NE(log.Text().find("The node popup is not in the game yet"), std::string::npos) << log.Text();
     EXPECT_NE(log.Text().find("The main scene's hub is not in the game yet"), std::string::npos) << log.Text();
+    EXPECT_EQ(tooltips, std::vector<std::string>{"COMING_SOON"}) << "the node popup's screen is coming";
 
+    // A request with its payload for a screen to come says so too.
     binder.Get<dungeon::ShowShopPopupSignal>()->Dispatch(dungeon::ShopTabType::Booster);
     EXPECT_NE(log.Text().find("The shop is not in the game yet"), std::string::npos) << log.Text();
+    EXPECT_EQ(tooltips, (std::vector<std::string>{"COMING_SOON", "COMING_SOON"}));
     int settingsClosed = 0;
     binder.Get<dungeon::ShowSettingPopupSignal>()->Dispatch([&settingsClosed] { ++settingsClosed; });
     EXPECT_EQ(settingsClosed, 1);

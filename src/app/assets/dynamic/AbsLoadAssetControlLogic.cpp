@@ -31,6 +31,12 @@ BundleLoadAssetsControlLogic::BundleLoadAssetsControlLogic(DynamicAssetPorts por
 
 std::shared_ptr<AssetBundleManager> BundleLoadAssetsControlLogic::Manager() const { return core::Service::Get<AssetBundleManager>(); }
 
+void BundleLoadAssetsControlLogic::ShowThrough(decltype(DynamicAssetPorts::showErrorPopup) showErrorPopup,
+                                               decltype(DynamicAssetPorts::progress) progress) {
+    if (showErrorPopup) ports_.showErrorPopup = std::move(showErrorPopup);
+    if (progress) ports_.progress = std::move(progress);
+}
+
 void BundleLoadAssetsControlLogic::LoadAssets(std::function<void()> onFinish) {
     onFinish_ = onFinish ? std::move(onFinish) : std::function<void()>([] {});
     ConfirmPopup();

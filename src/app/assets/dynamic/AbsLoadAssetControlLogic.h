@@ -59,6 +59,10 @@ public:
     // Opens the bundle and loads its first asset, if it has one.
     void PreloadBundle(const std::string& bundleName);
 
+    // The screens of the context the step runs in: its error dialog and its
+    // progress signal, in place of the ones the logic was made with.
+    void ShowThrough(decltype(DynamicAssetPorts::showErrorPopup) showErrorPopup, decltype(DynamicAssetPorts::progress) progress);
+
 private:
     std::shared_ptr<AssetBundleManager> Manager() const;
 

@@ -8,6 +8,9 @@
 namespace platform::inject {
 class InjectionBinder;
 }
+namespace ui {
+struct ShowErrorPopupSignal;
+}
 
 namespace app {
 
@@ -17,6 +20,8 @@ class GameStaticData;
 // the play state's control logic makes the dynamic assets ready, then
 // dispatches FinishDownloadDynamicAssetSignal and lets the sequence go on.
 // Without a logic it goes on at once, as a build of built-in resources does.
+// A bundle build's dialogs are the context's error dialog, whose button
+// retries, and its progress goes to DownloadDynamicAssetProgressSignal.
 class InitDynamicAssetsCmd final : public platform::inject::Command<> {
 public:
     explicit InitDynamicAssetsCmd(const platform::inject::InjectionBinder& injector);
@@ -25,6 +30,8 @@ public:
 
 private:
     std::shared_ptr<FinishDownloadDynamicAssetSignal> finishDownloadDynamicAssetSignal_;
+    std::shared_ptr<DownloadDynamicAssetProgressSignal> progressSignal_;
+    std::shared_ptr<ui::ShowErrorPopupSignal> showErrorPopupSignal_;
 };
 
 // Bound to FinishDownloadDynamicAssetSignal; does nothing.

@@ -1,0 +1,85 @@
+#include "app/assets/ToolAssetData.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/assets/BuildConfigTool.h"
+#include "devtools/DevTools.h"
+#include "helpers/TimeUtils.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/resources/DirectoryAssetStore.h"
+#include "support/core/LogCapture.h"
+#include "support/platform/TempFolder.h"
+
+namespace app {
+namespace GAME_FILE_LOCAL {
+
+class ToolAssets : public testing::Test {
+protected:
+    ~ToolAssets() override {
+        ToolAssetData::Clear();
+        helpers::TimeUtils::SetOffset(0, 0, 0, 0);
+    }
+};
+
+// The shipped content holds every tool asset the game reads, and each reads.
+TEST_F(ToolAssets, TheShippedToolAssetsAllLoad) {
+    platform::engine::MainThreadQueue queue;
+    platform::engine::DirectoryAssetStore assets(std::filesystem::path(GAME_SOURCE_DIR) / "data", queue);
+    test_support::LogCapture log;
+    ToolAssetData::Init(assets);
+    EXPECT_TRUE(ToolAssetData::Missing().empty()) << ToolAssetData::Missing().front();
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().second;
+    ASSERT_NE(ToolAssetData::DevTools, nullptr);
+    EXPECT_FALSE(ToolAssetData::DevTools->enableTimeOffset) << "a shipped build moves no clock";
+    ASSERT_NE(ToolAssetData::BuildConfigTool, nullptr);
+    EXPECT_EQ(ToolAssetData::BuildConfigTool->loadAssetsMode, LoadAssetsMode::Resources);
+}
+
+// A missing asset leaves its field empty and one that does not read is
+// logged with its path; the developer clock offsets reach the time helpers
+// only when switched on.
+TEST_F(ToolAssets, MissingAndBrokenAssetsStayEmptyAndTheClockOffsetIsHandedOn) {
+    struct Case {
+        const char* label;
+        const char* devTools;
+        helpers::TimeUtils::Offset offset;
+    };
+    const Case cases[] = {
+        {"switched on", R"({"enableTimeOffset": true, "offsetDays": 2, "offsetHours": 3, "offsetMinutes": 4, "offsetSeconds": 5})",
+         {2, 3, 4, 5}},
+        {"switched off", R"({"enableTimeOffset": false, "offsetDays": 2})", {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        helpers::TimeUtils::SetOffset(0, 0, 0, 0);
+        test_support::TempFolder data;
+        data.Write("tools/DevTools.json", c.devTools);
+        data.Write("tools/BuildConfig.json", R"({"loadAssetsMode": 1, "isBuildDev": true})");
+        data.Write("tools/GameAILog.json", "{ not json");
+        platform::engine::MainThreadQueue queue;
+        platform::engine::DirectoryAssetStore assets(data.Path(), queue);
+        test_support::LogCapture log;
+        ToolAssetData::Init(assets);
+
+        ASSERT_NE(ToolAssetData::BuildConfigTool, nullptr);
+        EXPECT_EQ(ToolAssetData::BuildConfigTool->loadAssetsMode, LoadAssetsMode::Bundle);
+        EXPECT_TRUE(ToolAssetData::BuildConfigTool->isBuildDev);
+        EXPECT_EQ(ToolAssetData::GameAiLogTools, nullptr);
+        EXPECT_EQ(log.CountErrors("Cannot read the tool asset 'ScriptableObject/GameAILog'"), 1);
+        const std::vector<std::string> missing = ToolAssetData::Missing();
+        EXPECT_EQ(missing.size(), 9u);
+        EXPECT_EQ(missing.front(), ToolAssetData::AI_TOOL_PATH);
+        EXPECT_EQ(std::count(missing.begin(), missing.end(), ToolAssetData::DEV_TOOLS_PATH), 0);
+        const helpers::TimeUtils::Offset offset = helpers::TimeUtils::GetOffset();
+        EXPECT_EQ((std::vector<int>{offset.days, offset.hours, offset.minutes, offset.seconds}),
+                  (std::vector<int>{c.offset.days, c.offset.hours, c.offset.minutes, c.offset.seconds}));
+    }
+}
+
+}  // namespace GAME_FILE_LOCAL
+}  // namespace app
