@@ -110,10 +110,14 @@ PathFollower::PathFollower(platform::engine::SceneObject& object, std::vector<Ve
 }
 
 void PathFollower::Update(float dt) {
+    if (go.Get() == nullptr || returned) return;
+    sw->Update(dt);
+    if (IsFinish()) Stop();
+}
+
+void PathFollower::Stop() {
     platform::engine::SceneObject* object = go.Get();
     if (object == nullptr || returned) return;
-    sw->Update(dt);
-    if (!IsFinish()) return;
     returned = true;
     HandBack(*object, environment);
 }
@@ -198,6 +202,16 @@ void Monster75002Skill1::OnCast(skills::Character& caster) {
     activeAnimationDuration = caster.AnimationDuration(Skill1Active);
     recoveryAnimationDuration = caster.AnimationDuration(Skill1Recovery);
     runAnimationDuration = caster.AnimationDuration(Run);
+}
+
+void Monster75002Skill1::OnFinish(skills::Character& caster) {
+    DefaultMeleeSkill::OnFinish(caster);
+    ReturnEffects();
+}
+
+void Monster75002Skill1::Interrupt() {
+    DefaultMeleeSkill::Interrupt();
+    ReturnEffects();
 }
 
 void Monster75002Skill1::OnVfxFollowBonePlayed(EventFrame& ef, std::span<platform::engine::SceneObject* const> vfxs) {
@@ -385,6 +399,11 @@ void Monster75002Skill1::ReturnBeam() {
     platform::engine::SceneObject* beam = soulDrainVfx.Get();
     if (beam == nullptr) return;
     if (auto* life = beam->GetComponent<av::ParticleAutoReturnToPool>()) life->OnExit();
+}
+
+void Monster75002Skill1::ReturnEffects() {
+    for (auto& soul : pathFollowers) soul->Stop();
+    if (!beamReturned) ReturnBeam();
 }
 
 bool Monster75002Skill1::TargetIsAlive() const {

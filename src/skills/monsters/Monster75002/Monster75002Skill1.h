@@ -60,6 +60,8 @@ public:
     void Update(float dt);
     // The walker's progress has reached 1.
     bool IsFinish() const { return sw->ShowProgress() >= 1.0f; }
+    // A soul still on its way goes back to its pool at once.
+    void Stop();
 
 private:
     platform::engine::ObjectHandle go;
@@ -118,6 +120,12 @@ public:
     // The melee cast; the nearest enemy becomes the target and the approach
     // starts. Without one the skill ends at once.
     void OnCast(skills::Character& caster) override;
+    // The melee finish; souls still flying and the beam go back to their
+    // pools.
+    void OnFinish(skills::Character& caster) override;
+    // The melee interruption; souls still flying and the beam go back to
+    // their pools.
+    void Interrupt() override;
     // The first started object carrying the beam marker is the beam.
     void OnVfxFollowBonePlayed(EventFrame& ef, std::span<platform::engine::SceneObject* const> vfxs) override;
     bool IsFinish() const override { return !target.has_value() || isFinish; }
@@ -148,6 +156,7 @@ private:
     void SpawnSoul();
     void DealDrainHit();
     void ReturnBeam();
+    void ReturnEffects();
     bool TargetIsAlive() const;
 
     Info info;
