@@ -1,7 +1,8 @@
-// 40 orbiting rings of monster 75012 (7 slots each) beside 40 casts of the
-// standard ranged skill throwing 7 shots each, all on one caster among
-// enemies: ns per cast per step and allocations per step, once the rings
-// turn and every shot is out.
+// 40 orbiting rings of monster 75012 (7 slots each) and 40 curving volleys
+// of monster 75009 (7 shots each) beside 40 casts of the standard ranged
+// skill throwing 7 shots each, all on one caster among enemies: ns per cast
+// per step and allocations per step, once the rings turn and every shot is
+// out.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -13,6 +14,7 @@
 #include "skills/engine/events/EventFrame.h"
 #include "skills/engine/projectiles/Damage.h"
 #include "skills/kinds/DefaultRangerSkill.h"
+#include "skills/monsters/Monster75009/Monster75009Skill2.h"
 #include "skills/monsters/Monster75012/Monster75012Skill2.h"
 #include "skills_BareProjectileEntities.h"
 #include "skills_CasterAmongEnemies.h"
@@ -85,6 +87,18 @@ void BM_MonsterRingsOfSevenStep(benchmark::State& state) {
                R"( "circularSpeed": 120, "refreshTime": 1})");
 }
 BENCHMARK(BM_MonsterRingsOfSevenStep)->Unit(benchmark::kMillisecond);
+
+// Seven shots fired 0.1 s apart, each curving onto the enemy nearest to it.
+void BM_MonsterCurvingVolleysOfSevenStep(benchmark::State& state) {
+    std::string shots;
+    for (int i = 0; i < kShotsPerCast; ++i) {
+        shots += (i == 0 ? "" : ", ") + std::string(R"({"startFrame": )") + std::to_string(0.1 * i) + "}";
+    }
+    StepCasts<Monster75009::Monster75009Skill2>(
+        state, R"({"phase1": {"shots": [)" + shots + R"(], "size": {"x": 2, "y": 1}},)"
+               R"( "phase2": {"trajectories": [{"speed": 4}, {"speed": 6, "initAngle": 60}]}})");
+}
+BENCHMARK(BM_MonsterCurvingVolleysOfSevenStep)->Unit(benchmark::kMillisecond);
 
 void BM_RangedCastsOfSevenStep(benchmark::State& state) { StepCasts<DefaultRangerSkill>(state, ""); }
 BENCHMARK(BM_RangedCastsOfSevenStep)->Unit(benchmark::kMillisecond);

@@ -33,6 +33,8 @@ namespace GAME_FILE_LOCAL {
 struct FloorPlay {
     int status = -1;
     std::string out;
+    // What the run logged.
+    std::string err;
 };
 
 FloorPlay PlayFloor(const std::filesystem::path& dataDir, std::vector<std::string> arguments,
@@ -44,7 +46,7 @@ FloorPlay PlayFloor(const std::filesystem::path& dataDir, std::vector<std::strin
     testing::internal::CaptureStderr();
     FloorPlay played;
     played.status = app_main::RunGame(parsed.options, std::filesystem::path(GAME_SOURCE_DIR) / "data", out, watch);
-    testing::internal::GetCapturedStderr();
+    played.err = testing::internal::GetCapturedStderr();
     played.out = out.str();
     return played;
 }
@@ -190,6 +192,26 @@ TEST(TowerFloorRun, TheFloorOptionTakesAFloorNumberAndNotANodeBesideIt) {
         if (c.error.empty()) {
             EXPECT_EQ(parsed.options.floor, c.floor);
         }
+    }
+}
+
+// Floor 6 is the blade dancers' (monster 75003): once the save unlocks it,
+// `game --floor 6` plays it to a result, and no skill fails on the way.
+TEST(TowerFloorRun, TheBladeDancersFloorPlaysToItsResultWithoutAFailingSkill) {
+    test_support::TempFolder data;
+    ASSERT_EQ(PlayFloor(data.Path(), {"--floor", "1", "--seed", "7"}).status, 0);
+    ASSERT_TRUE(app_test::EditSavedHero(data.Path(), [](userdata::MainCharacterData& hero) {
+        userdata::BloodyTowerFloorData* floor = hero.GetBloodyTowerProgressData().GetBloodyTowerFloorData(6);
+        ASSERT_NE(floor, nullptr);
+        floor->UpdateStatus(userdata::FloorStatus::Unlocked);
+    }));
+    const FloorPlay run = PlayFloor(data.Path(), {"--floor", "6", "--seed", "7"});
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    const auto block = run.out.find("Tower floor: 6\nSeed: 7\nHero: 1_1\nResult: ");
+    ASSERT_NE(block, std::string::npos) << run.out;
+    EXPECT_FALSE(Has(run.out.substr(block), "Result: not ")) << run.out;
+    for (const char* failure : {"[error] Skill '", "[error] Skills of fighter", "not built yet", "Unknown skill class"}) {
+        EXPECT_FALSE(Has(run.err, failure)) << failure << "\n" << run.err;
     }
 }
 

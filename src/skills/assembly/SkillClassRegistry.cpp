@@ -42,7 +42,8 @@ constexpr std::string_view kShippedSkillClassNames[] = {
     "Monster4100Skill3", "Monster4101Skill1", "Monster4200PassiveSkill", "Monster4200Skill2", "Monster4200Skill3", "Monster4200Skill4", "Monster4200Skill7",
     "Monster4201Skill1",
     "Monster75001Skill1", "Monster75001Skill2", "Monster75002Skill1", "Monster75003Skill2", "Monster75004Skill1",
-    "Monster75004Skill2", "Monster75005Skill1", "Monster75006Skill1", "Monster75007Skill2", "Monster75009Skill1",
+    "Monster75004Skill2", "Monster75005Skill1", "Monster75005Skill2", "Monster75006Skill1", "Monster75006Skill2", "Monster75007Skill2", "Monster75009Skill1",
+    "Monster75009Skill2",
     "Monster75011Skill2", "Monster75012Skill2", "Monster9002Skill2", "Monster9010Skill1", "Monster9100Skill3",
 };
 

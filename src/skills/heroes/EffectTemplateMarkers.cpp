@@ -17,7 +17,11 @@ const platform::engine::SceneTemplate* SceneTemplateOf(const ObjectTemplate* eff
 
 bool EffectTemplateCarries(const EventFrame& ef, std::string_view componentType) {
     const Vfx* vfx = ef.Vfx();
-    const platform::engine::SceneTemplate* effect = vfx != nullptr ? SceneTemplateOf(vfx->VfxTemplate().get()) : nullptr;
+    const VfxFollowBone* bone = ef.VfxFollowBone();
+    const ObjectTemplate* candidate = vfx != nullptr ? vfx->VfxTemplate().get()
+                                      : bone != nullptr ? bone->Template().get()
+                                                        : nullptr;
+    const platform::engine::SceneTemplate* effect = SceneTemplateOf(candidate);
     if (effect == nullptr) return false;
     const auto& components = effect->Root().components;
     return std::any_of(components.begin(), components.end(),

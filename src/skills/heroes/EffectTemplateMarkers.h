@@ -16,9 +16,9 @@ class ObjectTemplate;
 // other kind.
 const platform::engine::SceneTemplate* SceneTemplateOf(const ObjectTemplate* effect);
 
-// Whether the root of the effect frame's template carries a component of
-// that type (a marker the skill looks for); false for a frame without an
-// effect template.
+// Whether the root of the template of the effect frame (or bone-following
+// effect frame) carries a component of that type (a marker the skill looks
+// for); false for a frame without an effect template.
 bool EffectTemplateCarries(const EventFrame& ef, std::string_view componentType);
 
 }  // namespace skills

@@ -1,6 +1,7 @@
 #include "skills/heroes/RegisterHeroSkills.h"
 
 #include "skills/assembly/RegisterSkillClass.h"
+#include "skills/assembly/authoring/SkillGizmoDrawers.h"
 #include "skills/heroes/Ancient/Ancient7000Skill.h"
 #include "skills/heroes/Ancient/Ancient7001Skill.h"
 #include "skills/heroes/Ancient/Ancient7002Skill.h"
@@ -85,6 +86,11 @@ void RegisterHeroSkills(SkillClassRegistry& registry) {
     RegisterSkillClass<Character4::Character4MeleeSkill>(registry, "Character4MeleeSkill");
     RegisterSkillClass<Character4::Character4Skill2>(registry, "Character4Skill2");
     RegisterSkillClass<Character4::Character4Skill8>(registry, "Character4Skill8");
+}
+
+void RegisterHeroSkillGizmos(SkillGizmoDrawers& drawers) {
+    drawers.Register("Character3Skill2", &Character3::Character3Skill2::OnDrawGizmos);
+    drawers.Register("Character3Skill5", &Character3::Character3Skill5::OnDrawGizmos);
 }
 
 }  // namespace skills

@@ -13,7 +13,12 @@
 #include "skills/assembly/ProjectileEntityFactory.h"
 #include "skills/engine/projectiles/Damage.h"
 #include "skills/kinds/DefaultSkill.h"
+#include "skills/kinds/HitboxDebugShapes.h"
 #include "skills/kinds/ImpactPosition2.h"
+
+namespace battle {
+class CubeShape;
+}
 
 namespace core {
 class Entity;
@@ -69,7 +74,7 @@ public:
 
     // --- Overrides, in slot order ---
     void OnCast(skills::Character& caster) override;
-    // Destroys the shots still in flight.
+    // Destroys the shots still in flight and ends their debug boxes.
     void OnFinish(skills::Character& caster) override;
     // The base each-hit step, the shot's impact effects, then the shot ends
     // unless it is a penetrating one.
@@ -79,7 +84,9 @@ public:
     void Interrupt() override;
     // A failure is logged.
     void PlayVfx(EventFrame& ef) override;
-    // Advances the launch timers, then moves the caster-following effects.
+    // Advances the launch timers, moves the caster-following effects, then
+    // keeps each debug box on its shot and hands it to
+    // OnUpdateGizmoDrawRequest.
     void OnUpdate(float dt) override;
     // A penetrating shot's later hits deal less: its reduction multiplier
     // raised to (hits - 1).
@@ -92,6 +99,9 @@ public:
     std::vector<std::shared_ptr<Projectile>> OnLaunchProjectiles(EventFrame& ef) override;
 
     // --- Hooks added here, in slot order ---
+    // Every update, for each shot with a debug box (shots whose damage asks
+    // for one), after the box moved onto the shot.
+    virtual void OnUpdateGizmoDrawRequest(Projectile&, battle::CubeShape&) {}
     virtual void PlayAnimation();
     virtual bool ShouldDestroyProjectileOnTargetHit() { return true; }
     virtual bool ShouldDestroyProjectileOnObstacleHit() { return true; }
@@ -149,6 +159,8 @@ public:
         return launchingPositionForFallingProjectile;
     }
     Vector3 LastTargetPosition() const { return lastTargetPosition; }
+    // The debug boxes of the shots, by shot.
+    const HitboxDebugShapes& DebugShapes() const { return gizmosDrawRequestByProjectiles; }
     std::size_t PendingTimerCount() const { return timerActions.size(); }
 
 private:
@@ -162,6 +174,8 @@ private:
     void DestroyProjectiles();
 
     ProjectileEntityFactory* projectileEntityFactory;
+    // A box for each shot whose damage shows its true debug shape.
+    HitboxDebugShapes gizmosDrawRequestByProjectiles;
     std::map<const EventFrame*, Vector3> launchingPositionForFallingProjectile;
     // An effect object of an effect frame and the life of its automatic
     // return it was obtained in, so that one the pool gave another owner

@@ -197,7 +197,10 @@ void DefaultRangerSkill::DestroyProjectiles() {
     }
 }
 
-void DefaultRangerSkill::OnFinish(skills::Character&) { DestroyProjectiles(); }
+void DefaultRangerSkill::OnFinish(skills::Character&) {
+    DestroyProjectiles();
+    gizmosDrawRequestByProjectiles.End();
+}
 
 void DefaultRangerSkill::Interrupt() {
     Skill::Interrupt();

@@ -26,6 +26,8 @@
 #include "skills/engine/projectiles/Projectile.h"
 #include "skills/engine/projectiles/Damage.h"
 #include "skills/engine/projectiles/Projectile.h"
+#include "battle/camera/DebugShapes.h"
+#include "skills/engine/Collision.h"
 #include "skills/kinds/DefaultRangerSkill.h"
 #include "skills/kinds/Required.h"
 #include "skills/kinds/SkillUtils.h"
@@ -82,6 +84,7 @@ public:
 DefaultRangerSkill::DefaultRangerSkill(const Dependencies& dependencies)
     : DefaultSkill(dependencies),
       projectileEntityFactory(dependencies.ProjectileEntityFactory()),
+      gizmosDrawRequestByProjectiles(EntityWorld()),
       lastTargetPosition{-std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
                          -std::numeric_limits<float>::infinity()} {}
 
@@ -391,6 +394,9 @@ void DefaultRangerSkill::OnUpdate(float dt) {
     for (const platform::engine::ObjectHandle& handle : vfxsFollowCasterPosition) {
         if (platform::engine::SceneObject* effect = handle.Get()) effect->GetTransform().SetPosition(caster->Position());
     }
+    gizmosDrawRequestByProjectiles.Follow();
+    gizmosDrawRequestByProjectiles.ForEachLive(
+        [this](Projectile& projectile, battle::CubeShape& box) { OnUpdateGizmoDrawRequest(projectile, box); });
 }
 
 void DefaultRangerSkill::OnCreateProjectileSuccess(EventFrame& ef, core::Entity& entity,
@@ -417,6 +423,11 @@ void DefaultRangerSkill::OnCreateProjectileSuccess(EventFrame& ef, core::Entity&
         projectile->Destroy();
     } else {
         AddProjectile(projectile);
+        if (damage.ShowTrueGizmo()) {
+            const std::shared_ptr<Collider> collider = projectile->GetCollider();
+            gizmosDrawRequestByProjectiles.Show(projectile, collider != nullptr ? collider->Dimension() : Vector2{},
+                                                damage.TimeToLive());
+        }
     }
     CreateProjecttile(*projectile);
     OnProjectileCreated(*projectile, entity);

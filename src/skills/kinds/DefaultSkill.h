@@ -36,6 +36,9 @@ class SkillData;
 class SkillTriggerController;
 class SkillTriggerData;
 enum class TriggerType : int32_t;
+namespace records {
+enum class ModifierType : int32_t;
+}
 
 // The base of every concrete skill of the heroes, the ancient relics and the
 // monsters. On top of the engine's timeline it turns projectile contacts into
@@ -163,6 +166,8 @@ public:
     // --- Status effects of hits ---
     // The skill configuration's own rules.
     void AddModifierInfo(battle::DamageInfo& damageInfo);
+    // The skill configuration's own rules of those kinds only.
+    void AddModifierInfoOfKinds(battle::DamageInfo& damageInfo, std::span<const records::ModifierType> onlyKinds);
     // The rules of the frame's hitbox; nothing for a frame without damage.
     void AddModifierInfoByEventFrame(battle::DamageInfo& damageInfo, const EventFrame& eventFrame);
     // The rules of trigger type OnHitTarget, each as its status-effect record.

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <any>
 #include <exception>
 #include <utility>
@@ -30,6 +31,8 @@
 #include "skills/kinds/ModifierInfos.h"
 #include "skills/kinds/DecodedHitRules.h"
 #include "skills/kinds/DefaultSkill.h"
+
+#include <algorithm>
 #include "skills/kinds/OnHitTargetListener.h"
 #include "skills/kinds/SkillTriggerController.h"
 #include "skills/kinds/SkillUtils.h"
@@ -225,11 +228,16 @@ void AttachRuleRecord(const HpBuffConfig& c, const HitRecordSources&, const Deco
 // A rule that cannot be used is logged once and left out; the others still
 // attach.
 void AttachHitRuleRecords(const HitRecordSources& sources, battle::DamageInfo& info,
-                          const std::vector<ModifierConfig>& rules, const DecodedHitRules& decoded) {
+                          const std::vector<ModifierConfig>& rules, const DecodedHitRules& decoded,
+                          std::span<const records::ModifierType> onlyKinds = {}) {
     const std::string& skillId = sources.skill.SkillData().SkillConfig()->skillStatsId;
     for (std::size_t i = 0; i < rules.size(); ++i) {
         const ModifierConfig& rule = rules[i];
         if (rule.TriggerTypeValue() != TriggerType::OnHitTarget) continue;
+        if (!onlyKinds.empty() &&
+            std::find(onlyKinds.begin(), onlyKinds.end(), rule.ModifierTypeValue()) == onlyKinds.end()) {
+            continue;
+        }
         switch (rule.ModifierTypeValue()) {
             case records::ModifierType::Knockback:
                 info.AddKnockbackInfo(std::make_shared<DefaultKnockBackInfo>(
@@ -420,9 +428,14 @@ void DefaultSkill::PlayCameraFxWhenProjectileHitTarget() {
 }
 
 void DefaultSkill::AddModifierInfo(battle::DamageInfo& damageInfo) {
+    AddModifierInfoOfKinds(damageInfo, {});
+}
+
+void DefaultSkill::AddModifierInfoOfKinds(battle::DamageInfo& damageInfo,
+                                          std::span<const records::ModifierType> onlyKinds) {
     const std::shared_ptr<const SkillConfig>& config = skillData.SkillConfig();
     AttachHitRuleRecords({*this, *modifierStatsAdjustment}, damageInfo, config->modifierConfigs,
-                         *DecodedHitRules::Of(config->modifierConfigs, config));
+                         *DecodedHitRules::Of(config->modifierConfigs, config), onlyKinds);
 }
 
 void DefaultSkill::AddModifierInfoByEventFrame(battle::DamageInfo& damageInfo, const EventFrame& eventFrame) {

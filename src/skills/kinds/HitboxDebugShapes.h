@@ -20,7 +20,7 @@ namespace skills {
 
 class Projectile;
 
-// The debug boxes a skill shows over the hit boxes it launches, handed to
+// The debug boxes a skill shows over the hit boxes or shots it launches, handed to
 // the battle's debug-shape renderer (the one entity of the entity world
 // that carries it). Each box keeps to its hit box while the skill moves it;
 // a box lasts as long as it was asked for, or until the skill ends it.
@@ -39,6 +39,14 @@ public:
     void Follow();
     // Ends every box: each request's remaining time becomes 0.
     void End();
+    // Calls visit(projectile, box) for every box whose hit box is still
+    // there, in the order they were shown.
+    template <class Visit>
+    void ForEachLive(Visit&& visit) const {
+        for (const Shown& box : shown) {
+            if (const std::shared_ptr<Projectile> projectile = box.projectile.lock()) visit(*projectile, *box.shape);
+        }
+    }
 
     std::size_t Count() const { return shown.size(); }
 

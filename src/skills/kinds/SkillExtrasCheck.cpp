@@ -49,11 +49,17 @@
 #include "skills/monsters/Monster4200/Monster4200Skill4.h"
 #include "skills/monsters/Monster4201/Monster4201Skill1.h"
 #include "skills/monsters/Monster75001/Monster75001Skill1.h"
+#include "skills/monsters/Monster75003/Monster75003Skill2.h"
+#include "skills/monsters/Monster75004/Monster75004Skill2.h"
+#include "skills/monsters/Monster75006/Monster75006Skill1.h"
+#include "skills/monsters/Monster75006/Monster75006Skill2.h"
+#include "skills/monsters/Monster75007/Monster75007Skill2.h"
 #include "skills/monsters/Monster75011/Monster75011Skill2.h"
 #include "skills/monsters/Monster75012/Monster75012Skill2.h"
 #include "skills/monsters/Monster9002/Monster9002Skill2.h"
 #include "skills/monsters/Monster9010/Monster9010Skill1.h"
 #include "skills/monsters/Monster9100/Monster9100Skill3.h"
+#include "skills/monsters/TowerMonsterExtrasRules.h"
 
 namespace skills {
 namespace {
@@ -193,6 +199,16 @@ constexpr ExtrasOfClass kClassesWithExtras[] = {
     {"Monster4201Skill1", ReadsInto<Monster4201::Monster4201Skill1::SkillInfo>},
     {"Monster75001Skill1", ReadsInto<Monster75001::Monster75001Skill1::Info>},
     {"Monster2002IceShardSkill", ReadsInto<Monster75001::Monster75001Skill1::Info>},
+    {"Monster75001Skill2", Character2::RainFault},
+    {"Monster75002Skill1", DrainFault},
+    {"Monster75003Skill2", ReadsInto<Monster75003::Monster75003Skill2::Info>},
+    {"Monster75004Skill2", ReadsInto<Monster75004::Monster75004Skill2::Info>},
+    {"Monster75005Skill2", ShadowSlashesFault},
+    {"Monster75006Skill1", ReadsInto<Monster75006::Monster75006Skill1::Info>},
+    {"Monster75006Skill2", ReadsInto<Monster75006::Monster75006Skill2::Info>},
+    {"Monster75007Skill2", ReadsInto<Monster75007::Monster75007Skill2::Info>},
+    {"Monster75009Skill1", NumberedAttackFault},
+    {"Monster75009Skill2", CurvingShotsFault},
     {"Monster75011Skill2", ReadsInto<Monster75011::Monster75011Skill2::Info>},
     {"Monster10001Skill2", ReadsInto<Monster10001::Monster10001Skill2::SkillInfo>},
     {"Monster9100Skill3", ColumnEruptionsFault},

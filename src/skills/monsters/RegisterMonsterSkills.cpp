@@ -36,6 +36,18 @@
 #include "skills/monsters/Monster4200/Monster4200Skill7.h"
 #include "skills/monsters/Monster4201/Monster4201Skill1.h"
 #include "skills/monsters/Monster75001/Monster75001Skill1.h"
+#include "skills/monsters/Monster75001/Monster75001Skill2.h"
+#include "skills/monsters/Monster75002/Monster75002Skill1.h"
+#include "skills/monsters/Monster75003/Monster75003Skill2.h"
+#include "skills/monsters/Monster75004/Monster75004Skill1.h"
+#include "skills/monsters/Monster75004/Monster75004Skill2.h"
+#include "skills/monsters/Monster75005/Monster75005Skill1.h"
+#include "skills/monsters/Monster75005/Monster75005Skill2.h"
+#include "skills/monsters/Monster75006/Monster75006Skill1.h"
+#include "skills/monsters/Monster75006/Monster75006Skill2.h"
+#include "skills/monsters/Monster75007/Monster75007Skill2.h"
+#include "skills/monsters/Monster75009/Monster75009Skill1.h"
+#include "skills/monsters/Monster75009/Monster75009Skill2.h"
 #include "skills/monsters/Monster75011/Monster75011Skill2.h"
 #include "skills/monsters/Monster75012/Monster75012Skill2.h"
 #include "skills/monsters/Monster9002/Monster9002Skill2.h"
@@ -80,6 +92,18 @@ void RegisterMonsterSkills(SkillClassRegistry& registry) {
     RegisterSkillClass<Monster4200::Monster4200Skill7>(registry, "Monster4200Skill7");
     RegisterSkillClass<Monster4201::Monster4201Skill1>(registry, "Monster4201Skill1");
     RegisterSkillClass<Monster75001::Monster75001Skill1>(registry, "Monster75001Skill1");
+    RegisterSkillClass<Monster75001::Monster75001Skill2>(registry, "Monster75001Skill2");
+    RegisterSkillClass<Monster75002::Monster75002Skill1>(registry, "Monster75002Skill1");
+    RegisterSkillClass<Monster75003::Monster75003Skill2>(registry, "Monster75003Skill2");
+    RegisterSkillClass<Monster75004::Monster75004Skill1>(registry, "Monster75004Skill1");
+    RegisterSkillClass<Monster75004::Monster75004Skill2>(registry, "Monster75004Skill2");
+    RegisterSkillClass<Monster75005::Monster75005Skill1>(registry, "Monster75005Skill1");
+    RegisterSkillClass<Monster75005::Monster75005Skill2>(registry, "Monster75005Skill2");
+    RegisterSkillClass<Monster75006::Monster75006Skill1>(registry, "Monster75006Skill1");
+    RegisterSkillClass<Monster75006::Monster75006Skill2>(registry, "Monster75006Skill2");
+    RegisterSkillClass<Monster75007::Monster75007Skill2>(registry, "Monster75007Skill2");
+    RegisterSkillClass<Monster75009::Monster75009Skill1>(registry, "Monster75009Skill1");
+    RegisterSkillClass<Monster75009::Monster75009Skill2>(registry, "Monster75009Skill2");
     RegisterSkillClass<Monster75011::Monster75011Skill2>(registry, "Monster75011Skill2");
     RegisterSkillClass<Monster75012::Monster75012Skill2>(registry, "Monster75012Skill2");
     RegisterSkillClass<Monster9002::Monster9002Skill2>(registry, "Monster9002Skill2");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/camera/DebugShapes.h"
 #include "battle/damage/AttackComponent.h"
 #include "battle/movement/CharacterMediatorComponent.h"
 #include "platform/engine/scene/ComponentRegistry.h"
@@ -172,6 +173,25 @@ TEST_F(DefaultRangerSkillHitsTest, FinishingOrInterruptingTheSkillDestroysItsSho
             skill->OnFinish(Caster());
         }
         for (const auto& shot : shots) EXPECT_TRUE(shot->IsDestroyed());
+    }
+}
+
+TEST_F(DefaultRangerSkillHitsTest, AShotWhoseDamageShowsItsTrueShapeHasADebugBoxThatFollowsIt) {
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "shown" : "not shown");
+        RangerDamageFields ranger = Shot();
+        ranger.showTrueGizmo = shown;
+        auto& shots = Cast(Fields(ProjectileType::Ranger, 2), ranger);
+        Step(3);
+        ASSERT_EQ(shots.Projectiles().size(), 2u);
+        ASSERT_EQ(shots.DebugShapes().Count(), shown ? 2u : 0u);
+        std::size_t i = 0;
+        shots.DebugShapes().ForEachLive([&](Projectile& shot, battle::CubeShape& box) {
+            EXPECT_EQ(&shot, shots.Projectiles()[i].get());
+            EXPECT_EQ(box.GetPos(), shot.Position()) << "on its shot after the update";
+            ++i;
+        });
+        EXPECT_EQ(i, shots.DebugShapes().Count());
     }
 }
 

@@ -94,6 +94,18 @@ TEST(SkillExtrasCheckTest, ExtrasThatDoNotReadAndAnAuraWithoutIntervalAreNamed) 
         {"Monster4200Skill4", R"({"maxForm": {"size": {"x": 2, "y": 1}}, "transformationTime": 0.5})", nullptr},
         {"Monster4200Skill4", R"({"transformationTime": 0})", nullptr},
         {"Monster4200PassiveSkill", R"({"stack": "five"})", "Monster4200PassiveSkill.SkillInfo"},
+        // The hero's record holds a damage frame and no effect frame.
+        {"Monster75002Skill1", R"({"targetBodypart": "Tail"})", "its targetBodypart 'Tail' is none of Head, Body"},
+        {"Monster75002Skill1", R"({"targetBodypart": "Feet"})", "it has no bone-following frame for its beam"},
+        {"Monster75005Skill2", "", "it has no slash to draw its slashes from"},
+        {"Monster75005Skill2", R"({"slashes": [{"direction": "Up"}]})", "it has no effect frame for the slashes"},
+        {"Monster75009Skill1", R"({"prefix": "Skill1_", "fromIndex": 1, "toIndex": 3})", nullptr},
+        {"Monster75009Skill1", R"({"fromIndex": 3, "toIndex": 1})", "its fromIndex 3 is above its toIndex 1"},
+        {"Monster75009Skill2", R"({"phase1": {"shots": [{"startFrame": 0.2}]}})",
+         "its shots have no trajectory to curve on"},
+        {"Monster75009Skill2", R"({"phase1": {"shots": [{"startFrame": 0.2}]}, "phase2": {"trajectories": [{}]}})",
+         nullptr},
+        {"Monster75003Skill2", R"({"whenDashHitFastforwardTo": "soon"})", "Monster75003Skill2.Info"},
         // A class that reads no extras is not asked.
         {"DefaultMeleeSkill", "{broken", nullptr},
     };

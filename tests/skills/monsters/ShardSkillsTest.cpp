@@ -10,6 +10,7 @@
 #include "skills/engine/projectiles/Projectile.h"
 #include "skills/monsters/Monster2002/Monster2002IceShardSkill.h"
 #include "skills/monsters/Monster75001/Monster75001Skill1.h"
+#include "skills/monsters/Monster75001/Monster75001Skill2.h"
 #include "support/skills/RangedSkillBattle.h"
 
 namespace skills {
@@ -94,6 +95,32 @@ TEST(Monster75001Skill1Test, ShardsStartFromTheCasterPlusTheUnmirroredOffsetOrTh
         ASSERT_EQ(battle.entityFactory.positions.size(), 1u);
         EXPECT_FLOAT_EQ(battle.entityFactory.positions[0].x, c.x);
         EXPECT_FLOAT_EQ(battle.entityFactory.positions[0].y, 0.5f);
+    }
+}
+
+TEST(Monster75001Skill2Test, TheRainIsCentredOnTheNearestEnemyOrOnTheCasterWithoutOne) {
+    struct Case {
+        const char* name;
+        std::optional<Vector3> enemy;
+        Vector2 centre;
+    };
+    const std::vector<Case> cases = {
+        {"the enemy at (-4, 1)", Vector3{-4.0f, 1.0f, 0.0f}, {-4.0f, 1.0f}},
+        {"nobody: the caster at (2, 0)", std::nullopt, {2.0f, 0.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::RangedSkillBattle battle;
+        battle.config->extras = R"({"numberOfProjectile": [2, 3], "frame": [0, 3],)"
+                                R"( "velocity": [{"x": 0, "y": -9}, {"x": 1, "y": -8}], "density": 3, "amplitude": 2})";
+        if (c.enemy) battle.Monster(*c.enemy);
+        auto& rain = dynamic_cast<Monster75001::Monster75001Skill2&>(battle.CastWith(
+            std::make_shared<Monster75001::Monster75001Skill2>(battle.MakeDependencies()),
+            EventFrame::OfDamageWithRangerProjectile(0.0f, testing::RangedSkillBattle::Fields(),
+                                                     testing::RangedSkillBattle::Shot())));
+        EXPECT_FLOAT_EQ(rain.CenterPivotAtCasting().x, c.centre.x);
+        EXPECT_FLOAT_EQ(rain.CenterPivotAtCasting().y, c.centre.y);
+        EXPECT_EQ(rain.ProjectilePositions().size(), 2u) << "the rain was planned";
     }
 }
 

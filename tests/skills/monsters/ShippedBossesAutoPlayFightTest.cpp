@@ -1,7 +1,8 @@
-// Monsters 3100, 4200 and 4201, built from their shipped models, tables and
-// AI tabs, fight hero 1_1 on auto-play for 60 s on the test map through the
-// battle's systems: each casts the skills of its own classes, no step logs
-// an error, and one seed gives the same fight twice.
+// Monsters 3100, 4200 and 4201, and the tower's monsters 75001 to 75009,
+// built from their shipped models, tables and AI tabs, fight hero 1_1 on
+// auto-play for 60 s on the test map through the battle's systems: each
+// casts the skills of its own classes, no step logs an error, and one seed
+// gives the same fight twice.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -80,6 +81,14 @@ TEST(ShippedBossesAutoPlayFightTest, EachFightsTheAutoPlayHeroForAMinuteOnItsTab
         {3100, 1, {"3100_1_1", "3100_1_2", "3100_1_3", "3100_1_4"}, {}},
         {4200, 1, {"4200_1_100", "4200_1_1", "4200_1_2", "4200_1_3", "4200_1_4"}, {"4200_1_100"}},
         {4201, 1, {"4201_1_1"}, {}},
+        {75001, 1, {"75001_1_1", "75001_1_2"}, {}},
+        {75002, 1, {"75002_1_1"}, {}},
+        {75003, 1, {"75003_1_1"}, {}},
+        {75004, 1, {"75004_1_1", "75004_1_2"}, {}},
+        {75005, 1, {"75005_1_1", "75005_1_2"}, {}},
+        {75006, 1, {"75006_1_1", "75006_1_2"}, {}},
+        {75007, 1, {"75007_1_1"}, {}},
+        {75009, 1, {"75009_1_1", "75009_1_2"}, {}},
     };
     for (const MonsterCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.group) + "_" + std::to_string(c.sub));

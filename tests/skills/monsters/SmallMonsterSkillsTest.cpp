@@ -36,6 +36,18 @@
 #include "skills/monsters/Monster4100/Monster4100Skill3.h"
 #include "skills/monsters/Monster4101/Monster4101Skill1.h"
 #include "skills/monsters/Monster75001/Monster75001Skill1.h"
+#include "skills/monsters/Monster75001/Monster75001Skill2.h"
+#include "skills/monsters/Monster75002/Monster75002Skill1.h"
+#include "skills/monsters/Monster75003/Monster75003Skill2.h"
+#include "skills/monsters/Monster75004/Monster75004Skill1.h"
+#include "skills/monsters/Monster75004/Monster75004Skill2.h"
+#include "skills/monsters/Monster75005/Monster75005Skill1.h"
+#include "skills/monsters/Monster75005/Monster75005Skill2.h"
+#include "skills/monsters/Monster75006/Monster75006Skill1.h"
+#include "skills/monsters/Monster75006/Monster75006Skill2.h"
+#include "skills/monsters/Monster75007/Monster75007Skill2.h"
+#include "skills/monsters/Monster75009/Monster75009Skill1.h"
+#include "skills/monsters/Monster75009/Monster75009Skill2.h"
 #include "skills/monsters/Monster75011/Monster75011Skill2.h"
 #include "skills/monsters/Monster75012/Monster75012Skill2.h"
 #include "skills/monsters/Monster9002/Monster9002Skill2.h"
@@ -100,6 +112,18 @@ TEST_F(MonsterSkillRegistrationTest, TheShippedRegistryBuildsEachSmallMonsterCla
         {"Monster4100Skill3", Is<Monster4100::Monster4100Skill3>},
         {"Monster4101Skill1", Is<Monster4101::Monster4101Skill1>},
         {"Monster75001Skill1", Is<Monster75001::Monster75001Skill1>},
+        {"Monster75001Skill2", Is<Monster75001::Monster75001Skill2>},
+        {"Monster75002Skill1", Is<Monster75002::Monster75002Skill1>},
+        {"Monster75003Skill2", Is<Monster75003::Monster75003Skill2>},
+        {"Monster75004Skill1", Is<Monster75004::Monster75004Skill1>},
+        {"Monster75004Skill2", Is<Monster75004::Monster75004Skill2>},
+        {"Monster75005Skill1", Is<Monster75005::Monster75005Skill1>},
+        {"Monster75005Skill2", Is<Monster75005::Monster75005Skill2>},
+        {"Monster75006Skill1", Is<Monster75006::Monster75006Skill1>},
+        {"Monster75006Skill2", Is<Monster75006::Monster75006Skill2>},
+        {"Monster75007Skill2", Is<Monster75007::Monster75007Skill2>},
+        {"Monster75009Skill1", Is<Monster75009::Monster75009Skill1>},
+        {"Monster75009Skill2", Is<Monster75009::Monster75009Skill2>},
         {"Monster2002IceShardSkill", Is<Monster2002::Monster2002IceShardSkill>},
         {"Monster9002Skill2", Is<Monster9002::Monster9002Skill2>},
         {"Monster9010Skill1", Is<Monster9010::Monster9010Skill1>},

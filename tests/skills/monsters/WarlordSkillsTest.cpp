@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/camera/DebugShapes.h"
 #include "battle/damage/FighterConfigData.h"
 #include "battle/damage/HealthComponent.h"
 #include "battle/view/HUDMediatorComponent.h"
@@ -298,7 +299,8 @@ TEST(Monster4200Skill3Test, ThePresetIsOneDrawAtConstructionAndNoPresetLeavesThe
 class WaveBattle : public testing::RangedSkillBattle {
 public:
     // Two wave frames released by every source.
-    Waves& Cast(const std::string& extras, int waveFrames = 2, ProjectileType type = ProjectileType::Ranger) {
+    Waves& Cast(const std::string& extras, int waveFrames = 2, ProjectileType type = ProjectileType::Ranger,
+                bool debugBoxes = false) {
         config->extras = extras;
         config->duration = 10.0f;
         auto made = std::make_shared<Waves>(MakeDependencies());
@@ -307,6 +309,7 @@ public:
         for (int i = 0; i < waveFrames; ++i) {
             RangerDamageFields ranger = Shot();
             ranger.meleeDimension = {1.0f, 1.0f};
+            ranger.showTrueGizmo = debugBoxes;
             made->AddEventFrame(EventFrame::OfDamageWithRangerProjectile(0.0f, Fields(type), std::move(ranger)));
         }
         skill = made;
@@ -389,6 +392,27 @@ TEST(Monster4200Skill4Test, AWaveBlendsItsColliderAndHeightAlongTheCycleAndAZero
             EXPECT_NEAR(box.y, 1.0f + b + testing::kRangedStep, 1e-4f) << step;
             EXPECT_NEAR(battle.skill->Projectiles()[0]->Position().y, 2.0f * b, 1e-4f) << "the caster stands at 0";
         }
+    }
+}
+
+TEST(Monster4200Skill4Test, AWavesDebugBoxTakesTheSizeItsColliderHasAfterEachUpdate) {
+    WaveBattle battle;
+    Waves& waves = battle.Cast(fmt::format(R"({{"transformationTime": 0.2, {0}, "affectFx": false, "waveInfos": [
+        {{"activationTime": 0, "coordinateOrigin": 0, "startForm": 1, "speed": 0}}]}})",
+                                           kForms),
+                               1, ProjectileType::Falling, true);
+    battle.Step();
+    ASSERT_EQ(waves.DebugShapes().Count(), 1u);
+    for (int step = 0; step < 8; ++step) {
+        battle.Step();
+        int boxes = 0;
+        waves.DebugShapes().ForEachLive([&](Projectile& wave, battle::CubeShape& box) {
+            const Vector2 collider = wave.GetCollider()->Dimension();
+            EXPECT_FLOAT_EQ(box.size.x, collider.x) << step;
+            EXPECT_FLOAT_EQ(box.size.y, collider.y) << step;
+            ++boxes;
+        });
+        EXPECT_EQ(boxes, 1);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <exception>
 #include <limits>
 
+#include "battle/camera/DebugShapes.h"
 #include "core/DLog.h"
 #include "core/Dbug.h"
 #include "platform/engine/scene/ComponentRegistry.h"
@@ -14,6 +15,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "skills/assembly/SkillData.h"
 #include "skills/assembly/records/SkillConfig.h"
+#include "skills/assembly/records/SkillEventFrameConfig.h"
 #include "skills/engine/BattleRandom.h"
 #include "skills/engine/Character.h"
 #include "skills/engine/Environment.h"
@@ -125,6 +127,21 @@ void Character3Skill2::ApplySphereScale(platform::engine::SceneObject& root, flo
     const float sign = draws.RandomHit(0.5f) ? 1.0f : -1.0f;
     const float change = draws.RandomRange(0.0f, deltaScaleFactor) * sign;
     ball->GetTransform().SetLocalScale({1.0f + change, 1.0f + change, 1.0f + change});
+}
+
+std::shared_ptr<battle::CubeShape> Character3Skill2::GridsInfo::GridGizmo(Vector3 origin) const {
+    const Vector3 centre = origin + Vector3{originOffset.x + size.x / 2.0f, originOffset.y + size.y / 2.0f, 0.0f};
+    return std::make_shared<battle::CubeShape>(centre, Vector3{size.x, size.y, 0.0f}, battle::kGizmoGreen);
+}
+
+Vector3 RecordsObjectPosition(const SkillEventFrameConfig& sefc) {
+    return sefc.HasOwner() ? sefc.Owner().GetTransform().Position() : Vector3{};
+}
+
+std::vector<std::shared_ptr<battle::IShape>> Character3Skill2::OnDrawGizmos(const SkillEventFrameConfig& sefc,
+                                                                            const SkillConfig& sc) {
+    const auto decoded = DecodeSkillExtras<Character3Skill2Info>(sc.extras);
+    return {decoded.gridsInfo.GridGizmo(RecordsObjectPosition(sefc))};
 }
 
 Character3Skill2::Character3Skill2(const Dependencies& dependencies)

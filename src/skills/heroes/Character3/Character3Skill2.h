@@ -10,15 +10,26 @@
 #include "platform/json/JsonFwd.h"
 #include "skills/kinds/DefaultMeleeSkill.h"
 
+namespace battle {
+class CubeShape;
+class IShape;
+}  // namespace battle
+
 namespace platform::render {
 class ParticleSystem;
 }
 
 namespace skills {
 class BattleRandom;
-}
+class SkillConfig;
+class SkillEventFrameConfig;
+}  // namespace skills
 
 namespace skills::Character3 {
+
+// Where a skill record component's object stands; the origin for one on no
+// object.
+Vector3 RecordsObjectPosition(const SkillEventFrameConfig& sefc);
 
 // Skill 2: lightning bolts topped by spheres rise on a grid of cells in
 // front of the hero, one effect per chosen cell (first one cell per column,
@@ -53,6 +64,9 @@ public:
         // facing `facing` (1 right, -1 left); with randomPositionInsideCircle
         // moved by one draw inside the circle.
         Vector2 CellCentre(Vector2 cell, int32_t facing, BattleRandom& draws) const;
+        // The editor's green wire box of the grid for a reference point at
+        // origin: size, centred on origin + originOffset + size / 2.
+        std::shared_ptr<battle::CubeShape> GridGizmo(Vector3 origin) const;
 
         static const platform::json::FieldTable<GridsInfo>& JsonFields();
     };
@@ -66,6 +80,12 @@ public:
     // Falls back to an empty grid, logged, when the extras are no
     // Character3Skill2Info.
     explicit Character3Skill2(const Dependencies& dependencies);
+
+    // The skill editor's drawing of a record of this class: the grid's box
+    // at the records' object. Fails with core::ArgumentError when the
+    // extras are no Character3Skill2Info.
+    static std::vector<std::shared_ptr<battle::IShape>> OnDrawGizmos(const SkillEventFrameConfig& sefc,
+                                                                     const SkillConfig& sc);
 
     // --- Overrides, in slot order ---
     bool IsInterruptibleWhileChanneling() const override { return true; }

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/camera/DebugShapes.h"
 #include "battle/movement/CharacterMediatorComponent.h"
 #include "core/DLog.h"
 #include "core/ecs/Entity.h"
@@ -12,6 +13,7 @@
 #include "platform/json/FieldTable.h"
 #include "skills/assembly/SkillData.h"
 #include "skills/assembly/records/SkillConfig.h"
+#include "skills/assembly/records/SkillEventFrameConfig.h"
 #include "skills/engine/Character.h"
 #include "skills/engine/Environment.h"
 #include "skills/kinds/Required.h"
@@ -28,6 +30,12 @@ Character3Skill5::Character3Skill5Info::JsonFields() {
             .Field("gridsInfo", static_cast<Grid Character3Skill5Info::*>(&Character3Skill5Info::gridsInfo))
             .Field("onAirAnimation", &Character3Skill5Info::onAirAnimation);
     return table;
+}
+
+std::vector<std::shared_ptr<battle::IShape>> Character3Skill5::OnDrawGizmos(const SkillEventFrameConfig& sefc,
+                                                                            const SkillConfig& sc) {
+    const auto decoded = DecodeSkillExtras<Character3Skill5Info>(sc.extras);
+    return {decoded.gridsInfo.GridGizmo(RecordsObjectPosition(sefc))};
 }
 
 Character3Skill5::Character3Skill5(const Dependencies& dependencies)

@@ -30,6 +30,12 @@ public:
     // Character3Skill5Info.
     explicit Character3Skill5(const Dependencies& dependencies);
 
+    // The skill editor's drawing of a record of this class: the grid's box
+    // at the records' object. Fails with core::ArgumentError when the
+    // extras are no Character3Skill5Info.
+    static std::vector<std::shared_ptr<battle::IShape>> OnDrawGizmos(const SkillEventFrameConfig& sefc,
+                                                                     const SkillConfig& sc);
+
     // --- Overrides, in slot order ---
     void OnCast(skills::Character& caster) override;
     bool ShouldDestroyProjectileOnTargetHit() override { return false; }

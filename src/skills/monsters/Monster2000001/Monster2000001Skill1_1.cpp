@@ -20,7 +20,7 @@
 #include "skills/kinds/Required.h"
 #include "skills/kinds/SkillExtras.h"
 #include "skills/kinds/SkillUtils.h"
-#include "skills/monsters/Monster2000001/EffectTurning.h"
+#include "skills/monsters/EffectTurning.h"
 #include "skills/monsters/Monster2000001/IndexList.h"
 #include "skills/monsters/NotAutoSpawnMarker.h"
 

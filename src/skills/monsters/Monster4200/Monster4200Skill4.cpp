@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "battle/camera/DebugShapes.h"
 #include "battle/movement/CharacterMediatorComponent.h"
 #include "core/ecs/Entity.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -11,6 +12,7 @@
 #include "skills/assembly/records/SkillConfig.h"
 #include "skills/engine/BattleRandom.h"
 #include "skills/engine/Character.h"
+#include "skills/engine/Collision.h"
 #include "skills/engine/Environment.h"
 #include "skills/engine/events/EventFrame.h"
 #include "skills/engine/projectiles/Damage.h"
@@ -106,6 +108,11 @@ void Monster4200Skill4::OnUpdate(float dt) {
             break;
         }
     }
+}
+
+void Monster4200Skill4::OnUpdateGizmoDrawRequest(Projectile& projectile, battle::CubeShape& box) {
+    DefaultRangerSkill::OnUpdateGizmoDrawRequest(projectile, box);
+    if (const std::shared_ptr<Collider> collider = projectile.GetCollider()) box.SetSize(collider->Dimension());
 }
 
 void Monster4200Skill4::OnAfterVfxPlayed(EventFrame& ef, platform::engine::SceneObject& vfx) {

@@ -87,6 +87,8 @@ public:
     // first that runs out goes, and the walk stops there for this update.
     void OnUpdate(float dt) override;
     DamageSource GetDamageSource() const override { return DamageSource::Skill; }
+    // A wave's debug box takes the size its collider has now.
+    void OnUpdateGizmoDrawRequest(Projectile& projectile, battle::CubeShape& box) override;
     bool ShouldDestroyProjectileOnTargetHit() override { return false; }
     bool ShouldPlayBeHitVfx() override { return false; }
     // A source's effect is kept by it; it and the closing effect move to the

@@ -1,7 +1,5 @@
 #include "skills/monsters/Monster75001/Monster75001Skill1.h"
 
-#include <cmath>
-
 #include "battle/movement/CharacterMediatorComponent.h"
 #include "battle/view/CachingComponent.h"
 #include "core/ecs/Entity.h"
@@ -17,14 +15,9 @@
 #include "skills/kinds/Required.h"
 #include "skills/kinds/SkillExtras.h"
 #include "skills/kinds/SkillUtils.h"
+#include "skills/monsters/EffectTurning.h"
 
 namespace skills::Monster75001 {
-
-namespace {
-
-constexpr float kDegreesPerRadian = 57.29578f;
-
-}  // namespace
 
 void DelayedTrajectory::Update(float dt, Projectile& projectile, Vector3) {
     if (elapsed == 0.0f) previousPosition = startPosition;
@@ -122,10 +115,8 @@ void Monster75001Skill1::Aim(Tracker& tracker) {
     Vector3 toAim = aim - tracker.projectilePos;
     toAim.z = 0.0f;
     const Vector3 v = toAim.Normalized() * tracker.speed;
-    if (platform::engine::SceneObject* view = tracker.go.Get(); view != nullptr && (v.x != 0.0f || v.y != 0.0f)) {
-        // The shard's up points back along its flight.
-        view->GetTransform().SetLocalRotationZ(std::atan2(v.x, -v.y) * kDegreesPerRadian);
-    }
+    // The shard's up points back along its flight.
+    if (platform::engine::SceneObject* view = tracker.go.Get()) TurnUpAxisAlong(*view, {-v.x, -v.y});
     tracker.delayedTrajectory->SetVelocity({v.x, v.y});
 }
 

@@ -6,10 +6,10 @@ namespace platform::engine {
 class SceneObject;
 }
 
-namespace skills::Monster2000001 {
+namespace skills {
 
 // Turns the object about z so that its up axis (0, 1) points along the
 // direction; a zero direction leaves it as it is.
 void TurnUpAxisAlong(platform::engine::SceneObject& object, platform::engine::Vector2 direction);
 
-}  // namespace skills::Monster2000001
+}  // namespace skills
