@@ -62,6 +62,7 @@
 #include "userdata/CheckNewDayManager.h"
 #include "ui/dialogs/DialogCommands.h"
 #include "ui/rewards/RewardCommands.h"
+#include "ui/settings/ShowSettingPopupCmd.h"
 
 namespace app {
 
@@ -160,7 +161,7 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
     commands.Bind<ui::ShowRewardReceivePopupSignal>()
         .To<ui::ShowRewardReceivePopupCmd>();
     commands.Bind<dungeon::ShowSettingPopupSignal>()
-        .To<features::ShowSettingPopupCmd>();
+        .To<ui::ShowSettingPopupCmd>();
     commands.Bind<features::ShowContactUsPopupSignal>()
         .To<features::ShowContactUsPopupCmd>();
     commands.Bind<features::ShowCommunityPopupSignal>()

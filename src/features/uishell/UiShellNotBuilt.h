@@ -45,13 +45,6 @@ class MainScenePopup final : public platform::inject::View {};
 
 class UserResourcesView final : public platform::inject::View {};
 
-class SettingPopup final : public platform::inject::View {};
-
-class ShowSettingPopupCmd final : public app::NotBuiltCommand<ShowSettingPopupCmd, dungeon::ShowSettingPopupSignal> {
-public:
-    static constexpr std::string_view kClassName = "ShowSettingPopupCmd";
-};
-
 class ShowContactUsPopupCmd final : public app::NotBuiltCommand<ShowContactUsPopupCmd, features::ShowContactUsPopupSignal> {
 public:
     static constexpr std::string_view kClassName = "ShowContactUsPopupCmd";
@@ -125,11 +118,6 @@ public:
 class UserResourcesMediator final : public app::NotBuiltMediator<UserResourcesMediator, UserResourcesView> {
 public:
     static constexpr std::string_view kClassName = "UserResourcesMediator";
-};
-
-class SettingPopupMediator final : public app::NotBuiltMediator<SettingPopupMediator, SettingPopup> {
-public:
-    static constexpr std::string_view kClassName = "SettingPopupMediator";
 };
 
 }  // namespace features

@@ -194,7 +194,7 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(app::AddCharacterStaminaSignal), {typeid(app::AddCharacterStaminaCmd)}, false},
         {typeid(app::AddCharacterArenaKeySignal), {typeid(app::AddCharacterArenaKeyCmd)}, false},
         {typeid(ui::ShowRewardReceivePopupSignal), {typeid(ui::ShowRewardReceivePopupCmd)}, false},
-        {typeid(dungeon::ShowSettingPopupSignal), {typeid(features::ShowSettingPopupCmd)}, false},
+        {typeid(dungeon::ShowSettingPopupSignal), {typeid(ui::ShowSettingPopupCmd)}, false},
         {typeid(features::ShowContactUsPopupSignal), {typeid(features::ShowContactUsPopupCmd)}, false},
         {typeid(features::ShowCommunityPopupSignal), {typeid(features::ShowCommunityPopupCmd)}, false},
         {typeid(app::ChangeDisplayNameSignal), {typeid(app::ChangeDisplayNameCmd)}, false},
@@ -292,7 +292,7 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         {typeid(features::CharacterSelectionPopup), typeid(features::CharacterSelectionPopupMediator)},
         {typeid(features::StreamVideo), typeid(features::StreamVideoMediator)},
         {typeid(features::UserResourcesView), typeid(features::UserResourcesMediator)},
-        {typeid(features::SettingPopup), typeid(features::SettingPopupMediator)},
+        {typeid(ui::SettingPopup), typeid(ui::SettingPopupMediator)},
         {typeid(features::TitleSceneProgressbarView), typeid(features::TitleSceneProgressbarMediator)},
         {typeid(features::NodeInfoPopup), typeid(features::NodeInfoPopupMediator)},
         {typeid(ui::BackgroundPopup), typeid(ui::BackgroundPopupMediator)},
@@ -346,7 +346,7 @@ TEST_F(EntryContextTest, MakesTheInjectionBindingsInOrderWithTheirKindsAndScope)
         typeid(features::LoginGameErrorSignal),
         typeid(features::LoginGameSuccessSignal),
         typeid(features::OnSaveToCloudSuccessSignal),
-        typeid(features::HideSettingPopupSIgnal),
+        typeid(ui::HideSettingPopupSIgnal),
         typeid(app::DownloadDynamicAssetProgressSignal),
         typeid(features::FinishPrepareToLoginSignal),
     };
@@ -790,7 +790,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ShowNodeInfoPopupCmd>(),
         NameOf<features::LoadTestDungeonSceneCmd>(),
         NameOf<features::ShowArenaRankRewardPopupCmd>(),
-        NameOf<features::ShowSettingPopupCmd>(),
         NameOf<features::ShowContactUsPopupCmd>(),
         NameOf<features::ShowCommunityPopupCmd>(),
         NameOf<features::ShowChangeDisplayNamePopupCmd>(),
@@ -839,7 +838,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CharacterSelectionPopupMediator>(),
         NameOf<features::StreamVideoMediator>(),
         NameOf<features::UserResourcesMediator>(),
-        NameOf<features::SettingPopupMediator>(),
         NameOf<features::TitleSceneProgressbarMediator>(),
         NameOf<features::NodeInfoPopupMediator>(),
         NameOf<features::EquipmentBindingConfig>(),
@@ -870,7 +868,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::DemonInvasionBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 104u);
+    EXPECT_EQ(notBuilt.size(), 102u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
