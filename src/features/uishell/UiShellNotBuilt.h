@@ -19,23 +19,9 @@
 // nothing. Each goes when its part is built.
 namespace features {
 
-struct ShowContactUsPopupSignal : core::Signal<> {};
-
-struct ShowCommunityPopupSignal : core::Signal<> {};
-
-struct ShowChangeDisplayNamePopupSignal : core::Signal<> {};
-
-struct ShowFacebookDataSelectionPopupSignal : core::Signal<> {};
-
 struct ShowViewVideoAdsPopupSignal : core::Signal<> {};
 
 struct ShowChallengeMapPopupSignal : core::Signal<> {};
-
-struct ShowAskForRatePopupSignal : core::Signal<> {};
-
-struct ShowLinkAccountPopupSignal : core::Signal<> {};
-
-struct ShowAskForSavePopupSignal : core::Signal<> {};
 
 struct ShowMainSceneSubPopupSigal : core::Signal<> {};
 
@@ -44,21 +30,6 @@ class UserDataView final : public platform::inject::View {};
 class MainScenePopup final : public platform::inject::View {};
 
 class UserResourcesView final : public platform::inject::View {};
-
-class ShowContactUsPopupCmd final : public app::NotBuiltCommand<ShowContactUsPopupCmd, features::ShowContactUsPopupSignal> {
-public:
-    static constexpr std::string_view kClassName = "ShowContactUsPopupCmd";
-};
-
-class ShowCommunityPopupCmd final : public app::NotBuiltCommand<ShowCommunityPopupCmd, features::ShowCommunityPopupSignal> {
-public:
-    static constexpr std::string_view kClassName = "ShowCommunityPopupCmd";
-};
-
-class ShowChangeDisplayNamePopupCmd final : public app::NotBuiltCommand<ShowChangeDisplayNamePopupCmd, features::ShowChangeDisplayNamePopupSignal> {
-public:
-    static constexpr std::string_view kClassName = "ShowChangeDisplayNamePopupCmd";
-};
 
 class ShowMainScenePopupCmd final : public app::NotBuiltCommand<ShowMainScenePopupCmd, dungeon::ShowMainScenePopupSignal> {
 public:
@@ -70,11 +41,6 @@ public:
     static constexpr std::string_view kClassName = "CheckAndLoadMainSceneCmd";
 };
 
-class ShowFacebookDataSelectionPopupCmd final : public app::NotBuiltCommand<ShowFacebookDataSelectionPopupCmd, features::ShowFacebookDataSelectionPopupSignal> {
-public:
-    static constexpr std::string_view kClassName = "ShowFacebookDataSelectionPopupCmd";
-};
-
 class ShowViewVideoAdsPopupCmd final : public app::NotBuiltCommand<ShowViewVideoAdsPopupCmd, features::ShowViewVideoAdsPopupSignal> {
 public:
     static constexpr std::string_view kClassName = "ShowViewVideoAdsPopupCmd";
@@ -83,21 +49,6 @@ public:
 class ShowChallengeMapPopupCmd final : public app::NotBuiltCommand<ShowChallengeMapPopupCmd, features::ShowChallengeMapPopupSignal> {
 public:
     static constexpr std::string_view kClassName = "ShowChallengeMapPopupCmd";
-};
-
-class ShowAskForRatePopupCmd final : public app::NotBuiltCommand<ShowAskForRatePopupCmd, features::ShowAskForRatePopupSignal> {
-public:
-    static constexpr std::string_view kClassName = "ShowAskForRatePopupCmd";
-};
-
-class ShowLinkAccountPopupCmd final : public app::NotBuiltCommand<ShowLinkAccountPopupCmd, features::ShowLinkAccountPopupSignal> {
-public:
-    static constexpr std::string_view kClassName = "ShowLinkAccountPopupCmd";
-};
-
-class ShowAskForSavePopupCmd final : public app::NotBuiltCommand<ShowAskForSavePopupCmd, features::ShowAskForSavePopupSignal> {
-public:
-    static constexpr std::string_view kClassName = "ShowAskForSavePopupCmd";
 };
 
 class ShowMainSceneSubPopupCmd final : public app::NotBuiltCommand<ShowMainSceneSubPopupCmd, features::ShowMainSceneSubPopupSigal> {

@@ -11,7 +11,9 @@
 #include "dungeon/ui/popup/BasePopup.h"
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/inject/Mediator.h"
+#include "platform/cloud/RemoteConfig.h"
 #include "platform/json/FieldTable.h"
+#include "platform/json/OrderedMap.h"
 
 namespace userdata {
 class UserData;
@@ -79,6 +81,10 @@ public:
     void Load();
     void Save();
     void CopyUID();
+
+    // The gift-code switch with its built-in default (on), to register with
+    // the game's other remote keys.
+    static platform::json::OrderedMap<platform::cloud::RemoteConfig::DefaultValue> Defaults();
 
     // The account's heroes as the copy writes them, keys in declaration order.
     static std::string CopyText(const userdata::UserData& account);
