@@ -87,6 +87,8 @@ protected:
         links.Resolve(Owner());
         if (platform::ui::Toggle* own = Toggle()) own->onChange.Add([this] { onChange(); });
         platform::ui::EventListener::Get(Owner()).onClick.Add([this] { Select(&Owner()); });
+        // The looks match the toggle from the start.
+        onChange();
     }
 
 private:
