@@ -218,14 +218,17 @@ void LinkAccountPopup::Invoke(std::shared_ptr<AbsMethod> method) {
         method->Load(report(false));
 }
 
-void LinkAccountPopup::SaveResult(bool success, const std::string& message) {
+bool LinkAccountPopup::Answered(bool success, const std::string& message) {
     platform::inject::InjectionBinder* binder = Binder();
     if (const auto waits = binder != nullptr ? binder->TryGet<WaitResponseManager>() : nullptr)
         waits->OnServerResponse(WaitResponseManager::LOAD_CLOUD_DATA);
-    if (!success) {
-        DispatchIfBound<dungeon::ShowTooltipPopupSignal>(binder, dungeon::ShowTooltipParameter{message});
-        return;
-    }
+    if (!success) DispatchIfBound<dungeon::ShowTooltipPopupSignal>(binder, dungeon::ShowTooltipParameter{message});
+    return success;
+}
+
+void LinkAccountPopup::SaveResult(bool success, const std::string& message) {
+    if (!Answered(success, message)) return;
+    platform::inject::InjectionBinder* binder = Binder();
     const auto account = core::Service::Get<userdata::UserData>();
     if (HasHero(account.get()))
         if (const auto quests = binder != nullptr ? binder->TryGet<dungeon::DailyQuestLogic>() : nullptr)
@@ -238,13 +241,8 @@ void LinkAccountPopup::SaveResult(bool success, const std::string& message) {
 }
 
 void LinkAccountPopup::LoadResult(bool success, const std::string& message) {
+    if (!Answered(success, message)) return;
     platform::inject::InjectionBinder* binder = Binder();
-    if (const auto waits = binder != nullptr ? binder->TryGet<WaitResponseManager>() : nullptr)
-        waits->OnServerResponse(WaitResponseManager::LOAD_CLOUD_DATA);
-    if (!success) {
-        DispatchIfBound<dungeon::ShowTooltipPopupSignal>(binder, dungeon::ShowTooltipParameter{message});
-        return;
-    }
     const std::function<void()> onSuccess = parameter.OnSuccess;
     Hide();
     helpers::PlayerPrefsX::SetInt(helpers::PlayerPrefsX::LAST_TIME_LOAD_DATA, helpers::TimeUtils::CurrentTimeInSecond());

@@ -105,6 +105,9 @@ private:
     platform::inject::InjectionBinder* Binder() const;
     template <class M>
     void InvokeWith();
+    // Ends the wait for the cloud; a failure is told in a tooltip. Whether
+    // the flow succeeded.
+    bool Answered(bool success, const std::string& message);
     void SaveResult(bool success, const std::string& message);
     void LoadResult(bool success, const std::string& message);
 
