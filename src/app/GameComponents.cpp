@@ -6,10 +6,7 @@
 #include "dungeon/map/MapComponents.h"
 #include "dungeon/setup/BattleSceneComponents.h"
 #include "dungeon/ui/InterfaceComponents.h"
-#include "ui/account/AccountComponents.h"
 #include "ui/dialogs/ShellContentChecks.h"
-#include "ui/prompts/PromptComponents.h"
-#include "ui/settings/SettingComponents.h"
 
 namespace app {
 
@@ -21,9 +18,6 @@ void RegisterGameComponents(platform::engine::ComponentRegistry& registry, platf
     dungeon::RegisterBattleSceneComponents(registry);
     dungeon::RegisterInterfaceComponents(registry, atlases);
     ui::RegisterShellComponents(registry);
-    ui::RegisterSettingComponents(registry);
-    ui::RegisterPromptComponents(registry);
-    ui::RegisterAccountComponents(registry);
     RegisterLoadingComponents(registry);
 }
 
