@@ -26,7 +26,10 @@
 #include "dungeon/signals/TowerSignals.h"
 #include "dungeon/ui/popup/PopupStack.h"
 #include "platform/cloud/RemoteConfig.h"
+#include "core/Service.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Device.h"
+#include "platform/settings/Settings.h"
 #include "platform/engine/loop/TimeSource.h"
 #include "platform/engine/scene/Scene.h"
 #include "features/worldmap/WorldMapEntryBindings.h"
@@ -38,6 +41,7 @@
 #include "ui/dialogs/ShellDialogServices.h"
 #include "ui/notices/LoginTriggerEventManager.h"
 #include "ui/notices/PopupNotifyManager.h"
+#include "ui/prompts/RatingDataManager.h"
 #include "ui/popup/PopupManager.h"
 
 namespace app {
@@ -145,8 +149,15 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     if (parts.standIns.sounds) binder.Bind<av::SoundManager>().ToValue(Unowned(*parts.standIns.sounds));
     if (parts.standIns.time) binder.Bind<platform::engine::TimeSource>().ToValue(Unowned(*parts.standIns.time));
     if (parts.interfaceEvents) binder.Bind<platform::ui::UiEventSystem>().ToValue(Unowned(*parts.interfaceEvents));
-    if (parts.device) binder.Bind<platform::engine::Device>().ToValue(Unowned(*parts.device));
+    if (parts.device) {
+        binder.Bind<platform::engine::Device>().ToValue(Unowned(*parts.device));
+        // Outside links open only when the player's settings allow them.
+        const auto settings = core::Service::Get<platform::Settings>();
+        const bool allowLinks = settings && settings->Switch(platform::engine::Application::kAllowExternalLinksSetting).value_or(false);
+        binder.Bind<platform::engine::Application>().ToValue(std::make_shared<platform::engine::Application>(*parts.device, allowLinks));
+    }
     SharedRemoteConfig(binder);
+    ui::BindPromptServices(binder);
     if (!binder.HasBinding<dungeon::CorpseDataManager>()) {
         auto corpses = std::make_shared<dungeon::CorpseDataManager>(dungeon::CorpseDataManager::Services{
             parts.cloudDatabase, parts.device ? std::make_shared<dungeon::corpse::DeviceId>(*parts.device) : nullptr,

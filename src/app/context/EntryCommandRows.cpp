@@ -62,6 +62,9 @@
 #include "userdata/CheckNewDayManager.h"
 #include "ui/dialogs/DialogCommands.h"
 #include "ui/rewards/RewardCommands.h"
+#include "ui/settings/ShowSettingPopupCmd.h"
+#include "ui/account/AccountCommands.h"
+#include "ui/prompts/PromptCommands.h"
 
 namespace app {
 
@@ -160,15 +163,15 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
     commands.Bind<ui::ShowRewardReceivePopupSignal>()
         .To<ui::ShowRewardReceivePopupCmd>();
     commands.Bind<dungeon::ShowSettingPopupSignal>()
-        .To<features::ShowSettingPopupCmd>();
-    commands.Bind<features::ShowContactUsPopupSignal>()
-        .To<features::ShowContactUsPopupCmd>();
-    commands.Bind<features::ShowCommunityPopupSignal>()
-        .To<features::ShowCommunityPopupCmd>();
+        .To<ui::ShowSettingPopupCmd>();
+    commands.Bind<ui::ShowContactUsPopupSignal>()
+        .To<ui::ShowContactUsPopupCmd>();
+    commands.Bind<ui::ShowCommunityPopupSignal>()
+        .To<ui::ShowCommunityPopupCmd>();
     commands.Bind<app::ChangeDisplayNameSignal>()
         .To<app::ChangeDisplayNameCmd>();
-    commands.Bind<features::ShowChangeDisplayNamePopupSignal>()
-        .To<features::ShowChangeDisplayNamePopupCmd>();
+    commands.Bind<ui::ShowChangeDisplayNamePopupSignal>()
+        .To<ui::ShowChangeDisplayNamePopupCmd>();
     commands.Bind<features::ShowGiftCodePopupSignal>()
         .To<features::ShowGiftCodePopupCmd>();
     commands.Bind<app::OpenRandomEquipmentTicketSignal>()
@@ -221,8 +224,8 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
         .To<features::CompleteTutorialCmd>();
     commands.Bind<features::AddCompleteTutorialRewardSignal>()
         .To<features::AddTutorialRewardCmd>();
-    commands.Bind<features::ShowFacebookDataSelectionPopupSignal>()
-        .To<features::ShowFacebookDataSelectionPopupCmd>();
+    commands.Bind<ui::ShowFacebookDataSelectionPopupSignal>()
+        .To<ui::ShowFacebookDataSelectionPopupCmd>();
     commands.Bind<features::SendTutorialPrepareDataSignal>()
         .To<features::SendTutorialPrepareDataCmd>();
     commands.Bind<av::ShowChangeLanguagePopupSignal>()
@@ -247,8 +250,8 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
         .To<dungeon::EnterBloodyTowerCmd>();
     commands.Bind<ui::ShowNotifyUnlockNewFeatureSignal>()
         .To<ui::ShowNotifyUnlockNewFeatureCmd>();
-    commands.Bind<features::ShowAskForRatePopupSignal>()
-        .To<features::ShowAskForRatePopupCmd>();
+    commands.Bind<ui::ShowAskForRatePopupSignal>()
+        .To<ui::ShowAskForRatePopupCmd>();
     commands.Bind<features::LoadCharacerSelectionScreenSignal>()
         .To<features::LoadCharacterSelectionScreenCmd>();
     commands.Bind<features::CreateCharacterSignal>()
@@ -269,10 +272,10 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
         .To<ui::ShowAutoSaveNotifyPopupCmd>();
     commands.Bind<features::BuyCharacterSignal>()
         .To<features::BuyCharacterCmd>();
-    commands.Bind<features::ShowLinkAccountPopupSignal>()
-        .To<features::ShowLinkAccountPopupCmd>();
-    commands.Bind<features::ShowAskForSavePopupSignal>()
-        .To<features::ShowAskForSavePopupCmd>();
+    commands.Bind<ui::ShowLinkAccountPopupSignal>()
+        .To<ui::ShowLinkAccountPopupCmd>();
+    commands.Bind<ui::ShowAskForSavePopupSignal>()
+        .To<ui::ShowAskForSavePopupCmd>();
     commands.Bind<FinishDownloadDynamicAssetSignal>()
         .To<FinishDownloadDynamicAssetCmd>();
     commands.Bind<ui::ShowBackgroundPopupSignal>()

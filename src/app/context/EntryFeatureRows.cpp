@@ -45,6 +45,8 @@
 #include "platform/inject/MediationBinder.h"
 #include "userdata/CheckNewDayManager.h"
 #include "ui/dialogs/ScreenCoverPopups.h"
+#include "ui/settings/SettingPopup.h"
+#include "ui/settings/SettingSignals.h"
 
 namespace app {
 
@@ -76,7 +78,7 @@ void BindEntrySignalSingletons(platform::inject::InjectionBinder& injection) {
     injection.Bind<features::LoginGameErrorSignal>().ToSingleton();
     injection.Bind<features::LoginGameSuccessSignal>().ToSingleton();
     injection.Bind<features::OnSaveToCloudSuccessSignal>().ToSingleton();
-    injection.Bind<features::HideSettingPopupSIgnal>().ToSingleton();
+    injection.Bind<ui::HideSettingPopupSIgnal>().ToSingleton();
     injection.Bind<DownloadDynamicAssetProgressSignal>().ToSingleton();
     injection.Bind<features::FinishPrepareToLoginSignal>().ToSingleton();
 }
@@ -93,7 +95,7 @@ void BindEntryMediationRows(platform::inject::MediationBinder& mediation) {
     mediation.Bind<features::CharacterSelectionPopup, features::CharacterSelectionPopupMediator>();
     mediation.Bind<features::StreamVideo, features::StreamVideoMediator>();
     mediation.Bind<features::UserResourcesView, features::UserResourcesMediator>();
-    mediation.Bind<features::SettingPopup, features::SettingPopupMediator>();
+    mediation.Bind<ui::SettingPopup, ui::SettingPopupMediator>();
     mediation.Bind<features::TitleSceneProgressbarView, features::TitleSceneProgressbarMediator>();
     mediation.Bind<features::NodeInfoPopup, features::NodeInfoPopupMediator>();
     mediation.Bind<ui::BackgroundPopup, ui::BackgroundPopupMediator>();

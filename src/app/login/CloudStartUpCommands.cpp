@@ -18,6 +18,8 @@
 #include "platform/cloud/CloudService.h"
 #include "platform/cloud/DependencyCheck.h"
 #include "platform/cloud/RemoteConfig.h"
+#include "ui/prompts/RatingDataManager.h"
+#include "ui/settings/SettingPopup.h"
 #include "platform/inject/InjectionBinder.h"
 #include "userdata/cloud/CirrusAuth.h"
 #include "userdata/cloud/CirrusCloudDataController.h"
@@ -40,6 +42,8 @@ std::shared_ptr<platform::cloud::RemoteConfig> SharedRemoteConfig(platform::inje
     auto defaults = dungeon::DeathPenaltySwitch::Defaults();
     for (const auto& [key, value] : userdata::cloud::CloudSaveSwitches::Defaults()) defaults.Set(key, value);
     for (const auto& [key, value] : config::FirebaseRemoteConfigUtils::Defaults()) defaults.Set(key, value);
+    for (const auto& [key, value] : ui::SettingPopup::Defaults()) defaults.Set(key, value);
+    for (const auto& [key, value] : ui::RatingDataManager::Defaults()) defaults.Set(key, value);
     auto remoteConfig = std::make_shared<platform::cloud::RemoteConfig>();
     remoteConfig->SetDefaults(defaults);
     binder.Bind<platform::cloud::RemoteConfig>().ToValue(remoteConfig).CrossContext();

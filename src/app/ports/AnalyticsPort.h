@@ -23,6 +23,13 @@ public:
     virtual bool IsTrackingSetCharacterName() = 0;
     virtual void EndTrackSetCharacterName(double currentTime) = 0;
     virtual void SendGeneralSetCharacterName(userdata::MainCharacterData& hero, const std::string& name) = 0;
+    // Starts the set-name timing, seconds of the engine's clock.
+    virtual void StartTrackSetCharacterName(double currentTime) = 0;
+    // The rating prompt's events, with the current hero and the adventure
+    // node last entered; the vote's result is a VoteResult.
+    virtual void SendSocialAskForRateShow(const userdata::MainCharacterData& hero, int32_t dungeonId) = 0;
+    virtual void SendSocialAskForRateRate5Star(const userdata::MainCharacterData& hero, int32_t dungeonId) = 0;
+    virtual void SendSocialAskForRateRateComplete(const userdata::MainCharacterData& hero, int32_t result) = 0;
 };
 
 }  // namespace app

@@ -29,6 +29,8 @@ public:
     // The seven-day campaign: a check-in of the current hero, and its level.
     virtual void CampaignCheckIn() = 0;
     virtual void CampaignLevel(int32_t level) = 0;
+    // Switches the local notifications off (true) or on.
+    virtual void SetDisableNotification(bool isDisabled) = 0;
 };
 
 }  // namespace app

@@ -253,6 +253,10 @@ void StandInLiveEvents::CampaignLevel(int32_t level) {
     core::DLog::Log(fmt::format("Seven-day campaign: hero level {0}", level));
 }
 
+void StandInLiveEvents::SetDisableNotification(bool isDisabled) {
+    core::DLog::Log(isDisabled ? "Local notifications: off" : "Local notifications: on");
+}
+
 namespace {
 
 // The shell's keys and the defaults the game ships with.

@@ -144,7 +144,7 @@ private:
 // No live event runs yet: tokens have no invasion event to join and souls
 // no open soul-event window; the crystal-spending total is the hero's
 // record; the anniversary quests are off and the Christmas events over; the
-// campaign's check-ins and levels are logged.
+// campaign's check-ins and levels and the notification switch are logged.
 class StandInLiveEvents final : public LiveEventsPort {
 public:
     void AddEventDemonToken(int32_t value, userdata::RewardReason reason) override;
@@ -154,11 +154,13 @@ public:
     void ValidateXmasOnlineTime(userdata::MainCharacterData&) override {}
     void CampaignCheckIn() override;
     void CampaignLevel(int32_t level) override;
+    void SetDisableNotification(bool isDisabled) override;
 };
 
 // The remote configuration bound in the application, with the built-in
 // defaults of the shell's keys for a key it leaves empty; no marketing
-// event is configured and no name timing runs.
+// event is configured, no name timing runs and the rating prompt's events
+// go nowhere.
 class StandInAnalytics final : public AnalyticsPort {
 public:
     explicit StandInAnalytics(std::shared_ptr<platform::cloud::RemoteConfig> remote) : remote(std::move(remote)) {}
@@ -170,6 +172,10 @@ public:
     bool IsTrackingSetCharacterName() override { return false; }
     void EndTrackSetCharacterName(double) override {}
     void SendGeneralSetCharacterName(userdata::MainCharacterData&, const std::string&) override {}
+    void StartTrackSetCharacterName(double) override {}
+    void SendSocialAskForRateShow(const userdata::MainCharacterData&, int32_t) override {}
+    void SendSocialAskForRateRate5Star(const userdata::MainCharacterData&, int32_t) override {}
+    void SendSocialAskForRateRateComplete(const userdata::MainCharacterData&, int32_t) override {}
 
 private:
     std::shared_ptr<platform::cloud::RemoteConfig> remote;

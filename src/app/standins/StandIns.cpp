@@ -69,17 +69,6 @@ std::shared_ptr<Signal> LoggedRequest(const platform::inject::InjectionBinder& b
     return signal;
 }
 
-// The settings screen is not in the game yet: the request is logged and the
-// screen counts as closed at once, so whoever opened it takes over again.
-std::shared_ptr<dungeon::ShowSettingPopupSignal> SettingsClosedAtOnce() {
-    auto signal = std::make_shared<dungeon::ShowSettingPopupSignal>();
-    signal->AddListener([](const std::function<void()>& onHide) {
-        core::DLog::Log("The settings screen is not in the game yet");
-        if (onHide) onHide();
-    });
-    return signal;
-}
-
 // The node's popup until the world map lands: it enters the node's battle
 // at once (retry and next on a win popup), or is logged without a way in.
 std::shared_ptr<dungeon::ShowNodeInfoPopupSignal> NodePopup(const platform::inject::InjectionBinder& binder, EnterNode enterNode) {
@@ -175,7 +164,6 @@ std::vector<std::string> BindStandIns(platform::inject::InjectionBinder& binder,
         binder, bound, LoggedRequest<dungeon::ShowFirstTimePurchasePopupSignal>(binder, "first-time purchase offer"));
     BindIfUnbound<dungeon::ShowDungeonDeathPenaltyPopupSignal>(
         binder, bound, LoggedRequest<dungeon::ShowDungeonDeathPenaltyPopupSignal>(binder, "death penalty notice"));
-    BindIfUnbound<dungeon::ShowSettingPopupSignal>(binder, bound, SettingsClosedAtOnce());
     BindIfUnbound<dungeon::LoadCharacerSelectionScreenSignal>(
         binder, bound, LoggedRequest<dungeon::LoadCharacerSelectionScreenSignal>(binder, "hero selection"));
     BindIfUnbound<dungeon::ShowCosmeticGalleryPopupSignal>(

@@ -27,6 +27,9 @@ struct BuyCharacterSignal : core::Signal<> {};
 
 struct ShowSkillInfoPopupSignal : core::Signal<> {};
 
+// Bound by the skill feature's configuration once its control layouts are built.
+struct ShowControlLayoutPopupSignal : core::Signal<> {};
+
 class CharacterSelectionPopup final : public platform::inject::View {};
 
 class ShowSkillTreePopupCmd final : public app::NotBuiltCommand<ShowSkillTreePopupCmd, dungeon::ShowSkillTreePopupSignal> {

@@ -66,8 +66,6 @@ struct LoginGameSuccessSignal : core::Signal<std::string> {};
 
 struct OnSaveToCloudSuccessSignal : core::Signal<> {};
 
-struct HideSettingPopupSIgnal : core::Signal<> {};
-
 struct FinishPrepareToLoginSignal : core::Signal<> {};
 
 class TitleSceneProgressbarView final : public platform::inject::View {};

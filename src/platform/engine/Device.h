@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/engine/Result.h"
+#include "platform/engine/SystemShell.h"
 
 namespace platform::engine {
 
@@ -30,11 +31,19 @@ public:
     int SleepTimeout() const { return sleepTimeout_; }
     void SetSleepTimeout(int seconds) { sleepTimeout_ = seconds; }
 
+    // The clipboard of the desktop (a headless run keeps its own).
+    void SetClipboardText(std::string_view text) { shell_->SetClipboardText(text); }
+    std::string ClipboardText() const { return shell_->ClipboardText(); }
+    // The desktop around the game; headless until a window's is given.
+    SystemShell& Shell() { return *shell_; }
+    void UseShell(std::unique_ptr<SystemShell> shell) { shell_ = std::move(shell); }
+
 private:
     explicit Device(std::string uniqueId) : uniqueId_(std::move(uniqueId)) {}
 
     std::string uniqueId_;
     int sleepTimeout_ = kSystemSleepSetting;
+    std::unique_ptr<SystemShell> shell_ = std::make_unique<HeadlessSystemShell>();
 };
 
 }  // namespace platform::engine

@@ -15,6 +15,7 @@
 #include "platform/engine/PersistentFolder.h"
 #include "platform/engine/QuitSignals.h"
 #include "platform/engine/ScriptedInput.h"
+#include "platform/engine/SystemShell.h"
 #include "platform/engine/WallClock.h"
 #include "platform/engine/headless/HeadlessEventPump.h"
 #include "platform/engine/headless/HeadlessWindow.h"
@@ -83,6 +84,7 @@ Result<std::unique_ptr<Platform>> Platform::Create(const PlatformOptions& option
             platform->window_ = std::move(window).Value();
             events = std::move(sdlEvents).Value();
             platform->headless_ = false;
+            platform->device_->UseShell(MakeSdlSystemShell());
         }
     }
     if (platform->headless_) {

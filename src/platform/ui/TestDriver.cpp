@@ -108,6 +108,11 @@ bool TestDriver::IsShown(std::string_view path) const {
     return AlphaOfChain(*found) > 0.0f;
 }
 
+void TestDriver::Type(std::string_view text) {
+    events_.ProcessKeyboard(text, false, false);
+    tick_();
+}
+
 void TestDriver::AdvanceTicks(int ticks) {
     for (int i = 0; i < ticks; ++i) tick_();
 }

@@ -38,6 +38,9 @@ public:
     // Presses at the object's middle, moves by delta over `steps` ticks and
     // lets go. True when the press reached that object.
     bool Drag(std::string_view path, engine::Vector2 delta, int steps = 5);
+    // Types the text into the selected input field (tap it first), then
+    // runs a tick.
+    void Type(std::string_view text);
     // The label's text on that object. Throws platform::Error when there is
     // no such object or it has no label.
     std::string Text(std::string_view path) const;

@@ -14,12 +14,14 @@
 #include "platform/ui/Atlas.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventListener.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Texture.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/TouchArea.h"
 
 namespace platform::ui {
@@ -239,6 +241,20 @@ void RegisterPanelAndTouch(engine::ComponentRegistry& registry) {
     });
     registry.Register("EventListener",
                       [](SceneObject& object, const ComponentFields&) { object.AddComponent<EventListener>(); });
+    registry.Register("InputField", [](SceneObject& object, const ComponentFields& fields) {
+        const int limit = fields.Int("characterLimit", 0);
+        std::string label = fields.String("label", "");
+        auto& field = object.AddComponent<InputField>();
+        field.characterLimit = limit;
+        field.labelPath = std::move(label);
+    });
+    registry.Register("Toggle", [](SceneObject& object, const ComponentFields& fields) {
+        const int group = fields.Int("group", 0);
+        const bool value = fields.Bool("value", false);
+        auto& toggle = object.AddComponent<Toggle>();
+        toggle.group = group;
+        toggle.SetValue(value);
+    });
 }
 
 void RegisterBarsAndLayouts(engine::ComponentRegistry& registry) {

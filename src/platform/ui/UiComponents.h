@@ -27,6 +27,9 @@ class AtlasLibrary;
 //   "centerY", "resizeToWidget" (true: the widget's rectangle);
 // - "Button": "pressedScale", "normalColor", "pressedColor", "disabledColor";
 // - "EventListener": nothing;
+// - "Toggle": "group" (0: none), "value";
+// - "InputField": "characterLimit" (UTF-16 units, 0: none), "label" (a path
+//   below the field);
 // - "Texture": nothing more (its picture is set by code);
 // - "ProgressBar": "value", "foreground" (a path below the bar);
 // - "Table": "columns", "paddingX", "paddingY", "hideInactive", "sorting"

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/TouchArea.h"
 #include "platform/ui/UiCamera.h"
 #include "platform/ui/UiEventHandler.h"
@@ -68,6 +69,21 @@ TouchArea* UiEventSystem::Raycast(engine::Vector2 screen, UiCamera** hitCamera) 
 
 void UiEventSystem::Process(const engine::Input& input) {
     for (const engine::Touch& touch : input.Touches()) ProcessTouch(touch);
+    ProcessKeyboard(input.TextThisTick(), input.GetKeyDown(engine::KeyCode::Backspace),
+                    input.GetKeyDown(engine::KeyCode::Return));
+}
+
+void UiEventSystem::ProcessKeyboard(std::string_view text, bool backspace, bool submit) {
+    InputField* field = Selected();
+    if (field == nullptr) return;
+    if (backspace) field->DeleteBackward();
+    if (!text.empty()) field->Type(text);
+    if (submit) field->Submit();
+}
+
+InputField* UiEventSystem::Selected() const {
+    engine::SceneObject* object = selected_.Get();
+    return object != nullptr && object->ActiveInHierarchy() ? object->GetComponent<InputField>() : nullptr;
 }
 
 UiEventSystem::Pressed* UiEventSystem::FindPressed(int fingerId) {
@@ -94,6 +110,9 @@ void UiEventSystem::Press(const engine::Touch& touch) {
     engine::SceneObject* target = hit != nullptr ? &hit->Owner() : nullptr;
     lastHit_ = target != nullptr ? target->Handle() : engine::ObjectHandle();
     pressed_.push_back({touch.fingerId, lastHit_, touch.position});
+    // The keyboard types into the field touched last, and into nothing once
+    // the touch went elsewhere.
+    selected_ = target != nullptr && target->HasComponent<InputField>() ? lastHit_ : engine::ObjectHandle();
     if (target == nullptr) return;
     SendToHandlers(*target, [](UiEventHandler& handler) { handler.OnUiPress(true); });
     onAnyPress.Raise(*target, true);
@@ -137,18 +156,30 @@ void UiEventSystem::Release(const engine::Touch& touch) {
     onAnyClick.Raise(*target);
 }
 
-engine::SceneObject* FindByPath(const engine::Scene& scene, std::string_view path) {
+namespace {
+
+// Follows the path's names from `start`; a null start takes the first name
+// as a root of the scene.
+engine::SceneObject* Follow(const engine::Scene* scene, engine::SceneObject* start, std::string_view path) {
     std::size_t at = 0;
-    engine::SceneObject* found = nullptr;
+    engine::SceneObject* found = start;
     while (at <= path.size()) {
         const std::size_t slash = path.find('/', at);
         const std::string_view name = path.substr(at, slash == std::string_view::npos ? std::string_view::npos : slash - at);
-        found = found == nullptr ? scene.FindRoot(name) : found->FindChild(name);
+        found = found == nullptr ? scene->FindRoot(name) : found->FindChild(name);
         if (found == nullptr) return nullptr;
         if (slash == std::string_view::npos) break;
         at = slash + 1;
     }
     return found;
+}
+
+}  // namespace
+
+engine::SceneObject* FindByPath(const engine::Scene& scene, std::string_view path) { return Follow(&scene, nullptr, path); }
+
+engine::SceneObject* FindBelow(engine::SceneObject& object, std::string_view path) {
+    return path.empty() ? nullptr : Follow(nullptr, &object, path);
 }
 
 }  // namespace platform::ui

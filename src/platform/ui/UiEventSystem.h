@@ -15,6 +15,7 @@ class SceneObject;
 
 namespace platform::ui {
 
+class InputField;
 class TouchArea;
 class UiCamera;
 
@@ -36,8 +37,13 @@ public:
     // null; with the camera that sees it.
     TouchArea* Raycast(engine::Vector2 screen, UiCamera** camera = nullptr) const;
 
-    // Hands the tick's touches to the objects under them.
+    // Hands the tick's touches to the objects under them, then its typed
+    // text and its Backspace and Return to the selected input field.
     void Process(const engine::Input& input);
+    // The keyboard's step: what Process does with the tick's keys.
+    void ProcessKeyboard(std::string_view text, bool backspace, bool submit);
+    // The input field the last touch went down on, while it is shown; else null.
+    InputField* Selected() const;
     // One touch's step: what Process does for each touch.
     void ProcessTouch(const engine::Touch& touch);
 
@@ -68,6 +74,7 @@ private:
     engine::Scene& scene_;
     std::vector<Pressed> pressed_;
     engine::ObjectHandle lastHit_;
+    engine::ObjectHandle selected_;
     engine::Vector2 currentPosition_{};
 };
 
@@ -75,5 +82,8 @@ private:
 // further one a child of the one before ("UI/Pad/Attack"). Null when any
 // segment is missing.
 engine::SceneObject* FindByPath(const engine::Scene& scene, std::string_view path);
+// The object at a path of child names below the object ("Panel/Label"), or
+// null; an empty path names nothing.
+engine::SceneObject* FindBelow(engine::SceneObject& object, std::string_view path);
 
 }  // namespace platform::ui

@@ -11,6 +11,7 @@
 #include "platform/engine/resources/AssetStore.h"
 #include "platform/engine/resources/ContentFolder.h"
 #include "platform/engine/scene/SceneTemplate.h"
+#include "ui/account/AccountComponents.h"
 #include "ui/adapt/ScreenAdaptation.h"
 #include "ui/dialogs/ButtonSellView.h"
 #include "ui/dialogs/DialogComponents.h"
@@ -19,9 +20,11 @@
 #include "ui/dialogs/ScreenCoverPopups.h"
 #include "ui/dialogs/TooltipPopup.h"
 #include "ui/dialogs/WaitingResponsePopup.h"
+#include "ui/prompts/PromptComponents.h"
 #include "ui/rewards/AchievementUnlockNotifyPopup.h"
 #include "ui/rewards/RewardReceivePopup.h"
 #include "ui/rewards/RewardViews.h"
+#include "ui/settings/SettingComponents.h"
 
 namespace ui {
 
@@ -87,6 +90,9 @@ void RegisterShellComponents(platform::engine::ComponentRegistry& registry) {
     RegisterDialogComponents(registry);
     RegisterScreenAdaptationComponents(registry);
     RegisterRewardComponents(registry);
+    RegisterSettingComponents(registry);
+    RegisterPromptComponents(registry);
+    RegisterAccountComponents(registry);
 }
 
 std::vector<config::AssetCheck> ShellContentChecks(const std::optional<std::string>& dataFolder,

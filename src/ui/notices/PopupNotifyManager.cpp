@@ -12,7 +12,10 @@
 #include "ui/notices/AbsPopupNotify.h"
 #include "ui/notices/DoublePackageValueEventBannerNotify.h"
 #include "ui/notices/NewDailyQuestNotify.h"
+#include "platform/inject/InjectionBinder.h"
+#include "ui/notices/PromptNotices.h"
 #include "ui/notices/UnlockNewFeatureNotify.h"
+#include "ui/prompts/RatingDataManager.h"
 
 namespace ui {
 
@@ -34,6 +37,19 @@ void AddNewDailyQuestNotify(PopupNotifyManager& manager, config::ConfigManager&,
     manager.AddAbsNotify(std::make_shared<NewDailyQuestNotify>(sources));
 }
 
+void AddChangeDisplayNameNotify(PopupNotifyManager& manager, config::ConfigManager&, const NoticeSources& sources) {
+    manager.AddAbsNotify(std::make_shared<ChangeDisplayNameNotify>(sources));
+}
+
+void AddAskForRateNotify(PopupNotifyManager& manager, config::ConfigManager&, const NoticeSources& sources) {
+    manager.AddAbsNotify(std::make_shared<AskForRateNotify>(
+        sources, sources.signals != nullptr ? sources.signals->TryGet<RatingDataManager>() : nullptr));
+}
+
+void AddAskForSaveNotify(PopupNotifyManager& manager, config::ConfigManager&, const NoticeSources& sources) {
+    manager.AddAbsNotify(std::make_shared<AskForSaveNotify>(sources));
+}
+
 void AddDoublePackageValueEventBannerNotify(PopupNotifyManager& manager, config::ConfigManager&,
                                             const NoticeSources& sources) {
     manager.AddAbsNotify(std::make_shared<DoublePackageValueEventBannerNotify>(sources));
@@ -47,15 +63,15 @@ struct Slot {
 };
 
 constexpr Slot kSlots[] = {
-    {"ChangeDisplayNameNotify", nullptr},
+    {"ChangeDisplayNameNotify", &AddChangeDisplayNameNotify},
     {"ProcessPendingIapResult", nullptr},
     {"CharacterLevelNotify", nullptr},
     {"NewSkillUnlockNotify", nullptr},
     {"UnlockNewFeatureNotify", &AddUnlockNewFeatureNotices},
     {"DailyLoginAutoNotify", nullptr},
     {"NewDailyQuestNotify", &AddNewDailyQuestNotify},
-    {"AskForRateNotify", nullptr},
-    {"AskForSaveNotify", nullptr},
+    {"AskForRateNotify", &AddAskForRateNotify},
+    {"AskForSaveNotify", &AddAskForSaveNotify},
     {"DoublePackageValueEventBannerNotify", &AddDoublePackageValueEventBannerNotify},
     {"EventWarAutoNotify", nullptr},
     {"CampaignAutoNotify", nullptr},

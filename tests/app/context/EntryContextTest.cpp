@@ -112,7 +112,12 @@
 #include "features/worldmap/WorldMapSignals.h"
 #include "userdata/CheckNewDayManager.h"
 #include "ui/dialogs/DialogCommands.h"
+#include "ui/account/AccountCommands.h"
 #include "ui/dialogs/ScreenCoverPopups.h"
+#include "ui/prompts/PromptCommands.h"
+#include "ui/settings/SettingPopup.h"
+#include "ui/settings/SettingSignals.h"
+#include "ui/settings/ShowSettingPopupCmd.h"
 #include "ui/rewards/RewardCommands.h"
 
 namespace GAME_FILE_LOCAL {
@@ -194,11 +199,11 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(app::AddCharacterStaminaSignal), {typeid(app::AddCharacterStaminaCmd)}, false},
         {typeid(app::AddCharacterArenaKeySignal), {typeid(app::AddCharacterArenaKeyCmd)}, false},
         {typeid(ui::ShowRewardReceivePopupSignal), {typeid(ui::ShowRewardReceivePopupCmd)}, false},
-        {typeid(dungeon::ShowSettingPopupSignal), {typeid(features::ShowSettingPopupCmd)}, false},
-        {typeid(features::ShowContactUsPopupSignal), {typeid(features::ShowContactUsPopupCmd)}, false},
-        {typeid(features::ShowCommunityPopupSignal), {typeid(features::ShowCommunityPopupCmd)}, false},
+        {typeid(dungeon::ShowSettingPopupSignal), {typeid(ui::ShowSettingPopupCmd)}, false},
+        {typeid(ui::ShowContactUsPopupSignal), {typeid(ui::ShowContactUsPopupCmd)}, false},
+        {typeid(ui::ShowCommunityPopupSignal), {typeid(ui::ShowCommunityPopupCmd)}, false},
         {typeid(app::ChangeDisplayNameSignal), {typeid(app::ChangeDisplayNameCmd)}, false},
-        {typeid(features::ShowChangeDisplayNamePopupSignal), {typeid(features::ShowChangeDisplayNamePopupCmd)}, false},
+        {typeid(ui::ShowChangeDisplayNamePopupSignal), {typeid(ui::ShowChangeDisplayNamePopupCmd)}, false},
         {typeid(features::ShowGiftCodePopupSignal), {typeid(features::ShowGiftCodePopupCmd)}, false},
         {typeid(app::OpenRandomEquipmentTicketSignal), {typeid(app::OpenRandomEquipmentTicketCmd)}, false},
         {typeid(ui::ShowMultiRewardReceivePopupSignal), {typeid(ui::ShowMultiRewardReceivePopupCmd)}, false},
@@ -225,7 +230,7 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::UseGiftCodeResultSignal), {typeid(features::UseGiftCodeResultCommand)}, false},
         {typeid(features::CompleteTutorialSignal), {typeid(features::CompleteTutorialCmd)}, false},
         {typeid(features::AddCompleteTutorialRewardSignal), {typeid(features::AddTutorialRewardCmd)}, false},
-        {typeid(features::ShowFacebookDataSelectionPopupSignal), {typeid(features::ShowFacebookDataSelectionPopupCmd)}, false},
+        {typeid(ui::ShowFacebookDataSelectionPopupSignal), {typeid(ui::ShowFacebookDataSelectionPopupCmd)}, false},
         {typeid(features::SendTutorialPrepareDataSignal), {typeid(features::SendTutorialPrepareDataCmd)}, false},
         {typeid(av::ShowChangeLanguagePopupSignal), {typeid(av::ShowChangeLanguagePopupCmd)}, false},
         {typeid(ui::HideBlackMaskPopupSignal), {typeid(ui::HideBlackMaskPopupCmd)}, false},
@@ -238,7 +243,7 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(dungeon::CheckEnterBloodyTowerFloorSignal), {typeid(dungeon::CheckEnterBloodyTowerFloorCmd)}, false},
         {typeid(dungeon::EnterBloodyTowerSignal), {typeid(dungeon::EnterBloodyTowerCmd)}, false},
         {typeid(ui::ShowNotifyUnlockNewFeatureSignal), {typeid(ui::ShowNotifyUnlockNewFeatureCmd)}, false},
-        {typeid(features::ShowAskForRatePopupSignal), {typeid(features::ShowAskForRatePopupCmd)}, false},
+        {typeid(ui::ShowAskForRatePopupSignal), {typeid(ui::ShowAskForRatePopupCmd)}, false},
         {typeid(features::LoadCharacerSelectionScreenSignal), {typeid(features::LoadCharacterSelectionScreenCmd)}, false},
         {typeid(features::CreateCharacterSignal), {typeid(features::CreateCharacterCmd)}, false},
         {typeid(features::SelectCharacterSignal), {typeid(features::SelectCharacterCmd)}, false},
@@ -249,8 +254,8 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(app::LoginGameSignal), {typeid(app::LoginGameCmd)}, false},
         {typeid(ui::ShowAutoSaveNotifyPopupSignal), {typeid(ui::ShowAutoSaveNotifyPopupCmd)}, false},
         {typeid(features::BuyCharacterSignal), {typeid(features::BuyCharacterCmd)}, false},
-        {typeid(features::ShowLinkAccountPopupSignal), {typeid(features::ShowLinkAccountPopupCmd)}, false},
-        {typeid(features::ShowAskForSavePopupSignal), {typeid(features::ShowAskForSavePopupCmd)}, false},
+        {typeid(ui::ShowLinkAccountPopupSignal), {typeid(ui::ShowLinkAccountPopupCmd)}, false},
+        {typeid(ui::ShowAskForSavePopupSignal), {typeid(ui::ShowAskForSavePopupCmd)}, false},
         {typeid(app::FinishDownloadDynamicAssetSignal), {typeid(app::FinishDownloadDynamicAssetCmd)}, false},
         {typeid(ui::ShowBackgroundPopupSignal), {typeid(ui::ShowBackgroundPopupCmd)}, false},
         {typeid(av::CheckAndInitLanguageSignal), {typeid(av::CheckAndInitLanguageCmd)}, false},
@@ -292,7 +297,7 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         {typeid(features::CharacterSelectionPopup), typeid(features::CharacterSelectionPopupMediator)},
         {typeid(features::StreamVideo), typeid(features::StreamVideoMediator)},
         {typeid(features::UserResourcesView), typeid(features::UserResourcesMediator)},
-        {typeid(features::SettingPopup), typeid(features::SettingPopupMediator)},
+        {typeid(ui::SettingPopup), typeid(ui::SettingPopupMediator)},
         {typeid(features::TitleSceneProgressbarView), typeid(features::TitleSceneProgressbarMediator)},
         {typeid(features::NodeInfoPopup), typeid(features::NodeInfoPopupMediator)},
         {typeid(ui::BackgroundPopup), typeid(ui::BackgroundPopupMediator)},
@@ -346,7 +351,7 @@ TEST_F(EntryContextTest, MakesTheInjectionBindingsInOrderWithTheirKindsAndScope)
         typeid(features::LoginGameErrorSignal),
         typeid(features::LoginGameSuccessSignal),
         typeid(features::OnSaveToCloudSuccessSignal),
-        typeid(features::HideSettingPopupSIgnal),
+        typeid(ui::HideSettingPopupSIgnal),
         typeid(app::DownloadDynamicAssetProgressSignal),
         typeid(features::FinishPrepareToLoginSignal),
     };
@@ -473,11 +478,11 @@ TEST_F(EntryContextTest, ASecondStartOrStartSignalRunsNothing) {
 TEST_F(EntryContextTest, ACommandNotBuiltYetSaysSoOnceAndFinishes) {
     app::EntryContext context(Sources(), nullptr);
     context.Start();
-    const auto community = context.Injection().Get<features::ShowCommunityPopupSignal>();
-    community->Dispatch();
-    community->Dispatch();
-    EXPECT_EQ(log.Count("ShowCommunityPopupCmd is not built yet"), 1);
-    EXPECT_EQ(community->BoundCommands().WaitingRuns(), 0u);
+    const auto rankReward = context.Injection().Get<features::ShowArenaRankRewardConfirmPopupSignal>();
+    rankReward->Dispatch();
+    rankReward->Dispatch();
+    EXPECT_EQ(log.Count("ShowArenaRankRewardPopupCmd is not built yet"), 1);
+    EXPECT_EQ(rankReward->BoundCommands().WaitingRuns(), 0u);
 }
 
 // Removing a child leaves the sub-systems running; removing the root
@@ -790,10 +795,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ShowNodeInfoPopupCmd>(),
         NameOf<features::LoadTestDungeonSceneCmd>(),
         NameOf<features::ShowArenaRankRewardPopupCmd>(),
-        NameOf<features::ShowSettingPopupCmd>(),
-        NameOf<features::ShowContactUsPopupCmd>(),
-        NameOf<features::ShowCommunityPopupCmd>(),
-        NameOf<features::ShowChangeDisplayNamePopupCmd>(),
         NameOf<features::ShowGiftCodePopupCmd>(),
         NameOf<features::OpenStarChestCmd>(),
         NameOf<features::TapToPlayCmd>(),
@@ -810,14 +811,12 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::UseGiftCodeResultCommand>(),
         NameOf<features::CompleteTutorialCmd>(),
         NameOf<features::AddTutorialRewardCmd>(),
-        NameOf<features::ShowFacebookDataSelectionPopupCmd>(),
         NameOf<features::SendTutorialPrepareDataCmd>(),
         NameOf<features::ShowViewVideoAdsPopupCmd>(),
         NameOf<features::ShowChestPopupCmd>(),
         NameOf<features::ShowChallengeMapPopupCmd>(),
         NameOf<features::ShowBloodyTowerPopupCmd>(),
         NameOf<features::LoadTestAIPrepareSceneCmd>(),
-        NameOf<features::ShowAskForRatePopupCmd>(),
         NameOf<features::LoadCharacterSelectionScreenCmd>(),
         NameOf<features::CreateCharacterCmd>(),
         NameOf<features::SelectCharacterCmd>(),
@@ -826,8 +825,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::AdjustAdsControllerConfigCommand>(),
         NameOf<features::CrossPromotionMetricCmd>(),
         NameOf<features::BuyCharacterCmd>(),
-        NameOf<features::ShowLinkAccountPopupCmd>(),
-        NameOf<features::ShowAskForSavePopupCmd>(),
         NameOf<features::ShowSkillInfoPopupCmd>(),
         NameOf<features::ShowMainSceneSubPopupCmd>(),
         NameOf<features::WorldMapPopupMediator>(),
@@ -839,7 +836,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CharacterSelectionPopupMediator>(),
         NameOf<features::StreamVideoMediator>(),
         NameOf<features::UserResourcesMediator>(),
-        NameOf<features::SettingPopupMediator>(),
         NameOf<features::TitleSceneProgressbarMediator>(),
         NameOf<features::NodeInfoPopupMediator>(),
         NameOf<features::EquipmentBindingConfig>(),
@@ -870,7 +866,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::DemonInvasionBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 104u);
+    EXPECT_EQ(notBuilt.size(), 95u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

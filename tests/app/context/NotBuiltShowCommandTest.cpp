@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "dungeon/ports/ApplicationSignals.h"
-#include "features/uishell/UiShellNotBuilt.h"
+#include "features/online/OnlineNotBuilt.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/Context.h"
 #include "support/core/LogCapture.h"
@@ -18,16 +18,16 @@ void ReportCommandFailure(const std::exception& error) { ADD_FAILURE() << error.
 TEST(NotBuiltShowCommandTest, AShowCommandNotBuiltYetSaysTheScreenIsComing) {
     test_support::LogCapture log;
     platform::inject::Context context{&ReportCommandFailure};
-    context.Commands().Bind<features::ShowContactUsPopupSignal>().To<features::ShowContactUsPopupCmd>();
+    context.Commands().Bind<features::ShowGiftCodePopupSignal>().To<features::ShowGiftCodePopupCmd>();
     const auto tooltip = std::make_shared<dungeon::ShowTooltipPopupSignal>();
     context.Injection().Bind<dungeon::ShowTooltipPopupSignal>().ToValue(tooltip);
     std::vector<std::string> tooltips;
     tooltip->AddListener([&](dungeon::ShowTooltipParameter shown) { tooltips.push_back(shown.message); });
 
-    context.Injection().Get<features::ShowContactUsPopupSignal>()->Dispatch();
-    context.Injection().Get<features::ShowContactUsPopupSignal>()->Dispatch();
+    context.Injection().Get<features::ShowGiftCodePopupSignal>()->Dispatch();
+    context.Injection().Get<features::ShowGiftCodePopupSignal>()->Dispatch();
     EXPECT_EQ(tooltips, (std::vector<std::string>{"COMING_SOON", "COMING_SOON"}));
-    EXPECT_LE(log.Count("ShowContactUsPopupCmd is not built yet"), 1) << "said once a process";
+    EXPECT_LE(log.Count("ShowGiftCodePopupCmd is not built yet"), 1) << "said once a process";
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -53,8 +53,14 @@ public:
             [this] { opened.push_back("first-time purchase"); });
         binder.Get<dungeon::ShowEquipmentPopupSignal>()->AddListener([this] { opened.push_back("equipment"); });
         binder.Get<dungeon::ShowSkillTreePopupSignal>()->AddListener([this] { opened.push_back("skill tree"); });
-        binder.Get<dungeon::ShowSettingPopupSignal>()->AddListener(
-            [this](const std::function<void()>&) { opened.push_back("settings"); });
+        // The settings screen lives in the application's context, which this
+        // battle runs without: a settings screen that closes at once stands in.
+        if (!binder.HasBinding<dungeon::ShowSettingPopupSignal>())
+            binder.Bind<dungeon::ShowSettingPopupSignal>().ToSingleton();
+        binder.Get<dungeon::ShowSettingPopupSignal>()->AddListener([this](const std::function<void()>& onHide) {
+            opened.push_back("settings");
+            if (onHide) onHide();
+        });
     }
 
     void Frames(int count) {

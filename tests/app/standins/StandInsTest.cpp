@@ -54,7 +54,6 @@ TEST(StandInsTest, ListsTheStandInsBoundForThePortsNothingElseBinds) {
                                         "dungeon::ShowMasteryPopupSignal", "dungeon::ShowShopPopupSignal",
                                         "dungeon::ShowFirstTimePurchasePopupSignal",
                                         "dungeon::ShowDungeonDeathPenaltyPopupSignal",
-                                        "dungeon::ShowSettingPopupSignal",
                                         "dungeon::LoadCharacerSelectionScreenSignal",
                                         "dungeon::ShowCosmeticGalleryPopupSignal",
                                         "dungeon::ShowSkillManagerPopupSignal", "dungeon::AchievementLogic",
@@ -148,10 +147,6 @@ TEST(StandInsTest, AWayOutToAScreenNotBuiltYetLeavesForWhatTheGameHas) {
     binder.Get<dungeon::ShowShopPopupSignal>()->Dispatch(dungeon::ShopTabType::Booster);
     EXPECT_NE(log.Text().find("The shop is not in the game yet"), std::string::npos) << log.Text();
     EXPECT_EQ(tooltips, (std::vector<std::string>{"COMING_SOON", "COMING_SOON"}));
-    int settingsClosed = 0;
-    binder.Get<dungeon::ShowSettingPopupSignal>()->Dispatch([&settingsClosed] { ++settingsClosed; });
-    EXPECT_EQ(settingsClosed, 1);
-    EXPECT_NE(log.Text().find("The settings screen is not in the game yet"), std::string::npos) << log.Text();
 }
 
 }  // namespace GAME_FILE_LOCAL

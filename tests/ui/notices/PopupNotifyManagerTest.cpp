@@ -31,6 +31,7 @@
 #include "ui/notices/DoublePackageValueEventBannerNotify.h"
 #include "ui/notices/LoginTriggerEventManager.h"
 #include "ui/notices/NewDailyQuestNotify.h"
+#include "ui/notices/PromptNotices.h"
 #include "ui/notices/PopupNotifyManager.h"
 #include "ui/notices/ShowPopupNotifyParameter.h"
 #include "ui/notices/UnlockNewFeatureNotify.h"
@@ -358,15 +359,25 @@ TEST_F(GameNoticesFixture, SetupRegistersTheFeatureNoticesInTheirOrderThenTheNew
     }
     ASSERT_FALSE(expected.empty()) << "the shipped table tells of some feature";
 
+    // The name first, the unlocks, then the new quest set, the rating and
+    // save prompts and the double-value banner.
     const auto main = manager.Registered("Main");
-    ASSERT_EQ(main.size(), expected.size() + 2);
+    ASSERT_EQ(main.size(), expected.size() + 5);
+    EXPECT_NE(dynamic_cast<const ui::ChangeDisplayNameNotify*>(main.front().get()), nullptr);
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        const auto* unlock = dynamic_cast<const ui::UnlockNewFeatureNotify*>(main[i].get());
+        const auto* unlock = dynamic_cast<const ui::UnlockNewFeatureNotify*>(main[i + 1].get());
         ASSERT_NE(unlock, nullptr);
         EXPECT_EQ(unlock->GetFeatureName(), expected[i]);
     }
-    EXPECT_NE(dynamic_cast<const ui::NewDailyQuestNotify*>(main[expected.size()].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const ui::NewDailyQuestNotify*>(main[expected.size() + 1].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const ui::AskForRateNotify*>(main[expected.size() + 2].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const ui::AskForSaveNotify*>(main[expected.size() + 3].get()), nullptr);
     EXPECT_NE(dynamic_cast<const ui::DoublePackageValueEventBannerNotify*>(main.back().get()), nullptr);
+    const auto worldMap = manager.Registered("worldMap");
+    ASSERT_EQ(worldMap.size(), expected.size() + 2);
+    EXPECT_NE(dynamic_cast<const ui::AskForRateNotify*>(worldMap[expected.size()].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const ui::AskForSaveNotify*>(worldMap.back().get()), nullptr);
+    ASSERT_EQ(manager.Registered("dungeonWin").size(), 1u);
     EXPECT_EQ(manager.Registered("Dungeon").size(), expected.size());
 
     manager.Setup(*configs, sources);

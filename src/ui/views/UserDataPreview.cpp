@@ -1,0 +1,35 @@
+#include "ui/views/UserDataPreview.h"
+
+#include <string>
+
+#include "app/state/PlayState.h"
+#include "av/localization/LocalizationText.h"
+#include "config/heroes/HeroConfig.h"
+#include "dungeon/ui/win/ExpProgress.h"
+#include "dungeon/ui/win/WinWidgets.h"
+#include "helpers/utils/TextUtils.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "userdata/MainCharacterData.h"
+#include "userdata/UserData.h"
+
+namespace ui {
+
+void UserDataPreview::Show(const userdata::UserData& userData) {
+    using dungeon::win_widgets::SetText;
+    Owner().SetActive(true);
+    const userdata::MainCharacterData* hero = userData.GetMainCharacterData(userData.currentSelectCharacter);
+    if (hero == nullptr) return;
+    int32_t level = 1;
+    if (const auto configs = app::PlayState()->GetConfigManager())
+        level = static_cast<int32_t>(dungeon::GetExpProgress(hero->GetExp(), hero->groupId, hero->subId,
+                                                             *configs->GetConfig<config::HeroConfig>()));
+    SetText(lb_lv, av::LocalizationText::LV() + " " + std::to_string(level) + ".");
+    SetText(lb_name, hero->GetDisplayName());
+    SetText(lb_soul, helpers::Utils::NumberQuantityFormat(hero->GetSoul()));
+    SetText(lb_crystal, helpers::Utils::NumberQuantityFormat(hero->GetCrystal()));
+    dungeon::win_widgets::SetSprite(sp_avatar, "Avatar_Max");
+}
+
+void UserDataPreview::Hide() { Owner().SetActive(false); }
+
+}  // namespace ui
