@@ -170,7 +170,7 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
         return sources.worldMap ? sources.worldMap() : nullptr;
     };
     features::BindWorldMapProgress(binder, std::move(worldMap), parts.standIns.configManager);
-    std::vector<std::string> standIns = BindStandIns(binder, parts.standIns, parts.enterNode);
+    std::vector<std::string> standIns = BindStandIns(binder, parts.standIns);
     BindSceneEntryNotices(binder, parts);
     for (std::string& name : BindShellPorts(binder, parts.standIns)) standIns.push_back(std::move(name));
     for (std::string& name : BindTowerEntry(binder, parts.standIns.currentHero)) standIns.push_back(std::move(name));

@@ -26,6 +26,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
+#include "support/app/NodePopupEntry.h"
 #include "support/app/MonsterSlayer.h"
 #include "support/app/SavedAccount.h"
 #include "support/platform/TempFolder.h"
@@ -158,7 +159,7 @@ Played WinNodeOneThenAskForTheNext(const std::filesystem::path& dataDir, float s
         }
         if (won && !askedForNext) {
             askedForNext = true;
-            battle.Parent()->Get<dungeon::ShowNodeInfoPopupSignal>()->Dispatch(2, false);
+            EXPECT_TRUE(app_test::PlayNodeFromItsPopup(*battle.Parent(), 2));
         }
     };
     const Played run = Play(dataDir, {"--manual", "--seed", "5"}, watch);
@@ -197,7 +198,7 @@ TEST(WorldMapNodeRunInTheRunningGameTest, TheWinPopupsNextWithoutTheStaminaForIt
     const Played run = WinNodeOneThenAskForTheNext(data.Path(), 5.0f);
     ASSERT_EQ(run.status, 0) << run.out << run.log;
     EXPECT_FALSE(Has(run.out, "World-map node: 2")) << run.out;
-    EXPECT_TRUE(Has(run.out, "Not enough stamina to enter node 2: it needs 5, the hero has 0\n")) << run.out;
+    EXPECT_TRUE(Has(run.log, "enter node: 2")) << "the node's popup asked for its entry\n" << run.log;
     EXPECT_TRUE(Has(run.log, "The player taps the win popup's lobby")) << run.log;
     const std::optional<SavedHero> saved = ReadHero(data.Path());
     ASSERT_TRUE(saved.has_value());

@@ -10,6 +10,7 @@
 #include "dungeon/ui/death/DungeonResurrectionPopup.h"
 #include "dungeon/ui/popup/BaseShowPopupCmd.h"
 #include "dungeon/ui/win/DungeonWinPopup.h"
+#include "features/worldmap/NodeInfoPopup.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
@@ -45,7 +46,15 @@ DecliningPlayer::DecliningPlayer(platform::engine::Scene& scene, platform::ui::U
     : scene(scene), events(events) {}
 
 void DecliningPlayer::AfterFrame(platform::inject::InjectionBinder& popups, platform::inject::InjectionBinder& menus) {
-    if (left || !error.empty()) return;
+    if (!error.empty()) return;
+    if (left) {
+        // An exit that opened a node's popup: the player closes it for the
+        // world map.
+        auto* node = Shown<features::NodeInfoPopup>(menus);
+        Answer(nodeInfo, node ? &node->Owner() : nullptr, node ? node->btn_close.Get() : nullptr,
+               "the node popup's close", true);
+        return;
+    }
     // One answer a frame: what a tap sets off may take the battle's popups
     // away with it.
     auto* offer = Shown<dungeon::DungeonResurrectionPopup>(popups);

@@ -1,3 +1,5 @@
+#include "features/tower/TowerComponents.h"
+#include "features/worldmap/WorldMapComponents.h"
 #include "ui/dialogs/ShellContentChecks.h"
 
 #include <fmt/format.h>
@@ -87,6 +89,8 @@ void RegisterShellComponents(platform::engine::ComponentRegistry& registry) {
     RegisterDialogComponents(registry);
     RegisterScreenAdaptationComponents(registry);
     RegisterRewardComponents(registry);
+    features::RegisterWorldMapComponents(registry);
+    features::RegisterTowerComponents(registry);
 }
 
 std::vector<config::AssetCheck> ShellContentChecks(const std::optional<std::string>& dataFolder,

@@ -7,6 +7,7 @@
 #include "config/registry/ConfigManager.h"
 #include "core/routines/RoutineRunner.h"
 #include "dungeon/ports/TutorialManager.h"
+#include "features/tower/BloodyTowerPopup.h"
 #include "helpers/EnumNames.h"
 #include "helpers/FeatureName.h"
 #include "ui/notices/AbsPopupNotify.h"
@@ -28,6 +29,10 @@ void AddUnlockNewFeatureNotices(PopupNotifyManager& manager, config::ConfigManag
         if (info == nullptr || !info->enableNotify) continue;
         manager.AddAbsNotify(std::make_shared<UnlockNewFeatureNotify>(member.value, *info, hero, sources));
     }
+}
+
+void AddUnlockBloodyTowerNotify(PopupNotifyManager& manager, config::ConfigManager&, const NoticeSources& sources) {
+    manager.AddAbsNotify(std::make_shared<features::UnlockBloodyTowerNotify>(sources));
 }
 
 void AddNewDailyQuestNotify(PopupNotifyManager& manager, config::ConfigManager&, const NoticeSources& sources) {
@@ -52,6 +57,7 @@ constexpr Slot kSlots[] = {
     {"CharacterLevelNotify", nullptr},
     {"NewSkillUnlockNotify", nullptr},
     {"UnlockNewFeatureNotify", &AddUnlockNewFeatureNotices},
+    {"UnlockBloodyTowerNotify", &AddUnlockBloodyTowerNotify},
     {"DailyLoginAutoNotify", nullptr},
     {"NewDailyQuestNotify", &AddNewDailyQuestNotify},
     {"AskForRateNotify", nullptr},

@@ -105,9 +105,14 @@
 #include "features/shop/ShopNotBuilt.h"
 #include "features/tutorial/TutorialNotBuilt.h"
 #include "features/uishell/UiShellNotBuilt.h"
+#include "features/tower/BloodyTowerPopup.h"
 #include "features/worldmap/BoostItemCmds.h"
 #include "features/worldmap/CheckEnterNodeCmd.h"
 #include "features/worldmap/EnterAdventureDungeonCmd.h"
+#include "features/worldmap/NodeInfoPopup.h"
+#include "features/worldmap/WorldMapScreenCmds.h"
+#include "features/worldmap/WorldmapPopup.h"
+#include "features/worldmap/StarChests.h"
 #include "features/worldmap/WorldMapNotBuilt.h"
 #include "features/worldmap/WorldMapSignals.h"
 #include "userdata/CheckNewDayManager.h"
@@ -786,8 +791,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::InitSettingCmd>(),
         NameOf<features::LoadStartSceneCmd>(),
         NameOf<features::LoadTestAISceneCmd>(),
-        NameOf<features::ShowWorldmapPopupCmd>(),
-        NameOf<features::ShowNodeInfoPopupCmd>(),
         NameOf<features::LoadTestDungeonSceneCmd>(),
         NameOf<features::ShowArenaRankRewardPopupCmd>(),
         NameOf<features::ShowSettingPopupCmd>(),
@@ -795,7 +798,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ShowCommunityPopupCmd>(),
         NameOf<features::ShowChangeDisplayNamePopupCmd>(),
         NameOf<features::ShowGiftCodePopupCmd>(),
-        NameOf<features::OpenStarChestCmd>(),
         NameOf<features::TapToPlayCmd>(),
         NameOf<features::TutorialCameraBlurCmd>(),
         NameOf<features::ShowMainScenePopupCmd>(),
@@ -803,7 +805,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ShowSkillTreePopupCmd>(),
         NameOf<features::ShowCharacterLevelUpPopupCmd>(),
         NameOf<features::OnPurchaseResultCommand>(),
-        NameOf<features::ShowStartChestRewardPopupCmd>(),
         NameOf<features::ShowDeathPenaltyWarningPopupCmd>(),
         NameOf<features::ShowDungeonDeathPenaltyPopupCmd>(),
         NameOf<features::UseGiftCodeCommand>(),
@@ -815,7 +816,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ShowViewVideoAdsPopupCmd>(),
         NameOf<features::ShowChestPopupCmd>(),
         NameOf<features::ShowChallengeMapPopupCmd>(),
-        NameOf<features::ShowBloodyTowerPopupCmd>(),
         NameOf<features::LoadTestAIPrepareSceneCmd>(),
         NameOf<features::ShowAskForRatePopupCmd>(),
         NameOf<features::LoadCharacterSelectionScreenCmd>(),
@@ -830,10 +830,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ShowAskForSavePopupCmd>(),
         NameOf<features::ShowSkillInfoPopupCmd>(),
         NameOf<features::ShowMainSceneSubPopupCmd>(),
-        NameOf<features::WorldMapPopupMediator>(),
-        NameOf<features::NodeBoostItemContainerMediator>(),
         NameOf<features::MainSceneUserDataMediator>(),
-        NameOf<features::StarChestProgressContainerMediator>(),
         NameOf<features::ChestPopupMediator>(),
         NameOf<features::MainScenePopupMediator>(),
         NameOf<features::CharacterSelectionPopupMediator>(),
@@ -841,7 +838,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::UserResourcesMediator>(),
         NameOf<features::SettingPopupMediator>(),
         NameOf<features::TitleSceneProgressbarMediator>(),
-        NameOf<features::NodeInfoPopupMediator>(),
         NameOf<features::EquipmentBindingConfig>(),
         NameOf<features::SkillBindingConfig>(),
         NameOf<features::DailyLoginBindingConfig>(),
@@ -870,7 +866,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::DemonInvasionBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 104u);
+    EXPECT_EQ(notBuilt.size(), 95u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
