@@ -1,6 +1,7 @@
 #include "app/GameContentChecks.h"
 
 #include "app/scenes/SceneContentCheck.h"
+#include "features/worldmap/ScreenContentCheck.h"
 #include "platform/engine/resources/ContentFolder.h"
 #include "ui/dialogs/ShellContentChecks.h"
 
@@ -15,7 +16,8 @@ std::vector<config::AssetCheck> GameContentChecks(const std::optional<std::strin
     } else if (auto found = platform::engine::FindContentFolder(executable); found.Ok()) {
         folder = found.Value();
     }
-    checks.push_back(SceneContentCheck(std::move(folder)));
+    checks.push_back(SceneContentCheck(folder));
+    checks.push_back(features::ScreenContentCheck(std::move(folder)));
     return checks;
 }
 

@@ -195,7 +195,9 @@ TEST(DeathAndLossInTheRunningGameTest, NodeFivesCountdownRunningOutEndsInTheMiss
         const Battle battle(binder);
         if (!battle.Running()) return;
         if (battle.node != 5) {
-            if (!nodeFiveAsked) EXPECT_TRUE(app_test::PlayNodeFromItsPopup(*binder.Parent(), 5));
+            if (!nodeFiveAsked) {
+                EXPECT_TRUE(app_test::PlayNodeFromItsPopup(*binder.Parent(), 5));
+            }
             nodeFiveAsked = true;
             return;
         }

@@ -56,6 +56,7 @@
 #include "features/tower/BloodyTowerPopup.h"
 #include "features/worldmap/BoostItemCmds.h"
 #include "features/worldmap/CheckEnterNodeCmd.h"
+#include "features/worldmap/DeathPenaltyPopups.h"
 #include "features/worldmap/EnterAdventureDungeonCmd.h"
 #include "features/worldmap/StarChests.h"
 #include "features/worldmap/WorldMapNotBuilt.h"

@@ -171,7 +171,7 @@ std::vector<std::string> BindStandIns(platform::inject::InjectionBinder& binder,
     BindIfUnbound<dungeon::ShowShopPopupSignal>(binder, bound, LoggedRequest<dungeon::ShowShopPopupSignal>("shop"));
     BindIfUnbound<dungeon::ShowFirstTimePurchasePopupSignal>(
         binder, bound, LoggedRequest<dungeon::ShowFirstTimePurchasePopupSignal>("first-time purchase offer"));
-    BindIfUnbound<dungeon::ShowDungeonDeathPenaltyPopupSignal>(
+    BindIfAbsent<dungeon::ShowDungeonDeathPenaltyPopupSignal>(
         binder, bound, LoggedRequest<dungeon::ShowDungeonDeathPenaltyPopupSignal>("death penalty notice"));
     BindIfUnbound<dungeon::ShowSettingPopupSignal>(binder, bound, SettingsClosedAtOnce());
     BindIfUnbound<dungeon::LoadCharacerSelectionScreenSignal>(

@@ -140,8 +140,8 @@ void BloodyTowerStarRewardRow::Show(const config::BloodyTowerFloorInfo& floorInf
 void BloodyTowerStartContainer::OnViewAwake() {
     links.Resolve(Owner());
     services = WorldMapScreenServices::Of(*this);
-    OnClick(btn_start, [this] { Start(); });
-    OnClick(btn_startLock, [this] { StartLocked(); });
+    OnClick(btn_start, [this] { ClickStart(); });
+    OnClick(btn_startLock, [this] { ClickStartLock(); });
 }
 
 const config::BloodyTowerFloorInfo* BloodyTowerStartContainer::FloorInfo() const {
@@ -197,7 +197,7 @@ void BloodyTowerStartContainer::Show(int32_t shownFloor) {
     SetText(lb_startLock, dungeon::FormatLocalized("REQUIRED_LEVEL_FORMAT", LevelRequireUnlockBloodyTower()));
 }
 
-void BloodyTowerStartContainer::Start() {
+void BloodyTowerStartContainer::ClickStart() {
     if (!IsUnlock()) {
         services.Tooltip("CLICK_FLOOR_LOCK");
         return;
@@ -205,7 +205,7 @@ void BloodyTowerStartContainer::Start() {
     services.Dispatch<dungeon::CheckEnterBloodyTowerFloorSignal>(floor);
 }
 
-void BloodyTowerStartContainer::StartLocked() {
+void BloodyTowerStartContainer::ClickStartLock() {
     services.TooltipText(dungeon::FormatLocalized("REQUIRED_LEVEL_FORMAT", LevelRequireUnlockBloodyTower()));
 }
 

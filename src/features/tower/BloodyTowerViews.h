@@ -108,8 +108,9 @@ public:
     bool IsUnlock() const;
     bool IsClaimedAllReward() const;
     int32_t LevelRequireUnlockBloodyTower() const;
-    void Start();
-    void StartLocked();
+    // The start button and the level lock.
+    void ClickStart();
+    void ClickStartLock();
 
 private:
     void OnViewAwake() override;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "av/localization/LocalizationText.h"
 #include "app/state/GameStaticData.h"
 #include "config/dungeon/DungeonConfig.h"
 #include "config/economy/WorldMapUtils.h"

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "av/localization/LocalizationText.h"
 #include "app/state/GameStaticData.h"
 #include "config/constants/GameConfig.h"
 #include "config/dungeon/Dungeon.h"

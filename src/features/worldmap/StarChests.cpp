@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "av/localization/LocalizationText.h"
 #include "app/rewards/AddRewardParameter.h"
 #include "config/dungeon/DungeonConfig.h"
 #include "config/dungeon/scenario/ScenarioStarChestConfig.h"

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "dungeon/ui/TemplateFields.h"
+#include "features/worldmap/DeathPenaltyPopups.h"
 #include "features/worldmap/DifficultySelection.h"
 #include "features/worldmap/NodeInfoPopup.h"
 #include "features/worldmap/StarChests.h"
@@ -115,6 +116,21 @@ void RegisterWorldMapComponents(platform::engine::ComponentRegistry& registry) {
     });
     RegisterLinked<StarChestRewardPopup>(registry, "StarChestRewardPopup", [](StarChestRewardPopup& p, const ComponentFields& f) {
         dungeon::LinkAll(p.links, f, {{"lb_title", &p.lb_title}, {"table", &p.table}, {"btn_close", &p.btn_close}});
+    });
+    RegisterLinked<DeathPenaltyNodeView>(registry, "DeathPenaltyNodeView", [](DeathPenaltyNodeView& v, const ComponentFields& f) {
+        dungeon::LinkAll(v.links, f, {{"nodeView", &v.nodeView}});
+    });
+    RegisterLinked<DeathPenaltyWarningPopup>(registry, "DeathPenaltyWarningPopup",
+                                             [](DeathPenaltyWarningPopup& p, const ComponentFields& f) {
+        dungeon::LinkAll(p.links, f,
+                         {{"lbHeadline", &p.lbHeadline}, {"lbContent", &p.lbContent}, {"nodeView", &p.nodeView},
+                          {"btnOk", &p.btnOk}, {"btnConfirm", &p.btnConfirm}, {"btnCancel", &p.btnCancel}});
+    });
+    RegisterLinked<DungeonDeathPenaltyPopup>(registry, "DungeonDeathPenaltyPopup",
+                                             [](DungeonDeathPenaltyPopup& p, const ComponentFields& f) {
+        dungeon::LinkAll(p.links, f,
+                         {{"lbTitle", &p.lbTitle}, {"lbHeadline", &p.lbHeadline}, {"lbContent", &p.lbContent},
+                          {"nodeView", &p.nodeView}, {"btnOk", &p.btnOk}});
     });
 }
 

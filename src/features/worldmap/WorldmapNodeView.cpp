@@ -4,6 +4,7 @@
 
 #include <numeric>
 
+#include "av/localization/LocalizationText.h"
 #include "config/dungeon/Dungeon.h"
 #include "config/dungeon/DungeonConfig.h"
 #include "config/economy/WorldMapUtils.h"

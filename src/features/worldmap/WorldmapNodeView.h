@@ -9,6 +9,7 @@
 #include "features/worldmap/WorldMapScreenServices.h"
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/inject/View.h"
+#include "userdata/records/DungeonRunRecords.h"
 #include "userdata/records/WorldMapRecords.h"
 
 namespace config {

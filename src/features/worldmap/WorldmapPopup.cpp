@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "av/localization/LocalizationText.h"
 #include "config/dungeon/Dungeon.h"
 #include "config/dungeon/DungeonConfig.h"
 #include "config/economy/WorldMapUtils.h"
@@ -18,6 +19,7 @@
 #include "features/crafting/CraftingNotBuilt.h"
 #include "features/shell/ShellNotBuilt.h"
 #include "features/worldmap/DifficultySelection.h"
+#include "features/worldmap/StarChests.h"
 #include "features/worldmap/WorldmapNodeView.h"
 #include "helpers/FeatureName.h"
 #include "platform/cloud/RemoteConfig.h"
@@ -176,6 +178,7 @@ void WorldmapPopup::UpdateData(int32_t mapId, config::ScenarioDifficulty scenari
         return;
     }
     if (WorldmapRegionView* region = RegionView()) region->Show(*map, scenarioDifficulty);
+    if (auto* chests = ComponentOf<StarChestProgressContainer>(starChestProgress)) chests->Show(*map, scenarioDifficulty);
     currentMapId = mapId;
     if (CurrentDifficultyView* selector = DifficultyView()) selector->Init(scenarioDifficulty);
     curDifficulty = scenarioDifficulty;

@@ -1,5 +1,3 @@
-#include "features/tower/TowerComponents.h"
-#include "features/worldmap/WorldMapComponents.h"
 #include "ui/dialogs/ShellContentChecks.h"
 
 #include <fmt/format.h>
@@ -10,6 +8,8 @@
 #include "av/localization/LocalizationScope.h"
 #include "av/localization/TermTable.h"
 #include "dungeon/DungeonContentChecks.h"
+#include "features/tower/TowerComponents.h"
+#include "features/worldmap/WorldMapComponents.h"
 #include "platform/engine/resources/AssetStore.h"
 #include "platform/engine/resources/ContentFolder.h"
 #include "platform/engine/scene/SceneTemplate.h"

@@ -8,6 +8,7 @@
 #include "core/routines/RoutineRunner.h"
 #include "dungeon/ports/TutorialManager.h"
 #include "features/tower/BloodyTowerPopup.h"
+#include "features/worldmap/DeathPenaltyPopups.h"
 #include "helpers/EnumNames.h"
 #include "helpers/FeatureName.h"
 #include "ui/notices/AbsPopupNotify.h"
@@ -33,6 +34,10 @@ void AddUnlockNewFeatureNotices(PopupNotifyManager& manager, config::ConfigManag
 
 void AddUnlockBloodyTowerNotify(PopupNotifyManager& manager, config::ConfigManager&, const NoticeSources& sources) {
     manager.AddAbsNotify(std::make_shared<features::UnlockBloodyTowerNotify>(sources));
+}
+
+void AddDeathPenaltyWarningNotify(PopupNotifyManager& manager, config::ConfigManager&, const NoticeSources& sources) {
+    manager.AddAbsNotify(std::make_shared<features::DeathPenaltyWarningNotify>(sources));
 }
 
 void AddNewDailyQuestNotify(PopupNotifyManager& manager, config::ConfigManager&, const NoticeSources& sources) {
@@ -66,7 +71,7 @@ constexpr Slot kSlots[] = {
     {"EventWarAutoNotify", nullptr},
     {"CampaignAutoNotify", nullptr},
     {"SubscribePackageAutoNotify", nullptr},
-    {"DeathPenaltyWarningNotify", nullptr},
+    {"DeathPenaltyWarningNotify", &AddDeathPenaltyWarningNotify},
     {"UnlockAllCharactersPackageNotify", nullptr},
     {"FlashSaleOreRuneBundleNotify", nullptr},
     {"ShopBlackFridayNotify", nullptr},

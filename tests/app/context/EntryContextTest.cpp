@@ -108,6 +108,7 @@
 #include "features/tower/BloodyTowerPopup.h"
 #include "features/worldmap/BoostItemCmds.h"
 #include "features/worldmap/CheckEnterNodeCmd.h"
+#include "features/worldmap/DeathPenaltyPopups.h"
 #include "features/worldmap/EnterAdventureDungeonCmd.h"
 #include "features/worldmap/NodeInfoPopup.h"
 #include "features/worldmap/WorldMapScreenCmds.h"
@@ -805,8 +806,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ShowSkillTreePopupCmd>(),
         NameOf<features::ShowCharacterLevelUpPopupCmd>(),
         NameOf<features::OnPurchaseResultCommand>(),
-        NameOf<features::ShowDeathPenaltyWarningPopupCmd>(),
-        NameOf<features::ShowDungeonDeathPenaltyPopupCmd>(),
         NameOf<features::UseGiftCodeCommand>(),
         NameOf<features::UseGiftCodeResultCommand>(),
         NameOf<features::CompleteTutorialCmd>(),
@@ -866,7 +865,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::DemonInvasionBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 95u);
+    EXPECT_EQ(notBuilt.size(), 93u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
