@@ -216,7 +216,7 @@ TEST(WorldMapNodeRunInTheRunningGameTest, AHeroLeftIdleLosesTheNodeAndTheRunStil
     EXPECT_TRUE(Has(run.out, "Gained: 0 experience, 0 souls, 0 items\n")) << run.out;
     EXPECT_TRUE(Has(run.out, "Account saved\n")) << run.out;
     for (const char* step : {"The player taps the resurrection offer's give-up", "The player taps the lose popup's exit",
-                             "The player closes node 1's popup for the world map"})
+                             "The player taps the node popup's close"})
         EXPECT_TRUE(Has(run.log, step)) << step << "\n" << run.log;
     const std::optional<SavedHero> saved = ReadHero(data.Path());
     ASSERT_TRUE(saved.has_value());

@@ -47,14 +47,15 @@ DecliningPlayer::DecliningPlayer(platform::engine::Scene& scene, platform::ui::U
 
 void DecliningPlayer::AfterFrame(platform::inject::InjectionBinder& popups, platform::inject::InjectionBinder& menus) {
     if (!error.empty()) return;
-    if (left) {
-        // An exit that opened a node's popup: the player closes it for the
-        // world map.
-        auto* node = Shown<features::NodeInfoPopup>(menus);
-        Answer(nodeInfo, node ? &node->Owner() : nullptr, node ? node->btn_close.Get() : nullptr,
-               "the node popup's close", true);
+    // A node's popup over the battle (a refused next, or the one an exit
+    // opens, which closes for the world map): the player closes it.
+    auto* node = Shown<features::NodeInfoPopup>(menus);
+    if (node != nullptr && node->Owner().ActiveInHierarchy()) {
+        Answer(nodeInfo, &node->Owner(), node->btn_close.Get(), "the node popup's close", left);
         return;
     }
+    nodeInfo = {};
+    if (left) return;
     // One answer a frame: what a tap sets off may take the battle's popups
     // away with it.
     auto* offer = Shown<dungeon::DungeonResurrectionPopup>(popups);

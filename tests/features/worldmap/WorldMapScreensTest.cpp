@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/rewards/AddRewardParameter.h"
 #include "app/state/GameStaticData.h"
 #include "config/constants/GameConfigConstant.h"
 #include "config/dungeon/DungeonConfig.h"
@@ -329,16 +330,22 @@ TEST(WorldMapScreensTest, TheStarChestBarOpensAnAvailableChestOnce) {
     EXPECT_EQ(map.Text(std::string(kMap) + "/StarChestProgress/Stars"), "[b]17");
     const std::vector<std::string> before{"chest_0_available", "chest_1_close", "chest_2_close"};
     for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(bar->Chest(i)->ChestSprite(), before[i]);
-    const int32_t souls = map.world.Hero().GetSoul();
+    std::vector<std::shared_ptr<app::AddRewardParameter>> grants;
+    map.world.Get<app::AddRewardFromItemInfoSignal>().AddListener(
+        [&grants](std::shared_ptr<app::AddRewardParameter> grant) { grants.push_back(std::move(grant)); });
     bar->Chest(0)->Open();
     map.world.Frames(2);
     EXPECT_EQ(bar->Chest(0)->ChestSprite(), "chest_0_open");
     EXPECT_TRUE(map.Record().IsStarChestOpened(101));
-    const int32_t afterFirst = map.world.Hero().GetSoul();
-    EXPECT_GT(afterFirst, souls);
+    ASSERT_EQ(grants.size(), 1u);
+    EXPECT_EQ(grants[0]->rewardReason, userdata::RewardReason::StarChest);
+    EXPECT_EQ(grants[0]->source, "StarChest");
+    EXPECT_TRUE(grants[0]->showPopup);
+    ASSERT_FALSE(grants[0]->ItemInfos.empty());
+    EXPECT_EQ(grants[0]->ItemInfos[0]->type, userdata::ItemType::Soul) << "the chest of 10 stars pays souls";
     map.world.Get<features::OpenStarChestSignal>().Dispatch(
         map.Configs()->GetConfig<config::ScenarioStarChestConfig>()->GetChestRewardInfos(1, ScenarioDifficulty::NORMAL)[0]);
-    EXPECT_EQ(map.world.Hero().GetSoul(), afterFirst) << "an opened chest grants nothing";
+    EXPECT_EQ(grants.size(), 1u) << "an opened chest grants nothing";
 
     bar->Chest(1)->Open();
     map.world.Frames(2);
