@@ -26,6 +26,7 @@
 #include "support/core/LogCapture.h"
 #include "support/platform/MemoryPreferenceStore.h"
 #include "support/core/SteppedRoutineRunner.h"
+#include "features/tower/BloodyTowerPopup.h"
 #include "ui/notices/AbsPopupNotify.h"
 #include "ui/notices/DailyQuestNotify.h"
 #include "ui/notices/DoublePackageValueEventBannerNotify.h"
@@ -359,15 +360,17 @@ TEST_F(GameNoticesFixture, SetupRegistersTheFeatureNoticesInTheirOrderThenTheNew
     ASSERT_FALSE(expected.empty()) << "the shipped table tells of some feature";
 
     const auto main = manager.Registered("Main");
-    ASSERT_EQ(main.size(), expected.size() + 2);
+    ASSERT_EQ(main.size(), expected.size() + 3);
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const auto* unlock = dynamic_cast<const ui::UnlockNewFeatureNotify*>(main[i].get());
         ASSERT_NE(unlock, nullptr);
         EXPECT_EQ(unlock->GetFeatureName(), expected[i]);
     }
-    EXPECT_NE(dynamic_cast<const ui::NewDailyQuestNotify*>(main[expected.size()].get()), nullptr);
+    // The tower announces itself right after the feature rows.
+    EXPECT_NE(dynamic_cast<const features::UnlockBloodyTowerNotify*>(main[expected.size()].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const ui::NewDailyQuestNotify*>(main[expected.size() + 1].get()), nullptr);
     EXPECT_NE(dynamic_cast<const ui::DoublePackageValueEventBannerNotify*>(main.back().get()), nullptr);
-    EXPECT_EQ(manager.Registered("Dungeon").size(), expected.size());
+    EXPECT_EQ(manager.Registered("Dungeon").size(), expected.size() + 1);
 
     manager.Setup(*configs, sources);
     EXPECT_EQ(manager.Registered("Main").size(), main.size()) << "a new login replaces the registry";
