@@ -23,6 +23,7 @@
 #include "dungeon/corpse/DeviceId.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/TutorialManager.h"
+#include "dungeon/ports/WinPlayState.h"
 #include "dungeon/signals/TowerSignals.h"
 #include "dungeon/ui/popup/PopupStack.h"
 #include "platform/cloud/RemoteConfig.h"
@@ -173,6 +174,10 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
         binder.Bind<PlayStateLease>().ToValue(std::make_shared<PlayStateLease>(playState, parts.standIns.configManager));
         binder.Bind<dungeon::GameStaticData>().ToValue(std::static_pointer_cast<dungeon::GameStaticData>(playState));
     }
+    // The marks a win leaves for the menus are the play state's.
+    if (!binder.HasBinding<dungeon::WinPlayState>())
+        if (auto playState = std::dynamic_pointer_cast<GameStaticData>(binder.Get<dungeon::GameStaticData>()))
+            binder.Bind<dungeon::WinPlayState>().ToValue(std::static_pointer_cast<dungeon::WinPlayState>(playState));
     ui::BindShellDialogServices(context);
     // The current hero's record; the sources' record without a current hero.
     auto worldMap = [sources = parts.standIns]() -> userdata::WorldMapData* {
@@ -181,7 +186,7 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
         return sources.worldMap ? sources.worldMap() : nullptr;
     };
     features::BindWorldMapProgress(binder, std::move(worldMap), parts.standIns.configManager);
-    std::vector<std::string> standIns = BindStandIns(binder, parts.standIns, parts.enterNode);
+    std::vector<std::string> standIns = BindStandIns(binder, parts.standIns);
     BindSceneEntryNotices(binder, parts);
     for (std::string& name : BindShellPorts(binder, parts.standIns)) standIns.push_back(std::move(name));
     for (std::string& name : BindTowerEntry(binder, parts.standIns.currentHero)) standIns.push_back(std::move(name));

@@ -40,8 +40,6 @@ struct BattleApplicationParts {
     platform::ui::UiEventSystem* interfaceEvents = nullptr;
     // The device whose screen sleep the auto-play switch holds off.
     platform::engine::Device* device = nullptr;
-    // How a node's popup enters the node's battle; none only logs it.
-    EnterNode enterNode;
     // The cloud's database the corpses of lost heroes are written to; none:
     // the cloud is not available.
     std::shared_ptr<platform::cloud::Database> cloudDatabase{};
@@ -55,8 +53,7 @@ struct BattleApplicationParts {
 // as the lose logic's CorpseRecognition), the resources, routine runner
 // and sub-systems as "EntryDefaultSystem" and the process's play state
 // where the context's start did not bind them, the dialogs' services, the game's tower entry, and the
-// ports (stand-ins where nothing else serves them; a node's popup enters the
-// node's battle through `enterNode`). The application's signal-to-command
+// ports (stand-ins where nothing else serves them). The application's signal-to-command
 // bindings (loading the battle, entering a tower floor) are the context's
 // own. Returns the stand-ins bound.
 std::vector<std::string> BindBattleApplication(platform::inject::Context& context, const BattleApplicationParts& parts);

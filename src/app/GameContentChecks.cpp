@@ -4,6 +4,7 @@
 
 #include "app/assets/ToolAssetData.h"
 #include "app/scenes/SceneContentCheck.h"
+#include "features/worldmap/ScreenContentCheck.h"
 #include "platform/engine/resources/ContentFolder.h"
 #include "ui/dialogs/ShellContentChecks.h"
 
@@ -18,7 +19,8 @@ std::vector<config::AssetCheck> GameContentChecks(const std::optional<std::strin
     } else if (auto found = platform::engine::FindContentFolder(executable); found.Ok()) {
         folder = found.Value();
     }
-    checks.push_back(SceneContentCheck(std::move(folder)));
+    checks.push_back(SceneContentCheck(folder));
+    checks.push_back(features::ScreenContentCheck(std::move(folder)));
     // Every tool asset is there and reads (a fault that does not read is logged).
     checks.push_back({"tools", [](platform::engine::AssetStore& assets, std::vector<config::ContentFinding>& findings) {
                           ToolAssetData::Init(assets);

@@ -31,6 +31,7 @@
 #include "skills/assembly/SkillComponent.h"
 #include "skills/engine/status/Modifier.h"
 #include "skills/engine/status/ModifierType.h"
+#include "support/app/NodePopupEntry.h"
 #include "support/config/ContentCopy.h"
 #include "support/platform/TempFolder.h"
 
@@ -194,7 +195,9 @@ TEST(DeathAndLossInTheRunningGameTest, NodeFivesCountdownRunningOutEndsInTheMiss
         const Battle battle(binder);
         if (!battle.Running()) return;
         if (battle.node != 5) {
-            if (!nodeFiveAsked) binder.Get<dungeon::ShowNodeInfoPopupSignal>()->Dispatch(5, false);
+            if (!nodeFiveAsked) {
+                EXPECT_TRUE(app_test::PlayNodeFromItsPopup(*binder.Parent(), 5));
+            }
             nodeFiveAsked = true;
             return;
         }

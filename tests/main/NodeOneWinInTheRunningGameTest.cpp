@@ -31,6 +31,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
+#include "support/app/NodePopupEntry.h"
 #include "support/app/SavedAccount.h"
 #include "support/config/ContentCopy.h"
 #include "support/platform/TempFolder.h"
@@ -250,8 +251,8 @@ TEST(NodeOneWinInTheRunningGameTest, TheLobbyEndsTheBattleSession) {
 }
 
 
-// The win popup's retry and next reach a node's popup, which enters that
-// node's battle until the world map lands; leaving it for the main scene
+// The win popup's retry and next reach a node's popup, whose play enters
+// that node's battle; leaving it for the main scene
 // while its opening still plays stops the opening with it.
 TEST(NodeOneWinInTheRunningGameTest, TheNextNodesPopupEntersItsBattleWhichTheLobbyLeavesEvenDuringItsOpening) {
     test_support::TempFolder data;
@@ -259,7 +260,7 @@ TEST(NodeOneWinInTheRunningGameTest, TheNextNodesPopupEntersItsBattleWhichTheLob
     const platform::inject::InjectionBinder* application = nullptr;
     watch.afterWin = [&application](platform::inject::InjectionBinder& battle) {
         application = battle.Parent();
-        battle.Get<dungeon::ShowNodeInfoPopupSignal>()->Dispatch(2, false);
+        EXPECT_TRUE(app_test::PlayNodeFromItsPopup(*battle.Parent(), 2));
     };
     int32_t nodeEntered = 0;
     bool lobbyTapped = false;

@@ -26,6 +26,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
+#include "support/app/NodePopupEntry.h"
 #include "support/app/MonsterSlayer.h"
 #include "support/app/SavedAccount.h"
 #include "support/platform/ScopedEnvironment.h"
@@ -169,7 +170,7 @@ Played WinNodeOneThenAskForTheNext(const std::filesystem::path& dataDir, float s
         }
         if (won && !askedForNext) {
             askedForNext = true;
-            battle.Parent()->Get<dungeon::ShowNodeInfoPopupSignal>()->Dispatch(2, false);
+            EXPECT_TRUE(app_test::PlayNodeFromItsPopup(*battle.Parent(), 2));
         }
     };
     const Played run = Play(dataDir, {"--manual", "--seed", "5"}, watch);
@@ -208,7 +209,7 @@ TEST(WorldMapNodeRunInTheRunningGameTest, TheWinPopupsNextWithoutTheStaminaForIt
     const Played run = WinNodeOneThenAskForTheNext(data.Path(), 5.0f);
     ASSERT_EQ(run.status, 0) << run.out << run.log;
     EXPECT_FALSE(Has(run.out, "World-map node: 2")) << run.out;
-    EXPECT_TRUE(Has(run.out, "Not enough stamina to enter node 2: it needs 5, the hero has 0\n")) << run.out;
+    EXPECT_TRUE(Has(run.log, "enter node: 2")) << "the node's popup asked for its entry\n" << run.log;
     EXPECT_TRUE(Has(run.log, "The player taps the win popup's lobby")) << run.log;
     const std::optional<SavedHero> saved = ReadHero(data.Path());
     ASSERT_TRUE(saved.has_value());
@@ -226,7 +227,7 @@ TEST(WorldMapNodeRunInTheRunningGameTest, AHeroLeftIdleLosesTheNodeAndTheRunStil
     EXPECT_TRUE(Has(run.out, "Gained: 0 experience, 0 souls, 0 items\n")) << run.out;
     EXPECT_TRUE(Has(run.out, "Account saved\n")) << run.out;
     for (const char* step : {"The player taps the resurrection offer's give-up", "The player taps the lose popup's exit",
-                             "The player closes node 1's popup for the world map"})
+                             "The player taps the node popup's close"})
         EXPECT_TRUE(Has(run.log, step)) << step << "\n" << run.log;
     const std::optional<SavedHero> saved = ReadHero(data.Path());
     ASSERT_TRUE(saved.has_value());

@@ -14,6 +14,9 @@ class SceneObject;
 namespace platform::ui {
 class TestDriver;
 }
+namespace userdata {
+class MainCharacterData;
+}
 
 namespace ui_test {
 
@@ -35,6 +38,9 @@ public:
     }
     platform::engine::Scene& Scene();
     platform::ui::TestDriver& Driver();
+    // The current hero the menus read (group 1, sub 1; no records until a
+    // test gives them).
+    userdata::MainCharacterData& Hero();
 
     void Frames(int count = 1);
     // Frames until that many seconds of game time have passed.

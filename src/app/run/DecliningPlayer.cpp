@@ -10,6 +10,7 @@
 #include "dungeon/ui/death/DungeonResurrectionPopup.h"
 #include "dungeon/ui/popup/BaseShowPopupCmd.h"
 #include "dungeon/ui/win/DungeonWinPopup.h"
+#include "features/worldmap/NodeInfoPopup.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
@@ -45,7 +46,16 @@ DecliningPlayer::DecliningPlayer(platform::engine::Scene& scene, platform::ui::U
     : scene(scene), events(events) {}
 
 void DecliningPlayer::AfterFrame(platform::inject::InjectionBinder& popups, platform::inject::InjectionBinder& menus) {
-    if (left || !error.empty()) return;
+    if (!error.empty()) return;
+    // A node's popup over the battle (a refused next, or the one an exit
+    // opens, which closes for the world map): the player closes it.
+    auto* node = Shown<features::NodeInfoPopup>(menus);
+    if (node != nullptr && node->Owner().ActiveInHierarchy()) {
+        Answer(nodeInfo, &node->Owner(), node->btn_close.Get(), "the node popup's close", left);
+        return;
+    }
+    nodeInfo = {};
+    if (left) return;
     // One answer a frame: what a tap sets off may take the battle's popups
     // away with it.
     auto* offer = Shown<dungeon::DungeonResurrectionPopup>(popups);

@@ -18,7 +18,8 @@ namespace app {
 
 // The player of a run nobody watches, who declines what the battle offers:
 // it gives up at the resurrection offer and leaves through the exit of the
-// win or the lose popup. A player reads a popup before answering it, so
+// win or the lose popup, closing the node popup such an exit opens. A
+// player reads a popup before answering it, so
 // each answer comes kThinkingFrames after the popup opened, once its button
 // shows; the answer is a tap through the interface's touch handling, so a
 // covered or hidden button is not pressed.
@@ -63,6 +64,7 @@ private:
     Sight question;
     Sight lose;
     Sight win;
+    Sight nodeInfo;
     bool left = false;
     std::string error;
 };

@@ -13,7 +13,6 @@
 #include "app/run/TowerFloorEntry.h"
 #include "app/run/WorldMapEntry.h"
 #include "app/scenes/SceneLoader.h"
-#include "av/localization/LocalizationText.h"
 #include "battle/DungeonLoseReason.h"
 #include "battle/signals/DungeonSpawnSignals.h"
 #include "config/dungeon/Dungeon.h"
@@ -155,13 +154,15 @@ struct WorldMapNodeRun::Parts {
     // Frames the battle stayed after the declining player tapped its exit.
     int framesSinceExit = 0;
     std::string error;
-    std::vector<std::string> notes;
     // The application's load signal, heard once the run enters a battle.
     std::shared_ptr<dungeon::LoadDungeonSignal> loads;
     core::ListenerHandle loadsHeard;
-    // The node the run asked to enter last.
+    // The accepted node entries, heard once the run enters a battle.
+    std::shared_ptr<features::EnterDungeonSignal> entries;
+    core::ListenerHandle entriesHeard;
+    // The node whose entry was accepted last.
     int32_t enteringNode = 0;
-    int32_t floorSeedsDrawn = 0;
+    int32_t seedsDrawn = 0;
 
     BattleRecord* Current() const { return battles.empty() ? nullptr : battles.back().get(); }
 
@@ -192,22 +193,16 @@ struct WorldMapNodeRun::Parts {
                                     HeroName(hero), seed));
     }
 
-    // Asks the world map to check and enter the node with the seed; its
-    // entry spends the tickets and stamina and loads the battle. A node the
-    // check refuses (too little stamina, a full inventory) loads nothing and
-    // is answered as the refusal; an entry that cannot load is kept as the
-    // error. Answers the refusal; empty otherwise.
-    std::string Load(int32_t nodeId, int32_t seed) {
-        platform::inject::InjectionBinder& binder = application.Injection();
+    // Asks the world map to check and enter the node; its entry spends the
+    // tickets and stamina and loads the battle. A node the check refuses (too
+    // little stamina, a full inventory) loads nothing and is answered as the
+    // refusal; an entry that cannot load is kept as the error. Answers the
+    // refusal; empty otherwise.
+    std::string Load(int32_t nodeId) {
         try {
             HearLoads();
-            // Each entry's command holds its own copy of the services.
-            binder.Get<features::EnterAdventureDungeonCmd::Services>()->battleSeed = [seed] {
-                return dungeon::BattleSeed(seed);
-            };
-            enteringNode = nodeId;
             const std::size_t before = battles.size();
-            binder.Get<features::CheckEnterNodeSignal>()->Dispatch(nodeId);
+            application.Injection().Get<features::CheckEnterNodeSignal>()->Dispatch(nodeId);
             if (battles.size() > before) return {};
             std::string refusal =
                 fmt::format("Node {0} was refused: the hero lacks its stamina or inventory space", nodeId);
@@ -220,11 +215,25 @@ struct WorldMapNodeRun::Parts {
         return {};
     }
 
-    // Every battle the application loads from now on is watched: a tower
-    // floor by its number, any other by the node the run asked to enter.
+    // The settings' seed for the first battle, the run's own after it.
+    dungeon::BattleSeed NextSeed() {
+        const bool first = seedsDrawn++ == 0;
+        return dungeon::BattleSeed(first ? settings.seed : static_cast<int32_t>(seeds.NextUInt() & 0x7FFFFFFFu));
+    }
+
+    // Every battle the application loads from now on is watched, with the
+    // run's seeds: a tower floor by its number, any other by the node whose
+    // entry was accepted last (the run's own, or one a node's popup entered).
     void HearLoads() {
         if (loads) return;
-        loads = application.Injection().Get<dungeon::LoadDungeonSignal>();
+        platform::inject::InjectionBinder& binder = application.Injection();
+        // Each entry's command holds its own copy of the services: the count
+        // of seeds handed out is the run's.
+        binder.Get<features::EnterAdventureDungeonCmd::Services>()->battleSeed = [this] { return NextSeed(); };
+        binder.Get<dungeon::EnterBloodyTowerCmd::Services>()->battleSeed = [this] { return NextSeed(); };
+        entries = binder.Get<features::EnterDungeonSignal>();
+        entriesHeard = entries->AddListener([this](int32_t nodeId) { enteringNode = nodeId; });
+        loads = binder.Get<dungeon::LoadDungeonSignal>();
         loadsHeard = loads->AddListener(
             [this](const std::shared_ptr<dungeon::IBattleModeLogic>& mode, dungeon::BattleSeed battleSeed) {
                 if (const auto* tower = dynamic_cast<const dungeon::BloodyTowerModeLogic*>(mode.get()))
@@ -234,23 +243,15 @@ struct WorldMapNodeRun::Parts {
             });
     }
 
-    // Asks the tower to check and enter the floor with the seed; its entry
-    // pays the stamina and loads the battle. A floor the check refuses (too
-    // little stamina, a full inventory) loads nothing and is kept as the
-    // error. The floors the tower's win popup enters later are watched too,
-    // each with the run's next seed.
-    void LoadFloor(int32_t floor, int32_t seed) {
-        platform::inject::InjectionBinder& binder = application.Injection();
+    // Asks the tower to check and enter the floor; its entry pays the stamina
+    // and loads the battle. A floor the check refuses (too little stamina, a
+    // full inventory) loads nothing and is kept as the error. The floors the
+    // tower's win popup enters later are watched too.
+    void LoadFloor(int32_t floor) {
         try {
-            // Each entry's command holds its own copy of the services: the
-            // count of seeds handed out is the run's.
-            binder.Get<dungeon::EnterBloodyTowerCmd::Services>()->battleSeed = [this, seed] {
-                const bool first = floorSeedsDrawn++ == 0;
-                return dungeon::BattleSeed(first ? seed : static_cast<int32_t>(seeds.NextUInt() & 0x7FFFFFFFu));
-            };
             HearLoads();
             const std::size_t before = battles.size();
-            binder.Get<dungeon::CheckEnterBloodyTowerFloorSignal>()->Dispatch(floor);
+            application.Injection().Get<dungeon::CheckEnterBloodyTowerFloorSignal>()->Dispatch(floor);
             if (battles.size() == before) {
                 error = fmt::format("Tower floor {0} was refused: the hero lacks its stamina or inventory space",
                                     floor);
@@ -264,6 +265,7 @@ struct WorldMapNodeRun::Parts {
 
     ~Parts() {
         if (loads) loads->RemoveListener(loadsHeard);
+        if (entries) entries->RemoveListener(entriesHeard);
     }
 
     // The battle scene's signals, heard once per battle.
@@ -362,7 +364,7 @@ std::string WorldMapNodeRun::Start() {
             core::DLog::LogError(entry.refusal);
             return entry.refusal;
         }
-        parts->LoadFloor(floor, parts->settings.seed);
+        parts->LoadFloor(floor);
         return parts->error;
     }
     const NodeEntry entry = CheckNodeEntry(parts->hero, *parts->configs, parts->settings.node, true);
@@ -371,29 +373,8 @@ std::string WorldMapNodeRun::Start() {
         core::DLog::LogError(entry.refusal);
         return entry.refusal;
     }
-    if (std::string refusal = parts->Load(entry.node->id, parts->settings.seed); !refusal.empty())
-        parts->error = std::move(refusal);
+    if (std::string refusal = parts->Load(entry.node->id); !refusal.empty()) parts->error = std::move(refusal);
     return parts->error;
-}
-
-void WorldMapNodeRun::EnterFromPopup(int32_t nodeId) {
-    platform::inject::InjectionBinder& binder = parts->application.Injection();
-    if (parts->player && parts->player->HasLeft()) {
-        core::DLog::Log(fmt::format("The player closes node {0}'s popup for the world map", nodeId));
-        binder.Get<dungeon::ShowWorldmapPopupSignal>()->Dispatch(dungeon::ShowWorldmapParameter{});
-        return;
-    }
-    const NodeEntry entry = CheckNodeEntry(parts->hero, *parts->configs, nodeId, false);
-    if (!entry.Allowed()) {
-        core::DLog::LogError(entry.refusal);
-        parts->notes.push_back(entry.refusal);
-        if (const auto tooltip = binder.TryGet<dungeon::ShowTooltipPopupSignal>())
-            tooltip->Dispatch(dungeon::ShowTooltipParameter{av::LocalizationText::NOT_ENOUGH_STAMINA()});
-        return;
-    }
-    const auto seed = static_cast<int32_t>(parts->seeds.NextUInt() & 0x7FFFFFFFu);
-    if (std::string refusal = parts->Load(entry.node->id, seed); !refusal.empty())
-        parts->notes.push_back(std::move(refusal));
 }
 
 void WorldMapNodeRun::AfterFrame() { parts->WatchBattle(); }
@@ -429,7 +410,6 @@ std::string WorldMapNodeRun::Summary() const {
         summary += fmt::format("Gained: {0} experience, {1} souls, {2} items\n", after.exp - battle.before.exp,
                                after.soul - battle.before.soul, after.items - battle.before.items);
     }
-    for (const std::string& note : parts->notes) summary += note + "\n";
     if (!parts->error.empty()) summary += parts->error + "\n";
     return summary;
 }

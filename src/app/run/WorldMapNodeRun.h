@@ -27,8 +27,8 @@ namespace app {
 struct NodeRunSettings {
     // The node entered first.
     int32_t node = 1;
-    // The first battle's seed; the battles entered later from the win and
-    // lose popups draw theirs from a generator it seeds.
+    // The first battle's seed; the battles entered later from a node's popup
+    // draw theirs from a generator it seeds.
     int32_t seed = 0;
     // The hero fights by itself from the start of each battle.
     bool autoPlay = true;
@@ -43,8 +43,9 @@ struct NodeRunSettings {
 
 // The game's run of the world map from a node: the account's current hero
 // enters the node's battle through the world map's adventure mode and
-// LoadDungeonSignal, paying the node's stamina; the win popup's retry and
-// next (and a lost node's popup) enter further battles the same way. Each
+// LoadDungeonSignal, paying the node's stamina; a node's info popup (the win
+// popup's retry and next, a lost node's exit) enters further battles the
+// same way, each with the run's next seed. Each
 // battle is watched frame by frame for its start (where auto-play is
 // switched on), its result and the moment it is left.
 class WorldMapNodeRun {
@@ -71,11 +72,6 @@ public:
     // inventory), is refused and nothing is paid. Answers the refusal; empty
     // when the battle is loading.
     std::string Start();
-    // A node's popup asks to play the node (the win popup's retry and next,
-    // the lose popup's exit): the node's battle is entered with the next
-    // seed, unless the hero lacks the stamina (a tooltip says so). A
-    // declining player who has left closes the popup for the world map.
-    void EnterFromPopup(int32_t nodeId);
     // Looks at the battle once a frame has run.
     void AfterFrame();
 

@@ -56,6 +56,16 @@ void BindIfUnbound(platform::inject::InjectionBinder& binder, std::vector<std::s
     bound.push_back(platform::inject::TypeName<Port>());
 }
 
+// A port the application binds to its own commands is left alone; without
+// one the stand-in is bound.
+template <class Port, class StandIn>
+void BindIfAbsent(platform::inject::InjectionBinder& binder, std::vector<std::string>& bound,
+                  std::shared_ptr<StandIn> standIn) {
+    if (binder.HasBinding<Port>()) return;
+    binder.Bind<Port>().ToValue(std::move(standIn));
+    bound.push_back(platform::inject::TypeName<Port>());
+}
+
 // A screen the game does not have yet (the main scene's hub and feature
 // screens): the request is logged, the player is told the screen is coming,
 // and nothing opens. The binder holds the stand-in, so it outlives it.
@@ -66,15 +76,6 @@ std::shared_ptr<Signal> LoggedRequest(const platform::inject::InjectionBinder& b
         core::DLog::Log(fmt::format("The {0} is not in the game yet", screen));
         ShowComingSoon(&binder);
     });
-    return signal;
-}
-
-// The node's popup until the world map lands: it enters the node's battle
-// at once (retry and next on a win popup), or is logged without a way in.
-std::shared_ptr<dungeon::ShowNodeInfoPopupSignal> NodePopup(const platform::inject::InjectionBinder& binder, EnterNode enterNode) {
-    if (!enterNode) return LoggedRequest<dungeon::ShowNodeInfoPopupSignal>(binder, "node popup");
-    auto signal = std::make_shared<dungeon::ShowNodeInfoPopupSignal>();
-    signal->AddListener([enterNode = std::move(enterNode)](int32_t nodeId, bool) { enterNode(nodeId); });
     return signal;
 }
 
@@ -132,8 +133,7 @@ void BindWinStandIns(platform::inject::InjectionBinder& binder, std::vector<std:
 
 }  // namespace
 
-std::vector<std::string> BindStandIns(platform::inject::InjectionBinder& binder, const StandInSources& sources,
-                                      EnterNode enterNode) {
+std::vector<std::string> BindStandIns(platform::inject::InjectionBinder& binder, const StandInSources& sources) {
     std::vector<std::string> bound;
     BindIfUnbound<dungeon::Metric>(binder, bound, std::make_shared<StandInMetric>());
     BindIfUnbound<dungeon::TutorialManager>(binder, bound, std::make_shared<StandInTutorialManager>());
@@ -147,9 +147,10 @@ std::vector<std::string> BindStandIns(platform::inject::InjectionBinder& binder,
     BindIfUnbound<dungeon::DoubleExpBuff>(binder, bound, std::make_shared<StandInDoubleExpBuff>());
     BindIfUnbound<dungeon::DungeonEquipmentDrops>(binder, bound,
                                                   std::make_shared<StandInEquipmentDrops>(sources.configManager));
-    BindIfUnbound<dungeon::ShowWorldmapPopupSignal>(
-        binder, bound, MainSceneInstead<dungeon::ShowWorldmapPopupSignal>(binder, "world map"));
-    BindIfUnbound<dungeon::ShowNodeInfoPopupSignal>(binder, bound, NodePopup(binder, std::move(enterNode)));
+    BindIfAbsent<dungeon::ShowWorldmapPopupSignal>(binder, bound,
+                                                   LoggedRequest<dungeon::ShowWorldmapPopupSignal>(binder, "world map"));
+    BindIfAbsent<dungeon::ShowNodeInfoPopupSignal>(binder, bound,
+                                                   LoggedRequest<dungeon::ShowNodeInfoPopupSignal>(binder, "node popup"));
     BindIfUnbound<dungeon::CheckAndLoadMainSceneSignal>(binder, bound, MainSceneEntry(binder));
     BindIfUnbound<dungeon::ShowMainScenePopupSignal>(
         binder, bound, MainSceneInstead<dungeon::ShowMainScenePopupSignal>(binder, "main scene's hub"));
@@ -162,7 +163,7 @@ std::vector<std::string> BindStandIns(platform::inject::InjectionBinder& binder,
     BindIfUnbound<dungeon::ShowShopPopupSignal>(binder, bound, LoggedRequest<dungeon::ShowShopPopupSignal>(binder, "shop"));
     BindIfUnbound<dungeon::ShowFirstTimePurchasePopupSignal>(
         binder, bound, LoggedRequest<dungeon::ShowFirstTimePurchasePopupSignal>(binder, "first-time purchase offer"));
-    BindIfUnbound<dungeon::ShowDungeonDeathPenaltyPopupSignal>(
+    BindIfAbsent<dungeon::ShowDungeonDeathPenaltyPopupSignal>(
         binder, bound, LoggedRequest<dungeon::ShowDungeonDeathPenaltyPopupSignal>(binder, "death penalty notice"));
     BindIfUnbound<dungeon::LoadCharacerSelectionScreenSignal>(
         binder, bound, LoggedRequest<dungeon::LoadCharacerSelectionScreenSignal>(binder, "hero selection"));

@@ -37,15 +37,10 @@ struct StandInSources {
 };
 
 
-// Enters the battle of a world-map node, as the node's popup does once the
-// player taps play.
-using EnterNode = std::function<void(int32_t nodeId)>;
-
 // Binds, in the application's binder, a stand-in for every port of the
 // battle (src/dungeon/ports/) that nothing binds yet, and returns the names
-// of the ports it bound, in binding order. Without `enterNode` a node's
-// popup is only logged.
-std::vector<std::string> BindStandIns(platform::inject::InjectionBinder& binder, const StandInSources& sources,
-                                      EnterNode enterNode = {});
+// of the ports it bound, in binding order. The world map and a node's popup
+// are only logged where the application binds no command to them.
+std::vector<std::string> BindStandIns(platform::inject::InjectionBinder& binder, const StandInSources& sources);
 
 }  // namespace app

@@ -13,6 +13,7 @@
 #include "config/enums/EquipmentEnums.h"
 #include "config/registry/ConfigManager.h"
 #include "dungeon/ports/GameStaticData.h"
+#include "dungeon/ports/WinPlayState.h"
 #include "userdata/records/RuneAndMaterial.h"
 
 namespace platform::engine {
@@ -41,7 +42,7 @@ class StorePurchaseResult;
 // items, the player's boost-item choices and the shared menu objects.
 // Nothing of it is saved. One per process, registered in core::Service and
 // never replaced (see PlayState.h); the battle reads it through its port.
-class GameStaticData final : public dungeon::GameStaticData {
+class GameStaticData final : public dungeon::GameStaticData, public dungeon::WinPlayState {
 public:
     // Where the current configuration registry comes from; none answers null.
     using ConfigManagerSource = std::function<std::shared_ptr<config::ConfigManager>()>;
@@ -64,6 +65,12 @@ public:
     bool IsPaused() override { return isPaused; }
     void SetPaused(bool paused) override { SetIsPaused(paused); }
     bool HasLoseInDungeon() override { return hasLoseInDungeon; }
+    // The marks a win leaves for the menus.
+    void SetCollectedSoulFromTombstone(bool collected) override { collectedSoulFromTombstone = collected; }
+    bool IsCollectedSoulFromTombstone() override { return collectedSoulFromTombstone; }
+    void SetEnableNotiAskForRate(bool enable) override { enableNotiAskForRate = enable; }
+    void SetEnableNotiAskForSave(bool enable) override { enableNotiAskForSave = enable; }
+    void SetNewFloorUnlock(int32_t floor) override { newFloorUnlock = floor; }
     void SetHasLoseInDungeon(bool lost) override { hasLoseInDungeon = lost; }
 
     // The table T of the current registry; throws when none has started.
@@ -96,9 +103,7 @@ public:
     bool IsEnableCheckLevelUpPackage() const { return enableCheckLevelUpPackage; }
     void SetHasShowSubsciptionPackage(bool shown) { hasShowSubsciptionPackage = shown; }
     bool HasShowSubsciptionPackage() const { return hasShowSubsciptionPackage; }
-    void SetEnableNotiAskForRate(bool enable) { enableNotiAskForRate = enable; }
     bool IsEnableNotiAskForRate() const { return enableNotiAskForRate; }
-    void SetEnableNotiAskForSave(bool enable) { enableNotiAskForSave = enable; }
     bool IsEnableNotiAskForSave() const { return enableNotiAskForSave; }
     void SetCharacterEquipmentGenerateLogic(std::shared_ptr<AbsCharacterGenerateEquipmentLogic> logic) {
         absCharacterGenerateEquipmentLogic = std::move(logic);

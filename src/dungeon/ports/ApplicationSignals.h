@@ -40,6 +40,7 @@ enum class SoulChangeSources : int32_t {
     BloodyTower = 2,
     ChallengeEnd = 3,
     RaidBoss = 4,
+    StarChest = 13,
 };
 
 // The names are the sources' texts in the ledger and the analytics.
@@ -51,6 +52,7 @@ constexpr auto EnumNames(SoulChangeSources) {
         {E::BloodyTower, "BloodyTower"},
         {E::ChallengeEnd, "ChallengeEnd"},
         {E::RaidBoss, "RaidBoss"},
+        {E::StarChest, "StarChest"},
     });
 }
 

@@ -24,6 +24,8 @@ struct ShowFirstTimePurchasePopupSignal : core::Signal<> {};
 enum class DungeonDeathPenaltyType : int32_t { FirstDeath = 0, LostForever = 1 };
 struct DungeonDeathPenaltyPopupParameter {
     DungeonDeathPenaltyType type = DungeonDeathPenaltyType::FirstDeath;
+    // Run when the player confirms; may be empty.
+    std::function<void()> confirmCallBack{};
 };
 struct ShowDungeonDeathPenaltyPopupSignal : core::Signal<DungeonDeathPenaltyPopupParameter> {};
 

@@ -7,13 +7,15 @@ namespace dungeon {
 enum class TutorialKey : int32_t {
     DUNGEON_START = 0,
     SHOW_MAIN = 1,
+    SHOW_NODE_INFO = 3,
     SHOW_WORLD_MAP = 4,
     SHOW_INVENTORY = 5,
     ENTER_STAGE = 11,
     SHOW_DUNGEON_WIN_POPUP = 15,
     CLEAR_STAGE = 16,
     FINISH_EFFECT_DUNGEON_WIN = 20,
-    DUNGEON_WIN_ENABLE_BUTTON = 23
+    DUNGEON_WIN_ENABLE_BUTTON = 23,
+    SHOW_BLOODY_TOWER = 37
 };
 
 // Routes tutorial keys to the tutorial groups.

@@ -2,12 +2,13 @@
 
 #include <cstdint>
 
+#include "config/enums/WorldMapEnums.h"
 #include "core/signals/Signal.h"
 
 namespace dungeon {
 
-// How the world map opens when the player leaves a battle for it.
-enum class ShowWorldmapType : int32_t { CurrentNode = 0 };
+// How the world map picks the node it opens on.
+using ShowWorldmapType = config::ShowWorldMapType;
 
 struct ShowWorldmapParameter {
     ShowWorldmapType type = ShowWorldmapType::CurrentNode;

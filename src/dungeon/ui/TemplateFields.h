@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "dungeon/ui/controls/ControlLinks.h"
 #include "platform/engine/scene/Color.h"
@@ -20,6 +21,11 @@ using NamedHandles = std::initializer_list<std::pair<std::string_view, platform:
 
 // Ties each handle to the path its field names ("" or no field: left empty).
 void LinkAll(ControlLinks& links, const platform::engine::ComponentFields& fields, NamedHandles handles);
+// Ties one handle per path of the list field; no field leaves the handles
+// as they are. Throws platform::Error for a field that is not a list of
+// paths.
+void LinkList(ControlLinks& links, const platform::engine::ComponentFields& fields, const char* key,
+              std::vector<platform::engine::ObjectHandle>& handles);
 
 // A colour written RRGGBB or RRGGBBAA; the fallback without the field.
 // Throws platform::Error for any other text.

@@ -17,4 +17,7 @@ struct EnterDungeonSignal : core::Signal<int32_t> {};
 struct UseBoostItemSignal : core::Signal<userdata::BoostItemType> {};
 struct UnUseBoostItemSignal : core::Signal<userdata::BoostItemType> {};
 
+// The shop sold a special item (a boost item among them).
+struct OnBuySpecialItemSuccessSignal : core::Signal<> {};
+
 }  // namespace features

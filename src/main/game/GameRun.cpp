@@ -354,9 +354,6 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
         loop.AddUpdate([&sound] { sound.Update(static_cast<float>(MainLoop::kTickSeconds)); });
         // The menu music, until the title screen plays its own.
         sound.Manager().playMusic(av::MusicScene::WORLDMAP);
-        // The node popup's way into a battle is the run's, made below once the
-        // application context it loads through is bound.
-        app::WorldMapNodeRun* nodeRun = nullptr;
         auto& configs = system->GetSubSystem<config::ConfigSubSystem>();
         // Until the manager set-up is built, the game registers the bundle
         // store and picks the start-up asset logic of its build here.
@@ -383,9 +380,6 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
                                         return user ? user->GetCurrentCharacterData() : nullptr;
                                     }},
                 &interfaceEvents, &platform->GetDevice(),
-                [&nodeRun](int32_t nodeId) {
-                    if (nodeRun) nodeRun->EnterFromPopup(nodeId);
-                },
                 app::DefaultDatabaseOf(subSystemSources->cloud->service)});
         // The tooltip fits its frame to its text as the game's fonts measure it.
         applicationContext.Injection().Bind<platform::render::FontMetrics>().ToValue(
@@ -402,7 +396,6 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
                                  app::NodeRunSettings{*played.node, *played.seed,
                                                       options.autoPlay.value_or(headless), headless && untilSettled,
                                                       options.floor});
-        nodeRun = &run;
         bool screenshotTaken = false;
         loop.AddEndOfFrame([&] {
             run.AfterFrame();
@@ -433,7 +426,6 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
                                             *options.screenshotAt));
             screenshotFailed = !SaveScreenshot(scene, platform->GetRenderer(), drawPass, interfacePass, *options.screenshot);
         }
-        nodeRun = nullptr;
         // The battle's objects go before the application context they were
         // bound through.
         for (int i = 0; i < scene.RootCount(); ++i)

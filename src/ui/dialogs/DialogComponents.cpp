@@ -7,7 +7,6 @@
 #include "platform/Error.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "platform/json/Json.h"
 #include "ui/dialogs/ButtonSellView.h"
 #include "ui/dialogs/EventNoticePopups.h"
 #include "ui/dialogs/MessagePopups.h"
@@ -31,19 +30,6 @@ void RegisterPopup(platform::engine::ComponentRegistry& registry, const char* na
         link(popup, fields);
         popup.smoothTween = fields.Bool("smoothTween", false);
     });
-}
-
-// The paths of a list field.
-void LinkList(dungeon::ControlLinks& links, const ComponentFields& fields, const char* key,
-              std::vector<platform::engine::ObjectHandle>& handles) {
-    const platform::json::Json* paths = fields.Value(key);
-    if (paths == nullptr) return;
-    if (!paths->is_array()) throw platform::Error(std::string("Field '") + key + "' lists paths");
-    handles.resize(paths->size());
-    for (std::size_t i = 0; i < paths->size(); ++i) {
-        if (!(*paths)[i].is_string()) throw platform::Error(std::string("Field '") + key + "' lists paths");
-        links.Add(handles[i], (*paths)[i].get<std::string>());
-    }
 }
 
 }  // namespace
@@ -73,8 +59,8 @@ void RegisterDialogComponents(platform::engine::ComponentRegistry& registry) {
                          {{"widget", &popup.widget}, {"lb_text", &popup.lb_text}, {"sp_bg", &popup.sp_bg},
                           {"anchor", &popup.anchor}, {"PlayTween", &popup.PlayTween},
                           {"timerTween", &popup.timerTween}});
-        LinkList(popup.links, fields, "negative", popup.negative);
-        LinkList(popup.links, fields, "positive", popup.positive);
+        dungeon::LinkList(popup.links, fields, "negative", popup.negative);
+        dungeon::LinkList(popup.links, fields, "positive", popup.positive);
         popup.smoothTween = fields.Bool("smoothTween", false);
     });
     RegisterPopup<WaitingResponsePopup>(registry, "WaitingResponsePopup",

@@ -8,6 +8,8 @@
 #include "av/localization/LocalizationScope.h"
 #include "av/localization/TermTable.h"
 #include "dungeon/DungeonContentChecks.h"
+#include "features/tower/TowerComponents.h"
+#include "features/worldmap/WorldMapComponents.h"
 #include "platform/engine/resources/AssetStore.h"
 #include "platform/engine/resources/ContentFolder.h"
 #include "platform/engine/scene/SceneTemplate.h"
@@ -93,6 +95,8 @@ void RegisterShellComponents(platform::engine::ComponentRegistry& registry) {
     RegisterSettingComponents(registry);
     RegisterPromptComponents(registry);
     RegisterAccountComponents(registry);
+    features::RegisterWorldMapComponents(registry);
+    features::RegisterTowerComponents(registry);
 }
 
 std::vector<config::AssetCheck> ShellContentChecks(const std::optional<std::string>& dataFolder,

@@ -7,6 +7,8 @@
 #include "config/registry/ConfigManager.h"
 #include "core/routines/RoutineRunner.h"
 #include "dungeon/ports/TutorialManager.h"
+#include "features/tower/BloodyTowerPopup.h"
+#include "features/worldmap/DeathPenaltyPopups.h"
 #include "helpers/EnumNames.h"
 #include "helpers/FeatureName.h"
 #include "ui/notices/AbsPopupNotify.h"
@@ -31,6 +33,14 @@ void AddUnlockNewFeatureNotices(PopupNotifyManager& manager, config::ConfigManag
         if (info == nullptr || !info->enableNotify) continue;
         manager.AddAbsNotify(std::make_shared<UnlockNewFeatureNotify>(member.value, *info, hero, sources));
     }
+}
+
+void AddUnlockBloodyTowerNotify(PopupNotifyManager& manager, config::ConfigManager&, const NoticeSources& sources) {
+    manager.AddAbsNotify(std::make_shared<features::UnlockBloodyTowerNotify>(sources));
+}
+
+void AddDeathPenaltyWarningNotify(PopupNotifyManager& manager, config::ConfigManager&, const NoticeSources& sources) {
+    manager.AddAbsNotify(std::make_shared<features::DeathPenaltyWarningNotify>(sources));
 }
 
 void AddNewDailyQuestNotify(PopupNotifyManager& manager, config::ConfigManager&, const NoticeSources& sources) {
@@ -68,6 +78,7 @@ constexpr Slot kSlots[] = {
     {"CharacterLevelNotify", nullptr},
     {"NewSkillUnlockNotify", nullptr},
     {"UnlockNewFeatureNotify", &AddUnlockNewFeatureNotices},
+    {"UnlockBloodyTowerNotify", &AddUnlockBloodyTowerNotify},
     {"DailyLoginAutoNotify", nullptr},
     {"NewDailyQuestNotify", &AddNewDailyQuestNotify},
     {"AskForRateNotify", &AddAskForRateNotify},
@@ -76,7 +87,7 @@ constexpr Slot kSlots[] = {
     {"EventWarAutoNotify", nullptr},
     {"CampaignAutoNotify", nullptr},
     {"SubscribePackageAutoNotify", nullptr},
-    {"DeathPenaltyWarningNotify", nullptr},
+    {"DeathPenaltyWarningNotify", &AddDeathPenaltyWarningNotify},
     {"UnlockAllCharactersPackageNotify", nullptr},
     {"FlashSaleOreRuneBundleNotify", nullptr},
     {"ShopBlackFridayNotify", nullptr},

@@ -105,9 +105,15 @@
 #include "features/shop/ShopNotBuilt.h"
 #include "features/tutorial/TutorialNotBuilt.h"
 #include "features/uishell/UiShellNotBuilt.h"
+#include "features/tower/BloodyTowerPopup.h"
 #include "features/worldmap/BoostItemCmds.h"
 #include "features/worldmap/CheckEnterNodeCmd.h"
+#include "features/worldmap/DeathPenaltyPopups.h"
 #include "features/worldmap/EnterAdventureDungeonCmd.h"
+#include "features/worldmap/NodeInfoPopup.h"
+#include "features/worldmap/WorldMapScreenCmds.h"
+#include "features/worldmap/WorldmapPopup.h"
+#include "features/worldmap/StarChests.h"
 #include "features/worldmap/WorldMapNotBuilt.h"
 #include "features/worldmap/WorldMapSignals.h"
 #include "userdata/CheckNewDayManager.h"
@@ -791,12 +797,9 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::InitSettingCmd>(),
         NameOf<features::LoadStartSceneCmd>(),
         NameOf<features::LoadTestAISceneCmd>(),
-        NameOf<features::ShowWorldmapPopupCmd>(),
-        NameOf<features::ShowNodeInfoPopupCmd>(),
         NameOf<features::LoadTestDungeonSceneCmd>(),
         NameOf<features::ShowArenaRankRewardPopupCmd>(),
         NameOf<features::ShowGiftCodePopupCmd>(),
-        NameOf<features::OpenStarChestCmd>(),
         NameOf<features::TapToPlayCmd>(),
         NameOf<features::TutorialCameraBlurCmd>(),
         NameOf<features::ShowMainScenePopupCmd>(),
@@ -804,9 +807,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ShowSkillTreePopupCmd>(),
         NameOf<features::ShowCharacterLevelUpPopupCmd>(),
         NameOf<features::OnPurchaseResultCommand>(),
-        NameOf<features::ShowStartChestRewardPopupCmd>(),
-        NameOf<features::ShowDeathPenaltyWarningPopupCmd>(),
-        NameOf<features::ShowDungeonDeathPenaltyPopupCmd>(),
         NameOf<features::UseGiftCodeCommand>(),
         NameOf<features::UseGiftCodeResultCommand>(),
         NameOf<features::CompleteTutorialCmd>(),
@@ -815,7 +815,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ShowViewVideoAdsPopupCmd>(),
         NameOf<features::ShowChestPopupCmd>(),
         NameOf<features::ShowChallengeMapPopupCmd>(),
-        NameOf<features::ShowBloodyTowerPopupCmd>(),
         NameOf<features::LoadTestAIPrepareSceneCmd>(),
         NameOf<features::LoadCharacterSelectionScreenCmd>(),
         NameOf<features::CreateCharacterCmd>(),
@@ -827,17 +826,13 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::BuyCharacterCmd>(),
         NameOf<features::ShowSkillInfoPopupCmd>(),
         NameOf<features::ShowMainSceneSubPopupCmd>(),
-        NameOf<features::WorldMapPopupMediator>(),
-        NameOf<features::NodeBoostItemContainerMediator>(),
         NameOf<features::MainSceneUserDataMediator>(),
-        NameOf<features::StarChestProgressContainerMediator>(),
         NameOf<features::ChestPopupMediator>(),
         NameOf<features::MainScenePopupMediator>(),
         NameOf<features::CharacterSelectionPopupMediator>(),
         NameOf<features::StreamVideoMediator>(),
         NameOf<features::UserResourcesMediator>(),
         NameOf<features::TitleSceneProgressbarMediator>(),
-        NameOf<features::NodeInfoPopupMediator>(),
         NameOf<features::EquipmentBindingConfig>(),
         NameOf<features::SkillBindingConfig>(),
         NameOf<features::DailyLoginBindingConfig>(),
@@ -866,7 +861,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::DemonInvasionBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 95u);
+    EXPECT_EQ(notBuilt.size(), 84u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

@@ -118,9 +118,9 @@ TEST(StandInsTest, TheAnalyticsRecordAndLogEveryEventSent) {
 }
 
 // The ways out of a battle to screens the game does not have yet: back to
-// the main scene (no scene loader here, so the action runs at once), the
-// world map as the main scene, a node's popup without a way into the
-// node and the main scene's screens logged; the settings screen closes at
+// the main scene (no scene loader here, so the action runs at once); the
+// world map, a node's popup and the main scene's screens logged where the
+// application binds no command to them; the settings screen closes at
 // once, giving its opener the screen back.
 TEST(StandInsTest, AWayOutToAScreenNotBuiltYetLeavesForWhatTheGameHas) {
     test_support::LogCapture log;
@@ -136,9 +136,7 @@ TEST(StandInsTest, AWayOutToAScreenNotBuiltYetLeavesForWhatTheGameHas) {
     binder.Get<dungeon::ShowWorldmapPopupSignal>()->Dispatch(dungeon::ShowWorldmapParameter{});
     binder.Get<dungeon::ShowNodeInfoPopupSignal>()->Dispatch(1, true);
     binder.Get<dungeon::ShowMainScenePopupSignal>()->Dispatch();
-    EXPECT_NE(log.Text().find("The world map is not in the game yet; the player stays in the main scene"),
-              std::string::npos)
-        << log.Text();
+    EXPECT_NE(log.Text().find("The world map is not in the game yet"), std::string::npos) << log.Text();
     EXPECT_NE(log.Text().find("The node popup is not in the game yet"), std::string::npos) << log.Text();
     EXPECT_NE(log.Text().find("The main scene's hub is not in the game yet"), std::string::npos) << log.Text();
     EXPECT_EQ(tooltips, std::vector<std::string>{"COMING_SOON"}) << "the node popup's screen is coming";

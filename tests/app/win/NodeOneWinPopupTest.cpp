@@ -8,6 +8,7 @@
 #include "dungeon/signals/WinSignals.h"
 #include "dungeon/ui/popup/BaseShowPopupCmd.h"
 #include "dungeon/ui/win/DungeonWinPopup.h"
+#include "features/worldmap/NodeInfoPopup.h"
 #include "helpers/TimeUtils.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -130,6 +131,11 @@ TEST(NodeOneWinPopupTest, TheLobbyEndsTheBattleAndRetryPlaysTheNodeAgain) {
         ASSERT_NE(popup, nullptr) << log.Text();
         const platform::engine::ObjectHandle shown = popup->Owner().Handle();
         EXPECT_TRUE(won.Tap(*popup, "RightBottom/AdventureWinButtonContainer/Row/Retry"));
+        // Retry opens the node's popup; its play enters the node again.
+        const auto info = won.battle.Application().TryGet<dungeon::PopupBinding<features::NodeInfoPopup>>("");
+        ASSERT_TRUE(info && info->Get() != nullptr) << log.Text();
+        EXPECT_EQ(info->Get()->NodeId(), 1);
+        info->Get()->Enter();
         // The old battle goes, then the new one loads behind the loading
         // screen for at least a second. (A new battle's context may sit where
         // the old one's did, so it is told apart by the gap between them.)

@@ -25,6 +25,7 @@
 #include "app/GameComponents.h"
 #include "app/run/WorldMapEntry.h"
 #include "features/worldmap/CheckEnterNodeCmd.h"
+#include "features/worldmap/WorldMapScreenCmds.h"
 #include "features/worldmap/EnterAdventureDungeonCmd.h"
 #include "features/worldmap/WorldMapSignals.h"
 #include "app/run/WorldMapNodeRun.h"
@@ -95,6 +96,10 @@ void BindApplicationBattleCommands(platform::inject::Context& application) {
     application.Commands().Bind<dungeon::EnterBloodyTowerSignal>().To<dungeon::EnterBloodyTowerCmd>();
     application.Commands().Bind<features::CheckEnterNodeSignal>().To<features::CheckEnterNodeCmd>();
     application.Commands().Bind<features::EnterDungeonSignal>().To<features::EnterAdventureDungeonCmd>();
+    // The node popup the win and lose popups open, and the world map it
+    // goes back to.
+    application.Commands().Bind<dungeon::ShowNodeInfoPopupSignal>().To<features::ShowNodeInfoPopupCmd>();
+    application.Commands().Bind<dungeon::ShowWorldmapPopupSignal>().To<features::ShowWorldmapPopupCmd>();
     // What a win books through: the shell's counter, reward and level-up
     // commands, and the popups a reward may open.
     platform::inject::CommandBinder& commands = application.Commands();
@@ -188,9 +193,7 @@ struct NodeOneBattle::Parts {
             application, app::BattleApplicationParts{scene, resources, system, runner,
                                                      app::StandInSources{[this] { return configs; }, {}, &sounds,
                                                                          &runner.time, [this] { return hero.get(); }},
-                                                     nullptr, nullptr, [this](int32_t nodeId) {
-                                                         if (run) run->EnterFromPopup(nodeId);
-                                                     }});
+                                                     nullptr, nullptr});
         hero->groupId = 1;
         hero->subId = 1;
         app::PrepareHeroForTheWorldMap(*hero, *configs);

@@ -26,6 +26,7 @@
 #include "support/core/LogCapture.h"
 #include "support/platform/MemoryPreferenceStore.h"
 #include "support/core/SteppedRoutineRunner.h"
+#include "features/tower/BloodyTowerPopup.h"
 #include "ui/notices/AbsPopupNotify.h"
 #include "ui/notices/DailyQuestNotify.h"
 #include "ui/notices/DoublePackageValueEventBannerNotify.h"
@@ -362,23 +363,25 @@ TEST_F(GameNoticesFixture, SetupRegistersTheFeatureNoticesInTheirOrderThenTheNew
     // The name first, the unlocks, then the new quest set, the rating and
     // save prompts and the double-value banner.
     const auto main = manager.Registered("Main");
-    ASSERT_EQ(main.size(), expected.size() + 5);
+    ASSERT_EQ(main.size(), expected.size() + 6);
     EXPECT_NE(dynamic_cast<const ui::ChangeDisplayNameNotify*>(main.front().get()), nullptr);
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const auto* unlock = dynamic_cast<const ui::UnlockNewFeatureNotify*>(main[i + 1].get());
         ASSERT_NE(unlock, nullptr);
         EXPECT_EQ(unlock->GetFeatureName(), expected[i]);
     }
-    EXPECT_NE(dynamic_cast<const ui::NewDailyQuestNotify*>(main[expected.size() + 1].get()), nullptr);
-    EXPECT_NE(dynamic_cast<const ui::AskForRateNotify*>(main[expected.size() + 2].get()), nullptr);
-    EXPECT_NE(dynamic_cast<const ui::AskForSaveNotify*>(main[expected.size() + 3].get()), nullptr);
+    // The tower announces itself right after the feature rows.
+    EXPECT_NE(dynamic_cast<const features::UnlockBloodyTowerNotify*>(main[expected.size() + 1].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const ui::NewDailyQuestNotify*>(main[expected.size() + 2].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const ui::AskForRateNotify*>(main[expected.size() + 3].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const ui::AskForSaveNotify*>(main[expected.size() + 4].get()), nullptr);
     EXPECT_NE(dynamic_cast<const ui::DoublePackageValueEventBannerNotify*>(main.back().get()), nullptr);
     const auto worldMap = manager.Registered("worldMap");
     ASSERT_EQ(worldMap.size(), expected.size() + 2);
     EXPECT_NE(dynamic_cast<const ui::AskForRateNotify*>(worldMap[expected.size()].get()), nullptr);
     EXPECT_NE(dynamic_cast<const ui::AskForSaveNotify*>(worldMap.back().get()), nullptr);
     ASSERT_EQ(manager.Registered("dungeonWin").size(), 1u);
-    EXPECT_EQ(manager.Registered("Dungeon").size(), expected.size());
+    EXPECT_EQ(manager.Registered("Dungeon").size(), expected.size() + 1);
 
     manager.Setup(*configs, sources);
     EXPECT_EQ(manager.Registered("Main").size(), main.size()) << "a new login replaces the registry";
