@@ -10,8 +10,8 @@
 #include "app/standins/StandInEquipmentGenerator.h"
 #include "app/standins/StandInHeroAccount.h"
 #include "app/standins/StandInQuestMetrics.h"
-#include "app/standins/StandInRandomRewards.h"
 #include "app/standins/StandInMainScene.h"
+#include "app/standins/StandInRandomRewards.h"
 #include "app/standins/StandInServices.h"
 #include "app/standins/StandInWinServices.h"
 #include "core/DLog.h"
@@ -86,15 +86,6 @@ std::shared_ptr<dungeon::ShowNodeInfoPopupSignal> NodePopup(EnterNode enterNode)
     return signal;
 }
 
-// Back to the main scene until the UI shell's command lands.
-std::shared_ptr<dungeon::CheckAndLoadMainSceneSignal> MainSceneEntry(platform::inject::InjectionBinder& binder) {
-    auto signal = std::make_shared<dungeon::CheckAndLoadMainSceneSignal>();
-    signal->AddListener([&binder](bool showHero, std::function<void()> onFinish, bool) {
-        EnterMainScene(binder, showHero, std::move(onFinish));
-    });
-    return signal;
-}
-
 // A screen of the main scene that is not in the game yet.
 template <class Signal>
 std::shared_ptr<Signal> MainSceneInstead(platform::inject::InjectionBinder& binder, const char* screen) {
@@ -158,9 +149,6 @@ std::vector<std::string> BindStandIns(platform::inject::InjectionBinder& binder,
     BindIfUnbound<dungeon::ShowWorldmapPopupSignal>(
         binder, bound, MainSceneInstead<dungeon::ShowWorldmapPopupSignal>(binder, "world map"));
     BindIfUnbound<dungeon::ShowNodeInfoPopupSignal>(binder, bound, NodePopup(std::move(enterNode)));
-    BindIfUnbound<dungeon::CheckAndLoadMainSceneSignal>(binder, bound, MainSceneEntry(binder));
-    BindIfUnbound<dungeon::ShowMainScenePopupSignal>(
-        binder, bound, MainSceneInstead<dungeon::ShowMainScenePopupSignal>(binder, "main scene's hub"));
     BindIfUnbound<dungeon::ShowSkillTreePopupSignal>(binder, bound,
                                                      LoggedRequest<dungeon::ShowSkillTreePopupSignal>("skill tree"));
     BindIfUnbound<dungeon::ShowEquipmentPopupSignal>(binder, bound,

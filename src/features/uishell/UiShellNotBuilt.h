@@ -37,11 +37,7 @@ struct ShowLinkAccountPopupSignal : core::Signal<> {};
 
 struct ShowAskForSavePopupSignal : core::Signal<> {};
 
-struct ShowMainSceneSubPopupSigal : core::Signal<> {};
-
 class UserDataView final : public platform::inject::View {};
-
-class MainScenePopup final : public platform::inject::View {};
 
 class UserResourcesView final : public platform::inject::View {};
 
@@ -65,16 +61,6 @@ public:
 class ShowChangeDisplayNamePopupCmd final : public app::NotBuiltCommand<ShowChangeDisplayNamePopupCmd, features::ShowChangeDisplayNamePopupSignal> {
 public:
     static constexpr std::string_view kClassName = "ShowChangeDisplayNamePopupCmd";
-};
-
-class ShowMainScenePopupCmd final : public app::NotBuiltCommand<ShowMainScenePopupCmd, dungeon::ShowMainScenePopupSignal> {
-public:
-    static constexpr std::string_view kClassName = "ShowMainScenePopupCmd";
-};
-
-class CheckAndLoadMainSceneCmd final : public app::NotBuiltCommand<CheckAndLoadMainSceneCmd, dungeon::CheckAndLoadMainSceneSignal> {
-public:
-    static constexpr std::string_view kClassName = "CheckAndLoadMainSceneCmd";
 };
 
 class ShowFacebookDataSelectionPopupCmd final : public app::NotBuiltCommand<ShowFacebookDataSelectionPopupCmd, features::ShowFacebookDataSelectionPopupSignal> {
@@ -107,19 +93,9 @@ public:
     static constexpr std::string_view kClassName = "ShowAskForSavePopupCmd";
 };
 
-class ShowMainSceneSubPopupCmd final : public app::NotBuiltCommand<ShowMainSceneSubPopupCmd, features::ShowMainSceneSubPopupSigal> {
-public:
-    static constexpr std::string_view kClassName = "ShowMainSceneSubPopupCmd";
-};
-
 class MainSceneUserDataMediator final : public app::NotBuiltMediator<MainSceneUserDataMediator, UserDataView> {
 public:
     static constexpr std::string_view kClassName = "MainSceneUserDataMediator";
-};
-
-class MainScenePopupMediator final : public app::NotBuiltMediator<MainScenePopupMediator, MainScenePopup> {
-public:
-    static constexpr std::string_view kClassName = "MainScenePopupMediator";
 };
 
 class UserResourcesMediator final : public app::NotBuiltMediator<UserResourcesMediator, UserResourcesView> {

@@ -80,6 +80,8 @@
 #include "dungeon/ports/DeathScreenPorts.h"
 #include "dungeon/ports/GameStaticData.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
+#include "ui/main/MainSceneCommands.h"
+#include "ui/main/MainScenePopupMediator.h"
 #include "dungeon/ports/TowerPopupSignals.h"
 #include "dungeon/ports/WorldMapPopupSignals.h"
 #include "dungeon/setup/LoadDungeonCmd.h"
@@ -207,8 +209,8 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::TapToPlaySignal), {typeid(features::TapToPlayCmd)}, false},
         {typeid(ui::HideBlockInputPopupSignal), {typeid(ui::HideBlockInputPopupCmd)}, false},
         {typeid(features::TutorialCameraBlurSignal), {typeid(features::TutorialCameraBlurCmd)}, false},
-        {typeid(dungeon::ShowMainScenePopupSignal), {typeid(features::ShowMainScenePopupCmd)}, false},
-        {typeid(dungeon::CheckAndLoadMainSceneSignal), {typeid(features::CheckAndLoadMainSceneCmd)}, false},
+        {typeid(dungeon::ShowMainScenePopupSignal), {typeid(ui::ShowMainScenePopupCmd)}, false},
+        {typeid(dungeon::CheckAndLoadMainSceneSignal), {typeid(ui::CheckAndLoadMainSceneCmd)}, false},
         {typeid(av::ShowStreamVideoPopupSignal), {typeid(av::ShowStreamVideoPopupCmd)}, false},
         {typeid(features::EnterDungeonSignal), {typeid(features::EnterAdventureDungeonCmd)}, false},
         {typeid(dungeon::ShowSkillTreePopupSignal), {typeid(features::ShowSkillTreePopupCmd)}, false},
@@ -255,7 +257,7 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(ui::ShowBackgroundPopupSignal), {typeid(ui::ShowBackgroundPopupCmd)}, false},
         {typeid(av::CheckAndInitLanguageSignal), {typeid(av::CheckAndInitLanguageCmd)}, false},
         {typeid(features::ShowSkillInfoPopupSignal), {typeid(features::ShowSkillInfoPopupCmd)}, false},
-        {typeid(features::ShowMainSceneSubPopupSigal), {typeid(features::ShowMainSceneSubPopupCmd)}, false},
+        {typeid(ui::ShowMainSceneSubPopupSigal), {typeid(ui::ShowMainSceneSubPopupCmd)}, false},
         {typeid(ui::ShowBannerPopupSignal), {typeid(ui::ShowBannerPopupCmd)}, false},
     };
     return rows;
@@ -288,7 +290,7 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         {typeid(features::UserDataView), typeid(features::MainSceneUserDataMediator)},
         {typeid(features::StarChestProgressContainer), typeid(features::StarChestProgressContainerMediator)},
         {typeid(features::ChestPopup), typeid(features::ChestPopupMediator)},
-        {typeid(features::MainScenePopup), typeid(features::MainScenePopupMediator)},
+        {typeid(ui::MainScenePopup), typeid(ui::MainScenePopupMediator)},
         {typeid(features::CharacterSelectionPopup), typeid(features::CharacterSelectionPopupMediator)},
         {typeid(features::StreamVideo), typeid(features::StreamVideoMediator)},
         {typeid(features::UserResourcesView), typeid(features::UserResourcesMediator)},
@@ -798,8 +800,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::OpenStarChestCmd>(),
         NameOf<features::TapToPlayCmd>(),
         NameOf<features::TutorialCameraBlurCmd>(),
-        NameOf<features::ShowMainScenePopupCmd>(),
-        NameOf<features::CheckAndLoadMainSceneCmd>(),
         NameOf<features::ShowSkillTreePopupCmd>(),
         NameOf<features::ShowCharacterLevelUpPopupCmd>(),
         NameOf<features::OnPurchaseResultCommand>(),
@@ -829,13 +829,11 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ShowLinkAccountPopupCmd>(),
         NameOf<features::ShowAskForSavePopupCmd>(),
         NameOf<features::ShowSkillInfoPopupCmd>(),
-        NameOf<features::ShowMainSceneSubPopupCmd>(),
         NameOf<features::WorldMapPopupMediator>(),
         NameOf<features::NodeBoostItemContainerMediator>(),
         NameOf<features::MainSceneUserDataMediator>(),
         NameOf<features::StarChestProgressContainerMediator>(),
         NameOf<features::ChestPopupMediator>(),
-        NameOf<features::MainScenePopupMediator>(),
         NameOf<features::CharacterSelectionPopupMediator>(),
         NameOf<features::StreamVideoMediator>(),
         NameOf<features::UserResourcesMediator>(),
@@ -870,7 +868,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::DemonInvasionBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 104u);
+    EXPECT_EQ(notBuilt.size(), 100u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

@@ -49,7 +49,6 @@ TEST(StandInsTest, ListsTheStandInsBoundForThePortsNothingElseBinds) {
                                         "dungeon::HeroEquipmentDresser", "dungeon::DailyChallengePoolCounts",
                                         "dungeon::DoubleExpBuff", "dungeon::DungeonEquipmentDrops",
                                         "dungeon::ShowWorldmapPopupSignal", "dungeon::ShowNodeInfoPopupSignal",
-                                        "dungeon::CheckAndLoadMainSceneSignal", "dungeon::ShowMainScenePopupSignal",
                                         "dungeon::ShowSkillTreePopupSignal", "dungeon::ShowEquipmentPopupSignal",
                                         "dungeon::ShowMasteryPopupSignal", "dungeon::ShowShopPopupSignal",
                                         "dungeon::ShowFirstTimePurchasePopupSignal",
@@ -118,26 +117,32 @@ TEST(StandInsTest, TheAnalyticsRecordAndLogEveryEventSent) {
     EXPECT_FALSE(metric.IsTrackingPlayerProgressionDieInTowerMode());
 }
 
-// The ways out of a battle to screens the game does not have yet: back to
-// the main scene (no scene loader here, so the action runs at once), the
-// world map as the main scene, a node's popup without a way into the
-// node and the main scene's screens logged; the settings screen closes at
-// once, giving its opener the screen back.
+// The ways out of a battle to screens the game does not have yet: the
+// world map as the main scene's hub, a node's popup without a way into the
+// node logged; the settings screen closes at once, giving its opener the
+// screen back.
 TEST(StandInsTest, AWayOutToAScreenNotBuiltYetLeavesForWhatTheGameHas) {
     test_support::LogCapture log;
     platform::inject::InjectionBinder binder;
     app::BindStandIns(binder, {});
-    int finished = 0;
-    binder.Get<dungeon::CheckAndLoadMainSceneSignal>()->Dispatch(true, [&finished] { ++finished; }, true);
-    EXPECT_EQ(finished, 1);
+    // The world map goes to the main scene's hub through the main scene's
+    // own signals.
+    binder.Bind<dungeon::CheckAndLoadMainSceneSignal>().ToSingleton();
+    binder.Bind<dungeon::ShowMainScenePopupSignal>().ToSingleton();
+    std::vector<std::string> heard;
+    binder.Get<dungeon::CheckAndLoadMainSceneSignal>()->AddListener(
+        [&heard](bool showModel, std::function<void()> onFinish, int32_t) {
+            heard.push_back(showModel ? "load with the hero" : "load");
+            onFinish();
+        });
+    binder.Get<dungeon::ShowMainScenePopupSignal>()->AddListener([&heard] { heard.push_back("hub"); });
     binder.Get<dungeon::ShowWorldmapPopupSignal>()->Dispatch(dungeon::ShowWorldmapParameter{});
+    EXPECT_EQ(heard, (std::vector<std::string>{"load", "hub"}));
     binder.Get<dungeon::ShowNodeInfoPopupSignal>()->Dispatch(1, true);
-    binder.Get<dungeon::ShowMainScenePopupSignal>()->Dispatch();
-    EXPECT_NE(log.Text().find("The world map is not in the game yet; the player stays in the main scene"),
+    EXPECT_NE(log.Text().find("The world map is not in the game yet; the player goes to the main scene"),
               std::string::npos)
         << log.Text();
     EXPECT_NE(log.Text().find("The node popup is not in the game yet"), std::string::npos) << log.Text();
-    EXPECT_NE(log.Text().find("The main scene's hub is not in the game yet"), std::string::npos) << log.Text();
 
     binder.Get<dungeon::ShowShopPopupSignal>()->Dispatch(dungeon::ShopTabType::Booster);
     EXPECT_NE(log.Text().find("The shop is not in the game yet"), std::string::npos) << log.Text();
