@@ -152,6 +152,7 @@ void MainScenePopup::OnPopupDestroy() {
 
 void MainScenePopup::OnPopupEnable() {
     BasePopup::OnPopupEnable();
+    dungeon::win_widgets::RelayoutTableAbove(btn_cosmeticGallery);
     if (sounds) sounds->playMusic(av::MusicScene::MAIN, 0.0f);
     if (notices)
         notices->Check(kMainSceneName, [this] { ShowMainTutorial(); });
