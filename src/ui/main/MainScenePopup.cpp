@@ -192,6 +192,14 @@ void MainScenePopup::SetVisible(const ObjectHandle& button, bool visible) {
     dungeon::win_widgets::RelayoutTableAbove(button);
 }
 
+template <class C>
+void MainScenePopup::CheckHeroRule(const ObjectHandle& button, helpers::FeatureName feature) {
+    userdata::MainCharacterData* hero = Hero();
+    if (!services.port || hero == nullptr) return;
+    C condition(*services.port, *hero);
+    CheckUnlockFeature(button, feature, condition);
+}
+
 void MainScenePopup::CheckUnlockFeature(const ObjectHandle& button, helpers::FeatureName feature,
                                         Condition& condition) {
     const bool unlocked = services.port && services.port->IsUnlockFeature(feature);
@@ -204,29 +212,20 @@ void MainScenePopup::ApplyVisibilityRules() {
         core::DLog::LogError("The main scene's hub has no hero or features to show its buttons for");
         return;
     }
-    app::MainScenePort& port = *services.port;
     using helpers::FeatureName;
     DefaultCondition always;
     CheckEnableFirstTopUp();
     CheckUnlockFeature(btn_craft, FeatureName::Crafting, always);
-    HotDealCondition hotDeal(port, *hero);
-    CheckUnlockFeature(btn_hotdeal, FeatureName::HotDeal, hotDeal);
-    LevelUpCondition levelUp(port, *hero);
-    CheckUnlockFeature(btn_levelUpPackage, FeatureName::LevelUpPackage, levelUp);
-    SubscribeCondition subscribe(port, *hero);
-    CheckUnlockFeature(btn_subscribePackage, FeatureName::SubscribePackage, subscribe);
+    CheckHeroRule<HotDealCondition>(btn_hotdeal, FeatureName::HotDeal);
+    CheckHeroRule<LevelUpCondition>(btn_levelUpPackage, FeatureName::LevelUpPackage);
+    CheckHeroRule<SubscribeCondition>(btn_subscribePackage, FeatureName::SubscribePackage);
     CheckUnlockFeature(btn_crossPromotion, FeatureName::CrossPromotion, always);
     CheckUnlockFeature(btn_mastery, FeatureName::Mastery, always);
-    PetCondition pet(port, *hero);
-    CheckUnlockFeature(btn_petPack, FeatureName::PetPackages, pet);
-    RuneCondition rune(port, *hero);
-    CheckUnlockFeature(btn_runePack, FeatureName::RunePackages, rune);
-    AncientCondition ancient(port, *hero);
-    CheckUnlockFeature(btn_ancientPack, FeatureName::AncientPackages, ancient);
-    AccessoryCondition accessory(port, *hero);
-    CheckUnlockFeature(btn_accessoryPack, FeatureName::AccessoryPackages, accessory);
-    DoubleExpCondition doubleExp(port, *hero);
-    CheckUnlockFeature(btn_doubleExp, FeatureName::DoubleExpPackage, doubleExp);
+    CheckHeroRule<PetCondition>(btn_petPack, FeatureName::PetPackages);
+    CheckHeroRule<RuneCondition>(btn_runePack, FeatureName::RunePackages);
+    CheckHeroRule<AncientCondition>(btn_ancientPack, FeatureName::AncientPackages);
+    CheckHeroRule<AccessoryCondition>(btn_accessoryPack, FeatureName::AccessoryPackages);
+    CheckHeroRule<DoubleExpCondition>(btn_doubleExp, FeatureName::DoubleExpPackage);
     CheckUnlockFeature(btn_shopTreasure, FeatureName::CardShop, always);
     CheckUnlockFeature(btn_cosmeticGallery, FeatureName::Gallery, always);
     CheckUnlockFeature(btn_petList, FeatureName::Pet, always);
@@ -249,12 +248,7 @@ void MainScenePopup::ApplyVisibilityRules() {
     LimitPackages();
 }
 
-void MainScenePopup::CheckEnableFirstTopUp() {
-    userdata::MainCharacterData* hero = Hero();
-    if (!services.port || hero == nullptr) return;
-    FirstTopUpCondition condition(*services.port, *hero);
-    CheckUnlockFeature(btn_firstTime, helpers::FeatureName::FirstTopUp, condition);
-}
+void MainScenePopup::CheckEnableFirstTopUp() { CheckHeroRule<FirstTopUpCondition>(btn_firstTime, helpers::FeatureName::FirstTopUp); }
 
 void MainScenePopup::CheckUnLockPiggy() {
     userdata::MainCharacterData* hero = Hero();
@@ -316,19 +310,9 @@ void MainScenePopup::CheckUnlockShopBlackFriday() {
     SetVisible(btn_blackFridaySale, services.port && services.port->IsShopBlackFridayUnlocked());
 }
 
-void MainScenePopup::CheckUnlockFlashSale() {
-    userdata::MainCharacterData* hero = Hero();
-    if (!services.port || hero == nullptr) return;
-    FlashSaleCondition condition(*services.port, *hero);
-    CheckUnlockFeature(btn_flashSale, helpers::FeatureName::FlashSaleEvent, condition);
-}
+void MainScenePopup::CheckUnlockFlashSale() { CheckHeroRule<FlashSaleCondition>(btn_flashSale, helpers::FeatureName::FlashSaleEvent); }
 
-void MainScenePopup::CheckUnlockVendor() {
-    userdata::MainCharacterData* hero = Hero();
-    if (!services.port || hero == nullptr) return;
-    VendorCondition condition(*services.port, *hero);
-    CheckUnlockFeature(btn_shopVendor, helpers::FeatureName::Vendor, condition);
-}
+void MainScenePopup::CheckUnlockVendor() { CheckHeroRule<VendorCondition>(btn_shopVendor, helpers::FeatureName::Vendor); }
 
 void MainScenePopup::SortPackages() {
     SceneObject* column = packContainer.Get();

@@ -184,6 +184,9 @@ private:
     void ClickSwitch();
     void ClickDemonInvasion();
     void SetVisible(const platform::engine::ObjectHandle& button, bool visible);
+    // The general rule with a condition C over the current hero.
+    template <class C>
+    void CheckHeroRule(const platform::engine::ObjectHandle& button, helpers::FeatureName feature);
     userdata::MainCharacterData* Hero() const;
     void ShowMainTutorial();
 

@@ -23,6 +23,8 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/TestDriver.h"
+#include "support/platform/PngPicture.h"
+#include "support/platform/TempFolder.h"
 #include "ui/ShellWorld.h"
 #include "ui/dialogs/DialogSignals.h"
 #include "ui/dialogs/MessagePopups.h"
@@ -254,8 +256,10 @@ TEST(MainSceneHubRules, EachButtonFollowsItsUnlockAndItsCondition) {
         {"request events", [](FakeHubPort& p) { p.openWindows.insert("event_more_than_soul_time"); }, "EventColumn/EventPopup", true},
         {"no request event", [](FakeHubPort&) {}, "EventColumn/EventPopup", false},
     };
+    // Each showing applies the rules afresh, so one hub serves every case.
+    HubWorld hub;
     for (const RuleCase& rule : cases) {
-        HubWorld hub;
+        *hub.port = FakeHubPort();
         rule.set(*hub.port);
         hub.Show();
         EXPECT_EQ(hub.Shown(rule.button), rule.visible) << rule.name;
@@ -683,6 +687,29 @@ TEST(MainSceneHubArrival, EachArrivalRunsTheBookkeeping) {
     EXPECT_EQ(hub.port->sent, (std::vector<std::string>{"end enter main", "General.EnterMainScene", "general_screen 1",
                                                         "end enter main", "General.EnterMainScene", "general_screen 1"}));
     EXPECT_TRUE(hub.world.IsShown(kHub));
+}
+
+// A picture of the hub shows its two battle buttons in their colours.
+TEST(MainSceneHubArrival, APictureOfTheHubShowsItsBattleButtons) {
+    HubWorld hub;
+    hub.Show();
+    test_support::TempFolder folder;
+    const auto file = folder.Path() / "hub.png";
+    hub.world.SavePng(file);
+    std::string error;
+    const auto picture = test_support::PngPicture::Read(file, &error);
+    ASSERT_TRUE(picture) << error;
+    const auto shows = [&picture](int red, int green, int blue) {
+        for (int y = 0; y < picture->Height(); ++y)
+            for (int x = 0; x < picture->Width(); ++x) {
+                const auto pixel = picture->At(x, y);
+                if (std::abs(pixel[0] - red) <= 3 && std::abs(pixel[1] - green) <= 3 && std::abs(pixel[2] - blue) <= 3)
+                    return true;
+            }
+        return false;
+    };
+    EXPECT_TRUE(shows(0xDC, 0x26, 0x26)) << "the adventure button is red";
+    EXPECT_TRUE(shows(0x93, 0x33, 0xEA)) << "the challenge button is purple";
 }
 
 // The sub-popup's title and entries in each mode; one instance serves both.
