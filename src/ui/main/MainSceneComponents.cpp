@@ -6,16 +6,25 @@
 
 #include "dungeon/ui/TemplateFields.h"
 #include "helpers/EnumComponentField.h"
+#include "platform/engine/resources/Asset.h"
 #include "platform/engine/resources/AssetStore.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/json/Json.h"
+#include "ui/main/MainSceneCommands.h"
 #include "ui/main/MainScenePiggyBank.h"
 #include "ui/main/MainScenePopup.h"
 #include "ui/main/MainSceneSubPopup.h"
 
 namespace ui {
+
+namespace {
+
+// The hero groups a player can play, each with its hub background.
+constexpr int kHeroGroupsWithBackground = 4;
+
+}  // namespace
 
 using platform::engine::ComponentFields;
 using platform::engine::SceneObject;
@@ -61,6 +70,10 @@ void RegisterMainSceneComponents(platform::engine::ComponentRegistry& registry) 
 }
 
 void CheckMainSceneTemplates(platform::engine::AssetStore& assets, const std::function<void(std::string)>& report) {
+    for (int group = 1; group <= kHeroGroupsWithBackground; ++group) {
+        const std::string picture = ShowMainScenePopupCmd::kBackgroundPrefix + std::to_string(group);
+        if (!assets.Load<platform::engine::TextAsset>(picture)) report(fmt::format("no hub background '{0}'", picture));
+    }
     const auto made = assets.Load<platform::engine::SceneTemplate>(MainScenePopup::kTemplatePath);
     if (!made) return;  // the shell's check reports a missing template
     const auto& components = made->Root().components;

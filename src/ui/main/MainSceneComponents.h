@@ -14,8 +14,8 @@ namespace ui {
 // sub-popup.
 void RegisterMainSceneComponents(platform::engine::ComponentRegistry& registry);
 
-// The hub's template names a widget for every button of the hub; each
-// button it misses is reported.
+// The hub's template names a widget for every button of the hub, and every
+// playable hero group has its hub background; each miss is reported.
 void CheckMainSceneTemplates(platform::engine::AssetStore& assets, const std::function<void(std::string)>& report);
 
 }  // namespace ui
