@@ -75,7 +75,8 @@ TEST_F(CheckAndLoadMainSceneTest, FromElsewhereTheLoadingScreenStaysForTheHubToR
         EXPECT_FALSE(loader.CurrentRequest()->enableInterstitialAds);
         FramesUntil(finished);
         ASSERT_EQ(finished, 1);
-        EXPECT_GE(time.FrameCount() - start, 50);
+        // The loader's least time: 30 frames a second of it.
+        EXPECT_GE(time.FrameCount() - start, 30);
         EXPECT_EQ(loader.CurrentSceneName(), "Main");
         EXPECT_TRUE(loader.IsLoadingScreenShown());
         loader.ForceDestroyLoadingScreen();

@@ -35,6 +35,7 @@
 #include "ui/main/MainSceneScreenSignals.h"
 #include "ui/main/MainSceneServices.h"
 #include "ui/main/MainSceneSubPopup.h"
+#include "ui/notices/PopupNotifyManager.h"
 #include "userdata/MainCharacterData.h"
 
 namespace GAME_FILE_LOCAL {
@@ -515,7 +516,7 @@ TEST(MainSceneHubClicks, EachButtonDispatchesItsSignal) {
         {"ShopRow/ShopResources", "shop", {}},
         {"ShopRow/ShopTreasure", "card shop", {}},
         {"ShopRow/ShopVendor", "vendor", {}},
-        {"EventColumn/QuestGroup", "sub-popup", {}},
+        {"EventColumn/QuestGroup", "sub-popup", {"general_screen 11"}},
         {"FeatureColumn/Rune", "rune chest", {}},
         {"PackContainer/FirstTime", "first top-up", {"ClickFirstTimePurchase", "shop_click_icon FirstTimePurchase 1"}},
         {"PackContainer/LevelUpPackage", "old level-up", {"shop_click_icon LevelUp 1"}},
@@ -530,7 +531,7 @@ TEST(MainSceneHubClicks, EachButtonDispatchesItsSignal) {
         {"FeatureColumn/Craft", "crafting", {}},
         {"PackContainer/RunePack", "rune packs", {"shop_click_icon RunePack 1"}},
         {"PackContainer/PetPack", "pet packs", {"shop_click_icon PetPack 1"}},
-        {"EventColumn/Event", "sub-popup", {}},
+        {"EventColumn/Event", "sub-popup", {"general_screen 11"}},
         {"EventColumn/XmasOnline", "winter gifts", {"shop_click_icon XMas 1"}},
         {"PackContainer/CrystalPiggyBank", "piggy bank", {"shop_click_icon CrystalPiggyBank 1"}},
         {"PackContainer/DoubleExp", "double exp", {"shop_click_icon DoubleExp 1"}},
@@ -551,6 +552,8 @@ TEST(MainSceneHubClicks, EachButtonDispatchesItsSignal) {
         ASSERT_TRUE(world.Driver().Tap(std::string(kHub) + "/" + c.button)) << c.button;
         EXPECT_EQ(recorder.heard, std::vector<std::string>{c.signal}) << c.button;
         EXPECT_EQ(hub.port->sent, c.sent) << c.button;
+        // The sub-popup opens over the hub; the next tap is the hub's.
+        if (auto* sub = ui::ShellPopup<ui::MainSceneSubPopup>(world.Binder())) sub->Hide();
     }
 }
 
@@ -614,8 +617,8 @@ TEST(MainSceneHubClicks, AScreenNotInTheGameYetIsComingSoon) {
     EXPECT_EQ(tooltips, std::vector<std::string>{"Coming soon"});
 }
 
-// The tutorial key that the hub is shown again: for a popup hidden over the
-// hub while no notice runs, never for the input blocker or a popup that
+// The tutorial key that the hub is shown: on its showing, and for a popup
+// hidden over the hub while no notice runs, never for the input blocker or a popup that
 // hid itself to open another one.
 TEST(MainSceneHubNotices, HidingAPopupOverTheHubCountsAsAReturn) {
     struct CountingTutorial final : dungeon::TutorialManager {
@@ -628,12 +631,17 @@ TEST(MainSceneHubNotices, HidingAPopupOverTheHubCountsAsAReturn) {
     };
     HubWorld hub;
     auto tutorial = std::make_shared<CountingTutorial>();
+    // The scene-entry notices keep the tutorial manager they were made with.
+    const auto kept = hub.world.Binder().Get<dungeon::TutorialManager>();
     hub.world.Binder().Unbind<dungeon::TutorialManager>();
     hub.world.Binder().Bind<dungeon::TutorialManager>().ToValue(tutorial);
+    // No scene-entry notice runs: the hub's own showing dispatches the key.
+    const auto notices = hub.world.Binder().Get<ui::PopupNotifyManager>();
+    hub.world.Binder().Unbind<ui::PopupNotifyManager>();
     hub.Show();
     hub.world.Seconds(1.0f);
     const int shown = tutorial->keys;
-    EXPECT_GE(shown, 1);
+    EXPECT_EQ(shown, 1);
     hub.world.Get<ui::ShowBlockInputPopupSignal>().Dispatch();
     hub.world.Frames(2);
     hub.world.Get<ui::HideBlockInputPopupSignal>().Dispatch();
