@@ -617,10 +617,10 @@ TEST(MainSceneHubClicks, AScreenNotInTheGameYetIsComingSoon) {
     EXPECT_EQ(tooltips, std::vector<std::string>{"Coming soon"});
 }
 
-// The tutorial key that the hub is shown: on its showing, and for a popup
-// hidden over the hub while no notice runs, never for the input blocker or a popup that
-// hid itself to open another one.
-TEST(MainSceneHubNotices, HidingAPopupOverTheHubCountsAsAReturn) {
+// Counts the tutorial key SHOW_MAIN the hub dispatches, with no scene-entry
+// notice in the way: the hub's own showing dispatches the key. Made before
+// the hub is first shown.
+struct CountedMainKeys {
     struct CountingTutorial final : dungeon::TutorialManager {
         int keys = 0;
         bool Dispatch(dungeon::TutorialKey key) override {
@@ -629,15 +629,28 @@ TEST(MainSceneHubNotices, HidingAPopupOverTheHubCountsAsAReturn) {
         }
         bool IsInTutorialWithKey(dungeon::TutorialKey) override { return false; }
     };
+
+    explicit CountedMainKeys(HubWorld& hub)
+        : kept(hub.world.Binder().Get<dungeon::TutorialManager>()),
+          notices(hub.world.Binder().Get<ui::PopupNotifyManager>()) {
+        // The scene-entry notices keep the tutorial manager they were made with.
+        hub.world.Binder().Unbind<dungeon::TutorialManager>();
+        hub.world.Binder().Bind<dungeon::TutorialManager>().ToValue(tutorial);
+        hub.world.Binder().Unbind<ui::PopupNotifyManager>();
+    }
+
+    std::shared_ptr<CountingTutorial> tutorial = std::make_shared<CountingTutorial>();
+    std::shared_ptr<dungeon::TutorialManager> kept;
+    std::shared_ptr<ui::PopupNotifyManager> notices;
+};
+
+// The tutorial key that the hub is shown: on its showing, and for a popup
+// hidden over the hub while no notice runs, never for the input blocker or a popup that
+// hid itself to open another one.
+TEST(MainSceneHubNotices, HidingAPopupOverTheHubCountsAsAReturn) {
     HubWorld hub;
-    auto tutorial = std::make_shared<CountingTutorial>();
-    // The scene-entry notices keep the tutorial manager they were made with.
-    const auto kept = hub.world.Binder().Get<dungeon::TutorialManager>();
-    hub.world.Binder().Unbind<dungeon::TutorialManager>();
-    hub.world.Binder().Bind<dungeon::TutorialManager>().ToValue(tutorial);
-    // No scene-entry notice runs: the hub's own showing dispatches the key.
-    const auto notices = hub.world.Binder().Get<ui::PopupNotifyManager>();
-    hub.world.Binder().Unbind<ui::PopupNotifyManager>();
+    const CountedMainKeys counted(hub);
+    const auto& tutorial = counted.tutorial;
     hub.Show();
     hub.world.Seconds(1.0f);
     const int shown = tutorial->keys;
@@ -741,6 +754,27 @@ TEST(MainSceneSubPopup, ShowsTheEntriesOfItsMode) {
     EXPECT_TRUE(hub.world.IsShown(sub + "/Table/X2PackageValue"));
     EXPECT_FALSE(hub.world.IsShown(sub + "/Table/FlashSale"));
     EXPECT_EQ(hub.port->sent.back(), "general_screen 11");
+}
+
+// The campaign entry hands over to the campaign popup: the sub-popup hides
+// as opened over by another, so the hub does not count it as a return.
+TEST(MainSceneSubPopup, TheCampaignEntryHandsOverWithoutAReturnToTheHub) {
+    HubWorld hub;
+    const CountedMainKeys counted(hub);
+    hub.port->unlocked.insert(FeatureName::SevenDaysCampaign);
+    hub.world.Binder().Bind<ui::ShowCampaignPopupSignal>().ToSingleton();
+    int campaigns = 0;
+    hub.world.Get<ui::ShowCampaignPopupSignal>().AddListener([&campaigns](ui::ShowCampaignParameters) { ++campaigns; });
+    hub.Show();
+    const int shown = counted.tutorial->keys;
+    hub.world.Get<ui::ShowMainSceneSubPopupSigal>().Dispatch(ui::MainSceneSubPopup::Mode::Event);
+    hub.world.Opened();
+    const std::string entry = "UI_Camera2/MainSceneSubPopup/Panel/Table/SevenDayCampaign";
+    ASSERT_TRUE(hub.world.IsShown(entry));
+    ASSERT_TRUE(hub.world.Driver().Tap(entry));
+    EXPECT_EQ(campaigns, 1);
+    EXPECT_FALSE(hub.world.IsShown("UI_Camera2/MainSceneSubPopup"));
+    EXPECT_EQ(counted.tutorial->keys, shown);
 }
 
 }  // namespace GAME_FILE_LOCAL
