@@ -129,16 +129,16 @@ TEST(NodeOneWinPopupTest, TheLobbyEndsTheBattleAndRetryPlaysTheNodeAgain) {
     {
         test_support::LogCapture log;
         WonNodeOne won;
-        const dungeon::DungeonContext* first = won.battle.Context();
         dungeon::DungeonWinPopup* popup = won.Win();
         ASSERT_NE(popup, nullptr) << log.Text();
         const platform::engine::ObjectHandle shown = popup->Owner().Handle();
         EXPECT_TRUE(won.Tap(*popup, "RightBottom/AdventureWinButtonContainer/Row/Retry"));
-        // The new battle loads behind the loading screen for at least a second.
-        for (int i = 0; i < 60 && won.battle.Context() == nullptr; ++i) won.battle.Frame();
-        ASSERT_NE(won.battle.Context(), nullptr) << log.Text();
-        EXPECT_NE(won.battle.Context(), first) << "a new battle of the node";
-        EXPECT_FALSE(shown.Alive()) << "the old win popup went with its battle";
+        // The new battle loads behind the loading screen for at least a
+        // second; the old one goes with its win popup (the new context may
+        // take the old one's address).
+        for (int i = 0; i < 120 && (shown.Alive() || won.battle.Context() == nullptr); ++i) won.battle.Frame();
+        EXPECT_FALSE(shown.Alive()) << "the old win popup went with its battle\n" << log.Text();
+        ASSERT_NE(won.battle.Context(), nullptr) << "a new battle of the node\n" << log.Text();
     }
 }
 
