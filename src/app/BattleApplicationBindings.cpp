@@ -39,6 +39,7 @@
 #include "platform/json/Mapper.h"
 #include "platform/ui/UiEventSystem.h"
 #include "skills/engine/status/HackToolsForEffector.h"
+#include "ui/main/MainSceneBindings.h"
 #include "ui/dialogs/ShellDialogServices.h"
 #include "ui/notices/LoginTriggerEventManager.h"
 #include "ui/notices/PopupNotifyManager.h"
@@ -189,6 +190,8 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     std::vector<std::string> standIns = BindStandIns(binder, parts.standIns);
     BindSceneEntryNotices(binder, parts);
     for (std::string& name : BindShellPorts(binder, parts.standIns)) standIns.push_back(std::move(name));
+    for (std::string& name : ui::BindMainSceneHub(binder, parts.standIns.configManager, parts.standIns.currentHero))
+        standIns.push_back(std::move(name));
     for (std::string& name : BindTowerEntry(binder, parts.standIns.currentHero)) standIns.push_back(std::move(name));
     features::BindWorldMapEntry(binder, parts.standIns.currentHero);
     return standIns;

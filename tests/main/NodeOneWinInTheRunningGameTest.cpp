@@ -238,7 +238,7 @@ TEST(NodeOneWinInTheRunningGameTest, TheLobbyEndsTheBattleSession) {
     WinWatch watch(data.Path() / "save");
     int finished = 0;
     watch.afterWin = [&finished](platform::inject::InjectionBinder& battle) {
-        battle.Get<dungeon::CheckAndLoadMainSceneSignal>()->Dispatch(true, [&finished] { ++finished; }, false);
+        battle.Get<dungeon::CheckAndLoadMainSceneSignal>()->Dispatch(true, [&finished] { ++finished; }, 0);
     };
     int framesWithoutBattle = 0;
     watch.afterFrame = [&framesWithoutBattle](platform::engine::Scene& scene) {
@@ -278,7 +278,7 @@ TEST(NodeOneWinInTheRunningGameTest, TheNextNodesPopupEntersItsBattleWhichTheLob
         if (mode) nodeEntered = mode->CurrentlyEnterDungeonId();
         if (nodeEntered == 2 && dungeon != nullptr && dungeon->IsStarted()) {
             lobbyTapped = true;
-            application->Get<dungeon::CheckAndLoadMainSceneSignal>()->Dispatch(true, nullptr, false);
+            application->Get<dungeon::CheckAndLoadMainSceneSignal>()->Dispatch(true, nullptr, 0);
         }
     };
     ASSERT_EQ(watch.Run(std::filesystem::path(GAME_SOURCE_DIR) / "data", 3000), 0) << watch.out.str() << watch.err;

@@ -27,6 +27,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
 #include "support/app/NodePopupEntry.h"
+#include "platform/ui/UiEventSystem.h"
 #include "support/app/MonsterSlayer.h"
 #include "support/app/SavedAccount.h"
 #include "support/platform/ScopedEnvironment.h"
@@ -426,6 +427,46 @@ TEST(WorldMapNodeRunInTheRunningGameTest, DeveloperBuildsListTheStandInsNoneABat
 #else
     EXPECT_EQ(at, std::string::npos) << run.out;
 #endif
+}
+
+}  // namespace GAME_FILE_LOCAL
+
+namespace GAME_FILE_LOCAL {
+
+// Headless, the declining player leaves node 1 for the lobby and the run
+// ends at the main scene's hub, its battle buttons standing: the loading
+// screen of the way back stays up until the hub opens and removes it. The
+// account is saved.
+TEST(WorldMapNodeRunInTheRunningGameTest, LeavingTheBattleForTheLobbyEndsAtTheHub) {
+    test_support::TempFolder data;
+    bool hubShown = false;
+    bool loadingLastFrame = false;
+    bool loadingWhenTheHubOpened = false;
+    bool loadingUnderTheHub = false;
+    int hubFrames = 0;
+    const auto watch = [&](platform::engine::Scene& scene) {
+        const platform::engine::SceneObject* loading = platform::ui::FindByPath(scene, "LoadingScreen");
+        const bool loadingShown = loading != nullptr && loading->ActiveInHierarchy();
+        const platform::engine::SceneObject* hub = platform::ui::FindByPath(scene, "UI_Camera1/MainScenePopup");
+        if (hub == nullptr || !hub->ActiveInHierarchy()) {
+            loadingLastFrame = loadingShown;
+            return;
+        }
+        if (hubFrames++ == 0)
+            loadingWhenTheHubOpened = loadingLastFrame;
+        else
+            loadingUnderTheHub |= loadingShown;
+        hubShown = true;
+        const platform::engine::SceneObject* adventure = platform::ui::FindByPath(scene, "UI_Camera1/MainScenePopup/Adventure");
+        EXPECT_TRUE(adventure != nullptr && adventure->ActiveInHierarchy());
+    };
+    const Played run = Play(data.Path(), {"--seed", "20261228"}, watch);
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_TRUE(Has(run.out, "The player is back at the main scene's hub\n")) << run.out;
+    EXPECT_TRUE(Has(run.out, "Account saved\n")) << run.out;
+    EXPECT_TRUE(hubShown) << run.log;
+    EXPECT_TRUE(loadingWhenTheHubOpened) << run.log;
+    EXPECT_FALSE(loadingUnderTheHub) << run.log;
 }
 
 }  // namespace GAME_FILE_LOCAL

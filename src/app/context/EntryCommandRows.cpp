@@ -62,6 +62,7 @@
 #include "features/worldmap/WorldMapNotBuilt.h"
 #include "features/worldmap/WorldMapScreenCmds.h"
 #include "features/worldmap/WorldMapSignals.h"
+#include "ui/main/MainSceneCommands.h"
 #include "platform/inject/CommandBinder.h"
 #include "userdata/CheckNewDayManager.h"
 #include "ui/dialogs/DialogCommands.h"
@@ -193,9 +194,9 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
     commands.Bind<features::TutorialCameraBlurSignal>()
         .To<features::TutorialCameraBlurCmd>();
     commands.Bind<dungeon::ShowMainScenePopupSignal>()
-        .To<features::ShowMainScenePopupCmd>();
+        .To<ui::ShowMainScenePopupCmd>();
     commands.Bind<dungeon::CheckAndLoadMainSceneSignal>()
-        .To<features::CheckAndLoadMainSceneCmd>();
+        .To<ui::CheckAndLoadMainSceneCmd>();
     commands.Bind<av::ShowStreamVideoPopupSignal>()
         .To<av::ShowStreamVideoPopupCmd>();
     commands.Bind<features::EnterDungeonSignal>()
@@ -288,8 +289,8 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
         .To<av::CheckAndInitLanguageCmd>();
     commands.Bind<features::ShowSkillInfoPopupSignal>()
         .To<features::ShowSkillInfoPopupCmd>();
-    commands.Bind<features::ShowMainSceneSubPopupSigal>()
-        .To<features::ShowMainSceneSubPopupCmd>();
+    commands.Bind<ui::ShowMainSceneSubPopupSigal>()
+        .To<ui::ShowMainSceneSubPopupCmd>();
     commands.Bind<ui::ShowBannerPopupSignal>()
         .To<ui::ShowBannerPopupCmd>();
 }

@@ -50,6 +50,7 @@
 #include "ui/dialogs/ScreenCoverPopups.h"
 #include "ui/settings/SettingPopup.h"
 #include "ui/settings/SettingSignals.h"
+#include "ui/main/MainScenePopupMediator.h"
 
 namespace app {
 
@@ -94,7 +95,7 @@ void BindEntryMediationRows(platform::inject::MediationBinder& mediation) {
     mediation.Bind<features::UserDataView, features::MainSceneUserDataMediator>();
     mediation.Bind<features::StarChestProgressContainer, features::StarChestProgressContainerMediator>();
     mediation.Bind<features::ChestPopup, features::ChestPopupMediator>();
-    mediation.Bind<features::MainScenePopup, features::MainScenePopupMediator>();
+    mediation.Bind<ui::MainScenePopup, ui::MainScenePopupMediator>();
     mediation.Bind<features::CharacterSelectionPopup, features::CharacterSelectionPopupMediator>();
     mediation.Bind<features::StreamVideo, features::StreamVideoMediator>();
     mediation.Bind<features::UserResourcesView, features::UserResourcesMediator>();

@@ -47,6 +47,8 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
 #include "platform/inject/InjectionBinder.h"
+#include "ui/dialogs/ShellPopups.h"
+#include "ui/main/MainScenePopup.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/InventoryData.h"
 
@@ -151,6 +153,9 @@ struct WorldMapNodeRun::Parts {
     platform::engine::ObjectHandle watchedRoot;
     bool resultShown = false;
     bool left = false;
+    // The hub shows since the battle was left; frames spent waiting for it.
+    bool atHub = false;
+    int framesAway = 0;
     // Frames the battle stayed after the declining player tapped its exit.
     int framesSinceExit = 0;
     std::string error;
@@ -188,6 +193,8 @@ struct WorldMapNodeRun::Parts {
         battles.push_back(std::move(record));
         resultShown = false;
         left = false;
+        atHub = false;
+        framesAway = 0;
         framesSinceExit = 0;
         core::DLog::Log(fmt::format("Entering {0} for hero {1} with seed {2}", BattleName(*battles.back()),
                                     HeroName(hero), seed));
@@ -300,9 +307,29 @@ struct WorldMapNodeRun::Parts {
         record.damageTaken = run->GetDamageTaken();
     }
 
+    // Once the battle is left, the player arrives at the main scene's hub;
+    // a run that never gets there says so.
+    void WatchArrival() {
+        if (atHub || framesAway > kLeaveFrameLimit) return;
+        const auto* hub = ui::ShellPopup<ui::MainScenePopup>(application.Injection());
+        if (hub != nullptr && hub->Owner().ActiveInHierarchy()) {
+            atHub = true;
+            notes.push_back("The player is back at the main scene's hub");
+            core::DLog::Log(notes.back());
+        } else if (++framesAway > kLeaveFrameLimit) {
+            notes.push_back(fmt::format("The main scene's hub had not opened {0} frames after the battle was left",
+                                        kLeaveFrameLimit));
+            core::DLog::LogError(notes.back());
+        }
+    }
+
     void WatchBattle() {
         BattleRecord* record = Current();
-        if (record == nullptr || left || !error.empty()) return;
+        if (record == nullptr || !error.empty()) return;
+        if (left) {
+            WatchArrival();
+            return;
+        }
         ++record->frames;
         if (!LoaderErrors().empty()) {
             error = fmt::format("The battle of {0} was left: {1}", BattleName(*record), LoaderErrors().back());
@@ -379,7 +406,10 @@ std::string WorldMapNodeRun::Start() {
 
 void WorldMapNodeRun::AfterFrame() { parts->WatchBattle(); }
 
-bool WorldMapNodeRun::Settled() const { return parts->left || !parts->error.empty(); }
+bool WorldMapNodeRun::Settled() const {
+    const bool arrived = parts->atHub || parts->framesAway > kLeaveFrameLimit;
+    return (parts->left && arrived) || !parts->error.empty();
+}
 
 const std::string& WorldMapNodeRun::Error() const { return parts->error; }
 

@@ -76,7 +76,9 @@ public:
     void AfterFrame();
 
     // The run is over: the start was refused, the battle left after its
-    // result, or it stopped on an error or a frame limit.
+    // result and the main scene's hub reached (or not reached within
+    // kLeaveFrameLimit frames, which the summary notes), or it stopped on an
+    // error or a frame limit.
     bool Settled() const;
     // What the run stopped on (a refused start, a battle that could not be
     // loaded or set up, a frame limit); empty while all is well.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 namespace platform::inject {
@@ -9,16 +8,10 @@ class InjectionBinder;
 
 namespace app {
 
-// The main scene's entry until the UI shell's lands: "Main" loads as that
-// entry loads it (the main scene's tips, the hero's look when asked, the
-// loading screen kept, at least 1 second), then `then` runs; in "Main"
-// already, `then` runs at once. Without a scene loader in the binder the
-// request is logged and `then` runs.
-void EnterMainScene(platform::inject::InjectionBinder& binder, bool showHero, std::function<void()> then);
-
 // A screen of the main scene the game does not have yet: the request is
-// logged and the player stays in "Main" (going there first when elsewhere),
-// the loading screen dropped.
+// logged and the player goes to the main scene's hub instead, through the
+// main scene's own load and hub signals (nothing happens without them). The
+// binder must outlive the load.
 void ShowInMainSceneInstead(platform::inject::InjectionBinder& binder, std::string_view screen);
 
 }  // namespace app

@@ -11,8 +11,8 @@
 #include "app/standins/StandInEquipmentGenerator.h"
 #include "app/standins/StandInHeroAccount.h"
 #include "app/standins/StandInQuestMetrics.h"
-#include "app/standins/StandInRandomRewards.h"
 #include "app/standins/StandInMainScene.h"
+#include "app/standins/StandInRandomRewards.h"
 #include "app/standins/StandInServices.h"
 #include "app/standins/StandInWinServices.h"
 #include "core/DLog.h"
@@ -79,23 +79,6 @@ std::shared_ptr<Signal> LoggedRequest(const platform::inject::InjectionBinder& b
     return signal;
 }
 
-// Back to the main scene until the UI shell's command lands.
-std::shared_ptr<dungeon::CheckAndLoadMainSceneSignal> MainSceneEntry(platform::inject::InjectionBinder& binder) {
-    auto signal = std::make_shared<dungeon::CheckAndLoadMainSceneSignal>();
-    signal->AddListener([&binder](bool showHero, std::function<void()> onFinish, bool) {
-        EnterMainScene(binder, showHero, std::move(onFinish));
-    });
-    return signal;
-}
-
-// A screen of the main scene that is not in the game yet.
-template <class Signal>
-std::shared_ptr<Signal> MainSceneInstead(platform::inject::InjectionBinder& binder, const char* screen) {
-    auto signal = std::make_shared<Signal>();
-    signal->AddListener([&binder, screen](const auto&...) { ShowInMainSceneInstead(binder, screen); });
-    return signal;
-}
-
 // The current hero's world-map record, made empty on first use as a new
 // hero's is; the sources' record without a current hero.
 std::function<userdata::WorldMapData*()> WorldMapOfCurrentHero(const StandInSources& sources) {
@@ -151,9 +134,6 @@ std::vector<std::string> BindStandIns(platform::inject::InjectionBinder& binder,
                                                    LoggedRequest<dungeon::ShowWorldmapPopupSignal>(binder, "world map"));
     BindIfAbsent<dungeon::ShowNodeInfoPopupSignal>(binder, bound,
                                                    LoggedRequest<dungeon::ShowNodeInfoPopupSignal>(binder, "node popup"));
-    BindIfUnbound<dungeon::CheckAndLoadMainSceneSignal>(binder, bound, MainSceneEntry(binder));
-    BindIfUnbound<dungeon::ShowMainScenePopupSignal>(
-        binder, bound, MainSceneInstead<dungeon::ShowMainScenePopupSignal>(binder, "main scene's hub"));
     BindIfUnbound<dungeon::ShowSkillTreePopupSignal>(binder, bound,
                                                      LoggedRequest<dungeon::ShowSkillTreePopupSignal>(binder, "skill tree"));
     BindIfUnbound<dungeon::ShowEquipmentPopupSignal>(binder, bound,

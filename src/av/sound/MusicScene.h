@@ -23,6 +23,7 @@ enum class MusicScene {
     // fixed one, so no two members share a value.
     CHARACTER_SELETION = 16,
     WORLDMAP = 17,
+    MAIN = 18,
 };
 
 constexpr auto EnumNames(MusicScene) {
@@ -41,6 +42,7 @@ constexpr auto EnumNames(MusicScene) {
         {MusicScene::MAP_5, "MAP_5"},
         {MusicScene::CHARACTER_SELETION, "CHARACTER_SELETION"},
         {MusicScene::WORLDMAP, "WORLDMAP"},
+        {MusicScene::MAIN, "MAIN"},
     });
 }
 

@@ -22,9 +22,10 @@ using BattleSeed = std::optional<int32_t>;
 // application's context binds it to LoadDungeonCmd.
 struct LoadDungeonSignal : core::Signal<std::shared_ptr<IBattleModeLogic>, BattleSeed> {};
 
-// Go back to the main scene (showModel, onFinish, enableInterstitialAds);
-// onFinish runs once "Main" is current.
-struct CheckAndLoadMainSceneSignal : core::Signal<bool, std::function<void()>, bool> {};
+// Go back to the main scene (show the hero on the loading screen, onFinish,
+// and a value the callers pass along: 1 from a battle's result, else 0, which
+// the load does not read); onFinish runs once "Main" is current.
+struct CheckAndLoadMainSceneSignal : core::Signal<bool, std::function<void()>, int32_t> {};
 
 // A short tooltip text; a duration keeps it that many seconds longer.
 struct ShowTooltipParameter {

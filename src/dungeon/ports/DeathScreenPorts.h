@@ -16,7 +16,7 @@ namespace dungeon {
 // The settings popup; the action runs when it closes.
 struct ShowSettingPopupSignal : core::Signal<std::function<void()>> {};
 
-enum class ShopTabType : int32_t { LimitedTime = 0, Booster = 11 };
+enum class ShopTabType : int32_t { None = -1, LimitedTime = 0, Beginner = 1, Booster = 11 };
 struct ShowShopPopupSignal : core::Signal<ShopTabType> {};
 struct ShowFirstTimePurchasePopupSignal : core::Signal<> {};
 

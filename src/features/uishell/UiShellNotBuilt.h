@@ -23,23 +23,9 @@ struct ShowViewVideoAdsPopupSignal : core::Signal<> {};
 
 struct ShowChallengeMapPopupSignal : core::Signal<> {};
 
-struct ShowMainSceneSubPopupSigal : core::Signal<> {};
-
 class UserDataView final : public platform::inject::View {};
 
-class MainScenePopup final : public platform::inject::View {};
-
 class UserResourcesView final : public platform::inject::View {};
-
-class ShowMainScenePopupCmd final : public app::NotBuiltCommand<ShowMainScenePopupCmd, dungeon::ShowMainScenePopupSignal> {
-public:
-    static constexpr std::string_view kClassName = "ShowMainScenePopupCmd";
-};
-
-class CheckAndLoadMainSceneCmd final : public app::NotBuiltCommand<CheckAndLoadMainSceneCmd, dungeon::CheckAndLoadMainSceneSignal> {
-public:
-    static constexpr std::string_view kClassName = "CheckAndLoadMainSceneCmd";
-};
 
 class ShowViewVideoAdsPopupCmd final : public app::NotBuiltCommand<ShowViewVideoAdsPopupCmd, features::ShowViewVideoAdsPopupSignal> {
 public:
@@ -51,19 +37,9 @@ public:
     static constexpr std::string_view kClassName = "ShowChallengeMapPopupCmd";
 };
 
-class ShowMainSceneSubPopupCmd final : public app::NotBuiltCommand<ShowMainSceneSubPopupCmd, features::ShowMainSceneSubPopupSigal> {
-public:
-    static constexpr std::string_view kClassName = "ShowMainSceneSubPopupCmd";
-};
-
 class MainSceneUserDataMediator final : public app::NotBuiltMediator<MainSceneUserDataMediator, UserDataView> {
 public:
     static constexpr std::string_view kClassName = "MainSceneUserDataMediator";
-};
-
-class MainScenePopupMediator final : public app::NotBuiltMediator<MainScenePopupMediator, MainScenePopup> {
-public:
-    static constexpr std::string_view kClassName = "MainScenePopupMediator";
 };
 
 class UserResourcesMediator final : public app::NotBuiltMediator<UserResourcesMediator, UserResourcesView> {

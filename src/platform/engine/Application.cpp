@@ -1,11 +1,22 @@
 #include "platform/engine/Application.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "platform/LogSink.h"
 #include "platform/engine/Device.h"
 
 namespace platform::engine {
+
+namespace {
+
+Application::QuitHandler& InstalledQuit() {
+    static Application::QuitHandler handler;
+    return handler;
+}
+
+}  // namespace
 
 std::string Application::HostOf(std::string_view url) {
     const auto scheme = url.find("://");
@@ -25,5 +36,15 @@ bool Application::OpenUrl(std::string_view url) {
     }
     return device_.Shell().OpenUrl(url);
 }
+
+void Application::Quit() {
+    if (!InstalledQuit()) {
+        Log().Write(LogSink::Level::Error, "The application cannot quit: no main loop is running");
+        return;
+    }
+    InstalledQuit()();
+}
+
+void Application::SetQuitHandler(QuitHandler handler) { InstalledQuit() = std::move(handler); }
 
 }  // namespace platform::engine

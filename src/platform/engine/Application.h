@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -7,12 +8,15 @@ namespace platform::engine {
 
 class Device;
 
-// The application as the system sees it. Outside addresses open only when
-// the player's settings allow it and the address is https; any other is
-// refused and logged by its host alone ("External address blocked: {host}").
+// The application as the system sees it and game code reaches it.
+// Outside addresses open only when the player's settings allow it and the
+// address is https; any other is refused and logged by its host alone
+// ("External address blocked: {host}"). The main loop that runs the game
+// installs what quitting does; library code never ends the process itself.
 class Application {
 public:
     static constexpr std::string_view kAllowExternalLinksSetting = "allowExternalLinks";
+    using QuitHandler = std::function<void()>;
 
     // The device must outlive the application.
     Application(Device& device, bool allowExternalLinks) : device_(device), allowExternalLinks_(allowExternalLinks) {}
@@ -23,6 +27,15 @@ public:
     // The host of an address ("https://a.b/c?d" gives "a.b"); empty when it
     // has no scheme.
     static std::string HostOf(std::string_view url);
+
+    // Ends the game at the end of the current tick, as closing its window
+    // does: the loop stops and the quit listeners (the saves) run. Without
+    // a running loop it is logged and nothing happens.
+    static void Quit();
+
+    // What Quit does while the loop that installed it runs; an empty
+    // handler removes it.
+    static void SetQuitHandler(QuitHandler handler);
 
 private:
     Device& device_;

@@ -23,6 +23,9 @@
 #include "ui/dialogs/TooltipPopup.h"
 #include "ui/dialogs/WaitingResponsePopup.h"
 #include "ui/prompts/PromptComponents.h"
+#include "ui/main/MainSceneComponents.h"
+#include "ui/main/MainScenePopup.h"
+#include "ui/main/MainSceneSubPopup.h"
 #include "ui/rewards/AchievementUnlockNotifyPopup.h"
 #include "ui/rewards/RewardReceivePopup.h"
 #include "ui/rewards/RewardViews.h"
@@ -57,6 +60,8 @@ constexpr ShellTemplate kShellTemplates[] = {
     {AchievementUnlockNotifyPopup::kTemplatePath, "AchievementUnlockNotifyPopup"},
     {SimpleRewardView::kTemplatePath, "SimpleRewardView"},
     {RewardReceiveView::kTemplatePath, "RewardReceiveView"},
+    {MainScenePopup::kTemplatePath, "MainScenePopup"},
+    {MainSceneSubPopup::kTemplatePath, "MainSceneSubPopup"},
 };
 
 // The keys the dialogs and notices look up.
@@ -65,7 +70,10 @@ constexpr const char* kShellTexts[] = {
     "REWARD_NOTIFY_UNLOCK_SKILL", "NOTIFY_UNLOCK_GAME_MODE",  "UNLOCK_ACHIEVEMENT_NOTIFY",
     "UNLOCK_DAILYQUEST_NOTIFY",  "PIGGY_CRYSTAL_SAVE_NOTIFY", "PIGGY_SOUL_SAVE_NOTIFY",
     "UNLOCK_CAMPAIGNQUEST_NOTIFY", "ITEM_TYPE_SOUL",          "LV",
-    "CANT_BACK_IN_TUT",          "COMING_SOON"};
+    "CANT_BACK_IN_TUT",          "COMING_SOON",               "CLOSE_APP_CONFIRM_TEXT",
+    "BTN_YES",                   "BTN_NO",                    "MISSION",
+    "EVENT",                     "MAIN_SCENE_BUTTON_PIGGYBANk", "MAIN_SCENE_BUTTON_CRYSTAL_PIGGYBANk",
+    "UNLOCK_AT_LEVEL"};
 
 void CheckShellContent(const std::filesystem::path& folder, platform::engine::AssetStore& assets,
                        std::vector<config::ContentFinding>& findings) {
@@ -82,6 +90,7 @@ void CheckShellContent(const std::filesystem::path& folder, platform::engine::As
             add(fmt::format("'{0}' has no {1} on its root", shell.path, shell.rootComponent));
     }
     const av::TermTable texts = av::TermTable::Load(folder / std::string(av::LocalizationScope::kTextFolder));
+    CheckMainSceneTemplates(assets, add);
     for (const char* key : kShellTexts)
         if (!texts.HoldsTerm(key)) add(fmt::format("no text for '{0}'", key));
 }
@@ -97,6 +106,7 @@ void RegisterShellComponents(platform::engine::ComponentRegistry& registry) {
     RegisterAccountComponents(registry);
     features::RegisterWorldMapComponents(registry);
     features::RegisterTowerComponents(registry);
+    RegisterMainSceneComponents(registry);
 }
 
 std::vector<config::AssetCheck> ShellContentChecks(const std::optional<std::string>& dataFolder,

@@ -80,6 +80,8 @@
 #include "dungeon/ports/DeathScreenPorts.h"
 #include "dungeon/ports/GameStaticData.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
+#include "ui/main/MainSceneCommands.h"
+#include "ui/main/MainScenePopupMediator.h"
 #include "dungeon/ports/TowerPopupSignals.h"
 #include "dungeon/ports/WorldMapPopupSignals.h"
 #include "dungeon/setup/LoadDungeonCmd.h"
@@ -218,8 +220,8 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::TapToPlaySignal), {typeid(features::TapToPlayCmd)}, false},
         {typeid(ui::HideBlockInputPopupSignal), {typeid(ui::HideBlockInputPopupCmd)}, false},
         {typeid(features::TutorialCameraBlurSignal), {typeid(features::TutorialCameraBlurCmd)}, false},
-        {typeid(dungeon::ShowMainScenePopupSignal), {typeid(features::ShowMainScenePopupCmd)}, false},
-        {typeid(dungeon::CheckAndLoadMainSceneSignal), {typeid(features::CheckAndLoadMainSceneCmd)}, false},
+        {typeid(dungeon::ShowMainScenePopupSignal), {typeid(ui::ShowMainScenePopupCmd)}, false},
+        {typeid(dungeon::CheckAndLoadMainSceneSignal), {typeid(ui::CheckAndLoadMainSceneCmd)}, false},
         {typeid(av::ShowStreamVideoPopupSignal), {typeid(av::ShowStreamVideoPopupCmd)}, false},
         {typeid(features::EnterDungeonSignal), {typeid(features::EnterAdventureDungeonCmd)}, false},
         {typeid(dungeon::ShowSkillTreePopupSignal), {typeid(features::ShowSkillTreePopupCmd)}, false},
@@ -266,7 +268,7 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(ui::ShowBackgroundPopupSignal), {typeid(ui::ShowBackgroundPopupCmd)}, false},
         {typeid(av::CheckAndInitLanguageSignal), {typeid(av::CheckAndInitLanguageCmd)}, false},
         {typeid(features::ShowSkillInfoPopupSignal), {typeid(features::ShowSkillInfoPopupCmd)}, false},
-        {typeid(features::ShowMainSceneSubPopupSigal), {typeid(features::ShowMainSceneSubPopupCmd)}, false},
+        {typeid(ui::ShowMainSceneSubPopupSigal), {typeid(ui::ShowMainSceneSubPopupCmd)}, false},
         {typeid(ui::ShowBannerPopupSignal), {typeid(ui::ShowBannerPopupCmd)}, false},
     };
     return rows;
@@ -299,7 +301,7 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         {typeid(features::UserDataView), typeid(features::MainSceneUserDataMediator)},
         {typeid(features::StarChestProgressContainer), typeid(features::StarChestProgressContainerMediator)},
         {typeid(features::ChestPopup), typeid(features::ChestPopupMediator)},
-        {typeid(features::MainScenePopup), typeid(features::MainScenePopupMediator)},
+        {typeid(ui::MainScenePopup), typeid(ui::MainScenePopupMediator)},
         {typeid(features::CharacterSelectionPopup), typeid(features::CharacterSelectionPopupMediator)},
         {typeid(features::StreamVideo), typeid(features::StreamVideoMediator)},
         {typeid(features::UserResourcesView), typeid(features::UserResourcesMediator)},
@@ -802,8 +804,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ShowGiftCodePopupCmd>(),
         NameOf<features::TapToPlayCmd>(),
         NameOf<features::TutorialCameraBlurCmd>(),
-        NameOf<features::ShowMainScenePopupCmd>(),
-        NameOf<features::CheckAndLoadMainSceneCmd>(),
         NameOf<features::ShowSkillTreePopupCmd>(),
         NameOf<features::ShowCharacterLevelUpPopupCmd>(),
         NameOf<features::OnPurchaseResultCommand>(),
@@ -825,10 +825,8 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CrossPromotionMetricCmd>(),
         NameOf<features::BuyCharacterCmd>(),
         NameOf<features::ShowSkillInfoPopupCmd>(),
-        NameOf<features::ShowMainSceneSubPopupCmd>(),
         NameOf<features::MainSceneUserDataMediator>(),
         NameOf<features::ChestPopupMediator>(),
-        NameOf<features::MainScenePopupMediator>(),
         NameOf<features::CharacterSelectionPopupMediator>(),
         NameOf<features::StreamVideoMediator>(),
         NameOf<features::UserResourcesMediator>(),
@@ -861,7 +859,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::DemonInvasionBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 84u);
+    EXPECT_EQ(notBuilt.size(), 80u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

@@ -49,7 +49,6 @@ TEST(StandInsTest, ListsTheStandInsBoundForThePortsNothingElseBinds) {
                                         "dungeon::HeroEquipmentDresser", "dungeon::DailyChallengePoolCounts",
                                         "dungeon::DoubleExpBuff", "dungeon::DungeonEquipmentDrops",
                                         "dungeon::ShowWorldmapPopupSignal", "dungeon::ShowNodeInfoPopupSignal",
-                                        "dungeon::CheckAndLoadMainSceneSignal", "dungeon::ShowMainScenePopupSignal",
                                         "dungeon::ShowSkillTreePopupSignal", "dungeon::ShowEquipmentPopupSignal",
                                         "dungeon::ShowMasteryPopupSignal", "dungeon::ShowShopPopupSignal",
                                         "dungeon::ShowFirstTimePurchasePopupSignal",
@@ -117,11 +116,9 @@ TEST(StandInsTest, TheAnalyticsRecordAndLogEveryEventSent) {
     EXPECT_FALSE(metric.IsTrackingPlayerProgressionDieInTowerMode());
 }
 
-// The ways out of a battle to screens the game does not have yet: back to
-// the main scene (no scene loader here, so the action runs at once); the
-// world map, a node's popup and the main scene's screens logged where the
-// application binds no command to them; the settings screen closes at
-// once, giving its opener the screen back.
+// The ways out of a battle to screens the game does not have yet, where the
+// application binds no command to them: the world map, a node's popup and
+// the shop are logged and the player is told each screen is coming.
 TEST(StandInsTest, AWayOutToAScreenNotBuiltYetLeavesForWhatTheGameHas) {
     test_support::LogCapture log;
     platform::inject::InjectionBinder binder;
@@ -130,21 +127,16 @@ TEST(StandInsTest, AWayOutToAScreenNotBuiltYetLeavesForWhatTheGameHas) {
     binder.Get<dungeon::ShowTooltipPopupSignal>()->AddListener(
         [&tooltips](dungeon::ShowTooltipParameter shown) { tooltips.push_back(shown.message); });
     app::BindStandIns(binder, {});
-    int finished = 0;
-    binder.Get<dungeon::CheckAndLoadMainSceneSignal>()->Dispatch(true, [&finished] { ++finished; }, true);
-    EXPECT_EQ(finished, 1);
     binder.Get<dungeon::ShowWorldmapPopupSignal>()->Dispatch(dungeon::ShowWorldmapParameter{});
     binder.Get<dungeon::ShowNodeInfoPopupSignal>()->Dispatch(1, true);
-    binder.Get<dungeon::ShowMainScenePopupSignal>()->Dispatch();
     EXPECT_NE(log.Text().find("The world map is not in the game yet"), std::string::npos) << log.Text();
     EXPECT_NE(log.Text().find("The node popup is not in the game yet"), std::string::npos) << log.Text();
-    EXPECT_NE(log.Text().find("The main scene's hub is not in the game yet"), std::string::npos) << log.Text();
-    EXPECT_EQ(tooltips, std::vector<std::string>{"COMING_SOON"}) << "the node popup's screen is coming";
+    EXPECT_EQ(tooltips, (std::vector<std::string>{"COMING_SOON", "COMING_SOON"}));
 
     // A request with its payload for a screen to come says so too.
     binder.Get<dungeon::ShowShopPopupSignal>()->Dispatch(dungeon::ShopTabType::Booster);
     EXPECT_NE(log.Text().find("The shop is not in the game yet"), std::string::npos) << log.Text();
-    EXPECT_EQ(tooltips, (std::vector<std::string>{"COMING_SOON", "COMING_SOON"}));
+    EXPECT_EQ(tooltips, (std::vector<std::string>{"COMING_SOON", "COMING_SOON", "COMING_SOON"}));
 }
 
 }  // namespace GAME_FILE_LOCAL

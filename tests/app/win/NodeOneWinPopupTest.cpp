@@ -18,6 +18,8 @@
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/UiDrawPass.h"
 #include "platform/ui/UiEventSystem.h"
+#include "ui/dialogs/ShellPopups.h"
+#include "ui/main/MainScenePopup.h"
 #include "support/app/NodeOneBattle.h"
 #include "support/core/LogCapture.h"
 #include "support/platform/PngPicture.h"
@@ -110,8 +112,8 @@ TEST(NodeOneWinPopupTest, AWonRunOfNodeOneShowsItsFiguresOnTheWinPopup) {
     EXPECT_EQ(picture->At(640, 360), (test_support::PngPicture::Rgba{0x11, 0x18, 0x27, 255})) << "the popup's panel";
 }
 
-// Until the main scene, the world map and the node's popup land, the lobby
-// ends the battle and retry plays the node again.
+// The lobby ends the battle for the main scene's hub; until the world map
+// and the node's popup land, retry plays the node again.
 TEST(NodeOneWinPopupTest, TheLobbyEndsTheBattleAndRetryPlaysTheNodeAgain) {
     {
         test_support::LogCapture log;
@@ -122,7 +124,8 @@ TEST(NodeOneWinPopupTest, TheLobbyEndsTheBattleAndRetryPlaysTheNodeAgain) {
         // The main scene loads behind the loading screen for at least a second.
         for (int i = 0; i < 60; ++i) won.battle.Frame();
         EXPECT_EQ(won.battle.Context(), nullptr) << "the battle scene is gone\n" << log.Text();
-        EXPECT_NE(log.Text().find("The main scene's hub is not in the game yet"), std::string::npos) << log.Text();
+        const auto* hub = ui::ShellPopup<ui::MainScenePopup>(won.battle.Application());
+        EXPECT_TRUE(hub != nullptr && hub->Owner().ActiveInHierarchy()) << "the hub is shown\n" << log.Text();
     }
     {
         test_support::LogCapture log;

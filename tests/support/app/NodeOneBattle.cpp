@@ -18,6 +18,7 @@
 #include "platform/inject/Command.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"
+#include "ui/main/MainSceneCommands.h"
 #include "ui/dialogs/DialogCommands.h"
 #include "ui/dialogs/DialogSignals.h"
 #include "ui/rewards/RewardSignals.h"
@@ -114,6 +115,9 @@ void BindApplicationBattleCommands(platform::inject::Context& application) {
     commands.Bind<ui::ShowMultiRewardReceivePopupSignal>().To<RewardPopupClosedAtOnceCmd>();
     commands.Bind<dungeon::ShowBlackMaskPopupSignal>().To<ui::ShowBlackMaskPopupCmd>();
     commands.Bind<ui::HideBlackMaskPopupSignal>().To<ui::HideBlackMaskPopupCmd>();
+    // The way back to the main scene and its hub.
+    commands.Bind<dungeon::CheckAndLoadMainSceneSignal>().To<ui::CheckAndLoadMainSceneCmd>();
+    commands.Bind<dungeon::ShowMainScenePopupSignal>().To<ui::ShowMainScenePopupCmd>();
 }
 
 namespace node_one_battle {

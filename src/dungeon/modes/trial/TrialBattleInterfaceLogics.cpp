@@ -50,7 +50,7 @@ MainSceneReturn MainSceneReturn::Of(const platform::inject::InjectionBinder& bin
 
 void MainSceneReturn::Then(std::function<void()> continuation) const {
     core::NotNullReference::Check(checkAndLoadMainScene, "CheckAndLoadMainSceneSignal");
-    checkAndLoadMainScene->Dispatch(true, std::move(continuation), false);
+    checkAndLoadMainScene->Dispatch(true, std::move(continuation), 0);
 }
 
 CosmeticTestModeBattleInterfaceLogic::Exits CosmeticTestModeBattleInterfaceLogic::Exits::Of(

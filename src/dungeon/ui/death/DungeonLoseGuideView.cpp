@@ -47,7 +47,7 @@ void DungeonLoseGuideView::LeaveAndOpen(std::function<void()> open) {
             if (!services.tutorial || !services.tutorial->IsInTutorialWithKey(TutorialKey::SHOW_MAIN)) open();
             if (services.sceneLoader) services.sceneLoader->ForceDestroyLoadingScreen();
         },
-        true);
+        1);
 }
 
 void DungeonLoseGuideView::ClickPotion() {

@@ -102,7 +102,7 @@ void DungeonWinPopup::SetActiveButton(bool active) {
 
 bool DungeonWinPopup::LoadMainScene(std::function<void()> then) {
     if (services.checkAndLoadMainScene == nullptr) return false;
-    services.checkAndLoadMainScene->Dispatch(true, std::move(then), true);
+    services.checkAndLoadMainScene->Dispatch(true, std::move(then), 1);
     return true;
 }
 

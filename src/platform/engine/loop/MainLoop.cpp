@@ -9,6 +9,7 @@
 
 #include "platform/Error.h"
 #include "platform/LogSink.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/EventPump.h"
 #include "platform/engine/MainThreadQueue.h"
@@ -53,7 +54,11 @@ void TickPacer::WaitForTick() {
 
 MainLoop::MainLoop(EventPump& events, MainThreadQueue& queue, ManualTimeSource& time, Scene& scene, Window& window,
                    ManualMonotonicClock* fastClock)
-    : events_(events), queue_(queue), time_(time), scene_(scene), window_(window), fastClock_(fastClock) {}
+    : events_(events), queue_(queue), time_(time), scene_(scene), window_(window), fastClock_(fastClock) {
+    Application::SetQuitHandler([this] { RequestQuit(); });
+}
+
+MainLoop::~MainLoop() { Application::SetQuitHandler({}); }
 
 void MainLoop::AddEventHook(EventHook hook) {
     if (!hook) throw Error("MainLoop.AddEventHook: the hook is empty");

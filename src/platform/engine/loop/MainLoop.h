@@ -72,6 +72,10 @@ public:
     // a fast run, which the loop moves on by each tick; null otherwise.
     MainLoop(EventPump& events, MainThreadQueue& queue, ManualTimeSource& time, Scene& scene, Window& window,
              ManualMonotonicClock* fastClock = nullptr);
+    // While the loop exists, Application::Quit requests its quit.
+    ~MainLoop();
+    MainLoop(const MainLoop&) = delete;
+    MainLoop& operator=(const MainLoop&) = delete;
 
     void AddEventHook(EventHook hook);
     void AddFixedUpdate(Hook hook);

@@ -1,0 +1,237 @@
+#include "app/ports/StandInMainScenePort.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+
+#include "config/economy/WorldMapUtils.h"
+#include "config/dungeon/DungeonConfig.h"
+#include "config/liveops/FeatureUnlockConfig.h"
+#include "config/registry/ConfigManager.h"
+#include "config/shop/PiggyBankConfig.h"
+#include "config/shop/ShopConfig.h"
+#include "config/shop/ShopNewLevelUpPackageConfig.h"
+#include "core/DLog.h"
+#include "dungeon/ports/HeroProgressPort.h"
+#include "helpers/DateTimeText.h"
+#include "helpers/EnumNames.h"
+#include "helpers/FeatureUtils.h"
+#include "helpers/TimeUtils.h"
+#include "platform/cloud/RemoteConfig.h"
+#include "userdata/MainCharacterData.h"
+#include "userdata/records/WorldMapRecords.h"
+
+namespace app {
+
+namespace {
+
+// The built-in defaults of the hub's remote integers.
+constexpr int32_t kDefaultHotDeal = -1;
+constexpr int32_t kDefaultLimitPack = 6;
+
+}  // namespace
+
+// The feature-unlock rules' reads on the game's tables, the remote
+// configuration and the current hero.
+class StandInMainScenePort::UnlockContext final : public helpers::FeatureUnlockContext {
+public:
+    explicit UnlockContext(const Sources& sources) : sources(sources) {}
+
+    std::optional<helpers::FeatureUnlockRow> FindRow(helpers::FeatureName feature) const override {
+        const auto configs = sources.configs ? sources.configs() : nullptr;
+        const auto table = configs ? configs->GetConfig<config::FeatureUnlockConfig>() : nullptr;
+        const config::FeatureUnlockInfo* row = table ? table->GetFeatureUnlockInfo(feature) : nullptr;
+        if (row == nullptr) return std::nullopt;
+        return helpers::FeatureUnlockRow{row->enable, row->levelRequire, row->highestLevelRequire, row->dungeonRequire};
+    }
+    std::string RemoteText(std::string_view key) const override {
+        return sources.remote ? sources.remote->GetValue(key).StringValue() : std::string();
+    }
+    int CurrentHeroLevel() const override {
+        userdata::MainCharacterData* hero = sources.currentHero ? sources.currentHero() : nullptr;
+        return hero != nullptr && sources.progress ? sources.progress->Level(*hero) : 0;
+    }
+    // The account's other heroes are not read here: the current one stands for them.
+    int HighestHeroLevel() const override { return CurrentHeroLevel(); }
+    bool IsNodeCleared(std::string_view node) const override {
+        userdata::MainCharacterData* hero = sources.currentHero ? sources.currentHero() : nullptr;
+        const auto configs = sources.configs ? sources.configs() : nullptr;
+        const auto dungeons = configs ? configs->GetConfig<config::DungeonConfig>() : nullptr;
+        if (hero == nullptr || !dungeons || hero->GetWorldMapData() == nullptr) return false;
+        int32_t nodeId = 0;
+        if (!config::WorldMapUtils::ParseToNodeId(node, *dungeons, nodeId)) return false;
+        const userdata::NodeProgress* progress = hero->GetWorldMapData()->FindNodeProgress(nodeId);
+        return progress != nullptr && progress->status >= userdata::NodeStatus::ONE_STAR;
+    }
+    std::string NodeName(std::string_view node) const override { return std::string(node); }
+
+private:
+    const Sources& sources;
+};
+
+StandInMainScenePort::StandInMainScenePort(Sources given)
+    : sources(std::move(given)), unlocks(std::make_unique<UnlockContext>(sources)) {}
+
+StandInMainScenePort::~StandInMainScenePort() = default;
+
+bool StandInMainScenePort::IsUnlockFeature(helpers::FeatureName feature) {
+    return helpers::FeatureUtils::IsUnlockFeature(feature, *unlocks);
+}
+
+int32_t StandInMainScenePort::HighestLevelRequire(helpers::FeatureName feature) {
+    const std::optional<helpers::FeatureUnlockRow> row = unlocks->FindRow(feature);
+    return row ? row->highestLevelRequire : helpers::FeatureUtils::kLevelWhenLocked;
+}
+
+int32_t StandInMainScenePort::HeroLevel(const userdata::MainCharacterData& hero) {
+    return sources.progress ? sources.progress->Level(hero) : 0;
+}
+
+bool StandInMainScenePort::HasBoughtFirstTopUp(userdata::MainCharacterData& hero) {
+    return !hero.GetFirstTopUpBoughtData().skuOfProductBought.empty();
+}
+
+std::optional<bool> StandInMainScenePort::IsBundleProductBought(userdata::MainCharacterData& hero, int32_t productId) {
+    const auto configs = sources.configs ? sources.configs() : nullptr;
+    const auto shop = configs ? configs->GetConfig<config::ShopConfig>() : nullptr;
+    if (!shop || shop->GetBundlePackageProductInfo(productId) == nullptr) return std::nullopt;
+    return hero.GetBundlePackageBoughtData().bought.Contains(std::to_string(productId));
+}
+
+bool StandInMainScenePort::IsUseOldLevelUpPackage(userdata::MainCharacterData& hero) {
+    const userdata::LevelUpPackageBoughtData& old = hero.GetOldLevelUpPackageBoughtData();
+    if (!old.hasBought) return false;
+    const auto configs = sources.configs ? sources.configs() : nullptr;
+    const auto shop = configs ? configs->GetConfig<config::ShopConfig>() : nullptr;
+    if (!shop) return false;
+    for (const config::LevelUpPackageRewardInfo* reward : shop->GetListLevelUpPackageRewardInfos()) {
+        if (std::find(old.levelClaimed.begin(), old.levelClaimed.end(), reward->level) == old.levelClaimed.end())
+            return true;
+    }
+    return false;
+}
+
+std::vector<LevelUpPackageOffer> StandInMainScenePort::LevelUpPackagesAtLevel(int32_t level) {
+    const auto configs = sources.configs ? sources.configs() : nullptr;
+    const auto packages = configs ? configs->GetConfig<config::ShopNewLevelUpPackageConfig>() : nullptr;
+    std::vector<LevelUpPackageOffer> offers;
+    if (!packages) return offers;
+    for (const config::NewLevelUpPackageProductInfo* product : packages->GetProductInfosWithLevel(level)) {
+        const auto& rewards = packages->GetRewardInfos(product->productId);
+        offers.push_back({product->productId, product->level, rewards.empty() ? 0 : rewards.back().level});
+    }
+    return offers;
+}
+
+std::optional<BoughtLevelUpPackage> StandInMainScenePort::LastestLevelUpPackageBought(
+    userdata::MainCharacterData& hero) {
+    const userdata::NewLevelUpPackageBoughtData* bought = hero.GetLastestLevelUpPackageBought();
+    if (bought == nullptr) return std::nullopt;
+    const auto configs = sources.configs ? sources.configs() : nullptr;
+    const auto packages = configs ? configs->GetConfig<config::ShopNewLevelUpPackageConfig>() : nullptr;
+    bool unclaimed = false;
+    if (packages) {
+        for (const config::LevelUpPackageRewardInfo& reward : packages->GetRewardInfos(bought->GetProductId()))
+            unclaimed = unclaimed || std::find(bought->levelClaimed.begin(), bought->levelClaimed.end(),
+                                               reward.level) == bought->levelClaimed.end();
+    }
+    return BoughtLevelUpPackage{bought->GetProductId(), unclaimed};
+}
+
+std::optional<int32_t> StandInMainScenePort::LevelUpPackageLevel(int32_t productId) {
+    const auto configs = sources.configs ? sources.configs() : nullptr;
+    const auto packages = configs ? configs->GetConfig<config::ShopNewLevelUpPackageConfig>() : nullptr;
+    const config::NewLevelUpPackageProductInfo* product =
+        packages ? packages->FindPackageProductInfoByProductId(productId) : nullptr;
+    if (product == nullptr) return std::nullopt;
+    return product->level;
+}
+
+bool StandInMainScenePort::HasBoughtNewSubscription(userdata::MainCharacterData& hero) {
+    return hero.GetNewSubscriptionPackageBoughtData().HasBought();
+}
+
+bool StandInMainScenePort::HasBoughtAnyPackage(userdata::MainCharacterData& hero, PackageFamily family) {
+    const auto configs = sources.configs ? sources.configs() : nullptr;
+    const auto shop = configs ? configs->GetConfig<config::ShopConfig>() : nullptr;
+    if (!shop) return false;
+    std::vector<const config::BundlePackageProductInfo*> products;
+    switch (family) {
+        case PackageFamily::Pet: products = shop->GetPetPackageProductInfos(); break;
+        case PackageFamily::Rune: products = shop->GetRunePackageProductInfos(); break;
+        case PackageFamily::Ancient: products = shop->GetAncientPackageProductInfos(); break;
+        case PackageFamily::Accessory: products = shop->GetAccessoryPackageProductInfos(); break;
+    }
+    const auto& bought = hero.GetBundlePackageBoughtData().bought;
+    return std::any_of(products.begin(), products.end(), [&bought](const config::BundlePackageProductInfo* product) {
+        return bought.Contains(std::to_string(product->productId));
+    });
+}
+
+double StandInMainScenePort::DoubleExpBuffTimeRemaining(userdata::MainCharacterData& hero) {
+    const userdata::DoubleExpBoughtData& buff = hero.GetDoubleExpBoughtData();
+    if (buff.timePurchased <= 0) return 0.0;
+    const double left = static_cast<double>(buff.timePurchased) + static_cast<double>(buff.duration) * 86400.0 -
+                        static_cast<double>(helpers::TimeUtils::CurrentTimeInSecond());
+    return std::max(left, 0.0);
+}
+
+std::optional<PiggyBankOffer> StandInMainScenePort::NextPiggyBankItem(userdata::MainCharacterData& hero,
+                                                                      userdata::PiggyBankType type) {
+    const auto configs = sources.configs ? sources.configs() : nullptr;
+    const auto banks = configs ? configs->GetConfig<config::PiggyBankConfig>() : nullptr;
+    const config::PiggyBankItem* item =
+        banks ? banks->GetPiggyBankItem(type, hero.GetPiggyBankData(type).GetPurchasedCount()) : nullptr;
+    if (item == nullptr) return std::nullopt;
+    return PiggyBankOffer{item->lv, item->icon};
+}
+
+int32_t StandInMainScenePort::PiggyBankSavedValue(userdata::MainCharacterData& hero, userdata::PiggyBankType type) {
+    return hero.GetPiggyBankData(type).GetSavedValue();
+}
+
+bool StandInMainScenePort::IsEventWindowOpen(const std::string& remoteKey) {
+    std::string value = GetRemoteString(remoteKey);
+    value.erase(std::remove(value.begin(), value.end(), ' '), value.end());
+    const std::string::size_type bar = value.find('|');
+    if (bar == std::string::npos || value.find('|', bar + 1) != std::string::npos) return false;
+    const auto start = helpers::DateTimeText::TryParseGeneral(std::string_view(value).substr(0, bar));
+    const auto end = helpers::DateTimeText::TryParseGeneral(std::string_view(value).substr(bar + 1));
+    if (!start || !end) return false;
+    const helpers::DateTime now = helpers::TimeUtils::CurrentTime();
+    return *start <= now && now <= *end;
+}
+
+int32_t StandInMainScenePort::GetRemoteInt(const std::string& key) {
+    const std::string text = GetRemoteString(key);
+    int32_t value = 0;
+    if (!text.empty()) {
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error == std::errc() && end == text.data() + text.size()) return value;
+        core::DLog::LogError(fmt::format("The remote value of '{0}' is not a whole number", key));
+    }
+    if (key == "main_scene_limit_pack") return kDefaultLimitPack;
+    if (key == "main_scene_hot_deal") return kDefaultHotDeal;
+    return 0;
+}
+
+std::string StandInMainScenePort::GetRemoteString(const std::string& key) {
+    return sources.remote ? sources.remote->GetValue(key).StringValue() : std::string();
+}
+
+void StandInMainScenePort::SendGeneralScene(SceneLocation location, double now) {
+    Send(fmt::format("general_screen {0} at {1:.2f}", static_cast<int32_t>(location), now));
+}
+
+void StandInMainScenePort::SendShopClickIconInMainScene(userdata::MainCharacterData&, const std::string& name,
+                                                        int32_t count) {
+    Send(fmt::format("shop_click_icon {0} {1}", name, count));
+}
+
+void StandInMainScenePort::Send(std::string event) {
+    core::DLog::Log(fmt::format("Analytics: {0}", event));
+    sent.push_back(std::move(event));
+}
+
+}  // namespace app

@@ -1,0 +1,123 @@
+#include "ui/main/MainSceneCommands.h"
+
+#include <string>
+#include <utility>
+
+#include "app/ports/MainScenePort.h"
+#include "app/scenes/AbsSceneLogic.h"
+#include "app/scenes/LoadSceneRequest.h"
+#include "app/scenes/SceneLoader.h"
+#include "app/state/PlayState.h"
+#include "config/economy/runes/RuneConfig.h"
+#include "config/registry/ConfigManager.h"
+#include "core/DLog.h"
+#include "core/routines/RoutineRunner.h"
+#include "core/routines/Routines.h"
+#include "helpers/TimeUtils.h"
+#include "helpers/utils/RandomUtils.h"
+#include "platform/engine/loop/TimeSource.h"
+#include "ui/dialogs/DialogSignals.h"
+#include "ui/main/MainScenePopup.h"
+#include "ui/main/MainSceneScreenSignals.h"
+#include "ui/main/MainSceneServices.h"
+#include "ui/main/OpenScreen.h"
+#include "userdata/MainCharacterData.h"
+
+namespace ui {
+
+namespace {
+
+CORE_STATIC_ROUTINE core::Routine ClearTestButtonLater(std::shared_ptr<app::MainScenePort> port) {
+    co_await core::WaitSeconds{ShowMainScenePopupCmd::kTestButtonResetSeconds};
+    port->GetPackagePlayTestData().SetTestBtnClick(false);
+}
+
+double SecondsSinceStart(const std::shared_ptr<platform::engine::TimeSource>& clock) {
+    return clock ? clock->RealtimeSinceStartup() : 0.0;
+}
+
+// The general screen analytics of arriving at a screen.
+void SendScreen(app::MainScenePort* port, app::SceneLocation location, double now) {
+    if (port == nullptr) return;
+    port->SendGeneralScene(location, now);
+    port->StartTrackGeneralScene(location, now);
+}
+
+}  // namespace
+
+CheckAndLoadMainSceneCmd::CheckAndLoadMainSceneCmd(const platform::inject::InjectionBinder& binder)
+    : loader(binder.TryGet<app::SceneLoader>()) {}
+
+void CheckAndLoadMainSceneCmd::Execute(bool showModel, std::function<void()> onFinish, int32_t) {
+    app::LoadSceneRequest request(std::make_shared<app::NormalScene>(app::SceneLoader::kMainScene),
+                                  std::make_shared<MainScenePreloadAssetsRequest>(), std::move(onFinish), true,
+                                  showModel ? app::LoadingSceneType::Model : app::LoadingSceneType::Static, false,
+                                  kMinTime, false);
+    if (loader && loader->CurrentSceneName() == app::SceneLoader::kMainScene) {
+        if (request.onFinish) request.onFinish();
+        return;
+    }
+    if (!loader) {
+        core::DLog::LogError("There is no scene loader to load the main scene with");
+        return;
+    }
+    loader->LoadScene(std::move(request));
+}
+
+ShowMainScenePopupCmd::ShowMainScenePopupCmd(const platform::inject::InjectionBinder& binder)
+    : ShellShowPopupCmd(binder),
+      binder(binder),
+      loader(binder.TryGet<app::SceneLoader>()),
+      clock(binder.TryGet<platform::engine::TimeSource>()) {}
+
+std::string ShowMainScenePopupCmd::GetAssetPath() const { return MainScenePopup::kTemplatePath; }
+
+void ShowMainScenePopupCmd::Execute() {
+    helpers::Utils::InitRandomSeed(helpers::TimeUtils::CurrentTimeInSecond());
+    const std::shared_ptr<app::GameStaticData> playState = app::PlayState();
+    playState->hasEnterMainScene = true;
+    if (loader) loader->ForceDestroyLoadingScreen();
+    MainScenePopup& hub = GetInstance<MainScenePopup>();
+    hub.Show();
+    const auto services = binder.TryGet<MainSceneServices>();
+    userdata::MainCharacterData* hero = services && services->currentHero ? services->currentHero() : nullptr;
+    if (const auto background = binder.TryGet<ShowBackgroundPopupSignal>(); background && hero)
+        background->Dispatch(kBackgroundPrefix + std::to_string(hero->groupId));
+    app::MainScenePort* port = services ? services->port.get() : nullptr;
+    const double now = SecondsSinceStart(clock);
+    if (port != nullptr && port->IsTrackingOfEnterMainScene()) {
+        port->EndTrackEnterMainScene(now);
+        port->SendEnterMainScene();
+    }
+    SendScreen(port, app::SceneLocation::main, now);
+    // Tables are parsed on first use: the rune table is read on arriving here.
+    if (const auto configs = playState->GetConfigManager()) configs->GetConfig<config::RuneConfig>();
+    if (port != nullptr && port->GetPackagePlayTestData().IsTestBtnClicked) ReopenTriedOutPackage();
+}
+
+void ShowMainScenePopupCmd::ReopenTriedOutPackage() {
+    const auto services = binder.Get<MainSceneServices>();
+    app::PackagePlayTestData& tried = services->port->GetPackagePlayTestData();
+    if (app::PlayState()->isShopBlackFriday) {
+        OpenScreen<ShowShopBlackFridaySalePopupSignal>(&binder, ShopBlackFridaySaleTabType::Packages,
+                                                       std::function<void()>([] {}));
+    } else {
+        OpenScreen<dungeon::ShowShopPopupSignal>(&binder, tried.ShopTapType);
+    }
+    OpenScreen<ShowBundlePackageProductSignal>(&binder, tried.packageProductId, ItemLocationId::MainScene);
+    if (const auto routines = binder.TryGet<core::RoutineRunner>())
+        routines->StartRoutine(ClearTestButtonLater(services->port), true);
+    else
+        tried.SetTestBtnClick(false);
+}
+
+ShowMainSceneSubPopupCmd::ShowMainSceneSubPopupCmd(const platform::inject::InjectionBinder& binder)
+    : ShellShowPopupCmd(binder), binder(binder), clock(binder.TryGet<platform::engine::TimeSource>()) {}
+
+void ShowMainSceneSubPopupCmd::Execute(MainSceneSubPopup::Mode mode) {
+    GetInstance<MainSceneSubPopup>().Show(mode);
+    const auto services = binder.TryGet<MainSceneServices>();
+    SendScreen(services ? services->port.get() : nullptr, app::SceneLocation::mission, SecondsSinceStart(clock));
+}
+
+}  // namespace ui

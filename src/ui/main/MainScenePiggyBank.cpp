@@ -1,0 +1,33 @@
+#include "ui/main/MainScenePiggyBank.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+#include "app/ports/MainScenePort.h"
+#include "av/localization/LocalizationText.h"
+#include "dungeon/ui/win/WinWidgets.h"
+
+namespace ui {
+
+std::string MainScenePiggyBank::ShortAmount(int64_t amount) {
+    if (amount >= 1000000) return std::to_string(amount / 1000000) + "M";
+    if (amount >= 1000) return std::to_string(amount / 1000) + "K";
+    return std::to_string(amount);
+}
+
+void MainScenePiggyBank::Active(app::MainScenePort& port, userdata::MainCharacterData& hero) {
+    const std::optional<app::PiggyBankOffer> bank = port.NextPiggyBankItem(hero, PiggyBankType);
+    if (!bank) return;
+    dungeon::win_widgets::SetText(lb_quantity, ShortAmount(port.PiggyBankSavedValue(hero, PiggyBankType)));
+    std::string level = av::LocalizationText::LV();
+    std::transform(level.begin(), level.end(), level.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    const char* titleKey = PiggyBankType == userdata::PiggyBankType::CRYSTAL ? kCrystalTitleKey : kSoulTitleKey;
+    dungeon::win_widgets::SetText(lb_title, av::LocalizationText::GetString(titleKey, true) + " " + level +
+                                                std::to_string(bank->lv));
+    if (!bank->icon.empty()) dungeon::win_widgets::SetSprite(sp_icon, bank->icon);
+    dungeon::win_widgets::Relayout(table);
+}
+
+}  // namespace ui

@@ -1,0 +1,84 @@
+#include "ui/main/MainSceneSubPopup.h"
+
+#include "app/ports/MainScenePort.h"
+#include "av/localization/LocalizationText.h"
+#include "dungeon/ui/win/WinWidgets.h"
+#include "features/liveevents/LiveEventsNotBuilt.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/inject/Context.h"
+#include "ui/dialogs/DialogSignals.h"
+#include "ui/main/MainSceneScreenSignals.h"
+#include "ui/main/OpenScreen.h"
+
+namespace ui {
+
+namespace {
+
+// The double-package-value event's banner.
+constexpr const char* kDoublePackageValueTitle = "DOUBLE_PACKAGE_VALUE_EVENT";
+constexpr const char* kDoublePackageValueBanner = "GUITextures/Shop/banner_doublePackageValue";
+
+}  // namespace
+
+void MainSceneSubPopup::OnPopupAwake() {
+    links.Resolve(Owner());
+    if (platform::inject::Context* context = RegisteredContext()) {
+        signals = &context->Injection();
+        if (const auto bound = signals->TryGet<MainSceneServices>()) services = *bound;
+    }
+    using dungeon::win_widgets::OnClick;
+    OnClick(mask, [this] { Hide(); });
+    OnClick(btn_dailyQuest, [this] { OpenScreen<features::ShowDailyQuestPopupSignal>(signals); });
+    OnClick(btn_dailyLogin, [this] { OpenScreen<ShowDailyLoginPopupSignal>(signals); });
+    OnClick(btn_achievement, [this] { OpenScreen<ShowAchievementPopupSignal>(signals); });
+    OnClick(btn_firstAnniversaryQuest, [this] { OpenScreen<ShowFirstAnniversaryQuestPopupSignal>(signals); });
+    OnClick(btn_firstanniversaryLogin, [this] { OpenScreen<ShowFirstAnniversaryLoginPopupSignal>(signals); });
+    OnClick(btn_xmasLogin, [this] { OpenScreen<ShowXmasLoginPopupSignal>(signals); });
+    OnClick(btn_xmasWar, [this] { OpenScreen<ShowXmasWarPopupSignal>(signals); });
+    OnClick(btn_x2PackageValue, [this] {
+        ShowBannerParameter banner;
+        banner.title = av::LocalizationText::GetString(kDoublePackageValueTitle, true);
+        banner.Texture = kDoublePackageValueBanner;
+        OpenScreen<ShowBannerPopupSignal>(signals, std::move(banner));
+    });
+    OnClick(btn_eventWar, [this] { OpenScreen<ShowEventWarPopupSignal>(signals); });
+    OnClick(btn_eventLogin, [this] { OpenScreen<ShowEventLoginPopupSignal>(signals); });
+    OnClick(btn_7dayCampaign, [this] {
+        HideByOpenAnotherPopup();
+        Hide();
+        OpenScreen<ShowCampaignPopupSignal>(signals, ShowCampaignParameters{});
+    });
+}
+
+void MainSceneSubPopup::SetVisible(const platform::engine::ObjectHandle& button, bool visible) {
+    if (platform::engine::SceneObject* object = button.Get()) {
+        object->SetActive(visible);
+        dungeon::win_widgets::RelayoutTableAbove(button);
+    }
+}
+
+void MainSceneSubPopup::Show(Mode shownMode) {
+    mode = shownMode;
+    Owner().SetActive(true);
+    const bool quest = mode == Mode::Quest;
+    const bool event = mode == Mode::Event;
+    dungeon::win_widgets::SetText(lb_title, av::LocalizationText::GetString(quest ? kQuestTitle : kEventTitle, true));
+    app::MainScenePort* port = services.port.get();
+    const auto unlocked = [port](helpers::FeatureName feature) { return port && port->IsUnlockFeature(feature); };
+    SetVisible(btn_dailyQuest, quest && unlocked(helpers::FeatureName::Mission));
+    SetVisible(btn_dailyLogin, quest && unlocked(helpers::FeatureName::DailyLogin));
+    SetVisible(btn_achievement, quest && unlocked(helpers::FeatureName::Achivement));
+    SetVisible(btn_firstAnniversaryQuest, event && port && port->IsAnniversaryQuestEventOn());
+    SetVisible(btn_firstanniversaryLogin, event && port && port->IsAnniversaryLoginEventOn());
+    SetVisible(btn_xmasLogin, event && port && !port->IsXmasLoginOver());
+    SetVisible(btn_xmasWar, event && port && !port->IsXmasWarOver());
+    SetVisible(btn_x2PackageValue, event && port && port->IsDoublePackageValueEventOn());
+    SetVisible(btn_flashSale, false);
+    // The campaign entry follows the hub's campaign rule in event mode.
+    SetVisible(btn_7dayCampaign, event && port && port->IsCampaignFeatureEnabled() && !port->IsCampaignEventEnd());
+    SetVisible(btn_eventWar, event && port && port->IsEventWarAvailable());
+    SetVisible(btn_eventLogin, event && port && port->IsEventLoginAvailable());
+}
+
+
+}  // namespace ui
