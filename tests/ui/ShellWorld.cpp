@@ -125,6 +125,7 @@ ShellWorld::~ShellWorld() = default;
 platform::inject::InjectionBinder& ShellWorld::Binder() { return parts->context->Injection(); }
 platform::engine::Scene& ShellWorld::Scene() { return parts->scene; }
 platform::ui::TestDriver& ShellWorld::Driver() { return *parts->driver; }
+userdata::MainCharacterData& ShellWorld::Hero() { return *parts->hero; }
 
 void ShellWorld::Frames(int count) {
     for (int i = 0; i < count; ++i) parts->Frame();

@@ -14,6 +14,9 @@ class SceneObject;
 namespace platform::ui {
 class TestDriver;
 }
+namespace userdata {
+class MainCharacterData;
+}
 
 namespace ui_test {
 
@@ -34,6 +37,8 @@ public:
         return *Binder().Get<S>();
     }
     platform::engine::Scene& Scene();
+    // The account's current hero (group 1, sub-id 1).
+    userdata::MainCharacterData& Hero();
     platform::ui::TestDriver& Driver();
 
     void Frames(int count = 1);

@@ -39,11 +39,7 @@ struct ShowAskForSavePopupSignal : core::Signal<> {};
 
 struct ShowMainSceneSubPopupSigal : core::Signal<> {};
 
-class UserDataView final : public platform::inject::View {};
-
 class MainScenePopup final : public platform::inject::View {};
-
-class UserResourcesView final : public platform::inject::View {};
 
 class SettingPopup final : public platform::inject::View {};
 
@@ -112,19 +108,9 @@ public:
     static constexpr std::string_view kClassName = "ShowMainSceneSubPopupCmd";
 };
 
-class MainSceneUserDataMediator final : public app::NotBuiltMediator<MainSceneUserDataMediator, UserDataView> {
-public:
-    static constexpr std::string_view kClassName = "MainSceneUserDataMediator";
-};
-
 class MainScenePopupMediator final : public app::NotBuiltMediator<MainScenePopupMediator, MainScenePopup> {
 public:
     static constexpr std::string_view kClassName = "MainScenePopupMediator";
-};
-
-class UserResourcesMediator final : public app::NotBuiltMediator<UserResourcesMediator, UserResourcesView> {
-public:
-    static constexpr std::string_view kClassName = "UserResourcesMediator";
 };
 
 class SettingPopupMediator final : public app::NotBuiltMediator<SettingPopupMediator, SettingPopup> {

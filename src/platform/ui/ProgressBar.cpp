@@ -4,20 +4,13 @@
 
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/UiEventSystem.h"
 
 namespace platform::ui {
 
 void ProgressBar::Awake() {
     if (foregroundPath.empty()) return;
-    engine::SceneObject* found = &Owner();
-    std::size_t at = 0;
-    while (found != nullptr && at <= foregroundPath.size()) {
-        const std::size_t slash = foregroundPath.find('/', at);
-        found = found->FindChild(std::string_view(foregroundPath).substr(at, slash == std::string::npos ? std::string::npos : slash - at));
-        if (slash == std::string::npos) break;
-        at = slash + 1;
-    }
-    if (found != nullptr) foreground = found->Handle();
+    if (engine::SceneObject* found = FindBelow(Owner(), foregroundPath)) foreground = found->Handle();
     Refresh();
 }
 

@@ -137,18 +137,31 @@ void UiEventSystem::Release(const engine::Touch& touch) {
     onAnyClick.Raise(*target);
 }
 
-engine::SceneObject* FindByPath(const engine::Scene& scene, std::string_view path) {
+namespace {
+
+// Walks the path's segments from `start` (null: the scene's roots).
+engine::SceneObject* WalkPath(const engine::Scene* scene, engine::SceneObject* start, std::string_view path) {
     std::size_t at = 0;
-    engine::SceneObject* found = nullptr;
+    engine::SceneObject* found = start;
     while (at <= path.size()) {
         const std::size_t slash = path.find('/', at);
         const std::string_view name = path.substr(at, slash == std::string_view::npos ? std::string_view::npos : slash - at);
-        found = found == nullptr ? scene.FindRoot(name) : found->FindChild(name);
+        found = found == nullptr ? scene->FindRoot(name) : found->FindChild(name);
         if (found == nullptr) return nullptr;
         if (slash == std::string_view::npos) break;
         at = slash + 1;
     }
     return found;
+}
+
+}  // namespace
+
+engine::SceneObject* FindByPath(const engine::Scene& scene, std::string_view path) {
+    return WalkPath(&scene, nullptr, path);
+}
+
+engine::SceneObject* FindBelow(engine::SceneObject& from, std::string_view path) {
+    return WalkPath(nullptr, &from, path);
 }
 
 }  // namespace platform::ui

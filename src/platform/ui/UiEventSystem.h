@@ -75,5 +75,8 @@ private:
 // further one a child of the one before ("UI/Pad/Attack"). Null when any
 // segment is missing.
 engine::SceneObject* FindByPath(const engine::Scene& scene, std::string_view path);
+// The object at a path below an object, each segment naming a child of the
+// one before ("Thumb/Icon"). Null when any segment is missing.
+engine::SceneObject* FindBelow(engine::SceneObject& from, std::string_view path);
 
 }  // namespace platform::ui

@@ -12,6 +12,7 @@
 #include "platform/engine/resources/ContentFolder.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "ui/adapt/ScreenAdaptation.h"
+#include "ui/badges/BadgeComponents.h"
 #include "ui/dialogs/ButtonSellView.h"
 #include "ui/dialogs/DialogComponents.h"
 #include "ui/dialogs/EventNoticePopups.h"
@@ -19,9 +20,11 @@
 #include "ui/dialogs/ScreenCoverPopups.h"
 #include "ui/dialogs/TooltipPopup.h"
 #include "ui/dialogs/WaitingResponsePopup.h"
+#include "ui/resources/ResourceBarComponents.h"
 #include "ui/rewards/AchievementUnlockNotifyPopup.h"
 #include "ui/rewards/RewardReceivePopup.h"
 #include "ui/rewards/RewardViews.h"
+#include "ui/widgets/WidgetComponents.h"
 
 namespace ui {
 
@@ -87,6 +90,9 @@ void RegisterShellComponents(platform::engine::ComponentRegistry& registry) {
     RegisterDialogComponents(registry);
     RegisterScreenAdaptationComponents(registry);
     RegisterRewardComponents(registry);
+    RegisterWidgetComponents(registry);
+    RegisterBadgeComponents(registry);
+    RegisterResourceBarComponents(registry);
 }
 
 std::vector<config::AssetCheck> ShellContentChecks(const std::optional<std::string>& dataFolder,

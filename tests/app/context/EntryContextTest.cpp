@@ -113,6 +113,9 @@
 #include "userdata/CheckNewDayManager.h"
 #include "ui/dialogs/DialogCommands.h"
 #include "ui/dialogs/ScreenCoverPopups.h"
+#include "ui/resources/ResourceBarSignals.h"
+#include "ui/resources/UserDataView.h"
+#include "ui/resources/UserResourcesView.h"
 #include "ui/rewards/RewardCommands.h"
 
 namespace GAME_FILE_LOCAL {
@@ -285,13 +288,13 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         {typeid(ui::BlackMaskPopup), typeid(ui::BlackMaskPopupMediator)},
         {typeid(ui::BlockInputPopup), typeid(ui::BlockInputPopupMediator)},
         {typeid(features::NodeBoostItemContainer), typeid(features::NodeBoostItemContainerMediator)},
-        {typeid(features::UserDataView), typeid(features::MainSceneUserDataMediator)},
+        {typeid(ui::UserDataView), typeid(ui::MainSceneUserDataMediator)},
         {typeid(features::StarChestProgressContainer), typeid(features::StarChestProgressContainerMediator)},
         {typeid(features::ChestPopup), typeid(features::ChestPopupMediator)},
         {typeid(features::MainScenePopup), typeid(features::MainScenePopupMediator)},
         {typeid(features::CharacterSelectionPopup), typeid(features::CharacterSelectionPopupMediator)},
         {typeid(features::StreamVideo), typeid(features::StreamVideoMediator)},
-        {typeid(features::UserResourcesView), typeid(features::UserResourcesMediator)},
+        {typeid(ui::UserResourcesView), typeid(ui::UserResourcesMediator)},
         {typeid(features::SettingPopup), typeid(features::SettingPopupMediator)},
         {typeid(features::TitleSceneProgressbarView), typeid(features::TitleSceneProgressbarMediator)},
         {typeid(features::NodeInfoPopup), typeid(features::NodeInfoPopupMediator)},
@@ -349,6 +352,9 @@ TEST_F(EntryContextTest, MakesTheInjectionBindingsInOrderWithTheirKindsAndScope)
         typeid(features::HideSettingPopupSIgnal),
         typeid(app::DownloadDynamicAssetProgressSignal),
         typeid(features::FinishPrepareToLoginSignal),
+        typeid(ui::OnBuyDoubleExppackageSuccessSignal),
+        typeid(ui::ShowPurchaseSkillPointPopupSignal),
+        typeid(ui::ShowBundlePackageThreeProductPopupSignal),
     };
     for (const auto& signal : sharedSignals) expected.push_back({signal, "", BindingKind::Singleton, false});
     // What the start command binds last.
@@ -832,13 +838,11 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ShowMainSceneSubPopupCmd>(),
         NameOf<features::WorldMapPopupMediator>(),
         NameOf<features::NodeBoostItemContainerMediator>(),
-        NameOf<features::MainSceneUserDataMediator>(),
         NameOf<features::StarChestProgressContainerMediator>(),
         NameOf<features::ChestPopupMediator>(),
         NameOf<features::MainScenePopupMediator>(),
         NameOf<features::CharacterSelectionPopupMediator>(),
         NameOf<features::StreamVideoMediator>(),
-        NameOf<features::UserResourcesMediator>(),
         NameOf<features::SettingPopupMediator>(),
         NameOf<features::TitleSceneProgressbarMediator>(),
         NameOf<features::NodeInfoPopupMediator>(),
@@ -870,7 +874,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::DemonInvasionBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 104u);
+    EXPECT_EQ(notBuilt.size(), 102u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
