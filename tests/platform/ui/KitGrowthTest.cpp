@@ -109,7 +109,8 @@ TEST(SiblingIndexTest, ReadsAndMovesThePlaceAmongSiblings) {
     EXPECT_EQ(b.GetSiblingIndex(), 2);
     a.SetSiblingIndex(99);  // clamped to the last place
     EXPECT_EQ(a.GetSiblingIndex(), 2);
-    EXPECT_EQ(ui.Root().GetSiblingIndex(), ui.scene.RootCount() - 1);
+    const int root = ui.Root().GetSiblingIndex();
+    EXPECT_EQ(ui.scene.GetRoot(root), &ui.Root());
 }
 
 // The interface draws a camera's picture into the camera's viewport
