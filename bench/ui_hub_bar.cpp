@@ -10,6 +10,7 @@
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/setup/PopupCameraObject.h"
 #include "helpers/PopupCamera.h"
+#include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "ui/ShellWorld.h"
 #include "ui/badges/MainSceneBadges.h"

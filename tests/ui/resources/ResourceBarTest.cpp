@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/levelup/LevelUpSignals.h"
+#include "config/shop/BundlePackageProductInfo.h"
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/DeathScreenPorts.h"
@@ -69,8 +71,9 @@ protected:
 TEST_F(ResourceBarTest, QuantitiesAreGroupedFromAThousandAndStaminaIsCutToWholePoints) {
     userdata::MainCharacterData& hero = world.Hero();
     hero.SetStaminaKeyConfig(10, 60);
+    hero.GetStaminaData().SetKeyToMax();
+    hero.GetStaminaData().CurrentKeyNow();  // a full counter starts its recovery clock now
     hero.GetStaminaData().SetCurrentKey(4.7f);
-    hero.GetStaminaData().SetLastTimeRecovery(helpers::TimeUtils::CurrentTimeInSecond());
     MakeUser();
     const struct {
         int32_t crystals;
