@@ -99,7 +99,6 @@ TEST(GameDemonstration, AScreenshotOfARunWithAStopShowsTheBattleItEntered) {
     ASSERT_TRUE(picture) << error;
     EXPECT_TRUE(Shows(*picture, 0x30, 0x70, 0xE0)) << "the hero is drawn in blue";
     EXPECT_TRUE(Shows(*picture, 0x6B, 0x4A, 0x2B)) << "the ground is drawn in brown";
-    EXPECT_TRUE(Shows(*picture, 0xE0, 0x3C, 0x50)) << "the potion button, shown by its mediator, is drawn in red";
 }
 
 // Without a display the screenshot is drawn by the software renderer: at

@@ -20,6 +20,8 @@
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/TestDriver.h"
 #include "ui/ShellWorld.h"
+#include "platform/ui/Label.h"
+#include "ui/resources/DoubleExpIconView.h"
 #include "ui/resources/ResourceBarSignals.h"
 #include "ui/resources/UserDataView.h"
 #include "ui/resources/UserResourcesView.h"
@@ -268,6 +270,40 @@ TEST_F(ResourceBarTest, SkillPointsCanBeBoughtUpToTheLimit) {
     ASSERT_FALSE(tooltips.empty());
     EXPECT_EQ(tooltips.back(), "You cannot buy more skill points");
     EXPECT_EQ(Text("ResourcesContainer/Table/wg_skillPoint/lb_skillPoint"), "20/20");
+}
+
+TEST_F(ResourceBarTest, TheDoubleExperienceBadgeShowsWhileTheBuffRuns) {
+    ui::UserResourcesView& bar = MakeUser();
+    EXPECT_FALSE(Shown("MainSceneDoubleExpBuff"));
+    world.Get<ui::OnBuyDoubleExppackageSuccessSignal>().Dispatch();
+    EXPECT_TRUE(Shown("MainSceneDoubleExpBuff"));
+    // Enabled again with no buff running, the bar hides it.
+    bar.Owner().SetActive(false);
+    bar.Owner().SetActive(true);
+    EXPECT_FALSE(Shown("MainSceneDoubleExpBuff"));
+
+    userdata::DoubleExpBoughtData& bought = world.Hero().GetDoubleExpBoughtData();
+    bought.timePurchased = helpers::TimeUtils::CurrentTimeInSecond();
+    bought.duration = 2;
+    bar.Owner().SetActive(false);
+    bar.Owner().SetActive(true);
+    EXPECT_TRUE(Shown("MainSceneDoubleExpBuff"));
+
+    // Its pop-up writes the buff's name and the time left in colour markup.
+    SceneObject& popup = world.Scene().CreateObject("DoubleExpIcon", camera);
+    SceneObject& text = world.Scene().CreateObject("Text", &popup);
+    auto& label = text.AddComponent<platform::ui::Label>();
+    auto& icon = popup.AddComponent<ui::DoubleExpIconView>();
+    icon.lb_text = text.Handle();
+    icon.Show();
+    world.Frames(1);
+    // Two days left, or a second less when the clock ticked meanwhile.
+    const auto textFor = [](int64_t left) {
+        return "[FFFDD1FF]Double experience: [-][DBA32BFF]" + helpers::TimeUtils::TimeToDayFromat(left) + "[-]";
+    };
+    EXPECT_TRUE(label.text == textFor(2 * 86400) || label.text == textFor(2 * 86400 - 1)) << label.text;
+    icon.Hide();
+    EXPECT_FALSE(popup.ActiveSelf());
 }
 
 }  // namespace GAME_FILE_LOCAL
