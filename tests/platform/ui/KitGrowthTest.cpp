@@ -10,6 +10,7 @@
 #include "platform/render/headless/RecordingRenderDevice.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Atlas.h"
+#include "platform/ui/EventListener.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UiDrawPass.h"
@@ -145,6 +146,27 @@ TEST(CameraViewportTest, TheInterfaceDrawsIntoTheCamerasRectangle) {
     EXPECT_NEAR(narrowed.back().rect.x, 40.0f, 1e-2f);
     EXPECT_NEAR(narrowed.back().rect.width, 720.0f, 1e-2f);
     EXPECT_NEAR(narrowed.back().rect.height, 100.0f, 1e-2f);
+}
+
+// Touches follow the narrowed picture: a small button 300 units right of the
+// middle is drawn at x = 40 + 700 * 0.9 = 670 and is hit there, no longer at
+// x = 700 where the full-width camera would draw it.
+TEST(CameraViewportTest, TouchesFollowTheCamerasRectangle) {
+    UiTestScene ui;
+    SceneObject& button = ui.AddButton("Small", {300, 0}, {20, 20});
+    int clicks = 0;
+    EventListener::Get(button).onClick.Add([&] { ++clicks; });
+    auto tap = [&](float x) {
+        ui.events.ProcessTouch({0, {x, 300}, {}, engine::TouchPhase::Began});
+        ui.events.ProcessTouch({0, {x, 300}, {}, engine::TouchPhase::Ended});
+    };
+    tap(700.0f);
+    EXPECT_EQ(clicks, 1);
+    ui.Camera("UI").rect = {0.05f, 0.0f, 0.9f, 1.0f};
+    tap(700.0f);
+    EXPECT_EQ(clicks, 1);
+    tap(670.0f);
+    EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace GAME_FILE_LOCAL
