@@ -73,6 +73,8 @@ bool NodeRequirementMet(const Requirement& requirement, const FeatureUnlockConte
 
 void FeatureUtils::SetContext(const FeatureUnlockContext* context) { installed = context; }
 
+bool FeatureUtils::HasContext() { return installed != nullptr; }
+
 const FeatureUnlockContext& FeatureUtils::Context() {
     if (installed == nullptr) throw core::InvalidOperationError("FeatureUtils has no unlock context");
     return *installed;

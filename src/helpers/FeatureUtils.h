@@ -28,6 +28,7 @@ public:
     // The context the one-argument forms use; it must outlive its use. With
     // none set they throw core::InvalidOperationError.
     static void SetContext(const FeatureUnlockContext* context);
+    static bool HasContext();
 
     // Enabled row, hero level at the requirement, highest hero level at the
     // row's requirement, and the required node cleared.

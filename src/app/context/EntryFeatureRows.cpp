@@ -42,6 +42,9 @@
 #include "features/worldmap/NodeInfoPopup.h"
 #include "features/worldmap/WorldmapPopup.h"
 #include "features/worldmap/StarChests.h"
+#include "ui/resources/ResourceBarSignals.h"
+#include "ui/resources/UserDataView.h"
+#include "ui/resources/UserResourcesView.h"
 #include "features/worldmap/WorldMapNotBuilt.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"
@@ -85,6 +88,9 @@ void BindEntrySignalSingletons(platform::inject::InjectionBinder& injection) {
     injection.Bind<ui::HideSettingPopupSIgnal>().ToSingleton();
     injection.Bind<DownloadDynamicAssetProgressSignal>().ToSingleton();
     injection.Bind<features::FinishPrepareToLoginSignal>().ToSingleton();
+    injection.Bind<ui::OnBuyDoubleExppackageSuccessSignal>().ToSingleton();
+    injection.Bind<ui::ShowPurchaseSkillPointPopupSignal>().ToSingleton();
+    injection.Bind<ui::ShowBundlePackageThreeProductPopupSignal>().ToSingleton();
 }
 
 void BindEntryMediationRows(platform::inject::MediationBinder& mediation) {
@@ -92,13 +98,13 @@ void BindEntryMediationRows(platform::inject::MediationBinder& mediation) {
     mediation.Bind<ui::BlackMaskPopup, ui::BlackMaskPopupMediator>();
     mediation.Bind<ui::BlockInputPopup, ui::BlockInputPopupMediator>();
     mediation.Bind<features::NodeBoostItemContainer, features::NodeBoostItemContainerMediator>();
-    mediation.Bind<features::UserDataView, features::MainSceneUserDataMediator>();
+    mediation.Bind<ui::UserDataView, ui::MainSceneUserDataMediator>();
     mediation.Bind<features::StarChestProgressContainer, features::StarChestProgressContainerMediator>();
     mediation.Bind<features::ChestPopup, features::ChestPopupMediator>();
     mediation.Bind<ui::MainScenePopup, ui::MainScenePopupMediator>();
     mediation.Bind<features::CharacterSelectionPopup, features::CharacterSelectionPopupMediator>();
     mediation.Bind<features::StreamVideo, features::StreamVideoMediator>();
-    mediation.Bind<features::UserResourcesView, features::UserResourcesMediator>();
+    mediation.Bind<ui::UserResourcesView, ui::UserResourcesMediator>();
     mediation.Bind<ui::SettingPopup, ui::SettingPopupMediator>();
     mediation.Bind<features::TitleSceneProgressbarView, features::TitleSceneProgressbarMediator>();
     mediation.Bind<features::NodeInfoPopup, features::NodeInfoPopupMediator>();

@@ -2,6 +2,7 @@
 
 #include "app/levelup/CharacterLevelUpCacheData.h"
 #include "app/ports/StandInLoginValidation.h"
+#include "app/ports/StandInMainSceneReads.h"
 #include "app/ports/StandInShellPorts.h"
 #include "app/rewards/AddRewardParameter.h"
 #include "app/rewards/RewardGrantsBySignal.h"
@@ -44,10 +45,11 @@ std::vector<std::string> BindShellPorts(platform::inject::InjectionBinder& binde
     ports->tower = std::make_shared<features::HeroTower>(sources.currentHero, sources.configManager, unlocks,
                                                          binder.TryGet<dungeon::HeroProgress>());
     ports->login = std::make_shared<StandInLoginValidation>();
+    ports->mainScene = std::make_shared<StandInMainSceneReads>(sources.currentHero);
     binder.Bind<ShellPorts>().ToValue(ports);
     return {"app::EquipmentInventoryPort", "app::CraftingPort", "app::CompanionsPort", "app::HeroRosterPort",
             "app::ArenaPort",              "app::RaidPort",     "app::ShopPort",       "app::LiveEventsPort",
-            "app::AnalyticsPort",          "app::LoginValidationPort"};
+            "app::AnalyticsPort",          "app::LoginValidationPort", "app::MainSceneReadsPort"};
 }
 
 }  // namespace app

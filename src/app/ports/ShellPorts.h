@@ -12,6 +12,7 @@
 #include "app/ports/HeroRosterPort.h"
 #include "app/ports/LoginValidationPort.h"
 #include "app/ports/LiveEventsPort.h"
+#include "app/ports/MainSceneReadsPort.h"
 #include "app/ports/RaidPort.h"
 #include "app/ports/ShopPort.h"
 #include "app/ports/TowerPort.h"
@@ -25,7 +26,8 @@ namespace app {
 struct StandInSources;
 
 // The features the shell's reward, counter, level-up, new-day and login
-// validation commands call, one port each, bound once in the application's binder.
+// validation commands and the hub's resource bar and badges call, one port
+// each, bound once in the application's binder.
 struct ShellPorts {
     std::shared_ptr<EquipmentInventoryPort> equipment;
     std::shared_ptr<CraftingPort> crafting;
@@ -38,6 +40,7 @@ struct ShellPorts {
     std::shared_ptr<AnalyticsPort> analytics;
     std::shared_ptr<TowerPort> tower;
     std::shared_ptr<LoginValidationPort> login;
+    std::shared_ptr<MainSceneReadsPort> mainScene;
 };
 
 // Binds the shell's ports (the tower's is features::HeroTower) with a

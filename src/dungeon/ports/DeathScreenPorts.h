@@ -16,7 +16,21 @@ namespace dungeon {
 // The settings popup; the action runs when it closes.
 struct ShowSettingPopupSignal : core::Signal<std::function<void()>> {};
 
-enum class ShopTabType : int32_t { None = -1, LimitedTime = 0, Beginner = 1, Booster = 11 };
+enum class ShopTabType : int32_t {
+    LimitedTime = 0,
+    Beginner = 1,
+    Equipment = 2,
+    Rune = 3,
+    Costume = 4,
+    Pet = 5,
+    Subscription = 6,
+    Growth = 7,
+    Crystal = 8,
+    Soul = 9,
+    Stamina = 10,
+    Booster = 11,
+    None = 12
+};
 struct ShowShopPopupSignal : core::Signal<ShopTabType> {};
 struct ShowFirstTimePurchasePopupSignal : core::Signal<> {};
 

@@ -23,10 +23,6 @@ struct ShowViewVideoAdsPopupSignal : core::Signal<> {};
 
 struct ShowChallengeMapPopupSignal : core::Signal<> {};
 
-class UserDataView final : public platform::inject::View {};
-
-class UserResourcesView final : public platform::inject::View {};
-
 class ShowViewVideoAdsPopupCmd final : public app::NotBuiltCommand<ShowViewVideoAdsPopupCmd, features::ShowViewVideoAdsPopupSignal> {
 public:
     static constexpr std::string_view kClassName = "ShowViewVideoAdsPopupCmd";
@@ -35,16 +31,6 @@ public:
 class ShowChallengeMapPopupCmd final : public app::NotBuiltCommand<ShowChallengeMapPopupCmd, features::ShowChallengeMapPopupSignal> {
 public:
     static constexpr std::string_view kClassName = "ShowChallengeMapPopupCmd";
-};
-
-class MainSceneUserDataMediator final : public app::NotBuiltMediator<MainSceneUserDataMediator, UserDataView> {
-public:
-    static constexpr std::string_view kClassName = "MainSceneUserDataMediator";
-};
-
-class UserResourcesMediator final : public app::NotBuiltMediator<UserResourcesMediator, UserResourcesView> {
-public:
-    static constexpr std::string_view kClassName = "UserResourcesMediator";
 };
 
 }  // namespace features

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/engine/Rect.h"
 #include "platform/engine/Vector3.h"
 #include "platform/engine/scene/Component.h"
 
@@ -31,6 +32,11 @@ public:
     float depth = 0.0f;
     // The layers the camera draws, bit n for layer n; every layer by default.
     uint32_t cullingMask = 0xFFFFFFFFu;
+
+    // The part of the screen the picture is drawn on, in shares of the
+    // screen from its bottom left (x, y, width, height); the whole screen by
+    // default. The interface draws its cameras into it.
+    Rect rect{0.0f, 0.0f, 1.0f, 1.0f};
 
     bool DrawsLayer(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer & 1u) != 0; }
 

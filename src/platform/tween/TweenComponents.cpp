@@ -104,6 +104,7 @@ void RegisterTweenComponents(engine::ComponentRegistry& registry) {
     RegisterFromTo<TweenScale>(registry, "TweenScale", engine::Vector3{1, 1, 1}, engine::Vector3{1, 1, 1}, TweenVectorField);
     RegisterFromTo<TweenAlpha>(registry, "TweenAlpha", 1.0f, 1.0f, TweenNumberField);
     RegisterFromTo<TweenHeight>(registry, "TweenHeight", 100.0f, 100.0f, TweenNumberField);
+    RegisterFromTo<TweenFill>(registry, "TweenFill", 1.0f, 1.0f, TweenNumberField);
     RegisterTweenTimer(registry);
     registry.Register("PlayTween", [](SceneObject& object, const ComponentFields& fields) {
         const int group = fields.Int("tweenGroup", 0);

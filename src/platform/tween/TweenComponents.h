@@ -12,7 +12,7 @@ namespace platform::tween {
 // waits to be played):
 // - "TweenPosition": "from" and "to" as [x, y, z], "worldSpace";
 // - "TweenScale": "from" and "to" as [x, y, z];
-// - "TweenAlpha", "TweenHeight": "from" and "to" as numbers;
+// - "TweenAlpha", "TweenHeight", "TweenFill": "from" and "to" as numbers;
 // - "PlayTween": "tweenGroup", "includeChildren", "resetOnPlay",
 //   "disableWhenFinished" (DoNotDisable, DisableAfterForward,
 //   DisableAfterReverse).

@@ -4,6 +4,7 @@
 
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 
 namespace platform::tween {
@@ -36,6 +37,12 @@ void TweenAlpha::OnSample(float eased, bool) {
 
 void TweenHeight::OnSample(float eased, bool) {
     if (auto* widget = Owner().GetComponent<ui::Widget>()) widget->height = std::max(0.0f, LerpTweenValue(from, to, eased));
+}
+
+void TweenFill::OnSample(float eased, bool) {
+    if (auto* sprite = Owner().GetComponent<ui::Sprite>()) {
+        sprite->fillAmount = std::clamp(LerpTweenValue(from, to, eased), 0.0f, 1.0f);
+    }
 }
 
 }  // namespace platform::tween

@@ -47,4 +47,15 @@ protected:
     void OnSample(float eased, bool isFinished) override;
 };
 
+// Changes the fill amount of the sprite on its object from `from` to `to`
+// (kept in [0, 1]).
+class TweenFill : public Tweener {
+public:
+    float from = 1.0f;
+    float to = 1.0f;
+
+protected:
+    void OnSample(float eased, bool isFinished) override;
+};
+
 }  // namespace platform::tween

@@ -40,16 +40,35 @@ engine::Camera& UiCamera::GetCamera() const {
     return *camera;
 }
 
+namespace {
+
+// The camera's viewport rectangle; the whole screen when it is empty.
+engine::Rect DrawnRect(const engine::Camera& camera) {
+    const engine::Rect& rect = camera.rect;
+    return rect.width > 0.0f && rect.height > 0.0f ? rect : engine::Rect{0.0f, 0.0f, 1.0f, 1.0f};
+}
+
+}  // namespace
+
+// Touches and screen points follow the part of the screen the camera draws
+// on (its viewport rectangle), as the interface's drawing does.
 engine::Vector3 UiCamera::ScreenToWorld(engine::Vector2 screen) const {
     const engine::Camera& camera = GetCamera();
-    const float height = static_cast<float>(camera.pixelHeight);
-    return camera.ScreenToWorldPoint({screen.x, height - screen.y, 0.0f});
+    const float width = camera.pixelWidth > 0 ? static_cast<float>(camera.pixelWidth) : 1.0f;
+    const float height = camera.pixelHeight > 0 ? static_cast<float>(camera.pixelHeight) : 1.0f;
+    const engine::Rect on = DrawnRect(camera);
+    const float u = (screen.x / width - on.x) / on.width;
+    const float v = ((height - screen.y) / height - on.y) / on.height;
+    return camera.ViewportToWorldPoint({u, v, 0.0f});
 }
 
 engine::Vector2 UiCamera::WorldToScreen(engine::Vector3 world) const {
     const engine::Camera& camera = GetCamera();
-    const engine::Vector3 screen = camera.WorldToScreenPoint(world);
-    return {screen.x, static_cast<float>(camera.pixelHeight) - screen.y};
+    const engine::Vector3 viewport = camera.WorldToViewportPoint(world);
+    const engine::Rect on = DrawnRect(camera);
+    const auto width = static_cast<float>(camera.pixelWidth);
+    const auto height = static_cast<float>(camera.pixelHeight);
+    return {(on.x + viewport.x * on.width) * width, height - (on.y + viewport.y * on.height) * height};
 }
 
 }  // namespace platform::ui

@@ -19,6 +19,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ProgressBar.h"
+#include "platform/ui/ScrollBar.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Texture.h"
 #include "platform/ui/Toggle.h"
@@ -263,6 +264,16 @@ void RegisterBarsAndLayouts(engine::ComponentRegistry& registry) {
         std::string foreground = fields.String("foreground", "");
         auto& bar = object.AddComponent<ProgressBar>();
         bar.foregroundPath = std::move(foreground);
+        bar.SetValue(value);
+    });
+    registry.Register("ScrollBar", [](SceneObject& object, const ComponentFields& fields) {
+        const ScrollBar defaults;
+        const float value = fields.Float("value", 0.0f);
+        const float barSize = fields.Float("barSize", defaults.barSize);
+        std::string thumb = fields.String("thumb", "");
+        auto& bar = object.AddComponent<ScrollBar>();
+        bar.thumbPath = std::move(thumb);
+        bar.barSize = barSize;
         bar.SetValue(value);
     });
     registry.Register("Table", [](SceneObject& object, const ComponentFields& fields) {

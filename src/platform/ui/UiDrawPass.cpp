@@ -40,10 +40,11 @@ engine::Rect ProjectedRect(const engine::Camera& camera, const engine::Rect& wor
     const engine::Vector3 high = camera.WorldToViewportPoint({world.XMax(), world.YMax(), 0.0f});
     const float width = static_cast<float>(device.Width());
     const float height = static_cast<float>(device.Height());
-    const float left = low.x * width;
-    const float right = high.x * width;
-    const float top = (1.0f - high.y) * height;
-    const float bottom = (1.0f - low.y) * height;
+    const engine::Rect& on = camera.rect;
+    const float left = (on.x + low.x * on.width) * width;
+    const float right = (on.x + high.x * on.width) * width;
+    const float top = (1.0f - (on.y + high.y * on.height)) * height;
+    const float bottom = (1.0f - (on.y + low.y * on.height)) * height;
     return {std::min(left, right), std::min(top, bottom), std::abs(right - left), std::abs(bottom - top)};
 }
 

@@ -15,6 +15,7 @@
 #include "platform/engine/scene/SceneTemplate.h"
 #include "ui/account/AccountComponents.h"
 #include "ui/adapt/ScreenAdaptation.h"
+#include "ui/badges/BadgeComponents.h"
 #include "ui/dialogs/ButtonSellView.h"
 #include "ui/dialogs/DialogComponents.h"
 #include "ui/dialogs/EventNoticePopups.h"
@@ -26,10 +27,12 @@
 #include "ui/main/MainSceneComponents.h"
 #include "ui/main/MainScenePopup.h"
 #include "ui/main/MainSceneSubPopup.h"
+#include "ui/resources/ResourceBarComponents.h"
 #include "ui/rewards/AchievementUnlockNotifyPopup.h"
 #include "ui/rewards/RewardReceivePopup.h"
 #include "ui/rewards/RewardViews.h"
 #include "ui/settings/SettingComponents.h"
+#include "ui/widgets/WidgetComponents.h"
 
 namespace ui {
 
@@ -107,6 +110,9 @@ void RegisterShellComponents(platform::engine::ComponentRegistry& registry) {
     features::RegisterWorldMapComponents(registry);
     features::RegisterTowerComponents(registry);
     RegisterMainSceneComponents(registry);
+    RegisterWidgetComponents(registry);
+    RegisterBadgeComponents(registry);
+    RegisterResourceBarComponents(registry);
 }
 
 std::vector<config::AssetCheck> ShellContentChecks(const std::optional<std::string>& dataFolder,

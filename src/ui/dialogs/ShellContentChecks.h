@@ -13,7 +13,8 @@ class ComponentRegistry;
 
 namespace ui {
 
-// The components of the menus' dialogs, reward views and screen adaptation.
+// The components of the menus' dialogs, reward views, screen adaptation,
+// the main scene's widgets and badges and the resource bar.
 void RegisterShellComponents(platform::engine::ComponentRegistry& registry);
 
 // Every content check of the battle and the dungeon, with the interface

@@ -3,35 +3,19 @@
 #include <utility>
 
 #include "av/localization/LocalizationText.h"
+#include "av/localization/LocalizedFormat.h"
 #include "core/DLog.h"
 #include "helpers/utils/TextUtils.h"
 #include "ui/rewards/RewardSignals.h"
 
 namespace ui {
 
-namespace {
-
-// A localised format filled in; one whose placeholders do not fit is shown
-// as written.
-template <class... Args>
-std::string NoticeText(std::string_view key, const Args&... args) {
-    const std::string format = av::LocalizationText::GetString(key, true);
-    try {
-        return fmt::format(fmt::runtime(format), args...);
-    } catch (const fmt::format_error&) {
-        core::DLog::LogWarning(fmt::format("The text {0} does not take its values", key));
-        return format;
-    }
-}
-
-}  // namespace
-
 QuestUnlockNotifyParameter QuestUnlockNotifyParameter::Achievement(std::string icon, const std::string& achievementName) {
-    return {std::move(icon), NoticeText("UNLOCK_ACHIEVEMENT_NOTIFY", achievementName), std::nullopt};
+    return {std::move(icon), av::LocalizedFormat("UNLOCK_ACHIEVEMENT_NOTIFY", achievementName), std::nullopt};
 }
 
 QuestUnlockNotifyParameter QuestUnlockNotifyParameter::DailyQuest(std::string icon, const std::string& questName) {
-    return {std::move(icon), NoticeText("UNLOCK_DAILYQUEST_NOTIFY", questName), std::nullopt};
+    return {std::move(icon), av::LocalizedFormat("UNLOCK_DAILYQUEST_NOTIFY", questName), std::nullopt};
 }
 
 QuestUnlockNotifyParameter QuestUnlockNotifyParameter::PiggyBank(int32_t piggyBankType, int32_t savedAmount,
@@ -40,14 +24,14 @@ QuestUnlockNotifyParameter QuestUnlockNotifyParameter::PiggyBank(int32_t piggyBa
     const std::string amount = helpers::Utils::NumberQuantityFormat(savedAmount);
     const std::string level = av::LocalizationText::LV() + std::to_string(bankLevel);
     return {piggyBankType == kPiggyCrystal ? "PiggyCrystal" : "PiggySoul",
-            NoticeText(crystal ? "PIGGY_CRYSTAL_SAVE_NOTIFY" : "PIGGY_SOUL_SAVE_NOTIFY", amount, level),
+            av::LocalizedFormat(crystal ? "PIGGY_CRYSTAL_SAVE_NOTIFY" : "PIGGY_SOUL_SAVE_NOTIFY", amount, level),
             std::string(kPiggyAtlas)};
 }
 
 QuestUnlockNotifyParameter QuestUnlockNotifyParameter::CampaignQuest(std::string icon,
                                                                      const std::string& localizationName) {
     return {std::move(icon),
-            NoticeText("UNLOCK_CAMPAIGNQUEST_NOTIFY", av::LocalizationText::GetString(localizationName, true)),
+            av::LocalizedFormat("UNLOCK_CAMPAIGNQUEST_NOTIFY", av::LocalizationText::GetString(localizationName, true)),
             std::nullopt};
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "av/localization/LocalizationText.h"
+#include "av/localization/LocalizedFormat.h"
 #include "core/DLog.h"
 #include "core/routines/KRELCoroutiner.h"
 #include "dungeon/ui/win/RewardCell.h"
@@ -39,18 +40,6 @@ void ResizeToHeight(const platform::engine::ObjectHandle& part, float height) {
 
 void MakePixelPerfect(const platform::engine::ObjectHandle& part) {
     if (platform::ui::Widget* widget = WidgetOf(part)) widget->MakePixelPerfect();
-}
-
-// A localised format with one value; a translation that does not take it is
-// shown as written.
-std::string Formatted(std::string_view key, const std::string& value) {
-    const std::string format = av::LocalizationText::GetString(key, true);
-    try {
-        return fmt::format(fmt::runtime(format), value);
-    } catch (const fmt::format_error&) {
-        core::DLog::LogWarning(fmt::format("The text {0} does not take its value", key));
-        return format;
-    }
 }
 
 core::Routine RedrawNextFrame(platform::engine::ObjectHandle icon) {
@@ -102,7 +91,7 @@ void RewardReceivePopup::ShowUnlockSkill(const UnlockedSkill& skill, std::functi
     SetSprite(bg_iconSkill, "empty");
     SetSprite(sp_iconSkill, skill.icon);
     ResizeToWidth(sp_iconSkill, kSkillIconWidth);
-    SetText(lb_desc, Formatted("REWARD_NOTIFY_UNLOCK_SKILL", "[" + skill.categoryName + "]" + skill.name));
+    SetText(lb_desc, av::LocalizedFormat("REWARD_NOTIFY_UNLOCK_SKILL", "[" + skill.categoryName + "]" + skill.name));
     dungeon::win_widgets::PlayForward(PlayTween);
 }
 
@@ -114,7 +103,7 @@ void RewardReceivePopup::NofityUnlockBloodyTower(const ShowNotifyUnlockNewFeatur
     MakePixelPerfect(bg_iconSkill);
     MakePixelPerfect(sp_iconSkill);
     ResizeToHeight(bg_iconSkill, kModeBackgroundHeight);
-    SetText(lb_desc, Formatted("NOTIFY_UNLOCK_GAME_MODE", parameter.FeatureName));
+    SetText(lb_desc, av::LocalizedFormat("NOTIFY_UNLOCK_GAME_MODE", parameter.FeatureName));
     dungeon::win_widgets::PlayForward(PlayTween);
 }
 

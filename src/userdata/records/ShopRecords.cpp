@@ -1,9 +1,16 @@
 #include "userdata/records/ShopRecords.h"
 
+#include <string>
+
 #include "helpers/TimeUtils.h"
 #include "platform/json/Mapper.h"
 
 namespace userdata {
+
+int32_t BundlePackageBoughtData::GetPurchasedCount(int32_t productId) const {
+    const int32_t* count = currentBought.Find(std::to_string(productId));
+    return count != nullptr ? *count : 0;
+}
 
 using platform::json::FieldTable;
 

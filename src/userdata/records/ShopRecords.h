@@ -39,6 +39,9 @@ struct BundlePackageBoughtData {
     platform::json::OrderedMap<int32_t> currentBought;
     int32_t lastTimeReset = -1;
 
+    // The product's count in the current period; 0 when it has none.
+    int32_t GetPurchasedCount(int32_t productId) const;
+
     static const platform::json::FieldTable<BundlePackageBoughtData>& JsonFields();
 };
 

@@ -126,6 +126,9 @@
 #include "ui/settings/SettingPopup.h"
 #include "ui/settings/SettingSignals.h"
 #include "ui/settings/ShowSettingPopupCmd.h"
+#include "ui/resources/ResourceBarSignals.h"
+#include "ui/resources/UserDataView.h"
+#include "ui/resources/UserResourcesView.h"
 #include "ui/rewards/RewardCommands.h"
 
 namespace GAME_FILE_LOCAL {
@@ -298,13 +301,13 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         {typeid(ui::BlackMaskPopup), typeid(ui::BlackMaskPopupMediator)},
         {typeid(ui::BlockInputPopup), typeid(ui::BlockInputPopupMediator)},
         {typeid(features::NodeBoostItemContainer), typeid(features::NodeBoostItemContainerMediator)},
-        {typeid(features::UserDataView), typeid(features::MainSceneUserDataMediator)},
+        {typeid(ui::UserDataView), typeid(ui::MainSceneUserDataMediator)},
         {typeid(features::StarChestProgressContainer), typeid(features::StarChestProgressContainerMediator)},
         {typeid(features::ChestPopup), typeid(features::ChestPopupMediator)},
         {typeid(ui::MainScenePopup), typeid(ui::MainScenePopupMediator)},
         {typeid(features::CharacterSelectionPopup), typeid(features::CharacterSelectionPopupMediator)},
         {typeid(features::StreamVideo), typeid(features::StreamVideoMediator)},
-        {typeid(features::UserResourcesView), typeid(features::UserResourcesMediator)},
+        {typeid(ui::UserResourcesView), typeid(ui::UserResourcesMediator)},
         {typeid(ui::SettingPopup), typeid(ui::SettingPopupMediator)},
         {typeid(features::TitleSceneProgressbarView), typeid(features::TitleSceneProgressbarMediator)},
         {typeid(features::NodeInfoPopup), typeid(features::NodeInfoPopupMediator)},
@@ -362,6 +365,9 @@ TEST_F(EntryContextTest, MakesTheInjectionBindingsInOrderWithTheirKindsAndScope)
         typeid(ui::HideSettingPopupSIgnal),
         typeid(app::DownloadDynamicAssetProgressSignal),
         typeid(features::FinishPrepareToLoginSignal),
+        typeid(ui::OnBuyDoubleExppackageSuccessSignal),
+        typeid(ui::ShowPurchaseSkillPointPopupSignal),
+        typeid(ui::ShowBundlePackageThreeProductPopupSignal),
     };
     for (const auto& signal : sharedSignals) expected.push_back({signal, "", BindingKind::Singleton, false});
     // What the start command binds last.
@@ -825,11 +831,9 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CrossPromotionMetricCmd>(),
         NameOf<features::BuyCharacterCmd>(),
         NameOf<features::ShowSkillInfoPopupCmd>(),
-        NameOf<features::MainSceneUserDataMediator>(),
         NameOf<features::ChestPopupMediator>(),
         NameOf<features::CharacterSelectionPopupMediator>(),
         NameOf<features::StreamVideoMediator>(),
-        NameOf<features::UserResourcesMediator>(),
         NameOf<features::TitleSceneProgressbarMediator>(),
         NameOf<features::EquipmentBindingConfig>(),
         NameOf<features::SkillBindingConfig>(),
@@ -859,7 +863,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::DemonInvasionBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 80u);
+    EXPECT_EQ(notBuilt.size(), 78u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

@@ -14,6 +14,7 @@
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "support/helpers/SizedScreen.h"
 #include "ui/adapt/ScreenAdaptation.h"
 
 namespace GAME_FILE_LOCAL {
@@ -53,19 +54,7 @@ TEST(ScreenAdaptation, RatioPicks) {
     EXPECT_EQ(ui::PickNearestRatio({}, 1.5f), 1.0f);
 }
 
-// A screen of a given size.
-class SizedScreen final : public platform::engine::Window {
-public:
-    SizedScreen(int width, int height) : width_(width), height_(height) { helpers::Utils::SetScreen(this); }
-    ~SizedScreen() override { helpers::Utils::SetScreen(nullptr); }
-    int Width() const override { return width_; }
-    int Height() const override { return height_; }
-    void Present() override {}
-
-private:
-    int width_;
-    int height_;
-};
+using test_support::SizedScreen;
 
 // The components themselves on screens of those sizes: the camera's size
 // and the object's scale are the values of the ratios picked.

@@ -103,6 +103,12 @@ void SceneObject::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(place), std::move(self));
 }
 
+int SceneObject::GetSiblingIndex() const {
+    const auto& siblings = parent_ ? parent_->children_ : scene_.roots_;
+    const auto found = std::find_if(siblings.begin(), siblings.end(), [&](const auto& s) { return s.get() == this; });
+    return static_cast<int>(found - siblings.begin());
+}
+
 SceneObject* SceneObject::GetChild(int index) const {
     if (index < 0 || index >= ChildCount()) return nullptr;
     return children_[static_cast<std::size_t>(index)].get();

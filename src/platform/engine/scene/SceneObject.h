@@ -49,6 +49,8 @@ public:
     // Moves the object to that place among its siblings (clamped to the
     // first and last place); the others keep their order.
     void SetSiblingIndex(int index);
+    // Its place among its siblings (the scene's roots for a root), from 0.
+    int GetSiblingIndex() const;
     // The first direct child with that name, or null.
     SceneObject* FindChild(std::string_view name) const;
     // The first descendant with that name, depth-first in sibling order, or null.

@@ -1,0 +1,39 @@
+#include "ui/resources/DoubleExpIconView.h"
+
+#include "app/ports/MainSceneReadsPort.h"
+#include "app/ports/ShellPorts.h"
+#include "av/localization/LocalizationText.h"
+#include "dungeon/ui/win/WinWidgets.h"
+#include "helpers/TimeUtils.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/inject/Context.h"
+
+namespace ui {
+
+void DoubleExpIconView::OnViewAwake() {
+    links.Resolve(Owner());
+    if (platform::inject::Context* context = RegisteredContext())
+        if (const auto ports = context->Injection().TryGet<app::ShellPorts>()) features = ports->mainScene;
+    dungeon::win_widgets::OnClick(btn_mask, [this] { Hide(); });
+    prefix = "[FFFDD1FF]" + av::LocalizationText::GetString("DOUBLE_EXP_BUFF", true);
+}
+
+void DoubleExpIconView::Show() {
+    time = 0.0f;
+    mainCharacterData = features ? features->GetMainCharacterData() : nullptr;
+    Owner().SetActive(true);
+}
+
+void DoubleExpIconView::Hide() { Owner().SetActive(false); }
+
+std::string DoubleExpIconView::TextFor(int64_t secondsLeft) const {
+    return prefix + ": [-][DBA32BFF]" + helpers::TimeUtils::TimeToDayFromat(secondsLeft) + "[-]";
+}
+
+void DoubleExpIconView::Update(float deltaTime) {
+    time -= deltaTime;
+    if (time > 0.0f || mainCharacterData == nullptr || !features) return;
+    dungeon::win_widgets::SetText(lb_text, TextFor(features->GetDoubleExpBuffTimeRemaining(*mainCharacterData)));
+}
+
+}  // namespace ui
