@@ -117,6 +117,9 @@ AIFighterWorld::AIFighterWorld(int32_t seed)
       context(map.world, draws, input, map.skills, families, tools),
       system(map.world.SystemManager().SetSystem(std::make_unique<NewMonsterAISystem>(), core::GameLoopType::Update, 2)) {
     system.enableUpdate = true;
+    AIBattleServices services;
+    services.observer = &observer;
+    context.SetServices(services);
 }
 
 void AIFighterWorld::Step(int steps) {

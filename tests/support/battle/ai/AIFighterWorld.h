@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/DungeonObserverManager.h"
 #include "battle/SeededDraws.h"
 #include "core/BlackBoard.h"
 #include "battle/ai/AIBattleContext.h"
@@ -132,6 +133,8 @@ public:
     MovementTestWorld map;
     SeededDraws draws;
     RecordingAIInput input;
+    // The run's casts the AI hears, through the context's services.
+    DungeonObserverManager observer;
     // The shipped classes and ScriptedCondition.
     AIClassFamilies families;
     AIEditorTools tools = ShippedClassNameTools();
