@@ -21,6 +21,8 @@ class Skill;
 // The triggers that see the target's skills coming before they land.
 namespace battle {
 
+class AIBattleContext;
+
 // When the target casts a skill whose known hit box covers the fighter
 // along x: pointDeduct, at the moment of the cast.
 class InTargetSkillRangeTrigger final : public EventTrigger<InTargetSkillRangeTrigger> {
