@@ -80,7 +80,7 @@ void InitBattleFieldSystemCmd::ConnectAI(BattleField& field, const DungeonServic
     ai.changeToArcaneForm = &field.arcaneForms.changed;
     ai.backToNormalForm = &field.arcaneForms.back;
     ai.modifierWorld = field.modifierWorld;
-    if (field.fighterParts) ai.effects = field.fighterParts->effects.get();
+    if (field.fighterParts) ai.effects = &field.fighterParts->Effects();
     if (mode == config::BattleMode::Arena) {
         const auto* run = board.GetEntry<battle::HeroRunData*>(battle::HeroRunData::BLACKBOARD_NAME);
         const battle::ArenaModeParameter* duel = run != nullptr ? run->ArenaParameter() : nullptr;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "battle/ai/FighterControls.h"
+#include "battle/ai/config/ActionConfig.h"
 #include "battle/movement/CharacterMediatorComponent.h"
 #include "battle/movement/MovementComponent.h"
 #include "battle/view/CachingComponent.h"

@@ -216,14 +216,15 @@ TEST(FlyingActions, FliersFilterTheirShapesByHeight) {
 // curve's inner control points taken as point 2 then point 1. The flight
 // eases in and out along the curve's length and ends at its last point.
 TEST(FlyingActions, AFlierBuildsItsPathAndFliesItEased) {
-    const std::vector<Vector3> points = FlierAction::PathPoints(MovementInfo(), {10, 3, 0}, 1.0f, 1.0f, 1);
+    const MovementInfo defaults;
+    const std::vector<Vector3> points = FlierAction::PathPoints(defaults, {10, 3, 0}, 1.0f, 1.0f, 1);
     const std::vector<Vector3> expected = {{10, 3, 0}, {10.3f, 3.5f, 0}, {11, 3.5f, 0}, {10, 3.7f, 0}};
     ASSERT_EQ(points.size(), expected.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
         EXPECT_NEAR(points[i].x, expected[i].x, 1e-5f) << i;
         EXPECT_NEAR(points[i].y, expected[i].y, 1e-5f) << i;
     }
-    EXPECT_EQ(FlierAction::PathPoints(MovementInfo(), {10, 3, 0}, 2.0f, 1.0f, -1)[2].x, 8.0f);
+    EXPECT_EQ(FlierAction::PathPoints(defaults, {10, 3, 0}, 2.0f, 1.0f, -1)[2].x, 8.0f);
 
     FlierPath path(points, 2.0f);
     ASSERT_EQ(path.Segments().size(), 1u);

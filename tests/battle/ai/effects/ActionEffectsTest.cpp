@@ -60,7 +60,7 @@ struct EffectRig {
     }
     static bool Shown(const AbsAction& action) { return action.WarningEffect().Effect() != nullptr; }
 
-    PresentationTestWorld presentation;
+    testing::PresentationTestWorld presentation;
     AIFighterWorld world;
     std::shared_ptr<platform::engine::Material> material;
 };

@@ -189,23 +189,28 @@ TEST_F(SkillRangeTriggers, TheSideToDashToIsWhereFewerProjectilesLand) {
         Evaluate(trigger, point);
         int32_t direction = 0;
         EXPECT_EQ(trigger.PickDirection(direction), c.side.has_value()) << c.name;
-        if (c.side) EXPECT_EQ(direction, *c.side) << c.name;
+        if (c.side) {
+            EXPECT_EQ(direction, *c.side) << c.name;
+        }
         owner->RemoveAllTriggers();
     }
 }
 
 // A colliding projectile hands the picked side to the sideways dash once
-// per awake; the dash's next awake may be given one again.
+// per awake; the dash's next awake may be given one again. Followers take
+// their samples in list order, so the one that hits comes last here: the
+// two before it only mark where they land.
 TEST_F(SkillRangeTriggers, ACollisionSendsTheSidewaysDashToThePickedSideOncePerAwake) {
-    auto& trigger = Build<InTargetSkillProjectileRangeTrigger>(Projectiles(3.0f), true);
+    auto& trigger = Build<InTargetSkillProjectileRangeTrigger>(Projectiles(), true);
     auto& dash = static_cast<DashLeftTargetAction&>(*owner);
-    std::vector<Shot> shots{{{-1.0f, 1.5f, 0.0f}}, {{1.0f, 1.5f, 0.0f}}, {{2.0f, 1.5f, 0.0f}}};
+    std::vector<Shot> shots{{{-2.0f, 1.5f, 0.0f}}, {{2.0f, 1.5f, 0.0f}}, {{0.8f, 1.5f, 0.0f}}};
     for (Shot& shot : shots) {
         trigger.Follow(&shot, shot.Source());
         shot.at.y = 1.0f;
     }
     float point = kStartPoints;
     Evaluate(trigger, point);
+    EXPECT_EQ(point, kStartPoints - kDeduct);
     EXPECT_TRUE(dash.fixDirection);
     EXPECT_EQ(dash.overrideDirection, -1);
     EXPECT_FALSE(trigger.EnableSetDirection());
