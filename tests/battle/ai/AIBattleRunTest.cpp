@@ -99,11 +99,12 @@ public:
         return trace;
     }
 
+    // The run's casts the AI hears; made before the fighters, whose AI
+    // subscriptions it must outlive.
+    DungeonObserverManager observer;
     testing::ScriptedHeroWorld fighter;
     SeededDraws draws;
     AIEditorTools tools = testing::ShippedClassNameTools();
-    // The run's casts the AI hears.
-    DungeonObserverManager observer;
     AIBattleContext context;
     skills::testing::BeatableFighterRows rows;
     core::Entity* target = nullptr;

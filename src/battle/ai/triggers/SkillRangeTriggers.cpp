@@ -95,11 +95,17 @@ void InTargetSkillProjectileRangeTrigger::SimulateProjectile::GenerateNextPoint(
             info = Info(currentPos, previousPos, {hitBoxSize.x, hitBoxSize.y, 0.0f});
         }
     }
-    timerAction.TimerFrame(1, [this] { GenerateNextPoint(); });
+    // The timer only marks the sample due: it is re-armed here, outside its
+    // own callback.
+    timerAction.TimerFrame(1, [this] { sampleDue = true; });
 }
 
 void InTargetSkillProjectileRangeTrigger::SimulateProjectile::Update(float deltaTime) {
     timerAction.Update(deltaTime);
+    if (sampleDue) {
+        sampleDue = false;
+        GenerateNextPoint();
+    }
     if (!finishInit) return;
     GizmoRendererComponent* renderer = skills::HitboxDebugShapes::FindRenderer(&context->World());
     if (renderer == nullptr) return;

@@ -94,6 +94,7 @@ public:
         platform::engine::Vector3 previousPos;
         bool finishInit = false;
         TimerAction timerAction;
+        bool sampleDue = false;
         Info info;
     };
 

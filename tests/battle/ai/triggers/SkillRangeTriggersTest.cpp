@@ -49,6 +49,9 @@ protected:
                            false);
         battle.ai->currentTarget = battle.hero;
     }
+    // The triggers let go of the battle's event lists while they are there
+    // (the base world destroys them before the fighters).
+    ~SkillRangeTriggers() override { battle.ai->Remove(); }
 
     // The trigger of a new action; a sideways dash when asked, else a probe.
     template <typename Trigger>

@@ -128,13 +128,14 @@ public:
     static ConditionConfig Duration(float seconds);
 
     skills::testing::BeatableFighterRows rows;
+    // The run's casts the AI hears, through the context's services; made
+    // before the fighters, whose AI subscriptions it must outlive.
+    DungeonObserverManager observer;
     // The blackboard the camera is made with.
     core::BlackBoard board;
     MovementTestWorld map;
     SeededDraws draws;
     RecordingAIInput input;
-    // The run's casts the AI hears, through the context's services.
-    DungeonObserverManager observer;
     // The shipped classes and ScriptedCondition.
     AIClassFamilies families;
     AIEditorTools tools = ShippedClassNameTools();
