@@ -12,6 +12,7 @@
 
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/ai/NewMonsterAIComponent.h"
+#include "battle/ai/actions/AbsAction.h"
 #include "core/ecs/Entity.h"
 #include "dungeon/context/DungeonContext.h"
 #include "dungeon/context/DungeonContextView.h"
@@ -427,6 +428,49 @@ TEST(WorldMapNodeRunInTheRunningGameTest, DeveloperBuildsListTheStandInsNoneABat
 #else
     EXPECT_EQ(at, std::string::npos) << run.out;
 #endif
+}
+
+
+
+// Node 5 ends in the boar chieftain, whose AI tab rages, staggers, evades
+// the hero's skills and leaves their danger areas: the run builds every
+// reaction of its tab and is won.
+TEST(WorldMapNodeRunInTheRunningGameTest, NodeFivesMinibossFightsOnItsTabWithTheBossReactions) {
+    test_support::TempFolder data;
+    // A refused start makes the account without paying anything.
+    ASSERT_EQ(Play(data.Path(), {"--node", "2"}).status, 1);
+    ASSERT_TRUE(app_test::EditSavedHero(data.Path(), [](userdata::MainCharacterData& hero) {
+        userdata::WorldMapData& worldMap = *hero.GetWorldMapData();
+        for (int32_t node = 1; node <= 5; ++node) {
+            userdata::NodeProgress progress;
+            progress.nodeId = node;
+            progress.status = node < 5 ? userdata::NodeStatus::ONE_STAR : userdata::NodeStatus::UNLOCKED;
+            worldMap.nodeDict.Set(std::to_string(node), progress);
+        }
+    }));
+    std::vector<int32_t> reactions;
+    app_test::MonsterSlayer slayer;
+    auto watch = [&](platform::engine::Scene& scene) {
+        platform::engine::SceneObject* root = scene.FindRoot("DungeonContext");
+        auto* view = root ? root->GetComponent<dungeon::DungeonContextView>() : nullptr;
+        dungeon::DungeonContext* context = view ? view->GetContext() : nullptr;
+        const auto board = context ? context->Injection().TryGet<dungeon::DungeonService>() : nullptr;
+        auto* world = board ? board->GetEntry<core::EntityWorld*>(battle::DungeonBlackBoardName::ENTITY_WORLD) : nullptr;
+        if (world != nullptr && reactions.empty()) {
+            for (core::Entity* entity : world->EntityManager().ActiveEntities()) {
+                const auto* ai = entity->GetComponent<battle::NewMonsterAIComponent>();
+                if (ai == nullptr || ai->mobType != "MINIBOSS_4004_1") continue;
+                for (int32_t id : {90, 91, 92, 93})
+                    if (const battle::AbsAction* action = ai->GetAction(id)) reactions.push_back(action->id);
+            }
+        }
+        slayer.AfterFrame(scene);
+    };
+    const Played run = Play(data.Path(), {"--manual", "--node", "5", "--seed", "3"}, watch);
+    ASSERT_EQ(run.status, 0) << run.out << run.log;
+    EXPECT_TRUE(Has(run.out, "World-map node: 5\n")) << run.out;
+    EXPECT_TRUE(Has(run.out, "Result: won with ")) << run.out;
+    EXPECT_EQ(reactions, (std::vector<int32_t>{90, 91, 92, 93}));
 }
 
 }  // namespace GAME_FILE_LOCAL

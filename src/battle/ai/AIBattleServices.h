@@ -17,6 +17,7 @@ class ModifierWorld;
 
 namespace battle {
 
+class BattleEffects;
 class DungeonObserverManager;
 class GameAILog;
 
@@ -24,7 +25,7 @@ class GameAILog;
 // context: the event lists triggers subscribe to (skill casts and attached
 // modifiers from the run's observer, hits taken and deaths from the
 // battle's damage system, the heroes' arcane form entered and left), the
-// fighters as modifiers reach them, the arena duel's tier and the AI trace.
+// fighters as modifiers reach them, the arena duel's tier, the AI trace and the battle's effects.
 // Each belongs to one battle and outlives its AI components; an event list
 // left null raises nothing to its listeners, no modifier world means no
 // bonus buffs, no log means no trace.
@@ -43,6 +44,8 @@ struct AIBattleServices {
     // Set in an arena duel only (undefined when the duel names none).
     std::optional<ArenaTier> arenaTier = std::nullopt;
     const GameAILog* log = nullptr;
+    // Where the actions' warning effects are spawned; none shows none.
+    BattleEffects* effects = nullptr;
 };
 
 }  // namespace battle

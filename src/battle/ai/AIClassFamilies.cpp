@@ -5,6 +5,8 @@
 #include "battle/ai/actions/AttackActions.h"
 #include "battle/ai/actions/CastSkillActions.h"
 #include "battle/ai/actions/DashActions.h"
+#include "battle/ai/actions/EvadeSkillAction.h"
+#include "battle/ai/actions/FlyingActions.h"
 #include "battle/ai/actions/GlideActions.h"
 #include "battle/ai/actions/McCastSkillActions.h"
 #include "battle/ai/actions/ModeActions.h"
@@ -99,6 +101,13 @@ void RegisterAIActions(AIActionRegistry& registry) {
     RegisterAIAction<DashJumpAction>(registry, "DashJumpAction");
     RegisterAIAction<DouleJumpAction>(registry, "DouleJumpAction");
     RegisterAIAction<DoubleJumpAttackAction>(registry, "DoubleJumpAttackAction");
+    RegisterAIAction<EvadeSkillAction>(registry, "EvadeSkillAction");
+    RegisterAIAction<BeeMoveForwardAction>(registry, "BeeMoveForwardAction");
+    RegisterAIAction<BeeMoveBackwardAction>(registry, "BeeMoveBackwardAction");
+    RegisterAIAction<FlyAction>(registry, "FlyAction");
+    RegisterAIAction<FlyIdleAction>(registry, "FlyIdleAction");
+    RegisterAIAction<FlierForwardAction>(registry, "FlierForwardAction");
+    RegisterAIAction<FlierBackwardAction>(registry, "FlierBackwardAction");
 }
 
 void RegisterAIConditions(AIConditionRegistry& registry) {

@@ -3,8 +3,11 @@
 #include <cmath>
 
 #include "battle/camera/CameraComponent.h"
+#include "battle/input/CharacterInput.h"
+#include "battle/input/CharacterInputComponent.h"
 #include "battle/movement/CharacterMediatorComponent.h"
 #include "battle/movement/MovementComponent.h"
+#include "battle/movement/MovingRequests.h"
 #include "core/ecs/Entity.h"
 
 namespace battle {
@@ -61,6 +64,18 @@ void MoveStick(ICallBack& input, const core::Entity& fighter, int32_t direction,
 
 void EndStick(ICallBack& input, const core::Entity& fighter) {
     input.CallBack(ActionType::JOYSTICK_END, JoyStickMoveEndParameter(fighter.Id()));
+}
+
+void RunDisplacedBy(core::Entity& fighter, platform::engine::Vector3 displacement) {
+    auto* input = fighter.GetComponent<CharacterInputComponent>();
+    if (input == nullptr || !input->characterInput) return;
+    input->characterInput->Run(DisplaceByRequest(AccessLevel::AIAccess, displacement), true);
+}
+
+void RunToPosition(core::Entity& fighter, platform::engine::Vector3 position) {
+    auto* input = fighter.GetComponent<CharacterInputComponent>();
+    if (input == nullptr || !input->characterInput) return;
+    input->characterInput->Run(UpdatePositionRequest(AccessLevel::AIAccess, position), true);
 }
 
 }  // namespace battle

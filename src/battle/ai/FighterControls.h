@@ -4,6 +4,7 @@
 
 #include "battle/input/ActionType.h"
 #include "battle/input/InputParameters.h"
+#include "platform/engine/Vector3.h"
 
 namespace core {
 class Entity;
@@ -36,5 +37,11 @@ void PressControl(ICallBack& input, const core::Entity& fighter, ActionType acti
 void PressDash(ICallBack& input, const core::Entity& fighter);
 void MoveStick(ICallBack& input, const core::Entity& fighter, int32_t direction, bool changeFaceDirection);
 void EndStick(ICallBack& input, const core::Entity& fighter);
+
+// Posts a move of the fighter as its run input, let go after one step, as
+// the fighter's controls would post a run: displaced by an offset, or put at
+// a position. A fighter without controls is not moved.
+void RunDisplacedBy(core::Entity& fighter, platform::engine::Vector3 displacement);
+void RunToPosition(core::Entity& fighter, platform::engine::Vector3 position);
 
 }  // namespace battle

@@ -26,6 +26,7 @@
 #include "dungeon/mode/IBattleModeLogic.h"
 #include "dungeon/scene/DungeonService.h"
 #include "dungeon/setup/BattleField.h"
+#include "dungeon/setup/BattleFighterParts.h"
 #include "dungeon/setup/BattleSceneServices.h"
 #include "dungeon/signals/ArcaneFormSignals.h"
 #include "dungeon/signals/StageSignals.h"
@@ -79,6 +80,7 @@ void InitBattleFieldSystemCmd::ConnectAI(BattleField& field, const DungeonServic
     ai.changeToArcaneForm = &field.arcaneForms.changed;
     ai.backToNormalForm = &field.arcaneForms.back;
     ai.modifierWorld = field.modifierWorld;
+    if (field.fighterParts) ai.effects = &field.fighterParts->Effects();
     if (mode == config::BattleMode::Arena) {
         const auto* run = board.GetEntry<battle::HeroRunData*>(battle::HeroRunData::BLACKBOARD_NAME);
         const battle::ArenaModeParameter* duel = run != nullptr ? run->ArenaParameter() : nullptr;

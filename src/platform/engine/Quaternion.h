@@ -27,6 +27,25 @@ struct Quaternion {
         return {unit.x * s, unit.y * s, unit.z * s, static_cast<float>(std::cos(half))};
     }
 
+    // The shortest rotation that turns the direction `from` onto `to`; the
+    // identity when either is zero. Opposite directions turn half a turn
+    // about z when they lie in the x-y plane (else about an axis across them).
+    static Quaternion FromToRotation(Vector3 from, Vector3 to) {
+        const Vector3 a = from.Normalized();
+        const Vector3 b = to.Normalized();
+        if (a == Vector3{} || b == Vector3{}) return {};
+        const float dot = Vector3::Dot(a, b);
+        if (dot < -0.999999f) {
+            Vector3 axis{0.0f, 0.0f, 1.0f};
+            if (std::fabs(a.z) > 0.5f) axis = Vector3::Cross(a, {1.0f, 0.0f, 0.0f});
+            return AngleAxis(180.0f, axis);
+        }
+        const Vector3 c = Vector3::Cross(a, b);
+        const Quaternion q{c.x, c.y, c.z, 1.0f + dot};
+        const float length = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+        return {q.x / length, q.y / length, q.z / length, q.w / length};
+    }
+
     // The vector turned by this rotation.
     friend Vector3 operator*(const Quaternion& q, Vector3 v) {
         const Vector3 u{q.x, q.y, q.z};

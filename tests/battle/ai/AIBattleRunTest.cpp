@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "battle/DungeonObserverManager.h"
 #include "battle/SeededDraws.h"
+#include "battle/ai/FighterControls.h"
 #include "battle/ai/AIBattleContext.h"
 #include "battle/ai/AIClassFamilies.h"
 #include "battle/ai/NewMonsterAIComponent.h"
@@ -52,6 +54,9 @@ public:
                 NewAIAdvanceConfig advance = NewAIAdvanceConfig("test"))
         : draws(seed),
           context(fighter.World(), draws, fighter.Input(), fighter.Map().skills, AIClassFamilies::Shipped(), tools) {
+        AIBattleServices services;
+        services.observer = &observer;
+        context.SetServices(services);
         fighter.FinishSpawnAnimation();
         fighter.World().SystemManager().SetSystem(std::make_unique<NewMonsterAISystem>(), core::GameLoopType::Update, 2)
             .enableUpdate = true;
@@ -94,6 +99,9 @@ public:
         return trace;
     }
 
+    // The run's casts the AI hears; made before the fighters, whose AI
+    // subscriptions it must outlive.
+    DungeonObserverManager observer;
     testing::ScriptedHeroWorld fighter;
     SeededDraws draws;
     AIEditorTools tools = testing::ShippedClassNameTools();
@@ -136,6 +144,38 @@ TEST(AIBattleRunTest, TheGoblinGruntOnItsShippedTabWalksToItsTargetAndCasts) {
         EXPECT_EQ(cast->action, 2);
         EXPECT_GT(cast->x, start + 4.0f) << "it walked towards the target first";
         EXPECT_LE(std::fabs(9.0f - cast->x), 2.0f) << "and cast within reach";
+    }
+    EXPECT_EQ(traces[0], traces[1]);
+}
+
+// A boss tab with rage, stun, evade and danger areas: the boss walks up to
+// the player's fighter; when that fighter casts a skill whose reach covers
+// the boss, the boss dashes away from it, the same way for one seed.
+TEST(AIBattleRunTest, ABossOnItsShippedTabDodgesAHeroSkillInItsBox) {
+    platform::engine::MainThreadQueue queue;
+    platform::engine::DirectoryAssetStore assets(GAME_SOURCE_DIR "/data", queue);
+    auto loaded = LoadAIEditorTools(assets);
+    ASSERT_TRUE(loaded.Ok()) << loaded.ErrorMessage();
+    AITools tools(std::move(loaded).Value());
+    const std::string tab = "MINIBOSS_4004_1";
+    constexpr int32_t kEvadeId = 92;
+    std::vector<std::vector<RunStep>> traces;
+    for (int run = 0; run < 2; ++run) {
+        AIBattleRun boss(5, tools.GetActionConfigs(tab), tab, tools.GetDelayEnableConfig(tab),
+                         tools.GetAdvanceConfig(tab));
+        const auto& ai = *boss.fighter.Hero().GetComponent<NewMonsterAIComponent>();
+        ASSERT_NE(ai.GetAction(kEvadeId), nullptr);
+        traces.push_back(boss.Run(200));
+        const float before = boss.fighter.X();
+        ASSERT_GT(before, 1.0f) << "it walked up to its target";
+        // The box of "2_1_1003" from the caster at 9 facing left spans 1 to 9.
+        TurnFighter(*boss.target, -1);
+        boss.observer.NotifyCastSkill(boss.target->Id(), "2_1_1003");
+        const std::vector<RunStep> after = boss.Run(40);
+        traces.back().insert(traces.back().end(), after.begin(), after.end());
+        const auto dodge = std::find_if(after.begin(), after.end(), [](const RunStep& s) { return s.action == kEvadeId; });
+        ASSERT_NE(dodge, after.end()) << "the boss never dodged";
+        EXPECT_LT(after.back().x, before - 1.0f) << "it dashed away from the caster";
     }
     EXPECT_EQ(traces[0], traces[1]);
 }

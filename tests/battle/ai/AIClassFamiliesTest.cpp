@@ -32,11 +32,13 @@ TEST(AIClassFamiliesTest, EveryNamedActionClassIsBuilt) {
 TEST(AIClassFamiliesTest, ARecordWithoutAShippedClassIsLoggedAndLeftOut) {
     test_support::LogCapture log;
     AIFighterWorld world;
-    ActionNameToClassConfig unshipped(ActionName::EVADE_SKILL);
+    ActionNameToClassConfig unshipped(ActionName::FOLLOW_TARGET);
     unshipped.className = "NoSuchAction";
     world.tools.ActionNameToClassConfigs.push_back(unshipped);
+    std::erase_if(world.tools.ActionNameToClassConfigs,
+                  [](const ActionNameToClassConfig& row) { return row.type == ActionName::FLY_IDLE; });
     core::Entity& mob = world.AddMob({0.0f, 0.0f, 0.0f},
-                                     {AIFighterWorld::Record(ActionName::EVADE_SKILL, 1), AIFighterWorld::Record(ActionName::FLY_IDLE, 2),
+                                     {AIFighterWorld::Record(ActionName::FOLLOW_TARGET, 1), AIFighterWorld::Record(ActionName::FLY_IDLE, 2),
                                       AIFighterWorld::Record(ActionName::ATTACK, 3)});
     ASSERT_EQ(world.AI(mob).Actions().size(), 1u);
     EXPECT_EQ(world.FirstAction(mob).id, 3);

@@ -11,6 +11,8 @@
 #include "battle/ai/buffs/AIBuffs.h"
 #include "battle/ai/buffs/AbsAIBuff.h"
 #include "battle/ai/config/ActionConfig.h"
+#include "battle/ai/effects/ActionWarningEffectController.h"
+#include "battle/ai/effects/TweenMaterialFloat.h"
 #include "battle/ai/log/GameAILog.h"
 #include "battle/ai/triggers/AbsTrigger.h"
 #include "battle/ai/triggers/TriggerFactory.h"
@@ -23,10 +25,14 @@
 #include "battle/input/InputParameters.h"
 #include "battle/movement/CharacterMediatorComponent.h"
 #include "battle/movement/MovementComponent.h"
+#include "battle/view/CachingComponent.h"
 #include "core/DLog.h"
 #include "core/Errors.h"
 #include "core/ecs/Entity.h"
 #include "helpers/EnumNames.h"
+#include "platform/engine/scene/Material.h"
+#include "platform/engine/scene/Renderer.h"
+#include "platform/engine/scene/SceneObject.h"
 #include "skills/engine/BattleRandom.h"
 
 namespace battle {
@@ -37,7 +43,10 @@ void AbsAction::LogChangeState(MakeText&& makeText) const {
 }
 
 AbsAction::AbsAction(NewMonsterAIComponent& aiComponent, const ActionConfig& config)
-    : config(&config), aiComponent(&aiComponent) {
+    : config(&config),
+      aiComponent(&aiComponent),
+      warningEffectController(
+          std::make_unique<ActionWarningEffectController>(aiComponent, config.warningEffect, GetEffectOffsetDistance())) {
     SetupStateMachine();
 }
 
@@ -76,7 +85,9 @@ const RecordTunables<ActionConfig, AbsAction>& AbsAction::Fields() {
                                           &AbsAction::originalLocalCooldown)
                                    .Copy("globalCooldown", &R::globalCooldown, &AbsAction::globalCooldown)
                                    .Copy("bypassCheckState", &R::bypassCheckState, &AbsAction::bypassCheckState)
-                                   .Copy("bypassSkillState", &R::bypassSkillState, &AbsAction::bypassSkillState);
+                                   .Copy("bypassSkillState", &R::bypassSkillState, &AbsAction::bypassSkillState)
+                                   .Copy("materialColorEffect", &R::materialColorEffect, &AbsAction::materialColorEffect)
+                                   .Copy("materialFloatEffect", &R::materialFloatEffect, &AbsAction::materialFloatEffect);
     return fields;
 }
 
@@ -281,7 +292,9 @@ void AbsAction::SetAwakeState(bool cancelAnimation) {
     isInterupt = false;
     time = 0;
     LogChangeState([&] { return fmt::format("---------AWAKE action{0}({1}){2} to Awake----------", GetAITag(), id, ToString()); });
+    InitTweenMaterial();
     damageTaken = 0.0f;
+    warningEffectController->Awake();
     ActiveBuff(ActionStateExcuteBuff::AWAKE);
     OnChangeToAwake(cancelAnimation);
     onAwake.Raise();
@@ -300,6 +313,8 @@ void AbsAction::SetPrepareState() {
 void AbsAction::SetExcuteState() {
     stateMachine.SetState(&excuteState);
     ActiveBuff(ActionStateExcuteBuff::EXCUTE);
+    PlayMaterialEffect();
+    warningEffectController->Excute();
     aiComponent->InvokeExcuteAction(*this);
     OnExcute();
     for (const auto& condition : exitConditions) condition->OnExcute();
@@ -318,7 +333,9 @@ void AbsAction::OnChangeToExit() {
     ResetPoint();
     SetNewTimeToFinishLocalCooldown();
     SetNewTimeToFinishCooldown();
+    StopMaterialEffect();
     CheckBuffExitWithAction();
+    warningEffectController->Exit();
     aiComponent->InvokeExit(*this);
     isInterupt = false;
     OnExit();
@@ -377,7 +394,62 @@ void AbsAction::Process(float deltaTime) {
             for (const auto& condition : exitConditions) condition->OnExcuteAction(deltaTime);
         }
     }
+    warningEffectController->Update(deltaTime);
     OnProcess(deltaTime);
+}
+
+std::shared_ptr<platform::engine::Material> AbsAction::BodyMaterial() const {
+    const auto* caching = Self().GetComponent<CachingComponent>();
+    platform::engine::Renderer* renderer = caching != nullptr ? caching->GetRenderer() : nullptr;
+    if (renderer == nullptr || renderer->SharedMaterials().empty()) return nullptr;
+    return renderer->SharedMaterials().front();
+}
+
+TweenMaterialFloat* AbsAction::FloatTween() const {
+    platform::engine::SceneObject* object = floatTweenObject.Get();
+    return object != nullptr ? object->GetComponent<TweenMaterialFloat>() : nullptr;
+}
+
+void AbsAction::InitTweenMaterial() {
+    if (!IsEnableTweenMaterialColor() && !IsEnableTweenValue()) return;
+    const std::shared_ptr<platform::engine::Material> material = BodyMaterial();
+    if (material == nullptr) return;
+    if (IsEnableTweenMaterialColor() && isInitMaterial) cacheColor = material->GetColor(RIM_LIGHT_COLOR);
+    if (IsEnableTweenValue()) {
+        if (isInitMaterial) cacheValue = material->GetFloat(RIM_LIGHT_SCALE);
+        const auto* caching = Self().GetComponent<CachingComponent>();
+        platform::engine::SceneObject& body = caching->GetRenderer()->Owner();
+        TweenMaterialFloat& tween = TweenMaterialFloat::Begin(body, RIM_LIGHT_SCALE, materialFloatEffect.duration,
+                                                              cacheValue, materialFloatEffect.to);
+        tween.curve = platform::tween::KeyframeCurve(materialFloatEffect.animationCurve.Keys());
+        tween.style = platform::tween::Tweener::Style::PingPong;
+        tween.SetEnabled(false);
+        floatTweenObject = body.Handle();
+    }
+    isInitMaterial = false;
+}
+
+void AbsAction::PlayMaterialEffect() {
+    if (IsEnableTweenMaterialColor()) {
+        if (const auto material = BodyMaterial()) material->SetColor(RIM_LIGHT_COLOR, materialColorEffect.to);
+    }
+    if (IsEnableTweenValue()) {
+        if (TweenMaterialFloat* tween = FloatTween()) {
+            tween->SetEnabled(true);
+            tween->ResetToBeginning();
+            tween->PlayForward();
+        }
+    }
+}
+
+void AbsAction::StopMaterialEffect() {
+    if (IsEnableTweenMaterialColor()) {
+        if (const auto material = BodyMaterial()) material->SetColor(RIM_LIGHT_COLOR, cacheColor);
+    }
+    if (IsEnableTweenValue()) {
+        if (const auto material = BodyMaterial()) material->SetFloat(RIM_LIGHT_SCALE, cacheValue);
+        if (TweenMaterialFloat* tween = FloatTween()) tween->SetEnabled(false);
+    }
 }
 
 int32_t AbsAction::Facing() const { return FacingOf(Self()); }

@@ -10,18 +10,27 @@
 #include "battle/ai/config/RecordTunables.h"
 #include "battle/ai/actions/AIStateMachine.h"
 #include "battle/ai/config/AIEnums.h"
+#include "battle/ai/config/ActionEffectConfigs.h"
 #include "battle/ai/config/FloatPair.h"
 #include "battle/input/ActionType.h"
 #include "core/ListenerList.h"
+#include "platform/engine/scene/Color.h"
+#include "platform/engine/scene/ObjectHandle.h"
 
 namespace core {
 class Entity;
+}
+
+namespace platform::engine {
+class Material;
 }
 
 namespace battle {
 
 class AbsAIBuff;
 class AbsCondition;
+class ActionWarningEffectController;
+class TweenMaterialFloat;
 class AbsTrigger;
 class ICallBack;
 class NewMonsterAIComponent;
@@ -129,6 +138,21 @@ public:
     void RemoveConditionSubscriptions();
     std::string GetAITag() const;
 
+    // The rim light of the fighter's body while the action executes: a
+    // colour set, and a scale tweened back and forth, both put back at the
+    // exit. The values put back are those read at the action's first awake.
+    static constexpr const char* RIM_LIGHT_COLOR = "_rimlightcolor";
+    static constexpr const char* RIM_LIGHT_SCALE = "_rimlightscale";
+    // On every awake: reads the material once and readies the scale tween.
+    void InitTweenMaterial();
+    void PlayMaterialEffect();
+    void StopMaterialEffect();
+    bool IsEnableTweenMaterialColor() const { return materialColorEffect.useEffect; }
+    bool IsEnableTweenValue() const { return materialFloatEffect.useEffect; }
+    // The scale tween on the fighter's body, once readied; none before.
+    TweenMaterialFloat* FloatTween() const;
+    const ActionWarningEffectController& WarningEffect() const { return *warningEffectController; }
+
     // State changes. Each first asks the machine to change state; when the
     // change is illegal the state stays and the rest still runs.
     void SetAwakeState(bool cancelAnimation);
@@ -162,6 +186,11 @@ public:
     float damageTaken = 0.0f;
     bool isInterupt = false;
     int32_t time = 0;
+    AIMaterialColorEffect materialColorEffect;
+    AIMateralFloatEfect materialFloatEffect;
+    platform::engine::Color cacheColor{1.0f, 1.0f, 1.0f, 1.0f};
+    float cacheValue = -1.0f;
+    bool isInitMaterial = true;
 
 protected:
     // low + (high - low) * k / 10 with k a battle draw from 0 to 9.
@@ -209,7 +238,13 @@ private:
                             std::vector<std::unique_ptr<AbsCondition>>& into);
     void OnChangeToExit();
 
+    // The fighter's body material; none for a fighter that draws nothing.
+    std::shared_ptr<platform::engine::Material> BodyMaterial() const;
+
     std::string className_;
+    std::unique_ptr<ActionWarningEffectController> warningEffectController;
+    // The object that carries the scale tween.
+    platform::engine::ObjectHandle floatTweenObject;
     ai::StateMachine stateMachine;
     ai::AwakeState awakeState;
     ai::PrepareState prepareState;

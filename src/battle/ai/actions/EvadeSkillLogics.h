@@ -107,4 +107,17 @@ private:
     std::optional<TimerAction> jump;
 };
 
+// The routine of a skill not worth dodging: does nothing and asks to exit
+// at once.
+class DefaultEvadeSkill final : public AbsEvadeSkillLogic {
+public:
+    using AbsEvadeSkillLogic::AbsEvadeSkillLogic;
+
+    void OnAwake() override {}
+    void OnExcute() override {}
+    void OnExcute(float) override {}
+    bool IsExit() const override { return true; }
+    void OnExit() override {}
+};
+
 }  // namespace battle

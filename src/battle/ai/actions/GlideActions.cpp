@@ -3,25 +3,16 @@
 #include <cmath>
 #include <optional>
 
-#include "battle/input/CharacterInput.h"
-#include "battle/input/CharacterInputComponent.h"
+#include "battle/ai/FighterControls.h"
+#include "battle/ai/config/ActionConfig.h"
 #include "battle/movement/CharacterMediatorComponent.h"
 #include "battle/movement/MovementComponent.h"
-#include "battle/movement/MovingRequests.h"
 #include "battle/view/CachingComponent.h"
 #include "core/ecs/Entity.h"
 
 namespace battle {
 
 namespace {
-
-// Posts the displacement as the fighter's run input, let go after one step,
-// as the fighter's controls would post a run.
-void GlideBy(core::Entity& fighter, float dx, float dy) {
-    auto* input = fighter.GetComponent<CharacterInputComponent>();
-    if (input == nullptr || !input->characterInput) return;
-    input->characterInput->Run(DisplaceByRequest(AccessLevel::AIAccess, {dx, dy, 0.0f}), true);
-}
 
 float RunSpeedOf(const core::Entity& fighter) {
     const auto* movement = fighter.GetComponent<MovementComponent>();
@@ -70,7 +61,7 @@ void MoveForwardDownAction::OnExcute(float deltaTime) {
     }
     const float dy = HeightOf(self) <= head + offsetPositionTargetHead ? 0.0f : -verticalSpeed * deltaTime;
     TurnTo(dir);
-    GlideBy(self, dx, dy);
+    RunDisplacedBy(self, {dx, dy, 0.0f});
 }
 
 const RecordTunables<ActionConfig, MoveForwardUpAction>& MoveForwardUpAction::Fields() {
@@ -93,7 +84,7 @@ void MoveForwardUpAction::OnExcute(float deltaTime) {
     const float dx = RunSpeedOf(self) * deltaTime * static_cast<float>(dir);
     const float dy = HeightOf(self) >= spawnHeight ? 0.0f : verticalSpeed * deltaTime;
     TurnTo(dir);
-    GlideBy(self, dx, dy);
+    RunDisplacedBy(self, {dx, dy, 0.0f});
 }
 
 }  // namespace battle

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <exception>
 #include <memory>
 #include <set>
@@ -72,10 +74,10 @@ public:
             CheckPair(name, "backwardY", record.backwardY);
             CheckPair(name, "rangeX", record.rangeX);
             CheckPair(name, "rangeY", record.rangeY);
+            CheckDashDuration(name, record);
             for (const ActionTriggerConfig& trigger : record.trigger) {
                 const bool known = helpers::EnumValueOf<ActionTriggerType>(helpers::EnumToString(trigger.type)).has_value();
-                if (!known || trigger.type == ActionTriggerType::IN_TARGET_SKILL_RANGE ||
-                    trigger.type == ActionTriggerType::IN_TARGET_SKILL_PROJECTILE_RANGE) {
+                if (!known) {
                     Add(fmt::format("{0}: trigger kind {1} cannot be built", name, static_cast<int32_t>(trigger.type)));
                 }
             }
@@ -98,6 +100,18 @@ public:
     }
 
 private:
+    // A dash routine ends by its drawn time: a band of [0, 0] never ends it.
+    void CheckDashDuration(const std::string& name, const ActionConfig& record) {
+        static constexpr std::array kTimedDashes = {ActionName::DASH, ActionName::DASH_LEFT_TARGET,
+                                                    ActionName::EVADE_SKILL, ActionName::DASH_JUMP};
+        if (!record.enableAction || record.originalDuration.size() != 2) return;
+        if (std::find(kTimedDashes.begin(), kTimedDashes.end(), record.actionName) == kTimedDashes.end()) return;
+        if (record.originalDuration[1] <= 0.0f) {
+            Add(fmt::format("{0}: originalDuration ends at {1}; the dash would never end by time", name,
+                            record.originalDuration[1]));
+        }
+    }
+
     void CheckPair(const std::string& name, std::string_view field, const FloatPair& pair) {
         if (pair.size() != 2) Add(fmt::format("{0}: {1} holds {2} values, not 2", name, field, pair.size()));
     }

@@ -7,6 +7,7 @@
 #include "battle/ai/triggers/DistanceTriggers.h"
 #include "battle/ai/triggers/HealthTriggers.h"
 #include "battle/ai/triggers/PointTriggers.h"
+#include "battle/ai/triggers/SkillRangeTriggers.h"
 #include "core/Errors.h"
 
 namespace battle {
@@ -49,10 +50,9 @@ std::unique_ptr<AbsTrigger> MakeOfKind(NewMonsterAIComponent& ai, AbsAction& act
         case T::ON_ENTITY_SPAWN: return Make<OnEntitySpawnTrigger>(ai, action, config, services);
         case T::ON_ENTITY_DEATH: return Make<OnEntityDeathTrigger>(ai, action, config, services);
         case T::BOSS_HP_THRESHOLD: return Make<BossHpThresholdTrigger>(ai, action, config, services);
-        case T::IN_TARGET_SKILL_RANGE:
+        case T::IN_TARGET_SKILL_RANGE: return Make<InTargetSkillRangeTrigger>(ai, action, config, services);
         case T::IN_TARGET_SKILL_PROJECTILE_RANGE:
-            throw core::ArgumentError(
-                fmt::format("The trigger kind {0} is not built yet", helpers::EnumToString(config.type)));
+            return Make<InTargetSkillProjectileRangeTrigger>(ai, action, config, services);
     }
     throw core::ArgumentError(fmt::format("There is no trigger kind {0}", static_cast<int32_t>(config.type)));
 }

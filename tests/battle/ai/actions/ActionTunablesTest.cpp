@@ -6,6 +6,8 @@
 #include "battle/ai/actions/AbsAction.h"
 #include "battle/ai/actions/AttackActions.h"
 #include "battle/ai/actions/CastSkillActions.h"
+#include "battle/ai/actions/EvadeSkillAction.h"
+#include "battle/ai/actions/FlyingActions.h"
 #include "battle/ai/actions/GlideActions.h"
 #include "battle/ai/actions/McCastSkillActions.h"
 #include "battle/ai/actions/MoveForward2Action.h"
@@ -36,7 +38,7 @@ TEST(ActionTunablesTest, EachClassTakesItsListedRecordFields) {
         {"AbsAction",
          AbsAction::Fields().Names(),
          {"actionLevel", "flagEnable", "id", "score", "basicPoint", "originalStartupTime", "originalLocalCooldown",
-          "globalCooldown", "bypassCheckState", "bypassSkillState"}},
+          "globalCooldown", "bypassCheckState", "bypassSkillState", "materialColorEffect", "materialFloatEffect"}},
         {"MoveForwardAction",
          MoveForwardAction::Fields().Names(),
          {"changeDirectionOneTime", "range", "originalDuration"}},
@@ -59,6 +61,17 @@ TEST(ActionTunablesTest, EachClassTakesItsListedRecordFields) {
         {"CustomAction",
          CustomAction::Fields().Names(),
          {"changeDirectionToTarget", "changeDirectionMoveLeftTarget", "actionType", "actionTypeExit"}},
+        {"EvadeSkillAction", EvadeSkillAction::Fields().Names(), {"originalDuration", "disableApproachTarget"}},
+        {"BeeMoveForwardAction",
+         BeeMoveForwardAction::Fields().Names(),
+         {"changeDirectionOneTime", "rangeX", "rangeY", "amplitude", "interval", "verticalSpeed", "offsetWithHead",
+          "originalDuration"}},
+        {"BeeMoveBackwardAction",
+         BeeMoveBackwardAction::Fields().Names(),
+         {"rangeY", "backwardY", "originalDuration", "amplitude", "interval", "verticalSpeed", "reverse"}},
+        {"FlyAction", FlyAction::Fields().Names(), {"changeDirectionOneTime", "amplitude", "interval"}},
+        {"FlyIdleAction", FlyIdleAction::Fields().Names(), {"amplitude", "interval"}},
+        {"FlierForwardAction", FlierAction::Fields().Names(), {"movement"}},
     };
     const platform::json::Json record = platform::json::ToJson(ActionConfig("test", ActionName::FORWARD));
     for (const TunableCase& c : cases) {

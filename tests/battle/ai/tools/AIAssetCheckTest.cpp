@@ -31,11 +31,17 @@ TEST(AIAssetCheck, ReportsEachKindOfFault) {
         {"unknown class", [](auto& asset) { asset["ActionNameToClassConfigs"][0]["className"] = "NoSuchAction"; },
          "no action class 'NoSuchAction'"},
         {"kind without a row",
-         [](auto& asset) { asset["dic"][0]["actionName"] = 40; }, "(EVADE_SKILL): no class row for its kind"},
+         [](auto& asset) { asset["dic"][0]["actionName"] = 38; }, "(FOLLOW_TARGET): no class row for its kind"},
         {"short pair", [](auto& asset) { asset["dic"][0]["basicPoint"] = platform::json::Json::array({5}); },
          "basicPoint holds 1 values, not 2"},
-        {"skill-range trigger", [](auto& asset) { asset["dic"][0]["trigger"][0]["type"] = 19; },
-         "trigger kind 19 cannot be built"},
+        {"unknown trigger kind", [](auto& asset) { asset["dic"][0]["trigger"][0]["type"] = 99; },
+         "trigger kind 99 cannot be built"},
+        {"dash without a time",
+         [](auto& asset) {
+             asset["dic"][0]["actionName"] = 29;
+             asset["dic"][0]["originalDuration"] = platform::json::Json::array({0, 0});
+         },
+         "(DASH): originalDuration ends at 0; the dash would never end by time"},
         {"missing hero tab",
          [](auto& asset) {
              auto& dic = asset["dic"];

@@ -12,6 +12,7 @@
 #include "battle/ai/triggers/DistanceTriggers.h"
 #include "battle/ai/triggers/HealthTriggers.h"
 #include "battle/ai/triggers/PointTriggers.h"
+#include "battle/ai/triggers/SkillRangeTriggers.h"
 #include "battle/ai/triggers/TriggerFactory.h"
 #include "battle/damage/HealthComponent.h"
 #include "core/Errors.h"
@@ -405,10 +406,8 @@ TEST_F(PointTriggers, RemovedTriggersHearNoMoreEvents) {
 }
 
 TEST_F(PointTriggers, TheFactoryRefusesKindsItCannotBuild) {
-    for (const ActionTriggerType kind : {T::IN_TARGET_SKILL_RANGE, T::IN_TARGET_SKILL_PROJECTILE_RANGE}) {
-        EXPECT_THROW(WithTrigger(Record(kind)), core::ArgumentError);
-    }
     EXPECT_THROW(WithTrigger(Record(static_cast<ActionTriggerType>(28))), core::ArgumentError);
+    EXPECT_THROW(WithTrigger(Record(static_cast<ActionTriggerType>(-1))), core::ArgumentError);
 }
 
 TEST_F(PointTriggers, EveryTunableIsARecordFieldAndIsCopied) {
@@ -440,6 +439,8 @@ TEST_F(PointTriggers, EveryTunableIsARecordFieldAndIsCopied) {
     expectMembers(OnAttachModifierTrigger::Fields(), "OnAttachModifierTrigger");
     expectMembers(OnEntitySpawnTrigger::Fields(), "OnEntitySpawnTrigger");
     expectMembers(OnEntityDeathTrigger::Fields(), "OnEntityDeathTrigger");
+    expectMembers(InTargetSkillRangeTrigger::Fields(), "InTargetSkillRangeTrigger");
+    expectMembers(InTargetSkillProjectileRangeTrigger::Fields(), "InTargetSkillProjectileRangeTrigger");
 
     auto record = Record(T::HP_LOST_IN_TIME);
     record.triggerLevel = AITriggerLevel::SUPER;

@@ -85,6 +85,13 @@ AIEditorTools ShippedClassNameTools() {
         {ActionName::DASH_ATTACK, "DashAttackAction"},
         {ActionName::DOUBLE_JUMP, "DouleJumpAction"},
         {ActionName::DOUBLE_JUMP_ATTACK, "DoubleJumpAttackAction"},
+        {ActionName::EVADE_SKILL, "EvadeSkillAction"},
+        {ActionName::BEE_FORWARD, "BeeMoveForwardAction"},
+        {ActionName::BEE_BACKWARD, "BeeMoveBackwardAction"},
+        {ActionName::FLY_ACTION, "FlyAction"},
+        {ActionName::FLY_IDLE, "FlyIdleAction"},
+        {ActionName::FLIER_FORWARD, "FlierForwardAction"},
+        {ActionName::FLIER_BACKWARD, "FlierBackwardAction"},
     };
     for (const auto& [name, className] : actions) {
         ActionNameToClassConfig row(name);
@@ -94,6 +101,9 @@ AIEditorTools ShippedClassNameTools() {
     ConditionTypeToClassConfig duration(ConditionType::DURATION);
     duration.className = "DurationCondition";
     tools.ConditionTypeToClassConfigs.push_back(duration);
+    ConditionTypeToClassConfig inDanger(ConditionType::IN_DANGEROUS_AREA);
+    inDanger.className = "InDangerousAreaCondition";
+    tools.ConditionTypeToClassConfigs.push_back(inDanger);
     ConditionTypeToClassConfig scripted(ConditionType::TARGET_IN_RANGE);
     scripted.className = "ScriptedCondition";
     tools.ConditionTypeToClassConfigs.push_back(scripted);
@@ -117,6 +127,9 @@ AIFighterWorld::AIFighterWorld(int32_t seed)
       context(map.world, draws, input, map.skills, families, tools),
       system(map.world.SystemManager().SetSystem(std::make_unique<NewMonsterAISystem>(), core::GameLoopType::Update, 2)) {
     system.enableUpdate = true;
+    AIBattleServices services;
+    services.observer = &observer;
+    context.SetServices(services);
 }
 
 void AIFighterWorld::Step(int steps) {

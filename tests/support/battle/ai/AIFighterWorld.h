@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/DungeonObserverManager.h"
 #include "battle/SeededDraws.h"
 #include "core/BlackBoard.h"
 #include "battle/ai/AIBattleContext.h"
@@ -127,6 +128,9 @@ public:
     static ConditionConfig Duration(float seconds);
 
     skills::testing::BeatableFighterRows rows;
+    // The run's casts the AI hears, through the context's services; made
+    // before the fighters, whose AI subscriptions it must outlive.
+    DungeonObserverManager observer;
     // The blackboard the camera is made with.
     core::BlackBoard board;
     MovementTestWorld map;
