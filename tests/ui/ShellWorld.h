@@ -37,8 +37,6 @@ public:
         return *Binder().Get<S>();
     }
     platform::engine::Scene& Scene();
-    // The account's current hero (group 1, sub-id 1).
-    userdata::MainCharacterData& Hero();
     platform::ui::TestDriver& Driver();
     // The current hero the menus read (group 1, sub 1; no records until a
     // test gives them).

@@ -159,6 +159,8 @@ struct WorldMapNodeRun::Parts {
     // Frames the battle stayed after the declining player tapped its exit.
     int framesSinceExit = 0;
     std::string error;
+    // What the summary tells after the battles (the arrival at the hub).
+    std::vector<std::string> notes;
     // The application's load signal, heard once the run enters a battle.
     std::shared_ptr<dungeon::LoadDungeonSignal> loads;
     core::ListenerHandle loadsHeard;
@@ -440,6 +442,7 @@ std::string WorldMapNodeRun::Summary() const {
         summary += fmt::format("Gained: {0} experience, {1} souls, {2} items\n", after.exp - battle.before.exp,
                                after.soul - battle.before.soul, after.items - battle.before.items);
     }
+    for (const std::string& note : parts->notes) summary += note + "\n";
     if (!parts->error.empty()) summary += parts->error + "\n";
     return summary;
 }

@@ -22,6 +22,7 @@
 #include "features/heroroster/HeroRosterNotBuilt.h"
 #include "features/shop/ShopNotBuilt.h"
 #include "features/uishell/UiShellNotBuilt.h"
+#include "ui/prompts/PromptSignals.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
@@ -445,7 +446,7 @@ void MainScenePopup::AttachClickHandlers() {
     OnClick(btn_demonLogin, [this] { OpenScreen<ShowDemonDailyLoginSignal>(services.signals); });
     OnClick(btn_demonInvasion, [this] { ClickDemonInvasion(); });
     OnClick(btn_dailyReward, [this] { OpenScreen<ShowDailyRewardPopupSignal>(services.signals); });
-    OnClick(btn_community, [this] { OpenScreen<features::ShowCommunityPopupSignal>(services.signals); });
+    OnClick(btn_community, [this] { OpenScreen<ui::ShowCommunityPopupSignal>(services.signals); });
     OnClick(btn_unlockAllCharactersPackage,
             [this] { OpenScreen<ShowUnlockAllCharactersPopupSignal>(services.signals, std::function<void()>([] {})); });
     OnClick(btn_flashSaleOreRuneBundle,

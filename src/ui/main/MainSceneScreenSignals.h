@@ -7,6 +7,7 @@
 
 #include "core/signals/Signal.h"
 #include "userdata/records/ShopRecords.h"
+#include "ui/views/ItemLocationId.h"
 
 namespace config {
 struct FirstTimePurchaseProductInfo;
@@ -50,7 +51,6 @@ struct ShowDailyRewardPopupSignal : core::Signal<> {};
 struct ShowEventPopupSignal : core::Signal<> {};
 // A bundle product's package popup, opened over the shop by the product id
 // and where it was opened from.
-enum class ItemLocationId : int32_t { MainScene = 0 };
 struct ShowBundlePackageProductSignal : core::Signal<int32_t, ItemLocationId> {};
 // The new level-up packages: the bought package's rewards, or all of them.
 struct ShowNewLevelUpPackageSignal : core::Signal<ItemLocationId> {};

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/signals/Signal.h"
+#include "ui/views/ItemLocationId.h"
 
 namespace config {
 struct BundlePackageProductInfo;
@@ -18,8 +19,6 @@ namespace ui {
 // The skill-point purchase popup.
 struct ShowPurchaseSkillPointPopupSignal : core::Signal<> {};
 
-// Where an offer was opened from, for the shop's analytics.
-enum class ItemLocationId : int32_t { CosmeticGallery = 0, ResourceBar = 1 };
 
 // The three-product package popup over the bundles of a category.
 struct DefaultBundlePackageThreeProductParameter {

@@ -25,6 +25,7 @@
 #include "platform/ui/TestDriver.h"
 #include "support/platform/PngPicture.h"
 #include "support/platform/TempFolder.h"
+#include "ui/prompts/PromptSignals.h"
 #include "ui/ShellWorld.h"
 #include "ui/dialogs/DialogSignals.h"
 #include "ui/dialogs/MessagePopups.h"
@@ -504,7 +505,7 @@ TEST(MainSceneHubClicks, EachButtonDispatchesItsSignal) {
     BindAndHear<ui::ShowCampaignPopupSignal>(world, recorder, "campaign");
     BindAndHear<ui::ShowDemonDailyLoginSignal>(world, recorder, "invasion login");
     BindAndHear<ui::ShowDailyRewardPopupSignal>(world, recorder, "daily reward");
-    BindAndHear<features::ShowCommunityPopupSignal>(world, recorder, "community");
+    BindAndHear<ui::ShowCommunityPopupSignal>(world, recorder, "community");
     BindAndHear<ui::ShowUnlockAllCharactersPopupSignal>(world, recorder, "all heroes");
     BindAndHear<ui::ShowFlashSaleOreRuneBundleSignal>(world, recorder, "ore and runes");
     BindAndHear<ui::ShowShopBlackFridaySalePopupSignal>(world, recorder, "black friday");
