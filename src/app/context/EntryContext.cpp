@@ -6,6 +6,7 @@
 #include "app/context/EntryRows.h"
 #include "app/context/StartCommand.h"
 #include "app/login/CloudPlatform.h"
+#include "app/startup/InitDataManagerCmd.h"
 #include "app/state/GameStaticData.h"
 #include "core/DLog.h"
 #include "core/Service.h"
@@ -69,6 +70,7 @@ void EntryContext::RemoveContext(Context& context) {
             playState->UseConfigManager({});
             playState->SetBattleModeLogic(nullptr);
         }
+        InitDataManagerCmd::ReleaseManagers();
         if (const auto metric = Injection().TryGet<services::Metric>();
             metric && core::Service::Get<services::Metric>() == metric)
             core::Service::Unset<services::Metric>();

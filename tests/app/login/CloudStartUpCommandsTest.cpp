@@ -137,7 +137,6 @@ TEST_F(CloudStartUp, WithoutTheCloudTheGameGoesOnOfflineAndTheControllerIsMadeOn
     EXPECT_EQ(Published(), false);
     std::make_shared<app::InitCloudDataControllerCmd>(binder)->Execute();
     EXPECT_FALSE(core::Service::IsSet<userdata::cloud::CirrusCloudDataController>());
-    EXPECT_TRUE(core::Service::IsSet<userdata::cloud::LoginDataManager>());
 
     binder.Bind<app::CloudPlatform>().ToValue(cloud);
     std::make_shared<app::InitCloudDataControllerCmd>(binder)->Execute();
