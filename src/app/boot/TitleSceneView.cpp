@@ -67,6 +67,8 @@ void TitleSceneView::OnEnable() {
 void TitleSceneView::Init() {
     const auto playState = core::Service::Get<GameStaticData>();
     if (playState && playState->hasStartInit) {
+        // A later visit: the start-up has run; the sign-in still answers here.
+        AddLoginListeners();
         FinishPrepare();
         return;
     }
@@ -83,6 +85,13 @@ void TitleSceneView::Init() {
 }
 
 void TitleSceneView::FinishInit() {
+    AddLoginListeners();
+    SetShownIfAny(lb_text, true);
+    InstantiateBar();
+    PlayState()->hasStartInit = true;
+}
+
+void TitleSceneView::AddLoginListeners() {
     const auto signals = core::Service::Get<core::SignalManager>();
     if (!signals) throw std::logic_error("The title's start-up finished without the signal registry");
     // Added on every visit; this view's destruction removes them.
@@ -95,9 +104,6 @@ void TitleSceneView::FinishInit() {
     listenerRemovals_ = {[error, errorListener] { error->RemoveListener(errorListener); },
                          [success, successListener] { success->RemoveListener(successListener); },
                          [prepared, preparedListener] { prepared->RemoveListener(preparedListener); }};
-    SetShownIfAny(lb_text, true);
-    InstantiateBar();
-    PlayState()->hasStartInit = true;
 }
 
 void TitleSceneView::InstantiateBar() {

@@ -66,6 +66,7 @@ private:
     void Update(float deltaTime) override;
     void OnDestroy() override;
 
+    void AddLoginListeners();
     void SetText(std::string text);
     void OnClick(const platform::engine::ObjectHandle& handle, std::function<void()> action);
 

@@ -65,10 +65,13 @@ void EntryContext::RemoveContext(Context& context) {
             }
         }
         // The play state outlives the context: it lets go of the
-        // configuration sub-system and of the battle last played.
+        // configuration sub-system and of the battle last played, and
+        // forgets the start-up this context ran.
         if (const auto playState = core::Service::Get<GameStaticData>()) {
             playState->UseConfigManager({});
             playState->SetBattleModeLogic(nullptr);
+            playState->hasStartInit = false;
+            playState->hasCheckConfig = false;
         }
         InitDataManagerCmd::ReleaseManagers();
         if (const auto metric = Injection().TryGet<services::Metric>();

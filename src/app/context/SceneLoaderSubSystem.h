@@ -22,11 +22,11 @@ public:
     // the sub-system.
     struct Sources {
         platform::engine::Scene* scene = nullptr;
+        SceneLoader::Services loader;
         // The game's scene manager, when the game made one before the
         // start-up (the boot and title scenes load through it); none: the
         // sub-system makes its own.
         platform::engine::SceneManager* sceneManager = nullptr;
-        SceneLoader::Services loader;
     };
 
     explicit SceneLoaderSubSystem(Sources sources, bool failAtStartUp = false);

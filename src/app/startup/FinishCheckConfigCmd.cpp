@@ -1,6 +1,8 @@
 #include "app/startup/FinishCheckConfigCmd.h"
 
+#include "app/context/StartCommand.h"
 #include "app/state/PlayState.h"
+#include "av/localization/AutomaticLanguageChoice.h"
 #include "config/constants/GameConfigConstant.h"
 #include "core/DLog.h"
 #include "core/Service.h"
@@ -12,16 +14,26 @@
 namespace app {
 
 FinishCheckConfigCmd::FinishCheckConfigCmd(const platform::inject::InjectionBinder& injector)
-    : onFinishCheckConfigSignal_(injector.Get<features::OnFinishCheckConfigSignal>()),
+    : application_(injector.Get<SubSystemSources>()->binder),
+      onFinishCheckConfigSignal_(injector.Get<features::OnFinishCheckConfigSignal>()),
       adjustAdsControllerConfigSignal_(injector.Get<features::AdjustAdsControllerConfigSignal>()) {}
 
 void FinishCheckConfigCmd::Execute() {
     const std::shared_ptr<GameStaticData> playState = PlayState();
     playState->hasCheckConfig = true;
+    const auto constants = playState->GetConfig<config::GameConfigConstant>();
+    // The title's language check, at the end of the chain started next,
+    // chooses by the settled tables and the device.
+    if (application_) {
+        auto choice = std::make_shared<av::AutomaticLanguageChoice>();
+        if (constants && constants->config) choice->enableSelectLanguageWhenInit = constants->config->enableSelectLanguageWhenInit;
+        choice->deviceLanguage = av::SystemLanguage();
+        application_->Unbind<av::AutomaticLanguageChoice>();
+        application_->Bind<av::AutomaticLanguageChoice>().ToValue(choice).CrossContext();
+    }
     onFinishCheckConfigSignal_->Dispatch();
     adjustAdsControllerConfigSignal_->Dispatch();
     // The arena's and the raid's timers come with their managers.
-    const auto constants = playState->GetConfig<config::GameConfigConstant>();
     const auto cloudSave = core::Service::Get<userdata::cloud::AutoSaveCloudManager>();
     if (constants && constants->config && cloudSave) {
         cloudSave->UpdateTimeDelaySave(static_cast<int32_t>(constants->config->intervalAutoSaveToCloud),

@@ -17,8 +17,8 @@ namespace app {
 
 // Runs once the configuration check has settled the tables: marks the check
 // done for this process, starts the chain that prepares the online parts,
-// adjusts the advertising and tunes the timed cloud save from the game
-// configuration.
+// adjusts the advertising, binds what the automatic language choice goes by
+// and tunes the timed cloud save from the game configuration.
 class FinishCheckConfigCmd final : public platform::inject::Command<> {
 public:
     explicit FinishCheckConfigCmd(const platform::inject::InjectionBinder& injector);
@@ -26,6 +26,7 @@ public:
     void Execute() override;
 
 private:
+    platform::inject::InjectionBinder* application_;
     std::shared_ptr<features::OnFinishCheckConfigSignal> onFinishCheckConfigSignal_;
     std::shared_ptr<features::AdjustAdsControllerConfigSignal> adjustAdsControllerConfigSignal_;
 };

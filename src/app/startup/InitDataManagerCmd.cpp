@@ -7,6 +7,7 @@
 #include "app/daily/PlayTimeManager.h"
 #include "app/state/PlayState.h"
 #include "core/ApplicationHandler.h"
+#include "core/DLog.h"
 #include "core/Service.h"
 #include "core/loop/GameLoopSubSytem.h"
 #include "core/signals/SignalManager.h"
@@ -68,9 +69,22 @@ void InitDataManagerCmd::Execute() {
     const auto playTime = Register(std::make_shared<PlayTimeManager>(*sources_->time));
     clock.RegisterSimTimeObserver(*saves);
     clock.RegisterSimTimeObserver(*playTime);
+    core::DLog::Log("Managers registered: SignalManager, SaveAndLoadDataController, CheckNewDayManager, "
+                    "LoginDataManager, AutoSaveCloudManager, PlayTimeManager");
+    core::DLog::Log("Clock observers in order: CheckNewDayManager, AutoSaveCloudManager, SaveAndLoadDataController, "
+                    "PlayTimeManager");
 }
 
 void InitDataManagerCmd::ReleaseManagers() {
+    // The clock lets go of its observers first, while the container runs.
+    if (const auto system = core::Service::Get<core::DefaultSystem>()) {
+        core::GameLoopSubSytem& clock = system->GetSubSystem<core::GameLoopSubSytem>();
+        if (const auto newDay = core::Service::Get<userdata::CheckNewDayManager>()) clock.UnregisterSimTimeObserver(*newDay);
+        if (const auto cloudSave = core::Service::Get<userdata::cloud::AutoSaveCloudManager>())
+            clock.UnregisterSimTimeObserver(*cloudSave);
+        if (const auto saves = core::Service::Get<userdata::SaveAndLoadDataController>()) clock.UnregisterSimTimeObserver(*saves);
+        if (const auto playTime = core::Service::Get<PlayTimeManager>()) clock.UnregisterSimTimeObserver(*playTime);
+    }
     core::Service::Unset<PlayTimeManager>();
     core::Service::Unset<userdata::cloud::AutoSaveCloudManager>();
     core::Service::Unset<userdata::cloud::LoginDataManager>();

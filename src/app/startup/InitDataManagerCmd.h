@@ -34,8 +34,9 @@ public:
 
     void Execute() override;
 
-    // Takes the managers and the account out of core::Service, for the end
-    // of the application context.
+    // Takes the managers and the account out of core::Service (and the
+    // managers off the clock while the sub-systems run), for the end of the
+    // application context.
     static void ReleaseManagers();
 
 private:

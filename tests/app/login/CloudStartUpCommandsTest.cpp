@@ -52,6 +52,10 @@ protected:
         sources->binder = &binder;
         binder.Bind<app::SubSystemSources>().ToValue(sources);
         binder.Bind<app::CloudPlatform>().ToValue(cloud);
+        // The login flows, as the manager set-up registers them.
+        auto flows = std::make_shared<userdata::cloud::LoginDataManager>();
+        core::Service::Set<userdata::cloud::LoginDataManager>(flows);
+        core::Service::Set<userdata::cloud::AutoSaveCloudManager>(std::make_shared<userdata::cloud::AutoSaveCloudManager>(*flows));
     }
     void TearDown() override {
         for (int i = 0; i < 5; ++i) Tick();
