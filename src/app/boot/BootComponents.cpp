@@ -27,6 +27,9 @@ void RegisterBootComponents(platform::engine::ComponentRegistry& registry, const
                           {"btn_loginFacebook", &view.btn_loginFacebook},
                           {"btn_setting", &view.btn_setting}});
     });
+}
+
+void RegisterTitleProgressBarComponent(platform::engine::ComponentRegistry& registry) {
     registry.Register("TitleSceneProgressbarView", [](platform::engine::SceneObject& object,
                                                       const platform::engine::ComponentFields& fields) {
         auto& view = object.AddComponent<TitleSceneProgressbarView>();

@@ -61,6 +61,9 @@ void TitleSceneView::Awake() {
 
 void TitleSceneView::OnEnable() {
     SetShownIfAny(clickArea, false);
+    // Outside the running game (the content check builds the scene) the
+    // title stays as it was built.
+    if (!services_.instantiateGameInit) return;
     core::KRELCoroutiner::StartCoroutine(InitSoon(Owner().Handle()), true);
 }
 

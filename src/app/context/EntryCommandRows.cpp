@@ -41,6 +41,7 @@
 #include "app/startup/FinishValidateUserDataCmd.h"
 #include "app/startup/InitDataManagerCmd.h"
 #include "app/startup/InitSettingCmd.h"
+#include "app/startup/ListenExceptionCmd.h"
 #include "app/startup/TapToPlayCmd.h"
 #include "app/startup/ValidateConfigCmd.h"
 #include "features/arena/ArenaNotBuilt.h"
@@ -56,7 +57,6 @@
 #include "features/media/MediaNotBuilt.h"
 #include "features/online/OnlineNotBuilt.h"
 #include "features/raidboss/RaidBossNotBuilt.h"
-#include "features/runtime/RuntimeNotBuilt.h"
 #include "features/shell/ShellNotBuilt.h"
 #include "features/shop/ShopNotBuilt.h"
 #include "features/tutorial/TutorialNotBuilt.h"
@@ -80,7 +80,7 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
         .To<InitFirebaseDatabaseCommand>()
         .To<InitCloudDataControllerCmd>()
         .To<InitFirebaseRemoteConfigCmd>()
-        .To<features::ListenExceptionCmd>()
+        .To<app::ListenExceptionCmd>()
         .To<app::CheckInitOrLoadUserDataCmd>()
         .To<app::FinishSetupSubSystemsCmd>()
         .To<GetTimeFromServerCmd>()

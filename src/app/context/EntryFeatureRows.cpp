@@ -36,7 +36,6 @@
 #include "features/media/MediaNotBuilt.h"
 #include "features/online/OnlineNotBuilt.h"
 #include "features/raidboss/RaidBossNotBuilt.h"
-#include "features/runtime/RuntimeNotBuilt.h"
 #include "features/shell/ShellNotBuilt.h"
 #include "features/shop/ShopNotBuilt.h"
 #include "features/tutorial/TutorialNotBuilt.h"

@@ -14,7 +14,6 @@
 #include "app/assets/BuildConfigTool.h"
 #include "platform/http/RoutingHttpClient.h"
 #include "app/GameComponents.h"
-#include "app/boot/BootComponents.h"
 #include "app/boot/StartUpWatchdog.h"
 #include "av/localization/LocalizationText.h"
 #include "dungeon/ui/controls/ControlLinks.h"
@@ -362,7 +361,6 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
         subSystemSources->sceneManager = &scenes;
         loop.AddUpdate([&scenes] { scenes.Update(); });
         atlases.LoadFolder(contentFolder / "ui" / "atlases");
-        app::RegisterGameComponents(registry, sceneAssets, atlases);
 
         // What the start of the application context sets up, once the boot
         // scene asks for it.
@@ -439,8 +437,9 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
                 loop.RequestQuit();
             }
         };
-        app::RegisterBootComponents(
-            registry, app::BootServices{&sceneAssets,
+        app::RegisterGameComponents(
+            registry, sceneAssets, atlases,
+            app::BootServices{&sceneAssets,
                                         [&platform, &scenes](std::string_view name) {
                                             // After the frame, as a scene load made from inside another one must be.
                                             platform->GetQueue().Post([&scenes, sceneName = std::string(name)] {

@@ -1,5 +1,7 @@
 #include "ui/dialogs/ShellContentChecks.h"
 
+#include "app/boot/BootComponents.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -87,6 +89,7 @@ void RegisterShellComponents(platform::engine::ComponentRegistry& registry) {
     RegisterDialogComponents(registry);
     RegisterScreenAdaptationComponents(registry);
     RegisterRewardComponents(registry);
+    app::RegisterTitleProgressBarComponent(registry);
 }
 
 std::vector<config::AssetCheck> ShellContentChecks(const std::optional<std::string>& dataFolder,

@@ -64,6 +64,7 @@ protected:
             registry, app::BootServices{&assets, [this](std::string_view name) { asked.emplace_back(name); },
                                         [this](platform::engine::SceneObject& root) { scenes.DontDestroyOnLoad(root); },
                                         [this] { ++gameInits; }});
+        app::RegisterTitleProgressBarComponent(registry);
         core::Service::Set<core::SignalManager>(signals);
         account->InitData();
         auto hero = std::make_unique<userdata::MainCharacterData>();

@@ -21,6 +21,7 @@
 #include "app/startup/FinishValidateUserDataCmd.h"
 #include "app/startup/InitDataManagerCmd.h"
 #include "app/startup/InitSettingCmd.h"
+#include "app/startup/ListenExceptionCmd.h"
 #include "app/startup/TapToPlayCmd.h"
 #include "app/startup/ValidateConfigCmd.h"
 #include "app/login/ValidateUserDataCmd.h"
@@ -111,7 +112,6 @@
 #include "features/media/MediaNotBuilt.h"
 #include "features/online/OnlineNotBuilt.h"
 #include "features/raidboss/RaidBossNotBuilt.h"
-#include "features/runtime/RuntimeNotBuilt.h"
 #include "features/shell/ShellNotBuilt.h"
 #include "features/shop/ShopNotBuilt.h"
 #include "features/tutorial/TutorialNotBuilt.h"
@@ -177,7 +177,7 @@ struct CommandRow {
 // The application's signal-to-command bindings, in their order.
 const std::vector<CommandRow>& CommandRows() {
     static const std::vector<CommandRow> rows = {
-        {typeid(app::FinishSetupSubSystemsSignal), {typeid(app::InitDataManagerCmd), typeid(app::ValidateConfigCmd), typeid(app::InitFirebaseDatabaseCommand), typeid(app::InitCloudDataControllerCmd), typeid(app::InitFirebaseRemoteConfigCmd), typeid(features::ListenExceptionCmd), typeid(app::CheckInitOrLoadUserDataCmd), typeid(app::FinishSetupSubSystemsCmd), typeid(app::GetTimeFromServerCmd)}, true},
+        {typeid(app::FinishSetupSubSystemsSignal), {typeid(app::InitDataManagerCmd), typeid(app::ValidateConfigCmd), typeid(app::InitFirebaseDatabaseCommand), typeid(app::InitCloudDataControllerCmd), typeid(app::InitFirebaseRemoteConfigCmd), typeid(app::ListenExceptionCmd), typeid(app::CheckInitOrLoadUserDataCmd), typeid(app::FinishSetupSubSystemsCmd), typeid(app::GetTimeFromServerCmd)}, true},
         {typeid(features::CheckRemoteConfigVersionSignal), {typeid(app::CheckRemoteConfigVersionCommand), typeid(app::ValidateConfigCmd)}, false},
         {typeid(features::OnFinishCheckConfigSignal), {typeid(app::InitDynamicAssetsCmd), typeid(features::InitCrossPromotionCmd), typeid(features::InitFirebaseGiftCodeOperationCommand), typeid(features::InitNotificationSystemCmd), typeid(features::InitInterstitialAdsCommand), typeid(app::LoadCachedFirebaseGameConfigCmd), typeid(app::LoadFirebaseGameConfigCmd), typeid(app::FinishInitGameSystemCmd)}, true},
         {typeid(features::LoadTitleSceneSignal), {typeid(app::LoadTitleSceneCmd)}, true},
@@ -789,7 +789,6 @@ std::string NameOf() {
 // are not built yet; each later part takes its own off the list.
 TEST(EntryRowsNotBuilt, AreTheseClasses) {
     const std::vector<std::string> notBuilt = {
-        NameOf<features::ListenExceptionCmd>(),
         NameOf<features::InitCrossPromotionCmd>(),
         NameOf<features::InitFirebaseGiftCodeOperationCommand>(),
         NameOf<features::InitNotificationSystemCmd>(),
@@ -882,7 +881,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::DemonInvasionBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 92u);
+    EXPECT_EQ(notBuilt.size(), 91u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
