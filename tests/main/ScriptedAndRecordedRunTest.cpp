@@ -331,7 +331,7 @@ TEST(ScriptedAndRecordedRunTest, AWholeRecordedBattleEndsTheSameWhenReplayed) {
 TEST(ScriptedAndRecordedRunTest, ALineDueBeforeTheHeroIsThereWaitsForIt) {
     test_support::TempFolder folder;
     ScriptedRun game(folder);
-    game.options.frames = 120;
+    game.options.frames = 200;
     game.options.script =
         game.Write("early.jsonl", "{\"tick\": 0, \"role\": \"m\", \"ActionType\": 1, \"vectorX\": 1, \"vectorY\": 0}\n")
             .string();
