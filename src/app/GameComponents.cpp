@@ -1,5 +1,6 @@
 #include "app/GameComponents.h"
 
+#include "app/boot/BootComponents.h"
 #include "app/loading/LoadingComponents.h"
 #include "battle/BattleComponents.h"
 #include "config/dungeon/level/LevelTemplateComponents.h"
@@ -11,7 +12,7 @@
 namespace app {
 
 void RegisterGameComponents(platform::engine::ComponentRegistry& registry, platform::engine::AssetStore& assets,
-                            const platform::ui::AtlasLibrary& atlases) {
+                            const platform::ui::AtlasLibrary& atlases, const BootServices& boot) {
     battle::RegisterFighterModelComponents(registry, assets);
     config::RegisterLevelTemplateComponents(registry);
     dungeon::RegisterMapComponents(registry);
@@ -19,6 +20,7 @@ void RegisterGameComponents(platform::engine::ComponentRegistry& registry, platf
     dungeon::RegisterInterfaceComponents(registry, atlases);
     ui::RegisterShellComponents(registry);
     RegisterLoadingComponents(registry);
+    RegisterBootComponents(registry, boot);
 }
 
 }  // namespace app

@@ -8,14 +8,16 @@ namespace platform::ui {
 class AtlasLibrary;
 }
 
+#include "app/boot/BootServices.h"
+
 namespace app {
 
 // Every scene component the game's templates and scenes name: fighter
 // models (whose clip tables and skeletons are read through the assets),
 // level templates, maps, the battle scene and the interface (whose sprites
-// read the atlases). Called once the resources are up; the assets and the
-// atlases must outlive the registry.
+// read the atlases), and the boot and title scenes over `boot`. Called once
+// the resources are up; the assets and the atlases must outlive the registry.
 void RegisterGameComponents(platform::engine::ComponentRegistry& registry, platform::engine::AssetStore& assets,
-                            const platform::ui::AtlasLibrary& atlases);
+                            const platform::ui::AtlasLibrary& atlases, const BootServices& boot = {});
 
 }  // namespace app

@@ -19,7 +19,7 @@ TEST(AssetsInTheRunningGame, TheShippedBuildUsesItsOwnResourcesAndAnEmptyBundleT
     app_main::GameOptions options;
     options.headless = true;
     options.fast = true;
-    options.frames = 2;
+    options.frames = 150;
     options.dataDir = data.Path().string();
     std::ostringstream out;
     testing::internal::CaptureStderr();

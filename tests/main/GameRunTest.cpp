@@ -40,8 +40,10 @@ TEST(RunGame, RunsTheLoopUntilItsStopAndShutsDownCleanly) {
         const char* expected;
     };
     const Case cases[] = {
-        {"simulated seconds", std::nullopt, 1.0, "Simulation steps: 50\n"},
-        {"frames", 7, std::nullopt, "Simulation steps: 7\n"},
+        // The clock of the simulation starts with the title's start-up, a
+        // few frames into the run.
+        {"simulated seconds", std::nullopt, 3.0, "World-map node: 1\n"},
+        {"frames", 150, std::nullopt, "World-map node: 1\n"},
         {"headless without a stop plays node 1 to its end", std::nullopt, std::nullopt, "World-map node: 1\n"},
     };
     for (const Case& c : cases) {

@@ -19,12 +19,13 @@ struct StartRun {
     std::string log;
 };
 
+// Two seconds of frames: the boot scene, the title and its start-up.
 StartRun StartGame(bool failStartUp) {
     test_support::TempFolder data;
     app_main::GameOptions options;
     options.headless = true;
     options.fast = true;
-    options.frames = 1;
+    options.frames = 100;
     options.dataDir = data.Path().string();
     options.failStartUp = failStartUp;
     std::ostringstream out;
@@ -46,6 +47,27 @@ TEST(GameStart, GoesThroughTheStartCommandAndTheFiveSubSystemsInOrder) {
     ASSERT_NE(at, std::string::npos) << run.log;
     for (const char* line : {"RoutineRunnerSubSystem started\n", "ResourcesSubSystem started\n",
                              "GameLoopSubSytem started\n", "ConfigSubSystem started\n", "SceneLoaderSubSystem started\n",
+                             "Game stopped cleanly after"}) {
+        const std::size_t next = run.log.find(line, at);
+        ASSERT_NE(next, std::string::npos) << line << "\n" << run.log;
+        at = next;
+    }
+}
+
+// The start-up from an empty data folder, as its log tells it: the chain
+// makes the managers and the clock's observers, waits a frame for the cloud,
+// makes the guest account, lets the title go on and, after the
+// configuration check and the chain that follows it, invites the tap.
+TEST(GameStart, FromAnEmptyFolderTheChainRunsInItsOrderUpToTheTitlesInvitation) {
+    const StartRun run = StartGame(false);
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::size_t at = 0;
+    for (const char* line : {"StartCommand::Execute\n", "SceneLoaderSubSystem started\n",
+                             "Managers registered: SignalManager, SaveAndLoadDataController, CheckNewDayManager, "
+                             "LoginDataManager, AutoSaveCloudManager, PlayTimeManager\n",
+                             "Clock observers in order: CheckNewDayManager, AutoSaveCloudManager, "
+                             "SaveAndLoadDataController, PlayTimeManager\n",
+                             "Account created: a guest with one hero\n", "Check init or load\n", "finish\n",
                              "Game stopped cleanly after"}) {
         const std::size_t next = run.log.find(line, at);
         ASSERT_NE(next, std::string::npos) << line << "\n" << run.log;

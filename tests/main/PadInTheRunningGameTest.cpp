@@ -139,14 +139,14 @@ TEST(PadInTheRunningGameTest, AScriptedDragAndTapsMoveTheHeroAndAttack) {
         {"no input", "", false},
         {"stick dragged right, then attack tapped",
          // After the battle's load, which takes at least a second.
-         "{\"tick\": 70, \"drag\": \"" + kPad + "JoyStick\", \"delta\": [90, -4], \"ticks\": 60}\n" +
-             "{\"tick\": 150, \"tap\": \"" + kPad + "Attack\"}\n" + "{\"tick\": 170, \"tap\": \"" + kPad + "Attack\"}\n",
+         "{\"tick\": 110, \"drag\": \"" + kPad + "JoyStick\", \"delta\": [90, -4], \"ticks\": 60}\n" +
+             "{\"tick\": 190, \"tap\": \"" + kPad + "Attack\"}\n" + "{\"tick\": 210, \"tap\": \"" + kPad + "Attack\"}\n",
          true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         HeroWatch watch;
-        const GameRunOutput run = RunScripted(c.script, 220, watch);
+        const GameRunOutput run = RunScripted(c.script, 260, watch);
         ASSERT_EQ(run.status, 0) << run.out << run.err;
         EXPECT_EQ(run.err.find("nothing on the screen"), std::string::npos) << run.err;
         ASSERT_TRUE(watch.startX.has_value()) << run.out;
@@ -169,8 +169,8 @@ TEST(PadInTheRunningGameTest, AScriptedDragAndTapsMoveTheHeroAndAttack) {
 TEST(PadInTheRunningGameTest, ATapOnASkillButtonCastsTheEquippedSkillAndShowsItsCooldown) {
     HeroWatch watch;
     watch.equip = {1001};
-    const GameRunOutput run = RunScripted("{\"tick\": 110, \"tap\": \"" + kPad + "Skill1/ButtonSkillView\"}\n" +
-                                              "{\"tick\": 170, \"tap\": \"" + kPad + "Skill1/ButtonSkillView\"}\n",
+    const GameRunOutput run = RunScripted("{\"tick\": 150, \"tap\": \"" + kPad + "Skill1/ButtonSkillView\"}\n" +
+                                              "{\"tick\": 210, \"tap\": \"" + kPad + "Skill1/ButtonSkillView\"}\n",
                                           260, watch);
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     ASSERT_TRUE(watch.equippedBeforeTheHero);

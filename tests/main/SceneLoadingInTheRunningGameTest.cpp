@@ -44,7 +44,7 @@ TEST(SceneLoadingInTheRunningGameTest, TheBattleLoadsBehindTheLoadingScreen) {
     options.headless = true;
     options.fast = true;
     options.dataDir = (data.Path() / "save").string();
-    options.frames = 120;
+    options.frames = 200;
     options.autoPlay = false;
     LoadWatch watch;
     std::ostringstream out;
@@ -53,10 +53,11 @@ TEST(SceneLoadingInTheRunningGameTest, TheBattleLoadsBehindTheLoadingScreen) {
                                          [&watch](platform::engine::Scene& scene) { watch.AfterFrame(scene); });
     const std::string err = testing::internal::GetCapturedStderr();
     ASSERT_EQ(status, 0) << out.str() << err;
-    EXPECT_EQ(watch.firstScreenFrame, 1) << err;
+    // The screen first shows once the title has been tapped, for the main scene.
+    EXPECT_GT(watch.firstScreenFrame, 0) << err;
     EXPECT_GE(watch.firstBattleFrame, 30) << "a second at least behind the screen";
     EXPECT_GT(watch.lastScreenFrame, watch.firstBattleFrame) << "the screen stays until the battle is set up";
-    EXPECT_LT(watch.lastScreenFrame, 120) << "and goes then";
+    EXPECT_LT(watch.lastScreenFrame, 200) << "and goes then";
     EXPECT_EQ(watch.lastPercentage, "100%");
 }
 

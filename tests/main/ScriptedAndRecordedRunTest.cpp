@@ -96,10 +96,24 @@ struct RunOutput {
     std::string err;
 };
 
-// The battle starts once its scene has loaded behind the loading screen,
-// which takes at least a second: the scripts below count their ticks from
+// The battle starts once the title has been tapped through to the main
+// scene and the battle's scene has loaded behind the loading screen, each
+// load taking at least a second: the scripts below count their ticks from
 // about then, and the hero's trace counts the battle's own frames.
-constexpr int kBattleLoadTicks = 40;
+constexpr int kBattleLoadTicks = 80;
+// The simulation's clock starts with the start-up, which the title asks for
+// a tenth of a second after the boot scene: the frames before it step nothing.
+constexpr int kTicksBeforeTheClock = 6;
+
+// Enter pressed every tenth of a second while the title loads: the presses
+// before it invites the tap and after the first accepted one do nothing.
+std::string TitleEnters() {
+    std::string presses;
+    for (int tick = 10; tick <= 60; tick += 5)
+        presses += "{\"tick\": " + std::to_string(tick) + ", \"key\": \"Return\", \"down\": true}\n{\"tick\": " +
+                   std::to_string(tick + 1) + ", \"key\": \"Return\", \"down\": false}\n";
+    return presses;
+}
 
 // The script with every line's tick moved past the battle's load.
 std::string AfterTheLoad(const std::string& script) {
@@ -260,7 +274,8 @@ TEST(ScriptedAndRecordedRunTest, ARecordPlayedAsAScriptRunsTheSameHeroTrace) {
         EXPECT_NE(again.out.find("20261228"), std::string::npos) << "the record's seed, not a drawn one\n" << again.out;
         const auto stepsRun = [](const std::string& out) { return out.substr(out.find("Simulation steps")); };
         EXPECT_EQ(stepsRun(again.out), stepsRun(recorded.out)) << "paused as long";
-        EXPECT_EQ(stepsRun(recorded.out) != fmt::format("Simulation steps: {0}\n", 200 + kBattleLoadTicks), c.pauses)
+        EXPECT_EQ(stepsRun(recorded.out) != fmt::format("Simulation steps: {0}\n", 200 + kBattleLoadTicks - kTicksBeforeTheClock),
+                  c.pauses)
             << recorded.out;
     }
 }
@@ -320,7 +335,7 @@ TEST(ScriptedAndRecordedRunTest, AWholeRecordedBattleEndsTheSameWhenReplayed) {
 TEST(ScriptedAndRecordedRunTest, ALineDueBeforeTheHeroIsThereWaitsForIt) {
     test_support::TempFolder folder;
     ScriptedRun game(folder);
-    game.options.frames = 120;
+    game.options.frames = 200;
     game.options.script =
         game.Write("early.jsonl", "{\"tick\": 0, \"role\": \"m\", \"ActionType\": 1, \"vectorX\": 1, \"vectorY\": 0}\n")
             .string();
@@ -402,7 +417,8 @@ TEST(ScriptedAndRecordedRunTest, ScriptedKeysInTheWindowedGameMoveTheHeroAndCast
     test_support::TempFolder folder;
     ScriptedRun game(folder);
     game.options.headless = false;
-    game.options.script = game.Write("keys.jsonl", AfterTheLoad("{\"tick\": 40, \"key\": \"D\", \"down\": true}\n"
+    // Enter taps the title, once it invites the tap; the keys play the battle.
+    game.options.script = game.Write("keys.jsonl", TitleEnters() + AfterTheLoad("{\"tick\": 40, \"key\": \"D\", \"down\": true}\n"
                                                                 "{\"tick\": 80, \"key\": \"D\", \"down\": false}\n"
                                                                 "{\"tick\": 120, \"key\": \"U\", \"down\": true}\n"
                                                                 "{\"tick\": 122, \"key\": \"U\", \"down\": false}\n"))

@@ -273,7 +273,8 @@ TEST(WorldMapNodeRunInTheRunningGameTest, ANodeTheHeroMayNotEnterIsRefusedAndNot
         EXPECT_EQ(refused.status, 1) << refused.out;
         EXPECT_TRUE(Has(refused.out, c.message + "\n")) << refused.out;
         EXPECT_FALSE(Has(refused.out, "World-map node:")) << "no battle was entered\n" << refused.out;
-        EXPECT_TRUE(Has(refused.out, "Simulation steps: 0\n")) << refused.out;
+        // Only the title's start-up ran: the clock stepped no battle.
+        EXPECT_FALSE(Has(refused.log, "Start load battle scene")) << refused.log;
         EXPECT_TRUE(Has(refused.log, c.message)) << refused.log;
         const std::optional<SavedHero> saved = ReadHero(data.Path());
         ASSERT_TRUE(saved.has_value());
@@ -326,8 +327,8 @@ TEST(WorldMapNodeRunInTheRunningGameTest, ASeedNotGivenIsDrawnAndPrinted) {
         return at == std::string::npos ? std::string() : out.substr(at + 7, out.find('\n', at + 1) - at - 7);
     };
     test_support::TempFolder first, second;
-    const Played a = Play(first.Path(), {"--manual", "--frames", "5"});
-    const Played b = Play(second.Path(), {"--manual", "--frames", "5"});
+    const Played a = Play(first.Path(), {"--manual", "--frames", "150"});
+    const Played b = Play(second.Path(), {"--manual", "--frames", "150"});
     ASSERT_FALSE(seedOf(a.out).empty()) << a.out;
     EXPECT_NE(seedOf(a.out), seedOf(b.out));
     EXPECT_TRUE(Has(a.log, "Entering node 1 for hero 1_1 with seed " + seedOf(a.out) + "\n")) << a.log;
@@ -411,7 +412,7 @@ TEST(WorldMapNodeRunInTheRunningGameTest, EscapeAndThePauseButtonOpenThePausePop
 // none of them stands in for a battle command.
 TEST(WorldMapNodeRunInTheRunningGameTest, DeveloperBuildsListTheStandInsNoneABattleCommand) {
     test_support::TempFolder data;
-    const Played run = Play(data.Path(), {"--frames", "1"});
+    const Played run = Play(data.Path(), {"--frames", "150"});
     const auto at = run.out.find("Stand-ins bound: ");
 #ifdef GAME_DEVELOPER_TOOLS
     ASSERT_NE(at, std::string::npos) << run.out;

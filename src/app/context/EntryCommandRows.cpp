@@ -35,6 +35,15 @@
 #include "app/config/LoadCachedFirebaseGameConfigCmd.h"
 #include "app/config/LoadFirebaseGameConfigCmd.h"
 #include "app/time/GetTimeFromServerCmd.h"
+#include "app/boot/FinishSetupSubSystemsCmd.h"
+#include "app/startup/CheckInitOrLoadUserDataCmd.h"
+#include "app/startup/FinishCheckConfigCmd.h"
+#include "app/startup/FinishValidateUserDataCmd.h"
+#include "app/startup/InitDataManagerCmd.h"
+#include "app/startup/InitSettingCmd.h"
+#include "app/startup/ListenExceptionCmd.h"
+#include "app/startup/TapToPlayCmd.h"
+#include "app/startup/ValidateConfigCmd.h"
 #include "features/arena/ArenaNotBuilt.h"
 #include "features/clouddata/CloudDataNotBuilt.h"
 #include "features/companions/CompanionsNotBuilt.h"
@@ -48,7 +57,6 @@
 #include "features/media/MediaNotBuilt.h"
 #include "features/online/OnlineNotBuilt.h"
 #include "features/raidboss/RaidBossNotBuilt.h"
-#include "features/runtime/RuntimeNotBuilt.h"
 #include "features/shell/ShellNotBuilt.h"
 #include "features/shop/ShopNotBuilt.h"
 #include "features/tutorial/TutorialNotBuilt.h"
@@ -75,19 +83,19 @@ namespace app {
 
 void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
     commands.Bind<FinishSetupSubSystemsSignal>()
-        .To<features::InitDataManagerCmd>()
-        .To<features::ValidateConfigCmd>()
+        .To<app::InitDataManagerCmd>()
+        .To<app::ValidateConfigCmd>()
         .To<InitFirebaseDatabaseCommand>()
         .To<InitCloudDataControllerCmd>()
         .To<InitFirebaseRemoteConfigCmd>()
-        .To<features::ListenExceptionCmd>()
-        .To<features::CheckInitOrLoadUserDataCmd>()
-        .To<features::FinishSetupSubSystemsCmd>()
+        .To<app::ListenExceptionCmd>()
+        .To<app::CheckInitOrLoadUserDataCmd>()
+        .To<app::FinishSetupSubSystemsCmd>()
         .To<GetTimeFromServerCmd>()
         .InSequence();
     commands.Bind<features::CheckRemoteConfigVersionSignal>()
         .To<app::CheckRemoteConfigVersionCommand>()
-        .To<features::ValidateConfigCmd>();
+        .To<app::ValidateConfigCmd>();
     commands.Bind<features::OnFinishCheckConfigSignal>()
         .To<InitDynamicAssetsCmd>()
         .To<features::InitCrossPromotionCmd>()
@@ -96,14 +104,14 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
         .To<features::InitInterstitialAdsCommand>()
         .To<app::LoadCachedFirebaseGameConfigCmd>()
         .To<app::LoadFirebaseGameConfigCmd>()
-        .To<features::FinishInitGameSystemCmd>()
+        .To<app::FinishInitGameSystemCmd>()
         .InSequence();
     commands.Bind<features::LoadTitleSceneSignal>()
-        .To<features::LoadTitleSceneCmd>()
+        .To<app::LoadTitleSceneCmd>()
         .InSequence();
     commands.Bind<features::ValidateUserDataSignal>()
         .To<app::ValidateUserDataCmd>()
-        .To<features::FinishValidateUserDataCmd>()
+        .To<app::FinishValidateUserDataCmd>()
         .To<features::InitAchievementLogicCmd>()
         .To<features::InitDailyQuestLogicCommand>()
         .To<features::InitSevenDaysCampaignLogicCmd>()
@@ -112,13 +120,13 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
         .To<features::OnGameStartMetricCommand>()
         .InSequence();
     commands.Bind<features::FinishLoadTitleSceneSignal>()
-        .To<features::InitSettingCmd>();
+        .To<app::InitSettingCmd>();
     commands.Bind<InitDataManagerSignal>()
-        .To<features::InitDataManagerCmd>();
+        .To<app::InitDataManagerCmd>();
     commands.Bind<userdata::OnThroughNewDaySignal>()
         .To<app::OnThroughNewDayCmd>();
     commands.Bind<features::LoadStartSceneSignal>()
-        .To<features::LoadStartSceneCmd>();
+        .To<app::LoadStartSceneCmd>();
     commands.Bind<dungeon::LoadDungeonSignal>()
         .To<dungeon::LoadDungeonCmd>();
     commands.Bind<features::LoadTestAISceneSignal>()
@@ -188,7 +196,7 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
     commands.Bind<ui::ShowWaitingResponsePopupSignal>()
         .To<ui::ShowWaitingResponsePopupCmd>();
     commands.Bind<features::TapToPlaySignal>()
-        .To<features::TapToPlayCmd>();
+        .To<app::TapToPlayCmd>();
     commands.Bind<ui::HideBlockInputPopupSignal>()
         .To<ui::HideBlockInputPopupCmd>();
     commands.Bind<features::TutorialCameraBlurSignal>()
@@ -266,7 +274,7 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
     commands.Bind<features::DeleteCharacterSignal>()
         .To<features::DeleteCharacterCmd>();
     commands.Bind<features::FinishCheckConfigSignal>()
-        .To<features::FinishCheckConfigCmd>();
+        .To<app::FinishCheckConfigCmd>();
     commands.Bind<features::AdjustAdsControllerConfigSignal>()
         .To<features::AdjustAdsControllerConfigCommand>();
     commands.Bind<features::CrossPromotionMetricSignal>()

@@ -6,6 +6,7 @@
 #include "app/context/EntryRows.h"
 #include "app/context/StartCommand.h"
 #include "app/login/CloudPlatform.h"
+#include "app/startup/InitDataManagerCmd.h"
 #include "app/state/GameStaticData.h"
 #include "core/DLog.h"
 #include "core/Service.h"
@@ -64,11 +65,15 @@ void EntryContext::RemoveContext(Context& context) {
             }
         }
         // The play state outlives the context: it lets go of the
-        // configuration sub-system and of the battle last played.
+        // configuration sub-system and of the battle last played, and
+        // forgets the start-up this context ran.
         if (const auto playState = core::Service::Get<GameStaticData>()) {
             playState->UseConfigManager({});
             playState->SetBattleModeLogic(nullptr);
+            playState->hasStartInit = false;
+            playState->hasCheckConfig = false;
         }
+        InitDataManagerCmd::ReleaseManagers();
         if (const auto metric = Injection().TryGet<services::Metric>();
             metric && core::Service::Get<services::Metric>() == metric)
             core::Service::Unset<services::Metric>();

@@ -21,6 +21,8 @@
 #include "dungeon/ui/hud/UpdateDisplayDamageTextCmd.h"
 #include "dungeon/ui/popup/ShowBlackMaskPopup.h"
 #include "app/assets/dynamic/DynamicAssetSignals.h"
+#include "app/boot/TitleSceneProgressbarView.h"
+#include "app/config/ConfigCheckSignals.h"
 #include "features/arena/ArenaNotBuilt.h"
 #include "features/clouddata/CloudDataNotBuilt.h"
 #include "features/companions/CompanionsNotBuilt.h"
@@ -34,7 +36,6 @@
 #include "features/media/MediaNotBuilt.h"
 #include "features/online/OnlineNotBuilt.h"
 #include "features/raidboss/RaidBossNotBuilt.h"
-#include "features/runtime/RuntimeNotBuilt.h"
 #include "features/shell/ShellNotBuilt.h"
 #include "features/shop/ShopNotBuilt.h"
 #include "features/tutorial/TutorialNotBuilt.h"
@@ -78,10 +79,10 @@ void BindEntrySignalSingletons(platform::inject::InjectionBinder& injection) {
     injection.Bind<features::ShowCharacterSelectionPopupSignal>().ToSingleton();
     injection.Bind<features::OnDeleteCharacterSuccessSignal>().ToSingleton();
     injection.Bind<features::OnFinishCheckConfigSignal>().ToSingleton();
-    injection.Bind<features::ShowConfigDownloadingProgressSignal>().ToSingleton();
-    injection.Bind<features::ShowStreamVideoProgressTextSignal>().ToSingleton();
-    injection.Bind<features::HideStreamVideoProgressTextSignal>().ToSingleton();
-    injection.Bind<features::HideStreamVideoPopupSignal>().ToSingleton();
+    injection.Bind<app::ShowConfigDownloadingProgressSignal>().ToSingleton();
+    injection.Bind<av::ShowStreamVideoProgressTextSignal>().ToSingleton();
+    injection.Bind<av::HideStreamVideoProgressTextSignal>().ToSingleton();
+    injection.Bind<av::HideStreamVideoPopupSignal>().ToSingleton();
     injection.Bind<features::LoginGameErrorSignal>().ToSingleton();
     injection.Bind<features::LoginGameSuccessSignal>().ToSingleton();
     injection.Bind<features::OnSaveToCloudSuccessSignal>().ToSingleton();
@@ -106,7 +107,7 @@ void BindEntryMediationRows(platform::inject::MediationBinder& mediation) {
     mediation.Bind<features::StreamVideo, features::StreamVideoMediator>();
     mediation.Bind<ui::UserResourcesView, ui::UserResourcesMediator>();
     mediation.Bind<ui::SettingPopup, ui::SettingPopupMediator>();
-    mediation.Bind<features::TitleSceneProgressbarView, features::TitleSceneProgressbarMediator>();
+    mediation.Bind<app::TitleSceneProgressbarView, app::TitleSceneProgressbarMediator>();
     mediation.Bind<features::NodeInfoPopup, features::NodeInfoPopupMediator>();
     mediation.Bind<ui::BackgroundPopup, ui::BackgroundPopupMediator>();
 }

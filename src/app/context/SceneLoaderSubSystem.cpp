@@ -16,9 +16,13 @@ SceneLoaderSubSystem::~SceneLoaderSubSystem() = default;
 void SceneLoaderSubSystem::StartUp() {
     if (failAtStartUp_) throw std::runtime_error("SceneLoaderSubSystem failed to start: asked to fail");
     if (sources.scene == nullptr || sources.loader.resources == nullptr) return;
-    sceneManager = std::make_unique<platform::engine::SceneManager>(*sources.scene, sources.loader.resources->Assets());
+    scenes = sources.sceneManager;
+    if (scenes == nullptr) {
+        ownSceneManager = std::make_unique<platform::engine::SceneManager>(*sources.scene, sources.loader.resources->Assets());
+        scenes = ownSceneManager.get();
+    }
     SceneLoader::Services services = sources.loader;
-    services.scenes = sceneManager.get();
+    services.scenes = scenes;
     sceneLoader = std::make_unique<app::SceneLoader>(services);
 }
 

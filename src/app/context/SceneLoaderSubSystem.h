@@ -23,6 +23,10 @@ public:
     struct Sources {
         platform::engine::Scene* scene = nullptr;
         SceneLoader::Services loader;
+        // The game's scene manager, when the game made one before the
+        // start-up (the boot and title scenes load through it); none: the
+        // sub-system makes its own.
+        platform::engine::SceneManager* sceneManager = nullptr;
     };
 
     explicit SceneLoaderSubSystem(Sources sources, bool failAtStartUp = false);
@@ -33,12 +37,13 @@ public:
 
     // Null before start-up, or without a scene.
     app::SceneLoader* SceneLoader() const { return sceneLoader.get(); }
-    platform::engine::SceneManager* SceneManager() const { return sceneManager.get(); }
+    platform::engine::SceneManager* SceneManager() const { return scenes; }
 
 private:
     Sources sources;
     bool failAtStartUp_;
-    std::unique_ptr<platform::engine::SceneManager> sceneManager;
+    std::unique_ptr<platform::engine::SceneManager> ownSceneManager;
+    platform::engine::SceneManager* scenes = nullptr;
     std::unique_ptr<app::SceneLoader> sceneLoader;
 };
 

@@ -15,6 +15,9 @@
 #include "core/loop/GameLoopSubSytem.h"
 #include "core/subsystems/DefaultSystem.h"
 #include "core/subsystems/RoutineRunnerSubSystem.h"
+#include "app/login/CloudPlatform.h"
+#include "platform/cloud/CloudService.h"
+#include "platform/engine/PersistentFolder.h"
 #include "platform/http/HttpClient.h"
 #include "platform/inject/InjectionBinder.h"
 
@@ -64,6 +67,7 @@ void StartCommand::SetupDefaultSystem() {
                                                                     sources_->applicationVersion));
     SceneLoaderSubSystem::Sources scenes;
     scenes.scene = sources_->scene;
+    scenes.sceneManager = sources_->sceneManager;
     scenes.loader.resources = &loader;
     scenes.loader.time = sources_->time;
     scenes.loader.application = sources_->binder;
@@ -81,6 +85,9 @@ void StartCommand::BindSubSystems() {
     BindPart<core::ResourcesLoader>(binder, system_->GetSubSystem<core::ResourcesSubSystem>());
     BindPart<core::GameLoop>(binder, system_->GetSubSystem<core::GameLoopSubSytem>());
     if (sources_->webClient) BindPart<platform::http::HttpClient>(binder, *sources_->webClient);
+    if (sources_->folder) BindPart<platform::engine::PersistentFolder>(binder, *sources_->folder);
+    if (sources_->cloud && sources_->cloud->service)
+        binder.Bind<platform::cloud::CloudService>().ToValue(sources_->cloud->service).CrossContext();
     if (SceneLoader* scenes = system_->GetSubSystem<SceneLoaderSubSystem>().SceneLoader()) {
         BindPart<SceneLoader>(binder, *scenes);
         BindPart<dungeon::SceneLoader>(binder, *scenes);

@@ -13,7 +13,9 @@ namespace core {
 class DefaultSystem;
 }
 namespace platform::engine {
+class PersistentFolder;
 class Scene;
+class SceneManager;
 class TimeSource;
 }  // namespace platform::engine
 namespace platform::http {
@@ -41,10 +43,16 @@ struct SubSystemSources {
     // The game's scene, which the scene loader loads scenes into; none: no
     // scene loader.
     platform::engine::Scene* scene = nullptr;
+    // The game's scene manager, shared with the scene loader; none: the
+    // loader makes its own.
+    platform::engine::SceneManager* sceneManager = nullptr;
     // The client of the public web APIs (the time look-ups); none: they ask
     // nothing.
     platform::http::HttpClient* webClient = nullptr;
     const config::TableTypes* tables = nullptr;
+    // The data folder the account and the preferences live in; none: the
+    // start-up cannot make the account's managers.
+    platform::engine::PersistentFolder* folder = nullptr;
     std::string applicationVersion;
     // The cloud the start-up sets the game up on; none plays offline.
     std::shared_ptr<CloudPlatform> cloud;

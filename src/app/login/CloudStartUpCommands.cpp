@@ -128,12 +128,6 @@ InitCloudDataControllerCmd::InitCloudDataControllerCmd(const platform::inject::I
     : binder_(ApplicationBinder(binder)), cloud_(binder.TryGet<CloudPlatform>()) {}
 
 void InitCloudDataControllerCmd::Execute() {
-    // Until the data-manager start-up is built, the login flows are made here.
-    if (!core::Service::IsSet<userdata::cloud::LoginDataManager>()) {
-        auto flows = std::make_shared<userdata::cloud::LoginDataManager>();
-        core::Service::Set<userdata::cloud::LoginDataManager>(flows);
-        core::Service::Set<userdata::cloud::AutoSaveCloudManager>(std::make_shared<userdata::cloud::AutoSaveCloudManager>(*flows));
-    }
     if (!core::Service::IsSet<userdata::cloud::LoginNotices>() && binder_)
         core::Service::Set<userdata::cloud::LoginNotices>(std::make_shared<SignalLoginNotices>(*binder_));
     if (core::Service::IsSet<userdata::cloud::CirrusCloudDataController>()) return;

@@ -70,11 +70,14 @@ private:
     std::vector<std::string> sent;
 };
 
-// The tutorial until its groups land: no group takes a key.
+// The tutorial until its groups land: no group takes a key, and the first
+// dungeon counts as completed, as the tutorial battle cannot be played
+// before its own set-up lands: a login goes to the main scene.
 class StandInTutorialManager final : public dungeon::TutorialManager {
 public:
     bool Dispatch(dungeon::TutorialKey) override { return false; }
     bool IsInTutorialWithKey(dungeon::TutorialKey) override { return false; }
+    bool IsCompleteFirstDungeon() override { return true; }
 };
 
 // The cosmetic weapon until the equipment visuals land: none is available,

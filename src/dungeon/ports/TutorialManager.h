@@ -27,6 +27,9 @@ public:
     virtual bool Dispatch(TutorialKey key) = 0;
     // Whether a tutorial group would run for the key, or a tutorial runs.
     virtual bool IsInTutorialWithKey(TutorialKey key) = 0;
+    // Whether the current hero has completed the first dungeon's tutorial
+    // group; a login sends a hero that has not into the tutorial battle.
+    virtual bool IsCompleteFirstDungeon() { return false; }
 };
 
 }  // namespace dungeon

@@ -14,12 +14,21 @@
 #include "app/assets/BuildConfigTool.h"
 #include "platform/http/RoutingHttpClient.h"
 #include "app/GameComponents.h"
+#include "app/boot/StartUpWatchdog.h"
+#include "av/localization/LocalizationText.h"
+#include "dungeon/ui/controls/ControlLinks.h"
+#include "dungeon/ui/popup/BasePopup.h"
+#include "platform/ui/Label.h"
+#include "app/boot/TitleSceneView.h"
+#include "app/startup/CheckInitOrLoadUserDataCmd.h"
+#include "dungeon/ports/MainScenePopupSignals.h"
+#include "userdata/SaveAndLoadDataController.h"
+#include "userdata/UserData.h"
 #include "app/context/EntryContext.h"
 #include "app/context/EntryContextView.h"
 #include "app/context/SceneLoaderSubSystem.h"
 #include "app/time/TimeLookupSettings.h"
 #include "app/time/WebApiClient.h"
-#include "app/daily/PlayTimeManager.h"
 #include "app/context/EntryInjectionName.h"
 #include "app/standins/StandInServices.h"
 #include "app/LocalCloud.h"
@@ -46,6 +55,7 @@
 #include "helpers/TimeUtils.h"
 #include "helpers/utils/ScreenUtils.h"
 #include "main/game/BattleClockFault.h"
+#include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/PersistentFolder.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/Platform.h"
@@ -70,7 +80,6 @@
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/UiDrawPass.h"
 #include "platform/ui/UiEventSystem.h"
-#include "userdata/LocalAccount.h"
 
 namespace app_main {
 namespace {
@@ -82,13 +91,17 @@ using namespace platform::engine;
 // nobody can close it; in a window the player's way back to the lobby.
 bool EndsWithTheRun(const GameOptions& options) { return !options.frames && !options.seconds; }
 
-// The first hero of a new account: the starting hero of the cast. Its
-// starting resources and gear come with the hero-creation rules.
-std::unique_ptr<userdata::MainCharacterData> StartingHero() {
-    auto hero = std::make_unique<userdata::MainCharacterData>();
-    hero->groupId = 1;
-    hero->subId = 1;
-    return hero;
+// The scene the game opens with, and the title's tap area in the scene it
+// loads next.
+constexpr const char* kBootScene = "Boot";
+constexpr const char* kTitleTapArea = "UI_Camera/TitleSceneView/ClickArea";
+
+// The title is ready and waits for its first tap.
+bool TitleInvitesTap(const Scene& scene) {
+    const SceneObject* object = platform::ui::FindByPath(scene, "UI_Camera/TitleSceneView");
+    const auto* title = object ? object->GetComponent<app::TitleSceneView>() : nullptr;
+    const SceneObject* area = platform::ui::FindByPath(scene, kTitleTapArea);
+    return title && title->finishInit && !title->hasStartTapToplay && area && area->ActiveInHierarchy();
 }
 
 // The seed asked for, or one drawn now, before any battle runs.
@@ -101,10 +114,10 @@ int32_t BattleSeed(std::optional<int32_t> asked) {
 // When the screenshot asked for is taken during the run: at its battle
 // second, else, in a run that ends with the run of the world map, when the
 // result popup opens. A run with a stop shows the frame it stopped on.
-bool ScreenshotDue(const GameOptions& options, const app::WorldMapNodeRun& run) {
-    if (!options.screenshot) return false;
-    if (!options.screenshotAt) return EndsWithTheRun(options) && run.ResultShown();
-    const std::optional<float> seconds = run.BattleSeconds();
+bool ScreenshotDue(const GameOptions& options, const app::WorldMapNodeRun* run) {
+    if (!options.screenshot || run == nullptr) return false;
+    if (!options.screenshotAt) return EndsWithTheRun(options) && run->ResultShown();
+    const std::optional<float> seconds = run->BattleSeconds();
     return seconds && static_cast<double>(*seconds) >= *options.screenshotAt;
 }
 
@@ -189,6 +202,26 @@ bool SaveScreenshot(const Scene& scene, const platform::render::RenderDevice& fr
     }
     core::DLog::Log(fmt::format("Screenshot written to '{0}'", file.string()));
     return true;
+}
+
+// The text of a dialog on screen that waits for the player's tap; empty
+// when none shows.
+std::string WaitingDialogText(const SceneObject& object) {
+    if (!object.ActiveInHierarchy()) return {};
+    if (object.HasComponent<dungeon::BasePopup>()) {
+        const SceneObject* content = dungeon::FindControlBelow(object, "Panel/Content");
+        const auto* label = content ? content->GetComponent<platform::ui::Label>() : nullptr;
+        if (label && !label->text.empty()) return label->text;
+    }
+    for (int i = 0; i < object.ChildCount(); ++i)
+        if (std::string text = WaitingDialogText(*object.GetChild(i)); !text.empty()) return text;
+    return {};
+}
+
+std::string WaitingDialogText(const Scene& scene) {
+    for (int i = 0; i < scene.RootCount(); ++i)
+        if (std::string text = WaitingDialogText(*scene.GetRoot(i)); !text.empty()) return text;
+    return {};
 }
 
 }  // namespace
@@ -287,6 +320,7 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     subSystemSources->makeLoader = app::MakeBuildAssetsLoader;
     subSystemSources->time = &time;
     subSystemSources->scene = &scene;
+    subSystemSources->folder = &platform->GetFolder();
     // The public web APIs the start-up's time look-up asks.
     const std::unique_ptr<platform::http::RoutingHttpClient> webClient = app::MakeWebApiClient(
         app::TimeLookupSettings::From(core::Service::Get<platform::Settings>().get()), platform->GetWallClock());
@@ -301,13 +335,12 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     loop.AddUpdate([&probe] { probe->Poll(); });
 
     // The game-init object: its view holds the application context, the
-    // composition root every battle's context is a child of. No scene load
-    // takes it (each scene unloads only the objects it made); destroying it
-    // at quit removes the root, which shuts the sub-systems down.
-    SceneObject& gameInit = scene.CreateObject("GameInit");
-    auto& contextView = gameInit.AddComponent<app::EntryContextView>();
+    // composition root every battle's context is a child of. The boot scene
+    // makes it; it survives every scene load, and destroying it at quit
+    // removes the root, which shuts the sub-systems down.
+    SceneObject* gameInit = nullptr;
     const auto endApplication = [&scene, &gameInit] {
-        SceneObject::Destroy(gameInit);
+        if (gameInit != nullptr) SceneObject::Destroy(*gameInit);
         scene.FlushDestroyed();
     };
 
@@ -317,126 +350,203 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     bool recordFailed = false;
     bool stateHashFailed = false;
     try {
-        contextView.StartContext(subSystemSources, std::make_shared<app::StandInMetric>());
-        app::EntryContext& applicationContext = *contextView.GetContext();
-        if (!applicationContext.StartFailure().empty())
-            throw std::runtime_error(fmt::format("The game cannot start: {0}", applicationContext.StartFailure()));
-        const auto system = applicationContext.Injection().Get<core::DefaultSystem>(
-            app::EntryInjectionName::ENTRY_DEFAULT_SYSTEM);
-        core::RoutineRunner& runner = system->GetSubSystem<core::RoutineRunnerSubSystem>();
-        core::ResourcesLoader& resourcesLoader = system->GetSubSystem<core::ResourcesSubSystem>();
-        core::GameLoopSubSytem& clocks = system->GetSubSystem<core::GameLoopSubSytem>();
-        // Background scene loads advance once a tick.
-        if (platform::engine::SceneManager* scenes = system->GetSubSystem<app::SceneLoaderSubSystem>().SceneManager())
-            loop.AddUpdate([scenes] { scenes->Update(); });
-        // Written after every step; it goes before the clocks it follows.
-        std::unique_ptr<dungeon::BattleStateHashWriter> stateHash;
-        if (options.stateHash) {
-            stateHash = std::make_unique<dungeon::BattleStateHashWriter>(std::move(stateHashFile), *options.stateHash,
-                                                                         clocks, scene);
-            loop.AddEndOfFrame([&stateHash] { stateHash->AfterFrame(); });
-        }
-        atlases.LoadFolder(contentFolder / "ui" / "atlases");
-        app::RegisterGameComponents(registry, resourcesLoader.Assets(), atlases);
-        // The saved account: loaded (or created) now, written at quit.
-        userdata::LocalAccount account(platform->GetFolder(), clocks, {});
-        out << account.Start(StartingHero) << "\n";
-        // The hero's play time, from the real time spent in the game.
-        app::PlayTimeManager playTime(time);
-        playTime.UpdateUserdata(account.Account());
-        clocks.RegisterSimTimeObserver(playTime);
-        bool savedAtQuit = false;
-        const core::ListenerHandle saveAtPause = application.ListenOnPause([&account] { account.ForceSave(); });
-        // Quit is raised once, below, while the account still exists.
-        application.ListenOnQuit([&account, &savedAtQuit] { savedAtQuit = account.ForceSave(); });
         av::LocalizationScope texts(contentFolder);
         av::SoundSystem sound(platform->GetAudio(), contentFolder);
         loop.AddUpdate([&sound] { sound.Update(static_cast<float>(MainLoop::kTickSeconds)); });
         // The menu music, until the title screen plays its own.
         sound.Manager().playMusic(av::MusicScene::WORLDMAP);
-        auto& configs = system->GetSubSystem<config::ConfigSubSystem>();
-        // Until the manager set-up is built, the game registers the bundle
-        // store and picks the start-up asset logic of its build here.
-        const auto build = app::BuildConfigTool::Load(resourcesLoader.Assets());
-        const auto bundles = app::SetUpAssetBundles(platform->GetFolder(), contentFolder / "bundles", *configs.GetConfigManager(),
-                                                    build ? build->loadAssetsMode : app::LoadAssetsMode::Resources);
-        loop.AddUpdate([&bundles] { bundles->http->Poll(); });
-        userdata::MainCharacterData* hero = account.Account() ? account.Account()->GetCurrentCharacterData() : nullptr;
-        if (!hero) throw std::runtime_error("The account has no hero to enter the battle with");
-        app::PrepareHeroForTheWorldMap(*hero, *configs.GetConfigManager());
-        const std::vector<std::string> standIns = app::BindBattleApplication(
-            applicationContext,
-            app::BattleApplicationParts{
-                scene, resourcesLoader, *system, runner,
-                app::StandInSources{[&configs] { return configs.GetConfigManager(); },
-                                    [&account]() -> userdata::WorldMapData* {
-                                        const auto& user = account.Account();
-                                        auto* current = user ? user->GetCurrentCharacterData() : nullptr;
-                                        return current ? current->GetWorldMapData() : nullptr;
-                                    },
-                                    &sound.Manager(), &time,
-                                    [&account]() -> userdata::MainCharacterData* {
-                                        const auto& user = account.Account();
-                                        return user ? user->GetCurrentCharacterData() : nullptr;
-                                    }},
-                &interfaceEvents, &platform->GetDevice(),
-                app::DefaultDatabaseOf(subSystemSources->cloud->service)});
-        // The tooltip fits its frame to its text as the game's fonts measure it.
-        applicationContext.Injection().Bind<platform::render::FontMetrics>().ToValue(
-            std::shared_ptr<platform::render::FontMetrics>(std::shared_ptr<void>(), &platform->GetFonts()));
+        // Every scene loads through this manager, the boot and title scenes
+        // directly, the later ones through the scene loader that shares it.
+        DirectoryAssetStore sceneAssets(contentFolder, platform->GetQueue());
+        SceneManager scenes(scene, sceneAssets);
+        subSystemSources->sceneManager = &scenes;
+        loop.AddUpdate([&scenes] { scenes.Update(); });
+        atlases.LoadFolder(contentFolder / "ui" / "atlases");
+
+        // What the start of the application context sets up, once the boot
+        // scene asks for it.
+        app::EntryContext* applicationContext = nullptr;
+        config::ConfigSubSystem* configs = nullptr;
+        core::GameLoopSubSytem* clocks = nullptr;
+        std::unique_ptr<dungeon::BattleStateHashWriter> stateHash;
+        std::unique_ptr<app::AssetBundleSetUp> bundles;
+        loop.AddUpdate([&bundles] {
+            if (bundles) bundles->http->Poll();
+        });
+        std::string startFailure;
+        // The main scene shows after the tap: the world map's run starts there.
+        bool mainShown = false;
+        // The world map's run, made once the player has tapped through the
+        // title into the main scene.
+        std::optional<app::WorldMapNodeRun> run;
+        const auto startApplication = [&] {
+            try {
+                gameInit = &scene.CreateObject("GameInit");
+                scenes.DontDestroyOnLoad(*gameInit);
+                auto& contextView = gameInit->AddComponent<app::EntryContextView>();
+                contextView.StartContext(subSystemSources, std::make_shared<app::StandInMetric>());
+                app::EntryContext& context = *contextView.GetContext();
+                if (!context.StartFailure().empty())
+                    throw std::runtime_error(fmt::format("The game cannot start: {0}", context.StartFailure()));
+                applicationContext = &context;
+                const auto system = context.Injection().Get<core::DefaultSystem>(app::EntryInjectionName::ENTRY_DEFAULT_SYSTEM);
+                core::RoutineRunner& runner = system->GetSubSystem<core::RoutineRunnerSubSystem>();
+                core::ResourcesLoader& resourcesLoader = system->GetSubSystem<core::ResourcesSubSystem>();
+                clocks = &system->GetSubSystem<core::GameLoopSubSytem>();
+                configs = &system->GetSubSystem<config::ConfigSubSystem>();
+                if (options.stateHash)
+                    stateHash = std::make_unique<dungeon::BattleStateHashWriter>(std::move(stateHashFile), *options.stateHash,
+                                                                                 *clocks, scene);
+                // Until the manager set-up is built, the game registers the bundle
+                // store and picks the start-up asset logic of its build here.
+                const auto build = app::BuildConfigTool::Load(resourcesLoader.Assets());
+                bundles = app::SetUpAssetBundles(platform->GetFolder(), contentFolder / "bundles", *configs->GetConfigManager(),
+                                                 build ? build->loadAssetsMode : app::LoadAssetsMode::Resources);
+                const auto currentHero = []() -> userdata::MainCharacterData* {
+                    const auto account = core::Service::Get<userdata::UserData>();
+                    return account ? account->GetCurrentCharacterData() : nullptr;
+                };
+                const std::vector<std::string> standIns = app::BindBattleApplication(
+                    context,
+                    app::BattleApplicationParts{
+                        scene, resourcesLoader, *system, runner,
+                        app::StandInSources{[configs] { return configs->GetConfigManager(); },
+                                            [currentHero]() -> userdata::WorldMapData* {
+                                                auto* hero = currentHero();
+                                                return hero ? hero->GetWorldMapData() : nullptr;
+                                            },
+                                            &sound.Manager(), &time, currentHero},
+                        &interfaceEvents, &platform->GetDevice(),
+                        app::DefaultDatabaseOf(subSystemSources->cloud->service)});
+                // The tooltip fits its frame to its text as the game's fonts measure it.
+                context.Injection().Bind<platform::render::FontMetrics>().ToValue(
+                    std::shared_ptr<platform::render::FontMetrics>(std::shared_ptr<void>(), &platform->GetFonts()));
 #ifdef GAME_DEVELOPER_TOOLS
-        out << fmt::format("Stand-ins bound: {0}\n", fmt::join(standIns, ", "));
+                out << fmt::format("Stand-ins bound: {0}\n", fmt::join(standIns, ", "));
 #endif
-        core::DLog::Log(fmt::format("Stand-ins bound: {0}", fmt::join(standIns, ", ")));
+                core::DLog::Log(fmt::format("Stand-ins bound: {0}", fmt::join(standIns, ", ")));
+                // The main scene's hub shows once the player is through the title.
+                context.Injection().Get<dungeon::ShowMainScenePopupSignal>()->AddListener([&mainShown] { mainShown = true; });
+            } catch (const std::exception& error) {
+                startFailure = error.what();
+                loop.RequestQuit();
+            }
+        };
+        app::RegisterGameComponents(
+            registry, sceneAssets, atlases,
+            app::BootServices{&sceneAssets,
+                                        [&platform, &scenes](std::string_view name) {
+                                            // After the frame, as a scene load made from inside another one must be.
+                                            platform->GetQueue().Post([&scenes, sceneName = std::string(name)] {
+                                                if (const auto loaded = scenes.LoadScene(sceneName); !loaded.Ok())
+                                                    core::DLog::LogError(loaded.ErrorMessage());
+                                            });
+                                        },
+                                        [&scenes](SceneObject& root) { scenes.DontDestroyOnLoad(root); },
+                                        startApplication});
+
         const bool headless = platform->IsHeadless();
         const bool untilSettled = EndsWithTheRun(options);
-        // Headless without a stop nobody else plays: a declining player
-        // answers the popups. With a stop, a script or a test plays.
-        app::WorldMapNodeRun run(applicationContext, scene, configs.GetConfigManager(), *hero, &interfaceEvents,
-                                 app::NodeRunSettings{*played.node, *played.seed,
-                                                      options.autoPlay.value_or(headless), headless && untilSettled,
-                                                      options.floor});
+        // Headless, nobody else taps the title: the game does, once it invites it.
+        platform::ui::TestDriver titleTap(scene, interfaceEvents);
+        bool tapped = false;
+        std::string refusal;
+        loop.AddEndOfFrame([&stateHash] {
+            if (stateHash) stateHash->AfterFrame();
+        });
+        const auto startRun = [&] {
+            const auto user = core::Service::Get<userdata::UserData>();
+            userdata::MainCharacterData* hero = user ? user->GetCurrentCharacterData() : nullptr;
+            if (!hero) throw std::runtime_error("The account has no hero to enter the battle with");
+            const auto justInited = applicationContext->Injection().TryGet<bool>(app::CheckInitOrLoadUserDataCmd::kUserDataJustInited);
+            out << app::CheckInitOrLoadUserDataCmd::Describe(*user, justInited && *justInited) << "\n";
+            app::PrepareHeroForTheWorldMap(*hero, *configs->GetConfigManager());
+            // Headless without a stop nobody else plays: a declining player
+            // answers the popups. With a stop, a script or a test plays.
+            run.emplace(*applicationContext, scene, configs->GetConfigManager(), *hero, &interfaceEvents,
+                        app::NodeRunSettings{*played.node, *played.seed, options.autoPlay.value_or(headless),
+                                             headless && untilSettled, options.floor});
+            refusal = run->Start();
+            // A refused entry plays nothing.
+            if (!refusal.empty()) loop.RequestQuit();
+        };
+        // Until the title is ready, no start-up step holds the game for long.
+        std::optional<app::StartUpWatchdog> watchdog(std::in_place, time);
+        const bool nobodyAnswers = headless && platform->GetScript() == nullptr;
         bool screenshotTaken = false;
         loop.AddEndOfFrame([&] {
-            run.AfterFrame();
+            if (watchdog) {
+                if (TitleInvitesTap(scene)) {
+                    watchdog.reset();
+                } else if (const std::string stuck = watchdog->Overdue(); !stuck.empty()) {
+                    core::DLog::LogError(fmt::format("The start-up step {0} held the game for more than {1} s", stuck,
+                                                     app::StartUpWatchdog::kLimitSeconds));
+                    startFailure = av::LocalizationText::GetString(app::StartUpWatchdog::kErrorKey, true);
+                    watchdog.reset();
+                    loop.RequestQuit();
+                }
+            }
+            if (applicationContext != nullptr && !run) {
+                // Nobody could close a dialog that waits for a tap here.
+                if (nobodyAnswers && startFailure.empty()) {
+                    if (std::string text = WaitingDialogText(scene); !text.empty()) {
+                        startFailure = std::move(text);
+                        loop.RequestQuit();
+                    }
+                }
+                if (headless && !tapped && TitleInvitesTap(scene)) tapped = titleTap.Tap(kTitleTapArea);
+                if (mainShown) startRun();
+            }
+            if (run) run->AfterFrame();
             runInput.AfterFrame(scene, platform->GetInput());
             if (afterFrame) afterFrame(scene);
-            if (!screenshotTaken && ScreenshotDue(options, run)) {
+            if (!screenshotTaken && ScreenshotDue(options, run ? &*run : nullptr)) {
                 screenshotTaken = true;
                 screenshotFailed = !SaveScreenshot(scene, platform->GetRenderer(), drawPass, interfacePass, *options.screenshot);
             }
-            if (untilSettled && run.Settled()) loop.RequestQuit();
+            if (untilSettled && run && run->Settled()) loop.RequestQuit();
         });
-        const std::string refusal = run.Start();
+        bool savedAtQuit = false;
+        // Quit is raised once, below, while the account still exists.
+        application.ListenOnQuit([&savedAtQuit] {
+            const auto saves = core::Service::Get<userdata::SaveAndLoadDataController>();
+            savedAtQuit = saves && saves->Target() && saves->ForceSave();
+        });
+        if (const auto loaded = scenes.LoadScene(kBootScene); !loaded.Ok())
+            throw std::runtime_error(fmt::format("The game cannot start: {0}", loaded.ErrorMessage()));
         // Real time unless asked to run flat out.
         std::unique_ptr<TickPacer> pacer;
         if (!options.fast) pacer = std::make_unique<TickPacer>(platform->GetMonotonicClock());
-        // A refused entry plays nothing.
-        if (refusal.empty()) loop.Run(StopConditions{options.frames, options.seconds}, pacer.get());
-        runFailed = !run.Error().empty();
-        out << run.Summary();
+        loop.Run(StopConditions{options.frames, options.seconds}, pacer.get());
+        if (!startFailure.empty()) throw std::runtime_error(startFailure);
+        if (run) {
+            runFailed = !run->Error().empty();
+            out << run->Summary();
+        } else {
+            out << "The game stopped before the world map\n";
+        }
         if (const auto recorded = runInput.Finish(played); !recorded.Ok()) {
             core::DLog::LogError(fmt::format("The run's input was not recorded: {0}", recorded.ErrorMessage()));
             recordFailed = true;
         }
-        steps = static_cast<int64_t>(clocks.StepCount());
+        steps = clocks ? static_cast<int64_t>(clocks->StepCount()) : 0;
         if (options.screenshot && !screenshotTaken && refusal.empty()) {
             if (options.screenshotAt)
                 core::DLog::Log(fmt::format("The battle did not reach second {0}; the screenshot shows the last frame",
                                             *options.screenshotAt));
             screenshotFailed = !SaveScreenshot(scene, platform->GetRenderer(), drawPass, interfacePass, *options.screenshot);
         }
-        // The battle's objects go before the application context they were
+        // The scenes' objects go before the application context they were
         // bound through.
         for (int i = 0; i < scene.RootCount(); ++i)
-            if (SceneObject* root = scene.GetRoot(i); root != &gameInit) SceneObject::Destroy(*root);
+            if (SceneObject* root = scene.GetRoot(i); root != gameInit) SceneObject::Destroy(*root);
         scene.FlushDestroyed();
+        run.reset();
         application.OnQuit();
-        application.UnListenOnPause(saveAtPause);
         out << (savedAtQuit ? "Account saved\n" : "The account could not be saved (see the log)\n");
         stateHashFailed = stateHash && !stateHash->Finish();
         stateHash.reset();
-        clocks.UnregisterSimTimeObserver(playTime);
+        endApplication();
     } catch (const std::exception& error) {
         core::DLog::LogException(error);
         out << error.what() << "\n";
@@ -447,7 +557,6 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
         core::DLog::CloseLogFile();
         return 1;
     }
-    endApplication();
     app::ReleaseCloudServices();
     out << fmt::format("Simulation steps: {0}\n", steps);
     core::DLog::Log(fmt::format("Game stopped cleanly after {0} simulation steps", steps));

@@ -1,5 +1,7 @@
 #include "ui/dialogs/ShellContentChecks.h"
 
+#include "app/boot/BootComponents.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -113,6 +115,7 @@ void RegisterShellComponents(platform::engine::ComponentRegistry& registry) {
     RegisterWidgetComponents(registry);
     RegisterBadgeComponents(registry);
     RegisterResourceBarComponents(registry);
+    app::RegisterTitleProgressBarComponent(registry);
 }
 
 std::vector<config::AssetCheck> ShellContentChecks(const std::optional<std::string>& dataFolder,

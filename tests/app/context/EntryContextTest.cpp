@@ -12,7 +12,18 @@
 #include "app/config/CheckRemoteConfigVersionCommand.h"
 #include "app/config/LoadCachedFirebaseGameConfigCmd.h"
 #include "app/config/LoadFirebaseGameConfigCmd.h"
+#include "app/boot/FinishSetupSubSystemsCmd.h"
+#include "app/boot/TitleSceneProgressbarView.h"
+#include "app/config/ConfigCheckSignals.h"
 #include "app/context/EntryContext.h"
+#include "app/startup/CheckInitOrLoadUserDataCmd.h"
+#include "app/startup/FinishCheckConfigCmd.h"
+#include "app/startup/FinishValidateUserDataCmd.h"
+#include "app/startup/InitDataManagerCmd.h"
+#include "app/startup/InitSettingCmd.h"
+#include "app/startup/ListenExceptionCmd.h"
+#include "app/startup/TapToPlayCmd.h"
+#include "app/startup/ValidateConfigCmd.h"
 #include "app/login/ValidateUserDataCmd.h"
 #include "app/currency/CurrencyCommands.h"
 #include "app/currency/CurrencySignals.h"
@@ -55,6 +66,7 @@
 #include "platform/cloud/DependencyCheck.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/MonotonicClock.h"
+#include "platform/engine/PersistentFolder.h"
 #include "platform/engine/loop/ManualTimeSource.h"
 #include "platform/engine/resources/DirectoryAssetStore.h"
 #include "platform/engine/scene/ComponentRegistry.h"
@@ -102,7 +114,6 @@
 #include "features/media/MediaNotBuilt.h"
 #include "features/online/OnlineNotBuilt.h"
 #include "features/raidboss/RaidBossNotBuilt.h"
-#include "features/runtime/RuntimeNotBuilt.h"
 #include "features/shell/ShellNotBuilt.h"
 #include "features/shop/ShopNotBuilt.h"
 #include "features/tutorial/TutorialNotBuilt.h"
@@ -152,6 +163,7 @@ protected:
         sources->tables = &config::GameTableTypes();
         sources->applicationVersion = "1.0.0";
         sources->failSceneLoaderStartUp = failSceneLoader;
+        sources->folder = folder.get();
         return sources;
     }
 
@@ -166,6 +178,10 @@ protected:
     platform::engine::ManualMonotonicClock clock;
     platform::engine::ManualTimeSource time{clock};
     platform::engine::MainThreadQueue queue;
+    // The data folder the start-up keeps the account in.
+    test_support::TempFolder dataFolder;
+    std::unique_ptr<platform::engine::PersistentFolder> folder =
+        platform::engine::PersistentFolder::Open(dataFolder.Path()).Value();
 };
 
 struct CommandRow {
@@ -177,15 +193,15 @@ struct CommandRow {
 // The application's signal-to-command bindings, in their order.
 const std::vector<CommandRow>& CommandRows() {
     static const std::vector<CommandRow> rows = {
-        {typeid(app::FinishSetupSubSystemsSignal), {typeid(features::InitDataManagerCmd), typeid(features::ValidateConfigCmd), typeid(app::InitFirebaseDatabaseCommand), typeid(app::InitCloudDataControllerCmd), typeid(app::InitFirebaseRemoteConfigCmd), typeid(features::ListenExceptionCmd), typeid(features::CheckInitOrLoadUserDataCmd), typeid(features::FinishSetupSubSystemsCmd), typeid(app::GetTimeFromServerCmd)}, true},
-        {typeid(features::CheckRemoteConfigVersionSignal), {typeid(app::CheckRemoteConfigVersionCommand), typeid(features::ValidateConfigCmd)}, false},
-        {typeid(features::OnFinishCheckConfigSignal), {typeid(app::InitDynamicAssetsCmd), typeid(features::InitCrossPromotionCmd), typeid(features::InitFirebaseGiftCodeOperationCommand), typeid(features::InitNotificationSystemCmd), typeid(features::InitInterstitialAdsCommand), typeid(app::LoadCachedFirebaseGameConfigCmd), typeid(app::LoadFirebaseGameConfigCmd), typeid(features::FinishInitGameSystemCmd)}, true},
-        {typeid(features::LoadTitleSceneSignal), {typeid(features::LoadTitleSceneCmd)}, true},
-        {typeid(features::ValidateUserDataSignal), {typeid(app::ValidateUserDataCmd), typeid(features::FinishValidateUserDataCmd), typeid(features::InitAchievementLogicCmd), typeid(features::InitDailyQuestLogicCommand), typeid(features::InitSevenDaysCampaignLogicCmd), typeid(features::InitIapCommand), typeid(features::InitMetricCommand), typeid(features::OnGameStartMetricCommand)}, true},
-        {typeid(features::FinishLoadTitleSceneSignal), {typeid(features::InitSettingCmd)}, false},
-        {typeid(app::InitDataManagerSignal), {typeid(features::InitDataManagerCmd)}, false},
+        {typeid(app::FinishSetupSubSystemsSignal), {typeid(app::InitDataManagerCmd), typeid(app::ValidateConfigCmd), typeid(app::InitFirebaseDatabaseCommand), typeid(app::InitCloudDataControllerCmd), typeid(app::InitFirebaseRemoteConfigCmd), typeid(app::ListenExceptionCmd), typeid(app::CheckInitOrLoadUserDataCmd), typeid(app::FinishSetupSubSystemsCmd), typeid(app::GetTimeFromServerCmd)}, true},
+        {typeid(features::CheckRemoteConfigVersionSignal), {typeid(app::CheckRemoteConfigVersionCommand), typeid(app::ValidateConfigCmd)}, false},
+        {typeid(features::OnFinishCheckConfigSignal), {typeid(app::InitDynamicAssetsCmd), typeid(features::InitCrossPromotionCmd), typeid(features::InitFirebaseGiftCodeOperationCommand), typeid(features::InitNotificationSystemCmd), typeid(features::InitInterstitialAdsCommand), typeid(app::LoadCachedFirebaseGameConfigCmd), typeid(app::LoadFirebaseGameConfigCmd), typeid(app::FinishInitGameSystemCmd)}, true},
+        {typeid(features::LoadTitleSceneSignal), {typeid(app::LoadTitleSceneCmd)}, true},
+        {typeid(features::ValidateUserDataSignal), {typeid(app::ValidateUserDataCmd), typeid(app::FinishValidateUserDataCmd), typeid(features::InitAchievementLogicCmd), typeid(features::InitDailyQuestLogicCommand), typeid(features::InitSevenDaysCampaignLogicCmd), typeid(features::InitIapCommand), typeid(features::InitMetricCommand), typeid(features::OnGameStartMetricCommand)}, true},
+        {typeid(features::FinishLoadTitleSceneSignal), {typeid(app::InitSettingCmd)}, false},
+        {typeid(app::InitDataManagerSignal), {typeid(app::InitDataManagerCmd)}, false},
         {typeid(userdata::OnThroughNewDaySignal), {typeid(app::OnThroughNewDayCmd)}, false},
-        {typeid(features::LoadStartSceneSignal), {typeid(features::LoadStartSceneCmd)}, false},
+        {typeid(features::LoadStartSceneSignal), {typeid(app::LoadStartSceneCmd)}, false},
         {typeid(dungeon::LoadDungeonSignal), {typeid(dungeon::LoadDungeonCmd)}, false},
         {typeid(features::LoadTestAISceneSignal), {typeid(features::LoadTestAISceneCmd)}, false},
         {typeid(ui::ShowErrorPopupSignal), {typeid(ui::ShowErrorPopupCmd)}, false},
@@ -220,7 +236,7 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(ui::ShowMultiRewardReceivePopupSignal), {typeid(ui::ShowMultiRewardReceivePopupCmd)}, false},
         {typeid(features::OpenStarChestSignal), {typeid(features::OpenStarChestCmd)}, false},
         {typeid(ui::ShowWaitingResponsePopupSignal), {typeid(ui::ShowWaitingResponsePopupCmd)}, false},
-        {typeid(features::TapToPlaySignal), {typeid(features::TapToPlayCmd)}, false},
+        {typeid(features::TapToPlaySignal), {typeid(app::TapToPlayCmd)}, false},
         {typeid(ui::HideBlockInputPopupSignal), {typeid(ui::HideBlockInputPopupCmd)}, false},
         {typeid(features::TutorialCameraBlurSignal), {typeid(features::TutorialCameraBlurCmd)}, false},
         {typeid(dungeon::ShowMainScenePopupSignal), {typeid(ui::ShowMainScenePopupCmd)}, false},
@@ -259,7 +275,7 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::CreateCharacterSignal), {typeid(features::CreateCharacterCmd)}, false},
         {typeid(features::SelectCharacterSignal), {typeid(features::SelectCharacterCmd)}, false},
         {typeid(features::DeleteCharacterSignal), {typeid(features::DeleteCharacterCmd)}, false},
-        {typeid(features::FinishCheckConfigSignal), {typeid(features::FinishCheckConfigCmd)}, false},
+        {typeid(features::FinishCheckConfigSignal), {typeid(app::FinishCheckConfigCmd)}, false},
         {typeid(features::AdjustAdsControllerConfigSignal), {typeid(features::AdjustAdsControllerConfigCommand)}, false},
         {typeid(features::CrossPromotionMetricSignal), {typeid(features::CrossPromotionMetricCmd)}, false},
         {typeid(app::LoginGameSignal), {typeid(app::LoginGameCmd)}, false},
@@ -309,7 +325,7 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         {typeid(features::StreamVideo), typeid(features::StreamVideoMediator)},
         {typeid(ui::UserResourcesView), typeid(ui::UserResourcesMediator)},
         {typeid(ui::SettingPopup), typeid(ui::SettingPopupMediator)},
-        {typeid(features::TitleSceneProgressbarView), typeid(features::TitleSceneProgressbarMediator)},
+        {typeid(app::TitleSceneProgressbarView), typeid(app::TitleSceneProgressbarMediator)},
         {typeid(features::NodeInfoPopup), typeid(features::NodeInfoPopupMediator)},
         {typeid(ui::BackgroundPopup), typeid(ui::BackgroundPopupMediator)},
     };
@@ -355,10 +371,10 @@ TEST_F(EntryContextTest, MakesTheInjectionBindingsInOrderWithTheirKindsAndScope)
         typeid(features::ShowCharacterSelectionPopupSignal),
         typeid(features::OnDeleteCharacterSuccessSignal),
         typeid(features::OnFinishCheckConfigSignal),
-        typeid(features::ShowConfigDownloadingProgressSignal),
-        typeid(features::ShowStreamVideoProgressTextSignal),
-        typeid(features::HideStreamVideoProgressTextSignal),
-        typeid(features::HideStreamVideoPopupSignal),
+        typeid(app::ShowConfigDownloadingProgressSignal),
+        typeid(av::ShowStreamVideoProgressTextSignal),
+        typeid(av::HideStreamVideoProgressTextSignal),
+        typeid(av::HideStreamVideoPopupSignal),
         typeid(features::LoginGameErrorSignal),
         typeid(features::LoginGameSuccessSignal),
         typeid(features::OnSaveToCloudSuccessSignal),
@@ -600,6 +616,8 @@ TEST_F(EntryContextTest, TheStartUpChainWaitsOnAStepHeldOpenUntilItReleases) {
     StepWatch steps;
     steps.At(typeid(app::InitFirebaseDatabaseCommand), StepWatch::Does::Hold);
     const auto chain = context.Injection().Get<app::FinishSetupSubSystemsSignal>();
+    // As in a new process: the managers the start made are not there.
+    app::InitDataManagerCmd::ReleaseManagers();
     chain->Dispatch();
     EXPECT_EQ(steps.ran, FirstOf(StartUpChain(), 3));
     EXPECT_EQ(chain->BoundCommands().WaitingRuns(), 1u);
@@ -672,6 +690,8 @@ TEST_F(EntryContextTest, AFailingStepEndsOnlyItsOwnChain) {
     auto steps = std::make_unique<StepWatch>();
     steps->At(typeid(app::InitCloudDataControllerCmd), StepWatch::Does::Fail);
     const auto startUp = context.Injection().Get<app::FinishSetupSubSystemsSignal>();
+    // As in a new process: the managers the start made are not there.
+    app::InitDataManagerCmd::ReleaseManagers();
     startUp->Dispatch();
     NextFrame();
     EXPECT_EQ(steps->ran, FirstOf(StartUpChain(), 4));
@@ -684,6 +704,7 @@ TEST_F(EntryContextTest, AFailingStepEndsOnlyItsOwnChain) {
 
     steps.reset();
     steps = std::make_unique<StepWatch>();
+    app::InitDataManagerCmd::ReleaseManagers();
     startUp->Dispatch();
     NextFrame();
     EXPECT_EQ(steps->ran, StartUpChain());
@@ -721,11 +742,14 @@ TEST_F(EntryContextTest, EdgeCasesOfTheApplicationContext) {
              // server status, its finish signal running in between, so the
              // step held is the one after it.
              StepWatch steps;
-             steps.At(typeid(features::ValidateConfigCmd), StepWatch::Does::Hold);
+             steps.At(typeid(app::ValidateConfigCmd), StepWatch::Does::Hold);
              const auto check = context.Injection().Get<features::CheckRemoteConfigVersionSignal>();
              check->Dispatch();
-             const std::vector<std::type_index> ran = {typeid(app::CheckRemoteConfigVersionCommand),
-                                                       typeid(features::FinishCheckConfigCmd), typeid(features::ValidateConfigCmd)};
+             // The finish runs the chain after the check within itself.
+             std::vector<std::type_index> ran = {typeid(app::CheckRemoteConfigVersionCommand), typeid(app::FinishCheckConfigCmd)};
+             for (const std::type_index& step : AfterConfigCheckRun()) ran.push_back(step);
+             ran.push_back(typeid(features::AdjustAdsControllerConfigCommand));
+             ran.push_back(typeid(app::ValidateConfigCmd));
              EXPECT_EQ(steps.ran, ran);
              EXPECT_EQ(check->BoundCommands().WaitingRuns(), 1u);
              steps.ReleaseHeld();
@@ -784,31 +808,20 @@ std::string NameOf() {
 // are not built yet; each later part takes its own off the list.
 TEST(EntryRowsNotBuilt, AreTheseClasses) {
     const std::vector<std::string> notBuilt = {
-        NameOf<features::InitDataManagerCmd>(),
-        NameOf<features::ValidateConfigCmd>(),
-        NameOf<features::ListenExceptionCmd>(),
-        NameOf<features::CheckInitOrLoadUserDataCmd>(),
-        NameOf<features::FinishSetupSubSystemsCmd>(),
         NameOf<features::InitCrossPromotionCmd>(),
         NameOf<features::InitFirebaseGiftCodeOperationCommand>(),
         NameOf<features::InitNotificationSystemCmd>(),
         NameOf<features::InitInterstitialAdsCommand>(),
-        NameOf<features::FinishInitGameSystemCmd>(),
-        NameOf<features::LoadTitleSceneCmd>(),
-        NameOf<features::FinishValidateUserDataCmd>(),
         NameOf<features::InitAchievementLogicCmd>(),
         NameOf<features::InitDailyQuestLogicCommand>(),
         NameOf<features::InitSevenDaysCampaignLogicCmd>(),
         NameOf<features::InitIapCommand>(),
         NameOf<features::InitMetricCommand>(),
         NameOf<features::OnGameStartMetricCommand>(),
-        NameOf<features::InitSettingCmd>(),
-        NameOf<features::LoadStartSceneCmd>(),
         NameOf<features::LoadTestAISceneCmd>(),
         NameOf<features::LoadTestDungeonSceneCmd>(),
         NameOf<features::ShowArenaRankRewardPopupCmd>(),
         NameOf<features::ShowGiftCodePopupCmd>(),
-        NameOf<features::TapToPlayCmd>(),
         NameOf<features::TutorialCameraBlurCmd>(),
         NameOf<features::ShowSkillTreePopupCmd>(),
         NameOf<features::ShowCharacterLevelUpPopupCmd>(),
@@ -826,7 +839,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CreateCharacterCmd>(),
         NameOf<features::SelectCharacterCmd>(),
         NameOf<features::DeleteCharacterCmd>(),
-        NameOf<features::FinishCheckConfigCmd>(),
         NameOf<features::AdjustAdsControllerConfigCommand>(),
         NameOf<features::CrossPromotionMetricCmd>(),
         NameOf<features::BuyCharacterCmd>(),
@@ -834,7 +846,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ChestPopupMediator>(),
         NameOf<features::CharacterSelectionPopupMediator>(),
         NameOf<features::StreamVideoMediator>(),
-        NameOf<features::TitleSceneProgressbarMediator>(),
         NameOf<features::EquipmentBindingConfig>(),
         NameOf<features::SkillBindingConfig>(),
         NameOf<features::DailyLoginBindingConfig>(),
@@ -863,7 +874,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::DemonInvasionBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 78u);
+    EXPECT_EQ(notBuilt.size(), 65u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

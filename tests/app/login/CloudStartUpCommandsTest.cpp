@@ -52,6 +52,10 @@ protected:
         sources->binder = &binder;
         binder.Bind<app::SubSystemSources>().ToValue(sources);
         binder.Bind<app::CloudPlatform>().ToValue(cloud);
+        // The login flows, as the manager set-up registers them.
+        auto flows = std::make_shared<userdata::cloud::LoginDataManager>();
+        core::Service::Set<userdata::cloud::LoginDataManager>(flows);
+        core::Service::Set<userdata::cloud::AutoSaveCloudManager>(std::make_shared<userdata::cloud::AutoSaveCloudManager>(*flows));
     }
     void TearDown() override {
         for (int i = 0; i < 5; ++i) Tick();
@@ -137,7 +141,6 @@ TEST_F(CloudStartUp, WithoutTheCloudTheGameGoesOnOfflineAndTheControllerIsMadeOn
     EXPECT_EQ(Published(), false);
     std::make_shared<app::InitCloudDataControllerCmd>(binder)->Execute();
     EXPECT_FALSE(core::Service::IsSet<userdata::cloud::CirrusCloudDataController>());
-    EXPECT_TRUE(core::Service::IsSet<userdata::cloud::LoginDataManager>());
 
     binder.Bind<app::CloudPlatform>().ToValue(cloud);
     std::make_shared<app::InitCloudDataControllerCmd>(binder)->Execute();

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace platform::engine {
+class AssetStore;
+class SceneObject;
+}  // namespace platform::engine
+
+namespace app {
+
+// What the boot and title scenes reach of the running game.
+struct BootServices {
+    // Where the build configuration and the title's templates are read.
+    platform::engine::AssetStore* assets = nullptr;
+    // Replaces the current scene by the named one once the frame's work is done.
+    std::function<void(std::string_view scene)> loadScene;
+    // Keeps a root object through every later scene change.
+    std::function<void(platform::engine::SceneObject& root)> keepAcrossScenes;
+    // Makes the game-init object, whose context view starts the application
+    // context and with it the start-up chain.
+    std::function<void()> instantiateGameInit;
+};
+
+}  // namespace app

@@ -1,0 +1,48 @@
+#include "app/boot/FinishSetupSubSystemsCmd.h"
+
+#include "app/boot/GameInitController.h"
+#include "app/context/SceneLoaderSubSystem.h"
+#include "app/startup/StartUpSignals.h"
+#include "av/sound/SoundManager.h"
+#include "core/DLog.h"
+#include "core/Service.h"
+#include "core/loop/ScaleGameTimeSignal.h"
+#include "core/routines/KRELCoroutiner.h"
+#include "core/subsystems/DefaultSystem.h"
+#include "platform/engine/scene/SceneManager.h"
+#include "platform/inject/InjectionBinder.h"
+
+namespace app {
+
+void FinishSetupSubSystemsCmd::Execute() {
+    if (GameInitController::instance == nullptr) {
+        core::DLog::LogWarning("There is no boot controller: the start-up goes on without a title");
+        return;
+    }
+    GameInitController::instance->FinishInit();
+}
+
+LoadTitleSceneCmd::LoadTitleSceneCmd(const platform::inject::InjectionBinder& injector) : injector_(injector) {}
+
+void LoadTitleSceneCmd::Execute() {
+    core::KRELCoroutiner::StopAllCoroutine();
+    if (const auto sounds = core::Service::Get<av::SoundManager>()) {
+        sounds->stopMusic();
+        sounds->StopAmbience();
+        sounds->ClearCacheBgmAndAmbience();
+    }
+    injector_.Get<core::ScaleGameTimeSignal>()->Dispatch(1.0f);
+    const auto system = core::Service::Get<core::DefaultSystem>();
+    platform::engine::SceneManager* scenes = system ? system->GetSubSystem<SceneLoaderSubSystem>().SceneManager() : nullptr;
+    if (scenes == nullptr) {
+        core::DLog::LogError("There is no scene manager to load the title with");
+        return;
+    }
+    if (const auto loaded = scenes->LoadScene("TitleScene"); !loaded.Ok()) core::DLog::LogError(loaded.ErrorMessage());
+}
+
+LoadStartSceneCmd::LoadStartSceneCmd(const platform::inject::InjectionBinder& injector) : injector_(injector) {}
+
+void LoadStartSceneCmd::Execute() { injector_.Get<LoadTitleSceneSignal>()->Dispatch(); }
+
+}  // namespace app

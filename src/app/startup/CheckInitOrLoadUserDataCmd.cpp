@@ -1,0 +1,77 @@
+#include "app/startup/CheckInitOrLoadUserDataCmd.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "app/context/StartCommand.h"
+#include "app/state/PlayState.h"
+#include "core/DLog.h"
+#include "core/Service.h"
+#include "platform/inject/InjectionBinder.h"
+#include "userdata/SaveAndLoadDataController.h"
+#include "userdata/UserData.h"
+
+namespace app {
+
+CheckInitOrLoadUserDataCmd::CheckInitOrLoadUserDataCmd(const platform::inject::InjectionBinder& injector)
+    : binder_(injector.Get<SubSystemSources>()->binder) {}
+
+void CheckInitOrLoadUserDataCmd::Execute() {
+    CheckAndLoadLocal();
+    core::DLog::LogError("Check init or load");
+}
+
+void CheckInitOrLoadUserDataCmd::CheckAndLoadLocal() {
+    const auto saves = core::Service::Get<userdata::SaveAndLoadDataController>();
+    if (!saves) throw std::logic_error("The account is loaded after the managers are made");
+    if (saves->HasUserData()) {
+        auto loaded = saves->LoadUserData();
+        if (loaded.Ok()) {
+            const std::shared_ptr<userdata::UserData> account = loaded.Value();
+            core::DLog::Log(Describe(*account, false));
+            SetUserData(account);
+            BindJustInited(false);
+            return;
+        }
+        // Saves exist but none reads: they are kept aside, so the new
+        // account overwrites nothing.
+        core::DLog::LogError(fmt::format("No saved account could be read ({0}); a new account is started", loaded.ErrorMessage()));
+        saves->MoveSaveFilesAside();
+    }
+    PlayState()->SetIsFirstTimeLogin(true);
+    Init();
+}
+
+void CheckInitOrLoadUserDataCmd::Init() {
+    auto account = std::make_shared<userdata::UserData>();
+    account->InitData();
+    auto hero = std::make_unique<userdata::MainCharacterData>();
+    hero->groupId = 1;
+    hero->subId = 1;
+    userdata::MainCharacterData& guest = account->AddCharacter(std::move(hero));
+    guest.SetDisplayName("Guest");
+    account->SetSelectCharacter(guest.id);
+    core::DLog::Log(Describe(*account, true));
+    SetUserData(account);
+    BindJustInited(true);
+}
+
+std::string CheckInitOrLoadUserDataCmd::Describe(const userdata::UserData& account, bool justInited) {
+    if (justInited) return "Account created: a guest with one hero";
+    return fmt::format("Account loaded with {0} hero(es)", account.MainCharacterCollectDatas.size());
+}
+
+void CheckInitOrLoadUserDataCmd::SetUserData(std::shared_ptr<userdata::UserData> userData) {
+    core::Service::Unset<userdata::UserData>();
+    core::Service::Set<userdata::UserData>(userData);
+    if (const auto saves = core::Service::Get<userdata::SaveAndLoadDataController>()) saves->SetTarget(std::move(userData));
+}
+
+void CheckInitOrLoadUserDataCmd::BindJustInited(bool justInited) {
+    if (!binder_) return;
+    binder_->Unbind<bool>(kUserDataJustInited);
+    binder_->Bind<bool>().ToValue(std::make_shared<bool>(justInited)).CrossContext().ToName(kUserDataJustInited);
+}
+
+}  // namespace app

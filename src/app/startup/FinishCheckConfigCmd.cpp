@@ -1,0 +1,52 @@
+#include "app/startup/FinishCheckConfigCmd.h"
+
+#include "app/context/StartCommand.h"
+#include "app/state/PlayState.h"
+#include "av/localization/AutomaticLanguageChoice.h"
+#include "config/constants/GameConfigConstant.h"
+#include "core/DLog.h"
+#include "core/Service.h"
+#include "features/online/OnlineNotBuilt.h"
+#include "features/shell/ShellNotBuilt.h"
+#include "platform/inject/InjectionBinder.h"
+#include "userdata/cloud/LoginFlows.h"
+
+namespace app {
+
+FinishCheckConfigCmd::FinishCheckConfigCmd(const platform::inject::InjectionBinder& injector)
+    : application_(injector.Get<SubSystemSources>()->binder),
+      onFinishCheckConfigSignal_(injector.Get<features::OnFinishCheckConfigSignal>()),
+      adjustAdsControllerConfigSignal_(injector.Get<features::AdjustAdsControllerConfigSignal>()) {}
+
+void FinishCheckConfigCmd::Execute() {
+    const std::shared_ptr<GameStaticData> playState = PlayState();
+    playState->hasCheckConfig = true;
+    const auto constants = playState->GetConfig<config::GameConfigConstant>();
+    // The title's language check, at the end of the chain started next,
+    // chooses by the settled tables and the device.
+    if (application_) {
+        auto choice = std::make_shared<av::AutomaticLanguageChoice>();
+        if (constants && constants->config) choice->enableSelectLanguageWhenInit = constants->config->enableSelectLanguageWhenInit;
+        choice->deviceLanguage = av::SystemLanguage();
+        application_->Unbind<av::AutomaticLanguageChoice>();
+        application_->Bind<av::AutomaticLanguageChoice>().ToValue(choice).CrossContext();
+    }
+    onFinishCheckConfigSignal_->Dispatch();
+    adjustAdsControllerConfigSignal_->Dispatch();
+    // The arena's and the raid's timers come with their managers.
+    const auto cloudSave = core::Service::Get<userdata::cloud::AutoSaveCloudManager>();
+    if (constants && constants->config && cloudSave) {
+        cloudSave->UpdateTimeDelaySave(static_cast<int32_t>(constants->config->intervalAutoSaveToCloud),
+                                       static_cast<int32_t>(constants->config->intervalSaveToCloud));
+    }
+}
+
+FinishInitGameSystemCmd::FinishInitGameSystemCmd(const platform::inject::InjectionBinder& injector)
+    : finishPrepareToLoginSignal_(injector.Get<features::FinishPrepareToLoginSignal>()) {}
+
+void FinishInitGameSystemCmd::Execute() {
+    finishPrepareToLoginSignal_->Dispatch();
+    core::DLog::LogError("finish");
+}
+
+}  // namespace app

@@ -1,0 +1,34 @@
+#include "app/startup/FinishValidateUserDataCmd.h"
+
+#include <stdexcept>
+
+#include "app/context/StartCommand.h"
+#include "app/daily/PlayTimeManager.h"
+#include "app/state/PlayState.h"
+#include "core/Service.h"
+#include "helpers/TimeUtils.h"
+#include "platform/inject/InjectionBinder.h"
+#include "userdata/CheckNewDayManager.h"
+#include "userdata/UserData.h"
+
+namespace app {
+
+FinishValidateUserDataCmd::FinishValidateUserDataCmd(const platform::inject::InjectionBinder& injector)
+    : applicationVersion_(injector.Get<SubSystemSources>()->applicationVersion) {}
+
+void FinishValidateUserDataCmd::Execute(std::shared_ptr<userdata::UserData> userData) {
+    if (!userData) throw std::invalid_argument("There is no account to validate");
+    if (const auto newDay = core::Service::Get<userdata::CheckNewDayManager>()) newDay->UpdateUserData(userData);
+    if (const auto playTime = core::Service::Get<PlayTimeManager>()) playTime->UpdateUserdata(userData);
+    const std::shared_ptr<GameStaticData> playState = PlayState();
+    playState->Reset();
+    playState->timeStartPlayCurrentCharacter = helpers::TimeUtils::CurrentTimeInSecond();
+    if (const userdata::MainCharacterData* hero = userData->GetCurrentCharacterData()) CheckDropLogicGroup(hero->groupId);
+    userData->lastVersionPlayed = applicationVersion_;
+}
+
+void FinishValidateUserDataCmd::CheckDropLogicGroup(int32_t groupId) {
+    if (groupId < 1 || groupId > 5) throw std::runtime_error("Undifnied character generate equipment logic");
+}
+
+}  // namespace app

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/inject/Command.h"
+
+namespace dungeon {
+class TutorialManager;
+struct CheckAndLoadMainSceneSignal;
+struct LoadDungeonSignal;
+struct ShowMainScenePopupSignal;
+}  // namespace dungeon
+namespace features {
+struct ValidateUserDataSignal;
+}
+namespace platform::inject {
+class InjectionBinder;
+}
+namespace userdata {
+class MainCharacterData;
+class UserData;
+}  // namespace userdata
+
+namespace app {
+
+// The player's tap on the title (or a hero chosen): validates the account
+// through its sequence, allows automatic saving again, then goes to the main
+// scene or, for a hero that never completed the first dungeon (as the
+// tutorial manager says; none bound: never completed), into the tutorial
+// battle.
+class TapToPlayCmd final : public platform::inject::Command<> {
+public:
+    // The experience of the tutorial's hero.
+    static constexpr int32_t kTutorialHeroExp = 999999999;
+
+    explicit TapToPlayCmd(const platform::inject::InjectionBinder& injector);
+
+    void Execute() override;
+
+    void CompleteTut();
+    void LoadTutorial();
+
+    // A copy of the current hero for the tutorial battle, at the tutorial's
+    // experience; the account is not changed.
+    static std::shared_ptr<userdata::MainCharacterData> GetTutorialMainCharacterData(const userdata::UserData& account);
+
+private:
+    platform::inject::InjectionBinder* application_;
+    std::shared_ptr<dungeon::TutorialManager> tutorialManager_;
+    std::shared_ptr<features::ValidateUserDataSignal> validateUserDataSignal_;
+    std::shared_ptr<dungeon::CheckAndLoadMainSceneSignal> checkAndLoadMainSceneSignal_;
+    std::shared_ptr<dungeon::ShowMainScenePopupSignal> showMainScenePopupSignal_;
+    std::shared_ptr<dungeon::LoadDungeonSignal> loadDungeonSignal_;
+};
+
+}  // namespace app
