@@ -9,12 +9,12 @@
 #include "core/DLog.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/ConfirmPopupSignals.h"
-#include "features/uishell/UiShellNotBuilt.h"
 #include "platform/cloud/CloudService.h"
 #include "platform/cloud/Database.h"
 #include "platform/engine/Random.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/json/Json.h"
+#include "ui/account/AccountSignals.h"
 
 namespace app {
 
@@ -45,7 +45,7 @@ void ListenExceptionCmd::Execute() {
     auto listening = std::make_shared<Listening>();
     const auto confirm = injector_.Get<dungeon::ShowConfirmPopupSignal>();
     const auto tooltip = injector_.Get<dungeon::ShowTooltipPopupSignal>();
-    const auto linkAccount = injector_.Get<features::ShowLinkAccountPopupSignal>();
+    const auto linkAccount = injector_.Get<ui::ShowLinkAccountPopupSignal>();
     const std::shared_ptr<platform::cloud::CloudService> cloud = cloud_;
     const std::weak_ptr<Listening> weak = listening;
     listening->exceptions = core::DLog::ListenExceptionLogged([weak, confirm, tooltip, linkAccount, cloud](const std::exception& error) {
@@ -72,7 +72,8 @@ void ListenExceptionCmd::Execute() {
                     if (!result.fault.empty()) core::DLog::LogError(fmt::format("The crash report was not sent: {0}", result.fault));
                 });
         };
-        dialog.btnRightAction = [linkAccount] { linkAccount->Dispatch(); };
+        // The account-link popup, to load a saved account.
+        dialog.btnRightAction = [linkAccount] { linkAccount->Dispatch(ui::ShowLinkAccountPopupParameter(nullptr, false)); };
         state->showing = true;
         confirm->Dispatch(dialog);
         state->showing = false;

@@ -11,7 +11,7 @@
 #include "core/DLog.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/ConfirmPopupSignals.h"
-#include "features/uishell/UiShellNotBuilt.h"
+#include "ui/account/AccountSignals.h"
 #include "platform/inject/InjectionBinder.h"
 #include "support/core/LogCapture.h"
 
@@ -23,13 +23,15 @@ protected:
     ListenException() {
         binder.Bind<dungeon::ShowConfirmPopupSignal>().ToSingleton();
         binder.Bind<dungeon::ShowTooltipPopupSignal>().ToSingleton();
-        binder.Bind<features::ShowLinkAccountPopupSignal>().ToSingleton();
+        binder.Bind<ui::ShowLinkAccountPopupSignal>().ToSingleton();
         binder.Bind<app::FinishLoadTitleSceneSignal>().ToSingleton();
         binder.Get<dungeon::ShowConfirmPopupSignal>()->AddListener(
             [this](const dungeon::ShowConfirmPopupParameter& shown) { dialogs.push_back(shown); });
         binder.Get<dungeon::ShowTooltipPopupSignal>()->AddListener(
             [this](const dungeon::ShowTooltipParameter& shown) { tooltips.push_back(shown.message); });
-        binder.Get<features::ShowLinkAccountPopupSignal>()->AddListener([this] { ++linkAccounts; });
+        binder.Get<ui::ShowLinkAccountPopupSignal>()->AddListener([this](const ui::ShowLinkAccountPopupParameter& shown) {
+            if (!shown.IsSave) ++linkAccounts;
+        });
     }
 
     std::vector<std::string> ReportIds() const {

@@ -16,6 +16,7 @@
 #include "features/tower/BloodyTowerPopup.h"
 #include "features/tower/BloodyTowerViews.h"
 #include "helpers/PlayerPrefsX.h"
+#include "platform/ui/TestDriver.h"
 #include "ui/ShellWorld.h"
 #include "ui/dialogs/PartWidgets.h"
 #include "ui/rewards/RewardSignals.h"

@@ -246,7 +246,7 @@ TEST(MainSceneButton, LockedButtonsGreyOutAndExplainWhatUnlocksThem) {
         const char* longText;
     };
     for (const Case& c : {Case{TestButton::LockType::Map, "Clear 1-5", "Clear the node 1-5 on the world map to unlock"},
-                          Case{TestButton::LockType::Level, "Reach level 12 to unlock", "Reach level 12 to unlock"}}) {
+                          Case{TestButton::LockType::Level, "Requires level 12", "Requires level 12"}}) {
         button.lockType = c.type;
         button.unlocked = false;
         button.Check();
