@@ -3,6 +3,9 @@
 #include <utility>
 
 #include "av/localization/LocalizationText.h"
+#include "config/liveops/CampaignConfig.h"
+#include "config/liveops/DailyQuestConfig.h"
+#include "config/liveops/JsonAchievementConfig.h"
 #include "core/DLog.h"
 #include "helpers/utils/TextUtils.h"
 #include "ui/rewards/RewardSignals.h"
@@ -24,14 +27,21 @@ std::string NoticeText(std::string_view key, const Args&... args) {
     }
 }
 
-}  // namespace
-
-QuestUnlockNotifyParameter QuestUnlockNotifyParameter::Achievement(std::string icon, const std::string& achievementName) {
-    return {std::move(icon), NoticeText("UNLOCK_ACHIEVEMENT_NOTIFY", achievementName), std::nullopt};
+// A quest row's display name: the text of its name key, the key itself when
+// the text is missing.
+std::string NameOf(const std::string& localizationName) {
+    return av::LocalizationText::GetString(localizationName, true);
 }
 
-QuestUnlockNotifyParameter QuestUnlockNotifyParameter::DailyQuest(std::string icon, const std::string& questName) {
-    return {std::move(icon), NoticeText("UNLOCK_DAILYQUEST_NOTIFY", questName), std::nullopt};
+}  // namespace
+
+QuestUnlockNotifyParameter QuestUnlockNotifyParameter::Achievement(const config::AchievementItem& achievement) {
+    return {achievement.icon, NoticeText("UNLOCK_ACHIEVEMENT_NOTIFY", NameOf(achievement.localizationName)),
+            std::nullopt};
+}
+
+QuestUnlockNotifyParameter QuestUnlockNotifyParameter::DailyQuest(const config::QuestItem& quest) {
+    return {quest.icon, NoticeText("UNLOCK_DAILYQUEST_NOTIFY", NameOf(quest.localizationName)), std::nullopt};
 }
 
 QuestUnlockNotifyParameter QuestUnlockNotifyParameter::PiggyBank(int32_t piggyBankType, int32_t savedAmount,
@@ -44,11 +54,8 @@ QuestUnlockNotifyParameter QuestUnlockNotifyParameter::PiggyBank(int32_t piggyBa
             std::string(kPiggyAtlas)};
 }
 
-QuestUnlockNotifyParameter QuestUnlockNotifyParameter::CampaignQuest(std::string icon,
-                                                                     const std::string& localizationName) {
-    return {std::move(icon),
-            NoticeText("UNLOCK_CAMPAIGNQUEST_NOTIFY", av::LocalizationText::GetString(localizationName, true)),
-            std::nullopt};
+QuestUnlockNotifyParameter QuestUnlockNotifyParameter::CampaignQuest(const config::CampaignQuestItem& quest) {
+    return {quest.icon, NoticeText("UNLOCK_CAMPAIGNQUEST_NOTIFY", NameOf(quest.localizationName)), std::nullopt};
 }
 
 }  // namespace ui
