@@ -21,14 +21,6 @@ void StandInFeatureUnlocks::CheckUnlockRaid() {
     current->GetRaidData().hasUnlock = true;
 }
 
-void StandInQuestUnlockNotifyManager::AddToQueue(dungeon::QuestUnlockNotifyParameter parameter) {
-    const bool crystal = parameter.item.type == userdata::PiggyBankType::CRYSTAL;
-    core::DLog::Log(fmt::format("Notice {0}: {1} saved, bank level {2}",
-                                crystal ? "PIGGY_CRYSTAL_SAVE_NOTIFY" : "PIGGY_SOUL_SAVE_NOTIFY", parameter.soulSaved,
-                                parameter.item.lv));
-    queued.push_back(parameter);
-}
-
 namespace {
 
 int32_t StarsOf(const userdata::WorldMapData& worldMap, int32_t nodeId) {

@@ -69,15 +69,6 @@ public:
     }
 };
 
-// The notices until the UI shell shows them: each is written to the log as
-// its text key with the amount and the bank level, and kept.
-class StandInQuestUnlockNotifyManager final : public dungeon::QuestUnlockNotifyManager {
-public:
-    void AddToQueue(dungeon::QuestUnlockNotifyParameter parameter) override;
-
-    std::vector<dungeon::QuestUnlockNotifyParameter> queued;
-};
-
 // The live events of this game: the anniversary quests are off and the
 // Christmas war is over.
 class StandInSeasonalEvents final : public dungeon::SeasonalEvents {

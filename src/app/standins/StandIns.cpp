@@ -90,7 +90,7 @@ std::function<userdata::WorldMapData*()> WorldMapOfCurrentHero(const StandInSour
     };
 }
 
-// What a win books through: the play state's marks, features, piggy banks, notices, live events, the
+// What a win books through: the play state's marks, features, piggy banks, live events, the
 // campaign and rolled rewards.
 void BindWinStandIns(platform::inject::InjectionBinder& binder, std::vector<std::string>& bound,
                      const StandInSources& sources) {
@@ -103,7 +103,6 @@ void BindWinStandIns(platform::inject::InjectionBinder& binder, std::vector<std:
     BindIfUnbound<dungeon::FeatureUnlocks>(binder, bound,
                                            std::make_shared<StandInFeatureUnlocks>(sources.currentHero, checkUnlockTower));
     BindIfUnbound<dungeon::PiggyBankConfig>(binder, bound, std::make_shared<StandInPiggyBankConfig>());
-    BindIfUnbound<dungeon::QuestUnlockNotifyManager>(binder, bound, std::make_shared<StandInQuestUnlockNotifyManager>());
     BindIfUnbound<dungeon::SeasonalEvents>(binder, bound, std::make_shared<StandInSeasonalEvents>());
     BindIfUnbound<dungeon::CampaignLogic>(binder, bound, std::make_shared<StandInCampaignLogic>("Campaign"));
     BindIfUnbound<dungeon::DungeonCompleteListener>(

@@ -67,6 +67,11 @@ void BindShellDialogServices(platform::inject::Context& context) {
             context.Commands().Bind<ShowAchievementUnlockNotifyPopupSignal>().To<ShowAchievementUnlockNotifyPopupCmd>();
         binder.Bind<QuestUnlockNotifyManager>().ToValue(std::make_shared<QuestUnlockNotifyManager>(show)).CrossContext();
     }
+    if (!binder.HasBinding<dungeon::QuestUnlockNotifyManager>()) {
+        binder.Bind<dungeon::QuestUnlockNotifyManager>()
+            .ToValue(std::make_shared<PiggyBankSaveNotices>(binder.Get<QuestUnlockNotifyManager>()))
+            .CrossContext();
+    }
 }
 
 }  // namespace ui

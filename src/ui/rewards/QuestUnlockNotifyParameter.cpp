@@ -4,18 +4,32 @@
 
 #include "av/localization/LocalizationText.h"
 #include "av/localization/LocalizedFormat.h"
+#include "config/liveops/CampaignConfig.h"
+#include "config/liveops/DailyQuestConfig.h"
+#include "config/liveops/JsonAchievementConfig.h"
 #include "core/DLog.h"
 #include "helpers/utils/TextUtils.h"
 #include "ui/rewards/RewardSignals.h"
 
 namespace ui {
 
-QuestUnlockNotifyParameter QuestUnlockNotifyParameter::Achievement(std::string icon, const std::string& achievementName) {
-    return {std::move(icon), av::LocalizedFormat("UNLOCK_ACHIEVEMENT_NOTIFY", achievementName), std::nullopt};
+namespace {
+
+// A quest row's display name: the text of its name key, the key itself when
+// the text is missing.
+std::string NameOf(const std::string& localizationName) {
+    return av::LocalizationText::GetString(localizationName, true);
 }
 
-QuestUnlockNotifyParameter QuestUnlockNotifyParameter::DailyQuest(std::string icon, const std::string& questName) {
-    return {std::move(icon), av::LocalizedFormat("UNLOCK_DAILYQUEST_NOTIFY", questName), std::nullopt};
+}  // namespace
+
+QuestUnlockNotifyParameter QuestUnlockNotifyParameter::Achievement(const config::AchievementItem& achievement) {
+    return {achievement.icon, av::LocalizedFormat("UNLOCK_ACHIEVEMENT_NOTIFY", NameOf(achievement.localizationName)),
+            std::nullopt};
+}
+
+QuestUnlockNotifyParameter QuestUnlockNotifyParameter::DailyQuest(const config::QuestItem& quest) {
+    return {quest.icon, av::LocalizedFormat("UNLOCK_DAILYQUEST_NOTIFY", NameOf(quest.localizationName)), std::nullopt};
 }
 
 QuestUnlockNotifyParameter QuestUnlockNotifyParameter::PiggyBank(int32_t piggyBankType, int32_t savedAmount,
@@ -28,11 +42,8 @@ QuestUnlockNotifyParameter QuestUnlockNotifyParameter::PiggyBank(int32_t piggyBa
             std::string(kPiggyAtlas)};
 }
 
-QuestUnlockNotifyParameter QuestUnlockNotifyParameter::CampaignQuest(std::string icon,
-                                                                     const std::string& localizationName) {
-    return {std::move(icon),
-            av::LocalizedFormat("UNLOCK_CAMPAIGNQUEST_NOTIFY", av::LocalizationText::GetString(localizationName, true)),
-            std::nullopt};
+QuestUnlockNotifyParameter QuestUnlockNotifyParameter::CampaignQuest(const config::CampaignQuestItem& quest) {
+    return {quest.icon, av::LocalizedFormat("UNLOCK_CAMPAIGNQUEST_NOTIFY", NameOf(quest.localizationName)), std::nullopt};
 }
 
 }  // namespace ui

@@ -42,4 +42,12 @@ void QuestUnlockNotifyManager::Notify() {
     showAchievementUnlockNotifyPopupSignal->Dispatch(std::move(next), [this] { Notify(); });
 }
 
+PiggyBankSaveNotices::PiggyBankSaveNotices(std::shared_ptr<ui::QuestUnlockNotifyManager> notices)
+    : notices(std::move(notices)) {}
+
+void PiggyBankSaveNotices::AddToQueue(dungeon::QuestUnlockNotifyParameter parameter) {
+    notices->AddToQueue(QuestUnlockNotifyParameter::PiggyBank(static_cast<int32_t>(parameter.item.type),
+                                                              parameter.soulSaved, parameter.item.lv));
+}
+
 }  // namespace ui

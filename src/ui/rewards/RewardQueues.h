@@ -3,6 +3,7 @@
 #include <deque>
 #include <memory>
 
+#include "dungeon/ports/PiggyBankPorts.h"
 #include "ui/rewards/RewardSignals.h"
 
 namespace ui {
@@ -40,6 +41,17 @@ private:
     std::shared_ptr<ShowAchievementUnlockNotifyPopupSignal> showAchievementUnlockNotifyPopupSignal;
     std::deque<QuestUnlockNotifyParameter> queue;
     bool isStartQueue = false;
+};
+
+// The adventure win's piggy-bank savings, queued among the quest notices.
+class PiggyBankSaveNotices final : public dungeon::QuestUnlockNotifyManager {
+public:
+    explicit PiggyBankSaveNotices(std::shared_ptr<ui::QuestUnlockNotifyManager> notices);
+
+    void AddToQueue(dungeon::QuestUnlockNotifyParameter parameter) override;
+
+private:
+    std::shared_ptr<ui::QuestUnlockNotifyManager> notices;
 };
 
 }  // namespace ui

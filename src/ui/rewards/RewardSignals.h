@@ -9,6 +9,11 @@
 
 #include "core/signals/Signal.h"
 
+namespace config {
+struct AchievementItem;
+struct CampaignQuestItem;
+struct QuestItem;
+}  // namespace config
 namespace userdata {
 struct ItemInfo;
 }
@@ -53,15 +58,15 @@ struct QuestUnlockNotifyParameter {
     static constexpr int32_t kPiggyCrystal = 1;
     static constexpr const char* kPiggyAtlas = "Atlases/Icon/ShopIcon7";
 
-    // An achievement completed, by its icon and name.
-    static QuestUnlockNotifyParameter Achievement(std::string icon, const std::string& achievementName);
-    // A daily quest completed.
-    static QuestUnlockNotifyParameter DailyQuest(std::string icon, const std::string& questName);
+    // An achievement of the achievement table completed: its icon and name.
+    static QuestUnlockNotifyParameter Achievement(const config::AchievementItem& achievement);
+    // A daily quest of the daily quest table completed.
+    static QuestUnlockNotifyParameter DailyQuest(const config::QuestItem& quest);
     // A piggy bank saved an amount; any type but the soul bank is a crystal
     // bank.
     static QuestUnlockNotifyParameter PiggyBank(int32_t piggyBankType, int32_t savedAmount, int32_t bankLevel);
-    // A seven-day campaign quest completed, by its icon and its name's key.
-    static QuestUnlockNotifyParameter CampaignQuest(std::string icon, const std::string& localizationName);
+    // A quest of the seven-day campaign completed.
+    static QuestUnlockNotifyParameter CampaignQuest(const config::CampaignQuestItem& quest);
 };
 
 // Shows the notice; the continue callback runs when it has played.

@@ -8,6 +8,7 @@
 #include "dungeon/ui/win/WinWidgets.h"
 #include "helpers/utils/TextUtils.h"
 #include "ui/dialogs/PartWidgets.h"
+#include "ui/rewards/RandomCardNames.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Widget.h"
@@ -83,7 +84,8 @@ void RewardReceiveView::Show(const userdata::ItemInfo& item) {
         case ItemType::RandomRune:
         case ItemType::RandomPet:
             ResizeIcon(sp_icon, kTicketIconHeight);
-            SetText(lb_name, dungeon::reward_cell::ItemName(item));
+            SetText(lb_name, configManager ? random_card::CardNameOf(*configManager, item)
+                                           : dungeon::reward_cell::ItemName(item));
             break;
         case ItemType::CraftingMaterial:
             ResizeIcon(sp_icon, kMaterialIconHeight);

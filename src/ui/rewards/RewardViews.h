@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 
 #include "dungeon/ui/controls/ControlLinks.h"
 #include "dungeon/ui/win/RewardCell.h"
@@ -9,6 +10,9 @@
 #include "platform/engine/scene/ObjectHandle.h"
 #include "ui/rewards/RewardSignals.h"
 
+namespace config {
+class ConfigManager;
+}
 namespace platform::engine {
 class ComponentRegistry;
 }
@@ -38,6 +42,9 @@ public:
     platform::engine::ObjectHandle wgTick;
     dungeon::ControlLinks links;
 
+    // The tables the random cards' names come from; a row without them
+    // names a random card by its kind.
+    void SetConfigManager(std::shared_ptr<config::ConfigManager> configs) { configManager = std::move(configs); }
     void Show(const userdata::ItemInfo& itemInfo);
     void Hide();
     // Shows the second background; from then on the row keeps its own
@@ -54,6 +61,7 @@ protected:
 private:
     platform::engine::ObjectHandle sp_bg;
     bool disableBgAndQuality = false;
+    std::shared_ptr<config::ConfigManager> configManager;
 };
 
 // A cell: souls by name and amount, equipment like an inventory cell.

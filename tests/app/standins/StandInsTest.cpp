@@ -61,7 +61,7 @@ TEST(StandInsTest, ListsTheStandInsBoundForThePortsNothingElseBinds) {
                                         "dungeon::EquipmentGenerator",
                                         "dungeon::WinPlayState",
                                         "dungeon::FeatureUnlocks",
-                                        "dungeon::PiggyBankConfig", "dungeon::QuestUnlockNotifyManager",
+                                        "dungeon::PiggyBankConfig",
                                         "dungeon::SeasonalEvents", "dungeon::CampaignLogic",
                                         "dungeon::DungeonCompleteListener", "dungeon::RandomRewards"}));
 }

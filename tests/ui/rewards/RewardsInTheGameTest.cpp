@@ -4,7 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "config/liveops/CampaignConfig.h"
+#include "config/liveops/DailyQuestConfig.h"
+#include "config/liveops/JsonAchievementConfig.h"
+#include "config/registry/ConfigManager.h"
 #include "core/subsystems/ResourcesLoader.h"
+#include "dungeon/ports/PiggyBankPorts.h"
 #include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/TestDriver.h"
@@ -102,33 +107,57 @@ TEST(RewardsInTheGame, TheSingleRewardQueueShowsItemsAddedWhileOneIsOpenInTurn) 
 TEST(RewardsInTheGame, QuestNoticesPlayOneAfterAnotherAndAcrossACutOff) {
     ShellWorld world;
     auto& notices = world.Get<ui::QuestUnlockNotifyManager>();
-    for (const char* name : {"First", "Second", "Third"})
-        notices.AddToQueue(ui::QuestUnlockNotifyParameter::Achievement("icon_achievement", name));
+    const auto achievements = world.Get<config::ConfigManager>().GetConfig<config::JsonAchievementConfig>();
+    for (const char* id : {"1", "2", "3"})
+        notices.AddToQueue(ui::QuestUnlockNotifyParameter::Achievement(*achievements->achievements.Find(id)));
     world.Frames(2);
     ASSERT_TRUE(world.IsShown(kNotice));
-    EXPECT_NE(world.Driver().Text(std::string(kNotice) + "/Notice/Text").find("First"), std::string::npos);
+    EXPECT_NE(world.Driver().Text(std::string(kNotice) + "/Notice/Text").find("Rootmother slayer"), std::string::npos);
     EXPECT_EQ(notices.Waiting(), 2u);
     // The notice plays, then the next follows.
     world.Seconds(3.0f);
-    EXPECT_NE(world.Driver().Text(std::string(kNotice) + "/Notice/Text").find("Second"), std::string::npos);
+    EXPECT_NE(world.Driver().Text(std::string(kNotice) + "/Notice/Text").find("Rootmother nemesis"), std::string::npos);
     // A scene change cuts the notice off: the queue waits for the next one added.
     world.Driver().Find(kNotice)->SetActive(false);
     EXPECT_FALSE(notices.IsShowing());
     world.Seconds(3.0f);
     EXPECT_FALSE(world.IsShown(kNotice));
     EXPECT_EQ(notices.Waiting(), 1u);
-    notices.AddToQueue(ui::QuestUnlockNotifyParameter::DailyQuest("icon_quest", "Fourth"));
+    const auto dailyQuests = world.Get<config::ConfigManager>().GetConfig<config::DailyQuestConfig>();
+    notices.AddToQueue(ui::QuestUnlockNotifyParameter::DailyQuest(*dailyQuests->quests.Find("1")));
     world.Frames(2);
-    EXPECT_NE(world.Driver().Text(std::string(kNotice) + "/Notice/Text").find("Third"), std::string::npos);
+    EXPECT_NE(world.Driver().Text(std::string(kNotice) + "/Notice/Text").find("Giant slayer"), std::string::npos);
     world.Seconds(3.0f);
-    EXPECT_NE(world.Driver().Text(std::string(kNotice) + "/Notice/Text").find("Fourth"), std::string::npos);
+    EXPECT_NE(world.Driver().Text(std::string(kNotice) + "/Notice/Text").find("Dungeon runner"), std::string::npos);
     world.Seconds(3.0f);
     EXPECT_FALSE(world.IsShown(kNotice));
     EXPECT_FALSE(notices.IsShowing());
 }
 
+// The adventure win's piggy-bank saving reaches the game's quest notices.
+TEST(RewardsInTheGame, APiggyBankSavingOfTheWinShowsAsAQuestNotice) {
+    ShellWorld world;
+    dungeon::PiggyBankItem bank;
+    bank.type = userdata::PiggyBankType::CRYSTAL;
+    bank.lv = 2;
+    world.Get<dungeon::QuestUnlockNotifyManager>().AddToQueue({bank, 120});
+    world.Frames(2);
+    ASSERT_TRUE(world.IsShown(kNotice));
+    EXPECT_EQ(world.Driver().Text(std::string(kNotice) + "/Notice/Text"), "Piggy bank Lv2 saved 120 crystals");
+    EXPECT_TRUE(world.Get<ui::QuestUnlockNotifyManager>().IsShowing());
+}
+
+// Each form from a row of its shipped table, or from a piggy bank; a row
+// whose name has no text is named by its key.
 TEST(RewardsInTheGame, QuestNoticeTextsPerForm) {
     ShellWorld world;
+    auto& configs = world.Get<config::ConfigManager>();
+    const auto& achievement = *configs.GetConfig<config::JsonAchievementConfig>()->achievements.Find("13");
+    const auto& dailyQuest = *configs.GetConfig<config::DailyQuestConfig>()->quests.Find("2");
+    const auto& campaignQuest = *configs.GetConfig<config::CampaignConfig>()->quests.Find("101");
+    config::CampaignQuestItem untold;
+    untold.icon = campaignQuest.icon;
+    untold.localizationName = "NO_SUCH_QUEST_NAME";
     struct Case {
         ui::QuestUnlockNotifyParameter notice;
         std::string icon;
@@ -139,7 +168,14 @@ TEST(RewardsInTheGame, QuestNoticeTextsPerForm) {
         {ui::QuestUnlockNotifyParameter::PiggyBank(0, 1500, 3), "PiggySoul", "Piggy bank Lv3 saved 1,500 souls", true},
         {ui::QuestUnlockNotifyParameter::PiggyBank(1, 20, 1), "PiggyCrystal", "Piggy bank Lv1 saved 20 crystals", true},
         {ui::QuestUnlockNotifyParameter::PiggyBank(2, 20, 1), "PiggySoul", "Piggy bank Lv1 saved 20 crystals", true},
-        {ui::QuestUnlockNotifyParameter::DailyQuest("q", "Slayer"), "q", "Daily quest complete: Slayer", false},
+        {ui::QuestUnlockNotifyParameter::Achievement(achievement), "icon_achievement_8", "Achievement unlocked: Slayer",
+         false},
+        {ui::QuestUnlockNotifyParameter::DailyQuest(dailyQuest), "icon_dailyQuest", "Daily quest complete: Monster hunter",
+         false},
+        {ui::QuestUnlockNotifyParameter::CampaignQuest(campaignQuest), "icon_campaign_0",
+         "Campaign quest complete: Check in", false},
+        {ui::QuestUnlockNotifyParameter::CampaignQuest(untold), "icon_campaign_0",
+         "Campaign quest complete: NO_SUCH_QUEST_NAME", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -149,30 +185,36 @@ TEST(RewardsInTheGame, QuestNoticeTextsPerForm) {
     }
 }
 
-// The reward row by the item's kind: the icon's height, the name, and
-// whether the background and rarity frame show.
+// The reward row by the item's kind: the icon's height, the name (a random
+// card's from the shipped tables), and whether the background and rarity
+// frame show.
 TEST(RewardsInTheGame, TheRewardRowPerItemType) {
     ShellWorld world;
     struct Case {
         ItemType type;
+        int32_t value;
         float iconHeight;
         std::string name;
         bool background;
     };
     const std::vector<Case> cases = {
-        {ItemType::Soul, 120.0f, "[b]250", true},
-        {ItemType::SkillPoint, 50.0f, "[b]250", true},
-        {ItemType::SoulTicket, 100.0f, "[b]250", false},
-        {ItemType::CommonHpPotion, 120.0f, "[b]250", false},
-        {ItemType::CraftingMaterial, 90.0f, "[b]4", true},
+        {ItemType::Soul, 250, 120.0f, "[b]250", true},
+        {ItemType::SkillPoint, 250, 50.0f, "[b]250", true},
+        {ItemType::SoulTicket, 250, 100.0f, "[b]250", false},
+        {ItemType::CommonHpPotion, 250, 120.0f, "[b]250", false},
+        {ItemType::CraftingMaterial, 250, 90.0f, "[b]4", true},
+        {ItemType::RandomRune, 1, 100.0f, "[9CA3AF]Damaged rune card[-]", true},
+        {ItemType::RandomPet, 1, 100.0f, "[34D399]Pet egg[-]", true},
+        {ItemType::RandomEquipment, 1, 100.0f, "[F9FAFB]ITEM_RANDOM_EQUIPMENT_1[-]", false},
     };
     auto& row = *platform::engine::InstantiateTemplate(world.Get<core::ResourcesLoader>().Assets(), world.Scene(),
                                                         "GUIPrefabs/RewardReceiveView")
                      .Value()
                      ->GetComponent<ui::RewardReceiveView>();
+    row.SetConfigManager(world.Binder().Get<config::ConfigManager>());
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
-        auto item = Item(c.type, 250, 4);
+        auto item = Item(c.type, c.value, 4);
         row.Show(*item);
         EXPECT_FLOAT_EQ(row.IconHeight(), c.iconHeight);
         EXPECT_EQ(world.Driver().Text("RewardReceiveView/Name"), c.name);
