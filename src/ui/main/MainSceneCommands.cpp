@@ -57,8 +57,10 @@ void CheckAndLoadMainSceneCmd::Execute(bool showModel, std::function<void()> onF
         if (request.onFinish) request.onFinish();
         return;
     }
+    // A context with no scenes to load (an interface rig) stays where it is.
     if (!loader) {
-        core::DLog::LogError("There is no scene loader to load the main scene with");
+        core::DLog::Log("There is no scene loader to load the main scene with; the action runs where the game is");
+        if (request.onFinish) request.onFinish();
         return;
     }
     loader->LoadScene(std::move(request));

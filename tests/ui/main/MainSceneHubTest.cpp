@@ -25,6 +25,7 @@
 #include "platform/ui/TestDriver.h"
 #include "support/platform/PngPicture.h"
 #include "support/platform/TempFolder.h"
+#include "ui/prompts/PromptPopups.h"
 #include "ui/prompts/PromptSignals.h"
 #include "ui/ShellWorld.h"
 #include "ui/dialogs/DialogSignals.h"
@@ -553,8 +554,10 @@ TEST(MainSceneHubClicks, EachButtonDispatchesItsSignal) {
         ASSERT_TRUE(world.Driver().Tap(std::string(kHub) + "/" + c.button)) << c.button;
         EXPECT_EQ(recorder.heard, std::vector<std::string>{c.signal}) << c.button;
         EXPECT_EQ(hub.port->sent, c.sent) << c.button;
-        // The sub-popup opens over the hub; the next tap is the hub's.
+        // The sub-popup and the community popup open over the hub; the next
+        // tap is the hub's.
         if (auto* sub = ui::ShellPopup<ui::MainSceneSubPopup>(world.Binder())) sub->Hide();
+        if (auto* community = ui::ShellPopup<ui::CommunityPopup>(world.Binder())) community->Hide();
     }
 }
 

@@ -27,6 +27,7 @@
 #include "support/platform/MemoryPreferenceStore.h"
 #include "support/core/SteppedRoutineRunner.h"
 #include "features/tower/BloodyTowerPopup.h"
+#include "features/worldmap/DeathPenaltyPopups.h"
 #include "ui/notices/AbsPopupNotify.h"
 #include "ui/notices/DailyQuestNotify.h"
 #include "ui/notices/DoublePackageValueEventBannerNotify.h"
@@ -377,9 +378,13 @@ TEST_F(GameNoticesFixture, SetupRegistersTheFeatureNoticesInTheirOrderThenTheNew
     EXPECT_NE(dynamic_cast<const ui::AskForSaveNotify*>(main[expected.size() + 4].get()), nullptr);
     EXPECT_NE(dynamic_cast<const ui::DoublePackageValueEventBannerNotify*>(main.back().get()), nullptr);
     const auto worldMap = manager.Registered("worldMap");
-    ASSERT_EQ(worldMap.size(), expected.size() + 2);
-    EXPECT_NE(dynamic_cast<const ui::AskForRateNotify*>(worldMap[expected.size()].get()), nullptr);
-    EXPECT_NE(dynamic_cast<const ui::AskForSaveNotify*>(worldMap.back().get()), nullptr);
+    // The unlocks, the tower, the rating and save prompts, then the
+    // death-penalty warning.
+    ASSERT_EQ(worldMap.size(), expected.size() + 4);
+    EXPECT_NE(dynamic_cast<const features::UnlockBloodyTowerNotify*>(worldMap[expected.size()].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const ui::AskForRateNotify*>(worldMap[expected.size() + 1].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const ui::AskForSaveNotify*>(worldMap[expected.size() + 2].get()), nullptr);
+    EXPECT_NE(dynamic_cast<const features::DeathPenaltyWarningNotify*>(worldMap.back().get()), nullptr);
     ASSERT_EQ(manager.Registered("dungeonWin").size(), 1u);
     EXPECT_EQ(manager.Registered("Dungeon").size(), expected.size() + 1);
 

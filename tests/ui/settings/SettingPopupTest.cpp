@@ -9,6 +9,7 @@
 
 #include "app/state/PlayState.h"
 #include "core/Service.h"
+#include "dungeon/ports/DeathScreenPorts.h"
 #include "features/dungeonui/DungeonUiNotBuilt.h"
 #include "helpers/PlayerPrefsX.h"
 #include "platform/cloud/RemoteConfig.h"
