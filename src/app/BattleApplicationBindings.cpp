@@ -17,6 +17,7 @@
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
 #include "core/routines/RoutineRunner.h"
+#include "app/context/EntryInjectionName.h"
 #include "core/subsystems/DefaultSystem.h"
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/corpse/CorpseDataManager.h"
@@ -110,7 +111,11 @@ std::shared_ptr<config::ShakeCameraConfig> LoadShakePresets(core::ResourcesLoade
 // The scene-entry notices, on the game's tables and the current hero.
 void BindSceneEntryNotices(platform::inject::InjectionBinder& binder, const BattleApplicationParts& parts) {
     if (binder.HasBinding<ui::PopupNotifyManager>()) return;
-    auto notices = std::make_shared<ui::PopupNotifyManager>(parts.routines, binder.TryGet<dungeon::TutorialManager>().get());
+    // The application's sub-systems (the runner among them) may go before
+    // the manager when the bindings are torn down: it keeps them.
+    auto notices = std::make_shared<ui::PopupNotifyManager>(
+        parts.routines, binder.TryGet<dungeon::TutorialManager>().get(),
+        binder.TryGet<core::DefaultSystem>(EntryInjectionName::ENTRY_DEFAULT_SYSTEM));
     if (const auto configs = parts.standIns.configManager ? parts.standIns.configManager() : nullptr) {
         ui::NoticeSources sources;
         sources.signals = &binder;

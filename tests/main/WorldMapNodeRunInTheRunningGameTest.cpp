@@ -359,6 +359,12 @@ TEST(WorldMapNodeRunInTheRunningGameTest, EscapeAndThePauseButtonOpenThePausePop
                 return "{\"tick\": " + std::to_string(tick) + ", " + event.substr(1) + "\n";
             };
             std::ofstream lines(script);
+            // In a window nobody taps the title but the player: the script
+            // does, until it takes the tap (the taps before it shows are
+            // skipped, those after it ignored).
+            if (c.windowed)
+                for (const int tick : {15, 30, 45, 60, 90})
+                    lines << at(tick, "{\"tap\": \"UI_Camera/TitleSceneView/ClickArea\"}");
             for (const int tick : presses) {
                 const bool clicked = tick == presses[0] && c.first == click;
                 lines << at(tick, clicked ? click : escape);

@@ -108,8 +108,9 @@ struct PopupNotifyManager::Sequence {
     bool completed = false;
 };
 
-PopupNotifyManager::PopupNotifyManager(core::RoutineRunner& routines, dungeon::TutorialManager* tutorial)
-    : routines_(routines), tutorial_(tutorial) {}
+PopupNotifyManager::PopupNotifyManager(core::RoutineRunner& routines, dungeon::TutorialManager* tutorial,
+                                       std::shared_ptr<const void> runnerOwner)
+    : routines_(routines), runnerOwner_(std::move(runnerOwner)), tutorial_(tutorial) {}
 
 PopupNotifyManager::~PopupNotifyManager() {
     for (core::RoutineHandle handle : started_) routines_.StopRoutine(handle);

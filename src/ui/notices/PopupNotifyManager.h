@@ -63,9 +63,12 @@ public:
     static constexpr double kBetweenNoticesSeconds = 0.1;
 
     // The routines run on the runner (stopped by a scene clear); without a
-    // tutorial manager no gate closes. Both must outlive the manager. The
-    // registry starts empty.
-    PopupNotifyManager(core::RoutineRunner& routines, dungeon::TutorialManager* tutorial);
+    // tutorial manager no gate closes. Both must outlive the manager; where
+    // the runner's owner is torn down in no set order with it (the
+    // application's bindings), `runnerOwner` keeps it. The registry starts
+    // empty.
+    PopupNotifyManager(core::RoutineRunner& routines, dungeon::TutorialManager* tutorial,
+                       std::shared_ptr<const void> runnerOwner = {});
     ~PopupNotifyManager();
     PopupNotifyManager(const PopupNotifyManager&) = delete;
     PopupNotifyManager& operator=(const PopupNotifyManager&) = delete;
@@ -95,6 +98,7 @@ private:
     void Continue(Sequence& sequence, std::size_t caller);
 
     core::RoutineRunner& routines_;
+    std::shared_ptr<const void> runnerOwner_;
     dungeon::TutorialManager* tutorial_;
     // Scene keys in the order they were first registered.
     std::vector<std::pair<std::string, std::vector<std::shared_ptr<AbsPopupNotify>>>> dic;
