@@ -11,8 +11,8 @@ cmake_flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_SANITIZE=OFF)
 if [ "${1:-}" = "--sanitize" ]; then
   shift
   build_dir=build-asan
-  # The sanitizer build runs the tests only: no benchmarks, and no
-  # optimisation, which halves its compile time under the sanitizers' checks.
+  # The sanitizer build runs the tests only: no benchmarks, and the least
+  # optimisation (see GAME_SANITIZE in CMakeLists.txt).
   cmake_flags=(-DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_BUILD_BENCH=OFF)
 fi
 
