@@ -874,7 +874,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::DemonInvasionBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 65u);
+    EXPECT_EQ(notBuilt.size(), 64u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
