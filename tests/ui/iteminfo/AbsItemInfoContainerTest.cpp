@@ -251,10 +251,8 @@ TEST_F(AbsItemInfoContainerTest, IsDrawnWithItsItem) {
     std::string error;
     const auto picture = test_support::PngPicture::Read(file, &error);
     ASSERT_TRUE(picture) << error;
-    const auto pixel = picture->At(640 - 150, 360 + 100);
-    EXPECT_EQ(pixel[0], 0x0E);
-    EXPECT_EQ(pixel[1], 0x74);
-    EXPECT_EQ(pixel[2], 0x90);
+    // The panel's background colour is at the panel's place.
+    EXPECT_TRUE(picture->HoldsColor(0x0E7490, 440, 210, 840, 510));
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -132,14 +132,8 @@ TEST_F(ChangeLanguagePopupTest, IsDrawnOverTheSettings) {
     std::string error;
     const auto picture = test_support::PngPicture::Read(file, &error);
     ASSERT_TRUE(picture) << error;
-    // The list's panel colour (1F2937) is drawn over the darkened settings.
-    bool panel = false;
-    for (int y = 160; y < 560 && !panel; y += 2)
-        for (int x = 420; x < 860 && !panel; x += 2) {
-            const auto pixel = picture->At(x, y);
-            panel = pixel[0] == 0x1F && pixel[1] == 0x29 && pixel[2] == 0x37;
-        }
-    EXPECT_TRUE(panel);
+    // The list's panel colour is drawn over the darkened settings.
+    EXPECT_TRUE(picture->HoldsColor(0x1F2937, 420, 160, 860, 560));
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -96,14 +96,8 @@ TEST_F(ViewVideoAdsPopupTest, IsDrawnOverTheScreen) {
     std::string error;
     const auto picture = test_support::PngPicture::Read(file, &error);
     ASSERT_TRUE(picture) << error;
-    // The popup's panel colour (1F2937) is at the panel's place.
-    bool panel = false;
-    for (int y = 200; y < 520 && !panel; y += 2)
-        for (int x = 400; x < 880 && !panel; x += 2) {
-            const auto pixel = picture->At(x, y);
-            panel = pixel[0] == 0x1F && pixel[1] == 0x29 && pixel[2] == 0x37;
-        }
-    EXPECT_TRUE(panel);
+    // The popup's panel colour is at the panel's place.
+    EXPECT_TRUE(picture->HoldsColor(0x1F2937, 400, 200, 880, 520));
 }
 
 // The video button pays its price through the hero's video points: tickets
