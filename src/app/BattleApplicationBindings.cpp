@@ -45,6 +45,7 @@
 #include "ui/notices/LoginTriggerEventManager.h"
 #include "ui/notices/PopupNotifyManager.h"
 #include "ui/prompts/RatingDataManager.h"
+#include "ui/settings/ChangeLanguagePopup.h"
 #include "ui/popup/PopupManager.h"
 
 namespace app {
@@ -165,6 +166,7 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     }
     SharedRemoteConfig(binder);
     ui::BindPromptServices(binder);
+    ui::BindChangeLanguagePopup(binder);
     if (!binder.HasBinding<dungeon::CorpseDataManager>()) {
         auto corpses = std::make_shared<dungeon::CorpseDataManager>(dungeon::CorpseDataManager::Services{
             parts.cloudDatabase, parts.device ? std::make_shared<dungeon::corpse::DeviceId>(*parts.device) : nullptr,

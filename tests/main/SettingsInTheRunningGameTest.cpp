@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "av/localization/Localization.h"
+#include "core/Service.h"
 #include "helpers/PlayerPrefsX.h"
 #include "main/game/GameOptions.h"
 #include "main/game/GameRun.h"
@@ -105,6 +107,64 @@ TEST(SettingsInTheRunningGameTest, TheSettingsAreDrawnOverThePausedBattle) {
             panel = pixel[0] == 0x1F && pixel[1] == 0x29 && pixel[2] == 0x37;
         }
     EXPECT_TRUE(panel);
+}
+
+std::string LabelText(const platform::engine::Scene& scene, const char* path) {
+    const platform::engine::SceneObject* object = platform::ui::FindByPath(scene, path);
+    const auto* label = object != nullptr && object->ActiveInHierarchy() ? object->GetComponent<platform::ui::Label>() : nullptr;
+    return label != nullptr ? label->text : std::string();
+}
+
+std::string CurrentLanguage() {
+    const auto texts = core::Service::Get<av::Localization>();
+    return texts ? texts->CurrentLanguage() : std::string();
+}
+
+// From the battle's pause the player opens the settings and the language
+// list, picks French, closes the list and agrees to go to the title: the
+// title speaks French, and so does the next start.
+TEST(SettingsInTheRunningGameTest, APickedLanguageShowsAtTheTitleAndAtTheNextStart) {
+    test_support::TempFolder data;
+    const auto script = data.Path() / "language.jsonl";
+    std::ofstream(script) << "{\"tick\": 400, \"key\": \"Escape\", \"down\": true}\n"
+                             "{\"tick\": 401, \"key\": \"Escape\", \"down\": false}\n"
+                             "{\"tick\": 440, \"tap\": \"UI_Camera3/DungeonPausePopup/Panel/Setting\"}\n"
+                             "{\"tick\": 480, \"tap\": \"UI_Camera2/SettingPopup/Panel/LanguageButton\"}\n"
+                             "{\"tick\": 520, \"tap\": \"UI_Camera2/ChangeLanguagePopup/Panel/Languages/French\"}\n"
+                             "{\"tick\": 560, \"key\": \"Escape\", \"down\": true}\n"
+                             "{\"tick\": 561, \"key\": \"Escape\", \"down\": false}\n"
+                             "{\"tick\": 600, \"tap\": \"UI_Camera3/ConfirmPopup/Panel/Right\"}\n";
+    int frame = 0;
+    std::string languageBeforeTitle;
+    std::string confirmText;
+    std::vector<std::string> titleTexts;
+    auto watch = [&](platform::engine::Scene& scene) {
+        ++frame;
+        if (frame == 590) {
+            languageBeforeTitle = CurrentLanguage();
+            confirmText = LabelText(scene, "UI_Camera3/ConfirmPopup/Panel/Content");
+        }
+        if (frame > 600) {
+            const std::string text = LabelText(scene, "UI_Camera/TitleSceneView/Text");
+            if (!text.empty() && (titleTexts.empty() || titleTexts.back() != text)) titleTexts.push_back(text);
+        }
+    };
+    ASSERT_EQ(RunGame(data.Path(), {"--manual", "--frames", "800", "--script", script.string()}, watch), 0);
+    EXPECT_EQ(languageBeforeTitle, "English") << "outside the title the choice waits for it";
+    EXPECT_EQ(confirmText, "The new language is applied when the game returns to the title screen. Go there now?");
+    ASSERT_FALSE(titleTexts.empty()) << "the game went back to the title";
+    EXPECT_EQ(titleTexts.back(), "Touchez pour jouer");
+
+    std::string languageAtStart;
+    std::string stored;
+    ASSERT_EQ(RunGame(data.Path(), {"--manual", "--frames", "200"},
+                      [&](platform::engine::Scene&) {
+                          languageAtStart = CurrentLanguage();
+                          stored = helpers::PlayerPrefsX::GetString(helpers::PlayerPrefsX::CACHE_CHANGE_LANGUAGE);
+                      }),
+              0);
+    EXPECT_EQ(languageAtStart, "French");
+    EXPECT_EQ(stored, "French");
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -78,6 +78,7 @@
 #include "ui/settings/ShowSettingPopupCmd.h"
 #include "ui/account/AccountCommands.h"
 #include "ui/prompts/PromptCommands.h"
+#include "ui/videoads/ViewVideoAdsPopup.h"
 
 namespace app {
 
@@ -245,8 +246,8 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
         .To<av::ShowChangeLanguagePopupCmd>();
     commands.Bind<ui::HideBlackMaskPopupSignal>()
         .To<ui::HideBlackMaskPopupCmd>();
-    commands.Bind<features::ShowViewVideoAdsPopupSignal>()
-        .To<features::ShowViewVideoAdsPopupCmd>();
+    commands.Bind<ui::ShowViewVideoAdsPopupSignal>()
+        .To<ui::ShowViewVideoAdsPopupCmd>();
     commands.Bind<features::ShowChestPopupSignal>()
         .To<features::ShowChestPopupCmd>();
     commands.Bind<ui::ShowConfirmWithSoulPopupSignal>()

@@ -74,7 +74,7 @@ void BindEntrySignalSingletons(platform::inject::InjectionBinder& injection) {
     injection.Bind<app::OnChangeDisplayNameSuccessSignal>().ToSingleton();
     injection.Bind<features::ChangeScenarioDifficultySignal>().ToSingleton();
     injection.Bind<features::OnOpenStarChestSuccessSignal>().ToSingleton();
-    injection.Bind<features::OnChangeLanguageSignal>().ToSingleton();
+    injection.Bind<av::OnChangeLanguageSignal>().ToSingleton();
     injection.Bind<features::OnCreateCharacterSuccessSignal>().ToSingleton();
     injection.Bind<features::ShowCharacterSelectionPopupSignal>().ToSingleton();
     injection.Bind<features::OnDeleteCharacterSuccessSignal>().ToSingleton();

@@ -14,6 +14,7 @@
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
 #include "helpers/EnumNames.h"
+#include "platform/ads/AdsMediation.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/EquipmentCollectData.h"
 #include "userdata/records/EquippedEquipmentData.h"
@@ -99,7 +100,18 @@ void StandInVideoPointPurchases::PurchaseWithVideoPoints(int32_t price, helpers:
     }
     userdata::BaseKeyData& tickets = current->GetVideoTicketData();
     if (WholeKeys(tickets) < price) {
-        showTooltip(av::LocalizationText::VIDEO_REWARD_UNAVAILABLE());
+        const auto network = ads ? ads() : nullptr;
+        if (!network || !network->IsRewardedVideoAvailable()) {
+            showTooltip(av::LocalizationText::VIDEO_REWARD_UNAVAILABLE());
+            return;
+        }
+        network->ShowRewardedVideo(helpers::EnumToString(reason), [this, price, reason, onPurchase](bool rewarded) {
+            if (!rewarded) {
+                showTooltip(av::LocalizationText::VIDEO_REWARD_UNAVAILABLE());
+                return;
+            }
+            PayAfterVideo(price, reason, onPurchase);
+        });
         return;
     }
     tickets.ConsumeKey(static_cast<float>(price));
@@ -110,6 +122,23 @@ void StandInVideoPointPurchases::PurchaseWithVideoPoints(int32_t price, helpers:
     } catch (const fmt::format_error&) {
         showTooltip(remaining);
     }
+    if (onPurchase) onPurchase();
+}
+
+void StandInVideoPointPurchases::PayAfterVideo(int32_t price, helpers::Reason reason,
+                                               const std::function<void()>& onPurchase) {
+    // The hero may have changed while the video played: the price is checked
+    // again on the one the game has now.
+    userdata::MainCharacterData* current = hero ? hero() : nullptr;
+    if (current == nullptr || GetCurrentVideoPoint() < price) {
+        showTooltip(av::LocalizationText::NOT_ENOUGH_VIDEO_POINT());
+        return;
+    }
+    userdata::BaseKeyData& points = current->GetVideoPointData();
+    const int32_t fromPoints = std::min(price, WholeKeys(points));
+    points.ConsumeKey(static_cast<float>(fromPoints));
+    current->GetVideoTicketData().ConsumeKey(static_cast<float>(price - fromPoints));
+    core::DLog::Log(fmt::format("Paid {0} video point(s) for {1} after a video", price, helpers::EnumToString(reason)));
     if (onPurchase) onPurchase();
 }
 

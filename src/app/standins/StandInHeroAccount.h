@@ -11,6 +11,9 @@
 namespace config {
 class ConfigManager;
 }
+namespace platform::ads {
+class AdsMediation;
+}
 
 namespace app {
 
@@ -38,24 +41,31 @@ private:
     ConfigSource configManager;
 };
 
-// Video-point payments until the shop and the advertisements land: too few
-// points shows "NOT_ENOUGH_VIDEO_POINT"; enough video tickets pay at once
-// (with "VIDEO_TICKET_REMAINING" and the tickets left); with no rewarded
-// video to play otherwise, "VIDEO_REWARD_UNAVAILABLE" is shown and nothing
-// is bought.
+// Video-point payments until the shop lands: too few points shows
+// "NOT_ENOUGH_VIDEO_POINT"; enough video tickets pay at once (with
+// "VIDEO_TICKET_REMAINING" and the tickets left); otherwise a rewarded video
+// of the advertising network pays, taking the price from the video points
+// (any part they lack from the tickets) once it was watched. No video ready,
+// or one that ends without its reward, shows "VIDEO_REWARD_UNAVAILABLE" and
+// nothing is bought.
 class StandInVideoPointPurchases final : public dungeon::VideoPointPurchases {
 public:
     using ShowTooltip = std::function<void(std::string)>;
+    // The advertising network bound now; null without one.
+    using AdsSource = std::function<std::shared_ptr<platform::ads::AdsMediation>()>;
 
-    StandInVideoPointPurchases(HeroSource hero, ShowTooltip showTooltip)
-        : hero(std::move(hero)), showTooltip(std::move(showTooltip)) {}
+    StandInVideoPointPurchases(HeroSource hero, ShowTooltip showTooltip, AdsSource ads)
+        : hero(std::move(hero)), showTooltip(std::move(showTooltip)), ads(std::move(ads)) {}
 
     int32_t GetCurrentVideoPoint() override;
     void PurchaseWithVideoPoints(int32_t price, helpers::Reason reason, std::function<void()> onPurchase) override;
 
 private:
+    void PayAfterVideo(int32_t price, helpers::Reason reason, const std::function<void()>& onPurchase);
+
     HeroSource hero;
     ShowTooltip showTooltip;
+    AdsSource ads;
 };
 
 }  // namespace app

@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+#include "app/assets/BuildConfigTool.h"
+#include "app/assets/ToolAssetData.h"
 #include "app/context/NotBuilt.h"
 #include "app/ports/ShellPorts.h"
 #include "app/standins/StandInEquipmentDrops.h"
@@ -22,6 +24,7 @@
 #include "dungeon/ports/MainScenePopupSignals.h"
 #include "dungeon/ports/TrialExitSignals.h"
 #include "dungeon/ports/WorldMapPopupSignals.h"
+#include "platform/ads/AdsMediation.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/inject/TypeName.h"
 #include "userdata/MainCharacterData.h"
@@ -159,8 +162,15 @@ std::vector<std::string> BindStandIns(platform::inject::InjectionBinder& binder,
         if (const auto tooltip = binder.TryGet<dungeon::ShowTooltipPopupSignal>())
             tooltip->Dispatch(dungeon::ShowTooltipParameter{std::move(message)});
     };
+    // The advertising network of this machine: a developer build's videos
+    // are watched at once, other builds have none.
+    if (!binder.HasBinding<platform::ads::AdsMediation>())
+        binder.Bind<platform::ads::AdsMediation>().ToValue(std::make_shared<platform::ads::LocalAdsMediation>(
+            [] { return ToolAssetData::BuildConfigTool && ToolAssetData::BuildConfigTool->isBuildDev; }));
+    auto ads = [&binder] { return binder.TryGet<platform::ads::AdsMediation>(); };
     BindIfUnbound<dungeon::VideoPointPurchases>(
-        binder, bound, std::make_shared<StandInVideoPointPurchases>(sources.currentHero, std::move(showTooltip)));
+        binder, bound,
+        std::make_shared<StandInVideoPointPurchases>(sources.currentHero, std::move(showTooltip), std::move(ads)));
     BindIfUnbound<dungeon::EquipmentGenerator>(binder, bound, std::make_shared<StandInEquipmentGenerator>());
     BindWinStandIns(binder, bound, sources);
     return bound;

@@ -41,8 +41,6 @@ struct ChangeScenarioDifficultySignal : core::Signal<config::ScenarioDifficulty>
 
 struct OnOpenStarChestSuccessSignal : core::Signal<> {};
 
-struct OnChangeLanguageSignal : core::Signal<> {};
-
 struct OnCreateCharacterSuccessSignal : core::Signal<> {};
 
 struct ShowCharacterSelectionPopupSignal : core::Signal<> {};

@@ -19,14 +19,7 @@
 // nothing. Each goes when its part is built.
 namespace features {
 
-struct ShowViewVideoAdsPopupSignal : core::Signal<> {};
-
 struct ShowChallengeMapPopupSignal : core::Signal<> {};
-
-class ShowViewVideoAdsPopupCmd final : public app::NotBuiltCommand<ShowViewVideoAdsPopupCmd, features::ShowViewVideoAdsPopupSignal> {
-public:
-    static constexpr std::string_view kClassName = "ShowViewVideoAdsPopupCmd";
-};
 
 class ShowChallengeMapPopupCmd final : public app::NotBuiltCommand<ShowChallengeMapPopupCmd, features::ShowChallengeMapPopupSignal> {
 public:

@@ -25,6 +25,7 @@
 #include "ui/dialogs/ScreenCoverPopups.h"
 #include "ui/dialogs/TooltipPopup.h"
 #include "ui/dialogs/WaitingResponsePopup.h"
+#include "ui/iteminfo/ItemInfoComponents.h"
 #include "ui/prompts/PromptComponents.h"
 #include "ui/main/MainSceneComponents.h"
 #include "ui/main/MainScenePopup.h"
@@ -33,7 +34,11 @@
 #include "ui/rewards/AchievementUnlockNotifyPopup.h"
 #include "ui/rewards/RewardReceivePopup.h"
 #include "ui/rewards/RewardViews.h"
+#include "ui/settings/ChangeLanguagePopup.h"
 #include "ui/settings/SettingComponents.h"
+#include "ui/videoads/ButtonWatchAds.h"
+#include "ui/videoads/VideoAdsComponents.h"
+#include "ui/videoads/ViewVideoAdsPopup.h"
 #include "ui/widgets/WidgetComponents.h"
 
 namespace ui {
@@ -67,6 +72,9 @@ constexpr ShellTemplate kShellTemplates[] = {
     {RewardReceiveView::kTemplatePath, "RewardReceiveView"},
     {MainScenePopup::kTemplatePath, "MainScenePopup"},
     {MainSceneSubPopup::kTemplatePath, "MainSceneSubPopup"},
+    {ChangeLanguagePopup::kTemplatePath, "ChangeLanguagePopup"},
+    {ViewVideoAdsPopup::kTemplatePath, "ViewVideoAdsPopup"},
+    {ButtonWatchAds::kTemplatePath, "ButtonWatchAds"},
 };
 
 // The keys the dialogs and notices look up.
@@ -78,7 +86,8 @@ constexpr const char* kShellTexts[] = {
     "CANT_BACK_IN_TUT",          "COMING_SOON",               "CLOSE_APP_CONFIRM_TEXT",
     "BTN_YES",                   "BTN_NO",                    "MISSION",
     "EVENT",                     "MAIN_SCENE_BUTTON_PIGGYBANk", "MAIN_SCENE_BUTTON_CRYSTAL_PIGGYBANk",
-    "UNLOCK_AT_LEVEL"};
+    "UNLOCK_AT_LEVEL",           "SETTING_APPLY_AFTER_RESET", "SETTING_LANGUAGE",
+    "VIDEO_POINT",               "VIDEO_POINT_REQUIRE",       "BTN_WATCH"};
 
 void CheckShellContent(const std::filesystem::path& folder, platform::engine::AssetStore& assets,
                        std::vector<config::ContentFinding>& findings) {
@@ -107,6 +116,8 @@ void RegisterShellComponents(platform::engine::ComponentRegistry& registry) {
     RegisterScreenAdaptationComponents(registry);
     RegisterRewardComponents(registry);
     RegisterSettingComponents(registry);
+    RegisterVideoAdsComponents(registry);
+    RegisterItemInfoComponents(registry);
     RegisterPromptComponents(registry);
     RegisterAccountComponents(registry);
     features::RegisterWorldMapComponents(registry);

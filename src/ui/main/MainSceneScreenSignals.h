@@ -22,7 +22,15 @@ namespace ui {
 enum class ShopTreastureType : int32_t { WEAPON = 1, ARMOR = 2, ACCESSORY = 3, COSMETIC = 4, RUNE = 5, PET = 6, ANCIENT = 7 };
 enum class ShopVendorTabType : int32_t { Vendor = 0, Merchant = 1 };
 enum class ShopBlackFridaySaleTabType : int32_t { Items = 0, Packages = 1 };
-enum class CraftingTabType : int32_t { CraftEquipment = 0 };
+enum class CraftingTabType : int32_t {
+    CraftWeapon = 0,
+    CraftArmor = 1,
+    CraftReforgeRune = 2,
+    Salvage = 3,
+    CraftAncient = 4,
+    CraftEquipment = 5,
+    CraftAccessory = 6
+};
 
 // The seven-day campaign's popup parameter (no fields).
 struct ShowCampaignParameters {};

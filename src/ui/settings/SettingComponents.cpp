@@ -3,6 +3,7 @@
 #include "dungeon/ui/TemplateFields.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "ui/settings/ChangeLanguagePopup.h"
 #include "ui/settings/SettingPopup.h"
 
 namespace ui {
@@ -20,6 +21,11 @@ void RegisterSettingComponents(platform::engine::ComponentRegistry& registry) {
                           {"btn_copyUID", &p.btn_copyUID}, {"btn_giftCode", &p.btn_giftCode},
                           {"btn_control", &p.btn_control}, {"btn_noti", &p.btn_noti}, {"btn_damage", &p.btn_damage},
                           {"btn_contact", &p.btn_contact}});
+        p.smoothTween = f.Bool("smoothTween", false);
+    });
+    registry.Register("ChangeLanguagePopup", [](platform::engine::SceneObject& object, const platform::engine::ComponentFields& f) {
+        auto& p = object.AddComponent<ChangeLanguagePopup>();
+        dungeon::LinkAll(p.links, f, {{"grid_language", &p.grid_language}, {"btn_close", &p.btn_close}});
         p.smoothTween = f.Bool("smoothTween", false);
     });
 }

@@ -7,7 +7,7 @@ class ComponentRegistry;
 namespace ui {
 
 // Lets templates name the settings popup ("SettingPopup": a path per label
-// and button field).
+// and button field) and the language popup ("ChangeLanguagePopup").
 void RegisterSettingComponents(platform::engine::ComponentRegistry& registry);
 
 }  // namespace ui

@@ -134,6 +134,7 @@
 #include "ui/account/AccountCommands.h"
 #include "ui/dialogs/ScreenCoverPopups.h"
 #include "ui/prompts/PromptCommands.h"
+#include "ui/videoads/ViewVideoAdsPopup.h"
 #include "ui/settings/SettingPopup.h"
 #include "ui/settings/SettingSignals.h"
 #include "ui/settings/ShowSettingPopupCmd.h"
@@ -261,7 +262,7 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::SendTutorialPrepareDataSignal), {typeid(features::SendTutorialPrepareDataCmd)}, false},
         {typeid(av::ShowChangeLanguagePopupSignal), {typeid(av::ShowChangeLanguagePopupCmd)}, false},
         {typeid(ui::HideBlackMaskPopupSignal), {typeid(ui::HideBlackMaskPopupCmd)}, false},
-        {typeid(features::ShowViewVideoAdsPopupSignal), {typeid(features::ShowViewVideoAdsPopupCmd)}, false},
+        {typeid(ui::ShowViewVideoAdsPopupSignal), {typeid(ui::ShowViewVideoAdsPopupCmd)}, false},
         {typeid(features::ShowChestPopupSignal), {typeid(features::ShowChestPopupCmd)}, false},
         {typeid(ui::ShowConfirmWithSoulPopupSignal), {typeid(ui::ShowConfirmWithSoulPopupCmd)}, false},
         {typeid(features::ShowChallengeMapPopupSignal), {typeid(features::ShowChallengeMapPopupCmd)}, false},
@@ -366,7 +367,7 @@ TEST_F(EntryContextTest, MakesTheInjectionBindingsInOrderWithTheirKindsAndScope)
         typeid(app::OnChangeDisplayNameSuccessSignal),
         typeid(features::ChangeScenarioDifficultySignal),
         typeid(features::OnOpenStarChestSuccessSignal),
-        typeid(features::OnChangeLanguageSignal),
+        typeid(av::OnChangeLanguageSignal),
         typeid(features::OnCreateCharacterSuccessSignal),
         typeid(features::ShowCharacterSelectionPopupSignal),
         typeid(features::OnDeleteCharacterSuccessSignal),
@@ -831,7 +832,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CompleteTutorialCmd>(),
         NameOf<features::AddTutorialRewardCmd>(),
         NameOf<features::SendTutorialPrepareDataCmd>(),
-        NameOf<features::ShowViewVideoAdsPopupCmd>(),
         NameOf<features::ShowChestPopupCmd>(),
         NameOf<features::ShowChallengeMapPopupCmd>(),
         NameOf<features::LoadTestAIPrepareSceneCmd>(),
@@ -874,7 +874,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::DemonInvasionBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 65u);
+    EXPECT_EQ(notBuilt.size(), 64u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

@@ -35,4 +35,16 @@ PngPicture::Rgba PngPicture::At(int x, int y) const {
     return {rgba_[at], rgba_[at + 1], rgba_[at + 2], rgba_[at + 3]};
 }
 
+bool PngPicture::HoldsColor(uint32_t rgb, int left, int top, int right, int bottom) const {
+    const int red = static_cast<int>((rgb >> 16) & 0xFF);
+    const int green = static_cast<int>((rgb >> 8) & 0xFF);
+    const int blue = static_cast<int>(rgb & 0xFF);
+    for (int y = top; y < bottom && y < height_; y += 2)
+        for (int x = left; x < right && x < width_; x += 2) {
+            const Rgba pixel = At(x, y);
+            if (pixel[0] == red && pixel[1] == green && pixel[2] == blue) return true;
+        }
+    return false;
+}
+
 }  // namespace test_support

@@ -21,6 +21,10 @@ public:
     int Height() const { return height_; }
     // Red, green, blue and alpha from 0 to 255.
     Rgba At(int x, int y) const;
+    // Whether a pixel of the colour (0xRRGGBB) lies in the box from (left,
+    // top) to (right, bottom), pixels excluded at the far edges, looking at
+    // every second pixel each way.
+    bool HoldsColor(uint32_t rgb, int left, int top, int right, int bottom) const;
 
 private:
     PngPicture(int width, int height, std::vector<uint8_t> rgba)

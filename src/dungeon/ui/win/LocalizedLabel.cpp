@@ -6,7 +6,7 @@
 
 namespace dungeon {
 
-void LocalizedLabel::Awake() {
+void LocalizedLabel::OnEnable() {
     if (auto* label = Owner().GetComponent<platform::ui::Label>()) label->text = av::LocalizationText::GetString(key, true);
 }
 

@@ -6,14 +6,15 @@
 
 namespace dungeon {
 
-// Writes the localised text of its key into the label on its object when
-// the object wakes: the fixed captions of the win screens.
+// Writes the localised text of its key into the label on its object each
+// time the object is switched on: the fixed captions of the screens, in the
+// language of the latest showing.
 class LocalizedLabel final : public platform::engine::Component {
 public:
     std::string key;
 
 private:
-    void Awake() override;
+    void OnEnable() override;
 };
 
 }  // namespace dungeon
