@@ -153,7 +153,7 @@ void SkillAndEquipmentPresetData::TransferData(const CharacterSkillData& live) {
 
 void SkillAndEquipmentPresetData::TransferData(const SkillAndEquipmentPresetData& preset) {
     skillEquippedData.UpdateData(preset.skillEquippedData);
-    core::DLog::LogError("transfer " + platform::json::Write(skillEquippedData.listActiveSkillEquipped));
+    core::DLog::Log("transfer " + platform::json::Write(skillEquippedData.listActiveSkillEquipped));
     Init();
 }
 

@@ -1,37 +1,23 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <optional>
 #include <string>
 
-#include "platform/engine/resources/ContentFolder.h"
+#include "support/main/GameExecutable.h"
 #include "support/platform/PngPicture.h"
 #include "support/platform/TempFolder.h"
 
 namespace GAME_FILE_LOCAL {
 
-struct DemonstrationRun {
-    int status = -1;
-    std::string output;  // standard output only: the log goes to standard error
-};
+// The run's standard output only: the log goes to standard error.
+using DemonstrationRun = test_support::ProcessRun;
 
 DemonstrationRun RunDemonstration(const std::filesystem::path& dataDir, const std::string& extra = {}) {
-    const auto game = platform::engine::ThisExecutable().parent_path().parent_path() / "bin" / "game";
-    const std::string command =
-        "'" + game.string() + "' --headless --fast --data-dir '" + dataDir.string() + "' " + extra + " 2>/dev/null";
-    DemonstrationRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
-    const int wait = pclose(pipe);
-    run.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
-    return run;
+    return test_support::RunGameExecutable("--headless --fast --data-dir '" + dataDir.string() + "' " + extra +
+                                           " 2>/dev/null");
 }
 
 // The result block of the battle: from its node line to the line of what

@@ -19,6 +19,7 @@
 
 #include "main/game/GameRun.h"
 #include "platform/engine/resources/ContentFolder.h"
+#include "support/main/GameExecutable.h"
 #include "support/platform/TempFolder.h"
 
 namespace GAME_FILE_LOCAL {
@@ -122,24 +123,9 @@ TEST(RunGame, ReadsItsSettingsAndRefusesAFileItCannotRead) {
     EXPECT_NE(err.find("is not a JSON object"), std::string::npos) << err;
 }
 
-// The built game, as a player starts it: build/bin/game beside build/tests/.
-struct ProcessRun {
-    int status;
-    std::string output;
-};
+using test_support::ProcessRun;
 
-ProcessRun RunExecutable(const std::string& arguments) {
-    const auto game = platform::engine::ThisExecutable().parent_path().parent_path() / "bin" / "game";
-    const std::string command = "'" + game.string() + "' " + arguments + " 2>&1";
-    ProcessRun run{-1, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
-    const int wait = pclose(pipe);
-    run.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
-    return run;
-}
+ProcessRun RunExecutable(const std::string& arguments) { return test_support::RunGameExecutable(arguments + " 2>&1"); }
 
 // A minute of 3000 frames; the demonstration's hero falls in it, and its
 // death's slow motion (about 1.3 s at 0.3) takes some 50 steps fewer.

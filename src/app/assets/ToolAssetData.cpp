@@ -13,6 +13,7 @@
 #include "core/DLog.h"
 #include "devtools/DevTools.h"
 #include "dungeon/ui/controls/ControllerLayoutConfig.h"
+#include "features/tutorial/TutorialConfig.h"
 #include "helpers/TimeUtils.h"
 #include "platform/json/Mapper.h"
 #include "skills/engine/status/HackToolsForEffector.h"
@@ -47,6 +48,7 @@ void ToolAssetData::Init(platform::engine::AssetStore& assets) {
     GameAiLogTools = Load<battle::GameAILogTools>(assets, GAME_AILOG_PATH);
     ShakeCameraConfig = Load<config::ShakeCameraConfig>(assets, SHAKE_CAMERA_PATH);
     DevTools = Load<devtools::DevTools>(assets, DEV_TOOLS_PATH);
+    tutorialConfig = Load<features::TutorialConfig>(assets, TUTORIAL_TOOLS_PATH);
     BuildConfigTool = Load<app::BuildConfigTool>(assets, BUILD_TOOLS_PATH);
     LoadingSceneCharacterConfig = Load<LoadingSceneCharacterConfigAsset>(assets, LOADING_SCENE_PATH);
     CirrusUserDataConfig = Load<userdata::cloud::CirrusUserDataConfig>(assets, CIRRUS_USER_DATA_CONFIG_PATH);
@@ -64,6 +66,7 @@ void ToolAssetData::Clear() {
     GameAiLogTools.reset();
     ShakeCameraConfig.reset();
     DevTools.reset();
+    tutorialConfig.reset();
     BuildConfigTool.reset();
     LoadingSceneCharacterConfig.reset();
     CirrusUserDataConfig.reset();
@@ -79,6 +82,7 @@ std::vector<std::string> ToolAssetData::Missing() {
         {GameAiLogTools != nullptr, GAME_AILOG_PATH},
         {ShakeCameraConfig != nullptr, SHAKE_CAMERA_PATH},
         {DevTools != nullptr, DEV_TOOLS_PATH},
+        {tutorialConfig != nullptr, TUTORIAL_TOOLS_PATH},
         {BuildConfigTool != nullptr, BUILD_TOOLS_PATH},
         {LoadingSceneCharacterConfig != nullptr, LOADING_SCENE_PATH},
         {CirrusUserDataConfig != nullptr, CIRRUS_USER_DATA_CONFIG_PATH},

@@ -24,6 +24,9 @@ class HackToolsForEffector;
 namespace devtools {
 struct DevTools;
 }
+namespace features {
+struct TutorialConfig;
+}
 namespace userdata::cloud {
 class CirrusUserDataConfig;
 }
@@ -49,6 +52,7 @@ public:
     static constexpr const char* GAME_AILOG_PATH = "ScriptableObject/GameAILog";
     static constexpr const char* SHAKE_CAMERA_PATH = "ScriptableObject/ShakeCameraConfig";
     static constexpr const char* DEV_TOOLS_PATH = "ScriptableObject/DevTools";
+    static constexpr const char* TUTORIAL_TOOLS_PATH = "ScriptableObject/TutorialTools";
     static constexpr const char* BUILD_TOOLS_PATH = "ScriptableObject/BuildConfig";
     static constexpr const char* LOADING_SCENE_PATH = "ScriptableObject/LoadingScene";
     static constexpr const char* CIRRUS_USER_DATA_CONFIG_PATH = "ScriptableObject/CirrusUserDataConfig";
@@ -61,6 +65,7 @@ public:
     static inline std::shared_ptr<const battle::GameAILogTools> GameAiLogTools;
     static inline std::shared_ptr<const config::ShakeCameraConfig> ShakeCameraConfig;
     static inline std::shared_ptr<const devtools::DevTools> DevTools;
+    static inline std::shared_ptr<const features::TutorialConfig> tutorialConfig;
     static inline std::shared_ptr<const app::BuildConfigTool> BuildConfigTool;
     static inline std::shared_ptr<const LoadingSceneCharacterConfigAsset> LoadingSceneCharacterConfig;
     static inline std::shared_ptr<const userdata::cloud::CirrusUserDataConfig> CirrusUserDataConfig;

@@ -8,7 +8,6 @@
 #include "core/Service.h"
 #include "core/loop/ScaleGameTimeSignal.h"
 #include "core/routines/KRELCoroutiner.h"
-#include "core/subsystems/DefaultSystem.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/inject/InjectionBinder.h"
 
@@ -32,8 +31,7 @@ void LoadTitleSceneCmd::Execute() {
         sounds->ClearCacheBgmAndAmbience();
     }
     injector_.Get<core::ScaleGameTimeSignal>()->Dispatch(1.0f);
-    const auto system = core::Service::Get<core::DefaultSystem>();
-    platform::engine::SceneManager* scenes = system ? system->GetSubSystem<SceneLoaderSubSystem>().SceneManager() : nullptr;
+    platform::engine::SceneManager* scenes = GameSceneManager();
     if (scenes == nullptr) {
         core::DLog::LogError("There is no scene manager to load the title with");
         return;

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/Service.h"
+#include "core/subsystems/DefaultSystem.h"
 #include "core/subsystems/ResourcesLoader.h"
 #include "platform/engine/scene/SceneManager.h"
 
@@ -24,6 +26,11 @@ void SceneLoaderSubSystem::StartUp() {
     SceneLoader::Services services = sources.loader;
     services.scenes = scenes;
     sceneLoader = std::make_unique<app::SceneLoader>(services);
+}
+
+platform::engine::SceneManager* GameSceneManager() {
+    const auto system = core::Service::Get<core::DefaultSystem>();
+    return system ? system->GetSubSystem<SceneLoaderSubSystem>().SceneManager() : nullptr;
 }
 
 }  // namespace app

@@ -47,4 +47,8 @@ private:
     std::unique_ptr<app::SceneLoader> sceneLoader;
 };
 
+// The game's scene manager, held by the scene sub-system of the registered
+// default system; null before the start-up or without a scene.
+platform::engine::SceneManager* GameSceneManager();
+
 }  // namespace app

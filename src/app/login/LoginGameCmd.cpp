@@ -74,7 +74,13 @@ void LoginGameCmd::Login() {
 }
 
 void LoginGameCmd::Finish(bool success, const std::string& message) {
-    core::DLog::LogError(fmt::format("Login success {0} {1}", success, message));
+    // A failed login is an error; a successful one is progress.
+    const std::string line = fmt::format("Login success {0} {1}", success, message);
+    if (success) {
+        core::DLog::Log(line);
+    } else {
+        core::DLog::LogError(line);
+    }
     if (waitResponse) waitResponse->OnServerResponse(ui::WaitResponseManager::LOAD_CLOUD_DATA);
     if (success) {
         if (loginGameSuccessSignal) loginGameSuccessSignal->Dispatch("");

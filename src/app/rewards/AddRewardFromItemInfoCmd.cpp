@@ -269,7 +269,7 @@ void AddRewardFromItemInfoCmd::Reveal(const std::shared_ptr<userdata::ItemInfo>&
                                        item);
             return OnReceived(item, false);
         case ItemType::RandomPet:
-            core::DLog::LogError(fmt::format("show pet: {0}", show ? "True" : "False"));
+            core::DLog::Log(fmt::format("show pet: {0}", show ? "True" : "False"));
             if (show && item->PetConfigId) {
                 core::DLog::Log("show shop treasure");
                 return ShowChestEffect(std::make_shared<userdata::ItemInfo>(*item->PetConfigId), disableWhenFinish,

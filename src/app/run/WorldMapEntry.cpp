@@ -5,8 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "config/constants/GameConfig.h"
-#include "config/constants/GameConfigConstant.h"
 #include "config/dungeon/Dungeon.h"
 #include "config/dungeon/DungeonConfig.h"
 #include "config/economy/WorldMapUtils.h"
@@ -17,12 +15,7 @@
 namespace app {
 
 void PrepareHeroForTheWorldMap(userdata::MainCharacterData& hero, config::ConfigManager& configs) {
-    const auto dungeons = configs.GetConfig<config::DungeonConfig>();
-    const auto constants = configs.GetConfig<config::GameConfigConstant>();
-    if (dungeons && hero.GetWorldMapData() == nullptr) {
-        hero.SetWorldMapData(config::WorldMapUtils::CreateWorldMapData(
-            constants && constants->config ? *constants->config : config::GameConfig{}, *dungeons));
-    }
+    if (hero.GetWorldMapData() == nullptr) hero.SetWorldMapData(config::WorldMapUtils::CreateWorldMapData(configs));
     userdata::BaseKeyData& stamina = hero.GetStaminaData();
     hero.SetStaminaKeyConfig(kStaminaCapacity, kStaminaIntervalSeconds);
     if (stamina.curKey < 0.0f) stamina.SetKeyToMax();

@@ -26,7 +26,7 @@ BattleScene::BattleScene(std::string sceneName, std::shared_ptr<dungeon::IBattle
 }
 
 void BattleScene::OnExcute() {
-    core::DLog::LogError(fmt::format("Start load battle scene {0}", platform::engine::EngineRandom().Seed()));
+    core::DLog::Log(fmt::format("Start load battle scene {0}", platform::engine::EngineRandom().Seed()));
     dungeon::Required(battleModeLogic.get(), "IBattleModeLogic").OnStartLoadScene();
     dungeon::Required(services.playState, "GameStaticData").SetBattleModeLogic(battleModeLogic);
 }

@@ -6,20 +6,23 @@
 
 #include "app/context/StartCommand.h"
 #include "app/state/PlayState.h"
+#include "config/economy/WorldMapUtils.h"
+#include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
 #include "core/Service.h"
 #include "platform/inject/InjectionBinder.h"
+#include "userdata/MainCharacterData.h"
 #include "userdata/SaveAndLoadDataController.h"
 #include "userdata/UserData.h"
 
 namespace app {
 
 CheckInitOrLoadUserDataCmd::CheckInitOrLoadUserDataCmd(const platform::inject::InjectionBinder& injector)
-    : binder_(injector.Get<SubSystemSources>()->binder) {}
+    : binder_(injector.Get<SubSystemSources>()->binder), configs_(injector.TryGet<config::ConfigManager>()) {}
 
 void CheckInitOrLoadUserDataCmd::Execute() {
     CheckAndLoadLocal();
-    core::DLog::LogError("Check init or load");
+    core::DLog::Log("Check init or load");
 }
 
 void CheckInitOrLoadUserDataCmd::CheckAndLoadLocal() {
@@ -49,6 +52,7 @@ void CheckInitOrLoadUserDataCmd::Init() {
     auto hero = std::make_unique<userdata::MainCharacterData>();
     hero->groupId = 1;
     hero->subId = 1;
+    if (configs_) hero->SetWorldMapData(config::WorldMapUtils::CreateWorldMapData(*configs_));
     userdata::MainCharacterData& guest = account->AddCharacter(std::move(hero));
     guest.SetDisplayName("Guest");
     account->SetSelectCharacter(guest.id);

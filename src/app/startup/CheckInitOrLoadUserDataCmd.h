@@ -7,6 +7,9 @@
 #include "app/context/StartSignals.h"
 #include "platform/inject/Command.h"
 
+namespace config {
+class ConfigManager;
+}
 namespace platform::inject {
 class InjectionBinder;
 }
@@ -32,7 +35,8 @@ public:
 
     void CheckAndLoadLocal();
     // A new account whose one hero, of group 1 and sub-id 1, is a selected
-    // "Guest".
+    // "Guest" with a new world-map record (the start nodes open, every other
+    // node of the dungeon table locked; none without the tables).
     void Init();
     // Replaces the registered account by this one and makes it the save target.
     static void SetUserData(std::shared_ptr<userdata::UserData> userData);
@@ -44,6 +48,7 @@ private:
     void BindJustInited(bool justInited);
 
     platform::inject::InjectionBinder* binder_;
+    std::shared_ptr<config::ConfigManager> configs_;
 };
 
 }  // namespace app

@@ -46,7 +46,7 @@ FinishInitGameSystemCmd::FinishInitGameSystemCmd(const platform::inject::Injecti
 
 void FinishInitGameSystemCmd::Execute() {
     finishPrepareToLoginSignal_->Dispatch();
-    core::DLog::LogError("finish");
+    core::DLog::Log("finish");
 }
 
 }  // namespace app

@@ -1,9 +1,12 @@
 #include "app/startup/InitSettingCmd.h"
 
+#include "app/context/SceneLoaderSubSystem.h"
 #include "av/localization/Localization.h"
 #include "av/sound/SoundManager.h"
 #include "core/Service.h"
 #include "helpers/PlayerPrefsX.h"
+#include "platform/engine/scene/SceneManager.h"
+#include "ui/settings/HUDFPS.h"
 
 namespace app {
 
@@ -14,6 +17,8 @@ void InitSettingCmd::Execute() {
         sounds->MuteMusic(muteMusic);
         sounds->MuteSound(muteSound);
     }
+    const bool showFps = helpers::PlayerPrefsX::GetBool(helpers::PlayerPrefsX::FPS, false);
+    if (platform::engine::SceneManager* scenes = GameSceneManager()) ui::HUDFPS::Enable(scenes->GetScene(), showFps);
     ApplyChangeLanguage(helpers::PlayerPrefsX::GetString(helpers::PlayerPrefsX::CACHE_CHANGE_LANGUAGE, ""));
 }
 

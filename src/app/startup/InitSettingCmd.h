@@ -7,7 +7,7 @@
 namespace app {
 
 // Applies the player's stored settings each time the title becomes ready:
-// music and sound mutes, then the stored language.
+// music and sound mutes, the frame-rate meter, then the stored language.
 class InitSettingCmd final : public platform::inject::Command<> {
 public:
     void Execute() override;

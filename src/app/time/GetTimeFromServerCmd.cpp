@@ -44,8 +44,8 @@ void GetTimeFromServerCmd::ValidateCurrentTime(platform::http::HttpClient& http,
                          [](bool success, std::optional<UtcTimeInfo> answer) {
                              if (!success || !answer) return;
                              helpers::TimeUtils::SetTimeStamp(answer->timestamp);
-                             core::DLog::LogError(fmt::format("Get time success: {0} {1}", answer->timestamp,
-                                                              TimeText(helpers::TimeUtils::CurrentTime())));
+                             core::DLog::Log(fmt::format("Get time success: {0} {1}", answer->timestamp,
+                                                         TimeText(helpers::TimeUtils::CurrentTime())));
                          });
 }
 

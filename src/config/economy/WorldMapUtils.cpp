@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "config/constants/GameConfig.h"
+#include "config/constants/GameConfigConstant.h"
 #include "config/dungeon/DungeonConfig.h"
 #include "config/dungeon/scenario/ScenarioStarChestConfig.h"
 #include "config/economy/drops/RateText.h"
+#include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
 #include "helpers/EnumNames.h"
 #include "helpers/EnumParseUtils.h"
@@ -86,6 +88,13 @@ std::unique_ptr<WorldMapData> WorldMapUtils::CreateWorldMapData(const GameConfig
         core::DLog::LogError(fmt::format("The new world-map record could not be filled: {0}", error.what()));
     }
     return worldMapData;
+}
+
+std::unique_ptr<WorldMapData> WorldMapUtils::CreateWorldMapData(ConfigManager& configs) {
+    const auto dungeons = configs.GetConfig<DungeonConfig>();
+    if (!dungeons) return nullptr;
+    const auto constants = configs.GetConfig<GameConfigConstant>();
+    return CreateWorldMapData(constants && constants->config ? *constants->config : GameConfig{}, *dungeons);
 }
 
 void WorldMapUtils::ValidateWithConfig(WorldMapData& worldMapData, const DungeonConfig& dungeons) {

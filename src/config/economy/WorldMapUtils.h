@@ -11,6 +11,7 @@
 
 namespace config {
 
+class ConfigManager;
 class DungeonConfig;
 struct GameConfig;
 struct ScenarioStarChestRewardInfo;
@@ -55,6 +56,10 @@ struct WorldMapUtils {
     // filling it is logged and the record stays as far as it got.
     static std::unique_ptr<userdata::WorldMapData> CreateWorldMapData(const GameConfig& constants,
                                                                       const DungeonConfig& dungeons);
+    // A new hero's record from the registry's dungeon table and game
+    // constants (the defaults when the constants are missing); null when the
+    // registry has no dungeon table.
+    static std::unique_ptr<userdata::WorldMapData> CreateWorldMapData(ConfigManager& configs);
     // Adds a LOCKED record for every world-map node of the table (the
     // tutorial dungeon is none) that has no record.
     static void ValidateWithConfig(userdata::WorldMapData& worldMapData, const DungeonConfig& dungeons);

@@ -55,7 +55,7 @@ void CheckEnterBloodyTowerFloorCmd::Execute(int32_t floor) {
         return;
     }
     const auto stamina = static_cast<int32_t>(hero->GetStaminaData().CurrentKeyNow());
-    core::DLog::LogError(fmt::format("enter floor: {0}", floor));
+    core::DLog::Log(fmt::format("enter floor: {0}", floor));
     if (stamina < floorInfo->staminaRequire) {
         services_.showTooltip->Dispatch(ShowTooltipParameter{av::LocalizationText::NOT_ENOUGH_STAMINA()});
         return;

@@ -99,7 +99,7 @@ std::string StartBossWarningEffectCmd::BossDisplayName(const core::Entity& boss)
 std::unique_ptr<battle::CinematicCameraControl> StartBossWarningEffectCmd::Create(core::Entity& boss) {
     const BossWarningEffectEditor& settings = services.settings;
     const std::string name = BossDisplayName(boss);
-    core::DLog::LogError(name);
+    core::DLog::Log(name);
 
     platform::anim::SkeletonAnimation* skeleton = SkeletonOf(boss);
     const platform::anim::SkeletonClip* entrance =

@@ -12,8 +12,9 @@
 #include "config/dungeon/IDungeonInfo.h"
 #include "config/dungeon/raw/MonsterId.h"
 #include "config/enums/ScenarioDifficulty.h"
+#include "config/fighters/MonsterData.h"
 #include "config/heroes/HeroLevelStats.h"
-#include "config/monsters/MonsterConfig.h"
+#include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
 #include "core/ecs/Entity.h"
 #include "dungeon/mode/IBattleModeLogic.h"
@@ -34,12 +35,13 @@ void Guarded(Action&& action) {
     }
 }
 
-// The monster's level row at the difficulty being played.
-bool IsBoss(const config::MonsterConfig* monsterConfig, const config::MonsterId& id,
-            config::ScenarioDifficulty difficulty) {
-    if (monsterConfig == nullptr) return false;
-    const config::HeroLevelStats* row =
-        monsterConfig->FindHeroBasicStats(id.GroupId(), id.SubId(), id.Level(), static_cast<int32_t>(difficulty));
+// The monster's level row as the mode being played builds the monster: the
+// tower's floor sheet, the challenge's table, the adventure's at the
+// dungeon's difficulty.
+bool IsBoss(IBattleModeLogic& mode, config::ConfigManager* configManager, const config::MonsterId& id) {
+    if (configManager == nullptr) return false;
+    const auto monster = mode.GenerateMonsterData(id.GroupId(), id.SubId(), id.Level(), *configManager);
+    const auto row = monster ? monster->GetHeroLevelStats() : nullptr;
     return row != nullptr && row->type == "boss";
 }
 
@@ -47,11 +49,11 @@ bool IsBoss(const config::MonsterConfig* monsterConfig, const config::MonsterId&
 
 MonsterDeathListener::MonsterDeathListener(AchievementLogic& achievementLogic,
                                            battle::DamageCalculationSystem& damageCalculationSystem,
-                                           std::shared_ptr<const config::MonsterConfig> monsterConfig,
+                                           std::shared_ptr<config::ConfigManager> configManager,
                                            DailyQuestLogic& dql, IBattleModeLogic& bml)
     : achievementLogic_(achievementLogic),
       damageCalculationSystem_(damageCalculationSystem),
-      monsterConfig_(std::move(monsterConfig)),
+      configManager_(std::move(configManager)),
       dql_(dql),
       bml_(bml) {}
 
@@ -67,12 +69,14 @@ void MonsterDeathListener::OnEntityDeath(core::Entity& entity) {
     if (monsterId == nullptr) return;
     Guarded([&] {
         const config::MonsterId id(monsterId->ConfigId());
-        const config::ScenarioDifficulty difficulty = bml_.CurrentlyEnterDungeonInfo().GetDifficulty();
-        if (IsBoss(monsterConfig_.get(), id, difficulty)) {
+        // A boss look-up that fails counts no boss; the kill still counts.
+        Guarded([&] {
+            if (!IsBoss(bml_, configManager_.get(), id)) return;
+            const config::ScenarioDifficulty difficulty = bml_.CurrentlyEnterDungeonInfo().GetDifficulty();
             achievementLogic_.UpdateMetric(AchievementMetrics::DEFEAT_BOSS, 1,
                                            {id.RawValue(), helpers::EnumToString(difficulty)});
             dql_.UpdateMetric(DailyQuestMetrics::KILL_ANY_BOSS, 1, {});
-        }
+        });
         achievementLogic_.UpdateMetric(AchievementMetrics::KILL_A_MONSTER, 1, {});
         dql_.UpdateMetric(DailyQuestMetrics::KILL_ANY_MONSTER, 1, {});
         dql_.UpdateMetric(DailyQuestMetrics::KILL_SPECIFIC_MONSTER, 1, {id.RawValue()});

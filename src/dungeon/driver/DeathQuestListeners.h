@@ -6,7 +6,7 @@ namespace battle {
 class DamageCalculationSystem;
 }
 namespace config {
-class MonsterConfig;
+class ConfigManager;
 }
 namespace core {
 class Entity;
@@ -20,16 +20,18 @@ class IBattleModeLogic;
 
 // Feeds the achievements and daily quests with the battle's monster kills:
 // every dying enemy with a monster id counts as a kill (and as a kill of that
-// monster); one whose level row at the difficulty of the dungeon being
-// played is of type "boss" also as a boss defeated at that difficulty. A
-// failure is logged and the battle goes on.
+// monster); one whose level row, as the mode being played builds the
+// monster from its own tables, is of type "boss" also as a boss defeated at
+// the difficulty of the dungeon being played. Without tables, or when the
+// look-up fails (logged), the kill counts but not as a boss. A failure is
+// logged and the battle goes on.
 //
 // It hears this battle's damage system only while it lives; everything
 // given must outlive it.
 class MonsterDeathListener final : public std::enable_shared_from_this<MonsterDeathListener> {
 public:
     MonsterDeathListener(AchievementLogic& achievementLogic, battle::DamageCalculationSystem& damageCalculationSystem,
-                         std::shared_ptr<const config::MonsterConfig> monsterConfig, DailyQuestLogic& dql,
+                         std::shared_ptr<config::ConfigManager> configManager, DailyQuestLogic& dql,
                          IBattleModeLogic& bml);
 
     // Subscribes to the damage system's death event.
@@ -39,7 +41,7 @@ public:
 private:
     AchievementLogic& achievementLogic_;
     battle::DamageCalculationSystem& damageCalculationSystem_;
-    std::shared_ptr<const config::MonsterConfig> monsterConfig_;
+    std::shared_ptr<config::ConfigManager> configManager_;
     DailyQuestLogic& dql_;
     IBattleModeLogic& bml_;
 };

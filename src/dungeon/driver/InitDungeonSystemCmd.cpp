@@ -8,7 +8,6 @@
 #include "battle/camera/CameraComponent.h"
 #include "battle/signals/DungeonSpawnSignals.h"
 #include "config/dungeon/definition/DungeonDefinition.h"
-#include "config/monsters/MonsterConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
 #include "core/ecs/EntityWorld.h"
@@ -50,10 +49,9 @@ namespace dungeon {
 
 namespace {
 
-std::shared_ptr<const config::MonsterConfig> MonsterRowsOf(const platform::inject::InjectionBinder& binder) {
+std::shared_ptr<config::ConfigManager> TablesOf(const platform::inject::InjectionBinder& binder) {
     const auto playState = binder.TryGet<GameStaticData>();
-    const auto configs = playState ? playState->GetConfigManager() : nullptr;
-    return configs ? configs->GetConfig<config::MonsterConfig>() : nullptr;
+    return playState ? playState->GetConfigManager() : nullptr;
 }
 
 }  // namespace
@@ -79,7 +77,7 @@ InitDungeonSystemCmd::InitDungeonSystemCmd(const platform::inject::InjectionBind
                           binder.TryGet<OnSelectChallengeBuffCompletedSignal>().get(),
                           binder.TryGet<AchievementLogic>().get(),
                           binder.TryGet<DailyQuestLogic>().get(),
-                          MonsterRowsOf(binder),
+                          TablesOf(binder),
                           scene.sceneLoader,
                           scene.battleField->modifierWorld};
       }()) {}
@@ -179,7 +177,7 @@ void InitDungeonSystemCmd::InitDungeon(core::Entity& mainCharacter, std::vector<
     installed->deathListener->Act();
     if (services_.achievementLogic && services_.dailyQuestLogic) {
         installed->monsterDeathListener = std::make_shared<MonsterDeathListener>(
-            *services_.achievementLogic, damage, services_.monsterConfig, *services_.dailyQuestLogic,
+            *services_.achievementLogic, damage, services_.configManager, *services_.dailyQuestLogic,
             *services_.battleModeLogic);
         installed->monsterDeathListener->Act();
         installed->heroDeathListener =

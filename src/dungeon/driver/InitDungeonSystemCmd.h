@@ -8,7 +8,7 @@
 #include "dungeon/setup/DungeonSetupCommand.h"
 
 namespace config {
-class MonsterConfig;
+class ConfigManager;
 }
 namespace config::Configs {
 class DungeonConfig;
@@ -99,8 +99,9 @@ public:
         // deaths.
         AchievementLogic* achievementLogic = nullptr;
         DailyQuestLogic* dailyQuestLogic = nullptr;
-        // The monster rows tell the bosses; none counts no boss.
-        std::shared_ptr<const config::MonsterConfig> monsterConfig;
+        // The tables the mode builds its monsters from tell the bosses; none
+        // counts no boss.
+        std::shared_ptr<config::ConfigManager> configManager;
         SceneLoader* sceneLoader = nullptr;
         // The fighters the kill-target effects are played on.
         skills::ModifierWorld* modifierWorld = nullptr;

@@ -28,7 +28,7 @@ ClearBattleFieldCmd::ClearBattleFieldCmd(const platform::inject::InjectionBinder
       }) {}
 
 void ClearBattleFieldCmd::Execute() {
-    core::DLog::LogError("Clear battle field");
+    core::DLog::Log("Clear battle field");
     services_.pauseDungeonTimeSignal->Dispatch(false);
     services_.dungeonFrameTimeSubcribe->UnSubcribeUpdate();
     services_.gameLoop->UnregisterSimTimeObserver(*services_.dungeonFrameTimeSubcribe);

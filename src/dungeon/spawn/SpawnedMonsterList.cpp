@@ -25,7 +25,7 @@ SpawnedMonsterList::~SpawnedMonsterList() {
 }
 
 void SpawnedMonsterList::OnStageCycle(int32_t stageOrder, StageCycle cycle) {
-    core::DLog::LogError(fmt::format("stage: {0}", helpers::EnumToString(cycle)));
+    core::DLog::Log(fmt::format("stage: {0}", helpers::EnumToString(cycle)));
     if (cycle != StageCycle::Start) return;
     currentStageOrder_ = stageOrder;
     spawnedMonsterByStage_[stageOrder].clear();

@@ -3,34 +3,58 @@
 #include <cmath>
 #include <string>
 
+#include "app/context/SceneLoaderSubSystem.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/scene/Layers.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UiCamera.h"
 
 namespace ui {
 namespace {
 
-// The top left of the game's 1280x720 interface, a little inside.
-constexpr float kLeft = -560.0f;
+// The game's 1280x720 interface; the label sits at its top left, a little
+// inside.
+constexpr float kHalfHeight = 360.0f;
+constexpr float kLeft = -540.0f;
 constexpr float kTop = 340.0f;
-constexpr int kDepth = 1000;
+// Over the interface cameras, whose depths run from 1 to 5.
+constexpr float kCameraDepth = 10.0f;
+
+platform::engine::SceneObject& MakeMeter(platform::engine::Scene& scene) {
+    const int layer = platform::engine::Layers::NameToLayer(HUDFPS::kLayerName);
+    platform::engine::SceneObject& root = scene.CreateObject(HUDFPS::kObjectName);
+    root.SetLayer(layer);
+    auto& camera = root.AddComponent<platform::engine::Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = kHalfHeight;
+    camera.depth = kCameraDepth;
+    camera.cullingMask = layer >= 0 ? 1u << layer : 0u;
+    root.AddComponent<platform::ui::UiCamera>();
+
+    platform::engine::SceneObject& meter = scene.CreateObject("Label", &root);
+    meter.SetLayer(layer);
+    meter.GetTransform().SetLocalPosition({kLeft, kTop, 0.0f});
+    auto& label = meter.AddComponent<platform::ui::Label>();
+    label.fontSize = 18;
+    label.width = 160.0f;
+    label.height = 28.0f;
+    label.horizontal = platform::render::HorizontalAlignment::Left;
+    meter.AddComponent<HUDFPS>();
+    if (platform::engine::SceneManager* scenes = app::GameSceneManager(); scenes && &scenes->GetScene() == &scene)
+        scenes->DontDestroyOnLoad(root);
+    return root;
+}
 
 }  // namespace
 
-void HUDFPS::Enable(platform::engine::SceneObject& camera, bool enable) {
-    platform::engine::SceneObject* meter = camera.FindChild(kObjectName);
+void HUDFPS::Enable(platform::engine::Scene& scene, bool enable) {
+    platform::engine::SceneObject* meter = scene.FindRoot(kObjectName);
     if (meter == nullptr) {
         if (!enable) return;
-        meter = &camera.OwnerScene().CreateObject(kObjectName, &camera);
-        meter->SetLayer(camera.Layer());
-        meter->GetTransform().SetLocalPosition({kLeft, kTop, 0.0f});
-        auto& label = meter->AddComponent<platform::ui::Label>();
-        label.fontSize = 18;
-        label.width = 160.0f;
-        label.height = 28.0f;
-        label.depth = kDepth;
-        label.horizontal = platform::render::HorizontalAlignment::Left;
-        meter->AddComponent<HUDFPS>();
+        meter = &MakeMeter(scene);
     }
     meter->SetActive(enable);
 }

@@ -151,7 +151,7 @@ void SettingPopup::ClickSound() {
 
 void SettingPopup::ClickFps() {
     const bool shown = Flip(PlayerPrefsX::FPS);
-    if (platform::engine::SceneObject* camera = Owner().Parent()) HUDFPS::Enable(*camera, shown);
+    HUDFPS::Enable(Owner().OwnerScene(), shown);
     UpdateData();
 }
 

@@ -17,6 +17,15 @@
 namespace userdata::cloud {
 namespace {
 
+// A sign-in or load that failed is an error; one that succeeded is progress.
+void LogOutcome(bool success, const std::string& line) {
+    if (success) {
+        core::DLog::Log(line);
+    } else {
+        core::DLog::LogError(line);
+    }
+}
+
 const CirrusCloudDataController::Services& CheckedControllerServices(const CirrusCloudDataController::Services& services) {
     if (!services.database || !services.remoteConfig || !services.credentials)
         throw std::invalid_argument("The cloud data controller needs the database, the remote configuration and the protected store");
@@ -84,7 +93,7 @@ CirrusAuth::LoginCallback CirrusCloudDataController::LoadAfterSignIn(DataCallbac
 void CirrusCloudDataController::GetCirrusDataWithFacebook(DataCallback callBack, const std::string& facebookToken) {
     cirrusAuth.LoginWithFacebook(facebookToken, [load = LoadAfterSignIn(std::move(callBack))](
                                                     bool success, std::string message, const platform::cloud::AuthUser* user) {
-        core::DLog::LogError(fmt::format("login result: {0} {1}", success, message));
+        LogOutcome(success, fmt::format("login result: {0} {1}", success, message));
         load(success, std::move(message), user);
     });
 }
@@ -106,7 +115,7 @@ void CirrusCloudDataController::LoadFromCloud(const platform::cloud::AuthUser* u
     using ErrorCode = CirrusUserDataLoadingOperation::ErrorCode;
     loadingOperation.Load(SignedInUserId(user), [callBack = std::move(callBack)](bool success, std::string message, ErrorCode code,
                                                                            std::unique_ptr<UserData> record) {
-        core::DLog::LogError(fmt::format("load from cloud: {0} {1} {2}", success, message, static_cast<int32_t>(code)));
+        LogOutcome(success, fmt::format("load from cloud: {0} {1} {2}", success, message, static_cast<int32_t>(code)));
         if (!callBack) return;
         switch (code) {
             case ErrorCode::NotExistedData: return callBack("", nullptr);

@@ -165,7 +165,7 @@ std::unique_ptr<UserData> CirrusUserDataLoadingOperation::Decode(const std::stri
 void CirrusUserDataLoadingOperation::Load(std::string_view userId, Callback callback) const {
     const auto path = UserRecordPath(userId);
     if (!path) return callback(false, InvalidPathMessage(userId), ErrorCode::Unknown, nullptr);
-    core::DLog::LogError(fmt::format("Load userId: {0}", userId));
+    core::DLog::Log(fmt::format("Load userId: {0}", userId));
     defaultInstance_.GetReference(*path).GetValue([this, callback = std::move(callback)](TaskResult result, DataSnapshot snapshot) {
         switch (result.status) {
             case TaskStatus::Cancelled:

@@ -9,6 +9,7 @@
 
 #include "app/assets/BuildConfigTool.h"
 #include "devtools/DevTools.h"
+#include "features/tutorial/TutorialConfig.h"
 #include "helpers/TimeUtils.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/resources/DirectoryAssetStore.h"
@@ -38,6 +39,9 @@ TEST_F(ToolAssets, TheShippedToolAssetsAllLoad) {
     EXPECT_FALSE(ToolAssetData::DevTools->enableTimeOffset) << "a shipped build moves no clock";
     ASSERT_NE(ToolAssetData::BuildConfigTool, nullptr);
     EXPECT_EQ(ToolAssetData::BuildConfigTool->loadAssetsMode, LoadAssetsMode::Resources);
+    ASSERT_NE(ToolAssetData::tutorialConfig, nullptr);
+    EXPECT_EQ(ToolAssetData::tutorialConfig->numOfMonsterRequireToSpawnBoss, 9);
+    EXPECT_EQ(ToolAssetData::tutorialConfig->cosmeticSetId, 10004);
 }
 
 // A missing asset leaves its field empty and one that does not read is
@@ -72,7 +76,7 @@ TEST_F(ToolAssets, MissingAndBrokenAssetsStayEmptyAndTheClockOffsetIsHandedOn) {
         EXPECT_EQ(ToolAssetData::GameAiLogTools, nullptr);
         EXPECT_EQ(log.CountErrors("Cannot read the tool asset 'ScriptableObject/GameAILog'"), 1);
         const std::vector<std::string> missing = ToolAssetData::Missing();
-        EXPECT_EQ(missing.size(), 9u);
+        EXPECT_EQ(missing.size(), 10u);
         EXPECT_EQ(missing.front(), ToolAssetData::AI_TOOL_PATH);
         EXPECT_EQ(std::count(missing.begin(), missing.end(), ToolAssetData::DEV_TOOLS_PATH), 0);
         const helpers::TimeUtils::Offset offset = helpers::TimeUtils::GetOffset();

@@ -132,7 +132,8 @@ TEST_F(BattleSceneLoadTest, TheStepSeedsTheEngineLogsTheSeedAndRecordsTheMode) {
     battle.OnExcute();
 
     EXPECT_EQ(platform::engine::EngineRandom().Seed(), 1234);
-    EXPECT_TRUE(log.HasError("Start load battle scene 1234"));
+    EXPECT_EQ(log.Count("Start load battle scene 1234"), 1);
+    EXPECT_EQ(log.CountErrors("Start load battle scene 1234"), 0) << "progress, not an error";
     EXPECT_EQ(mode->startLoadCount, 1);
     EXPECT_EQ(playState.battleModeLogic, mode);
 }

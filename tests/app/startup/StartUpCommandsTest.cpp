@@ -15,17 +15,24 @@
 #include "av/sound/SoundClips.h"
 #include "av/sound/SoundConfig.h"
 #include "av/sound/SoundManager.h"
+#include "config/constants/GameConfigConstant.h"
+#include "config/dungeon/DungeonConfig.h"
+#include "config/fighters/FighterFixture.h"
+#include "config/registry/ConfigManager.h"
 #include "core/Service.h"
 #include "helpers/PlayerPrefsX.h"
 #include "platform/audio/headless/RecordingAudioDevice.h"
 #include "platform/engine/PersistentFolder.h"
 #include "platform/inject/InjectionBinder.h"
+#include "support/config/ShippedTableText.h"
 #include "support/platform/KeptAside.h"
 #include "support/platform/MemoryPreferenceStore.h"
 #include "support/platform/TempFolder.h"
+#include "userdata/MainCharacterData.h"
 #include "userdata/SaveAndLoadDataController.h"
 #include "userdata/UserData.h"
 #include "userdata/records/CompressedSections.h"
+#include "userdata/records/WorldMapRecords.h"
 
 namespace GAME_FILE_LOCAL {
 
@@ -94,6 +101,26 @@ TEST_F(AccountStart, AFirstLaunchMakesASelectedGuestOfGroupOneThatTheNextLaunchL
     EXPECT_FALSE(app::PlayState()->IsFirstTimeLogin());
     EXPECT_FALSE(JustInited());
     EXPECT_EQ(app::CheckInitOrLoadUserDataCmd::Describe(*loaded, false), "Account loaded with 1 hero(es)");
+}
+
+// The login's world-map repair needs the hero's record: a new hero starts
+// with it, the start node open and every other node of the table locked.
+TEST_F(AccountStart, ANewHeroStartsWithItsWorldMapRecord) {
+    binder.Bind<config::ConfigManager>().ToValue(fighter_test::RegistryOf(
+        {{&config::DungeonConfig::Type(), test_support::ShippedTableText("DungeonConfig")},
+         {&config::GameConfigConstant::Type(), test_support::ShippedTableText("GameConfigConstant")}}));
+    Start();
+    userdata::MainCharacterData* hero = core::Service::Get<userdata::UserData>()->GetCurrentCharacterData();
+    ASSERT_NE(hero, nullptr);
+    const userdata::WorldMapData* map = hero->GetWorldMapData();
+    ASSERT_NE(map, nullptr);
+    const auto dungeons = binder.Get<config::ConfigManager>()->GetConfig<config::DungeonConfig>();
+    for (const auto& [key, row] : dungeons->dungeons) {
+        const userdata::NodeProgress* node = map->nodeDict.Find(key);
+        ASSERT_NE(node, nullptr) << key;
+        // The shipped start node is the first map's first node.
+        EXPECT_EQ(node->status, key == "1" ? userdata::NodeStatus::UNLOCKED : userdata::NodeStatus::LOCKED) << key;
+    }
 }
 
 TEST_F(AccountStart, UnreadableSavesAreKeptAsideBeforeANewAccountIsMade) {

@@ -151,7 +151,8 @@ TEST_F(TimeLookupTest, AfterTheLookUpTheDeviceClockNoLongerMovesTheGamesTime) {
     app::TimeLookupSettings settings{"local://geo", "local://tz", kKey};
     app::GetTimeFromServerCmd(&http, settings).Execute();
     Run(3.0);
-    EXPECT_TRUE(log.HasError("Get time success: 1600000000 "));
+    EXPECT_EQ(log.Count("Get time success: 1600000000 "), 1);
+    EXPECT_EQ(log.CountErrors("Get time success: 1600000000 "), 0) << "progress, not an error";
     const int32_t now = helpers::TimeUtils::CurrentTimeInSecond();
     EXPECT_GE(now, 1600000000);
     EXPECT_LE(now, 1600000004);

@@ -86,7 +86,8 @@ TEST(MixDungeonConfigAdapterTest, AnAdventureDungeonJoinsTheTableStagesWithTheTe
         std::make_unique<DungeonConfigToRawDungeonConfigAdapter>(LoadTable<DungeonConfig>(kAdventure)), &inspector);
     test_support::LogCapture log;
     const Configs::Dungeon& dungeon = definition->GetDungeonById(8);
-    EXPECT_TRUE(log.HasError("dungeonId 8"));
+    EXPECT_EQ(log.Count("dungeonId 8"), 1);
+    EXPECT_EQ(log.CountErrors("dungeonId 8"), 0) << "progress, not an error";
     EXPECT_TRUE(log.HasError("This config contains only dungeon of id '7'"));
     EXPECT_EQ(dungeon.Id(), 7);
     EXPECT_EQ(definition->DungeonsList().size(), 1u);

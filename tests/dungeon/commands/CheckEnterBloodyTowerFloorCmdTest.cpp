@@ -96,7 +96,8 @@ TEST(CheckEnterBloodyTowerFloorCmdTest, StaminaInWholeKeysFirstThenAFreeSlotDeci
         gate.Check(4);
         EXPECT_EQ(gate.shown, c.tooltips) << c.name;
         EXPECT_EQ(gate.entered, c.enters ? std::vector<int32_t>{4} : std::vector<int32_t>{}) << c.name;
-        EXPECT_TRUE(log.HasError("enter floor: 4")) << c.name;
+        EXPECT_EQ(log.Count("enter floor: 4"), 1) << c.name;
+        EXPECT_EQ(log.CountErrors("enter floor: 4"), 0) << c.name << ": progress, not an error";
         EXPECT_FLOAT_EQ(gate.hero.hero.GetStaminaData().curKey, c.stamina) << c.name << ": no stamina is taken";
     }
 }

@@ -10,11 +10,22 @@
 
 #include "battle/SpawnedMonsterComponents.h"
 #include "battle/damage/DamageCalculationSystem.h"
+#include "config/dungeon/tower/BloodyTowerConfig.h"
+#include "config/fighters/FighterFixture.h"
+#include "config/fighters/MonsterData.h"
 #include "config/monsters/MonsterConfig.h"
+#include "core/DLog.h"
 #include "core/ecs/Entity.h"
+#include "dungeon/mode/paths/MonsterStatLookups.h"
+#include "dungeon/modes/tower/BloodyTowerModeLogic.h"
 #include "dungeon/ports/QuestMetricsPort.h"
+#include "platform/inject/Context.h"
 #include "support/battle/BattleSystemsWorld.h"
+#include "support/config/ShippedTableText.h"
+#include "support/core/LogCapture.h"
+#include "support/dungeon/ModeDoubles.h"
 #include "support/dungeon/RunCommandDoubles.h"
+#include "userdata/MainCharacterData.h"
 
 namespace GAME_FILE_LOCAL {
 
@@ -32,18 +43,33 @@ public:
     std::vector<Update> updates;
 };
 
-// The listeners over a battle's damage system and the shipped monster table
-// (4005_1 is a boss, the goblin 1002_1 is not), in a NORMAL dungeon.
+// An adventure dungeon at NORMAL: monsters are built from the adventure
+// table's sheet of that difficulty, as the adventure mode builds them.
+class AdventureAtNormal final : public dungeon_test::UnusedBattleMode {
+public:
+    explicit AdventureAtNormal(std::shared_ptr<config::ConfigManager> configs) : configs(std::move(configs)) {}
+    std::shared_ptr<config::MonsterData> GenerateMonsterData(int32_t groupId, int32_t subId, int32_t level,
+                                                             config::ConfigManager& asked) override {
+        EXPECT_EQ(&asked, configs.get()) << "the battle's tables";
+        return dungeon::AdventureMonsterData(groupId, subId, level, config::ScenarioDifficulty::NORMAL, configs, 1.0);
+    }
+    const config::IDungeonInfo& CurrentlyEnterDungeonInfo() override { return dungeonRow; }
+
+private:
+    std::shared_ptr<config::ConfigManager> configs;
+    dungeon_test::PotionLimitDungeonInfo dungeonRow;
+};
+
+// The listeners over a battle's damage system, the battle's tables and its
+// mode.
 struct DeathCounting {
-    DeathCounting() {
-        monsters = std::make_shared<MonsterDeathListener>(achievements, *battle.damage,
-                                                          battle.configs->GetConfig<config::MonsterConfig>(), quests,
-                                                          mode);
+    DeathCounting(dungeon::IBattleModeLogic& mode, std::shared_ptr<config::ConfigManager> configs) {
+        monsters = std::make_shared<dungeon::MonsterDeathListener>(achievements, *battle.damage, std::move(configs),
+                                                                   quests, mode);
         monsters->Act();
         heroes = std::make_shared<dungeon::HeroDeathListener>(achievements, *battle.damage, quests);
         heroes->Act();
     }
-    using MonsterDeathListener = dungeon::MonsterDeathListener;
 
     void Dies(std::string_view group, const std::string& monsterId = {}) {
         core::Entity& entity = battle.world.CreateEntity();
@@ -53,11 +79,48 @@ struct DeathCounting {
     }
 
     battle::testing::BattleSystemsWorld battle{9};
-    dungeon_test::RunModeDouble mode;
     RecordingMetrics<dungeon::AchievementLogic> achievements;
     RecordingMetrics<dungeon::DailyQuestLogic> quests;
     std::shared_ptr<dungeon::MonsterDeathListener> monsters;
     std::shared_ptr<dungeon::HeroDeathListener> heroes;
+};
+
+struct AdventureBattle {
+    std::shared_ptr<config::ConfigManager> configs =
+        fighter_test::RegistryOf({{&config::MonsterConfig::Type(), test_support::ShippedTableText("MonsterConfig")}});
+    AdventureAtNormal mode{configs};
+};
+
+// In an adventure dungeon at NORMAL over the shipped monster table (4005_1
+// is a boss, the goblin 1002_1 is not).
+struct AdventureDeathCounting : AdventureBattle, DeathCounting {
+    AdventureDeathCounting() : DeathCounting(mode, configs) {}
+};
+
+// On the shipped tower's first floor, whose sheet alone holds its monsters
+// at their levels (the boss 3100_1_12, the mob 75003_1_13).
+struct TowerBattle {
+    TowerBattle() {
+        rig.playState.configManager = configs;
+        rig.playState.bloodyDungeonEnter = 301;
+        const config::BloodyTowerFloorInfo* row = nullptr;
+        configs->GetConfig<config::BloodyTowerConfig>()->FindFloorById(301, row);
+        mode = std::make_unique<dungeon::BloodyTowerModeLogic>(
+            std::make_shared<config::BloodyTowerFloorInfo>(*row), [this] { return hero; }, rig.Services());
+        mode->MapBindingContext(scene.Injection(), scene.Commands());
+    }
+
+    std::shared_ptr<config::ConfigManager> configs = fighter_test::RegistryOf(
+        {{&config::MonsterConfig::Type(), test_support::ShippedTableText("MonsterConfig")},
+         {&config::BloodyTowerConfig::Type(), test_support::ShippedTableText("BloodyTowerConfig")}});
+    dungeon_test::ModeRig rig;
+    std::shared_ptr<userdata::MainCharacterData> hero = std::make_shared<userdata::MainCharacterData>();
+    platform::inject::Context scene{&core::DLog::LogException};
+    std::unique_ptr<dungeon::BloodyTowerModeLogic> mode;
+};
+
+struct TowerDeathCounting : TowerBattle, DeathCounting {
+    TowerDeathCounting() : DeathCounting(*mode, configs) {}
 };
 
 TEST(DeathQuestListenersTest, EachDeathFeedsTheMetricsOfItsKind) {
@@ -81,7 +144,7 @@ TEST(DeathQuestListenersTest, EachDeathFeedsTheMetricsOfItsKind) {
         {"an entity of no side", "", "1002_1_1", {}, {}},
     };
     for (const Case& c : cases) {
-        DeathCounting counting;
+        AdventureDeathCounting counting;
         counting.Dies(c.group, c.monsterId);
         EXPECT_EQ(counting.achievements.updates, c.achievements) << c.name;
         EXPECT_EQ(counting.quests.updates, c.quests) << c.name;
@@ -89,7 +152,7 @@ TEST(DeathQuestListenersTest, EachDeathFeedsTheMetricsOfItsKind) {
 }
 
 TEST(DeathQuestListenersTest, DeathsAreCountedOneByOneAndABadMonsterIdIsOnlyLogged) {
-    DeathCounting counting;
+    AdventureDeathCounting counting;
     counting.Dies("e", "1002_1_1");
     counting.Dies("e", "1002_1_1");
     counting.Dies("e", "not-an-id");
@@ -102,13 +165,54 @@ TEST(DeathQuestListenersTest, DeathsAreCountedOneByOneAndABadMonsterIdIsOnlyLogg
 }
 
 TEST(DeathQuestListenersTest, AListenerThatIsGoneHearsNoLaterDeath) {
-    DeathCounting counting;
+    AdventureDeathCounting counting;
     counting.monsters.reset();
     counting.heroes.reset();
     counting.Dies("e", "1002_1_1");
     counting.Dies("a");
     EXPECT_TRUE(counting.achievements.updates.empty());
     EXPECT_TRUE(counting.quests.updates.empty());
+}
+
+// A tower floor's monsters are in the tower table alone: a kill is looked up
+// there, so its boss counts as a boss defeated at the floor's difficulty
+// and no kill logs a missing row.
+TEST(DeathQuestListenersTest, TowerKillsAreLookedUpInTheTowerTable) {
+    struct Case {
+        const char* name;
+        std::string monsterId;
+        std::vector<Update> achievements;
+        std::vector<Update> quests;
+    };
+    const std::vector<Case> cases{
+        {"the floor's boss", "3100_1_12",
+         {{AchievementMetrics::DEFEAT_BOSS, 1, {"3100_1_12", "NORMAL"}}, {AchievementMetrics::KILL_A_MONSTER, 1, {}}},
+         {{DailyQuestMetrics::KILL_ANY_BOSS, 1, {}},
+          {DailyQuestMetrics::KILL_ANY_MONSTER, 1, {}},
+          {DailyQuestMetrics::KILL_SPECIFIC_MONSTER, 1, {"3100_1_12"}}}},
+        {"a mob of the floor", "75003_1_13", {{AchievementMetrics::KILL_A_MONSTER, 1, {}}},
+         {{DailyQuestMetrics::KILL_ANY_MONSTER, 1, {}}, {DailyQuestMetrics::KILL_SPECIFIC_MONSTER, 1, {"75003_1_13"}}}},
+    };
+    for (const Case& c : cases) {
+        test_support::LogCapture log;
+        TowerDeathCounting counting;
+        counting.Dies("e", c.monsterId);
+        EXPECT_EQ(counting.achievements.updates, c.achievements) << c.name;
+        EXPECT_EQ(counting.quests.updates, c.quests) << c.name;
+        EXPECT_EQ(log.Errors(), std::vector<std::string>{}) << c.name;
+    }
+}
+
+// The tower mode refuses tables that are not its own: the boss look-up
+// fails, and the kill still counts, as no boss.
+TEST(DeathQuestListenersTest, AFailedBossLookUpStillCountsTheKill) {
+    TowerBattle tower;
+    DeathCounting counting(*tower.mode, fighter_test::RegistryOf({}));
+    counting.Dies("e", "3100_1_12");
+    EXPECT_EQ(counting.achievements.updates, (std::vector<Update>{{AchievementMetrics::KILL_A_MONSTER, 1, {}}}));
+    EXPECT_EQ(counting.quests.updates,
+              (std::vector<Update>{{DailyQuestMetrics::KILL_ANY_MONSTER, 1, {}},
+                                   {DailyQuestMetrics::KILL_SPECIFIC_MONSTER, 1, {"3100_1_12"}}}));
 }
 
 }  // namespace GAME_FILE_LOCAL

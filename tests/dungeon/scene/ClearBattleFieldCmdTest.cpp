@@ -52,7 +52,8 @@ TEST_F(ClearBattleFieldCmdTest, TheBattleFieldsEndResumesTimeDetachesTheWorldAnd
 
     ClearBattleFieldCmd(Services()).Execute();
 
-    EXPECT_TRUE(log.HasError("Clear battle field"));
+    EXPECT_EQ(log.Count("Clear battle field"), 1);
+    EXPECT_EQ(log.CountErrors("Clear battle field"), 0) << "progress, not an error";
     EXPECT_EQ(pauses, std::vector<bool>{false});
     EXPECT_TRUE(loop.observers.empty());
     EXPECT_EQ(world.GetEntity(fighter), nullptr);
@@ -103,7 +104,8 @@ TEST(ClearBattleFieldSignalTest, TheScenesClearingSignalEmptiesItsBlackboardBind
 
     test_support::LogCapture log;
     scene.Injection().Get<dungeon::ClearBattleFieldSignal>()->Dispatch();
-    EXPECT_EQ(log.Errors(), std::vector<std::string>{"Clear battle field"}) << "nothing failed";
+    EXPECT_EQ(log.Count("Clear battle field"), 1);
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{}) << "nothing failed";
     EXPECT_EQ(scene.service->GetEntry<core::EntityWorld*>(Keys::ENTITY_WORLD), nullptr);
     EXPECT_EQ(scene.service->GetInjectionBinder(), nullptr);
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "battle/SeededDraws.h"
 #include "dungeon/model/Dungeon.h"
@@ -53,8 +55,9 @@ TEST(SpawnedMonsterListTest, LogsEveryStageEventAndRefusesAStageThatNeverStarted
     ListRig rig;
     rig.dungeon.NotifyStageCycle(1, StageCycle::Start);
     rig.dungeon.NotifyStageCycle(1, StageCycle::Clear);
-    EXPECT_TRUE(capture.HasError("stage: Start"));
-    EXPECT_TRUE(capture.HasError("stage: Clear"));
+    EXPECT_EQ(capture.Count("stage: Start"), 1);
+    EXPECT_EQ(capture.Count("stage: Clear"), 1);
+    EXPECT_EQ(capture.Errors(), std::vector<std::string>{}) << "progress, not an error";
     try {
         rig.list.ListAllSpawnedMonsterOfStage(4);
         FAIL();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "config/enums/EquipmentEnums.h"
 #include "config/liveops/CampaignConfig.h"
 #include "config/liveops/DailyQuestConfig.h"
 #include "config/liveops/JsonAchievementConfig.h"
@@ -11,13 +12,17 @@
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/ports/PiggyBankPorts.h"
 #include "platform/engine/scene/InstantiateTemplate.h"
+#include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/Widget.h"
+#include "support/platform/PngPicture.h"
+#include "support/platform/TempFolder.h"
 #include "ui/ShellWorld.h"
 #include "ui/rewards/RewardQueues.h"
 #include "ui/rewards/RewardSignals.h"
 #include "ui/rewards/RewardViews.h"
+#include "userdata/records/EquipmentCollectData.h"
 #include "userdata/records/ItemInfo.h"
 
 namespace GAME_FILE_LOCAL {
@@ -225,6 +230,61 @@ TEST(RewardsInTheGame, TheRewardRowPerItemType) {
     row.Show(*Item(ItemType::Soul, 1));
     EXPECT_FALSE(row.Owner().GetComponent<platform::ui::Widget>()->Enabled());
     EXPECT_TRUE(world.IsShown("RewardReceiveView/Background2"));
+}
+
+// The reward popup and a reward row drawn for each kind of icon they take
+// (item icons, equipment slot icons and rarity frames live in the win
+// screens' atlas): no sprite is missing from its atlas, so no magenta shows.
+TEST(RewardsInTheGame, TheRewardPopupAndRowDrawEveryIconFromItsAtlas) {
+    const auto equipment = [] {
+        auto item = std::make_shared<userdata::ItemInfo>();
+        item->type = ItemType::Equipment;
+        item->quantity = 1;
+        item->EquipmentConfigId = std::make_unique<userdata::EquipmentConfigId>();
+        item->EquipmentConfigId->EquipmentType = config::EquipmentType::WEAPON;
+        item->EquipmentConfigId->Rarity = config::Rarity::RARE;
+        return item;
+    };
+    struct Case {
+        const char* name;
+        ui::RewardItem item;
+    };
+    const std::vector<Case> cases = {
+        {"souls", Item(ItemType::Soul, 100)},
+        {"crystals", Item(ItemType::Crystal, 5)},
+        {"skill points", Item(ItemType::SkillPoint, 2)},
+        {"a random rune", Item(ItemType::RandomRune, 1)},
+        {"a weapon", equipment()},
+    };
+    test_support::TempFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShellWorld world;
+        world.Get<ui::ShowRewardReceivePopupSignal>().Dispatch(c.item, [] {});
+        world.Frames(20);
+        ASSERT_TRUE(world.IsShown(kReward));
+        // A row as the chest popups show it, beside the popup's panel.
+        auto* row = platform::engine::InstantiateTemplate(world.Get<core::ResourcesLoader>().Assets(), world.Scene(),
+                                                          ui::RewardReceiveView::kTemplatePath,
+                                                          world.Scene().FindRoot("UI_Camera4"))
+                        .Value();
+        row->GetTransform().SetLocalPosition({-480.0f, 0.0f, 0.0f});
+        row->GetComponent<ui::RewardReceiveView>()->Show(*c.item);
+        world.Frames(1);
+        const auto file = folder.Path() / (std::string(c.name) + ".png");
+        world.SavePng(file);
+        std::string error;
+        const auto picture = test_support::PngPicture::Read(file, &error);
+        ASSERT_TRUE(picture) << error;
+        int magenta = 0;
+        for (int y = 0; y < picture->Height(); ++y) {
+            for (int x = 0; x < picture->Width(); ++x) {
+                const auto [r, g, b, a] = picture->At(x, y);
+                if (r > 200 && g < 60 && b > 200) ++magenta;
+            }
+        }
+        EXPECT_EQ(magenta, 0) << "pixels of a missing sprite";
+    }
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -119,7 +119,7 @@ TEST_F(SettingPopupTest, TheSwitchesTakeEffect) {
     world.Get<features::UpdateDisplayDamageTextSignal>().AddListener([&damageTold] { ++damageTold; });
     Open();
     Tap("Fps");
-    const std::string meter = std::string("UI_Camera2/") + ui::HUDFPS::kObjectName;
+    const std::string meter = ui::HUDFPS::kLabelPath;
     EXPECT_TRUE(world.IsShown(meter));
     world.Seconds(1.0f);
     EXPECT_EQ(world.Driver().Text(meter), "FPS: 50") << "one frame every 20 ms";

@@ -105,7 +105,7 @@ void McCastSkill1Action::OnExit() {
 
 void McCastSkill7Action::OnExcute() {
     McCastSkill1Action::OnExcute();
-    if (Self().Group() == BattleUtils::ENEMY_GROUP) core::DLog::LogError("cast skill");
+    if (Self().Group() == BattleUtils::ENEMY_GROUP) core::DLog::Log("cast skill");
 }
 
 }  // namespace battle

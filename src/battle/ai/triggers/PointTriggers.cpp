@@ -26,7 +26,7 @@ const RecordTunables<Record, OneTimeTrigger>& OneTimeTrigger::Fields() {
 
 void OneTimeTrigger::OnTrigger(float, float& point) {
     point -= pointDeduct;
-    core::DLog::LogError(fmt::format("{0} {1}", helpers::EnumToString(action->GetConfig().actionName), point));
+    core::DLog::Log(fmt::format("{0} {1}", helpers::EnumToString(action->GetConfig().actionName), point));
     hasExcute = true;
 }
 

@@ -115,7 +115,7 @@ std::vector<const Configs::Dungeon*> MixDungeonConfigAdapter::DungeonsList() con
 }
 
 const Configs::Dungeon& MixDungeonConfigAdapter::GetDungeonById(int32_t dungeonId) const {
-    core::DLog::LogError(fmt::format("dungeonId {0}", dungeonId));
+    core::DLog::Log(fmt::format("dungeonId {0}", dungeonId));
     const int32_t own = dungeonConfigInspector.dungeonId;
     if (dungeonId != own) core::DLog::LogError(fmt::format("This config contains only dungeon of id '{0}'", own));
     return *At(dungeons, std::to_string(own));

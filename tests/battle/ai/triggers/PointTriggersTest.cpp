@@ -165,7 +165,8 @@ TEST_F(PointTriggers, GuardedDeductionStopsAtZeroButOneTimeSubtractsAnyway) {
     test_support::LogCapture capture;
     Evaluate(oneTime, 2);
     EXPECT_FLOAT_EQ(action->point, -60.0f);
-    EXPECT_EQ(capture.Errors(), std::vector<std::string>{"ATTACK -60"});
+    EXPECT_EQ(capture.Count("ATTACK -60"), 1);
+    EXPECT_EQ(capture.Errors(), std::vector<std::string>{}) << "progress, not an error";
     EXPECT_FALSE(oneTime.IsTrigger());
 }
 
