@@ -20,8 +20,8 @@ class RemoteConfig;
 namespace app {
 
 // The hub's reads until the shop, the live events and analytics land: the
-// unlocks follow the feature table, the remote overrides and the hero's
-// progress; the shop's answers come from the hero's purchase records and
+// unlocks are the game's feature-unlock rules (FeatureUtils; all locked
+// before their context is installed); the shop's answers come from the hero's purchase records and
 // the shop tables; no live event runs (the Christmas events are over) and
 // the remote windows come from the remote configuration; the screen
 // analytics are written to the log and kept.
@@ -35,7 +35,6 @@ public:
     };
 
     explicit StandInMainScenePort(Sources sources);
-    ~StandInMainScenePort() override;
 
     bool IsUnlockFeature(helpers::FeatureName feature) override;
     int32_t HighestLevelRequire(helpers::FeatureName feature) override;
@@ -92,12 +91,9 @@ public:
     const std::vector<std::string>& Sent() const { return sent; }
 
 private:
-    class UnlockContext;
-
     void Send(std::string event);
 
     Sources sources;
-    std::unique_ptr<UnlockContext> unlocks;
     PackagePlayTestData packagePlayTest;
     std::vector<std::string> sent;
 };

@@ -21,7 +21,12 @@
 #include "features/worldmap/StarChests.h"
 #include "features/worldmap/WorldmapNodeView.h"
 #include "features/worldmap/WorldmapPopup.h"
+#include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/TestDriver.h"
+#include "platform/ui/Texture.h"
+#include "support/dungeon/BattleSceneDoubles.h"
+#include "support/platform/PngPicture.h"
+#include "support/platform/TempFolder.h"
 #include "ui/ShellWorld.h"
 #include "ui/dialogs/PartWidgets.h"
 #include "userdata/MainCharacterData.h"
@@ -356,6 +361,72 @@ TEST(WorldMapScreensTest, TheStarChestBarOpensAnAvailableChestOnce) {
               "[b]30");
     EXPECT_FALSE(list->rows[0]->wgReceived.Get()->ActiveSelf());
     EXPECT_TRUE(list->rows[2]->wgReceived.Get()->ActiveSelf()) << "the opened chest of 10 stars";
+}
+
+// The map's resource bar: the back corner with the map's title, the
+// hero's numbers that follow its currencies, and a back button that closes
+// the map.
+TEST(WorldMapScreensTest, TheResourceBarShowsTheTitleAndNumbersAndItsBackClosesTheMap) {
+    MapWorld map;
+    const std::string bar = std::string(kMap) + "/ResourcesContainer/UserResourceBar/";
+    map.world.Hero().SetCrystal(12, "test");
+    features::WorldmapPopup& popup = map.OpenMap(map.Node(1, 1));
+    ASSERT_NE(popup.UserResources(), nullptr);
+    EXPECT_TRUE(map.world.IsShown(bar + "TitleContainer/btn_back"));
+    EXPECT_FALSE(map.world.IsShown(bar + "UserDataContainer/UserDataView"));
+    EXPECT_EQ(map.Text(bar + "TitleContainer/lb_title"), "World map");
+    EXPECT_EQ(map.Text(bar + "ResourcesContainer/Table/wg_crystal/lb_crystal"), "12");
+    map.world.Hero().SetCrystal(12345, "test");
+    map.world.Frames(1);
+    EXPECT_EQ(map.Text(bar + "ResourcesContainer/Table/wg_crystal/lb_crystal"), "12,345");
+
+    map.world.Opened();
+    ASSERT_TRUE(map.world.Driver().Tap(bar + "TitleContainer/btn_back"));
+    map.world.Frames(3);
+    EXPECT_EQ(map.Shown<features::WorldmapPopup>(), nullptr);
+}
+
+// The region and the node's info show the background of the map shown.
+TEST(WorldMapScreensTest, TheRegionAndTheNodeInfoShowTheMapsBackground) {
+    MapWorld map;
+    const auto pictureAt = [&map](const std::string& path) -> std::string {
+        const auto* texture = map.world.Driver().Find(path)->GetComponent<platform::ui::Texture>();
+        return texture != nullptr && texture->mainTexture ? texture->mainTexture->path : std::string();
+    };
+    features::WorldmapPopup& popup = map.OpenMap(map.Node(1, 1), true);
+    map.world.Frames(2);
+    EXPECT_EQ(pictureAt(std::string(kMap) + "/RegionView/Picture"), "GUITextures/Map/bg_map_1");
+    EXPECT_EQ(pictureAt(std::string(kInfo) + "/Panel/Picture/Map"), "GUITextures/Map/bg_map_1");
+    popup.MoveRight();
+    EXPECT_EQ(pictureAt(std::string(kMap) + "/RegionView/Picture"), "GUITextures/Map/bg_map_2");
+}
+
+// Opening the map ends a tracked time to open it and tells analytics the
+// adventure's screen is shown, on every opening.
+TEST(WorldMapScreensTest, OpeningTheMapIsSentToAnalytics) {
+    MapWorld map;
+    auto metric = std::make_shared<dungeon_test::RecordingMetric>();
+    map.world.Binder().Unbind<dungeon::Metric>();
+    map.world.Binder().Bind<dungeon::Metric>().ToValue(metric);
+    metric->trackingWorldMap = true;
+    map.OpenMap(map.Node(1, 1));
+    map.OpenMap(map.Node(1, 2));
+    EXPECT_EQ(metric->events, (std::vector<std::string>{"end enter world map", "General.EnterWorldMap", "screen 13",
+                                                        "screen tracked 13", "screen 13", "screen tracked 13"}));
+}
+
+// A picture of the map shows its background and its resource bar.
+TEST(WorldMapScreensTest, APictureOfTheMapShowsItsBackgroundAndItsBar) {
+    MapWorld map;
+    map.OpenMap(map.Node(1, 1));
+    test_support::TempFolder folder;
+    const auto file = folder.Path() / "map.png";
+    map.world.SavePng(file);
+    std::string error;
+    const auto picture = test_support::PngPicture::Read(file, &error);
+    ASSERT_TRUE(picture) << error;
+    EXPECT_TRUE(picture->Shows(0x2A, 0x5C, 0x3F)) << "the first map's background";
+    EXPECT_TRUE(picture->Shows(0x38, 0xBD, 0xF8)) << "the bar's crystal icon";
 }
 
 }  // namespace GAME_FILE_LOCAL

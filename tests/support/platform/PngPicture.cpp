@@ -1,5 +1,7 @@
 #include "support/platform/PngPicture.h"
 
+#include <cstdlib>
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
@@ -33,6 +35,17 @@ std::optional<PngPicture> PngPicture::Read(const std::filesystem::path& file, st
 PngPicture::Rgba PngPicture::At(int x, int y) const {
     const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
     return {rgba_[at], rgba_[at + 1], rgba_[at + 2], rgba_[at + 3]};
+}
+
+bool PngPicture::Shows(int red, int green, int blue, int tolerance) const {
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) {
+            const Rgba pixel = At(x, y);
+            if (std::abs(pixel[0] - red) <= tolerance && std::abs(pixel[1] - green) <= tolerance &&
+                std::abs(pixel[2] - blue) <= tolerance)
+                return true;
+        }
+    return false;
 }
 
 }  // namespace test_support

@@ -21,6 +21,8 @@ public:
     int Height() const { return height_; }
     // Red, green, blue and alpha from 0 to 255.
     Rgba At(int x, int y) const;
+    // Some pixel has that colour, each channel within the tolerance.
+    bool Shows(int red, int green, int blue, int tolerance = 3) const;
 
 private:
     PngPicture(int width, int height, std::vector<uint8_t> rgba)
