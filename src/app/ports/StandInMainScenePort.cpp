@@ -177,7 +177,11 @@ std::string StandInMainScenePort::GetRemoteString(const std::string& key) {
 }
 
 void StandInMainScenePort::SendGeneralScene(SceneLocation location, double now) {
-    Send(fmt::format("general_screen {0} at {1:.2f}", static_cast<int32_t>(location), now));
+    if (sources.metric) sources.metric->SendGeneralScene(location, now);
+}
+
+void StandInMainScenePort::StartTrackGeneralScene(SceneLocation location, double now) {
+    if (sources.metric) sources.metric->StartTrackGeneralScene(location, now);
 }
 
 void StandInMainScenePort::SendShopClickIconInMainScene(userdata::MainCharacterData&, const std::string& name,

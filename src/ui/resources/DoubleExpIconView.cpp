@@ -23,8 +23,10 @@ void DoubleExpIconView::OnViewAwake() {
 
 void DoubleExpIconView::Show() {
     time = 0.0f;
-    mainCharacterData = features ? features->GetMainCharacterData() : nullptr;
+    // A badge shown for the first time wakes, and finds its reads, as it
+    // is activated.
     Owner().SetActive(true);
+    mainCharacterData = features ? features->GetMainCharacterData() : nullptr;
 }
 
 void DoubleExpIconView::Hide() { Owner().SetActive(false); }

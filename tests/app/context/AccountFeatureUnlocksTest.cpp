@@ -77,8 +77,9 @@ TEST(AccountFeatureUnlocks, EveryScreenGetsTheSameAnswer) {
         if (c.experienced) unlocks.world.Hero().SetExp(50'000'000);
         if (c.clearedFifthNode)
             unlocks.world.Hero().GetWorldMapData()->UpdateNodeProgress(unlocks.Node(1, 5), userdata::NodeStatus::ONE_STAR);
-        if (c.experienced)
+        if (c.experienced) {
             ASSERT_GE(unlocks.world.Get<dungeon::HeroProgress>().Level(unlocks.world.Hero()), 12);
+        }
         for (const auto& [feature, expected] : {std::pair{FeatureName::Mastery, c.mastery},
                                                 std::pair{FeatureName::Tower, c.tower}}) {
             EXPECT_EQ(helpers::FeatureUtils::IsUnlockFeature(feature), expected);

@@ -148,10 +148,12 @@ public:
 };
 
 // The game's application context over the shipped hub template, with the
-// hub reading a fake port and the shell world's hero.
+// hub reading a fake port and the shell world's hero, named, so the
+// arrival's notices ask for no display name.
 class HubWorld {
 public:
     HubWorld() {
+        world.Hero().SetDisplayName("Tester");
         auto& binder = world.Binder();
         const auto shipped = binder.Get<ui::MainSceneServices>();
         hero = shipped->currentHero;

@@ -322,7 +322,7 @@ TEST_F(ResourceBarTest, TheDoubleExperienceIconFollowsTheBuffAndOpensItsBadge) {
     EXPECT_TRUE(Shown(icon)) << "the buff still runs";
 
     world.Opened();
-    ASSERT_TRUE(world.Driver().Tap(At(kBar, icon)));
+    ASSERT_TRUE(world.Driver().Tap(At(kBar, icon + "/Button")));
     world.Frames(1);
     ASSERT_TRUE(Shown(badge));
     const std::string text = Text(badge + "/Text");
@@ -330,7 +330,7 @@ TEST_F(ResourceBarTest, TheDoubleExperienceIconFollowsTheBuffAndOpensItsBadge) {
     ASSERT_TRUE(world.Driver().Tap(At(kBar, badge + "/Mask")));
     EXPECT_FALSE(Shown(badge)) << "a tap on its mask closes the badge";
 
-    ASSERT_TRUE(world.Driver().Tap(At(kBar, icon)));
+    ASSERT_TRUE(world.Driver().Tap(At(kBar, icon + "/Button")));
     world.Frames(1);
     ASSERT_TRUE(Shown(badge));
     bought.timePurchased = static_cast<int32_t>(helpers::TimeUtils::CurrentTimeInSecond()) - 86400;
