@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "config/economy/WorldMapUtils.h"
 #include "config/registry/ConfigManager.h"
 #include "dungeon/ports/ApplicationSignals.h"
+#include "dungeon/ports/ConfirmPopupSignals.h"
+#include "dungeon/ports/TutorialManager.h"
 #include "dungeon/ports/GameStaticData.h"
 #include "dungeon/ports/WorldMapPopupSignals.h"
 #include "dungeon/ui/popup/BaseShowPopupCmd.h"
@@ -28,7 +31,10 @@
 #include "support/platform/PngPicture.h"
 #include "support/platform/TempFolder.h"
 #include "ui/ShellWorld.h"
+#include "ui/dialogs/MessagePopups.h"
 #include "ui/dialogs/PartWidgets.h"
+#include "ui/dialogs/ShellPopups.h"
+#include "ui/notices/PopupNotifyManager.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/InventoryData.h"
 #include "userdata/records/WorldMapRecords.h"
@@ -413,6 +419,33 @@ TEST(WorldMapScreensTest, OpeningTheMapIsSentToAnalytics) {
     map.OpenMap(map.Node(1, 2));
     EXPECT_EQ(metric->events, (std::vector<std::string>{"end enter world map", "General.EnterWorldMap", "screen 13",
                                                         "screen tracked 13", "screen 13", "screen tracked 13"}));
+}
+
+// The tutorial hears the map is shown on its showing and whenever a popup
+// over it is hidden while the map is the latest popup, not when the hidden
+// popup opened another one.
+TEST(WorldMapScreensTest, HidingAPopupOverTheMapCountsAsShowingIt) {
+    MapWorld map;
+    const auto kept = map.world.Binder().Get<dungeon::TutorialManager>();
+    const auto notices = map.world.Binder().Get<ui::PopupNotifyManager>();
+    auto tutorial = std::make_shared<dungeon_test::RecordingTutorial>();
+    map.world.Binder().Unbind<dungeon::TutorialManager>();
+    map.world.Binder().Bind<dungeon::TutorialManager>().ToValue(tutorial);
+    map.world.Binder().Unbind<ui::PopupNotifyManager>();
+    const auto mapKeys = [&tutorial] {
+        return std::count(tutorial->keys.begin(), tutorial->keys.end(), dungeon::TutorialKey::SHOW_WORLD_MAP);
+    };
+    features::WorldmapPopup& popup = map.OpenMap(map.Node(1, 1));
+    map.world.Opened();
+    EXPECT_EQ(mapKeys(), 1);
+    dungeon::ShowConfirmPopupParameter question;
+    question.content = "Sure?";
+    map.world.Get<dungeon::ShowConfirmPopupSignal>().Dispatch(question);
+    map.world.Opened();
+    popup.OnHidePopup(*ui::ShellPopup<ui::ConfirmPopup>(map.world.Binder()), true);
+    EXPECT_EQ(mapKeys(), 1) << "the hidden popup opened another one";
+    ASSERT_TRUE(map.world.Driver().Tap("UI_Camera3/ConfirmPopup/Panel/Left"));
+    EXPECT_EQ(mapKeys(), 2);
 }
 
 // A picture of the map shows its background and its resource bar.
