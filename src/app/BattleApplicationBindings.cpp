@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "app/context/AccountFeatureUnlocks.h"
 #include "app/ports/ShellPorts.h"
 #include "app/run/TowerFloorEntry.h"
 #include "app/state/PlayState.h"
@@ -195,6 +196,8 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     };
     features::BindWorldMapProgress(binder, std::move(worldMap), parts.standIns.configManager);
     std::vector<std::string> standIns = BindStandIns(binder, parts.standIns);
+    // One set of unlock rules for every screen and the battle.
+    BindAccountFeatureUnlocks(binder, parts.standIns.configManager, parts.standIns.currentHero);
     BindSceneEntryNotices(binder, parts);
     for (std::string& name : BindShellPorts(binder, parts.standIns)) standIns.push_back(std::move(name));
     for (std::string& name : ui::BindMainSceneHub(binder, parts.standIns.configManager, parts.standIns.currentHero))

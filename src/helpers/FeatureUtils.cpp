@@ -73,6 +73,10 @@ bool NodeRequirementMet(const Requirement& requirement, const FeatureUnlockConte
 
 void FeatureUtils::SetContext(const FeatureUnlockContext* context) { installed = context; }
 
+void FeatureUtils::ReleaseContext(const FeatureUnlockContext* context) {
+    if (installed == context) installed = nullptr;
+}
+
 bool FeatureUtils::HasContext() { return installed != nullptr; }
 
 const FeatureUnlockContext& FeatureUtils::Context() {
@@ -109,6 +113,10 @@ bool FeatureUtils::IsUnlockFeature(FeatureName feature, const FeatureUnlockConte
     if (!requirement || !requirement->enabled) return false;
     return context.CurrentHeroLevel() >= requirement->level &&
            context.HighestHeroLevel() >= requirement->highestLevel && NodeRequirementMet(*requirement, context);
+}
+
+bool FeatureUtils::IsUnlockedForPlayer(FeatureName feature) {
+    return installed != nullptr && IsUnlockFeature(feature, *installed);
 }
 
 int FeatureUtils::GetLevelUnlock(FeatureName feature) { return GetLevelUnlock(feature, Context()); }

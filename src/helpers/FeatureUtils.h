@@ -28,12 +28,16 @@ public:
     // The context the one-argument forms use; it must outlive its use. With
     // none set they throw core::InvalidOperationError.
     static void SetContext(const FeatureUnlockContext* context);
+    // Unsets the context when it is the one installed; another stays.
+    static void ReleaseContext(const FeatureUnlockContext* context);
     static bool HasContext();
 
     // Enabled row, hero level at the requirement, highest hero level at the
     // row's requirement, and the required node cleared.
     static bool IsUnlockFeature(FeatureName feature);
     static bool IsUnlockFeature(FeatureName feature, const FeatureUnlockContext& context);
+    // The installed context's answer; locked while none is installed.
+    static bool IsUnlockedForPlayer(FeatureName feature);
     // A positive override, else the row's level; kLevelWhenLocked for a
     // disabled feature or one with neither row nor override.
     static int GetLevelUnlock(FeatureName feature);

@@ -203,6 +203,7 @@ public:
     RaidData& GetRaidData() { return raidData; }
     CraftingData& GetCraftingData() { return craftingData; }
     DoubleExpBoughtData& GetDoubleExpBoughtData() { return doubleExpBoughtData; }
+    const DoubleExpBoughtData& GetDoubleExpBoughtData() const { return doubleExpBoughtData; }
     FlashSaleEventData& GetFlashSaleEventData() { return flashSaleEventData; }
     CharacterCompressedData& GetCompressedData() { return compressedData; }
     FreeEquipmentData& GetFreeEquipmentData() { return freeEquipmentData; }

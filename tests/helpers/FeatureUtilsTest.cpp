@@ -129,5 +129,22 @@ TEST(FeatureUtils, TheShortFormsUseTheInstalledContext) {
     FeatureUtils::SetContext(nullptr);
 }
 
+// The player's answer is "locked" while no context is installed, and a
+// context that goes releases only its own place.
+TEST(FeatureUtils, ThePlayersAnswerAndReleasingTheContext) {
+    FeatureUtils::SetContext(nullptr);
+    EXPECT_FALSE(FeatureUtils::IsUnlockedForPlayer(FeatureName::Pet));
+    FakeUnlockContext installed;
+    installed.rows[FeatureName::Pet] = FeatureUnlockRow{true, 1, 1, "NULL"};
+    FakeUnlockContext other;
+    FeatureUtils::SetContext(&installed);
+    EXPECT_TRUE(FeatureUtils::IsUnlockedForPlayer(FeatureName::Pet));
+    FeatureUtils::ReleaseContext(&other);
+    EXPECT_TRUE(FeatureUtils::HasContext()) << "another context's release keeps the installed one";
+    FeatureUtils::ReleaseContext(&installed);
+    EXPECT_FALSE(FeatureUtils::HasContext());
+    EXPECT_FALSE(FeatureUtils::IsUnlockedForPlayer(FeatureName::Pet));
+}
+
 }  // namespace
 }  // namespace helpers

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dungeon/ports/DeathScreenPorts.h"
+#include "dungeon/ports/Metric.h"
 #include "helpers/FeatureName.h"
 #include "userdata/records/ShopRecords.h"
 
@@ -15,8 +16,7 @@ class MainCharacterData;
 
 namespace app {
 
-// The screen locations of the general screen analytics the main scene sends.
-enum class SceneLocation : int32_t { title = 0, main = 1, mission = 11, adventure = 13 };
+using dungeon::SceneLocation;
 
 // A new level-up package offered at a hero level: its product, the lowest
 // level it is offered at and the level of its last reward.

@@ -36,8 +36,6 @@ public:
     virtual int32_t GetSkillPointRemaining(userdata::MainCharacterData& hero, int32_t preset) = 0;
     virtual int32_t GetSkillPointTotal(userdata::MainCharacterData& hero) = 0;
     virtual ArenaEntries GetArenaEntries(userdata::MainCharacterData& hero) = 0;
-    // Seconds left of the double-experience buff; 0 when never bought or over.
-    virtual int64_t GetDoubleExpBuffTimeRemaining(userdata::MainCharacterData& hero) = 0;
     // Today's daily-login reward can be claimed.
     virtual bool TodayCanClaimDailyLogin(userdata::MainCharacterData& hero) = 0;
     // Some achievement can be claimed.

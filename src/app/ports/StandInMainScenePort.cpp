@@ -5,13 +5,12 @@
 #include <algorithm>
 #include <charconv>
 
-#include "config/economy/WorldMapUtils.h"
-#include "config/dungeon/DungeonConfig.h"
 #include "config/liveops/FeatureUnlockConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "config/shop/PiggyBankConfig.h"
 #include "config/shop/ShopConfig.h"
 #include "config/shop/ShopNewLevelUpPackageConfig.h"
+#include "config/shop/ShopUtils.h"
 #include "core/DLog.h"
 #include "dungeon/ports/HeroProgressPort.h"
 #include "helpers/DateTimeText.h"
@@ -20,7 +19,6 @@
 #include "helpers/TimeUtils.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "userdata/MainCharacterData.h"
-#include "userdata/records/WorldMapRecords.h"
 
 namespace app {
 
@@ -32,55 +30,16 @@ constexpr int32_t kDefaultLimitPack = 6;
 
 }  // namespace
 
-// The feature-unlock rules' reads on the game's tables, the remote
-// configuration and the current hero.
-class StandInMainScenePort::UnlockContext final : public helpers::FeatureUnlockContext {
-public:
-    explicit UnlockContext(const Sources& sources) : sources(sources) {}
-
-    std::optional<helpers::FeatureUnlockRow> FindRow(helpers::FeatureName feature) const override {
-        const auto configs = sources.configs ? sources.configs() : nullptr;
-        const auto table = configs ? configs->GetConfig<config::FeatureUnlockConfig>() : nullptr;
-        const config::FeatureUnlockInfo* row = table ? table->GetFeatureUnlockInfo(feature) : nullptr;
-        if (row == nullptr) return std::nullopt;
-        return helpers::FeatureUnlockRow{row->enable, row->levelRequire, row->highestLevelRequire, row->dungeonRequire};
-    }
-    std::string RemoteText(std::string_view key) const override {
-        return sources.remote ? sources.remote->GetValue(key).StringValue() : std::string();
-    }
-    int CurrentHeroLevel() const override {
-        userdata::MainCharacterData* hero = sources.currentHero ? sources.currentHero() : nullptr;
-        return hero != nullptr && sources.progress ? sources.progress->Level(*hero) : 0;
-    }
-    // The account's other heroes are not read here: the current one stands for them.
-    int HighestHeroLevel() const override { return CurrentHeroLevel(); }
-    bool IsNodeCleared(std::string_view node) const override {
-        userdata::MainCharacterData* hero = sources.currentHero ? sources.currentHero() : nullptr;
-        const auto configs = sources.configs ? sources.configs() : nullptr;
-        const auto dungeons = configs ? configs->GetConfig<config::DungeonConfig>() : nullptr;
-        if (hero == nullptr || !dungeons || hero->GetWorldMapData() == nullptr) return false;
-        int32_t nodeId = 0;
-        if (!config::WorldMapUtils::ParseToNodeId(node, *dungeons, nodeId)) return false;
-        const userdata::NodeProgress* progress = hero->GetWorldMapData()->FindNodeProgress(nodeId);
-        return progress != nullptr && progress->status >= userdata::NodeStatus::ONE_STAR;
-    }
-    std::string NodeName(std::string_view node) const override { return std::string(node); }
-
-private:
-    const Sources& sources;
-};
-
-StandInMainScenePort::StandInMainScenePort(Sources given)
-    : sources(std::move(given)), unlocks(std::make_unique<UnlockContext>(sources)) {}
-
-StandInMainScenePort::~StandInMainScenePort() = default;
+StandInMainScenePort::StandInMainScenePort(Sources given) : sources(std::move(given)) {}
 
 bool StandInMainScenePort::IsUnlockFeature(helpers::FeatureName feature) {
-    return helpers::FeatureUtils::IsUnlockFeature(feature, *unlocks);
+    return helpers::FeatureUtils::IsUnlockedForPlayer(feature);
 }
 
 int32_t StandInMainScenePort::HighestLevelRequire(helpers::FeatureName feature) {
-    const std::optional<helpers::FeatureUnlockRow> row = unlocks->FindRow(feature);
+    const auto configs = sources.configs ? sources.configs() : nullptr;
+    const auto table = configs ? configs->GetConfig<config::FeatureUnlockConfig>() : nullptr;
+    const config::FeatureUnlockInfo* row = table ? table->GetFeatureUnlockInfo(feature) : nullptr;
     return row ? row->highestLevelRequire : helpers::FeatureUtils::kLevelWhenLocked;
 }
 
@@ -171,10 +130,7 @@ bool StandInMainScenePort::HasBoughtAnyPackage(userdata::MainCharacterData& hero
 
 double StandInMainScenePort::DoubleExpBuffTimeRemaining(userdata::MainCharacterData& hero) {
     const userdata::DoubleExpBoughtData& buff = hero.GetDoubleExpBoughtData();
-    if (buff.timePurchased <= 0) return 0.0;
-    const double left = static_cast<double>(buff.timePurchased) + static_cast<double>(buff.duration) * 86400.0 -
-                        static_cast<double>(helpers::TimeUtils::CurrentTimeInSecond());
-    return std::max(left, 0.0);
+    return static_cast<double>(config::ShopUtils::GetDoubleExpBuffTimeRemaining(buff.timePurchased, buff.duration));
 }
 
 std::optional<PiggyBankOffer> StandInMainScenePort::NextPiggyBankItem(userdata::MainCharacterData& hero,
@@ -221,7 +177,11 @@ std::string StandInMainScenePort::GetRemoteString(const std::string& key) {
 }
 
 void StandInMainScenePort::SendGeneralScene(SceneLocation location, double now) {
-    Send(fmt::format("general_screen {0} at {1:.2f}", static_cast<int32_t>(location), now));
+    if (sources.metric) sources.metric->SendGeneralScene(location, now);
+}
+
+void StandInMainScenePort::StartTrackGeneralScene(SceneLocation location, double now) {
+    if (sources.metric) sources.metric->StartTrackGeneralScene(location, now);
 }
 
 void StandInMainScenePort::SendShopClickIconInMainScene(userdata::MainCharacterData&, const std::string& name,

@@ -20,11 +20,12 @@ class RemoteConfig;
 namespace app {
 
 // The hub's reads until the shop, the live events and analytics land: the
-// unlocks follow the feature table, the remote overrides and the hero's
-// progress; the shop's answers come from the hero's purchase records and
+// unlocks are the game's feature-unlock rules (FeatureUtils; all locked
+// before their context is installed); the shop's answers come from the hero's purchase records and
 // the shop tables; no live event runs (the Christmas events are over) and
-// the remote windows come from the remote configuration; the screen
-// analytics are written to the log and kept.
+// the remote windows come from the remote configuration; the screen events
+// go to the game's analytics facade, the shop's clicks are written to the
+// log and kept.
 class StandInMainScenePort final : public MainScenePort {
 public:
     struct Sources {
@@ -32,10 +33,11 @@ public:
         std::function<userdata::MainCharacterData*()> currentHero;
         std::shared_ptr<platform::cloud::RemoteConfig> remote;
         std::shared_ptr<dungeon::HeroProgress> progress;
+        // The game's analytics facade the screen events go to.
+        std::shared_ptr<dungeon::Metric> metric;
     };
 
     explicit StandInMainScenePort(Sources sources);
-    ~StandInMainScenePort() override;
 
     bool IsUnlockFeature(helpers::FeatureName feature) override;
     int32_t HighestLevelRequire(helpers::FeatureName feature) override;
@@ -80,7 +82,7 @@ public:
     void EndTrackEnterMainScene(double) override {}
     void SendEnterMainScene() override {}
     void SendGeneralScene(SceneLocation location, double now) override;
-    void StartTrackGeneralScene(SceneLocation, double) override {}
+    void StartTrackGeneralScene(SceneLocation location, double now) override;
     void SendShopClickIconInMainScene(userdata::MainCharacterData& hero, const std::string& name,
                                       int32_t count) override;
     void SendShopAndIapClickHotDeal(userdata::MainCharacterData&) override { Send("ShopAndIap.ClickHotDeal"); }
@@ -92,12 +94,9 @@ public:
     const std::vector<std::string>& Sent() const { return sent; }
 
 private:
-    class UnlockContext;
-
     void Send(std::string event);
 
     Sources sources;
-    std::unique_ptr<UnlockContext> unlocks;
     PackagePlayTestData packagePlayTest;
     std::vector<std::string> sent;
 };

@@ -11,14 +11,8 @@
 
 namespace app {
 
-namespace {
-
-constexpr int64_t kSecondsPerDay = 86400;
-
-}  // namespace
-
 bool StandInMainSceneReads::IsUnlockFeature(helpers::FeatureName feature) {
-    return helpers::FeatureUtils::HasContext() && helpers::FeatureUtils::IsUnlockFeature(feature);
+    return helpers::FeatureUtils::IsUnlockedForPlayer(feature);
 }
 
 int32_t StandInMainSceneReads::GetLevelUnlock(helpers::FeatureName feature) {
@@ -43,13 +37,6 @@ int32_t StandInMainSceneReads::GetSkillPointRemaining(userdata::MainCharacterDat
 ArenaEntries StandInMainSceneReads::GetArenaEntries(userdata::MainCharacterData& hero) {
     userdata::BaseKeyData& entries = hero.GetDuelArenaData().entryData;
     return {static_cast<int32_t>(std::floor(entries.CurrentKeyNow())), entries.maxKey, entries.GetTimeToRecoveryNewKey()};
-}
-
-int64_t StandInMainSceneReads::GetDoubleExpBuffTimeRemaining(userdata::MainCharacterData& hero) {
-    const userdata::DoubleExpBoughtData& bought = hero.GetDoubleExpBoughtData();
-    if (bought.timePurchased <= 0) return 0;
-    const int64_t end = static_cast<int64_t>(bought.timePurchased) + static_cast<int64_t>(bought.duration) * kSecondsPerDay;
-    return std::max<int64_t>(0, end - helpers::TimeUtils::CurrentTimeInSecond());
 }
 
 bool StandInMainSceneReads::TodayCanClaimDailyLogin(userdata::MainCharacterData& hero) {

@@ -10,8 +10,7 @@ namespace app {
 // helpers::FeatureUtils once its context is installed (every feature locked
 // before); from the hero's records, the
 // skill points earned by level, bonus and purchase (none spent yet), the
-// arena entries on the hero's entry counter, the double-experience buff from
-// its purchase time and length in days, and the daily login claimable once a
+// arena entries on the hero's entry counter, and the daily login claimable once a
 // new day began since the last claim. No achievement can be claimed and no
 // skill is newly unlocked; the first four hero codes can be chosen, and the
 // account's heroes are the current one.
@@ -26,7 +25,6 @@ public:
     int32_t GetSkillPointRemaining(userdata::MainCharacterData& hero, int32_t preset) override;
     int32_t GetSkillPointTotal(userdata::MainCharacterData& hero) override;
     ArenaEntries GetArenaEntries(userdata::MainCharacterData& hero) override;
-    int64_t GetDoubleExpBuffTimeRemaining(userdata::MainCharacterData& hero) override;
     bool TodayCanClaimDailyLogin(userdata::MainCharacterData& hero) override;
     bool IsAchievementClaimable(userdata::MainCharacterData&) override { return false; }
     bool HasNewUnlockedSkills(int32_t) override { return false; }

@@ -5,6 +5,7 @@
 #include "config/fighters/HeroData.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/registry/ConfigManager.h"
+#include "config/shop/ShopUtils.h"
 #include "core/DLog.h"
 #include "helpers/EnumNames.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -89,6 +90,19 @@ void StandInMetric::SendPlayerProgressionLoseDungeonMode(double currentTime, con
 void StandInMetric::SendPlayerProgressionLoseTowerMode(double currentTime, const std::string& reason,
                                                        int32_t tryCount) {
     Send(fmt::format("PlayerProgression.LoseTowerMode at {0:.3f} reason '{1}' try {2}", currentTime, reason, tryCount));
+}
+
+void StandInMetric::SendGeneralScene(dungeon::SceneLocation location, double currentTime) {
+    Send(fmt::format("General.Screen {0} at {1:.2f}", static_cast<int32_t>(location), currentTime));
+}
+
+void StandInMetric::StartTrackGeneralScene(dungeon::SceneLocation location, double currentTime) {
+    Send(fmt::format("General.StartTrackScreen {0} at {1:.2f}", static_cast<int32_t>(location), currentTime));
+}
+
+int64_t StandInDoubleExpBuff::GetDoubleExpBuffTimeRemaining(const userdata::MainCharacterData& mainCharacterData) {
+    const userdata::DoubleExpBoughtData& buff = mainCharacterData.GetDoubleExpBoughtData();
+    return config::ShopUtils::GetDoubleExpBuffTimeRemaining(buff.timePurchased, buff.duration);
 }
 
 void StandInMetric::Send(std::string event) {

@@ -52,6 +52,8 @@ public:
     bool IsTrackingPlayerProgressionLoseInDungeonMode() override { return trackingLoss; }
     void SendPlayerProgressionLoseDungeonMode(double currentTime, const std::string& reason, int32_t tryCount) override;
     void SendPlayerProgressionLoseTowerMode(double currentTime, const std::string& reason, int32_t tryCount) override;
+    void SendGeneralScene(dungeon::SceneLocation location, double currentTime) override;
+    void StartTrackGeneralScene(dungeon::SceneLocation location, double currentTime) override;
 
     // The events sent, oldest first: the event's name and its values.
     const std::vector<std::string>& Sent() const { return sent; }
@@ -133,11 +135,11 @@ public:
     int32_t GetInitCount(int32_t, int32_t) override { return 1; }
 };
 
-// The shop's double-experience buff until the shop lands: nobody has bought
-// one.
+// The shop's double-experience buff until the shop lands: the time left of
+// the buff the hero's record holds.
 class StandInDoubleExpBuff final : public dungeon::DoubleExpBuff {
 public:
-    bool HasTimeLeft(const userdata::MainCharacterData&) override { return false; }
+    int64_t GetDoubleExpBuffTimeRemaining(const userdata::MainCharacterData& mainCharacterData) override;
 };
 
 }  // namespace app

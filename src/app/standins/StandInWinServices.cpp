@@ -9,11 +9,16 @@
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
 #include "helpers/EnumNames.h"
+#include "helpers/FeatureUtils.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/ArenaAndRaidRecords.h"
 #include "userdata/records/WorldMapRecords.h"
 
 namespace app {
+
+bool StandInFeatureUnlocks::IsUnlockFeature(helpers::FeatureName featureName) {
+    return helpers::FeatureUtils::IsUnlockedForPlayer(featureName);
+}
 
 void StandInFeatureUnlocks::CheckUnlockRaid() {
     userdata::MainCharacterData* current = hero ? hero() : nullptr;

@@ -38,10 +38,10 @@ public:
     int32_t newFloorUnlock = 0;
 };
 
-// Feature unlocks until the feature table lands: a feature without a row is
-// locked, so every feature is; the raid record is marked unlocked only once
-// its feature is. The tower's check is the tower's own (`checkUnlockTower`,
-// none: nothing).
+// The battle's feature unlocks: the game's feature-unlock rules
+// (FeatureUtils; all locked before their context is installed); the raid
+// record is marked unlocked only once its feature is. The tower's check is
+// the tower's own (`checkUnlockTower`, none: nothing).
 class StandInFeatureUnlocks final : public dungeon::FeatureUnlocks {
 public:
     using HeroSource = std::function<userdata::MainCharacterData*()>;
@@ -49,7 +49,7 @@ public:
     explicit StandInFeatureUnlocks(HeroSource hero, std::function<void()> checkUnlockTower = {})
         : hero(std::move(hero)), checkUnlockTower(std::move(checkUnlockTower)) {}
 
-    bool IsUnlockFeature(helpers::FeatureName) override { return false; }
+    bool IsUnlockFeature(helpers::FeatureName featureName) override;
     void CheckUnlockRaid() override;
     void CheckUnlockTower() override {
         if (checkUnlockTower) checkUnlockTower();

@@ -19,7 +19,7 @@ struct FeatureUnlockInfo {
     int32_t levelRequire = 0;
     // Level the account's highest hero must have reached.
     int32_t highestLevelRequire = 0;
-    // The node to clear, "<map>_<order>", or "NULL" for none.
+    // The node to clear, "<map>_<order>_<DIFFICULTY>", or "NULL" for none.
     std::string dungeonRequire;
     bool enableNotify = false;
     std::string icon;

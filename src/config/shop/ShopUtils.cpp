@@ -10,6 +10,7 @@ namespace config {
 namespace {
 
 constexpr int64_t kSaleWindowDayMs = 86'400'000;
+constexpr int64_t kSecondsPerDay = 86'400;
 
 }  // namespace
 
@@ -21,6 +22,13 @@ bool ShopUtils::IsValidTime(const BundlePackageProductInfo& bundle) {
     const helpers::DateTime lastMoment =
         helpers::DateTime::FromMilliseconds(bundle.GetEndTime().MillisecondsSince1970() + kSaleWindowDayMs);
     return now >= bundle.GetStartTime() && now <= lastMoment;
+}
+
+int64_t ShopUtils::GetDoubleExpBuffTimeRemaining(int32_t timePurchase, int32_t duration) {
+    if (timePurchase < 1) return 0;
+    const int64_t left = static_cast<int64_t>(timePurchase) + static_cast<int64_t>(duration) * kSecondsPerDay -
+                         helpers::TimeUtils::CurrentTimeInSecond();
+    return left >= 1 ? left : 0;
 }
 
 }  // namespace config

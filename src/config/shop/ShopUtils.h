@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "config/enums/ShopEnums.h"
@@ -17,6 +18,11 @@ struct ShopUtils {
     // when either window text is empty, otherwise from its start up to the
     // end of its end day (the end plus one day, inclusive).
     static bool IsValidTime(const BundlePackageProductInfo& bundle);
+
+    // Seconds left of a double-experience buff bought at `timePurchase`
+    // (seconds) for `duration` days, now (TimeUtils::CurrentTimeInSecond());
+    // 0 when never bought (a time below 1) or over.
+    static int64_t GetDoubleExpBuffTimeRemaining(int32_t timePurchase, int32_t duration);
 };
 
 }  // namespace config

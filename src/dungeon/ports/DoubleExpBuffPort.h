@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace userdata {
 class MainCharacterData;
 }
@@ -12,8 +14,12 @@ class DoubleExpBuff {
 public:
     virtual ~DoubleExpBuff() = default;
 
+    // Seconds left now of the hero's bought buff; 0 when never bought or over.
+    virtual int64_t GetDoubleExpBuffTimeRemaining(const userdata::MainCharacterData& mainCharacterData) = 0;
     // Whether the hero's bought buff still has time now.
-    virtual bool HasTimeLeft(const userdata::MainCharacterData& mainCharacterData) = 0;
+    bool HasTimeLeft(const userdata::MainCharacterData& mainCharacterData) {
+        return GetDoubleExpBuffTimeRemaining(mainCharacterData) > 0;
+    }
 };
 
 }  // namespace dungeon

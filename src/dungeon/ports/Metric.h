@@ -28,7 +28,10 @@ struct DefaultPlayerProgressionData {
     int32_t mapId = 0;
 };
 
-// The analytics facade as the battle uses it; every operation logs its own
+// The screen locations of the general screen analytics.
+enum class SceneLocation : int32_t { title = 0, main = 1, mission = 11, adventure = 13 };
+
+// The analytics facade as the battle and the menus use it; every operation logs its own
 // errors and never throws.
 class Metric {
 public:
@@ -86,6 +89,17 @@ public:
                                                       int32_t tryCount) = 0;
     virtual void SendPlayerProgressionLoseTowerMode(double currentTime, const std::string& reason,
                                                     int32_t tryCount) = 0;
+
+    // The time to open the world map, at seconds of the engine's clock:
+    // whether it is tracked, its end, and "General.EnterWorldMap" with it. A
+    // facade without these times tracks nothing.
+    virtual bool IsTrackingEnterWorldMap() { return false; }
+    virtual void EndTrackEnterWorldMap(double /*currentTime*/) {}
+    virtual void SendEnterWorldMap() {}
+    // A menu screen shown at that location, and the time spent on it tracked
+    // from now (seconds of the engine's clock).
+    virtual void SendGeneralScene(SceneLocation /*location*/, double /*currentTime*/) {}
+    virtual void StartTrackGeneralScene(SceneLocation /*location*/, double /*currentTime*/) {}
 };
 
 }  // namespace dungeon

@@ -242,6 +242,7 @@ void NodeInfoPopup::Show(int32_t shownNodeId, bool backToWorldMap) {
                              true));
     SetText(lb_nodeDescription,
             av::LocalizationText::GetString(fmt::format("NODE_DESC_{0}_{1}", node->mapId, node->nodeOrder), true));
+    services.ShowMapBackground(bg, node->mapId);
     if (auto* drops = ui::parts::ComponentOf<NodeRewardContainer>(nodeRewardContainer)) drops->Show(nodeId);
     UpdateBoostItem();
     SetText(lb_keyRequire, fmt::format("-{0}", node->staminaRequire));

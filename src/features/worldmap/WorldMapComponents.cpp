@@ -73,7 +73,7 @@ void RegisterWorldMapComponents(platform::engine::ComponentRegistry& registry) {
         dungeon::LinkAll(p.links, f,
                          {{"btn_left", &p.btn_left}, {"btn_right", &p.btn_right}, {"btn_quickplay", &p.btn_quickplay},
                           {"btn_equipment", &p.btn_equipment}, {"btn_skill", &p.btn_skill}, {"btn_rune", &p.btn_rune},
-                          {"btn_mastery", &p.btn_mastery}, {"btn_back", &p.btn_back}, {"lb_title", &p.lb_title},
+                          {"btn_mastery", &p.btn_mastery}, {"resourcesContainer", &p.resourcesContainer},
                           {"RegionView", &p.regionView}, {"CurrentDifficultyView", &p.currentDifficultyView},
                           {"StarChestProgress", &p.starChestProgress}});
     });

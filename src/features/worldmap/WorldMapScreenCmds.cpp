@@ -3,11 +3,13 @@
 #include "config/dungeon/DungeonConfig.h"
 #include "core/DLog.h"
 #include "dungeon/ports/GameStaticData.h"
+#include "dungeon/ports/Metric.h"
 #include "features/worldmap/NodeInfoPopup.h"
 #include "features/worldmap/ShowOverMainScene.h"
 #include "features/worldmap/ShowWorldmapParameter.h"
 #include "features/worldmap/WorldMapScreenServices.h"
 #include "features/worldmap/WorldmapPopup.h"
+#include "platform/engine/loop/TimeSource.h"
 #include "userdata/records/WorldMapRecords.h"
 
 namespace features {
@@ -21,6 +23,20 @@ void ShowWorldmapPopupCmd::Execute(dungeon::ShowWorldmapParameter parameter) {
     // The command holds itself, and its popup services, until the popup shows.
     ShowOverMainScene(*this, binder, parameter.allowInterstitialAd, "world map",
                       [this, parameter] { ShowPopup(parameter); });
+    SendOpeningAnalytics();
+}
+
+void ShowWorldmapPopupCmd::SendOpeningAnalytics() {
+    const auto metric = binder.TryGet<dungeon::Metric>();
+    if (!metric) return;
+    const auto clock = binder.TryGet<platform::engine::TimeSource>();
+    const double now = clock ? clock->RealtimeSinceStartup() : 0.0;
+    if (metric->IsTrackingEnterWorldMap()) {
+        metric->EndTrackEnterWorldMap(now);
+        metric->SendEnterWorldMap();
+    }
+    metric->SendGeneralScene(dungeon::SceneLocation::adventure, now);
+    metric->StartTrackGeneralScene(dungeon::SceneLocation::adventure, now);
 }
 
 void ShowWorldmapPopupCmd::ShowPopup(const dungeon::ShowWorldmapParameter& parameter) {

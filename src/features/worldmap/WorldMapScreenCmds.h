@@ -10,6 +10,7 @@ namespace features {
 
 // Opens the world map over the main scene (made current first): a frame
 // later the popup shows the parameter's node, and the loading screen goes.
+// The opening is sent to analytics at once.
 class ShowWorldmapPopupCmd final : public ui::ShellShowPopupCmd<dungeon::ShowWorldmapParameter> {
 public:
     explicit ShowWorldmapPopupCmd(const platform::inject::InjectionBinder& binder);
@@ -19,6 +20,9 @@ public:
 
 private:
     void ShowPopup(const dungeon::ShowWorldmapParameter& parameter);
+    // Ends the tracked time to open the map, and the screen event of the
+    // adventure's location.
+    void SendOpeningAnalytics();
 
     const platform::inject::InjectionBinder& binder;
 };

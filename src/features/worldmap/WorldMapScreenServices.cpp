@@ -8,6 +8,7 @@
 #include "config/dungeon/DungeonConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
+#include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/GameStaticData.h"
 #include "dungeon/ports/HeroInventoryPort.h"
@@ -16,6 +17,7 @@
 #include "platform/inject/View.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Texture.h"
 #include "userdata/MainCharacterData.h"
 
 namespace features {
@@ -68,6 +70,15 @@ userdata::MainCharacterData* WorldMapScreenServices::Hero() const {
 userdata::WorldMapData* WorldMapScreenServices::WorldMap() const {
     userdata::MainCharacterData* hero = Hero();
     return hero ? hero->GetWorldMapData() : nullptr;
+}
+
+void WorldMapScreenServices::ShowMapBackground(const platform::engine::ObjectHandle& texture, int32_t mapId) const {
+    platform::engine::SceneObject* shown = texture.Get();
+    auto* picture = shown ? shown->GetComponent<platform::ui::Texture>() : nullptr;
+    const auto resources = binder ? binder->TryGet<core::ResourcesLoader>() : nullptr;
+    if (picture == nullptr || !resources) return;
+    if (auto loaded = platform::ui::LoadPicture(resources->Assets(), kMapBackgroundPrefix + std::to_string(mapId)))
+        picture->mainTexture = std::move(loaded);
 }
 
 void WorldMapScreenServices::Tooltip(std::string_view key) const {

@@ -38,6 +38,8 @@ namespace features {
 // missing, so a screen made before the account shows nothing rather than
 // failing.
 struct WorldMapScreenServices {
+    static constexpr const char* kMapBackgroundPrefix = "GUITextures/Map/bg_map_";
+
     const platform::inject::InjectionBinder* binder = nullptr;
     std::shared_ptr<dungeon::GameStaticData> playState;
     std::shared_ptr<dungeon::HeroInventory> inventory;
@@ -56,6 +58,9 @@ struct WorldMapScreenServices {
     const config::GameConfig* Constants() const;
     userdata::MainCharacterData* Hero() const;
     userdata::WorldMapData* WorldMap() const;
+    // Shows the map's background picture on the texture; a map without one
+    // keeps the picture shown.
+    void ShowMapBackground(const platform::engine::ObjectHandle& texture, int32_t mapId) const;
     // Shows the localised text of the key as a tooltip.
     void Tooltip(std::string_view key) const;
     void TooltipText(std::string text) const;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "av/localization/LocalizationText.h"
+#include "av/sound/SoundManager.h"
 #include "config/dungeon/Dungeon.h"
 #include "config/dungeon/DungeonConfig.h"
 #include "config/economy/WorldMapUtils.h"
@@ -29,6 +30,9 @@
 #include "platform/render/ParticleSystem.h"
 #include "ui/dialogs/PartWidgets.h"
 #include "ui/effects/UIFx.h"
+#include "ui/notices/PopupNotifyManager.h"
+#include "ui/popup/PopupManager.h"
+#include "ui/resources/UserResourcesView.h"
 #include "userdata/MainCharacterData.h"
 
 namespace features {
@@ -77,6 +81,7 @@ void WorldmapRegionView::Show(const config::MapInfo& map, config::ScenarioDiffic
     mapInfo = &map;
     difficulty = shownDifficulty;
     SetText(lb_name, av::LocalizationText::GetString(map.name, true));
+    services.ShowMapBackground(bg, map.id);
     UpdateNodeData();
     UpdateEffectHighestNode();
     UpdateHellModeReminder();
@@ -133,8 +138,7 @@ void WorldmapRegionView::UpdateHellModeReminder() {
 void WorldmapPopup::OnPopupAwake() {
     links.Resolve(Owner());
     services = WorldMapScreenServices::Of(*this);
-    SetText(lb_title, av::LocalizationText::GetString("WORLDMAP_TITLE", true));
-    OnClick(btn_back, [this] { BackPopup(nullptr); });
+    InitResources();
     OnClick(btn_left, [this] { MoveLeft(); });
     OnClick(btn_right, [this] { MoveRight(); });
     OnClick(btn_quickplay, [this] { GoToHighestDungeon(); });
@@ -142,13 +146,45 @@ void WorldmapPopup::OnPopupAwake() {
     OnClick(btn_skill, [this] { services.Dispatch<dungeon::ShowSkillTreePopupSignal>(); });
     OnClick(btn_rune, [this] { services.Dispatch<ShowChestPopupSignal>(); });
     OnClick(btn_mastery, [this] { services.Dispatch<dungeon::ShowMasteryPopupSignal>(); });
+    if (const auto popups = services.binder ? services.binder->TryGet<ui::PopupManager>() : nullptr)
+        hideListener = popups->ListenOnHidePopup(
+            [this](dungeon::BasePopup& popup, bool showAnotherPopup) { OnHidePopup(popup, showAnotherPopup); });
+}
+
+void WorldmapPopup::OnPopupDestroy() {
+    if (const auto popups = services.binder ? services.binder->TryGet<ui::PopupManager>() : nullptr)
+        popups->UnListenOnHidePopup(hideListener);
+}
+
+void WorldmapPopup::InitResources() {
+    if (services.binder == nullptr) return;
+    userResourcesView = ui::InstantiateUserResourcesView(
+        *services.binder,
+        ui::InstantiateUserResourcesParameter(ui::UserResourcesLeftCornerType::Back, resourcesContainer,
+                                              [this] { BackPopup(nullptr); },
+                                              av::LocalizationText::GetString(kTitleKey, true)));
 }
 
 void WorldmapPopup::OnPopupEnable() {
     BasePopup::OnPopupEnable();
-    if (platform::inject::Context* context = RegisteredContext())
-        if (const auto tutorial = context->Injection().TryGet<dungeon::TutorialManager>())
-            tutorial->Dispatch(dungeon::TutorialKey::SHOW_WORLD_MAP);
+    if (services.binder == nullptr) return;
+    if (const auto sounds = services.binder->TryGet<av::SoundManager>()) sounds->playMusic(av::MusicScene::WORLDMAP, 0.0f);
+    if (const auto notices = services.binder->TryGet<ui::PopupNotifyManager>())
+        notices->Check(kNoticeScene, [this] { ShowWorldMapTutorial(); });
+    else
+        ShowWorldMapTutorial();
+}
+
+void WorldmapPopup::ShowWorldMapTutorial() {
+    if (const auto tutorial = services.binder ? services.binder->TryGet<dungeon::TutorialManager>() : nullptr)
+        tutorial->Dispatch(dungeon::TutorialKey::SHOW_WORLD_MAP);
+}
+
+void WorldmapPopup::OnHidePopup(dungeon::BasePopup& popup, bool showAnotherPopup) {
+    if (!Owner().ActiveInHierarchy() || &popup == this || showAnotherPopup) return;
+    const auto popups = services.binder ? services.binder->TryGet<ui::PopupManager>() : nullptr;
+    if (popups && !popups->IsLastestPopup(*this)) return;
+    ShowWorldMapTutorial();
 }
 
 WorldmapRegionView* WorldmapPopup::RegionView() const { return ComponentOf<WorldmapRegionView>(regionView); }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/enums/ScenarioDifficulty.h"
+#include "core/ListenerHandle.h"
 #include "dungeon/ui/controls/ControlLinks.h"
 #include "dungeon/ui/popup/BasePopup.h"
 #include "features/worldmap/ShowWorldmapParameter.h"
@@ -14,6 +15,10 @@
 
 namespace config {
 struct MapInfo;
+}
+
+namespace ui {
+class UserResourcesView;
 }
 
 namespace features {
@@ -56,11 +61,14 @@ private:
 
 // The adventure mode's screen: one map of one difficulty, arrows to the
 // neighbouring maps, the difficulty selector, the star-chest bar, quick play
-// to the highest open node and the shortcuts to the hero's screens. The back
-// key closes it.
+// to the highest open node, the shortcuts to the hero's screens and the
+// resource bar with its back button. The back key closes it.
 class WorldmapPopup final : public dungeon::BasePopup {
 public:
     static constexpr const char* kTemplatePath = "GUIPrefabs/WorldMap/WorldmapPopup";
+    static constexpr const char* kTitleKey = "WORLDMAP_TITLE";
+    // The scene-entry notices' name of this screen.
+    static constexpr const char* kNoticeScene = "worldMap";
 
     platform::engine::ObjectHandle btn_left;
     platform::engine::ObjectHandle btn_right;
@@ -69,8 +77,8 @@ public:
     platform::engine::ObjectHandle btn_skill;
     platform::engine::ObjectHandle btn_rune;
     platform::engine::ObjectHandle btn_mastery;
-    platform::engine::ObjectHandle btn_back;
-    platform::engine::ObjectHandle lb_title;
+    // The resource bar's place in the popup.
+    platform::engine::ObjectHandle resourcesContainer;
     platform::engine::ObjectHandle regionView;
     platform::engine::ObjectHandle currentDifficultyView;
     platform::engine::ObjectHandle starChestProgress;
@@ -91,12 +99,22 @@ public:
     config::ScenarioDifficulty CurrentDifficulty() const { return curDifficulty; }
     WorldmapRegionView* RegionView() const;
     CurrentDifficultyView* DifficultyView() const;
+    // The resource bar with its back button; null until the popup is made.
+    ui::UserResourcesView* UserResources() const { return userResourcesView; }
+
+    // The hide notice of the popup stack: the map counts as shown again.
+    void OnHidePopup(dungeon::BasePopup& popup, bool showAnotherPopup);
 
 private:
     void OnPopupAwake() override;
     void OnPopupEnable() override;
+    void OnPopupDestroy() override;
+    void InitResources();
+    void ShowWorldMapTutorial();
 
     WorldMapScreenServices services;
+    ui::UserResourcesView* userResourcesView = nullptr;
+    core::ListenerHandle hideListener{};
     std::optional<ShowWorldmapParameter> parameter;
     int32_t currentMapId = 0;
     config::ScenarioDifficulty curDifficulty = config::ScenarioDifficulty::NORMAL;

@@ -115,4 +115,26 @@ void Metric::SendShopAndIapTestHero(const dungeon::DefaultPlayerProgressionData&
     Guarded("SendShopAndIapTestHero", [&](dungeon::Metric& sink) { sink.SendShopAndIapTestHero(shopData, heroName); });
 }
 
+bool Metric::IsTrackingEnterWorldMap() {
+    bool answer = false;
+    Guarded("IsTrackingEnterWorldMap", [&](dungeon::Metric& sink) { answer = sink.IsTrackingEnterWorldMap(); });
+    return answer;
+}
+
+void Metric::EndTrackEnterWorldMap(double currentTime) {
+    Guarded("EndTrackEnterWorldMap", [&](dungeon::Metric& sink) { sink.EndTrackEnterWorldMap(currentTime); });
+}
+
+void Metric::SendEnterWorldMap() {
+    Guarded("SendEnterWorldMap", [&](dungeon::Metric& sink) { sink.SendEnterWorldMap(); });
+}
+
+void Metric::SendGeneralScene(dungeon::SceneLocation location, double currentTime) {
+    Guarded("SendGeneralScene", [&](dungeon::Metric& sink) { sink.SendGeneralScene(location, currentTime); });
+}
+
+void Metric::StartTrackGeneralScene(dungeon::SceneLocation location, double currentTime) {
+    Guarded("StartTrackGeneralScene", [&](dungeon::Metric& sink) { sink.StartTrackGeneralScene(location, currentTime); });
+}
+
 }  // namespace services

@@ -40,6 +40,11 @@ public:
     void SendPlayerProgressionLoseDungeonMode(double currentTime, const std::string& reason, int32_t tryCount) override;
     void SendPlayerProgressionLoseTowerMode(double currentTime, const std::string& reason, int32_t tryCount) override;
     void SendShopAndIapTestHero(const dungeon::DefaultPlayerProgressionData& shopData, const std::string& heroName) override;
+    bool IsTrackingEnterWorldMap() override;
+    void EndTrackEnterWorldMap(double currentTime) override;
+    void SendEnterWorldMap() override;
+    void SendGeneralScene(dungeon::SceneLocation location, double currentTime) override;
+    void StartTrackGeneralScene(dungeon::SceneLocation location, double currentTime) override;
 
 private:
     void Guarded(std::string_view call, const std::function<void(dungeon::Metric&)>& send) const;

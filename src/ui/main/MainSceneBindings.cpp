@@ -5,6 +5,7 @@
 
 #include "app/ports/StandInMainScenePort.h"
 #include "dungeon/ports/HeroProgressPort.h"
+#include "dungeon/ports/Metric.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/inject/InjectionBinder.h"
 #include "ui/main/MainSceneScreenSignals.h"
@@ -35,7 +36,7 @@ std::vector<std::string> BindMainSceneHub(platform::inject::InjectionBinder& bin
     if (!port) {
         port = std::make_shared<app::StandInMainScenePort>(app::StandInMainScenePort::Sources{
             std::move(configs), currentHero, binder.TryGet<platform::cloud::RemoteConfig>(),
-            binder.TryGet<dungeon::HeroProgress>()});
+            binder.TryGet<dungeon::HeroProgress>(), binder.TryGet<dungeon::Metric>()});
         binder.Bind<app::MainScenePort>().ToValue(port);
         standIns.push_back("app::MainScenePort");
     }

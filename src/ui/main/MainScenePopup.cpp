@@ -36,6 +36,7 @@
 #include "ui/main/MainSceneSubPopup.h"
 #include "ui/notices/PopupNotifyManager.h"
 #include "ui/popup/PopupManager.h"
+#include "ui/resources/UserResourcesView.h"
 #include "ui/rewards/RewardReceivePopup.h"
 #include "userdata/MainCharacterData.h"
 
@@ -135,6 +136,10 @@ void MainScenePopup::OnPopupAwake() {
         sounds = binder.TryGet<av::SoundManager>();
         tutorial = binder.TryGet<dungeon::TutorialManager>();
     }
+    if (services.signals != nullptr)
+        InstantiateUserResourcesView(*services.signals, InstantiateUserResourcesParameter(
+                                                            UserResourcesLeftCornerType::User, resources_container,
+                                                            nullptr, ""));
     AttachClickHandlers();
     if (services.signals != nullptr) {
         if (SceneObject* adventure = btn_adventure.Get())

@@ -3,6 +3,7 @@
 #include "app/ports/MainSceneReadsPort.h"
 #include "app/ports/ShellPorts.h"
 #include "av/localization/LocalizationText.h"
+#include "dungeon/ports/DoubleExpBuffPort.h"
 #include "dungeon/ui/win/WinWidgets.h"
 #include "helpers/TimeUtils.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -12,16 +13,20 @@ namespace ui {
 
 void DoubleExpIconView::OnViewAwake() {
     links.Resolve(Owner());
-    if (platform::inject::Context* context = RegisteredContext())
+    if (platform::inject::Context* context = RegisteredContext()) {
         if (const auto ports = context->Injection().TryGet<app::ShellPorts>()) features = ports->mainScene;
+        doubleExp = context->Injection().TryGet<dungeon::DoubleExpBuff>();
+    }
     dungeon::win_widgets::OnClick(btn_mask, [this] { Hide(); });
     prefix = "[FFFDD1FF]" + av::LocalizationText::GetString("DOUBLE_EXP_BUFF", true);
 }
 
 void DoubleExpIconView::Show() {
     time = 0.0f;
-    mainCharacterData = features ? features->GetMainCharacterData() : nullptr;
+    // A badge shown for the first time wakes, and finds its reads, as it
+    // is activated.
     Owner().SetActive(true);
+    mainCharacterData = features ? features->GetMainCharacterData() : nullptr;
 }
 
 void DoubleExpIconView::Hide() { Owner().SetActive(false); }
@@ -32,8 +37,8 @@ std::string DoubleExpIconView::TextFor(int64_t secondsLeft) const {
 
 void DoubleExpIconView::Update(float deltaTime) {
     time -= deltaTime;
-    if (time > 0.0f || mainCharacterData == nullptr || !features) return;
-    dungeon::win_widgets::SetText(lb_text, TextFor(features->GetDoubleExpBuffTimeRemaining(*mainCharacterData)));
+    if (time > 0.0f || mainCharacterData == nullptr || !doubleExp) return;
+    dungeon::win_widgets::SetText(lb_text, TextFor(doubleExp->GetDoubleExpBuffTimeRemaining(*mainCharacterData)));
 }
 
 }  // namespace ui

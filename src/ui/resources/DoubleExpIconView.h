@@ -10,6 +10,9 @@
 namespace app {
 class MainSceneReadsPort;
 }
+namespace dungeon {
+class DoubleExpBuff;
+}
 namespace userdata {
 class MainCharacterData;
 }
@@ -37,6 +40,7 @@ private:
     userdata::MainCharacterData* mainCharacterData = nullptr;
     std::string prefix;
     std::shared_ptr<app::MainSceneReadsPort> features;
+    std::shared_ptr<dungeon::DoubleExpBuff> doubleExp;
 };
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "ui/resources/DoubleExpIconView.h"
+#include "ui/resources/MainSceneDoubleExpBuff.h"
 #include "ui/resources/UserDataView.h"
 #include "ui/resources/UserResourcesView.h"
 
@@ -71,6 +72,10 @@ void RegisterResourceBarComponents(platform::engine::ComponentRegistry& registry
         dungeon::LinkAll(view.links, fields,
                          {{"lb_lv", &view.lb_lv}, {"lb_name", &view.lb_name}, {"lb_expPercent", &view.lb_expPercent},
                           {"ProgressBar", &view.ProgressBar}});
+    });
+    registry.Register("MainSceneDoubleExpBuff", [](SceneObject& object, const ComponentFields& fields) {
+        auto& buff = object.AddComponent<MainSceneDoubleExpBuff>();
+        dungeon::LinkAll(buff.links, fields, {{"btn", &buff.btn}, {"DoubleExpIconView", &buff.DoubleExpIconView}});
     });
     registry.Register("DoubleExpIconView", [](SceneObject& object, const ComponentFields& fields) {
         auto& view = object.AddComponent<DoubleExpIconView>();

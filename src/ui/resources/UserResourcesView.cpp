@@ -21,6 +21,7 @@
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/DeathScreenPorts.h"
+#include "dungeon/ports/DoubleExpBuffPort.h"
 #include "dungeon/ports/VideoPointPurchasesPort.h"
 #include "dungeon/ui/win/WinWidgets.h"
 #include "features/shell/ShellNotBuilt.h"
@@ -34,6 +35,7 @@
 #include "platform/ui/Widget.h"
 #include "ui/dialogs/PartWidgets.h"
 #include "ui/effects/UIFx.h"
+#include "ui/resources/MainSceneDoubleExpBuff.h"
 #include "ui/resources/ResourceBarSignals.h"
 #include "ui/resources/UserDataView.h"
 #include "userdata/MainCharacterData.h"
@@ -139,14 +141,17 @@ void UserResourcesView::Init(InstantiateUserResourcesParameter p) {
 void UserResourcesView::OnEnable() {
     if (autoSaveFxController) autoSaveFxController->Hide();
     userdata::MainCharacterData* hero = services.features ? services.features->GetMainCharacterData() : nullptr;
-    if (hero == nullptr || services.features->GetDoubleExpBuffTimeRemaining(*hero) < 1) {
+    if (hero == nullptr || !services.doubleExp || services.doubleExp->GetDoubleExpBuffTimeRemaining(*hero) < 1) {
         SetShown(MainSceneDoubleExpBuff, false);
     } else {
         EnableDoubleExpbuff();
     }
 }
 
-void UserResourcesView::EnableDoubleExpbuff() { SetShown(MainSceneDoubleExpBuff, true); }
+void UserResourcesView::EnableDoubleExpbuff() {
+    SetShown(MainSceneDoubleExpBuff, true);
+    if (auto* buff = ComponentOf<ui::MainSceneDoubleExpBuff>(MainSceneDoubleExpBuff)) buff->UpdateInfo();
+}
 
 void UserResourcesView::PlayAutoSave() {
     if (autoSaveFxController && Owner().ActiveInHierarchy()) autoSaveFxController->Excute();
@@ -257,6 +262,7 @@ void UserResourcesMediator::Inject(const platform::inject::InjectionBinder& bind
     if (const auto ports = binder.TryGet<app::ShellPorts>()) services.features = ports->mainScene;
     services.configs = binder.TryGet<config::ConfigManager>();
     services.videoPoints = binder.TryGet<dungeon::VideoPointPurchases>();
+    services.doubleExp = binder.TryGet<dungeon::DoubleExpBuff>();
     services.showShop = binder.TryGet<dungeon::ShowShopPopupSignal>();
     services.showTooltip = binder.TryGet<dungeon::ShowTooltipPopupSignal>();
     services.showSetting = binder.TryGet<dungeon::ShowSettingPopupSignal>();

@@ -18,6 +18,7 @@ namespace config {
 class ConfigManager;
 }
 namespace dungeon {
+class DoubleExpBuff;
 class VideoPointPurchases;
 struct ShowSettingPopupSignal;
 struct ShowShopPopupSignal;
@@ -39,6 +40,7 @@ struct UserResourcesServices {
     std::shared_ptr<app::MainSceneReadsPort> features;
     std::shared_ptr<config::ConfigManager> configs;
     std::shared_ptr<dungeon::VideoPointPurchases> videoPoints;
+    std::shared_ptr<dungeon::DoubleExpBuff> doubleExp;
     std::shared_ptr<dungeon::ShowShopPopupSignal> showShop;
     std::shared_ptr<dungeon::ShowTooltipPopupSignal> showTooltip;
     std::shared_ptr<dungeon::ShowSettingPopupSignal> showSetting;

@@ -64,6 +64,8 @@ TEST(LiveOpsContentRulesTest, EachBrokenRowIsFoundAndNamed) {
         {"KeyConfig", [](Json& t) { t["keys"].erase("v"); }, "keys has no row 'v'"},
         {"FeatureUnlockConfig", [](Json& t) { t["features"]["2"]["featureName"] = "Daily_Login"; },
          "features row '2': Requested value 'Daily_Login' was not found in enum 'FeatureName'"},
+        {"FeatureUnlockConfig", [](Json& t) { t["features"]["21"]["dungeonRequire"] = "1_5"; },
+         "features row '21' requires the node '1_5', which is no dungeon"},
         {"GiftCodeRewardConfig", [](Json& t) { t["rewards"]["5"]["itemId"] = 8; },
          "rewards row '5': random rune 8 does not exist"},
     };

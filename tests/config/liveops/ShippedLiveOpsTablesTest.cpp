@@ -118,7 +118,7 @@ TEST(ShippedLiveOpsTablesTest, TheServiceTablesHoldTheirRequiredRows) {
     EXPECT_EQ(ads->config.countdown, 3);
     EXPECT_EQ(ads->config.levelRange, (std::vector<int32_t>{5, 60}));
     const auto features = Shipped<FeatureUnlockConfig>();
-    EXPECT_EQ(features->GetFeatureUnlockInfo(helpers::FeatureName::Tower)->dungeonRequire, "1_5");
+    EXPECT_EQ(features->GetFeatureUnlockInfo(helpers::FeatureName::Tower)->dungeonRequire, "1_5_NORMAL");
     EXPECT_EQ(features->GetFeatureUnlockInfo(helpers::FeatureName::Mastery)->levelRequire, 12);
     EXPECT_FALSE(features->GetFeatureUnlockInfo(helpers::FeatureName::CrossPromotion)->enable);
     const auto gifts = Shipped<GiftCodeRewardConfig>();

@@ -64,6 +64,28 @@ TEST(ShopUtilsTest, TheSaleWindowKeepsItsEndDayInFull) {
     }
 }
 
+// A buff's time left is its purchase plus its days less now, while a whole
+// second is left; a purchase time below 1 is no purchase.
+TEST(ShopUtilsTest, TheDoubleExperienceBuffRunsForItsDaysFromThePurchase) {
+    const test_support::ManualClockScope clock("2025-03-10T00:00:00");
+    constexpr int32_t now = 1741564800;
+    struct Case {
+        const char* what;
+        int32_t timePurchase;
+        int32_t duration;
+        int64_t left;
+    };
+    const Case cases[] = {
+        {"never bought", 0, 2, 0},
+        {"bought now for two days", now, 2, 2 * 86400},
+        {"a second left", now - 2 * 86400 + 1, 2, 1},
+        {"just over", now - 2 * 86400, 2, 0},
+        {"long over", now - 30 * 86400, 2, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ShopUtils::GetDoubleExpBuffTimeRemaining(c.timePurchase, c.duration), c.left) << c.what;
+}
+
 TEST(ShopUtilsTest, TheRemoteSaleWindowIsTwoTextsWithoutBlanks) {
     struct Case {
         const char* value;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "config/economy/WorldMapUtils.h"
 #include "config/registry/ConfigManager.h"
 #include "dungeon/ports/ApplicationSignals.h"
+#include "dungeon/ports/ConfirmPopupSignals.h"
+#include "dungeon/ports/TutorialManager.h"
 #include "dungeon/ports/GameStaticData.h"
 #include "dungeon/ports/WorldMapPopupSignals.h"
 #include "dungeon/ui/popup/BaseShowPopupCmd.h"
@@ -21,9 +24,17 @@
 #include "features/worldmap/StarChests.h"
 #include "features/worldmap/WorldmapNodeView.h"
 #include "features/worldmap/WorldmapPopup.h"
+#include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/TestDriver.h"
+#include "platform/ui/Texture.h"
+#include "support/dungeon/BattleSceneDoubles.h"
+#include "support/platform/PngPicture.h"
+#include "support/platform/TempFolder.h"
 #include "ui/ShellWorld.h"
+#include "ui/dialogs/MessagePopups.h"
 #include "ui/dialogs/PartWidgets.h"
+#include "ui/dialogs/ShellPopups.h"
+#include "ui/notices/PopupNotifyManager.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/InventoryData.h"
 #include "userdata/records/WorldMapRecords.h"
@@ -356,6 +367,99 @@ TEST(WorldMapScreensTest, TheStarChestBarOpensAnAvailableChestOnce) {
               "[b]30");
     EXPECT_FALSE(list->rows[0]->wgReceived.Get()->ActiveSelf());
     EXPECT_TRUE(list->rows[2]->wgReceived.Get()->ActiveSelf()) << "the opened chest of 10 stars";
+}
+
+// The map's resource bar: the back corner with the map's title, the
+// hero's numbers that follow its currencies, and a back button that closes
+// the map.
+TEST(WorldMapScreensTest, TheResourceBarShowsTheTitleAndNumbersAndItsBackClosesTheMap) {
+    MapWorld map;
+    const std::string bar = std::string(kMap) + "/ResourcesContainer/UserResourceBar/";
+    map.world.Hero().SetCrystal(12, "test");
+    features::WorldmapPopup& popup = map.OpenMap(map.Node(1, 1));
+    ASSERT_NE(popup.UserResources(), nullptr);
+    EXPECT_TRUE(map.world.IsShown(bar + "TitleContainer/btn_back"));
+    EXPECT_FALSE(map.world.IsShown(bar + "UserDataContainer/UserDataView"));
+    EXPECT_EQ(map.Text(bar + "TitleContainer/lb_title"), "World map");
+    EXPECT_EQ(map.Text(bar + "ResourcesContainer/Table/wg_crystal/lb_crystal"), "12");
+    map.world.Hero().SetCrystal(12345, "test");
+    map.world.Frames(1);
+    EXPECT_EQ(map.Text(bar + "ResourcesContainer/Table/wg_crystal/lb_crystal"), "12,345");
+
+    map.world.Opened();
+    ASSERT_TRUE(map.world.Driver().Tap(bar + "TitleContainer/btn_back"));
+    map.world.Frames(3);
+    EXPECT_EQ(map.Shown<features::WorldmapPopup>(), nullptr);
+}
+
+// The region and the node's info show the background of the map shown.
+TEST(WorldMapScreensTest, TheRegionAndTheNodeInfoShowTheMapsBackground) {
+    MapWorld map;
+    const auto pictureAt = [&map](const std::string& path) -> std::string {
+        const auto* texture = map.world.Driver().Find(path)->GetComponent<platform::ui::Texture>();
+        return texture != nullptr && texture->mainTexture ? texture->mainTexture->path : std::string();
+    };
+    features::WorldmapPopup& popup = map.OpenMap(map.Node(1, 1), true);
+    map.world.Frames(2);
+    EXPECT_EQ(pictureAt(std::string(kMap) + "/RegionView/Picture"), "GUITextures/Map/bg_map_1");
+    EXPECT_EQ(pictureAt(std::string(kInfo) + "/Panel/Picture/Map"), "GUITextures/Map/bg_map_1");
+    popup.MoveRight();
+    EXPECT_EQ(pictureAt(std::string(kMap) + "/RegionView/Picture"), "GUITextures/Map/bg_map_2");
+}
+
+// Opening the map ends a tracked time to open it and tells analytics the
+// adventure's screen is shown, on every opening.
+TEST(WorldMapScreensTest, OpeningTheMapIsSentToAnalytics) {
+    MapWorld map;
+    auto metric = std::make_shared<dungeon_test::RecordingMetric>();
+    map.world.Binder().Unbind<dungeon::Metric>();
+    map.world.Binder().Bind<dungeon::Metric>().ToValue(metric);
+    metric->trackingWorldMap = true;
+    map.OpenMap(map.Node(1, 1));
+    map.OpenMap(map.Node(1, 2));
+    EXPECT_EQ(metric->events, (std::vector<std::string>{"end enter world map", "General.EnterWorldMap", "screen 13",
+                                                        "screen tracked 13", "screen 13", "screen tracked 13"}));
+}
+
+// The tutorial hears the map is shown on its showing and whenever a popup
+// over it is hidden while the map is the latest popup, not when the hidden
+// popup opened another one.
+TEST(WorldMapScreensTest, HidingAPopupOverTheMapCountsAsShowingIt) {
+    MapWorld map;
+    const auto kept = map.world.Binder().Get<dungeon::TutorialManager>();
+    const auto notices = map.world.Binder().Get<ui::PopupNotifyManager>();
+    auto tutorial = std::make_shared<dungeon_test::RecordingTutorial>();
+    map.world.Binder().Unbind<dungeon::TutorialManager>();
+    map.world.Binder().Bind<dungeon::TutorialManager>().ToValue(tutorial);
+    map.world.Binder().Unbind<ui::PopupNotifyManager>();
+    const auto mapKeys = [&tutorial] {
+        return std::count(tutorial->keys.begin(), tutorial->keys.end(), dungeon::TutorialKey::SHOW_WORLD_MAP);
+    };
+    features::WorldmapPopup& popup = map.OpenMap(map.Node(1, 1));
+    map.world.Opened();
+    EXPECT_EQ(mapKeys(), 1);
+    dungeon::ShowConfirmPopupParameter question;
+    question.content = "Sure?";
+    map.world.Get<dungeon::ShowConfirmPopupSignal>().Dispatch(question);
+    map.world.Opened();
+    popup.OnHidePopup(*ui::ShellPopup<ui::ConfirmPopup>(map.world.Binder()), true);
+    EXPECT_EQ(mapKeys(), 1) << "the hidden popup opened another one";
+    ASSERT_TRUE(map.world.Driver().Tap("UI_Camera3/ConfirmPopup/Panel/Left"));
+    EXPECT_EQ(mapKeys(), 2);
+}
+
+// A picture of the map shows its background and its resource bar.
+TEST(WorldMapScreensTest, APictureOfTheMapShowsItsBackgroundAndItsBar) {
+    MapWorld map;
+    map.OpenMap(map.Node(1, 1));
+    test_support::TempFolder folder;
+    const auto file = folder.Path() / "map.png";
+    map.world.SavePng(file);
+    std::string error;
+    const auto picture = test_support::PngPicture::Read(file, &error);
+    ASSERT_TRUE(picture) << error;
+    EXPECT_TRUE(picture->Shows(0x2A, 0x5C, 0x3F)) << "the first map's background";
+    EXPECT_TRUE(picture->Shows(0x38, 0xBD, 0xF8)) << "the bar's crystal icon";
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -189,8 +189,21 @@ public:
     void SendPlayerProgressionLoseTowerMode(double, const std::string& reason, int32_t tryCount) override {
         events.push_back("tower loss '" + reason + "' try " + std::to_string(tryCount));
     }
+    bool IsTrackingEnterWorldMap() override { return trackingWorldMap; }
+    void EndTrackEnterWorldMap(double) override {
+        trackingWorldMap = false;
+        events.push_back("end enter world map");
+    }
+    void SendEnterWorldMap() override { events.push_back("General.EnterWorldMap"); }
+    void SendGeneralScene(dungeon::SceneLocation location, double) override {
+        events.push_back("screen " + std::to_string(static_cast<int>(location)));
+    }
+    void StartTrackGeneralScene(dungeon::SceneLocation location, double) override {
+        events.push_back("screen tracked " + std::to_string(static_cast<int>(location)));
+    }
 
     bool tracking = false;
+    bool trackingWorldMap = false;
     bool trackingLossInDungeon = false;
     bool trackingDeathInDungeon = false;
     bool trackingDeathInTower = false;

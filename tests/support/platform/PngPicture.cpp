@@ -1,5 +1,7 @@
 #include "support/platform/PngPicture.h"
 
+#include <cstdlib>
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
@@ -43,6 +45,17 @@ bool PngPicture::HoldsColor(uint32_t rgb, int left, int top, int right, int bott
         for (int x = left; x < right && x < width_; x += 2) {
             const Rgba pixel = At(x, y);
             if (pixel[0] == red && pixel[1] == green && pixel[2] == blue) return true;
+        }
+    return false;
+}
+
+bool PngPicture::Shows(int red, int green, int blue, int tolerance) const {
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) {
+            const Rgba pixel = At(x, y);
+            if (std::abs(pixel[0] - red) <= tolerance && std::abs(pixel[1] - green) <= tolerance &&
+                std::abs(pixel[2] - blue) <= tolerance)
+                return true;
         }
     return false;
 }

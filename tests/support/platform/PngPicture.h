@@ -25,6 +25,8 @@ public:
     // top) to (right, bottom), pixels excluded at the far edges, looking at
     // every second pixel each way.
     bool HoldsColor(uint32_t rgb, int left, int top, int right, int bottom) const;
+    // Some pixel has that colour, each channel within the tolerance.
+    bool Shows(int red, int green, int blue, int tolerance = 3) const;
 
 private:
     PngPicture(int width, int height, std::vector<uint8_t> rgba)

@@ -148,10 +148,12 @@ public:
 };
 
 // The game's application context over the shipped hub template, with the
-// hub reading a fake port and the shell world's hero.
+// hub reading a fake port and the shell world's hero, named, so the
+// arrival's notices ask for no display name.
 class HubWorld {
 public:
     HubWorld() {
+        world.Hero().SetDisplayName("Tester");
         auto& binder = world.Binder();
         const auto shipped = binder.Get<ui::MainSceneServices>();
         hero = shipped->currentHero;
@@ -714,8 +716,9 @@ TEST(MainSceneHubArrival, EachArrivalRunsTheBookkeeping) {
     EXPECT_TRUE(hub.world.IsShown(kHub));
 }
 
-// A picture of the hub shows its two battle buttons in their colours.
-TEST(MainSceneHubArrival, APictureOfTheHubShowsItsBattleButtons) {
+// A picture of the hub shows its resource bar (the avatar and the crystal
+// icon) and its two battle buttons in their colours.
+TEST(MainSceneHubArrival, APictureOfTheHubShowsItsBarAndBattleButtons) {
     HubWorld hub;
     hub.Show();
     test_support::TempFolder folder;
@@ -724,17 +727,38 @@ TEST(MainSceneHubArrival, APictureOfTheHubShowsItsBattleButtons) {
     std::string error;
     const auto picture = test_support::PngPicture::Read(file, &error);
     ASSERT_TRUE(picture) << error;
-    const auto shows = [&picture](int red, int green, int blue) {
-        for (int y = 0; y < picture->Height(); ++y)
-            for (int x = 0; x < picture->Width(); ++x) {
-                const auto pixel = picture->At(x, y);
-                if (std::abs(pixel[0] - red) <= 3 && std::abs(pixel[1] - green) <= 3 && std::abs(pixel[2] - blue) <= 3)
-                    return true;
-            }
-        return false;
-    };
-    EXPECT_TRUE(shows(0xDC, 0x26, 0x26)) << "the adventure button is red";
-    EXPECT_TRUE(shows(0x93, 0x33, 0xEA)) << "the challenge button is purple";
+    EXPECT_TRUE(picture->Shows(0xDC, 0x26, 0x26)) << "the adventure button is red";
+    EXPECT_TRUE(picture->Shows(0x93, 0x33, 0xEA)) << "the challenge button is purple";
+    EXPECT_TRUE(picture->Shows(0xF1, 0xAD, 0x4D)) << "the bar's avatar";
+    EXPECT_TRUE(picture->Shows(0x38, 0xBD, 0xF8)) << "the bar's crystal icon";
+}
+
+// The hub's resource bar stands in its slot with the player's corner, and
+// its numbers follow the hero's currencies and stamina from frame to frame.
+TEST(MainSceneHubResources, TheBarShowsThePlayerAndFollowsTheCurrencies) {
+    HubWorld hub;
+    const std::string bar = std::string(kHub) + "/ResourcesContainer/UserResourceBar/";
+    userdata::MainCharacterData& hero = hub.world.Hero();
+    hero.SetDisplayName("Ayla");
+    hero.SetCrystal(999, "test");
+    hero.SetSoul(40, "test");
+    hub.Show();
+    EXPECT_TRUE(hub.world.IsShown(bar + "UserDataContainer/UserDataView"));
+    EXPECT_FALSE(hub.world.IsShown(bar + "TitleContainer"));
+    EXPECT_EQ(hub.world.Driver().Text(bar + "UserDataContainer/UserDataView/lb_name"), "Ayla");
+    const auto crystals = [&] { return hub.world.Driver().Text(bar + "ResourcesContainer/Table/wg_crystal/lb_crystal"); };
+    const auto souls = [&] { return hub.world.Driver().Text(bar + "ResourcesContainer/Table/wg_soul/lb_soul"); };
+    EXPECT_EQ(crystals(), "999");
+    EXPECT_EQ(souls(), "40");
+    hero.SetCrystal(12345, "test");
+    hero.SetSoul(7, "test");
+    hub.world.Frames(1);
+    EXPECT_EQ(crystals(), "12,345");
+    EXPECT_EQ(souls(), "7");
+    hero.GetStaminaData().maxKey = 30;
+    hub.world.Frames(1);
+    EXPECT_NE(hub.world.Driver().Text(bar + "ResourcesContainer/Table/wg_stamina/lb_stamina").find("/30"),
+              std::string::npos);
 }
 
 // The sub-popup's title and entries in each mode; one instance serves both.

@@ -307,4 +307,43 @@ TEST_F(ResourceBarTest, TheDoubleExperienceBadgeShowsWhileTheBuffRuns) {
     EXPECT_FALSE(popup.ActiveSelf());
 }
 
+// The buff's icon on the bar: shown while the buff runs, its tap opens the
+// badge with the time left, and once the buff is over the icon hides itself
+// and the badge at the next frame; a purchase notice shows it again.
+TEST_F(ResourceBarTest, TheDoubleExperienceIconFollowsTheBuffAndOpensItsBadge) {
+    const std::string icon = "MainSceneDoubleExpBuff";
+    const std::string badge = icon + "/DoubleExpIconView";
+    userdata::DoubleExpBoughtData& bought = world.Hero().GetDoubleExpBoughtData();
+    bought.timePurchased = static_cast<int32_t>(helpers::TimeUtils::CurrentTimeInSecond());
+    bought.duration = 1;
+    MakeUser();
+    EXPECT_TRUE(Shown(icon));
+    EXPECT_FALSE(Shown(badge));
+    world.Frames(5);
+    EXPECT_TRUE(Shown(icon)) << "the buff still runs";
+
+    world.Opened();
+    ASSERT_TRUE(world.Driver().Tap(At(kBar, icon + "/Button")));
+    world.Frames(1);
+    ASSERT_TRUE(Shown(badge));
+    const std::string text = Text(badge + "/Text");
+    EXPECT_EQ(text.rfind("[FFFDD1FF]Double experience: [-][DBA32BFF]", 0), 0u) << text;
+    ASSERT_TRUE(world.Driver().Tap(At(kBar, badge + "/Mask")));
+    EXPECT_FALSE(Shown(badge)) << "a tap on its mask closes the badge";
+
+    ASSERT_TRUE(world.Driver().Tap(At(kBar, icon + "/Button")));
+    world.Frames(1);
+    ASSERT_TRUE(Shown(badge));
+    bought.timePurchased = static_cast<int32_t>(helpers::TimeUtils::CurrentTimeInSecond()) - 86400;
+    world.Frames(1);
+    EXPECT_FALSE(Shown(icon)) << "the buff is over";
+    EXPECT_FALSE(Shown(badge));
+
+    world.Get<ui::OnBuyDoubleExppackageSuccessSignal>().Dispatch();
+    EXPECT_TRUE(Shown(icon));
+    bought.timePurchased = static_cast<int32_t>(helpers::TimeUtils::CurrentTimeInSecond());
+    world.Frames(2);
+    EXPECT_TRUE(Shown(icon)) << "the bought buff runs";
+}
+
 }  // namespace GAME_FILE_LOCAL

@@ -1,0 +1,45 @@
+#include "ui/resources/MainSceneDoubleExpBuff.h"
+
+#include "app/ports/MainSceneReadsPort.h"
+#include "app/ports/ShellPorts.h"
+#include "dungeon/ports/DoubleExpBuffPort.h"
+#include "dungeon/ui/win/WinWidgets.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/inject/Context.h"
+#include "ui/dialogs/PartWidgets.h"
+#include "ui/resources/DoubleExpIconView.h"
+
+namespace ui {
+
+void MainSceneDoubleExpBuff::OnViewAwake() {
+    links.Resolve(Owner());
+    if (platform::inject::Context* context = RegisteredContext()) {
+        if (const auto ports = context->Injection().TryGet<app::ShellPorts>()) features = ports->mainScene;
+        doubleExp = context->Injection().TryGet<dungeon::DoubleExpBuff>();
+    }
+    dungeon::win_widgets::OnClick(btn, [this] {
+        if (ui::DoubleExpIconView* icon = IconView()) icon->Show();
+    });
+}
+
+ui::DoubleExpIconView* MainSceneDoubleExpBuff::IconView() const {
+    return parts::ComponentOf<ui::DoubleExpIconView>(DoubleExpIconView);
+}
+
+void MainSceneDoubleExpBuff::OnEnable() {
+    mainCharacterData = features ? features->GetMainCharacterData() : nullptr;
+    if (ui::DoubleExpIconView* icon = IconView()) icon->Hide();
+    time = 0.0f;
+}
+
+void MainSceneDoubleExpBuff::Update(float deltaTime) {
+    time -= deltaTime;
+    if (time > 0.0f) return;
+    const int64_t left =
+        mainCharacterData != nullptr && doubleExp ? doubleExp->GetDoubleExpBuffTimeRemaining(*mainCharacterData) : 0;
+    if (left >= 1) return;
+    Owner().SetActive(false);
+    if (ui::DoubleExpIconView* icon = IconView()) icon->Hide();
+}
+
+}  // namespace ui
