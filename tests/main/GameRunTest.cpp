@@ -145,7 +145,7 @@ ProcessRun RunExecutable(const std::string& arguments) {
 // death's slow motion (about 1.3 s at 0.3) takes some 50 steps fewer.
 TEST(GameExecutable, AHeadlessFastMinuteIs3000Steps) {
     test_support::TempFolder data;
-    const ProcessRun run = RunExecutable("--headless --fast --seconds 60 --data-dir '" + data.Path().string() + "'");
+    const ProcessRun run = RunExecutable("--node 1 --headless --fast --seconds 60 --data-dir '" + data.Path().string() + "'");
     EXPECT_EQ(run.status, 0) << run.output;
     const std::string label = "Simulation steps: ";
     const std::size_t at = run.output.find(label);

@@ -70,10 +70,14 @@ private:
     const Sources& sources;
 };
 
+// The feature rules read everywhere else (the unlock notices among them)
+// read the same context while the port lives.
 StandInMainScenePort::StandInMainScenePort(Sources given)
-    : sources(std::move(given)), unlocks(std::make_unique<UnlockContext>(sources)) {}
+    : sources(std::move(given)), unlocks(std::make_unique<UnlockContext>(sources)) {
+    helpers::FeatureUtils::SetContext(unlocks.get());
+}
 
-StandInMainScenePort::~StandInMainScenePort() = default;
+StandInMainScenePort::~StandInMainScenePort() { helpers::FeatureUtils::SetContext(nullptr); }
 
 bool StandInMainScenePort::IsUnlockFeature(helpers::FeatureName feature) {
     return helpers::FeatureUtils::IsUnlockFeature(feature, *unlocks);
