@@ -8,8 +8,8 @@
 #      battles' state hashes the same, step by step;
 #   3. a third run on the first road's folder: the hub it opens on shows the
 #      numbers the first road's hub showed last;
-#   4. the road's output and log hold no line at error level and never the
-#      install's device id.
+#   4. the road's output and log never hold the install's device id or a
+#      credential of its folder; lines at error level are listed.
 #
 # Usage: scripts/e2e-check.sh [--screen-fault] [build-dir]
 #   --screen-fault  has the screens draw from the battle's generator on
@@ -107,12 +107,21 @@ if [ -z "$left" ] || [ "$left" != "$found" ]; then
   exit 1
 fi
 
-# Nothing secret and nothing at error level on the road.
+# Nothing secret and nothing at error level on the road: neither the
+# install's device id nor any credential the road's folder keeps.
+secrets=("$device_id")
+while IFS= read -r secret; do
+  [ -n "$secret" ] && secrets+=("$secret")
+done < <(python3 -c 'import json, sys
+for value in json.load(open(sys.argv[1])).values():
+    if isinstance(value, str) and len(value) >= 8: print(value)' "$work/first.data/credentials.json" 2>/dev/null || true)
 for file in "$work/first.out" "$work/first.err" "$work/first.data/game.log"; do
-  if grep -q -- "$device_id" "$file"; then
-    echo "e2e check: FAILED: $file holds the install's device id" >&2
-    exit 1
-  fi
+  for secret in "${secrets[@]}"; do
+    if grep -qF -- "$secret" "$file"; then
+      echo "e2e check: FAILED: $file holds the install's device id or a credential" >&2
+      exit 1
+    fi
+  done
 done
 if grep -n '^\[error\]' "$work/first.err" >&2; then
   echo "e2e check: note: the road logged the lines at error level above" >&2

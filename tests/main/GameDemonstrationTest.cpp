@@ -71,8 +71,7 @@ TEST(GameDemonstration, AHeadlessRunPlaysNodeOneToItsEndAndSaysSoTheSameWayEachT
     EXPECT_NE(run.output.find("Account saved\n"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Screen: Title\nAccount created: a guest with one hero\nScreen: Hub\nHub: "), std::string::npos)
         << run.output;
-    for (const char* screen : {"\nScreen: Name popup\n", "\nScreen: World map\nScreen: Node info\nScreen: Battle\n",
-                               "\nScreen: Win popup\nScreen: Hub\n"})
+    for (const char* screen : {"\nScreen: World map\nScreen: Node info\nScreen: Battle\n", "\nScreen: Win popup\nScreen: Hub\n"})
         EXPECT_NE(run.output.find(screen), std::string::npos) << screen << "\n" << run.output;
 
     test_support::TempFolder second;

@@ -54,6 +54,9 @@ TEST(RunGame, RunsTheLoopUntilItsStopAndShutsDownCleanly) {
         options.dataDir = data.Path().string();
         options.frames = c.frames;
         options.seconds = c.seconds;
+        // A run with a stop enters node 1 straight from the title; without one
+        // the demonstration walks there from the hub.
+        if (c.frames || c.seconds) options.node = 1;
         std::ostringstream out;
         testing::internal::CaptureStderr();
         const int status = app_main::RunGame(options, kContent, out);

@@ -70,14 +70,10 @@ private:
     const Sources& sources;
 };
 
-// The feature rules read everywhere else (the unlock notices among them)
-// read the same context while the port lives.
 StandInMainScenePort::StandInMainScenePort(Sources given)
-    : sources(std::move(given)), unlocks(std::make_unique<UnlockContext>(sources)) {
-    helpers::FeatureUtils::SetContext(unlocks.get());
-}
+    : sources(std::move(given)), unlocks(std::make_unique<UnlockContext>(sources)) {}
 
-StandInMainScenePort::~StandInMainScenePort() { helpers::FeatureUtils::SetContext(nullptr); }
+StandInMainScenePort::~StandInMainScenePort() = default;
 
 bool StandInMainScenePort::IsUnlockFeature(helpers::FeatureName feature) {
     return helpers::FeatureUtils::IsUnlockFeature(feature, *unlocks);

@@ -14,8 +14,11 @@ int64_t WallClock::NowUnixSeconds() const {
     return ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
 }
 
+FollowingWallClock::FollowingWallClock(int64_t startUnixMs, const MonotonicClock& elapsed)
+    : startMs_(startUnixMs), elapsed_(elapsed), origin_(elapsed.SecondsSinceStart()) {}
+
 int64_t FollowingWallClock::NowUnixMs() const {
-    return startMs_ + std::llround(elapsed_.SecondsSinceStart() * 1000.0);
+    return startMs_ + std::llround((elapsed_.SecondsSinceStart() - origin_) * 1000.0);
 }
 
 int64_t SystemWallClock::NowUnixMs() const {

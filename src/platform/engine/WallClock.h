@@ -45,13 +45,13 @@ private:
     int32_t offsetSeconds_;
 };
 
-// A wall clock that starts at an instant and moves with a monotonic clock,
-// in UTC (no local offset): with a clock the loop moves by its ticks, a run
-// sees the same times whenever and wherever it is played.
+// A wall clock that shows an instant when it is made and moves on with a
+// monotonic clock, in UTC (no local offset): with a clock the loop moves by
+// its ticks, a run sees the same times whenever and wherever it is played.
 class FollowingWallClock final : public WallClock {
 public:
     // The clock outlives this one.
-    FollowingWallClock(int64_t startUnixMs, const MonotonicClock& elapsed) : startMs_(startUnixMs), elapsed_(elapsed) {}
+    FollowingWallClock(int64_t startUnixMs, const MonotonicClock& elapsed);
 
     int64_t NowUnixMs() const override;
     int32_t LocalOffsetSeconds(int64_t) const override { return 0; }
@@ -59,6 +59,7 @@ public:
 private:
     int64_t startMs_;
     const MonotonicClock& elapsed_;
+    double origin_;
 };
 
 }  // namespace platform::engine
