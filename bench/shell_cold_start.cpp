@@ -88,7 +88,7 @@ ColdStart StartGame(const fs::path& folder) {
     return run;
 }
 
-// A folder the road has been walked in once: an account that has played.
+// A folder the game has been started in once: its account is saved there.
 fs::path SavedFolder() {
     const fs::path folder = fs::temp_directory_path() / ("bench-cold-start-saved-" + std::to_string(::getpid()));
     if (!fs::exists(folder)) StartGame(folder);
