@@ -246,6 +246,26 @@ TEST_F(ScriptedTapTest, LinesAfterAWaitPlayFromTheTickItWasMet) {
     EXPECT_EQ(pump->Played()[0].tick, 13) << "a record keeps the tick a line played in";
 }
 
+// An optional wait that runs out leaves out the lines up to the next wait,
+// and the script goes on from there.
+TEST_F(ScriptedTapTest, AnOptionalWaitThatRunsOutLeavesOutItsLines) {
+    SceneObject& play = interface.AddButton("Play", {0, 0}, {80, 80});
+    int plays = 0;
+    play.GetComponent<ui::Button>()->onClick.Add([&] { ++plays; });
+    auto pump = Play(
+        "{\"until\": \"UI/Notice\", \"within\": 5, \"optional\": true}\n"
+        "{\"tap\": \"UI/Notice\"}\n"
+        "{\"key\": \"J\", \"down\": true}\n"
+        "{\"until\": \"UI/Play\", \"within\": 5}\n"
+        "{\"tap\": \"UI/Play\"}\n");
+    test_support::LogCapture log;
+    for (int tick = 0; tick < 12; ++tick) Tick(*pump);
+    EXPECT_TRUE(pump->StopReason().empty()) << pump->StopReason();
+    EXPECT_FALSE(input.GetKey(KeyCode::J)) << "left out with its wait";
+    EXPECT_EQ(plays, 1);
+    EXPECT_TRUE(pump->Finished());
+}
+
 // The lines that read the screen end the script when they fail: the
 // failure names the line, the path and what was there, and the pump asks
 // the game to quit.
