@@ -47,16 +47,17 @@ play() {
   fi
 }
 
-play first "${seed_options[@]}" --script "$script"
+# Node 1 is entered straight from the title; the replay's record names it.
+play first "${seed_options[@]}" --node 1 --script "$script"
 runs=(second)
 if supports --record; then
   # The replay plays the second run's record alone: seed and node come from it.
-  play second "${seed_options[@]}" --script "$script" --record "$work/second.input"
+  play second "${seed_options[@]}" --node 1 --script "$script" --record "$work/second.input"
   play replay --script "$work/second.input"
   runs+=(replay)
 else
   echo "replay check: this game records no input yet; comparing two runs of the script"
-  play second "${seed_options[@]}" --script "$script"
+  play second "${seed_options[@]}" --node 1 --script "$script"
 fi
 
 steps=$(wc -l <"$work/first.hash")

@@ -26,3 +26,8 @@ trap 'rm -rf "$smoke_dir"' EXIT
 # hash step by step, and a battle that reads the clock is caught.
 bash scripts/replay-check.sh "$build_dir"
 bash scripts/replay-check.sh --clock-fault "$build_dir"
+
+# The game as a player walks it: every end-to-end script, the road repeated
+# byte for byte, and screens that draw from the battle's generator caught.
+bash scripts/e2e-check.sh "$build_dir"
+bash scripts/e2e-check.sh --screen-fault "$build_dir"

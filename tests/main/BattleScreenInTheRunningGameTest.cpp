@@ -122,6 +122,8 @@ int RunHeadless(const std::filesystem::path& data, int64_t frames, const app_mai
     app_main::GameOptions options;
     options.headless = true;
     options.fast = true;
+    // Straight into node 1, past the hub and the world map.
+    options.node = 1;
     options.dataDir = (data / "save").string();
     options.frames = frames;
     // The hero stands while the monsters come: no auto-play; and both runs

@@ -64,6 +64,8 @@ public:
         app_main::GameOptions options;
         options.headless = true;
         options.fast = true;
+        // Straight into node 1, past the hub and the world map.
+        options.node = 1;
         options.dataDir = (data / "save").string();
         options.frames = frames;
         if (screenshot) options.screenshot = screenshot->string();

@@ -38,9 +38,10 @@ std::string ReadLog(const std::filesystem::path& dataDir) {
     return text.str();
 }
 
-// `game --headless --fast` plays node 1 on auto-play to its end, answered
-// by the declining player, prints the block and saves; with the same seed
-// it plays the same battle.
+// `game --headless --fast` walks from the title through the hub and the
+// world map into node 1, plays it on auto-play to its win, taps the win
+// popup's lobby back to the hub, prints the screens, the block and saves;
+// with the same seed it plays the same battle.
 TEST(GameDemonstration, AHeadlessRunPlaysNodeOneToItsEndAndSaysSoTheSameWayEachTime) {
     test_support::TempFolder first;
     const DemonstrationRun run = RunDemonstration(first.Path(), "--seed 20261228");
@@ -54,6 +55,10 @@ TEST(GameDemonstration, AHeadlessRunPlaysNodeOneToItsEndAndSaysSoTheSameWayEachT
               std::string::npos);
     // The run ends on its own once the battle is left, saving as any run.
     EXPECT_NE(run.output.find("Account saved\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Screen: Title\nAccount created: a guest with one hero\nScreen: Hub\nHub: "), std::string::npos)
+        << run.output;
+    for (const char* screen : {"\nScreen: World map\nScreen: Node info\nScreen: Battle\n", "\nScreen: Win popup\nScreen: Hub\n"})
+        EXPECT_NE(run.output.find(screen), std::string::npos) << screen << "\n" << run.output;
 
     test_support::TempFolder second;
     const DemonstrationRun again = RunDemonstration(second.Path(), "--seed 20261228");
@@ -76,7 +81,7 @@ bool Shows(const test_support::PngPicture& picture, int red, int green, int blue
 TEST(GameDemonstration, AScreenshotOfARunWithAStopShowsTheBattleItEntered) {
     test_support::TempFolder data;
     const auto png = data.Path() / "out.png";
-    const DemonstrationRun run = RunDemonstration(data.Path(), "--frames 200 --screenshot '" + png.string() + "'");
+    const DemonstrationRun run = RunDemonstration(data.Path(), "--node 1 --frames 200 --screenshot '" + png.string() + "'");
     ASSERT_EQ(run.status, 0) << run.output;
     // The simulation's clock starts with the title's start-up, a few frames in.
     EXPECT_NE(run.output.find("Simulation steps: 1"), std::string::npos) << run.output;
@@ -107,7 +112,7 @@ TEST(GameDemonstration, AScreenshotIsTakenAtTheBattleSecondAskedForOrWhenTheResu
         SCOPED_TRACE(c.label);
         test_support::TempFolder data;
         const auto png = data.Path() / "shot.png";
-        const DemonstrationRun run = RunDemonstration(data.Path(), "--manual --screenshot '" + png.string() + "' " + c.options);
+        const DemonstrationRun run = RunDemonstration(data.Path(), "--node 1 --manual --screenshot '" + png.string() + "' " + c.options);
         ASSERT_EQ(run.status, 0) << run.output;
         EXPECT_NE(BlockOf(run.output).find("Result: lost: the hero fell\n"), std::string::npos) << run.output;
         const std::string log = ReadLog(data.Path());

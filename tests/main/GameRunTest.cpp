@@ -55,6 +55,9 @@ TEST(RunGame, RunsTheLoopUntilItsStopAndShutsDownCleanly) {
         options.dataDir = data.Path().string();
         options.frames = c.frames;
         options.seconds = c.seconds;
+        // A run with a stop enters node 1 straight from the title; without one
+        // the demonstration walks there from the hub.
+        if (c.frames || c.seconds) options.node = 1;
         std::ostringstream out;
         testing::internal::CaptureStderr();
         const int status = app_main::RunGame(options, kContent, out);
@@ -131,7 +134,7 @@ ProcessRun RunExecutable(const std::string& arguments) { return test_support::Ru
 // death's slow motion (about 1.3 s at 0.3) takes some 50 steps fewer.
 TEST(GameExecutable, AHeadlessFastMinuteIs3000Steps) {
     test_support::TempFolder data;
-    const ProcessRun run = RunExecutable("--headless --fast --seconds 60 --data-dir '" + data.Path().string() + "'");
+    const ProcessRun run = RunExecutable("--node 1 --headless --fast --seconds 60 --data-dir '" + data.Path().string() + "'");
     EXPECT_EQ(run.status, 0) << run.output;
     const std::string label = "Simulation steps: ";
     const std::size_t at = run.output.find(label);

@@ -80,6 +80,8 @@ TEST(HeroCornerInTheRunningGameTest, TheHeroBarShowsThePortraitOfTheHerosGroup) 
     app_main::GameOptions options;
     options.headless = true;
     options.fast = true;
+    // Straight into node 1, past the hub and the world map.
+    options.node = 1;
     options.dataDir = (data.Path() / "save").string();
     options.frames = 120;
     PortraitWatch watch;

@@ -110,6 +110,8 @@ GameRunOutput RunScripted(const std::string& scriptText, int frames, HeroWatch& 
     app_main::GameOptions options;
     options.headless = true;
     options.fast = true;
+    // Straight into node 1, past the hub and the world map.
+    options.node = 1;
     options.dataDir = (data.Path() / "save").string();
     options.frames = frames;
     options.script = script.string();

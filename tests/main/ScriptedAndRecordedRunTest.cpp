@@ -136,6 +136,8 @@ public:
     explicit ScriptedRun(const test_support::TempFolder& folder) : folder_(folder) {
         options.headless = true;
         options.fast = true;
+        // Straight into node 1, past the hub and the world map.
+        options.node = 1;
         options.dataDir = (folder.Path() / "save").string();
         options.frames = 200 + kBattleLoadTicks;
         options.autoPlay = false;

@@ -25,7 +25,8 @@ constexpr const char* kSettings = "UI_Camera2/SettingPopup";
 constexpr const char* kPause = "UI_Camera3/DungeonPausePopup";
 
 int RunGame(const std::filesystem::path& dataDir, std::vector<std::string> arguments, const app_main::FrameWatch& watch) {
-    arguments.insert(arguments.end(), {"--headless", "--fast", "--data-dir", dataDir.string()});
+    // Straight into node 1, past the hub and the world map.
+    arguments.insert(arguments.end(), {"--node", "1", "--headless", "--fast", "--data-dir", dataDir.string()});
     const app_main::ParsedOptions parsed = app_main::ParseGameOptions(arguments);
     EXPECT_TRUE(parsed.ok()) << parsed.error;
     std::ostringstream out;

@@ -63,6 +63,8 @@ int PlayNodeOne(const std::filesystem::path& hashFile, double seconds = 12.0) {
     app_main::GameOptions options;
     options.headless = true;
     options.fast = true;
+    // Straight into node 1, past the hub and the world map.
+    options.node = 1;
     options.dataDir = data.Path().string();
     options.seconds = seconds;
     options.seed = 20261228;
@@ -125,6 +127,8 @@ TEST(StateHashInTheRunningGame, AFileThatCannotBeWrittenStopsTheGameBeforeItStar
         app_main::GameOptions options;
         options.headless = true;
         options.fast = true;
+        // Straight into node 1, past the hub and the world map.
+        options.node = 1;
         options.dataDir = (folder.Path() / "account").string();
         options.frames = 5;
         options.stateHash = file.string();
@@ -147,6 +151,8 @@ TEST(StateHashInTheRunningGame, LinesThatDoNotReachTheFileFailTheRun) {
     app_main::GameOptions options;
     options.headless = true;
     options.fast = true;
+    // Straight into node 1, past the hub and the world map.
+    options.node = 1;
     options.dataDir = folder.Path().string();
     options.seconds = 2.0;
     options.stateHash = "/dev/full";

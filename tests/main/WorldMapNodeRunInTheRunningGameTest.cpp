@@ -69,6 +69,11 @@ Played Play(const std::filesystem::path& dataDir, std::vector<std::string> argum
         arguments.push_back("--headless");
     }
     arguments.insert(arguments.end(), {"--fast", "--data-dir", dataDir.string()});
+    // Straight into a battle, past the hub and the world map: node 1 unless
+    // the test names a node or a floor.
+    if (std::find(arguments.begin(), arguments.end(), "--node") == arguments.end() &&
+        std::find(arguments.begin(), arguments.end(), "--floor") == arguments.end())
+        arguments.insert(arguments.end(), {"--node", "1"});
     const app_main::ParsedOptions parsed = app_main::ParseGameOptions(arguments);
     EXPECT_TRUE(parsed.ok()) << parsed.error;
     std::ostringstream out;

@@ -94,7 +94,7 @@ userdata::NodeStatus SavedStatus(const std::filesystem::path& dataDir, const cha
 TEST(WorldMapScreensInTheRunningGameTest, TheWinPopupsMapLeadsThroughNodeTwosPopupIntoItsBattle) {
     test_support::TempFolder data;
     const auto script = TapScript(data.Path(), {kWinMap, kNodeTwo, kPlay}, 1000, 3000);
-    const Played run = Play(data.Path(), {"--seed", "11", "--script", script.string(), "--frames", "3200"});
+    const Played run = Play(data.Path(), {"--node", "1", "--seed", "11", "--script", script.string(), "--frames", "3200"});
     ASSERT_EQ(run.status, 0) << run.out << run.log;
     EXPECT_TRUE(Has(run.out, "World-map node: 1\nSeed: 11\nHero: 1_1\nResult: won with ")) << run.out;
     ASSERT_TRUE(Has(run.out, "World-map node: 2\n")) << run.out;
@@ -113,7 +113,7 @@ TEST(WorldMapScreensInTheRunningGameTest, AScreenshotOfTheMapShowsItsNodes) {
     test_support::TempFolder data;
     const auto script = TapScript(data.Path(), {kWinMap}, 1000, 3000);
     const std::filesystem::path png = data.Path() / "map.png";
-    const Played run = Play(data.Path(), {"--seed", "11", "--script", script.string(), "--frames", "1560",
+    const Played run = Play(data.Path(), {"--node", "1", "--seed", "11", "--script", script.string(), "--frames", "1560",
                                           "--screenshot", png.string()});
     ASSERT_EQ(run.status, 0) << run.out << run.log;
     std::string error;

@@ -14,8 +14,8 @@ platform::engine::Result<RunIdentity> RunInput::Start(const RunIdentity& options
         auto recorder = InputRecorder::Open(*recordFile_, std::move(clock), controls);
         if (!recorder.Ok()) return platform::engine::Failure{recorder.ErrorMessage()};
         recorder_ = std::move(recorder).Value();
-        if (script != nullptr) recorder_->KeepScriptPointerLines(script->Steps());
     }
+    playedScript_ = script;
     if (script != nullptr && !script_.BattleInput().empty()) {
         feed_ = std::make_unique<BattleInputFeed>(script_.BattleInput());
         script->SetTickListener([feed = feed_.get(), &scene](int64_t tick) { feed->PlayTick(tick, scene); });
@@ -29,6 +29,8 @@ void RunInput::AfterFrame(const platform::engine::Scene& scene, const platform::
 
 platform::engine::Result<void> RunInput::Finish(const RunIdentity& run) {
     if (!recorder_) return {};
+    // The script's taps and drags as they were played: a wait's ticks are known now.
+    if (playedScript_ != nullptr) recorder_->KeepScriptPointerLines(playedScript_->Played());
     return recorder_->Write(run);
 }
 

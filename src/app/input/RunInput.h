@@ -48,6 +48,8 @@ private:
     RunInputScript script_;
     std::unique_ptr<BattleInputFeed> feed_;
     std::unique_ptr<InputRecorder> recorder_;
+    // The platform's script being played; null without one.
+    const platform::engine::ScriptedInput* playedScript_ = nullptr;
 };
 
 }  // namespace app

@@ -406,11 +406,20 @@ std::string WorldMapNodeRun::Start() {
     return parts->error;
 }
 
+void WorldMapNodeRun::WatchEntries() {
+    try {
+        parts->HearLoads();
+    } catch (const std::exception& failure) {
+        parts->error = fmt::format("The battles entered from the screens cannot be watched: {0}", failure.what());
+        core::DLog::LogError(parts->error);
+    }
+}
+
 void WorldMapNodeRun::AfterFrame() { parts->WatchBattle(); }
 
 bool WorldMapNodeRun::Settled() const {
     const bool arrived = parts->atHub || parts->framesAway > kLeaveFrameLimit;
-    return (parts->left && arrived) || !parts->error.empty();
+    return parts->battles.empty() || (parts->left && arrived) || !parts->error.empty();
 }
 
 const std::string& WorldMapNodeRun::Error() const { return parts->error; }

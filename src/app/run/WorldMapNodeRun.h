@@ -72,13 +72,17 @@ public:
     // inventory), is refused and nothing is paid. Answers the refusal; empty
     // when the battle is loading.
     std::string Start();
+    // Enters nothing: watches the battles the player enters from the
+    // screens (the world map's node popups, the tower), each with the run's
+    // next seed.
+    void WatchEntries();
     // Looks at the battle once a frame has run.
     void AfterFrame();
 
-    // The run is over: the start was refused, the battle left after its
-    // result and the main scene's hub reached (or not reached within
-    // kLeaveFrameLimit frames, which the summary notes), or it stopped on an
-    // error or a frame limit.
+    // No battle is on: none was entered yet, the start was refused, the
+    // battle was left after its result and the main scene's hub reached (or
+    // not reached within kLeaveFrameLimit frames, which the summary notes),
+    // or the run stopped on an error or a frame limit.
     bool Settled() const;
     // What the run stopped on (a refused start, a battle that could not be
     // loaded or set up, a frame limit); empty while all is well.

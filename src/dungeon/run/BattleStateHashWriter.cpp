@@ -28,12 +28,12 @@ DungeonContext* BattleContextOf(const platform::engine::Scene& scene) {
     return view ? view->GetContext() : nullptr;
 }
 
+}  // namespace
+
 BattleField* BattleFieldOf(const platform::engine::Scene& scene) {
     DungeonContext* context = BattleContextOf(scene);
     return context ? context->Injection().TryGet<BattleField>().get() : nullptr;
 }
-
-}  // namespace
 
 std::ofstream BattleStateHashWriter::OpenFile(const std::filesystem::path& file) {
     std::error_code error;

@@ -17,6 +17,11 @@ class Scene;
 
 namespace dungeon {
 
+class BattleField;
+
+// The battle of the battle scene loaded; null while none is.
+BattleField* BattleFieldOf(const platform::engine::Scene& scene);
+
 // Writes the battle's state hash after every simulation step a battle is
 // loaded in, one line a step (see StateHashLine), numbered by the steps of
 // the game loop since the writer was made. Two runs that decide the same

@@ -8,6 +8,7 @@
 #include <optional>
 #include <random>
 #include <stdexcept>
+#include <utility>
 
 #include "app/BattleApplicationBindings.h"
 #include "app/assets/AssetBundleSetUp.h"
@@ -23,6 +24,8 @@
 #include "app/startup/CheckInitOrLoadUserDataCmd.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
 #include "userdata/SaveAndLoadDataController.h"
+#include "userdata/BaseKeyData.h"
+#include "userdata/MainCharacterData.h"
 #include "userdata/UserData.h"
 #include "app/context/EntryContext.h"
 #include "app/context/EntryContextView.h"
@@ -55,7 +58,11 @@
 #include "helpers/TimeUtils.h"
 #include "helpers/utils/ScreenUtils.h"
 #include "main/game/BattleClockFault.h"
+#include "main/game/ClockSetting.h"
+#include "main/game/ScreenDrawFault.h"
+#include "main/game/ScreenTrail.h"
 #include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/MonotonicClock.h"
 #include "platform/engine/PersistentFolder.h"
 #include "platform/engine/PreferenceStore.h"
 #include "platform/engine/Platform.h"
@@ -77,6 +84,7 @@
 #include "platform/render/WorldDrawPass.h"
 #include "platform/ui/Atlas.h"
 #include "platform/ui/KeyboardPad.h"
+#include "platform/ui/SceneScriptScreen.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/UiDrawPass.h"
 #include "platform/ui/UiEventSystem.h"
@@ -86,10 +94,18 @@ namespace {
 
 using namespace platform::engine;
 
-// Without a stop the session is the run of the world map, and it ends with
-// it: headless that is the demonstration, which never runs forever where
-// nobody can close it; in a window the player's way back to the lobby.
+// Without a stop the session ends with its play: the direct entry of a node
+// or floor once the hub is reached after it; the road a script walks (the
+// demonstration's, headless) once the script is played and no battle is on.
+// In a window without a script, the player quits.
 bool EndsWithTheRun(const GameOptions& options) { return !options.frames && !options.seconds; }
+
+// The road the demonstration walks, headless without a stop, a script or a
+// node: from the title through the hub and the world map into node 1's
+// battle and back to the hub.
+std::filesystem::path DemonstrationRoad(const std::filesystem::path& contentFolder) {
+    return contentFolder / "scripts" / "road.jsonl";
+}
 
 // The scene the game opens with, and the title's tap area in the scene it
 // loads next.
@@ -164,14 +180,6 @@ void ForwardLifecycleEvents(MainLoop& loop, core::ApplicationHandler& applicatio
     });
 }
 
-// Where a script's tap or drag lands: the middle of the shown interface
-// object at the path.
-std::optional<platform::engine::Vector2> LocateOnScreen(const Scene& scene, std::string_view path) {
-    const SceneObject* object = platform::ui::FindByPath(scene, path);
-    if (object == nullptr || !object->ActiveInHierarchy()) return std::nullopt;
-    return platform::ui::ScreenPointOf(scene, *object);
-}
-
 // Why a screenshot could not be written there, before the game runs for it;
 // empty when it can be.
 std::string ScreenshotPathProblem(const std::filesystem::path& file) {
@@ -186,22 +194,26 @@ std::string ScreenshotPathProblem(const std::filesystem::path& file) {
 }
 
 // The scene as it stands, drawn by the software renderer at the size of the
-// frames and written as a PNG; false, logged, when that fails.
-bool SaveScreenshot(const Scene& scene, const platform::render::RenderDevice& frames,
-                    platform::render::WorldDrawPass& drawPass, platform::ui::UiDrawPass& interfacePass,
-                    const std::filesystem::path& file) {
+// frames and written as a PNG; answers why that failed, empty when written.
+std::string SaveScreenshot(const Scene& scene, const platform::render::RenderDevice& frames,
+                           platform::render::WorldDrawPass& drawPass, platform::ui::UiDrawPass& interfacePass,
+                           const std::filesystem::path& file) {
     auto device = platform::render::CreateOffscreenRenderDevice(frames.Width(), frames.Height());
-    if (!device.Ok()) {
-        core::DLog::LogError(fmt::format("The screenshot could not be drawn: {0}", device.ErrorMessage()));
-        return false;
-    }
+    if (!device.Ok()) return fmt::format("The screenshot could not be drawn: {0}", device.ErrorMessage());
     platform::ui::DrawFrame(drawPass, interfacePass, scene, *device.Value());
-    if (const auto saved = device.Value()->SavePng(file); !saved.Ok()) {
-        core::DLog::LogError(fmt::format("The screenshot could not be written: {0}", saved.ErrorMessage()));
-        return false;
-    }
+    if (const auto saved = device.Value()->SavePng(file); !saved.Ok())
+        return fmt::format("The screenshot could not be written: {0}", saved.ErrorMessage());
     core::DLog::Log(fmt::format("Screenshot written to '{0}'", file.string()));
-    return true;
+    return {};
+}
+
+// The screenshot the options ask for; false, logged, when it failed.
+bool SaveAskedScreenshot(const Scene& scene, const platform::render::RenderDevice& frames,
+                         platform::render::WorldDrawPass& drawPass, platform::ui::UiDrawPass& interfacePass,
+                         const std::filesystem::path& file) {
+    const std::string problem = SaveScreenshot(scene, frames, drawPass, interfacePass, file);
+    if (!problem.empty()) core::DLog::LogError(problem);
+    return problem.empty();
 }
 
 // The text of a dialog on screen that waits for the player's tap; empty
@@ -245,8 +257,13 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     }
     if (options.headless) core::DLog::Log("Running headless");
     app::RunInput runInput(options.record);
-    auto created = Platform::Create(
-        PlatformOptions{options.headless, options.fast, options.dataDir, options.script, runInput.ScriptLines()});
+    // Headless with nothing asked, the game walks its demonstration's road.
+    const bool directEntry = options.node || options.floor;
+    std::optional<std::string> script = options.script;
+    if (!script && !directEntry && options.headless && EndsWithTheRun(options))
+        script = DemonstrationRoad(contentFolder).string();
+    auto created =
+        Platform::Create(PlatformOptions{options.headless, options.fast, options.dataDir, script, runInput.ScriptLines()});
     if (!created.Ok()) {
         core::DLog::LogError(fmt::format("The game cannot start: {0}", created.ErrorMessage()));
         return 1;
@@ -266,9 +283,16 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     // The keys only: the values may be secret.
     if (const auto given = core::Service::Get<platform::Settings>()->Keys(); !given.empty())
         core::DLog::Log(fmt::format("Settings given: {0}", fmt::join(given, ", ")));
+    if (const std::string problem = StartClocksAsSet(*platform, *core::Service::Get<platform::Settings>());
+        !problem.empty()) {
+        core::DLog::LogError(fmt::format("The game cannot start: {0}", problem));
+        core::DLog::CloseLogFile();
+        return 1;
+    }
 
     PlatformHelpers platformHelpers(*platform);
     const BattleClockFault clockFault;
+    ScreenDrawFault screenFault;
     ManualTimeSource time(platform->GetMonotonicClock());
     platform::ui::AtlasLibrary atlases;  // the registry's sprites read them
     ComponentRegistry registry;
@@ -291,6 +315,9 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
         return 1;
     }
     const app::RunIdentity played{BattleSeed(asked.Value().seed), asked.Value().node.value_or(1)};
+    // A record names its node: it enters it directly too. Else the player
+    // (or the script) walks from the hub.
+    const bool entersDirectly = directEntry || asked.Value().node.has_value();
     core::KRELCoroutiner::AttachTo(loop, time);
     platform::render::WorldDrawPass drawPass;
     platform::ui::UiDrawPass interfacePass(&platform->GetFonts());
@@ -298,9 +325,13 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
         platform::ui::DrawFrame(drawPass, interfacePass, scene, frames);
     });
     platform::ui::UiEventSystem interfaceEvents(scene);
-    if (platform::engine::ScriptedInput* script = platform->GetScript()) {
-        script->SetLocator([&scene](std::string_view path) { return LocateOnScreen(scene, path); });
-    }
+    // What the script reads of the screen; its screenshots are drawn as the
+    // option's are.
+    platform::ui::SceneScriptScreen scriptScreen(
+        scene, [&scene, &drawPass, &interfacePass, &frames = platform->GetRenderer()](const std::filesystem::path& file) {
+            return SaveScreenshot(scene, frames, drawPass, interfacePass, file);
+        });
+    if (platform::engine::ScriptedInput* scripted = platform->GetScript()) scripted->SetScreen(&scriptScreen);
     platform::ui::KeyboardPad keyboardPad(scene, interfaceEvents, std::move(keyBindings));
     // The tick's touches and bound keys reach the interface after the simulation's step.
     loop.AddFixedUpdate([&interfaceEvents, &keyboardPad, &input = platform->GetInput()] {
@@ -349,6 +380,7 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     bool runFailed = false;
     bool recordFailed = false;
     bool stateHashFailed = false;
+    bool scriptFailed = false;
     try {
         av::LocalizationScope texts(contentFolder);
         av::SoundSystem sound(platform->GetAudio(), contentFolder);
@@ -447,7 +479,16 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
 
         const bool headless = platform->IsHeadless();
         const bool untilSettled = EndsWithTheRun(options);
-        // Headless, nobody else taps the title: the game does, once it invites it.
+        platform::engine::ScriptedInput* const road = entersDirectly ? nullptr : platform->GetScript();
+        ScreenTrail screens(out, [] {
+            const auto user = core::Service::Get<userdata::UserData>();
+            userdata::MainCharacterData* hero = user ? user->GetCurrentCharacterData() : nullptr;
+            if (hero == nullptr) return std::string("no hero");
+            return fmt::format("experience {0}, souls {1}, crystals {2}, stamina {3}", hero->GetExp(), hero->GetSoul(),
+                               hero->GetCrystal(), static_cast<int>(hero->GetStaminaData().CurrentKeyNow()));
+        });
+        // Headless, nobody else taps the title unless a script walks the
+        // road: the game does, once the title invites it.
         platform::ui::TestDriver titleTap(scene, interfaceEvents);
         bool tapped = false;
         std::string refusal;
@@ -466,15 +507,26 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
             run.emplace(*applicationContext, scene, configs->GetConfigManager(), *hero, &interfaceEvents,
                         app::NodeRunSettings{*played.node, *played.seed, options.autoPlay.value_or(headless),
                                              headless && untilSettled, options.floor});
+            if (!entersDirectly) {
+                // The player enters what the screens offer; the run watches it.
+                run->WatchEntries();
+                return;
+            }
             refusal = run->Start();
             // A refused entry plays nothing.
             if (!refusal.empty()) loop.RequestQuit();
         };
         // Until the title is ready, no start-up step holds the game for long.
         std::optional<app::StartUpWatchdog> watchdog(std::in_place, time);
-        const bool nobodyAnswers = headless && platform->GetScript() == nullptr;
+        // Nobody answers a dialog: no player, no script of theirs (the
+        // demonstration's road answers none).
+        const bool nobodyAnswers = headless && !options.script;
+        const bool tapsTitle = headless && road == nullptr;
         bool screenshotTaken = false;
+        bool firstFrameTold = false;
         loop.AddEndOfFrame([&] {
+            // What the cold-start benchmark times.
+            if (!std::exchange(firstFrameTold, true)) core::DLog::Log("The first frame is drawn");
             if (watchdog) {
                 if (TitleInvitesTap(scene)) {
                     watchdog.reset();
@@ -494,17 +546,23 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
                         loop.RequestQuit();
                     }
                 }
-                if (headless && !tapped && TitleInvitesTap(scene)) tapped = titleTap.Tap(kTitleTapArea);
+                if (tapsTitle && !tapped && TitleInvitesTap(scene)) tapped = titleTap.Tap(kTitleTapArea);
                 if (mainShown) startRun();
             }
             if (run) run->AfterFrame();
+            screens.AfterFrame(scene);
+            screenFault.AfterFrame(scene);
             runInput.AfterFrame(scene, platform->GetInput());
             if (afterFrame) afterFrame(scene);
             if (!screenshotTaken && ScreenshotDue(options, run ? &*run : nullptr)) {
                 screenshotTaken = true;
-                screenshotFailed = !SaveScreenshot(scene, platform->GetRenderer(), drawPass, interfacePass, *options.screenshot);
+                screenshotFailed = !SaveAskedScreenshot(scene, platform->GetRenderer(), drawPass, interfacePass, *options.screenshot);
             }
-            if (untilSettled && run && run->Settled()) loop.RequestQuit();
+            if (untilSettled) {
+                const bool over = entersDirectly ? run && run->Settled()
+                                                   : road != nullptr && road->Finished() && (!run || run->Settled());
+                if (over) loop.RequestQuit();
+            }
         });
         bool savedAtQuit = false;
         // Quit is raised once, below, while the account still exists.
@@ -515,10 +573,16 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
         if (const auto loaded = scenes.LoadScene(kBootScene); !loaded.Ok())
             throw std::runtime_error(fmt::format("The game cannot start: {0}", loaded.ErrorMessage()));
         // Real time unless asked to run flat out.
+        // The machine's own clock: the game's may follow the ticks.
+        const SystemMonotonicClock realTime;
         std::unique_ptr<TickPacer> pacer;
-        if (!options.fast) pacer = std::make_unique<TickPacer>(platform->GetMonotonicClock());
+        if (!options.fast) pacer = std::make_unique<TickPacer>(realTime);
         loop.Run(StopConditions{options.frames, options.seconds}, pacer.get());
         if (!startFailure.empty()) throw std::runtime_error(startFailure);
+        if (const platform::engine::ScriptedInput* scripted = platform->GetScript(); scripted && !scripted->StopReason().empty()) {
+            out << scripted->StopReason() << "\n";
+            scriptFailed = true;
+        }
         if (run) {
             runFailed = !run->Error().empty();
             out << run->Summary();
@@ -534,7 +598,7 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
             if (options.screenshotAt)
                 core::DLog::Log(fmt::format("The battle did not reach second {0}; the screenshot shows the last frame",
                                             *options.screenshotAt));
-            screenshotFailed = !SaveScreenshot(scene, platform->GetRenderer(), drawPass, interfacePass, *options.screenshot);
+            screenshotFailed = !SaveAskedScreenshot(scene, platform->GetRenderer(), drawPass, interfacePass, *options.screenshot);
         }
         // The scenes' objects go before the application context they were
         // bound through.
@@ -561,7 +625,7 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     out << fmt::format("Simulation steps: {0}\n", steps);
     core::DLog::Log(fmt::format("Game stopped cleanly after {0} simulation steps", steps));
     core::DLog::CloseLogFile();
-    return screenshotFailed || runFailed || recordFailed || stateHashFailed ? 1 : 0;
+    return screenshotFailed || runFailed || recordFailed || stateHashFailed || scriptFailed ? 1 : 0;
 }
 
 }  // namespace app_main

@@ -35,6 +35,15 @@ Platform::Platform(PlatformOptions options) : options_(std::move(options)) {}
 
 Platform::~Platform() = default;
 
+void Platform::FollowTicksFrom(int64_t startUnixMs) {
+    if (fastClock_ == nullptr) {
+        auto ticked = std::make_unique<ManualMonotonicClock>();
+        fastClock_ = ticked.get();
+        monotonicClock_ = std::move(ticked);
+    }
+    wallClock_ = std::make_unique<FollowingWallClock>(startUnixMs, *fastClock_);
+}
+
 Result<std::unique_ptr<Platform>> Platform::Create(const PlatformOptions& options) {
     std::unique_ptr<Platform> platform(new Platform(options));
     platform->quitSignals_ = std::make_unique<QuitSignals>();

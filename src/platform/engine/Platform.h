@@ -47,6 +47,11 @@ public:
     Platform& operator=(const Platform&) = delete;
 
     const PlatformOptions& Options() const { return options_; }
+    // From now on the wall clock starts at that instant (in UTC) and both it
+    // and the monotonic clock move only by the loop's ticks, 20 ms each, as
+    // the fast clock does: a run sees the same times whenever it is played.
+    // Before anything has read the clocks.
+    void FollowTicksFrom(int64_t startUnixMs);
     bool IsHeadless() const { return headless_; }
 
     PersistentFolder& GetFolder() { return *folder_; }
@@ -55,8 +60,8 @@ public:
     Device& GetDevice() { return *device_; }
     WallClock& GetWallClock() { return *wallClock_; }
     MonotonicClock& GetMonotonicClock() { return *monotonicClock_; }
-    // In fast runs the monotonic clock, which the loop advances by each
-    // tick's length; null otherwise.
+    // In fast runs, and once the clocks follow the ticks, the monotonic
+    // clock, which the loop advances by each tick's length; null otherwise.
     ManualMonotonicClock* GetFastClock() { return fastClock_; }
     MainThreadQueue& GetQueue() { return *queue_; }
     Window& GetWindow() { return *window_; }

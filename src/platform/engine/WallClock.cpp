@@ -1,7 +1,10 @@
 #include "platform/engine/WallClock.h"
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
+
+#include "platform/engine/MonotonicClock.h"
 
 namespace platform::engine {
 
@@ -9,6 +12,13 @@ int64_t WallClock::NowUnixSeconds() const {
     const int64_t ms = NowUnixMs();
     // Rounded down, also before 1970.
     return ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
+}
+
+FollowingWallClock::FollowingWallClock(int64_t startUnixMs, const MonotonicClock& elapsed)
+    : startMs_(startUnixMs), elapsed_(elapsed), origin_(elapsed.SecondsSinceStart()) {}
+
+int64_t FollowingWallClock::NowUnixMs() const {
+    return startMs_ + std::llround((elapsed_.SecondsSinceStart() - origin_) * 1000.0);
 }
 
 int64_t SystemWallClock::NowUnixMs() const {

@@ -4,6 +4,8 @@
 
 namespace platform::engine {
 
+class MonotonicClock;
+
 // The device's calendar clock.
 class WallClock {
 public:
@@ -41,6 +43,23 @@ public:
 private:
     int64_t nowMs_;
     int32_t offsetSeconds_;
+};
+
+// A wall clock that shows an instant when it is made and moves on with a
+// monotonic clock, in UTC (no local offset): with a clock the loop moves by
+// its ticks, a run sees the same times whenever and wherever it is played.
+class FollowingWallClock final : public WallClock {
+public:
+    // The clock outlives this one.
+    FollowingWallClock(int64_t startUnixMs, const MonotonicClock& elapsed);
+
+    int64_t NowUnixMs() const override;
+    int32_t LocalOffsetSeconds(int64_t) const override { return 0; }
+
+private:
+    int64_t startMs_;
+    const MonotonicClock& elapsed_;
+    double origin_;
 };
 
 }  // namespace platform::engine

@@ -1,4 +1,5 @@
 #include "platform/engine/Platform.h"
+#include "platform/engine/WallClock.h"
 
 #include <gtest/gtest.h>
 
@@ -141,6 +142,26 @@ TEST_F(PlatformTest, FastRunsGetAClockTheLoopAdvances) {
     EXPECT_EQ(fast->GetMonotonicClock().SecondsSinceStart(), 0.0);
     fast->GetFastClock()->Advance(0.02);
     EXPECT_EQ(fast->GetMonotonicClock().SecondsSinceStart(), 0.02);
+}
+
+// Clocks that follow the ticks, paced or fast: the wall clock starts at the
+// instant given, in UTC, and both clocks move only with the loop's ticks.
+TEST_F(PlatformTest, ClocksThatFollowTheTicksStartAtTheInstantAndMoveOnlyWithThem) {
+    for (const bool fastRun : {false, true}) {
+        SCOPED_TRACE(fastRun ? "fast" : "paced");
+        auto platform = Create({.headless = true, .fast = fastRun, .dataDir = temp_.Path().string()});
+        ASSERT_TRUE(platform);
+        if (fastRun) platform->GetFastClock()->Advance(1.0);  // ticks before the switch do not count
+        constexpr int64_t kStart = 1780304400000;  // 2026-06-01 09:00:00 UTC
+        platform->FollowTicksFrom(kStart);
+        ASSERT_NE(platform->GetFastClock(), nullptr);
+        EXPECT_EQ(platform->GetWallClock().NowUnixMs(), kStart);
+        EXPECT_EQ(platform->GetWallClock().LocalOffsetSeconds(kStart / 1000), 0);
+        const double monotonic = platform->GetMonotonicClock().SecondsSinceStart();
+        for (int tick = 0; tick < 3; ++tick) platform->GetFastClock()->Advance(0.02);
+        EXPECT_EQ(platform->GetWallClock().NowUnixMs(), kStart + 60);
+        EXPECT_DOUBLE_EQ(platform->GetMonotonicClock().SecondsSinceStart(), monotonic + 0.06);
+    }
 }
 
 }  // namespace

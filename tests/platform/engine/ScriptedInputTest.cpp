@@ -19,6 +19,8 @@
 #include "support/core/LogCapture.h"
 #include "support/platform/TempFolder.h"
 #include "support/platform/ui/UiTestScene.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/SceneScriptScreen.h"
 
 namespace platform::engine {
 namespace GAME_FILE_LOCAL {
@@ -55,12 +57,19 @@ TEST(ScriptedInputTest, ABadLineIsAnErrorNamingItsNumber) {
     const BadScript cases[] = {
         {"{\"tick\": 1, \"tap\": \"A\"}\n{tick: 2}", "Script 's' line 2 is not JSON"},
         {"[1, 2]", "Script 's' line 1 is not a JSON object"},
-        {"{\"tap\": \"A\"}", "Script 's' line 1 needs a whole 'tick' of 0 or more"},
+        {"{\"tick\": 1, \"after\": 2, \"tap\": \"A\"}", "Script 's' line 1 needs 'tick' or 'after', not both"},
+        {"{\"after\": -2, \"tap\": \"A\"}", "Script 's' line 1 needs a whole 'after' of 0 or more"},
+        {"{\"until\": \"A\"}", "Script 's' line 1 needs 'within' of 1 to 1000000"},
+        {"{\"until\": \"A\", \"within\": 0}", "Script 's' line 1 needs 'within' of 1 to 1000000"},
+        {"{\"expect\": \"A\", \"text\": 5}", "Script 's' line 1 needs a 'text' that is a string"},
+        {"{\"type\": \"A\"}", "Script 's' line 1 needs the 'text' to type"},
+        {"{\"screenshot\": \"\"}", "Script 's' line 1 'screenshot' needs a file"},
+        {"{\"expect\": \"A\", \"within\": 5}", "Script 's' line 1 has an unknown field 'within'"},
         {"{\"tick\": -1, \"tap\": \"A\"}", "Script 's' line 1 needs a whole 'tick' of 0 or more"},
         {"{\"tick\": 1.5, \"tap\": \"A\"}", "Script 's' line 1 needs a whole 'tick' of 0 or more"},
-        {"{\"tick\": 1}", "Script 's' line 1 needs exactly one of 'tap', 'key' and 'drag'"},
+        {"{\"tick\": 1}", "Script 's' line 1 needs exactly one of 'tap', 'key', 'drag', 'until', 'expect', 'type' and 'screenshot'"},
         {"{\"tick\": 1, \"tap\": \"A\", \"key\": \"A\", \"down\": true}",
-         "Script 's' line 1 needs exactly one of 'tap', 'key' and 'drag'"},
+         "Script 's' line 1 needs exactly one of 'tap', 'key', 'drag', 'until', 'expect', 'type' and 'screenshot'"},
         {"{\"tick\": 1, \"tap\": \"\"}", "Script 's' line 1 'tap' needs a path"},
         {"{\"tick\": 1, \"key\": \"Enter\", \"down\": true}", "Script 's' line 1 'key' names no key: \"Enter\""},
         {"{\"tick\": 1, \"key\": \"A\"}", "Script 's' line 1 needs 'down' true or false"},
@@ -83,7 +92,12 @@ TEST(ScriptedInputTest, AWrittenStepReadsBackTheSame) {
         "{\"tick\": 120, \"tap\": \"UI_2/WorldmapPopup/Node_1\"}\n"
         "{\"tick\": 130, \"key\": \"Escape\", \"down\": true}\n"
         "{\"tick\": 131, \"key\": \"7\", \"down\": false}\n"
-        "{\"tick\": 200, \"drag\": \"UI/Pad/Stick\", \"delta\": [40.25, -0.1], \"ticks\": 10}\n",
+        "{\"tick\": 200, \"drag\": \"UI/Pad/Stick\", \"delta\": [40.25, -0.1], \"ticks\": 10}\n"
+        "{\"until\": \"UI/Hub\", \"within\": 300}\n"
+        "{\"after\": 4, \"expect\": \"UI/Hub/Soul\", \"text\": \"500\"}\n"
+        "{\"expect\": \"UI/Hub\"}\n"
+        "{\"type\": \"UI/Name\", \"text\": \"Mina\"}\n"
+        "{\"after\": 2, \"screenshot\": \"hub.png\"}\n",
         "run.jsonl");
     ASSERT_TRUE(steps.Ok()) << steps.ErrorMessage();
     std::string written;
@@ -94,8 +108,8 @@ TEST(ScriptedInputTest, AWrittenStepReadsBackTheSame) {
     for (std::size_t i = 0; i < steps.Value().size(); ++i) {
         const ScriptStep& a = steps.Value()[i];
         const ScriptStep& b = again.Value()[i];
-        EXPECT_EQ(std::tie(a.tick, a.kind, a.path, a.key, a.down, a.delta, a.ticks),
-                  std::tie(b.tick, b.kind, b.path, b.key, b.down, b.delta, b.ticks))
+        EXPECT_EQ(std::tie(a.tick, a.afterPrevious, a.kind, a.path, a.text, a.key, a.down, a.delta, a.ticks),
+                  std::tie(b.tick, b.afterPrevious, b.kind, b.path, b.text, b.key, b.down, b.delta, b.ticks))
             << ScriptedInput::WriteLine(a);
     }
 }
@@ -132,11 +146,7 @@ protected:
         EXPECT_TRUE(steps.Ok()) << steps.ErrorMessage();
         auto pump = std::make_unique<ScriptedInput>(std::make_unique<HeadlessEventPump>(&input), input,
                                                     std::move(steps).Value());
-        pump->SetLocator([this](std::string_view path) -> std::optional<Vector2> {
-            const SceneObject* object = ui::FindByPath(interface.scene, path);
-            if (object == nullptr || !object->ActiveInHierarchy()) return std::nullopt;
-            return ui::ScreenPointOf(interface.scene, *object);
-        });
+        pump->SetScreen(&screen);
         return pump;
     }
 
@@ -150,6 +160,11 @@ protected:
     test_support::TempFolder folder;
     Input input;
     test_support::UiTestScene interface;
+    std::vector<std::filesystem::path> screenshots;
+    ui::SceneScriptScreen screen{interface.scene, [this](const std::filesystem::path& file) {
+                                     screenshots.push_back(file);
+                                     return std::string(file == "bad.png" ? "the disk is full" : "");
+                                 }};
 };
 
 TEST_F(ScriptedTapTest, ATapLineClicksTheButtonAtItsPathInItsTick) {
@@ -202,6 +217,113 @@ TEST_F(ScriptedTapTest, APathNotOnTheScreenIsLoggedAndSkipped) {
     Tick(*pump);
     EXPECT_EQ(log.Warnings(), (std::vector<std::string>{"Script line 1: nothing on the screen at 'UI/Nowhere'"}));
     EXPECT_TRUE(input.Touches().empty());
+}
+
+// A wait holds the lines after it until its path shows; "after" counts from
+// the tick the line before played (or its wait was met), and a ticked line
+// a wait has passed plays at once.
+TEST_F(ScriptedTapTest, LinesAfterAWaitPlayFromTheTickItWasMet) {
+    SceneObject& play = interface.AddButton("Play", {0, 0}, {80, 80});
+    play.SetActive(false);
+    std::vector<int64_t> clicks;
+    int64_t tick = 0;
+    play.GetComponent<ui::Button>()->onClick.Add([&] { clicks.push_back(tick); });
+    auto pump = Play(
+        "{\"until\": \"UI/Play\", \"within\": 50}\n"
+        "{\"after\": 3, \"tap\": \"UI/Play\"}\n"
+        "{\"tick\": 2, \"tap\": \"UI/Play\"}\n");
+    for (; tick < 10; ++tick) Tick(*pump);
+    EXPECT_TRUE(clicks.empty()) << "nothing plays while the wait holds";
+    play.SetActive(true);
+    for (; tick < 30; ++tick) Tick(*pump);
+    // Met in tick 10: pressed in 13, let go in 14; the ticked line follows
+    // at once: pressed in 13 too, so one press, then one more in 14.
+    ASSERT_FALSE(clicks.empty());
+    EXPECT_EQ(clicks.front(), 14);
+    EXPECT_TRUE(pump->Finished());
+    EXPECT_TRUE(pump->StopReason().empty()) << pump->StopReason();
+    ASSERT_EQ(pump->Played().size(), 2u);
+    EXPECT_EQ(pump->Played()[0].tick, 13) << "a record keeps the tick a line played in";
+}
+
+// An optional wait that runs out leaves out the lines up to the next wait,
+// and the script goes on from there.
+TEST_F(ScriptedTapTest, AnOptionalWaitThatRunsOutLeavesOutItsLines) {
+    SceneObject& play = interface.AddButton("Play", {0, 0}, {80, 80});
+    int plays = 0;
+    play.GetComponent<ui::Button>()->onClick.Add([&] { ++plays; });
+    auto pump = Play(
+        "{\"until\": \"UI/Notice\", \"within\": 5, \"optional\": true}\n"
+        "{\"tap\": \"UI/Notice\"}\n"
+        "{\"key\": \"J\", \"down\": true}\n"
+        "{\"until\": \"UI/Play\", \"within\": 5}\n"
+        "{\"tap\": \"UI/Play\"}\n");
+    test_support::LogCapture log;
+    for (int tick = 0; tick < 12; ++tick) Tick(*pump);
+    EXPECT_TRUE(pump->StopReason().empty()) << pump->StopReason();
+    EXPECT_FALSE(input.GetKey(KeyCode::J)) << "left out with its wait";
+    EXPECT_EQ(plays, 1);
+    EXPECT_TRUE(pump->Finished());
+}
+
+// The lines that read the screen end the script when they fail: the
+// failure names the line, the path and what was there, and the pump asks
+// the game to quit.
+TEST_F(ScriptedTapTest, AFailingWaitCheckTypingOrScreenshotNamesItsLineAndWhatWasThere) {
+    SceneObject& soul = interface.AddButton("Soul", {0, 0}, {80, 80});
+    soul.AddComponent<ui::Label>().text = "120";
+    SceneObject& hidden = interface.AddButton("Hidden", {100, 0}, {80, 80});
+    hidden.SetActive(false);
+    struct Case {
+        const char* script;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"{\"until\": \"UI/Hidden\", \"within\": 5}",
+         "Script line 1 waited 5 ticks for 'UI/Hidden' to show; there is an object there that does not show"},
+        {"\n{\"expect\": \"UI/Soul\", \"text\": \"500\"}",
+         "Script line 2 expected 'UI/Soul' to show '500'; there is an object there showing '120'"},
+        {"{\"expect\": \"UI/Gone\"}", "Script line 1 expected 'UI/Gone' to show; there is nothing there"},
+        {"{\"type\": \"UI/Hidden\", \"text\": \"Mina\"}",
+         "Script line 1 found no field to type into at 'UI/Hidden'; there is an object there that does not show"},
+        {"{\"screenshot\": \"bad.png\"}", "Script line 1 could not write the screenshot 'bad.png': the disk is full"},
+    };
+    for (const Case& c : cases) {
+        auto pump = Play(std::string(c.script) + "\n{\"tick\": 0, \"key\": \"J\", \"down\": true}\n");
+        test_support::LogCapture log;
+        bool quit = false;
+        for (int tick = 0; tick < 10; ++tick)
+            for (const PlatformEvent& event : Tick(*pump)) quit = quit || event.type == PlatformEventType::Quit;
+        EXPECT_EQ(pump->StopReason(), c.failure) << c.script;
+        EXPECT_TRUE(quit) << c.script;
+        EXPECT_TRUE(pump->Finished()) << c.script;
+        EXPECT_FALSE(input.GetKey(KeyCode::J)) << "no line plays after a failure: " << c.script;
+    }
+}
+
+// Checks that hold pass on; a screenshot is written by the screen; typing
+// taps the field and sends its text two ticks later.
+TEST_F(ScriptedTapTest, ChecksThatHoldPassAndTypingSendsItsTextAfterTheTap) {
+    SceneObject& soul = interface.AddButton("Soul", {0, 0}, {80, 80});
+    soul.AddComponent<ui::Label>().text = "120";
+    SceneObject& name = interface.AddButton("Name", {200, 0}, {80, 80});
+    int taps = 0;
+    name.GetComponent<ui::Button>()->onClick.Add([&] { ++taps; });
+    auto pump = Play(
+        "{\"expect\": \"UI/Soul\", \"text\": \"120\"}\n"
+        "{\"expect\": \"UI/Name\"}\n"
+        "{\"screenshot\": \"hub.png\"}\n"
+        "{\"type\": \"UI/Name\", \"text\": \"Mina\"}\n");
+    std::vector<std::string> texts;
+    for (int tick = 0; tick < 5; ++tick) {
+        Tick(*pump);
+        texts.emplace_back(input.TextThisTick());
+    }
+    EXPECT_TRUE(pump->StopReason().empty()) << pump->StopReason();
+    EXPECT_EQ(screenshots, (std::vector<std::filesystem::path>{"hub.png"}));
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(texts, (std::vector<std::string>{"", "", "Mina", "", ""}));
+    EXPECT_TRUE(pump->Finished());
 }
 
 // The game plays its own lines when each tick's have been played: the key

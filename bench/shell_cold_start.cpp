@@ -1,0 +1,149 @@
+// The game started as a player starts it: the `game` binary, headless, on a
+// fresh data folder (a new account) and on a saved one, walking from the
+// title to the hub. Each start reports the time to its first frame and to
+// the hub shown, and the peak memory (VmHWM) the process had reached at each.
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/resources/ContentFolder.h"
+
+namespace GAME_FILE_LOCAL {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// What one start of the game showed.
+struct ColdStart {
+    double firstFrameMs = 0;
+    double hubMs = 0;
+    long firstFramePeakKb = 0;
+    long hubPeakKb = 0;
+    std::string error;
+};
+
+// The process's peak resident memory so far, from /proc; 0 once it is gone.
+long PeakKb(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
+
+// Starts the game on the folder with the hub script and follows its log
+// (standard error, a line at a time) for the first frame and the hub.
+ColdStart StartGame(const fs::path& folder) {
+    ColdStart run;
+    const fs::path game = platform::engine::ThisExecutable().parent_path() / "game";
+    const fs::path script = fs::path(GAME_SOURCE_DIR) / "tests" / "e2e" / "hub.jsonl";
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        run.error = "no pipe";
+        return run;
+    }
+    const Clock::time_point start = Clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(pipeEnds[1], STDERR_FILENO);
+        const int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, STDOUT_FILENO);
+        close(pipeEnds[0]);
+        execl(game.c_str(), game.c_str(), "--headless", "--fast", "--seed", "1", "--data-dir", folder.c_str(),
+              "--script", script.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    FILE* log = fdopen(pipeEnds[0], "r");
+    const auto since = [&start] { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); };
+    char* line = nullptr;
+    size_t capacity = 0;
+    while (getline(&line, &capacity, log) > 0) {
+        const std::string text(line);
+        if (run.firstFrameMs == 0 && text.find("The first frame is drawn") != std::string::npos) {
+            run.firstFrameMs = since();
+            run.firstFramePeakKb = PeakKb(pid);
+        } else if (run.hubMs == 0 && text.find("Screen: Hub") != std::string::npos) {
+            run.hubMs = since();
+            run.hubPeakKb = PeakKb(pid);
+        }
+    }
+    free(line);
+    fclose(log);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) run.error = "the game did not end cleanly";
+    else if (run.hubMs == 0) run.error = "the game never showed the hub";
+    return run;
+}
+
+// A folder the game has been started in once: its account is saved there.
+fs::path SavedFolder() {
+    const fs::path folder = fs::temp_directory_path() / ("bench-cold-start-saved-" + std::to_string(::getpid()));
+    if (!fs::exists(folder)) StartGame(folder);
+    return folder;
+}
+
+void Report(benchmark::State& state, const std::vector<ColdStart>& runs) {
+    double firstFrame = 0, hub = 0, firstPeak = 0, hubPeak = 0;
+    for (const ColdStart& run : runs) {
+        firstFrame += run.firstFrameMs;
+        hub += run.hubMs;
+        firstPeak += static_cast<double>(run.firstFramePeakKb);
+        hubPeak += static_cast<double>(run.hubPeakKb);
+    }
+    const double n = runs.empty() ? 1.0 : static_cast<double>(runs.size());
+    state.counters["first_frame_ms"] = firstFrame / n;
+    state.counters["hub_ms"] = hub / n;
+    state.counters["first_frame_peak_kb"] = firstPeak / n;
+    state.counters["hub_peak_kb"] = hubPeak / n;
+}
+
+void BM_ShellColdStartFresh(benchmark::State& state) {
+    std::vector<ColdStart> runs;
+    int index = 0;
+    for (auto _ : state) {
+        const fs::path folder =
+            fs::temp_directory_path() / ("bench-cold-start-" + std::to_string(::getpid()) + "-" + std::to_string(index++));
+        ColdStart run = StartGame(folder);
+        state.PauseTiming();
+        fs::remove_all(folder);
+        state.ResumeTiming();
+        if (!run.error.empty()) {
+            state.SkipWithError(run.error.c_str());
+            break;
+        }
+        runs.push_back(run);
+    }
+    Report(state, runs);
+}
+BENCHMARK(BM_ShellColdStartFresh)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ShellColdStartSaved(benchmark::State& state) {
+    const fs::path folder = SavedFolder();
+    std::vector<ColdStart> runs;
+    for (auto _ : state) {
+        ColdStart run = StartGame(folder);
+        if (!run.error.empty()) {
+            state.SkipWithError(run.error.c_str());
+            break;
+        }
+        runs.push_back(run);
+    }
+    Report(state, runs);
+    fs::remove_all(folder);
+}
+BENCHMARK(BM_ShellColdStartSaved)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace GAME_FILE_LOCAL
