@@ -1,7 +1,9 @@
 #include "features/dailychallenge/DailyChallengeBindingConfig.h"
 
+#include "features/dailychallenge/CheckEnterDailyChallengeOfflineCmd.h"
 #include "features/dailychallenge/DailyChallengeNotBuilt.h"
 #include "features/dailychallenge/DailyChallengeSignalManager.h"
+#include "features/dailychallenge/EnterDailyChallengeCmd.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"
 

@@ -107,7 +107,9 @@
 #include "features/configuration/ConfigurationNotBuilt.h"
 #include "features/crafting/CraftingNotBuilt.h"
 #include "features/dailychallenge/DailyChallengeBindingConfig.h"
+#include "features/dailychallenge/CheckEnterDailyChallengeOfflineCmd.h"
 #include "features/dailychallenge/DailyChallengeNotBuilt.h"
+#include "features/dailychallenge/EnterDailyChallengeCmd.h"
 #include "features/devtools/DevToolsNotBuilt.h"
 #include "features/dungeonui/DungeonUiNotBuilt.h"
 #include "features/equipment/EquipmentNotBuilt.h"
@@ -117,6 +119,7 @@
 #include "features/online/OnlineNotBuilt.h"
 #include "features/raidboss/RaidBossNotBuilt.h"
 #include "features/shell/ShellNotBuilt.h"
+#include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "features/shop/ShopNotBuilt.h"
 #include "features/tutorial/TutorialNotBuilt.h"
 #include "features/uishell/UiShellNotBuilt.h"
@@ -218,6 +221,8 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::ShowArenaRankRewardConfirmPopupSignal), {typeid(features::ShowArenaRankRewardPopupCmd)}, false},
         {typeid(app::ConsumeSoulSignal), {typeid(app::ConsumeSoulCmd)}, false},
         {typeid(app::ConsumeCrystalSignal), {typeid(app::ConsumeCrystalCmd)}, false},
+        {typeid(features::CheckAndConsumeResourcesToPurchaseSignal),
+         {typeid(features::CheckAndConsumeResourcesToPurchaseCmd)}, false},
         {typeid(app::CharacterLevelUpSignal), {typeid(app::CharacterLevelUpCmd)}, false},
         {typeid(ui::ShowConfirmWithTitlePopupSignal), {typeid(ui::ShowConfirmWithTitlePopupCmd)}, false},
         {typeid(dungeon::ShowTooltipPopupSignal), {typeid(ui::ShowTooltipPopupCmd)}, false},

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "core/DLog.h"
+#include "features/dailychallenge/CheckEnterDailyChallengeOfflineCmd.h"
 #include "features/dailychallenge/DailyChallengeNotBuilt.h"
+#include "features/dailychallenge/EnterDailyChallengeCmd.h"
 #include "features/dailychallenge/DailyChallengeSignalManager.h"
 #include "platform/inject/Context.h"
 
