@@ -14,6 +14,7 @@
 #include "battle/ai/NewMonsterAIComponent.h"
 #include "battle/ai/actions/AbsAction.h"
 #include "core/ecs/Entity.h"
+#include "core/ecs/EntityWorld.h"
 #include "dungeon/context/DungeonContext.h"
 #include "dungeon/context/DungeonContextView.h"
 #include "dungeon/model/Dungeon.h"

@@ -58,6 +58,7 @@
 #include "features/online/OnlineNotBuilt.h"
 #include "features/raidboss/RaidBossNotBuilt.h"
 #include "features/shell/ShellNotBuilt.h"
+#include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "features/shop/ShopNotBuilt.h"
 #include "features/tutorial/TutorialNotBuilt.h"
 #include "features/uishell/UiShellNotBuilt.h"
@@ -67,7 +68,6 @@
 #include "features/worldmap/DeathPenaltyPopups.h"
 #include "features/worldmap/EnterAdventureDungeonCmd.h"
 #include "features/worldmap/StarChests.h"
-#include "features/worldmap/WorldMapNotBuilt.h"
 #include "features/worldmap/WorldMapScreenCmds.h"
 #include "features/worldmap/WorldMapSignals.h"
 #include "ui/main/MainSceneCommands.h"
@@ -158,6 +158,8 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
         .To<app::ConsumeSoulCmd>();
     commands.Bind<app::ConsumeCrystalSignal>()
         .To<app::ConsumeCrystalCmd>();
+    commands.Bind<features::CheckAndConsumeResourcesToPurchaseSignal>()
+        .To<features::CheckAndConsumeResourcesToPurchaseCmd>();
     commands.Bind<app::CharacterLevelUpSignal>()
         .To<app::CharacterLevelUpCmd>();
     commands.Bind<ui::ShowConfirmWithTitlePopupSignal>()
