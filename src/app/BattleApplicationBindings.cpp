@@ -44,6 +44,7 @@
 #include "ui/dialogs/ShellDialogServices.h"
 #include "ui/notices/LoginTriggerEventManager.h"
 #include "ui/notices/PopupNotifyManager.h"
+#include "ui/challengemap/ChallengeMapLockTypes.h"
 #include "ui/prompts/RatingDataManager.h"
 #include "ui/popup/PopupManager.h"
 
@@ -165,6 +166,7 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     }
     SharedRemoteConfig(binder);
     ui::BindPromptServices(binder);
+    ui::BindChallengeMapLockTypes(binder);
     if (!binder.HasBinding<dungeon::CorpseDataManager>()) {
         auto corpses = std::make_shared<dungeon::CorpseDataManager>(dungeon::CorpseDataManager::Services{
             parts.cloudDatabase, parts.device ? std::make_shared<dungeon::corpse::DeviceId>(*parts.device) : nullptr,

@@ -70,6 +70,7 @@
 #include "features/worldmap/WorldMapNotBuilt.h"
 #include "features/worldmap/WorldMapScreenCmds.h"
 #include "features/worldmap/WorldMapSignals.h"
+#include "ui/challengemap/ChallengeMapPopup.h"
 #include "ui/main/MainSceneCommands.h"
 #include "platform/inject/CommandBinder.h"
 #include "userdata/CheckNewDayManager.h"
@@ -251,8 +252,8 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
         .To<features::ShowChestPopupCmd>();
     commands.Bind<ui::ShowConfirmWithSoulPopupSignal>()
         .To<ui::ShowConfirmWithSoulPopupCmd>();
-    commands.Bind<features::ShowChallengeMapPopupSignal>()
-        .To<features::ShowChallengeMapPopupCmd>();
+    commands.Bind<ui::ShowChallengeMapPopupSignal>()
+        .To<ui::ShowChallengeMapPopupCmd>();
     commands.Bind<dungeon::ShowBloodyTowerPopupSignal>()
         .To<features::ShowBloodyTowerPopupCmd>();
     commands.Bind<features::LoadTestAIPrepareSceneSignal>()

@@ -16,7 +16,7 @@ class MainCharacterData;
 namespace app {
 
 // The screen locations of the general screen analytics the main scene sends.
-enum class SceneLocation : int32_t { title = 0, main = 1, mission = 11, adventure = 13 };
+enum class SceneLocation : int32_t { title = 0, main = 1, mission = 11, challenge = 12, adventure = 13 };
 
 // A new level-up package offered at a hero level: its product, the lowest
 // level it is offered at and the level of its last reward.

@@ -45,7 +45,11 @@ std::vector<std::string> BindShellPorts(platform::inject::InjectionBinder& binde
     ports->tower = std::make_shared<features::HeroTower>(sources.currentHero, sources.configManager, unlocks,
                                                          binder.TryGet<dungeon::HeroProgress>());
     ports->login = std::make_shared<StandInLoginValidation>();
-    ports->mainScene = std::make_shared<StandInMainSceneReads>(sources.currentHero);
+    ports->mainScene = std::make_shared<StandInMainSceneReads>(
+        sources.currentHero,
+        GameFeatureUnlockContext::Sources{sources.configManager, sources.currentHero,
+                                          binder.TryGet<platform::cloud::RemoteConfig>(),
+                                          binder.TryGet<dungeon::HeroProgress>()});
     binder.Bind<ShellPorts>().ToValue(ports);
     return {"app::EquipmentInventoryPort", "app::CraftingPort", "app::CompanionsPort", "app::HeroRosterPort",
             "app::ArenaPort",              "app::RaidPort",     "app::ShopPort",       "app::LiveEventsPort",

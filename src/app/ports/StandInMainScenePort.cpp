@@ -32,55 +32,17 @@ constexpr int32_t kDefaultLimitPack = 6;
 
 }  // namespace
 
-// The feature-unlock rules' reads on the game's tables, the remote
-// configuration and the current hero.
-class StandInMainScenePort::UnlockContext final : public helpers::FeatureUnlockContext {
-public:
-    explicit UnlockContext(const Sources& sources) : sources(sources) {}
-
-    std::optional<helpers::FeatureUnlockRow> FindRow(helpers::FeatureName feature) const override {
-        const auto configs = sources.configs ? sources.configs() : nullptr;
-        const auto table = configs ? configs->GetConfig<config::FeatureUnlockConfig>() : nullptr;
-        const config::FeatureUnlockInfo* row = table ? table->GetFeatureUnlockInfo(feature) : nullptr;
-        if (row == nullptr) return std::nullopt;
-        return helpers::FeatureUnlockRow{row->enable, row->levelRequire, row->highestLevelRequire, row->dungeonRequire};
-    }
-    std::string RemoteText(std::string_view key) const override {
-        return sources.remote ? sources.remote->GetValue(key).StringValue() : std::string();
-    }
-    int CurrentHeroLevel() const override {
-        userdata::MainCharacterData* hero = sources.currentHero ? sources.currentHero() : nullptr;
-        return hero != nullptr && sources.progress ? sources.progress->Level(*hero) : 0;
-    }
-    // The account's other heroes are not read here: the current one stands for them.
-    int HighestHeroLevel() const override { return CurrentHeroLevel(); }
-    bool IsNodeCleared(std::string_view node) const override {
-        userdata::MainCharacterData* hero = sources.currentHero ? sources.currentHero() : nullptr;
-        const auto configs = sources.configs ? sources.configs() : nullptr;
-        const auto dungeons = configs ? configs->GetConfig<config::DungeonConfig>() : nullptr;
-        if (hero == nullptr || !dungeons || hero->GetWorldMapData() == nullptr) return false;
-        int32_t nodeId = 0;
-        if (!config::WorldMapUtils::ParseToNodeId(node, *dungeons, nodeId)) return false;
-        const userdata::NodeProgress* progress = hero->GetWorldMapData()->FindNodeProgress(nodeId);
-        return progress != nullptr && progress->status >= userdata::NodeStatus::ONE_STAR;
-    }
-    std::string NodeName(std::string_view node) const override { return std::string(node); }
-
-private:
-    const Sources& sources;
-};
-
 StandInMainScenePort::StandInMainScenePort(Sources given)
-    : sources(std::move(given)), unlocks(std::make_unique<UnlockContext>(sources)) {}
+    : sources(std::move(given)), unlocks(sources) {}
 
 StandInMainScenePort::~StandInMainScenePort() = default;
 
 bool StandInMainScenePort::IsUnlockFeature(helpers::FeatureName feature) {
-    return helpers::FeatureUtils::IsUnlockFeature(feature, *unlocks);
+    return helpers::FeatureUtils::IsUnlockFeature(feature, unlocks);
 }
 
 int32_t StandInMainScenePort::HighestLevelRequire(helpers::FeatureName feature) {
-    const std::optional<helpers::FeatureUnlockRow> row = unlocks->FindRow(feature);
+    const std::optional<helpers::FeatureUnlockRow> row = unlocks.FindRow(feature);
     return row ? row->highestLevelRequire : helpers::FeatureUtils::kLevelWhenLocked;
 }
 

@@ -5,17 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/ports/GameFeatureUnlockContext.h"
 #include "app/ports/MainScenePort.h"
-
-namespace config {
-class ConfigManager;
-}
-namespace dungeon {
-class HeroProgress;
-}
-namespace platform::cloud {
-class RemoteConfig;
-}
 
 namespace app {
 
@@ -27,12 +18,7 @@ namespace app {
 // analytics are written to the log and kept.
 class StandInMainScenePort final : public MainScenePort {
 public:
-    struct Sources {
-        std::function<std::shared_ptr<config::ConfigManager>()> configs;
-        std::function<userdata::MainCharacterData*()> currentHero;
-        std::shared_ptr<platform::cloud::RemoteConfig> remote;
-        std::shared_ptr<dungeon::HeroProgress> progress;
-    };
+    using Sources = GameFeatureUnlockContext::Sources;
 
     explicit StandInMainScenePort(Sources sources);
     ~StandInMainScenePort() override;
@@ -92,12 +78,10 @@ public:
     const std::vector<std::string>& Sent() const { return sent; }
 
 private:
-    class UnlockContext;
-
     void Send(std::string event);
 
     Sources sources;
-    std::unique_ptr<UnlockContext> unlocks;
+    GameFeatureUnlockContext unlocks;
     PackagePlayTestData packagePlayTest;
     std::vector<std::string> sent;
 };

@@ -18,16 +18,15 @@ constexpr int64_t kSecondsPerDay = 86400;
 }  // namespace
 
 bool StandInMainSceneReads::IsUnlockFeature(helpers::FeatureName feature) {
-    return helpers::FeatureUtils::HasContext() && helpers::FeatureUtils::IsUnlockFeature(feature);
+    return helpers::FeatureUtils::IsUnlockFeature(feature, unlocks);
 }
 
 int32_t StandInMainSceneReads::GetLevelUnlock(helpers::FeatureName feature) {
-    return helpers::FeatureUtils::HasContext() ? helpers::FeatureUtils::GetLevelUnlock(feature)
-                                               : helpers::FeatureUtils::kLevelWhenLocked;
+    return helpers::FeatureUtils::GetLevelUnlock(feature, unlocks);
 }
 
 std::string StandInMainSceneReads::GetMapUnlockName(helpers::FeatureName feature) {
-    return helpers::FeatureUtils::HasContext() ? helpers::FeatureUtils::GetMapUnlockName(feature) : std::string();
+    return helpers::FeatureUtils::GetMapUnlockName(feature, unlocks);
 }
 
 int32_t StandInMainSceneReads::GetSkillPointTotal(userdata::MainCharacterData& hero) {

@@ -2,13 +2,13 @@
 
 #include <functional>
 
+#include "app/ports/GameFeatureUnlockContext.h"
 #include "app/ports/MainSceneReadsPort.h"
 
 namespace app {
 
 // The hub's reads until their features land: the unlock rules of
-// helpers::FeatureUtils once its context is installed (every feature locked
-// before); from the hero's records, the
+// helpers::FeatureUtils over the game's unlock context; from the hero's records, the
 // skill points earned by level, bonus and purchase (none spent yet), the
 // arena entries on the hero's entry counter, the double-experience buff from
 // its purchase time and length in days, and the daily login claimable once a
@@ -17,7 +17,8 @@ namespace app {
 // account's heroes are the current one.
 class StandInMainSceneReads final : public MainSceneReadsPort {
 public:
-    explicit StandInMainSceneReads(std::function<userdata::MainCharacterData*()> hero) : hero(std::move(hero)) {}
+    StandInMainSceneReads(std::function<userdata::MainCharacterData*()> hero, GameFeatureUnlockContext::Sources unlocks)
+        : hero(std::move(hero)), unlocks(std::move(unlocks)) {}
 
     userdata::MainCharacterData* GetMainCharacterData() override { return hero ? hero() : nullptr; }
     bool IsUnlockFeature(helpers::FeatureName feature) override;
@@ -35,6 +36,7 @@ public:
 
 private:
     std::function<userdata::MainCharacterData*()> hero;
+    GameFeatureUnlockContext unlocks;
 };
 
 }  // namespace app

@@ -15,6 +15,7 @@ enum class TutorialKey : int32_t {
     CLEAR_STAGE = 16,
     FINISH_EFFECT_DUNGEON_WIN = 20,
     DUNGEON_WIN_ENABLE_BUTTON = 23,
+    SHOW_CHALLENGEMAP = 30,
     SHOW_BLOODY_TOWER = 37
 };
 

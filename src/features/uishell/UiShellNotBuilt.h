@@ -21,16 +21,9 @@ namespace features {
 
 struct ShowViewVideoAdsPopupSignal : core::Signal<> {};
 
-struct ShowChallengeMapPopupSignal : core::Signal<> {};
-
 class ShowViewVideoAdsPopupCmd final : public app::NotBuiltCommand<ShowViewVideoAdsPopupCmd, features::ShowViewVideoAdsPopupSignal> {
 public:
     static constexpr std::string_view kClassName = "ShowViewVideoAdsPopupCmd";
-};
-
-class ShowChallengeMapPopupCmd final : public app::NotBuiltCommand<ShowChallengeMapPopupCmd, features::ShowChallengeMapPopupSignal> {
-public:
-    static constexpr std::string_view kClassName = "ShowChallengeMapPopupCmd";
 };
 
 }  // namespace features

@@ -130,6 +130,7 @@
 #include "features/worldmap/WorldMapNotBuilt.h"
 #include "features/worldmap/WorldMapSignals.h"
 #include "userdata/CheckNewDayManager.h"
+#include "ui/challengemap/ChallengeMapPopup.h"
 #include "ui/dialogs/DialogCommands.h"
 #include "ui/account/AccountCommands.h"
 #include "ui/dialogs/ScreenCoverPopups.h"
@@ -264,7 +265,7 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::ShowViewVideoAdsPopupSignal), {typeid(features::ShowViewVideoAdsPopupCmd)}, false},
         {typeid(features::ShowChestPopupSignal), {typeid(features::ShowChestPopupCmd)}, false},
         {typeid(ui::ShowConfirmWithSoulPopupSignal), {typeid(ui::ShowConfirmWithSoulPopupCmd)}, false},
-        {typeid(features::ShowChallengeMapPopupSignal), {typeid(features::ShowChallengeMapPopupCmd)}, false},
+        {typeid(ui::ShowChallengeMapPopupSignal), {typeid(ui::ShowChallengeMapPopupCmd)}, false},
         {typeid(dungeon::ShowBloodyTowerPopupSignal), {typeid(features::ShowBloodyTowerPopupCmd)}, false},
         {typeid(features::LoadTestAIPrepareSceneSignal), {typeid(features::LoadTestAIPrepareSceneCmd)}, false},
         {typeid(dungeon::CheckEnterBloodyTowerFloorSignal), {typeid(dungeon::CheckEnterBloodyTowerFloorCmd)}, false},
@@ -833,7 +834,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::SendTutorialPrepareDataCmd>(),
         NameOf<features::ShowViewVideoAdsPopupCmd>(),
         NameOf<features::ShowChestPopupCmd>(),
-        NameOf<features::ShowChallengeMapPopupCmd>(),
         NameOf<features::LoadTestAIPrepareSceneCmd>(),
         NameOf<features::LoadCharacterSelectionScreenCmd>(),
         NameOf<features::CreateCharacterCmd>(),
@@ -874,7 +874,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::DemonInvasionBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 65u);
+    EXPECT_EQ(notBuilt.size(), 64u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

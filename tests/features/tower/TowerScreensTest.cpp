@@ -112,9 +112,10 @@ struct TowerWorld {
 TEST(TowerScreensTest, ANewHeroOpensOnFloorOneWithTheComingSoonFloorOnTop) {
     TowerWorld tower;
     helpers::PlayerPrefsX::SetBool(helpers::PlayerPrefsX::CHALLENGE_MAP_BUTTON_BLOODYTOWER_NOTIFY, true);
-    EXPECT_TRUE(features::ChallengeMapButtonBloodyTowerNotify::IsNotify());
+    features::ChallengeMapButtonBloodyTowerNotify badge;
+    EXPECT_TRUE(badge.IsNotify());
     features::BloodyTowerPopup& popup = tower.Open();
-    EXPECT_FALSE(features::ChallengeMapButtonBloodyTowerNotify::IsNotify());
+    EXPECT_FALSE(badge.IsNotify());
     const int32_t highest = popup.HighestFloorPlayable();
     ASSERT_EQ(popup.bloodyTowerFloorViews.size(), static_cast<std::size_t>(highest + 1));
     EXPECT_EQ(popup.floorSelected, 1);
