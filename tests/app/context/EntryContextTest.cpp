@@ -883,7 +883,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::DemonInvasionBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 64u);
+    EXPECT_EQ(notBuilt.size(), 63u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
