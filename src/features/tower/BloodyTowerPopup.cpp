@@ -209,11 +209,11 @@ void UnlockBloodyTowerNotify::OnShow() {
 }
 
 bool ChallengeMapButtonBloodyTowerNotify::IsNotify() {
-    return helpers::PlayerPrefsX::GetBool(helpers::PlayerPrefsX::CHALLENGE_MAP_BUTTON_BLOODYTOWER_NOTIFY, false);
+    return ui::PreferenceFlagIsSet(helpers::PlayerPrefsX::CHALLENGE_MAP_BUTTON_BLOODYTOWER_NOTIFY, false);
 }
 
 bool MainSceneButtonChallengeNotify::IsNotify() {
-    return helpers::PlayerPrefsX::GetBool(helpers::PlayerPrefsX::MAIN_SCENE_BUTTON_CHALLENGE_NOTIFY, false);
+    return ui::PreferenceFlagIsSet(helpers::PlayerPrefsX::MAIN_SCENE_BUTTON_CHALLENGE_NOTIFY, false);
 }
 
 }  // namespace features

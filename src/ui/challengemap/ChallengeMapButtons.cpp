@@ -105,7 +105,7 @@ bool ChallengeMapButtonDailyChallenge::IsInvasionRunning() const {
 bool ChallengeMapButtonDailyChallengeNotify::IsNotify() {
     const bool unlocked = reads && reads->Features() != nullptr &&
                           reads->Features()->IsUnlockFeature(FeatureName::DailyChallenge);
-    return helpers::PlayerPrefsX::GetBool(helpers::PlayerPrefsX::CHALLENGE_MAP_BUTTON_DAILY_NOTIFY, unlocked);
+    return PreferenceFlagIsSet(helpers::PlayerPrefsX::CHALLENGE_MAP_BUTTON_DAILY_NOTIFY, unlocked);
 }
 
 }  // namespace ui
