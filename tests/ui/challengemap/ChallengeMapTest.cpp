@@ -247,6 +247,36 @@ TEST(ChallengeMapButtons, AnUnlockedModeOpensItsScreen) {
     EXPECT_EQ(map.tooltips, std::vector<std::string>{"Coming soon"});
 }
 
+// A button without its effect changes only its look and its lock block
+// with the lock; with it, the effect stands exactly while unlocked.
+TEST(ChallengeMapButtons, TheEffectIsMadeUnlessDisabledAndFollowsTheLock) {
+    for (bool disableFx : {true, false}) {
+        SCOPED_TRACE(disableFx ? "without the effect" : "with the effect");
+        MapWorld map;
+        platform::engine::SceneObject& mode = map.world.Scene().CreateObject("Mode");
+        mode.SetActive(false);
+        platform::engine::SceneObject& click = map.world.Scene().CreateObject("Click", &mode);
+        platform::engine::SceneObject& lock = map.world.Scene().CreateObject("Lock", &mode);
+        auto& button = mode.AddComponent<ui::ChallengeMapButtonBloodyTower>();
+        button.disableFx = disableFx;
+        button.btnClick = click.Handle();
+        button.wg_lock = lock.Handle();
+        mode.SetActive(true);
+        ASSERT_EQ(button.fx.Get() != nullptr, !disableFx);
+        button.Check();
+        EXPECT_TRUE(lock.ActiveSelf());
+        if (!disableFx) {
+            EXPECT_FALSE(button.fx.Get()->ActiveSelf());
+        }
+        map.open = {FeatureName::Tower};
+        button.Check();
+        EXPECT_FALSE(lock.ActiveSelf());
+        if (!disableFx) {
+            EXPECT_TRUE(button.fx.Get()->ActiveSelf());
+        }
+    }
+}
+
 // The daily challenge's button stands only while the war or the invasion
 // event runs, and opens the daily challenge during the war, else the
 // invasion's screen. Its badge shows from the unlock until the daily
