@@ -46,6 +46,7 @@
 #include "ui/dialogs/ShellDialogServices.h"
 #include "ui/notices/LoginTriggerEventManager.h"
 #include "ui/notices/PopupNotifyManager.h"
+#include "ui/challengemap/ChallengeMapLockTypes.h"
 #include "ui/prompts/RatingDataManager.h"
 #include "ui/settings/ChangeLanguagePopup.h"
 #include "ui/popup/PopupManager.h"
@@ -169,6 +170,7 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     SharedRemoteConfig(binder);
     ui::BindPromptServices(binder);
     ui::BindChangeLanguagePopup(binder);
+    ui::BindChallengeMapLockTypes(binder);
     if (!binder.HasBinding<dungeon::CorpseDataManager>()) {
         auto corpses = std::make_shared<dungeon::CorpseDataManager>(dungeon::CorpseDataManager::Services{
             parts.cloudDatabase, parts.device ? std::make_shared<dungeon::corpse::DeviceId>(*parts.device) : nullptr,

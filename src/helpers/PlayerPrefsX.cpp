@@ -12,6 +12,8 @@ platform::engine::PreferenceStore* attached = nullptr;
 
 void PlayerPrefsX::SetStore(platform::engine::PreferenceStore* store) { attached = store; }
 
+bool PlayerPrefsX::HasStore() { return attached != nullptr; }
+
 platform::engine::PreferenceStore& PlayerPrefsX::Store() {
     if (attached == nullptr) throw core::InvalidOperationError("PlayerPrefsX has no preference store");
     return *attached;

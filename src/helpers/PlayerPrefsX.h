@@ -85,6 +85,7 @@ public:
     // The store every get and set goes to; it must outlive its use. Null
     // detaches it, after which a get or set throws core::InvalidOperationError.
     static void SetStore(platform::engine::PreferenceStore* store);
+    static bool HasStore();
 
     static bool HasKey(std::string_view key);
     static bool GetBool(std::string_view key, bool defaultValue = false);

@@ -61,7 +61,6 @@
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "features/shop/ShopNotBuilt.h"
 #include "features/tutorial/TutorialNotBuilt.h"
-#include "features/uishell/UiShellNotBuilt.h"
 #include "features/tower/BloodyTowerPopup.h"
 #include "features/worldmap/BoostItemCmds.h"
 #include "features/worldmap/CheckEnterNodeCmd.h"
@@ -70,6 +69,7 @@
 #include "features/worldmap/StarChests.h"
 #include "features/worldmap/WorldMapScreenCmds.h"
 #include "features/worldmap/WorldMapSignals.h"
+#include "ui/challengemap/ChallengeMapPopup.h"
 #include "ui/main/MainSceneCommands.h"
 #include "platform/inject/CommandBinder.h"
 #include "userdata/CheckNewDayManager.h"
@@ -254,8 +254,8 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
         .To<features::ShowChestPopupCmd>();
     commands.Bind<ui::ShowConfirmWithSoulPopupSignal>()
         .To<ui::ShowConfirmWithSoulPopupCmd>();
-    commands.Bind<features::ShowChallengeMapPopupSignal>()
-        .To<features::ShowChallengeMapPopupCmd>();
+    commands.Bind<ui::ShowChallengeMapPopupSignal>()
+        .To<ui::ShowChallengeMapPopupCmd>();
     commands.Bind<dungeon::ShowBloodyTowerPopupSignal>()
         .To<features::ShowBloodyTowerPopupCmd>();
     commands.Bind<features::LoadTestAIPrepareSceneSignal>()

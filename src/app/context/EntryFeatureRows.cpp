@@ -40,7 +40,6 @@
 #include "features/shell/ShellNotBuilt.h"
 #include "features/shop/ShopNotBuilt.h"
 #include "features/tutorial/TutorialNotBuilt.h"
-#include "features/uishell/UiShellNotBuilt.h"
 #include "features/worldmap/NodeInfoPopup.h"
 #include "features/worldmap/WorldmapPopup.h"
 #include "features/worldmap/StarChests.h"

@@ -29,7 +29,7 @@ struct DefaultPlayerProgressionData {
 };
 
 // The screen locations of the general screen analytics.
-enum class SceneLocation : int32_t { title = 0, main = 1, mission = 11, adventure = 13 };
+enum class SceneLocation : int32_t { title = 0, main = 1, mission = 11, challenge = 12, adventure = 13 };
 
 // The analytics facade as the battle and the menus use it; every operation logs its own
 // errors and never throws.

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "app/state/GameStaticData.h"
 #include "av/localization/LocalizationText.h"
 #include "config/dungeon/tower/BloodyTowerConfig.h"
@@ -21,6 +23,8 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
 #include "platform/inject/InjectionBinder.h"
+#include "platform/ui/ScrollBar.h"
+#include "ui/dialogs/PartWidgets.h"
 #include "ui/rewards/RewardSignals.h"
 #include "userdata/MainCharacterData.h"
 
@@ -48,6 +52,8 @@ void BloodyTowerPopup::OnPopupAwake() {
     OnClick(btn_skill, [this] { services.Dispatch<dungeon::ShowSkillTreePopupSignal>(); });
     OnClick(btn_chest, [this] { services.Dispatch<ShowChestPopupSignal>(); });
     OnClick(btn_mastery, [this] { services.Dispatch<dungeon::ShowMasteryPopupSignal>(); });
+    if (auto* bar = ui::parts::ComponentOf<platform::ui::ScrollBar>(ScrollBar))
+        bar->onChange.Add([this](float value) { OnScroll(value); });
     BuildFloors();
 }
 
@@ -152,12 +158,20 @@ int32_t BloodyTowerPopup::SelectionFloor() const { return selectionFloor; }
 
 void BloodyTowerPopup::MoveFloorToCurrent() {
     const int32_t floors = HighestFloorPlayable() + 1;
-    scrollValue = 1.0f - static_cast<float>(floorSelected) / static_cast<float>(floors);
-    // The column slides down so the selected floor stands in the middle.
-    if (platform::engine::SceneObject* column = table.Get())
-        column->GetTransform().SetLocalPosition(
-            {column->GetTransform().LocalPosition().x, -kFloorSpacing * static_cast<float>(floorSelected - 1),
-             column->GetTransform().LocalPosition().z});
+    const float value = 1.0f - static_cast<float>(floorSelected) / static_cast<float>(floors);
+    if (auto* bar = ui::parts::ComponentOf<platform::ui::ScrollBar>(ScrollBar)) bar->SetValue(value);
+    OnScroll(value);
+}
+
+void BloodyTowerPopup::OnScroll(float value) {
+    scrollValue = value;
+    if (auto* background = ui::parts::ComponentOf<platform::ui::ScrollBar>(bgScrollBar)) background->SetValue(value);
+    const float floors = static_cast<float>(HighestFloorPlayable() + 1);
+    const float floorsBelow = std::max(0.0f, (1.0f - value) * floors - 1.0f);
+    if (platform::engine::SceneObject* column = table.Get()) {
+        const platform::engine::Vector3 at = column->GetTransform().LocalPosition();
+        column->GetTransform().SetLocalPosition({at.x, -kFloorSpacing * floorsBelow, at.z});
+    }
 }
 
 ShowBloodyTowerPopupCmd::ShowBloodyTowerPopupCmd(const platform::inject::InjectionBinder& binder)
@@ -195,11 +209,11 @@ void UnlockBloodyTowerNotify::OnShow() {
 }
 
 bool ChallengeMapButtonBloodyTowerNotify::IsNotify() {
-    return helpers::PlayerPrefsX::GetBool(helpers::PlayerPrefsX::CHALLENGE_MAP_BUTTON_BLOODYTOWER_NOTIFY, false);
+    return ui::PreferenceFlagIsSet(helpers::PlayerPrefsX::CHALLENGE_MAP_BUTTON_BLOODYTOWER_NOTIFY, false);
 }
 
 bool MainSceneButtonChallengeNotify::IsNotify() {
-    return helpers::PlayerPrefsX::GetBool(helpers::PlayerPrefsX::MAIN_SCENE_BUTTON_CHALLENGE_NOTIFY, false);
+    return ui::PreferenceFlagIsSet(helpers::PlayerPrefsX::MAIN_SCENE_BUTTON_CHALLENGE_NOTIFY, false);
 }
 
 }  // namespace features

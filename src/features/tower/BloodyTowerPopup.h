@@ -9,6 +9,7 @@
 #include "dungeon/ui/popup/BasePopup.h"
 #include "features/worldmap/WorldMapScreenServices.h"
 #include "platform/engine/scene/ObjectHandle.h"
+#include "ui/badges/AbsButtonNofity.h"
 #include "ui/dialogs/DialogCommands.h"
 #include "ui/notices/AbsPopupNotify.h"
 #include "ui/notices/PopupNotifyManager.h"
@@ -29,6 +30,9 @@ public:
     static constexpr float kFloorSpacing = 110.0f;
 
     platform::engine::ObjectHandle table;
+    // The floors' scroll and the background's, which follows it.
+    platform::engine::ObjectHandle ScrollBar;
+    platform::engine::ObjectHandle bgScrollBar;
     platform::engine::ObjectHandle wg_start;
     platform::engine::ObjectHandle btn_equipment;
     platform::engine::ObjectHandle btn_skill;
@@ -49,8 +53,8 @@ public:
     // Consumes a floor a win just unlocked.
     int32_t CurrentFloor();
     int32_t HighestFloorPlayable() const;
-    // The column scrolled to the current floor: 1 at the bottom floor, 0 at
-    // the top one.
+    // The floors' scroll set to the current floor: 1 at the bottom floor, 0
+    // at the top one.
     void MoveFloorToCurrent();
     float ScrollValue() const { return scrollValue; }
     BloodyTowerStartContainer* StartContainer() const { return bloodyTowerStartContainer; }
@@ -62,6 +66,9 @@ private:
     void OnPopupAwake() override;
     void OnPopupEnable() override;
     void BuildFloors();
+    // The column (and the background's scroll) at the floors' scroll value:
+    // the floor it names stands where floor 1 stands at the bottom.
+    void OnScroll(float value);
 
     WorldMapScreenServices services;
     BloodyTowerStartContainer* bloodyTowerStartContainer = nullptr;
@@ -100,11 +107,13 @@ private:
 // The badges the tower's unlock switches on: the challenge map's tower
 // button (cleared when the tower opens) and the hub's challenge button
 // (cleared by the challenge map).
-struct ChallengeMapButtonBloodyTowerNotify {
-    static bool IsNotify();
+class ChallengeMapButtonBloodyTowerNotify final : public ui::AbsButtonNofity {
+public:
+    bool IsNotify() override;
 };
-struct MainSceneButtonChallengeNotify {
-    static bool IsNotify();
+class MainSceneButtonChallengeNotify final : public ui::AbsButtonNofity {
+public:
+    bool IsNotify() override;
 };
 
 }  // namespace features

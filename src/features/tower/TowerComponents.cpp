@@ -5,6 +5,7 @@
 #include "features/tower/BloodyTowerViews.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "ui/badges/BadgeComponents.h"
 
 namespace features {
 
@@ -14,11 +15,14 @@ void RegisterTowerComponents(platform::engine::ComponentRegistry& registry) {
     registry.Register("BloodyTowerPopup", [](SceneObject& object, const ComponentFields& fields) {
         auto& p = object.AddComponent<BloodyTowerPopup>();
         dungeon::LinkAll(p.links, fields,
-                         {{"table", &p.table}, {"wg_start", &p.wg_start}, {"btn_equipment", &p.btn_equipment},
+                         {{"table", &p.table}, {"ScrollBar", &p.ScrollBar}, {"bgScrollBar", &p.bgScrollBar},
+                          {"wg_start", &p.wg_start}, {"btn_equipment", &p.btn_equipment},
                           {"btn_skill", &p.btn_skill}, {"btn_chest", &p.btn_chest}, {"btn_mastery", &p.btn_mastery},
                           {"btn_back", &p.btn_back}, {"lb_title", &p.lb_title}});
         p.smoothTween = fields.Bool("smoothTween", false);
     });
+    ui::RegisterBadge<ChallengeMapButtonBloodyTowerNotify>(registry, "ChallengeMapButtonBloodyTowerNotify");
+    ui::RegisterBadge<MainSceneButtonChallengeNotify>(registry, "MainSceneButtonChallengeNotify");
     registry.Register("BloodyTowerFloorView", [](SceneObject& object, const ComponentFields& fields) {
         auto& v = object.AddComponent<BloodyTowerFloorView>();
         dungeon::LinkAll(v.links, fields,

@@ -24,26 +24,35 @@ void ScrollBar::SetValue(float value) {
     if (changed) onChange.Raise(value_);
 }
 
-float ScrollBar::TrackWidth() const {
+float ScrollBar::TrackLength() const {
     const auto* track = Owner().GetComponent<Widget>();
-    return track != nullptr ? track->width : 0.0f;
+    if (track == nullptr) return 0.0f;
+    return direction == Direction::Vertical ? track->height : track->width;
 }
 
 void ScrollBar::Refresh() {
     engine::SceneObject* moved = thumb.Get();
     if (moved == nullptr) return;
-    const float track = TrackWidth();
+    const float track = TrackLength();
     const float size = std::clamp(barSize, 0.0f, 1.0f);
-    if (auto* widget = moved->GetComponent<Widget>()) widget->width = track * size;
+    const float offset = (value_ - 0.5f) * track * (1.0f - size);
+    auto* widget = moved->GetComponent<Widget>();
     engine::Vector3 at = moved->GetTransform().LocalPosition();
-    at.x = (value_ - 0.5f) * track * (1.0f - size);
+    if (direction == Direction::Vertical) {
+        if (widget != nullptr) widget->height = track * size;
+        at.y = -offset;
+    } else {
+        if (widget != nullptr) widget->width = track * size;
+        at.x = offset;
+    }
     moved->GetTransform().SetLocalPosition(at);
 }
 
 void ScrollBar::OnUiDrag(engine::Vector2 delta) {
-    const float run = TrackWidth() * (1.0f - std::clamp(barSize, 0.0f, 1.0f));
+    const float run = TrackLength() * (1.0f - std::clamp(barSize, 0.0f, 1.0f));
     if (run <= 0.0f) return;
-    SetValue(value_ + delta.x / run);
+    // Up a vertical track is towards 0.
+    SetValue(value_ + (direction == Direction::Vertical ? -delta.y : delta.x) / run);
 }
 
 }  // namespace platform::ui

@@ -9,12 +9,17 @@
 
 namespace platform::ui {
 
-// A value from 0 to 1 chosen by dragging a thumb along a horizontal track:
-// the widget on the bar's object is the track, the thumb covers the share
-// barSize of it and slides over the rest. Setting the value moves the thumb
-// and raises onChange when the value changed.
+// A value from 0 to 1 chosen by dragging a thumb along a track: the widget
+// on the bar's object is the track, the thumb covers the share barSize of
+// it and slides over the rest, from the left (0) to the right (1) of a
+// horizontal track, from the top (0) to the bottom (1) of a vertical one.
+// Setting the value moves the thumb and raises onChange when the value
+// changed.
 class ScrollBar : public engine::Component, public UiEventHandler {
 public:
+    enum class Direction { Horizontal, Vertical };
+
+    Direction direction = Direction::Horizontal;
     engine::ObjectHandle thumb;
     // A path below the bar's object (a template names its thumb so), which
     // sets the thumb when the bar wakes.
@@ -37,7 +42,8 @@ protected:
     void Awake() override;
 
 private:
-    float TrackWidth() const;
+    // The track's extent along the bar's direction.
+    float TrackLength() const;
 
     float value_ = 0.0f;
 };

@@ -88,6 +88,8 @@ struct WidgetFields {
 
 constexpr std::array<std::pair<std::string_view, Layout::Sorting>, 2> kSortingNames{{
     {"None", Layout::Sorting::None}, {"Alphabetic", Layout::Sorting::Alphabetic}}};
+constexpr std::array<std::pair<std::string_view, ScrollBar::Direction>, 2> kScrollDirectionNames{{
+    {"Horizontal", ScrollBar::Direction::Horizontal}, {"Vertical", ScrollBar::Direction::Vertical}}};
 
 void RegisterLabel(engine::ComponentRegistry& registry) {
     registry.Register("Label", [](SceneObject& object, const ComponentFields& fields) {
@@ -271,7 +273,9 @@ void RegisterBarsAndLayouts(engine::ComponentRegistry& registry) {
         const float value = fields.Float("value", 0.0f);
         const float barSize = fields.Float("barSize", defaults.barSize);
         std::string thumb = fields.String("thumb", "");
+        const auto direction = UiNamedField(fields, "direction", kScrollDirectionNames, defaults.direction);
         auto& bar = object.AddComponent<ScrollBar>();
+        bar.direction = direction;
         bar.thumbPath = std::move(thumb);
         bar.barSize = barSize;
         bar.SetValue(value);

@@ -32,7 +32,8 @@ class AtlasLibrary;
 //   below the field);
 // - "Texture": nothing more (its picture is set by code);
 // - "ProgressBar": "value", "foreground" (a path below the bar);
-// - "ScrollBar": "value", "barSize", "thumb" (a path below the bar);
+// - "ScrollBar": "value", "barSize", "thumb" (a path below the bar),
+//   "direction" (Horizontal, Vertical);
 // - "Table": "columns", "paddingX", "paddingY", "hideInactive", "sorting"
 //   (None, Alphabetic); "Grid": "cellWidth", "cellHeight", "maxPerLine",
 //   "arrangement" (Horizontal, Vertical), "hideInactive", "sorting".

@@ -1,5 +1,6 @@
 #include "ui/badges/AbsButtonNofity.h"
 
+#include "helpers/PlayerPrefsX.h"
 #include "platform/inject/Context.h"
 #include "ui/dialogs/PartWidgets.h"
 
@@ -33,6 +34,10 @@ void AbsButtonNofity::CheckIconNotify() {
 const platform::inject::InjectionBinder* AbsButtonNofity::Binder() const {
     platform::inject::Context* context = RegisteredContext();
     return context != nullptr ? &context->Injection() : nullptr;
+}
+
+bool PreferenceFlagIsSet(std::string_view key, bool fallback) {
+    return helpers::PlayerPrefsX::HasStore() && helpers::PlayerPrefsX::GetBool(key, fallback);
 }
 
 }  // namespace ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "dungeon/ui/controls/ControlLinks.h"
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/inject/View.h"
@@ -40,5 +42,10 @@ protected:
 private:
     float time = 0.0f;
 };
+
+// The badge condition of a preference flag: the flag, or the fallback while
+// it is not stored; without a preference store (templates checked outside
+// the game) no badge shows.
+bool PreferenceFlagIsSet(std::string_view key, bool fallback);
 
 }  // namespace ui

@@ -30,19 +30,12 @@ E NamedField(const ComponentFields& fields, std::string_view key, const std::arr
     throw platform::Error(fmt::format("Field '{0}' is '{1}': no such value", key, text));
 }
 
-void LinkMarks(AbsButtonNofity& badge, const ComponentFields& fields) {
+}  // namespace
+
+void LinkBadgeMarks(AbsButtonNofity& badge, const ComponentFields& fields) {
     dungeon::LinkAll(badge.links, fields,
                      {{"icon_notify", &badge.icon_notify}, {"incon_not_notify", &badge.incon_not_notify}});
 }
-
-template <class T>
-void RegisterBadge(platform::engine::ComponentRegistry& registry, const char* name) {
-    registry.Register(name, [](SceneObject& object, const ComponentFields& fields) {
-        LinkMarks(object.AddComponent<T>(), fields);
-    });
-}
-
-}  // namespace
 
 void RegisterBadgeComponents(platform::engine::ComponentRegistry& registry) {
     RegisterBadge<MainSceneBtnQuestNotify>(registry, "MainSceneBtnQuestNotify");
@@ -66,7 +59,7 @@ void RegisterBadgeComponents(platform::engine::ComponentRegistry& registry) {
                                       C::WEAPON);
         auto& badge = object.AddComponent<EquipmentTabNotify>();
         badge.Category = category;
-        LinkMarks(badge, fields);
+        LinkBadgeMarks(badge, fields);
     });
     registry.Register("SkillPopupTabNotify", [](SceneObject& object, const ComponentFields& fields) {
         using T = SkillPopupTabNotify::SkillTabType;
@@ -77,7 +70,7 @@ void RegisterBadgeComponents(platform::engine::ComponentRegistry& registry) {
                                   T::ActiveSkill);
         auto& badge = object.AddComponent<SkillPopupTabNotify>();
         badge.type = type;
-        LinkMarks(badge, fields);
+        LinkBadgeMarks(badge, fields);
     });
 }
 

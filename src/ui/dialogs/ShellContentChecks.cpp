@@ -18,6 +18,8 @@
 #include "ui/account/AccountComponents.h"
 #include "ui/adapt/ScreenAdaptation.h"
 #include "ui/badges/BadgeComponents.h"
+#include "ui/challengemap/ChallengeMapComponents.h"
+#include "ui/challengemap/ChallengeMapPopup.h"
 #include "ui/dialogs/ButtonSellView.h"
 #include "ui/dialogs/DialogComponents.h"
 #include "ui/dialogs/EventNoticePopups.h"
@@ -75,6 +77,7 @@ constexpr ShellTemplate kShellTemplates[] = {
     {ChangeLanguagePopup::kTemplatePath, "ChangeLanguagePopup"},
     {ViewVideoAdsPopup::kTemplatePath, "ViewVideoAdsPopup"},
     {ButtonWatchAds::kTemplatePath, "ButtonWatchAds"},
+    {ChallengeMapPopup::kTemplatePath, "ChallengeMapPopup"},
 };
 
 // The keys the dialogs and notices look up.
@@ -87,7 +90,9 @@ constexpr const char* kShellTexts[] = {
     "BTN_YES",                   "BTN_NO",                    "MISSION",
     "EVENT",                     "MAIN_SCENE_BUTTON_PIGGYBANk", "MAIN_SCENE_BUTTON_CRYSTAL_PIGGYBANk",
     "UNLOCK_AT_LEVEL",           "SETTING_APPLY_AFTER_RESET", "SETTING_LANGUAGE",
-    "VIDEO_POINT",               "VIDEO_POINT_REQUIRE",       "BTN_WATCH"};
+    "VIDEO_POINT",               "VIDEO_POINT_REQUIRE",       "BTN_WATCH",
+    "CHALLENGE_MAP_POPUP_TITLE", "REQUIRED_MAP_FORMAT_SHORT",
+    "REQUIRED_MAP_FORMAT",       "REQUIRED_LEVEL_FORMAT"};
 
 void CheckShellContent(const std::filesystem::path& folder, platform::engine::AssetStore& assets,
                        std::vector<config::ContentFinding>& findings) {
@@ -105,6 +110,7 @@ void CheckShellContent(const std::filesystem::path& folder, platform::engine::As
     }
     const av::TermTable texts = av::TermTable::Load(folder / std::string(av::LocalizationScope::kTextFolder));
     CheckMainSceneTemplates(assets, add);
+    CheckChallengeMapTemplate(assets, add);
     for (const char* key : kShellTexts)
         if (!texts.HoldsTerm(key)) add(fmt::format("no text for '{0}'", key));
 }
@@ -125,6 +131,7 @@ void RegisterShellComponents(platform::engine::ComponentRegistry& registry) {
     RegisterMainSceneComponents(registry);
     RegisterWidgetComponents(registry);
     RegisterBadgeComponents(registry);
+    RegisterChallengeMapComponents(registry);
     RegisterResourceBarComponents(registry);
     app::RegisterTitleProgressBarComponent(registry);
 }

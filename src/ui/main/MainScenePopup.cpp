@@ -17,15 +17,16 @@
 #include "dungeon/ports/TutorialManager.h"
 #include "dungeon/ports/WorldMapPopupSignals.h"
 #include "dungeon/ui/win/WinWidgets.h"
+#include "helpers/SplitText.h"
 #include "features/companions/CompanionsNotBuilt.h"
 #include "features/crafting/CraftingNotBuilt.h"
 #include "features/heroroster/HeroRosterNotBuilt.h"
 #include "features/shop/ShopNotBuilt.h"
-#include "features/uishell/UiShellNotBuilt.h"
 #include "ui/prompts/PromptSignals.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
+#include "ui/challengemap/ChallengeMapSignals.h"
 #include "ui/dialogs/ScreenCoverPopups.h"
 #include "ui/effects/UIFx.h"
 #include "ui/main/MainSceneConditions.h"
@@ -59,18 +60,6 @@ constexpr const char* kMainSceneName = "Main";
 bool IsShown(const ObjectHandle& part) {
     const SceneObject* object = part.Get();
     return object != nullptr && object->ActiveSelf();
-}
-
-// Splits the text at each comma.
-std::vector<std::string> SplitAtCommas(const std::string& text) {
-    std::vector<std::string> parts;
-    std::string::size_type start = 0;
-    while (true) {
-        const std::string::size_type comma = text.find(',', start);
-        parts.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos) return parts;
-        start = comma + 1;
-    }
 }
 
 }  // namespace
@@ -325,7 +314,7 @@ void MainScenePopup::SortPackages() {
     if (column == nullptr || !services.port) return;
     const std::string order = services.port->GetRemoteString(kDealOrderKey);
     if (order.empty()) return;
-    const std::vector<std::string> names = SplitAtCommas(order);
+    const std::vector<std::string> names = helpers::SplitText(order, ',');
     for (std::size_t index = 0; index < names.size(); ++index) {
         SceneObject* child = column->FindChild(names[index]);
         if (child != nullptr) child->SetSiblingIndex(static_cast<int>(index));
@@ -386,7 +375,7 @@ void MainScenePopup::AttachClickHandlers() {
     });
     OnClick(btn_challenge, [this] {
         Hide();
-        OpenScreen<features::ShowChallengeMapPopupSignal>(services.signals);
+        OpenScreen<ShowChallengeMapPopupSignal>(services.signals);
     });
     OnClick(btn_shopResources, [this] { OpenScreen<dungeon::ShowShopPopupSignal>(services.signals, dungeon::ShopTabType::Beginner); });
     OnClick(btn_shopTreasure, [this] { OpenScreen<ShowShopTreasurePopupSignal>(services.signals, ShopTreastureType::WEAPON); });

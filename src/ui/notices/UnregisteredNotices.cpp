@@ -2,7 +2,6 @@
 
 #include "av/localization/LocalizationText.h"
 #include "features/shop/ShopNotBuilt.h"
-#include "features/uishell/UiShellNotBuilt.h"
 #include "helpers/FeatureName.h"
 #include "helpers/FeatureUtils.h"
 #include "helpers/PlayerPrefsX.h"

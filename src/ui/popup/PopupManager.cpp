@@ -14,8 +14,8 @@
 #include "features/crafting/CraftingNotBuilt.h"
 #include "features/raidboss/RaidBossNotBuilt.h"
 #include "features/shell/ShellNotBuilt.h"
-#include "features/uishell/UiShellNotBuilt.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "ui/challengemap/ChallengeMapSignals.h"
 
 namespace ui {
 
@@ -35,7 +35,7 @@ void PopupManager::RegisterGameTables(const platform::inject::InjectionBinder& s
     const BackRoute mainScene = Dispatching<dungeon::ShowMainScenePopupSignal>(signals, "ShowMainScenePopupSignal");
     const BackRoute chest = Dispatching<features::ShowChestPopupSignal>(signals, "ShowChestPopupSignal");
     const BackRoute challengeMap =
-        Dispatching<features::ShowChallengeMapPopupSignal>(signals, "ShowChallengeMapPopupSignal");
+        Dispatching<ShowChallengeMapPopupSignal>(signals, "ShowChallengeMapPopupSignal");
     const BackRoute worldMap = Dispatching<features::ReshowWorldMapSignal>(signals, "ReshowWorldMapSignal");
     const BackRoute equipment = Dispatching<dungeon::ShowEquipmentPopupSignal>(signals, "ShowEquipmentPopupSignal");
     const BackRoute tower = Dispatching<dungeon::ShowBloodyTowerPopupSignal>(signals, "ShowBloodyTowerPopupSignal");

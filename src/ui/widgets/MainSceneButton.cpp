@@ -2,33 +2,14 @@
 
 #include "app/ports/MainSceneReadsPort.h"
 #include "app/ports/ShellPorts.h"
-#include "av/localization/LocalizedFormat.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ui/win/WinWidgets.h"
 #include "helpers/FeatureUtils.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Sprite.h"
+#include "ui/widgets/LockLook.h"
 
 namespace ui {
-
-namespace {
-
-template <class T, class F>
-void ForEachBelow(platform::engine::SceneObject& object, const F& action) {
-    for (T* component : object.GetComponents<T>()) action(*component);
-    for (int i = 0; i < object.ChildCount(); ++i) ForEachBelow<T>(*object.GetChild(i), action);
-}
-
-platform::ui::Label* FirstLabelBelow(platform::engine::SceneObject& object) {
-    if (auto* label = object.GetComponent<platform::ui::Label>()) return label;
-    for (int i = 0; i < object.ChildCount(); ++i)
-        if (auto* label = FirstLabelBelow(*object.GetChild(i))) return label;
-    return nullptr;
-}
-
-}  // namespace
 
 void MainSceneButton::OnViewAwake() {
     links.Resolve(Owner());
@@ -39,23 +20,13 @@ void MainSceneButton::OnViewAwake() {
 }
 
 void MainSceneButton::Check() {
-    const bool unlocked = IsUnlock();
-    if (auto* active = wg_active.Get()) {
-        // The grey look of a locked button is its sprites drawn in grey.
-        ForEachBelow<platform::ui::Sprite>(*active, [&](platform::ui::Sprite& sprite) { sprite.grey = !unlocked; });
-        ForEachBelow<platform::ui::Label>(*active, [&](platform::ui::Label& label) {
-            label.color = unlocked ? colorUnlock : colorLock;
-        });
-    }
-    dungeon::SetShown(wg_lock, !unlocked);
-    if (auto* lock = wg_lock.Get())
-        if (auto* label = FirstLabelBelow(*lock)) label->text = RequirementText(true);
+    ShowLockLook(wg_active, wg_lock, IsUnlock(), colorUnlock, colorLock, RequirementText(true));
 }
 
 std::string MainSceneButton::RequirementText(bool shortForm) {
-    if (GetLockType() == LockType::Map)
-        return av::LocalizedFormat(shortForm ? "REQUIRED_MAP_FORMAT_SHORT" : "REQUIRED_MAP_FORMAT", MapRequireUnlock());
-    return av::LocalizedFormat("REQUIRED_LEVEL_FORMAT", LevelRequireUnlock());
+    const bool mapLock = GetLockType() == LockType::Map;
+    return UnlockRequirementText(mapLock, shortForm, mapLock ? 0 : LevelRequireUnlock(),
+                                 mapLock ? MapRequireUnlock() : std::string());
 }
 
 void MainSceneButton::OnClick() {

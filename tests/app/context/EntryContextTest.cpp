@@ -122,7 +122,6 @@
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "features/shop/ShopNotBuilt.h"
 #include "features/tutorial/TutorialNotBuilt.h"
-#include "features/uishell/UiShellNotBuilt.h"
 #include "features/tower/BloodyTowerPopup.h"
 #include "features/worldmap/BoostItemCmds.h"
 #include "features/worldmap/CheckEnterNodeCmd.h"
@@ -134,6 +133,7 @@
 #include "features/worldmap/StarChests.h"
 #include "features/worldmap/WorldMapSignals.h"
 #include "userdata/CheckNewDayManager.h"
+#include "ui/challengemap/ChallengeMapPopup.h"
 #include "ui/dialogs/DialogCommands.h"
 #include "ui/account/AccountCommands.h"
 #include "ui/dialogs/ScreenCoverPopups.h"
@@ -271,7 +271,7 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(ui::ShowViewVideoAdsPopupSignal), {typeid(ui::ShowViewVideoAdsPopupCmd)}, false},
         {typeid(features::ShowChestPopupSignal), {typeid(features::ShowChestPopupCmd)}, false},
         {typeid(ui::ShowConfirmWithSoulPopupSignal), {typeid(ui::ShowConfirmWithSoulPopupCmd)}, false},
-        {typeid(features::ShowChallengeMapPopupSignal), {typeid(features::ShowChallengeMapPopupCmd)}, false},
+        {typeid(ui::ShowChallengeMapPopupSignal), {typeid(ui::ShowChallengeMapPopupCmd)}, false},
         {typeid(dungeon::ShowBloodyTowerPopupSignal), {typeid(features::ShowBloodyTowerPopupCmd)}, false},
         {typeid(features::LoadTestAIPrepareSceneSignal), {typeid(features::LoadTestAIPrepareSceneCmd)}, false},
         {typeid(dungeon::CheckEnterBloodyTowerFloorSignal), {typeid(dungeon::CheckEnterBloodyTowerFloorCmd)}, false},
@@ -848,7 +848,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::AddTutorialRewardCmd>(),
         NameOf<features::SendTutorialPrepareDataCmd>(),
         NameOf<features::ShowChestPopupCmd>(),
-        NameOf<features::ShowChallengeMapPopupCmd>(),
         NameOf<features::LoadTestAIPrepareSceneCmd>(),
         NameOf<features::LoadCharacterSelectionScreenCmd>(),
         NameOf<features::CreateCharacterCmd>(),
@@ -888,7 +887,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::DemonInvasionBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 64u);
+    EXPECT_EQ(notBuilt.size(), 62u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 

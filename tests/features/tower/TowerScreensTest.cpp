@@ -16,6 +16,7 @@
 #include "features/tower/BloodyTowerPopup.h"
 #include "features/tower/BloodyTowerViews.h"
 #include "helpers/PlayerPrefsX.h"
+#include "platform/ui/ScrollBar.h"
 #include "platform/ui/TestDriver.h"
 #include "ui/ShellWorld.h"
 #include "ui/dialogs/PartWidgets.h"
@@ -112,9 +113,10 @@ struct TowerWorld {
 TEST(TowerScreensTest, ANewHeroOpensOnFloorOneWithTheComingSoonFloorOnTop) {
     TowerWorld tower;
     helpers::PlayerPrefsX::SetBool(helpers::PlayerPrefsX::CHALLENGE_MAP_BUTTON_BLOODYTOWER_NOTIFY, true);
-    EXPECT_TRUE(features::ChallengeMapButtonBloodyTowerNotify::IsNotify());
+    features::ChallengeMapButtonBloodyTowerNotify badge;
+    EXPECT_TRUE(badge.IsNotify());
     features::BloodyTowerPopup& popup = tower.Open();
-    EXPECT_FALSE(features::ChallengeMapButtonBloodyTowerNotify::IsNotify());
+    EXPECT_FALSE(badge.IsNotify());
     const int32_t highest = popup.HighestFloorPlayable();
     ASSERT_EQ(popup.bloodyTowerFloorViews.size(), static_cast<std::size_t>(highest + 1));
     EXPECT_EQ(popup.floorSelected, 1);
@@ -157,6 +159,29 @@ TEST(TowerScreensTest, TheFloorAWinUnlockedOpensFirstThenTheLastSelected) {
     popup.Hide();
     tower.Open();
     EXPECT_EQ(popup.floorSelected, 1) << "the floor selected last";
+}
+
+// The floors' scroll bar carries the column and the background's bar: set
+// to the selected floor when the tower opens, and moved by the player.
+TEST(TowerScreensTest, TheFloorColumnFollowsItsScrollBar) {
+    TowerWorld tower;
+    tower.Record().ClearFloor(1, 1);
+    tower.PlayState().newFloorUnlock = 2;
+    features::BloodyTowerPopup& popup = tower.Open();
+    auto* bar = ui::parts::ComponentOf<platform::ui::ScrollBar>(popup.ScrollBar);
+    auto* background = ui::parts::ComponentOf<platform::ui::ScrollBar>(popup.bgScrollBar);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(background, nullptr);
+    const float floors = static_cast<float>(popup.HighestFloorPlayable() + 1);
+    EXPECT_FLOAT_EQ(bar->Value(), 1.0f - 2.0f / floors) << "floor 2 selected";
+    EXPECT_FLOAT_EQ(background->Value(), bar->Value());
+    const auto columnY = [&popup] { return popup.table.Get()->GetTransform().LocalPosition().y; };
+    EXPECT_FLOAT_EQ(columnY(), -features::BloodyTowerPopup::kFloorSpacing) << "floor 2 where floor 1 stands";
+    bar->SetValue(1.0f);
+    EXPECT_FLOAT_EQ(columnY(), 0.0f) << "the bottom of the tower";
+    EXPECT_FLOAT_EQ(background->Value(), 1.0f);
+    bar->SetValue(0.0f);
+    EXPECT_FLOAT_EQ(columnY(), -features::BloodyTowerPopup::kFloorSpacing * (floors - 1.0f)) << "the top";
 }
 
 // Below floor 1's level the start button gives way to the level lock;

@@ -76,6 +76,33 @@ TEST(ScrollBarTest, DraggingMovesTheValueByTheShareOfTheThumbsRun) {
     EXPECT_EQ(track.bar->Value(), 1.0f);
 }
 
+// A vertical track runs from its top (0) to its bottom (1): the thumb takes
+// its share of the height, and a drag upwards lowers the value.
+TEST(ScrollBarTest, AVerticalTrackRunsFromTopToBottom) {
+    UiTestScene ui;
+    SceneObject& object = ui.AddButton("Column", {0, 0}, {20, 300});
+    auto& bar = object.AddComponent<ScrollBar>();
+    bar.direction = ScrollBar::Direction::Vertical;
+    SceneObject& thumbObject = ui.scene.CreateObject("Thumb", &object);
+    auto& thumb = thumbObject.AddComponent<Widget>();
+    bar.thumb = thumbObject.Handle();
+    bar.barSize = 0.1f;
+    const struct {
+        float set;
+        float thumbY;
+    } cases[] = {{0.0f, 135.0f}, {0.5f, 0.0f}, {1.0f, -135.0f}};
+    for (const auto& c : cases) {
+        bar.SetValue(c.set);
+        EXPECT_NEAR(thumbObject.GetTransform().LocalPosition().y, c.thumbY, 1e-3f) << c.set;
+        EXPECT_NEAR(thumbObject.GetTransform().LocalPosition().x, 0.0f, 1e-6f);
+        EXPECT_NEAR(thumb.height, 30.0f, 1e-4f);
+    }
+    bar.OnUiDrag({0, 135});
+    EXPECT_NEAR(bar.Value(), 0.5f, 1e-5f);
+    bar.OnUiDrag({500, 0});
+    EXPECT_NEAR(bar.Value(), 0.5f, 1e-5f) << "a sideways drag moves nothing";
+}
+
 TEST(TweenFillTest, FillsTheSpriteWithinZeroAndOne) {
     UiTestScene ui;
     SceneObject& object = ui.scene.CreateObject("Save", &ui.Root());

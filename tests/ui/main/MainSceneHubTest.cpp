@@ -19,7 +19,7 @@
 #include "features/crafting/CraftingNotBuilt.h"
 #include "features/heroroster/HeroRosterNotBuilt.h"
 #include "features/shop/ShopNotBuilt.h"
-#include "features/uishell/UiShellNotBuilt.h"
+#include "ui/challengemap/ChallengeMapSignals.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/TestDriver.h"
@@ -576,7 +576,7 @@ TEST(MainSceneHubClicks, TheMapsHideTheHubFirst) {
         EXPECT_FALSE(p.showNodeInfo);
         EXPECT_FALSE(p.allowInterstitialAd);
     });
-    hub.world.Get<features::ShowChallengeMapPopupSignal>().AddListener(
+    hub.world.Get<ui::ShowChallengeMapPopupSignal>().AddListener(
         [&] { hubShownWhenHeard.push_back(hub.world.IsShown(kHub)); });
     hub.Show();
     ASSERT_TRUE(hub.world.Driver().Tap(std::string(kHub) + "/Adventure"));

@@ -21,7 +21,7 @@
 #include "dungeon/ports/TowerPopupSignals.h"
 #include "dungeon/ui/popup/BasePopup.h"
 #include "features/shell/ShellNotBuilt.h"
-#include "features/uishell/UiShellNotBuilt.h"
+#include "ui/challengemap/ChallengeMapSignals.h"
 #include "helpers/EnumNames.h"
 #include "platform/audio/headless/RecordingAudioDevice.h"
 #include "platform/engine/scene/Layers.h"
@@ -89,7 +89,7 @@ protected:
         Record<dungeon::ShowMainScenePopupSignal>("ShowMainScenePopupSignal");
         Record<features::ReshowWorldMapSignal>("ReshowWorldMapSignal");
         Record<dungeon::ShowEquipmentPopupSignal>("ShowEquipmentPopupSignal");
-        Record<features::ShowChallengeMapPopupSignal>("ShowChallengeMapPopupSignal");
+        Record<ui::ShowChallengeMapPopupSignal>("ShowChallengeMapPopupSignal");
         Record<dungeon::ShowBloodyTowerPopupSignal>("ShowBloodyTowerPopupSignal");
         home.AddComponent<platform::inject::ContextView>(context);
         tooltip->AddListener([this](dungeon::ShowTooltipParameter shown) { tooltips.push_back(shown.message); });

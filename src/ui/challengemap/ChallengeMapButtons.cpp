@@ -1,0 +1,111 @@
+#include "ui/challengemap/ChallengeMapButtons.h"
+
+#include "app/ports/MainSceneReadsPort.h"
+#include "config/dungeon/tower/BloodyTowerConfig.h"
+#include "dungeon/ports/ChallengePopupSignals.h"
+#include "dungeon/ports/TowerPopupSignals.h"
+#include "dungeon/ui/win/WinWidgets.h"
+#include "features/arena/ArenaNotBuilt.h"
+#include "helpers/FeatureUtils.h"
+#include "helpers/PlayerPrefsX.h"
+#include "helpers/TimeUtils.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/inject/Context.h"
+#include "ui/challengemap/ArenaSeason.h"
+#include "ui/dialogs/PartWidgets.h"
+#include "ui/main/OpenScreen.h"
+
+namespace ui {
+
+using helpers::FeatureName;
+
+void ChallengeMapButtonBloodyTower::ShowPopup() { Screens().Dispatch<dungeon::ShowBloodyTowerPopupSignal>(); }
+
+bool ChallengeMapButtonBloodyTower::IsUnlock() { return IsFeatureUnlocked(FeatureName::Tower); }
+
+int32_t ChallengeMapButtonBloodyTower::LevelRequireUnlock() {
+    const config::BloodyTowerFloorInfo* first = Screens().TowerFloor(1);
+    return first != nullptr ? first->levelRequire : helpers::FeatureUtils::kLevelWhenLocked;
+}
+
+std::string ChallengeMapButtonBloodyTower::MapRequireUnlock() { return FeatureMapName(FeatureName::Tower); }
+
+void ChallengeMapButtonArena::ShowPopup() { OpenScreen<features::CheckShowArenaPopupSignal>(Screens().binder); }
+
+bool ChallengeMapButtonArena::IsUnlock() { return IsFeatureUnlocked(FeatureName::Arena); }
+
+int32_t ChallengeMapButtonArena::LevelRequireUnlock() { return FeatureLevel(FeatureName::Arena); }
+
+std::string ChallengeMapButtonArena::MapRequireUnlock() { return FeatureMapName(FeatureName::Arena); }
+
+void ChallengeMapButtonArena::OnEnable() {
+    parts::SetShown(wgUnderProcess, false);
+    time = 0.0f;
+    isUnlock = IsUnlock();
+}
+
+ArenaSeason* ChallengeMapButtonArena::Season() const {
+    platform::inject::Context* context = RegisteredContext();
+    const auto season = context != nullptr ? context->Injection().TryGet<ArenaSeason>() : nullptr;
+    return season.get();
+}
+
+void ChallengeMapButtonArena::Update(float deltaTime) {
+    if (!isUnlock || time < 0.0f) return;
+    ArenaSeason* season = Season();
+    if (season == nullptr || !season->HasLoadServerTime()) return;
+    time -= deltaTime;
+    if (time >= 0.0f) return;
+    time = Delay;
+    RefreshSeasonStart(*season);
+}
+
+void ChallengeMapButtonArena::RefreshSeasonStart(ArenaSeason& season) {
+    const int64_t now = season.GetCurrentTime();
+    const int64_t start = season.GetServerStartTime();
+    if (now >= start) {
+        parts::SetShown(wgUnderProcess, false);
+        return;
+    }
+    parts::SetShown(wgUnderProcess, true);
+    dungeon::win_widgets::SetText(lb_time, helpers::TimeUtils::TimeToString(start / 1000 - now / 1000, true));
+}
+
+void ChallengeMapButtonDailyChallenge::Check() {
+    if (!IsWarEventRunning() && !IsInvasionRunning()) {
+        Owner().SetActive(false);
+        return;
+    }
+    CheckUnLock();
+    Owner().SetActive(true);
+}
+
+void ChallengeMapButtonDailyChallenge::ShowPopup() {
+    if (IsWarEventRunning()) {
+        Screens().Dispatch<dungeon::ShowDailyChallengePopupSignal>();
+    } else if (IsInvasionRunning()) {
+        Screens().Dispatch<dungeon::ShowMainDemonPopupSignal>(dungeon::ShowPopupNotifyParameter{[] {}, [] {}});
+    }
+}
+
+bool ChallengeMapButtonDailyChallenge::IsUnlock() { return IsFeatureUnlocked(FeatureName::DailyChallenge); }
+
+int32_t ChallengeMapButtonDailyChallenge::LevelRequireUnlock() { return FeatureLevel(FeatureName::DailyChallenge); }
+
+std::string ChallengeMapButtonDailyChallenge::MapRequireUnlock() { return FeatureMapName(FeatureName::DailyChallenge); }
+
+bool ChallengeMapButtonDailyChallenge::IsWarEventRunning() const {
+    return LiveEvents() != nullptr && LiveEvents()->IsWarEventAvailable();
+}
+
+bool ChallengeMapButtonDailyChallenge::IsInvasionRunning() const {
+    return LiveEvents() != nullptr && LiveEvents()->IsDemonInvasionAvailable();
+}
+
+bool ChallengeMapButtonDailyChallengeNotify::IsNotify() {
+    const bool unlocked = reads && reads->Features() != nullptr &&
+                          reads->Features()->IsUnlockFeature(FeatureName::DailyChallenge);
+    return PreferenceFlagIsSet(helpers::PlayerPrefsX::CHALLENGE_MAP_BUTTON_DAILY_NOTIFY, unlocked);
+}
+
+}  // namespace ui
