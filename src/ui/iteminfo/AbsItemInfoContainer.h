@@ -12,6 +12,7 @@
 #include "features/equipment/AbsEquipmentInfoButton.h"
 #include "features/equipment/IItem.h"
 #include "platform/engine/scene/ObjectHandle.h"
+#include "platform/inject/InjectionBinder.h"
 #include "platform/inject/Mediator.h"
 #include "platform/inject/View.h"
 #include "platform/ui/UiEvent.h"
