@@ -4,6 +4,7 @@
 
 #include "app/assets/ToolAssetData.h"
 #include "app/scenes/SceneContentCheck.h"
+#include "features/dailychallenge/screens/ChallengeScreenContentCheck.h"
 #include "features/worldmap/ScreenContentCheck.h"
 #include "platform/engine/resources/ContentFolder.h"
 #include "ui/dialogs/ShellContentChecks.h"
@@ -20,6 +21,7 @@ std::vector<config::AssetCheck> GameContentChecks(const std::optional<std::strin
         folder = found.Value();
     }
     checks.push_back(SceneContentCheck(folder));
+    checks.push_back(features::ChallengeScreenContentCheck(folder));
     checks.push_back(features::ScreenContentCheck(std::move(folder)));
     // Every tool asset is there and reads (a fault that does not read is logged).
     checks.push_back({"tools", [](platform::engine::AssetStore& assets, std::vector<config::ContentFinding>& findings) {

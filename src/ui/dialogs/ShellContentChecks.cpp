@@ -10,6 +10,7 @@
 #include "av/localization/LocalizationScope.h"
 #include "av/localization/TermTable.h"
 #include "dungeon/DungeonContentChecks.h"
+#include "features/dailychallenge/screens/ChallengeScreenComponents.h"
 #include "features/tower/TowerComponents.h"
 #include "features/worldmap/WorldMapComponents.h"
 #include "platform/engine/resources/AssetStore.h"
@@ -111,6 +112,7 @@ void RegisterShellComponents(platform::engine::ComponentRegistry& registry) {
     RegisterAccountComponents(registry);
     features::RegisterWorldMapComponents(registry);
     features::RegisterTowerComponents(registry);
+    features::RegisterChallengeScreenComponents(registry);
     RegisterMainSceneComponents(registry);
     RegisterWidgetComponents(registry);
     RegisterBadgeComponents(registry);
