@@ -2,6 +2,9 @@
 
 #include "features/dailychallenge/DailyChallengeNotBuilt.h"
 #include "features/dailychallenge/DailyChallengeSignalManager.h"
+#include "features/dailychallenge/screens/ChallengeResults.h"
+#include "features/dailychallenge/screens/ChallengeSelectBuffPopup.h"
+#include "features/dailychallenge/screens/DailyChallengePopup.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"
 

@@ -8,6 +8,9 @@
 
 #include "core/DLog.h"
 #include "features/dailychallenge/DailyChallengeNotBuilt.h"
+#include "features/dailychallenge/screens/ChallengeResults.h"
+#include "features/dailychallenge/screens/ChallengeSelectBuffPopup.h"
+#include "features/dailychallenge/screens/DailyChallengePopup.h"
 #include "features/dailychallenge/DailyChallengeSignalManager.h"
 #include "platform/inject/Context.h"
 

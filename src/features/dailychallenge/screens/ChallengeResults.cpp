@@ -9,9 +9,11 @@
 #include "dungeon/ports/GameStaticData.h"
 #include "dungeon/ports/HeroInventoryPort.h"
 #include "dungeon/run/DungeonDataManager.h"
-#include "dungeon/signals/RaidAndChallengeSignals.h"
+#include "dungeon/run/DungeonWinParameter.h"
+#include "helpers/EnumNames.h"
 #include "dungeon/win/WinBookings.h"
 #include "features/dailychallenge/DailyChallengeSignalManager.h"
+#include "features/dailychallenge/screens/ChallengeLobbyRules.h"
 #include "features/dailychallenge/screens/EventWindows.h"
 #include "platform/inject/InjectionBinder.h"
 #include "userdata/MainCharacterData.h"
@@ -35,18 +37,24 @@ std::shared_ptr<dungeon::ChallengeEndParameters> DailyChallengeRunResults::Gener
     const auto mode = playState ? playState->GetBattleModeLogic() : nullptr;
     const auto inventory = battle.TryGet<dungeon::HeroInventory>();
     const userdata::MainCharacterData* player = inventory ? inventory->GetMainCharacterData() : nullptr;
-    auto result = std::make_shared<ChallengeEndParameters>(
-        run.GetDisplayName(), player ? player->GetExp() : 0, mode ? mode->CurrentlyEnterDungeonId() : 0, 0, 0, 0, 0,
-        run.GetDamageTaken(), run.GetTimePlayed(), nullptr, nullptr, nullptr,
-        std::make_shared<dungeon::RewardList>(run.GetRewards()), std::nullopt);
-    result->SetEnemiesKilled(run.GetDungeonMonsterKilledManager().GetListMonsterKilledExcluteSpawner());
-    result->SetRound(run.GetCurrentStage());
-    result->SetWin(win);
-    result->SetDifficulty(difficulty);
     auto end = std::make_shared<dungeon::ChallengeEndParameters>();
-    end->rewards = *result->rewards;
-    end->winParameter = std::move(result);
+    end->rewards = run.GetRewards();
+    auto rewards = std::make_shared<dungeon::RewardList>();
+    for (const userdata::ItemInfo& item : end->rewards) rewards->push_back(item.Clone());
+    end->winParameter = std::make_shared<dungeon::DungeonWinParameter>(
+        run.GetDisplayName(), player ? player->GetExp() : 0, mode ? mode->CurrentlyEnterDungeonId() : 0, 0, 0, 0, 0,
+        run.GetDamageTaken(), run.GetTimePlayed(), nullptr, nullptr, nullptr, std::move(rewards), std::nullopt);
+    end->isWin = win;
+    end->roundOrder = run.GetCurrentStage();
+    end->enemiesKilled = run.GetDungeonMonsterKilledManager().GetListMonsterKilledExcluteSpawner();
+    end->difficulty = difficulty;
+    last = end;
     return end;
+}
+
+std::shared_ptr<const dungeon::ChallengeEndParameters> DailyChallengeRunResults::EndParametersOf(
+    const dungeon::DungeonWinParameter* winParameter) const {
+    return last && winParameter != nullptr && last->winParameter.get() == winParameter ? last : nullptr;
 }
 
 std::shared_ptr<const dungeon::ChallengeEndParametersWithDemonInvasion>
@@ -67,16 +75,22 @@ DailyChallengeRunResults::EndParametersWithDemonInvasion(bool win) {
 }
 
 void DailyChallengeRunResults::UpdateChallengeResult(const dungeon::ChallengeEndParameters& parameters) {
-    auto result = std::dynamic_pointer_cast<ChallengeEndParameters>(parameters.winParameter);
-    if (!result) {
-        core::DLog::LogError("A daily-challenge end without the challenge's result is not booked");
+    const auto signals = battle.TryGet<DailyChallengeSignalManager>();
+    if (!signals || !signals->UpdateChallengeResultSignal) {
+        core::DLog::LogError("The daily challenge's result has no booking to go to");
         return;
     }
-    const auto signals = battle.TryGet<DailyChallengeSignalManager>();
-    if (signals && signals->UpdateChallengeResultSignal) signals->UpdateChallengeResultSignal->Dispatch(result);
+    // The booking reads the run's numbers; the rewards are granted apart.
+    auto booked = std::make_shared<dungeon::ChallengeEndParameters>();
+    booked->winParameter = parameters.winParameter;
+    booked->isWin = parameters.isWin;
+    booked->roundOrder = parameters.roundOrder;
+    booked->enemiesKilled = parameters.enemiesKilled;
+    booked->difficulty = parameters.difficulty;
+    signals->UpdateChallengeResultSignal->Dispatch(std::move(booked));
 }
 
-void UpdateChallengeResultCmd::Execute(std::shared_ptr<const ChallengeEndParameters> endParameters) {
+void UpdateChallengeResultCmd::Execute(std::shared_ptr<const dungeon::ChallengeEndParameters> endParameters) {
     if (!endParameters) return;
     const auto inventory = binder.TryGet<dungeon::HeroInventory>();
     userdata::MainCharacterData* hero = inventory ? inventory->GetMainCharacterData() : nullptr;
@@ -84,14 +98,15 @@ void UpdateChallengeResultCmd::Execute(std::shared_ptr<const ChallengeEndParamet
         core::DLog::LogError("The daily challenge's result has no hero to be booked on");
         return;
     }
+    const int32_t battleTime = endParameters->winParameter ? endParameters->winParameter->battleTime : 0;
     userdata::DailyChalllengeData& record = hero->GetDailyChalllengeData();
-    record.AddLocalResult(endParameters->Difficulty(), endParameters->RoundOrder(), endParameters->EnemiesKilled(),
-                          endParameters->battleTime);
-    const int32_t battleCount = record.GetProgress(endParameters->Difficulty()).battleCount;
+    ChallengeLobbyRules::AddLocalResult(record, endParameters->difficulty, endParameters->roundOrder,
+                                        endParameters->enemiesKilled, battleTime);
+    const int32_t battleCount = ChallengeLobbyRules::GetProgress(record, endParameters->difficulty).battleCount;
+    // The analytics of the war event are not in the game: the end is logged.
     core::DLog::Log(fmt::format("event_war_end_challenge {0} win {1} battles {2} round {3} enemies {4} time {5}",
-                                helpers::EnumToString(endParameters->Difficulty()), endParameters->IsWin(), battleCount,
-                                endParameters->RoundOrder(), endParameters->EnemiesKilled(),
-                                endParameters->battleTime));
+                                helpers::EnumToString(endParameters->difficulty), endParameters->isWin, battleCount,
+                                endParameters->roundOrder, endParameters->enemiesKilled, battleTime));
 }
 
 }  // namespace features

@@ -8,7 +8,7 @@
 #include "config/enums/ScenarioDifficulty.h"
 #include "config/liveops/EventRows.h"
 #include "dungeon/ports/DailyChallengeResultsPort.h"
-#include "features/dailychallenge/DailyChallengePayloads.h"
+#include "dungeon/challenge/ChallengeEndParameters.h"
 #include "platform/inject/Command.h"
 
 namespace platform::inject {
@@ -37,17 +37,22 @@ public:
     std::shared_ptr<const dungeon::ChallengeEndParametersWithDemonInvasion> EndParametersWithDemonInvasion(
         bool win) override;
     void UpdateChallengeResult(const dungeon::ChallengeEndParameters& parameters) override;
+    // The end generated last, when its win result is that one; none else.
+    std::shared_ptr<const dungeon::ChallengeEndParameters> EndParametersOf(
+        const dungeon::DungeonWinParameter* winParameter) const;
 
 private:
     const platform::inject::InjectionBinder& battle;
+    std::shared_ptr<const dungeon::ChallengeEndParameters> last;
 };
 
 // Books a finished run into the player's record at its difficulty and
 // tells analytics, with the battle count after the booking.
-class UpdateChallengeResultCmd final : public platform::inject::Command<std::shared_ptr<const ChallengeEndParameters>> {
+class UpdateChallengeResultCmd final
+    : public platform::inject::Command<std::shared_ptr<const dungeon::ChallengeEndParameters>> {
 public:
     explicit UpdateChallengeResultCmd(const platform::inject::InjectionBinder& binder) : binder(binder) {}
-    void Execute(std::shared_ptr<const ChallengeEndParameters> endParameters) override;
+    void Execute(std::shared_ptr<const dungeon::ChallengeEndParameters> endParameters) override;
 
 private:
     const platform::inject::InjectionBinder& binder;

@@ -13,10 +13,12 @@
 #include "core/routines/KRELCoroutiner.h"
 #include "core/routines/Routines.h"
 #include "dungeon/context/DungeonContext.h"
+#include "dungeon/context/DungeonContextView.h"
 #include "dungeon/setup/BattleField.h"
 #include "dungeon/ui/win/WinWidgets.h"
 #include "features/worldmap/InstantiateView.h"
 #include "features/worldmap/WorldMapScreenServices.h"
+#include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
 #include "platform/inject/InjectionBinder.h"
@@ -60,10 +62,12 @@ void PlayPart(const platform::engine::ObjectHandle& part, float delay, float dur
     if (platform::engine::SceneObject* object = part.Get()) PlayTweens(*object, 0, delay, duration);
 }
 
-// The running battle's draw stream; none outside a battle.
-battle::SeededDraws* BattleDraws() {
-    dungeon::DungeonContext* battle = dungeon::DungeonContext::running;
-    const auto field = battle ? battle->Injection().TryGet<dungeon::BattleField>() : nullptr;
+// The draw stream of the battle in the scene; none outside a battle.
+battle::SeededDraws* BattleDraws(const platform::engine::Scene& scene) {
+    const platform::engine::SceneObject* root = scene.FindRoot("DungeonContext");
+    const auto* view = root != nullptr ? root->GetComponent<dungeon::DungeonContextView>() : nullptr;
+    dungeon::DungeonContext* battle = view != nullptr ? view->GetContext() : nullptr;
+    const auto field = battle != nullptr ? battle->Injection().TryGet<dungeon::BattleField>() : nullptr;
     return field ? &field->random : nullptr;
 }
 
@@ -222,7 +226,7 @@ void ChallengeSelectBuffPopup::AutoSelectBuff() {
         Finish(0);
         return;
     }
-    battle::SeededDraws* draws = BattleDraws();
+    battle::SeededDraws* draws = BattleDraws(Owner().OwnerScene());
     if (draws == nullptr) core::DLog::LogError("The buff choice timed out outside a battle: the first card is taken");
     const int32_t count = static_cast<int32_t>(buffInfos.size());
     const int32_t index = draws ? draws->RandomRangeInteger(0, count) : 0;
@@ -248,8 +252,12 @@ void ChallengeSelectBuffPopup::Finish(int32_t buffId) {
     if (finish) finish(buffId);
 }
 
-void ShowChallengeSelectBuffPopupCmd::Execute(ChallengeSelectBuffPopupParameters parameters) {
-    GetInstance<ChallengeSelectBuffPopup>().Show(parameters);
+void ShowChallengeSelectBuffPopupCmd::Execute(std::shared_ptr<const ChallengeSelectBuffPopupParameters> Parameters) {
+    if (!Parameters) {
+        core::DLog::LogError("The buff choice was asked for without its offers");
+        return;
+    }
+    GetInstance<ChallengeSelectBuffPopup>().Show(*Parameters);
 }
 
 }  // namespace features

@@ -3,13 +3,15 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "config/dungeon/daily/DailyChallengeConfig.h"
 #include "dungeon/ui/controls/ControlLinks.h"
 #include "dungeon/ui/popup/BasePopup.h"
-#include "features/dailychallenge/DailyChallengePayloads.h"
+#include "features/dailychallenge/DailyChallengeSignals.h"
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/inject/View.h"
 #include "ui/dialogs/DialogCommands.h"
@@ -112,12 +114,13 @@ private:
 };
 
 // Shows the buff choice over the battle.
-class ShowChallengeSelectBuffPopupCmd final : public ui::ShellShowPopupCmd<ChallengeSelectBuffPopupParameters> {
+class ShowChallengeSelectBuffPopupCmd final
+    : public ui::ShellShowPopupCmd<std::shared_ptr<const ChallengeSelectBuffPopupParameters>> {
 public:
     using ShellShowPopupCmd::ShellShowPopupCmd;
     helpers::PopupCamera GetCamera() const override { return helpers::PopupCamera::UI_2; }
     std::string GetAssetPath() const override { return ChallengeSelectBuffPopup::kTemplatePath; }
-    void Execute(ChallengeSelectBuffPopupParameters parameters) override;
+    void Execute(std::shared_ptr<const ChallengeSelectBuffPopupParameters> Parameters) override;
 };
 
 }  // namespace features

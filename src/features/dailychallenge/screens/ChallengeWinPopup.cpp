@@ -21,6 +21,7 @@
 #include "dungeon/signals/RaidAndChallengeSignals.h"
 #include "dungeon/ui/win/DungeonWinRewardContainer.h"
 #include "dungeon/ui/win/WinWidgets.h"
+#include "features/dailychallenge/screens/ChallengeResults.h"
 #include "features/dailychallenge/screens/EventWindows.h"
 #include "helpers/TimeUtils.h"
 #include "platform/inject/InjectionBinder.h"
@@ -36,8 +37,6 @@ using dungeon::win_widgets::OnClick;
 using dungeon::win_widgets::SetText;
 using ui::parts::ComponentOf;
 using ui::parts::SetShown;
-
-std::string Localized(std::string_view key) { return av::LocalizationText::GetString(key, true); }
 
 template <class S>
 std::function<void()> OpenThenDropLoadingScreen(S* screen, dungeon::SceneLoader* loader) {
@@ -69,29 +68,36 @@ void ChallengeWinPopup::Setup(const dungeon::WinScreenServices& given) {
     }
 }
 
-void ChallengeWinPopup::Show(std::shared_ptr<const ChallengeEndParameters> shown) {
+void ChallengeWinPopup::Show(std::shared_ptr<const dungeon::ChallengeEndParameters> shown) {
     Owner().SetActive(true);
     parameters = std::move(shown);
-    if (!parameters) return;
-    SetText(lb_title, Localized(parameters->IsWin() ? "DUNGEON_WIN_VICTORY" : "DAILY_CHALLENGE_LOSE_TITLE"));
-    SetText(lb_battleTime, helpers::TimeUtils::TimeToString(parameters->battleTime, false));
+    if (!parameters) {
+        core::DLog::LogError("The challenge's result was shown without its end");
+        SetActiveButton(true);
+        return;
+    }
+    SetText(lb_title,
+            av::LocalizationText::GetString(parameters->isWin ? "DUNGEON_WIN_VICTORY" : "DAILY_CHALLENGE_LOSE_TITLE", true));
+    const int32_t battleTime = parameters->winParameter ? parameters->winParameter->battleTime : 0;
+    SetText(lb_battleTime, helpers::TimeUtils::TimeToString(battleTime, false));
     SetText(lb_rounds, GetRoundText(*parameters));
     SetText(lb_stageName, GetStageText(*parameters));
     if (auto* rewards = ComponentOf<dungeon::DungeonWinRewardContainer>(DungeonWinRewardContainer))
-        rewards->Show(*parameters, false);
+        rewards->ShowRewardOnly(parameters->rewards, false);
     SetActiveButton(true);
 }
 
-std::string ChallengeWinPopup::GetRoundText(const ChallengeEndParameters& shown) {
-    return Localized("ROUND") + " " + std::to_string(shown.RoundOrder());
+std::string ChallengeWinPopup::GetRoundText(const dungeon::ChallengeEndParameters& shown) {
+    return av::LocalizationText::GetString("ROUND", true) + " " + std::to_string(shown.roundOrder);
 }
 
-std::string ChallengeWinPopup::GetStageText(const ChallengeEndParameters& shown) const {
+std::string ChallengeWinPopup::GetStageText(const dungeon::ChallengeEndParameters& shown) const {
     const auto configs = services.Configs();
     const auto table = configs ? configs->GetConfig<config::DailyChallengeConfig>() : nullptr;
     const config::DailyChallengeConfig::Dungeon* row = nullptr;
-    if (!table || !table->FindDungeonById(shown.dungeonId, row) || row == nullptr) return {};
-    return Localized("DIFFICULTY_" + row->difficulty);
+    if (!table || !shown.winParameter || !table->FindDungeonById(shown.winParameter->dungeonId, row) || row == nullptr)
+        return {};
+    return av::LocalizationText::GetString("DIFFICULTY_" + row->difficulty, true);
 }
 
 void ChallengeWinPopup::SetActiveButton(bool active) {
@@ -168,14 +174,11 @@ ChallengeWinEffect::ChallengeWinEffect(
     : ShowDungeonWinEffectCmd(binder), binder(binder), ParametersWithDemon(std::move(parametersWithDemon)) {}
 
 void ChallengeWinEffect::ShowWinPopup(std::shared_ptr<dungeon::DungeonWinParameter> parameter) {
-    std::shared_ptr<dungeon::ChallengeEndParameters> result;
-    if (std::dynamic_pointer_cast<ChallengeEndParameters>(parameter)) {
-        result = std::make_shared<dungeon::ChallengeEndParameters>();
-        if (parameter->rewards) result->rewards = *parameter->rewards;
-        result->winParameter = std::move(parameter);
-    }
+    const auto* results = dynamic_cast<const DailyChallengeRunResults*>(binder.TryGet<dungeon::DailyChallengeResults>().get());
+    auto end = results ? results->EndParametersOf(parameter.get()) : nullptr;
+    if (!end) core::DLog::LogError("The challenge's win effect ended without the run's end");
     if (const auto popup = binder.TryGet<dungeon::ShowChallengeWinPopupSignal>())
-        popup->Dispatch(std::move(result), ParametersWithDemon);
+        popup->Dispatch(std::move(end), ParametersWithDemon);
 }
 
 void ShowChallengeWinCmd::Execute(
@@ -193,20 +196,18 @@ std::string ShowChallengeWinPopupCmd::GetAssetPath() const {
 void ShowChallengeWinPopupCmd::Execute(
     std::shared_ptr<const dungeon::ChallengeEndParameters> Parameters,
     std::shared_ptr<const dungeon::ChallengeEndParametersWithDemonInvasion> ParametersWithDemon) {
-    const auto result =
-        Parameters ? std::dynamic_pointer_cast<const ChallengeEndParameters>(Parameters->winParameter) : nullptr;
     invasionRunning = ParametersWithDemon && EventWindows::Of(binder).IsDemonInvasionAvailable();
     const dungeon::WinScreenServices screens = dungeon::WinScreenServices::Of(binder);
     if (!invasionRunning) {
         ChallengeWinPopup& popup = GetInstance<ChallengeWinPopup>();
         popup.Setup(screens);
-        popup.Show(result);
+        popup.Show(Parameters);
         return;
     }
     ChallengeWinWithDemonInvasionPopup& popup = GetInstance<ChallengeWinWithDemonInvasionPopup>();
     popup.Setup(screens);
     popup.UpdateRewardDemonInvasion(*ParametersWithDemon);
-    popup.Show(result);
+    popup.Show(Parameters);
     if (const auto grants = binder.TryGet<dungeon::RewardGrants>()) {
         dungeon::AddRewardParameter reward;
         for (const userdata::ItemInfo& item : ParametersWithDemon->rewards)

@@ -10,7 +10,6 @@
 #include "dungeon/ui/popup/BasePopup.h"
 #include "dungeon/ui/win/WinButtonContainer.h"
 #include "dungeon/ui/win/WinScreenServices.h"
-#include "features/dailychallenge/DailyChallengePayloads.h"
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/inject/Command.h"
 #include "ui/dialogs/DialogCommands.h"
@@ -37,7 +36,7 @@ public:
     platform::engine::ObjectHandle lb_stageName;
     platform::engine::ObjectHandle lb_title;
     dungeon::ControlLinks links;
-    std::shared_ptr<const ChallengeEndParameters> parameters;
+    std::shared_ptr<const dungeon::ChallengeEndParameters> parameters;
     bool isClickBtnLobby = false;
 
     std::string_view TypeName() const override { return "ChallengeWinPopup"; }
@@ -47,9 +46,9 @@ public:
     // The creation step with the battle's services, once: the touches, the
     // reward cells and the mode's own buttons.
     void Setup(const dungeon::WinScreenServices& given);
-    void Show(std::shared_ptr<const ChallengeEndParameters> shown);
-    static std::string GetRoundText(const ChallengeEndParameters& shown);
-    std::string GetStageText(const ChallengeEndParameters& shown) const;
+    void Show(std::shared_ptr<const dungeon::ChallengeEndParameters> shown);
+    static std::string GetRoundText(const dungeon::ChallengeEndParameters& shown);
+    std::string GetStageText(const dungeon::ChallengeEndParameters& shown) const;
     void SetActiveButton(bool active);
     void BackLobby();
     void OpenSkill();

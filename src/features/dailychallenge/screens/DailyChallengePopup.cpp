@@ -10,8 +10,8 @@
 #include "core/DLog.h"
 #include "core/Service.h"
 #include "dungeon/ui/win/WinWidgets.h"
-#include "features/dailychallenge/DailyChallengeSignalManager.h"
-#include "features/dailychallenge/DailyChallengeUtils.h"
+#include "features/dailychallenge/DailyChallengeSignals.h"
+#include "features/dailychallenge/screens/ChallengeLobbyRules.h"
 #include "features/dailychallenge/screens/DailyChallengeLobbyViews.h"
 #include "features/worldmap/ShowOverMainScene.h"
 #include "helpers/EnumNames.h"
@@ -44,7 +44,8 @@ void DailyChallengePopup::OnPopupAwake() {
             ui::InstantiateUserResourcesParameter(ui::UserResourcesLeftCornerType::Back, resources_container,
                                                   [this] { BackPopup(nullptr); },
                                                   av::LocalizationText::GetString(kTitleKey, true)));
-    const config::ScenarioDifficulty highest = DailyChallengeUtils::GetHighestDifficulty();
+    const config::ScenarioDifficulty highest =
+        services.binder ? ChallengeLobbyRules::Of(*services.binder).GetHighestDifficulty() : config::ScenarioDifficulty::NORMAL;
     const auto configs = services.Configs();
     const auto table = configs ? configs->GetConfig<config::DailyChallengeConfig>() : nullptr;
     for (std::size_t i = 0; i < tabViews.size() && i < kTabDifficulties.size(); ++i) {
@@ -75,7 +76,8 @@ void DailyChallengePopup::Show() {
     if (auto* event = ComponentOf<DailyChallengeEventInfoView>(eventInfoView)) event->Show();
     if (auto* rewards = ComponentOf<DailyChallengeRewardContainer>(rewardContainer)) rewards->Show(curDifficulty);
     userdata::MainCharacterData* hero = services.Hero();
-    const bool maxed = hero != nullptr && DailyChallengeUtils::IsMaxEntryToday(*hero);
+    const bool maxed = hero != nullptr && services.binder &&
+                       ChallengeLobbyRules::Of(*services.binder).IsMaxEntryToday(hero->GetDailyChalllengeData());
     SetShown(btnStart, !maxed);
     SetShown(btnDisable, maxed);
     ShowEntry();
@@ -103,11 +105,13 @@ void DailyChallengePopup::OnChangeDifficulty(config::ScenarioDifficulty difficul
 
 void DailyChallengePopup::ShowEntry() {
     userdata::MainCharacterData* hero = services.Hero();
-    if (hero == nullptr) return;
+    if (hero == nullptr || services.binder == nullptr) return;
+    const ChallengeLobbyRules rules = ChallengeLobbyRules::Of(*services.binder);
+    const userdata::DailyChalllengeData& record = hero->GetDailyChalllengeData();
     int32_t cost = 0;
-    const bool free = DailyChallengeUtils::GetCurrentEntryCost(*hero, cost);
-    const int32_t total = DailyChallengeUtils::GetFreeEntriesPerDay();
-    const int32_t left = std::max(total - hero->GetDailyChalllengeData().EntryCount(), 0);
+    const bool free = rules.GetCurrentEntryCost(record, cost);
+    const int32_t total = rules.GetFreeEntriesPerDay();
+    const int32_t left = std::max(total - record.entryCount, 0);
     SetText(lb_entries, fmt::format("{0}/{1}", left, total));
     SetText(lb_crystalRequire, std::to_string(cost));
     SetShown(objEntries, free);

@@ -15,7 +15,9 @@
 #include "dungeon/ports/ChallengePopupSignals.h"
 #include "dungeon/ports/GameStaticData.h"
 #include "dungeon/ui/popup/BaseShowPopupCmd.h"
-#include "features/dailychallenge/DailyChallengeSignalManager.h"
+#include "dungeon/run/DungeonWinParameter.h"
+#include "features/dailychallenge/DailyChallengeSignals.h"
+#include "features/dailychallenge/screens/ChallengeLobbyRules.h"
 #include "features/dailychallenge/screens/ChallengeResults.h"
 #include "features/dailychallenge/screens/ChallengeSelectBuffPopup.h"
 #include "features/dailychallenge/screens/ChallengeWinPopup.h"
@@ -140,7 +142,7 @@ TEST(DailyChallengeLobbyTest, EntriesShowTheCounterThenThePriceThenNoStart) {
 // entry check for that difficulty's row; the lobby reopens on it.
 TEST(DailyChallengeLobbyTest, ATabShowsItsRecordAndRewardsAndStartsItsRow) {
     ChallengeWorld challenge;
-    challenge.Record().AddLocalResult(ScenarioDifficulty::HARD, 5, 20, 300);
+    features::ChallengeLobbyRules::AddLocalResult(challenge.Record(), ScenarioDifficulty::HARD, 5, 20, 300);
     std::vector<int32_t> entered;
     challenge.world.Get<features::CheckEnterDailyChallengeOfflineSignal>().AddListener(
         [&entered](const config::DailyChallengeConfig::Dungeon& row) { entered.push_back(row.id); });
@@ -203,10 +205,10 @@ struct BuffChoice {
         config::DailyChallengeConfig::Round round;
         round.delayChangeRound = delay;
         round.buffIds = ids;
-        features::ChallengeSelectBuffPopupParameters parameters;
-        parameters.round = round;
-        parameters.buffIds = std::move(ids);
-        parameters.onFinish = [this](int32_t id) { finished.push_back(id); };
+        auto parameters = std::make_shared<features::ChallengeSelectBuffPopupParameters>();
+        parameters->round = round;
+        parameters->buffIds = std::move(ids);
+        parameters->onFinish = [this](int32_t id) { finished.push_back(id); };
         challenge.world.Get<features::ShowChallengeSelectBuffPopupSignal>().Dispatch(parameters);
         challenge.world.Frames(1);
         return challenge.Bound<features::ChallengeSelectBuffPopup>();
@@ -277,16 +279,17 @@ TEST(ChallengeSelectBuffPopupTest, APictureOfTheChoiceShowsItsCards) {
     EXPECT_TRUE(PictureShows(choice.challenge.world, "buffs", 0x31, 0x2E, 0x81)) << "the cards' violet";
 }
 
-// A run's result: the challenge's end parameters of a run at a difficulty.
-std::shared_ptr<features::ChallengeEndParameters> Result(int32_t dungeonId, ScenarioDifficulty difficulty,
-                                                         bool win, int32_t round, int32_t enemies, int32_t seconds) {
-    auto result = std::make_shared<features::ChallengeEndParameters>(
+// A run's end at a difficulty, as the battle hands it on.
+std::shared_ptr<dungeon::ChallengeEndParameters> Result(int32_t dungeonId, ScenarioDifficulty difficulty, bool win,
+                                                        int32_t round, int32_t enemies, int32_t seconds) {
+    auto end = std::make_shared<dungeon::ChallengeEndParameters>();
+    end->winParameter = std::make_shared<dungeon::DungeonWinParameter>(
         "Hero", 0, dungeonId, 0, 0, 0, 0, 0, seconds, nullptr, nullptr, nullptr, nullptr, std::nullopt);
-    result->SetWin(win);
-    result->SetRound(round);
-    result->SetEnemiesKilled(enemies);
-    result->SetDifficulty(difficulty);
-    return result;
+    end->isWin = win;
+    end->roundOrder = round;
+    end->enemiesKilled = enemies;
+    end->difficulty = difficulty;
+    return end;
 }
 
 // A loss and then a win book one run each at their difficulty: runs,
@@ -295,25 +298,24 @@ TEST(ChallengeResultsTest, ALossAndAWinAreBookedAtTheirDifficulty) {
     ChallengeWorld challenge;
     auto& booking = challenge.world.Get<features::UpdateChallengeResultSignal>();
     booking.Dispatch(Result(701, ScenarioDifficulty::NORMAL, false, 4, 12, 200));
-    const userdata::DailyChallengeProgress& normal = challenge.Record().GetProgress(ScenarioDifficulty::NORMAL);
+    const userdata::DailyChallengeProgress& normal =
+        features::ChallengeLobbyRules::GetProgress(challenge.Record(), ScenarioDifficulty::NORMAL);
     EXPECT_EQ(normal.battleCount, 1);
     EXPECT_EQ(normal.roundPassed, 4);
-    EXPECT_EQ(normal.highestRecord.Round(), 4);
+    EXPECT_EQ(normal.highestRecord.round, 4);
     booking.Dispatch(Result(701, ScenarioDifficulty::NORMAL, true, 6, 30, 500));
     EXPECT_EQ(normal.battleCount, 2);
     EXPECT_EQ(normal.roundPassed, 10);
     EXPECT_EQ(normal.totalPlayTime, 700);
-    EXPECT_EQ(normal.highestRecord.Round(), 6);
-    EXPECT_EQ(normal.highestRecord.EnemiesDefeated(), 30);
-    EXPECT_EQ(normal.highestRecord.BattleTime(), 500);
-    EXPECT_EQ(challenge.Record().GetProgress(ScenarioDifficulty::HARD).battleCount, 0);
+    EXPECT_EQ(normal.highestRecord.round, 6);
+    EXPECT_EQ(normal.highestRecord.enemiesDefeated, 30);
+    EXPECT_EQ(normal.highestRecord.battleTime, 500);
+    EXPECT_EQ(features::ChallengeLobbyRules::GetProgress(challenge.Record(), ScenarioDifficulty::HARD).battleCount, 0);
 }
 
-features::ChallengeWinPopup& ShowResult(ChallengeWorld& challenge, std::shared_ptr<features::ChallengeEndParameters> shown) {
-    auto end = std::make_shared<dungeon::ChallengeEndParameters>();
-    end->winParameter = std::move(shown);
+features::ChallengeWinPopup& ShowResult(ChallengeWorld& challenge, std::shared_ptr<dungeon::ChallengeEndParameters> end) {
     auto command = std::make_shared<features::ShowChallengeWinPopupCmd>(challenge.world.Binder());
-    command->Execute(end, nullptr);
+    command->Execute(std::move(end), nullptr);
     challenge.world.Frames(2);
     return challenge.Bound<features::ChallengeWinPopup>();
 }
