@@ -48,7 +48,9 @@ TEST(ChallengeScreenRulesTest, TheInvasionRankFollowsTheRunsTime) {
         SCOPED_TRACE(::testing::Message() << c.times.size() << " ranks, " << c.seconds << " s, win " << c.win);
         const auto reached = features::InvasionRankReached(Ranks(c.times), c.seconds, c.win);
         ASSERT_EQ(reached.has_value(), c.rank.has_value());
-        if (reached) EXPECT_EQ(reached->id, *c.rank);
+        if (reached) {
+            EXPECT_EQ(reached->id, *c.rank);
+        }
     }
 }
 

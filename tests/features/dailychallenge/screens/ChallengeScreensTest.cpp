@@ -15,6 +15,7 @@
 #include "dungeon/ports/ChallengePopupSignals.h"
 #include "dungeon/ports/GameStaticData.h"
 #include "dungeon/ui/popup/BaseShowPopupCmd.h"
+#include "dungeon/ui/win/WinWidgets.h"
 #include "dungeon/run/DungeonWinParameter.h"
 #include "features/dailychallenge/DailyChallengeSignals.h"
 #include "features/dailychallenge/screens/ChallengeLobbyRules.h"
@@ -168,7 +169,9 @@ TEST(DailyChallengeLobbyTest, ATabShowsItsRecordAndRewardsAndStartsItsRow) {
     for (std::size_t i = 0; i < rewards.rewardViews.size(); ++i) {
         features::DailyChallengeRewardView& row = *rewards.rewardViews[i];
         EXPECT_EQ(row.Owner().ActiveSelf(), i < pools.size()) << "row " << i;
-        if (i < pools.size()) EXPECT_EQ(TextOf(row.lbRound), std::to_string(pools[i]->roundOrder));
+        if (i < pools.size()) {
+            EXPECT_EQ(TextOf(row.lbRound), std::to_string(pools[i]->roundOrder));
+        }
     }
 
     ASSERT_TRUE(challenge.world.Driver().Tap(std::string(kLobby) + "/Bottom/Start"));
