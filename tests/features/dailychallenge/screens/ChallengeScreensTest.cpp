@@ -15,7 +15,15 @@
 #include "dungeon/ports/ChallengePopupSignals.h"
 #include "dungeon/ports/GameStaticData.h"
 #include "dungeon/ui/popup/BaseShowPopupCmd.h"
+#include "dungeon/ui/win/DungeonRewardView.h"
+#include "dungeon/ui/win/DungeonWinRewardContainer.h"
 #include "dungeon/ui/win/WinWidgets.h"
+#include "dungeon/ports/DailyChallengeBattleScreensPort.h"
+#include "dungeon/signals/RaidAndChallengeSignals.h"
+#include "core/DLog.h"
+#include "dungeon/ports/RewardGrantsPort.h"
+#include "features/dailychallenge/screens/EventWindows.h"
+#include "platform/inject/Context.h"
 #include "dungeon/run/DungeonWinParameter.h"
 #include "features/dailychallenge/DailyChallengeSignals.h"
 #include "features/dailychallenge/screens/ChallengeLobbyRules.h"
@@ -375,6 +383,70 @@ TEST(ChallengeResultsTest, APictureOfTheResultShowsItsLobbyButton) {
     ShowResult(challenge, Result(701, ScenarioDifficulty::NORMAL, true, 6, 30, 90));
     challenge.world.Seconds(0.5f);
     EXPECT_TRUE(PictureShows(challenge.world, "result", 0x25, 0x63, 0xEB)) << "the blue lobby button";
+}
+
+}  // namespace GAME_FILE_LOCAL
+
+namespace GAME_FILE_LOCAL {
+
+// The grants asked for, written down.
+class RecordedGrants final : public dungeon::RewardGrants {
+public:
+    void AddRewardFromItemInfo(dungeon::AddRewardParameter parameter) override { grants.push_back(std::move(parameter)); }
+    std::vector<dungeon::AddRewardParameter> grants;
+};
+
+// While the invasion runs (its feature unlocked at the hero's level), the
+// result is the invasion's: the rank's name, its rewards listed and
+// granted, and the best rank kept on the invasion's record.
+TEST(ChallengeResultsTest, DuringTheInvasionTheResultShowsAndGrantsTheRanksRewards) {
+    ChallengeWorld challenge;
+    challenge.world.Hero().SetExp(100000000);
+    ASSERT_TRUE(features::EventWindows::Of(challenge.world.Binder()).IsDemonInvasionAvailable());
+    auto grants = std::make_shared<RecordedGrants>();
+    challenge.world.Binder().Unbind<dungeon::RewardGrants>();
+    challenge.world.Binder().Bind<dungeon::RewardGrants>().ToValue(grants);
+    auto invasion = std::make_shared<dungeon::ChallengeEndParametersWithDemonInvasion>();
+    invasion->idRank = 2;
+    invasion->rewards.emplace_back(userdata::ItemType::Soul, 3000, 1);
+    invasion->rewards.emplace_back(userdata::ItemType::WarToken, 30, 1);
+    auto command = std::make_shared<features::ShowChallengeWinPopupCmd>(challenge.world.Binder());
+    command->Execute(Result(701, ScenarioDifficulty::NORMAL, true, 6, 30, 300), invasion);
+    challenge.world.Frames(2);
+    auto& popup = challenge.Bound<features::ChallengeWinWithDemonInvasionPopup>();
+    EXPECT_EQ(TextOf(popup.lb_rankName), "A");
+    auto& bonus = *ui::parts::ComponentOf<dungeon::DungeonWinRewardContainer>(popup.DungeonWinRewardBounsContainer);
+    ASSERT_GE(bonus.RewardItemViews().size(), 2u);
+    EXPECT_TRUE(bonus.RewardItemViews()[0]->Owner().ActiveSelf());
+    EXPECT_TRUE(bonus.RewardItemViews()[1]->Owner().ActiveSelf());
+    ASSERT_EQ(grants->grants.size(), 1u);
+    const dungeon::AddRewardParameter& granted = grants->grants[0];
+    ASSERT_EQ(granted.ItemInfos.size(), 2u);
+    EXPECT_EQ(granted.ItemInfos[0]->type, userdata::ItemType::Soul);
+    EXPECT_EQ(granted.ItemInfos[0]->GetTrueQuantity(), 3000);
+    EXPECT_EQ(granted.ItemInfos[1]->type, userdata::ItemType::WarToken);
+    EXPECT_FALSE(granted.showPopup);
+    EXPECT_EQ(granted.source, "Challenge.End");
+    EXPECT_EQ(granted.rewardReason, userdata::RewardReason::Challenge);
+    EXPECT_EQ(challenge.world.Hero().GetDemonInvasionData().indexRank, 2);
+    invasion->idRank = 1;
+    command->Execute(Result(701, ScenarioDifficulty::NORMAL, false, 2, 3, 30), invasion);
+    EXPECT_EQ(challenge.world.Hero().GetDemonInvasionData().indexRank, 2) << "only a greater rank index is kept";
+}
+
+// Every battle scene gets the run's results and the two result commands.
+TEST(ChallengeResultsTest, TheBattleSceneBindsTheResultsAndTheResultCommands) {
+    ChallengeWorld challenge;
+    const auto screens = challenge.world.Binder().TryGet<dungeon::DailyChallengeBattleScreens>();
+    ASSERT_TRUE(screens);
+    platform::inject::Context battle(&core::DLog::LogException, challenge.world.Binder().TryGet<platform::inject::Context>().get());
+    battle.Injection().Bind<dungeon::ShowChallengeWinSignal>().ToSingleton();
+    battle.Injection().Bind<dungeon::ShowChallengeWinPopupSignal>().ToSingleton();
+    screens->MapBindings(battle.Injection(), battle.Commands());
+    EXPECT_TRUE(battle.Injection().HasOwnBinding<dungeon::DailyChallengeResults>());
+    EXPECT_EQ(battle.Injection().Get<dungeon::ShowChallengeWinSignal>()->BoundCommands().CommandCount(), 1u);
+    EXPECT_EQ(battle.Injection().Get<dungeon::ShowChallengeWinPopupSignal>()->BoundCommands().CommandCount(), 1u);
+    EXPECT_TRUE(challenge.world.Binder().TryGet<dungeon::LiveEventAvailability>());
 }
 
 }  // namespace GAME_FILE_LOCAL
