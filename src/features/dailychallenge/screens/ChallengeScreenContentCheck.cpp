@@ -2,20 +2,19 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "av/localization/LocalizationScope.h"
 #include "av/localization/TermTable.h"
+#include "config/check/ScreenTemplateCheck.h"
 #include "dungeon/mode/interface/DailyChallengeBattleInterfaceLogic.h"
 #include "features/dailychallenge/screens/ChallengeSelectBuffPopup.h"
 #include "features/dailychallenge/screens/ChallengeWinPopup.h"
 #include "features/dailychallenge/screens/DailyChallengeLobbyViews.h"
 #include "features/dailychallenge/screens/DailyChallengePopup.h"
 #include "platform/engine/resources/AssetStore.h"
-#include "platform/engine/scene/SceneTemplate.h"
 #include "platform/json/Json.h"
 #include "platform/ui/Atlas.h"
 
@@ -26,12 +25,7 @@ namespace {
 constexpr const char* kSource = "daily-challenge screens";
 constexpr const char* kIconAtlas = "AtlasSkillIcon";
 
-struct ScreenTemplate {
-    const char* path;
-    const char* rootComponent;
-};
-
-constexpr ScreenTemplate kTemplates[] = {
+constexpr config::ScreenTemplate kTemplates[] = {
     {DailyChallengePopup::kTemplatePath, "DailyChallengePopup"},
     {DailyChallengeRewardView::kTemplatePath, "DailyChallengeRewardView"},
     {ChallengeSelectBuffPopup::kTemplatePath, "ChallengeSelectBuffPopup"},
@@ -50,20 +44,6 @@ constexpr const char* kTexts[] = {
     "DIFFICULTY_NORMAL", "DIFFICULTY_HARD", "DIFFICULTY_HELL", "DIFFICULTY_INSANE", "LV"};
 
 using Add = std::function<void(std::string)>;
-
-void CheckTemplates(platform::engine::AssetStore& assets, const Add& add) {
-    for (const ScreenTemplate& screen : kTemplates) {
-        const auto made = assets.Load<platform::engine::SceneTemplate>(screen.path);
-        if (!made) {
-            add(fmt::format("no template '{0}'", screen.path));
-            continue;
-        }
-        const auto& components = made->Root().components;
-        if (std::none_of(components.begin(), components.end(),
-                         [&screen](const auto& component) { return component.type == screen.rootComponent; }))
-            add(fmt::format("'{0}' has no {1} on its root", screen.path, screen.rootComponent));
-    }
-}
 
 void CheckBuffs(const std::filesystem::path& table, const platform::ui::Atlas* icons, const av::TermTable& texts,
                 const Add& add) {
@@ -96,7 +76,7 @@ config::AssetCheck ChallengeScreenContentCheck(std::filesystem::path dataFolder)
     return {kSource, [folder = std::move(dataFolder)](platform::engine::AssetStore& assets,
                                                       std::vector<config::ContentFinding>& findings) {
                 const Add add = [&findings](std::string message) { findings.push_back({kSource, std::move(message)}); };
-                CheckTemplates(assets, add);
+                config::CheckScreenTemplates(assets, kTemplates, add);
                 const av::TermTable texts = av::TermTable::Load(folder / std::string(av::LocalizationScope::kTextFolder));
                 for (const char* key : kTexts)
                     if (!texts.HoldsTerm(key)) add(fmt::format("no text for '{0}'", key));
