@@ -35,6 +35,7 @@
 #include "platform/engine/loop/TimeSource.h"
 #include "platform/engine/scene/Scene.h"
 #include "features/dailychallenge/screens/ChallengeScreenBindings.h"
+#include "features/dailychallenge/DailyChallengeEntryBindings.h"
 #include "features/worldmap/WorldMapEntryBindings.h"
 #include "platform/inject/Context.h"
 #include "userdata/MainCharacterData.h"
@@ -201,6 +202,7 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     for (std::string& name : BindTowerEntry(binder, parts.standIns.currentHero)) standIns.push_back(std::move(name));
     features::BindWorldMapEntry(binder, parts.standIns.currentHero);
     features::BindDailyChallengeScreens(binder);
+    features::BindDailyChallengeEntry(binder);
     return standIns;
 }
 

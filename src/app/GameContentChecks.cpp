@@ -5,6 +5,7 @@
 #include "app/assets/ToolAssetData.h"
 #include "app/scenes/SceneContentCheck.h"
 #include "features/dailychallenge/screens/ChallengeScreenContentCheck.h"
+#include "features/dailychallenge/DailyChallengeContentCheck.h"
 #include "features/worldmap/ScreenContentCheck.h"
 #include "platform/engine/resources/ContentFolder.h"
 #include "ui/dialogs/ShellContentChecks.h"
@@ -23,6 +24,7 @@ std::vector<config::AssetCheck> GameContentChecks(const std::optional<std::strin
     checks.push_back(SceneContentCheck(folder));
     checks.push_back(features::ChallengeScreenContentCheck(folder));
     checks.push_back(features::ScreenContentCheck(std::move(folder)));
+    checks.push_back(features::DailyChallengeContentCheck());
     // Every tool asset is there and reads (a fault that does not read is logged).
     checks.push_back({"tools", [](platform::engine::AssetStore& assets, std::vector<config::ContentFinding>& findings) {
                           ToolAssetData::Init(assets);

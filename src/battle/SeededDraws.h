@@ -39,6 +39,9 @@ public:
     // The next value of the generator as the last draw left it: no count, no
     // re-seed.
     float ValueInCurrentState() override { return generator_.Value(); }
+    // The generator as the last draw left it, for draws that continue from
+    // it: no count, no re-seed.
+    platform::engine::Random& GeneratorInCurrentState() { return generator_; }
 
 #ifdef GAME_DEVELOPER_TOOLS
     // A deliberate fault for the replay check's own test: while a clock is

@@ -12,6 +12,7 @@
 
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/ai/NewMonsterAIComponent.h"
+#include "core/ecs/EntityWorld.h"
 #include "battle/ai/actions/AbsAction.h"
 #include "core/ecs/Entity.h"
 #include "dungeon/context/DungeonContext.h"

@@ -58,6 +58,7 @@
 #include "features/online/OnlineNotBuilt.h"
 #include "features/raidboss/RaidBossNotBuilt.h"
 #include "features/shell/ShellNotBuilt.h"
+#include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "features/shop/ShopNotBuilt.h"
 #include "features/tutorial/TutorialNotBuilt.h"
 #include "features/uishell/UiShellNotBuilt.h"
@@ -156,6 +157,8 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
         .To<app::ConsumeSoulCmd>();
     commands.Bind<app::ConsumeCrystalSignal>()
         .To<app::ConsumeCrystalCmd>();
+    commands.Bind<features::CheckAndConsumeResourcesToPurchaseSignal>()
+        .To<features::CheckAndConsumeResourcesToPurchaseCmd>();
     commands.Bind<app::CharacterLevelUpSignal>()
         .To<app::CharacterLevelUpCmd>();
     commands.Bind<ui::ShowConfirmWithTitlePopupSignal>()

@@ -10,6 +10,7 @@
 #include "app/login/CloudPlatform.h"
 #include "app/login/SignalLoginNotices.h"
 #include "app/state/PlayState.h"
+#include "config/dungeon/daily/DailyChallengeUtils.h"
 #include "config/shop/FirebaseRemoteConfigUtils.h"
 #include "core/DLog.h"
 #include "core/Service.h"
@@ -44,6 +45,7 @@ std::shared_ptr<platform::cloud::RemoteConfig> SharedRemoteConfig(platform::inje
     for (const auto& [key, value] : config::FirebaseRemoteConfigUtils::Defaults()) defaults.Set(key, value);
     for (const auto& [key, value] : ui::SettingPopup::Defaults()) defaults.Set(key, value);
     for (const auto& [key, value] : ui::RatingDataManager::Defaults()) defaults.Set(key, value);
+    for (const auto& [key, value] : config::DailyChallengeUtils::Defaults()) defaults.Set(key, value);
     auto remoteConfig = std::make_shared<platform::cloud::RemoteConfig>();
     remoteConfig->SetDefaults(defaults);
     binder.Bind<platform::cloud::RemoteConfig>().ToValue(remoteConfig).CrossContext();

@@ -1,10 +1,12 @@
 #include "features/dailychallenge/DailyChallengeBindingConfig.h"
 
+#include "features/dailychallenge/CheckEnterDailyChallengeOfflineCmd.h"
 #include "features/dailychallenge/DailyChallengeNotBuilt.h"
 #include "features/dailychallenge/DailyChallengeSignalManager.h"
 #include "features/dailychallenge/screens/ChallengeResults.h"
 #include "features/dailychallenge/screens/ChallengeSelectBuffPopup.h"
 #include "features/dailychallenge/screens/DailyChallengePopup.h"
+#include "features/dailychallenge/EnterDailyChallengeCmd.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"
 

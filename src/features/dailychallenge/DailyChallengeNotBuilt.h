@@ -10,20 +10,9 @@
 // and finishes. Each goes when its command is built.
 namespace features {
 
-class EnterDailyChallengeCmd final : public app::NotBuiltCommand<EnterDailyChallengeCmd, EnterDailyChallengeSignal> {
-public:
-    static constexpr std::string_view kClassName = "EnterDailyChallengeCmd";
-};
-
 class SelectChallengeBuffCmd final : public app::NotBuiltCommand<SelectChallengeBuffCmd, SelectChallengeBuffSignal> {
 public:
     static constexpr std::string_view kClassName = "SelectChallengeBuffCmd";
-};
-
-class CheckEnterDailyChallengeOfflineCmd final
-    : public app::NotBuiltCommand<CheckEnterDailyChallengeOfflineCmd, CheckEnterDailyChallengeOfflineSignal> {
-public:
-    static constexpr std::string_view kClassName = "CheckEnterDailyChallengeOfflineCmd";
 };
 
 class LoadTestDailyChallengeSceneCmd final

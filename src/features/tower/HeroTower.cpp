@@ -42,7 +42,7 @@ void HeroTower::ResetTowerEntries(userdata::MainCharacterData& hero) {
 }
 
 void HeroTower::ResetDailyChallengeEntries(userdata::MainCharacterData& hero) {
-    hero.GetDailyChalllengeData().entryCount = 0;
+    hero.GetDailyChalllengeData().ResetEntry(helpers::TimeUtils::CurrentTimeInSecond());
 }
 
 }  // namespace features

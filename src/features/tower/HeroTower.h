@@ -37,8 +37,8 @@ public:
 
     void CheckUnlockTower() override;
     void CheckUnLockBloodyTower(userdata::MainCharacterData& hero, int32_t level) override;
-    // The tower's entries return to 0 on a later calendar day than its last
-    // entry, by the game clock.
+    // The tower's and the daily challenge's entries return to 0 on a later
+    // calendar day than their last entry, by the game clock.
     void ResetTowerEntries(userdata::MainCharacterData& hero) override;
     void ResetDailyChallengeEntries(userdata::MainCharacterData& hero) override;
 

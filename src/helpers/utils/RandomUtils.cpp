@@ -18,19 +18,24 @@ float RandomRange(float min, float max) { return Engine().Range(min, max); }
 bool RandomHit(float rate) { return rate >= Engine().Value(); }
 
 int32_t Random(std::span<const int32_t> singletons, std::span<const float> probabilities) {
+    return Random(singletons, probabilities, Engine());
+}
+
+int32_t Random(std::span<const int32_t> singletons, std::span<const float> probabilities,
+               platform::engine::Random& generator) {
     if (singletons.size() != probabilities.size()) throw core::ArgumentError("Dimension mismatches");
     float total = 0.0f;
     for (const float probability : probabilities) total += probability;
     if (total >= 1.0001f) throw core::ArgumentError("Total of probabilities is bigger than 1");
     if (probabilities.empty()) throw core::ArgumentError("probabilities is empty");
 
-    const float drawn = Engine().Value();
+    const float drawn = generator.Value();
     float runningSum = 0.0f;
     for (size_t i = 0; i < probabilities.size(); ++i) {
         runningSum += probabilities[i];
         if (runningSum >= drawn) return singletons[i];
     }
-    return singletons[static_cast<size_t>(Engine().Range(0, static_cast<int32_t>(singletons.size())))];
+    return singletons[static_cast<size_t>(generator.Range(0, static_cast<int32_t>(singletons.size())))];
 }
 
 }  // namespace helpers::Utils

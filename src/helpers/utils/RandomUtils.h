@@ -29,6 +29,9 @@ bool RandomHit(float rate);
 // "Total of probabilities is bigger than 1" when they add up to 1.0001 or
 // more, and "probabilities is empty" when there is nothing to pick.
 int32_t Random(std::span<const int32_t> singletons, std::span<const float> probabilities);
+// The same pick drawing from `generator` as it stands.
+int32_t Random(std::span<const int32_t> singletons, std::span<const float> probabilities,
+               platform::engine::Random& generator);
 
 // Shuffles in place: for n from the count down to 2, swaps entry n - 1 with
 // the entry drawn among the first n by draw(0, n), an integer in [0, n).

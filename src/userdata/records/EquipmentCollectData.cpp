@@ -1,8 +1,31 @@
 #include "userdata/records/EquipmentCollectData.h"
 
+#include <algorithm>
+
 #include "platform/json/Mapper.h"
 
 namespace userdata {
+
+EquipmentConfigId& EquipmentConfigId::FakeData(config::EquipmentType equipmentType, config::EquipmentTier tier,
+                                               config::Rarity rarity, std::optional<EquipmentStat> mainStat,
+                                               const std::vector<EquipmentStat>& stats) {
+    EquipmentType = equipmentType;
+    Tier = tier;
+    Rarity = rarity;
+    Stats.clear();
+    for (const EquipmentStat& stat : stats) {
+        const auto same = std::find_if(Stats.begin(), Stats.end(),
+                                       [&stat](const EquipmentStat& kept) { return kept.type == stat.type; });
+        if (same == Stats.end())
+            Stats.push_back(stat);
+        else
+            same->value += stat.value;
+    }
+    std::stable_sort(Stats.begin(), Stats.end(),
+                     [](const EquipmentStat& a, const EquipmentStat& b) { return a.type < b.type; });
+    if (mainStat) MainStat = *mainStat;
+    return *this;
+}
 
 using platform::json::FieldTable;
 

@@ -63,6 +63,13 @@ struct EquipmentConfigId {
     int32_t visualId = 0;
     std::optional<std::string> visualCategory;
 
+    // Fills a display or placeholder identity: type, tier and rarity; Stats
+    // the given stats merged by type (summed where a type first occurs) in
+    // ascending type order; the main stat only when one is given.
+    EquipmentConfigId& FakeData(config::EquipmentType equipmentType, config::EquipmentTier tier, config::Rarity rarity,
+                                std::optional<EquipmentStat> mainStat, const std::vector<EquipmentStat>& stats);
+    void SetVisualId(int32_t id) { visualId = id; }
+
     static const platform::json::FieldTable<EquipmentConfigId>& JsonFields();
 };
 

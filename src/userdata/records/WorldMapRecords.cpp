@@ -15,6 +15,8 @@ using platform::json::FieldTable;
 
 namespace {
 
+int32_t Sign(int64_t value) { return (value > 0) - (value < 0); }
+
 std::string CurrentTimeText() {
     const helpers::DateTime now = helpers::TimeUtils::CurrentTime();
     return fmt::format("{0:04}-{1:02}-{2:02}T{3:02}:{4:02}:{5:02}", now.Year(), now.Month(), now.Day(), now.Hour(),
@@ -191,6 +193,39 @@ const FieldTable<BloodyTowerProgressData>& BloodyTowerProgressData::JsonFields()
                                   .Field("entryCount", &BloodyTowerProgressData::entryCount)
                                   .Field("lastTimePlay", &BloodyTowerProgressData::lastTimePlay);
     return table;
+}
+
+int32_t DailyChallengeRecord::CompareTo(const DailyChallengeRecord& other) const {
+    return 100 * Sign(static_cast<int64_t>(round) - other.round) +
+           10 * Sign(static_cast<int64_t>(enemiesDefeated) - other.enemiesDefeated) +
+           Sign(static_cast<int64_t>(other.battleTime) - battleTime);
+}
+
+void DailyChalllengeData::OnEnterChallenge(int32_t nowSeconds) {
+    ++entryCount;
+    if (lastTimePlay < nowSeconds) lastTimePlay = nowSeconds;
+}
+
+void DailyChalllengeData::ResetEntry(int32_t nowSeconds) {
+    if (helpers::TimeUtils::IsThroughNewDay(lastTimePlay, nowSeconds)) entryCount = 0;
+}
+
+DailyChallengeProgress& DailyChalllengeData::GetProgress(config::ScenarioDifficulty difficulty) {
+    return progresses.GetOrAdd(helpers::EnumToString(difficulty));
+}
+
+void DailyChalllengeData::AddLocalResult(config::ScenarioDifficulty difficulty, int32_t round, int32_t enemiesKilled,
+                                         int32_t battleTime) {
+    DailyChallengeProgress& progress = GetProgress(difficulty);
+    ++progress.battleCount;
+    progress.roundPassed += round;
+    progress.totalPlayTime += battleTime;
+    UpdateHighestRecord(difficulty, DailyChallengeRecord{round, enemiesKilled, battleTime});
+}
+
+void DailyChalllengeData::UpdateHighestRecord(config::ScenarioDifficulty difficulty, const DailyChallengeRecord& record) {
+    DailyChallengeProgress& progress = GetProgress(difficulty);
+    if (progress.highestRecord.CompareTo(record) < 0) progress.highestRecord = record;
 }
 
 const FieldTable<DailyChallengeRecord>& DailyChallengeRecord::JsonFields() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "config/enums/ScenarioDifficulty.h"
 #include "platform/json/JsonFwd.h"
 #include "helpers/EnumNames.h"
 #include "platform/json/OrderedMap.h"
@@ -148,6 +149,15 @@ struct DailyChallengeRecord {
     int32_t enemiesDefeated = 0;
     int32_t battleTime = 0;
 
+    int32_t Round() const { return round; }
+    int32_t EnemiesDefeated() const { return enemiesDefeated; }
+    int32_t BattleTime() const { return battleTime; }
+
+    // Above 0 when this record is the better one: a higher round weighs 100,
+    // at equal rounds more enemies defeated 10, at equal rounds and enemies
+    // a shorter battle 1; 0 for equal records.
+    int32_t CompareTo(const DailyChallengeRecord& other) const;
+
     static const platform::json::FieldTable<DailyChallengeRecord>& JsonFields();
 };
 
@@ -167,6 +177,26 @@ struct DailyChalllengeData {
     int32_t entryCount = 0;
     int32_t lastTimePlay = 0;
     platform::json::OrderedMap<DailyChallengeProgress> progresses;
+
+    int32_t EntryCount() const { return entryCount; }
+    int32_t LastTimePlay() const { return lastTimePlay; }
+    // An entry started: one more entry, and the last play time becomes
+    // nowSeconds when that is later. The entry counts whatever becomes of
+    // the run.
+    void OnEnterChallenge(int32_t nowSeconds);
+    // The new day's reset: the entries return to 0 when nowSeconds lies on a
+    // later day than the last entry; the last play time stays.
+    void ResetEntry(int32_t nowSeconds);
+    // The progress at that difficulty, added empty the first time it is
+    // asked for.
+    DailyChallengeProgress& GetProgress(config::ScenarioDifficulty difficulty);
+    // A finished run: counted at its difficulty, its round and battle time
+    // summed, and kept as the best record when it beats the stored one.
+    void AddLocalResult(config::ScenarioDifficulty difficulty, int32_t round, int32_t enemiesKilled,
+                        int32_t battleTime);
+    // The stored best record at that difficulty becomes `record` only when
+    // `record` is strictly better.
+    void UpdateHighestRecord(config::ScenarioDifficulty difficulty, const DailyChallengeRecord& record);
 
     static const platform::json::FieldTable<DailyChalllengeData>& JsonFields();
 };

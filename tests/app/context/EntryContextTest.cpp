@@ -107,10 +107,12 @@
 #include "features/configuration/ConfigurationNotBuilt.h"
 #include "features/crafting/CraftingNotBuilt.h"
 #include "features/dailychallenge/DailyChallengeBindingConfig.h"
+#include "features/dailychallenge/CheckEnterDailyChallengeOfflineCmd.h"
 #include "features/dailychallenge/DailyChallengeNotBuilt.h"
 #include "features/dailychallenge/screens/ChallengeResults.h"
 #include "features/dailychallenge/screens/ChallengeSelectBuffPopup.h"
 #include "features/dailychallenge/screens/DailyChallengePopup.h"
+#include "features/dailychallenge/EnterDailyChallengeCmd.h"
 #include "features/devtools/DevToolsNotBuilt.h"
 #include "features/dungeonui/DungeonUiNotBuilt.h"
 #include "features/equipment/EquipmentNotBuilt.h"
@@ -120,6 +122,7 @@
 #include "features/online/OnlineNotBuilt.h"
 #include "features/raidboss/RaidBossNotBuilt.h"
 #include "features/shell/ShellNotBuilt.h"
+#include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "features/shop/ShopNotBuilt.h"
 #include "features/tutorial/TutorialNotBuilt.h"
 #include "features/uishell/UiShellNotBuilt.h"
@@ -221,6 +224,8 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::ShowArenaRankRewardConfirmPopupSignal), {typeid(features::ShowArenaRankRewardPopupCmd)}, false},
         {typeid(app::ConsumeSoulSignal), {typeid(app::ConsumeSoulCmd)}, false},
         {typeid(app::ConsumeCrystalSignal), {typeid(app::ConsumeCrystalCmd)}, false},
+        {typeid(features::CheckAndConsumeResourcesToPurchaseSignal),
+         {typeid(features::CheckAndConsumeResourcesToPurchaseCmd)}, false},
         {typeid(app::CharacterLevelUpSignal), {typeid(app::CharacterLevelUpCmd)}, false},
         {typeid(ui::ShowConfirmWithTitlePopupSignal), {typeid(ui::ShowConfirmWithTitlePopupCmd)}, false},
         {typeid(dungeon::ShowTooltipPopupSignal), {typeid(ui::ShowTooltipPopupCmd)}, false},

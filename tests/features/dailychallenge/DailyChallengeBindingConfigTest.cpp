@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "core/DLog.h"
+#include "features/dailychallenge/CheckEnterDailyChallengeOfflineCmd.h"
 #include "features/dailychallenge/DailyChallengeNotBuilt.h"
 #include "features/dailychallenge/screens/ChallengeResults.h"
 #include "features/dailychallenge/screens/ChallengeSelectBuffPopup.h"
 #include "features/dailychallenge/screens/DailyChallengePopup.h"
+#include "features/dailychallenge/EnterDailyChallengeCmd.h"
 #include "features/dailychallenge/DailyChallengeSignalManager.h"
 #include "platform/inject/Context.h"
 

@@ -107,22 +107,24 @@ TEST_F(HeroTowerTest, TheTowerUnlocksByFeatureAndLevelAtLoginLevelUpAndAdventure
     }
 }
 
-TEST_F(HeroTowerTest, TheNewDayResetsTheTowerEntriesOfAnEarlierDay) {
+TEST_F(HeroTowerTest, TheNewDayResetsTheTowerAndChallengeEntriesOfAnEarlierDay) {
     const int32_t now = helpers::TimeUtils::CurrentTimeInSecond();
     struct Case {
         const char* name;
         int32_t lastTimePlay;
         int32_t entriesAfter;
+        int32_t challengeEntriesAfter;
     };
-    for (const Case& c : std::vector<Case>{{"played yesterday", now - 86400, 0}, {"played now", now, 2}}) {
+    for (const Case& c : std::vector<Case>{{"played yesterday", now - 86400, 0, 0}, {"played now", now, 2, 4}}) {
         userdata::BloodyTowerProgressData& record = hero.GetBloodyTowerProgressData();
         record.entryCount = 2;
         record.lastTimePlay = c.lastTimePlay;
         hero.GetDailyChalllengeData().entryCount = 4;
+        hero.GetDailyChalllengeData().lastTimePlay = c.lastTimePlay;
         tower->ResetTowerEntries(hero);
         tower->ResetDailyChallengeEntries(hero);
         EXPECT_EQ(record.entryCount, c.entriesAfter) << c.name;
-        EXPECT_EQ(hero.GetDailyChalllengeData().entryCount, 0) << c.name;
+        EXPECT_EQ(hero.GetDailyChalllengeData().entryCount, c.challengeEntriesAfter) << c.name;
     }
 }
 

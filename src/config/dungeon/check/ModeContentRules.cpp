@@ -8,6 +8,9 @@
 #include "config/dungeon/daily/DailyChallengeConfig.h"
 #include "config/dungeon/daily/DailyChallengeMonsterConfig.h"
 #include "config/dungeon/daily/DailyChallengeRewardConfig.h"
+#include "config/economy/drops/JsonRandomEquipmentConfig.h"
+#include "config/economy/pets/RandomPetConfig.h"
+#include "config/economy/runes/RandomRuneConfig.h"
 #include "config/dungeon/leveldesign/TestLevelDesignConfigs.h"
 #include "config/dungeon/raid/RaidBossConfig.h"
 #include "config/dungeon/scenario/ScenarioStarChestConfig.h"
@@ -100,10 +103,27 @@ void CheckDailyChallengeMonsters(const IConfig& table, ConfigManager&, Findings&
 
 void CheckDailyChallengeRewards(const IConfig& table, ConfigManager& configs, Findings& findings) {
     auto& rewards = static_cast<const DailyChallengeRewardConfig&>(table);
+    const auto equipment = configs.GetConfig<JsonRandomEquipmentConfig>();
+    const auto runes = configs.GetConfig<RandomRuneConfig>();
+    const auto pets = configs.GetConfig<RandomPetConfig>();
     for (const auto& [key, reward] : rewards.rewards) {
         const std::string where = fmt::format("rewards row '{0}'", key);
         ExpectName<ScenarioDifficulty>(findings, where, "difficulty", reward.difficulty);
         ExpectName<userdata::ItemType>(findings, where, "type", reward.type);
+        // A random reward is rolled from a row of its own table.
+        const userdata::ItemType type = reward.ItemType();
+        const bool rolled = (type == userdata::ItemType::RandomEquipment && equipment &&
+                             equipment->FindRandomEquipment(reward.value)) ||
+                            (type == userdata::ItemType::RandomRune && runes &&
+                             runes->FindRandomRune(std::to_string(reward.value))) ||
+                            (type == userdata::ItemType::RandomPet && pets && pets->GetRandomPet(reward.value));
+        const bool random = type == userdata::ItemType::RandomEquipment || type == userdata::ItemType::RandomRune ||
+                            type == userdata::ItemType::RandomPet;
+        if (random && !rolled)
+            findings.push_back(fmt::format("{0}: {1} {2} has no row to roll from", where, reward.type, reward.value));
+        if (!random && reward.rewardItem && reward.rewardItem->GetTrueQuantity() <= 0)
+            findings.push_back(fmt::format("{0}: pays nothing (value {1}, quantity {2})", where, reward.value,
+                                           reward.quantity));
     }
     auto daily = configs.GetConfig<DailyChallengeConfig>();
     if (!daily) return;

@@ -5,6 +5,7 @@
 #include "config/economy/equipment/AwakenEquipmentConfig.h"
 #include "config/economy/equipment/EquipmentConfig.h"
 #include "config/economy/equipment/EquipmentTypeMethods.h"
+#include "core/Errors.h"
 
 namespace config {
 namespace {
@@ -38,6 +39,25 @@ void AddStat(EquipmentStatData& data, const userdata::EquipmentStat& stat, const
 }  // namespace
 
 bool EquipmentTools::IsCosmeticEquipment(EquipmentType type) { return EquipmentTypeMethods::IsCosmetic(type); }
+
+StatType EquipmentTools::GetStatType(EquipmentType type) {
+    switch (type) {
+        case EquipmentType::WEAPON:
+        case EquipmentType::COSMETIC_WEAPON:
+        case EquipmentType::ANCIENT: return StatType::BONUS_ATK;
+        case EquipmentType::CHEST_ARMOR:
+        case EquipmentType::HELMET:
+        case EquipmentType::PANT:
+        case EquipmentType::COSMETIC_CHEST_ARMOR:
+        case EquipmentType::COSMETIC_HELMET: return StatType::BONUS_DEF;
+        case EquipmentType::RING:
+        case EquipmentType::AMULET:
+        case EquipmentType::COSMETIC_WING: return StatType::BONUS_HP;
+        default:
+            throw core::ArgumentError("Cannot generate main stats for equipment of type " +
+                                      helpers::EnumToString(type));
+    }
+}
 
 EquipmentCategory EquipmentTools::GetEquipmentCategory(EquipmentType type) {
     switch (type) {

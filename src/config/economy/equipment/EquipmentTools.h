@@ -21,6 +21,11 @@ struct EquipmentTools {
     // ACCESSORY for rings and amulets, COSMETIC for cosmetics, ANCIENT for
     // ancients, else UNDIFINED.
     static EquipmentCategory GetEquipmentCategory(EquipmentType type);
+    // The main stat of a type: BONUS_ATK for weapons, cosmetic weapons and
+    // ancients, BONUS_DEF for armour pieces, BONUS_HP for rings, amulets and
+    // wings; any other type throws core::ArgumentError "Cannot generate main
+    // stats for equipment of type " and the type's name.
+    static StatType GetStatType(EquipmentType type);
 
     // maxLevel of the type's, grade's and rarity's enhance row (a missing row
     // is a MissingKeyError).

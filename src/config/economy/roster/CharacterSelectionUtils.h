@@ -24,6 +24,8 @@ struct CharacterSelectionUtils {
     // Groups 1 to 5; any other group throws core::ArgumentError "Undinfined "
     // and the group id.
     static CharacterCode GetCharacterCode(int32_t groupId);
+    // The group id of a code: Daz 1 to Char5 5.
+    static constexpr int32_t GetCharacterId(CharacterCode code) { return static_cast<int32_t>(code) + 1; }
 };
 
 }  // namespace config

@@ -10,10 +10,9 @@
 #include "dungeon/ports/HeroInventoryPort.h"
 #include "dungeon/run/DungeonDataManager.h"
 #include "dungeon/run/DungeonWinParameter.h"
-#include "helpers/EnumNames.h"
 #include "dungeon/win/WinBookings.h"
 #include "features/dailychallenge/DailyChallengeSignalManager.h"
-#include "features/dailychallenge/screens/ChallengeLobbyRules.h"
+#include "features/dailychallenge/DailyChallengeAnalytics.h"
 #include "features/dailychallenge/screens/EventWindows.h"
 #include "platform/inject/InjectionBinder.h"
 #include "userdata/MainCharacterData.h"
@@ -100,13 +99,13 @@ void UpdateChallengeResultCmd::Execute(std::shared_ptr<const dungeon::ChallengeE
     }
     const int32_t battleTime = endParameters->winParameter ? endParameters->winParameter->battleTime : 0;
     userdata::DailyChalllengeData& record = hero->GetDailyChalllengeData();
-    ChallengeLobbyRules::AddLocalResult(record, endParameters->difficulty, endParameters->roundOrder,
-                                        endParameters->enemiesKilled, battleTime);
-    const int32_t battleCount = ChallengeLobbyRules::GetProgress(record, endParameters->difficulty).battleCount;
-    // The analytics of the war event are not in the game: the end is logged.
-    core::DLog::Log(fmt::format("event_war_end_challenge {0} win {1} battles {2} round {3} enemies {4} time {5}",
-                                helpers::EnumToString(endParameters->difficulty), endParameters->isWin, battleCount,
-                                endParameters->roundOrder, endParameters->enemiesKilled, battleTime));
+    record.AddLocalResult(endParameters->difficulty, endParameters->roundOrder, endParameters->enemiesKilled,
+                          battleTime);
+    const int32_t battleCount = record.GetProgress(endParameters->difficulty).battleCount;
+    if (const auto metric = binder.TryGet<DailyChallengeMetric>())
+        metric->SendEventWarEndChallenge(
+            *hero, endParameters->difficulty, endParameters->isWin, battleCount,
+            userdata::DailyChallengeRecord{endParameters->roundOrder, endParameters->enemiesKilled, battleTime});
 }
 
 }  // namespace features

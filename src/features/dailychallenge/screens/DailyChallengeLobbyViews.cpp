@@ -16,7 +16,8 @@
 #include "dungeon/ui/win/DungeonWinRewardContainer.h"
 #include "dungeon/ui/win/InventoryTools.h"
 #include "dungeon/ui/win/WinWidgets.h"
-#include "features/dailychallenge/screens/ChallengeLobbyRules.h"
+#include "features/dailychallenge/DailyChallengeUtils.h"
+#include "platform/cloud/RemoteConfig.h"
 #include "features/dailychallenge/screens/EventWindows.h"
 #include "features/worldmap/InstantiateView.h"
 #include "helpers/EnumNames.h"
@@ -78,9 +79,9 @@ void DailyChallengeEventInfoView::Show() {
     userdata::MainCharacterData* hero = services.Hero();
     const userdata::EventWarData* war = hero ? hero->GetEventWarData() : nullptr;
     SetText(lbToken, helpers::Utils::NumberQuantityFormat(war ? war->tokenData.token : 0));
-    const int32_t entries = services.binder ? ChallengeLobbyRules::Of(*services.binder).GetMaxEntryPerDay()
-                                            : ChallengeLobbyRules::kDefaultMaxEntry;
-    SetText(lbEntryPerDay, LocalizedFormat("DAILY_CHALLENGE_EVENT_ENTRY", entries));
+    const auto remote = services.binder ? services.binder->TryGet<platform::cloud::RemoteConfig>() : nullptr;
+    SetText(lbEntryPerDay,
+            LocalizedFormat("DAILY_CHALLENGE_EVENT_ENTRY", DailyChallengeUtils::GetMaxEntryPerDay(remote.get())));
     UpdateTime();
 }
 
@@ -135,17 +136,17 @@ void DailyChallengePersonalInfoView::Show(config::ScenarioDifficulty difficulty)
     SetText(lb_name, hero->GetDisplayName());
     dungeon::win_widgets::SetSprite(sp_avatar, dungeon::CharacterAvatarSprite(hero->groupId));
     if (auto* avatar = ui::parts::ComponentOf<platform::ui::Sprite>(sp_avatar)) avatar->ResizeToHeight(kAvatarHeight);
-    if (services.binder)
-        SetText(lb_powerRecommend, helpers::Utils::NumberQuantityFormat(
-                                       ChallengeLobbyRules::Of(*services.binder).GetPowerRecommend(difficulty)));
+    const auto configs = services.Configs();
+    if (const auto table = configs ? configs->GetConfig<config::DailyChallengeConfig>() : nullptr)
+        SetText(lb_powerRecommend,
+                helpers::Utils::NumberQuantityFormat(DailyChallengeUtils::GetPowerRecommend(difficulty, *table)));
     SetText(lb_difficulty, Localized(DifficultyKey(difficulty)));
-    const userdata::DailyChallengeProgress& record =
-        ChallengeLobbyRules::GetProgress(hero->GetDailyChalllengeData(), difficulty);
+    const userdata::DailyChallengeProgress& record = hero->GetDailyChalllengeData().GetProgress(difficulty);
     SetText(lb_battleCount, std::to_string(record.battleCount));
     SetText(lb_roundDefeated, std::to_string(record.roundPassed));
-    SetText(lb_highestRound, std::to_string(record.highestRecord.round));
-    SetText(lb_enemiesKilled, std::to_string(record.highestRecord.enemiesDefeated));
-    SetText(lb_playedTime, helpers::TimeUtils::TimeToHoursFormat(record.highestRecord.battleTime));
+    SetText(lb_highestRound, std::to_string(record.highestRecord.Round()));
+    SetText(lb_enemiesKilled, std::to_string(record.highestRecord.EnemiesDefeated()));
+    SetText(lb_playedTime, helpers::TimeUtils::TimeToHoursFormat(record.highestRecord.BattleTime()));
     // The challenge has no division of its own: the raid's unranked one.
     SetText(lb_divisionPoint, Localized(kUnrankKey));
     if (platform::engine::SceneObject* division = lb_divisionPoint.Get())

@@ -11,7 +11,8 @@
 #include "core/Service.h"
 #include "dungeon/ui/win/WinWidgets.h"
 #include "features/dailychallenge/DailyChallengeSignals.h"
-#include "features/dailychallenge/screens/ChallengeLobbyRules.h"
+#include "features/dailychallenge/DailyChallengeUtils.h"
+#include "platform/cloud/RemoteConfig.h"
 #include "features/dailychallenge/screens/DailyChallengeLobbyViews.h"
 #include "features/worldmap/ShowOverMainScene.h"
 #include "helpers/EnumNames.h"
@@ -44,10 +45,10 @@ void DailyChallengePopup::OnPopupAwake() {
             ui::InstantiateUserResourcesParameter(ui::UserResourcesLeftCornerType::Back, resources_container,
                                                   [this] { BackPopup(nullptr); },
                                                   av::LocalizationText::GetString(kTitleKey, true)));
-    const config::ScenarioDifficulty highest =
-        services.binder ? ChallengeLobbyRules::Of(*services.binder).GetHighestDifficulty() : config::ScenarioDifficulty::NORMAL;
     const auto configs = services.Configs();
     const auto table = configs ? configs->GetConfig<config::DailyChallengeConfig>() : nullptr;
+    const config::ScenarioDifficulty highest =
+        table ? DailyChallengeUtils::GetHighestDifficulty(*table) : config::ScenarioDifficulty::NORMAL;
     for (std::size_t i = 0; i < tabViews.size() && i < kTabDifficulties.size(); ++i) {
         DailyChallengeTabView* tab = ComponentOf<DailyChallengeTabView>(tabViews[i]);
         if (tab == nullptr) continue;
@@ -76,8 +77,10 @@ void DailyChallengePopup::Show() {
     if (auto* event = ComponentOf<DailyChallengeEventInfoView>(eventInfoView)) event->Show();
     if (auto* rewards = ComponentOf<DailyChallengeRewardContainer>(rewardContainer)) rewards->Show(curDifficulty);
     userdata::MainCharacterData* hero = services.Hero();
-    const bool maxed = hero != nullptr && services.binder &&
-                       ChallengeLobbyRules::Of(*services.binder).IsMaxEntryToday(hero->GetDailyChalllengeData());
+    const auto remote = services.binder ? services.binder->TryGet<platform::cloud::RemoteConfig>() : nullptr;
+    const bool maxed = hero != nullptr && DailyChallengeUtils::IsMaxEntryToday(
+                                              hero->GetDailyChalllengeData(),
+                                              DailyChallengeUtils::GetMaxEntryPerDay(remote.get()));
     SetShown(btnStart, !maxed);
     SetShown(btnDisable, maxed);
     ShowEntry();
@@ -105,13 +108,14 @@ void DailyChallengePopup::OnChangeDifficulty(config::ScenarioDifficulty difficul
 
 void DailyChallengePopup::ShowEntry() {
     userdata::MainCharacterData* hero = services.Hero();
-    if (hero == nullptr || services.binder == nullptr) return;
-    const ChallengeLobbyRules rules = ChallengeLobbyRules::Of(*services.binder);
+    const auto configs = services.Configs();
+    const auto table = configs ? configs->GetConfig<config::DailyChallengeConfig>() : nullptr;
+    if (hero == nullptr || !table) return;
     const userdata::DailyChalllengeData& record = hero->GetDailyChalllengeData();
     int32_t cost = 0;
-    const bool free = rules.GetCurrentEntryCost(record, cost);
-    const int32_t total = rules.GetFreeEntriesPerDay();
-    const int32_t left = std::max(total - record.entryCount, 0);
+    const bool free = DailyChallengeUtils::GetCurrentEntryCost(record, *table, cost);
+    const int32_t total = DailyChallengeUtils::GetFreeEntriesPerDay(*table);
+    const int32_t left = std::max(total - record.EntryCount(), 0);
     SetText(lb_entries, fmt::format("{0}/{1}", left, total));
     SetText(lb_crystalRequire, std::to_string(cost));
     SetShown(objEntries, free);

@@ -26,7 +26,6 @@
 #include "platform/inject/Context.h"
 #include "dungeon/run/DungeonWinParameter.h"
 #include "features/dailychallenge/DailyChallengeSignals.h"
-#include "features/dailychallenge/screens/ChallengeLobbyRules.h"
 #include "features/dailychallenge/screens/ChallengeResults.h"
 #include "features/dailychallenge/screens/ChallengeSelectBuffPopup.h"
 #include "features/dailychallenge/screens/ChallengeWinPopup.h"
@@ -151,7 +150,7 @@ TEST(DailyChallengeLobbyTest, EntriesShowTheCounterThenThePriceThenNoStart) {
 // entry check for that difficulty's row; the lobby reopens on it.
 TEST(DailyChallengeLobbyTest, ATabShowsItsRecordAndRewardsAndStartsItsRow) {
     ChallengeWorld challenge;
-    features::ChallengeLobbyRules::AddLocalResult(challenge.Record(), ScenarioDifficulty::HARD, 5, 20, 300);
+    challenge.Record().AddLocalResult(ScenarioDifficulty::HARD, 5, 20, 300);
     std::vector<int32_t> entered;
     challenge.world.Get<features::CheckEnterDailyChallengeOfflineSignal>().AddListener(
         [&entered](const config::DailyChallengeConfig::Dungeon& row) { entered.push_back(row.id); });
@@ -309,8 +308,7 @@ TEST(ChallengeResultsTest, ALossAndAWinAreBookedAtTheirDifficulty) {
     ChallengeWorld challenge;
     auto& booking = challenge.world.Get<features::UpdateChallengeResultSignal>();
     booking.Dispatch(Result(701, ScenarioDifficulty::NORMAL, false, 4, 12, 200));
-    const userdata::DailyChallengeProgress& normal =
-        features::ChallengeLobbyRules::GetProgress(challenge.Record(), ScenarioDifficulty::NORMAL);
+    const userdata::DailyChallengeProgress& normal = challenge.Record().GetProgress(ScenarioDifficulty::NORMAL);
     EXPECT_EQ(normal.battleCount, 1);
     EXPECT_EQ(normal.roundPassed, 4);
     EXPECT_EQ(normal.highestRecord.round, 4);
@@ -321,7 +319,7 @@ TEST(ChallengeResultsTest, ALossAndAWinAreBookedAtTheirDifficulty) {
     EXPECT_EQ(normal.highestRecord.round, 6);
     EXPECT_EQ(normal.highestRecord.enemiesDefeated, 30);
     EXPECT_EQ(normal.highestRecord.battleTime, 500);
-    EXPECT_EQ(features::ChallengeLobbyRules::GetProgress(challenge.Record(), ScenarioDifficulty::HARD).battleCount, 0);
+    EXPECT_EQ(challenge.Record().GetProgress(ScenarioDifficulty::HARD).battleCount, 0);
 }
 
 features::ChallengeWinPopup& ShowResult(ChallengeWorld& challenge, std::shared_ptr<dungeon::ChallengeEndParameters> end) {

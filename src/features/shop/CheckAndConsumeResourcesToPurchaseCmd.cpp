@@ -1,0 +1,54 @@
+#include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
+
+#include <fmt/format.h>
+
+#include "app/currency/CurrencySignals.h"
+#include "av/localization/LocalizationText.h"
+#include "core/DLog.h"
+#include "core/NotNullReference.h"
+#include "dungeon/ports/ApplicationSignals.h"
+#include "dungeon/ports/HeroInventoryPort.h"
+#include "platform/inject/InjectionBinder.h"
+#include "userdata/MainCharacterData.h"
+
+namespace features {
+
+CheckAndConsumeResourcesToPurchaseCmd::CheckAndConsumeResourcesToPurchaseCmd(Services services)
+    : services_(services) {
+    core::NotNullReference::Check(services_.inventory, "HeroInventory");
+    core::NotNullReference::Check(services_.consumeCrystal, "ConsumeCrystalSignal");
+    core::NotNullReference::Check(services_.showTooltip, "ShowTooltipPopupSignal");
+}
+
+CheckAndConsumeResourcesToPurchaseCmd::CheckAndConsumeResourcesToPurchaseCmd(
+    const platform::inject::InjectionBinder& binder)
+    : CheckAndConsumeResourcesToPurchaseCmd(Services{binder.TryGet<dungeon::HeroInventory>().get(),
+                                                     binder.Get<app::ConsumeCrystalSignal>().get(),
+                                                     binder.Get<dungeon::ShowTooltipPopupSignal>().get()}) {}
+
+void CheckAndConsumeResourcesToPurchaseCmd::Execute(config::Currency currency, int32_t price,
+                                                    std::function<void()> onPaid, helpers::Reason reason) {
+    const std::string reasonName = helpers::EnumToString(reason);
+    if (currency != config::Currency::Crystal) {
+        core::DLog::LogError(
+            fmt::format("A purchase for {0} in {1} cannot be paid yet", reasonName, helpers::EnumToString(currency)));
+        return;
+    }
+    if (price < 0) {
+        core::DLog::LogError(fmt::format("A purchase for {0} has a negative price {1}", reasonName, price));
+        return;
+    }
+    const userdata::MainCharacterData* hero = services_.inventory->GetMainCharacterData();
+    if (hero == nullptr) {
+        core::DLog::LogError(fmt::format("No hero to pay the purchase for {0}", reasonName));
+        return;
+    }
+    if (hero->GetCrystal() < price) {
+        services_.showTooltip->Dispatch(dungeon::ShowTooltipParameter{av::LocalizationText::NOT_ENOUGH_CRYSTAL()});
+        return;
+    }
+    services_.consumeCrystal->Dispatch(price, reasonName, reason);
+    if (onPaid) onPaid();
+}
+
+}  // namespace features
