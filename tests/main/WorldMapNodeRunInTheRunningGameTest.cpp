@@ -15,6 +15,7 @@
 #include "core/ecs/EntityWorld.h"
 #include "battle/ai/actions/AbsAction.h"
 #include "core/ecs/Entity.h"
+#include "core/ecs/EntityWorld.h"
 #include "dungeon/context/DungeonContext.h"
 #include "dungeon/context/DungeonContextView.h"
 #include "dungeon/model/Dungeon.h"

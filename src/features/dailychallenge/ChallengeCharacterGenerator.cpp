@@ -17,7 +17,7 @@ ChallengeCharacterGenerator::ChallengeCharacterGenerator(userdata::MainCharacter
     : source(source), services(std::move(services)) {
     core::NotNullReference::Check(this->services.equipmentVisuals, "EquipmentVisualRules");
     core::NotNullReference::Check(this->services.inventory, "EquipmentInventoryPort");
-    if (!this->services.level) core::NotNullReference::Check(static_cast<const void*>(nullptr), "level");
+    core::NotNullReference::Check(this->services.level, "level");
 }
 
 std::shared_ptr<userdata::MainCharacterData> ChallengeCharacterGenerator::Generate(

@@ -20,23 +20,15 @@
 
 namespace features {
 
-namespace {
-
-void RequireFunction(bool present, const char* name) {
-    if (!present) core::NotNullReference::Check(static_cast<const void*>(nullptr), name);
-}
-
-}  // namespace
-
 CheckEnterDailyChallengeOfflineCmd::CheckEnterDailyChallengeOfflineCmd(Services services)
     : services_(std::move(services)) {
     core::NotNullReference::Check(services_.inventory, "HeroInventory");
-    RequireFunction(static_cast<bool>(services_.config), "config");
+    core::NotNullReference::Check(services_.config, "config");
     core::NotNullReference::Check(services_.showTooltip, "ShowTooltipPopupSignal");
     core::NotNullReference::Check(services_.checkAndConsume, "CheckAndConsumeResourcesToPurchaseSignal");
-    RequireFunction(static_cast<bool>(services_.nowSeconds), "nowSeconds");
+    core::NotNullReference::Check(services_.nowSeconds, "nowSeconds");
     core::NotNullReference::Check(services_.battleRandom.get(), "SeededDraws");
-    RequireFunction(static_cast<bool>(services_.generateCharacter), "generateCharacter");
+    core::NotNullReference::Check(services_.generateCharacter, "generateCharacter");
     core::NotNullReference::Check(services_.enterDailyChallenge, "EnterDailyChallengeSignal");
 }
 

@@ -32,7 +32,7 @@ namespace features {
 namespace {
 
 template <class S>
-S* SignalOf(platform::inject::InjectionBinder& application) {
+S* BoundSignal(platform::inject::InjectionBinder& application) {
     // The feature's and the shop's bindings bind them with their commands;
     // a binder without them still gets its signals.
     if (!application.HasBinding<S>()) application.Bind<S>().ToSingleton();
@@ -44,7 +44,7 @@ S* SignalOf(platform::inject::InjectionBinder& application) {
 void BindDailyChallengeEntry(platform::inject::InjectionBinder& application) {
     if (!application.HasBinding<DailyChallengeMetric>())
         application.Bind<DailyChallengeMetric>().ToValue(std::make_shared<DailyChallengeAnalytics>()).CrossContext();
-    SignalOf<dungeon::ShowMainDemonPopupSignal>(application);
+    BoundSignal<dungeon::ShowMainDemonPopupSignal>(application);
     auto* inventory = application.Get<dungeon::HeroInventory>().get();
     // The game has no equipment looks of its own yet.
     auto noEquipment = std::make_shared<app::NoEquipmentRules>();
@@ -55,8 +55,8 @@ void BindDailyChallengeEntry(platform::inject::InjectionBinder& application) {
     entry.inventory = inventory;
     entry.config = [] { return DailyChallengeUtils::GetConfig(); };
     entry.remoteConfig = application.TryGet<platform::cloud::RemoteConfig>().get();
-    entry.showTooltip = SignalOf<dungeon::ShowTooltipPopupSignal>(application);
-    entry.checkAndConsume = SignalOf<CheckAndConsumeResourcesToPurchaseSignal>(application);
+    entry.showTooltip = BoundSignal<dungeon::ShowTooltipPopupSignal>(application);
+    entry.checkAndConsume = BoundSignal<CheckAndConsumeResourcesToPurchaseSignal>(application);
     entry.nowSeconds = [] { return helpers::TimeUtils::CurrentTimeInSecond(); };
     entry.battleRandom = battleRandom;
     entry.generateCharacter = [&application, noEquipment](userdata::MainCharacterData& hero) {
@@ -69,7 +69,7 @@ void BindDailyChallengeEntry(platform::inject::InjectionBinder& application) {
         return DailyChallengeUtils::GenerateCharacter(hero, application.Get<core::ResourcesLoader>()->Assets(),
                                                       services);
     };
-    entry.enterDailyChallenge = SignalOf<EnterDailyChallengeSignal>(application);
+    entry.enterDailyChallenge = BoundSignal<EnterDailyChallengeSignal>(application);
     application.Bind<CheckEnterDailyChallengeOfflineCmd::Services>().ToValue(
         std::make_shared<CheckEnterDailyChallengeOfflineCmd::Services>(std::move(entry)));
 

@@ -13,18 +13,10 @@
 
 namespace features {
 
-namespace {
-
-void RequireFunction(bool present, const char* name) {
-    if (!present) core::NotNullReference::Check(static_cast<const void*>(nullptr), name);
-}
-
-}  // namespace
-
 EnterDailyChallengeCmd::EnterDailyChallengeCmd(Services services) : services_(std::move(services)) {
     core::NotNullReference::Check(services_.inventory, "HeroInventory");
-    RequireFunction(static_cast<bool>(services_.makeMode), "makeMode");
-    RequireFunction(static_cast<bool>(services_.requestSave), "requestSave");
+    core::NotNullReference::Check(services_.makeMode, "makeMode");
+    core::NotNullReference::Check(services_.requestSave, "requestSave");
     core::NotNullReference::Check(services_.loadDungeon, "LoadDungeonSignal");
     core::NotNullReference::Check(services_.metric, "DailyChallengeMetric");
 }

@@ -177,6 +177,7 @@ TEST_F(ChallengeEntry, AnEntryCountsAtOnceAndSendsTheRowTheRoundsAndThePresetOn)
 
 TEST_F(ChallengeEntry, EachEntryDrawsItsOwnRoundsAndTheSameStreamRepeatsThem) {
     SetMaxEntry(0);
+    hero.SetCrystal(1000, "test");
     features::CheckEnterDailyChallengeOfflineCmd command = Command(42);
     std::vector<std::vector<int32_t>> drawn;
     for (int i = 0; i < 6; ++i) command.Execute(Row());
@@ -196,11 +197,12 @@ TEST_F(ChallengeEntry, EachEntryDrawsItsOwnRoundsAndTheSameStreamRepeatsThem) {
 
 TEST_F(ChallengeEntry, WithoutAHeroOrATableNothingIsChargedOrCounted) {
     test_support::LogCapture log;
+    const DailyChallengeConfig::Dungeon row = Row();
     heroes.hero = nullptr;
-    Command().Execute(Row());
+    Command().Execute(row);
     heroes.hero = &hero;
     table = nullptr;
-    Command().Execute(Row());
+    Command().Execute(row);
     EXPECT_TRUE(runs.empty());
     EXPECT_EQ(hero.GetDailyChalllengeData().EntryCount(), 0);
     EXPECT_TRUE(log.HasError("No hero to enter the daily challenge 701"));

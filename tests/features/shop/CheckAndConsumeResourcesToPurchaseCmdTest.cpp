@@ -1,0 +1,79 @@
+#include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/currency/CurrencySignals.h"
+#include "dungeon/ports/ApplicationSignals.h"
+#include "dungeon/ports/HeroInventoryPort.h"
+#include "support/core/LogCapture.h"
+#include "userdata/MainCharacterData.h"
+
+namespace GAME_FILE_LOCAL {
+
+class Wallet final : public dungeon::HeroInventory {
+public:
+    userdata::MainCharacterData* GetMainCharacterData() override { return hero; }
+    int32_t GetCurrentInventorySlot() override { return 0; }
+    int32_t GetNumOfEquipmentInInventory() override { return 0; }
+    std::vector<userdata::EquipmentCollectData*> GetEquippedAncients() override { return {}; }
+    userdata::MainCharacterData* hero = nullptr;
+};
+
+TEST(CheckAndConsumeResourcesToPurchaseCmd, APurchaseRunsOnlyOnceItsCrystalsAreTaken) {
+    struct Case {
+        const char* name;
+        config::Currency currency;
+        int32_t price;
+        bool hasHero;
+        bool runs;
+        int32_t crystalsAfter;
+        const char* tooltip;
+        const char* error;
+    };
+    const std::vector<Case> cases{
+        {"enough crystals", config::Currency::Crystal, 30, true, true, 20, "", ""},
+        {"exactly enough", config::Currency::Crystal, 50, true, true, 0, "", ""},
+        {"a price of 0", config::Currency::Crystal, 0, true, true, 50, "", ""},
+        {"too few", config::Currency::Crystal, 51, true, false, 50, "NOT_ENOUGH_CRYSTAL", ""},
+        {"a negative price", config::Currency::Crystal, -5, true, false, 50, "",
+         "A purchase for EnterChallenge has a negative price -5"},
+        {"another currency", config::Currency::VideoPoint, 1, true, false, 50, "",
+         "A purchase for EnterChallenge in VideoPoint cannot be paid yet"},
+        {"no hero", config::Currency::Crystal, 1, false, false, 50, "", "No hero to pay the purchase for EnterChallenge"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test_support::LogCapture log;
+        userdata::MainCharacterData hero;
+        hero.SetCrystal(50, "test");
+        Wallet wallet;
+        if (c.hasHero) wallet.hero = &hero;
+        app::ConsumeCrystalSignal consume;
+        std::vector<std::string> sources;
+        consume.AddListener([&](int32_t value, std::string source, helpers::Reason reason) {
+            hero.ConsumeCrystal(value, source, reason);
+            sources.push_back(source);
+        });
+        dungeon::ShowTooltipPopupSignal tooltip;
+        std::vector<std::string> tooltips;
+        tooltip.AddListener([&tooltips](dungeon::ShowTooltipParameter p) { tooltips.push_back(p.message); });
+        bool ran = false;
+        features::CheckAndConsumeResourcesToPurchaseCmd({&wallet, &consume, &tooltip})
+            .Execute(c.currency, c.price, [&ran] { ran = true; }, helpers::Reason::EnterChallenge);
+        EXPECT_EQ(ran, c.runs);
+        EXPECT_EQ(hero.GetCrystal(), c.crystalsAfter);
+        EXPECT_EQ(tooltips, std::string(c.tooltip).empty() ? std::vector<std::string>{}
+                                                           : std::vector<std::string>{c.tooltip});
+        EXPECT_EQ(sources, c.runs ? std::vector<std::string>{"EnterChallenge"} : std::vector<std::string>{});
+        if (std::string(c.error).empty()) {
+            EXPECT_EQ(log.CountErrors(""), 0);
+        } else {
+            EXPECT_TRUE(log.HasError(c.error));
+        }
+    }
+}
+
+}  // namespace GAME_FILE_LOCAL
