@@ -12,7 +12,6 @@
 
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/ai/NewMonsterAIComponent.h"
-#include "core/ecs/EntityWorld.h"
 #include "battle/ai/actions/AbsAction.h"
 #include "core/ecs/Entity.h"
 #include "core/ecs/EntityWorld.h"
