@@ -35,6 +35,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/engine/loop/TimeSource.h"
 #include "platform/engine/scene/Scene.h"
+#include "features/dailychallenge/screens/ChallengeScreenBindings.h"
 #include "features/dailychallenge/DailyChallengeEntryBindings.h"
 #include "features/worldmap/WorldMapEntryBindings.h"
 #include "platform/inject/Context.h"
@@ -207,6 +208,7 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
         standIns.push_back(std::move(name));
     for (std::string& name : BindTowerEntry(binder, parts.standIns.currentHero)) standIns.push_back(std::move(name));
     features::BindWorldMapEntry(binder, parts.standIns.currentHero);
+    features::BindDailyChallengeScreens(binder);
     features::BindDailyChallengeEntry(binder);
     return standIns;
 }

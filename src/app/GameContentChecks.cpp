@@ -4,6 +4,7 @@
 
 #include "app/assets/ToolAssetData.h"
 #include "app/scenes/SceneContentCheck.h"
+#include "features/dailychallenge/screens/ChallengeScreenContentCheck.h"
 #include "features/dailychallenge/DailyChallengeContentCheck.h"
 #include "features/worldmap/ScreenContentCheck.h"
 #include "platform/engine/resources/ContentFolder.h"
@@ -21,6 +22,7 @@ std::vector<config::AssetCheck> GameContentChecks(const std::optional<std::strin
         folder = found.Value();
     }
     checks.push_back(SceneContentCheck(folder));
+    checks.push_back(features::ChallengeScreenContentCheck(folder));
     checks.push_back(features::ScreenContentCheck(std::move(folder)));
     checks.push_back(features::DailyChallengeContentCheck());
     // Every tool asset is there and reads (a fault that does not read is logged).

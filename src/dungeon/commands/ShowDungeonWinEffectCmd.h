@@ -33,8 +33,9 @@ struct ShowDungeonWinPopupSignal;
 // it lets the result show, the camera window closes, the hero idles unless
 // it is dead, the camera moves in on the hero, the win popup opens and one
 // second later the victory poses play. In a test run it ends after hiding
-// the HUD. Input and AI stay off: the run is over.
-class ShowDungeonWinEffectCmd final
+// the HUD. Input and AI stay off: the run is over. A mode with its own result
+// popup derives it and opens that popup in ShowWinPopup.
+class ShowDungeonWinEffectCmd
     : public platform::inject::Command<std::shared_ptr<DungeonWinParameter>, std::shared_ptr<const DungeonWinCinematicData>> {
 public:
     // Seconds between the popup and the victory poses.
@@ -71,7 +72,8 @@ public:
     // The hero stops on the ground with its controls off; the camera moves
     // in on it and starts its zoom, which goes on while the popup opens.
     void ZoomCamera(core::Entity& hero);
-    void ShowWinPopup(std::shared_ptr<DungeonWinParameter> parameter);
+    // Dispatches the dungeon's win popup.
+    virtual void ShowWinPopup(std::shared_ptr<DungeonWinParameter> parameter);
     // Switches the battle HUD's camera off, or on again.
     void DisableUI(bool disable);
 

@@ -17,6 +17,7 @@
 #include "dungeon/death/LoseBattleCmd.h"
 #include "dungeon/death/MainCharacterDeathCmd.h"
 #include "dungeon/death/MainCharacterResurrectionSuccessCmd.h"
+#include "dungeon/ports/DailyChallengeBattleScreensPort.h"
 #include "dungeon/commands/DungeonPopupCmds.h"
 #include "dungeon/commands/DungeonPrepareCmd.h"
 #include "dungeon/commands/DungeonWinCommand.h"
@@ -276,6 +277,8 @@ void DungeonBindingConfig::MapBindings(platform::inject::InjectionBinder& inject
                                        platform::inject::MediationBinder& mediationBinder) {
     const binding_table::Binders binders{injectionBinder, commandBinder, mediationBinder};
     for (const auto& entry : binding_table::Table()) entry.apply(binders);
+    if (const auto challengeScreens = injectionBinder.TryGet<DailyChallengeBattleScreens>())
+        challengeScreens->MapBindings(injectionBinder, commandBinder);
 }
 
 std::vector<DungeonBindingRow> DungeonBindingConfig::Rows() {

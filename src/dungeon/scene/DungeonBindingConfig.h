@@ -39,7 +39,9 @@ struct DungeonBindingRow {
 // only listened to), the signal-to-command bindings, the view-to-mediator
 // bindings, then the raid's and the daily challenge's result commands. None
 // runs in sequence or once. Binding a signal to a command makes the signal
-// a singleton of the scene too.
+// a singleton of the scene too. The daily challenge's result rows wait in
+// the table: the application's DailyChallengeBattleScreens, when bound,
+// binds their commands after it.
 class DungeonBindingConfig final : public platform::inject::AbsBindingConfig {
 public:
     explicit DungeonBindingConfig(IBattleModeLogic& battleModeLogic) : battleModeLogic_(battleModeLogic) {}

@@ -15,24 +15,6 @@ public:
     static constexpr std::string_view kClassName = "SelectChallengeBuffCmd";
 };
 
-class UpdateChallengeResultCmd final
-    : public app::NotBuiltCommand<UpdateChallengeResultCmd, UpdateChallengeResultSignal> {
-public:
-    static constexpr std::string_view kClassName = "UpdateChallengeResultCmd";
-};
-
-class ShowChallengeSelectBuffPopupCmd final
-    : public app::NotBuiltCommand<ShowChallengeSelectBuffPopupCmd, ShowChallengeSelectBuffPopupSignal> {
-public:
-    static constexpr std::string_view kClassName = "ShowChallengeSelectBuffPopupCmd";
-};
-
-class ShowDailyChallengePopupCmd final
-    : public app::NotBuiltCommand<ShowDailyChallengePopupCmd, dungeon::ShowDailyChallengePopupSignal> {
-public:
-    static constexpr std::string_view kClassName = "ShowDailyChallengePopupCmd";
-};
-
 class LoadTestDailyChallengeSceneCmd final
     : public app::NotBuiltCommand<LoadTestDailyChallengeSceneCmd, LoadTestDailyChallengeSceneSignal> {
 public:

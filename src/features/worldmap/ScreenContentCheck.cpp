@@ -13,6 +13,7 @@
 
 #include "av/localization/LocalizationScope.h"
 #include "av/localization/TermTable.h"
+#include "config/check/ScreenTemplateCheck.h"
 #include "features/tower/BloodyTowerPopup.h"
 #include "features/tower/BloodyTowerViews.h"
 #include "features/worldmap/DeathPenaltyPopups.h"
@@ -34,12 +35,7 @@ constexpr const char* kAtlas = "WorldMap";
 constexpr int kNodesPerMap = 10;
 constexpr int kChests = 3;
 
-struct ScreenTemplate {
-    const char* path;
-    const char* rootComponent;
-};
-
-constexpr ScreenTemplate kTemplates[] = {
+constexpr config::ScreenTemplate kTemplates[] = {
     {WorldmapPopup::kTemplatePath, "WorldmapPopup"},
     {NodeInfoPopup::kTemplatePath, "NodeInfoPopup"},
     {BoostItemView::kTemplatePath, "BoostItemView"},
@@ -76,20 +72,6 @@ std::optional<platform::json::Json> ReadTable(const std::filesystem::path& file,
     } catch (const std::exception& failure) {
         add(fmt::format("'{0}' cannot be read: {1}", file.filename().string(), failure.what()));
         return std::nullopt;
-    }
-}
-
-void CheckTemplates(platform::engine::AssetStore& assets, const Add& add) {
-    for (const ScreenTemplate& screen : kTemplates) {
-        const auto made = assets.Load<platform::engine::SceneTemplate>(screen.path);
-        if (!made) {
-            add(fmt::format("no template '{0}'", screen.path));
-            continue;
-        }
-        const auto& components = made->Root().components;
-        if (std::none_of(components.begin(), components.end(),
-                         [&screen](const auto& component) { return component.type == screen.rootComponent; }))
-            add(fmt::format("'{0}' has no {1} on its root", screen.path, screen.rootComponent));
     }
 }
 
@@ -170,7 +152,7 @@ config::AssetCheck ScreenContentCheck(std::filesystem::path dataFolder) {
     return {kSource, [folder = std::move(dataFolder)](platform::engine::AssetStore& assets,
                                                       std::vector<config::ContentFinding>& findings) {
                 const Add add = [&findings](std::string message) { findings.push_back({kSource, std::move(message)}); };
-                CheckTemplates(assets, add);
+                config::CheckScreenTemplates(assets, kTemplates, add);
                 platform::ui::AtlasLibrary atlases;
                 atlases.LoadFolder(folder / "ui" / "atlases");
                 const auto atlas = atlases.Find(kAtlas);

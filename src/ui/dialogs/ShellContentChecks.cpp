@@ -10,6 +10,8 @@
 #include "av/localization/LocalizationScope.h"
 #include "av/localization/TermTable.h"
 #include "dungeon/DungeonContentChecks.h"
+#include "config/check/ScreenTemplateCheck.h"
+#include "features/dailychallenge/screens/ChallengeScreenComponents.h"
 #include "features/tower/TowerComponents.h"
 #include "features/worldmap/WorldMapComponents.h"
 #include "platform/engine/resources/AssetStore.h"
@@ -49,12 +51,8 @@ namespace {
 
 constexpr const char* kShellContentSource = "menu dialogs";
 
-struct ShellTemplate {
-    const char* path;
-    const char* rootComponent;
-};
 
-constexpr ShellTemplate kShellTemplates[] = {
+constexpr config::ScreenTemplate kShellTemplates[] = {
     {ConfirmPopup::kTemplatePath, "ConfirmPopup"},
     {ConfirmWithSoulPopup::kTemplatePath, "ConfirmWithSoulPopup"},
     {ConfirmWithTitlePopup::kTemplatePath, "ConfirmWithTitlePopup"},
@@ -97,17 +95,7 @@ constexpr const char* kShellTexts[] = {
 void CheckShellContent(const std::filesystem::path& folder, platform::engine::AssetStore& assets,
                        std::vector<config::ContentFinding>& findings) {
     const auto add = [&findings](std::string message) { findings.push_back({kShellContentSource, std::move(message)}); };
-    for (const ShellTemplate& shell : kShellTemplates) {
-        const auto made = assets.Load<platform::engine::SceneTemplate>(shell.path);
-        if (!made) {
-            add(fmt::format("no template '{0}'", shell.path));
-            continue;
-        }
-        const auto& components = made->Root().components;
-        if (std::none_of(components.begin(), components.end(),
-                         [&shell](const auto& component) { return component.type == shell.rootComponent; }))
-            add(fmt::format("'{0}' has no {1} on its root", shell.path, shell.rootComponent));
-    }
+    config::CheckScreenTemplates(assets, kShellTemplates, add);
     const av::TermTable texts = av::TermTable::Load(folder / std::string(av::LocalizationScope::kTextFolder));
     CheckMainSceneTemplates(assets, add);
     CheckChallengeMapTemplate(assets, add);
@@ -128,6 +116,7 @@ void RegisterShellComponents(platform::engine::ComponentRegistry& registry) {
     RegisterAccountComponents(registry);
     features::RegisterWorldMapComponents(registry);
     features::RegisterTowerComponents(registry);
+    features::RegisterChallengeScreenComponents(registry);
     RegisterMainSceneComponents(registry);
     RegisterWidgetComponents(registry);
     RegisterBadgeComponents(registry);
