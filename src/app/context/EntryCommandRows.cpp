@@ -67,7 +67,6 @@
 #include "features/worldmap/DeathPenaltyPopups.h"
 #include "features/worldmap/EnterAdventureDungeonCmd.h"
 #include "features/worldmap/StarChests.h"
-#include "features/worldmap/WorldMapNotBuilt.h"
 #include "features/worldmap/WorldMapScreenCmds.h"
 #include "features/worldmap/WorldMapSignals.h"
 #include "ui/main/MainSceneCommands.h"

@@ -12,6 +12,7 @@
 #include "core/loop/GameLoopSubSytem.h"
 #include "core/signals/SignalManager.h"
 #include "core/subsystems/DefaultSystem.h"
+#include "features/dailychallenge/DailyChallengeSignalManager.h"
 #include "platform/inject/InjectionBinder.h"
 #include "userdata/CheckNewDayManager.h"
 #include "userdata/SaveAndLoadDataController.h"
@@ -39,6 +40,7 @@ void ForceSaveOf(const std::weak_ptr<userdata::SaveAndLoadDataController>& saves
 
 InitDataManagerCmd::InitDataManagerCmd(const platform::inject::InjectionBinder& injector)
     : signalManager_(injector.Get<core::SignalManager>(EntryInjectionName::ENTRY_SIGNAL_MANAGER)),
+      dailyChallengeSignals_(injector.TryGet<features::DailyChallengeSignalManager>()),
       system_(injector.Get<core::DefaultSystem>(EntryInjectionName::ENTRY_DEFAULT_SYSTEM)),
       sources_(injector.Get<SubSystemSources>()),
       onThroughNewDaySignal_(injector.Get<userdata::OnThroughNewDaySignal>()) {}
@@ -49,6 +51,7 @@ void InitDataManagerCmd::Execute() {
     // The play state is the process's one (the application's start made it).
     PlayState();
     Register(signalManager_);
+    if (dailyChallengeSignals_) Register(dailyChallengeSignals_);
     // The saves' controller is made here and registered with the other
     // managers; the account it writes comes later in the start-up.
     userdata::RegisterCompressedSectionTypes();
@@ -91,6 +94,7 @@ void InitDataManagerCmd::ReleaseManagers() {
     core::Service::Unset<userdata::CheckNewDayManager>();
     core::Service::Unset<userdata::SaveAndLoadDataController>();
     core::Service::Unset<userdata::UserData>();
+    core::Service::Unset<features::DailyChallengeSignalManager>();
     core::Service::Unset<core::SignalManager>();
 }
 

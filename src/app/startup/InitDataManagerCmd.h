@@ -15,6 +15,9 @@ class InjectionBinder;
 namespace userdata {
 struct OnThroughNewDaySignal;
 }
+namespace features {
+class DailyChallengeSignalManager;
+}
 
 namespace app {
 
@@ -41,6 +44,8 @@ public:
 
 private:
     std::shared_ptr<core::SignalManager> signalManager_;
+    // The daily challenge's registry, when its bindings are made.
+    std::shared_ptr<features::DailyChallengeSignalManager> dailyChallengeSignals_;
     std::shared_ptr<core::DefaultSystem> system_;
     std::shared_ptr<SubSystemSources> sources_;
     std::shared_ptr<userdata::OnThroughNewDaySignal> onThroughNewDaySignal_;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "config/dungeon/daily/DailyChallengeUtils.h"
 #include "dungeon/model/CookieReceiver.h"
 #include "dungeon/model/HashedProgress.h"
 #include "dungeon/model/StageParts.h"
@@ -45,7 +46,7 @@ class ChallengeTimerStageActivator final : public StageActivator,
                                            public Described,
                                            public HashedProgress {
 public:
-    static constexpr float DEFAULT_DURATION = 5.0f;
+    static constexpr float DEFAULT_DURATION = config::DailyChallengeUtils::DEFAULT_STAGE_ACTIVATION_DURATION;
 
     // The daily challenge's table may be null: no rounds.
     ChallengeTimerStageActivator(Environment& environment,
@@ -72,7 +73,7 @@ private:
 // nothing. Cookie 0: the stage order of its daily challenge round.
 class ChallengeLevelUpStageActivator final : public StageActivator, public CookieReceiver, public Described {
 public:
-    static constexpr float DEFAULT_DURATION = 15.0f;
+    static constexpr float DEFAULT_DURATION = config::DailyChallengeUtils::DEFAULT_LEVEL_UP_STAGE_ACTIVATION_DURATION;
 
     // Null throws "onSelectChallengeBuffCompletedSignal is null"; the daily
     // challenge's table may be null. The signal must outlive the activator.

@@ -106,6 +106,8 @@
 #include "features/companions/CompanionsNotBuilt.h"
 #include "features/configuration/ConfigurationNotBuilt.h"
 #include "features/crafting/CraftingNotBuilt.h"
+#include "features/dailychallenge/DailyChallengeBindingConfig.h"
+#include "features/dailychallenge/DailyChallengeNotBuilt.h"
 #include "features/devtools/DevToolsNotBuilt.h"
 #include "features/dungeonui/DungeonUiNotBuilt.h"
 #include "features/equipment/EquipmentNotBuilt.h"
@@ -127,7 +129,6 @@
 #include "features/worldmap/WorldMapScreenCmds.h"
 #include "features/worldmap/WorldmapPopup.h"
 #include "features/worldmap/StarChests.h"
-#include "features/worldmap/WorldMapNotBuilt.h"
 #include "features/worldmap/WorldMapSignals.h"
 #include "userdata/CheckNewDayManager.h"
 #include "ui/dialogs/DialogCommands.h"
@@ -289,6 +290,15 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::ShowSkillInfoPopupSignal), {typeid(features::ShowSkillInfoPopupCmd)}, false},
         {typeid(ui::ShowMainSceneSubPopupSigal), {typeid(ui::ShowMainSceneSubPopupCmd)}, false},
         {typeid(ui::ShowBannerPopupSignal), {typeid(ui::ShowBannerPopupCmd)}, false},
+        // The feature configurations' rows.
+        {typeid(features::EnterDailyChallengeSignal), {typeid(features::EnterDailyChallengeCmd)}, false},
+        {typeid(features::SelectChallengeBuffSignal), {typeid(features::SelectChallengeBuffCmd)}, false},
+        {typeid(features::CheckEnterDailyChallengeOfflineSignal), {typeid(features::CheckEnterDailyChallengeOfflineCmd)},
+         false},
+        {typeid(features::UpdateChallengeResultSignal), {typeid(features::UpdateChallengeResultCmd)}, false},
+        {typeid(features::ShowChallengeSelectBuffPopupSignal), {typeid(features::ShowChallengeSelectBuffPopupCmd)}, false},
+        {typeid(dungeon::ShowDailyChallengePopupSignal), {typeid(features::ShowDailyChallengePopupCmd)}, false},
+        {typeid(features::LoadTestDailyChallengeSceneSignal), {typeid(features::LoadTestDailyChallengeSceneCmd)}, false},
     };
     return rows;
 }
@@ -866,7 +876,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::AncientBindingConfig>(),
         NameOf<features::SoulLinkBindingConfig>(),
         NameOf<features::CampaignBindingConfig>(),
-        NameOf<features::DailyChallengeBindingConfig>(),
         NameOf<features::LevelDesignTestBindingConfig>(),
         NameOf<features::EventWarBindingConfig>(),
         NameOf<features::EventLoginBindingConfig>(),
@@ -874,18 +883,20 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::DemonInvasionBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 65u);
+    EXPECT_EQ(notBuilt.size(), 64u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
-// The features not built yet bind nothing: the tables above are the
-// context's whole binding until they land.
+// The features not built yet bind nothing: the feature configurations
+// bind only what the built ones bind.
 TEST_F(EntryContextTest, TheFeatureConfigurationsNotBuiltYetBindNothing) {
     platform::inject::Context scratch(&core::DLog::LogException);
     app::MapEntryFeatureConfigs(scratch.Injection(), scratch.Commands(), scratch.Mediation());
-    EXPECT_TRUE(scratch.Injection().Census().empty());
-    EXPECT_TRUE(scratch.Commands().Census().empty());
-    EXPECT_TRUE(scratch.Mediation().Census().empty());
+    platform::inject::Context built(&core::DLog::LogException);
+    features::DailyChallengeBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
+    EXPECT_EQ(scratch.Injection().Census().size(), built.Injection().Census().size());
+    EXPECT_EQ(scratch.Commands().Census().size(), built.Commands().Census().size());
+    EXPECT_EQ(scratch.Mediation().Census().size(), built.Mediation().Census().size());
 }
 
 // The game-init object's view starts the context once and removes it,

@@ -23,6 +23,11 @@ constexpr auto EnumNames(BuffType) {
 }
 
 struct DailyChallengeUtils {
+    // The pause before the next round, in seconds, when the round sets no
+    // delay of its own; a level-up round's pause.
+    static constexpr float DEFAULT_STAGE_ACTIVATION_DURATION = 5.0f;
+    static constexpr float DEFAULT_LEVEL_UP_STAGE_ACTIVATION_DURATION = 15.0f;
+
     // The buff type of a name, parsed once per text; a name that does not
     // parse is logged once and answers defaultValue.
     static BuffType ParseBuffType(std::string_view text, BuffType defaultValue);

@@ -1,0 +1,24 @@
+#include "features/dailychallenge/DailyChallengeBindingConfig.h"
+
+#include "features/dailychallenge/DailyChallengeNotBuilt.h"
+#include "features/dailychallenge/DailyChallengeSignalManager.h"
+#include "platform/inject/CommandBinder.h"
+#include "platform/inject/InjectionBinder.h"
+
+namespace features {
+
+void DailyChallengeBindingConfig::MapBindings(platform::inject::InjectionBinder& injectionBinder,
+                                              platform::inject::CommandBinder& commandBinder,
+                                              platform::inject::MediationBinder&) {
+    injectionBinder.Bind<DailyChallengeSignalManager>().ToSingleton().CrossContext();
+    injectionBinder.Bind<dungeon::OnSelectChallengeBuffCompletedSignal>().ToSingleton().CrossContext();
+    commandBinder.Bind<EnterDailyChallengeSignal>().To<EnterDailyChallengeCmd>();
+    commandBinder.Bind<SelectChallengeBuffSignal>().To<SelectChallengeBuffCmd>();
+    commandBinder.Bind<CheckEnterDailyChallengeOfflineSignal>().To<CheckEnterDailyChallengeOfflineCmd>();
+    commandBinder.Bind<UpdateChallengeResultSignal>().To<UpdateChallengeResultCmd>();
+    commandBinder.Bind<ShowChallengeSelectBuffPopupSignal>().To<ShowChallengeSelectBuffPopupCmd>();
+    commandBinder.Bind<dungeon::ShowDailyChallengePopupSignal>().To<ShowDailyChallengePopupCmd>();
+    commandBinder.Bind<LoadTestDailyChallengeSceneSignal>().To<LoadTestDailyChallengeSceneCmd>();
+}
+
+}  // namespace features
