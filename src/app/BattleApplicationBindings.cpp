@@ -34,6 +34,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/engine/loop/TimeSource.h"
 #include "platform/engine/scene/Scene.h"
+#include "features/dailychallenge/battle/DailyChallengeBattleBindings.h"
 #include "features/worldmap/WorldMapEntryBindings.h"
 #include "platform/inject/Context.h"
 #include "userdata/MainCharacterData.h"
@@ -199,6 +200,7 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
         standIns.push_back(std::move(name));
     for (std::string& name : BindTowerEntry(binder, parts.standIns.currentHero)) standIns.push_back(std::move(name));
     features::BindWorldMapEntry(binder, parts.standIns.currentHero);
+    features::BindDailyChallengeBattle(binder);
     return standIns;
 }
 

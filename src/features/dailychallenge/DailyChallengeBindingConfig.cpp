@@ -2,6 +2,7 @@
 
 #include "features/dailychallenge/DailyChallengeNotBuilt.h"
 #include "features/dailychallenge/DailyChallengeSignalManager.h"
+#include "features/dailychallenge/battle/SelectChallengeBuffCmd.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"
 

@@ -15,11 +15,6 @@ public:
     static constexpr std::string_view kClassName = "EnterDailyChallengeCmd";
 };
 
-class SelectChallengeBuffCmd final : public app::NotBuiltCommand<SelectChallengeBuffCmd, SelectChallengeBuffSignal> {
-public:
-    static constexpr std::string_view kClassName = "SelectChallengeBuffCmd";
-};
-
 class CheckEnterDailyChallengeOfflineCmd final
     : public app::NotBuiltCommand<CheckEnterDailyChallengeOfflineCmd, CheckEnterDailyChallengeOfflineSignal> {
 public:

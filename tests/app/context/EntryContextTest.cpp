@@ -108,6 +108,7 @@
 #include "features/crafting/CraftingNotBuilt.h"
 #include "features/dailychallenge/DailyChallengeBindingConfig.h"
 #include "features/dailychallenge/DailyChallengeNotBuilt.h"
+#include "features/dailychallenge/battle/SelectChallengeBuffCmd.h"
 #include "features/devtools/DevToolsNotBuilt.h"
 #include "features/dungeonui/DungeonUiNotBuilt.h"
 #include "features/equipment/EquipmentNotBuilt.h"

@@ -33,7 +33,7 @@ protected:
     }
 
     std::shared_ptr<config::DailyChallengeConfig> table;
-    config::DailyChallengeConfigInspector base;
+    config::DungeonConfigInspector base;
 };
 
 TEST_F(DailyChallengeLayoutTest, FiveRoundsOverTwoBaseStagesAndOneGateReuseTheGateAndNumberTheActivators) {

@@ -8,6 +8,7 @@
 
 #include "core/DLog.h"
 #include "features/dailychallenge/DailyChallengeNotBuilt.h"
+#include "features/dailychallenge/battle/SelectChallengeBuffCmd.h"
 #include "features/dailychallenge/DailyChallengeSignalManager.h"
 #include "platform/inject/Context.h"
 

@@ -7,13 +7,13 @@
 
 #include "av/localization/LocalizedFormat.h"
 #include "config/dungeon/daily/DailyChallengeConfig.h"
+#include "config/dungeon/daily/DailyChallengeUtils.h"
 #include "core/DLog.h"
 #include "core/NotNullReference.h"
 #include "dungeon/modes/daily/ChallengeEffectWaitNextRoundView.h"
 #include "dungeon/setup/PopupCameraObject.h"
 #include "dungeon/signals/StageSignals.h"
 #include "dungeon/signals/WinSignals.h"
-#include "dungeon/stage/StageActivators.h"
 #include "platform/Error.h"
 #include "platform/engine/scene/SceneObject.h"
 
@@ -89,7 +89,7 @@ void ChallengeEffectWaitNextRoundSystem::OnClearStage(int32_t stageOrder) {
     if (!enabled) return;
     const config::DailyChallengeConfig::Round* round = services.config->GetRoundByStageOrder(stageOrder);
     if (round != nullptr && round->IsLevelUpRound()) return;
-    duration = round != nullptr ? round->delayChangeRound : ChallengeTimerStageActivator::DEFAULT_DURATION;
+    duration = round != nullptr ? round->delayChangeRound : config::DailyChallengeUtils::DEFAULT_STAGE_ACTIVATION_DURATION;
     SetActivate(true);
 }
 

@@ -35,15 +35,6 @@
 
 namespace dungeon {
 
-namespace {
-
-// The challenge's steps that come with its feature; without the feature's
-// port they let the sequence go on.
-constexpr char kInitDailyChallengeBattleSystemCmd[] = "InitDailyChallengeBattleSystemCmd";
-constexpr char kInitDailyChallengeRewardSystemCmd[] = "InitDailyChallengeRewardSystemCmd";
-
-}  // namespace
-
 DailyChallengeModeLogic::DailyChallengeModeLogic(const config::DailyChallengeConfig::Dungeon& row,
                                                  std::shared_ptr<userdata::MainCharacterData> hero,
                                                  std::vector<int32_t> samples, ModeServices services)

@@ -58,6 +58,9 @@ void InitDailyChallengeBattleEnvironmentCmd::Run() {
     holder.SetActive(false);
     inspector = &holder.AddComponent<config::DailyChallengeConfigInspector>(base);
     inspector->RebuildStageList(n);
+    // A round whose sample does not arrive plays the stage the mode gave
+    // it (the table's default stage for a sample it lacks).
+    for (int32_t i = 0; i < n; ++i) inspector->AddStageGoalId(i, mode.Dungeon().stageIds.at(i));
     inspector->RebuildGates(n);
     inspector->RebuildStageActivators(n, *config);
 
@@ -120,14 +123,24 @@ void InitDailyChallengeBattleEnvironmentCmd::OnSampleAnswered() {
 
 void InitDailyChallengeBattleEnvironmentCmd::Rebuild() {
     BattleField& field = *services.battleField;
-    field.dungeonConfig =
-        services.battleModeLogic->BattleEnvironmentAssetsPath()->DungeonConfigAdapter(*services.configManager, inspector);
+    try {
+        field.dungeonConfig = services.battleModeLogic->BattleEnvironmentAssetsPath()->DungeonConfigAdapter(
+            *services.configManager, inspector);
+    } catch (const std::exception& error) {
+        rebuildError = error.what();
+        core::DLog::LogError(fmt::format("Daily challenge layout: {0}", rebuildError));
+        return;
+    }
     field.configCache.CacheDungeonConfig(field.dungeonConfig.get());
     field.configCache.CacheDungeonConfigInspector(inspector);
 }
 
 void InitDailyChallengeBattleEnvironmentCmd::Finished() {
     if (--stack > 0) return;
+    if (!rebuildError.empty()) {
+        LeaveWithError(fmt::format("the daily challenge's layout could not be built: {0}", rebuildError));
+        return;
+    }
     if (stagesLoaded > 0) {
         Release();
         return;

@@ -37,8 +37,10 @@ class DailyChallengeModeLogic;
 // the round's place, whatever order the samples arrive in. It holds the
 // sequence until every sample has answered, then caches the run's dungeon
 // definition. A sample the table lacks, or one that fails to load, is logged
-// and keeps the base stage; when no sample stage arrived at all, the entry is
-// given back and the battle is left with the error.
+// and keeps the base stage with the stage the mode gave its round (the
+// table's default for an unknown sample); when no sample stage arrived at
+// all, the entry is given back and the battle is left with the error, as it
+// is when the run's definition cannot be built.
 class InitDailyChallengeBattleEnvironmentCmd final : public DungeonSetupCommand {
 public:
     struct Services {
@@ -83,6 +85,8 @@ private:
     int32_t stack = 1;
     int32_t loadingStack = 0;
     int32_t stagesLoaded = 0;
+    // Why the run's definition could not be built; empty when it was.
+    std::string rebuildError;
 };
 
 }  // namespace dungeon

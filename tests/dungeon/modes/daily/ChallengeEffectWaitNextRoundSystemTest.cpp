@@ -11,9 +11,10 @@
 #include "av/localization/LocalizationScope.h"
 #include "config/dungeon/daily/DailyChallengeConfig.h"
 #include "dungeon/modes/daily/ChallengeEffectWaitNextRoundView.h"
-#include "dungeon/modes/daily/DailyChallengeComponents.h"
 #include "dungeon/signals/StageSignals.h"
 #include "dungeon/signals/WinSignals.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/resources/DirectoryAssetStore.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "support/config/ShippedTableText.h"
 #include "support/core/LogCapture.h"
@@ -32,12 +33,9 @@ protected:
         table = config_test::LoadTable<config::DailyChallengeConfig>(test_support::ShippedTableText("DailyChallengeConfig"));
     }
 
-    // The first one registers the banner's kind.
-    std::unique_ptr<ChallengeEffectWaitNextRoundSystem> MakeSystem() {
-        if (!registered) dungeon::RegisterDailyChallengeComponents(rig.battle.registry);
-        registered = true;
+    std::unique_ptr<ChallengeEffectWaitNextRoundSystem> MakeSystem(core::ResourcesLoader* resources = nullptr) {
         return std::make_unique<ChallengeEffectWaitNextRoundSystem>(ChallengeEffectWaitNextRoundSystem::Services{
-            &rig.battle.scene, &rig.resources, table, rig.enterStage, rig.stageClear, rig.win});
+            &rig.battle.scene, resources ? resources : &rig.resources, table, rig.enterStage, rig.stageClear, rig.win});
     }
 
     // The label after each step of 20 ms while it changes, one text a run.
@@ -54,7 +52,6 @@ protected:
     av::LocalizationScope texts{std::filesystem::path(GAME_SOURCE_DIR) / "data"};
     dungeon_test::NavigationRig rig;
     std::shared_ptr<config::DailyChallengeConfig> table;
-    bool registered = false;
 };
 
 TEST_F(ChallengeCountdownTest, TheBannerIsMadeHiddenOnThePopupInterfaceCamera) {
@@ -124,9 +121,10 @@ TEST_F(ChallengeCountdownTest, TheBannerFollowsTheRoundsAndTheRunsEnd) {
 
 TEST_F(ChallengeCountdownTest, WithoutItsTemplateTheCountdownRunsWithoutABanner) {
     test_support::LogCapture log;
-    // The banner's kind is not registered: its template cannot be made.
-    const auto system = std::make_unique<ChallengeEffectWaitNextRoundSystem>(ChallengeEffectWaitNextRoundSystem::Services{
-        &rig.battle.scene, &rig.resources, table, rig.enterStage, rig.stageClear, rig.win});
+    platform::engine::MainThreadQueue queue;
+    platform::engine::DirectoryAssetStore empty(std::filesystem::temp_directory_path() / "no-such-content-folder", queue);
+    dungeon_test::SynchronousResources missing(empty);
+    const auto system = MakeSystem(&missing);
     EXPECT_EQ(system->View(), nullptr);
     EXPECT_TRUE(log.HasError("No round countdown in this battle"));
     rig.stageClear->Dispatch(1);

@@ -70,6 +70,7 @@ protected:
              {&config::DailyChallengeConfig::Type(), test_support::ShippedTableText("DailyChallengeConfig")}});
         rig.playState.configManager = configs;
         configs->GetConfig<config::DailyChallengeConfig>()->FindDungeonById(701, row);
+        base.dungeonId = 701;
         base.stages.resize(2);
         config::GateInspector gate;
         gate.gateId = 4;
@@ -114,7 +115,12 @@ TEST_F(DailyChallengeLayoutStepTest, SamplesArrivingInAnyOrderLandAtTheirOwnRoun
         ASSERT_NE(layout, nullptr);
         EXPECT_EQ(layout->stageIds, (std::vector<int32_t>{7001, 7003, 7008}));
         ASSERT_EQ(layout->stages.size(), 3u);
-        for (const auto& stage : layout->stages) EXPECT_FALSE(stage.challenges.empty()) << "each stage is its sample's";
+        const std::vector<std::string> firstMonsters{"1002_1_10", "2002_1_10", "75007_1_10"};
+        for (size_t round = 0; round < 3; ++round) {
+            ASSERT_FALSE(layout->stages[round].challenges.empty()) << "each stage is its sample's";
+            EXPECT_EQ(layout->stages[round].challenges.front().mainTrigger->monsterId, firstMonsters[round])
+                << "round " << round + 1;
+        }
         EXPECT_EQ(layout->gates.size(), 2u);
         EXPECT_EQ(layout->stageActivators.size(), 2u);
         ASSERT_NE(field.dungeonConfig, nullptr);
@@ -135,7 +141,8 @@ TEST_F(DailyChallengeLayoutStepTest, AnUnknownOrFailedSampleKeepsTheBaseStageAnd
     store->Deliver(0);
 
     EXPECT_FALSE(step->IsRetained()) << "a failed load counts as answered";
-    EXPECT_EQ(step->Layout()->stageIds, (std::vector<int32_t>{7001, 0, 0}));
+    EXPECT_EQ(step->Layout()->stageIds, (std::vector<int32_t>{7001, 7099, 7003}))
+        << "the unknown sample plays the default stage, the failed one its own stage on the base layout";
     EXPECT_TRUE(log.HasError("no sample 99"));
     EXPECT_TRUE(log.HasError("sample_03"));
     EXPECT_TRUE(sceneLoader.errors.empty());
