@@ -7,11 +7,13 @@
 
 #include "app/run/AdventureHeroRunData.h"
 #include "app/run/GameModeServices.h"
+#include "app/run/SignatureMoveUnlocks.h"
 #include "app/state/GameStaticData.h"
 #include "av/localization/Localization.h"
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/damage/AttackComponent.h"
 #include "config/dungeon/daily/DailyChallengeConfig.h"
+#include "config/heroes/HeroConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "core/Service.h"
 #include "core/ecs/Entity.h"
@@ -30,7 +32,9 @@
 #include "dungeon/signals/SceneSignals.h"
 #include "dungeon/signals/StageSignals.h"
 #include "dungeon/ui/navigation/DungeonEffectGoNextStageSystem.h"
+#include "features/dailychallenge/DailyChallengeBindingConfig.h"
 #include "features/dailychallenge/DailyChallengeSignals.h"
+#include "platform/inject/Context.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/inject/InjectionBinder.h"
 #include "support/app/NodeOneBattle.h"
@@ -79,7 +83,7 @@ private:
             dungeon::DailyChallengeBattleInterfaceLogic::Services screens;
             screens.localization = core::Service::Get<av::Localization>().get();
             screens.board = battle.Get<dungeon::DungeonService>().get();
-            screens.liveEvents = battle.TryGet<dungeon::LiveEventAvailability>().get();
+            screens.liveEvents = battle.Get<dungeon::LiveEventAvailability>().get();
             screens.showDailyChallengePopup = battle.Get<dungeon::ShowDailyChallengePopupSignal>().get();
             screens.showMainDemonPopup = battle.Get<dungeon::ShowMainDemonPopupSignal>().get();
             screens.resources = battle.Get<core::ResourcesLoader>().get();
@@ -98,6 +102,13 @@ private:
     app::AdventureHeroRunData runData;
 };
 
+// No live event runs.
+class NoLiveEvents final : public dungeon::LiveEventAvailability {
+public:
+    bool IsWarEventAvailable() override { return false; }
+    bool IsDemonInvasionAvailable() override { return false; }
+};
+
 // The shipped challenge at NORMAL over samples 1, 3 and 5 (stages 7001,
 // 7003, 7005): round 1 is ordinary (3.5 s between rounds), round 2 offers
 // buffs; the hero plays on auto-play and the test takes the first card
@@ -111,6 +122,15 @@ TEST(DailyChallengeBattleTest, ARunPlaysItsRoundsOneAfterAnotherWithTheCountdown
     const config::DailyChallengeConfig::Dungeon* row = table->GetDungeonByDifficulty(config::ScenarioDifficulty::NORMAL);
     ASSERT_NE(row, nullptr);
 
+    // The daily challenge's bindings, as the application context's rows make them.
+    platform::inject::Context& application = *game.Application().Get<platform::inject::Context>();
+    features::DailyChallengeBindingConfig().MapBindings(application.Injection(), application.Commands(),
+                                                        application.Mediation());
+    application.Injection().Bind<dungeon::LiveEventAvailability>().ToValue(std::make_shared<NoLiveEvents>()).CrossContext();
+    application.Injection().Bind<dungeon::ShowMainDemonPopupSignal>().ToSingleton().CrossContext();
+    // The hero's own moves, as the game's runs bind them.
+    application.Injection().Bind<battle::BasicMoveUnlocks>().ToValue(std::make_shared<app::SignatureMoveUnlocks>(
+        playState.GetConfigManager()->GetConfig<config::HeroConfig>()));
     std::vector<int32_t> offered;
     game.Application().Get<features::ShowChallengeSelectBuffPopupSignal>()->AddListener(
         [&offered](std::shared_ptr<const features::ChallengeSelectBuffPopupParameters> choice) {
@@ -141,7 +161,7 @@ TEST(DailyChallengeBattleTest, ARunPlaysItsRoundsOneAfterAnotherWithTheCountdown
             if (bannerTexts.empty() || bannerTexts.back() != text) bannerTexts.push_back(text);
         }
     }
-    ASSERT_TRUE(game.Errors().empty()) << game.Errors().front();
+    ASSERT_TRUE(game.Errors().empty()) << game.Errors().front() << "\n" << log.Text();
     ASSERT_GE(entered.size(), 2u) << log.Text();
     EXPECT_EQ(entered[0], 1);
     EXPECT_EQ(entered[1], 2) << "round 2 starts after the first round's countdown";

@@ -15,6 +15,7 @@
 #include "features/shell/ShellNotBuilt.h"
 #include "helpers/PopupCamera.h"
 #include "helpers/TimeUtils.h"
+#include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ProgressBar.h"

@@ -60,7 +60,9 @@ TEST(DailyChallengeLevelUpTest, TheCardsOfferedAreTheRoundsBuffsUpToTheTablesNum
         EXPECT_EQ(std::set<int32_t>(offered.begin(), offered.end()).size(), offered.size()) << "distinct cards";
         for (const int32_t id : offered)
             EXPECT_NE(std::find(c.buffIds.begin(), c.buffIds.end(), id), c.buffIds.end()) << "only the round's buffs";
-        if (c.tableOrder) EXPECT_EQ(offered, c.buffIds);
+        if (c.tableOrder) {
+            EXPECT_EQ(offered, c.buffIds);
+        }
     }
 }
 
