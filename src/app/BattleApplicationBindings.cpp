@@ -37,6 +37,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "features/dailychallenge/screens/ChallengeScreenBindings.h"
 #include "features/dailychallenge/DailyChallengeEntryBindings.h"
+#include "features/dailychallenge/battle/DailyChallengeBattleBindings.h"
 #include "features/worldmap/WorldMapEntryBindings.h"
 #include "platform/inject/Context.h"
 #include "userdata/MainCharacterData.h"
@@ -210,6 +211,7 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     features::BindWorldMapEntry(binder, parts.standIns.currentHero);
     features::BindDailyChallengeScreens(binder);
     features::BindDailyChallengeEntry(binder);
+    features::BindDailyChallengeBattle(binder);
     return standIns;
 }
 

@@ -8,15 +8,12 @@
 #include "dungeon/context/DungeonContextView.h"
 #include "dungeon/scene/DungeonService.h"
 #include "platform/engine/scene/Scene.h"
-#include "platform/engine/scene/SceneObject.h"
 
 namespace app {
 
 SceneBattleInput SceneBattleInput::Of(const platform::engine::Scene& scene) {
     using Keys = battle::DungeonBlackBoardName;
-    const platform::engine::SceneObject* root = scene.FindRoot("DungeonContext");
-    const auto* view = root != nullptr ? root->GetComponent<dungeon::DungeonContextView>() : nullptr;
-    dungeon::DungeonContext* context = view != nullptr ? view->GetContext() : nullptr;
+    dungeon::DungeonContext* context = dungeon::DungeonContextView::Of(scene);
     const auto board = context != nullptr ? context->Injection().TryGet<dungeon::DungeonService>() : nullptr;
     if (!board) return {};
     auto* hero = board->GetEntry<core::Entity*>(Keys::MAIN_CHARACTER);

@@ -104,6 +104,13 @@ void CameraComponent::SetTarget(platform::engine::SceneObject* newTarget, Camera
     ApplyTarget();
 }
 
+bool CameraComponent::IsRequestValid(const AbsCameraControlData& request) const {
+    const std::type_index kind = typeid(request);
+    for (const std::type_index& refused : refusedKinds_)
+        if (refused == kind) return false;
+    return request.IsValid(*this);
+}
+
 void CameraComponent::AddControl(std::unique_ptr<AbsCameraControlData> request) {
     if (request && IsRequestValid(*request)) queue.push_back(std::move(request));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <typeindex>
 #include <vector>
 
 #include "battle/camera/AbsCameraControlData.h"
@@ -54,7 +55,12 @@ public:
     battle::CameraWindowData windowData;
     platform::engine::ObjectHandle target;
 
-    virtual bool IsRequestValid(const AbsCameraControlData& request) const { return request.IsValid(*this); }
+    // False for a kind of control this camera refuses; otherwise the
+    // request's own answer.
+    bool IsRequestValid(const AbsCameraControlData& request) const;
+    // This camera never takes a control of that kind (a mode's camera that
+    // must not move for it).
+    void RefuseControlKind(std::type_index kind) { refusedKinds_.push_back(kind); }
 
     // The camera package's parts on the camera, each added when missing;
     // null while no camera is set. The controller is added following both
@@ -100,6 +106,7 @@ private:
     void ApplyWindow();
 
     const core::BlackBoard& dungeonBlackBoard_;
+    std::vector<std::type_index> refusedKinds_;
     float stepClock_ = 0.0f;
     // The camera's object, to take the step clock back from its cinematics.
     platform::engine::ObjectHandle cameraObject_;

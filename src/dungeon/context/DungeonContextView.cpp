@@ -1,6 +1,7 @@
 #include "dungeon/context/DungeonContextView.h"
 
 #include "dungeon/context/DungeonContext.h"
+#include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
 #include "platform/inject/View.h"
@@ -8,6 +9,12 @@
 namespace dungeon {
 
 DungeonContextView::DungeonContextView() = default;
+
+DungeonContext* DungeonContextView::Of(const platform::engine::Scene& scene) {
+    platform::engine::SceneObject* root = scene.FindRoot("DungeonContext");
+    auto* view = root != nullptr ? root->GetComponent<DungeonContextView>() : nullptr;
+    return view != nullptr ? view->GetContext() : nullptr;
+}
 DungeonContextView::~DungeonContextView() = default;
 
 void DungeonContextView::StartContext(platform::inject::Context& applicationContext, int32_t battleSeed) {

@@ -5,6 +5,9 @@
 
 #include "platform/engine/scene/Component.h"
 
+namespace platform::engine {
+class Scene;
+}
 namespace platform::inject {
 class Context;
 }
@@ -28,6 +31,8 @@ public:
     void StartContext(platform::inject::Context& applicationContext, int32_t battleSeed);
     // Null before StartContext and once the object has gone.
     DungeonContext* GetContext() const { return context.get(); }
+    // The context of the battle scene loaded in the scene; null without one.
+    static DungeonContext* Of(const platform::engine::Scene& scene);
 
 private:
     void OnDestroy() override;

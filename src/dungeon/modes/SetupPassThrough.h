@@ -20,4 +20,8 @@ public:
 inline constexpr char kBossPositionTrackingCommand[] = "BossPositionTrackingCommand";
 inline constexpr char kLastDeadMonsterPositionTrackingCommand[] = "LastDeadMonsterPositionTrackingCommand";
 
+// The daily challenge's steps that come with its feature.
+inline constexpr char kInitDailyChallengeBattleSystemCmd[] = "InitDailyChallengeBattleSystemCmd";
+inline constexpr char kInitDailyChallengeRewardSystemCmd[] = "InitDailyChallengeRewardSystemCmd";
+
 }  // namespace dungeon

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/enums/BattleMode.h"
+#include "config/enums/ScenarioDifficulty.h"
 
 namespace config {
 class DungeonConfig;
@@ -47,6 +48,14 @@ public:
     virtual void EndTrackEnterDungeonMode(double currentTime) = 0;
     // Sends "General.EnterDungeonMode".
     virtual void SendEnterDungeonMode() = 0;
+
+    // A daily-challenge round of that stage order (from 1) started or passed
+    // by the player's own hero at the run's difficulty. A facade without the
+    // event war's events ignores them.
+    virtual void SendEventWarStartRound(const userdata::MainCharacterData& /*hero*/,
+                                        config::ScenarioDifficulty /*difficulty*/, int32_t /*stageOrder*/) {}
+    virtual void SendEventWarPassRound(const userdata::MainCharacterData& /*hero*/,
+                                       config::ScenarioDifficulty /*difficulty*/, int32_t /*stageOrder*/) {}
 
     // A hero tried in the trial arena: the shop data of the player's own
     // hero and the tried hero's name.

@@ -19,19 +19,9 @@
 #include "platform/inject/InjectionBinder.h"
 
 namespace dungeon {
-namespace {
-
-// The battle's context while a battle scene is loaded.
-DungeonContext* BattleContextOf(const platform::engine::Scene& scene) {
-    platform::engine::SceneObject* root = scene.FindRoot("DungeonContext");
-    auto* view = root ? root->GetComponent<DungeonContextView>() : nullptr;
-    return view ? view->GetContext() : nullptr;
-}
-
-}  // namespace
 
 BattleField* BattleFieldOf(const platform::engine::Scene& scene) {
-    DungeonContext* context = BattleContextOf(scene);
+    DungeonContext* context = DungeonContextView::Of(scene);
     return context ? context->Injection().TryGet<BattleField>().get() : nullptr;
 }
 
@@ -68,7 +58,7 @@ void BattleStateHashWriter::AfterFrame() {
 
 void BattleStateHashWriter::OnSimTime(uint32_t) {
     ++step_;
-    DungeonContext* context = BattleContextOf(scene_);
+    DungeonContext* context = DungeonContextView::Of(scene_);
     if (!context) return;
     platform::inject::InjectionBinder& binder = context->Injection();
     const auto field = binder.TryGet<BattleField>();

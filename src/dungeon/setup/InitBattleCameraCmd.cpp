@@ -25,7 +25,9 @@ void InitBattleCameraCmd::Run() {
         Required(Required(services.battleField, "BattleField").configCache.GetDungeonMainCamera(), "MainCamera");
     platform::engine::Camera& camera = Required(cameraObject.GetComponent<platform::engine::Camera>(), "Camera");
     core::Entity& entity = world.CreateEntity();
-    entity.AddComponent(battle::CameraComponent(board)).SetCamera(camera);
+    battle::CameraComponent& component = entity.AddComponent(battle::CameraComponent(board));
+    ConfigureCamera(component);
+    component.SetCamera(camera);
     board.SetEntry<core::Entity*>(DungeonService::Keys::ENTITY_CAMERA, &entity);
     // The AI's wandering and edge tests read the camera's bounds.
     if (auto* ai = board.GetEntry<battle::AIBattleContext*>(battle::AIBattleContext::BLACKBOARD_NAME))

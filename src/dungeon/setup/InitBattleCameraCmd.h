@@ -2,6 +2,9 @@
 
 #include "dungeon/setup/DungeonSetupCommand.h"
 
+namespace battle {
+class CameraComponent;
+}
 namespace platform::inject {
 class InjectionBinder;
 }
@@ -14,7 +17,7 @@ class DungeonService;
 // A set-up step: the entity carrying the battle camera, driving the camera
 // of the map's main camera object, stored on the blackboard under
 // ENTITY_CAMERA. A map whose camera object has no camera fails the step.
-class InitBattleCameraCmd final : public DungeonSetupCommand {
+class InitBattleCameraCmd : public DungeonSetupCommand {
 public:
     struct Services {
         DungeonService* board = nullptr;
@@ -24,6 +27,10 @@ public:
 
     explicit InitBattleCameraCmd(Services services) : DungeonSetupCommand(services.sceneLoader), services(services) {}
     explicit InitBattleCameraCmd(const platform::inject::InjectionBinder& binder);
+
+protected:
+    // A mode's own camera rules, set before the camera is stored.
+    virtual void ConfigureCamera(battle::CameraComponent& camera) {}
 
 private:
     void Run() override;

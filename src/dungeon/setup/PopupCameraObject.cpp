@@ -27,6 +27,17 @@ platform::engine::SceneObject& PopupCameraObject(platform::engine::Scene& scene,
     return *platform::engine::InstantiateTemplate(resources.Assets(), scene, path).Value();
 }
 
+platform::engine::SceneObject& InstantiateUnderPopupCamera(platform::engine::Scene& scene,
+                                                           core::ResourcesLoader& resources,
+                                                           helpers::PopupCamera camera, const char* templatePath) {
+    platform::engine::SceneObject& parent = PopupCameraObject(scene, resources, camera);
+    auto made = platform::engine::InstantiateTemplate(resources.Assets(), scene, templatePath, &parent);
+    if (!made.Ok()) throw platform::Error(made.ErrorMessage());
+    platform::engine::SceneObject& instance = *made.Value();
+    instance.SetLayer(parent.Layer(), true);
+    return instance;
+}
+
 void ServeBattleViewsUnder(platform::engine::Scene& scene, platform::engine::SceneObject& camera) {
     if (camera.HasComponent<platform::inject::ContextView>()) return;
     for (int i = 0; i < scene.RootCount(); ++i) {

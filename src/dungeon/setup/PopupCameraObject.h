@@ -19,6 +19,12 @@ namespace dungeon {
 platform::engine::SceneObject& PopupCameraObject(platform::engine::Scene& scene, core::ResourcesLoader& resources,
                                                  helpers::PopupCamera camera);
 
+// An instance of the template at that path under the popup camera's object,
+// on the camera's layer. Throws when the template cannot be made.
+platform::engine::SceneObject& InstantiateUnderPopupCamera(platform::engine::Scene& scene,
+                                                           core::ResourcesLoader& resources,
+                                                           helpers::PopupCamera camera, const char* templatePath);
+
 // Views made under a popup camera answer to the battle scene's context,
 // whose binding table has their mediators: the camera is a root of its own,
 // outside the context's object. Nothing when the scene has no battle context

@@ -1,6 +1,7 @@
 #include "dungeon/ui/DungeonUiComponents.h"
 
 #include "dungeon/commands/CinematicEditorComponents.h"
+#include "dungeon/modes/daily/DailyChallengeComponents.h"
 #include "dungeon/ui/corpse/CorpseComponents.h"
 #include "dungeon/ui/screen/ScreenComponents.h"
 #include "dungeon/ui/death/DeathComponents.h"
@@ -19,6 +20,7 @@ void RegisterDungeonUiComponents(platform::engine::ComponentRegistry& registry) 
     RegisterWinComponents(registry);
     RegisterDeathComponents(registry);
     RegisterCorpseComponents(registry);
+    RegisterDailyChallengeComponents(registry);
 }
 
 }  // namespace dungeon

@@ -7,6 +7,7 @@
 #include "features/dailychallenge/screens/ChallengeSelectBuffPopup.h"
 #include "features/dailychallenge/screens/DailyChallengePopup.h"
 #include "features/dailychallenge/EnterDailyChallengeCmd.h"
+#include "features/dailychallenge/battle/SelectChallengeBuffCmd.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"
 

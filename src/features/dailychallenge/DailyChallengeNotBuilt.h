@@ -10,11 +10,6 @@
 // and finishes. Each goes when its command is built.
 namespace features {
 
-class SelectChallengeBuffCmd final : public app::NotBuiltCommand<SelectChallengeBuffCmd, SelectChallengeBuffSignal> {
-public:
-    static constexpr std::string_view kClassName = "SelectChallengeBuffCmd";
-};
-
 class LoadTestDailyChallengeSceneCmd final
     : public app::NotBuiltCommand<LoadTestDailyChallengeSceneCmd, LoadTestDailyChallengeSceneSignal> {
 public:

@@ -37,6 +37,18 @@ void Metric::SendEnterDungeonMode() {
     Guarded("SendEnterDungeonMode", [&](dungeon::Metric& sink) { sink.SendEnterDungeonMode(); });
 }
 
+void Metric::SendEventWarStartRound(const userdata::MainCharacterData& hero, config::ScenarioDifficulty difficulty,
+                                    int32_t stageOrder) {
+    Guarded("SendEventWarStartRound",
+            [&](dungeon::Metric& sink) { sink.SendEventWarStartRound(hero, difficulty, stageOrder); });
+}
+
+void Metric::SendEventWarPassRound(const userdata::MainCharacterData& hero, config::ScenarioDifficulty difficulty,
+                                   int32_t stageOrder) {
+    Guarded("SendEventWarPassRound",
+            [&](dungeon::Metric& sink) { sink.SendEventWarPassRound(hero, difficulty, stageOrder); });
+}
+
 void Metric::SendPlayerProgressionUseHpPotionInDungeonMode(const dungeon::DefaultPlayerProgressionData& data, float currentHp, float maxHp) {
     Guarded("SendPlayerProgressionUseHpPotionInDungeonMode", [&](dungeon::Metric& sink) { sink.SendPlayerProgressionUseHpPotionInDungeonMode(data, currentHp, maxHp); });
 }

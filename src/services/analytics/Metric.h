@@ -22,6 +22,10 @@ public:
     bool IsTrackingEnterDungeonMode() override;
     void EndTrackEnterDungeonMode(double currentTime) override;
     void SendEnterDungeonMode() override;
+    void SendEventWarStartRound(const userdata::MainCharacterData& hero, config::ScenarioDifficulty difficulty,
+                                int32_t stageOrder) override;
+    void SendEventWarPassRound(const userdata::MainCharacterData& hero, config::ScenarioDifficulty difficulty,
+                               int32_t stageOrder) override;
     void SendPlayerProgressionUseHpPotionInDungeonMode(const dungeon::DefaultPlayerProgressionData& data, float currentHp, float maxHp) override;
     bool IsTrackingPlayerProgressionDieInDungeonMode() override;
     void UseHpPotionOfPlayerProgressionInDungeonMode() override;

@@ -113,6 +113,7 @@
 #include "features/dailychallenge/screens/ChallengeSelectBuffPopup.h"
 #include "features/dailychallenge/screens/DailyChallengePopup.h"
 #include "features/dailychallenge/EnterDailyChallengeCmd.h"
+#include "features/dailychallenge/battle/SelectChallengeBuffCmd.h"
 #include "features/devtools/DevToolsNotBuilt.h"
 #include "features/dungeonui/DungeonUiNotBuilt.h"
 #include "features/equipment/EquipmentNotBuilt.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "config/dungeon/daily/DailyChallengeConfig.h"
@@ -14,7 +15,15 @@
 #include "core/DLog.h"
 #include "dungeon/model/Dungeon.h"
 #include "dungeon/modes/daily/DailyChallengeModeLogic.h"
+#include "dungeon/modes/SetupPassThrough.h"
+#include "dungeon/modes/daily/InitDailyChallengeBattleCameraCmd.h"
+#include "dungeon/modes/daily/InitDailyChallengeBattleEnvironmentCmd.h"
 #include "dungeon/modes/daily/InitDailyChallengeDungeonSystemCmd.h"
+#include "dungeon/modes/daily/InitDailyChallengeMetricCmd.h"
+#include "dungeon/ports/DailyChallengeBattleSteps.h"
+#include "dungeon/signals/StageSignals.h"
+#include "support/dungeon/BattleSceneDoubles.h"
+#include "support/dungeon/TrialDoubles.h"
 #include "dungeon/scene/DungeonService.h"
 #include "dungeon/signals/SceneSignals.h"
 #include "platform/inject/CommandBinder.h"
@@ -144,6 +153,74 @@ TEST_F(DailyChallengeModeLogicTest, BindingTheBattleBindsTheChallengesSequenceAn
     EXPECT_TRUE(mode->FindDungeonInfo(702, di));
     EXPECT_EQ(di->id, 702);
     EXPECT_FALSE(mode->FindDungeonInfo(1, di));
+}
+
+// What the feature would append at its two places.
+template <int Place>
+class FeatureStep final : public platform::inject::Command<> {
+public:
+    void Execute() override {}
+};
+
+class FeatureSteps final : public dungeon::DailyChallengeBattleSteps {
+public:
+    void AppendBattleSystemStep(Sequence& sequence) override { sequence.To<FeatureStep<6>>(); }
+    void AppendRewardSystemStep(Sequence& sequence) override { sequence.To<FeatureStep<20>>(); }
+};
+
+TEST_F(DailyChallengeModeLogicTest, TheFeaturesStepsTakeTheirPlacesAndPassWithoutTheFeature) {
+    struct Case {
+        bool featureBound;
+        std::type_index sixth;
+        std::type_index twentieth;
+    };
+    const std::vector<Case> cases{
+        {true, typeid(FeatureStep<6>), typeid(FeatureStep<20>)},
+        {false, typeid(dungeon::SetupPassThrough<dungeon::kInitDailyChallengeBattleSystemCmd>),
+         typeid(dungeon::SetupPassThrough<dungeon::kInitDailyChallengeRewardSystemCmd>)},
+    };
+    for (const Case& c : cases) {
+        platform::inject::Context battle{&core::DLog::LogException};
+        if (c.featureBound) battle.Injection().Bind<dungeon::DailyChallengeBattleSteps>().ToValue(std::make_shared<FeatureSteps>());
+        auto mode = Mode({1});
+        mode->MapBindingContext(battle.Injection(), battle.Commands());
+        const auto census = battle.Commands().Census();
+        ASSERT_EQ(census.size(), 1u);
+        const std::vector<std::type_index>& steps = census[0].commands;
+        ASSERT_EQ(steps.size(), 22u);
+        EXPECT_TRUE(census[0].inSequence);
+        EXPECT_EQ(steps[1], typeid(dungeon::InitDailyChallengeBattleEnvironmentCmd));
+        EXPECT_EQ(steps[5], c.sixth);
+        EXPECT_EQ(steps[14], typeid(dungeon::InitDailyChallengeBattleCameraCmd));
+        EXPECT_EQ(steps[18], typeid(dungeon::InitDailyChallengeDungeonSystemCmd));
+        EXPECT_EQ(steps[19], c.twentieth);
+        EXPECT_EQ(steps[20], typeid(dungeon::InitDailyChallengeMetricCmd));
+    }
+}
+
+// The rounds are reported with the player's own hero (2_1 here, not the
+// challenge hero) at the row's difficulty; without analytics or a hero,
+// nothing is sent and nothing fails.
+TEST_F(DailyChallengeModeLogicTest, EveryRoundStartedAndPassedIsReportedWithThePlayersHero) {
+    auto mode = Mode({1, 3});
+    auto metric = std::make_shared<dungeon_test::RecordingMetric>();
+    auto heroes = std::make_shared<dungeon_test::CurrentHeroInventory>();
+    heroes->hero.groupId = 2;
+    heroes->hero.subId = 1;
+    auto clear = std::make_shared<dungeon::OnDungeonStageClearSignal>();
+    auto enter = std::make_shared<dungeon::OnEnterDungeonStageSignal>();
+    dungeon::InitDailyChallengeMetricCmd({mode.get(), metric, heroes, clear, enter, nullptr}).Execute();
+    enter->Dispatch(1);
+    clear->Dispatch(1);
+    enter->Dispatch(2);
+    EXPECT_EQ(metric->events, (std::vector<std::string>{"start round 1 at NORMAL by hero 2_1",
+                                                        "pass round 1 at NORMAL by hero 2_1",
+                                                        "start round 2 at NORMAL by hero 2_1"}));
+
+    auto quiet = std::make_shared<dungeon::OnDungeonStageClearSignal>();
+    dungeon::InitDailyChallengeMetricCmd({mode.get(), nullptr, heroes, quiet, enter, nullptr}).Execute();
+    quiet->Dispatch(1);
+    EXPECT_EQ(metric->events.size(), 3u) << "without analytics the step listens to nothing";
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -13,6 +13,7 @@
 #include "features/dailychallenge/screens/ChallengeSelectBuffPopup.h"
 #include "features/dailychallenge/screens/DailyChallengePopup.h"
 #include "features/dailychallenge/EnterDailyChallengeCmd.h"
+#include "features/dailychallenge/battle/SelectChallengeBuffCmd.h"
 #include "features/dailychallenge/DailyChallengeSignalManager.h"
 #include "platform/inject/Context.h"
 

@@ -140,6 +140,14 @@ public:
     bool IsTrackingEnterDungeonMode() override { return tracking; }
     void EndTrackEnterDungeonMode(double currentTime) override { events.push_back("end " + std::to_string(currentTime)); }
     void SendEnterDungeonMode() override { events.push_back("General.EnterDungeonMode"); }
+    void SendEventWarStartRound(const userdata::MainCharacterData& hero, config::ScenarioDifficulty difficulty,
+                                int32_t stageOrder) override {
+        events.push_back(RoundEvent("start", hero, difficulty, stageOrder));
+    }
+    void SendEventWarPassRound(const userdata::MainCharacterData& hero, config::ScenarioDifficulty difficulty,
+                               int32_t stageOrder) override {
+        events.push_back(RoundEvent("pass", hero, difficulty, stageOrder));
+    }
     void SendShopAndIapTestHero(const dungeon::DefaultPlayerProgressionData& shopData,
                                 const std::string& heroName) override {
         events.push_back("tried " + heroName + " by hero group " + std::to_string(shopData.heroGroupId));
@@ -208,6 +216,11 @@ public:
     bool trackingDeathInDungeon = false;
     bool trackingDeathInTower = false;
     std::vector<std::string> events;
+
+private:
+    // "start round 2 at HARD by hero 1_1".
+    static std::string RoundEvent(const char* what, const userdata::MainCharacterData& hero,
+                                  config::ScenarioDifficulty difficulty, int32_t stageOrder);
 };
 
 // A scene loader that keeps the requests, counts the loading-screen

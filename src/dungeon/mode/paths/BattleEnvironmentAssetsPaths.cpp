@@ -98,9 +98,14 @@ std::unique_ptr<config::Configs::DungeonConfig> BloodyTowerEnvironmentAssetsPath
 
 std::unique_ptr<config::Configs::DungeonConfig> DailyChallengeEnvironmentAssetsPath::DungeonConfigAdapter(
     config::ConfigManager& configManager, config::DungeonConfigInspector* dungeonConfigInspector) {
+    // The map's base layout (the first environment step) plays the table's
+    // stages until the challenge's own step replaces it with the run's.
+    const auto* runLayout = dynamic_cast<const config::DailyChallengeConfigInspector*>(dungeonConfigInspector);
+    if (runLayout == nullptr)
+        return SceneryModeDefinition<config::DailyChallengeConfigToRawDungeonConfigAdapter, config::DailyChallengeConfig>(
+            configManager, dungeonConfigInspector);
     return SceneryModeDefinition<config::DailyChallengeConfigToRawDungeonConfigAdapter, config::DailyChallengeConfig,
-                          config::DailyChallengeDungeonConfigAdapter>(
-        configManager, dynamic_cast<const config::DailyChallengeConfigInspector*>(dungeonConfigInspector));
+                                 config::DailyChallengeDungeonConfigAdapter>(configManager, runLayout);
 }
 
 std::unique_ptr<config::Configs::DungeonConfig> RaidBossEnvironmentAssetsPath::DungeonConfigAdapter(

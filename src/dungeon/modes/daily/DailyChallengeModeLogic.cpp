@@ -10,7 +10,11 @@
 #include "dungeon/mode/paths/BattleEnvironmentAssetsPaths.h"
 #include "dungeon/mode/paths/MonsterStatLookups.h"
 #include "dungeon/modes/SetupPassThrough.h"
+#include "dungeon/modes/daily/InitDailyChallengeBattleCameraCmd.h"
+#include "dungeon/modes/daily/InitDailyChallengeBattleEnvironmentCmd.h"
 #include "dungeon/modes/daily/InitDailyChallengeDungeonSystemCmd.h"
+#include "dungeon/modes/daily/InitDailyChallengeMetricCmd.h"
+#include "dungeon/ports/DailyChallengeBattleSteps.h"
 #include "dungeon/ports/GameStaticData.h"
 #include "dungeon/ports/ModePlayState.h"
 #include "dungeon/setup/BaseFinishSetupDungeonCmd.h"
@@ -30,17 +34,6 @@
 #include "userdata/MainCharacterData.h"
 
 namespace dungeon {
-
-namespace {
-
-// The challenge's own steps, which come with the challenge's feature.
-constexpr char kInitDailyChallengeBattleEnvironmentCmd[] = "InitDailyChallengeBattleEnvironmentCmd";
-constexpr char kInitDailyChallengeBattleSystemCmd[] = "InitDailyChallengeBattleSystemCmd";
-constexpr char kInitDailyChallengeBattleCameraCmd[] = "InitDailyChallengeBattleCameraCmd";
-constexpr char kInitDailyChallengeRewardSystemCmd[] = "InitDailyChallengeRewardSystemCmd";
-constexpr char kInitDailyChallengeMetricCmd[] = "InitDailyChallengeMetricCmd";
-
-}  // namespace
 
 DailyChallengeModeLogic::DailyChallengeModeLogic(const config::DailyChallengeConfig::Dungeon& row,
                                                  std::shared_ptr<userdata::MainCharacterData> hero,
@@ -69,7 +62,7 @@ std::vector<int32_t> DailyChallengeModeLogic::RoundStageIds() const {
 
 std::vector<std::string> DailyChallengeModeLogic::SetUpSequence() {
     return {"InitBattleEnvirnomentCmd",
-            kInitDailyChallengeBattleEnvironmentCmd,
+            "InitDailyChallengeBattleEnvironmentCmd",
             "InitEntityWorldCmd",
             "InitEntityTemplateCmd",
             "InitBattleFieldSystemCmd",
@@ -82,13 +75,13 @@ std::vector<std::string> DailyChallengeModeLogic::SetUpSequence() {
             "InitBattleInterfaceCmd",
             "InitHUDPoolCmd",
             "InitBoostItemCmd",
-            kInitDailyChallengeBattleCameraCmd,
+            "InitDailyChallengeBattleCameraCmd",
             "SpawnMainCharacterCmd",
             "SetMainCameraTargetCmd",
             "InitDungeonSystemCmd",
             "InitDailyChallengeDungeonSystemCmd",
             kInitDailyChallengeRewardSystemCmd,
-            kInitDailyChallengeMetricCmd,
+            "InitDailyChallengeMetricCmd",
             "DailyChallengeModeFinishSetupDungeonCmd"};
 }
 
@@ -100,14 +93,19 @@ void DailyChallengeModeLogic::OnStageCycle(int32_t stageOrder, StageCycle cycle)
 
 void DailyChallengeModeLogic::MapBindingContext(platform::inject::InjectionBinder& injectionBinder,
                                                 platform::inject::CommandBinder& commandBinder) {
-    commandBinder.Bind<FinishLoadDungeonSignal>()
-        .To<InitBattleEnvirnomentCmd>()
-        .To<SetupPassThrough<kInitDailyChallengeBattleEnvironmentCmd>>()
+    const auto featureSteps = injectionBinder.TryGet<DailyChallengeBattleSteps>();
+    auto sequence = commandBinder.Bind<FinishLoadDungeonSignal>();
+    sequence.To<InitBattleEnvirnomentCmd>()
+        .To<InitDailyChallengeBattleEnvironmentCmd>()
         .To<InitEntityWorldCmd>()
         .To<InitEntityTemplateCmd>()
-        .To<InitBattleFieldSystemCmd>()
-        .To<SetupPassThrough<kInitDailyChallengeBattleSystemCmd>>()
-        .To<InitBattleGizmoDrawCmd>()
+        .To<InitBattleFieldSystemCmd>();
+    if (featureSteps) {
+        featureSteps->AppendBattleSystemStep(sequence);
+    } else {
+        sequence.To<SetupPassThrough<kInitDailyChallengeBattleSystemCmd>>();
+    }
+    sequence.To<InitBattleGizmoDrawCmd>()
         .To<PreloadSkillPrefabCommand>()
         .To<InitMonsterPoolCommand>()
         .To<InitEffectPoolCommand>()
@@ -115,15 +113,17 @@ void DailyChallengeModeLogic::MapBindingContext(platform::inject::InjectionBinde
         .To<InitBattleInterfaceCmd>()
         .To<InitHUDPoolCmd>()
         .To<InitBoostItemCmd>()
-        .To<SetupPassThrough<kInitDailyChallengeBattleCameraCmd>>()
+        .To<InitDailyChallengeBattleCameraCmd>()
         .To<SpawnMainCharacterCmd>()
         .To<SetMainCameraTargetCmd>()
         .To<InitDungeonSystemCmd>()
-        .To<InitDailyChallengeDungeonSystemCmd>()
-        .To<SetupPassThrough<kInitDailyChallengeRewardSystemCmd>>()
-        .To<SetupPassThrough<kInitDailyChallengeMetricCmd>>()
-        .To<DailyChallengeModeFinishSetupDungeonCmd>()
-        .InSequence();
+        .To<InitDailyChallengeDungeonSystemCmd>();
+    if (featureSteps) {
+        featureSteps->AppendRewardSystemStep(sequence);
+    } else {
+        sequence.To<SetupPassThrough<kInitDailyChallengeRewardSystemCmd>>();
+    }
+    sequence.To<InitDailyChallengeMetricCmd>().To<DailyChallengeModeFinishSetupDungeonCmd>().InSequence();
     companions.Make(*this, injectionBinder);
 }
 

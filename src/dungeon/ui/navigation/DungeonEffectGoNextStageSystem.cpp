@@ -12,7 +12,6 @@
 #include "dungeon/signals/StageSignals.h"
 #include "dungeon/signals/WinSignals.h"
 #include "dungeon/ui/screen/DungeonEffectGoNextStageView.h"
-#include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 
@@ -42,19 +41,14 @@ DungeonEffectGoNextStageSystem::~DungeonEffectGoNextStageSystem() {
 
 void DungeonEffectGoNextStageSystem::InitEffect() {
     try {
-        platform::engine::SceneObject& camera =
-            PopupCameraObject(*services.scene, *services.resources, helpers::PopupCamera::UI_1);
-        auto made = platform::engine::InstantiateTemplate(services.resources->Assets(), *services.scene,
-                                                           DungeonEffectGoNextStageView::kTemplatePath, &camera);
-        if (!made.Ok()) throw std::runtime_error(made.ErrorMessage());
-        platform::engine::SceneObject& instance = *made.Value();
+        platform::engine::SceneObject& instance = InstantiateUnderPopupCamera(
+            *services.scene, *services.resources, helpers::PopupCamera::UI_1, DungeonEffectGoNextStageView::kTemplatePath);
         auto* effect = instance.GetComponent<DungeonEffectGoNextStageView>();
         if (effect == nullptr) {
             platform::engine::SceneObject::Destroy(instance);
             throw std::runtime_error(
                 fmt::format("'{0}' has no DungeonEffectGoNextStageView", DungeonEffectGoNextStageView::kTemplatePath));
         }
-        instance.SetLayer(camera.Layer(), true);
         viewObject = instance.Handle();
         view = effect;
         view->Hide();

@@ -68,6 +68,7 @@ public:
 protected:
     // The override form shows no effect.
     AttackModifier(std::unique_ptr<const AttackInfo> info, ModifierEntity& target, bool showsEffect);
+    const AttackInfo& Parameters() const { return *info; }
 
 private:
     std::unique_ptr<const AttackInfo> info;
@@ -147,6 +148,9 @@ public:
     void OnAttach(Character& character) override;
     void OnDetach(Character& character) override;
     std::vector<std::any> Cookies() const override;
+
+protected:
+    const DefInfo& Parameters() const { return *info; }
 
 private:
     std::unique_ptr<const DefInfo> info;

@@ -199,14 +199,14 @@ TEST_F(ModeDungeonDefinitionTest, TheRaidHandsOutItsRoomsSpawnPointsFromTheRunsC
     EXPECT_EQ(handedOut.size(), 3u) << "the hero's point and both companions', none twice";
 }
 
-TEST_F(ModeDungeonDefinitionTest, TheChallengeTakesOnlyItsOwnLayoutKindAndPlaysTheRunsStages) {
+TEST_F(ModeDungeonDefinitionTest, TheChallengePlaysTheTablesStagesOnItsBaseLayoutAndTheRunsOnItsOwn) {
     auto daily = configs_.GetConfig<config::DailyChallengeConfig>();
     const config::DailyChallengeConfig::Dungeon* map = daily->GetDungeonByDifficulty(config::ScenarioDifficulty::NORMAL);
     ASSERT_NE(map, nullptr);
     DailyChallengeEnvironmentAssetsPath paths(*map);
     config::DungeonConfigInspector& base = Layout(paths.PrefabConfigMonsterSpawnPath());
-    EXPECT_THROW(paths.DungeonConfigAdapter(configs_, &base), core::NullReferenceError)
-        << "a plain layout is not handed on";
+    EXPECT_EQ(StageIds(*paths.DungeonConfigAdapter(configs_, &base)), (std::vector<int32_t>{7099}))
+        << "the map's base layout plays the table's stages until the run's layout replaces it";
 
     // Built the way the challenge's set-up builds it: off the scene tree,
     // from the base layout's parts.
