@@ -98,7 +98,7 @@ TEST(ChallengeMapInTheRunningGameTest, TheHubOpensTheMapTheTowerAndTheBackKeyRet
         std::ofstream taps(script);
         for (int tick = 600; tick < 3000; tick += 20) taps << "{\"tick\": " << tick << ", \"tap\": \"" << kWinLobby << "\"}\n";
     }
-    std::vector<std::string> arguments{"--seed", "11", "--script", script.string(), "--frames", "3200",
+    std::vector<std::string> arguments{"--node", "1", "--seed", "11", "--script", script.string(), "--frames", "3200",
                                        "--headless", "--fast", "--data-dir", data.Path().string()};
     const app_main::ParsedOptions parsed = app_main::ParseGameOptions(arguments);
     ASSERT_TRUE(parsed.ok()) << parsed.error;
@@ -112,7 +112,7 @@ TEST(ChallengeMapInTheRunningGameTest, TheHubOpensTheMapTheTowerAndTheBackKeyRet
     ASSERT_EQ(status, 0) << out.str();
     EXPECT_EQ(walk.seen, (std::vector<std::string>{kHub, kMap, kTower, kMap, kHub})) << log;
     EXPECT_EQ(log.find("could not open"), std::string::npos) << log;
-    EXPECT_NE(log.find("general_screen 12"), std::string::npos) << "the challenge map's screen analytics";
+    EXPECT_NE(log.find("General.Screen 12"), std::string::npos) << "the challenge map's screen analytics";
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -108,7 +108,6 @@ public:
     int32_t GetSkillPointRemaining(userdata::MainCharacterData&, int32_t) override { return 0; }
     int32_t GetSkillPointTotal(userdata::MainCharacterData&) override { return 0; }
     app::ArenaEntries GetArenaEntries(userdata::MainCharacterData&) override { return {}; }
-    int64_t GetDoubleExpBuffTimeRemaining(userdata::MainCharacterData&) override { return 0; }
     bool TodayCanClaimDailyLogin(userdata::MainCharacterData&) override { return false; }
     bool IsAchievementClaimable(userdata::MainCharacterData&) override { return false; }
     bool HasNewUnlockedSkills(int32_t) override { return false; }
