@@ -9,7 +9,7 @@
 #include "main/game/GameOptions.h"
 #include "main/game/GameRun.h"
 #include "support/app/SavedAccount.h"
-#include "support/platform/ScopedEnvironment.h"
+#include "support/main/GameInProcess.h"
 #include "support/platform/TempFolder.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/UserData.h"
@@ -17,7 +17,6 @@
 
 namespace GAME_FILE_LOCAL {
 
-const std::filesystem::path kContent = std::filesystem::path(GAME_SOURCE_DIR) / "data";
 const std::filesystem::path kRoad = std::filesystem::path(GAME_SOURCE_DIR) / "tests" / "e2e" / "road.jsonl";
 constexpr const char* kClock = "clock.startUtc=2026-06-01T09:00:00Z";
 
@@ -28,34 +27,10 @@ std::string ReadText(const std::filesystem::path& path) {
     return text.str();
 }
 
-struct Played {
-    int status = -1;
-    std::string out;
-    std::string log;
-};
+using Played = test_support::GamePlayed;
 
-// One unthrottled run of the game in its own data folder: headless, or in
-// a window of SDL's dummy video driver.
 Played Play(const std::filesystem::path& dataDir, std::vector<std::string> arguments, bool windowed = false) {
-    test_support::ScopedEnvironment environment;
-    if (windowed) {
-        environment.Set("DISPLAY", ":road-test");
-        environment.Set("SDL_VIDEODRIVER", "dummy");
-        environment.Set("SDL_AUDIODRIVER", "dummy");
-    } else {
-        arguments.push_back("--headless");
-    }
-    arguments.insert(arguments.end(), {"--fast", "--data-dir", dataDir.string()});
-    const app_main::ParsedOptions parsed = app_main::ParseGameOptions(arguments);
-    EXPECT_TRUE(parsed.ok()) << parsed.error;
-    std::ostringstream out;
-    testing::internal::CaptureStderr();
-    Played played;
-    played.status = app_main::RunGame(parsed.options, kContent, out);
-    testing::internal::GetCapturedStderr();
-    played.out = out.str();
-    played.log = ReadText(dataDir / "game.log");
-    return played;
+    return test_support::PlayGame(dataDir, std::move(arguments), {}, windowed);
 }
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }

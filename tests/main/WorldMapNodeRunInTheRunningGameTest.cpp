@@ -32,7 +32,7 @@
 #include "platform/ui/UiEventSystem.h"
 #include "support/app/MonsterSlayer.h"
 #include "support/app/SavedAccount.h"
-#include "support/platform/ScopedEnvironment.h"
+#include "support/main/GameInProcess.h"
 #include "support/platform/TempFolder.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/UserData.h"
@@ -40,51 +40,17 @@
 
 namespace GAME_FILE_LOCAL {
 
-const std::filesystem::path kContent = std::filesystem::path(GAME_SOURCE_DIR) / "data";
 
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using Played = test_support::GamePlayed;
 
-// One headless, unthrottled run of the game with the options of the command
-// line, in its own data folder.
-struct Played {
-    int status = -1;
-    std::string out;
-    std::string log;
-    std::string err;
-};
-
+// A run straight into a battle, past the hub and the world map: node 1
+// unless the test names a node or a floor.
 Played Play(const std::filesystem::path& dataDir, std::vector<std::string> arguments,
             const app_main::FrameWatch& watch = {}, bool windowed = false) {
-    // Windowed runs go through SDL's dummy video driver.
-    test_support::ScopedEnvironment environment;
-    if (windowed) {
-        environment.Set("DISPLAY", ":windowed-test");
-        environment.Set("SDL_VIDEODRIVER", "dummy");
-        environment.Set("SDL_AUDIODRIVER", "dummy");
-    } else {
-        arguments.push_back("--headless");
-    }
-    arguments.insert(arguments.end(), {"--fast", "--data-dir", dataDir.string()});
-    // Straight into a battle, past the hub and the world map: node 1 unless
-    // the test names a node or a floor.
     if (std::find(arguments.begin(), arguments.end(), "--node") == arguments.end() &&
         std::find(arguments.begin(), arguments.end(), "--floor") == arguments.end())
         arguments.insert(arguments.end(), {"--node", "1"});
-    const app_main::ParsedOptions parsed = app_main::ParseGameOptions(arguments);
-    EXPECT_TRUE(parsed.ok()) << parsed.error;
-    std::ostringstream out;
-    testing::internal::CaptureStderr();
-    Played played;
-    played.status = app_main::RunGame(parsed.options, kContent, out, watch);
-    played.err = testing::internal::GetCapturedStderr();
-    played.out = out.str();
-    played.log = ReadText(dataDir / "game.log");
-    return played;
+    return test_support::PlayGame(dataDir, std::move(arguments), watch, windowed);
 }
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }

@@ -11,6 +11,7 @@
 #include "main/game/GameRun.h"
 #include "support/app/SavedAccount.h"
 #include "support/platform/PngPicture.h"
+#include "support/main/GameInProcess.h"
 #include "support/platform/TempFolder.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/UserData.h"
@@ -18,38 +19,15 @@
 
 namespace GAME_FILE_LOCAL {
 
-const std::filesystem::path kContent = std::filesystem::path(GAME_SOURCE_DIR) / "data";
 const std::string kWinMap = "UI_Camera2/DungeonWinPopup/RightBottom/AdventureWinButtonContainer/Row/WorldMap";
 const std::string kWinTower = "UI_Camera2/DungeonWinPopup/RightBottom/BloodyTowerWinButtonContainer/Row/Tower";
 const std::string kNodeTwo = "UI_Camera2/WorldmapPopup/RegionView/Nodes/Node2/Background";
 const std::string kPlay = "UI_Camera2/NodeInfoPopup/Panel/Enter";
 
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using Played = test_support::GamePlayed;
 
-struct Played {
-    int status = -1;
-    std::string out;
-    std::string log;
-};
-
-// One headless, unthrottled run of the game in its own data folder.
 Played Play(const std::filesystem::path& dataDir, std::vector<std::string> arguments) {
-    arguments.insert(arguments.end(), {"--headless", "--fast", "--data-dir", dataDir.string()});
-    const app_main::ParsedOptions parsed = app_main::ParseGameOptions(arguments);
-    EXPECT_TRUE(parsed.ok()) << parsed.error;
-    std::ostringstream out;
-    testing::internal::CaptureStderr();
-    Played played;
-    played.status = app_main::RunGame(parsed.options, kContent, out);
-    testing::internal::GetCapturedStderr();
-    played.out = out.str();
-    played.log = ReadText(dataDir / "game.log");
-    return played;
+    return test_support::PlayGame(dataDir, std::move(arguments));
 }
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
