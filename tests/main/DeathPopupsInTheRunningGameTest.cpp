@@ -84,17 +84,6 @@ public:
     std::string output;
 };
 
-// Whether some pixel of the picture is within `steps` of the colour.
-bool Shows(const test_support::PngPicture& picture, int r, int g, int b, int steps = 6) {
-    for (int y = 0; y < picture.Height(); ++y)
-        for (int x = 0; x < picture.Width(); ++x) {
-            const auto pixel = picture.At(x, y);
-            if (std::abs(pixel[0] - r) <= steps && std::abs(pixel[1] - g) <= steps && std::abs(pixel[2] - b) <= steps)
-                return true;
-        }
-    return false;
-}
-
 // Runs the watch once to find the frame, then again up to the frame the
 // popup is read on, with a picture of it.
 std::optional<test_support::PngPicture> PictureOf(PopupWatch& watch, const std::filesystem::path& png) {
@@ -134,8 +123,8 @@ TEST(DeathPopupsInTheRunningGameTest, ATimeOutShowsTheMissionFailedPopupOverTheB
     EXPECT_EQ(title, "Mission failed") << watch.output;
     EXPECT_TRUE(hintShown) << "the entrance is over";
     ASSERT_TRUE(picture);
-    EXPECT_TRUE(Shows(*picture, 0xF8, 0x71, 0x71, 12)) << "the title's red";
-    EXPECT_TRUE(Shows(*picture, 0xDC, 0x26, 0x26)) << "the protect button";
+    EXPECT_TRUE(picture->Shows(0xF8, 0x71, 0x71, 12)) << "the title's red";
+    EXPECT_TRUE(picture->Shows(0xDC, 0x26, 0x26, 6)) << "the protect button";
 }
 
 // The offer made in the battle as its command makes it: from its template
@@ -152,8 +141,8 @@ TEST(DeathPopupsInTheRunningGameTest, TheResurrectionOfferIsDrawnOverTheBattle) 
     test_support::TempFolder data;
     const auto picture = PictureOf(watch, data.Path() / "resurrection.png");
     ASSERT_TRUE(picture);
-    EXPECT_TRUE(Shows(*picture, 0x16, 0xA3, 0x4A)) << "the resurrect button";
-    EXPECT_TRUE(Shows(*picture, 0x6B, 0x72, 0x80)) << "the give-up button";
+    EXPECT_TRUE(picture->Shows(0x16, 0xA3, 0x4A, 6)) << "the resurrect button";
+    EXPECT_TRUE(picture->Shows(0x6B, 0x72, 0x80, 6)) << "the give-up button";
 }
 
 }  // namespace GAME_FILE_LOCAL

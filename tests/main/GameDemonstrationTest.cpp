@@ -66,18 +66,6 @@ TEST(GameDemonstration, AHeadlessRunPlaysNodeOneToItsEndAndSaysSoTheSameWayEachT
     EXPECT_EQ(BlockOf(again.output), block);
 }
 
-// Whether some pixel of the picture is within a few steps of the colour.
-bool Shows(const test_support::PngPicture& picture, int red, int green, int blue) {
-    for (int y = 0; y < picture.Height(); ++y) {
-        for (int x = 0; x < picture.Width(); ++x) {
-            const auto pixel = picture.At(x, y);
-            if (std::abs(pixel[0] - red) <= 3 && std::abs(pixel[1] - green) <= 3 && std::abs(pixel[2] - blue) <= 3)
-                return true;
-        }
-    }
-    return false;
-}
-
 TEST(GameDemonstration, AScreenshotOfARunWithAStopShowsTheBattleItEntered) {
     test_support::TempFolder data;
     const auto png = data.Path() / "out.png";
@@ -89,8 +77,8 @@ TEST(GameDemonstration, AScreenshotOfARunWithAStopShowsTheBattleItEntered) {
     std::string error;
     const std::optional<test_support::PngPicture> picture = test_support::PngPicture::Read(png, &error);
     ASSERT_TRUE(picture) << error;
-    EXPECT_TRUE(Shows(*picture, 0x30, 0x70, 0xE0)) << "the hero is drawn in blue";
-    EXPECT_TRUE(Shows(*picture, 0x6B, 0x4A, 0x2B)) << "the ground is drawn in brown";
+    EXPECT_TRUE(picture->Shows(0x30, 0x70, 0xE0)) << "the hero is drawn in blue";
+    EXPECT_TRUE(picture->Shows(0x6B, 0x4A, 0x2B)) << "the ground is drawn in brown";
 }
 
 // Without a display the screenshot is drawn by the software renderer: at
@@ -123,7 +111,7 @@ TEST(GameDemonstration, AScreenshotIsTakenAtTheBattleSecondAskedForOrWhenTheResu
         std::string error;
         const std::optional<test_support::PngPicture> picture = test_support::PngPicture::Read(png, &error);
         ASSERT_TRUE(picture) << error;
-        EXPECT_TRUE(Shows(*picture, 0x6B, 0x4A, 0x2B)) << "the ground is drawn in brown";
+        EXPECT_TRUE(picture->Shows(0x6B, 0x4A, 0x2B)) << "the ground is drawn in brown";
     }
 }
 

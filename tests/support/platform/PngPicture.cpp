@@ -1,5 +1,6 @@
 #include "support/platform/PngPicture.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <SDL2/SDL.h>
@@ -37,21 +38,10 @@ PngPicture::Rgba PngPicture::At(int x, int y) const {
     return {rgba_[at], rgba_[at + 1], rgba_[at + 2], rgba_[at + 3]};
 }
 
-bool PngPicture::HoldsColor(uint32_t rgb, int left, int top, int right, int bottom) const {
-    const int red = static_cast<int>((rgb >> 16) & 0xFF);
-    const int green = static_cast<int>((rgb >> 8) & 0xFF);
-    const int blue = static_cast<int>(rgb & 0xFF);
-    for (int y = top; y < bottom && y < height_; y += 2)
-        for (int x = left; x < right && x < width_; x += 2) {
-            const Rgba pixel = At(x, y);
-            if (pixel[0] == red && pixel[1] == green && pixel[2] == blue) return true;
-        }
-    return false;
-}
-
-bool PngPicture::Shows(int red, int green, int blue, int tolerance) const {
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) {
+bool PngPicture::Shows(int red, int green, int blue, int tolerance, std::optional<Box> within) const {
+    const Box box = within.value_or(Box{0, 0, width_, height_});
+    for (int y = std::max(box.top, 0); y < box.bottom && y < height_; ++y)
+        for (int x = std::max(box.left, 0); x < box.right && x < width_; ++x) {
             const Rgba pixel = At(x, y);
             if (std::abs(pixel[0] - red) <= tolerance && std::abs(pixel[1] - green) <= tolerance &&
                 std::abs(pixel[2] - blue) <= tolerance)

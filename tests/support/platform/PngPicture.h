@@ -21,12 +21,17 @@ public:
     int Height() const { return height_; }
     // Red, green, blue and alpha from 0 to 255.
     Rgba At(int x, int y) const;
-    // Whether a pixel of the colour (0xRRGGBB) lies in the box from (left,
-    // top) to (right, bottom), pixels excluded at the far edges, looking at
-    // every second pixel each way.
-    bool HoldsColor(uint32_t rgb, int left, int top, int right, int bottom) const;
-    // Some pixel has that colour, each channel within the tolerance.
-    bool Shows(int red, int green, int blue, int tolerance = 3) const;
+    // A part of the picture from (left, top) to (right, bottom), the pixels
+    // at the far edges excluded.
+    struct Box {
+        int left = 0;
+        int top = 0;
+        int right = 0;
+        int bottom = 0;
+    };
+    // Some pixel has that colour, each channel within the tolerance: in the
+    // box, or anywhere without one.
+    bool Shows(int red, int green, int blue, int tolerance = 3, std::optional<Box> within = std::nullopt) const;
 
 private:
     PngPicture(int width, int height, std::vector<uint8_t> rgba)

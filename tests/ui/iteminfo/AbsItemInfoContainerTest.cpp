@@ -252,7 +252,7 @@ TEST_F(AbsItemInfoContainerTest, IsDrawnWithItsItem) {
     const auto picture = test_support::PngPicture::Read(file, &error);
     ASSERT_TRUE(picture) << error;
     // The panel's background colour is at the panel's place.
-    EXPECT_TRUE(picture->HoldsColor(0x0E7490, 440, 210, 840, 510));
+    EXPECT_TRUE(picture->Shows(0x0E, 0x74, 0x90, 0, test_support::PngPicture::Box{440, 210, 840, 510}));
 }
 
 }  // namespace GAME_FILE_LOCAL

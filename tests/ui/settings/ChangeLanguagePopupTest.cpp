@@ -133,7 +133,7 @@ TEST_F(ChangeLanguagePopupTest, IsDrawnOverTheSettings) {
     const auto picture = test_support::PngPicture::Read(file, &error);
     ASSERT_TRUE(picture) << error;
     // The list's panel colour is drawn over the darkened settings.
-    EXPECT_TRUE(picture->HoldsColor(0x1F2937, 420, 160, 860, 560));
+    EXPECT_TRUE(picture->Shows(0x1F, 0x29, 0x37, 0, test_support::PngPicture::Box{420, 160, 860, 560}));
 }
 
 }  // namespace GAME_FILE_LOCAL

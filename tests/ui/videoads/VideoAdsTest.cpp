@@ -97,7 +97,7 @@ TEST_F(ViewVideoAdsPopupTest, IsDrawnOverTheScreen) {
     const auto picture = test_support::PngPicture::Read(file, &error);
     ASSERT_TRUE(picture) << error;
     // The popup's panel colour is at the panel's place.
-    EXPECT_TRUE(picture->HoldsColor(0x1F2937, 400, 200, 880, 520));
+    EXPECT_TRUE(picture->Shows(0x1F, 0x29, 0x37, 0, test_support::PngPicture::Box{400, 200, 880, 520}));
 }
 
 // The video button pays its price through the hero's video points: tickets
