@@ -63,10 +63,14 @@ TEST(GameStart, FromAnEmptyFolderTheChainRunsInItsOrderUpToTheTitlesInvitation) 
     ASSERT_EQ(run.status, 0) << run.output;
     std::size_t at = 0;
     for (const char* line : {"StartCommand::Execute\n", "SceneLoaderSubSystem started\n",
-                             "Managers registered: SignalManager, SaveAndLoadDataController, CheckNewDayManager, "
-                             "LoginDataManager, AutoSaveCloudManager, PlayTimeManager\n",
+                             "Managers registered: SignalManager, RaidBossSignalManager, SaveAndLoadDataController, "
+                             "ArenaLeaderBoardCacheData, ArenaCurrentSeasonDataManager, CacheMainCharacterDataManager, "
+                             "DuelArenaStaticData, RaidCurrentSeasonDataManager, RaidLeaderboardCacheData, "
+                             "RaidDataManager, CheckNewDayManager, LoginDataManager, AutoSaveCloudManager, "
+                             "AutoSaveArenaCharacterData, AutoSaveRaidCharacterData, PlayTimeManager\n",
                              "Clock observers in order: CheckNewDayManager, AutoSaveCloudManager, "
-                             "SaveAndLoadDataController, PlayTimeManager\n",
+                             "AutoSaveArenaCharacterData, ArenaLeaderBoardCacheData, SaveAndLoadDataController, "
+                             "AutoSaveRaidCharacterData, RaidLeaderboardCacheData, PlayTimeManager\n",
                              "Account created: a guest with one hero\n", "Check init or load\n", "finish\n",
                              "Game stopped cleanly after"}) {
         const std::size_t next = run.log.find(line, at);

@@ -36,7 +36,7 @@
 #include "features/liveevents/LiveEventsNotBuilt.h"
 #include "features/media/MediaNotBuilt.h"
 #include "features/online/OnlineNotBuilt.h"
-#include "features/raidboss/RaidBossNotBuilt.h"
+#include "features/raidboss/RaidBossBindingConfig.h"
 #include "features/shell/ShellNotBuilt.h"
 #include "features/shop/ShopNotBuilt.h"
 #include "features/tutorial/TutorialNotBuilt.h"

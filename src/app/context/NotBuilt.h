@@ -16,10 +16,12 @@ void LogNotBuiltOnce(std::string_view className);
 template <class Self, class Base>
 class NotBuiltCommandOf;
 
-// Whether the class name is a show command's ("Show...Cmd") whose screen
-// does not exist yet; the tooltip's own command is none of them.
+// Whether the class name is a show command's ("Show...Cmd", or
+// "CheckShow...Cmd", which opens its feature's screen after its checks)
+// whose screen does not exist yet; the tooltip's own command is none of them.
 constexpr bool IsShowCommandName(std::string_view className) {
-    return className.starts_with("Show") && className.ends_with("Cmd") && className != "ShowTooltipPopupCmd";
+    return (className.starts_with("Show") || className.starts_with("CheckShow")) && className.ends_with("Cmd") &&
+           className != "ShowTooltipPopupCmd";
 }
 
 // Tells the player that the screen is coming: the localised "COMING_SOON"

@@ -4,14 +4,30 @@
 #include "app/state/PlayState.h"
 #include "av/localization/AutomaticLanguageChoice.h"
 #include "config/constants/GameConfigConstant.h"
+#include "config/dungeon/arena/ArenaConfig.h"
+#include "config/dungeon/raid/RaidBossConfig.h"
 #include "core/DLog.h"
 #include "core/Service.h"
+#include "features/arena/ArenaLeaderBoardCacheData.h"
+#include "features/arena/AutoSaveArenaCharacterData.h"
 #include "features/online/OnlineNotBuilt.h"
+#include "features/raidboss/AutoSaveRaidCharacterData.h"
+#include "features/raidboss/RaidLeaderboardCacheData.h"
 #include "features/shell/ShellNotBuilt.h"
 #include "platform/inject/InjectionBinder.h"
 #include "userdata/cloud/LoginFlows.h"
 
 namespace app {
+
+namespace {
+
+// Gives the registered timer of type T its period in seconds.
+template <class T>
+void UpdateCooldown(float cooldown) {
+    if (const auto timer = core::Service::Get<T>()) timer->UpdateCooldown(cooldown);
+}
+
+}  // namespace
 
 FinishCheckConfigCmd::FinishCheckConfigCmd(const platform::inject::InjectionBinder& injector)
     : application_(injector.Get<SubSystemSources>()->binder),
@@ -33,11 +49,20 @@ void FinishCheckConfigCmd::Execute() {
     }
     onFinishCheckConfigSignal_->Dispatch();
     adjustAdsControllerConfigSignal_->Dispatch();
-    // The arena's and the raid's timers come with their managers.
     const auto cloudSave = core::Service::Get<userdata::cloud::AutoSaveCloudManager>();
     if (constants && constants->config && cloudSave) {
         cloudSave->UpdateTimeDelaySave(static_cast<int32_t>(constants->config->intervalAutoSaveToCloud),
                                        static_cast<int32_t>(constants->config->intervalSaveToCloud));
+    }
+    if (const auto arena = playState->GetConfig<config::ArenaConfig>()) {
+        const config::ArenaConstantConfig& arenaConstants = arena->GetArenaConstantConfig();
+        UpdateCooldown<features::AutoSaveArenaCharacterData>(static_cast<float>(arenaConstants.cooldownSaveData));
+        UpdateCooldown<features::ArenaLeaderBoardCacheData>(static_cast<float>(arenaConstants.cooldownRefreshLeaderboard));
+    }
+    if (const auto raid = playState->GetConfig<config::RaidBossConfig>()) {
+        const config::RaidBossConfig::Constants& raidConstants = raid->GetConfigConstants();
+        UpdateCooldown<features::AutoSaveRaidCharacterData>(raidConstants.cooldownSaveData);
+        UpdateCooldown<features::RaidLeaderboardCacheData>(raidConstants.cooldownRefreshLeaderboard);
     }
 }
 

@@ -6,6 +6,8 @@
 #include "app/daily/PlayTimeManager.h"
 #include "app/state/PlayState.h"
 #include "core/Service.h"
+#include "features/arena/ArenaLeaderBoardCacheData.h"
+#include "features/raidboss/RaidLeaderboardCacheData.h"
 #include "helpers/TimeUtils.h"
 #include "platform/inject/InjectionBinder.h"
 #include "userdata/CheckNewDayManager.h"
@@ -23,6 +25,8 @@ void FinishValidateUserDataCmd::Execute(std::shared_ptr<userdata::UserData> user
     const std::shared_ptr<GameStaticData> playState = PlayState();
     playState->Reset();
     playState->timeStartPlayCurrentCharacter = helpers::TimeUtils::CurrentTimeInSecond();
+    if (const auto arenaBoards = core::Service::Get<features::ArenaLeaderBoardCacheData>()) arenaBoards->ResetLeaderBoard();
+    if (const auto raidBoards = core::Service::Get<features::RaidLeaderboardCacheData>()) raidBoards->ResetLeaderboard();
     if (const userdata::MainCharacterData* hero = userData->GetCurrentCharacterData()) CheckDropLogicGroup(hero->groupId);
     userData->lastVersionPlayed = applicationVersion_;
 }

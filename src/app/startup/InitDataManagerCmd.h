@@ -17,6 +17,9 @@ struct OnThroughNewDaySignal;
 }
 namespace features {
 class DailyChallengeSignalManager;
+class RaidBossSignalManager;
+struct GetArenaLeaderBoardDataSignal;
+struct OnSaveToCloudSuccessSignal;
 }
 
 namespace app {
@@ -27,9 +30,10 @@ struct SubSystemSources;
 // registers each in core::Service under its own type, hooks the account's
 // save to the application's pause and quit, and registers the managers that
 // need time as observers of the simulation clock, in the clock's order:
-// new-day check, timed cloud save, local save, play time. The managers of
-// the parts made by their own set-up (popups, notices, corpses, bundles)
-// are registered there. A second run stops at its first row: the service
+// new-day check, timed cloud save, arena snapshot upload, arena
+// leaderboards, local save, raid snapshot upload, raid leaderboards, play
+// time. The managers of the parts made by their own set-up (popups,
+// notices, corpses, bundles) are registered there. A second run stops at its first row: the service
 // locator refuses a second manager of a type.
 class InitDataManagerCmd final : public platform::inject::Command<> {
 public:
@@ -44,11 +48,16 @@ public:
 
 private:
     std::shared_ptr<core::SignalManager> signalManager_;
+    // The raid's registry, when its bindings are made.
+    std::shared_ptr<features::RaidBossSignalManager> raidBossSignals_;
     // The daily challenge's registry, when its bindings are made.
     std::shared_ptr<features::DailyChallengeSignalManager> dailyChallengeSignals_;
     std::shared_ptr<core::DefaultSystem> system_;
     std::shared_ptr<SubSystemSources> sources_;
     std::shared_ptr<userdata::OnThroughNewDaySignal> onThroughNewDaySignal_;
+    // The arena's leaderboard refresh, when the arena binds it.
+    std::shared_ptr<features::GetArenaLeaderBoardDataSignal> getArenaLeaderBoardDataSignal_;
+    std::shared_ptr<features::OnSaveToCloudSuccessSignal> onSaveToCloudSuccessSignal_;
 };
 
 }  // namespace app

@@ -3,16 +3,13 @@
 #include "app/ports/MainSceneReadsPort.h"
 #include "config/dungeon/tower/BloodyTowerConfig.h"
 #include "dungeon/ports/ChallengePopupSignals.h"
+#include "core/Service.h"
 #include "dungeon/ports/TowerPopupSignals.h"
-#include "dungeon/ui/win/WinWidgets.h"
+#include "features/arena/ArenaCurrentSeasonDataManager.h"
 #include "features/arena/ArenaNotBuilt.h"
 #include "helpers/FeatureUtils.h"
 #include "helpers/PlayerPrefsX.h"
-#include "helpers/TimeUtils.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "platform/inject/Context.h"
-#include "ui/challengemap/ArenaSeason.h"
-#include "ui/dialogs/PartWidgets.h"
 #include "ui/main/OpenScreen.h"
 
 namespace ui {
@@ -38,37 +35,17 @@ int32_t ChallengeMapButtonArena::LevelRequireUnlock() { return FeatureLevel(Feat
 
 std::string ChallengeMapButtonArena::MapRequireUnlock() { return FeatureMapName(FeatureName::Arena); }
 
-void ChallengeMapButtonArena::OnEnable() {
-    parts::SetShown(wgUnderProcess, false);
-    time = 0.0f;
-    isUnlock = IsUnlock();
+bool ChallengeMapButtonArena::HasLoadServerTime() const {
+    const auto season = core::Service::Get<features::ArenaCurrentSeasonDataManager>();
+    return season && season->HasLoadServerTime();
 }
 
-ArenaSeason* ChallengeMapButtonArena::Season() const {
-    platform::inject::Context* context = RegisteredContext();
-    const auto season = context != nullptr ? context->Injection().TryGet<ArenaSeason>() : nullptr;
-    return season.get();
+int64_t ChallengeMapButtonArena::GetCurrentTime() const {
+    return core::Service::Get<features::ArenaCurrentSeasonDataManager>()->GetCurrentTime();
 }
 
-void ChallengeMapButtonArena::Update(float deltaTime) {
-    if (!isUnlock || time < 0.0f) return;
-    ArenaSeason* season = Season();
-    if (season == nullptr || !season->HasLoadServerTime()) return;
-    time -= deltaTime;
-    if (time >= 0.0f) return;
-    time = Delay;
-    RefreshSeasonStart(*season);
-}
-
-void ChallengeMapButtonArena::RefreshSeasonStart(ArenaSeason& season) {
-    const int64_t now = season.GetCurrentTime();
-    const int64_t start = season.GetServerStartTime();
-    if (now >= start) {
-        parts::SetShown(wgUnderProcess, false);
-        return;
-    }
-    parts::SetShown(wgUnderProcess, true);
-    dungeon::win_widgets::SetText(lb_time, helpers::TimeUtils::TimeToString(start / 1000 - now / 1000, true));
+int64_t ChallengeMapButtonArena::GetSeasonStartTime() const {
+    return core::Service::Get<features::ArenaCurrentSeasonDataManager>()->GetServerStartTime();
 }
 
 void ChallengeMapButtonDailyChallenge::Check() {

@@ -3,13 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/engine/scene/ObjectHandle.h"
 #include "ui/badges/MainSceneBadges.h"
 #include "ui/challengemap/ChallengeMapButton.h"
+#include "ui/challengemap/ChallengeMapSeasonButton.h"
 
 namespace ui {
-
-class ArenaSeason;
 
 // The tower's button: opens the tower once the tower feature is unlocked;
 // a level lock names floor 1's level.
@@ -24,17 +22,10 @@ public:
 };
 
 // The arena's button: opens the arena's entry once the arena is unlocked,
-// and, while the server time is known and the season has not begun, counts
-// down to its start, refreshed once a second. Until the arena has its own
-// unlock rule its level is the feature table's.
-class ChallengeMapButtonArena final : public ChallengeMapButton {
+// and counts down to the start of an arena season not begun yet. Until the
+// arena has its own unlock rule its level is the feature table's.
+class ChallengeMapButtonArena final : public ChallengeMapSeasonButton {
 public:
-    platform::engine::ObjectHandle wgUnderProcess;
-    platform::engine::ObjectHandle lb_time;
-    float time = 0.0f;
-    float Delay = 1.0f;
-    bool isUnlock = false;
-
     void ShowPopup() override;
     int EffectIndex() override { return kEffectIndex; }
     bool IsUnlock() override;
@@ -43,12 +34,9 @@ public:
     std::string MapRequireUnlock() override;
 
 protected:
-    void OnEnable() override;
-    void Update(float deltaTime) override;
-
-private:
-    void RefreshSeasonStart(ArenaSeason& season);
-    ArenaSeason* Season() const;
+    bool HasLoadServerTime() const override;
+    int64_t GetCurrentTime() const override;
+    int64_t GetSeasonStartTime() const override;
 };
 
 // The daily challenge's button: shown only while the war event or the

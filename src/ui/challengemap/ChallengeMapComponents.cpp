@@ -11,6 +11,7 @@
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/json/Json.h"
 #include "ui/badges/BadgeComponents.h"
+#include "ui/challengemap/ChallengeMapButtonRaidBoss.h"
 #include "ui/challengemap/ChallengeMapButtons.h"
 #include "ui/challengemap/ChallengeMapPopup.h"
 
@@ -21,8 +22,8 @@ namespace {
 using platform::engine::ComponentFields;
 using platform::engine::SceneObject;
 
-// The slots the game has buttons for; the raid's stays empty without a raid.
-constexpr const char* kModeSlots[] = {"buttonBloodyTower", "buttonArena", "buttonDailyChallenge"};
+// The slots the game has buttons for.
+constexpr const char* kModeSlots[] = {"buttonBloodyTower", "buttonArena", "ButtonRaid", "buttonDailyChallenge"};
 
 void ReadButton(ChallengeMapButton& button, const ComponentFields& fields) {
     dungeon::LinkAll(button.links, fields,
@@ -30,6 +31,16 @@ void ReadButton(ChallengeMapButton& button, const ComponentFields& fields) {
     button.colorUnlock = dungeon::ColorField(fields, "colorUnlock", button.colorUnlock);
     button.colorLock = dungeon::ColorField(fields, "colorLock", button.colorLock);
     button.disableFx = fields.Bool("disableFx", false);
+}
+
+// A seasonal button also links its countdown and its time label.
+template <class T>
+void RegisterSeasonButton(platform::engine::ComponentRegistry& registry, const char* name) {
+    registry.Register(name, [](SceneObject& object, const ComponentFields& fields) {
+        auto& button = object.AddComponent<T>();
+        ReadButton(button, fields);
+        dungeon::LinkAll(button.links, fields, {{"wgUnderProcess", &button.wgUnderProcess}, {"lb_time", &button.lb_time}});
+    });
 }
 
 template <class T>
@@ -58,12 +69,10 @@ void RegisterChallengeMapComponents(platform::engine::ComponentRegistry& registr
     });
     RegisterButton<ChallengeMapButtonBloodyTower>(registry, "ChallengeMapButtonBloodyTower");
     RegisterButton<ChallengeMapButtonDailyChallenge>(registry, "ChallengeMapButtonDailyChallenge");
-    registry.Register("ChallengeMapButtonArena", [](SceneObject& object, const ComponentFields& fields) {
-        auto& button = object.AddComponent<ChallengeMapButtonArena>();
-        ReadButton(button, fields);
-        dungeon::LinkAll(button.links, fields, {{"wgUnderProcess", &button.wgUnderProcess}, {"lb_time", &button.lb_time}});
-    });
+    RegisterSeasonButton<ChallengeMapButtonArena>(registry, "ChallengeMapButtonArena");
+    RegisterSeasonButton<ChallengeMapButtonRaidBoss>(registry, "ChallengeMapButtonRaidBoss");
     RegisterBadge<ChallengeMapButtonDailyChallengeNotify>(registry, "ChallengeMapButtonDailyChallengeNotify");
+    RegisterBadge<ChallengeMapButtonRaidBossNotify>(registry, "ChallengeMapButtonRaidBossNotify");
 }
 
 void CheckChallengeMapTemplate(platform::engine::AssetStore& assets, const std::function<void(std::string)>& report) {

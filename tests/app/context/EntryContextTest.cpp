@@ -121,6 +121,7 @@
 #include "features/liveevents/LiveEventsNotBuilt.h"
 #include "features/media/MediaNotBuilt.h"
 #include "features/online/OnlineNotBuilt.h"
+#include "features/raidboss/RaidBossBindingConfig.h"
 #include "features/raidboss/RaidBossNotBuilt.h"
 #include "features/shell/ShellNotBuilt.h"
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
@@ -301,6 +302,30 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(ui::ShowMainSceneSubPopupSigal), {typeid(ui::ShowMainSceneSubPopupCmd)}, false},
         {typeid(ui::ShowBannerPopupSignal), {typeid(ui::ShowBannerPopupCmd)}, false},
         // The feature configurations' rows.
+        {typeid(features::EnterRaidBossSignal), {typeid(features::EnterRaidBossCmd)}, false},
+        {typeid(features::ShowRaidPreparationPopupSignal), {typeid(features::ShowRaidPreparationPopupCmd)}, false},
+        {typeid(features::CheckEnterRaidOfflineSignal), {typeid(features::CheckEnterRaidOfflineCmd)}, false},
+        {typeid(features::CheckEnterRaidOnlineSignal), {typeid(features::CheckEnterRaidOnlineCmd)}, false},
+        {typeid(features::ShowRaidFindPartyPopupSignal), {typeid(features::ShowRaidFindPartyPopupCmd)}, false},
+        {typeid(features::ShowRaidSeasonalRewardPopupSignal), {typeid(features::ShowRaidSeasonalRewardPopupCmd)}, false},
+        {typeid(features::ShowRaidUserInfoSignal), {typeid(features::ShowRaidUserInfoCmd)}, false},
+        {typeid(features::ShowRaidUserInfoPopupSignal), {typeid(features::ShowRaidUserInfoPopupCmd)}, false},
+        {typeid(features::ShowRaidStartNewSeasonPopupSignal), {typeid(features::ShowRaidStartNewSeasonPopupCmd)}, false},
+        {typeid(features::ShowRaidGlobalRewardPopupSignal), {typeid(features::ShowRaidGlobalRewardPopupCmd)}, false},
+        {typeid(features::FindRaidPartySignal), {typeid(features::FindRaidPartyCmd)}, false},
+        {typeid(features::CheckShowRaidPopupSignal), {typeid(features::CheckShowRaidPopupCmd)}, false},
+        {typeid(features::GetRaidLeaderboardDataSignal), {typeid(features::GetRaidLeaderboardDataCmd)}, false},
+        {typeid(features::ClaimRaidEndSeasonRewardSignal), {typeid(features::ClaimRaidEndSeasonRewardCmd)}, false},
+        {typeid(features::AddRewardFromClaimRaidEndSeasonSignal), {typeid(features::AddRewardFromClaimRaidEndSeasonCmd)}, false},
+        {typeid(features::UpdateRaidSeasonEndTimeSignal), {typeid(features::UpdateRaidSeasonEndTimeCmd)}, false},
+        {typeid(features::LoadSeasonalRewardsStatusSignal), {typeid(features::LoadSeasonalRewardsStatusCmd)}, false},
+        {typeid(features::LoadRaidRankDataSignal), {typeid(features::LoadRaidRankDataCmd)}, false},
+        {typeid(features::LoadRaidGlobalProgressSignal), {typeid(features::LoadRaidGlobalProgressCmd)}, false},
+        {typeid(features::LoadRaidGlobalRewardStatusSignal), {typeid(features::LoadRaidGlobalRewardStatusCmd)}, false},
+        {typeid(features::ClaimRaidGlobalRewardSignal), {typeid(features::ClaimRaidGlobalRewardCmd)}, false},
+        {typeid(features::AddRewardFromClaimRaidGlobalSignal), {typeid(features::AddRewardFromClaimRaidGlobalCmd)}, false},
+        {typeid(features::AddCharacterRaidEntrySignal), {typeid(features::AddCharacterRaidEntryCmd)}, false},
+        {typeid(features::LoadTestRaidSceneSignal), {typeid(features::LoadTestRaidSceneCmd)}, false},
         {typeid(features::EnterDailyChallengeSignal), {typeid(features::EnterDailyChallengeCmd)}, false},
         {typeid(features::SelectChallengeBuffSignal), {typeid(features::SelectChallengeBuffCmd)}, false},
         {typeid(features::CheckEnterDailyChallengeOfflineSignal), {typeid(features::CheckEnterDailyChallengeOfflineCmd)},
@@ -348,6 +373,12 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         {typeid(app::TitleSceneProgressbarView), typeid(app::TitleSceneProgressbarMediator)},
         {typeid(features::NodeInfoPopup), typeid(features::NodeInfoPopupMediator)},
         {typeid(ui::BackgroundPopup), typeid(ui::BackgroundPopupMediator)},
+        // The feature configurations' rows.
+        {typeid(features::RaidPreparationPopup), typeid(features::RaidPreparationPopupMediator)},
+        {typeid(features::RaidUserInfoPopup), typeid(features::RaidUserInfoPopupMediator)},
+        {typeid(features::RaidSeasonTimeLeftView), typeid(features::RaidSeasonTimeLeftMediator)},
+        {typeid(features::RaidPersonalInfoView), typeid(features::RaidPersonalInfoMediator)},
+        {typeid(features::RaidGlobalProgressView), typeid(features::RaidGlobalProgressMediator)},
     };
     const auto& census = context.Mediation().Census();
     ASSERT_EQ(census.size(), expected.size());
@@ -864,6 +895,35 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ChestPopupMediator>(),
         NameOf<features::CharacterSelectionPopupMediator>(),
         NameOf<features::StreamVideoMediator>(),
+        NameOf<features::EnterRaidBossCmd>(),
+        NameOf<features::ShowRaidPreparationPopupCmd>(),
+        NameOf<features::CheckEnterRaidOfflineCmd>(),
+        NameOf<features::CheckEnterRaidOnlineCmd>(),
+        NameOf<features::ShowRaidFindPartyPopupCmd>(),
+        NameOf<features::ShowRaidSeasonalRewardPopupCmd>(),
+        NameOf<features::ShowRaidUserInfoCmd>(),
+        NameOf<features::ShowRaidUserInfoPopupCmd>(),
+        NameOf<features::ShowRaidStartNewSeasonPopupCmd>(),
+        NameOf<features::ShowRaidGlobalRewardPopupCmd>(),
+        NameOf<features::FindRaidPartyCmd>(),
+        NameOf<features::CheckShowRaidPopupCmd>(),
+        NameOf<features::GetRaidLeaderboardDataCmd>(),
+        NameOf<features::ClaimRaidEndSeasonRewardCmd>(),
+        NameOf<features::AddRewardFromClaimRaidEndSeasonCmd>(),
+        NameOf<features::UpdateRaidSeasonEndTimeCmd>(),
+        NameOf<features::LoadSeasonalRewardsStatusCmd>(),
+        NameOf<features::LoadRaidRankDataCmd>(),
+        NameOf<features::LoadRaidGlobalProgressCmd>(),
+        NameOf<features::LoadRaidGlobalRewardStatusCmd>(),
+        NameOf<features::ClaimRaidGlobalRewardCmd>(),
+        NameOf<features::AddRewardFromClaimRaidGlobalCmd>(),
+        NameOf<features::AddCharacterRaidEntryCmd>(),
+        NameOf<features::LoadTestRaidSceneCmd>(),
+        NameOf<features::RaidPreparationPopupMediator>(),
+        NameOf<features::RaidUserInfoPopupMediator>(),
+        NameOf<features::RaidSeasonTimeLeftMediator>(),
+        NameOf<features::RaidPersonalInfoMediator>(),
+        NameOf<features::RaidGlobalProgressMediator>(),
         NameOf<features::EquipmentBindingConfig>(),
         NameOf<features::SkillBindingConfig>(),
         NameOf<features::DailyLoginBindingConfig>(),
@@ -879,7 +939,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::PetBindingConfig>(),
         NameOf<features::CraftingBindingConfig>(),
         NameOf<features::FirstAnniversaryBindingConfig>(),
-        NameOf<features::RaidBossBindingConfig>(),
         NameOf<features::XmasBindingConfig>(),
         NameOf<features::AncientBindingConfig>(),
         NameOf<features::SoulLinkBindingConfig>(),
@@ -891,7 +950,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::DemonInvasionBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 62u);
+    EXPECT_EQ(notBuilt.size(), 90u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
@@ -901,6 +960,7 @@ TEST_F(EntryContextTest, TheFeatureConfigurationsNotBuiltYetBindNothing) {
     platform::inject::Context scratch(&core::DLog::LogException);
     app::MapEntryFeatureConfigs(scratch.Injection(), scratch.Commands(), scratch.Mediation());
     platform::inject::Context built(&core::DLog::LogException);
+    features::RaidBossBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::DailyChallengeBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     EXPECT_EQ(scratch.Injection().Census().size(), built.Injection().Census().size());
     EXPECT_EQ(scratch.Commands().Census().size(), built.Commands().Census().size());

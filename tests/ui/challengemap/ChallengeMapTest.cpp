@@ -12,14 +12,19 @@
 #include "config/dungeon/tower/BloodyTowerConfig.h"
 #include "config/dungeon/tower/BloodyTowerUtils.h"
 #include "config/registry/ConfigManager.h"
+#include "core/Service.h"
 #include "dungeon/ports/ChallengePopupSignals.h"
 #include "dungeon/ports/GameStaticData.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
 #include "dungeon/ports/TowerPopupSignals.h"
 #include "dungeon/ui/popup/BaseShowPopupCmd.h"
+#include "features/arena/ArenaCurrentSeasonDataManager.h"
+#include "features/raidboss/RaidCurrentSeasonDataManager.h"
 #include "features/tower/BloodyTowerPopup.h"
 #include "helpers/PlayerPrefsX.h"
 #include "platform/cloud/RemoteConfig.h"
+#include "platform/engine/MonotonicClock.h"
+#include "platform/engine/loop/ManualTimeSource.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -30,7 +35,7 @@
 #include "support/platform/PngPicture.h"
 #include "support/platform/TempFolder.h"
 #include "ui/ShellWorld.h"
-#include "ui/challengemap/ArenaSeason.h"
+#include "ui/challengemap/ChallengeMapButtonRaidBoss.h"
 #include "ui/challengemap/ChallengeMapButtons.h"
 #include "ui/challengemap/ChallengeMapLockTypes.h"
 #include "ui/challengemap/ChallengeMapPopup.h"
@@ -123,35 +128,38 @@ public:
     bool invasion = false;
 };
 
-class FixedSeason final : public ui::ArenaSeason {
-public:
-    bool HasLoadServerTime() override { return known; }
-    int64_t GetCurrentTime() override { return now; }
-    int64_t GetServerStartTime() override { return start; }
-    bool known = true;
-    int64_t now = 0;
-    int64_t start = 0;
-};
-
 // The game's context with the challenge map's sources faked: the features
-// opened, the remote lock types, the live events and the arena's season;
+// opened, the remote lock types, the live events and the arena's and the
+// raid's season clocks (on a real time that stands still);
 // the tooltips and the screens the buttons open are heard.
 struct MapWorld {
     ShellWorld world;
     std::shared_ptr<OpenFeatures> featureReads = std::make_shared<OpenFeatures>();
     std::set<FeatureName>& open = featureReads->open;
     std::shared_ptr<LiveEvents> events = std::make_shared<LiveEvents>();
-    std::shared_ptr<FixedSeason> season = std::make_shared<FixedSeason>();
     std::vector<std::string> tooltips;
     std::vector<std::string> opened;
 
+    platform::engine::ManualMonotonicClock realClock;
+    platform::engine::ManualTimeSource realTime{realClock};
+    std::shared_ptr<features::ArenaCurrentSeasonDataManager> arenaSeason =
+        std::make_shared<features::ArenaCurrentSeasonDataManager>(realTime);
+    std::shared_ptr<features::RaidCurrentSeasonDataManager> raidSeason =
+        std::make_shared<features::RaidCurrentSeasonDataManager>(realTime);
+
+    ~MapWorld() {
+        core::Service::Unset<features::ArenaCurrentSeasonDataManager>();
+        core::Service::Unset<features::RaidCurrentSeasonDataManager>();
+    }
+
     explicit MapWorld(const std::string& lockTypes = "1,1,1,1") {
+        core::Service::Set(arenaSeason);
+        core::Service::Set(raidSeason);
         world.Get<app::ShellPorts>().mainScene = featureReads;
         platform::json::OrderedMap<platform::cloud::RemoteConfig::DefaultValue> values;
         values.Set(ui::ChallengeMapLockTypes::kRemoteKey, lockTypes);
         world.Get<platform::cloud::RemoteConfig>().SetDefaults(values);
         world.Binder().Bind<dungeon::LiveEventAvailability>().ToValue(events);
-        world.Binder().Bind<ui::ArenaSeason>().ToValue(season);
         world.Get<dungeon::ShowTooltipPopupSignal>().AddListener(
             [this](const dungeon::ShowTooltipParameter& tooltip) { tooltips.push_back(tooltip.message); });
         // The daily challenge's and the invasion's screens, heard where the game has none.
@@ -176,6 +184,20 @@ struct MapWorld {
         T* button = ui::parts::ComponentOf<T>(slot);
         if (button == nullptr) throw std::runtime_error("The slot has no such button");
         return *button;
+    }
+    // Tells the mode's season clock the server time and a season starting
+    // startsIn ms later.
+    void SeasonStartsIn(const std::string& mode, int64_t now, int64_t startsIn) {
+        if (mode == "Arena") {
+            arenaSeason->SetServerTime(now);
+            arenaSeason->SetSeasonInfo(now + startsIn, now + startsIn + 86'400'000, 1);
+        } else {
+            raidSeason->SetServerTime(now);
+            features::raid::GetSeasonDataResult data;
+            data.currentSeasonStartTime = now + startsIn;
+            data.currentSeasonEndTime = now + startsIn + 86'400'000;
+            raidSeason->SetSeasonInfo(data);
+        }
     }
     std::string LockText(const char* mode) { return world.Driver().Text(std::string(kMap) + "/Modes/" + mode + "/Lock/Label"); }
     bool Tap(const char* mode) { return world.Driver().Tap(std::string(kMap) + "/Modes/" + mode + "/Click"); }
@@ -204,7 +226,8 @@ TEST(ChallengeMapButtons, ALockedModeTellsItsLevelOrItsNode) {
         bool levelLock;
     };
     const std::vector<Case> cases = {
-        {"0", "Tower", true}, {"0", "Arena", true}, {"1", "Tower", false}, {"1,1", "Arena", false}};
+        {"0", "Tower", true}, {"0", "Arena", true}, {"0", "Raid", true},
+        {"1", "Tower", false}, {"1,1", "Arena", false}, {"1,1,1", "Raid", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + " with " + c.lockTypes);
         MapWorld map(c.lockTypes);
@@ -222,15 +245,15 @@ TEST(ChallengeMapButtons, ALockedModeTellsItsLevelOrItsNode) {
 }
 
 // Unlocked, a mode loses its lock and grey look, shows its effect and opens
-// its screen: the tower its own, the arena (not in the game yet) the coming
-// soon tooltip.
+// its screen: the tower its own, the arena and the raid (not in the game
+// yet) the coming soon tooltip.
 TEST(ChallengeMapButtons, AnUnlockedModeOpensItsScreen) {
     MapWorld map;
-    map.open = {FeatureName::Tower, FeatureName::Arena};
+    map.open = {FeatureName::Tower, FeatureName::Arena, FeatureName::Raid};
     int towers = 0;
     map.world.Get<dungeon::ShowBloodyTowerPopupSignal>().AddListener([&towers] { ++towers; });
     ui::ChallengeMapPopup& popup = map.Open();
-    for (const char* mode : {"Tower", "Arena"}) {
+    for (const char* mode : {"Tower", "Arena", "Raid"}) {
         SCOPED_TRACE(mode);
         EXPECT_FALSE(map.world.IsShown(std::string(kMap) + "/Modes/" + mode + "/Lock"));
         EXPECT_FALSE(AnySpriteGrey(*platform::ui::FindByPath(map.world.Scene(), std::string(kMap) + "/Modes/" + mode + "/Active")));
@@ -244,6 +267,9 @@ TEST(ChallengeMapButtons, AnUnlockedModeOpensItsScreen) {
     map.Open();
     ASSERT_TRUE(map.Tap("Arena"));
     EXPECT_EQ(map.tooltips, std::vector<std::string>{"Coming soon"});
+    map.Open();
+    ASSERT_TRUE(map.Tap("Raid"));
+    EXPECT_EQ(map.tooltips, (std::vector<std::string>{"Coming soon", "Coming soon"}));
 }
 
 // A button without its effect changes only its look and its lock block
@@ -317,37 +343,71 @@ TEST(ChallengeMapButtons, TheDailyChallengeFollowsTheEventsAndItsBadgeTheUnlock)
     EXPECT_FALSE(locked.world.IsShown(std::string(kMap) + "/Modes/DailyChallenge/Badge")) << "still locked";
 }
 
-// Before the season starts, with the server time known, the arena counts
-// down in hours, minutes and seconds, even under an hour; once it started,
-// or while the time is unknown, the countdown stays hidden.
-TEST(ChallengeMapButtons, TheArenaCountsDownToItsSeasonStart) {
+// Before the season starts, with the server time known, the arena and the
+// raid count down in hours, minutes and seconds, even under an hour; once
+// it started, while the time is unknown, or while the mode is locked, the
+// countdown stays hidden.
+TEST(ChallengeMapButtons, TheSeasonalModesCountDownToTheirSeasonStart) {
     struct Case {
         const char* name;
+        bool unlocked;
         bool known;
         int64_t startsIn;  // ms
         bool shown;
         const char* text;
     };
     const std::vector<Case> cases = {
-        {"under an hour", true, 65'500, true, "00:01:05"},
-        {"over an hour", true, 3'725'000, true, "01:02:05"},
-        {"started", true, -1'000, false, ""},
-        {"time unknown", false, 65'000, false, ""},
+        {"under an hour", true, true, 65'500, true, "00:01:05"},
+        {"over an hour", true, true, 3'725'000, true, "01:02:05"},
+        {"a second left", true, true, 1'000, true, "00:00:01"},
+        {"started", true, true, -1'000, false, ""},
+        {"time unknown", true, false, 65'000, false, ""},
+        {"locked", false, true, 65'000, false, ""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        MapWorld map;
-        map.open = {FeatureName::Arena};
-        map.season->known = c.known;
-        map.season->now = 1'700'000'000'000;
-        map.season->start = map.season->now + c.startsIn;
-        map.Open();
-        const std::string countdown = std::string(kMap) + "/Modes/Arena/UnderProcess";
-        EXPECT_EQ(map.world.IsShown(countdown), c.shown);
-        if (c.shown) {
-            EXPECT_EQ(map.world.Driver().Text(countdown + "/lb_time"), c.text);
+    for (const char* mode : {"Arena", "Raid"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(mode) + ", " + c.name);
+            MapWorld map;
+            if (c.unlocked) map.open = {std::string(mode) == "Arena" ? FeatureName::Arena : FeatureName::Raid};
+            if (c.known) map.SeasonStartsIn(mode, 1'700'000'000'000, c.startsIn);
+            map.Open();
+            const std::string countdown = std::string(kMap) + "/Modes/" + mode + "/UnderProcess";
+            EXPECT_EQ(map.world.IsShown(countdown), c.shown);
+            if (c.shown) {
+                EXPECT_EQ(map.world.Driver().Text(countdown + "/lb_time"), c.text);
+            }
         }
     }
+}
+
+// At the season's start the countdown goes within a second.
+TEST(ChallengeMapButtons, TheRaidCountdownGoesWithinASecondOfTheStart) {
+    MapWorld map;
+    map.open = {FeatureName::Raid};
+    map.SeasonStartsIn("Raid", 1'700'000'000'000, 1'000);
+    map.Open();
+    const std::string countdown = std::string(kMap) + "/Modes/Raid/UnderProcess";
+    ASSERT_TRUE(map.world.IsShown(countdown));
+    map.raidSeason->SetServerTime(1'700'000'001'000);
+    map.world.Seconds(1.0f);
+    EXPECT_FALSE(map.world.IsShown(countdown));
+}
+
+// The raid's badge stands while its preference says the raid was unlocked
+// and its screen not opened yet.
+TEST(ChallengeMapButtons, TheRaidBadgeFollowsItsPreference) {
+    MapWorld map;
+    map.open = {FeatureName::Raid};
+    const std::string badge = std::string(kMap) + "/Modes/Raid/Badge";
+    map.Open();
+    map.world.Seconds(0.2f);
+    EXPECT_FALSE(map.world.IsShown(badge)) << "not stored yet";
+    helpers::PlayerPrefsX::SetBool(helpers::PlayerPrefsX::CHALLENGE_MAP_BUTTON_RAID_NOTIFY, true);
+    map.world.Seconds(0.2f);
+    EXPECT_TRUE(map.world.IsShown(badge));
+    helpers::PlayerPrefsX::SetBool(helpers::PlayerPrefsX::CHALLENGE_MAP_BUTTON_RAID_NOTIFY, false);
+    map.world.Seconds(0.2f);
+    EXPECT_FALSE(map.world.IsShown(badge));
 }
 
 // Opening the challenge map: a frame later the hub's challenge badge goes
@@ -417,10 +477,10 @@ TEST(ChallengeMapPopupTest, TheTowerLeadsBackToTheMapAndTheMapToTheHub) {
 }
 
 // The headless picture of the challenge map: the locked tower is drawn in
-// grey, the unlocked arena in its blue.
+// grey, the unlocked arena in its blue and the unlocked raid in its purple.
 TEST(ChallengeMapPopupTest, AHeadlessPictureShowsTheLockedModesGrey) {
     MapWorld map;
-    map.open = {FeatureName::Arena};
+    map.open = {FeatureName::Arena, FeatureName::Raid};
     map.events->war = true;
     map.Open();
     test_support::TempFolder folder;
@@ -433,14 +493,17 @@ TEST(ChallengeMapPopupTest, AHeadlessPictureShowsTheLockedModesGrey) {
         return picture->At(static_cast<int>(x / 1280.0f * static_cast<float>(picture->Width())),
                            static_cast<int>(y / 720.0f * static_cast<float>(picture->Height())));
     };
-    // Both modes' art stands 20 above the middle, the tower 450 left of it
-    // and the arena 150; 30 below their middles and 100 right of them
-    // nothing covers it.
+    // The modes' art stands 20 above the middle, the tower 450 left of it,
+    // the arena 150 left and the raid 150 right; 30 below their middles and
+    // 100 right of them nothing covers it.
     const auto tower = at(640.0f - 450.0f + 100.0f, 360.0f - 20.0f + 30.0f);
     EXPECT_NEAR(tower[0], tower[2], 8) << "grey";
     EXPECT_NEAR(tower[0], tower[1], 8) << "grey";
     const auto arena = at(640.0f - 150.0f + 100.0f, 360.0f - 20.0f + 30.0f);
     EXPECT_GT(arena[2], arena[0] + 40) << "blue";
+    const auto raid = at(640.0f + 150.0f + 100.0f, 360.0f - 20.0f + 30.0f);
+    EXPECT_GT(raid[2], raid[1] + 40) << "purple";
+    EXPECT_GT(raid[0], raid[1] + 20) << "purple";
 }
 
 }  // namespace GAME_FILE_LOCAL

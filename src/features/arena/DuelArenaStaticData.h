@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "features/arena/api/ArenaCloudRecords.h"
+
+namespace dungeon {
+struct SelectArenaRuneParameter;
+}
+namespace userdata {
+class MainCharacterData;
+}
+
+namespace features {
+
+// An arena opponent: its character id, hero snapshot, season progress and
+// MMR rank; empty until an opponent search found one.
+struct ArenaOpponentInfo {
+    std::string opponentId;
+    std::shared_ptr<const userdata::MainCharacterData> MainCharacterData;
+    features::UserSeasonProgress UserSeasonProgress;
+    int32_t rank = 0;
+};
+
+// The coming arena duel, filled by the duel's entry and read by the duel:
+// its battle seed, the opponent and the runes chosen for it.
+class DuelArenaStaticData final {
+public:
+    void SetRandomSeed(int32_t randomSeed) { battleRandomSeed = randomSeed; }
+    int32_t GetRandomSeed() const { return battleRandomSeed; }
+    // A new opponent clears the rune choice.
+    void SetOpponent(ArenaOpponentInfo opponent) {
+        opponentInfo = std::move(opponent);
+        selectArenaRuneParameter.reset();
+    }
+    const ArenaOpponentInfo& GetArenaOpponentInfo() const { return opponentInfo; }
+    void SetArenaRune(std::shared_ptr<const dungeon::SelectArenaRuneParameter> parameter) {
+        selectArenaRuneParameter = std::move(parameter);
+    }
+    // Null until runes are chosen for the current opponent.
+    const std::shared_ptr<const dungeon::SelectArenaRuneParameter>& GetRuneParameter() const {
+        return selectArenaRuneParameter;
+    }
+
+private:
+    int32_t battleRandomSeed = 0;
+    ArenaOpponentInfo opponentInfo;
+    std::shared_ptr<const dungeon::SelectArenaRuneParameter> selectArenaRuneParameter;
+};
+
+}  // namespace features

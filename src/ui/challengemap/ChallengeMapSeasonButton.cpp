@@ -1,0 +1,34 @@
+#include "ui/challengemap/ChallengeMapSeasonButton.h"
+
+#include "dungeon/ui/win/WinWidgets.h"
+#include "helpers/TimeUtils.h"
+#include "ui/dialogs/PartWidgets.h"
+
+namespace ui {
+
+void ChallengeMapSeasonButton::OnEnable() {
+    parts::SetShown(wgUnderProcess, false);
+    time = 0.0f;
+    isUnlock = IsUnlock();
+}
+
+void ChallengeMapSeasonButton::Update(float deltaTime) {
+    if (!isUnlock || time < 0.0f || !HasLoadServerTime()) return;
+    time -= deltaTime;
+    if (time >= 0.0f) return;
+    time = Delay;
+    RefreshSeasonStart();
+}
+
+void ChallengeMapSeasonButton::RefreshSeasonStart() {
+    const int64_t now = GetCurrentTime();
+    const int64_t start = GetSeasonStartTime();
+    if (now >= start) {
+        parts::SetShown(wgUnderProcess, false);
+        return;
+    }
+    parts::SetShown(wgUnderProcess, true);
+    dungeon::win_widgets::SetText(lb_time, helpers::TimeUtils::TimeToString(start / 1000 - now / 1000, true));
+}
+
+}  // namespace ui
