@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/context/EntryContext.h"
+#include "app/context/StartCommand.h"
+#include "config/ConfigTables.h"
+#include "core/Service.h"
+#include "core/routines/KRELCoroutiner.h"
+#include "features/arena/ArenaCurrentSeasonDataManager.h"
+#include "features/arena/ArenaLeaderBoardCacheData.h"
+#include "features/arena/AutoSaveArenaCharacterData.h"
+#include "features/arena/CacheMainCharacterDataManager.h"
+#include "features/arena/DuelArenaStaticData.h"
+#include "features/raidboss/AutoSaveRaidCharacterData.h"
+#include "features/raidboss/RaidBossSignalManager.h"
+#include "features/raidboss/RaidCurrentSeasonDataManager.h"
+#include "features/raidboss/RaidDataManager.h"
+#include "features/raidboss/RaidLeaderboardCacheData.h"
+#include "features/shell/ShellNotBuilt.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/MonotonicClock.h"
+#include "platform/engine/PersistentFolder.h"
+#include "platform/engine/loop/ManualTimeSource.h"
+#include "platform/engine/resources/DirectoryAssetStore.h"
+#include "support/core/LogCapture.h"
+#include "support/platform/TempFolder.h"
+
+namespace GAME_FILE_LOCAL {
+
+// The application's context started over the shipped tables and a data
+// folder of its own, as the game starts it.
+class ArenaAndRaidStartUp : public ::testing::Test {
+protected:
+    ArenaAndRaidStartUp() {
+        core::KRELCoroutiner::UseTime(time);
+        auto sources = std::make_shared<app::SubSystemSources>();
+        sources->makeAssets = [this] {
+            return std::make_unique<platform::engine::DirectoryAssetStore>(
+                std::filesystem::path(GAME_SOURCE_DIR) / "data", queue);
+        };
+        sources->time = &time;
+        sources->tables = &config::GameTableTypes();
+        sources->applicationVersion = "1.0.0";
+        sources->folder = folder.get();
+        context = std::make_unique<app::EntryContext>(sources, nullptr);
+        context->Start();
+    }
+    ~ArenaAndRaidStartUp() override {
+        context.reset();
+        core::KRELCoroutiner::DestroyHost();
+    }
+
+    test_support::LogCapture log;
+    platform::engine::ManualMonotonicClock clock;
+    platform::engine::ManualTimeSource time{clock};
+    platform::engine::MainThreadQueue queue;
+    test_support::TempFolder dataFolder;
+    std::unique_ptr<platform::engine::PersistentFolder> folder =
+        platform::engine::PersistentFolder::Open(dataFolder.Path()).Value();
+    std::unique_ptr<app::EntryContext> context;
+};
+
+// The arena's and the raid's managers are in the service locator from the
+// start, the raid's signal registry being the context's own.
+TEST_F(ArenaAndRaidStartUp, TheManagersAreRegisteredWithTheRaidRegistryOfTheContext) {
+    ASSERT_TRUE(context->StartFailure().empty()) << context->StartFailure();
+    EXPECT_TRUE(core::Service::IsSet<features::ArenaLeaderBoardCacheData>());
+    EXPECT_TRUE(core::Service::IsSet<features::ArenaCurrentSeasonDataManager>());
+    EXPECT_TRUE(core::Service::IsSet<features::CacheMainCharacterDataManager>());
+    EXPECT_TRUE(core::Service::IsSet<features::DuelArenaStaticData>());
+    EXPECT_TRUE(core::Service::IsSet<features::RaidCurrentSeasonDataManager>());
+    EXPECT_TRUE(core::Service::IsSet<features::RaidLeaderboardCacheData>());
+    EXPECT_TRUE(core::Service::IsSet<features::RaidDataManager>());
+    EXPECT_TRUE(core::Service::IsSet<features::AutoSaveArenaCharacterData>());
+    EXPECT_TRUE(core::Service::IsSet<features::AutoSaveRaidCharacterData>());
+    const auto raidSignals = core::Service::Get<features::RaidBossSignalManager>();
+    ASSERT_NE(raidSignals, nullptr);
+    EXPECT_EQ(raidSignals, context->Injection().Get<features::RaidBossSignalManager>());
+    EXPECT_EQ(raidSignals->CheckShowRaidPopupSignal, context->Injection().Get<features::CheckShowRaidPopupSignal>());
+}
+
+// Once the configuration check has finished, the uploads and the
+// leaderboards' refreshes take their periods from the arena's and the
+// raid's tables (the shipped ones: arena 600 s and 300 s, raid 2400 s for
+// both).
+TEST_F(ArenaAndRaidStartUp, TheConfigurationCheckGivesTheTimersTheTablesPeriods) {
+    ASSERT_TRUE(context->StartFailure().empty()) << context->StartFailure();
+    const auto arenaUpload = core::Service::Get<features::AutoSaveArenaCharacterData>();
+    const auto raidUpload = core::Service::Get<features::AutoSaveRaidCharacterData>();
+    EXPECT_FLOAT_EQ(arenaUpload->Delay(), 3600.0f) << "before the check";
+    context->Injection().Get<features::FinishCheckConfigSignal>()->Dispatch();
+    EXPECT_FLOAT_EQ(arenaUpload->Delay(), 600.0f);
+    EXPECT_FLOAT_EQ(raidUpload->Delay(), 2400.0f);
+
+    clock.Advance(10.0);
+    const auto arenaBoards = core::Service::Get<features::ArenaLeaderBoardCacheData>();
+    arenaBoards->UpdateCurrentLeague({});
+    EXPECT_FLOAT_EQ(arenaBoards->TimeRefreshLeaderBoard(), 310.0f);
+    const auto raidBoards = core::Service::Get<features::RaidLeaderboardCacheData>();
+    raidBoards->UpdateLeaderboard(userdata::RaidDifficulty::Hard, {});
+    EXPECT_FLOAT_EQ(raidBoards->TimeRefreshLeaderBoard(), 2410.0f);
+}
+
+}  // namespace GAME_FILE_LOCAL
