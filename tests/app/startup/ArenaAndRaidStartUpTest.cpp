@@ -5,6 +5,7 @@
 
 #include "app/context/EntryContext.h"
 #include "app/context/StartCommand.h"
+#include "app/startup/FinishValidateUserDataCmd.h"
 #include "config/ConfigTables.h"
 #include "core/Service.h"
 #include "core/routines/KRELCoroutiner.h"
@@ -26,6 +27,8 @@
 #include "platform/engine/resources/DirectoryAssetStore.h"
 #include "support/core/LogCapture.h"
 #include "support/platform/TempFolder.h"
+#include "userdata/MainCharacterData.h"
+#include "userdata/UserData.h"
 
 namespace GAME_FILE_LOCAL {
 
@@ -101,6 +104,35 @@ TEST_F(ArenaAndRaidStartUp, TheConfigurationCheckGivesTheTimersTheTablesPeriods)
     const auto raidBoards = core::Service::Get<features::RaidLeaderboardCacheData>();
     raidBoards->UpdateLeaderboard(userdata::RaidDifficulty::Hard, {});
     EXPECT_FLOAT_EQ(raidBoards->TimeRefreshLeaderBoard(), 2410.0f);
+}
+
+// The login's step after the repair empties the season leaderboards of both
+// features; the arena keeps its league board.
+TEST_F(ArenaAndRaidStartUp, TheLoginEmptiesTheCachedLeaderboards) {
+    ASSERT_TRUE(context->StartFailure().empty()) << context->StartFailure();
+    const auto arenaBoards = core::Service::Get<features::ArenaLeaderBoardCacheData>();
+    features::UserAndRank row;
+    row.userId = "d_Ann_77";
+    arenaBoards->UpdateCurrentLeague({row});
+    arenaBoards->UpdateCurrentSeasonLeaderBoard({row});
+    arenaBoards->SetHasGetArenaLeaderBoardDataFromServer(true);
+    const auto raidBoards = core::Service::Get<features::RaidLeaderboardCacheData>();
+    raidBoards->UpdateLeaderboard(userdata::RaidDifficulty::Hell, {features::raid::UserInfo{}});
+    raidBoards->SetHasGetLeaderboardDataFromServer(userdata::RaidDifficulty::Hell, true);
+
+    auto account = std::make_shared<userdata::UserData>();
+    account->InitData();
+    auto hero = std::make_unique<userdata::MainCharacterData>();
+    hero->groupId = 1;
+    hero->subId = 1;
+    account->SetSelectCharacter(account->AddCharacter(std::move(hero)).id);
+    std::make_shared<app::FinishValidateUserDataCmd>(context->Injection())->Execute(account);
+
+    EXPECT_EQ(arenaBoards->GetRowDatas(features::ArenaPreparationTabType::LEAGUE).size(), 1u);
+    EXPECT_TRUE(arenaBoards->GetRowDatas(features::ArenaPreparationTabType::LEADER).empty());
+    EXPECT_FALSE(arenaBoards->HasGetArenaLeaderBoardDataFromServer());
+    EXPECT_TRUE(raidBoards->GetRowDatas(userdata::RaidDifficulty::Hell).empty());
+    EXPECT_FALSE(raidBoards->HasGetLeaderboardDataFromServer(userdata::RaidDifficulty::Hell));
 }
 
 }  // namespace GAME_FILE_LOCAL
