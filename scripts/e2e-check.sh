@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The end-to-end check: the game played headless as a player plays it.
-#   1. every script of tests/e2e/ from a fresh data folder: each must exit 0
+#   1. every script of tests/e2e/ from a fresh data folder (or, with a
+#      NAME.account beside it, from the account it names): each must exit 0
 #      (a wait that runs out or a check that fails names its line and ends
 #      the run with 1);
 #   2. the road twice on two fresh folders of one install, with one seed and
@@ -59,11 +60,36 @@ install() {
 # The hub's numbers as each visit printed them.
 hub_lines() { grep '^Hub: ' "$1" || true; }
 
+# The folder a script starts from: a fresh one, or, for a script with a
+# NAME.account file beside it that reads "challenge", a copy of the account
+# scripts/challenge-account.sh makes (made once per check).
+start_folder() {
+  local name=$1 folder=$2 account=tests/e2e/$1.account
+  [ -f "$account" ] || return 0
+  case $(tr -d '[:space:]' <"$account") in
+    challenge)
+      if [ ! -d "$work/challenge.account" ]; then
+        scripts/challenge-account.sh "$work/challenge.account" "$build_dir" >"$work/challenge.account.out" ||
+          { echo "e2e check: the challenge account could not be made" >&2; return 1; }
+      fi
+      cp -r "$work/challenge.account" "$folder"
+      ;;
+    *)
+      echo "e2e check: $account names no account this check knows (challenge)" >&2
+      return 1
+      ;;
+  esac
+}
+
 if [ "$screen_fault" = 0 ]; then
   failed=0
   for script in tests/e2e/*.jsonl; do
     name=$(basename "$script" .jsonl)
-    play "$name" "$work/$name.data" --script "$PWD/$script" || failed=1
+    if start_folder "$name" "$work/$name.data"; then
+      play "$name" "$work/$name.data" --script "$PWD/$script" || failed=1
+    else
+      failed=1
+    fi
   done
   [ "$failed" = 0 ] || exit 1
 fi

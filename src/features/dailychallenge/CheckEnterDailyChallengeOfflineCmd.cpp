@@ -12,6 +12,7 @@
 #include "core/NotNullReference.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/HeroInventoryPort.h"
+#include "features/dailychallenge/DailyChallengeEntryRefund.h"
 #include "features/dailychallenge/DailyChallengeGenerator.h"
 #include "features/dailychallenge/DailyChallengeSignals.h"
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
@@ -30,6 +31,7 @@ CheckEnterDailyChallengeOfflineCmd::CheckEnterDailyChallengeOfflineCmd(Services 
     core::NotNullReference::Check(services_.battleRandom.get(), "SeededDraws");
     core::NotNullReference::Check(services_.generateCharacter, "generateCharacter");
     core::NotNullReference::Check(services_.enterDailyChallenge, "EnterDailyChallengeSignal");
+    core::NotNullReference::Check(services_.refund, "DailyChallengeEntryRefund");
 }
 
 CheckEnterDailyChallengeOfflineCmd::CheckEnterDailyChallengeOfflineCmd(const platform::inject::InjectionBinder& binder)
@@ -51,26 +53,28 @@ void CheckEnterDailyChallengeOfflineCmd::Execute(config::DailyChallengeConfig::D
     }
     int32_t cost = 0;
     if (config::DailyChallengeUtils::GetCurrentEntryCost(record, *config, cost)) {
-        Enter(services_, dungeon, *config);
+        Enter(services_, dungeon, *config, 0);
         return;
     }
     // The continuation keeps its own services and the table: it may run
     // after this command has gone.
     services_.checkAndConsume->Dispatch(
         config::Currency::Crystal, cost,
-        [services = services_, dungeon, config] { Enter(services, dungeon, *config); },
+        [services = services_, dungeon, config, cost] { Enter(services, dungeon, *config, cost); },
         helpers::Reason::EnterChallenge);
 }
 
 void CheckEnterDailyChallengeOfflineCmd::Enter(const Services& services,
                                                const config::DailyChallengeConfig::Dungeon& dungeon,
-                                               const config::DailyChallengeConfig& config) {
+                                               const config::DailyChallengeConfig& config,
+                                               int32_t paidCrystals) {
     userdata::MainCharacterData* hero = services.inventory->GetMainCharacterData();
     if (hero == nullptr) {
         core::DLog::LogError(fmt::format("No hero to enter the daily challenge {0}", dungeon.id));
         return;
     }
     hero->GetDailyChalllengeData().OnEnterChallenge(services.nowSeconds());
+    services.refund->RecordEntry(paidCrystals);
     const int32_t seed = services.battleRandom->RandomRangeInteger(std::numeric_limits<int32_t>::min(),
                                                                     std::numeric_limits<int32_t>::max());
     auto parameters = std::make_shared<EnterDailyChallengeParameters>();

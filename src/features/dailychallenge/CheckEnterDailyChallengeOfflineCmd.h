@@ -26,6 +26,7 @@ class MainCharacterData;
 
 namespace features {
 
+class DailyChallengeEntryRefund;
 struct CheckAndConsumeResourcesToPurchaseSignal;
 struct EnterDailyChallengeSignal;
 
@@ -35,7 +36,8 @@ struct EnterDailyChallengeSignal;
 // paid in crystals through the shop's check-and-consume (reason
 // EnterChallenge) and goes in only once paid. Going in counts the entry,
 // draws the run's seed from the battle stream, draws one sample per round
-// from it, builds the run's preset hero and sends the run on. Without a
+// from it, keeps what the entry cost (to give it back should its battle
+// not set up), builds the run's preset hero and sends the run on. Without a
 // hero or a table the entry is logged and refused before anything is
 // charged.
 class CheckEnterDailyChallengeOfflineCmd final
@@ -57,6 +59,7 @@ public:
         std::function<std::shared_ptr<userdata::MainCharacterData>(userdata::MainCharacterData&)>
             generateCharacter;
         EnterDailyChallengeSignal* enterDailyChallenge = nullptr;
+        DailyChallengeEntryRefund* refund = nullptr;
     };
 
     // A missing service throws "{0} is null".
@@ -68,7 +71,7 @@ public:
 private:
     // The paid or free entry going in.
     static void Enter(const Services& services, const config::DailyChallengeConfig::Dungeon& dungeon,
-                      const config::DailyChallengeConfig& config);
+                      const config::DailyChallengeConfig& config, int32_t paidCrystals);
 
     Services services_;
 };

@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/currency/CurrencySignals.h"
 #include "app/ports/ShellPorts.h"
 #include "app/run/DailyChallengeRunMode.h"
 #include "app/run/GameModeServices.h"
@@ -12,10 +13,12 @@
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/ChallengePopupSignals.h"
+#include "dungeon/ports/DailyChallengeEntryGiveBack.h"
 #include "dungeon/ports/HeroInventoryPort.h"
 #include "dungeon/ports/HeroProgressPort.h"
 #include "features/dailychallenge/CheckEnterDailyChallengeOfflineCmd.h"
 #include "features/dailychallenge/DailyChallengeAnalytics.h"
+#include "features/dailychallenge/DailyChallengeEntryRefund.h"
 #include "features/dailychallenge/DailyChallengeSignals.h"
 #include "features/dailychallenge/DailyChallengeUtils.h"
 #include "features/dailychallenge/EnterDailyChallengeCmd.h"
@@ -48,6 +51,13 @@ void BindDailyChallengeEntry(platform::inject::InjectionBinder& application) {
     auto* inventory = application.Get<dungeon::HeroInventory>().get();
     // The game has no equipment looks of its own yet.
     auto noEquipment = std::make_shared<app::NoEquipmentRules>();
+    const auto requestSave = [] {
+        if (const auto saves = core::Service::Get<userdata::SaveAndLoadDataController>()) saves->Save();
+    };
+    // An entry whose battle cannot be set up is given back from the battle.
+    auto refund = std::make_shared<DailyChallengeEntryRefund>(DailyChallengeEntryRefund::Services{
+        inventory, BoundSignal<app::AddCharacterCrystalSignal>(application), requestSave});
+    application.Bind<dungeon::DailyChallengeEntryGiveBack>().ToValue(refund);
     const auto battleRandom =
         std::make_shared<battle::SeededDraws>(helpers::Utils::RandomRange(0, std::numeric_limits<int32_t>::max()));
 
@@ -70,6 +80,7 @@ void BindDailyChallengeEntry(platform::inject::InjectionBinder& application) {
                                                       services);
     };
     entry.enterDailyChallenge = BoundSignal<EnterDailyChallengeSignal>(application);
+    entry.refund = refund.get();
     application.Bind<CheckEnterDailyChallengeOfflineCmd::Services>().ToValue(
         std::make_shared<CheckEnterDailyChallengeOfflineCmd::Services>(std::move(entry)));
 
@@ -78,9 +89,7 @@ void BindDailyChallengeEntry(platform::inject::InjectionBinder& application) {
     start.makeMode = [&application](const EnterDailyChallengeParameters& parameters) {
         return app::MakeDailyChallengeMode(application, parameters);
     };
-    start.requestSave = [] {
-        if (const auto saves = core::Service::Get<userdata::SaveAndLoadDataController>()) saves->Save();
-    };
+    start.requestSave = requestSave;
     start.loadDungeon = application.Get<dungeon::LoadDungeonSignal>().get();
     start.battleSeed = [battleRandom] {
         return dungeon::BattleSeed(battleRandom->RandomRangeInteger(0, std::numeric_limits<int32_t>::max()));

@@ -22,6 +22,7 @@
 #include "platform/ui/Label.h"
 #include "app/boot/TitleSceneView.h"
 #include "app/startup/CheckInitOrLoadUserDataCmd.h"
+#include "dungeon/ports/HeroProgressPort.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
 #include "userdata/SaveAndLoadDataController.h"
 #include "userdata/BaseKeyData.h"
@@ -480,11 +481,14 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
         const bool headless = platform->IsHeadless();
         const bool untilSettled = EndsWithTheRun(options);
         platform::engine::ScriptedInput* const road = entersDirectly ? nullptr : platform->GetScript();
-        ScreenTrail screens(out, [] {
+        ScreenTrail screens(out, [&applicationContext] {
             const auto user = core::Service::Get<userdata::UserData>();
             userdata::MainCharacterData* hero = user ? user->GetCurrentCharacterData() : nullptr;
             if (hero == nullptr) return std::string("no hero");
-            return fmt::format("experience {0}, souls {1}, crystals {2}, stamina {3}", hero->GetExp(), hero->GetSoul(),
+            const auto progress =
+                applicationContext ? applicationContext->Injection().TryGet<dungeon::HeroProgress>() : nullptr;
+            return fmt::format("level {0}, experience {1}, souls {2}, crystals {3}, stamina {4}",
+                               progress ? progress->Level(*hero) : 0, hero->GetExp(), hero->GetSoul(),
                                hero->GetCrystal(), static_cast<int>(hero->GetStaminaData().CurrentKeyNow()));
         });
         // Headless, nobody else taps the title unless a script walks the

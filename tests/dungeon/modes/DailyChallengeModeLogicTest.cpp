@@ -153,6 +153,9 @@ TEST_F(DailyChallengeModeLogicTest, BindingTheBattleBindsTheChallengesSequenceAn
     EXPECT_TRUE(mode->FindDungeonInfo(702, di));
     EXPECT_EQ(di->id, 702);
     EXPECT_FALSE(mode->FindDungeonInfo(1, di));
+    ASSERT_TRUE(mode->FindDungeonInfo(701, di));
+    EXPECT_EQ(di, &mode->CurrentlyEnterDungeonInfo()) << "the run's row is its copy, with a stage per round";
+    EXPECT_EQ(di->stageIds, std::vector<int32_t>{7001});
 }
 
 // What the feature would append at its two places.

@@ -15,6 +15,7 @@
 #include "dungeon/ports/HeroInventoryPort.h"
 #include "features/dailychallenge/CheckEnterDailyChallengeOfflineCmd.h"
 #include "features/dailychallenge/DailyChallengeAnalytics.h"
+#include "features/dailychallenge/DailyChallengeEntryRefund.h"
 #include "features/dailychallenge/DailyChallengeGenerator.h"
 #include "features/dailychallenge/DailyChallengeSignals.h"
 #include "features/dailychallenge/EnterDailyChallengeCmd.h"
@@ -73,6 +74,10 @@ protected:
             });
         tooltip.AddListener([this](dungeon::ShowTooltipParameter p) { tooltips.push_back(p.message); });
         enter.AddListener([this](std::shared_ptr<const features::EnterDailyChallengeParameters> p) { runs.push_back(p); });
+        addCrystal.AddListener([this](int32_t value, std::string source, userdata::RewardReason reason) {
+            hero.AddCrystal(value, source, reason);
+            returned.push_back(source + " " + std::to_string(value));
+        });
     }
 
     features::CheckEnterDailyChallengeOfflineCmd Command(int32_t streamSeed = 7) {
@@ -91,6 +96,7 @@ protected:
             return preset;
         };
         services.enterDailyChallenge = &enter;
+        services.refund = &refund;
         return features::CheckEnterDailyChallengeOfflineCmd(services);
     }
 
@@ -110,6 +116,10 @@ protected:
     features::CheckAndConsumeResourcesToPurchaseSignal checkAndConsume;
     dungeon::ShowTooltipPopupSignal tooltip;
     features::EnterDailyChallengeSignal enter;
+    app::AddCharacterCrystalSignal addCrystal;
+    int32_t saves = 0;
+    features::DailyChallengeEntryRefund refund{{&heroes, &addCrystal, [this] { ++saves; }}};
+    std::vector<std::string> returned;
     int32_t now = 1798502400;
     int32_t presetsMade = 0;
     std::vector<std::string> paid;
@@ -193,6 +203,59 @@ TEST_F(ChallengeEntry, EachEntryDrawsItsOwnRoundsAndTheSameStreamRepeatsThem) {
     for (int i = 0; i < 6; ++i) again.Execute(Row());
     ASSERT_EQ(runs.size(), drawn.size());
     for (std::size_t i = 0; i < runs.size(); ++i) EXPECT_EQ(runs[i]->roundIds, drawn[i]) << "entry " << i + 1;
+}
+
+TEST_F(ChallengeEntry, AnEntryGivenBackNoLongerCountsAndReturnsItsCrystalsOnce) {
+    struct Case {
+        const char* name;
+        // Entries that go in before the give-back.
+        int entries;
+        int32_t entriesAfter;
+        int32_t crystalsAfter;
+        std::vector<std::string> returned;
+        int32_t savesAfter;
+    };
+    // One free entry a day, the second priced 20.
+    const std::vector<Case> cases{
+        {"no entry to give back", 0, 0, 100, {}, 0},
+        {"the free entry", 1, 0, 100, {}, 1},
+        {"the paid entry", 2, 1, 100, {"Challenge.EntryGivenBack 20"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hero.GetDailyChalllengeData() = {};
+        hero.SetCrystal(100, "test");
+        features::DailyChallengeEntryRefund fresh{{&heroes, &addCrystal, [this] { ++saves; }}};
+        refund = std::move(fresh);
+        returned.clear();
+        saves = 0;
+        for (int i = 0; i < c.entries; ++i) Command().Execute(Row());
+        test_support::LogCapture log;
+        refund.GiveBackEntry();
+        EXPECT_EQ(hero.GetDailyChalllengeData().EntryCount(), c.entriesAfter);
+        EXPECT_EQ(hero.GetCrystal(), c.crystalsAfter);
+        EXPECT_EQ(returned, c.returned);
+        EXPECT_EQ(saves, c.savesAfter);
+        EXPECT_EQ(log.HasError("Daily challenge: no entry to give back"), c.entries == 0);
+
+        test_support::LogCapture again;
+        refund.GiveBackEntry();
+        EXPECT_TRUE(again.HasError("Daily challenge: no entry to give back")) << "an entry is given back once";
+        EXPECT_EQ(hero.GetDailyChalllengeData().EntryCount(), c.entriesAfter);
+        EXPECT_EQ(hero.GetCrystal(), c.crystalsAfter);
+    }
+}
+
+TEST_F(ChallengeEntry, ARefusedEntryKeepsTheEntryBeforeItForTheGiveBack) {
+    SetMaxEntry(2);
+    Command().Execute(Row());
+    Command().Execute(Row());
+    Command().Execute(Row());
+    ASSERT_EQ(tooltips, std::vector<std::string>{"DAILY_CHALLENGE_MAX_ENTRY"});
+    refund.GiveBackEntry();
+    EXPECT_EQ(hero.GetDailyChalllengeData().EntryCount(), 1);
+    EXPECT_EQ(returned, std::vector<std::string>{"Challenge.EntryGivenBack 20"}) << "the second entry's price";
+    EXPECT_EQ(hero.GetCrystal(), 100);
 }
 
 TEST_F(ChallengeEntry, WithoutAHeroOrATableNothingIsChargedOrCounted) {

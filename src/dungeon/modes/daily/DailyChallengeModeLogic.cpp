@@ -146,6 +146,11 @@ int32_t DailyChallengeModeLogic::CurrentlyEnterDungeonId() {
 }
 
 bool DailyChallengeModeLogic::FindDungeonInfo(int32_t id, const config::IDungeonInfo*& di) {
+    // The run's own row is its copy, with a stage per round.
+    if (id == dungeonInfo.id) {
+        di = &dungeonInfo;
+        return true;
+    }
     const config::DailyChallengeConfig::Dungeon* row = nullptr;
     if (!dailyChallengeConfig->FindDungeonById(id, row)) return false;
     di = row;

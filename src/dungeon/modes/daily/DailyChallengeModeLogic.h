@@ -49,6 +49,7 @@ public:
     int32_t CurrentlyEnterDungeonId() override;
     // The run's copy of the row.
     const config::IDungeonInfo& CurrentlyEnterDungeonInfo() override { return dungeonInfo; }
+    // The run's copy for the run's row, the table's row for any other.
     bool FindDungeonInfo(int32_t id, const config::IDungeonInfo*& di) override;
     config::BattleMode BattleMode() override { return config::BattleMode::DailyChallenge; }
     // Throws for a stage the challenge table lacks.

@@ -13,7 +13,7 @@
 #include "dungeon/win/WinBookings.h"
 #include "features/dailychallenge/DailyChallengeSignalManager.h"
 #include "features/dailychallenge/DailyChallengeAnalytics.h"
-#include "features/dailychallenge/screens/EventWindows.h"
+#include "features/liveevents/DemonInvasionUtils.h"
 #include "platform/inject/InjectionBinder.h"
 #include "userdata/MainCharacterData.h"
 
@@ -58,10 +58,10 @@ std::shared_ptr<const dungeon::ChallengeEndParameters> DailyChallengeRunResults:
 
 std::shared_ptr<const dungeon::ChallengeEndParametersWithDemonInvasion>
 DailyChallengeRunResults::EndParametersWithDemonInvasion(bool win) {
-    EventWindows events = EventWindows::Of(battle);
-    if (!events.IsDemonInvasionAvailable()) return nullptr;
+    const DemonInvasionUtils invasion = DemonInvasionUtils::Of(battle);
+    if (!invasion.IsEventAvailable()) return nullptr;
     const dungeon::DungeonDataManager& run = dungeon::WinBookings::Of(battle).Record();
-    const auto rank = InvasionRankReached(events.GetRanks(), run.GetTimePlayed(), win);
+    const auto rank = InvasionRankReached(invasion.GetRanks(), run.GetTimePlayed(), win);
     if (!rank) {
         core::DLog::LogError("The invasion table has no ranks: the run earns no invasion reward");
         return nullptr;

@@ -6,7 +6,8 @@
 #include "dungeon/signals/RaidAndChallengeSignals.h"
 #include "features/dailychallenge/screens/ChallengeResults.h"
 #include "features/dailychallenge/screens/ChallengeWinPopup.h"
-#include "features/dailychallenge/screens/EventWindows.h"
+#include "features/liveevents/DemonInvasionUtils.h"
+#include "features/liveevents/EventWarUtils.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"
 
@@ -18,8 +19,8 @@ namespace {
 class BoundEventWindows final : public dungeon::LiveEventAvailability {
 public:
     explicit BoundEventWindows(const platform::inject::InjectionBinder& binder) : binder(binder) {}
-    bool IsWarEventAvailable() override { return EventWindows::Of(binder).IsWarEventAvailable(); }
-    bool IsDemonInvasionAvailable() override { return EventWindows::Of(binder).IsDemonInvasionAvailable(); }
+    bool IsWarEventAvailable() override { return EventWarUtils::Of(binder).IsEventAvailable(); }
+    bool IsDemonInvasionAvailable() override { return DemonInvasionUtils::Of(binder).IsEventAvailable(); }
 
 private:
     const platform::inject::InjectionBinder& binder;

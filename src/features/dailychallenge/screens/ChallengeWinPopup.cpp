@@ -22,7 +22,8 @@
 #include "dungeon/ui/win/DungeonWinRewardContainer.h"
 #include "dungeon/ui/win/WinWidgets.h"
 #include "features/dailychallenge/screens/ChallengeResults.h"
-#include "features/dailychallenge/screens/EventWindows.h"
+#include "features/liveevents/DemonInvasionUtils.h"
+#include "features/liveevents/EventWarUtils.h"
 #include "helpers/TimeUtils.h"
 #include "platform/inject/InjectionBinder.h"
 #include "ui/dialogs/PartWidgets.h"
@@ -138,7 +139,7 @@ void ChallengeWinPopup::OpenMastery() {
 void ChallengeWinWithDemonInvasionPopup::UpdateRewardDemonInvasion(
     const dungeon::ChallengeEndParametersWithDemonInvasion& invasion) {
     const auto configs = services.Configs();
-    SetText(lb_rankName, EventWindows(nullptr, configs).GetNameRank(invasion.idRank));
+    SetText(lb_rankName, DemonInvasionUtils(EventSources{nullptr, configs}).GetNameRank(invasion.idRank));
     if (auto* bonus = ComponentOf<dungeon::DungeonWinRewardContainer>(DungeonWinRewardBounsContainer)) {
         if (!bonusCellsMade) bonus->Init(services);
         bonusCellsMade = true;
@@ -153,12 +154,11 @@ void ChallengeWinButtonContainer::Setup(const platform::inject::InjectionBinder&
 
 void ChallengeWinButtonContainer::ChallengeCenter() {
     if (binder == nullptr) return;
-    EventWindows events = EventWindows::Of(*binder);
-    if (events.IsWarEventAvailable()) {
+    if (EventWarUtils::Of(*binder).IsEventAvailable()) {
         if (const auto lobby = binder->TryGet<dungeon::ShowDailyChallengePopupSignal>()) lobby->Dispatch();
         return;
     }
-    if (events.IsDemonInvasionAvailable())
+    if (DemonInvasionUtils::Of(*binder).IsEventAvailable())
         if (const auto invasion = binder->TryGet<dungeon::ShowMainDemonPopupSignal>())
             invasion->Dispatch(dungeon::ShowPopupNotifyParameter{[] {}, [] {}});
 }
@@ -196,7 +196,7 @@ std::string ShowChallengeWinPopupCmd::GetAssetPath() const {
 void ShowChallengeWinPopupCmd::Execute(
     std::shared_ptr<const dungeon::ChallengeEndParameters> Parameters,
     std::shared_ptr<const dungeon::ChallengeEndParametersWithDemonInvasion> ParametersWithDemon) {
-    invasionRunning = ParametersWithDemon && EventWindows::Of(binder).IsDemonInvasionAvailable();
+    invasionRunning = ParametersWithDemon && DemonInvasionUtils::Of(binder).IsEventAvailable();
     const dungeon::WinScreenServices screens = dungeon::WinScreenServices::Of(binder);
     if (!invasionRunning) {
         ChallengeWinPopup& popup = GetInstance<ChallengeWinPopup>();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/state/UserDataUtils.h"
 #include "av/localization/LocalizationText.h"
 #include "config/dungeon/daily/DailyChallengeConfig.h"
 #include "config/economy/crafting/CraftConfig.h"
@@ -18,7 +19,7 @@
 #include "dungeon/ui/win/WinWidgets.h"
 #include "features/dailychallenge/DailyChallengeUtils.h"
 #include "platform/cloud/RemoteConfig.h"
-#include "features/dailychallenge/screens/EventWindows.h"
+#include "features/liveevents/EventWarUtils.h"
 #include "features/worldmap/InstantiateView.h"
 #include "helpers/EnumNames.h"
 #include "helpers/TimeUtils.h"
@@ -86,7 +87,7 @@ void DailyChallengeEventInfoView::Show() {
 }
 
 void DailyChallengeEventInfoView::UpdateTime() {
-    endTime = services.binder ? EventWindows::Of(*services.binder).GetWarEventEndTime() : std::nullopt;
+    endTime = services.binder ? EventWarUtils::Of(*services.binder).GetEventEndTime() : std::nullopt;
     UpdateEventTimeDisplay();
     UpdateResetTimeDisplay();
 }
@@ -136,6 +137,9 @@ void DailyChallengePersonalInfoView::Show(config::ScenarioDifficulty difficulty)
     SetText(lb_name, hero->GetDisplayName());
     dungeon::win_widgets::SetSprite(sp_avatar, dungeon::CharacterAvatarSprite(hero->groupId));
     if (auto* avatar = ui::parts::ComponentOf<platform::ui::Sprite>(sp_avatar)) avatar->ResizeToHeight(kAvatarHeight);
+    if (progress)
+        SetText(lb_attackpower,
+                helpers::Utils::NumberQuantityFormat(app::UserDataUtils::GetCharacterTotalPower(*hero, *progress)));
     const auto configs = services.Configs();
     if (const auto table = configs ? configs->GetConfig<config::DailyChallengeConfig>() : nullptr)
         SetText(lb_powerRecommend,

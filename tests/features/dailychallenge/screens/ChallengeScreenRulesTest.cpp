@@ -10,8 +10,6 @@
 #include "features/dailychallenge/screens/ChallengeResults.h"
 #include "features/dailychallenge/screens/ChallengeSelectBuffPopup.h"
 #include "features/dailychallenge/screens/DailyChallengeLobbyViews.h"
-#include "features/dailychallenge/screens/EventWindows.h"
-#include "helpers/DateTimeText.h"
 #include "ui/ShellWorld.h"
 
 namespace GAME_FILE_LOCAL {
@@ -52,21 +50,6 @@ TEST(ChallengeScreenRulesTest, TheInvasionRankFollowsTheRunsTime) {
             EXPECT_EQ(reached->id, *c.rank);
         }
     }
-}
-
-// A remote window holds exactly two readable dates; anything else is none.
-TEST(ChallengeScreenRulesTest, ARemoteWindowIsTwoDatesAroundOneBar) {
-    const auto start = helpers::DateTimeText::ParseGeneral("2026-01-01T00:00:00");
-    const auto end = helpers::DateTimeText::ParseGeneral("2026-02-01T00:00:00");
-    const auto window = features::ParseEventWindow(" 2026-01-01T00:00:00 | 2026-02-01T00:00:00 ");
-    ASSERT_TRUE(window);
-    EXPECT_EQ(window->start, start);
-    EXPECT_EQ(window->end, end);
-    EXPECT_TRUE(window->Contains(start));
-    EXPECT_TRUE(window->Contains(end));
-    EXPECT_FALSE(window->Contains(helpers::DateTimeText::ParseGeneral("2026-02-01T00:00:01")));
-    for (const char* text : {"", "2026-01-01T00:00:00", "2026-01-01|2026-01-02|2026-01-03", "soon|later"})
-        EXPECT_FALSE(features::ParseEventWindow(text)) << text;
 }
 
 config::DailyChallengeRewardConfig::Reward Souls(int32_t quantity) {

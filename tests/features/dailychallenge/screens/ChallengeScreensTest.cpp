@@ -9,6 +9,7 @@
 #include "app/state/GameStaticData.h"
 #include "config/dungeon/daily/DailyChallengeConfig.h"
 #include "config/dungeon/daily/DailyChallengeRewardConfig.h"
+#include "config/dungeon/daily/DailyChallengeUtils.h"
 #include "config/registry/ConfigManager.h"
 #include "dungeon/challenge/ChallengeEndParameters.h"
 #include "dungeon/ports/ApplicationSignals.h"
@@ -22,7 +23,8 @@
 #include "dungeon/signals/RaidAndChallengeSignals.h"
 #include "core/DLog.h"
 #include "dungeon/ports/RewardGrantsPort.h"
-#include "features/dailychallenge/screens/EventWindows.h"
+#include "features/liveevents/DemonInvasionUtils.h"
+#include "platform/cloud/RemoteConfig.h"
 #include "platform/inject/Context.h"
 #include "dungeon/run/DungeonWinParameter.h"
 #include "features/dailychallenge/DailyChallengeSignals.h"
@@ -166,6 +168,7 @@ TEST(DailyChallengeLobbyTest, ATabShowsItsRecordAndRewardsAndStartsItsRow) {
     EXPECT_EQ(TextOf(personal.lb_enemiesKilled), "20");
     EXPECT_EQ(TextOf(personal.lb_playedTime), "5m");
     EXPECT_EQ(TextOf(personal.lb_powerRecommend), "2,500");
+    EXPECT_EQ(TextOf(personal.lb_attackpower), "317") << "level 1 of the table: attack 100, defence 50, health 1000";
     EXPECT_EQ(TextOf(personal.lb_divisionPoint), "Unranked");
 
     auto& rewards = *ui::parts::ComponentOf<features::DailyChallengeRewardContainer>(lobby.rewardContainer);
@@ -400,7 +403,11 @@ public:
 TEST(ChallengeResultsTest, DuringTheInvasionTheResultShowsAndGrantsTheRanksRewards) {
     ChallengeWorld challenge;
     challenge.world.Hero().SetExp(100000000);
-    ASSERT_TRUE(features::EventWindows::Of(challenge.world.Binder()).IsDemonInvasionAvailable());
+    auto remote = config::DailyChallengeUtils::Defaults();
+    remote.Set(features::DemonInvasionUtils::kVersionKey, challenge.Configs()->Version());
+    remote.Set(features::DemonInvasionUtils::kEventWindowKey, std::string("2000-01-01T00:00:00|2099-01-01T00:00:00"));
+    challenge.world.Get<platform::cloud::RemoteConfig>().SetDefaults(remote);
+    ASSERT_TRUE(features::DemonInvasionUtils::Of(challenge.world.Binder()).IsEventAvailable());
     auto grants = std::make_shared<RecordedGrants>();
     challenge.world.Binder().Unbind<dungeon::RewardGrants>();
     challenge.world.Binder().Bind<dungeon::RewardGrants>().ToValue(grants);

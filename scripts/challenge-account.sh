@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Makes a data folder whose account has the tower and the daily challenge
+# unlocked, by playing the game as a player would: the road of
+# tests/e2e/road.jsonl first (the new hero is named "Mina" at the hub and wins
+# node 1 from the world map), then world-map nodes 2 to 8 of map 1 NORMAL in
+# order, each entered from the title (`--node N`) and won on auto-play, then
+# node 8 again until the hero is level 10 (the tower asks for
+# level 8 and node 5 cleared, the daily challenge for level 10 and node 8).
+#
+# Every run is headless and unthrottled with one seed; the clock of the k-th
+# run starts k hours after 2026-05-01T00:00:00Z (the stamina refills between
+# runs as it would for a player coming back), a month before the end-to-end
+# check's own clock, so the check's runs on the folder come after them. The
+# same build and content always make the same account file.
+#
+# Usage: scripts/challenge-account.sh FOLDER [build-dir]
+#   FOLDER must not exist yet, or be empty. On success the script prints one
+#   line, "Challenge account: level L ... in FOLDER", and exits 0; a run that
+#   fails (a lost battle, a refused entry) stops it with 1 and its output.
+#   FOLDER is taken from where the script is called; build-dir, from the
+#   repository's root unless it is absolute.
+set -euo pipefail
+
+if [ $# -lt 1 ] || [ $# -gt 2 ]; then
+  echo "Usage: $0 FOLDER [build-dir]" >&2
+  exit 2
+fi
+folder=$(realpath -m -- "$1")
+build_dir=${2:-build}
+cd "$(dirname "$0")/.."
+case $build_dir in
+  /*) game="$build_dir/bin/game" ;;
+  *) game="$PWD/$build_dir/bin/game" ;;
+esac
+[ -x "$game" ] || { echo "challenge account: there is no game at $game (build it first)" >&2; exit 2; }
+if [ -e "$folder" ] && [ -n "$(ls -A "$folder")" ]; then
+  echo "challenge account: $folder is not empty" >&2
+  exit 2
+fi
+mkdir -p "$folder"
+# One install: its device id is fixed too, as the account file keeps it.
+echo "c4a11e9ec4a11e9ec4a11e9ec4a11e90" >"$folder/device_id"
+
+seed=20261228
+first_clock=2026-05-01T00:00:00Z
+last_node=8
+level_wanted=10
+# A bound on the replays of the last node: more means the experience the
+# nodes give has changed and the account would take too long to make.
+most_runs=40
+
+output=$(mktemp)
+trap 'rm -f "$output"' EXIT
+
+level=0
+runs=0
+node=1
+while [ "$node" -le "$last_node" ] || [ "$level" -lt "$level_wanted" ]; do
+  if [ "$runs" -ge "$most_runs" ]; then
+    echo "challenge account: the hero is level $level after $runs runs; level $level_wanted is not in reach" >&2
+    exit 1
+  fi
+  clock=$(date -u -d "$first_clock + $runs hours" +%Y-%m-%dT%H:%M:%SZ)
+  entered=$((node <= last_node ? node : last_node))
+  # The first visit walks the road (the new account names its hero at the
+  # hub, then plays node 1 from the world map); the others enter directly.
+  if [ "$runs" -eq 0 ]; then
+    play=(--script "$PWD/tests/e2e/road.jsonl")
+  else
+    play=(--node "$entered")
+  fi
+  if ! "$game" --headless --fast --seed "$seed" --set "clock.startUtc=$clock" --data-dir "$folder" \
+       "${play[@]}" >"$output" 2>&1; then
+    echo "challenge account: node $entered at $clock failed:" >&2
+    grep -v '^\[' "$output" | tail -n 15 >&2
+    exit 1
+  fi
+  hub=$(grep '^Hub: ' "$output" | tail -n 1)
+  level=$(sed -n 's/^Hub: level \([0-9]*\),.*/\1/p' <<<"$hub")
+  [ -n "$level" ] || { echo "challenge account: the hub told no level after node $entered" >&2; exit 1; }
+  runs=$((runs + 1))
+  node=$((node + 1))
+done
+echo "Challenge account: ${hub#Hub: } after $runs runs, in $folder"

@@ -1,0 +1,48 @@
+#include "features/liveevents/DemonInvasionUtils.h"
+
+#include <algorithm>
+
+#include "app/ports/MainScenePort.h"
+#include "config/liveops/EventDemonInvasionConfig.h"
+#include "config/registry/ConfigManager.h"
+#include "helpers/SplitText.h"
+#include "helpers/TimeUtils.h"
+
+namespace features {
+
+std::optional<EventWindow> DemonInvasionUtils::RemoteWindow(const char* key) const {
+    if (!sources.port || !sources.configs) return std::nullopt;
+    std::string versions = sources.port->GetRemoteString(kVersionKey);
+    versions.erase(std::remove(versions.begin(), versions.end(), ' '), versions.end());
+    const std::string version = sources.configs->Version();
+    for (const std::string& listed : helpers::SplitText(versions, '|')) {
+        if (listed != version) continue;
+        if (auto window = ParseEventWindow(sources.port->GetRemoteString(key))) return window;
+    }
+    return std::nullopt;
+}
+
+std::optional<EventWindow> DemonInvasionUtils::GetEventWindow() const { return RemoteWindow(kEventWindowKey); }
+
+std::optional<EventWindow> DemonInvasionUtils::GetChallengeWindow() const { return RemoteWindow(kChallengeWindowKey); }
+
+bool DemonInvasionUtils::IsAvailable(const std::optional<EventWindow>& window) const {
+    return window && sources.port && sources.port->IsUnlockFeature(helpers::FeatureName::DemonInvasion) &&
+           window->Contains(helpers::TimeUtils::CurrentTime());
+}
+
+bool DemonInvasionUtils::IsEventAvailable() const { return IsAvailable(GetEventWindow()); }
+
+bool DemonInvasionUtils::IsChallengeAvailable() const { return IsAvailable(GetChallengeWindow()); }
+
+std::vector<config::DemonInvasionRank> DemonInvasionUtils::GetRanks() const {
+    const auto table = sources.configs ? sources.configs->GetConfig<config::EventDemonInvasionConfig>() : nullptr;
+    return table ? table->GetRanks() : std::vector<config::DemonInvasionRank>{};
+}
+
+std::string DemonInvasionUtils::GetNameRank(int32_t id) const {
+    const auto table = sources.configs ? sources.configs->GetConfig<config::EventDemonInvasionConfig>() : nullptr;
+    return table ? table->GetNameRank(id) : "N/A";
+}
+
+}  // namespace features
