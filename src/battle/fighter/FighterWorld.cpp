@@ -7,6 +7,7 @@
 #include "core/BlackBoard.h"
 #include "core/Errors.h"
 #include "core/ecs/EntityWorld.h"
+#include "battle/DungeonBlackBoardName.h"
 #include "battle/effects/EffectPool.h"
 #include "platform/engine/scene/SceneObject.h"
 
@@ -45,18 +46,25 @@ FighterModifierEntity* FighterWorld::FindFighter(int32_t id) {
     return fighter.get();
 }
 
+EffectPool* FighterWorld::Effects() const {
+    if (services.dungeonBlackBoard == nullptr) return nullptr;
+    return services.dungeonBlackBoard->GetEntry<EffectPool*>(DungeonBlackBoardName::VFX_POOL);
+}
+
 platform::engine::SceneObject& FighterWorld::SpawnEffect(const std::string& path, skills::Vector3 position) {
-    if (services.effectPool == nullptr) {
+    EffectPool* pool = Effects();
+    if (pool == nullptr) {
         throw core::InvalidOperationError(fmt::format("No effect pool to spawn '{0}' from", path));
     }
-    platform::engine::SceneObject& effect = services.effectPool->Obtain(path);
+    platform::engine::SceneObject& effect = pool->Obtain(path);
     effect.GetTransform().SetPosition(position);
     return effect;
 }
 
 void FighterWorld::RecycleEffect(platform::engine::SceneObject& effect) {
-    if (services.effectPool != nullptr && EffectPool::IsPoolItem(effect)) {
-        services.effectPool->Return(effect);
+    EffectPool* pool = Effects();
+    if (pool != nullptr && EffectPool::IsPoolItem(effect)) {
+        pool->Return(effect);
     } else {
         platform::engine::SceneObject::Destroy(effect);
     }

@@ -31,16 +31,18 @@ class FighterModifierEntity;
 class FighterTriggerWorld;
 
 // What the fighters of one battle are seen through; all of it belongs to the
-// battle. The effect pool and the loader may be absent (no effects are
-// spawned, no materials load); the run record is absent outside a dungeon
-// run. The clock is the engine's scaled game time.
+// battle. The effect pool is the one the battle's set-up puts on the battle
+// blackboard (VFX_POOL), read at each use, since it is built after the
+// fighters' world; the blackboard and the loader may be absent (no effects
+// are spawned, no materials load); the run record is absent outside a
+// dungeon run. The clock is the engine's scaled game time.
 struct FighterWorldServices {
     core::EntityWorld& entityWorld;
     skills::HackToolsForEffector& effectTable;
     const skills::SkillTables& skillTables;
     const platform::engine::TimeSource& time;
     skills::RunRecord* runRecord = nullptr;
-    EffectPool* effectPool = nullptr;
+    const core::BlackBoard* dungeonBlackBoard = nullptr;
     core::ResourcesLoader* resourcesLoader = nullptr;
 };
 
@@ -82,7 +84,8 @@ public:
     std::shared_ptr<const skills::RenderMaterial> LoadMaterial(const std::string& path);
 
     core::EntityWorld& Entities() const { return services.entityWorld; }
-    EffectPool* Effects() const { return services.effectPool; }
+    // The battle's effect pool, none before the set-up has built it.
+    EffectPool* Effects() const;
     // A pooled effect of the path at the position; fails with "No effect pool
     // to spawn '{0}' from" when the battle has none.
     platform::engine::SceneObject& SpawnEffect(const std::string& path, skills::Vector3 position);

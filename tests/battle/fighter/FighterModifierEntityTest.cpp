@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "av/effects/DodgeShadow.h"
+#include "battle/DungeonBlackBoardName.h"
 #include "battle/animation/CharacterEvent.h"
 #include "battle/damage/AttackComponent.h"
 #include "battle/damage/HealthComponent.h"
@@ -329,6 +330,28 @@ TEST(FighterModifierEntity, EffectsComeFromTheBattlesPoolAndGoBackToIt) {
     EXPECT_FALSE(effect->ActiveSelf());
     EXPECT_EQ(port.SpawnEffect("Fx/Spark", {}), effect) << "the returned effect is reused";
     EXPECT_NE(ThrownBy([&] { port.SpawnEffect("Fx/Unknown", {}); }).message.find("not presented in pool"), std::string::npos);
+}
+
+// The battle's set-up builds the effect pool after the fighters' world: the
+// world finds it on the blackboard when an effect is spawned, and says so
+// while there is none.
+TEST(FighterModifierEntity, EffectsComeFromThePoolPutOnTheBlackboardAfterTheWorldWasMade) {
+    FighterPortWorld world;
+    core::Entity& fighter = world.AddFighter({0.0f, 0.0f, 0.0f});
+    core::BlackBoard board;
+    FighterWorld fighters(
+        FighterWorldServices{world.battle.world, world.effectTable, world.tables, world.time, nullptr, &board});
+    FighterModifierEntity& port = *fighters.FindFighter(fighter.Id());
+    EXPECT_EQ(fighters.Effects(), nullptr);
+    EXPECT_NE(ThrownBy([&] { port.SpawnEffect("Fx/Spark", {}); }).message.find("No effect pool to spawn 'Fx/Spark'"),
+              std::string::npos);
+
+    board.SetEntry<EffectPool*>(DungeonBlackBoardName::VFX_POOL, world.effects.get());
+    platform::engine::SceneObject* effect = port.SpawnEffect("Fx/Spark", {});
+    ASSERT_NE(effect, nullptr);
+    EXPECT_TRUE(EffectPool::IsPoolItem(*effect));
+    port.ReturnToPool(*effect);
+    EXPECT_EQ(port.SpawnEffect("Fx/Spark", {}), effect) << "the effect went back to the pool";
 }
 
 TEST(FighterModifierEntity, BonesAreFoundBelowTheModel) {

@@ -136,7 +136,7 @@ BattleSystemsWorld::BattleSystemsWorld(int32_t seed, const std::vector<std::stri
         systems.SetSystem(std::make_unique<CharacterStateMachineSystem>(true), core::GameLoopType::Update, 4);
     auto& skillSystem = systems.SetSystem(std::make_unique<skills::SkillSystem>(true), core::GameLoopType::Update, 4);
     fighters = std::make_unique<FighterWorld>(
-        FighterWorldServices{world, effectTable, skillTables, routines.time, nullptr, effects.get(), nullptr});
+        FighterWorldServices{world, effectTable, skillTables, routines.time, nullptr, &board, nullptr});
     damage = &systems.SetSystem(
         std::make_unique<DamageCalculationSystem>(config::BattleMode::Adventure, true,
                                                   DamageCalculationSystem::Services{draws, *fighters, presentation}),

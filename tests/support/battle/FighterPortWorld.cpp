@@ -1,5 +1,7 @@
 #include "support/battle/FighterPortWorld.h"
 
+#include "battle/DungeonBlackBoardName.h"
+
 #include <gtest/gtest.h>
 
 #include "battle/damage/AttackComponent.h"
@@ -41,7 +43,9 @@ void FillDefaultStats(config::EntityAbilities& a) {
 FighterPortWorld::FighterPortWorld()
     : effects((RegisterEffectPoolComponents(battle.registry),
                EffectPool::Create(battle.scene, {{"Fx/Spark", SparkTemplate()}}))),
-      fighters(FighterWorldServices{battle.world, effectTable, tables, time, nullptr, effects.get(), nullptr}) {}
+      fighters(FighterWorldServices{battle.world, effectTable, tables, time, nullptr, &board, nullptr}) {
+    board.SetEntry<EffectPool*>(DungeonBlackBoardName::VFX_POOL, effects.get());
+}
 
 core::Entity& FighterPortWorld::AddFighter(platform::engine::Vector3 position, const Fill& fill) {
     core::Entity& fighter = battle.AddFighter(position);

@@ -10,6 +10,7 @@
 #include "battle/fighter/FighterWorld.h"
 #include "config/fighters/AbsHeroData.h"
 #include "config/stats/EntityAbilities.h"
+#include "core/BlackBoard.h"
 #include "core/ecs/Entity.h"
 #include "skills/engine/status/HackToolsForEffector.h"
 #include "platform/engine/MonotonicClock.h"
@@ -46,6 +47,8 @@ public:
     skills::HackToolsForEffector effectTable{effectEntries};
     skills::testing::FakeSkillTables tables;
     std::shared_ptr<EffectPool> effects;
+    // Holds the effect pool under VFX_POOL, as the battle's blackboard does.
+    core::BlackBoard board;
     FighterWorld fighters;
 
 private:
