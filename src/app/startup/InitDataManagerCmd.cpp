@@ -13,6 +13,7 @@
 #include "core/signals/SignalManager.h"
 #include "core/subsystems/DefaultSystem.h"
 #include "features/dailychallenge/DailyChallengeSignalManager.h"
+#include "features/devtools/LevelDesignTestSignalManager.h"
 #include "platform/inject/InjectionBinder.h"
 #include "userdata/CheckNewDayManager.h"
 #include "userdata/SaveAndLoadDataController.h"
@@ -41,6 +42,7 @@ void ForceSaveOf(const std::weak_ptr<userdata::SaveAndLoadDataController>& saves
 InitDataManagerCmd::InitDataManagerCmd(const platform::inject::InjectionBinder& injector)
     : signalManager_(injector.Get<core::SignalManager>(EntryInjectionName::ENTRY_SIGNAL_MANAGER)),
       dailyChallengeSignals_(injector.TryGet<features::DailyChallengeSignalManager>()),
+      levelDesignTestSignals_(injector.TryGet<features::LevelDesignTestSignalManager>()),
       system_(injector.Get<core::DefaultSystem>(EntryInjectionName::ENTRY_DEFAULT_SYSTEM)),
       sources_(injector.Get<SubSystemSources>()),
       onThroughNewDaySignal_(injector.Get<userdata::OnThroughNewDaySignal>()) {}
@@ -63,6 +65,7 @@ void InitDataManagerCmd::Execute() {
         application->ListenOnPause([weak] { ForceSaveOf(weak); });
     }
     Register(saves);
+    if (levelDesignTestSignals_) Register(levelDesignTestSignals_);
     const auto newDay = Register(std::make_shared<userdata::CheckNewDayManager>(*onThroughNewDaySignal_));
     const auto logins = Register(std::make_shared<userdata::cloud::LoginDataManager>());
     core::GameLoopSubSytem& clock = system_->GetSubSystem<core::GameLoopSubSytem>();
@@ -94,6 +97,7 @@ void InitDataManagerCmd::ReleaseManagers() {
     core::Service::Unset<userdata::CheckNewDayManager>();
     core::Service::Unset<userdata::SaveAndLoadDataController>();
     core::Service::Unset<userdata::UserData>();
+    core::Service::Unset<features::LevelDesignTestSignalManager>();
     core::Service::Unset<features::DailyChallengeSignalManager>();
     core::Service::Unset<core::SignalManager>();
 }

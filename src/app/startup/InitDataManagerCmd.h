@@ -17,7 +17,8 @@ struct OnThroughNewDaySignal;
 }
 namespace features {
 class DailyChallengeSignalManager;
-}
+class LevelDesignTestSignalManager;
+}  // namespace features
 
 namespace app {
 
@@ -46,6 +47,8 @@ private:
     std::shared_ptr<core::SignalManager> signalManager_;
     // The daily challenge's registry, when its bindings are made.
     std::shared_ptr<features::DailyChallengeSignalManager> dailyChallengeSignals_;
+    // The level-design test's registry, when its bindings are made.
+    std::shared_ptr<features::LevelDesignTestSignalManager> levelDesignTestSignals_;
     std::shared_ptr<core::DefaultSystem> system_;
     std::shared_ptr<SubSystemSources> sources_;
     std::shared_ptr<userdata::OnThroughNewDaySignal> onThroughNewDaySignal_;
