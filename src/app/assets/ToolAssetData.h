@@ -103,4 +103,7 @@ public:
     static std::vector<std::string> Missing();
 };
 
+// The developer tests' name for the tool assets.
+using SettingsAssetData = ToolAssetData;
+
 }  // namespace app

@@ -96,5 +96,25 @@ TEST_F(EffectWarmUp, AMissingEffectOrAMalformedMaterialIsLoggedAndTheWarmUpEnds)
     }
 }
 
+// The shipped effect table and first top-up effect: the warm-up finds one
+// renderer, whose material has its texture.
+TEST(ShippedEffectWarmUp, TheFirstTopUpEffectDrawsWithATexturedMaterial) {
+    const std::filesystem::path shipped = std::filesystem::path(GAME_SOURCE_DIR) / "data";
+    platform::engine::MainThreadQueue queue;
+    platform::engine::DirectoryAssetStore tools(shipped, queue);
+    ToolAssetData::Init(tools);
+    auto system = std::make_shared<core::DefaultSystem>();
+    system->AddSubSystem(std::make_unique<core::ResourcesSubSystem>(
+        [&] { return std::make_unique<platform::engine::DirectoryAssetStore>(shipped, queue); }));
+    system->StartUp();
+    core::Service::Set<core::DefaultSystem>(system);
+    test_support::LogCapture log;
+    std::make_shared<BundleLoadAssetsControlLogic>(DynamicAssetPorts{})->PreloadFx();
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{"Fx_ButtonFirstTopUp (Material) False"});
+    core::Service::Unset<core::DefaultSystem>();
+    system->ShutDown();
+    ToolAssetData::Clear();
+}
+
 }  // namespace GAME_FILE_LOCAL
 }  // namespace app
