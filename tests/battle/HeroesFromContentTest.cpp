@@ -103,7 +103,7 @@ public:
         : loader(battle.assets),
           effects(battle.scene, loader, battle.effectTable, battle.board, battle.frames),
           clips(device, GAME_SOURCE_DIR "/data/audio"),
-          sounds(clips, av::SoundConfig::Load(GAME_SOURCE_DIR "/data/audio/SoundConfig.json")),
+          sounds(clips, av::SoundConfig::Load(GAME_SOURCE_DIR "/data/tools/SoundConfig.json")),
           services(std::make_shared<const PresentationServices>(
               PresentationServices{battle.board, effects, sounds, battle.environment->SlowMotion(), battle.draws})) {
         PresentationServices::Put(battle.board, services);

@@ -24,8 +24,11 @@ namespace {
 // The ports of the bundle build's start-up step in the running game. Run
 // from its start-up command, the step shows the context's error dialog and
 // progress signal instead; outside it, texts and progress go to the log.
-DynamicAssetPorts GameDynamicAssetPorts(platform::engine::PersistentFolder& folder) {
+DynamicAssetPorts GameDynamicAssetPorts(platform::engine::PersistentFolder& folder, platform::ui::AtlasLibrary& atlases,
+                                        platform::engine::SceneManager& scenes) {
     DynamicAssetPorts ports;
+    ports.atlases = &atlases;
+    ports.scenes = &scenes;
     ports.freeBytes = [&folder] { return folder.FreeBytes(); };
     ports.checkInternet = [](std::function<void(bool)> answer) { helpers::Utils::CheckInternetConnection(std::move(answer), ""); };
     ports.showErrorPopup = [](std::string content, std::string, std::function<void()>) {
@@ -49,7 +52,8 @@ AssetBundleSetUp::~AssetBundleSetUp() {
 
 std::unique_ptr<AssetBundleSetUp> SetUpAssetBundles(platform::engine::PersistentFolder& folder,
                                                     const std::filesystem::path& bundleHostFolder, config::ConfigManager& configs,
-                                                    LoadAssetsMode mode) {
+                                                    LoadAssetsMode mode, platform::ui::AtlasLibrary& atlases,
+                                                    platform::engine::SceneManager& scenes) {
     auto setUp = std::make_unique<AssetBundleSetUp>();
     setUp->http = std::make_unique<platform::http::RoutingHttpClient>(platform::http::HttpSettings{}, nullptr);
     setUp->http->HandleFiles(std::string(platform::http::kBundleService), platform::http::ServeFolder(bundleHostFolder));
@@ -61,7 +65,7 @@ std::unique_ptr<AssetBundleSetUp> SetUpAssetBundles(platform::engine::Persistent
     if (mode == LoadAssetsMode::Resources) {
         logic = std::make_shared<ResourcesLoadAssetControlLogic>();
     } else {
-        logic = std::make_shared<BundleLoadAssetsControlLogic>(GameDynamicAssetPorts(folder));
+        logic = std::make_shared<BundleLoadAssetsControlLogic>(GameDynamicAssetPorts(folder, atlases, scenes));
     }
     PlayState()->SetLoadAssetsControlLogic(logic);
     core::DLog::Log(fmt::format("Assets: {0} mode, {1} bundles in the table", mode == LoadAssetsMode::Resources ? "Resources" : "Bundle",

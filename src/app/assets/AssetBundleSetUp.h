@@ -7,6 +7,10 @@
 
 namespace platform::engine {
 class PersistentFolder;
+class SceneManager;
+}  // namespace platform::engine
+namespace platform::ui {
+class AtlasLibrary;
 }
 namespace platform::http {
 class RoutingHttpClient;
@@ -34,10 +38,12 @@ struct AssetBundleSetUp {
 // Makes the bundle store with the asset-version table of the registry,
 // registers it in the service locator, and stores in the play state the
 // start-up control logic of the mode: the bundle logic for any mode but
-// Resources. The folder must outlive the result; the registration goes with
-// the result.
+// Resources, which moves the game's icon atlases onto the icon bundle. The
+// folder, the atlases and the scenes must outlive the result; the
+// registration goes with the result.
 std::unique_ptr<AssetBundleSetUp> SetUpAssetBundles(platform::engine::PersistentFolder& folder,
                                                     const std::filesystem::path& bundleHostFolder, config::ConfigManager& configs,
-                                                    LoadAssetsMode mode);
+                                                    LoadAssetsMode mode, platform::ui::AtlasLibrary& atlases,
+                                                    platform::engine::SceneManager& scenes);
 
 }  // namespace app

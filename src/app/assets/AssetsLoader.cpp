@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <cctype>
 #include <exception>
 #include <optional>
 #include <utility>
@@ -15,6 +13,7 @@
 #include "core/Service.h"
 #include "core/routines/KRELCoroutiner.h"
 #include "core/subsystems/DefaultSystem.h"
+#include "platform/TextCase.h"
 
 namespace app {
 
@@ -45,16 +44,13 @@ AssetsLoader::~AssetsLoader() = default;
 std::string AssetsLoader::GetBundleName(std::string_view resourcePath) {
     const std::size_t slash = resourcePath.find('/');
     if (slash == std::string_view::npos) return "";
-    std::string name(resourcePath.substr(0, slash));
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return name;
+    return platform::LowerCaseText(resourcePath.substr(0, slash));
 }
 
 std::string AssetsLoader::ResourcePathToBundlePath(std::string_view resourcesPath, bool useExt) {
     std::string name = "Assets/Resources/" + std::string(resourcesPath);
     if (useExt) name += resourcesPath.find("Sound") != std::string_view::npos ? std::string_view(".mp3") : kTemplateExtension;
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return name;
+    return platform::LowerCaseText(name);
 }
 
 std::shared_ptr<const config::AssetsVersionConfig> AssetsLoader::GetAssetsVersionConfig() {

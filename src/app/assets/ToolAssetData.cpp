@@ -4,6 +4,7 @@
 
 #include "app/assets/BuildConfigTool.h"
 #include "app/loading/LoadingSceneCharacterConfigAsset.h"
+#include "av/sound/SoundConfig.h"
 #include "battle/ai/log/GameAILogTools.h"
 #include "battle/ai/tools/AIEditorTools.h"
 #include "battle/view/HUDConfig.h"
@@ -13,6 +14,10 @@
 #include "core/DLog.h"
 #include "devtools/DevTools.h"
 #include "dungeon/ui/controls/ControllerLayoutConfig.h"
+#include "features/devtools/TestDailyChallengeData.h"
+#include "features/devtools/TestDungeonTools.h"
+#include "features/devtools/TestLevelDesignTool.h"
+#include "features/devtools/TestRaidTool.h"
 #include "features/tutorial/TutorialConfig.h"
 #include "helpers/TimeUtils.h"
 #include "platform/json/Mapper.h"
@@ -22,7 +27,7 @@
 namespace app {
 
 template <class T>
-std::shared_ptr<const T> ToolAssetData::Load(platform::engine::AssetStore& assets, const std::string& path) {
+std::shared_ptr<T> ToolAssetData::Load(platform::engine::AssetStore& assets, const std::string& path) {
     const auto text = config::LoadBuiltInText(assets, path);
     if (!text) return nullptr;
     // An asset with its own reader checks more than its fields.
@@ -37,7 +42,7 @@ std::shared_ptr<const T> ToolAssetData::Load(platform::engine::AssetStore& asset
         core::DLog::LogError(fmt::format("Cannot read the tool asset '{0}': {1}", path, read.ErrorMessage()));
         return nullptr;
     }
-    return std::make_shared<const T>(std::move(read).Value());
+    return std::make_shared<T>(std::move(read).Value());
 }
 
 void ToolAssetData::Init(platform::engine::AssetStore& assets) {
@@ -47,12 +52,17 @@ void ToolAssetData::Init(platform::engine::AssetStore& assets) {
     HUDConfig = Load<battle::HUDConfig>(assets, HUD_CONFIG_PATH);
     GameAiLogTools = Load<battle::GameAILogTools>(assets, GAME_AILOG_PATH);
     ShakeCameraConfig = Load<config::ShakeCameraConfig>(assets, SHAKE_CAMERA_PATH);
+    TestDungeonTools = Load<features::TestDungeonTools>(assets, TEST_DUNGEON_TOOL_PATH);
+    SoundConfig = Load<av::SoundConfig>(assets, SOUND_CONFIG_PATH);
     DevTools = Load<devtools::DevTools>(assets, DEV_TOOLS_PATH);
     tutorialConfig = Load<features::TutorialConfig>(assets, TUTORIAL_TOOLS_PATH);
     BuildConfigTool = Load<app::BuildConfigTool>(assets, BUILD_TOOLS_PATH);
     LoadingSceneCharacterConfig = Load<LoadingSceneCharacterConfigAsset>(assets, LOADING_SCENE_PATH);
+    TestRaidTool = Load<features::TestRaidTool>(assets, TEST_RAID_TOOL_PATH);
+    TestLevelDesignTool = Load<features::TestLevelDesignTool>(assets, TEST_LEVEL_DESIGN_TOOL_PATH);
     CirrusUserDataConfig = Load<userdata::cloud::CirrusUserDataConfig>(assets, CIRRUS_USER_DATA_CONFIG_PATH);
     ControllerLayoutConfig = Load<dungeon::ControllerLayoutConfig>(assets, CONTROLLER_LAYOUT_CONFIG_PATH);
+    TestDailyChallengeData = Load<features::TestDailyChallengeData>(assets, TEST_DAILY_CHALLENGE_PATH);
     if (DevTools && DevTools->enableTimeOffset) {
         helpers::TimeUtils::SetOffset(DevTools->offsetDays, DevTools->offsetHours, DevTools->offsetMinutes, DevTools->offsetSeconds);
     }
@@ -65,12 +75,17 @@ void ToolAssetData::Clear() {
     HUDConfig.reset();
     GameAiLogTools.reset();
     ShakeCameraConfig.reset();
+    TestDungeonTools.reset();
+    SoundConfig.reset();
     DevTools.reset();
     tutorialConfig.reset();
     BuildConfigTool.reset();
     LoadingSceneCharacterConfig.reset();
+    TestRaidTool.reset();
+    TestLevelDesignTool.reset();
     CirrusUserDataConfig.reset();
     ControllerLayoutConfig.reset();
+    TestDailyChallengeData.reset();
 }
 
 std::vector<std::string> ToolAssetData::Missing() {
@@ -81,12 +96,17 @@ std::vector<std::string> ToolAssetData::Missing() {
         {HUDConfig != nullptr, HUD_CONFIG_PATH},
         {GameAiLogTools != nullptr, GAME_AILOG_PATH},
         {ShakeCameraConfig != nullptr, SHAKE_CAMERA_PATH},
+        {TestDungeonTools != nullptr, TEST_DUNGEON_TOOL_PATH},
+        {SoundConfig != nullptr, SOUND_CONFIG_PATH},
         {DevTools != nullptr, DEV_TOOLS_PATH},
         {tutorialConfig != nullptr, TUTORIAL_TOOLS_PATH},
         {BuildConfigTool != nullptr, BUILD_TOOLS_PATH},
         {LoadingSceneCharacterConfig != nullptr, LOADING_SCENE_PATH},
+        {TestRaidTool != nullptr, TEST_RAID_TOOL_PATH},
+        {TestLevelDesignTool != nullptr, TEST_LEVEL_DESIGN_TOOL_PATH},
         {CirrusUserDataConfig != nullptr, CIRRUS_USER_DATA_CONFIG_PATH},
         {ControllerLayoutConfig != nullptr, CONTROLLER_LAYOUT_CONFIG_PATH},
+        {TestDailyChallengeData != nullptr, TEST_DAILY_CHALLENGE_PATH},
     };
     std::vector<std::string> missing;
     for (const auto& [present, path] : loaded) {
@@ -96,6 +116,6 @@ std::vector<std::string> ToolAssetData::Missing() {
 }
 
 // The build configuration is also read on its own, before the tool assets.
-template std::shared_ptr<const BuildConfigTool> ToolAssetData::Load<BuildConfigTool>(platform::engine::AssetStore&, const std::string&);
+template std::shared_ptr<BuildConfigTool> ToolAssetData::Load<BuildConfigTool>(platform::engine::AssetStore&, const std::string&);
 
 }  // namespace app

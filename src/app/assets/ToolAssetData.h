@@ -26,6 +26,13 @@ struct DevTools;
 }
 namespace features {
 struct TutorialConfig;
+struct TestDungeonTools;
+struct TestRaidTool;
+struct TestLevelDesignTool;
+struct TestDailyChallengeData;
+}  // namespace features
+namespace av {
+class SoundConfig;
 }
 namespace userdata::cloud {
 class CirrusUserDataConfig;
@@ -42,6 +49,8 @@ class LoadingSceneCharacterConfigAsset;
 // The designer's tool assets, read once from the built-in resources (never
 // from a bundle) and kept for the life of the process. A missing asset
 // leaves its field empty; one that does not read is logged and left empty.
+// The developer test tools are changed in memory by their test scenes; the
+// changes last until the process ends and are never written.
 class ToolAssetData final {
 public:
     static constexpr std::string_view FOLDER = "ScriptableObject";
@@ -51,12 +60,17 @@ public:
     static constexpr const char* HUD_CONFIG_PATH = "ScriptableObject/HUDConfig";
     static constexpr const char* GAME_AILOG_PATH = "ScriptableObject/GameAILog";
     static constexpr const char* SHAKE_CAMERA_PATH = "ScriptableObject/ShakeCameraConfig";
+    static constexpr const char* TEST_DUNGEON_TOOL_PATH = "ScriptableObject/TestDungeonTool";
+    static constexpr const char* SOUND_CONFIG_PATH = "ScriptableObject/SoundConfig";
     static constexpr const char* DEV_TOOLS_PATH = "ScriptableObject/DevTools";
     static constexpr const char* TUTORIAL_TOOLS_PATH = "ScriptableObject/TutorialTools";
     static constexpr const char* BUILD_TOOLS_PATH = "ScriptableObject/BuildConfig";
     static constexpr const char* LOADING_SCENE_PATH = "ScriptableObject/LoadingScene";
+    static constexpr const char* TEST_RAID_TOOL_PATH = "ScriptableObject/TestRaidTool";
+    static constexpr const char* TEST_LEVEL_DESIGN_TOOL_PATH = "ScriptableObject/TestLevelDesignTool";
     static constexpr const char* CIRRUS_USER_DATA_CONFIG_PATH = "ScriptableObject/CirrusUserDataConfig";
     static constexpr const char* CONTROLLER_LAYOUT_CONFIG_PATH = "ScriptableObject/ControllerLayoutConfig";
+    static constexpr const char* TEST_DAILY_CHALLENGE_PATH = "ScriptableObject/TestDailyChallengeData";
 
     static inline std::shared_ptr<const battle::AIEditorTools> AiEditorTools;
     static inline std::shared_ptr<const config::GameConfigPathScriptableObject> GameConfigPathAsset;
@@ -64,12 +78,17 @@ public:
     static inline std::shared_ptr<const battle::HUDConfig> HUDConfig;
     static inline std::shared_ptr<const battle::GameAILogTools> GameAiLogTools;
     static inline std::shared_ptr<const config::ShakeCameraConfig> ShakeCameraConfig;
+    static inline std::shared_ptr<features::TestDungeonTools> TestDungeonTools;
+    static inline std::shared_ptr<const av::SoundConfig> SoundConfig;
     static inline std::shared_ptr<const devtools::DevTools> DevTools;
     static inline std::shared_ptr<const features::TutorialConfig> tutorialConfig;
     static inline std::shared_ptr<const app::BuildConfigTool> BuildConfigTool;
     static inline std::shared_ptr<const LoadingSceneCharacterConfigAsset> LoadingSceneCharacterConfig;
+    static inline std::shared_ptr<features::TestRaidTool> TestRaidTool;
+    static inline std::shared_ptr<features::TestLevelDesignTool> TestLevelDesignTool;
     static inline std::shared_ptr<const userdata::cloud::CirrusUserDataConfig> CirrusUserDataConfig;
     static inline std::shared_ptr<const dungeon::ControllerLayoutConfig> ControllerLayoutConfig;
+    static inline std::shared_ptr<features::TestDailyChallengeData> TestDailyChallengeData;
 
     // Loads every tool asset in order; then hands the developer clock
     // offsets, when switched on, to the time helpers.
@@ -77,11 +96,14 @@ public:
     // One asset of type T from the built-in resources; null when missing or
     // when it does not read (logged).
     template <class T>
-    static std::shared_ptr<const T> Load(platform::engine::AssetStore& assets, const std::string& path);
+    static std::shared_ptr<T> Load(platform::engine::AssetStore& assets, const std::string& path);
     // Empties every field.
     static void Clear();
     // The paths of the fields Init left empty, in load order.
     static std::vector<std::string> Missing();
 };
+
+// The developer tests' name for the tool assets.
+using SettingsAssetData = ToolAssetData;
 
 }  // namespace app

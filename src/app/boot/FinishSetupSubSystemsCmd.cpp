@@ -1,13 +1,16 @@
 #include "app/boot/FinishSetupSubSystemsCmd.h"
 
+#include "app/assets/ToolAssetData.h"
 #include "app/boot/GameInitController.h"
 #include "app/context/SceneLoaderSubSystem.h"
+#include "app/scenes/SceneLoader.h"
 #include "app/startup/StartUpSignals.h"
 #include "av/sound/SoundManager.h"
 #include "core/DLog.h"
 #include "core/Service.h"
 #include "core/loop/ScaleGameTimeSignal.h"
 #include "core/routines/KRELCoroutiner.h"
+#include "devtools/DevTools.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/inject/InjectionBinder.h"
 
@@ -42,5 +45,19 @@ void LoadTitleSceneCmd::Execute() {
 LoadStartSceneCmd::LoadStartSceneCmd(const platform::inject::InjectionBinder& injector) : injector_(injector) {}
 
 void LoadStartSceneCmd::Execute() { injector_.Get<LoadTitleSceneSignal>()->Dispatch(); }
+
+std::string LoadStartSceneCmd::StartSceneName() {
+    const auto& tools = ToolAssetData::DevTools;
+    return tools && tools->overrideSceneStart ? tools->sceneStart : std::string(kDevScene);
+}
+
+void LoadStartSceneCmd::Normally() {
+    const auto loader = injector_.TryGet<SceneLoader>();
+    if (!loader) {
+        core::DLog::LogError("There is no scene loader to load the start scene with");
+        return;
+    }
+    loader->LoadScene(LoadSceneRequest::Plain(StartSceneName()));
+}
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/inject/Command.h"
 
 namespace platform::inject {
@@ -31,9 +33,19 @@ private:
 // Bound to LoadStartSceneSignal: goes to the title.
 class LoadStartSceneCmd final : public platform::inject::Command<> {
 public:
+    // The developer scene a developer build may start in.
+    static constexpr const char* kDevScene = "DevScene";
+
     explicit LoadStartSceneCmd(const platform::inject::InjectionBinder& injector);
 
     void Execute() override;
+    // Not run by the start-up: loads, through the scene loader and without
+    // a loading screen, the scene the developer tools name when they
+    // override the start scene, else the developer scene. Without a scene
+    // loader it logs an error and loads nothing.
+    void Normally();
+    // The scene Normally loads.
+    static std::string StartSceneName();
 
 private:
     const platform::inject::InjectionBinder& injector_;

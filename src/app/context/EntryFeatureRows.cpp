@@ -29,7 +29,7 @@
 #include "features/configuration/ConfigurationNotBuilt.h"
 #include "features/crafting/CraftingNotBuilt.h"
 #include "features/dailychallenge/DailyChallengeBindingConfig.h"
-#include "features/devtools/DevToolsNotBuilt.h"
+#include "features/devtools/LevelDesignTestBindingConfig.h"
 #include "features/dungeonui/DungeonUiNotBuilt.h"
 #include "features/equipment/EquipmentNotBuilt.h"
 #include "features/heroroster/HeroRosterNotBuilt.h"

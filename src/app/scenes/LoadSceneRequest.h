@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "app/loading/LoadingSceneType.h"
@@ -26,6 +27,16 @@ struct LoadSceneRequest {
           minTime(minTime),
           enableTip(enableTip),
           enableInterstitialAds(enableInterstitialAds) {}
+
+    // A plain change to the scene: its logic does nothing, nothing is
+    // preloaded, no tips, no loading screen (the loader destroys it), no
+    // least time, no advert, and nothing runs at the end. The developer
+    // scenes load so.
+    static LoadSceneRequest Plain(std::string sceneName) {
+        return LoadSceneRequest(std::make_shared<NormalScene>(std::move(sceneName)),
+                                std::make_shared<DefaultPreloadSceneAssetsRequest>(), [] {}, false,
+                                LoadingSceneType::NoneDisplay, true, 0.0f, false);
+    }
 
     std::shared_ptr<AbsSceneLogic> SceneLogic;
     std::shared_ptr<AbsPreloadSceneAssetsRequest> preloadSceneAssetsRequest;

@@ -19,6 +19,7 @@
 #include "features/arena/CacheMainCharacterDataManager.h"
 #include "features/arena/DuelArenaStaticData.h"
 #include "features/dailychallenge/DailyChallengeSignalManager.h"
+#include "features/devtools/LevelDesignTestSignalManager.h"
 #include "features/raidboss/AutoSaveRaidCharacterData.h"
 #include "features/raidboss/RaidBossSignalManager.h"
 #include "features/raidboss/RaidCurrentSeasonDataManager.h"
@@ -60,6 +61,7 @@ InitDataManagerCmd::InitDataManagerCmd(const platform::inject::InjectionBinder& 
     : signalManager_(injector.Get<core::SignalManager>(EntryInjectionName::ENTRY_SIGNAL_MANAGER)),
       raidBossSignals_(injector.TryGet<features::RaidBossSignalManager>()),
       dailyChallengeSignals_(injector.TryGet<features::DailyChallengeSignalManager>()),
+      levelDesignTestSignals_(injector.TryGet<features::LevelDesignTestSignalManager>()),
       system_(injector.Get<core::DefaultSystem>(EntryInjectionName::ENTRY_DEFAULT_SYSTEM)),
       sources_(injector.Get<SubSystemSources>()),
       onThroughNewDaySignal_(injector.Get<userdata::OnThroughNewDaySignal>()),
@@ -95,6 +97,7 @@ void InitDataManagerCmd::Execute() {
     const auto raidBoards = Register(std::make_shared<features::RaidLeaderboardCacheData>(
         time, raidBossSignals_ ? raidBossSignals_->GetRaidLeaderboardDataSignal : nullptr));
     Register(std::make_shared<features::RaidDataManager>());
+    if (levelDesignTestSignals_) Register(levelDesignTestSignals_);
     const auto newDay = Register(std::make_shared<userdata::CheckNewDayManager>(*onThroughNewDaySignal_));
     const auto logins = Register(std::make_shared<userdata::cloud::LoginDataManager>());
     core::GameLoopSubSytem& clock = system_->GetSubSystem<core::GameLoopSubSytem>();
@@ -152,6 +155,7 @@ void InitDataManagerCmd::ReleaseManagers() {
     core::Service::Unset<features::ArenaLeaderBoardCacheData>();
     core::Service::Unset<userdata::SaveAndLoadDataController>();
     core::Service::Unset<userdata::UserData>();
+    core::Service::Unset<features::LevelDesignTestSignalManager>();
     core::Service::Unset<features::DailyChallengeSignalManager>();
     core::Service::Unset<features::RaidBossSignalManager>();
     core::Service::Unset<core::SignalManager>();

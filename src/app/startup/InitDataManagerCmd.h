@@ -20,7 +20,8 @@ class DailyChallengeSignalManager;
 class RaidBossSignalManager;
 struct GetArenaLeaderBoardDataSignal;
 struct OnSaveToCloudSuccessSignal;
-}
+class LevelDesignTestSignalManager;
+}  // namespace features
 
 namespace app {
 
@@ -52,6 +53,8 @@ private:
     std::shared_ptr<features::RaidBossSignalManager> raidBossSignals_;
     // The daily challenge's registry, when its bindings are made.
     std::shared_ptr<features::DailyChallengeSignalManager> dailyChallengeSignals_;
+    // The level-design test's registry, when its bindings are made.
+    std::shared_ptr<features::LevelDesignTestSignalManager> levelDesignTestSignals_;
     std::shared_ptr<core::DefaultSystem> system_;
     std::shared_ptr<SubSystemSources> sources_;
     std::shared_ptr<userdata::OnThroughNewDaySignal> onThroughNewDaySignal_;

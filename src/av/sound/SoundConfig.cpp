@@ -82,6 +82,22 @@ SoundConfig SoundConfig::Parse(std::string_view text, std::string_view fileName)
         core::DLog::LogError(fmt::format("Sound settings '{0}' are not a JSON object", fileName));
         return config;
     }
+    return FromJson(root, fileName);
+}
+
+platform::engine::Result<SoundConfig> SoundConfig::Read(std::string_view text) {
+    Json root;
+    try {
+        root = platform::json::Parse(text);
+    } catch (const platform::Error& error) {
+        return platform::engine::Failure{fmt::format("not valid JSON: {0}", error.what())};
+    }
+    if (!root.is_object()) return platform::engine::Failure{"not a JSON object"};
+    return FromJson(root, kResourcePath);
+}
+
+SoundConfig SoundConfig::FromJson(const Json& root, std::string_view fileName) {
+    SoundConfig config;
     ReadSection<SoundGroup>(root, "volumes", fileName, [&](SoundGroup group, const std::string& name, const Json& value) {
         if (!value.is_number()) {
             core::DLog::LogError(fmt::format("Volume of '{0}' in sound settings '{1}' is not a number", name, fileName));

@@ -10,17 +10,20 @@
 #include "av/sound/MusicScene.h"
 #include "av/sound/SoundGroup.h"
 #include "av/sound/UISfx.h"
+#include "platform/engine/Result.h"
+#include "platform/json/JsonFwd.h"
 
 namespace av {
 
-// The sound settings: a volume per sound group, and the sound path of every
-// interface sound, music scene and ambience. The file is JSON with the
-// members "volumes", "uiSfx", "music" and "ambience", each an object keyed
-// by member names ("BGM": 0.6, "SHOW_POPUP": "Sound/UI/show_popup").
+// The sound settings, a tool asset: a volume per sound group, and the sound
+// path of every interface sound, music scene and ambience. The file is JSON
+// with the members "volumes", "uiSfx", "music" and "ambience", each an
+// object keyed by member names ("BGM": 0.6, "SHOW_POPUP": "Sound/UI/show_popup").
 class SoundConfig {
 public:
-    // Where the game's settings live, under the audio folder.
+    // The game's settings are this file of the tool assets' folder.
     static constexpr std::string_view kFileName = "SoundConfig.json";
+    static constexpr std::string_view kResourcePath = "ScriptableObject/SoundConfig";
 
     // Reads the settings; every problem (unreadable file, broken JSON, an
     // unknown name, a value of the wrong kind, a volume outside [0, 1], a
@@ -28,6 +31,9 @@ public:
     // good is kept.
     static SoundConfig Load(const std::filesystem::path& file);
     static SoundConfig Parse(std::string_view text, std::string_view fileName);
+    // The tool asset's reader: text that is not a JSON object fails; the
+    // problems of its entries are logged as Parse logs them.
+    static platform::engine::Result<SoundConfig> Read(std::string_view text);
 
     // The group's volume, 1 when the settings give none.
     float Volume(SoundGroup group) const;
@@ -37,6 +43,8 @@ public:
     const std::string& GetAmbiencePath(Ambience ambience) const;
 
 private:
+    static SoundConfig FromJson(const platform::json::Json& root, std::string_view fileName);
+
     std::map<SoundGroup, float> volumes_;
     std::map<UISfx, std::string> uiSfx_;
     std::map<MusicScene, std::string> music_;

@@ -12,18 +12,18 @@ class AudioDevice;
 
 namespace av {
 
-// The game's sound, ready to play: the sounds and settings of the content's
-// audio folder over the platform's sound output, and the SoundManager,
+// The game's sound, ready to play: the sounds of the content's audio folder,
+// played by the settings given, over the platform's sound output, and the SoundManager,
 // registered in core::Service while this lives. The loop calls Update once
 // per tick with the tick's real length.
 class SoundSystem {
 public:
     static constexpr std::string_view kAudioFolder = "audio";
 
-    // Problems with the settings or the sound files are logged and the game
+    // Problems with the sound files are logged and the game
     // goes on without the sounds at fault. Throws core::InvalidOperationError
     // when a SoundManager is already registered.
-    SoundSystem(platform::audio::AudioDevice& device, const std::filesystem::path& contentFolder);
+    SoundSystem(platform::audio::AudioDevice& device, const std::filesystem::path& contentFolder, SoundConfig config);
     // Stops every sound and unregisters the SoundManager.
     ~SoundSystem();
     SoundSystem(const SoundSystem&) = delete;

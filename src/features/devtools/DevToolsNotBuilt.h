@@ -32,9 +32,4 @@ public:
     static constexpr std::string_view kClassName = "LoadTestAIPrepareSceneCmd";
 };
 
-class LevelDesignTestBindingConfig final : public app::NotBuiltBindingConfig<LevelDesignTestBindingConfig> {
-public:
-    static constexpr std::string_view kClassName = "LevelDesignTestBindingConfig";
-};
-
 }  // namespace features

@@ -13,6 +13,7 @@
 #include "app/BattleApplicationBindings.h"
 #include "app/assets/AssetBundleSetUp.h"
 #include "app/assets/BuildConfigTool.h"
+#include "app/assets/ToolAssetData.h"
 #include "platform/http/RoutingHttpClient.h"
 #include "app/GameComponents.h"
 #include "app/boot/StartUpWatchdog.h"
@@ -384,13 +385,17 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
     bool scriptFailed = false;
     try {
         av::LocalizationScope texts(contentFolder);
-        av::SoundSystem sound(platform->GetAudio(), contentFolder);
+        DirectoryAssetStore sceneAssets(contentFolder, platform->GetQueue());
+        // The tool assets load first: the sound plays by their settings.
+        app::ToolAssetData::Init(sceneAssets);
+        if (!app::ToolAssetData::SoundConfig) core::DLog::LogError("The sound settings are missing: every sound plays at full volume");
+        av::SoundSystem sound(platform->GetAudio(), contentFolder,
+                              app::ToolAssetData::SoundConfig ? *app::ToolAssetData::SoundConfig : av::SoundConfig());
         loop.AddUpdate([&sound] { sound.Update(static_cast<float>(MainLoop::kTickSeconds)); });
         // The menu music, until the title screen plays its own.
         sound.Manager().playMusic(av::MusicScene::WORLDMAP);
         // Every scene loads through this manager, the boot and title scenes
         // directly, the later ones through the scene loader that shares it.
-        DirectoryAssetStore sceneAssets(contentFolder, platform->GetQueue());
         SceneManager scenes(scene, sceneAssets);
         subSystemSources->sceneManager = &scenes;
         loop.AddUpdate([&scenes] { scenes.Update(); });
@@ -434,7 +439,7 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
                 // store and picks the start-up asset logic of its build here.
                 const auto build = app::BuildConfigTool::Load(resourcesLoader.Assets());
                 bundles = app::SetUpAssetBundles(platform->GetFolder(), contentFolder / "bundles", *configs->GetConfigManager(),
-                                                 build ? build->loadAssetsMode : app::LoadAssetsMode::Resources);
+                                                 build ? build->loadAssetsMode : app::LoadAssetsMode::Resources, atlases, scenes);
                 const auto currentHero = []() -> userdata::MainCharacterData* {
                     const auto account = core::Service::Get<userdata::UserData>();
                     return account ? account->GetCurrentCharacterData() : nullptr;

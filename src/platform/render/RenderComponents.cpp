@@ -4,7 +4,10 @@
 
 #include "platform/Error.h"
 #include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/Material.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/SceneTemplate.h"
+#include "platform/json/Json.h"
 #include "platform/render/HexColor.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -30,7 +33,38 @@ engine::Color ColorField(const engine::ComponentFields& fields, const char* key,
     return *color;
 }
 
+// The renderer kinds that take a material.
+constexpr std::string_view kShapeRenderer = "ShapeRenderer";
+
 }  // namespace
+
+std::shared_ptr<engine::Material> ReadRendererMaterial(const json::Json& material) {
+    const auto name = material.is_object() ? material.find("name") : material.end();
+    if (name == material.end() || !name->is_string()) throw Error("A renderer's 'material' needs a 'name'");
+    auto read = std::make_shared<engine::Material>(name->get<std::string>());
+    for (const auto& [key, value] : material.items()) {
+        if (key == "name") continue;
+        if ((key != "textures" && key != "floats") || !value.is_object())
+            throw Error(fmt::format("Field '{0}' of the material '{1}' is unknown or not an object", key, read->Name()));
+        for (const auto& [property, entry] : value.items()) {
+            if (key == "textures" && entry.is_string()) {
+                read->SetTexture(property, entry.get<std::string>());
+            } else if (key == "floats" && entry.is_number()) {
+                read->SetFloat(property, entry.get<float>());
+            } else {
+                throw Error(fmt::format("Property '{0}' of the material '{1}' is not a {2}", property, read->Name(),
+                                        key == "textures" ? "picture path" : "number"));
+            }
+        }
+    }
+    return read;
+}
+
+std::shared_ptr<engine::Material> TemplateRendererMaterial(const engine::TemplateComponent& component) {
+    if (component.type != kShapeRenderer || !component.fields) return nullptr;
+    const auto material = component.Fields().find("material");
+    return material != component.Fields().end() ? ReadRendererMaterial(*material) : nullptr;
+}
 
 void RegisterRenderComponents(engine::ComponentRegistry& registry) {
     registry.Register("ParticleSystem", [](engine::SceneObject& object, const engine::ComponentFields& fields) {
@@ -53,7 +87,7 @@ void RegisterRenderComponents(engine::ComponentRegistry& registry) {
         const float time = fields.Float("time", 0.5f);
         object.AddComponent<TrailRenderer>().time = time;
     });
-    registry.Register("ShapeRenderer", [](engine::SceneObject& object, const engine::ComponentFields& fields) {
+    registry.Register(std::string(kShapeRenderer), [](engine::SceneObject& object, const engine::ComponentFields& fields) {
         const ShapeRenderer defaults;
         const ShapeRenderer::Shape shape = ShapeField(fields, defaults.shape);
         const engine::Vector2 size{fields.Float("width", defaults.size.x), fields.Float("height", defaults.size.y)};
@@ -62,7 +96,10 @@ void RegisterRenderComponents(engine::ComponentRegistry& registry) {
         std::string label = fields.String("label", "");
         const engine::Color labelColor = ColorField(fields, "labelColor", defaults.label.color);
         const int labelSize = fields.Int("labelSize", defaults.labelSize);
+        const json::Json* material = fields.Value("material");
+        auto shared = material != nullptr ? ReadRendererMaterial(*material) : nullptr;
         auto& renderer = object.AddComponent<ShapeRenderer>();
+        if (shared) renderer.SetSharedMaterials({std::move(shared)});
         renderer.shape = shape;
         renderer.size = size;
         renderer.color = color;

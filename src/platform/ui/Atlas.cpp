@@ -60,13 +60,18 @@ AtlasSprite ReadAtlasSprite(const json::Json& entry, std::string_view source, co
 
 }  // namespace
 
-std::shared_ptr<const Atlas> Atlas::FromJson(std::string name, const json::Json& atlas, std::string_view source) {
+std::shared_ptr<Atlas> Atlas::FromJson(std::string name, const json::Json& atlas, std::string_view source) {
     const auto sprites = atlas.is_object() ? atlas.find("sprites") : atlas.end();
     if (!atlas.is_object() || sprites == atlas.end() || !sprites->is_object()) {
         throw Error(fmt::format("Atlas '{0}' needs an object 'sprites'", source));
     }
-    auto read = std::make_shared<Atlas>();
-    read->name_ = std::move(name);
+    std::shared_ptr<Atlas> read(new Atlas(std::move(name)));
+    for (const auto& [key, value] : atlas.items()) {
+        if (key == "sprites") continue;
+        if (key != "texture") throw Error(fmt::format("Atlas '{0}' has an unknown field '{1}'", source, key));
+        if (!value.is_string()) throw Error(fmt::format("Atlas '{0}': 'texture' is not a picture path", source));
+        read->material_.SetTexture(engine::Material::kMainTexture, value.get<std::string>());
+    }
     for (const auto& [spriteName, entry] : sprites->items()) {
         read->sprites_.emplace(spriteName, ReadAtlasSprite(entry, source, spriteName));
     }
@@ -87,7 +92,7 @@ std::vector<std::string> Atlas::SpriteNames() const {
 void AtlasLibrary::LoadFolder(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
         if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
     }
     if (error) throw Error(fmt::format("Atlases: cannot read the folder '{0}': {1}", folder.string(), error.message()));
@@ -103,33 +108,42 @@ void AtlasLibrary::LoadFolder(const std::filesystem::path& folder) {
         } catch (const Error& parseError) {
             throw Error(fmt::format("Atlas '{0}': {1}", file.string(), parseError.what()));
         }
-        Add(Atlas::FromJson(file.stem().string(), tree, file.string()));
+        Add(Atlas::FromJson(file.stem().string(), tree, file.string()), file.parent_path().lexically_relative(folder).generic_string());
     }
 }
 
-void AtlasLibrary::Add(std::shared_ptr<const Atlas> atlas) {
+void AtlasLibrary::Add(std::shared_ptr<Atlas> atlas, std::string folder) {
     const std::string name = atlas->Name();
-    if (!atlases_.emplace(name, std::move(atlas)).second) {
+    if (folder == ".") folder.clear();
+    if (!atlases_.emplace(name, Entry{std::move(atlas), std::move(folder)}).second) {
         throw Error(fmt::format("An atlas named '{0}' is loaded already", name));
     }
 }
 
 std::shared_ptr<const Atlas> AtlasLibrary::Find(std::string_view name) const {
     const auto found = atlases_.find(name);
-    return found != atlases_.end() ? found->second : nullptr;
+    return found != atlases_.end() ? found->second.atlas : nullptr;
 }
 
 std::shared_ptr<const Atlas> AtlasLibrary::FindHolding(std::string_view sprite) const {
-    for (const auto& [name, atlas] : atlases_) {
-        if (atlas->Find(sprite) != nullptr) return atlas;
+    for (const auto& [name, entry] : atlases_) {
+        if (entry.atlas->Find(sprite) != nullptr) return entry.atlas;
     }
     return nullptr;
 }
 
 std::vector<std::string> AtlasLibrary::Names() const {
     std::vector<std::string> names;
-    for (const auto& [name, atlas] : atlases_) names.push_back(name);
+    for (const auto& [name, entry] : atlases_) names.push_back(name);
     return names;
+}
+
+std::vector<std::shared_ptr<Atlas>> AtlasLibrary::InFolder(std::string_view folder) const {
+    std::vector<std::shared_ptr<Atlas>> found;
+    for (const auto& [name, entry] : atlases_) {
+        if (entry.folder == folder) found.push_back(entry.atlas);
+    }
+    return found;
 }
 
 bool Atlas::FirstReportOfMissing(std::string_view sprite) const {

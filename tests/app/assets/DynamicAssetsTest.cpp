@@ -16,7 +16,14 @@
 #include "core/signals/Signal.h"
 #include "platform/engine/MonotonicClock.h"
 #include "platform/engine/loop/ManualTimeSource.h"
+#include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/resources/BundleArchive.h"
+#include "platform/engine/resources/DirectoryAssetStore.h"
+#include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneManager.h"
+#include "platform/json/Json.h"
+#include "platform/ui/Atlas.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"
 #include "support/core/LogCapture.h"
@@ -148,6 +155,31 @@ TEST_F(DynamicAssets, EverythingOnDiskSkipsTheChecksAndTheProgress) {
     EXPECT_TRUE(progress.empty());
     EXPECT_NE(manager->LoadBundle("shaders"), nullptr);  // warmed from disk
     EXPECT_NE(manager->LoadBundle("effect"), nullptr);
+}
+
+// With the icon bundle on disk the finish moves the game's icon atlases onto
+// it before the start-up goes on.
+TEST_F(DynamicAssets, TheFinishMovesTheIconAtlasesOntoTheIconBundle) {
+    manager->SaveDownloadedData({{"ui", "1"}, {"icon", "1"}}).Value();
+    temp.Write("Bundles/icon", platform::engine::BundleArchive::Pack(
+                                   {{"assets/resources/atlases/icon/icons.json",
+                                     R"({"texture": "GUITextures/Bundle/icons", "sprites": {"item_ring_9": {"size": [8, 8]}}})"}})
+                                   .Value());
+    platform::ui::AtlasLibrary atlases;
+    atlases.Add(platform::ui::Atlas::FromJson("Icons", platform::json::Parse(R"({"sprites": {"item_ring_1": {"size": [8, 8]}}})"),
+                                              "Icons"),
+                "Icon");
+    platform::engine::ComponentRegistry registry;
+    platform::engine::Scene scene(registry);
+    platform::engine::MainThreadQueue queue;
+    platform::engine::DirectoryAssetStore sceneAssets(temp.Path(), queue);
+    platform::engine::SceneManager scenes(scene, sceneAssets);
+    ports.atlases = &atlases;
+    ports.scenes = &scenes;
+    std::vector<std::string> order;
+    Logic()->LoadAssets([&] { order.push_back(atlases.Find("Icons")->Find("item_ring_9") ? "icons moved" : "icons kept"); });
+    EXPECT_EQ(order, std::vector<std::string>{"icons moved"});
+    EXPECT_NE(scene.FindRoot("CacheTexture"), nullptr);
 }
 
 // The warm-up reads the first asset of the shader and effect bundles: an

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "app/assets/BuildConfigTool.h"
+#include "av/sound/SoundConfig.h"
+#include "features/devtools/TestDungeonTools.h"
+#include "features/devtools/TestLevelDesignTool.h"
 #include "devtools/DevTools.h"
 #include "features/tutorial/TutorialConfig.h"
 #include "helpers/TimeUtils.h"
@@ -42,6 +45,62 @@ TEST_F(ToolAssets, TheShippedToolAssetsAllLoad) {
     ASSERT_NE(ToolAssetData::tutorialConfig, nullptr);
     EXPECT_EQ(ToolAssetData::tutorialConfig->numOfMonsterRequireToSpawnBoss, 9);
     EXPECT_EQ(ToolAssetData::tutorialConfig->cosmeticSetId, 10004);
+    ASSERT_NE(ToolAssetData::TestDungeonTools, nullptr);
+    EXPECT_EQ((std::vector<int>{ToolAssetData::TestDungeonTools->petGroupId, ToolAssetData::TestDungeonTools->petSubId,
+                                ToolAssetData::TestDungeonTools->ancientId1}),
+              (std::vector<int>{1001, 2, -1}));
+    ASSERT_NE(ToolAssetData::TestLevelDesignTool, nullptr);
+    EXPECT_EQ(ToolAssetData::TestLevelDesignTool->GetStageIds(), std::vector<int32_t>{0});
+    ASSERT_NE(ToolAssetData::SoundConfig, nullptr);
+    EXPECT_EQ(ToolAssetData::SoundConfig->GetUISfxPath(av::UISfx::SHOW_POPUP), "Sound/UI/show_popup");
+}
+
+// The tool assets are loaded in their table's order: the first missing one
+// of an empty folder is the first of the table, the developer test tools
+// and the sound settings among them.
+TEST_F(ToolAssets, AnEmptyFolderMissesEveryAssetInTableOrder) {
+    test_support::TempFolder data;
+    platform::engine::MainThreadQueue queue;
+    platform::engine::DirectoryAssetStore assets(data.Path(), queue);
+    ToolAssetData::Init(assets);
+    const std::vector<std::string> missing = ToolAssetData::Missing();
+    const std::vector<std::string> expected = {
+        ToolAssetData::AI_TOOL_PATH,         ToolAssetData::GAME_CONFIG_PATH,          ToolAssetData::HACK_TOOL_EFFECTOR_PATH,
+        ToolAssetData::HUD_CONFIG_PATH,      ToolAssetData::GAME_AILOG_PATH,           ToolAssetData::SHAKE_CAMERA_PATH,
+        ToolAssetData::TEST_DUNGEON_TOOL_PATH, ToolAssetData::SOUND_CONFIG_PATH,       ToolAssetData::DEV_TOOLS_PATH,
+        ToolAssetData::TUTORIAL_TOOLS_PATH,  ToolAssetData::BUILD_TOOLS_PATH,          ToolAssetData::LOADING_SCENE_PATH,
+        ToolAssetData::TEST_RAID_TOOL_PATH,  ToolAssetData::TEST_LEVEL_DESIGN_TOOL_PATH, ToolAssetData::CIRRUS_USER_DATA_CONFIG_PATH,
+        ToolAssetData::CONTROLLER_LAYOUT_CONFIG_PATH, ToolAssetData::TEST_DAILY_CHALLENGE_PATH,
+    };
+    EXPECT_EQ(missing, expected);
+}
+
+// The sound settings read as a tool asset: text that is no JSON object is
+// refused with its path, and the entries of one that is are read.
+TEST_F(ToolAssets, TheSoundSettingsReadAsAToolAsset) {
+    struct Case {
+        const char* text;
+        bool read;
+    };
+    const Case cases[] = {
+        {"{ not json", false},
+        {"[1, 2]", false},
+        {R"({"volumes": {"BGM": 0.25}, "uiSfx": {"SHOW_POPUP": "Sound/UI/x"}, "music": {}, "ambience": {}})", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        test_support::TempFolder data;
+        data.Write("tools/SoundConfig.json", c.text);
+        platform::engine::MainThreadQueue queue;
+        platform::engine::DirectoryAssetStore assets(data.Path(), queue);
+        test_support::LogCapture log;
+        ToolAssetData::Init(assets);
+        EXPECT_EQ(log.CountErrors("Cannot read the tool asset 'ScriptableObject/SoundConfig'"), c.read ? 0 : 1);
+        ASSERT_EQ(ToolAssetData::SoundConfig != nullptr, c.read);
+        if (!c.read) continue;
+        EXPECT_FLOAT_EQ(ToolAssetData::SoundConfig->Volume(av::SoundGroup::BGM), 0.25f);
+        EXPECT_EQ(ToolAssetData::SoundConfig->GetUISfxPath(av::UISfx::SHOW_POPUP), "Sound/UI/x");
+    }
 }
 
 // A missing asset leaves its field empty and one that does not read is
@@ -76,7 +135,7 @@ TEST_F(ToolAssets, MissingAndBrokenAssetsStayEmptyAndTheClockOffsetIsHandedOn) {
         EXPECT_EQ(ToolAssetData::GameAiLogTools, nullptr);
         EXPECT_EQ(log.CountErrors("Cannot read the tool asset 'ScriptableObject/GameAILog'"), 1);
         const std::vector<std::string> missing = ToolAssetData::Missing();
-        EXPECT_EQ(missing.size(), 10u);
+        EXPECT_EQ(missing.size(), 15u);
         EXPECT_EQ(missing.front(), ToolAssetData::AI_TOOL_PATH);
         EXPECT_EQ(std::count(missing.begin(), missing.end(), ToolAssetData::DEV_TOOLS_PATH), 0);
         const helpers::TimeUtils::Offset offset = helpers::TimeUtils::GetOffset();

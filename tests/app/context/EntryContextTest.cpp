@@ -115,6 +115,8 @@
 #include "features/dailychallenge/EnterDailyChallengeCmd.h"
 #include "features/dailychallenge/battle/SelectChallengeBuffCmd.h"
 #include "features/devtools/DevToolsNotBuilt.h"
+#include "features/devtools/LevelDesignTestBindingConfig.h"
+#include "features/devtools/LevelDesignTestSignalManager.h"
 #include "features/dungeonui/DungeonUiNotBuilt.h"
 #include "features/equipment/EquipmentNotBuilt.h"
 #include "features/heroroster/HeroRosterNotBuilt.h"
@@ -334,6 +336,7 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::ShowChallengeSelectBuffPopupSignal), {typeid(features::ShowChallengeSelectBuffPopupCmd)}, false},
         {typeid(dungeon::ShowDailyChallengePopupSignal), {typeid(features::ShowDailyChallengePopupCmd)}, false},
         {typeid(features::LoadTestDailyChallengeSceneSignal), {typeid(features::LoadTestDailyChallengeSceneCmd)}, false},
+        {typeid(features::LoadTestLevelDesignSceneSignal), {typeid(features::LoadTestLevelDesignSceneCmd)}, false},
     };
     return rows;
 }
@@ -479,6 +482,21 @@ TEST_F(EntryContextTest, AfterStartTheServicesHoldTheFacadeAndTheStartedContaine
         EXPECT_EQ(log.Count(name), 1) << name;
     EXPECT_EQ(context.Injection().Get<core::SignalManager>(app::EntryInjectionName::ENTRY_SIGNAL_MANAGER),
               context.Injection().Get<core::SignalManager>(app::EntryInjectionName::ENTRY_SIGNAL_MANAGER));
+}
+
+// The manager set-up registers the feature registries the context binds:
+// the service locator's level-design registry is the context's, holding
+// the very signal its command is bound to.
+TEST_F(EntryContextTest, TheManagerSetUpRegistersTheBoundLevelDesignRegistry) {
+    app::EntryContext context(Sources(), nullptr);
+    context.Start();
+    ASSERT_TRUE(context.StartFailure().empty());
+    const auto registry = core::Service::Get<features::LevelDesignTestSignalManager>();
+    ASSERT_NE(registry, nullptr);
+    EXPECT_EQ(registry, context.Injection().Get<features::LevelDesignTestSignalManager>());
+    EXPECT_EQ(registry->LoadTestLevelDesignSceneSignal, context.Injection().Get<features::LoadTestLevelDesignSceneSignal>());
+    app::InitDataManagerCmd::ReleaseManagers();
+    EXPECT_FALSE(core::Service::IsSet<features::LevelDesignTestSignalManager>());
 }
 
 TEST_F(EntryContextTest, AChildSeesOnlyTheCrossContextBindings) {
@@ -943,14 +961,13 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::AncientBindingConfig>(),
         NameOf<features::SoulLinkBindingConfig>(),
         NameOf<features::CampaignBindingConfig>(),
-        NameOf<features::LevelDesignTestBindingConfig>(),
         NameOf<features::EventWarBindingConfig>(),
         NameOf<features::EventLoginBindingConfig>(),
         NameOf<features::EventShopBindingConfig>(),
         NameOf<features::DemonInvasionBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 90u);
+    EXPECT_EQ(notBuilt.size(), 89u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
@@ -962,6 +979,7 @@ TEST_F(EntryContextTest, TheFeatureConfigurationsNotBuiltYetBindNothing) {
     platform::inject::Context built(&core::DLog::LogException);
     features::RaidBossBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::DailyChallengeBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
+    features::LevelDesignTestBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     EXPECT_EQ(scratch.Injection().Census().size(), built.Injection().Census().size());
     EXPECT_EQ(scratch.Commands().Census().size(), built.Commands().Census().size());
     EXPECT_EQ(scratch.Mediation().Census().size(), built.Mediation().Census().size());

@@ -200,7 +200,7 @@ TEST_F(SceneLoaderTest, TheCallbackComesAFrameAfterTheLastPreloadAndPreloadsGoIn
 // ambience before the loading scene shows.
 TEST_F(SceneLoaderTest, LoadingResetsTheTimeScaleAndStopsTheMusicAndTheAmbience) {
     const std::filesystem::path audio = std::filesystem::path(GAME_SOURCE_DIR) / "data" / "audio";
-    std::ifstream file(audio / "SoundConfig.json");
+    std::ifstream file(audio.parent_path() / "tools" / "SoundConfig.json");
     std::stringstream config;
     config << file.rdbuf();
     platform::audio::RecordingAudioDevice device;

@@ -173,7 +173,7 @@ protected:
     }
 
     static std::string SoundSettings() {
-        std::ifstream file(std::filesystem::path(GAME_SOURCE_DIR) / "data" / "audio" / "SoundConfig.json");
+        std::ifstream file(std::filesystem::path(GAME_SOURCE_DIR) / "data" / "tools" / "SoundConfig.json");
         std::stringstream text;
         text << file.rdbuf();
         return text.str();

@@ -92,7 +92,7 @@ const std::filesystem::path kShippedAudio = std::filesystem::path(GAME_SOURCE_DI
 // path whose file loads.
 TEST(ShippedSoundSettings, GiveEverySoundAFileThatLoads) {
     test_support::LogCapture log;
-    const auto config = SoundConfig::Load(kShippedAudio / SoundConfig::kFileName);
+    const auto config = SoundConfig::Load(kShippedAudio.parent_path() / "tools" / SoundConfig::kFileName);
     platform::audio::RecordingAudioDevice device;
     SoundClips clips(device, kShippedAudio);
     for (const auto& member : helpers::EnumMembers<UISfx>()) {

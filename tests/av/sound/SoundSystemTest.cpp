@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/core/LogCapture.h"
+#include "av/sound/SoundConfig.h"
 #include "core/Service.h"
 #include "platform/audio/OpenAudioDevice.h"
 
@@ -17,7 +18,8 @@ TEST(SoundSystemHeadless, PlaysTheShippedMusicWithoutAProblem) {
     test_support::LogCapture log;
     const auto device = platform::audio::OpenAudioDevice(true);
     {
-        SoundSystem sound(*device, std::filesystem::path(GAME_SOURCE_DIR) / "data");
+        const std::filesystem::path data = std::filesystem::path(GAME_SOURCE_DIR) / "data";
+        SoundSystem sound(*device, data, SoundConfig::Load(data / "tools" / SoundConfig::kFileName));
         ASSERT_EQ(core::Service::Get<SoundManager>().get(), &sound.Manager());
         sound.Manager().playMusic(MusicScene::WORLDMAP, 0.5f);
         sound.Manager().PlayAmbience(Ambience::MAP_1);

@@ -4,9 +4,18 @@
 
 #include <utility>
 
+#include "app/assets/ToolAssetData.h"
 #include "app/assets/bundles/AssetBundleManager.h"
+#include "app/assets/dynamic/LoadEquipmenetIconFromBundleLogic.h"
 #include "core/DLog.h"
 #include "core/Service.h"
+#include "core/subsystems/DefaultSystem.h"
+#include "core/subsystems/ResourcesSubSystem.h"
+#include "platform/Error.h"
+#include "platform/engine/scene/Material.h"
+#include "platform/engine/scene/SceneTemplate.h"
+#include "platform/render/RenderComponents.h"
+#include "skills/engine/status/HackToolsForEffector.h"
 
 namespace app {
 namespace {
@@ -120,10 +129,46 @@ void BundleLoadAssetsControlLogic::PreloadBundle(const std::string& bundleName) 
     if (!first.Ok()) core::DLog::LogError(first.ErrorMessage());
 }
 
+void BundleLoadAssetsControlLogic::PreloadFx() {
+    const auto& effects = ToolAssetData::HackToolsForEffector;
+    const auto system = core::Service::Get<core::DefaultSystem>();
+    if (!effects || !system) {
+        core::DLog::LogWarning("The effect warm-up has no effect table or no assets loader: it is skipped");
+        return;
+    }
+    const auto& entries = effects->EffectEditorInfos();
+    const auto index = static_cast<std::size_t>(skills::EffectPathIndex::ButtonFirstTopUp);
+    if (index >= entries.size() || entries[index].path.empty()) return;
+    const std::string& path = entries[index].path;
+    const auto effect = system->GetSubSystem<core::ResourcesSubSystem>().Load<platform::engine::SceneTemplate>(path);
+    if (!effect) {
+        core::DLog::LogError(fmt::format("The effect '{0}' the warm-up loads is missing", path));
+        return;
+    }
+    LogRendererMaterials(effect->Root());
+}
+
+void BundleLoadAssetsControlLogic::LogRendererMaterials(const platform::engine::TemplateNode& node) {
+    for (const platform::engine::TemplateComponent& component : node.components) {
+        try {
+            if (const auto material = platform::render::TemplateRendererMaterial(component)) {
+                const bool noMainTexture = material->GetTexture(platform::engine::Material::kMainTexture).empty();
+                core::DLog::LogError(fmt::format("{0} (Material) {1}", material->Name(), noMainTexture ? "True" : "False"));
+            }
+        } catch (const platform::Error& error) {
+            core::DLog::LogError(fmt::format("A renderer of the warmed effect '{0}' has a malformed material: {1}", node.name,
+                                             error.what()));
+        }
+    }
+    for (const platform::engine::TemplateNode& child : node.children) LogRendererMaterials(child);
+}
+
 void BundleLoadAssetsControlLogic::Finish() {
-    if (const auto manager = Manager()) manager->LoadBundle("icon");
+    if (ports_.atlases != nullptr && ports_.scenes != nullptr)
+        LoadEquipmenetIconFromBundleLogic(*ports_.atlases, *ports_.scenes).DoAction();
     PreloadBundle("shaders");
     PreloadBundle("effect");
+    PreloadFx();
     onFinish_();
 }
 

@@ -6,6 +6,14 @@
 #include <string>
 #include <string_view>
 
+namespace platform::engine {
+class SceneManager;
+struct TemplateNode;
+}  // namespace platform::engine
+namespace platform::ui {
+class AtlasLibrary;
+}
+
 namespace app {
 
 class AssetBundleManager;
@@ -35,12 +43,17 @@ struct DynamicAssetPorts {
     std::function<std::string(std::string_view key)> localize;
     // The download's progress 0..1.
     std::function<void(float)> progress;
+    // The game's atlases, whose icon atlases move onto the icon bundle, and
+    // the scenes that keep the textures taken; without either, the icons
+    // stay as they are.
+    platform::ui::AtlasLibrary* atlases = nullptr;
+    platform::engine::SceneManager* scenes = nullptr;
 };
 
 // A bundle build: checks the free space and the connection, downloads the
 // missing or outdated bundles with progress and a retry dialog for each
-// failure, then opens the icon bundle and warms the shader and effect
-// bundles. A retry runs only
+// failure, then moves the icon atlases onto the icon bundle, warms the
+// shader and effect bundles and the effect templates' materials. A retry runs only
 // on the player's tap and checks again; a download run resumes with the
 // bundles not recorded yet. The bundle store is the service locator's.
 class BundleLoadAssetsControlLogic final : public AbsLoadAssetControlLogic,
@@ -58,6 +71,11 @@ public:
     void Finish();
     // Opens the bundle and loads its first asset, if it has one.
     void PreloadBundle(const std::string& bundleName);
+    // Loads, through the assets loader, the first top-up button's effect
+    // (index 64 of the effect table) and logs, at error level, the material
+    // of each of its renderers that has one: its name with " (Material)",
+    // and whether its main texture is missing ("True" or "False").
+    void PreloadFx();
 
     // The screens of the context the step runs in: its error dialog and its
     // progress signal, in place of the ones the logic was made with.
@@ -65,6 +83,7 @@ public:
 
 private:
     std::shared_ptr<AssetBundleManager> Manager() const;
+    static void LogRendererMaterials(const platform::engine::TemplateNode& node);
 
     DynamicAssetPorts ports_;
     std::function<void()> onFinish_;

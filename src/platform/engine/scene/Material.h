@@ -19,6 +19,9 @@ namespace platform::engine {
 // (std::make_shared<Material>(*shared)), which changes independently.
 class Material {
 public:
+    // The texture property of a material's main picture.
+    static constexpr std::string_view kMainTexture = "_MainTex";
+
     explicit Material(std::string name) : name_(std::move(name)) {}
 
     const std::string& Name() const { return name_; }
