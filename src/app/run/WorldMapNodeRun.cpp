@@ -355,7 +355,8 @@ struct WorldMapNodeRun::Parts {
         platform::inject::InjectionBinder* popups = board ? board->GetInjectionBinder() : nullptr;
         if (popups != nullptr) {
             resultShown = IsOpen<dungeon::DungeonWinPopup>(*popups) || IsOpen<dungeon::DungeonLosePopup>(*popups);
-            if (player) player->AfterFrame(*popups, application.Injection());
+            const bool scriptPlays = settings.scriptPlays && settings.scriptPlays();
+            if (player && !scriptPlays) player->AfterFrame(*popups, application.Injection());
         }
         CheckLimits(*record);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +40,9 @@ struct NodeRunSettings {
     // A tower floor entered instead of the node, through the tower's check
     // and entry commands.
     std::optional<int32_t> floor = std::nullopt;
+    // A script still playing is the player: the declining player waits
+    // until it has ended. None: no script.
+    std::function<bool()> scriptPlays;
 };
 
 // The game's run of the world map from a node: the account's current hero
