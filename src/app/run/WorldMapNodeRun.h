@@ -42,7 +42,7 @@ struct NodeRunSettings {
     std::optional<int32_t> floor = std::nullopt;
     // A script still playing is the player: the declining player waits
     // until it has ended. None: no script.
-    std::function<bool()> scriptPlays;
+    std::function<bool()> scriptPlays = nullptr;
 };
 
 // The game's run of the world map from a node: the account's current hero
