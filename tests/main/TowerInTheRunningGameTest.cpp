@@ -128,13 +128,16 @@ TEST(TowerInTheRunningGame, FloorOneIsWonFromTheTowerWhichThenSelectsFloorTwo) {
         const std::size_t block = run.out.find("Tower floor: 1\nSeed: 20261228\nHero: 1_1\nResult: won with ");
         ASSERT_NE(block, std::string::npos) << run.out;
         int stars = 0;
-        ASSERT_EQ(std::sscanf(run.out.c_str() + run.out.find("Result: ", block), "Result: won with %d stars", &stars), 1);
+        const char* result = run.out.c_str() + run.out.find("Result: ", block);
+        ASSERT_EQ(std::sscanf(result, "Result: won with %d stars", &stars), 1);
+        EXPECT_TRUE(Has(run.out, "The player is back at the tower\n")) << "the win popup's tower button\n" << run.out;
         EXPECT_TRUE(Has(run.out, "Account saved\n")) << run.out;
         EXPECT_FALSE(Has(run.log, "[error]")) << run.log;
 
         const std::optional<SavedTower> after = ReadTower(data);
         ASSERT_TRUE(after.has_value());
-        const auto cleared = static_cast<userdata::FloorStatus>(static_cast<int>(userdata::FloorStatus::Unlocked) + stars);
+        const auto cleared =
+            static_cast<userdata::FloorStatus>(static_cast<int>(userdata::FloorStatus::Unlocked) + stars);
         EXPECT_EQ(after->firstFloors, (std::vector<userdata::FloorStatus>{cleared, userdata::FloorStatus::Unlocked,
                                                                            userdata::FloorStatus::Locked}));
         EXPECT_TRUE(after->announced) << "the unlock notice was shown";
@@ -143,15 +146,16 @@ TEST(TowerInTheRunningGame, FloorOneIsWonFromTheTowerWhichThenSelectsFloorTwo) {
         EXPECT_EQ(after->crystals, before->crystals + CrystalsForStars(floorOne, stars)) << "floor 1's star rewards";
         records.push_back(after->Describe());
 
+        for (const char* png : {"tower-start-panel.png", "tower-win-popup.png"}) {
+            std::string error;
+            EXPECT_TRUE(test_support::PngPicture::Read(folder.Path() / png, &error).has_value()) << png << ": " << error;
+        }
         // Both pictures of the tower show the selection's gold frame where
         // floor 1 stands: floor 1 before the battle, floor 2 scrolled there after.
-        for (const char* png : {"tower.png", "tower-after-win.png", "tower-start-panel.png", "tower-win-popup.png"}) {
-            std::string error;
-            const std::optional<test_support::PngPicture> picture = test_support::PngPicture::Read(folder.Path() / png, &error);
-            ASSERT_TRUE(picture.has_value()) << png << ": " << error;
-        }
         for (const char* png : {"tower.png", "tower-after-win.png"}) {
-            const auto picture = test_support::PngPicture::Read(folder.Path() / png);
+            std::string error;
+            const auto picture = test_support::PngPicture::Read(folder.Path() / png, &error);
+            ASSERT_TRUE(picture.has_value()) << png << ": " << error;
             const int width = picture->Width();
             const int height = picture->Height();
             const test_support::PngPicture::Box floorOneStands{width * 18 / 100, height * 70 / 100, width * 42 / 100,

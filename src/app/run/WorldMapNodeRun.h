@@ -84,8 +84,9 @@ public:
     void AfterFrame();
 
     // No battle is on: none was entered yet, the start was refused, the
-    // battle was left after its result and the main scene's hub reached (or
-    // not reached within kLeaveFrameLimit frames, which the summary notes),
+    // battle was left after its result and the main scene's hub (from a
+    // tower floor, the hub or the tower) reached (or not reached within
+    // kLeaveFrameLimit frames, which the summary notes),
     // or the run stopped on an error or a frame limit.
     bool Settled() const;
     // What the run stopped on (a refused start, a battle that could not be

@@ -18,9 +18,9 @@ namespace features {
 
 // The tower's unlock, floor records and daily reset over the hero's tower
 // record and the tower table: the level-up's, the new day's and, for the
-// current hero, the login validation's and every won adventure dungeon's. The tower feature
-// is asked of the feature unlocks (none: locked). Daily-challenge entries
-// return to 0 on the new day as well.
+// current hero, the login validation's and every won adventure dungeon's.
+// The tower feature is asked of the feature unlocks (none: locked).
+// Daily-challenge entries return to 0 on the new day as well.
 class HeroTower final : public app::TowerPort {
 public:
     using HeroSource = std::function<userdata::MainCharacterData*()>;
