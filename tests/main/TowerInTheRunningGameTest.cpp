@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -165,6 +166,54 @@ TEST(TowerInTheRunningGame, FloorOneIsWonFromTheTowerWhichThenSelectsFloorTwo) {
     }
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0], records[1]) << "headless and in a window";
+}
+
+// The tower's script up to floor 1's battle, then the pause popup's exit
+// and its confirmation: the player is back at the tower on floor 1, which
+// stays open and uncleared; the entry and its stamina are spent.
+TEST(TowerInTheRunningGame, AFloorLeftFromThePausePopupReturnsToTheTowerUncleared) {
+    std::ifstream road(kTowerScript);
+    std::ostringstream script;
+    for (std::string line; std::getline(road, line);) {
+        script << line << "\n";
+        if (Has(line, "\"UI_Camera1/DungeonInterfaceView\"")) break;
+    }
+    script << R"({"after": 200, "key": "Escape", "down": true}
+{"after": 1, "key": "Escape", "down": false}
+{"until": "UI_Camera3/DungeonPausePopup/Panel/Exit", "within": 500}
+{"after": 25, "tap": "UI_Camera3/DungeonPausePopup/Panel/Exit"}
+{"until": "UI_Camera3/ConfirmPopup/Panel/Right", "within": 500}
+{"after": 25, "tap": "UI_Camera3/ConfirmPopup/Panel/Right"}
+{"until": "UI_Camera2/BloodyTowerPopup/Floors/Column/Floor1", "within": 3000}
+{"expect": "UI_Camera2/BloodyTowerPopup/Start/BloodyTowerStartContainer/Name", "text": "Floor 1"}
+{"after": 25, "key": "Escape", "down": true}
+{"after": 1, "key": "Escape", "down": false}
+{"until": "UI_Camera1/ChallengeMapPopup/Modes/Tower/Click", "within": 3000}
+)";
+    test_support::TempFolder folder;
+    const std::filesystem::path data = folder.Path() / "data";
+    ASSERT_EQ(test_support::CopyChallengeAccount(data), "");
+    const std::optional<SavedTower> before = ReadTower(data);
+    ASSERT_TRUE(before.has_value());
+    folder.Write("leave.jsonl", script.str());
+    test_support::GamePlayed run;
+    {
+        const WorkingFolder pictures(folder.Path());
+        run = test_support::PlayGame(
+            data, {"--script", (folder.Path() / "leave.jsonl").string(), "--seed", "20261228", "--set", kClock});
+    }
+    ASSERT_EQ(run.status, 0) << run.out << run.log;
+    EXPECT_TRUE(Has(run.out, "Tower floor: 1\nSeed: 20261228\nHero: 1_1\nResult: not over")) << run.out;
+    EXPECT_TRUE(Has(run.out, "The player is back at the tower\n")) << run.out;
+    EXPECT_FALSE(Has(run.log, "[error]")) << run.log;
+    const std::optional<SavedTower> after = ReadTower(data);
+    ASSERT_TRUE(after.has_value());
+    EXPECT_EQ(after->firstFloors, (std::vector<userdata::FloorStatus>{userdata::FloorStatus::Unlocked,
+                                                                       userdata::FloorStatus::Locked,
+                                                                       userdata::FloorStatus::Locked}));
+    EXPECT_EQ(after->entries, before->entries + 1);
+    EXPECT_FLOAT_EQ(after->stamina, before->stamina - static_cast<float>(FloorOne().staminaRequire));
+    EXPECT_EQ(after->crystals, before->crystals);
 }
 
 }  // namespace GAME_FILE_LOCAL
