@@ -103,9 +103,9 @@ void ValidateUserDataCmd::Execute(std::shared_ptr<userdata::UserData> UserData) 
     onCurrent("key configuration", [this](userdata::MainCharacterData& hero) { ValidateKeys(hero); });
     onCurrent("experience formula", [this](userdata::MainCharacterData& hero) { ValidateExpFormula(hero); });
     onCurrent("world map", [this](userdata::MainCharacterData& hero) { ValidateWorldMap(hero); });
-    onCurrent("tower unlock", [this, &login](userdata::MainCharacterData& hero) {
+    onCurrent("tower unlock", [this](userdata::MainCharacterData& hero) {
         ports->tower->CheckUnLockBloodyTower(hero, Level(hero));
-        login.ValidateTowerFloors(hero);
+        ports->tower->ValidateTowerFloors(hero);
     });
     onCurrent("raid unlock", [this](userdata::MainCharacterData&) { ports->raid->CheckUnlockRaid(); });
     bool versionError = false;

@@ -16,15 +16,13 @@ struct DailyLoginData;
 namespace app {
 
 // What the login validation asks of the features it repairs and that are
-// not in the shell: the tower, the tutorial, the companions, the equipment,
+// not in the shell: the tutorial, the companions, the equipment,
 // the raid, the live events and the country look-up.
 class LoginValidationPort {
 public:
     virtual ~LoginValidationPort() = default;
     // Video-ticket capacity and interval from the current subscription.
     virtual void ValidateVideoTicket(userdata::MainCharacterData& hero) = 0;
-    // Tower floor records up to the highest playable floor, unlocked in turn.
-    virtual void ValidateTowerFloors(userdata::MainCharacterData& hero) = 0;
     virtual void LoadTutorialProgress(const std::vector<int32_t>& completed) = 0;
     virtual void InitTutorial(userdata::MainCharacterData& hero) = 0;
     // Mastery levels still held are turned into experience.

@@ -13,7 +13,6 @@ namespace app {
 class StandInLoginValidation : public LoginValidationPort {
 public:
     void ValidateVideoTicket(userdata::MainCharacterData&) override {}
-    void ValidateTowerFloors(userdata::MainCharacterData&) override {}
     void LoadTutorialProgress(const std::vector<int32_t>&) override {}
     void InitTutorial(userdata::MainCharacterData&) override {}
     void ValidateMasteryData(userdata::MainCharacterData&) override {}

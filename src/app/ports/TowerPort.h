@@ -8,8 +8,8 @@ class MainCharacterData;
 
 namespace app {
 
-// What the level-up and the new day ask of the tower and the daily
-// challenge.
+// What the level-up, the new day and the login validation ask of the
+// tower and the daily challenge.
 class TowerPort {
 public:
     virtual ~TowerPort() = default;
@@ -20,6 +20,9 @@ public:
     // Unlocks the hero's tower when the level reaches the tower's floor-1
     // level and the tower feature is unlocked.
     virtual void CheckUnLockBloodyTower(userdata::MainCharacterData& hero, int32_t level) = 0;
+    // The login's repair: a record for every floor up to the highest
+    // playable one, each unlocked once the floor below it is cleared.
+    virtual void ValidateTowerFloors(userdata::MainCharacterData& hero) = 0;
     virtual void ResetTowerEntries(userdata::MainCharacterData& hero) = 0;
     virtual void ResetDailyChallengeEntries(userdata::MainCharacterData& hero) = 0;
 };

@@ -39,6 +39,7 @@
 #include "dungeon/ui/navigation/BattlePointers.h"
 #include "dungeon/ui/popup/BaseShowPopupCmd.h"
 #include "dungeon/ui/win/DungeonWinPopup.h"
+#include "features/tower/BloodyTowerPopup.h"
 #include "features/worldmap/EnterAdventureDungeonCmd.h"
 #include "features/worldmap/WorldMapSignals.h"
 #include "platform/engine/Random.h"
@@ -153,8 +154,9 @@ struct WorldMapNodeRun::Parts {
     platform::engine::ObjectHandle watchedRoot;
     bool resultShown = false;
     bool left = false;
-    // The hub shows since the battle was left; frames spent waiting for it.
-    bool atHub = false;
+    // The hub (or, after a floor, the tower) shows since the battle was left;
+    // frames spent waiting for it.
+    bool arrived = false;
     int framesAway = 0;
     // Frames the battle stayed after the declining player tapped its exit.
     int framesSinceExit = 0;
@@ -195,7 +197,7 @@ struct WorldMapNodeRun::Parts {
         battles.push_back(std::move(record));
         resultShown = false;
         left = false;
-        atHub = false;
+        arrived = false;
         framesAway = 0;
         framesSinceExit = 0;
         core::DLog::Log(fmt::format("Entering {0} for hero {1} with seed {2}", BattleName(*battles.back()),
@@ -309,18 +311,20 @@ struct WorldMapNodeRun::Parts {
         record.damageTaken = run->GetDamageTaken();
     }
 
-    // Once the battle is left, the player arrives at the main scene's hub;
-    // a run that never gets there says so.
-    void WatchArrival() {
-        if (atHub || framesAway > kLeaveFrameLimit) return;
-        const auto* hub = ui::ShellPopup<ui::MainScenePopup>(application.Injection());
-        if (hub != nullptr && hub->Owner().ActiveInHierarchy()) {
-            atHub = true;
-            notes.push_back("The player is back at the main scene's hub");
+    // Once the battle is left, the player arrives at the main scene's hub,
+    // or, from a tower floor, at the tower over it; a run that never gets
+    // there says so.
+    void WatchArrival(const BattleRecord& record) {
+        if (arrived || framesAway > kLeaveFrameLimit) return;
+        const auto shown = [](const auto* popup) { return popup != nullptr && popup->Owner().ActiveInHierarchy(); };
+        const bool atTower = record.tower && shown(ui::ShellPopup<features::BloodyTowerPopup>(application.Injection()));
+        if (atTower || shown(ui::ShellPopup<ui::MainScenePopup>(application.Injection()))) {
+            arrived = true;
+            notes.push_back(atTower ? "The player is back at the tower" : "The player is back at the main scene's hub");
             core::DLog::Log(notes.back());
         } else if (++framesAway > kLeaveFrameLimit) {
-            notes.push_back(fmt::format("The main scene's hub had not opened {0} frames after the battle was left",
-                                        kLeaveFrameLimit));
+            notes.push_back(fmt::format("The main scene's {0} had not opened {1} frames after the battle was left",
+                                        record.tower ? "hub or tower" : "hub", kLeaveFrameLimit));
             core::DLog::LogError(notes.back());
         }
     }
@@ -329,7 +333,7 @@ struct WorldMapNodeRun::Parts {
         BattleRecord* record = Current();
         if (record == nullptr || !error.empty()) return;
         if (left) {
-            WatchArrival();
+            WatchArrival(*record);
             return;
         }
         ++record->frames;
@@ -355,7 +359,8 @@ struct WorldMapNodeRun::Parts {
         platform::inject::InjectionBinder* popups = board ? board->GetInjectionBinder() : nullptr;
         if (popups != nullptr) {
             resultShown = IsOpen<dungeon::DungeonWinPopup>(*popups) || IsOpen<dungeon::DungeonLosePopup>(*popups);
-            if (player) player->AfterFrame(*popups, application.Injection());
+            const bool scriptPlays = settings.scriptPlays && settings.scriptPlays();
+            if (player && !scriptPlays) player->AfterFrame(*popups, application.Injection());
         }
         CheckLimits(*record);
     }
@@ -418,8 +423,8 @@ void WorldMapNodeRun::WatchEntries() {
 void WorldMapNodeRun::AfterFrame() { parts->WatchBattle(); }
 
 bool WorldMapNodeRun::Settled() const {
-    const bool arrived = parts->atHub || parts->framesAway > kLeaveFrameLimit;
-    return parts->battles.empty() || (parts->left && arrived) || !parts->error.empty();
+    const bool doneWaiting = parts->arrived || parts->framesAway > kLeaveFrameLimit;
+    return parts->battles.empty() || (parts->left && doneWaiting) || !parts->error.empty();
 }
 
 const std::string& WorldMapNodeRun::Error() const { return parts->error; }

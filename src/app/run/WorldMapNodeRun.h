@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +40,9 @@ struct NodeRunSettings {
     // A tower floor entered instead of the node, through the tower's check
     // and entry commands.
     std::optional<int32_t> floor = std::nullopt;
+    // A script still playing is the player: the declining player waits
+    // until it has ended. None: no script.
+    std::function<bool()> scriptPlays = nullptr;
 };
 
 // The game's run of the world map from a node: the account's current hero
@@ -80,8 +84,9 @@ public:
     void AfterFrame();
 
     // No battle is on: none was entered yet, the start was refused, the
-    // battle was left after its result and the main scene's hub reached (or
-    // not reached within kLeaveFrameLimit frames, which the summary notes),
+    // battle was left after its result and the main scene's hub (from a
+    // tower floor, the hub or the tower) reached (or not reached within
+    // kLeaveFrameLimit frames, which the summary notes),
     // or the run stopped on an error or a frame limit.
     bool Settled() const;
     // What the run stopped on (a refused start, a battle that could not be

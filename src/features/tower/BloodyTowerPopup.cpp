@@ -68,6 +68,7 @@ void BloodyTowerPopup::BuildFloors() {
         const int32_t floors = HighestFloorPlayable() + 1;
         for (int32_t floor = 1; floor <= floors; ++floor) {
             auto& view = InstantiateViewUnder<BloodyTowerFloorView>(binder, kFloorTemplatePath, *column);
+            view.Owner().SetName(FloorViewName(floor));
             view.Owner().GetTransform().SetLocalPosition({0.0f, kFloorSpacing * static_cast<float>(floor - 1), 0.0f});
             view.Init(floor, [this](int32_t selected) { SelectFloor(selected); });
             bloodyTowerFloorViews.push_back(&view);
@@ -86,6 +87,8 @@ void BloodyTowerPopup::OnPopupEnable() {
         if (const auto tutorial = context->Injection().TryGet<dungeon::TutorialManager>())
             tutorial->Dispatch(dungeon::TutorialKey::SHOW_BLOODY_TOWER);
 }
+
+std::string BloodyTowerPopup::FloorViewName(int32_t floor) { return fmt::format("Floor{0}", floor); }
 
 int32_t BloodyTowerPopup::HighestFloorPlayable() const {
     const auto tower = services.Tower();

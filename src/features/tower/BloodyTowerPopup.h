@@ -59,6 +59,9 @@ public:
     float ScrollValue() const { return scrollValue; }
     BloodyTowerStartContainer* StartContainer() const { return bloodyTowerStartContainer; }
     BloodyTowerFloorView* FloorView(int32_t floor) const;
+    // The name of a floor's view in the column ("Floor3"), by which scripts
+    // and tests find it.
+    static std::string FloorViewName(int32_t floor);
     // The floor view the selection effect stands on.
     int32_t SelectionFloor() const;
 

@@ -37,6 +37,16 @@ void HeroTower::CheckUnLockBloodyTower(userdata::MainCharacterData& hero, int32_
         core::DLog::Log("The tower is unlocked");
 }
 
+void HeroTower::ValidateTowerFloors(userdata::MainCharacterData& hero) {
+    const auto configs = configManager ? configManager() : nullptr;
+    const auto tower = configs ? configs->GetConfig<config::BloodyTowerConfig>() : nullptr;
+    if (!tower) {
+        core::DLog::LogError("No tower table to validate the tower's floors with");
+        return;
+    }
+    hero.GetBloodyTowerProgressData().ValidateWithConfig(config::BloodyTowerUtils::GetHighestFloorPlayable(*tower));
+}
+
 void HeroTower::ResetTowerEntries(userdata::MainCharacterData& hero) {
     hero.GetBloodyTowerProgressData().ResetEntry(helpers::TimeUtils::CurrentTimeInSecond());
 }

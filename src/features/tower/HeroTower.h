@@ -16,11 +16,11 @@ class HeroProgress;
 
 namespace features {
 
-// The tower's unlock and daily reset over the hero's tower record and the
-// tower table: the level-up's, the new day's and, for the current hero, the
-// login validation's and every won adventure dungeon's. The tower feature
-// is asked of the feature unlocks (none: locked). Daily-challenge entries
-// return to 0 on the new day as well.
+// The tower's unlock, floor records and daily reset over the hero's tower
+// record and the tower table: the level-up's, the new day's and, for the
+// current hero, the login validation's and every won adventure dungeon's.
+// The tower feature is asked of the feature unlocks (none: locked).
+// Daily-challenge entries return to 0 on the new day as well.
 class HeroTower final : public app::TowerPort {
 public:
     using HeroSource = std::function<userdata::MainCharacterData*()>;
@@ -37,6 +37,8 @@ public:
 
     void CheckUnlockTower() override;
     void CheckUnLockBloodyTower(userdata::MainCharacterData& hero, int32_t level) override;
+    // Without the tower table nothing changes and that is logged.
+    void ValidateTowerFloors(userdata::MainCharacterData& hero) override;
     // The tower's and the daily challenge's entries return to 0 on a later
     // calendar day than their last entry, by the game clock.
     void ResetTowerEntries(userdata::MainCharacterData& hero) override;

@@ -512,10 +512,12 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
             out << app::CheckInitOrLoadUserDataCmd::Describe(*user, justInited && *justInited) << "\n";
             app::PrepareHeroForTheWorldMap(*hero, *configs->GetConfigManager());
             // Headless without a stop nobody else plays: a declining player
-            // answers the popups. With a stop, a script or a test plays.
+            // answers the popups once the script, if any, has ended. With a
+            // stop, a script or a test plays.
             run.emplace(*applicationContext, scene, configs->GetConfigManager(), *hero, &interfaceEvents,
                         app::NodeRunSettings{*played.node, *played.seed, options.autoPlay.value_or(headless),
-                                             headless && untilSettled, options.floor});
+                                             headless && untilSettled, options.floor,
+                                             [road] { return road != nullptr && !road->Finished(); }});
             if (!entersDirectly) {
                 // The player enters what the screens offer; the run watches it.
                 run->WatchEntries();

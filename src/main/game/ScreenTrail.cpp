@@ -26,6 +26,7 @@ const std::vector<ScreenTrail::Screen>& ScreenTrail::Screens() {
         {"Win popup", "UI_Camera2/DungeonWinPopup"},
         {"Lose popup", "UI_Camera2/DungeonLosePopup"},
         {"Quit dialog", "UI_Camera3/ConfirmPopup"},
+        {"Tower", "UI_Camera2/BloodyTowerPopup"},
     };
     return screens;
 }

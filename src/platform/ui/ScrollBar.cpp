@@ -51,8 +51,9 @@ void ScrollBar::Refresh() {
 void ScrollBar::OnUiDrag(engine::Vector2 delta) {
     const float run = TrackLength() * (1.0f - std::clamp(barSize, 0.0f, 1.0f));
     if (run <= 0.0f) return;
-    // Up a vertical track is towards 0.
-    SetValue(value_ + (direction == Direction::Vertical ? -delta.y : delta.x) / run);
+    // Touches move in screen pixels, y down: down a vertical track is
+    // towards 1, as the thumb goes.
+    SetValue(value_ + (direction == Direction::Vertical ? delta.y : delta.x) / run);
 }
 
 }  // namespace platform::ui

@@ -22,6 +22,8 @@ public:
 
     // Takes the rectangle of the widget on the object (none: no change).
     void ResizeToWidget();
+    // In the area and, under a panel that soft-clips, inside the clip region
+    // of the nearest such panel: what is not drawn is not touched.
     bool ContainsWorldPoint(engine::Vector3 world) const;
     // The middle of the area in world space.
     engine::Vector3 WorldCenter() const;

@@ -13,6 +13,7 @@
 #include "app/standins/StandIns.h"
 #include "config/ConfigTables.h"
 #include "config/dungeon/DungeonConfig.h"
+#include "config/dungeon/tower/BloodyTowerConfig.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/liveops/DailyLoginConfig.h"
 #include "config/liveops/KeyConfig.h"
@@ -237,6 +238,37 @@ TEST(ValidateUserData, TheWorldMapGetsEveryNodeAndItsHighestClearsAgain) {
         << "the highest cleared node the table knows";
 }
 
+
+// The login gives the current hero a record of every playable floor (a new
+// hero on floor 1), and a hero who cleared floor 2 before the table grew
+// finds floor 3 open and the new floors locked.
+TEST(ValidateUserData, TheTowerGetsEveryPlayableFloorOpenAboveTheLastCleared) {
+    struct Case {
+        const char* label;
+        std::vector<userdata::BloodyTowerFloorData> saved;
+        std::vector<userdata::FloorStatus> firstFour;
+    };
+    using userdata::FloorStatus;
+    const Case cases[] = {
+        {"a new hero", {}, {FloorStatus::Unlocked, FloorStatus::Locked, FloorStatus::Locked, FloorStatus::Locked}},
+        {"two floors cleared",
+         {{1, FloorStatus::Cleared3Star}, {2, FloorStatus::Cleared1Star}},
+         {FloorStatus::Cleared3Star, FloorStatus::Cleared1Star, FloorStatus::Unlocked, FloorStatus::Locked}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        LoginRig rig;
+        userdata::BloodyTowerProgressData& tower = rig.Hero(1).GetBloodyTowerProgressData();
+        tower.bloodyTowerFloorDatas = c.saved;
+        rig.Run();
+        const int32_t highest =
+            rig.configs->GetConfig<config::BloodyTowerConfig>()->GetConfigConstant().highestFloorPlayable;
+        ASSERT_EQ(tower.bloodyTowerFloorDatas.size(), static_cast<std::size_t>(highest));
+        for (int32_t floor = 1; floor <= 4; ++floor)
+            EXPECT_EQ(tower.GetBloodyTowerFloorData(floor)->floorStatus, c.firstFour[floor - 1]) << "floor " << floor;
+        EXPECT_TRUE(rig.Hero(2).GetBloodyTowerProgressData().bloodyTowerFloorDatas.empty()) << "only the current hero";
+    }
+}
 // The current hero's other records: bought skill points move to it, a
 // bank opens with its table's start, the anniversary record is made, the
 // old war record joins the map beside the running event's, and an

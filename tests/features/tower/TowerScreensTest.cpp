@@ -128,6 +128,8 @@ TEST(TowerScreensTest, ANewHeroOpensOnFloorOneWithTheComingSoonFloorOnTop) {
     BloodyTowerFloorView& soon = *popup.FloorView(highest + 1);
     EXPECT_EQ(soon.floorStatus, FloorStatus::UnAvailable);
     EXPECT_TRUE(soon.wgCommingSoon.Get()->ActiveSelf());
+    // Each floor's view is found by its floor's name, as scripts tap it.
+    EXPECT_EQ(tower.world.Driver().Find("UI_Camera2/BloodyTowerPopup/Floors/Column/Floor2"), &popup.FloorView(2)->Owner());
     soon.Tap();
     popup.FloorView(2)->Tap();
     ASSERT_EQ(tower.tooltips.size(), 2u);

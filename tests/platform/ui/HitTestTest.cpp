@@ -93,6 +93,22 @@ const HitCase kHitCases[] = {
          cover.GetComponent<TouchArea>()->shape = TouchArea::Shape::Sphere;  // reaches down to y = 10
      },
      true, 1},
+    {"clipped away by its panel's soft clip",
+     [](UiTestScene&, SceneObject& target) {
+         auto& panel = target.AddComponent<Panel>();
+         panel.clipping = Panel::Clipping::SoftClip;
+         panel.clipRegion = {60, -30, 100, 60};  // right of the target
+     },
+     false, 0},
+    {"inside its panel's soft clip",
+     [](UiTestScene&, SceneObject& target) {
+         auto& panel = target.AddComponent<Panel>();
+         panel.clipping = Panel::Clipping::SoftClip;
+         panel.clipRegion = {-20, -20, 40, 40};
+     },
+     true, 1},
+    {"a panel that does not clip keeps all of it",
+     [](UiTestScene&, SceneObject& target) { target.AddComponent<Panel>().clipRegion = {60, -30, 100, 60}; }, true, 1},
 };
 
 TEST(HitTestTest, ATapReachesTheTopmostEnabledActiveAreaOfTheHighestCamera) {

@@ -97,10 +97,13 @@ TEST(ScrollBarTest, AVerticalTrackRunsFromTopToBottom) {
         EXPECT_NEAR(thumbObject.GetTransform().LocalPosition().x, 0.0f, 1e-6f);
         EXPECT_NEAR(thumb.height, 30.0f, 1e-4f);
     }
-    bar.OnUiDrag({0, 135});
+    // Drags come in screen pixels, y down: the thumb follows the finger up.
+    bar.OnUiDrag({0, -135});
     EXPECT_NEAR(bar.Value(), 0.5f, 1e-5f);
+    bar.OnUiDrag({0, 67.5f});
+    EXPECT_NEAR(bar.Value(), 0.75f, 1e-5f) << "and down";
     bar.OnUiDrag({500, 0});
-    EXPECT_NEAR(bar.Value(), 0.5f, 1e-5f) << "a sideways drag moves nothing";
+    EXPECT_NEAR(bar.Value(), 0.75f, 1e-5f) << "a sideways drag moves nothing";
 }
 
 TEST(TweenFillTest, FillsTheSpriteWithinZeroAndOne) {

@@ -50,7 +50,7 @@ protected:
 
 TEST_F(UiComponentsTest, TemplatesBuildTheKitsWidgetsFromTheirFields) {
     const auto built = Build(R"({"name": "Hud", "layer": 5, "components": [{"type": "Panel", "depth": 4, "alpha": 0.5,
-          "clipping": "SoftClip", "clipRegion": [-10, -10, 20, 20]}],
+          "clipping": "SoftClip", "clipRegion": [-200, -100, 400, 200]}],
       "children": [
         {"name": "Title", "layer": 5, "components": [{"type": "Label", "text": "[b]Stage 1[/b]", "fontSize": 30,
           "alignment": "Left", "overflow": "ResizeFreely", "outlineWidth": 2, "outlineColor": "102030",
@@ -70,7 +70,7 @@ TEST_F(UiComponentsTest, TemplatesBuildTheKitsWidgetsFromTheirFields) {
     const auto& panel = *hud.GetComponent<Panel>();
     EXPECT_EQ(panel.depth, 4);
     EXPECT_EQ(panel.clipping, Panel::Clipping::SoftClip);
-    EXPECT_EQ(panel.clipRegion, (engine::Rect{-10, -10, 20, 20}));
+    EXPECT_EQ(panel.clipRegion, (engine::Rect{-200, -100, 400, 200}));  // the potion inside, to be tapped
 
     const auto& title = *hud.FindChild("Title")->GetComponent<Label>();
     EXPECT_EQ(title.text, "[b]Stage 1[/b]");
