@@ -1,14 +1,10 @@
 #include "features/companions/PetUtilities.h"
 
-#include <fmt/format.h>
-
 #include <string>
 
 #include "config/economy/pets/PetConfig.h"
 #include "config/economy/pets/PetVisualConfig.h"
 #include "config/registry/ConfigManager.h"
-#include "core/DLog.h"
-#include "core/subsystems/ResourcesLoader.h"
 #include "platform/anim/ClipAnimation.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -68,21 +64,14 @@ void PetUtilities::LoadPetPreview(const Sources& sources, const std::optional<us
     if (!visuals || !pets) return;
     const config::PetVisualAvailableInfo visual = visuals->GetPetVisualAvailableInfo(petConfigId->visualId);
     if (visual.prefabPath.empty()) return;
-    const std::string path = visual.GetPath();
     const platform::engine::Vector3 placedAt = position + PreviewOffset(visual, *pets);
     std::weak_ptr<ui::LoadModelLogic> logic = loadModelLogic;
-    sources.resources->Load(core::LoadAssetRequest(
-        path,
-        [logic, placedAt, rotation, path, callback = std::move(callback)](
-            std::shared_ptr<const platform::engine::Asset> asset) {
-            const auto petTemplate = std::dynamic_pointer_cast<const platform::engine::SceneTemplate>(asset);
-            if (!petTemplate) {
-                core::DLog::LogError(fmt::format("The pet preview '{0}' is no template", path));
-                return;
-            }
+    ui::Utils::LoadModelTemplate(
+        *sources.resources, visual.GetPath(), "pet preview",
+        [logic, placedAt, rotation, callback = std::move(callback)](const platform::engine::SceneTemplate& petTemplate) {
             const auto placing = logic.lock();
             if (!placing) return;
-            platform::engine::SceneObject* model = ui::Utils::PlaceModel(*placing, *petTemplate);
+            platform::engine::SceneObject* model = ui::Utils::PlaceModel(*placing, petTemplate);
             if (model == nullptr) return;
             if (auto* skeleton = model->GetComponent<platform::anim::SkeletonAnimation>())
                 skeleton->State().SetAnimation(0, kIdle, true);
@@ -91,10 +80,7 @@ void PetUtilities::LoadPetPreview(const Sources& sources, const std::optional<us
             transform.SetLocalPosition(placedAt);
             transform.SetLocalEulerAngles(rotation);
             if (callback) callback(*model);
-        },
-        [path](const std::string& error) {
-            core::DLog::LogError(fmt::format("The pet preview '{0}' cannot be loaded: {1}", path, error));
-        }));
+        });
 }
 
 }  // namespace features

@@ -79,32 +79,40 @@ SceneObject* PlaceModel(LoadModelLogic& loadModelLogic, const platform::engine::
     return &placed;
 }
 
+void LoadModelTemplate(core::ResourcesLoader& resourcesLoader, const std::string& path, const char* what,
+                       std::function<void(const platform::engine::SceneTemplate&)> onTemplate) {
+    resourcesLoader.Load(core::LoadAssetRequest(
+        path,
+        [path, what, onTemplate = std::move(onTemplate)](std::shared_ptr<const platform::engine::Asset> asset) {
+            const auto loaded = std::dynamic_pointer_cast<const platform::engine::SceneTemplate>(asset);
+            if (!loaded) {
+                core::DLog::LogError(fmt::format("The {0} '{1}' is no template", what, path));
+                return;
+            }
+            onTemplate(*loaded);
+        },
+        [path, what](const std::string& error) {
+            core::DLog::LogError(fmt::format("The {0} '{1}' cannot be loaded: {2}", what, path, error));
+        }));
+}
+
 void LoadModelReview(const userdata::MainCharacterData& hero, const ModelDressing& dressing,
                      core::ResourcesLoader& resourcesLoader, ModelLoaded callBack,
                      const std::shared_ptr<LoadModelLogic>& loadModelLogic) {
     const int32_t groupId = hero.groupId;
     const int32_t subId = hero.subId;
-    const std::string path = helpers::Utils::GetCharacterTemplatePath(groupId, subId);
     std::weak_ptr<LoadModelLogic> logic = loadModelLogic;
-    resourcesLoader.Load(core::LoadAssetRequest(
-        path,
-        [logic, looks = LooksOf(hero, dressing.rules.get()), dressing, groupId, subId, path,
-         callBack = std::move(callBack)](std::shared_ptr<const platform::engine::Asset> asset) {
-            const auto heroTemplate = std::dynamic_pointer_cast<const platform::engine::SceneTemplate>(asset);
-            if (!heroTemplate) {
-                core::DLog::LogError(fmt::format("The preview model '{0}' is no template", path));
-                return;
-            }
+    LoadModelTemplate(
+        resourcesLoader, helpers::Utils::GetCharacterTemplatePath(groupId, subId), "hero preview",
+        [logic, looks = LooksOf(hero, dressing.rules.get()), dressing, groupId, subId,
+         callBack = std::move(callBack)](const platform::engine::SceneTemplate& heroTemplate) {
             const auto placing = logic.lock();
             if (!placing) return;
-            SceneObject* model = PlaceModel(*placing, *heroTemplate);
+            SceneObject* model = PlaceModel(*placing, heroTemplate);
             if (model == nullptr) return;
             Dress(*model, looks, dressing, groupId, subId);
             if (callBack) callBack(*model);
-        },
-        [path](const std::string& error) {
-            core::DLog::LogError(fmt::format("The preview model '{0}' cannot be loaded: {1}", path, error));
-        }));
+        });
 }
 
 void ClearModel(SceneObject& root) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace core {
 class ResourcesLoader;
@@ -53,6 +54,12 @@ using ModelLoaded = std::function<void(platform::engine::SceneObject& model)>;
 void LoadModelReview(const userdata::MainCharacterData& hero, const ModelDressing& dressing,
                      core::ResourcesLoader& resourcesLoader, ModelLoaded callBack,
                      const std::shared_ptr<LoadModelLogic>& loadModelLogic);
+
+// Loads a model template by path for a preview: the template reaches
+// onTemplate on a later tick; a path that is missing or holds no template is
+// logged, naming what was loading.
+void LoadModelTemplate(core::ResourcesLoader& resourcesLoader, const std::string& path, const char* what,
+                       std::function<void(const platform::engine::SceneTemplate&)> onTemplate);
 
 // Places a copy of a loaded model template under the logic's root as the
 // previews do: on the root's layer, the root shown, fitted by the logic.

@@ -828,39 +828,6 @@ TEST(MainSceneHubBack, TheBackKeyAsksToQuit) {
     platform::engine::Application::SetQuitHandler({});
 }
 
-// Arriving at the hub: the background of the hero's group, the screen
-// analytics and the hub's entry mark, each time.
-TEST(MainSceneHubArrival, EachArrivalRunsTheBookkeeping) {
-    HubWorld hub;
-    std::vector<std::string> backgrounds;
-    hub.world.Get<ui::ShowBackgroundPopupSignal>().AddListener(
-        [&backgrounds](const std::string& path) { backgrounds.push_back(path); });
-    hub.Show();
-    hub.Show();
-    EXPECT_EQ(backgrounds, (std::vector<std::string>{"GUItextures/BG/mainscreen_character1",
-                                                     "GUItextures/BG/mainscreen_character1"}));
-    EXPECT_EQ(hub.port->sent, (std::vector<std::string>{"end enter main", "General.EnterMainScene", "general_screen 1",
-                                                        "end enter main", "General.EnterMainScene", "general_screen 1"}));
-    EXPECT_TRUE(hub.world.IsShown(kHub));
-}
-
-// A picture of the hub shows its resource bar (the avatar and the crystal
-// icon) and its two battle buttons in their colours.
-TEST(MainSceneHubArrival, APictureOfTheHubShowsItsBarAndBattleButtons) {
-    HubWorld hub;
-    hub.Show();
-    test_support::TempFolder folder;
-    const auto file = folder.Path() / "hub.png";
-    hub.world.SavePng(file);
-    std::string error;
-    const auto picture = test_support::PngPicture::Read(file, &error);
-    ASSERT_TRUE(picture) << error;
-    EXPECT_TRUE(picture->Shows(0xDC, 0x26, 0x26)) << "the adventure button is red";
-    EXPECT_TRUE(picture->Shows(0x93, 0x33, 0xEA)) << "the challenge button is purple";
-    EXPECT_TRUE(picture->Shows(0xF1, 0xAD, 0x4D)) << "the bar's avatar";
-    EXPECT_TRUE(picture->Shows(0x38, 0xBD, 0xF8)) << "the bar's crystal icon";
-}
-
 // The models standing under the hub's model root, by name.
 std::vector<std::string> PreviewModels(HubWorld& hub) {
     std::vector<std::string> names;
@@ -879,6 +846,43 @@ void EquipPet(userdata::MainCharacterData& hero) {
     inventory->petCollectDatas.Set("3", pet);
     hero.SetInventoryData(std::move(inventory));
     hero.GetPetEquippedData().petCollectId = 3;
+}
+
+// Arriving at the hub: the background of the hero's group, the screen
+// analytics and the hub's entry mark, each time.
+TEST(MainSceneHubArrival, EachArrivalRunsTheBookkeeping) {
+    HubWorld hub;
+    std::vector<std::string> backgrounds;
+    hub.world.Get<ui::ShowBackgroundPopupSignal>().AddListener(
+        [&backgrounds](const std::string& path) { backgrounds.push_back(path); });
+    hub.Show();
+    hub.Show();
+    EXPECT_EQ(backgrounds, (std::vector<std::string>{"GUItextures/BG/mainscreen_character1",
+                                                     "GUItextures/BG/mainscreen_character1"}));
+    EXPECT_EQ(hub.port->sent, (std::vector<std::string>{"end enter main", "General.EnterMainScene", "general_screen 1",
+                                                        "end enter main", "General.EnterMainScene", "general_screen 1"}));
+    EXPECT_TRUE(hub.world.IsShown(kHub));
+}
+
+// A picture of the hub shows its resource bar (the avatar and the crystal
+// icon), its two battle buttons in their colours and the hero's preview with
+// its pet.
+TEST(MainSceneHubArrival, APictureOfTheHubShowsItsBarBattleButtonsAndHero) {
+    HubWorld hub;
+    EquipPet(hub.world.Hero());
+    hub.Show();
+    test_support::TempFolder folder;
+    const auto file = folder.Path() / "hub.png";
+    hub.world.SavePng(file);
+    std::string error;
+    const auto picture = test_support::PngPicture::Read(file, &error);
+    ASSERT_TRUE(picture) << error;
+    EXPECT_TRUE(picture->Shows(0xDC, 0x26, 0x26)) << "the adventure button is red";
+    EXPECT_TRUE(picture->Shows(0x93, 0x33, 0xEA)) << "the challenge button is purple";
+    EXPECT_TRUE(picture->Shows(0xF1, 0xAD, 0x4D)) << "the bar's avatar";
+    EXPECT_TRUE(picture->Shows(0x38, 0xBD, 0xF8)) << "the bar's crystal icon";
+    EXPECT_TRUE(picture->Shows(0x30, 0x70, 0xE0)) << "the hero";
+    EXPECT_TRUE(picture->Shows(0x40, 0xB0, 0x50)) << "its pet";
 }
 
 // The hub stands before the hero's preview arrives; the preview then stands
@@ -918,21 +922,6 @@ TEST(MainSceneHubPreview, TheEquippedPetStandsBesideTheHero) {
     ASSERT_EQ(PreviewModels(hub), (std::vector<std::string>{"1_1_Prefab", "1001_1_Prefab"}));
     const platform::engine::Vector3 pet = hub.Hub().modelRoot.Get()->GetChild(1)->GetTransform().LocalPosition();
     EXPECT_EQ(pet, (platform::engine::Vector3{1.0f, 0.0f, -3.0f}));
-}
-
-// A picture of the hub shows the hero's preview and its pet.
-TEST(MainSceneHubPreview, APictureOfTheHubShowsTheHeroAndItsPet) {
-    HubWorld hub;
-    EquipPet(hub.world.Hero());
-    hub.Show();
-    test_support::TempFolder folder;
-    const auto file = folder.Path() / "hub.png";
-    hub.world.SavePng(file);
-    std::string error;
-    const auto picture = test_support::PngPicture::Read(file, &error);
-    ASSERT_TRUE(picture) << error;
-    EXPECT_TRUE(picture->Shows(0x30, 0x70, 0xE0)) << "the hero";
-    EXPECT_TRUE(picture->Shows(0x40, 0xB0, 0x50)) << "its pet";
 }
 
 // The hub's resource bar stands in its slot with the player's corner, and
