@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <string>
+#include <string_view>
 
 #include "core/DLog.h"
 #include "core/subsystems/ResourcesLoader.h"
@@ -24,6 +25,10 @@ namespace {
 
 using dungeon::CharacterVisualInfo;
 using platform::engine::SceneObject;
+
+// A preview is only looked at: its model takes no part in physics and
+// catches no taps, so it leaves out the battle model's colliders.
+constexpr std::string_view kColliders[] = {"BoxCollider", "SphereCollider", "CapsuleCollider"};
 
 // The looks a hero shows, read when its preview starts loading.
 struct HeroLooks {
@@ -66,7 +71,7 @@ namespace Utils {
 SceneObject* PlaceModel(LoadModelLogic& loadModelLogic, const platform::engine::SceneTemplate& model) {
     SceneObject* root = loadModelLogic.ModelRoot();
     if (root == nullptr) return nullptr;
-    auto made = root->OwnerScene().Instantiate(model, root);
+    auto made = root->OwnerScene().Instantiate(*model.WithoutComponents(kColliders), root);
     if (!made.Ok()) {
         core::DLog::LogError(fmt::format("The preview model '{0}' cannot be copied: {1}", model.Path(),
                                          made.ErrorMessage()));

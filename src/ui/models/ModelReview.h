@@ -62,7 +62,8 @@ void LoadModelTemplate(core::ResourcesLoader& resourcesLoader, const std::string
                        std::function<void(const platform::engine::SceneTemplate&)> onTemplate);
 
 // Places a copy of a loaded model template under the logic's root as the
-// previews do: on the root's layer, the root shown, fitted by the logic.
+// previews do: without its colliders, on the root's layer, the root shown,
+// fitted by the logic.
 // Null when the copy cannot be made (logged).
 platform::engine::SceneObject* PlaceModel(LoadModelLogic& loadModelLogic, const platform::engine::SceneTemplate& model);
 

@@ -683,6 +683,7 @@ TEST(MainSceneHubClicks, TheLevelUpButtonOpensTheRightLevelUpPackagePopup) {
                 heard.push_back(ids);
             });
         hub.Show();
+        hub.port->sent.clear();
         hub.Hub().btn_levelUpPackage.Get()->SetActive(true);
         ASSERT_TRUE(hub.world.Driver().Tap(std::string(kHub) + "/PackContainer/LevelUpPackage")) << c.name;
         EXPECT_EQ(heard, c.heard) << c.name;
@@ -710,12 +711,14 @@ TEST(MainSceneHubClicks, TheSubscriptionButtonOpensTheOfferOfItsGeneration) {
         userdata::MainCharacterData& hero = hub.world.Hero();
         const auto now = static_cast<int32_t>(helpers::TimeUtils::CurrentTimeInSecond());
         if (c.newBought) {
-            hero.GetNewSubscriptionPackageBoughtData().boughtTime = now;
-            hero.GetNewSubscriptionPackageBoughtData().dayCount = 30;
+            auto& record = hero.GetNewSubscriptionPackageBoughtData();
+            record.dayCount = 30;
+            record.boughtTime = now;
         }
         if (c.oldBought) {
-            hero.GetOldSubscriptionPackageBoughtData().boughtTime = now;
-            hero.GetOldSubscriptionPackageBoughtData().dayCount = 30;
+            auto& record = hero.GetOldSubscriptionPackageBoughtData();
+            record.dayCount = 30;
+            record.boughtTime = now;
         }
         std::vector<std::string> heard;
         hub.world.Binder().Bind<features::ShowNewSubscribePackageCategoryPopupSignal>().ToSingleton();
@@ -732,6 +735,7 @@ TEST(MainSceneHubClicks, TheSubscriptionButtonOpensTheOfferOfItsGeneration) {
                                                                                                : "popup of the new one");
             });
         hub.Show();
+        hub.port->sent.clear();
         hub.Hub().btn_subscribePackage.Get()->SetActive(true);
         ASSERT_TRUE(hub.world.Driver().Tap(std::string(kHub) + "/PackContainer/SubscribePackage")) << c.name;
         EXPECT_EQ(heard, c.heard) << c.name;
