@@ -13,6 +13,7 @@
 #include "config/shop/ShopUtils.h"
 #include "core/DLog.h"
 #include "dungeon/ports/HeroProgressPort.h"
+#include "features/shop/ShopUtils.h"
 #include "helpers/DateTimeText.h"
 #include "helpers/EnumNames.h"
 #include "helpers/FeatureUtils.h"
@@ -59,16 +60,9 @@ std::optional<bool> StandInMainScenePort::IsBundleProductBought(userdata::MainCh
 }
 
 bool StandInMainScenePort::IsUseOldLevelUpPackage(userdata::MainCharacterData& hero) {
-    const userdata::LevelUpPackageBoughtData& old = hero.GetOldLevelUpPackageBoughtData();
-    if (!old.hasBought) return false;
     const auto configs = sources.configs ? sources.configs() : nullptr;
     const auto shop = configs ? configs->GetConfig<config::ShopConfig>() : nullptr;
-    if (!shop) return false;
-    for (const config::LevelUpPackageRewardInfo* reward : shop->GetListLevelUpPackageRewardInfos()) {
-        if (std::find(old.levelClaimed.begin(), old.levelClaimed.end(), reward->level) == old.levelClaimed.end())
-            return true;
-    }
-    return false;
+    return shop && features::ShopUtils::IsUseOldLevelUpPackage(hero, *shop);
 }
 
 std::vector<LevelUpPackageOffer> StandInMainScenePort::LevelUpPackagesAtLevel(int32_t level) {
@@ -89,12 +83,7 @@ std::optional<BoughtLevelUpPackage> StandInMainScenePort::LastestLevelUpPackageB
     if (bought == nullptr) return std::nullopt;
     const auto configs = sources.configs ? sources.configs() : nullptr;
     const auto packages = configs ? configs->GetConfig<config::ShopNewLevelUpPackageConfig>() : nullptr;
-    bool unclaimed = false;
-    if (packages) {
-        for (const config::LevelUpPackageRewardInfo& reward : packages->GetRewardInfos(bought->GetProductId()))
-            unclaimed = unclaimed || std::find(bought->levelClaimed.begin(), bought->levelClaimed.end(),
-                                               reward.level) == bought->levelClaimed.end();
-    }
+    const bool unclaimed = packages && !features::ShopUtils::HasClaimedAllRewards(*bought, *packages);
     return BoughtLevelUpPackage{bought->GetProductId(), unclaimed};
 }
 

@@ -17,6 +17,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/ModelView.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/ScrollBar.h"
@@ -318,6 +319,10 @@ void RegisterTexture(engine::ComponentRegistry& registry) {
     registry.Register("Texture", [](SceneObject& object, const ComponentFields& fields) {
         const WidgetFields common(fields);
         common.ApplyTo(object.AddComponent<Texture>());
+    });
+    registry.Register("ModelView", [](SceneObject& object, const ComponentFields& fields) {
+        const WidgetFields common(fields);
+        common.ApplyTo(object.AddComponent<ModelView>());
     });
 }
 

@@ -9,6 +9,10 @@
 #include "app/state/PlayState.h"
 #include "av/localization/LocalizationText.h"
 #include "av/sound/SoundManager.h"
+#include "config/registry/ConfigManager.h"
+#include "config/shop/BundlePackageProductInfo.h"
+#include "config/shop/ShopConfig.h"
+#include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/ports/ChallengePopupSignals.h"
 #include "dungeon/ports/ConfirmPopupSignals.h"
 #include "dungeon/ports/DeathScreenPorts.h"
@@ -19,9 +23,15 @@
 #include "dungeon/ui/win/WinWidgets.h"
 #include "helpers/SplitText.h"
 #include "features/companions/CompanionsNotBuilt.h"
+#include "features/companions/PetUtilities.h"
 #include "features/crafting/CraftingNotBuilt.h"
 #include "features/heroroster/HeroRosterNotBuilt.h"
+#include "features/shop/BundleCardViewParamater.h"
+#include "features/shop/NewLevelUpPackageCardViewParameter.h"
 #include "features/shop/ShopNotBuilt.h"
+#include "features/shop/ShopPopupSignals.h"
+#include "features/shop/ShopUtils.h"
+#include "features/shop/SubscribePackageLogic.h"
 #include "ui/prompts/PromptSignals.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -35,6 +45,7 @@
 #include "ui/main/OpenScreen.h"
 #include "ui/main/MainSceneServices.h"
 #include "ui/main/MainSceneSubPopup.h"
+#include "ui/models/LoadModelLogic.h"
 #include "ui/notices/PopupNotifyManager.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/resources/UserResourcesView.h"
@@ -124,6 +135,8 @@ void MainScenePopup::OnPopupAwake() {
         notices = binder.TryGet<PopupNotifyManager>();
         sounds = binder.TryGet<av::SoundManager>();
         tutorial = binder.TryGet<dungeon::TutorialManager>();
+        resources = binder.TryGet<core::ResourcesLoader>();
+        dressing = ModelDressing::Of(binder);
     }
     if (services.signals != nullptr)
         InstantiateUserResourcesView(*services.signals, InstantiateUserResourcesParameter(
@@ -155,7 +168,10 @@ void MainScenePopup::OnPopupEnable() {
         ShowMainTutorial();
 }
 
-void MainScenePopup::OnPopupDisable() { app::PlayState()->SetIsFirstTimeLogin(false); }
+void MainScenePopup::OnPopupDisable() {
+    app::PlayState()->SetIsFirstTimeLogin(false);
+    ClearModelPreview();
+}
 
 void MainScenePopup::ShowMainTutorial() {
     if (tutorial) tutorial->Dispatch(dungeon::TutorialKey::SHOW_MAIN);
@@ -165,6 +181,32 @@ void MainScenePopup::Show() {
     Owner().SetActive(true);
     time = kRecheckSeconds;
     ApplyVisibilityRules();
+    LoadModelPreview();
+}
+
+void MainScenePopup::LoadModelPreview() {
+    // A showing while the hub is up replaces the preview instead of adding
+    // a second one.
+    ClearModelPreview();
+    userdata::MainCharacterData* hero = Hero();
+    if (hero == nullptr || !resources || !modelRoot.Get()) return;
+    modelLogic = std::make_shared<DefaultLoadModelLogic>(modelRoot);
+    const features::PetUtilities::Sources pets{resources, app::PlayState()->GetConfigManager()};
+    Utils::LoadModelReview(
+        *hero, dressing, *resources,
+        [this, pets](SceneObject& model) {
+            userdata::MainCharacterData* shown = Hero();
+            if (shown == nullptr) return;
+            const platform::engine::Transform& placed = model.GetTransform();
+            features::PetUtilities::LoadPetPreview(pets, *shown, modelLogic, placed.LocalPosition(),
+                                                   placed.LocalEulerAngles());
+        },
+        modelLogic);
+}
+
+void MainScenePopup::ClearModelPreview() {
+    modelLogic.reset();
+    if (SceneObject* root = modelRoot.Get()) Utils::ClearModel(*root);
 }
 
 void MainScenePopup::Update(float deltaTime) {
@@ -390,10 +432,7 @@ void MainScenePopup::AttachClickHandlers() {
     });
     OnClick(btn_hotdeal, [this] { ClickHotDeal(); });
     OnClick(btn_levelUpPackage, [this] { ClickLevelUpPackage(); });
-    OnClick(btn_subscribePackage, [this] {
-        OpenScreen<ShowSubscribePackageSignal>(services.signals);
-        SendShopClickObject("Subscribe");
-    });
+    OnClick(btn_subscribePackage, [this] { ClickSubscribePackage(); });
     OnClick(btn_cosmeticGallery, [this] { OpenScreen<dungeon::ShowCosmeticGalleryPopupSignal>(services.signals); });
     OnClick(btn_switch, [this] { ClickSwitch(); });
     OnClick(btn_crossPromotion, [this] {
@@ -451,13 +490,23 @@ void MainScenePopup::AttachClickHandlers() {
     OnClick(btn_eventPopup, [this] { OpenScreen<ShowEventPopupSignal>(services.signals); });
 }
 
+features::ShopCardServices MainScenePopup::ShopCards() const {
+    return features::ShopCardServices{services.signals, app::PlayState()->GetConfigManager(), services.currentHero,
+                                      [port = services.port](const userdata::MainCharacterData& hero) {
+                                          return port ? port->HeroLevel(hero) : 1;
+                                      }};
+}
+
 void MainScenePopup::ClickHotDeal() {
     userdata::MainCharacterData* hero = Hero();
     OpenScreen<dungeon::ShowShopPopupSignal>(services.signals, dungeon::ShopTabType::LimitedTime);
     if (hero == nullptr || !services.port) return;
+    const features::ShopCardServices cards = ShopCards();
+    const auto shop = cards.configs ? cards.configs->GetConfig<config::ShopConfig>() : nullptr;
     const int32_t productId = services.port->GetRemoteInt(HotDealCondition::kHotDealKey);
-    if (services.port->IsBundleProductBought(*hero, productId).has_value())
-        OpenScreen<ShowBundlePackageProductSignal>(services.signals, productId, ItemLocationId::MainScene);
+    if (const config::BundlePackageProductInfo* product = shop ? shop->GetBundlePackageProductInfo(productId) : nullptr)
+        features::BundleCardViewParamater(*product, ItemLocationId::MainScene, dungeon::ShopTabType::None, cards)
+            .OnClick(btn_hotdeal.Get());
     services.port->SendShopAndIapClickHotDeal(*hero);
     SendShopClickObject("HotDeal");
 }
@@ -465,11 +514,18 @@ void MainScenePopup::ClickHotDeal() {
 void MainScenePopup::ClickLevelUpPackage() {
     userdata::MainCharacterData* hero = Hero();
     if (hero != nullptr && services.port && services.port->IsUseOldLevelUpPackage(*hero)) {
-        OpenScreen<ShowLevelUpPackageRewardPopupSignal>(services.signals, ShowOldLevelUpPackageParameter{});
+        OpenScreen<features::ShowLevelUpPackageRewardPopupSignal>(
+            services.signals, features::IShowLevelUpPackagePopupParameter{features::ShowOldLevelUpPackageParameter{}});
         SendShopClickObject("LevelUp");
         return;
     }
-    OpenScreen<ShowNewLevelUpPackageSignal>(services.signals, ItemLocationId::MainScene);
+    features::NewLevelUpPackageCardViewParameter(ItemLocationId::MainScene, ShopCards()).OnClick(btn_levelUpPackage.Get());
+}
+
+void MainScenePopup::ClickSubscribePackage() {
+    if (userdata::MainCharacterData* hero = Hero())
+        features::ShopUtils::GetSubscribePackageLogic(*hero, ShopCards())->CardViewParameter()->OnClick(btn_subscribePackage.Get());
+    SendShopClickObject("Subscribe");
 }
 
 void MainScenePopup::ClickSwitch() {

@@ -10,9 +10,11 @@
 #include "core/ListenerHandle.h"
 #include "dungeon/ui/controls/ControlLinks.h"
 #include "dungeon/ui/popup/BasePopup.h"
+#include "features/shop/AbsCardViewParameter.h"
 #include "helpers/FeatureName.h"
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/inject/InjectionBinder.h"
+#include "ui/models/ModelReview.h"
 
 namespace userdata {
 class MainCharacterData;
@@ -29,6 +31,7 @@ class TutorialManager;
 
 namespace ui {
 
+class LoadModelLogic;
 class PopupManager;
 class PopupNotifyManager;
 
@@ -36,7 +39,9 @@ class PopupNotifyManager;
 // from. Each showing decides by the visibility rules which buttons stand,
 // orders the package column by the remote deal order and cuts it to the
 // remote pack limit; while it stays open the flash-sale and vendor buttons
-// are checked again every 15 seconds.
+// are checked again every 15 seconds. Each showing loads the hero's preview
+// model, dressed, into the model root, and its pet beside it; hiding the hub
+// clears them.
 class MainScenePopup final : public dungeon::BasePopup {
 public:
     static constexpr const char* kTemplatePath = "GUIPrefabs/Main/MainScenePopup";
@@ -181,8 +186,14 @@ private:
     void AttachClickHandlers();
     void ClickHotDeal();
     void ClickLevelUpPackage();
+    void ClickSubscribePackage();
+    // What the shop's cards the hub taps read and open through.
+    features::ShopCardServices ShopCards() const;
     void ClickSwitch();
     void ClickDemonInvasion();
+    // The hero's preview, then its pet beside it once the hero stands.
+    void LoadModelPreview();
+    void ClearModelPreview();
     void SetVisible(const platform::engine::ObjectHandle& button, bool visible);
     // The general rule with a condition C over the current hero.
     template <class C>
@@ -195,6 +206,11 @@ private:
     std::shared_ptr<PopupNotifyManager> notices;
     std::shared_ptr<av::SoundManager> sounds;
     std::shared_ptr<dungeon::TutorialManager> tutorial;
+    std::shared_ptr<core::ResourcesLoader> resources;
+    ModelDressing dressing;
+    // The model root's logic of the latest showing; let go when the hub
+    // hides, so a preview still loading then is never placed.
+    std::shared_ptr<LoadModelLogic> modelLogic;
     core::ListenerHandle hideListener{};
 };
 

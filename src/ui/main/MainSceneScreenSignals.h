@@ -34,12 +34,9 @@ enum class CraftingTabType : int32_t {
 
 // The seven-day campaign's popup parameter (no fields).
 struct ShowCampaignParameters {};
-// The level-up package popup of the old level-up package (no fields).
-struct ShowOldLevelUpPackageParameter {};
 
 struct ShowShopTreasurePopupSignal : core::Signal<ShopTreastureType> {};
 struct ShowShopVendorPopupSignal : core::Signal<ShopVendorTabType> {};
-struct ShowLevelUpPackageRewardPopupSignal : core::Signal<ShowOldLevelUpPackageParameter> {};
 struct ShowPiggyBankPopupSignal : core::Signal<userdata::PiggyBankType> {};
 struct ShowCraftingPopupSignal : core::Signal<CraftingTabType> {};
 struct ShowAllRunePackageSignal : core::Signal<> {};
@@ -58,12 +55,8 @@ struct ShowDemonDailyLoginSignal : core::Signal<> {};
 struct ShowDailyRewardPopupSignal : core::Signal<> {};
 struct ShowEventPopupSignal : core::Signal<> {};
 // A bundle product's package popup, opened over the shop by the product id
-// and where it was opened from.
+// and where it was opened from, when a package try-out ends.
 struct ShowBundlePackageProductSignal : core::Signal<int32_t, ItemLocationId> {};
-// The new level-up packages: the bought package's rewards, or all of them.
-struct ShowNewLevelUpPackageSignal : core::Signal<ItemLocationId> {};
-// The subscription offer.
-struct ShowSubscribePackageSignal : core::Signal<> {};
 // The cross-promotion page at an address.
 struct ShowCrossPromotionSignal : core::Signal<std::string> {};
 

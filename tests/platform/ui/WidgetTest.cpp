@@ -16,6 +16,7 @@
 #include "platform/render/headless/RecordingRenderDevice.h"
 #include "platform/ui/Atlas.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ModelView.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sprite.h"
@@ -195,6 +196,50 @@ TEST_F(WidgetTest, AFrameDrawsTheWorldThenTheInterfaceOverItAndEndsOnce) {
     ASSERT_NE(hero, nullptr);
     ASSERT_NE(name, nullptr);
     EXPECT_LT(hero, name);  // the interface is drawn after, over the world
+}
+
+// A model window draws the shapes of the models under it with the
+// interface, at its own place among the widgets, the farthest first, scaled
+// as the window is; a hidden model is not drawn, and a window of no size
+// draws nothing.
+TEST_F(WidgetTest, AModelViewDrawsTheModelsUnderItAmongTheWidgets) {
+    SceneObject& window = ui.scene.CreateObject("ModelRoot", &ui.Root());
+    window.SetLayer(ui.Root().Layer());
+    window.GetTransform().SetLocalScale({100, 100, 1});
+    auto& view = window.AddComponent<ModelView>();
+    view.width = 2;
+    view.height = 3;
+    view.depth = 1;
+    SceneObject& hero = ui.scene.CreateObject("Hero", &window);
+    SceneObject& body = ui.scene.CreateObject("Body", &hero);
+    body.GetTransform().SetLocalPosition({0, 1, 0});
+    auto& bodyShape = body.AddComponent<render::ShapeRenderer>();
+    bodyShape.size = {1, 2};
+    bodyShape.color = {0, 0, 1, 1};
+    SceneObject& pet = ui.scene.CreateObject("Pet", &window);
+    pet.GetTransform().SetLocalPosition({1, 0.5f, 2});
+    auto& petShape = pet.AddComponent<render::ShapeRenderer>();
+    petShape.shape = render::ShapeRenderer::Shape::Circle;
+    petShape.size = {0.5f, 0.5f};
+    petShape.color = {0, 1, 0, 1};
+    SceneObject& hidden = ui.scene.CreateObject("Hidden", &window);
+    hidden.AddComponent<render::ShapeRenderer>();
+    hidden.SetActive(false);
+    Sprite& over = AddShown<Sprite>("Over", {0, 0}, {10, 10}, 2);
+    over.atlas = TestAtlas();
+    over.spriteName = "bar";
+
+    const auto commands = Draw();
+    ASSERT_EQ(commands.size(), 3u);
+    EXPECT_EQ(commands[0].kind, DrawCommand::Kind::FillCircle);  // the pet stands farther back
+    ExpectRectNear(commands[0].rect, {475, 225, 50, 50}, "pet");
+    EXPECT_EQ(commands[1].kind, DrawCommand::Kind::FillRect);
+    ExpectRectNear(commands[1].rect, {350, 100, 100, 200}, "hero");
+    EXPECT_EQ(commands[1].color.b, 1.0f);
+    ExpectRectNear(commands[2].rect, {395, 295, 10, 10}, "the sprite of a higher depth, over the models");
+
+    view.width = 0;
+    EXPECT_EQ(Draw().size(), 1u);
 }
 
 TEST_F(WidgetTest, ASoftClippingPanelClipsWhatIsUnderIt) {

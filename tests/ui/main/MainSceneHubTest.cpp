@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/ports/MainScenePort.h"
 #include "app/scenes/SceneLoader.h"
+#include "config/shop/BundlePackageProductInfo.h"
+#include "config/shop/ShopNewLevelUpPackageConfig.h"
+#include "config/shop/ShopNewSubscribePackageConfig.h"
 #include "dungeon/ports/ConfirmPopupSignals.h"
 #include "dungeon/ports/DeathScreenPorts.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
@@ -19,6 +25,9 @@
 #include "features/crafting/CraftingNotBuilt.h"
 #include "features/heroroster/HeroRosterNotBuilt.h"
 #include "features/shop/ShopNotBuilt.h"
+#include "features/shop/ShopPopupSignals.h"
+#include "features/shop/SubscribePackageLogic.h"
+#include "helpers/TimeUtils.h"
 #include "ui/challengemap/ChallengeMapSignals.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -38,6 +47,7 @@
 #include "ui/main/MainSceneServices.h"
 #include "ui/main/MainSceneSubPopup.h"
 #include "ui/notices/PopupNotifyManager.h"
+#include "ui/resources/ResourceBarSignals.h"
 #include "userdata/MainCharacterData.h"
 
 namespace GAME_FILE_LOCAL {
@@ -490,8 +500,8 @@ TEST(MainSceneHubClicks, EachButtonDispatchesItsSignal) {
     BindAndHear<ui::ShowMainSceneSubPopupSigal>(world, recorder, "sub-popup");
     BindAndHear<features::ShowChestPopupSignal>(world, recorder, "rune chest");
     BindAndHear<dungeon::ShowFirstTimePurchasePopupSignal>(world, recorder, "first top-up");
-    BindAndHear<ui::ShowLevelUpPackageRewardPopupSignal>(world, recorder, "old level-up");
-    BindAndHear<ui::ShowSubscribePackageSignal>(world, recorder, "subscription");
+    BindAndHear<features::ShowLevelUpPackageRewardPopupSignal>(world, recorder, "old level-up");
+    BindAndHear<features::ShowNewSubscribePackageCategoryPopupSignal>(world, recorder, "subscription");
     BindAndHear<dungeon::ShowCosmeticGalleryPopupSignal>(world, recorder, "gallery");
     BindAndHear<features::LoadCharacerSelectionScreenSignal>(world, recorder, "heroes");
     BindAndHear<ui::ShowCrossPromotionSignal>(world, recorder, "promotion");
@@ -585,29 +595,151 @@ TEST(MainSceneHubClicks, TheMapsHideTheHubFirst) {
     EXPECT_EQ(hubShownWhenHeard, (std::vector<bool>{false, false}));
 }
 
-// A hot-deal id the shop table lacks (the default -1 too) opens only the
-// shop on its limited-time tab; a known one opens its package over it.
-TEST(MainSceneHubClicks, HotDealOpensTheShopAndTheProductItKnows) {
+// The hot deal opens the shop on its limited-time tab, then the package
+// popup of the shop table's bundle: the three-product popup of its first
+// category when that category shows three, else its own one-product popup;
+// an id the table lacks, or a bundle in no category, opens only the shop.
+TEST(MainSceneHubClicks, HotDealOpensTheShopAndThePackageOfItsBundle) {
     struct Case {
         const char* name;
-        std::optional<int32_t> known;
+        const char* productId;
         std::vector<std::string> heard;
     };
-    for (const Case& c : {Case{"unknown id", std::nullopt, {"shop 0"}}, Case{"known id", 7, {"shop 0", "package 7"}}}) {
+    const Case cases[] = {
+        {"unknown id", "7", {"shop 0"}},
+        {"a one-product category", "1101", {"shop 0", "one product 1101 in MAIN from Shop.PackTab, tab 12"}},
+        {"first category shows three", "1102", {"shop 0", "three products of LOSE from 2"}},
+        {"no category", "1107", {"shop 0"}},
+    };
+    for (const Case& c : cases) {
         HubWorld hub;
         hub.port->unlocked.insert(FeatureName::HotDeal);
-        hub.port->remote["main_scene_hot_deal"] = "7";
-        if (c.known) hub.port->bundles[*c.known] = false;
+        hub.port->remote["main_scene_hot_deal"] = c.productId;
         std::vector<std::string> heard;
         hub.world.Get<dungeon::ShowShopPopupSignal>().AddListener(
             [&heard](dungeon::ShopTabType tab) { heard.push_back("shop " + std::to_string(static_cast<int>(tab))); });
-        hub.world.Binder().Bind<ui::ShowBundlePackageProductSignal>().ToSingleton();
-        hub.world.Get<ui::ShowBundlePackageProductSignal>().AddListener(
-            [&heard](int32_t id, ui::ItemLocationId) { heard.push_back("package " + std::to_string(id)); });
+        hub.world.Binder().Bind<features::ShowBundlePackageOneProductPopupSignal>().ToSingleton();
+        hub.world.Get<features::ShowBundlePackageOneProductPopupSignal>().AddListener(
+            [&heard](const features::ShowBundlePackageInfoParameter& p) {
+                heard.push_back(fmt::format("one product {0} in {1} from {2}, tab {3}", p.product->productId,
+                                            p.category, p.shownFrom, static_cast<int>(p.shopTabType)));
+            });
+        hub.world.Get<ui::ShowBundlePackageThreeProductPopupSignal>().AddListener(
+            [&heard](const ui::DefaultBundlePackageThreeProductParameter& p) {
+                heard.push_back(fmt::format("three products of {0} from {1}", p.category,
+                                            static_cast<int>(p.itemLocationId)));
+                EXPECT_FALSE(p.products.empty());
+            });
         hub.Show();
         ASSERT_TRUE(hub.world.Driver().Tap(std::string(kHub) + "/PackContainer/HotDeal"));
         EXPECT_EQ(heard, c.heard) << c.name;
         EXPECT_EQ(hub.port->sent.back(), "shop_click_icon HotDeal 1") << c.name;
+    }
+}
+
+// The level-up button without the old package: the rewards of the new
+// package bought last while one of its levels is unclaimed or no newer one
+// is offered at the hero's level, else the packages offered there (highest
+// level first); a bought package the table lacks opens nothing. The shipped
+// packages: 3001 from level 5 (rewards at 0, 10, 20, 30), 3002 from level 15
+// (0, 20, 40).
+TEST(MainSceneHubClicks, TheLevelUpButtonOpensTheRightLevelUpPackagePopup) {
+    struct Case {
+        const char* name;
+        int32_t level;
+        std::optional<int32_t> bought;
+        std::vector<int32_t> claimed;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {"nothing bought", 20, std::nullopt, {}, {"offered 3002 3001"}},
+        {"a level unclaimed", 20, 3001, {0, 10, 20}, {"rewards of 3001"}},
+        {"all claimed, a newer one offered", 20, 3001, {0, 10, 20, 30}, {"offered 3002 3001"}},
+        {"all claimed, none newer", 20, 3002, {0, 20, 40}, {"rewards of 3002"}},
+        {"all claimed below the newer one's level", 10, 3001, {0, 10, 20, 30}, {"rewards of 3001"}},
+        {"bought package gone from the table", 20, 9999, {}, {}},
+    };
+    for (const Case& c : cases) {
+        HubWorld hub;
+        hub.port->level = c.level;
+        userdata::MainCharacterData& hero = hub.world.Hero();
+        if (c.bought) {
+            hero.BoughtNewLevelUpPackage(*c.bought);
+            hero.GetLastestLevelUpPackageBought()->levelClaimed = c.claimed;
+        }
+        std::vector<std::string> heard;
+        hub.world.Binder().Bind<features::ShowLevelUpPackageRewardPopupSignal>().ToSingleton();
+        hub.world.Get<features::ShowLevelUpPackageRewardPopupSignal>().AddListener(
+            [&heard](const features::IShowLevelUpPackagePopupParameter& p) {
+                const auto* bought = std::get_if<features::ShowNewLevelUpPackageParameter>(&p);
+                ASSERT_NE(bought, nullptr);
+                heard.push_back("rewards of " + std::to_string(bought->product->productId));
+            });
+        hub.world.Binder().Bind<features::ShowNewLevelUpPackageCategoryPopupSignal>().ToSingleton();
+        hub.world.Get<features::ShowNewLevelUpPackageCategoryPopupSignal>().AddListener(
+            [&heard](const std::vector<const config::NewLevelUpPackageProductInfo*>& products) {
+                std::string ids = "offered";
+                for (const auto* product : products) ids += " " + std::to_string(product->productId);
+                heard.push_back(ids);
+            });
+        hub.Show();
+        hub.port->sent.clear();
+        hub.Hub().btn_levelUpPackage.Get()->SetActive(true);
+        ASSERT_TRUE(hub.world.Driver().Tap(std::string(kHub) + "/PackContainer/LevelUpPackage")) << c.name;
+        EXPECT_EQ(heard, c.heard) << c.name;
+        EXPECT_TRUE(hub.port->sent.empty()) << c.name << ": only the old package counts its clicks";
+    }
+}
+
+// The subscription button: the products to choose from while the hero runs
+// no subscription, the running one's popup otherwise, of the old generation
+// while an old one runs; every tap counts as a "Subscribe" click.
+TEST(MainSceneHubClicks, TheSubscriptionButtonOpensTheOfferOfItsGeneration) {
+    struct Case {
+        const char* name;
+        bool newBought;
+        bool oldBought;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {"none running", false, false, {"choose among 3"}},
+        {"a new one running", true, false, {"popup of the new one"}},
+        {"an old one running", false, true, {"popup of the old one"}},
+    };
+    for (const Case& c : cases) {
+        HubWorld hub;
+        userdata::MainCharacterData& hero = hub.world.Hero();
+        const auto now = static_cast<int32_t>(helpers::TimeUtils::CurrentTimeInSecond());
+        if (c.newBought) {
+            auto& record = hero.GetNewSubscriptionPackageBoughtData();
+            record.dayCount = 30;
+            record.boughtTime = now;
+        }
+        if (c.oldBought) {
+            auto& record = hero.GetOldSubscriptionPackageBoughtData();
+            record.dayCount = 30;
+            record.boughtTime = now;
+        }
+        std::vector<std::string> heard;
+        hub.world.Binder().Bind<features::ShowNewSubscribePackageCategoryPopupSignal>().ToSingleton();
+        hub.world.Get<features::ShowNewSubscribePackageCategoryPopupSignal>().AddListener(
+            [&heard](const std::vector<const config::NewSubscribePackageProductInfo*>& products) {
+                heard.push_back("choose among " + std::to_string(products.size()));
+            });
+        hub.world.Binder().Bind<features::ShowSubscribePackagePopupSignal>().ToSingleton();
+        hub.world.Get<features::ShowSubscribePackagePopupSignal>().AddListener(
+            [&heard](const std::shared_ptr<features::ISubscribePackageLogic>& logic,
+                     const features::ShowSubscribePackageParameters&) {
+                ASSERT_TRUE(logic->IsBought());
+                heard.push_back(dynamic_cast<features::OldSubscribePackageLogic*>(logic.get()) ? "popup of the old one"
+                                                                                               : "popup of the new one");
+            });
+        hub.Show();
+        hub.port->sent.clear();
+        hub.Hub().btn_subscribePackage.Get()->SetActive(true);
+        ASSERT_TRUE(hub.world.Driver().Tap(std::string(kHub) + "/PackContainer/SubscribePackage")) << c.name;
+        EXPECT_EQ(heard, c.heard) << c.name;
+        EXPECT_EQ(hub.port->sent, std::vector<std::string>{"shop_click_icon Subscribe 1"}) << c.name;
     }
 }
 
@@ -700,6 +832,26 @@ TEST(MainSceneHubBack, TheBackKeyAsksToQuit) {
     platform::engine::Application::SetQuitHandler({});
 }
 
+// The models standing under the hub's model root, by name.
+std::vector<std::string> PreviewModels(HubWorld& hub) {
+    std::vector<std::string> names;
+    platform::engine::SceneObject* root = hub.Hub().modelRoot.Get();
+    for (int i = 0; root != nullptr && i < root->ChildCount(); ++i)
+        if (!root->GetChild(i)->IsDestroyed()) names.push_back(root->GetChild(i)->Name());
+    return names;
+}
+
+// Gives the hero the shipped pet look 1 (kind 1001_1, which keeps to the
+// ground) in its pet slot.
+void EquipPet(userdata::MainCharacterData& hero) {
+    auto inventory = std::make_unique<userdata::InventoryData>();
+    userdata::PetCollectData pet;
+    pet.PetConfigId.visualId = 1;
+    inventory->petCollectDatas.Set("3", pet);
+    hero.SetInventoryData(std::move(inventory));
+    hero.GetPetEquippedData().petCollectId = 3;
+}
+
 // Arriving at the hub: the background of the hero's group, the screen
 // analytics and the hub's entry mark, each time.
 TEST(MainSceneHubArrival, EachArrivalRunsTheBookkeeping) {
@@ -717,9 +869,11 @@ TEST(MainSceneHubArrival, EachArrivalRunsTheBookkeeping) {
 }
 
 // A picture of the hub shows its resource bar (the avatar and the crystal
-// icon) and its two battle buttons in their colours.
-TEST(MainSceneHubArrival, APictureOfTheHubShowsItsBarAndBattleButtons) {
+// icon), its two battle buttons in their colours and the hero's preview with
+// its pet.
+TEST(MainSceneHubArrival, APictureOfTheHubShowsItsBarBattleButtonsAndHero) {
     HubWorld hub;
+    EquipPet(hub.world.Hero());
     hub.Show();
     test_support::TempFolder folder;
     const auto file = folder.Path() / "hub.png";
@@ -731,6 +885,47 @@ TEST(MainSceneHubArrival, APictureOfTheHubShowsItsBarAndBattleButtons) {
     EXPECT_TRUE(picture->Shows(0x93, 0x33, 0xEA)) << "the challenge button is purple";
     EXPECT_TRUE(picture->Shows(0xF1, 0xAD, 0x4D)) << "the bar's avatar";
     EXPECT_TRUE(picture->Shows(0x38, 0xBD, 0xF8)) << "the bar's crystal icon";
+    EXPECT_TRUE(picture->Shows(0x30, 0x70, 0xE0)) << "the hero";
+    EXPECT_TRUE(picture->Shows(0x40, 0xB0, 0x50)) << "its pet";
+}
+
+// The hub stands before the hero's preview arrives; the preview then stands
+// under the model root, and hiding the hub takes it away.
+TEST(MainSceneHubPreview, TheHeroArrivesAfterTheHubAndLeavesWithIt) {
+    HubWorld hub;
+    hub.world.Get<dungeon::ShowMainScenePopupSignal>().Dispatch();
+    EXPECT_TRUE(hub.world.IsShown(kHub));
+    EXPECT_TRUE(PreviewModels(hub).empty());
+    hub.world.Frames(2);
+    EXPECT_EQ(PreviewModels(hub), std::vector<std::string>{"1_1_Prefab"});
+    hub.Hub().Hide();
+    hub.world.Seconds(1.0f);
+    EXPECT_TRUE(PreviewModels(hub).empty());
+}
+
+// A preview still loading when the hub hides is never placed, and showing
+// the hub again while it stands replaces the preview instead of adding one.
+TEST(MainSceneHubPreview, OnlyThePreviewOfTheLatestShowingStands) {
+    HubWorld hub;
+    hub.world.Get<dungeon::ShowMainScenePopupSignal>().Dispatch();
+    hub.Hub().Hide();
+    hub.world.Seconds(1.0f);
+    EXPECT_TRUE(PreviewModels(hub).empty());
+    hub.Show();
+    hub.Show();
+    EXPECT_EQ(PreviewModels(hub), std::vector<std::string>{"1_1_Prefab"});
+}
+
+// The equipped pet stands beside the hero, moved by its look's offset (a
+// kind that keeps to the ground is not raised); a hero without a pet shows
+// alone.
+TEST(MainSceneHubPreview, TheEquippedPetStandsBesideTheHero) {
+    HubWorld hub;
+    EquipPet(hub.world.Hero());
+    hub.Show();
+    ASSERT_EQ(PreviewModels(hub), (std::vector<std::string>{"1_1_Prefab", "1001_1_Prefab"}));
+    const platform::engine::Vector3 pet = hub.Hub().modelRoot.Get()->GetChild(1)->GetTransform().LocalPosition();
+    EXPECT_EQ(pet, (platform::engine::Vector3{1.0f, 0.0f, -3.0f}));
 }
 
 // The hub's resource bar stands in its slot with the player's corner, and

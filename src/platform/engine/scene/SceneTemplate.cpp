@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Error.h"
@@ -123,6 +124,23 @@ Result<std::shared_ptr<const SceneTemplate>> SceneTemplate::Parse(std::string pa
     } catch (const Error& error) {
         return Failure{fmt::format("Template '{0}' is malformed {1}", path, error.what())};
     }
+}
+
+namespace {
+
+void LeaveOut(TemplateNode& node, std::span<const std::string_view> types) {
+    std::erase_if(node.components, [types](const TemplateComponent& component) {
+        return std::find(types.begin(), types.end(), component.type) != types.end();
+    });
+    for (TemplateNode& child : node.children) LeaveOut(child, types);
+}
+
+}  // namespace
+
+std::shared_ptr<const SceneTemplate> SceneTemplate::WithoutComponents(std::span<const std::string_view> types) const {
+    TemplateNode copy = root_;
+    LeaveOut(copy, types);
+    return std::shared_ptr<const SceneTemplate>(new SceneTemplate(Path(), std::move(copy)));
 }
 
 }  // namespace platform::engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,10 @@ public:
     AssetKind Kind() const override { return kKind; }
     const TemplateNode& Root() const { return root_; }
     const std::string& Name() const { return root_.name; }
+
+    // A copy under the same path whose nodes leave out every component of
+    // those types.
+    std::shared_ptr<const SceneTemplate> WithoutComponents(std::span<const std::string_view> types) const;
 
 private:
     SceneTemplate(std::string path, TemplateNode root) : Asset(std::move(path)), root_(std::move(root)) {}

@@ -73,6 +73,25 @@ TEST_F(SceneTemplateTest, ATemplateReadsEveryPartOfItsNodes) {
     EXPECT_EQ(Parse("Fx/Hit", R"({"name": "HitFx"})")->Name(), "HitFx");
 }
 
+// A copy without some component types drops them from every node and keeps
+// the rest, the path and the original.
+TEST_F(SceneTemplateTest, ACopyWithoutAComponentTypeDropsItFromEveryNode) {
+    const auto slime = Parse("Monsters/Slime", R"({
+      "components": [{"type": "Health", "hp": 30}, {"type": "Marker"}],
+      "children": [{"name": "Eye", "components": [{"type": "Health"}, {"type": "Marker"}]}]
+    })");
+    ASSERT_TRUE(slime);
+    constexpr std::string_view kHealth[] = {"Health"};
+    const auto bare = slime->WithoutComponents(kHealth);
+    EXPECT_EQ(bare->Path(), "Monsters/Slime");
+    ASSERT_EQ(bare->Root().components.size(), 1u);
+    EXPECT_EQ(bare->Root().components[0].type, "Marker");
+    ASSERT_EQ(bare->Root().children.size(), 1u);
+    ASSERT_EQ(bare->Root().children[0].components.size(), 1u);
+    EXPECT_EQ(bare->Root().children[0].components[0].type, "Marker");
+    EXPECT_EQ(slime->Root().components.size(), 2u) << "the original keeps its components";
+}
+
 TEST_F(SceneTemplateTest, TwoInstancesAreIndependentTrees) {
     const auto slime = Parse("Monsters/Slime", kSlime);
     ASSERT_TRUE(slime);
