@@ -63,10 +63,16 @@ TEST(GameStart, FromAnEmptyFolderTheChainRunsInItsOrderUpToTheTitlesInvitation) 
     ASSERT_EQ(run.status, 0) << run.output;
     std::size_t at = 0;
     for (const char* line : {"StartCommand::Execute\n", "SceneLoaderSubSystem started\n",
-                             "Managers registered: SignalManager, SaveAndLoadDataController, CheckNewDayManager, "
-                             "LoginDataManager, AutoSaveCloudManager, PlayTimeManager\n",
+                             "Managers registered: GameStaticData, PackagePlayTestData, SignalManager, "
+                             "DailyChallengeSignalManager, CharacterLevelUpCacheData, NewSkillUnlockDataManager, "
+                             "SaveAndLoadDataController, NewSkillUnlockNotifyData, BundlePackageOneProductNotifyManager, "
+                             "MemoryShardSignalManager, RuneSignalManager, RuneDataManager, TrainMasteryDataManager, "
+                             "CraftingSignalManager, CraftingDataManager, AncientEnhanceMaterialData, SoulLinkDataManager, "
+                             "MarketingMetricManager, EventWarSignalManager, EventLoginSignalManager, "
+                             "EventShopSignalManager, DemonInvasionSignalManager, CheckNewDayManager, LoginDataManager, "
+                             "AutoSaveCloudManager, XmasOnlineTimer, PlayTimeManager\n",
                              "Clock observers in order: CheckNewDayManager, AutoSaveCloudManager, "
-                             "SaveAndLoadDataController, PlayTimeManager\n",
+                             "SaveAndLoadDataController, XmasOnlineTimer, PlayTimeManager\n",
                              "Account created: a guest with one hero\n", "Check init or load\n", "finish\n",
                              "Game stopped cleanly after"}) {
         const std::size_t next = run.log.find(line, at);

@@ -6,6 +6,7 @@
 #include "app/daily/PlayTimeManager.h"
 #include "app/state/PlayState.h"
 #include "core/Service.h"
+#include "features/companions/TrainMasteryDataManager.h"
 #include "helpers/TimeUtils.h"
 #include "platform/inject/InjectionBinder.h"
 #include "userdata/CheckNewDayManager.h"
@@ -22,6 +23,7 @@ void FinishValidateUserDataCmd::Execute(std::shared_ptr<userdata::UserData> user
     if (const auto playTime = core::Service::Get<PlayTimeManager>()) playTime->UpdateUserdata(userData);
     const std::shared_ptr<GameStaticData> playState = PlayState();
     playState->Reset();
+    if (const auto training = core::Service::Get<features::TrainMasteryDataManager>()) training->Reset();
     playState->timeStartPlayCurrentCharacter = helpers::TimeUtils::CurrentTimeInSecond();
     if (const userdata::MainCharacterData* hero = userData->GetCurrentCharacterData()) CheckDropLogicGroup(hero->groupId);
     userData->lastVersionPlayed = applicationVersion_;
