@@ -56,8 +56,9 @@ TEST(GameStart, GoesThroughTheStartCommandAndTheFiveSubSystemsInOrder) {
 
 // The start-up from an empty data folder, as its log tells it: the chain
 // makes the managers and the clock's observers, waits a frame for the cloud,
-// makes the guest account, lets the title go on and, after the
-// configuration check and the chain that follows it, invites the tap.
+// makes the guest account (sending the analytics' initial data), lets the
+// title go on and, after the configuration check and the chain that follows
+// it, invites the tap.
 TEST(GameStart, FromAnEmptyFolderTheChainRunsInItsOrderUpToTheTitlesInvitation) {
     const StartRun run = StartGame(false);
     ASSERT_EQ(run.status, 0) << run.output;
@@ -73,7 +74,8 @@ TEST(GameStart, FromAnEmptyFolderTheChainRunsInItsOrderUpToTheTitlesInvitation) 
                              "AutoSaveCloudManager, XmasOnlineTimer, PlayTimeManager\n",
                              "Clock observers in order: CheckNewDayManager, AutoSaveCloudManager, "
                              "SaveAndLoadDataController, XmasOnlineTimer, PlayTimeManager\n",
-                             "Account created: a guest with one hero\n", "Check init or load\n", "finish\n",
+                             "Account created: a guest with one hero\n", "Analytics: General.InitData ",
+                             "Check init or load\n", "finish\n",
                              "Game stopped cleanly after"}) {
         const std::size_t next = run.log.find(line, at);
         ASSERT_NE(next, std::string::npos) << line << "\n" << run.log;

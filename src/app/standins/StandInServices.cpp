@@ -103,8 +103,8 @@ void StandInMetric::StartTrackGeneralScene(dungeon::SceneLocation location, doub
 void StandInMetric::SendGeneralInitData(const std::string& version) { Send(fmt::format("General.InitData {0}", version)); }
 
 void StandInMetric::SendPlayerProgressionUnlockDungeonNode(const dungeon::DefaultPlayerProgressionData& data) {
-    Send(fmt::format("PlayerProgression.UnlockDungeonNode {0} by hero {1}_{2}", data.nodeId, data.heroGroupId,
-                     data.heroSubId));
+    // As the world map's own analytics word it.
+    Send(fmt::format("PlayerProgression.UnlockDungeonNode node {0}", data.nodeId));
 }
 
 void StandInMetric::SendCoreLoopSoulIn(const userdata::MainCharacterData&, const std::string& source, int32_t quantity) {
@@ -135,8 +135,6 @@ void StandInMetric::StartTrackEnterMainScene(double currentTime) {
 void StandInMetric::StartTrackEnterWorldMap(double currentTime) {
     Send(fmt::format("General.StartTrackEnterWorldMap at {0:.2f}", currentTime));
 }
-
-void StandInMetric::SendGeneralLoadingScene() { Send("General.LoadingScene"); }
 
 int64_t StandInDoubleExpBuff::GetDoubleExpBuffTimeRemaining(const userdata::MainCharacterData& mainCharacterData) {
     const userdata::DoubleExpBoughtData& buff = mainCharacterData.GetDoubleExpBoughtData();

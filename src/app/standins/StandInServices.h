@@ -63,7 +63,6 @@ public:
     void SendStartGameMetric(const userdata::MainCharacterData& hero, dungeon::StartGameSources source) override;
     void StartTrackEnterMainScene(double currentTime) override;
     void StartTrackEnterWorldMap(double currentTime) override;
-    void SendGeneralLoadingScene() override;
 
     // The events sent, oldest first: the event's name and its values.
     const std::vector<std::string>& Sent() const { return sent; }

@@ -133,8 +133,6 @@ public:
     virtual void SendStartGameMetric(const userdata::MainCharacterData& /*hero*/, StartGameSources /*source*/) {}
     virtual void StartTrackEnterMainScene(double /*currentTime*/) {}
     virtual void StartTrackEnterWorldMap(double /*currentTime*/) {}
-    // The title finished preparing: the loading screen's event.
-    virtual void SendGeneralLoadingScene() {}
 };
 
 }  // namespace dungeon

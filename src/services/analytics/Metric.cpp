@@ -186,8 +186,4 @@ void Metric::StartTrackEnterWorldMap(double currentTime) {
     Guarded("StartTrackEnterWorldMap", [&](dungeon::Metric& sink) { sink.StartTrackEnterWorldMap(currentTime); });
 }
 
-void Metric::SendGeneralLoadingScene() {
-    Guarded("SendGeneralLoadingScene", [&](dungeon::Metric& sink) { sink.SendGeneralLoadingScene(); });
-}
-
 }  // namespace services

@@ -58,7 +58,6 @@ public:
     void SendStartGameMetric(const userdata::MainCharacterData& hero, dungeon::StartGameSources source) override;
     void StartTrackEnterMainScene(double currentTime) override;
     void StartTrackEnterWorldMap(double currentTime) override;
-    void SendGeneralLoadingScene() override;
 
 private:
     void Guarded(std::string_view call, const std::function<void(dungeon::Metric&)>& send) const;

@@ -534,7 +534,11 @@ TEST_F(EntryContextTest, TheClockStepsTheSeasonalOnlineTimer) {
     ASSERT_NE(hero, nullptr);
     hero->GetXmasOnlineData().timeToClaim = 10.0f;
     core::Service::Get<features::XmasOnlineTimer>()->Activate(*hero);
-    for (int frame = 0; frame < 5; ++frame) NextFrame();
+    // Five fixed steps of the loop, 20 ms each.
+    for (int step = 0; step < 5; ++step) {
+        time.Advance(0.02);
+        core::KRELCoroutiner::Host().ResumeFixedUpdate();
+    }
     EXPECT_LT(hero->GetXmasOnlineData().timeToClaim, 10.0f);
 }
 

@@ -13,6 +13,7 @@
 #include "config/constants/GameConfigConstant.h"
 #include "config/dungeon/DungeonConfig.h"
 #include "config/registry/ConfigManager.h"
+#include "platform/engine/MonotonicClock.h"
 #include "platform/engine/loop/ManualTimeSource.h"
 #include "platform/inject/InjectionBinder.h"
 #include "services/analytics/Metric.h"
@@ -58,7 +59,8 @@ protected:
 
     std::shared_ptr<config::ConfigManager> configs;
     std::shared_ptr<app::StandInMetric> sink = std::make_shared<app::StandInMetric>();
-    std::shared_ptr<platform::engine::ManualTimeSource> time = std::make_shared<platform::engine::ManualTimeSource>();
+    platform::engine::ManualMonotonicClock clock;
+    std::shared_ptr<platform::engine::ManualTimeSource> time = std::make_shared<platform::engine::ManualTimeSource>(clock);
     platform::inject::InjectionBinder binder;
     std::shared_ptr<userdata::UserData> account;
     userdata::MainCharacterData* hero = nullptr;
@@ -68,8 +70,8 @@ protected:
 TEST_F(LoginAnalytics, ANewAccountReportsTheNodesItStartsWithAndALoadedOneNone) {
     BindJustInited(true);
     services::InitMetricCommand(binder).Execute(account);
-    EXPECT_EQ(sink->Sent(), (std::vector<std::string>{"PlayerProgression.UnlockDungeonNode 0 by hero 1_1",
-                                                       "PlayerProgression.UnlockDungeonNode 1 by hero 1_1"}));
+    EXPECT_EQ(sink->Sent(), (std::vector<std::string>{"PlayerProgression.UnlockDungeonNode node 0",
+                                                       "PlayerProgression.UnlockDungeonNode node 1"}));
 
     platform::inject::InjectionBinder loaded;
     loaded.Bind<services::Metric>().ToValue(binder.Get<services::Metric>());
