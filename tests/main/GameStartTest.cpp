@@ -56,22 +56,31 @@ TEST(GameStart, GoesThroughTheStartCommandAndTheFiveSubSystemsInOrder) {
 
 // The start-up from an empty data folder, as its log tells it: the chain
 // makes the managers and the clock's observers, waits a frame for the cloud,
-// makes the guest account, lets the title go on and, after the
-// configuration check and the chain that follows it, invites the tap.
+// makes the guest account (sending the analytics' initial data), lets the
+// title go on and, after the configuration check and the chain that follows
+// it, invites the tap.
 TEST(GameStart, FromAnEmptyFolderTheChainRunsInItsOrderUpToTheTitlesInvitation) {
     const StartRun run = StartGame(false);
     ASSERT_EQ(run.status, 0) << run.output;
     std::size_t at = 0;
     for (const char* line : {"StartCommand::Execute\n", "SceneLoaderSubSystem started\n",
-                             "Managers registered: SignalManager, RaidBossSignalManager, SaveAndLoadDataController, "
-                             "ArenaLeaderBoardCacheData, ArenaCurrentSeasonDataManager, CacheMainCharacterDataManager, "
-                             "DuelArenaStaticData, RaidCurrentSeasonDataManager, RaidLeaderboardCacheData, "
-                             "RaidDataManager, CheckNewDayManager, LoginDataManager, AutoSaveCloudManager, "
-                             "AutoSaveArenaCharacterData, AutoSaveRaidCharacterData, PlayTimeManager\n",
+                             "Managers registered: GameStaticData, PackagePlayTestData, SignalManager, "
+                             "RaidBossSignalManager, DailyChallengeSignalManager, CharacterLevelUpCacheData, "
+                             "NewSkillUnlockDataManager, SaveAndLoadDataController, NewSkillUnlockNotifyData, "
+                             "BundlePackageOneProductNotifyManager, MemoryShardSignalManager, RuneSignalManager, "
+                             "RuneDataManager, ArenaLeaderBoardCacheData, ArenaCurrentSeasonDataManager, "
+                             "CacheMainCharacterDataManager, TrainMasteryDataManager, DuelArenaStaticData, "
+                             "CraftingSignalManager, CraftingDataManager, RaidCurrentSeasonDataManager, "
+                             "RaidLeaderboardCacheData, RaidDataManager, AncientEnhanceMaterialData, SoulLinkDataManager, "
+                             "MarketingMetricManager, LevelDesignTestSignalManager, EventWarSignalManager, "
+                             "EventLoginSignalManager, EventShopSignalManager, DemonInvasionSignalManager, "
+                             "CheckNewDayManager, LoginDataManager, AutoSaveCloudManager, AutoSaveArenaCharacterData, "
+                             "AutoSaveRaidCharacterData, XmasOnlineTimer, PlayTimeManager\n",
                              "Clock observers in order: CheckNewDayManager, AutoSaveCloudManager, "
                              "AutoSaveArenaCharacterData, ArenaLeaderBoardCacheData, SaveAndLoadDataController, "
-                             "AutoSaveRaidCharacterData, RaidLeaderboardCacheData, PlayTimeManager\n",
-                             "Account created: a guest with one hero\n", "Check init or load\n", "finish\n",
+                             "AutoSaveRaidCharacterData, RaidLeaderboardCacheData, XmasOnlineTimer, PlayTimeManager\n",
+                             "Account created: a guest with one hero\n", "Analytics: General.InitData ",
+                             "Check init or load\n", "finish\n",
                              "Game stopped cleanly after"}) {
         const std::size_t next = run.log.find(line, at);
         ASSERT_NE(next, std::string::npos) << line << "\n" << run.log;

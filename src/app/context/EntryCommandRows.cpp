@@ -69,6 +69,7 @@
 #include "features/worldmap/StarChests.h"
 #include "features/worldmap/WorldMapScreenCmds.h"
 #include "features/worldmap/WorldMapSignals.h"
+#include "services/analytics/StartUpMetricCommands.h"
 #include "ui/challengemap/ChallengeMapPopup.h"
 #include "ui/main/MainSceneCommands.h"
 #include "platform/inject/CommandBinder.h"
@@ -117,8 +118,8 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
         .To<features::InitDailyQuestLogicCommand>()
         .To<features::InitSevenDaysCampaignLogicCmd>()
         .To<features::InitIapCommand>()
-        .To<features::InitMetricCommand>()
-        .To<features::OnGameStartMetricCommand>()
+        .To<services::InitMetricCommand>()
+        .To<services::OnGameStartMetricCommand>()
         .InSequence();
     commands.Bind<features::FinishLoadTitleSceneSignal>()
         .To<app::InitSettingCmd>();

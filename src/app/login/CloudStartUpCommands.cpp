@@ -19,6 +19,7 @@
 #include "platform/cloud/CloudService.h"
 #include "platform/cloud/DependencyCheck.h"
 #include "platform/cloud/RemoteConfig.h"
+#include "services/analytics/MarketingMetricManager.h"
 #include "ui/challengemap/ChallengeMapLockTypes.h"
 #include "ui/prompts/RatingDataManager.h"
 #include "ui/settings/SettingPopup.h"
@@ -48,6 +49,7 @@ std::shared_ptr<platform::cloud::RemoteConfig> SharedRemoteConfig(platform::inje
     for (const auto& [key, value] : ui::RatingDataManager::Defaults()) defaults.Set(key, value);
     for (const auto& [key, value] : config::DailyChallengeUtils::Defaults()) defaults.Set(key, value);
     for (const auto& [key, value] : ui::ChallengeMapLockTypes::Defaults()) defaults.Set(key, value);
+    for (const auto& [key, value] : services::MarketingMetricManager::Defaults()) defaults.Set(key, value);
     auto remoteConfig = std::make_shared<platform::cloud::RemoteConfig>();
     remoteConfig->SetDefaults(defaults);
     binder.Bind<platform::cloud::RemoteConfig>().ToValue(remoteConfig).CrossContext();

@@ -7,6 +7,7 @@
 #include "app/rewards/AddRewardParameter.h"
 #include "app/rewards/RewardGrantsBySignal.h"
 #include "app/standins/StandIns.h"
+#include "core/Service.h"
 #include "features/tower/HeroTower.h"
 #include "dungeon/ports/FeatureUnlocks.h"
 #include "dungeon/ports/HeroProgressPort.h"
@@ -24,7 +25,9 @@ std::vector<std::string> BindShellPorts(platform::inject::InjectionBinder& binde
     if (!binder.HasBinding<dungeon::RewardGrants>())
         binder.Bind<dungeon::RewardGrants>().ToValue(
             std::make_shared<RewardGrantsBySignal>(binder.Get<AddRewardFromItemInfoSignal>()));
-    auto levelUps = std::make_shared<CharacterLevelUpCacheData>();
+    // The start-up's registered record, else one of the ports' own.
+    std::shared_ptr<CharacterLevelUpCacheData> levelUps = core::Service::Get<CharacterLevelUpCacheData>();
+    if (!levelUps) levelUps = std::make_shared<CharacterLevelUpCacheData>();
     if (!binder.HasBinding<CharacterLevelUpCacheData>()) {
         binder.Bind<CharacterLevelUpCacheData>().ToValue(levelUps);
         binder.Bind<dungeon::CharacterLevelUpCacheData>().ToValue(levelUps);

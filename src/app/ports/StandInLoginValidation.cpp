@@ -3,9 +3,15 @@
 #include <memory>
 #include <string>
 
+#include "core/Service.h"
+#include "features/liveevents/XmasOnlineTimer.h"
 #include "userdata/records/EventRecords.h"
 
 namespace app {
+
+void StandInLoginValidation::ActivateSeasonalOnlineTimer(userdata::MainCharacterData& hero) {
+    if (const auto timer = core::Service::Get<features::XmasOnlineTimer>()) timer->Activate(hero);
+}
 
 void StandInLoginValidation::InitDailyLogin(userdata::DailyLoginData& sheet) { sheet.lastClaimDay = 0; }
 

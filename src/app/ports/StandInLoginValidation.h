@@ -20,7 +20,8 @@ public:
     bool IsSeasonalLoginOver() override { return true; }
     bool IsSeasonalOnlineOver() override { return true; }
     bool IsSeasonalWarOver() override { return true; }
-    void ActivateSeasonalOnlineTimer(userdata::MainCharacterData&) override {}
+    // The registered timer starts counting for the hero.
+    void ActivateSeasonalOnlineTimer(userdata::MainCharacterData& hero) override;
     std::optional<std::string> CurrentWarEventId() override { return std::nullopt; }
     std::optional<std::string> CurrentInvasionEventId() override { return std::nullopt; }
     void InitDailyLogin(userdata::DailyLoginData& sheet) override;

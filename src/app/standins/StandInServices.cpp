@@ -100,6 +100,42 @@ void StandInMetric::StartTrackGeneralScene(dungeon::SceneLocation location, doub
     Send(fmt::format("General.StartTrackScreen {0} at {1:.2f}", static_cast<int32_t>(location), currentTime));
 }
 
+void StandInMetric::SendGeneralInitData(const std::string& version) { Send(fmt::format("General.InitData {0}", version)); }
+
+void StandInMetric::SendPlayerProgressionUnlockDungeonNode(const dungeon::DefaultPlayerProgressionData& data) {
+    // As the world map's own analytics word it.
+    Send(fmt::format("PlayerProgression.UnlockDungeonNode node {0}", data.nodeId));
+}
+
+void StandInMetric::SendCoreLoopSoulIn(const userdata::MainCharacterData&, const std::string& source, int32_t quantity) {
+    Send(fmt::format("Coreloop.SoulIn {0} from '{1}'", quantity, source));
+}
+
+void StandInMetric::SendCoreLoopSoulOut(const userdata::MainCharacterData&, const std::string& source, int32_t quantity) {
+    Send(fmt::format("Coreloop.SoulOut {0} to '{1}'", quantity, source));
+}
+
+void StandInMetric::SendCoreLoopCrystalIn(const userdata::MainCharacterData&, const std::string& source, int32_t quantity) {
+    Send(fmt::format("Coreloop.CrystalIn {0} from '{1}'", quantity, source));
+}
+
+void StandInMetric::SendCoreLoopCrystalOut(const userdata::MainCharacterData&, const std::string& source, int32_t quantity) {
+    Send(fmt::format("Coreloop.CrystalOut {0} to '{1}'", quantity, source));
+}
+
+void StandInMetric::SendStartGameMetric(const userdata::MainCharacterData& hero, dungeon::StartGameSources source) {
+    Send(fmt::format("General.StartGame hero {0} from {1}", hero.groupId,
+                     source == dungeon::StartGameSources::Icon ? "Icon" : "Notification"));
+}
+
+void StandInMetric::StartTrackEnterMainScene(double currentTime) {
+    Send(fmt::format("General.StartTrackEnterMainScene at {0:.2f}", currentTime));
+}
+
+void StandInMetric::StartTrackEnterWorldMap(double currentTime) {
+    Send(fmt::format("General.StartTrackEnterWorldMap at {0:.2f}", currentTime));
+}
+
 int64_t StandInDoubleExpBuff::GetDoubleExpBuffTimeRemaining(const userdata::MainCharacterData& mainCharacterData) {
     const userdata::DoubleExpBoughtData& buff = mainCharacterData.GetDoubleExpBoughtData();
     return config::ShopUtils::GetDoubleExpBuffTimeRemaining(buff.timePurchased, buff.duration);

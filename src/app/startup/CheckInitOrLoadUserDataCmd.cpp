@@ -11,6 +11,7 @@
 #include "core/DLog.h"
 #include "core/Service.h"
 #include "platform/inject/InjectionBinder.h"
+#include "services/analytics/Metric.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/SaveAndLoadDataController.h"
 #include "userdata/UserData.h"
@@ -18,7 +19,10 @@
 namespace app {
 
 CheckInitOrLoadUserDataCmd::CheckInitOrLoadUserDataCmd(const platform::inject::InjectionBinder& injector)
-    : binder_(injector.Get<SubSystemSources>()->binder), configs_(injector.TryGet<config::ConfigManager>()) {}
+    : binder_(injector.Get<SubSystemSources>()->binder),
+      configs_(injector.TryGet<config::ConfigManager>()),
+      metric_(injector.TryGet<services::Metric>()),
+      applicationVersion_(injector.Get<SubSystemSources>()->applicationVersion) {}
 
 void CheckInitOrLoadUserDataCmd::Execute() {
     CheckAndLoadLocal();
@@ -44,6 +48,11 @@ void CheckInitOrLoadUserDataCmd::CheckAndLoadLocal() {
     }
     PlayState()->SetIsFirstTimeLogin(true);
     Init();
+    SendMetric();
+}
+
+void CheckInitOrLoadUserDataCmd::SendMetric() {
+    if (metric_) metric_->SendGeneralInitData(applicationVersion_);
 }
 
 void CheckInitOrLoadUserDataCmd::Init() {

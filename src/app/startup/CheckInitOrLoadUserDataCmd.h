@@ -13,6 +13,9 @@ class ConfigManager;
 namespace platform::inject {
 class InjectionBinder;
 }
+namespace services {
+class Metric;
+}
 namespace userdata {
 class UserData;
 }  // namespace userdata
@@ -24,7 +27,8 @@ class GameStaticData;
 // The start-up's account step: the saved account of this device, or a new
 // guest account when there is none. Binds "userDataJustInited" (true when
 // this launch made the account) and makes the account current: registered
-// in core::Service and written by the local save controller.
+// in core::Service and written by the local save controller. A new account
+// sends the analytics' initial-data event with the application's version.
 class CheckInitOrLoadUserDataCmd final : public platform::inject::Command<> {
 public:
     static constexpr std::string_view kUserDataJustInited = "userDataJustInited";
@@ -46,9 +50,12 @@ public:
 
 private:
     void BindJustInited(bool justInited);
+    void SendMetric();
 
     platform::inject::InjectionBinder* binder_;
     std::shared_ptr<config::ConfigManager> configs_;
+    std::shared_ptr<services::Metric> metric_;
+    std::string applicationVersion_;
 };
 
 }  // namespace app

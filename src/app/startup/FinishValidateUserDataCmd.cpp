@@ -8,6 +8,7 @@
 #include "core/Service.h"
 #include "features/arena/ArenaLeaderBoardCacheData.h"
 #include "features/raidboss/RaidLeaderboardCacheData.h"
+#include "features/companions/TrainMasteryDataManager.h"
 #include "helpers/TimeUtils.h"
 #include "platform/inject/InjectionBinder.h"
 #include "userdata/CheckNewDayManager.h"
@@ -24,6 +25,7 @@ void FinishValidateUserDataCmd::Execute(std::shared_ptr<userdata::UserData> user
     if (const auto playTime = core::Service::Get<PlayTimeManager>()) playTime->UpdateUserdata(userData);
     const std::shared_ptr<GameStaticData> playState = PlayState();
     playState->Reset();
+    if (const auto training = core::Service::Get<features::TrainMasteryDataManager>()) training->Reset();
     playState->timeStartPlayCurrentCharacter = helpers::TimeUtils::CurrentTimeInSecond();
     if (const auto arenaBoards = core::Service::Get<features::ArenaLeaderBoardCacheData>()) arenaBoards->ResetLeaderBoard();
     if (const auto raidBoards = core::Service::Get<features::RaidLeaderboardCacheData>()) raidBoards->ResetLeaderboard();

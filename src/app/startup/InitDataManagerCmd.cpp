@@ -2,9 +2,13 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "app/context/EntryInjectionName.h"
 #include "app/context/StartCommand.h"
 #include "app/daily/PlayTimeManager.h"
+#include "app/levelup/CharacterLevelUpCacheData.h"
+#include "app/login/CloudStartUpCommands.h"
 #include "app/state/PlayState.h"
 #include "core/ApplicationHandler.h"
 #include "core/DLog.h"
@@ -18,15 +22,35 @@
 #include "features/arena/AutoSaveArenaCharacterData.h"
 #include "features/arena/CacheMainCharacterDataManager.h"
 #include "features/arena/DuelArenaStaticData.h"
+#include "features/companions/AncientEnhanceMaterialData.h"
+#include "features/companions/MemoryShardSignalManager.h"
+#include "features/companions/SoulLinkDataManager.h"
+#include "features/companions/TrainMasteryDataManager.h"
+#include "features/crafting/CraftingDataManager.h"
+#include "features/crafting/CraftingSignalManager.h"
+#include "features/crafting/RuneDataManager.h"
+#include "features/crafting/RuneSignalManager.h"
 #include "features/dailychallenge/DailyChallengeSignalManager.h"
 #include "features/devtools/LevelDesignTestSignalManager.h"
+#include "features/heroroster/NewSkillUnlockDataManager.h"
+#include "features/heroroster/NewSkillUnlockNotifyData.h"
+#include "features/liveevents/DemonInvasionSignalManager.h"
+#include "features/liveevents/EventLoginSignalManager.h"
+#include "features/liveevents/EventShopSignalManager.h"
+#include "features/liveevents/EventWarSignalManager.h"
+#include "features/liveevents/XmasOnlineTimer.h"
 #include "features/raidboss/AutoSaveRaidCharacterData.h"
 #include "features/raidboss/RaidBossSignalManager.h"
 #include "features/raidboss/RaidCurrentSeasonDataManager.h"
 #include "features/raidboss/RaidDataManager.h"
 #include "features/raidboss/RaidLeaderboardCacheData.h"
 #include "features/shell/ShellNotBuilt.h"
+#include "features/shop/BundlePackageOneProductNotifyManager.h"
+#include "features/shop/PackagePlayTestData.h"
+#include "platform/cloud/RemoteConfig.h"
 #include "platform/inject/InjectionBinder.h"
+#include "platform/inject/TypeName.h"
+#include "services/analytics/MarketingMetricManager.h"
 #include "userdata/CheckNewDayManager.h"
 #include "userdata/SaveAndLoadDataController.h"
 #include "userdata/cloud/LoginFlows.h"
@@ -35,13 +59,6 @@
 namespace app {
 
 namespace {
-
-// Registers the manager under its own type and answers it.
-template <class T>
-std::shared_ptr<T> Register(std::shared_ptr<T> manager) {
-    core::Service::Set<T>(manager);
-    return manager;
-}
 
 // Writes the current account now, when one is set.
 void ForceSaveOf(const std::weak_ptr<userdata::SaveAndLoadDataController>& saves) {
@@ -55,6 +72,14 @@ void Unobserve(core::GameLoopSubSytem& clock) {
     if (const auto observer = core::Service::Get<T>()) clock.UnregisterSimTimeObserver(*observer);
 }
 
+// The type's own name, without its namespaces.
+template <class T>
+std::string ShortName() {
+    const std::string name = platform::inject::TypeName<T>();
+    const std::size_t last = name.rfind("::");
+    return last == std::string::npos ? name : name.substr(last + 2);
+}
+
 }  // namespace
 
 InitDataManagerCmd::InitDataManagerCmd(const platform::inject::InjectionBinder& injector)
@@ -62,17 +87,35 @@ InitDataManagerCmd::InitDataManagerCmd(const platform::inject::InjectionBinder& 
       raidBossSignals_(injector.TryGet<features::RaidBossSignalManager>()),
       dailyChallengeSignals_(injector.TryGet<features::DailyChallengeSignalManager>()),
       levelDesignTestSignals_(injector.TryGet<features::LevelDesignTestSignalManager>()),
+      memoryShardSignals_(injector.Get<features::MemoryShardSignalManager>()),
+      runeSignals_(injector.Get<features::RuneSignalManager>()),
+      craftingSignals_(injector.Get<features::CraftingSignalManager>()),
+      eventWarSignals_(injector.Get<features::EventWarSignalManager>()),
+      eventLoginSignals_(injector.Get<features::EventLoginSignalManager>()),
+      eventShopSignals_(injector.Get<features::EventShopSignalManager>()),
+      demonInvasionSignals_(injector.Get<features::DemonInvasionSignalManager>()),
       system_(injector.Get<core::DefaultSystem>(EntryInjectionName::ENTRY_DEFAULT_SYSTEM)),
       sources_(injector.Get<SubSystemSources>()),
       onThroughNewDaySignal_(injector.Get<userdata::OnThroughNewDaySignal>()),
       getArenaLeaderBoardDataSignal_(injector.TryGet<features::GetArenaLeaderBoardDataSignal>()),
       onSaveToCloudSuccessSignal_(injector.TryGet<features::OnSaveToCloudSuccessSignal>()) {}
 
+template <class T>
+std::shared_ptr<T> InitDataManagerCmd::Register(std::shared_ptr<T> manager) {
+    core::Service::Set<T>(manager);
+    registered_.push_back(ShortName<T>());
+    return manager;
+}
+
 void InitDataManagerCmd::Execute() {
     if (!sources_->folder || !sources_->time)
         throw std::invalid_argument("The managers need the data folder and the clock");
-    // The play state is the process's one (the application's start made it).
+    platform::inject::InjectionBinder* const binder = sources_->binder;
+    registered_.clear();
+    // The play state is the process's one: the first look-up registers it.
     PlayState();
+    registered_.push_back(ShortName<GameStaticData>());
+    Register(std::make_shared<features::PackagePlayTestData>(false, false));
     Register(signalManager_);
     if (raidBossSignals_) Register(raidBossSignals_);
     if (dailyChallengeSignals_) Register(dailyChallengeSignals_);
@@ -86,18 +129,47 @@ void InitDataManagerCmd::Execute() {
         application->ListenOnQuit([weak] { ForceSaveOf(weak); });
         application->ListenOnPause([weak] { ForceSaveOf(weak); });
     }
+    Register(std::make_shared<CharacterLevelUpCacheData>());
+    Register(std::make_shared<features::NewSkillUnlockDataManager>());
     Register(saves);
+    Register(std::make_shared<features::NewSkillUnlockNotifyData>());
+    const auto lostDungeonOffer = Register(std::make_shared<features::BundlePackageOneProductNotifyManager>());
+    // The battle's loss reaches the registered offer through its port.
+    if (binder) {
+        binder->Unbind<dungeon::DungeonLoseBundleOffer>();
+        binder->Bind<dungeon::DungeonLoseBundleOffer>().ToValue(lostDungeonOffer).CrossContext();
+    }
+    Register(memoryShardSignals_);
+    Register(runeSignals_);
+    Register(std::make_shared<features::RuneDataManager>());
     const platform::engine::TimeSource& time = *sources_->time;
     const auto arenaBoards =
         Register(std::make_shared<features::ArenaLeaderBoardCacheData>(time, getArenaLeaderBoardDataSignal_));
     Register(std::make_shared<features::ArenaCurrentSeasonDataManager>(time));
     Register(std::make_shared<features::CacheMainCharacterDataManager>());
+    Register(std::make_shared<features::TrainMasteryDataManager>());
     Register(std::make_shared<features::DuelArenaStaticData>());
+    Register(craftingSignals_);
+    Register(std::make_shared<features::CraftingDataManager>());
     Register(std::make_shared<features::RaidCurrentSeasonDataManager>(time));
     const auto raidBoards = Register(std::make_shared<features::RaidLeaderboardCacheData>(
         time, raidBossSignals_ ? raidBossSignals_->GetRaidLeaderboardDataSignal : nullptr));
     Register(std::make_shared<features::RaidDataManager>());
+    Register(std::make_shared<features::AncientEnhanceMaterialData>());
+    Register(std::make_shared<features::SoulLinkDataManager>());
+    // The marketing thresholds are read from the remote configuration at the
+    // first question, once it has its values.
+    Register(std::make_shared<services::MarketingMetricManager>([binder]() -> std::optional<std::string> {
+        if (!binder) return std::nullopt;
+        return SharedRemoteConfig(*binder)->GetValue(services::MarketingMetricManager::kParametersKey).StringValue();
+    }));
     if (levelDesignTestSignals_) Register(levelDesignTestSignals_);
+    Register(eventWarSignals_);
+    Register(eventLoginSignals_);
+    Register(eventShopSignals_);
+    Register(demonInvasionSignals_);
+    // The social network's wrapper, on the texts of the current language.
+    PlayState()->InitSocial();
     const auto newDay = Register(std::make_shared<userdata::CheckNewDayManager>(*onThroughNewDaySignal_));
     const auto logins = Register(std::make_shared<userdata::cloud::LoginDataManager>());
     core::GameLoopSubSytem& clock = system_->GetSubSystem<core::GameLoopSubSytem>();
@@ -110,21 +182,19 @@ void InitDataManagerCmd::Execute() {
         Register(std::make_shared<features::AutoSaveArenaCharacterData>(nullptr, onSaveToCloudSuccessSignal_));
     const auto raidUpload =
         Register(std::make_shared<features::AutoSaveRaidCharacterData>(nullptr, onSaveToCloudSuccessSignal_));
+    const auto seasonalOnline = Register(std::make_shared<features::XmasOnlineTimer>());
     const auto playTime = Register(std::make_shared<PlayTimeManager>(time));
     clock.RegisterSimTimeObserver(*arenaUpload);
     clock.RegisterSimTimeObserver(*arenaBoards);
     clock.RegisterSimTimeObserver(*saves);
     clock.RegisterSimTimeObserver(*raidUpload);
     clock.RegisterSimTimeObserver(*raidBoards);
+    clock.RegisterSimTimeObserver(*seasonalOnline);
     clock.RegisterSimTimeObserver(*playTime);
-    core::DLog::Log("Managers registered: SignalManager, RaidBossSignalManager, SaveAndLoadDataController, "
-                    "ArenaLeaderBoardCacheData, ArenaCurrentSeasonDataManager, CacheMainCharacterDataManager, "
-                    "DuelArenaStaticData, RaidCurrentSeasonDataManager, RaidLeaderboardCacheData, RaidDataManager, "
-                    "CheckNewDayManager, LoginDataManager, AutoSaveCloudManager, AutoSaveArenaCharacterData, "
-                    "AutoSaveRaidCharacterData, PlayTimeManager");
+    core::DLog::Log(fmt::format("Managers registered: {0}", fmt::join(registered_, ", ")));
     core::DLog::Log("Clock observers in order: CheckNewDayManager, AutoSaveCloudManager, AutoSaveArenaCharacterData, "
                     "ArenaLeaderBoardCacheData, SaveAndLoadDataController, AutoSaveRaidCharacterData, "
-                    "RaidLeaderboardCacheData, PlayTimeManager");
+                    "RaidLeaderboardCacheData, XmasOnlineTimer, PlayTimeManager");
 }
 
 void InitDataManagerCmd::ReleaseManagers() {
@@ -138,27 +208,47 @@ void InitDataManagerCmd::ReleaseManagers() {
         Unobserve<userdata::SaveAndLoadDataController>(clock);
         Unobserve<features::AutoSaveRaidCharacterData>(clock);
         Unobserve<features::RaidLeaderboardCacheData>(clock);
+        Unobserve<features::XmasOnlineTimer>(clock);
         Unobserve<PlayTimeManager>(clock);
     }
     core::Service::Unset<PlayTimeManager>();
+    core::Service::Unset<features::XmasOnlineTimer>();
     core::Service::Unset<features::AutoSaveRaidCharacterData>();
     core::Service::Unset<features::AutoSaveArenaCharacterData>();
     core::Service::Unset<userdata::cloud::AutoSaveCloudManager>();
     core::Service::Unset<userdata::cloud::LoginDataManager>();
     core::Service::Unset<userdata::CheckNewDayManager>();
+    core::Service::Unset<features::DemonInvasionSignalManager>();
+    core::Service::Unset<features::EventShopSignalManager>();
+    core::Service::Unset<features::EventLoginSignalManager>();
+    core::Service::Unset<features::EventWarSignalManager>();
+    core::Service::Unset<features::LevelDesignTestSignalManager>();
+    core::Service::Unset<services::MarketingMetricManager>();
+    core::Service::Unset<features::SoulLinkDataManager>();
+    core::Service::Unset<features::AncientEnhanceMaterialData>();
     core::Service::Unset<features::RaidDataManager>();
     core::Service::Unset<features::RaidLeaderboardCacheData>();
     core::Service::Unset<features::RaidCurrentSeasonDataManager>();
+    core::Service::Unset<features::CraftingDataManager>();
+    core::Service::Unset<features::CraftingSignalManager>();
     core::Service::Unset<features::DuelArenaStaticData>();
+    core::Service::Unset<features::TrainMasteryDataManager>();
     core::Service::Unset<features::CacheMainCharacterDataManager>();
     core::Service::Unset<features::ArenaCurrentSeasonDataManager>();
     core::Service::Unset<features::ArenaLeaderBoardCacheData>();
+    core::Service::Unset<features::RuneDataManager>();
+    core::Service::Unset<features::RuneSignalManager>();
+    core::Service::Unset<features::MemoryShardSignalManager>();
+    core::Service::Unset<features::BundlePackageOneProductNotifyManager>();
+    core::Service::Unset<features::NewSkillUnlockNotifyData>();
     core::Service::Unset<userdata::SaveAndLoadDataController>();
+    core::Service::Unset<features::NewSkillUnlockDataManager>();
+    core::Service::Unset<CharacterLevelUpCacheData>();
     core::Service::Unset<userdata::UserData>();
-    core::Service::Unset<features::LevelDesignTestSignalManager>();
     core::Service::Unset<features::DailyChallengeSignalManager>();
     core::Service::Unset<features::RaidBossSignalManager>();
     core::Service::Unset<core::SignalManager>();
+    core::Service::Unset<features::PackagePlayTestData>();
 }
 
 }  // namespace app

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/context/StartSignals.h"
 #include "platform/inject/Command.h"
@@ -16,11 +18,18 @@ namespace userdata {
 struct OnThroughNewDaySignal;
 }
 namespace features {
+class CraftingSignalManager;
 class DailyChallengeSignalManager;
+class DemonInvasionSignalManager;
+class EventLoginSignalManager;
+class EventShopSignalManager;
+class EventWarSignalManager;
+class LevelDesignTestSignalManager;
+class MemoryShardSignalManager;
 class RaidBossSignalManager;
+class RuneSignalManager;
 struct GetArenaLeaderBoardDataSignal;
 struct OnSaveToCloudSuccessSignal;
-class LevelDesignTestSignalManager;
 }  // namespace features
 
 namespace app {
@@ -28,14 +37,16 @@ namespace app {
 struct SubSystemSources;
 
 // The first step of the start-up: makes the game's long-lived managers and
-// registers each in core::Service under its own type, hooks the account's
-// save to the application's pause and quit, and registers the managers that
-// need time as observers of the simulation clock, in the clock's order:
-// new-day check, timed cloud save, arena snapshot upload, arena
-// leaderboards, local save, raid snapshot upload, raid leaderboards, play
-// time. The managers of the parts made by their own set-up (popups,
-// notices, corpses, bundles) are registered there. A second run stops at its first row: the service
-// locator refuses a second manager of a type.
+// registers each in core::Service under its own type, in the game's order
+// (the feature registries are the context's own instances), hooks the
+// account's save to the application's pause and quit, and registers the
+// managers that need time as observers of the simulation clock, in the
+// clock's order: new-day check, timed cloud save, arena snapshot upload,
+// arena leaderboards, local save, raid snapshot upload, raid leaderboards,
+// seasonal online timer, play time. The managers of the parts made by their
+// own set-up (popups, notices, corpses, bundles, sounds) are registered
+// there. A second run stops at its first row: the service locator refuses a
+// second manager of a type.
 class InitDataManagerCmd final : public platform::inject::Command<> {
 public:
     explicit InitDataManagerCmd(const platform::inject::InjectionBinder& injector);
@@ -48,11 +59,22 @@ public:
     static void ReleaseManagers();
 
 private:
+    // Registers the manager under its own type and notes its name.
+    template <class T>
+    std::shared_ptr<T> Register(std::shared_ptr<T> manager);
+
     std::shared_ptr<core::SignalManager> signalManager_;
     // The raid's registry, when its bindings are made.
     std::shared_ptr<features::RaidBossSignalManager> raidBossSignals_;
     // The daily challenge's registry, when its bindings are made.
     std::shared_ptr<features::DailyChallengeSignalManager> dailyChallengeSignals_;
+    std::shared_ptr<features::MemoryShardSignalManager> memoryShardSignals_;
+    std::shared_ptr<features::RuneSignalManager> runeSignals_;
+    std::shared_ptr<features::CraftingSignalManager> craftingSignals_;
+    std::shared_ptr<features::EventWarSignalManager> eventWarSignals_;
+    std::shared_ptr<features::EventLoginSignalManager> eventLoginSignals_;
+    std::shared_ptr<features::EventShopSignalManager> eventShopSignals_;
+    std::shared_ptr<features::DemonInvasionSignalManager> demonInvasionSignals_;
     // The level-design test's registry, when its bindings are made.
     std::shared_ptr<features::LevelDesignTestSignalManager> levelDesignTestSignals_;
     std::shared_ptr<core::DefaultSystem> system_;
@@ -61,6 +83,8 @@ private:
     // The arena's leaderboard refresh, when the arena binds it.
     std::shared_ptr<features::GetArenaLeaderBoardDataSignal> getArenaLeaderBoardDataSignal_;
     std::shared_ptr<features::OnSaveToCloudSuccessSignal> onSaveToCloudSuccessSignal_;
+    // The managers' names in the order they were registered, for the log.
+    std::vector<std::string> registered_;
 };
 
 }  // namespace app

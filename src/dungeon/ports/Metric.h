@@ -29,6 +29,9 @@ struct DefaultPlayerProgressionData {
     int32_t mapId = 0;
 };
 
+// Where a game start came from.
+enum class StartGameSources : int32_t { Icon = 0, Notification = 1 };
+
 // The screen locations of the general screen analytics.
 enum class SceneLocation : int32_t { title = 0, main = 1, mission = 11, challenge = 12, adventure = 13 };
 
@@ -109,6 +112,27 @@ public:
     // from now (seconds of the engine's clock).
     virtual void SendGeneralScene(SceneLocation /*location*/, double /*currentTime*/) {}
     virtual void StartTrackGeneralScene(SceneLocation /*location*/, double /*currentTime*/) {}
+
+    // The start-up's events; a facade without them ignores them. A new
+    // account's first data, with the application's version.
+    virtual void SendGeneralInitData(const std::string& /*version*/) {}
+    // A world-map node open to the hero.
+    virtual void SendPlayerProgressionUnlockDungeonNode(const DefaultPlayerProgressionData& /*data*/) {}
+    // A change of the hero's souls or crystals by `quantity` (above 0), with
+    // the source the changing code named.
+    virtual void SendCoreLoopSoulIn(const userdata::MainCharacterData& /*hero*/, const std::string& /*source*/,
+                                    int32_t /*quantity*/) {}
+    virtual void SendCoreLoopSoulOut(const userdata::MainCharacterData& /*hero*/, const std::string& /*source*/,
+                                     int32_t /*quantity*/) {}
+    virtual void SendCoreLoopCrystalIn(const userdata::MainCharacterData& /*hero*/, const std::string& /*source*/,
+                                       int32_t /*quantity*/) {}
+    virtual void SendCoreLoopCrystalOut(const userdata::MainCharacterData& /*hero*/, const std::string& /*source*/,
+                                        int32_t /*quantity*/) {}
+    // The game started with the hero; the times to reach the main scene and
+    // the world map are measured from now (seconds of the engine's clock).
+    virtual void SendStartGameMetric(const userdata::MainCharacterData& /*hero*/, StartGameSources /*source*/) {}
+    virtual void StartTrackEnterMainScene(double /*currentTime*/) {}
+    virtual void StartTrackEnterWorldMap(double /*currentTime*/) {}
 };
 
 }  // namespace dungeon

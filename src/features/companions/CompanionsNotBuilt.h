@@ -11,11 +11,6 @@
 // nothing. Each goes when its part is built.
 namespace features {
 
-class MemoryShardBindingConfig final : public app::NotBuiltBindingConfig<MemoryShardBindingConfig> {
-public:
-    static constexpr std::string_view kClassName = "MemoryShardBindingConfig";
-};
-
 class MasteryBindingConfig final : public app::NotBuiltBindingConfig<MasteryBindingConfig> {
 public:
     static constexpr std::string_view kClassName = "MasteryBindingConfig";

@@ -26,14 +26,4 @@ public:
     static constexpr std::string_view kClassName = "ChestPopupMediator";
 };
 
-class RuneBindingConfig final : public app::NotBuiltBindingConfig<RuneBindingConfig> {
-public:
-    static constexpr std::string_view kClassName = "RuneBindingConfig";
-};
-
-class CraftingBindingConfig final : public app::NotBuiltBindingConfig<CraftingBindingConfig> {
-public:
-    static constexpr std::string_view kClassName = "CraftingBindingConfig";
-};
-
 }  // namespace features

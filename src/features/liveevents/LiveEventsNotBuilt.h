@@ -67,26 +67,6 @@ public:
     static constexpr std::string_view kClassName = "CampaignBindingConfig";
 };
 
-class EventWarBindingConfig final : public app::NotBuiltBindingConfig<EventWarBindingConfig> {
-public:
-    static constexpr std::string_view kClassName = "EventWarBindingConfig";
-};
-
-class EventLoginBindingConfig final : public app::NotBuiltBindingConfig<EventLoginBindingConfig> {
-public:
-    static constexpr std::string_view kClassName = "EventLoginBindingConfig";
-};
-
-class EventShopBindingConfig final : public app::NotBuiltBindingConfig<EventShopBindingConfig> {
-public:
-    static constexpr std::string_view kClassName = "EventShopBindingConfig";
-};
-
-class DemonInvasionBindingConfig final : public app::NotBuiltBindingConfig<DemonInvasionBindingConfig> {
-public:
-    static constexpr std::string_view kClassName = "DemonInvasionBindingConfig";
-};
-
 class EventPopupBindingConfig final : public app::NotBuiltBindingConfig<EventPopupBindingConfig> {
 public:
     static constexpr std::string_view kClassName = "EventPopupBindingConfig";

@@ -41,16 +41,6 @@ public:
     static constexpr std::string_view kClassName = "InitInterstitialAdsCommand";
 };
 
-class InitMetricCommand final : public app::NotBuiltCommand<InitMetricCommand, features::ValidateUserDataSignal> {
-public:
-    static constexpr std::string_view kClassName = "InitMetricCommand";
-};
-
-class OnGameStartMetricCommand final : public app::NotBuiltCommand<OnGameStartMetricCommand, features::ValidateUserDataSignal> {
-public:
-    static constexpr std::string_view kClassName = "OnGameStartMetricCommand";
-};
-
 class ShowGiftCodePopupCmd final : public app::NotBuiltCommand<ShowGiftCodePopupCmd, features::ShowGiftCodePopupSignal> {
 public:
     static constexpr std::string_view kClassName = "ShowGiftCodePopupCmd";

@@ -149,4 +149,41 @@ void Metric::StartTrackGeneralScene(dungeon::SceneLocation location, double curr
     Guarded("StartTrackGeneralScene", [&](dungeon::Metric& sink) { sink.StartTrackGeneralScene(location, currentTime); });
 }
 
+void Metric::SendGeneralInitData(const std::string& version) {
+    Guarded("SendGeneralInitData", [&](dungeon::Metric& sink) { sink.SendGeneralInitData(version); });
+}
+
+void Metric::SendPlayerProgressionUnlockDungeonNode(const dungeon::DefaultPlayerProgressionData& data) {
+    Guarded("SendPlayerProgressionUnlockDungeonNode",
+            [&](dungeon::Metric& sink) { sink.SendPlayerProgressionUnlockDungeonNode(data); });
+}
+
+void Metric::SendCoreLoopSoulIn(const userdata::MainCharacterData& hero, const std::string& source, int32_t quantity) {
+    Guarded("SendCoreLoopSoulIn", [&](dungeon::Metric& sink) { sink.SendCoreLoopSoulIn(hero, source, quantity); });
+}
+
+void Metric::SendCoreLoopSoulOut(const userdata::MainCharacterData& hero, const std::string& source, int32_t quantity) {
+    Guarded("SendCoreLoopSoulOut", [&](dungeon::Metric& sink) { sink.SendCoreLoopSoulOut(hero, source, quantity); });
+}
+
+void Metric::SendCoreLoopCrystalIn(const userdata::MainCharacterData& hero, const std::string& source, int32_t quantity) {
+    Guarded("SendCoreLoopCrystalIn", [&](dungeon::Metric& sink) { sink.SendCoreLoopCrystalIn(hero, source, quantity); });
+}
+
+void Metric::SendCoreLoopCrystalOut(const userdata::MainCharacterData& hero, const std::string& source, int32_t quantity) {
+    Guarded("SendCoreLoopCrystalOut", [&](dungeon::Metric& sink) { sink.SendCoreLoopCrystalOut(hero, source, quantity); });
+}
+
+void Metric::SendStartGameMetric(const userdata::MainCharacterData& hero, dungeon::StartGameSources source) {
+    Guarded("SendStartGameMetric", [&](dungeon::Metric& sink) { sink.SendStartGameMetric(hero, source); });
+}
+
+void Metric::StartTrackEnterMainScene(double currentTime) {
+    Guarded("StartTrackEnterMainScene", [&](dungeon::Metric& sink) { sink.StartTrackEnterMainScene(currentTime); });
+}
+
+void Metric::StartTrackEnterWorldMap(double currentTime) {
+    Guarded("StartTrackEnterWorldMap", [&](dungeon::Metric& sink) { sink.StartTrackEnterWorldMap(currentTime); });
+}
+
 }  // namespace services

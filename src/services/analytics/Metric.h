@@ -49,6 +49,15 @@ public:
     void SendEnterWorldMap() override;
     void SendGeneralScene(dungeon::SceneLocation location, double currentTime) override;
     void StartTrackGeneralScene(dungeon::SceneLocation location, double currentTime) override;
+    void SendGeneralInitData(const std::string& version) override;
+    void SendPlayerProgressionUnlockDungeonNode(const dungeon::DefaultPlayerProgressionData& data) override;
+    void SendCoreLoopSoulIn(const userdata::MainCharacterData& hero, const std::string& source, int32_t quantity) override;
+    void SendCoreLoopSoulOut(const userdata::MainCharacterData& hero, const std::string& source, int32_t quantity) override;
+    void SendCoreLoopCrystalIn(const userdata::MainCharacterData& hero, const std::string& source, int32_t quantity) override;
+    void SendCoreLoopCrystalOut(const userdata::MainCharacterData& hero, const std::string& source, int32_t quantity) override;
+    void SendStartGameMetric(const userdata::MainCharacterData& hero, dungeon::StartGameSources source) override;
+    void StartTrackEnterMainScene(double currentTime) override;
+    void StartTrackEnterWorldMap(double currentTime) override;
 
 private:
     void Guarded(std::string_view call, const std::function<void(dungeon::Metric&)>& send) const;

@@ -75,7 +75,27 @@
 #include "platform/inject/Command.h"
 #include "platform/inject/CommandWatch.h"
 #include "platform/inject/Context.h"
+#include "app/levelup/CharacterLevelUpCacheData.h"
+#include "features/companions/AncientEnhanceMaterialData.h"
+#include "features/companions/MemoryShardSignalManager.h"
+#include "features/companions/SoulLinkDataManager.h"
+#include "features/companions/TrainMasteryDataManager.h"
+#include "features/crafting/CraftingDataManager.h"
+#include "features/crafting/CraftingSignalManager.h"
+#include "features/crafting/RuneDataManager.h"
+#include "features/crafting/RuneSignalManager.h"
+#include "features/heroroster/NewSkillUnlockDataManager.h"
+#include "features/heroroster/NewSkillUnlockNotifyData.h"
+#include "features/liveevents/DemonInvasionSignalManager.h"
+#include "features/liveevents/EventLoginSignalManager.h"
+#include "features/liveevents/EventShopSignalManager.h"
+#include "features/liveevents/EventWarSignalManager.h"
+#include "features/liveevents/XmasOnlineTimer.h"
+#include "features/shop/BundlePackageOneProductNotifyManager.h"
+#include "features/shop/PackagePlayTestData.h"
+#include "services/analytics/MarketingMetricManager.h"
 #include "services/analytics/Metric.h"
+#include "services/analytics/StartUpMetricCommands.h"
 #include "support/core/LogCapture.h"
 #include "support/platform/TempFolder.h"
 #include "userdata/cloud/CirrusAuth.h"
@@ -104,8 +124,11 @@
 #include "features/arena/ArenaNotBuilt.h"
 #include "features/clouddata/CloudDataNotBuilt.h"
 #include "features/companions/CompanionsNotBuilt.h"
+#include "features/companions/MemoryShardBindingConfig.h"
 #include "features/configuration/ConfigurationNotBuilt.h"
+#include "features/crafting/CraftingBindingConfig.h"
 #include "features/crafting/CraftingNotBuilt.h"
+#include "features/crafting/RuneBindingConfig.h"
 #include "features/dailychallenge/DailyChallengeBindingConfig.h"
 #include "features/dailychallenge/CheckEnterDailyChallengeOfflineCmd.h"
 #include "features/dailychallenge/DailyChallengeNotBuilt.h"
@@ -120,6 +143,10 @@
 #include "features/dungeonui/DungeonUiNotBuilt.h"
 #include "features/equipment/EquipmentNotBuilt.h"
 #include "features/heroroster/HeroRosterNotBuilt.h"
+#include "features/liveevents/DemonInvasionBindingConfig.h"
+#include "features/liveevents/EventLoginBindingConfig.h"
+#include "features/liveevents/EventShopBindingConfig.h"
+#include "features/liveevents/EventWarBindingConfig.h"
 #include "features/liveevents/LiveEventsNotBuilt.h"
 #include "features/media/MediaNotBuilt.h"
 #include "features/online/OnlineNotBuilt.h"
@@ -209,7 +236,7 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::CheckRemoteConfigVersionSignal), {typeid(app::CheckRemoteConfigVersionCommand), typeid(app::ValidateConfigCmd)}, false},
         {typeid(features::OnFinishCheckConfigSignal), {typeid(app::InitDynamicAssetsCmd), typeid(features::InitCrossPromotionCmd), typeid(features::InitFirebaseGiftCodeOperationCommand), typeid(features::InitNotificationSystemCmd), typeid(features::InitInterstitialAdsCommand), typeid(app::LoadCachedFirebaseGameConfigCmd), typeid(app::LoadFirebaseGameConfigCmd), typeid(app::FinishInitGameSystemCmd)}, true},
         {typeid(features::LoadTitleSceneSignal), {typeid(app::LoadTitleSceneCmd)}, true},
-        {typeid(features::ValidateUserDataSignal), {typeid(app::ValidateUserDataCmd), typeid(app::FinishValidateUserDataCmd), typeid(features::InitAchievementLogicCmd), typeid(features::InitDailyQuestLogicCommand), typeid(features::InitSevenDaysCampaignLogicCmd), typeid(features::InitIapCommand), typeid(features::InitMetricCommand), typeid(features::OnGameStartMetricCommand)}, true},
+        {typeid(features::ValidateUserDataSignal), {typeid(app::ValidateUserDataCmd), typeid(app::FinishValidateUserDataCmd), typeid(features::InitAchievementLogicCmd), typeid(features::InitDailyQuestLogicCommand), typeid(features::InitSevenDaysCampaignLogicCmd), typeid(features::InitIapCommand), typeid(services::InitMetricCommand), typeid(services::OnGameStartMetricCommand)}, true},
         {typeid(features::FinishLoadTitleSceneSignal), {typeid(app::InitSettingCmd)}, false},
         {typeid(app::InitDataManagerSignal), {typeid(app::InitDataManagerCmd)}, false},
         {typeid(userdata::OnThroughNewDaySignal), {typeid(app::OnThroughNewDayCmd)}, false},
@@ -497,6 +524,71 @@ TEST_F(EntryContextTest, TheManagerSetUpRegistersTheBoundLevelDesignRegistry) {
     EXPECT_EQ(registry->LoadTestLevelDesignSceneSignal, context.Injection().Get<features::LoadTestLevelDesignSceneSignal>());
     app::InitDataManagerCmd::ReleaseManagers();
     EXPECT_FALSE(core::Service::IsSet<features::LevelDesignTestSignalManager>());
+}
+
+// The manager set-up registers the context's own registries: a signal
+// fetched through a registry is the one the context hands out. The battle's
+// loss reaches the registered bundle offer, and the marketing thresholds
+// come from the remote configuration's built-in list.
+TEST_F(EntryContextTest, TheManagerSetUpRegistersTheContextsOwnRegistries) {
+    app::EntryContext context(Sources(), nullptr);
+    context.Start();
+    ASSERT_EQ(context.StartFailure(), "");
+    platform::inject::InjectionBinder& injection = context.Injection();
+    EXPECT_EQ(core::Service::Get<features::MemoryShardSignalManager>(), injection.Get<features::MemoryShardSignalManager>());
+    EXPECT_EQ(core::Service::Get<features::RuneSignalManager>(), injection.Get<features::RuneSignalManager>());
+    EXPECT_EQ(core::Service::Get<features::CraftingSignalManager>(), injection.Get<features::CraftingSignalManager>());
+    EXPECT_EQ(core::Service::Get<features::EventWarSignalManager>(), injection.Get<features::EventWarSignalManager>());
+    EXPECT_EQ(core::Service::Get<features::EventLoginSignalManager>(), injection.Get<features::EventLoginSignalManager>());
+    EXPECT_EQ(core::Service::Get<features::EventShopSignalManager>(), injection.Get<features::EventShopSignalManager>());
+    EXPECT_EQ(core::Service::Get<features::DemonInvasionSignalManager>(),
+              injection.Get<features::DemonInvasionSignalManager>());
+    EXPECT_EQ(core::Service::Get<features::RuneSignalManager>()->ShowChangeRunePopupSignal,
+              injection.Get<features::ShowChangeRunePopupSignal>());
+    EXPECT_EQ(core::Service::Get<features::CraftingSignalManager>()->ShowCraftingPopupSignal,
+              injection.Get<ui::ShowCraftingPopupSignal>());
+    EXPECT_EQ(core::Service::Get<features::DemonInvasionSignalManager>()->ShowMainDemonPopupSignal,
+              injection.Get<dungeon::ShowMainDemonPopupSignal>());
+    EXPECT_EQ(core::Service::Get<features::MemoryShardSignalManager>()->ShowMemoryShardPopupSignal,
+              injection.Get<features::ShowMemoryShardPopupSignal>());
+
+    const auto offer = core::Service::Get<features::BundlePackageOneProductNotifyManager>();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->DungeonID(), -1);
+    injection.Get<dungeon::DungeonLoseBundleOffer>()->LoseOnDungeon(7);
+    EXPECT_EQ(offer->DungeonID(), 7);
+
+    const auto marketing = core::Service::Get<services::MarketingMetricManager>();
+    ASSERT_NE(marketing, nullptr);
+    EXPECT_EQ(marketing->GetIntParameter(services::MarketingMetricType::LevelUp), 25);
+    for (const bool registered :
+         {core::Service::IsSet<features::PackagePlayTestData>(), core::Service::IsSet<app::CharacterLevelUpCacheData>(),
+          core::Service::IsSet<features::NewSkillUnlockDataManager>(), core::Service::IsSet<features::NewSkillUnlockNotifyData>(),
+          core::Service::IsSet<features::RuneDataManager>(), core::Service::IsSet<features::TrainMasteryDataManager>(),
+          core::Service::IsSet<features::CraftingDataManager>(), core::Service::IsSet<features::AncientEnhanceMaterialData>(),
+          core::Service::IsSet<features::SoulLinkDataManager>(), core::Service::IsSet<features::XmasOnlineTimer>()})
+        EXPECT_TRUE(registered);
+}
+
+// The clock steps the seasonal online timer once it is activated: a step of
+// the simulation lowers the current hero's wait.
+TEST_F(EntryContextTest, TheClockStepsTheSeasonalOnlineTimer) {
+    app::EntryContext context(Sources(), nullptr);
+    context.Start();
+    ASSERT_EQ(context.StartFailure(), "");
+    NextFrame();
+    const auto account = core::Service::Get<userdata::UserData>();
+    ASSERT_NE(account, nullptr);
+    userdata::MainCharacterData* hero = account->GetCurrentCharacterData();
+    ASSERT_NE(hero, nullptr);
+    hero->GetXmasOnlineData().timeToClaim = 10.0f;
+    core::Service::Get<features::XmasOnlineTimer>()->Activate(*hero);
+    // Five fixed steps of the loop, 20 ms each.
+    for (int step = 0; step < 5; ++step) {
+        time.Advance(0.02);
+        core::KRELCoroutiner::Host().ResumeFixedUpdate();
+    }
+    EXPECT_LT(hero->GetXmasOnlineData().timeToClaim, 10.0f);
 }
 
 TEST_F(EntryContextTest, AChildSeesOnlyTheCrossContextBindings) {
@@ -885,8 +977,6 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::InitDailyQuestLogicCommand>(),
         NameOf<features::InitSevenDaysCampaignLogicCmd>(),
         NameOf<features::InitIapCommand>(),
-        NameOf<features::InitMetricCommand>(),
-        NameOf<features::OnGameStartMetricCommand>(),
         NameOf<features::LoadTestAISceneCmd>(),
         NameOf<features::LoadTestDungeonSceneCmd>(),
         NameOf<features::ShowArenaRankRewardPopupCmd>(),
@@ -950,24 +1040,17 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::AchievementBindingConfig>(),
         NameOf<features::FacebookBindingConfig>(),
         NameOf<features::DailyQuestBindingConfig>(),
-        NameOf<features::MemoryShardBindingConfig>(),
-        NameOf<features::RuneBindingConfig>(),
         NameOf<features::MasteryBindingConfig>(),
         NameOf<features::ArenaBindingConfig>(),
         NameOf<features::PetBindingConfig>(),
-        NameOf<features::CraftingBindingConfig>(),
         NameOf<features::FirstAnniversaryBindingConfig>(),
         NameOf<features::XmasBindingConfig>(),
         NameOf<features::AncientBindingConfig>(),
         NameOf<features::SoulLinkBindingConfig>(),
         NameOf<features::CampaignBindingConfig>(),
-        NameOf<features::EventWarBindingConfig>(),
-        NameOf<features::EventLoginBindingConfig>(),
-        NameOf<features::EventShopBindingConfig>(),
-        NameOf<features::DemonInvasionBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 89u);
+    EXPECT_EQ(notBuilt.size(), 80u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
@@ -980,6 +1063,13 @@ TEST_F(EntryContextTest, TheFeatureConfigurationsNotBuiltYetBindNothing) {
     features::RaidBossBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::DailyChallengeBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::LevelDesignTestBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
+    features::MemoryShardBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
+    features::RuneBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
+    features::CraftingBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
+    features::EventWarBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
+    features::EventLoginBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
+    features::EventShopBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
+    features::DemonInvasionBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     EXPECT_EQ(scratch.Injection().Census().size(), built.Injection().Census().size());
     EXPECT_EQ(scratch.Commands().Census().size(), built.Commands().Census().size());
     EXPECT_EQ(scratch.Mediation().Census().size(), built.Mediation().Census().size());

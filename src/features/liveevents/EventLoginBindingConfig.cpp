@@ -1,0 +1,16 @@
+#include "features/liveevents/EventLoginBindingConfig.h"
+
+#include "app/context/SharedSignals.h"
+#include "features/liveevents/EventLoginSignalManager.h"
+
+namespace features {
+
+void EventLoginBindingConfig::MapBindings(platform::inject::InjectionBinder& injectionBinder, platform::inject::CommandBinder&,
+                                          platform::inject::MediationBinder&) {
+    // The registry, made on first use, takes the binder's own signals.
+    app::BindSharedSingletons<::ui::ShowEventLoginPopupSignal, ::features::ClaimEventLoginRewardSignal,
+                              ::features::OnClaimEventLoginRewardSuccessSignal,
+                              EventLoginSignalManager>(injectionBinder);
+}
+
+}  // namespace features

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "features/liveevents/EventSignals.h"
+
+namespace platform::inject {
+class InjectionBinder;
+}
+
+namespace features {
+
+// The event token shop's signals, one member each in this order; registered
+// in core::Service at start-up and bound as the application's singleton.
+class EventShopSignalManager final {
+public:
+    // Sets every member from the binder; a signal the binder lacks throws
+    // the binder's error naming it.
+    void Inject(const platform::inject::InjectionBinder& binder);
+
+    // The classes are fully qualified: the members share their names.
+    std::shared_ptr<::features::BuyEventTokenSignal> BuyEventTokenSignal;
+    std::shared_ptr<::features::OnBuyEventTokenSuccessSignal> OnBuyEventTokenSuccessSignal;
+};
+
+}  // namespace features

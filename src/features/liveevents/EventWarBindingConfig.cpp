@@ -1,0 +1,16 @@
+#include "features/liveevents/EventWarBindingConfig.h"
+
+#include "app/context/SharedSignals.h"
+#include "features/liveevents/EventWarSignalManager.h"
+
+namespace features {
+
+void EventWarBindingConfig::MapBindings(platform::inject::InjectionBinder& injectionBinder, platform::inject::CommandBinder&,
+                                        platform::inject::MediationBinder&) {
+    // The registry, made on first use, takes the binder's own signals.
+    app::BindSharedSingletons<::features::AddEventWarTokenSignal, ::ui::ShowEventWarPopupSignal,
+                              ::features::ClaimEventWarRewardSignal, ::features::OnClaimEventWarRewardSuccessSignal,
+                              ::features::OnAddEventWarTokenSuccessSignal, EventWarSignalManager>(injectionBinder);
+}
+
+}  // namespace features

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/standins/StandInServices.h"
+#include "app/state/PlayState.h"
+#include "config/ConfigTables.h"
+#include "config/constants/GameConfigConstant.h"
+#include "config/dungeon/DungeonConfig.h"
+#include "config/registry/ConfigManager.h"
+#include "platform/engine/MonotonicClock.h"
+#include "platform/engine/loop/ManualTimeSource.h"
+#include "platform/inject/InjectionBinder.h"
+#include "services/analytics/Metric.h"
+#include "services/analytics/StartUpMetricCommands.h"
+#include "userdata/MainCharacterData.h"
+#include "helpers/Reason.h"
+#include "userdata/UserData.h"
+
+namespace GAME_FILE_LOCAL {
+
+std::string ShippedTable(const std::string& name) {
+    std::ifstream file(std::string(GAME_SOURCE_DIR) + "/data/config/" + name + ".json");
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The login's analytics commands on the game's dungeon table and constants,
+// a recording sink and an account of one hero.
+class LoginAnalytics : public testing::Test {
+protected:
+    void SetUp() override {
+        configs = std::make_shared<config::ConfigManager>(
+            config::GameTableTypes(), [](const std::string&) { return std::optional<std::string>(); }, "1.0");
+        configs->MapConfig<config::DungeonConfig>(ShippedTable("DungeonConfig"));
+        configs->MapConfig<config::GameConfigConstant>(ShippedTable("GameConfigConstant"));
+        app::PlayState()->UseConfigManager([configs = configs] { return configs; });
+        binder.Bind<services::Metric>().ToValue(std::make_shared<services::Metric>(sink));
+        binder.Bind<platform::engine::TimeSource>().ToValue(time);
+        account = std::make_shared<userdata::UserData>();
+        account->InitData();
+        auto made = std::make_unique<userdata::MainCharacterData>();
+        made->groupId = 1;
+        made->subId = 1;
+        hero = &account->AddCharacter(std::move(made));
+        account->SetSelectCharacter(hero->id);
+    }
+    void TearDown() override { app::PlayState()->UseConfigManager({}); }
+
+    void BindJustInited(bool justInited) {
+        binder.Bind<bool>().ToValue(std::make_shared<bool>(justInited)).ToName("userDataJustInited");
+    }
+
+    std::shared_ptr<config::ConfigManager> configs;
+    std::shared_ptr<app::StandInMetric> sink = std::make_shared<app::StandInMetric>();
+    platform::engine::ManualMonotonicClock clock;
+    std::shared_ptr<platform::engine::ManualTimeSource> time = std::make_shared<platform::engine::ManualTimeSource>(clock);
+    platform::inject::InjectionBinder binder;
+    std::shared_ptr<userdata::UserData> account;
+    userdata::MainCharacterData* hero = nullptr;
+};
+
+// The shipped constants open the world map up to node 1.
+TEST_F(LoginAnalytics, ANewAccountReportsTheNodesItStartsWithAndALoadedOneNone) {
+    BindJustInited(true);
+    services::InitMetricCommand(binder).Execute(account);
+    EXPECT_EQ(sink->Sent(), (std::vector<std::string>{"PlayerProgression.UnlockDungeonNode node 0",
+                                                       "PlayerProgression.UnlockDungeonNode node 1"}));
+
+    platform::inject::InjectionBinder loaded;
+    loaded.Bind<services::Metric>().ToValue(binder.Get<services::Metric>());
+    loaded.Bind<bool>().ToValue(std::make_shared<bool>(false)).ToName("userDataJustInited");
+    services::InitMetricCommand(loaded).Execute(account);
+    EXPECT_EQ(sink->Sent().size(), 2u);
+}
+
+TEST_F(LoginAnalytics, EveryCurrencyChangeGoesOutAsItsDifferenceWithItsSource) {
+    BindJustInited(false);
+    services::InitMetricCommand(binder).Execute(account);
+    hero->AddSoul(150, "Dungeon.Win", userdata::RewardReason::DungeonEnd);
+    hero->ConsumeSoul(100, "Shop.Buy", helpers::Reason::BuyShopSoul);
+    hero->AddCrystal(30, "Quest", userdata::RewardReason::ClaimDailyQuest);
+    hero->AddSoul(0, "Nothing", userdata::RewardReason::DungeonEnd);
+    EXPECT_EQ(sink->Sent(), (std::vector<std::string>{"Coreloop.SoulIn 150 from 'Dungeon.Win'",
+                                                       "Coreloop.SoulOut 100 to 'Shop.Buy'",
+                                                       "Coreloop.CrystalIn 30 from 'Quest'"}));
+}
+
+// A second run adds a second pair of listeners: each change then goes out twice.
+TEST_F(LoginAnalytics, ASecondRunReportsEachChangeTwice) {
+    BindJustInited(false);
+    services::InitMetricCommand(binder).Execute(account);
+    services::InitMetricCommand(binder).Execute(account);
+    hero->AddCrystal(5, "Gift", userdata::RewardReason::ClaimDailyQuest);
+    EXPECT_EQ(sink->Sent().size(), 2u);
+}
+
+TEST_F(LoginAnalytics, TheGameStartIsSentAndTheEntryTimesStartNow) {
+    time->Advance(12.5);
+    services::OnGameStartMetricCommand(binder).Execute(account);
+    EXPECT_EQ(sink->Sent(), (std::vector<std::string>{"General.StartGame hero 1 from Icon",
+                                                       "General.StartTrackEnterMainScene at 12.50",
+                                                       "General.StartTrackEnterWorldMap at 12.50"}));
+}
+
+TEST_F(LoginAnalytics, AnAccountWithoutAHeroSendsNothing) {
+    BindJustInited(true);
+    auto empty = std::make_shared<userdata::UserData>();
+    empty->InitData();
+    services::InitMetricCommand(binder).Execute(empty);
+    services::OnGameStartMetricCommand(binder).Execute(empty);
+    services::OnGameStartMetricCommand(binder).Execute(nullptr);
+    EXPECT_TRUE(sink->Sent().empty());
+}
+
+}  // namespace GAME_FILE_LOCAL
