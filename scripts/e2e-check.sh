@@ -11,7 +11,7 @@
 #      numbers the first road's hub showed last; a run on music-off.jsonl's
 #      folder finds the music as that script left it (tests/e2e/next-start/);
 #   4. the road's output and log never hold the install's device id or a
-#      credential of its folder; lines at error level are listed.
+#      credential of its folder, nor a line at error level.
 #
 # Usage: scripts/e2e-check.sh [--screen-fault] [build-dir]
 #   --screen-fault  has the screens draw from the battle's generator on
@@ -201,7 +201,8 @@ for file in "$work/first.out" "$work/first.err" "$work/first.data/game.log"; do
   done
 done
 if grep -n '^\[error\]' "$work/first.err" >&2; then
-  echo "e2e check: note: the road logged the lines at error level above" >&2
+  echo "e2e check: FAILED: the road logged the lines at error level above" >&2
+  exit 1
 fi
 echo "e2e check: $(ls tests/e2e/*.jsonl | wc -l) scripts played; the road repeats byte for byte" \
      "($(wc -l <"$work/first.hash") battle steps), in a window too, and its hub is found again: $found;" \

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -139,6 +140,15 @@ std::string HeroProgressOf(const std::filesystem::path& dataDir) {
     return progress.str();
 }
 
+// The first place two saved accounts differ, with a little of each around it.
+std::string WhereTheyDiffer(const std::string& first, const std::string& second) {
+    const auto [at, unused] = std::mismatch(first.begin(), first.end(), second.begin(), second.end());
+    const std::size_t offset = static_cast<std::size_t>(at - first.begin());
+    const std::size_t from = offset > 80 ? offset - 80 : 0;
+    return "the accounts differ at byte " + std::to_string(offset) + ":\n  " + first.substr(from, 120) + "\n  " +
+           second.substr(from, 120);
+}
+
 // With the clock set, a run repeats, whatever ran before it in the process:
 // the road twice headless, and headless then in a window of the dummy
 // driver (taps and keys as the window's events), leave byte-identical
@@ -170,7 +180,7 @@ TEST(RoadInTheRunningGame, TheRoadSavesTheSameAccountHeadlessAndInAWindowAndRunA
             accounts.push_back(ReadText(data.Path() / "data" / "playerInfo2.data"));
         }
         ASSERT_FALSE(accounts[0].empty());
-        EXPECT_EQ(accounts[0], accounts[1]);
+        EXPECT_TRUE(accounts[0] == accounts[1]) << WhereTheyDiffer(accounts[0], accounts[1]);
     }
 }
 
