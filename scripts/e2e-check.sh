@@ -8,9 +8,10 @@
 #      clock.startUtc: the account files must be byte-identical and the
 #      battles' state hashes the same, step by step;
 #   3. a third run on the first road's folder: the hub it opens on shows the
-#      numbers the first road's hub showed last;
+#      numbers the first road's hub showed last; a run on music-off.jsonl's
+#      folder finds the music as that script left it (tests/e2e/next-start/);
 #   4. the road's output and log never hold the install's device id or a
-#      credential of its folder; lines at error level are listed.
+#      credential of its folder, nor a line at error level.
 #
 # Usage: scripts/e2e-check.sh [--screen-fault] [build-dir]
 #   --screen-fault  has the screens draw from the battle's generator on
@@ -35,20 +36,40 @@ device_id=e2e0c0ffee0c0ffee0c0ffee0c0ffee0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# At most this many runs at once (E2E_JOBS); the runs are independent.
+jobs_max=${E2E_JOBS:-4}
+
 # play NAME FOLDER [OPTIONS...]: one headless run in FOLDER, from inside
 # $work/NAME (where a script's screenshots land); its output goes to
-# $work/NAME.out and its standard error to $work/NAME.err.
+# $work/NAME.out and its standard error to $work/NAME.err. With WINDOWED=1
+# in its environment the run opens a window of SDL's dummy video driver
+# instead (the hero on auto-play, as headless).
 play() {
   local name=$1 folder=$2
   shift 2
   mkdir -p "$work/$name" "$folder"
-  if ! (cd "$work/$name" && GAME_TEST_SCREENS_DRAW_BATTLE_RANDOM=$screen_fault "$game" --headless --fast \
+  local mode=(--headless)
+  if [ "${WINDOWED:-0}" = 1 ]; then mode=(--auto); fi
+  if ! (cd "$work/$name" && GAME_TEST_SCREENS_DRAW_BATTLE_RANDOM=$screen_fault DISPLAY=${DISPLAY:-:e2e} \
+        SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$game" "${mode[@]}" --fast \
         --seed "$seed" --set "clock.startUtc=$clock" --data-dir "$folder" "$@" \
         >"$work/$name.out" 2>"$work/$name.err"); then
     echo "e2e check: run '$name' failed:" >&2
     tail -n 15 "$work/$name.out" >&2
     return 1
   fi
+}
+
+# in_background COMMAND...: runs it beside the others, at most $jobs_max at
+# once; `finish` waits for them all and fails when one did.
+background_failed=$work/background.failed
+in_background() {
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs_max" ]; do wait -n || true; done
+  { "$@" || touch "$background_failed"; } &
+}
+finish() {
+  wait
+  [ ! -e "$background_failed" ]
 }
 
 # A new install's folder that already knows its device id.
@@ -60,44 +81,60 @@ install() {
 # The hub's numbers as each visit printed them.
 hub_lines() { grep '^Hub: ' "$1" || true; }
 
-# The folder a script starts from: a fresh one, or, for a script with a
-# NAME.account file beside it that reads "challenge", a copy of the account
-# scripts/challenge-account.sh makes (made once per check).
-start_folder() {
-  local name=$1 folder=$2 account=tests/e2e/$1.account
-  [ -f "$account" ] || return 0
-  case $(tr -d '[:space:]' <"$account") in
-    challenge)
-      if [ ! -d "$work/challenge.account" ]; then
-        scripts/challenge-account.sh "$work/challenge.account" "$build_dir" >"$work/challenge.account.out" ||
-          { echo "e2e check: the challenge account could not be made" >&2; return 1; }
-      fi
-      cp -r "$work/challenge.account" "$folder"
-      ;;
+# The account a script starts from: none (a fresh folder), or, for a script
+# with a NAME.account file beside it, the account that file names.
+account_of() {
+  local account=tests/e2e/$1.account
+  if [ -f "$account" ]; then tr -d '[:space:]' <"$account"; fi
+}
+
+# Plays a script from its account (a copy of the challenge account that
+# scripts/challenge-account.sh made, once per check).
+play_from_account() {
+  local name=$1 script=$2
+  case $(account_of "$name") in
+    challenge) cp -r "$work/challenge.account" "$work/$name.data" ;;
     *)
-      echo "e2e check: $account names no account this check knows (challenge)" >&2
+      echo "e2e check: tests/e2e/$name.account names no account this check knows (challenge)" >&2
       return 1
       ;;
   esac
+  play "$name" "$work/$name.data" --script "$PWD/$script"
 }
 
-if [ "$screen_fault" = 0 ]; then
-  failed=0
-  for script in tests/e2e/*.jsonl; do
-    name=$(basename "$script" .jsonl)
-    if start_folder "$name" "$work/$name.data"; then
-      play "$name" "$work/$name.data" --script "$PWD/$script" || failed=1
-    else
-      failed=1
-    fi
-  done
-  [ "$failed" = 0 ] || exit 1
-fi
+make_challenge_account() {
+  scripts/challenge-account.sh "$work/challenge.account" "$build_dir" >"$work/challenge.account.out" ||
+    { echo "e2e check: the challenge account could not be made" >&2; return 1; }
+}
 
+# First the runs from fresh folders, the two roads and the windowed road,
+# beside the making of the challenge account; then the runs that start from
+# what those left.
 install "$work/first.data"
 install "$work/second.data"
-play first "$work/first.data" --script "$PWD/tests/e2e/road.jsonl" --state-hash "$work/first.hash"
-play second "$work/second.data" --script "$PWD/tests/e2e/road.jsonl" --state-hash "$work/second.hash"
+install "$work/window.data"
+if [ "$screen_fault" = 0 ]; then
+  if ls tests/e2e/*.account >/dev/null 2>&1; then in_background make_challenge_account; fi
+  for script in tests/e2e/*.jsonl; do
+    name=$(basename "$script" .jsonl)
+    if [ -z "$(account_of "$name")" ]; then in_background play "$name" "$work/$name.data" --script "$PWD/$script"; fi
+  done
+  WINDOWED=1 in_background play window "$work/window.data" --script "$PWD/tests/e2e/road.jsonl"
+fi
+in_background play first "$work/first.data" --script "$PWD/tests/e2e/road.jsonl" --state-hash "$work/first.hash"
+in_background play second "$work/second.data" --script "$PWD/tests/e2e/road.jsonl" --state-hash "$work/second.hash"
+finish || exit 1
+if [ "$screen_fault" = 0 ]; then
+  for script in tests/e2e/*.jsonl; do
+    name=$(basename "$script" .jsonl)
+    if [ -n "$(account_of "$name")" ]; then in_background play_from_account "$name" "$script"; fi
+  done
+  # On a copy: the first road's own folder is compared below.
+  cp -r "$work/first.data" "$work/again.data"
+  in_background play again "$work/again.data" --script "$PWD/tests/e2e/hub.jsonl"
+  in_background play music-off.next "$work/music-off.data" --script "$PWD/tests/e2e/next-start/music-off.jsonl"
+  finish || exit 1
+fi
 
 differences=0
 if ! cmp -s "$work/first.data/data/playerInfo2.data" "$work/second.data/data/playerInfo2.data"; then
@@ -123,13 +160,27 @@ if [ "$screen_fault" = 1 ]; then
   exit 0
 fi
 [ "$differences" -eq 0 ] || { echo "e2e check: FAILED: one seed, clock and script played two runs" >&2; exit 1; }
+# In a window, by the window's mouse and key events, the road saves the
+# same account.
+if ! cmp -s "$work/first.data/data/playerInfo2.data" "$work/window.data/data/playerInfo2.data"; then
+  echo "e2e check: FAILED: the road in a window saved another account than headless" >&2
+  exit 1
+fi
 
 # The saved account opens on the hub the road left.
-play again "$work/first.data" --script "$PWD/tests/e2e/hub.jsonl"
 left=$(hub_lines "$work/first.out" | tail -n 1)
 found=$(hub_lines "$work/again.out" | head -n 1)
 if [ -z "$left" ] || [ "$left" != "$found" ]; then
   echo "e2e check: FAILED: the road left the hub at '$left', the next start found '$found'" >&2
+  exit 1
+fi
+
+# The music switched off at the hub (music-off.jsonl, which then quits
+# through the quit dialog) is off at the next start: its switch in the
+# settings reads so, and the sound plays without music.
+if ! grep -qx 'Sound: music off, sound effects on' "$work/music-off.next.out"; then
+  echo "e2e check: FAILED: the music switched off was not applied at the next start:" \
+       "$(grep '^Sound: ' "$work/music-off.next.out" || echo 'no sound line')" >&2
   exit 1
 fi
 
@@ -150,7 +201,9 @@ for file in "$work/first.out" "$work/first.err" "$work/first.data/game.log"; do
   done
 done
 if grep -n '^\[error\]' "$work/first.err" >&2; then
-  echo "e2e check: note: the road logged the lines at error level above" >&2
+  echo "e2e check: FAILED: the road logged the lines at error level above" >&2
+  exit 1
 fi
 echo "e2e check: $(ls tests/e2e/*.jsonl | wc -l) scripts played; the road repeats byte for byte" \
-     "($(wc -l <"$work/first.hash") battle steps) and its hub is found again: $found"
+     "($(wc -l <"$work/first.hash") battle steps), in a window too, and its hub is found again: $found;" \
+     "the music switched off stays off"

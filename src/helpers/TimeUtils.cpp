@@ -132,6 +132,11 @@ void TimeUtils::SetClocks(const platform::engine::WallClock* wallClock,
     ClockState& state = State();
     state.wallClock = wallClock;
     state.realTime = realTime;
+    // A stamp is measured on the clocks it was set with, and the server time
+    // was heard through them: new clocks start without either.
+    state.timeStamp = 0;
+    state.realTimeAtStamp = 0.0;
+    state.serverTimeInSecond = 0;
 }
 
 void TimeUtils::SetTimeStamp(int64_t timeStamp) {

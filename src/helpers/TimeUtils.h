@@ -39,7 +39,9 @@ public:
     using ServerTimeFetcher = std::function<void(std::function<void(bool success, int64_t milliseconds)> reply)>;
 
     // The clocks the game clock reads; both must outlive their use. Null
-    // puts the operating system's clocks back.
+    // puts the operating system's clocks back. The time stamp and the
+    // server time last received are dropped: they belonged to the clocks
+    // before.
     static void SetClocks(const platform::engine::WallClock* wallClock,
                           const platform::engine::MonotonicClock* realTime);
 

@@ -78,6 +78,24 @@ TEST_F(TimeUtilsClock, AStampedClockAdvancesWithRealTimeOnly) {
     EXPECT_EQ(TimeUtils::CurrentTimeInSecond(), kUtcSeconds - 3600);
 }
 
+// A second run in one process sets its own clocks: the stamp and the
+// server time of the run before would put its clock off by what the first
+// clocks had run before the stamp.
+TEST_F(TimeUtilsClock, NewClocksDropTheStampAndTheServerTime) {
+    realTime_.Advance(1.5);
+    TimeUtils::SetTimeStamp(1'800'000'000);
+    TimeUtils::SetServerTimeFetcher([](auto reply) { reply(true, 1'800'000'000'000); });
+    TimeUtils::UpdateServerTimeInSecond(nullptr);
+    ASSERT_EQ(TimeUtils::GetServerTimeInSecond(), 1'800'000'000);
+
+    platform::engine::ManualWallClock nextWall(kUtcSeconds * 1000 + 250);
+    platform::engine::ManualMonotonicClock nextRealTime;
+    TimeUtils::SetClocks(&nextWall, &nextRealTime);
+    EXPECT_EQ(TimeUtils::CurrentTime().MillisecondsSince1970(), kUtcSeconds * 1000 + 250);
+    EXPECT_EQ(TimeUtils::GetServerTimeInSecond(), 0);
+    TimeUtils::SetClocks(&wall_, &realTime_);
+}
+
 TEST_F(TimeUtilsClock, MillisecondsSaturateAt32Bits) {
     EXPECT_EQ(TimeUtils::CurrentTimeInMilisecond(), std::numeric_limits<int32_t>::max());
     wall_.SetUnixMs(86'400'123);

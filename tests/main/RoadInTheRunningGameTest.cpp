@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -139,23 +140,48 @@ std::string HeroProgressOf(const std::filesystem::path& dataDir) {
     return progress.str();
 }
 
-// With the clock set, a run repeats: the road in a window of the dummy
-// driver leaves the hero the progress it leaves headless. (Byte for byte,
-// each run in a process of its own, is scripts/e2e-check.sh's: runs in one
-// process share the time helpers' answer of the time look-up.)
-TEST(RoadInTheRunningGame, TheRoadLeavesTheSameProgressHeadlessAndInAWindow) {
-    std::vector<std::string> progress;
-    for (const bool windowed : {false, true}) {
-        test_support::TempFolder data;
-        std::filesystem::create_directories(data.Path());
-        std::ofstream(data.Path() / "device_id") << "0123456789abcdef0123456789abcdef\n";
-        const Played run =
-            Play(data.Path(), {"--script", kRoad.string(), "--seed", "20261228", "--auto", "--set", kClock}, windowed);
-        ASSERT_EQ(run.status, 0) << run.out << run.log;
-        progress.push_back(HeroProgressOf(data.Path()));
+// The first place two saved accounts differ, with a little of each around it.
+std::string WhereTheyDiffer(const std::string& first, const std::string& second) {
+    const auto [at, unused] = std::mismatch(first.begin(), first.end(), second.begin(), second.end());
+    const std::size_t offset = static_cast<std::size_t>(at - first.begin());
+    const std::size_t from = offset > 80 ? offset - 80 : 0;
+    return "the accounts differ at byte " + std::to_string(offset) + ":\n  " + first.substr(from, 120) + "\n  " +
+           second.substr(from, 120);
+}
+
+// With the clock set, a run repeats, whatever ran before it in the process:
+// the road twice headless, and headless then in a window of the dummy
+// driver (taps and keys as the window's events), leave byte-identical
+// accounts. A run that kept the time look-up's answer of the run before it
+// saves its times a second off.
+TEST(RoadInTheRunningGame, TheRoadSavesTheSameAccountHeadlessAndInAWindowAndRunAfterRun) {
+    struct Case {
+        const char* label;
+        bool windowed[2];
+    };
+    const Case cases[] = {
+        {"two headless roads in one process", {false, false}},
+        {"headless, then in a window", {false, true}},
+        {"in a window, then headless", {true, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::vector<std::string> accounts;
+        for (const bool windowed : c.windowed) {
+            test_support::TempFolder data;
+            std::filesystem::create_directories(data.Path());
+            std::ofstream(data.Path() / "device_id") << "0123456789abcdef0123456789abcdef\n";
+            const Played run = Play(
+                data.Path(), {"--script", kRoad.string(), "--seed", "20261228", "--auto", "--set", kClock}, windowed);
+            ASSERT_EQ(run.status, 0) << run.out << run.log;
+            EXPECT_NE(HeroProgressOf(data.Path()).find(" exp 100 souls 60 stamina 55 node 1 2 node 2 0"),
+                      std::string::npos)
+                << HeroProgressOf(data.Path());
+            accounts.push_back(ReadText(data.Path() / "data" / "playerInfo2.data"));
+        }
+        ASSERT_FALSE(accounts[0].empty());
+        EXPECT_TRUE(accounts[0] == accounts[1]) << WhereTheyDiffer(accounts[0], accounts[1]);
     }
-    EXPECT_EQ(progress[0], progress[1]) << "headless and windowed";
-    EXPECT_NE(progress[0].find(" exp 100 souls 60 stamina 55 node 1 2 node 2 0"), std::string::npos) << progress[0];
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -15,6 +15,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiEventSystem.h"
+#include "support/main/GameInProcess.h"
 #include "support/platform/PngPicture.h"
 #include "support/platform/TempFolder.h"
 
@@ -166,6 +167,23 @@ TEST(SettingsInTheRunningGameTest, APickedLanguageShowsAtTheTitleAndAtTheNextSta
               0);
     EXPECT_EQ(languageAtStart, "French");
     EXPECT_EQ(stored, "French");
+}
+
+// From the hub the player switches the music off in the settings and quits
+// through the hub's quit dialog (the end-to-end scripts): the next start
+// shows the switch off and starts the sound with the music muted, the
+// sound effects left on.
+TEST(SettingsInTheRunningGameTest, TheMusicSwitchedOffAtTheHubIsOffAndMutedAtTheNextStart) {
+    const std::filesystem::path scripts = std::filesystem::path(GAME_SOURCE_DIR) / "tests" / "e2e";
+    test_support::TempFolder data;
+    const test_support::GamePlayed quit = test_support::PlayGame(data.Path(), {"--script", (scripts / "music-off.jsonl").string()});
+    ASSERT_EQ(quit.status, 0) << quit.out;
+    EXPECT_NE(quit.out.find("Sound: music off, sound effects on\n"), std::string::npos) << quit.out;
+
+    const test_support::GamePlayed next =
+        test_support::PlayGame(data.Path(), {"--script", (scripts / "next-start" / "music-off.jsonl").string()});
+    ASSERT_EQ(next.status, 0) << next.out;
+    EXPECT_NE(next.out.find("Sound: music off, sound effects on\n"), std::string::npos) << next.out;
 }
 
 }  // namespace GAME_FILE_LOCAL

@@ -600,6 +600,9 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
         } else {
             out << "The game stopped before the world map\n";
         }
+        // The sound switches as the run left them applied.
+        out << fmt::format("Sound: music {0}, sound effects {1}\n", sound.Manager().IsMusicMuted() ? "off" : "on",
+                           sound.Manager().IsSoundMuted() ? "off" : "on");
         if (const auto recorded = runInput.Finish(played); !recorded.Ok()) {
             core::DLog::LogError(fmt::format("The run's input was not recorded: {0}", recorded.ErrorMessage()));
             recordFailed = true;

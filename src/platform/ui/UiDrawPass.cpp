@@ -105,14 +105,13 @@ void UiDrawPass::DrawCamera(const UiCamera& camera, render::RenderDevice& device
     const engine::Camera& view = camera.GetCamera();
     widgets_.clear();
     for (Widget* widget : seen_) {
-        if (view.DrawsLayer(widget->Owner().Layer())) widgets_.push_back(widget);
+        if (view.DrawsLayer(widget->Owner().Layer()))
+            widgets_.push_back({std::make_tuple(widget->PanelDepth(), widget->depth, widget->Owner().Id()), widget});
     }
-    const auto key = [](const Widget* widget) {
-        return std::make_tuple(widget->PanelDepth(), widget->depth, widget->Owner().Id());
-    };
-    std::sort(widgets_.begin(), widgets_.end(), [&key](const Widget* a, const Widget* b) { return key(a) < key(b); });
+    std::sort(widgets_.begin(), widgets_.end(), [](const Ordered& a, const Ordered& b) { return a.order < b.order; });
     const UiDrawContext context{device, fonts_};
-    for (Widget* widget : widgets_) {
+    for (const Ordered& ordered : widgets_) {
+        Widget* widget = ordered.widget;
         const float alpha = widget->FinalAlpha();
         if (alpha <= 0.0f) continue;
         if (auto* label = dynamic_cast<Label*>(widget); label != nullptr && fonts_ != nullptr) label->Fit(*fonts_);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <tuple>
 #include <vector>
 
 namespace platform::engine {
@@ -31,11 +33,18 @@ public:
     void Draw(const engine::Scene& scene, render::RenderDevice& device);
 
 private:
+    // A widget with its place in the drawing order, found once a frame (the
+    // panel above it is a walk up its parents).
+    struct Ordered {
+        std::tuple<int, int, uint64_t> order;
+        Widget* widget;
+    };
+
     void DrawCamera(const UiCamera& camera, render::RenderDevice& device);
 
     const render::FontMetrics* fonts_;
     std::vector<const UiCamera*> cameras_;
-    std::vector<Widget*> widgets_;
+    std::vector<Ordered> widgets_;
     std::vector<Widget*> seen_;
 };
 
