@@ -39,16 +39,6 @@ struct PiggyBankOffer {
     std::string icon;
 };
 
-// The shop's package try-out: set when the player starts trying out a
-// package, with the shop tab last selected and the package to reopen.
-struct PackagePlayTestData {
-    bool IsTestBtnClicked = false;
-    dungeon::ShopTabType ShopTapType = dungeon::ShopTabType::LimitedTime;
-    int32_t packageProductId = 0;
-
-    void SetTestBtnClick(bool clicked) { IsTestBtnClicked = clicked; }
-};
-
 // The package families whose buttons retire once one of their products is
 // bought.
 enum class PackageFamily { Pet, Rune, Ancient, Accessory };
@@ -86,7 +76,6 @@ public:
     virtual bool IsFlashSaleOreRuneBundleUnlocked() = 0;
     virtual bool IsAllCharactersPackageUnlocked() = 0;
     virtual bool IsShopBlackFridayUnlocked() = 0;
-    virtual PackagePlayTestData& GetPackagePlayTestData() = 0;
     // The bank row at the hero's purchase count of that bank; none when the
     // table has no further bank.
     virtual std::optional<PiggyBankOffer> NextPiggyBankItem(userdata::MainCharacterData& hero,

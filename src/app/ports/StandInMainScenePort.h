@@ -56,7 +56,6 @@ public:
     bool IsFlashSaleOreRuneBundleUnlocked() override { return false; }
     bool IsAllCharactersPackageUnlocked() override { return false; }
     bool IsShopBlackFridayUnlocked() override { return false; }
-    PackagePlayTestData& GetPackagePlayTestData() override { return packagePlayTest; }
     std::optional<PiggyBankOffer> NextPiggyBankItem(userdata::MainCharacterData& hero,
                                                     userdata::PiggyBankType type) override;
     int32_t PiggyBankSavedValue(userdata::MainCharacterData& hero, userdata::PiggyBankType type) override;
@@ -97,7 +96,6 @@ private:
     void Send(std::string event);
 
     Sources sources;
-    PackagePlayTestData packagePlayTest;
     std::vector<std::string> sent;
 };
 

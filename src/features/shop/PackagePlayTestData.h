@@ -5,12 +5,12 @@
 
 #include "config/enums/EquipmentEnums.h"
 #include "dungeon/ports/DeathScreenPorts.h"
+#include "features/shop/ShopPopupSignals.h"
 
 namespace features {
 
-// What the one-product package popups show and roll (the shop's package
-// screens define them).
-class AbsShowPackageInfoParameter;
+// What the one-product package popups roll (the shop's package screens
+// define them).
 struct OneProductEquipmentData;
 struct OneProductPetData;
 
@@ -24,7 +24,7 @@ public:
         : IsFirstTimeBtnClicked(firstTimeClick), IsTestBtnClicked(isTestBtnClick) {}
 
     void SetTestBtnClick(bool isClick) { IsTestBtnClicked = isClick; }
-    void SetPackageInfo(std::shared_ptr<const AbsShowPackageInfoParameter> info) { PackageInfo = std::move(info); }
+    void SetPackageInfo(std::shared_ptr<const ShowBundlePackageInfoParameter> info) { PackageInfo = std::move(info); }
     // One pick under its equipment type; a later pick of the type replaces it
     // (the popup empties both maps before a new roll).
     void AddItemToEquipment(config::EquipmentType type, std::shared_ptr<const OneProductEquipmentData> data) {
@@ -37,7 +37,8 @@ public:
     bool IsFirstTimeBtnClicked = false;
     bool IsTestBtnClicked = false;
     dungeon::ShopTabType ShopTapType = dungeon::ShopTabType::LimitedTime;
-    std::shared_ptr<const AbsShowPackageInfoParameter> PackageInfo;
+    // The one-product popup to reopen.
+    std::shared_ptr<const ShowBundlePackageInfoParameter> PackageInfo;
     std::map<config::EquipmentType, std::shared_ptr<const OneProductEquipmentData>> Equipment;
     std::map<config::EquipmentType, std::shared_ptr<const OneProductEquipmentData>> Cosmetic;
     // The pet pick, when the package rolled a random pet.

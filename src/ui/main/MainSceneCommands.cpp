@@ -11,8 +11,10 @@
 #include "config/economy/runes/RuneConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
+#include "core/Service.h"
 #include "core/routines/RoutineRunner.h"
 #include "core/routines/Routines.h"
+#include "features/shop/PackagePlayTestData.h"
 #include "helpers/TimeUtils.h"
 #include "helpers/utils/RandomUtils.h"
 #include "platform/engine/loop/TimeSource.h"
@@ -27,9 +29,9 @@ namespace ui {
 
 namespace {
 
-CORE_STATIC_ROUTINE core::Routine ClearTestButtonLater(std::shared_ptr<app::MainScenePort> port) {
+CORE_STATIC_ROUTINE core::Routine ClearTestButtonLater(std::shared_ptr<features::PackagePlayTestData> tried) {
     co_await core::WaitSeconds{ShowMainScenePopupCmd::kTestButtonResetSeconds};
-    port->GetPackagePlayTestData().SetTestBtnClick(false);
+    tried->SetTestBtnClick(false);
 }
 
 double SecondsSinceStart(const std::shared_ptr<platform::engine::TimeSource>& clock) {
@@ -94,23 +96,23 @@ void ShowMainScenePopupCmd::Execute() {
     SendScreen(port, app::SceneLocation::main, now);
     // Tables are parsed on first use: the rune table is read on arriving here.
     if (const auto configs = playState->GetConfigManager()) configs->GetConfig<config::RuneConfig>();
-    if (port != nullptr && port->GetPackagePlayTestData().IsTestBtnClicked) ReopenTriedOutPackage();
+    const auto tried = core::Service::Get<features::PackagePlayTestData>();
+    if (tried && tried->IsTestBtnClicked) ReopenTriedOutPackage(tried);
 }
 
-void ShowMainScenePopupCmd::ReopenTriedOutPackage() {
-    const auto services = binder.Get<MainSceneServices>();
-    app::PackagePlayTestData& tried = services->port->GetPackagePlayTestData();
+void ShowMainScenePopupCmd::ReopenTriedOutPackage(const std::shared_ptr<features::PackagePlayTestData>& tried) {
     if (app::PlayState()->isShopBlackFriday) {
         OpenScreen<ShowShopBlackFridaySalePopupSignal>(&binder, ShopBlackFridaySaleTabType::Packages,
                                                        std::function<void()>([] {}));
     } else {
-        OpenScreen<dungeon::ShowShopPopupSignal>(&binder, tried.ShopTapType);
+        OpenScreen<dungeon::ShowShopPopupSignal>(&binder, tried->ShopTapType);
     }
-    OpenScreen<ShowBundlePackageProductSignal>(&binder, tried.packageProductId, ItemLocationId::MainScene);
+    if (tried->PackageInfo)
+        OpenScreen<features::ShowBundlePackageOneProductPopupSignal>(&binder, *tried->PackageInfo);
     if (const auto routines = binder.TryGet<core::RoutineRunner>())
-        routines->StartRoutine(ClearTestButtonLater(services->port), true);
+        routines->StartRoutine(ClearTestButtonLater(tried), true);
     else
-        tried.SetTestBtnClick(false);
+        tried->SetTestBtnClick(false);
 }
 
 ShowMainSceneSubPopupCmd::ShowMainSceneSubPopupCmd(const platform::inject::InjectionBinder& binder)

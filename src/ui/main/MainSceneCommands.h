@@ -16,6 +16,9 @@ namespace platform::engine {
 class TimeSource;
 }
 
+namespace features {
+class PackagePlayTestData;
+}
 namespace app {
 class SceneLoader;
 }
@@ -59,7 +62,7 @@ public:
     void Execute() override;
 
 private:
-    void ReopenTriedOutPackage();
+    void ReopenTriedOutPackage(const std::shared_ptr<features::PackagePlayTestData>& tried);
 
     const platform::inject::InjectionBinder& binder;
     std::shared_ptr<app::SceneLoader> loader;

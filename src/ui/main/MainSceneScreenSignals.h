@@ -54,9 +54,6 @@ struct ShowCampaignPopupSignal : core::Signal<ShowCampaignParameters> {};
 struct ShowDemonDailyLoginSignal : core::Signal<> {};
 struct ShowDailyRewardPopupSignal : core::Signal<> {};
 struct ShowEventPopupSignal : core::Signal<> {};
-// A bundle product's package popup, opened over the shop by the product id
-// and where it was opened from, when a package try-out ends.
-struct ShowBundlePackageProductSignal : core::Signal<int32_t, ItemLocationId> {};
 // The cross-promotion page at an address.
 struct ShowCrossPromotionSignal : core::Signal<std::string> {};
 

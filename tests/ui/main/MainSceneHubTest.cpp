@@ -78,7 +78,6 @@ public:
     bool flashSale = false, doubleValue = false, demon = false, xmasOnlineOver = true, campaignEnd = false;
     std::set<std::string> openWindows;
     std::map<std::string, std::string> remote;
-    app::PackagePlayTestData tried;
     std::vector<std::string> sent;
 
     bool IsUnlockFeature(FeatureName feature) override { return unlocked.count(feature) > 0; }
@@ -109,7 +108,6 @@ public:
     bool IsFlashSaleOreRuneBundleUnlocked() override { return oreRune; }
     bool IsAllCharactersPackageUnlocked() override { return allCharacters; }
     bool IsShopBlackFridayUnlocked() override { return blackFriday; }
-    app::PackagePlayTestData& GetPackagePlayTestData() override { return tried; }
     std::optional<app::PiggyBankOffer> NextPiggyBankItem(userdata::MainCharacterData&,
                                                          userdata::PiggyBankType type) override {
         const auto found = banks.find(type);
