@@ -31,7 +31,7 @@
 #include "features/dailychallenge/DailyChallengeBindingConfig.h"
 #include "features/devtools/DevToolsNotBuilt.h"
 #include "features/dungeonui/DungeonUiNotBuilt.h"
-#include "features/equipment/EquipmentNotBuilt.h"
+#include "features/equipment/EquipmentBindingConfig.h"
 #include "features/heroroster/HeroRosterNotBuilt.h"
 #include "features/liveevents/LiveEventsNotBuilt.h"
 #include "features/media/MediaNotBuilt.h"

@@ -13,6 +13,8 @@
 #include "core/signals/SignalManager.h"
 #include "core/subsystems/DefaultSystem.h"
 #include "features/dailychallenge/DailyChallengeSignalManager.h"
+#include "features/equipment/AwakenEquipmentMaterialData.h"
+#include "features/equipment/CosmeticGalleryPopupDataManager.h"
 #include "platform/inject/InjectionBinder.h"
 #include "userdata/CheckNewDayManager.h"
 #include "userdata/SaveAndLoadDataController.h"
@@ -63,6 +65,8 @@ void InitDataManagerCmd::Execute() {
         application->ListenOnPause([weak] { ForceSaveOf(weak); });
     }
     Register(saves);
+    Register(std::make_shared<features::CosmeticGalleryPopupDataManager>());
+    Register(std::make_shared<features::AwakenEquipmentMaterialData>());
     const auto newDay = Register(std::make_shared<userdata::CheckNewDayManager>(*onThroughNewDaySignal_));
     const auto logins = Register(std::make_shared<userdata::cloud::LoginDataManager>());
     core::GameLoopSubSytem& clock = system_->GetSubSystem<core::GameLoopSubSytem>();
@@ -92,6 +96,8 @@ void InitDataManagerCmd::ReleaseManagers() {
     core::Service::Unset<userdata::cloud::AutoSaveCloudManager>();
     core::Service::Unset<userdata::cloud::LoginDataManager>();
     core::Service::Unset<userdata::CheckNewDayManager>();
+    core::Service::Unset<features::AwakenEquipmentMaterialData>();
+    core::Service::Unset<features::CosmeticGalleryPopupDataManager>();
     core::Service::Unset<userdata::SaveAndLoadDataController>();
     core::Service::Unset<userdata::UserData>();
     core::Service::Unset<features::DailyChallengeSignalManager>();

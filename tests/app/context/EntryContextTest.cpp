@@ -116,6 +116,7 @@
 #include "features/dailychallenge/battle/SelectChallengeBuffCmd.h"
 #include "features/devtools/DevToolsNotBuilt.h"
 #include "features/dungeonui/DungeonUiNotBuilt.h"
+#include "features/equipment/EquipmentBindingConfig.h"
 #include "features/equipment/EquipmentNotBuilt.h"
 #include "features/heroroster/HeroRosterNotBuilt.h"
 #include "features/liveevents/LiveEventsNotBuilt.h"
@@ -864,7 +865,14 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::ChestPopupMediator>(),
         NameOf<features::CharacterSelectionPopupMediator>(),
         NameOf<features::StreamVideoMediator>(),
-        NameOf<features::EquipmentBindingConfig>(),
+        NameOf<features::EquipEquipmentCmd>(),
+        NameOf<features::UnEquipEquipmentCmd>(),
+        NameOf<features::LockEquipmentCmd>(),
+        NameOf<features::UnlockEquipmentCmd>(),
+        NameOf<features::EnhanceEquipmentCmd>(),
+        NameOf<features::SellOneEquipmentCmd>(),
+        NameOf<features::ShowAwakenEquipmentPopupCmd>(),
+        NameOf<features::ShowEnhanceAncientPopupCmd>(),
         NameOf<features::SkillBindingConfig>(),
         NameOf<features::DailyLoginBindingConfig>(),
         NameOf<features::DailyRewardBindingConfig>(),
@@ -891,7 +899,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::DemonInvasionBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 62u);
+    EXPECT_EQ(notBuilt.size(), 69u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
@@ -901,6 +909,7 @@ TEST_F(EntryContextTest, TheFeatureConfigurationsNotBuiltYetBindNothing) {
     platform::inject::Context scratch(&core::DLog::LogException);
     app::MapEntryFeatureConfigs(scratch.Injection(), scratch.Commands(), scratch.Mediation());
     platform::inject::Context built(&core::DLog::LogException);
+    features::EquipmentBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::DailyChallengeBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     EXPECT_EQ(scratch.Injection().Census().size(), built.Injection().Census().size());
     EXPECT_EQ(scratch.Commands().Census().size(), built.Commands().Census().size());
