@@ -35,7 +35,7 @@ public:
     void Click();
 
     // Whether the button applies to the item.
-    virtual bool IsValid(const IItem& item) { return item.collectID() >= 0; }
+    virtual bool IsValid(const IItem& item) = 0;
     const std::shared_ptr<const IItem>& ShownItem() const { return equipmentCollectData; }
 
 protected:

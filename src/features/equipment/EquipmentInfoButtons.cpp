@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <string_view>
+
 #include "app/context/NotBuilt.h"
 #include "app/state/GameStaticData.h"
 #include "av/localization/LocalizationText.h"
@@ -50,6 +52,15 @@ bool IsPetSelected() {
     return playState && playState->GetCurrentPetSelected() != nullptr;
 }
 
+// A pet put on or taken off, or a piece while a pet is chosen, is the
+// companions' to do: the action that would do it is named as not built.
+bool LeftToTheCompanions(const IItem& item, std::string_view petAction, std::string_view petEquipmentAction) {
+    const bool pet = item.EnhanceItemType() == app::EnhanceItemType::PET;
+    if (!pet && !IsPetSelected()) return false;
+    app::LogNotBuiltOnce(pet ? petAction : petEquipmentAction);
+    return true;
+}
+
 template <class S, class... Args>
 void Dispatch(const std::shared_ptr<S>& signal, Args&&... args) {
     if (signal) signal->Dispatch(std::forward<Args>(args)...);
@@ -79,12 +90,7 @@ bool EquipmentInfoEquipButton::IsValid(const IItem& item) { return !IsWorn(item)
 void EquipmentInfoEquipButton::OnClickButton(const std::shared_ptr<const IItem>& item) {
     userdata::MainCharacterData* hero = CurrentHero();
     if (hero == nullptr) return;
-    // Pets wearing and being worn come with the companions.
-    if (item->EnhanceItemType() == app::EnhanceItemType::PET || IsPetSelected()) {
-        app::LogNotBuiltOnce(item->EnhanceItemType() == app::EnhanceItemType::PET ? "CharacterEquipPetLogic"
-                                                                                  : "PetEquipEquipmentLogic");
-        return;
-    }
+    if (LeftToTheCompanions(*item, "CharacterEquipPetLogic", "PetEquipEquipmentLogic")) return;
     Dispatch(SignalOf<EquipEquipmentSignal>(), std::make_shared<CharacterEquipEquipmentLogic>(item, *hero));
 }
 
@@ -124,11 +130,7 @@ bool EquipmentInfoRemoveButton::IsValid(const IItem& item) { return IsWorn(item)
 void EquipmentInfoRemoveButton::OnClickButton(const std::shared_ptr<const IItem>& item) {
     userdata::MainCharacterData* hero = CurrentHero();
     if (hero == nullptr) return;
-    if (item->EnhanceItemType() == app::EnhanceItemType::PET || IsPetSelected()) {
-        app::LogNotBuiltOnce(item->EnhanceItemType() == app::EnhanceItemType::PET ? "CharacterUnEquipPetLogic"
-                                                                                  : "PetUnEquipEquipmentLogic");
-        return;
-    }
+    if (LeftToTheCompanions(*item, "CharacterUnEquipPetLogic", "PetUnEquipEquipmentLogic")) return;
     Dispatch(SignalOf<UnEquipEquipmentSignal>(), std::make_shared<CharacterUnEquipEquipmentLogic>(item, *hero));
 }
 

@@ -6,13 +6,10 @@
 
 #include "av/localization/LocalizationText.h"
 #include "av/localization/LocalizedFormat.h"
-#include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
 #include "core/routines/KRELCoroutiner.h"
 #include "dungeon/ui/win/RewardCell.h"
 #include "dungeon/ui/win/WinWidgets.h"
-#include "features/equipment/InventoryTools.h"
-#include "platform/inject/Context.h"
 #include "ui/dialogs/PartWidgets.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Widget.h"
@@ -80,18 +77,11 @@ void RewardReceivePopup::UpdateData(const userdata::ItemInfo& itemInfo) {
     cell.lb_tier = lb_tier;
     cell.wg_tier = wg_tier;
     cell.ShowReward(itemInfo);
-    if (itemInfo.type == userdata::ItemType::Equipment && itemInfo.EquipmentConfigId) ShowEquipment(*itemInfo.EquipmentConfigId);
     const int32_t amount = itemInfo.value > 0 ? itemInfo.value : itemInfo.quantity;
     if (itemInfo.type != userdata::ItemType::Equipment && amount > 1)
         SetText(lb_desc, fmt::format("{0} x{1}", dungeon::reward_cell::ItemName(itemInfo), amount));
     MakePixelPerfect(sp_icon);
     ForceUpdateIcon();
-}
-
-void RewardReceivePopup::ShowEquipment(const userdata::EquipmentConfigId& equipment) {
-    platform::inject::Context* context = RegisteredContext();
-    const auto configs = context ? context->Injection().TryGet<config::ConfigManager>() : nullptr;
-    features::InventoryTools::ShowRewardEquipment(configs.get(), equipment, lb_desc, lb_tier, {}, {}, sp_quality, sp_icon);
 }
 
 void RewardReceivePopup::ForceUpdateIcon() { core::KRELCoroutiner::StartCoroutine(RedrawNextFrame(sp_icon), true); }

@@ -7,10 +7,6 @@
 #include "platform/engine/scene/ObjectHandle.h"
 #include "ui/rewards/RewardSignals.h"
 
-namespace userdata {
-struct EquipmentConfigId;
-}
-
 namespace ui {
 
 // The popup that shows one received item, or announces a skill or a game
@@ -55,9 +51,6 @@ public:
 private:
     void OnPopupAwake() override;
     void ShowLayout(bool itemLayout, std::function<void()> hidden);
-    // An equipment piece's name, tier, rarity frame and icon as an inventory
-    // cell shows them.
-    void ShowEquipment(const userdata::EquipmentConfigId& equipment);
 
     std::function<void()> onHide;
 };

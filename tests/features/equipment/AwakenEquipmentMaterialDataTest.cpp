@@ -4,23 +4,11 @@
 
 #include <memory>
 
+#include "support/features/TestItem.h"
+
 namespace GAME_FILE_LOCAL {
 
-// An item of the awaken selection, known by its kind and collect id.
-class Item final : public features::IItem {
-public:
-    Item(int32_t id, app::EnhanceItemType kind) : id(id), kind(kind) {}
-    config::Rarity Rarity() const override { return config::Rarity::COMMON; }
-    config::EquipmentTier Tier() const override { return config::EquipmentTier::ONE; }
-    int32_t enhanceLevel() const override { return 0; }
-    int32_t awakenExp() const override { return 0; }
-    int32_t collectID() const override { return id; }
-    app::EnhanceItemType EnhanceItemType() const override { return kind; }
-
-private:
-    int32_t id;
-    app::EnhanceItemType kind;
-};
+using Item = test_support::TestItem;
 
 TEST(AwakenEquipmentMaterialData, MaterialsAreChosenOnceInOrderAndClearingKeepsTheMainItem) {
     using app::EnhanceItemType;

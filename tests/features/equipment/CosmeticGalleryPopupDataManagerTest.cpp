@@ -25,7 +25,7 @@ config::EquipmentVisualAvailableInfo Look(EquipmentType type, int32_t visualId) 
 // A gallery entry with the looks it tries on and the row it is listed by.
 class Entry final : public config::ICosmeticGalleryItemData {
 public:
-    Entry(CosmeticGalleryItemType type, Rarity rarity, std::vector<config::EquipmentVisualAvailableInfo> looks,
+    Entry(CosmeticGalleryItemType type, config::Rarity rarity, std::vector<config::EquipmentVisualAvailableInfo> looks,
           std::vector<std::string> categories = {}, int32_t order = 0)
         : type(type), rarity(rarity), looks(std::move(looks)) {
         row.SetCategory(std::move(categories));

@@ -72,6 +72,7 @@ protected:
         ASSERT_NE(panel, nullptr);
         world.Hero().SetInventoryData(std::make_unique<userdata::InventoryData>());
         world.Hero().SetEquipEquipmentData(std::make_unique<userdata::CharacterEquippedEquipmentData>());
+        world.Hero().SetEquipmentLockData(std::make_unique<userdata::ItemLockData>());
     }
 
     std::shared_ptr<const features::IItem> Own(const userdata::EquipmentCollectData& piece) {
@@ -141,7 +142,9 @@ TEST_F(EquipmentInfoContainerTest, EachButtonDecidesWhetherItApplies) {
         {"a piece at level 20 (below its highest, 25)", Piece(4, EquipmentType::WEAPON, Rarity::LEGENDARY, 20), nullptr,
          false, {"equip", "awaken", "sell", "lock"}},
         {"a piece at its highest level", Piece(4, EquipmentType::WEAPON, Rarity::LEGENDARY, 25), nullptr, false,
-         {"equip", "sell", "lock"}},
+         {"equip", "awaken", "sell", "lock"}},
+        {"a piece below level 20 at its highest level", Piece(4, EquipmentType::WEAPON, Rarity::COMMON, 10), nullptr,
+         false, {"equip", "sell", "lock"}},
         {"an unworn relic", Relic(4, 7005), nullptr, false, {"slot 1", "slot 2", "ancient enhance", "sell", "lock"}},
         {"a worn relic", Relic(4, 7005), "ANCIENT-1", false, {"ancient enhance", "remove", "lock"}},
         {"a relic without a skill", Piece(4, EquipmentType::ANCIENT, Rarity::RARE, 0), nullptr, false,

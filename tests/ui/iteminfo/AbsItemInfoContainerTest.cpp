@@ -18,6 +18,7 @@
 #include "support/platform/PngPicture.h"
 #include "support/platform/TempFolder.h"
 #include "ui/ShellWorld.h"
+#include "support/features/TestItem.h"
 
 namespace GAME_FILE_LOCAL {
 
@@ -26,20 +27,7 @@ using features::IItem;
 using features::ShowSubStatParameter;
 using ui_test::ShellWorld;
 
-class Item final : public IItem {
-public:
-    Item(int32_t id, app::EnhanceItemType kind) : id(id), kind(kind) {}
-    config::Rarity Rarity() const override { return config::Rarity::COMMON; }
-    config::EquipmentTier Tier() const override { return config::EquipmentTier::ONE; }
-    int32_t enhanceLevel() const override { return 0; }
-    int32_t awakenExp() const override { return 0; }
-    int32_t collectID() const override { return id; }
-    app::EnhanceItemType EnhanceItemType() const override { return kind; }
-
-private:
-    int32_t id;
-    app::EnhanceItemType kind;
-};
+using Item = test_support::TestItem;
 
 // A strip button that notes each time it is asked about an item.
 class FakeButton final : public features::EquipmentInfoEquipSlotButton {

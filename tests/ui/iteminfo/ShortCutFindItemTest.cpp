@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TestDriver.h"
