@@ -117,6 +117,7 @@
 #include "features/devtools/DevToolsNotBuilt.h"
 #include "features/dungeonui/DungeonUiNotBuilt.h"
 #include "features/equipment/EquipmentBindingConfig.h"
+#include "features/equipment/EquipmentInfoContainer.h"
 #include "features/equipment/EquipmentNotBuilt.h"
 #include "features/heroroster/HeroRosterNotBuilt.h"
 #include "features/liveevents/LiveEventsNotBuilt.h"
@@ -302,6 +303,14 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(ui::ShowMainSceneSubPopupSigal), {typeid(ui::ShowMainSceneSubPopupCmd)}, false},
         {typeid(ui::ShowBannerPopupSignal), {typeid(ui::ShowBannerPopupCmd)}, false},
         // The feature configurations' rows.
+        {typeid(features::EquipEquipmentSignal), {typeid(features::EquipEquipmentCmd)}, false},
+        {typeid(features::UnEquipEquipmentSignal), {typeid(features::UnEquipEquipmentCmd)}, false},
+        {typeid(features::LockEquipmentSignal), {typeid(features::LockEquipmentCmd)}, false},
+        {typeid(features::UnlockEquipmentSignal), {typeid(features::UnlockEquipmentCmd)}, false},
+        {typeid(features::EnhanceEquipmentSignal), {typeid(features::EnhanceEquipmentCmd)}, false},
+        {typeid(features::SellOneEquipmentSignal), {typeid(features::SellOneEquipmentCmd)}, false},
+        {typeid(features::ShowAwakenEquipmentPopupSignal), {typeid(features::ShowAwakenEquipmentPopupCmd)}, false},
+        {typeid(features::ShowEnhanceAncientPopupSignal), {typeid(features::ShowEnhanceAncientPopupCmd)}, false},
         {typeid(features::EnterDailyChallengeSignal), {typeid(features::EnterDailyChallengeCmd)}, false},
         {typeid(features::SelectChallengeBuffSignal), {typeid(features::SelectChallengeBuffCmd)}, false},
         {typeid(features::CheckEnterDailyChallengeOfflineSignal), {typeid(features::CheckEnterDailyChallengeOfflineCmd)},
@@ -349,6 +358,7 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         {typeid(app::TitleSceneProgressbarView), typeid(app::TitleSceneProgressbarMediator)},
         {typeid(features::NodeInfoPopup), typeid(features::NodeInfoPopupMediator)},
         {typeid(ui::BackgroundPopup), typeid(ui::BackgroundPopupMediator)},
+        {typeid(features::EquipmentInfoContainer), typeid(features::EquipmentInfoContainerMediator)},
     };
     const auto& census = context.Mediation().Census();
     ASSERT_EQ(census.size(), expected.size());
