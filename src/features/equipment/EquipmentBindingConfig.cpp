@@ -4,6 +4,7 @@
 #include "features/equipment/EquipmentEnhanceLogic.h"
 #include "features/equipment/EquipmentInfoContainer.h"
 #include "features/equipment/EquipmentNotBuilt.h"
+#include "features/equipment/EquipmentPreviewPopup.h"
 #include "features/equipment/EquipmentSignals.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"
@@ -28,6 +29,7 @@ void EquipmentBindingConfig::MapBindings(platform::inject::InjectionBinder& inje
     commandBinder.Bind<UnlockEquipmentSignal>().To<UnlockEquipmentCmd>();
     commandBinder.Bind<EnhanceEquipmentSignal>().To<EnhanceEquipmentCmd>();
     commandBinder.Bind<SellOneEquipmentSignal>().To<SellOneEquipmentCmd>();
+    commandBinder.Bind<ShowEquipmentPreviewPopupSignal>().To<ShowEquipmentPreviewPopupCmd>();
     commandBinder.Bind<ShowAwakenEquipmentPopupSignal>().To<ShowAwakenEquipmentPopupCmd>();
     commandBinder.Bind<ShowEnhanceAncientPopupSignal>().To<ShowEnhanceAncientPopupCmd>();
 

@@ -20,6 +20,7 @@
 #include "dungeon/ui/win/WinWidgets.h"
 #include "features/equipment/EquipmentInfoButtons.h"
 #include "features/equipment/EquipmentItem.h"
+#include "features/equipment/EquipmentPreviewPopup.h"
 #include "features/equipment/EquipmentUtils.h"
 #include "features/equipment/InventoryTools.h"
 #include "platform/engine/scene/ComponentRegistry.h"
@@ -208,6 +209,10 @@ void RegisterEquipmentInfoComponents(platform::engine::ComponentRegistry& regist
                           {"lb_craftName", &p.lb_craftName}, {"layoutBounds", &p.layoutBounds},
                           {"sp_slotRarity", &p.sp_slotRarity}, {"sp_slotIcon", &p.sp_slotIcon},
                           {"lb_slotTier", &p.lb_slotTier}, {"lb_slotEnhance", &p.lb_slotEnhance}});
+    });
+    registry.Register("EquipmentPreviewPopup", [](SceneObject& o, const ComponentFields& f) {
+        auto& popup = o.AddComponent<EquipmentPreviewPopup>();
+        dungeon::LinkAll(popup.links, f, {{"container", &popup.container}, {"btnClick", &popup.btnClick}});
     });
     registry.Register("EquipmentSubstatView", [](SceneObject& o, const ComponentFields& f) {
         auto& row = o.AddComponent<EquipmentSubstatView>();

@@ -13,6 +13,7 @@
 #include "dungeon/setup/PopupCameraObject.h"
 #include "features/equipment/EquipmentInfoButtons.h"
 #include "features/equipment/EquipmentItem.h"
+#include "features/equipment/EquipmentPreviewPopup.h"
 #include "features/equipment/EquipmentSignals.h"
 #include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/Scene.h"
@@ -280,6 +281,40 @@ TEST_F(EquipmentInfoContainerTest, IsDrawnWithEveryPartFromItsAtlases) {
         << "the panel's background";
     EXPECT_FALSE(picture->Shows(0xFF, 0x00, 0xFF, 20, test_support::PngPicture::Box{0, 0, 1280, 720}))
         << "a sprite missing from its atlas";
+}
+
+// The preview opens by its signal with the panel read-only (no strip, no
+// lock); the back key confirms and closes it.
+TEST(EquipmentPreviewPopup, ShowsThePanelWithoutButtonsAndConfirmsOnBack) {
+    ShellWorld world;
+    world.Hero().SetInventoryData(std::make_unique<userdata::InventoryData>());
+    int confirmed = 0;
+    features::ShowEquipmentPreviewParameter preview;
+    preview.item = std::make_shared<features::EquipmentItem>(Piece(4, EquipmentType::WEAPON, Rarity::LEGENDARY, 19));
+    preview.onClickOk = [&confirmed] { ++confirmed; };
+    world.Get<features::ShowEquipmentPreviewPopupSignal>().Dispatch(std::move(preview));
+    world.Opened();
+    ASSERT_TRUE(world.IsShown("UI_Camera3/EquipmentPreviewPopup"));
+    const features::EquipmentInfoContainer* panel =
+        world.Scene().FindRoot("UI_Camera3")->FindChild("EquipmentPreviewPopup")->GetComponent<features::EquipmentPreviewPopup>()->Panel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isShow);
+    EXPECT_FALSE(panel->LockButton.Get()->ActiveSelf());
+    EXPECT_FALSE(panel->sellButton->Owner().ActiveSelf());
+    EXPECT_FALSE(panel->equipButton->Owner().ActiveSelf());
+    EXPECT_EQ(panel->lb_rarityTitle.Get()->GetComponent<platform::ui::Label>()->text, "Legendary");
+
+    test_support::TempFolder folder;
+    const auto file = folder.Path() / "equipment-preview.png";
+    world.SavePng(file);
+    std::string error;
+    const auto picture = test_support::PngPicture::Read(file, &error);
+    ASSERT_TRUE(picture) << error;
+    EXPECT_FALSE(picture->Shows(0xFF, 0x00, 0xFF, 20)) << "a sprite missing from its atlas";
+
+    world.PressBack();
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_FALSE(world.IsShown("UI_Camera3/EquipmentPreviewPopup"));
 }
 
 }  // namespace GAME_FILE_LOCAL
