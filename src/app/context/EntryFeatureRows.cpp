@@ -34,7 +34,7 @@
 #include "features/dailychallenge/DailyChallengeBindingConfig.h"
 #include "features/devtools/LevelDesignTestBindingConfig.h"
 #include "features/dungeonui/DungeonUiNotBuilt.h"
-#include "features/equipment/EquipmentNotBuilt.h"
+#include "features/equipment/EquipmentBindingConfig.h"
 #include "features/heroroster/HeroRosterNotBuilt.h"
 #include "features/liveevents/DemonInvasionBindingConfig.h"
 #include "features/liveevents/EventLoginBindingConfig.h"

@@ -32,6 +32,8 @@
 #include "features/crafting/RuneSignalManager.h"
 #include "features/dailychallenge/DailyChallengeSignalManager.h"
 #include "features/devtools/LevelDesignTestSignalManager.h"
+#include "features/equipment/AwakenEquipmentMaterialData.h"
+#include "features/equipment/CosmeticGalleryPopupDataManager.h"
 #include "features/heroroster/NewSkillUnlockDataManager.h"
 #include "features/heroroster/NewSkillUnlockNotifyData.h"
 #include "features/liveevents/DemonInvasionSignalManager.h"
@@ -142,6 +144,8 @@ void InitDataManagerCmd::Execute() {
     Register(memoryShardSignals_);
     Register(runeSignals_);
     Register(std::make_shared<features::RuneDataManager>());
+    Register(std::make_shared<features::CosmeticGalleryPopupDataManager>());
+    Register(std::make_shared<features::AwakenEquipmentMaterialData>());
     const platform::engine::TimeSource& time = *sources_->time;
     const auto arenaBoards =
         Register(std::make_shared<features::ArenaLeaderBoardCacheData>(time, getArenaLeaderBoardDataSignal_));
@@ -236,6 +240,8 @@ void InitDataManagerCmd::ReleaseManagers() {
     core::Service::Unset<features::CacheMainCharacterDataManager>();
     core::Service::Unset<features::ArenaCurrentSeasonDataManager>();
     core::Service::Unset<features::ArenaLeaderBoardCacheData>();
+    core::Service::Unset<features::AwakenEquipmentMaterialData>();
+    core::Service::Unset<features::CosmeticGalleryPopupDataManager>();
     core::Service::Unset<features::RuneDataManager>();
     core::Service::Unset<features::RuneSignalManager>();
     core::Service::Unset<features::MemoryShardSignalManager>();

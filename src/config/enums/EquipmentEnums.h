@@ -42,9 +42,19 @@ constexpr auto EnumNames(EquipmentType) {
     });
 }
 
-// Which slot of an equipment type a piece is worn in; the default slot is
-// the one slot of the types worn once.
-enum class SlotType : int32_t { DEFAULT = 100 };
+// Which slot of an equipment type a piece is worn in: the two slots of the
+// kinds worn twice (relics), or the default slot, the one slot of the types
+// worn once.
+enum class SlotType : int32_t { SLOT_1 = 0, SLOT_2 = 1, DEFAULT = 100 };
+
+constexpr auto EnumNames(SlotType) {
+    using E = SlotType;
+    return helpers::MakeEnumNames<E>("SlotType", {
+        {E::SLOT_1, "SLOT_1"},
+        {E::SLOT_2, "SLOT_2"},
+        {E::DEFAULT, "DEFAULT"},
+    });
+}
 
 // The family an equipment type belongs to.
 enum class EquipmentCategory : int32_t {

@@ -3,16 +3,28 @@
 #include <string_view>
 
 #include "app/context/NotBuilt.h"
+#include "features/equipment/EquipmentSignals.h"
 
-// What the application's context binds for this part of the game before it
-// is built: signals without their payloads yet, commands that say they are
-// not built, views without behaviour, mediators and feature bindings that do
-// nothing. Each goes when its part is built.
+// The equipment feature's commands that are not built yet: each says so
+// once and finishes (a show command also tells the player the screen is
+// coming). Each goes when its command is built.
 namespace features {
 
-class EquipmentBindingConfig final : public app::NotBuiltBindingConfig<EquipmentBindingConfig> {
-public:
-    static constexpr std::string_view kClassName = "EquipmentBindingConfig";
-};
+#define EQUIPMENT_NOT_BUILT_COMMAND(Name, SignalType)                                   \
+    class Name final : public app::NotBuiltCommand<Name, SignalType> {                  \
+    public:                                                                              \
+        static constexpr std::string_view kClassName = #Name;                            \
+    }
+
+EQUIPMENT_NOT_BUILT_COMMAND(EquipEquipmentCmd, EquipEquipmentSignal);
+EQUIPMENT_NOT_BUILT_COMMAND(UnEquipEquipmentCmd, UnEquipEquipmentSignal);
+EQUIPMENT_NOT_BUILT_COMMAND(LockEquipmentCmd, LockEquipmentSignal);
+EQUIPMENT_NOT_BUILT_COMMAND(UnlockEquipmentCmd, UnlockEquipmentSignal);
+EQUIPMENT_NOT_BUILT_COMMAND(EnhanceEquipmentCmd, EnhanceEquipmentSignal);
+EQUIPMENT_NOT_BUILT_COMMAND(SellOneEquipmentCmd, SellOneEquipmentSignal);
+EQUIPMENT_NOT_BUILT_COMMAND(ShowAwakenEquipmentPopupCmd, ShowAwakenEquipmentPopupSignal);
+EQUIPMENT_NOT_BUILT_COMMAND(ShowEnhanceAncientPopupCmd, ShowEnhanceAncientPopupSignal);
+
+#undef EQUIPMENT_NOT_BUILT_COMMAND
 
 }  // namespace features

@@ -4,12 +4,12 @@
 #include <string>
 #include <utility>
 
-#include "core/Service.h"
 #include "core/DLog.h"
 #include "core/routines/KRELCoroutiner.h"
 #include "core/routines/Routines.h"
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/ui/win/WinWidgets.h"
+#include "features/equipment/CurrentHero.h"
 #include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
@@ -17,7 +17,6 @@
 #include "platform/render/ParticleSystem.h"
 #include "skills/engine/status/HackToolsForEffector.h"
 #include "userdata/MainCharacterData.h"
-#include "userdata/UserData.h"
 
 namespace ui {
 namespace {
@@ -148,10 +147,9 @@ void AbsItemInfoContainer::Show(std::shared_ptr<const IItem> item, const std::ve
     Owner().SetActive(true);
     isShow = true;
     collectData = std::move(item);
-    if (mainCharacterData == nullptr)
-        if (const auto account = core::Service::Get<userdata::UserData>()) mainCharacterData = account->GetCurrentCharacterData();
+    if (mainCharacterData == nullptr) mainCharacterData = features::CurrentHero(RegisteredContext());
     OnShow(*collectData, main, showSubStatParameters, mainCharacterData, isPreview);
-    if (updateButton) UpdateButton(collectData.get());
+    if (updateButton) UpdateButton(collectData);
 }
 
 void AbsItemInfoContainer::Hide() {
@@ -160,10 +158,10 @@ void AbsItemInfoContainer::Hide() {
     collectData.reset();
 }
 
-void AbsItemInfoContainer::UpdateButton(const IItem* item) {
-    if (item != nullptr)
+void AbsItemInfoContainer::UpdateButton(const std::shared_ptr<const IItem>& item) {
+    if (item)
         for (AbsEquipmentInfoButton* button : ButtonsInUpdateOrder())
-            if (button != nullptr) button->Show(*item);
+            if (button != nullptr) button->Show(item);
     dungeon::win_widgets::Relayout(table_button);
 }
 
@@ -172,11 +170,11 @@ bool AbsItemInfoContainer::ShowsItem(const std::shared_ptr<const IItem>& item) c
 }
 
 void AbsItemInfoContainer::OnLockEquipment(const std::shared_ptr<const IItem>& item) {
-    if (ShowsItem(item)) UpdateButton(collectData.get());
+    if (ShowsItem(item)) UpdateButton(collectData);
 }
 
 void AbsItemInfoContainer::OnUnlockEquipment(const std::shared_ptr<const IItem>& item) {
-    if (ShowsItem(item)) UpdateButton(collectData.get());
+    if (ShowsItem(item)) UpdateButton(collectData);
 }
 
 void AbsItemInfoContainer::OnEnhanceEquipment(const std::shared_ptr<const IItem>& item) {

@@ -10,6 +10,7 @@
 #include "core/ListenerHandle.h"
 #include "dungeon/ui/controls/ControlLinks.h"
 #include "features/equipment/AbsEquipmentInfoButton.h"
+#include "features/equipment/EquipmentInfoButtons.h"
 #include "features/equipment/IItem.h"
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/inject/InjectionBinder.h"
@@ -67,7 +68,7 @@ public:
     void Hide();
     // Lets each strip button decide for the item, in the panel's order, then
     // lays the strip out.
-    void UpdateButton(const features::IItem* item);
+    void UpdateButton(const std::shared_ptr<const features::IItem>& item);
 
     // The listeners a derived panel's mediator attaches: each acts only for
     // the item shown, while the panel is shown.

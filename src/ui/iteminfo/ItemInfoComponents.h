@@ -6,7 +6,8 @@ class ComponentRegistry;
 
 namespace ui {
 
-// Lets templates name the find-item shortcut ("ShortCutFindItem").
+// Lets templates name the find-item shortcut ("ShortCutFindItem") and the
+// equipment panel with its rows and strip buttons.
 void RegisterItemInfoComponents(platform::engine::ComponentRegistry& registry);
 
 }  // namespace ui

@@ -1,10 +1,9 @@
 #include "ui/rewards/RewardViews.h"
 
-#include <fmt/format.h>
-
 #include <utility>
 
 #include "av/localization/LocalizationText.h"
+#include "features/equipment/InventoryTools.h"
 #include "dungeon/ui/win/WinWidgets.h"
 #include "helpers/utils/TextUtils.h"
 #include "ui/dialogs/PartWidgets.h"
@@ -126,12 +125,9 @@ void RewardItemView::Show(const userdata::ItemInfo& item) {
         ResizeIcon(sp_icon, kSoulIconHeight);
         SetSprite(sp_rarity, dungeon::reward_cell::RarityFrameSprite(dungeon::reward_cell::ItemRarity(item)));
     } else if (item.type == ItemType::Equipment) {
-        SetText(lb_name, dungeon::reward_cell::ItemName(item));
-        SetSprite(sp_icon, dungeon::reward_cell::ItemIconSprite(item));
-        const int32_t rarity = dungeon::reward_cell::ItemRarity(item);
-        SetSprite(sp_rarity, dungeon::reward_cell::RarityFrameSprite(rarity));
-        SetText(lb_rightTop, dungeon::reward_cell::RarityName(rarity));
-        if (item.EquipmentConfigId) SetText(lb_tier, fmt::format("T{0}", static_cast<int32_t>(item.EquipmentConfigId->Tier)));
+        if (item.EquipmentConfigId)
+            features::InventoryTools::ShowRewardEquipment(configManager.get(), *item.EquipmentConfigId, lb_name, lb_tier,
+                                                          lb_rightTop, lb_leftTop, sp_rarity, sp_icon);
         SetShown(lb_quantity, false);
     }
     SetShown(icon_lock, false);

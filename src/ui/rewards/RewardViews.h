@@ -80,11 +80,17 @@ public:
     platform::engine::ObjectHandle icon_lock;
     dungeon::ControlLinks links;
 
+    // The tables an equipment piece's name and icon come from; a cell
+    // without them leaves those parts as they are.
+    void SetConfigManager(std::shared_ptr<config::ConfigManager> configs) { configManager = std::move(configs); }
     void Show(const userdata::ItemInfo& itemInfo);
     void Hide();
 
 protected:
     void Awake() override { links.Resolve(Owner()); }
+
+private:
+    std::shared_ptr<config::ConfigManager> configManager;
 };
 
 // The plain reward view: icon, rarity, name, amount, tier and skill icons.

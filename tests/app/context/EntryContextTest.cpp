@@ -141,6 +141,9 @@
 #include "features/devtools/LevelDesignTestBindingConfig.h"
 #include "features/devtools/LevelDesignTestSignalManager.h"
 #include "features/dungeonui/DungeonUiNotBuilt.h"
+#include "features/equipment/EquipmentBindingConfig.h"
+#include "features/equipment/EquipmentInfoContainer.h"
+#include "features/equipment/EquipmentPreviewPopup.h"
 #include "features/equipment/EquipmentNotBuilt.h"
 #include "features/heroroster/HeroRosterNotBuilt.h"
 #include "features/liveevents/DemonInvasionBindingConfig.h"
@@ -331,6 +334,15 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(ui::ShowMainSceneSubPopupSigal), {typeid(ui::ShowMainSceneSubPopupCmd)}, false},
         {typeid(ui::ShowBannerPopupSignal), {typeid(ui::ShowBannerPopupCmd)}, false},
         // The feature configurations' rows.
+        {typeid(features::EquipEquipmentSignal), {typeid(features::EquipEquipmentCmd)}, false},
+        {typeid(features::UnEquipEquipmentSignal), {typeid(features::UnEquipEquipmentCmd)}, false},
+        {typeid(features::LockEquipmentSignal), {typeid(features::LockEquipmentCmd)}, false},
+        {typeid(features::UnlockEquipmentSignal), {typeid(features::UnlockEquipmentCmd)}, false},
+        {typeid(features::EnhanceEquipmentSignal), {typeid(features::EnhanceEquipmentCmd)}, false},
+        {typeid(features::SellOneEquipmentSignal), {typeid(features::SellOneEquipmentCmd)}, false},
+        {typeid(features::ShowEquipmentPreviewPopupSignal), {typeid(features::ShowEquipmentPreviewPopupCmd)}, false},
+        {typeid(features::ShowAwakenEquipmentPopupSignal), {typeid(features::ShowAwakenEquipmentPopupCmd)}, false},
+        {typeid(features::ShowEnhanceAncientPopupSignal), {typeid(features::ShowEnhanceAncientPopupCmd)}, false},
         {typeid(features::EnterRaidBossSignal), {typeid(features::EnterRaidBossCmd)}, false},
         {typeid(features::ShowRaidPreparationPopupSignal), {typeid(features::ShowRaidPreparationPopupCmd)}, false},
         {typeid(features::CheckEnterRaidOfflineSignal), {typeid(features::CheckEnterRaidOfflineCmd)}, false},
@@ -404,6 +416,7 @@ TEST_F(EntryContextTest, BindsTheSharedScreensToTheirMediatorsInOrder) {
         {typeid(features::NodeInfoPopup), typeid(features::NodeInfoPopupMediator)},
         {typeid(ui::BackgroundPopup), typeid(ui::BackgroundPopupMediator)},
         // The feature configurations' rows.
+        {typeid(features::EquipmentInfoContainer), typeid(features::EquipmentInfoContainerMediator)},
         {typeid(features::RaidPreparationPopup), typeid(features::RaidPreparationPopupMediator)},
         {typeid(features::RaidUserInfoPopup), typeid(features::RaidUserInfoPopupMediator)},
         {typeid(features::RaidSeasonTimeLeftView), typeid(features::RaidSeasonTimeLeftMediator)},
@@ -1032,7 +1045,14 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::RaidSeasonTimeLeftMediator>(),
         NameOf<features::RaidPersonalInfoMediator>(),
         NameOf<features::RaidGlobalProgressMediator>(),
-        NameOf<features::EquipmentBindingConfig>(),
+        NameOf<features::EquipEquipmentCmd>(),
+        NameOf<features::UnEquipEquipmentCmd>(),
+        NameOf<features::LockEquipmentCmd>(),
+        NameOf<features::UnlockEquipmentCmd>(),
+        NameOf<features::EnhanceEquipmentCmd>(),
+        NameOf<features::SellOneEquipmentCmd>(),
+        NameOf<features::ShowAwakenEquipmentPopupCmd>(),
+        NameOf<features::ShowEnhanceAncientPopupCmd>(),
         NameOf<features::SkillBindingConfig>(),
         NameOf<features::DailyLoginBindingConfig>(),
         NameOf<features::DailyRewardBindingConfig>(),
@@ -1050,7 +1070,7 @@ TEST(EntryRowsNotBuilt, AreTheseClasses) {
         NameOf<features::CampaignBindingConfig>(),
         NameOf<features::EventPopupBindingConfig>(),
     };
-    EXPECT_EQ(notBuilt.size(), 80u);
+    EXPECT_EQ(notBuilt.size(), 87u);
     for (const std::string& name : notBuilt) EXPECT_FALSE(name.empty());
 }
 
@@ -1060,6 +1080,7 @@ TEST_F(EntryContextTest, TheFeatureConfigurationsNotBuiltYetBindNothing) {
     platform::inject::Context scratch(&core::DLog::LogException);
     app::MapEntryFeatureConfigs(scratch.Injection(), scratch.Commands(), scratch.Mediation());
     platform::inject::Context built(&core::DLog::LogException);
+    features::EquipmentBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::RaidBossBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::DailyChallengeBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());
     features::LevelDesignTestBindingConfig().MapBindings(built.Injection(), built.Commands(), built.Mediation());

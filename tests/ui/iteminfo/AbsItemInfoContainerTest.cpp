@@ -1,5 +1,6 @@
 #include "ui/iteminfo/AbsItemInfoContainer.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/setup/PopupCameraObject.h"
+#include "helpers/EnumNames.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
@@ -16,6 +18,7 @@
 #include "support/platform/PngPicture.h"
 #include "support/platform/TempFolder.h"
 #include "ui/ShellWorld.h"
+#include "support/features/TestItem.h"
 
 namespace GAME_FILE_LOCAL {
 
@@ -24,16 +27,7 @@ using features::IItem;
 using features::ShowSubStatParameter;
 using ui_test::ShellWorld;
 
-class Item final : public IItem {
-public:
-    Item(int32_t id, app::EnhanceItemType kind) : id(id), kind(kind) {}
-    int32_t collectID() const override { return id; }
-    app::EnhanceItemType EnhanceItemType() const override { return kind; }
-
-private:
-    int32_t id;
-    app::EnhanceItemType kind;
-};
+using Item = test_support::TestItem;
 
 // A strip button that notes each time it is asked about an item.
 class FakeButton final : public features::EquipmentInfoEquipSlotButton {
@@ -41,32 +35,40 @@ public:
     std::string name;
     std::vector<std::string>* asked = nullptr;
 
-    void Show(const IItem&) override {
+    void Show(const std::shared_ptr<const IItem>&) override {
         asked->push_back(name == "EquipmentInfoEquipSlotButton" ? (Slot() == features::SlotType::SLOT_1 ? "Slot1" : "Slot2")
                                                                 : name);
         Owner().SetActive(true);
     }
 };
 
-// Each kind's logic gives its own first line.
+// Each kind's logic gives its own first line; a line compared with another
+// item differs from it by 1.
 class FakeLogic final : public features::IItemLogic {
 public:
-    explicit FakeLogic(std::string line) : line(std::move(line)) {}
+    FakeLogic(config::StatType type, float value) : type(type), value(value) {}
+    bool IsLocked(userdata::MainCharacterData&, const IItem&) override { return false; }
+    int32_t GetMaxEnhanceLevel(const IItem&) override { return 0; }
+    int32_t GetEnhanceEquipmentPrice(const IItem&, int32_t) override { return 0; }
+    bool IsEquipped(userdata::MainCharacterData&, const IItem&) override { return false; }
+    int32_t GetSellPrice(const IItem&) override { return 0; }
+    std::string GetName(const IItem&) override { return {}; }
     features::ComparerItemResult CompareItem(const IItem&, const IItem* other) override {
         features::ComparerItemResult result;
-        result.leftMainLines = {{line + (other == nullptr ? " alone" : " compared")}};
-        result.rightMainLines = {{"right"}};
+        result.leftMainLines = {{type, value, other == nullptr ? 0.0f : 1.0f}};
+        result.rightMainLines = {{type, 0.0f, 0.0f}};
         return result;
     }
 
 private:
-    std::string line;
+    config::StatType type;
+    float value;
 };
 
 class FakeLogics final : public features::ItemLogics {
 public:
-    FakeLogic equipment{"Attack 12"};
-    FakeLogic pet{"Loyalty 3"};
+    FakeLogic equipment{config::StatType::BONUS_ATK, 12};
+    FakeLogic pet{config::StatType::BONUS_HP, 3};
     features::IItemLogic* GetIItemLogic(EnhanceItemType kind) override {
         return kind == EnhanceItemType::EQUIPMENT ? static_cast<features::IItemLogic*>(&equipment) : &pet;
     }
@@ -85,7 +87,10 @@ protected:
     void OnShow(const IItem&, const std::vector<ShowSubStatParameter>& main, const std::vector<ShowSubStatParameter>&,
                 const userdata::MainCharacterData*, bool) override {
         if (auto* object = lb_line.Get())
-            object->GetComponent<platform::ui::Label>()->text = main.empty() ? "" : main.front().text;
+            object->GetComponent<platform::ui::Label>()->text =
+                main.empty() ? ""
+                             : fmt::format("{0} {1} {2}", helpers::EnumToString(main.front().type), main.front().value,
+                                           main.front().comparerDiff == 0 ? "alone" : "compared");
     }
     int UpgradeEffectPathIndex() const override { return 0; }
     features::AbsEquipmentInfoButton* MakeInfoButton(std::string_view templateName,
@@ -171,7 +176,7 @@ TEST_F(AbsItemInfoContainerTest, AnItemAloneShowsItsKindsLinesAndAsksTheStripInO
         EnhanceItemType kind;
         const char* line;
     };
-    for (const Case& c : {Case{EnhanceItemType::EQUIPMENT, "Attack 12 alone"}, Case{EnhanceItemType::PET, "Loyalty 3 alone"}}) {
+    for (const Case& c : {Case{EnhanceItemType::EQUIPMENT, "BONUS_ATK 12 alone"}, Case{EnhanceItemType::PET, "BONUS_HP 3 alone"}}) {
         panel->asked.clear();
         panel->Show(std::make_shared<Item>(7, c.kind), true);
         EXPECT_TRUE(panel->isShow);

@@ -14,6 +14,8 @@
 #include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/Widget.h"
 #include "support/platform/PngPicture.h"
@@ -230,6 +232,54 @@ TEST(RewardsInTheGame, TheRewardRowPerItemType) {
     row.Show(*Item(ItemType::Soul, 1));
     EXPECT_FALSE(row.Owner().GetComponent<platform::ui::Widget>()->Enabled());
     EXPECT_TRUE(world.IsShown("RewardReceiveView/Background2"));
+}
+
+// An equipment reward in a reward cell is drawn as the inventory would hold
+// it: the look's name and icon, the coloured tier, the rarity frame, the
+// rarity's colours without its title and no quantity.
+TEST(RewardsInTheGame, AnEquipmentRewardCellIsDrawnAsAnInventoryCell) {
+    ShellWorld world;
+    platform::engine::SceneObject& cellObject = world.Scene().CreateObject("RewardItemView");
+    auto& cell = cellObject.AddComponent<ui::RewardItemView>();
+    const auto part = [&](const char* name, bool sprite) {
+        platform::engine::SceneObject& object = world.Scene().CreateObject(name, &cellObject);
+        if (sprite)
+            object.AddComponent<platform::ui::Sprite>();
+        else
+            object.AddComponent<platform::ui::Label>();
+        return object.Handle();
+    };
+    cell.lb_name = part("Name", false);
+    cell.lb_leftTop = part("LeftTop", false);
+    cell.lb_rightTop = part("RightTop", false);
+    cell.lb_tier = part("Tier", false);
+    cell.lb_quantity = part("Quantity", false);
+    cell.sp_rarity = part("Rarity", true);
+    cell.sp_icon = part("Icon", true);
+    cell.SetConfigManager(world.Binder().Get<config::ConfigManager>());
+    auto item = std::make_shared<userdata::ItemInfo>();
+    item->type = ItemType::Equipment;
+    item->EquipmentConfigId = std::make_unique<userdata::EquipmentConfigId>();
+    item->EquipmentConfigId->EquipmentType = config::EquipmentType::WEAPON;
+    item->EquipmentConfigId->Rarity = config::Rarity::RARE;
+    item->EquipmentConfigId->Tier = config::EquipmentTier::THREE;
+    item->EquipmentConfigId->visualId = 4;
+    cell.Show(*item);
+    const auto text = [](const platform::engine::ObjectHandle& label) {
+        return label.Get()->GetComponent<platform::ui::Label>()->text;
+    };
+    const auto sprite = [](const platform::engine::ObjectHandle& icon) {
+        return icon.Get()->GetComponent<platform::ui::Sprite>()->spriteName;
+    };
+    EXPECT_EQ(text(cell.lb_name), "ITEM_WEAPON_4");
+    EXPECT_EQ(text(cell.lb_tier), "[FFED00FF]T3");
+    EXPECT_EQ(text(cell.lb_leftTop), "") << "a reward is not enhanced";
+    EXPECT_EQ(text(cell.lb_rightTop), "");
+    EXPECT_EQ(cell.lb_rightTop.Get()->GetComponent<platform::ui::Label>()->color,
+              (platform::engine::Color{0x60 / 255.0f, 0xA5 / 255.0f, 0xFA / 255.0f, 1.0f}));
+    EXPECT_EQ(sprite(cell.sp_rarity), "bg_rarity_rare");
+    EXPECT_EQ(sprite(cell.sp_icon), "item_weapon_4");
+    EXPECT_FALSE(cell.lb_quantity.Get()->ActiveSelf());
 }
 
 // The reward popup and a reward row drawn for each kind of icon they take

@@ -92,6 +92,75 @@ userdata::EquipmentStat EquipmentTools::GetEquipmentMainStatWithEnhance(const us
     return stat;
 }
 
+int32_t EquipmentTools::GetEnhanceEquipmentPrice(const userdata::EquipmentConfigId& configId, int32_t targetLevelEnhance,
+                                                 const EquipmentConfig& equipmentConfig) {
+    const int32_t maxLevel =
+        GetEquipmentEnhanceMaxLevel(configId.EquipmentType, configId.Tier, configId.Rarity, equipmentConfig);
+    const int32_t level = std::min(targetLevelEnhance, maxLevel);
+    const float gain = GetEquipmentMainStatWithEnhance(configId, level, equipmentConfig).value -
+                       GetEquipmentMainStatWithEnhance(configId, level - 1, equipmentConfig).value;
+    const double priceBase =
+        equipmentConfig.GetEquipmentSellPriceBase(configId.EquipmentType, configId.Tier, configId.Rarity).priceBase;
+    const double perStat = equipmentConfig.GetEquipmentEnhanceStatToSoulConstant(configId.EquipmentType).perStatToSoulConstant;
+    return static_cast<int32_t>(level * priceBase + static_cast<double>(gain) * perStat);
+}
+
+int32_t EquipmentTools::GetEnhanceEquipmentPriceFromLv1ToLevel(const userdata::EquipmentConfigId& configId,
+                                                               int32_t targetLevelEnhance,
+                                                               const EquipmentConfig& equipmentConfig) {
+    int32_t total = 0;
+    for (int32_t level = 1; level <= targetLevelEnhance; ++level)
+        total += GetEnhanceEquipmentPrice(configId, level, equipmentConfig);
+    return total;
+}
+
+int32_t EquipmentTools::GetAwakenMaxLevel(const AwakenEquipmentConfig& awakenConfig) {
+    return AwakenMaxLevel(awakenConfig);
+}
+
+int32_t EquipmentTools::GetEquipmentAwakenSoulPricePerSlot(EquipmentType equipmentType, Rarity rarity, EquipmentTier tier,
+                                                           const EquipmentConfig& equipmentConfig,
+                                                           const AwakenEquipmentConfig& awakenConfig) {
+    const auto* row = awakenConfig.GetAwakenEquipmentExpInfo(rarity, tier);
+    if (!row) return 0;
+    const double priceBase = equipmentConfig.GetEquipmentSellPriceBase(equipmentType, tier, rarity).priceBase;
+    return static_cast<int32_t>(row->awakenPriceConstant * priceBase);
+}
+
+int32_t EquipmentTools::GetEquipmnetAwakenSellPrice(const userdata::EquipmentConfigId& configId, int32_t awakenLevel,
+                                                    const EquipmentConfig& equipmentConfig,
+                                                    const AwakenEquipmentConfig& awakenConfig) {
+    const auto* row = awakenConfig.GetAwakenEquipmentExpInfo(configId.Rarity, configId.Tier);
+    const auto* constant = awakenConfig.GetAwakenEquipmentConstant();
+    if (!row || !constant || row->materialExp == 0 || constant->sellPriceConstant == 0) return 0;
+    const int32_t materials = awakenLevel * row->expRequire / row->materialExp;
+    const int32_t pricePerMaterial = GetEquipmentAwakenSoulPricePerSlot(configId.EquipmentType, configId.Rarity,
+                                                                        configId.Tier, equipmentConfig, awakenConfig);
+    return static_cast<int32_t>(static_cast<double>(pricePerMaterial) * materials / constant->sellPriceConstant);
+}
+
+int32_t EquipmentTools::GetEquipmentSellPriceBeforeDivide(const userdata::EquipmentConfigId& configId,
+                                                          int32_t enhanceLevel, int32_t awakenLevel,
+                                                          const EquipmentConfig& equipmentConfig,
+                                                          const AwakenEquipmentConfig& awakenConfig) {
+    const double priceBase =
+        equipmentConfig.GetEquipmentSellPriceBase(configId.EquipmentType, configId.Tier, configId.Rarity).priceBase;
+    const double perStat = equipmentConfig.GetEquipmentEnhanceStatToSoulConstant(configId.EquipmentType).perStatToSoulConstant;
+    const double mainStat = GetEquipmentMainStatWithEnhance(configId, enhanceLevel, equipmentConfig).value;
+    const int32_t enhancePrices = GetEnhanceEquipmentPriceFromLv1ToLevel(configId, enhanceLevel, equipmentConfig);
+    return static_cast<int32_t>(priceBase + mainStat * perStat + enhancePrices) +
+           GetEquipmnetAwakenSellPrice(configId, awakenLevel, equipmentConfig, awakenConfig);
+}
+
+int32_t EquipmentTools::GetEquipmentSellPrice(const userdata::EquipmentConfigId& configId, int32_t enhanceLevel,
+                                              int32_t awakenLevel, const EquipmentConfig& equipmentConfig,
+                                              const AwakenEquipmentConfig& awakenConfig) {
+    const double divisor = equipmentConfig.GetEquipmentSellPriceConstant(configId.EquipmentType).sellPriceConstant;
+    if (divisor == 0) return 0;
+    return static_cast<int32_t>(
+        GetEquipmentSellPriceBeforeDivide(configId, enhanceLevel, awakenLevel, equipmentConfig, awakenConfig) / divisor);
+}
+
 float EquipmentTools::GetAwakenLvProgress(int32_t exp, Rarity rarity, EquipmentTier tier,
                                           const AwakenEquipmentConfig& awakenConfig) {
     const auto* row = awakenConfig.GetAwakenEquipmentExpInfo(rarity, tier);

@@ -37,6 +37,38 @@ struct EquipmentTools {
     static userdata::EquipmentStat GetEquipmentMainStatWithEnhance(const userdata::EquipmentConfigId& configId,
                                                                    int32_t enhanceLevel,
                                                                    const EquipmentConfig& equipmentConfig);
+    // Souls to enhance from the level below L = min(target, maxLevel) to L:
+    // trunc(L × priceBase + (main stat at L − main stat at L − 1) ×
+    // perStatToSoulConstant), in double.
+    static int32_t GetEnhanceEquipmentPrice(const userdata::EquipmentConfigId& configId, int32_t targetLevelEnhance,
+                                            const EquipmentConfig& equipmentConfig);
+    // The prices of the levels 1 to the target added up; 0 below level 1.
+    static int32_t GetEnhanceEquipmentPriceFromLv1ToLevel(const userdata::EquipmentConfigId& configId,
+                                                          int32_t targetLevelEnhance,
+                                                          const EquipmentConfig& equipmentConfig);
+    // The awaken level cap; 0 without the constant row.
+    static int32_t GetAwakenMaxLevel(const AwakenEquipmentConfig& awakenConfig);
+    // trunc(awakenPriceConstant × priceBase); 0 without the awaken row.
+    static int32_t GetEquipmentAwakenSoulPricePerSlot(EquipmentType equipmentType, Rarity rarity, EquipmentTier tier,
+                                                      const EquipmentConfig& equipmentConfig,
+                                                      const AwakenEquipmentConfig& awakenConfig);
+    // The soul value of the materials that reach the awaken level: the
+    // number of fresh materials (level × expRequire / materialExp, in whole
+    // numbers; none when materialExp is 0) at their soul price, divided by
+    // the awaken sellPriceConstant (0 when that is 0).
+    static int32_t GetEquipmnetAwakenSellPrice(const userdata::EquipmentConfigId& configId, int32_t awakenLevel,
+                                               const EquipmentConfig& equipmentConfig,
+                                               const AwakenEquipmentConfig& awakenConfig);
+    // trunc(priceBase + main stat at the level × perStatToSoulConstant + the
+    // enhance prices of levels 1 to it) plus the awaken sell price.
+    static int32_t GetEquipmentSellPriceBeforeDivide(const userdata::EquipmentConfigId& configId, int32_t enhanceLevel,
+                                                     int32_t awakenLevel, const EquipmentConfig& equipmentConfig,
+                                                     const AwakenEquipmentConfig& awakenConfig);
+    // The price before divide over the type's sellPriceConstant, truncated;
+    // 0 when that constant is 0.
+    static int32_t GetEquipmentSellPrice(const userdata::EquipmentConfigId& configId, int32_t enhanceLevel,
+                                         int32_t awakenLevel, const EquipmentConfig& equipmentConfig,
+                                         const AwakenEquipmentConfig& awakenConfig);
     // experience / expRequire, at most the highest awaken level.
     static float GetAwakenLvProgress(int32_t exp, Rarity rarity, EquipmentTier tier,
                                      const AwakenEquipmentConfig& awakenConfig);

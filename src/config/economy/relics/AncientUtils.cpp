@@ -5,6 +5,7 @@
 #include "config/economy/relics/AncientEnhancementConfig.h"
 #include "config/fighters/EquipmentSkills.h"
 #include "config/heroes/SkillConfigId.h"
+#include "userdata/records/EquipmentCollectData.h"
 
 namespace config {
 namespace {
@@ -64,6 +65,23 @@ float AncientUtils::GetAncientSkillLevelProgress(const AncientEnhancementConfig&
 int32_t AncientUtils::GetEnhancedLevel(const AncientEnhancementConfig& enhancement,
                                        const ChargedAncientSkill& skillData, int32_t maxLevel) {
     return static_cast<int32_t>(GetAncientSkillLevelProgress(enhancement, skillData, maxLevel));
+}
+
+int32_t AncientUtils::GetMaxSkillPowerLevel(const AncientEquipmentConfig& config,
+                                            const userdata::EquipmentCollectData& piece) {
+    const auto& skills = piece.configId.ancientSkills;
+    if (skills.empty()) return 1;
+    const auto* row = GetActiveSkillStat(config, skills.front().id, skills.front().level);
+    return row != nullptr ? row->maxEnhancedLevel : 1;
+}
+
+int32_t AncientUtils::GetSkillPowerLevel(const AncientEquipmentConfig& config, const AncientEnhancementConfig& enhancement,
+                                         const userdata::EquipmentCollectData& piece) {
+    const auto& skills = piece.configId.ancientSkills;
+    if (skills.empty()) return 1;
+    const ChargedAncientSkill skill(skills.front().id, skills.front().level, 0, piece.ancientExpObscured,
+                                    piece.configId.Rarity);
+    return GetEnhancedLevel(enhancement, skill, GetMaxSkillPowerLevel(config, piece));
 }
 
 double AncientUtils::GetAncientSkillPower(const AncientEquipmentConfig::AncientActiveSkillStat& skillStat,

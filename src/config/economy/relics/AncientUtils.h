@@ -8,6 +8,10 @@
 #include "config/economy/relics/AncientEquipmentConfig.h"
 #include "config/enums/EquipmentEnums.h"
 
+namespace userdata {
+struct EquipmentCollectData;
+}
+
 namespace config {
 
 class AncientEnhancementConfig;
@@ -39,6 +43,14 @@ struct AncientUtils {
     // The progress truncated towards zero.
     static int32_t GetEnhancedLevel(const AncientEnhancementConfig& enhancement, const ChargedAncientSkill& skillData,
                                     int32_t maxLevel);
+    // The maxEnhancedLevel of the row of a relic's first skill; 1 for a
+    // piece without a relic skill or whose row is missing.
+    static int32_t GetMaxSkillPowerLevel(const AncientEquipmentConfig& config,
+                                         const userdata::EquipmentCollectData& piece);
+    // The enhanced level the piece's relic experience gives its first skill,
+    // capped at that maximum; 1 for a piece without a relic skill.
+    static int32_t GetSkillPowerLevel(const AncientEquipmentConfig& config, const AncientEnhancementConfig& enhancement,
+                                      const userdata::EquipmentCollectData& piece);
     static double GetAncientSkillPower(const AncientEquipmentConfig::AncientActiveSkillStat& skillStat,
                                        int32_t enhancedLevel);
     // At the skill's own enhanced level, capped by the row's maxEnhancedLevel.

@@ -189,3 +189,75 @@ TEST(EquipmentStatDataTest, MappingHandsEveryPropertyAsAPlusMainValue) {
 
 }  // namespace
 }  // namespace config
+
+namespace config {
+namespace GAME_FILE_LOCAL {
+
+// The prices of a weapon with main stat 100 that enhances to level 10.
+const char* const kPrices = R"({
+  "statEnhanceConstants": {"WEAPON_10": {"maxLevel": 10}},
+  "mainStatToSoulConstants": {"WEAPON": {"perStatToSoulConstant": 0.5}},
+  "priceBases": {"WEAPON_10": {"priceBase": 20}},
+  "sellPriceConstants": {"WEAPON": {"sellPriceConstant": 2}, "RING": {"sellPriceConstant": 0}},
+  "propertyNames": {}, "reforge": {}
+})";
+
+const char* const kPriceAwaken = R"({
+  "equipmentInfos": {"10": {"tier": 1, "expRequire": 100, "materialExp": 30, "awakenPriceConstant": 5},
+                     "11": {"tier": 2, "expRequire": 100, "materialExp": 0, "awakenPriceConstant": 5}},
+  "constant": {"a": {"awakenMaxLevel": 5, "sellPriceConstant": 2}}
+})";
+
+userdata::EquipmentConfigId PricedWeapon(EquipmentTier tier = EquipmentTier::ONE) {
+    userdata::EquipmentConfigId weapon;
+    weapon.EquipmentType = EquipmentType::WEAPON;
+    weapon.Tier = tier;
+    weapon.Rarity = Rarity::RARE;
+    weapon.MainStat = {100.0f, StatType::BONUS_ATK, 0.0f};
+    return weapon;
+}
+
+TEST(EquipmentPriceTest, EnhancePricesFollowTheLevelAndTheMainStatGained) {
+    const auto table = LoadTable<EquipmentConfig>(kPrices);
+    const userdata::EquipmentConfigId weapon = PricedWeapon();
+    struct Case {
+        int32_t target;
+        int32_t price;
+    };
+    // 20 per level plus half of the 10 points each level adds; past the
+    // highest level the price stays the highest level's.
+    for (const Case& c : {Case{1, 25}, Case{5, 105}, Case{10, 205}, Case{11, 205}})
+        EXPECT_EQ(EquipmentTools::GetEnhanceEquipmentPrice(weapon, c.target, *table), c.price) << c.target;
+    EXPECT_EQ(EquipmentTools::GetEnhanceEquipmentPriceFromLv1ToLevel(weapon, 5, *table), 325);
+    EXPECT_EQ(EquipmentTools::GetEnhanceEquipmentPriceFromLv1ToLevel(weapon, 0, *table), 0);
+}
+
+TEST(EquipmentPriceTest, SellPricesAddTheEnhancementsAndTheAwakenMaterials) {
+    const auto table = LoadTable<EquipmentConfig>(kPrices);
+    const auto awaken = LoadTable<AwakenEquipmentConfig>(kPriceAwaken);
+    const userdata::EquipmentConfigId weapon = PricedWeapon();
+    // 20 + 100 × 0.5, halved.
+    EXPECT_EQ(EquipmentTools::GetEquipmentSellPriceBeforeDivide(weapon, 0, 0, *table, *awaken), 70);
+    EXPECT_EQ(EquipmentTools::GetEquipmentSellPrice(weapon, 0, 0, *table, *awaken), 35);
+    // Awaken level 2 is worth 200 / 30 = 6 materials of 100 souls, halved.
+    EXPECT_EQ(EquipmentTools::GetEquipmentAwakenSoulPricePerSlot(EquipmentType::WEAPON, Rarity::RARE, EquipmentTier::ONE,
+                                                                 *table, *awaken),
+              100);
+    EXPECT_EQ(EquipmentTools::GetEquipmnetAwakenSellPrice(weapon, 2, *table, *awaken), 300);
+    // Enhance level 5: 20 + 150 × 0.5 + 325 = 420, plus the 300 of the
+    // awakening, halved.
+    EXPECT_EQ(EquipmentTools::GetEquipmentSellPrice(weapon, 5, 2, *table, *awaken), 360);
+}
+
+TEST(EquipmentPriceTest, ZeroDivisorsGiveNoPriceInsteadOfFailing) {
+    const auto table = LoadTable<EquipmentConfig>(kPrices);
+    const auto awaken = LoadTable<AwakenEquipmentConfig>(kPriceAwaken);
+    // No material experience for the grade: the awakening is worth nothing.
+    EXPECT_EQ(EquipmentTools::GetEquipmnetAwakenSellPrice(PricedWeapon(EquipmentTier::TWO), 3, *table, *awaken), 0);
+    userdata::EquipmentConfigId ring = PricedWeapon();
+    ring.EquipmentType = EquipmentType::RING;
+    EXPECT_EQ(EquipmentTools::GetEquipmentSellPrice(ring, 0, 0, *table, *awaken), 0);
+}
+
+}  // namespace GAME_FILE_LOCAL
+}  // namespace config

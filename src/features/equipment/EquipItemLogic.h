@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+
+#include "config/enums/EquipmentEnums.h"
+#include "features/equipment/IItem.h"
+
+namespace userdata {
+class MainCharacterData;
+}
+
+namespace features {
+
+// Putting an item on a wearer, as one action the equip command runs. It
+// writes the worn-item record only: no save, no lock test, no redraw.
+class AbsEquipItemLogic {
+public:
+    virtual ~AbsEquipItemLogic() = default;
+    virtual void Equip() = 0;
+    // The item being put on.
+    virtual std::shared_ptr<const IItem> ItemSelect() const = 0;
+};
+
+// Taking an item off its wearer.
+class AbsUnEquipItemLogic {
+public:
+    virtual ~AbsUnEquipItemLogic() = default;
+    virtual void UnEquip() = 0;
+    virtual std::shared_ptr<const IItem> ItemSelect() const = 0;
+};
+
+// An equipment piece into one of the hero's slots of its type (the default
+// slot unless given), replacing what was worn there.
+class CharacterEquipEquipmentLogic final : public AbsEquipItemLogic {
+public:
+    CharacterEquipEquipmentLogic(std::shared_ptr<const IItem> piece, userdata::MainCharacterData& hero,
+                                 config::SlotType slotType = config::SlotType::DEFAULT)
+        : piece(std::move(piece)), hero(hero), slotType(slotType) {}
+
+    void Equip() override;
+    std::shared_ptr<const IItem> ItemSelect() const override { return piece; }
+    config::SlotType Slot() const { return slotType; }
+
+private:
+    std::shared_ptr<const IItem> piece;
+    userdata::MainCharacterData& hero;
+    config::SlotType slotType;
+};
+
+// An equipment piece out of whichever of the hero's slots holds it; nothing
+// when the hero does not wear it.
+class CharacterUnEquipEquipmentLogic final : public AbsUnEquipItemLogic {
+public:
+    CharacterUnEquipEquipmentLogic(std::shared_ptr<const IItem> piece, userdata::MainCharacterData& hero)
+        : piece(std::move(piece)), hero(hero) {}
+
+    void UnEquip() override;
+    std::shared_ptr<const IItem> ItemSelect() const override { return piece; }
+
+private:
+    std::shared_ptr<const IItem> piece;
+    userdata::MainCharacterData& hero;
+};
+
+}  // namespace features

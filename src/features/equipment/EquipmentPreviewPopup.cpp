@@ -1,0 +1,59 @@
+#include "features/equipment/EquipmentPreviewPopup.h"
+
+#include "core/DLog.h"
+#include "core/subsystems/ResourcesLoader.h"
+#include "dungeon/ui/win/WinWidgets.h"
+#include "features/equipment/EquipmentInfoContainer.h"
+#include "platform/engine/scene/InstantiateTemplate.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/inject/Context.h"
+
+namespace features {
+
+void EquipmentPreviewPopup::OnPopupAwake() {
+    links.Resolve(Owner());
+    dungeon::win_widgets::OnClick(btnClick, [this] { ClickOk(); });
+    platform::inject::Context* context = RegisteredContext();
+    const auto resources = context ? context->Injection().TryGet<core::ResourcesLoader>() : nullptr;
+    platform::engine::SceneObject* holder = container.Get();
+    if (!resources || holder == nullptr) return;
+    auto made = platform::engine::InstantiateTemplate(resources->Assets(), holder->OwnerScene(),
+                                                      EquipmentInfoContainer::kTemplatePath, holder);
+    if (!made.Ok()) {
+        core::DLog::LogError(made.ErrorMessage());
+        return;
+    }
+    made.Value()->SetLayer(holder->Layer(), true);
+    equipmentInfoContainer = made.Value()->GetComponent<EquipmentInfoContainer>();
+    if (equipmentInfoContainer == nullptr) return;
+    dungeon::SetShown(equipmentInfoContainer->LockButton, false);
+    // The OK button sits on the panel's bottom edge.
+    if (platform::engine::SceneObject* ok = btnClick.Get(); ok && equipmentInfoContainer->widgetBottom.Get()) {
+        ok->SetParent(equipmentInfoContainer->widgetBottom.Get(), false);
+        ok->GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+    }
+    equipmentInfoContainer->ListenerOnClose([this] { Close(); });
+}
+
+void EquipmentPreviewPopup::Show(ShowEquipmentPreviewParameter shown) {
+    Owner().SetActive(true);
+    parameter = std::move(shown);
+    if (!parameter.item || equipmentInfoContainer == nullptr) {
+        Hide();
+        return;
+    }
+    // The buttons are never refreshed: the preview shows none.
+    equipmentInfoContainer->Show(parameter.item, false, parameter.MainCharacterData);
+}
+
+void EquipmentPreviewPopup::ClickOk() {
+    Hide();
+    if (parameter.onClickOk) parameter.onClickOk();
+}
+
+void EquipmentPreviewPopup::Close() {
+    Hide();
+    if (parameter.onClickClose) parameter.onClickClose();
+}
+
+}  // namespace features

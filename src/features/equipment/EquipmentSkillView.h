@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "config/economy/equipment/EquipmentSkillInfo.h"
+#include "dungeon/ui/controls/ControlLinks.h"
+#include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/ObjectHandle.h"
+
+namespace config {
+class HeroConfig;
+}
+
+namespace features {
+
+// One weapon skill of the item panel: its icon, level and name.
+class EquipmentSkillView final : public platform::engine::Component {
+public:
+    static constexpr const char* kTemplatePath = "GUIPrefabs/Equipment/EquipmentSkillView";
+
+    platform::engine::ObjectHandle sp_icon, lb_lv, lb_name, btn_click;
+    dungeon::ControlLinks links;
+
+    // An active skill of the hero's skill table; a skill the table lacks
+    // hides the row.
+    void Show(const config::HeroConfig& heroConfig, const config::EquipmentSkillInfo& info, int32_t groupId);
+    void Hide() { Owner().SetActive(false); }
+    const std::optional<config::EquipmentSkillInfo>& SkillInfo() const { return skillInfo; }
+    int32_t GroupId() const { return groupId; }
+
+protected:
+    void Awake() override { links.Resolve(Owner()); }
+
+private:
+    std::optional<config::EquipmentSkillInfo> skillInfo;
+    int32_t groupId = 0;
+};
+
+}  // namespace features

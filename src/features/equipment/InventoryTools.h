@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/engine/scene/ObjectHandle.h"
+
+namespace config {
+class ConfigManager;
+}
+namespace userdata {
+struct EquipmentCollectData;
+struct EquipmentConfigId;
+class MainCharacterData;
+}  // namespace userdata
+
+namespace features {
+
+// How every item cell of the menus writes an equipment piece into its labels
+// and sprites. Each operation does nothing to a part that is missing.
+class InventoryTools {
+public:
+    // The font size of a cell's tier title.
+    static constexpr int kTierFontSize = 22;
+    // The highest enhance level a cell shows.
+    static constexpr int32_t kMaxShownEnhanceLevel = 20;
+
+    // The piece as the hero sees it in an inventory: the coloured tier title,
+    // the enhance level, the name in the rarity's style, the rarity's colours
+    // on lb_rarity (whose text is then emptied), the rarity frame and the
+    // icon (in craft mode an ancient by its empty-slot icon). Names and icons
+    // are the hero's group's; without a hero, the first hero's. Without the
+    // tables the name and the icon stay as they are.
+    static void ShowEquipmentInInventory(config::ConfigManager* configs, const userdata::MainCharacterData* hero,
+                                         const userdata::EquipmentCollectData& equipment,
+                                         const platform::engine::ObjectHandle& lb_name,
+                                         const platform::engine::ObjectHandle& lb_tier,
+                                         const platform::engine::ObjectHandle& lb_rarity,
+                                         const platform::engine::ObjectHandle& lb_enhance,
+                                         const platform::engine::ObjectHandle& sp_rarity,
+                                         const platform::engine::ObjectHandle& sp_icon, bool isCraftMode);
+
+    // A rolled piece not owned yet (a reward's), for the current hero, as the
+    // inventory would hold it under the first collect id; not in craft mode.
+    static void ShowRewardEquipment(config::ConfigManager* configs, const userdata::EquipmentConfigId& equipment,
+                                    const platform::engine::ObjectHandle& lb_name,
+                                    const platform::engine::ObjectHandle& lb_tier,
+                                    const platform::engine::ObjectHandle& lb_rarity,
+                                    const platform::engine::ObjectHandle& lb_enhance,
+                                    const platform::engine::ObjectHandle& sp_rarity,
+                                    const platform::engine::ObjectHandle& sp_icon);
+
+    // An ancient: "[b]Lv N[/b]" with its relic skill's power level. Any other
+    // piece: its enhance level held to 0..20, "[b]+N[/b]", empty below 1.
+    // Without the relic tables an ancient reads level 1.
+    static void ShowEquipmentEnhanceLevel(config::ConfigManager* configs,
+                                          const userdata::EquipmentCollectData& equipment,
+                                          const platform::engine::ObjectHandle& lb_enhance);
+};
+
+}  // namespace features
