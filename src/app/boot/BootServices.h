@@ -6,6 +6,7 @@
 namespace platform::engine {
 class AssetStore;
 class SceneObject;
+class TimeSource;
 }  // namespace platform::engine
 
 namespace app {
@@ -21,6 +22,8 @@ struct BootServices {
     // Makes the game-init object, whose context view starts the application
     // context and with it the start-up chain.
     std::function<void()> instantiateGameInit;
+    // The engine's clock, which times the screens for the analytics.
+    const platform::engine::TimeSource* time = nullptr;
 };
 
 }  // namespace app

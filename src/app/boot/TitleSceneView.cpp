@@ -16,12 +16,14 @@
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/DeathScreenPorts.h"
 #include "features/heroroster/HeroRosterNotBuilt.h"
+#include "platform/engine/loop/TimeSource.h"
 #include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/tween/Tweener.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Label.h"
+#include "services/analytics/Metric.h"
 #include "ui/dialogs/DialogSignals.h"
 #include "userdata/UserData.h"
 
@@ -143,6 +145,11 @@ void TitleSceneView::FinishPrepare() {
     if (signals) signals->Get<FinishLoadTitleSceneSignal>()->Dispatch();
     EnableTapToPlay(true);
     if (signals) signals->Get<av::CheckAndInitLanguageSignal>()->Dispatch();
+    if (const auto metric = core::Service::Get<services::Metric>()) {
+        metric->SendGeneralLoadingScene();
+        metric->StartTrackGeneralScene(dungeon::SceneLocation::title,
+                                       services_.time ? services_.time->RealtimeSinceStartup() : 0.0);
+    }
 }
 
 void TitleSceneView::EnableTapToPlay(bool enable) {

@@ -102,6 +102,8 @@ void StandInMetric::StartTrackGeneralScene(dungeon::SceneLocation location, doub
 
 void StandInMetric::SendGeneralInitData(const std::string& version) { Send(fmt::format("General.InitData {0}", version)); }
 
+void StandInMetric::SendGeneralLoadingScene() { Send("General.LoadingScene"); }
+
 void StandInMetric::SendPlayerProgressionUnlockDungeonNode(const dungeon::DefaultPlayerProgressionData& data) {
     // As the world map's own analytics word it.
     Send(fmt::format("PlayerProgression.UnlockDungeonNode node {0}", data.nodeId));

@@ -55,6 +55,7 @@ public:
     void SendGeneralScene(dungeon::SceneLocation location, double currentTime) override;
     void StartTrackGeneralScene(dungeon::SceneLocation location, double currentTime) override;
     void SendGeneralInitData(const std::string& version) override;
+    void SendGeneralLoadingScene() override;
     void SendPlayerProgressionUnlockDungeonNode(const dungeon::DefaultPlayerProgressionData& data) override;
     void SendCoreLoopSoulIn(const userdata::MainCharacterData& hero, const std::string& source, int32_t quantity) override;
     void SendCoreLoopSoulOut(const userdata::MainCharacterData& hero, const std::string& source, int32_t quantity) override;

@@ -116,6 +116,8 @@ public:
     // The start-up's events; a facade without them ignores them. A new
     // account's first data, with the application's version.
     virtual void SendGeneralInitData(const std::string& /*version*/) {}
+    // The title screen shown once the start-up is ready for the login.
+    virtual void SendGeneralLoadingScene() {}
     // A world-map node open to the hero.
     virtual void SendPlayerProgressionUnlockDungeonNode(const DefaultPlayerProgressionData& /*data*/) {}
     // A change of the hero's souls or crystals by `quantity` (above 0), with

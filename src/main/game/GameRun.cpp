@@ -481,7 +481,7 @@ int RunGame(const GameOptions& options, const std::filesystem::path& contentFold
                                             });
                                         },
                                         [&scenes](SceneObject& root) { scenes.DontDestroyOnLoad(root); },
-                                        startApplication});
+                                        startApplication, &time});
 
         const bool headless = platform->IsHeadless();
         const bool untilSettled = EndsWithTheRun(options);

@@ -153,6 +153,10 @@ void Metric::SendGeneralInitData(const std::string& version) {
     Guarded("SendGeneralInitData", [&](dungeon::Metric& sink) { sink.SendGeneralInitData(version); });
 }
 
+void Metric::SendGeneralLoadingScene() {
+    Guarded("SendGeneralLoadingScene", [](dungeon::Metric& sink) { sink.SendGeneralLoadingScene(); });
+}
+
 void Metric::SendPlayerProgressionUnlockDungeonNode(const dungeon::DefaultPlayerProgressionData& data) {
     Guarded("SendPlayerProgressionUnlockDungeonNode",
             [&](dungeon::Metric& sink) { sink.SendPlayerProgressionUnlockDungeonNode(data); });
