@@ -8,6 +8,7 @@
 #include "features/crafting/CraftableItem.h"
 #include "features/crafting/CraftingDataManager.h"
 #include "platform/json/Mapper.h"
+#include "support/features/TestItem.h"
 
 namespace GAME_FILE_LOCAL {
 
@@ -15,16 +16,7 @@ using features::CraftableItem;
 using features::CraftingDataManager;
 
 // An item of the inventory as the salvage picks see it.
-class Piece final : public features::IItem {
-public:
-    Piece(int32_t id, app::EnhanceItemType kind) : id(id), kind(kind) {}
-    int32_t collectID() const override { return id; }
-    app::EnhanceItemType EnhanceItemType() const override { return kind; }
-
-private:
-    int32_t id;
-    app::EnhanceItemType kind;
-};
+using Piece = test_support::TestItem;
 
 std::shared_ptr<const features::IItem> PieceOf(int32_t id, app::EnhanceItemType kind = app::EnhanceItemType::EQUIPMENT) {
     return std::make_shared<Piece>(id, kind);
