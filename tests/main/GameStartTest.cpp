@@ -81,8 +81,8 @@ TEST(GameStart, FromAnEmptyFolderTheChainRunsInItsOrderUpToTheTitlesInvitation) 
                              "AutoSaveArenaCharacterData, ArenaLeaderBoardCacheData, SaveAndLoadDataController, "
                              "AutoSaveRaidCharacterData, RaidLeaderboardCacheData, XmasOnlineTimer, PlayTimeManager\n",
                              "Account created: a guest with one hero\n", "Analytics: General.InitData ",
-                             "Check init or load\n", "finish\n", "Analytics: General.LoadingScene\n",
-                             "Analytics: General.StartTrackScreen 0 at ", "Game stopped cleanly after"}) {
+                             "Check init or load\n", "Analytics: General.LoadingScene\n",
+                             "Analytics: General.StartTrackScreen 0 at ", "finish\n", "Game stopped cleanly after"}) {
         const std::size_t next = run.log.find(line, at);
         ASSERT_NE(next, std::string::npos) << line << "\n" << run.log;
         at = next;
