@@ -68,6 +68,8 @@ private:
     std::shared_ptr<features::RaidBossSignalManager> raidBossSignals_;
     // The daily challenge's registry, when its bindings are made.
     std::shared_ptr<features::DailyChallengeSignalManager> dailyChallengeSignals_;
+    // The level-design test's registry, when its bindings are made.
+    std::shared_ptr<features::LevelDesignTestSignalManager> levelDesignTestSignals_;
     std::shared_ptr<features::MemoryShardSignalManager> memoryShardSignals_;
     std::shared_ptr<features::RuneSignalManager> runeSignals_;
     std::shared_ptr<features::CraftingSignalManager> craftingSignals_;
@@ -75,8 +77,6 @@ private:
     std::shared_ptr<features::EventLoginSignalManager> eventLoginSignals_;
     std::shared_ptr<features::EventShopSignalManager> eventShopSignals_;
     std::shared_ptr<features::DemonInvasionSignalManager> demonInvasionSignals_;
-    // The level-design test's registry, when its bindings are made.
-    std::shared_ptr<features::LevelDesignTestSignalManager> levelDesignTestSignals_;
     std::shared_ptr<core::DefaultSystem> system_;
     std::shared_ptr<SubSystemSources> sources_;
     std::shared_ptr<userdata::OnThroughNewDaySignal> onThroughNewDaySignal_;

@@ -7,6 +7,7 @@
 #include "app/state/PlayState.h"
 #include "config/constants/GameConfig.h"
 #include "config/constants/GameConfigConstant.h"
+#include "config/dungeon/DungeonConfig.h"
 #include "config/economy/WorldMapUtils.h"
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
