@@ -5,12 +5,21 @@
 
 #include "core/Service.h"
 #include "features/liveevents/XmasOnlineTimer.h"
+#include "features/tutorial/TutorialManager.h"
 #include "userdata/records/EventRecords.h"
 
 namespace app {
 
 void StandInLoginValidation::ActivateSeasonalOnlineTimer(userdata::MainCharacterData& hero) {
     if (const auto timer = core::Service::Get<features::XmasOnlineTimer>()) timer->Activate(hero);
+}
+
+void StandInLoginValidation::LoadTutorialProgress(const std::vector<int32_t>& completed) {
+    if (const auto tutorial = core::Service::Get<features::TutorialManager>()) tutorial->LoadTutorialProgress(completed);
+}
+
+void StandInLoginValidation::InitTutorial(userdata::MainCharacterData& hero) {
+    if (const auto tutorial = core::Service::Get<features::TutorialManager>()) tutorial->InitTutorial(hero);
 }
 
 void StandInLoginValidation::InitDailyLogin(userdata::DailyLoginData& sheet) { sheet.lastClaimDay = 0; }

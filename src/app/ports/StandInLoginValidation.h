@@ -13,8 +13,10 @@ namespace app {
 class StandInLoginValidation : public LoginValidationPort {
 public:
     void ValidateVideoTicket(userdata::MainCharacterData&) override {}
-    void LoadTutorialProgress(const std::vector<int32_t>&) override {}
-    void InitTutorial(userdata::MainCharacterData&) override {}
+    // The registered tutorial manager loads the progress and rebuilds the
+    // hero's groups.
+    void LoadTutorialProgress(const std::vector<int32_t>& completed) override;
+    void InitTutorial(userdata::MainCharacterData& hero) override;
     void ValidateMasteryData(userdata::MainCharacterData&) override {}
     void GetCountry(std::function<void(bool, userdata::CountryInfo)> callBack) override { callBack(false, {}); }
     bool IsSeasonalLoginOver() override { return true; }

@@ -49,6 +49,7 @@
 #include "features/shell/ShellNotBuilt.h"
 #include "features/shop/BundlePackageOneProductNotifyManager.h"
 #include "features/shop/PackagePlayTestData.h"
+#include "features/tutorial/TutorialManager.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/inject/TypeName.h"
@@ -135,6 +136,7 @@ void InitDataManagerCmd::Execute() {
     Register(std::make_shared<features::NewSkillUnlockDataManager>());
     Register(saves);
     Register(std::make_shared<features::NewSkillUnlockNotifyData>());
+    Register(std::make_shared<features::TutorialManager>());
     const auto lostDungeonOffer = Register(std::make_shared<features::BundlePackageOneProductNotifyManager>());
     // The battle's loss reaches the registered offer through its port.
     if (binder) {
@@ -246,6 +248,7 @@ void InitDataManagerCmd::ReleaseManagers() {
     core::Service::Unset<features::RuneSignalManager>();
     core::Service::Unset<features::MemoryShardSignalManager>();
     core::Service::Unset<features::BundlePackageOneProductNotifyManager>();
+    core::Service::Unset<features::TutorialManager>();
     core::Service::Unset<features::NewSkillUnlockNotifyData>();
     core::Service::Unset<userdata::SaveAndLoadDataController>();
     core::Service::Unset<features::NewSkillUnlockDataManager>();

@@ -12,6 +12,10 @@ void TutorialData::AddTutorialComplete(int32_t tutorialId) {
     }
 }
 
+void TutorialData::AddListTutorialComplete(const std::vector<int32_t>& tutorialIds) {
+    for (const int32_t id : tutorialIds) AddTutorialComplete(id);
+}
+
 const platform::json::FieldTable<TutorialData>& TutorialData::JsonFields() {
     static const auto table = platform::json::FieldTable<TutorialData>("TutorialData")
                                   .Field("listIdsComplete", &TutorialData::listIdsComplete)

@@ -15,6 +15,8 @@ struct TutorialData {
 
     // Appends the id unless present.
     void AddTutorialComplete(int32_t tutorialId);
+    // Adds each id in order, as AddTutorialComplete does.
+    void AddListTutorialComplete(const std::vector<int32_t>& tutorialIds);
     const std::vector<int32_t>& GetListTutorialComplete() const { return listIdsComplete; }
 
     static const platform::json::FieldTable<TutorialData>& JsonFields();

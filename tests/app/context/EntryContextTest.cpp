@@ -159,6 +159,7 @@
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "features/shop/ShopNotBuilt.h"
 #include "features/tutorial/TutorialNotBuilt.h"
+#include "features/tutorial/TutorialManager.h"
 #include "features/tower/BloodyTowerPopup.h"
 #include "features/worldmap/BoostItemCmds.h"
 #include "features/worldmap/CheckEnterNodeCmd.h"
@@ -579,7 +580,8 @@ TEST_F(EntryContextTest, TheManagerSetUpRegistersTheContextsOwnRegistries) {
           core::Service::IsSet<features::NewSkillUnlockDataManager>(), core::Service::IsSet<features::NewSkillUnlockNotifyData>(),
           core::Service::IsSet<features::RuneDataManager>(), core::Service::IsSet<features::TrainMasteryDataManager>(),
           core::Service::IsSet<features::CraftingDataManager>(), core::Service::IsSet<features::AncientEnhanceMaterialData>(),
-          core::Service::IsSet<features::SoulLinkDataManager>(), core::Service::IsSet<features::XmasOnlineTimer>()})
+          core::Service::IsSet<features::SoulLinkDataManager>(), core::Service::IsSet<features::XmasOnlineTimer>(),
+          core::Service::IsSet<features::TutorialManager>()})
         EXPECT_TRUE(registered);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/ports/ShellPorts.h"
+#include "../../features/tutorial/FakeTutorialGroup.h"
 #include "app/ports/StandInLoginValidation.h"
 #include "app/standins/StandIns.h"
 #include "config/ConfigTables.h"
@@ -19,8 +20,10 @@
 #include "config/liveops/KeyConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "config/shop/PiggyBankConfig.h"
+#include "core/Service.h"
 #include "dungeon/ports/FeatureUnlocks.h"
 #include "dungeon/ports/WorldMapProgress.h"
+#include "features/tutorial/TutorialManager.h"
 #include "helpers/TimeUtils.h"
 #include "platform/inject/InjectionBinder.h"
 #include "support/config/ShippedTableText.h"
@@ -312,6 +315,32 @@ TEST(ValidateUserData, AFailingHeroDoesNotStopTheOthers) {
         SCOPED_TRACE(id);
         EXPECT_EQ(rig.Hero(id).cirrusUID, "user-7");
         EXPECT_TRUE(rig.Hero(id).GetPreset(userdata::Preset::PVE).HasInited()) << "the steps after the failure ran";
+    }
+}
+
+// The registered tutorial manager loads the current hero's progress and
+// builds its groups: an account from before the tutorial rework has the
+// upgrade lesson done, a new one has it to play.
+TEST(ValidateUserData, TheTutorialManagerLoadsTheCurrentHerosProgress) {
+    for (const char* lastVersionPlayed : {"", "1.40.0.0"}) {
+        SCOPED_TRACE(std::string("previous version '") + lastVersionPlayed + "'");
+        auto tutorial = std::make_shared<features::TutorialManager>();
+        tutorial->GetGroupClasses().Register(
+            features::TutorialManager::GetGroupClassName(2),
+            [](std::string, userdata::MainCharacterData&) -> std::unique_ptr<features::ITutorialGroup> {
+                return std::make_unique<test_support::FakeTutorialGroup>(
+                    2, std::vector<dungeon::TutorialKey>{dungeon::TutorialKey::SHOW_INVENTORY});
+            });
+        core::Service::Set<features::TutorialManager>(tutorial);
+        LoginRig rig;
+        rig.user->lastVersionPlayed = lastVersionPlayed;
+        rig.Run();
+        core::Service::Unset<features::TutorialManager>();
+        EXPECT_TRUE(tutorial->Enable());
+        EXPECT_EQ(tutorial->GetTotalGroupIds(), std::vector<int32_t>{2});
+        const bool oldAccount = *lastVersionPlayed != '\0';
+        EXPECT_EQ(tutorial->IsCompleteUpgradeEquipment(), oldAccount);
+        EXPECT_EQ(tutorial->Dispatch(dungeon::TutorialKey::SHOW_INVENTORY), !oldAccount);
     }
 }
 
