@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "av/localization/LocalizationText.h"
 #include "config/dungeon/DungeonConfig.h"
 #include "config/economy/WorldMapUtils.h"
 #include "config/liveops/FeatureUnlockConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "core/Service.h"
+#include "dungeon/mode/interface/AdventureBattleInterfaceLogic.h"
 #include "dungeon/ports/HeroProgressPort.h"
 #include "helpers/FeatureUtils.h"
 #include "platform/cloud/RemoteConfig.h"
@@ -62,6 +64,18 @@ bool AccountFeatureUnlocks::IsNodeCleared(std::string_view node) const {
     if (!config::WorldMapUtils::ParseToNodeId(node, *dungeons, nodeId)) return false;
     const userdata::NodeProgress* progress = hero->GetWorldMapData()->FindNodeProgress(nodeId);
     return progress != nullptr && progress->status >= userdata::NodeStatus::ONE_STAR;
+}
+
+std::string AccountFeatureUnlocks::NodeName(std::string_view node) const {
+    const auto configs = sources.configs ? sources.configs() : nullptr;
+    const auto dungeons = configs ? configs->GetConfig<config::DungeonConfig>() : nullptr;
+    int32_t nodeId = 0;
+    if (!dungeons || !config::WorldMapUtils::ParseToNodeId(node, *dungeons, nodeId)) return std::string(node);
+    const config::Dungeon* row = dungeons->GetDungeonInfo(nodeId);
+    if (row == nullptr) return std::string(node);
+    using dungeon::AdventureBattleInterfaceLogic;
+    return av::LocalizationText::GetString(AdventureBattleInterfaceLogic::NodeNameKey(*row), true) + " " +
+           av::LocalizationText::GetString(AdventureBattleInterfaceLogic::DifficultyKey(*row), true);
 }
 
 void BindAccountFeatureUnlocks(platform::inject::InjectionBinder& binder,

@@ -52,7 +52,9 @@ public:
     // it is not among them).
     int HighestHeroLevel() const override;
     bool IsNodeCleared(std::string_view node) const override;
-    std::string NodeName(std::string_view node) const override { return std::string(node); }
+    // The node's name and difficulty as the world map shows them ("Thornwood
+    // 5 Normal"); a key the dungeon table lacks stays as it is.
+    std::string NodeName(std::string_view node) const override;
 
 private:
     int LevelOf(const userdata::MainCharacterData& hero) const;

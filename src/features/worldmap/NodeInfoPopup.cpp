@@ -10,6 +10,7 @@
 #include "config/economy/drops/JsonDungeonDropConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
+#include "dungeon/mode/interface/AdventureBattleInterfaceLogic.h"
 #include "dungeon/ports/DeathScreenPorts.h"
 #include "dungeon/ports/EquipmentGeneratorPort.h"
 #include "dungeon/ports/GameStaticData.h"
@@ -236,10 +237,8 @@ void NodeInfoPopup::Show(int32_t shownNodeId, bool backToWorldMap) {
         core::DLog::LogError(fmt::format("The node info popup has no node {0}", nodeId));
         return;
     }
-    const bool tutorial = node->GetMode() == config::DungeonMode::TUTORIAL;
-    SetText(lb_nodeName, av::LocalizationText::GetString(
-                             tutorial ? "DUNGEON_TUTORIAL_NAME" : fmt::format("NODE_{0}_{1}", node->mapId, node->nodeOrder),
-                             true));
+    SetText(lb_nodeName,
+            av::LocalizationText::GetString(dungeon::AdventureBattleInterfaceLogic::NodeNameKey(*node), true));
     SetText(lb_nodeDescription,
             av::LocalizationText::GetString(fmt::format("NODE_DESC_{0}_{1}", node->mapId, node->nodeOrder), true));
     services.ShowMapBackground(bg, node->mapId);

@@ -92,4 +92,13 @@ TEST(AccountFeatureUnlocks, EveryScreenGetsTheSameAnswer) {
     EXPECT_FALSE(helpers::FeatureUtils::HasContext()) << "the context goes with the game's";
 }
 
+// A lock names the node to clear as the world map shows it, never by its
+// table key, and names none once it is cleared.
+TEST(AccountFeatureUnlocks, ALockNamesItsNodeAsTheWorldMapDoes) {
+    UnlockWorld unlocks;
+    EXPECT_EQ(helpers::FeatureUtils::GetMapUnlockName(FeatureName::Tower), "Thornwood 5 Normal");
+    unlocks.world.Hero().GetWorldMapData()->UpdateNodeProgress(unlocks.Node(1, 5), userdata::NodeStatus::ONE_STAR);
+    EXPECT_EQ(helpers::FeatureUtils::GetMapUnlockName(FeatureName::Tower), "");
+}
+
 }  // namespace GAME_FILE_LOCAL
