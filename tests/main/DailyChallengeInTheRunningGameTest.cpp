@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -97,6 +98,15 @@ TEST(DailyChallengeInTheRunningGame, TheLobbyStartsARunWhoseResultIsSavedAndRepe
     EXPECT_GE(normal.highestRecord.Round(), 2) << "past the level-up round";
     EXPECT_EQ(normal.roundPassed, normal.highestRecord.Round());
     EXPECT_GT(normal.totalPlayTime, 0);
+    // The run's block names the challenge and the round it ended in, as saved.
+    const std::size_t blockAt = first.played.out.find("Daily challenge: 701\nSeed: ");
+    ASSERT_NE(blockAt, std::string::npos) << first.played.out;
+    const std::size_t resultAt = first.played.out.find("Result: ", blockAt);
+    ASSERT_NE(resultAt, std::string::npos) << first.played.out;
+    const std::string result = first.played.out.substr(resultAt, first.played.out.find('\n', resultAt) - resultAt);
+    EXPECT_TRUE(result == fmt::format("Result: ended in round {0}", normal.highestRecord.Round()) ||
+                result == fmt::format("Result: won in round {0}", normal.highestRecord.Round()))
+        << result;
 
     struct Picture {
         const char* file;

@@ -203,7 +203,7 @@ TEST(TowerInTheRunningGame, AFloorLeftFromThePausePopupReturnsToTheTowerUncleare
             data, {"--script", (folder.Path() / "leave.jsonl").string(), "--seed", "20261228", "--set", kClock});
     }
     ASSERT_EQ(run.status, 0) << run.out << run.log;
-    EXPECT_TRUE(Has(run.out, "Tower floor: 1\nSeed: 20261228\nHero: 1_1\nResult: not over")) << run.out;
+    EXPECT_TRUE(Has(run.out, "Tower floor: 1\nSeed: 20261228\nHero: 1_1\nResult: left before its end\n")) << run.out;
     EXPECT_TRUE(Has(run.out, "The player is back at the tower\n")) << run.out;
     EXPECT_FALSE(Has(run.log, "[error]")) << run.log;
     const std::optional<SavedTower> after = ReadTower(data);

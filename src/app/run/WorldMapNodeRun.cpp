@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -23,15 +24,18 @@
 #include "core/ListenerHandle.h"
 #include "dungeon/context/DungeonContext.h"
 #include "dungeon/context/DungeonContextView.h"
+#include "dungeon/modes/daily/DailyChallengeModeLogic.h"
 #include "dungeon/modes/tower/BloodyTowerModeLogic.h"
 #include "dungeon/modes/tower/EnterBloodyTowerCmd.h"
 #include "dungeon/ports/ApplicationSignals.h"
+#include "dungeon/ports/DailyChallengeResultsPort.h"
 #include "dungeon/ports/SceneLoader.h"
 #include "dungeon/ports/WorldMapPopupSignals.h"
 #include "dungeon/run/DungeonDataManager.h"
 #include "dungeon/run/DungeonWinParameter.h"
 #include "dungeon/scene/DungeonService.h"
 #include "dungeon/signals/DeathSignals.h"
+#include "dungeon/signals/RaidAndChallengeSignals.h"
 #include "dungeon/signals/SceneSignals.h"
 #include "dungeon/signals/TowerSignals.h"
 #include "dungeon/signals/WinSignals.h"
@@ -39,6 +43,7 @@
 #include "dungeon/ui/navigation/BattlePointers.h"
 #include "dungeon/ui/popup/BaseShowPopupCmd.h"
 #include "dungeon/ui/win/DungeonWinPopup.h"
+#include "features/dailychallenge/screens/ChallengeResults.h"
 #include "features/tower/BloodyTowerPopup.h"
 #include "features/worldmap/EnterAdventureDungeonCmd.h"
 #include "features/worldmap/WorldMapSignals.h"
@@ -73,17 +78,22 @@ struct HeroTotals {
 // One battle of the run as it was watched. Shared with the battle's
 // signals, which may outlive the run.
 struct BattleRecord {
+    enum class Kind { Node, TowerFloor, DailyChallenge };
     enum class Outcome { Playing, Won, Lost };
 
-    int32_t node = 0;
-    // The node is a tower floor's number.
-    bool tower = false;
+    Kind kind = Kind::Node;
+    // The node's id, the floor's number or the challenge dungeon's id.
+    int32_t id = 0;
     int32_t seed = 0;
     HeroTotals before;
     bool started = false;
     Outcome outcome = Outcome::Playing;
     int32_t stars = 0;
     battle::DungeonLoseReason reason = battle::DungeonLoseReason::MainCharacterDeath;
+    // The round a daily challenge ended in.
+    int32_t round = 0;
+    // The player left the battle before its result.
+    bool left = false;
     float seconds = 0.0f;
     int32_t kills = 0;
     int32_t damageTaken = 0;
@@ -98,19 +108,39 @@ dungeon::DungeonContext* BattleContextOf(const platform::engine::Scene& scene, p
 }
 
 std::string ResultText(const BattleRecord& battle) {
+    const bool challenge = battle.kind == BattleRecord::Kind::DailyChallenge;
     switch (battle.outcome) {
-        case BattleRecord::Outcome::Won: return fmt::format("won with {0} stars", battle.stars);
+        case BattleRecord::Outcome::Won:
+            return challenge ? fmt::format("won in round {0}", battle.round)
+                             : fmt::format("won with {0} stars", battle.stars);
         case BattleRecord::Outcome::Lost:
+            if (challenge) return fmt::format("ended in round {0}", battle.round);
             return battle.reason == battle::DungeonLoseReason::OutOfTime ? "lost: the time ran out"
                                                                           : "lost: the hero fell";
         case BattleRecord::Outcome::Playing: break;
     }
+    if (battle.left) return "left before its end";
     return battle.started ? "not over when the game stopped" : "not started when the game stopped";
 }
 
-// "node N", or "tower floor F".
+// What the battle is: "World-map node", "Tower floor" or "Daily challenge".
+std::string KindName(const BattleRecord& battle) {
+    switch (battle.kind) {
+        case BattleRecord::Kind::TowerFloor: return "Tower floor";
+        case BattleRecord::Kind::DailyChallenge: return "Daily challenge";
+        case BattleRecord::Kind::Node: break;
+    }
+    return "World-map node";
+}
+
+// "node N", "tower floor F" or "daily challenge D".
 std::string BattleName(const BattleRecord& battle) {
-    return fmt::format("{0} {1}", battle.tower ? "tower floor" : "node", battle.node);
+    switch (battle.kind) {
+        case BattleRecord::Kind::TowerFloor: return fmt::format("tower floor {0}", battle.id);
+        case BattleRecord::Kind::DailyChallenge: return fmt::format("daily challenge {0}", battle.id);
+        case BattleRecord::Kind::Node: break;
+    }
+    return fmt::format("node {0}", battle.id);
 }
 
 std::string HeroName(const userdata::MainCharacterData& hero) {
@@ -182,7 +212,7 @@ struct WorldMapNodeRun::Parts {
     }
 
     // A new battle to watch, entered with the seed.
-    void Watch(int32_t id, bool tower, int32_t seed) {
+    void Watch(BattleRecord::Kind kind, int32_t id, int32_t seed) {
         platform::inject::InjectionBinder& binder = application.Injection();
         if (!binder.HasBinding<battle::BasicMoveUnlocks>()) {
             binder.Bind<battle::BasicMoveUnlocks>()
@@ -190,8 +220,8 @@ struct WorldMapNodeRun::Parts {
                 .CrossContext();
         }
         auto record = std::make_shared<BattleRecord>();
-        record->node = id;
-        record->tower = tower;
+        record->kind = kind;
+        record->id = id;
         record->seed = seed;
         record->before = HeroTotals::Of(hero);
         battles.push_back(std::move(record));
@@ -247,10 +277,13 @@ struct WorldMapNodeRun::Parts {
         loads = binder.Get<dungeon::LoadDungeonSignal>();
         loadsHeard = loads->AddListener(
             [this](const std::shared_ptr<dungeon::IBattleModeLogic>& mode, dungeon::BattleSeed battleSeed) {
+                const int32_t seed = battleSeed.value_or(0);
                 if (const auto* tower = dynamic_cast<const dungeon::BloodyTowerModeLogic*>(mode.get()))
-                    Watch(tower->Floor().floor, true, battleSeed.value_or(0));
+                    Watch(BattleRecord::Kind::TowerFloor, tower->Floor().floor, seed);
+                else if (const auto* challenge = dynamic_cast<const dungeon::DailyChallengeModeLogic*>(mode.get()))
+                    Watch(BattleRecord::Kind::DailyChallenge, challenge->Dungeon().id, seed);
                 else if (mode)
-                    Watch(enteringNode, false, battleSeed.value_or(0));
+                    Watch(BattleRecord::Kind::Node, enteringNode, seed);
             });
     }
 
@@ -285,8 +318,9 @@ struct WorldMapNodeRun::Parts {
         const bool autoPlay = settings.autoPlay;
         binder.Get<dungeon::OnDungeonStartSignal>()->AddOnce([record, autoPlay, &binder] {
             record->started = true;
-            core::DLog::Log(fmt::format("{0} {1} started; battle pointers: {2}", record->tower ? "Tower floor" : "Node",
-                                        record->node, dungeon::InstalledBattlePointers(binder)));
+            std::string name = BattleName(*record);
+            name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+            core::DLog::Log(fmt::format("{0} started; battle pointers: {1}", name, dungeon::InstalledBattlePointers(binder)));
             if (autoPlay) binder.Get<dungeon::SetEnableAISignal>()->Dispatch(true);
         });
         binder.Get<battle::FinishSpawnMonsterSignal>()->AddListener([record](core::Entity*) { ++record->monstersSpawned; });
@@ -299,6 +333,22 @@ struct WorldMapNodeRun::Parts {
             [record](dungeon::ShowDungeonLosePopupParameters parameters) {
                 record->outcome = BattleRecord::Outcome::Lost;
                 record->reason = parameters.Reason;
+            });
+        if (record->kind == BattleRecord::Kind::DailyChallenge) ListenToTheChallengeEnd(binder, record);
+    }
+
+    // A daily challenge ends in its own result, won or lost in a round.
+    static void ListenToTheChallengeEnd(platform::inject::InjectionBinder& binder,
+                                        const std::shared_ptr<BattleRecord>& record) {
+        const auto results =
+            std::dynamic_pointer_cast<features::DailyChallengeRunResults>(binder.TryGet<dungeon::DailyChallengeResults>());
+        if (!results) return;
+        binder.Get<dungeon::ShowChallengeWinSignal>()->AddListener(
+            [record, results](std::shared_ptr<dungeon::DungeonWinParameter> parameter, const auto&, const auto&) {
+                const auto end = results->EndParametersOf(parameter.get());
+                if (end == nullptr) return;
+                record->outcome = end->isWin ? BattleRecord::Outcome::Won : BattleRecord::Outcome::Lost;
+                record->round = end->roundOrder;
             });
     }
 
@@ -317,14 +367,15 @@ struct WorldMapNodeRun::Parts {
     void WatchArrival(const BattleRecord& record) {
         if (arrived || framesAway > kLeaveFrameLimit) return;
         const auto shown = [](const auto* popup) { return popup != nullptr && popup->Owner().ActiveInHierarchy(); };
-        const bool atTower = record.tower && shown(ui::ShellPopup<features::BloodyTowerPopup>(application.Injection()));
+        const bool fromFloor = record.kind == BattleRecord::Kind::TowerFloor;
+        const bool atTower = fromFloor && shown(ui::ShellPopup<features::BloodyTowerPopup>(application.Injection()));
         if (atTower || shown(ui::ShellPopup<ui::MainScenePopup>(application.Injection()))) {
             arrived = true;
             notes.push_back(atTower ? "The player is back at the tower" : "The player is back at the main scene's hub");
             core::DLog::Log(notes.back());
         } else if (++framesAway > kLeaveFrameLimit) {
             notes.push_back(fmt::format("The main scene's {0} had not opened {1} frames after the battle was left",
-                                        record.tower ? "hub or tower" : "hub", kLeaveFrameLimit));
+                                        fromFloor ? "hub or tower" : "hub", kLeaveFrameLimit));
             core::DLog::LogError(notes.back());
         }
     }
@@ -346,7 +397,10 @@ struct WorldMapNodeRun::Parts {
         if (context == nullptr) {
             // Gone once it had started: the player left it (after its result,
             // or from its pause popup).
-            if (record->started) left = true;
+            if (record->started) {
+                left = true;
+                record->left = record->outcome == BattleRecord::Outcome::Playing;
+            }
             CheckLimits(*record);
             return;
         }
@@ -448,8 +502,8 @@ std::string WorldMapNodeRun::Summary() const {
     for (std::size_t i = 0; i < parts->battles.size(); ++i) {
         const BattleRecord& battle = *parts->battles[i];
         const HeroTotals after = i + 1 < parts->battles.size() ? parts->battles[i + 1]->before : now;
-        summary += fmt::format("{0}: {1}\nSeed: {2}\nHero: {3}\n", battle.tower ? "Tower floor" : "World-map node",
-                               battle.node, battle.seed, HeroName(parts->hero));
+        summary += fmt::format("{0}: {1}\nSeed: {2}\nHero: {3}\n", KindName(battle), battle.id, battle.seed,
+                               HeroName(parts->hero));
         summary += fmt::format("Result: {0}\n", ResultText(battle));
         summary += fmt::format("Battle time: {0:.1f} s\nKills: {1}\nDamage taken: {2}\n", battle.seconds, battle.kills,
                                battle.damageTaken);
