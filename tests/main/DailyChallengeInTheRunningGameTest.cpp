@@ -40,8 +40,7 @@ struct ChallengeRun {
 
     std::filesystem::path Hashes() const { return pictures.Path() / "state.hash"; }
 
-    // Inside this process; the first game this process plays, as the
-    // game's state of one run is not all reset for another.
+    // Inside this process.
     void Play() {
         const std::string made = test_support::CopyChallengeAccount(data.Path());
         ASSERT_TRUE(made.empty()) << made;
@@ -98,8 +97,9 @@ TEST(DailyChallengeInTheRunningGame, TheLobbyStartsARunWhoseResultIsSavedAndRepe
     EXPECT_GE(normal.highestRecord.Round(), 2) << "past the level-up round";
     EXPECT_EQ(normal.roundPassed, normal.highestRecord.Round());
     EXPECT_GT(normal.totalPlayTime, 0);
-    // The run's block names the challenge and the round it ended in, as saved.
-    const std::size_t blockAt = first.played.out.find("Daily challenge: 701\nSeed: ");
+    // The run's block names the challenge, the run's seed, which its rounds
+    // are drawn from, and the round it ended in, as saved.
+    const std::size_t blockAt = first.played.out.find("Daily challenge: 701\nSeed: 20261228\n");
     ASSERT_NE(blockAt, std::string::npos) << first.played.out;
     const std::size_t resultAt = first.played.out.find("Result: ", blockAt);
     ASSERT_NE(resultAt, std::string::npos) << first.played.out;

@@ -15,6 +15,7 @@
 #include "app/run/WorldMapEntry.h"
 #include "app/scenes/SceneLoader.h"
 #include "battle/DungeonLoseReason.h"
+#include "battle/SeededDraws.h"
 #include "battle/signals/DungeonSpawnSignals.h"
 #include "config/dungeon/Dungeon.h"
 #include "config/dungeon/tower/BloodyTowerConfig.h"
@@ -43,6 +44,8 @@
 #include "dungeon/ui/navigation/BattlePointers.h"
 #include "dungeon/ui/popup/BaseShowPopupCmd.h"
 #include "dungeon/ui/win/DungeonWinPopup.h"
+#include "features/dailychallenge/CheckEnterDailyChallengeOfflineCmd.h"
+#include "features/dailychallenge/EnterDailyChallengeCmd.h"
 #include "features/dailychallenge/screens/ChallengeResults.h"
 #include "features/tower/BloodyTowerPopup.h"
 #include "features/worldmap/EnterAdventureDungeonCmd.h"
@@ -272,6 +275,12 @@ struct WorldMapNodeRun::Parts {
         // of seeds handed out is the run's.
         binder.Get<features::EnterAdventureDungeonCmd::Services>()->battleSeed = [this] { return NextSeed(); };
         binder.Get<dungeon::EnterBloodyTowerCmd::Services>()->battleSeed = [this] { return NextSeed(); };
+        // A daily challenge draws its rounds from the run's seed too, so it
+        // repeats from the seed like every other battle of the run.
+        if (const auto challenge = binder.TryGet<features::CheckEnterDailyChallengeOfflineCmd::Services>())
+            challenge->battleRandom = std::make_shared<battle::SeededDraws>(settings.seed);
+        if (const auto challenge = binder.TryGet<features::EnterDailyChallengeCmd::Services>())
+            challenge->battleSeed = [this] { return NextSeed(); };
         entries = binder.Get<features::EnterDungeonSignal>();
         entriesHeard = entries->AddListener([this](int32_t nodeId) { enteringNode = nodeId; });
         loads = binder.Get<dungeon::LoadDungeonSignal>();

@@ -29,7 +29,8 @@ struct NodeRunSettings {
     // The node entered first.
     int32_t node = 1;
     // The first battle's seed; the battles entered later from a node's popup
-    // draw theirs from a generator it seeds.
+    // draw theirs from a generator it seeds. A daily challenge draws its
+    // rounds from a generator of this seed too.
     int32_t seed = 0;
     // The hero fights by itself from the start of each battle.
     bool autoPlay = true;
@@ -98,10 +99,11 @@ public:
     bool ResultShown() const;
     // Monsters that joined the battle now watched.
     int32_t MonstersSpawned() const;
-    // One block per battle entered: node (or tower floor), seed, hero, the
-    // result (won with its stars, lost with the reason, or not over), battle
-    // time, kills, damage taken, and the experience, souls and items the
-    // account gained; then the error the run stopped on, if any.
+    // One block per battle entered: node, tower floor or daily challenge,
+    // seed, hero, the result (won with its stars, lost with the reason, a
+    // challenge's round, left before its end, or not over), battle time,
+    // kills, damage taken, and the experience, souls and items the account
+    // gained; then the error the run stopped on, if any.
     std::string Summary() const;
 
 private:
