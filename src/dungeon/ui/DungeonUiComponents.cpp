@@ -12,8 +12,9 @@
 
 namespace dungeon {
 
-void RegisterDungeonUiComponents(platform::engine::ComponentRegistry& registry) {
-    RegisterDungeonScreenComponents(registry);
+void RegisterDungeonUiComponents(platform::engine::ComponentRegistry& registry,
+                                 const platform::ui::AtlasLibrary& atlases) {
+    RegisterDungeonScreenComponents(registry, atlases);
     RegisterCinematicEditorComponents(registry);
     RegisterHUDComponents(registry);
     RegisterNavigationComponents(registry);

@@ -3,6 +3,9 @@
 namespace platform::engine {
 class ComponentRegistry;
 }
+namespace platform::ui {
+class AtlasLibrary;
+}
 
 namespace dungeon {
 
@@ -12,6 +15,8 @@ namespace dungeon {
 // - the battle's popups and the timing objects of its cinematics;
 // - the fighters' HUD parts (see hud/HUDComponents.h);
 // - the navigation's arrows and next-stage effect (NavigationComponents.h).
-void RegisterDungeonUiComponents(platform::engine::ComponentRegistry& registry);
+// The atlases must outlive the registry.
+void RegisterDungeonUiComponents(platform::engine::ComponentRegistry& registry,
+                                 const platform::ui::AtlasLibrary& atlases);
 
 }  // namespace dungeon

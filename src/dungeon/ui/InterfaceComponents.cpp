@@ -9,7 +9,7 @@ namespace dungeon {
 
 void RegisterInterfaceComponents(platform::engine::ComponentRegistry& registry,
                                  const platform::ui::AtlasLibrary& atlases) {
-    RegisterDungeonUiComponents(registry);
+    RegisterDungeonUiComponents(registry, atlases);
     RegisterDungeonControlComponents(registry, atlases);
     platform::ui::RegisterUiComponents(registry, atlases);
     platform::tween::RegisterTweenComponents(registry);

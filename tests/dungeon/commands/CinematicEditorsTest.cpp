@@ -4,7 +4,6 @@
 #include <string>
 
 #include "dungeon/commands/CinematicEditorComponents.h"
-#include "dungeon/ui/DungeonUiComponents.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/resources/DirectoryAssetStore.h"
 #include "platform/engine/scene/ComponentRegistry.h"
@@ -17,7 +16,7 @@ namespace GAME_FILE_LOCAL {
 // The shipped timing objects, made as the game makes scene objects.
 class ShippedEditors : public ::testing::Test {
 protected:
-    ShippedEditors() { dungeon::RegisterDungeonUiComponents(registry); }
+    ShippedEditors() { dungeon::RegisterCinematicEditorComponents(registry); }
 
     template <class Editor>
     Editor Shipped() {

@@ -72,7 +72,7 @@ ScreenTestWorld::ScreenTestWorld()
     atlases.LoadFolder(std::filesystem::path(GAME_SOURCE_DIR) / "data" / "ui" / "atlases");
     platform::ui::RegisterUiComponents(ui.registry, atlases);
     platform::tween::RegisterTweenComponents(ui.registry);
-    dungeon::RegisterDungeonUiComponents(ui.registry);
+    dungeon::RegisterDungeonUiComponents(ui.registry, atlases);
     dungeon::RegisterDungeonControlComponents(ui.registry, atlases);
     playState->configManager = configs;
 

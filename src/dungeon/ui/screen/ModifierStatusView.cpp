@@ -4,6 +4,7 @@
 
 #include "helpers/EnumNames.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/Atlas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 
@@ -53,6 +54,8 @@ void ModifierStatusView::SetIcon(const std::string& spriteName) {
     auto* sprite = object != nullptr ? object->GetComponent<platform::ui::Sprite>() : nullptr;
     if (sprite == nullptr) return;
     sprite->spriteName = spriteName;
+    if (atlases == nullptr) return;
+    if (auto holder = atlases->FindHolding(spriteName)) sprite->atlas = std::move(holder);
 }
 
 }  // namespace dungeon

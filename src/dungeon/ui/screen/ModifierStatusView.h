@@ -7,6 +7,10 @@
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/ObjectHandle.h"
 
+namespace platform::ui {
+class AtlasLibrary;
+}
+
 namespace dungeon {
 
 // The sprite name of a status icon kind: the bonus tickets, the arena runes
@@ -16,7 +20,8 @@ std::string ModifierIconName(battle::ModifierVisualType type);
 
 // One status icon of a health bar's row (made from
 // "GUIPrefabs/Dungeon/ModifierStatusView"): the icon of a status, from the
-// atlas of the template's icon sprite, and the time it has left.
+// atlas that holds it (the template's icon atlas when none does), and the
+// time it has left.
 class ModifierStatusView final : public platform::engine::Component {
 public:
     static constexpr const char* kTemplatePath = "GUIPrefabs/Dungeon/ModifierStatusView";
@@ -25,6 +30,9 @@ public:
     platform::engine::ObjectHandle sp_icon;
     platform::engine::ObjectHandle lb_duration;
     ControlLinks links;
+    // The interface's atlases, which a custom icon may come from; none: the
+    // template's icon atlas only.
+    const platform::ui::AtlasLibrary* atlases = nullptr;
 
     // Shows the status: its custom icon or its kind's, and its custom text,
     // nothing for a passive one, or the time left in whole seconds plus one.

@@ -33,7 +33,8 @@ using platform::engine::SceneObject;
 
 }  // namespace
 
-void RegisterDungeonScreenComponents(platform::engine::ComponentRegistry& registry) {
+void RegisterDungeonScreenComponents(platform::engine::ComponentRegistry& registry,
+                                     const platform::ui::AtlasLibrary& atlases) {
     registry.Register("DungeonInterfaceView", [](SceneObject& object, const ComponentFields& fields) {
         auto& view = object.AddComponent<DungeonInterfaceView>();
         LinkAll(view.links, fields,
@@ -106,8 +107,9 @@ void RegisterDungeonScreenComponents(platform::engine::ComponentRegistry& regist
                       fields.String("Table", ""));
         view.links.Add(view.lb_name, fields.String("lb_name", ""));
     });
-    registry.Register("ModifierStatusView", [](SceneObject& object, const ComponentFields& fields) {
+    registry.Register("ModifierStatusView", [&atlases](SceneObject& object, const ComponentFields& fields) {
         auto& view = object.AddComponent<ModifierStatusView>();
+        view.atlases = &atlases;
         view.links.Add(view.sp_icon, fields.String("sp_icon", ""));
         view.links.Add(view.lb_duration, fields.String("lb_duration", ""));
     });

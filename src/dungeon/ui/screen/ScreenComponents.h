@@ -4,6 +4,10 @@ namespace platform::engine {
 class ComponentRegistry;
 }
 
+namespace platform::ui {
+class AtlasLibrary;
+}
+
 namespace dungeon {
 
 // Lets templates name the battle screen's interface parts; every object
@@ -36,6 +40,9 @@ namespace dungeon {
 // - "MainCharacterAvatarView": "sp_avatar" (a sprite);
 // - "PickupItemView": "sp_bg", "sp_icon" (sprites);
 // - "PetButtonSkillView": a skill button's fields and "sp_icon" (a sprite).
-void RegisterDungeonScreenComponents(platform::engine::ComponentRegistry& registry);
+// The atlases (where a status icon's custom sprite is found) must outlive the
+// registry.
+void RegisterDungeonScreenComponents(platform::engine::ComponentRegistry& registry,
+                                     const platform::ui::AtlasLibrary& atlases);
 
 }  // namespace dungeon

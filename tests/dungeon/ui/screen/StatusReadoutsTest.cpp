@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/Atlas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 
@@ -105,6 +107,28 @@ TEST_F(StatusIconFixture, APassiveStatusShowsNoTimeAndCustomPartsWin) {
 
     view->Hide();
     EXPECT_FALSE(view->Owner().ActiveSelf());
+}
+
+// A custom icon (a daily challenge's buff) is drawn from the shipped atlas
+// that holds it, a kind's icon from the interface's element atlas.
+TEST_F(StatusIconFixture, EachIconIsDrawnFromTheAtlasThatHoldsIt) {
+    platform::ui::AtlasLibrary atlases;
+    atlases.LoadFolder(std::filesystem::path(GAME_SOURCE_DIR) / "data" / "ui" / "atlases");
+    view->atlases = &atlases;
+    const auto atlasOfIcon = [this] {
+        const auto& atlas = view->sp_icon.Get()->GetComponent<platform::ui::Sprite>()->atlas;
+        return atlas ? atlas->Name() : std::string("none");
+    };
+    StatusRecord buff(12.0f, ModifierVisualType::Attack, true);
+    buff.icon = "buff_attack";
+    view->Show(buff);
+    EXPECT_EQ(atlasOfIcon(), "AtlasSkillIcon");
+    view->Show(StatusRecord(12.0f, ModifierVisualType::BonusExp, true));
+    EXPECT_EQ(atlasOfIcon(), "AtlasElement");
+    StatusRecord unknown(12.0f, ModifierVisualType::Attack, true);
+    unknown.icon = "no_such_icon";
+    view->Show(unknown);
+    EXPECT_EQ(atlasOfIcon(), "AtlasElement") << "an icon no atlas holds keeps the atlas it had";
 }
 
 TEST(ModifierIconNameTest, EachKindHasItsSprite) {
