@@ -85,6 +85,9 @@ TEST(DailyChallengeInTheRunningGame, TheLobbyStartsARunWhoseResultIsSavedAndRepe
     }
     EXPECT_NE(first.played.out.find("Account saved\n"), std::string::npos) << first.played.out;
     EXPECT_NE(first.played.log.find("Daily challenge 701: seed "), std::string::npos) << "the entry drew its rounds";
+    // The rounds' bosses summon their minions at their own levels, which the
+    // challenge's monster table holds.
+    EXPECT_EQ(first.played.log.find("[error]"), std::string::npos) << first.played.log;
 
     const auto account = app_test::ReadSavedAccount(first.data.Path());
     userdata::MainCharacterData* hero = account ? account->GetCurrentCharacterData() : nullptr;

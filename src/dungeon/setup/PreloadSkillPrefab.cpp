@@ -8,6 +8,7 @@
 #include "battle/DungeonBlackBoardName.h"
 #include "battle/templates/HeroRunData.h"
 #include "config/dungeon/definition/DungeonDefinition.h"
+#include "config/dungeon/raw/MonsterId.h"
 #include "config/economy/pets/PetVisualConfig.h"
 #include "config/fighters/HeroData.h"
 #include "config/registry/ConfigManager.h"
@@ -59,14 +60,15 @@ std::vector<std::string> SummonedMonsterPaths(const std::vector<skills::SkillCon
              skill.FindAllEventFrameConfigsOf(static_cast<int32_t>(skills::EventType::SpawnMonster))) {
             const skills::SpawnMonsterConfig* spawn = frame->SpawnMonsterConfig();
             if (!spawn || spawn->spawnMonsterId.empty()) continue;
-            try {
-                const config::MonsterId id(spawn->spawnMonsterId);
-                std::string path = helpers::Utils::GetCharacterTemplatePath(id.GroupId(), id.SubId());
-                if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(std::move(path));
-            } catch (const std::exception& error) {
-                core::DLog::LogError(fmt::format("Cannot read summoned monster id '{0}' of skill '{1}': {2}",
-                                                 spawn->spawnMonsterId, skill.skillStatsId, error.what()));
+            // A summon may leave the level to its summoner ("group_sub").
+            const auto kind = config::MonsterId::GroupAndSubOf(spawn->spawnMonsterId);
+            if (!kind) {
+                core::DLog::LogError(fmt::format("Cannot read summoned monster id '{0}' of skill '{1}'",
+                                                 spawn->spawnMonsterId, skill.skillStatsId));
+                continue;
             }
+            std::string path = helpers::Utils::GetCharacterTemplatePath(kind->first, kind->second);
+            if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(std::move(path));
         }
     }
     return paths;

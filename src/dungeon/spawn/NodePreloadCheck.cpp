@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,6 +18,7 @@
 #include "config/dungeon/definition/DungeonDefinition.h"
 #include "config/dungeon/level/DungeonConfigInspector.h"
 #include "config/dungeon/level/LevelTemplateComponents.h"
+#include "config/dungeon/raw/MonsterId.h"
 #include "config/monsters/MonsterConfig.h"
 #include "config/registry/BuiltInTexts.h"
 #include "config/registry/ConfigManager.h"
@@ -156,12 +156,12 @@ private:
     // once per row.
     void CheckSpawned(const std::string& owner, const std::string& monsterId) {
         if (!spawned_.emplace(owner, monsterId).second) return;
-        const auto [group, sub] = GroupAndSub(monsterId);
-        if (!group) {
+        const auto kind = config::MonsterId::GroupAndSubOf(monsterId);
+        if (!kind) {
             Add(owner, fmt::format("it spawns '{0}', which is no monster id", monsterId));
             return;
         }
-        CheckMonster(owner, fmt::format("monster '{0}'", monsterId), *group, *sub, 0);
+        CheckMonster(owner, fmt::format("monster '{0}'", monsterId), kind->first, kind->second, 0);
     }
 
     void CheckMonster(const std::string& owner, const std::string& what, int32_t group, int32_t sub, int depth) {
@@ -174,26 +174,14 @@ private:
         // The preload loads the monsters a spawned monster summons, one level deep.
         if (depth > 0) return;
         for (const std::string& summoned : model.summons) {
-            const auto [summonedGroup, summonedSub] = GroupAndSub(summoned);
-            if (!summonedGroup) {
+            const auto kind = config::MonsterId::GroupAndSubOf(summoned);
+            if (!kind) {
                 Add(owner, fmt::format("its {0} summons '{1}', which is no monster", what, summoned));
                 continue;
             }
-            CheckMonster(owner, fmt::format("monster '{0}' summoned by its {1}", summoned, what), *summonedGroup,
-                         *summonedSub, depth + 1);
+            CheckMonster(owner, fmt::format("monster '{0}' summoned by its {1}", summoned, what), kind->first,
+                         kind->second, depth + 1);
         }
-    }
-
-    // The group and sub-id of "group_sub" or "group_sub_level".
-    static std::pair<std::optional<int32_t>, std::optional<int32_t>> GroupAndSub(const std::string& id) {
-        int32_t group = 0;
-        int32_t sub = 0;
-        const char* end = id.data() + id.size();
-        const auto [groupEnd, groupError] = std::from_chars(id.data(), end, group);
-        if (groupError != std::errc() || groupEnd == end || *groupEnd != '_') return {};
-        const auto [subEnd, subError] = std::from_chars(groupEnd + 1, end, sub);
-        if (subError != std::errc() || (subEnd != end && *subEnd != '_')) return {};
-        return {group, sub};
     }
 
     config::DungeonConfigInspector* Layout(const std::string& owner, const std::string& path) {

@@ -7,6 +7,9 @@
 
 namespace skills {
 
+class Character;
+class SpawnMonster;
+
 // Places a monster for a skill; the battle world implements it.
 class MonsterSpawner {
 public:
@@ -18,5 +21,10 @@ public:
 
     virtual void Spawn(const std::string& id, float x, float y, OnSpawnSuccess onSpawnSuccess) = 0;
 };
+
+// The id of the monster a spawn frame summons for its caster: a frame that
+// names a group and sub-id alone summons at the caster's level (a caster
+// without fighter data leaves the id as it is).
+std::string SummonedMonsterId(const SpawnMonster& spawn, const Character* caster);
 
 }  // namespace skills

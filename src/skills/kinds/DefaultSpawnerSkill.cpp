@@ -163,7 +163,7 @@ CORE_STATIC_ROUTINE core::Routine DefaultSpawnerSkill::WaitThenSpawn(std::shared
     const skills::SpawnMonster& spawn = SpawnerNeeds(ef.SpawnMonster(), "SpawnMonster");
     co_await core::WaitSeconds{spawn.SpawnDelay()};
     DefaultSpawnerSkill* skill = self.get();
-    skill->GetMonsterSpawner().Spawn(spawn.MonsterId(), spawnX, spawnY,
+    skill->GetMonsterSpawner().Spawn(SummonedMonsterId(spawn, skill->Caster()), spawnX, spawnY,
                                      [self, &ef, spawnX, spawnY, destinationX](platform::engine::SceneObject* o, int) {
                                          if (o != nullptr) self->OnMonsterCreated(ef, *o, spawnX, spawnY, destinationX);
                                      });

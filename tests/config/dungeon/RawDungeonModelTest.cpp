@@ -29,6 +29,15 @@ TEST(MonsterIdTest, TextAndNumbersMakeTheSameId) {
     }
 }
 
+// A summon names its monster kind by group and sub-id, with or without a level.
+TEST(MonsterIdTest, AKindIsReadFromTwoPiecesOrMore) {
+    using Kind = std::optional<std::pair<int32_t, int32_t>>;
+    EXPECT_EQ(MonsterId::GroupAndSubOf("1004_1"), (Kind{{1004, 1}}));
+    EXPECT_EQ(MonsterId::GroupAndSubOf("1004_1_10"), (Kind{{1004, 1}}));
+    for (const char* bad : {"1004", "1004_", "_1", "1004_x", "1004_1x", "", "1004__1"})
+        EXPECT_EQ(MonsterId::GroupAndSubOf(bad), Kind{}) << bad;
+}
+
 TEST(ShortNameMappingTest, EveryFamilyMapsItsNamesAndRejectsOthersByName) {
     struct Case {
         std::string (*map)(std::string_view);

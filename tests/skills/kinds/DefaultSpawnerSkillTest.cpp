@@ -77,6 +77,31 @@ TEST_F(DefaultSpawnerSkillTest, ASeriesStartsOneMonsterEveryIntervalWhileTheSkil
     }
 }
 
+// The frame names its monster by group and sub-id alone ("2001_1"): it comes
+// at its summoner's level; a summoner without fighter data asks for the id as
+// it is. A frame that names the level keeps it.
+TEST_F(DefaultSpawnerSkillTest, AMonsterNamedWithoutALevelComesAtItsSummonersLevel) {
+    for (const bool withFighterData : {true, false}) {
+        SCOPED_TRACE(withFighterData ? "a summoner of level 7" : "no fighter data");
+        SpawnerBattle battle;
+        testing::BeatableFighterRows summoner(3001, 1);
+        summoner.level = 7;
+        if (withFighterData) battle.caster->SetHeroData(&summoner);
+        std::vector<std::string> asked;
+        battle.skills.monsterSpawner.MakeMonstersWith([&](const std::string& id, float x, float y) {
+            asked.push_back(id);
+            return &battle.SummonedAt(x, y);
+        });
+        battle.frames.push_back(SeriesFrame(0.1f, SeriesFields{}));
+        battle.Cast();
+        battle.Step(20);
+        EXPECT_EQ(asked, std::vector<std::string>{withFighterData ? "2001_1_7" : "2001_1"});
+    }
+    const SpawnMonster named("2001_1_3", 1, 0.0f, 0.0f, 1, 0.0f, 1, Vector2{}, CoordinateOrigin::CasterPosition, 0.0f,
+                             OnSpawnMovementType::Idle, 0.0f, 0.0f, 0.0f, nullptr, 0.0f, 0.0f);
+    EXPECT_EQ(named.MonsterIdAtLevel(7), "2001_1_3");
+}
+
 TEST_F(DefaultSpawnerSkillTest, AMonsterAppearsAtItsScatteredPointOrJumpsThereFromTheOffsetPoint) {
     struct Case {
         const char* name;

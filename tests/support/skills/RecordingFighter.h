@@ -38,7 +38,9 @@ public:
     void PlayAnimation(const std::string& name) override;
     void QueueAnimation(const std::string& name) override;
     void FreezeAnimation(int frame) override;
-    const config::AbsHeroData* HeroData() const override { return nullptr; }
+    const config::AbsHeroData* HeroData() const override { return heroData_; }
+    // The fighter's data; none unless set.
+    void SetHeroData(const config::AbsHeroData* data) { heroData_ = data; }
     const std::string& Group() const override { return group_; }
     int32_t Id() const override { return id_; }
     void Dash(float distance, float duration, float blendTime, bool isInvokedFromEventFrame, bool isFromUserInput,
@@ -74,6 +76,7 @@ public:
     void TurnParticles(bool on) override;
 
 private:
+    const config::AbsHeroData* heroData_ = nullptr;
     int32_t id_;
     std::string group_;
     std::shared_ptr<CallLog> log_;

@@ -36,6 +36,17 @@ MonsterId::MonsterId(std::string text) : rawValue(std::move(text)) {
     level = PieceAsNumber(rawValue, start);
 }
 
+std::optional<std::pair<int32_t, int32_t>> MonsterId::GroupAndSubOf(std::string_view text) {
+    int32_t group = 0;
+    int32_t sub = 0;
+    const char* end = text.data() + text.size();
+    const auto [groupEnd, groupError] = std::from_chars(text.data(), end, group);
+    if (groupError != std::errc() || groupEnd == end || *groupEnd != '_') return std::nullopt;
+    const auto [subEnd, subError] = std::from_chars(groupEnd + 1, end, sub);
+    if (subError != std::errc() || subEnd == groupEnd + 1 || (subEnd != end && *subEnd != '_')) return std::nullopt;
+    return std::pair{group, sub};
+}
+
 MonsterId::MonsterId(int32_t group, int32_t sub, int32_t monsterLevel)
     : rawValue(helpers::Utils::GetGroupSubSkillId(group, sub, monsterLevel)), groupId(group), subId(sub), level(monsterLevel) {}
 

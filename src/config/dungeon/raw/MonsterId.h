@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace config {
 
@@ -21,6 +24,10 @@ public:
     int32_t GroupId() const { return groupId; }
     int32_t SubId() const { return subId; }
     int32_t Level() const { return level; }
+
+    // The group and sub-id of a monster kind, "group_sub" (as a skill names
+    // the monster it summons) or "group_sub_level"; none for any other text.
+    static std::optional<std::pair<int32_t, int32_t>> GroupAndSubOf(std::string_view text);
 
     // Equal raw texts, exactly.
     bool Equals(const MonsterId& other) const { return rawValue == other.rawValue; }

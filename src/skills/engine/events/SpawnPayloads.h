@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -50,6 +51,13 @@ public:
           suicideAfterSeconds(suicideAfterSeconds) {}
 
     const std::string& MonsterId() const { return monsterId; }
+    // The monster a caster of the level summons: the id as given when it
+    // names a level ("1004_1_10"); a group and sub-id alone ("1004_1") name
+    // the monster at its summoner's level.
+    std::string MonsterIdAtLevel(int32_t casterLevel) const {
+        if (std::count(monsterId.begin(), monsterId.end(), '_') != 1) return monsterId;
+        return monsterId + "_" + std::to_string(casterLevel);
+    }
     int32_t MonsterCount() const { return monsterCount; }
     float Interval() const { return interval; }
     float XAxisAmplitude() const { return xAxisAmplitude; }

@@ -129,8 +129,9 @@ Spawner::SpawnPoint Spawner::ComputeSpawnPoint() {
 void Spawner::SpawnOne() {
     const skills::SpawnMonster& payload = *eventFrame.SpawnMonster();
     const SpawnPoint point = ComputeSpawnPoint();
-    monsterSpawner.Spawn(payload.MonsterId(), point.spawnX, point.y,
-                         MonsterSetUp{payload.MonsterId(), point.y,
+    const std::string monsterId = SummonedMonsterId(payload, skill.Caster());
+    monsterSpawner.Spawn(monsterId, point.spawnX, point.y,
+                         MonsterSetUp{monsterId, point.y,
                                       payload.OnSpawnMovementType() == OnSpawnMovementType::Jump, point.spawnX,
                                       point.destinationX, payload.OnSpawnJumpDurationReachMaxHeight(),
                                       payload.OnSpawnJumpDurationLandGround(), payload.OnSpawnJumpHeight(),
