@@ -18,7 +18,7 @@ def caption(key,size,w,h,depth,**kw):
     return [label("",size,w,h,depth,**kw),{"type":"LocalizedLabel","key":key}]
 def button(name,pos,textKey,w=150,h=48,depth=12,sp="win_button"):
     return obj(name,pos,[sprite(sp,w,h,depth,spriteType="Sliced"),{"type":"TouchArea","resizeToWidget":True},{"type":"Button","pressedScale":0.95}],
-               [obj("Label",None,caption(textKey,20,w-10,h-8,depth+1,bold=True))])
+               [obj("Label",None,caption(textKey,20,w-10,h-8,depth+1,bold=True,overflow="ShrinkContent"))])
 def write(path,o):
     with open(os.path.join(D,path+'.json'),'w') as f: json.dump(o,f,indent=1); f.write('\n')
 
