@@ -354,6 +354,27 @@ TEST_F(WidgetTest, LabelsDrawTheirRunsWithOutlineGradientAndFadedAlpha) {
     EXPECT_EQ(text.style.fontSize, 24);
 }
 
+// The camera maps interface units to pixels: on a screen of half the
+// camera's size the text is drawn at half its size, as the label's box is.
+TEST_F(WidgetTest, LabelsScaleTheirTextWithTheScreen) {
+    Label& label = AddShown<Label>("Name", {0, 0}, {200, 40});
+    label.text = "Goblin";
+    label.fontSize = 24;
+    label.outlineWidth = 2;
+    label.outlineOffset = {6.0f, 2.0f};
+    render::RecordingRenderDevice half{UiTestScene::kWidth / 2, UiTestScene::kHeight / 2};
+    half.BeginFrame({});
+    UiDrawPass pass;
+    pass.Draw(ui.scene, half);
+    half.EndFrame();
+    ASSERT_EQ(half.Commands().size(), 1u);
+    const DrawCommand& text = half.Commands()[0];
+    EXPECT_NEAR(text.rect.height, 20.0f, 1e-3f);
+    EXPECT_EQ(text.style.fontSize, 12);
+    EXPECT_EQ(text.style.outlineWidth, 1);
+    EXPECT_EQ(text.style.outlineOffset, (engine::Vector2{3.0f, -1.0f}));
+}
+
 TEST_F(WidgetTest, LabelsKeepAtMostTheirMaxLines) {
     Label& label = AddShown<Label>("Story", {0, 0}, {200, 40});
     label.text = "one\ntwo\nthree";
