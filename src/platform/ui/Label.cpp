@@ -88,14 +88,11 @@ void Label::Draw(const UiDrawContext& context, const engine::Rect& deviceRect, f
     render::TextStyle style = Style(drawnSize_ > 0 ? drawnSize_ : fontSize);
     // Sizes are in interface units, which the camera maps to pixels as it
     // maps the label's box.
-    const float height = WorldRect().height;
-    if (height > 0.0f) {
-        const float scale = deviceRect.height / height;
-        style.fontSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(style.fontSize) * scale)));
-        if (style.outlineWidth > 0)
-            style.outlineWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(style.outlineWidth) * scale)));
-        style.outlineOffset = {style.outlineOffset.x * scale, style.outlineOffset.y * scale};
-    }
+    const float scale = context.pixelsPerUnit;
+    style.fontSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(style.fontSize) * scale)));
+    if (style.outlineWidth > 0)
+        style.outlineWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(style.outlineWidth) * scale)));
+    style.outlineOffset = {style.outlineOffset.x * scale, style.outlineOffset.y * scale};
     style.outlineColor.a *= drawnAlpha;
     if (style.gradientBottom) style.gradientBottom->a *= drawnAlpha;
     context.device.DrawText(runs, deviceRect, style);

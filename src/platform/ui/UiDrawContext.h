@@ -7,11 +7,14 @@ class RenderDevice;
 
 namespace platform::ui {
 
-// What widgets draw with: the device, and the fonts labels measure with
-// (none: labels draw unmeasured, as the recording device keeps them).
+// What widgets draw with: the device, the fonts labels measure with (none:
+// labels draw unmeasured, as the recording device keeps them), and the
+// pixels one interface unit covers under the camera drawing, the scale at
+// which labels draw their text, as their boxes are drawn.
 struct UiDrawContext {
     render::RenderDevice& device;
     const render::FontMetrics* fonts = nullptr;
+    float pixelsPerUnit = 1.0f;
 };
 
 }  // namespace platform::ui
