@@ -15,4 +15,12 @@ engine::Rect Panel::WorldClipRect() const {
     return {std::fmin(low.x, high.x), std::fmin(low.y, high.y), std::fabs(high.x - low.x), std::fabs(high.y - low.y)};
 }
 
+const Panel* SoftClippingPanel(const engine::SceneObject& object) {
+    for (const engine::SceneObject* at = &object; at != nullptr; at = at->Parent()) {
+        const auto* panel = at->GetComponent<Panel>();
+        if (panel != nullptr && panel->clipping == Panel::Clipping::SoftClip) return panel;
+    }
+    return nullptr;
+}
+
 }  // namespace platform::ui

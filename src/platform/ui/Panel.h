@@ -3,6 +3,10 @@
 #include "platform/engine/Rect.h"
 #include "platform/engine/scene/Component.h"
 
+namespace platform::engine {
+class SceneObject;
+}
+
 namespace platform::ui {
 
 // Groups the widgets under it: they draw and are hit in order of the panel's
@@ -23,5 +27,10 @@ public:
     // The clip region in world space.
     engine::Rect WorldClipRect() const;
 };
+
+// The nearest panel on the object or above it that clips softly, which
+// decides what of the object is drawn and can be touched; none when no
+// panel above clips.
+const Panel* SoftClippingPanel(const engine::SceneObject& object);
 
 }  // namespace platform::ui

@@ -15,13 +15,8 @@ void TouchArea::ResizeToWidget() {
 }
 
 bool TouchArea::ContainsWorldPoint(engine::Vector3 world) const {
-    for (const engine::SceneObject* at = &Owner(); at != nullptr; at = at->Parent()) {
-        const auto* panel = at->GetComponent<Panel>();
-        if (panel != nullptr && panel->clipping == Panel::Clipping::SoftClip) {
-            if (!panel->WorldClipRect().Contains({world.x, world.y})) return false;
-            break;
-        }
-    }
+    const Panel* clip = SoftClippingPanel(Owner());
+    if (clip != nullptr && !clip->WorldClipRect().Contains({world.x, world.y})) return false;
     const engine::Vector3 local = GetTransform().InverseTransformPoint(world);
     const engine::Vector2 offset{local.x - center.x, local.y - center.y};
     if (shape == Shape::Sphere) {

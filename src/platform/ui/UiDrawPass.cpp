@@ -50,13 +50,9 @@ engine::Rect ProjectedRect(const engine::Camera& camera, const engine::Rect& wor
 
 std::optional<engine::Rect> SoftClipOf(const Widget& widget, const engine::Camera& camera,
                                        const render::RenderDevice& device) {
-    for (const engine::SceneObject* at = &widget.Owner(); at != nullptr; at = at->Parent()) {
-        const auto* panel = at->GetComponent<Panel>();
-        if (panel != nullptr && panel->clipping == Panel::Clipping::SoftClip) {
-            return ProjectedRect(camera, panel->WorldClipRect(), device);
-        }
-    }
-    return std::nullopt;
+    const Panel* panel = SoftClippingPanel(widget.Owner());
+    if (panel == nullptr) return std::nullopt;
+    return ProjectedRect(camera, panel->WorldClipRect(), device);
 }
 
 // A frame of the world pass that stays open for the interface: the frame's
@@ -109,7 +105,7 @@ void UiDrawPass::DrawCamera(const UiCamera& camera, render::RenderDevice& device
             widgets_.push_back({std::make_tuple(widget->PanelDepth(), widget->depth, widget->Owner().Id()), widget});
     }
     std::sort(widgets_.begin(), widgets_.end(), [](const Ordered& a, const Ordered& b) { return a.order < b.order; });
-    const UiDrawContext context{device, fonts_};
+    const UiDrawContext context{device, fonts_, ProjectedRect(view, {0.0f, 0.0f, 1.0f, 1.0f}, device).height};
     for (const Ordered& ordered : widgets_) {
         Widget* widget = ordered.widget;
         const float alpha = widget->FinalAlpha();
