@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <cctype>
 #include <exception>
 #include <string>
 
@@ -14,6 +13,7 @@
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
 #include "helpers/TimeUtils.h"
+#include "platform/TextCase.h"
 #include "platform/inject/InjectionBinder.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/UserData.h"
@@ -42,8 +42,7 @@ int64_t NextWeeklyReset(int64_t lastReset, int32_t weekday) {
 std::optional<int32_t> ParseWeekday(std::string_view dayName) {
     static constexpr std::array<std::string_view, 7> names{"sunday",   "monday", "tuesday", "wednesday",
                                                            "thursday", "friday", "saturday"};
-    std::string lower;
-    for (const char c : dayName) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    const std::string lower = platform::LowerCaseText(dayName);
     for (std::size_t day = 0; day < names.size(); ++day)
         if (lower == names[day]) return static_cast<int32_t>(day);
     return std::nullopt;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <chrono>
 #include <random>
 #include <string_view>
@@ -14,6 +13,7 @@
 
 #include "platform/Error.h"
 #include "platform/LogSink.h"
+#include "platform/TextCase.h"
 #include "platform/cloud/Auth.h"
 #include "platform/cloud/CloudFaults.h"
 #include "platform/engine/MainThreadQueue.h"
@@ -70,12 +70,6 @@ std::string Pbkdf2PasswordHash(std::string_view password, std::string_view saltH
     std::string hex;
     for (unsigned char byte : hash) hex += fmt::format("{0:02x}", byte);
     return hex;
-}
-
-std::string LoweredEmail(std::string_view text) {
-    std::string lowered(text);
-    std::transform(lowered.begin(), lowered.end(), lowered.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lowered;
 }
 
 bool IsEmailAddress(std::string_view email) {
@@ -161,9 +155,9 @@ public:
     }
 
     Account* ByEmail(std::string_view email) {
-        const std::string lowered = LoweredEmail(email);
+        const std::string lowered = LowerCaseText(email);
         for (Account& account : accounts_)
-            if (!account.email.empty() && LoweredEmail(account.email) == lowered) return &account;
+            if (!account.email.empty() && LowerCaseText(account.email) == lowered) return &account;
         return nullptr;
     }
     Account* ById(std::string_view userId) {

@@ -1,10 +1,9 @@
 #include <curl/curl.h>
 
-#include <algorithm>
-#include <cctype>
 #include <memory>
 
 #include "platform/http/Url.h"
+#include "platform/TextCase.h"
 
 namespace platform::http {
 namespace {
@@ -21,9 +20,7 @@ std::optional<std::string> Part(CURLU* url, CURLUPart part) {
     char* raw = nullptr;
     if (curl_url_get(url, part, &raw, 0) != CURLUE_OK || raw == nullptr) return std::nullopt;
     const std::unique_ptr<char, TextDeleter> owned(raw);
-    std::string text(raw);
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
+    return LowerCaseText(raw);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 #include <functional>
 
 #include "config/dungeon/level/TemplateMarkers.h"
@@ -11,6 +10,7 @@
 #include "config/registry/MissingKeyError.h"
 #include "core/DLog.h"
 #include "core/Errors.h"
+#include "platform/TextCase.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 
@@ -20,13 +20,7 @@ namespace {
 using platform::engine::ObjectHandle;
 using platform::engine::SceneObject;
 
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower;
-}
-
-bool IsWaveGroup(const SceneObject& child) { return Lower(child.Name()).starts_with("wave"); }
+bool IsWaveGroup(const SceneObject& child) { return platform::LowerCaseText(child.Name()).starts_with("wave"); }
 
 std::vector<SceneObject*> Children(const SceneObject& object) {
     std::vector<SceneObject*> children;
@@ -227,7 +221,7 @@ void DungeonConfigInspector::CreateWaveTransforms(SceneObject& stage, const Trig
         const std::string wanted = fmt::format("wave{0}", wave);
         SceneObject* group = nullptr;
         for (SceneObject* child : Children(stage)) {
-            if (Lower(child->Name()) == wanted) {
+            if (platform::LowerCaseText(child->Name()) == wanted) {
                 group = child;
                 break;
             }

@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <set>
 #include <span>
@@ -13,6 +12,7 @@
 
 #include "platform/Error.h"
 #include "platform/LogSink.h"
+#include "platform/TextCase.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/lzma/LzmaAlone.h"
 
@@ -26,13 +26,6 @@ constexpr std::size_t kBundleHeaderBytes = 12;
 constexpr std::size_t kBundleEntryFixedBytes = 2 + 8 + 8 + 8 + 1 + kBundleHashBytes;
 // An index larger than this is refused before it is read.
 constexpr uint32_t kMaxBundleEntries = 1u << 20;
-
-std::string BundleLower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
 
 void AppendLittleEndian(std::string& out, uint64_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
@@ -90,7 +83,7 @@ Result<std::string> BundleArchive::Pack(const std::vector<BundleEntrySource>& en
     std::set<std::string> seen;
     std::size_t indexBytes = kBundleHeaderBytes;
     for (const BundleEntrySource& entry : entries) {
-        std::string name = BundleLower(entry.name);
+        std::string name = LowerCaseText(entry.name);
         if (!IsPlainEntryName(name)) return Failure{fmt::format("Bundle entry name '{0}' is not a plain relative name", entry.name)};
         if (!seen.insert(name).second) return Failure{fmt::format("Bundle entry '{0}' is packed twice", name)};
         if (entry.bytes.size() > kMaxEntryBytes) {
@@ -154,7 +147,7 @@ Result<std::unique_ptr<BundleArchive>> BundleArchive::TryOpen(const std::filesys
         if (!ReadBundleBytes(in, name.data(), name.size()) || !ReadBundleBytes(in, fixed, sizeof fixed)) {
             return refused("the index is cut short");
         }
-        if (!IsPlainEntryName(name) || name != BundleLower(name)) return refused(fmt::format("entry {0} has a name that is not plain", i));
+        if (!IsPlainEntryName(name) || name != LowerCaseText(name)) return refused(fmt::format("entry {0} has a name that is not plain", i));
         if (!seen.insert(name).second) return refused(fmt::format("entry '{0}' appears twice", name));
         Entry entry;
         entry.offset = ReadLittleEndian(fixed, 8);
@@ -191,7 +184,7 @@ std::unique_ptr<BundleArchive> BundleArchive::Open(const std::filesystem::path& 
 }
 
 Result<std::shared_ptr<const std::string>> BundleArchive::ReadEntry(std::string_view name) {
-    const std::string key = BundleLower(name);
+    const std::string key = LowerCaseText(name);
     const auto found = std::find(names_.begin(), names_.end(), key);
     if (found == names_.end()) return std::shared_ptr<const std::string>();
     const Entry& entry = entries_[static_cast<std::size_t>(found - names_.begin())];

@@ -3,26 +3,17 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 #include <vector>
 
 #include "platform/LogSink.h"
+#include "platform/TextCase.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/scene/SceneTemplate.h"
 
 namespace platform::engine {
-namespace {
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-}  // namespace
 
 DirectoryAssetStore::DirectoryAssetStore(std::filesystem::path root, MainThreadQueue& queue)
     : root_(std::move(root)), queue_(queue) {
@@ -36,7 +27,7 @@ DirectoryAssetStore::DirectoryAssetStore(std::filesystem::path root, MainThreadQ
     }
     std::sort(relatives.begin(), relatives.end());
     for (const std::string& relative : relatives) {
-        const auto [where, added] = files_.emplace(Lower(relative), root_ / relative);
+        const auto [where, added] = files_.emplace(LowerCaseText(relative), root_ / relative);
         if (!added) {
             Log().Write(LogSink::Level::Error,
                         fmt::format("Content files '{0}' and '{1}' differ only by case: '{1}' is ignored",
