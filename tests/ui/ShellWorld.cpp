@@ -6,7 +6,6 @@
 #include "app/GameComponents.h"
 #include "app/context/EntryContext.h"
 #include "app/context/EntryInjectionName.h"
-#include "config/ConfigTables.h"
 #include "config/registry/ConfigSubSystem.h"
 #include "core/ApplicationHandler.h"
 #include "core/DLog.h"
@@ -19,7 +18,6 @@
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/MonotonicClock.h"
 #include "platform/engine/loop/ManualTimeSource.h"
-#include "platform/engine/resources/DirectoryAssetStore.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Layers.h"
 #include "platform/engine/scene/Scene.h"
@@ -32,6 +30,7 @@
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/UiDrawPass.h"
 #include "platform/ui/UiEventSystem.h"
+#include "support/app/ShippedEntrySources.h"
 #include "support/platform/MemoryPreferenceStore.h"
 #include "userdata/MainCharacterData.h"
 
@@ -50,14 +49,7 @@ struct ShellWorld::Parts {
         helpers::PlayerPrefsX::SetStore(&preferences);
         platform::engine::Layers::LoadFile(ShippedData() / "engine" / "layers.json");
         core::KRELCoroutiner::UseTime(time);
-        auto sources = std::make_shared<app::SubSystemSources>();
-        sources->makeAssets = [this] {
-            return std::make_unique<platform::engine::DirectoryAssetStore>(ShippedData(), queue);
-        };
-        sources->time = &time;
-        sources->tables = &config::GameTableTypes();
-        sources->applicationVersion = "1.0.0";
-        context = std::make_unique<app::EntryContext>(sources, nullptr);
+        context = std::make_unique<app::EntryContext>(app_test::ShippedEntrySources(time, queue, nullptr), nullptr);
         context->Start();
         if (!context->StartFailure().empty()) throw std::runtime_error(context->StartFailure());
         auto& system =

@@ -68,7 +68,6 @@
 #include "platform/engine/MonotonicClock.h"
 #include "platform/engine/PersistentFolder.h"
 #include "platform/engine/loop/ManualTimeSource.h"
-#include "platform/engine/resources/DirectoryAssetStore.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -96,6 +95,7 @@
 #include "services/analytics/MarketingMetricManager.h"
 #include "services/analytics/Metric.h"
 #include "services/analytics/StartUpMetricCommands.h"
+#include "support/app/ShippedEntrySources.h"
 #include "support/core/LogCapture.h"
 #include "support/platform/TempFolder.h"
 #include "userdata/cloud/CirrusAuth.h"
@@ -197,16 +197,8 @@ protected:
     ~EntryContextTest() override { core::KRELCoroutiner::DestroyHost(); }
 
     std::shared_ptr<app::SubSystemSources> Sources(bool failSceneLoader = false) {
-        auto sources = std::make_shared<app::SubSystemSources>();
-        sources->makeAssets = [this] {
-            return std::make_unique<platform::engine::DirectoryAssetStore>(
-                std::filesystem::path(GAME_SOURCE_DIR) / "data", queue);
-        };
-        sources->time = &time;
-        sources->tables = &config::GameTableTypes();
-        sources->applicationVersion = "1.0.0";
+        auto sources = app_test::ShippedEntrySources(time, queue, folder.get());
         sources->failSceneLoaderStartUp = failSceneLoader;
-        sources->folder = folder.get();
         return sources;
     }
 

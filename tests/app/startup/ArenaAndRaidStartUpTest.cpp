@@ -6,7 +6,6 @@
 #include "app/context/EntryContext.h"
 #include "app/context/StartCommand.h"
 #include "app/startup/FinishValidateUserDataCmd.h"
-#include "config/ConfigTables.h"
 #include "core/Service.h"
 #include "core/routines/KRELCoroutiner.h"
 #include "features/arena/ArenaCurrentSeasonDataManager.h"
@@ -24,7 +23,7 @@
 #include "platform/engine/MonotonicClock.h"
 #include "platform/engine/PersistentFolder.h"
 #include "platform/engine/loop/ManualTimeSource.h"
-#include "platform/engine/resources/DirectoryAssetStore.h"
+#include "support/app/ShippedEntrySources.h"
 #include "support/core/LogCapture.h"
 #include "support/platform/TempFolder.h"
 #include "userdata/MainCharacterData.h"
@@ -38,16 +37,7 @@ class ArenaAndRaidStartUp : public ::testing::Test {
 protected:
     ArenaAndRaidStartUp() {
         core::KRELCoroutiner::UseTime(time);
-        auto sources = std::make_shared<app::SubSystemSources>();
-        sources->makeAssets = [this] {
-            return std::make_unique<platform::engine::DirectoryAssetStore>(
-                std::filesystem::path(GAME_SOURCE_DIR) / "data", queue);
-        };
-        sources->time = &time;
-        sources->tables = &config::GameTableTypes();
-        sources->applicationVersion = "1.0.0";
-        sources->folder = folder.get();
-        context = std::make_unique<app::EntryContext>(sources, nullptr);
+        context = std::make_unique<app::EntryContext>(app_test::ShippedEntrySources(time, queue, folder.get()), nullptr);
         context->Start();
     }
     ~ArenaAndRaidStartUp() override {

@@ -16,10 +16,9 @@
 #include "features/dailychallenge/battle/SelectChallengeBuffCmd.h"
 #include "features/dailychallenge/DailyChallengeSignalManager.h"
 #include "platform/inject/Context.h"
+#include "support/platform/inject/BindingCensus.h"
 
 namespace GAME_FILE_LOCAL {
-
-using platform::inject::BindingKind;
 
 class DailyChallengeBindings : public testing::Test {
 protected:
@@ -31,16 +30,9 @@ protected:
 };
 
 TEST_F(DailyChallengeBindings, TheRegistryAndTheBuffSignalAreSharedSingletonsAndNoViewIsBound) {
-    const auto census = context.Injection().Census();
-    ASSERT_GE(census.size(), 2u);
-    const std::vector<std::type_index> shared = {typeid(features::DailyChallengeSignalManager),
-                                                 typeid(dungeon::OnSelectChallengeBuffCompletedSignal)};
-    for (std::size_t i = 0; i < shared.size(); ++i) {
-        SCOPED_TRACE(shared[i].name());
-        EXPECT_EQ(census[i].type, shared[i]);
-        EXPECT_EQ(census[i].kind, BindingKind::Singleton);
-        EXPECT_TRUE(census[i].crossContext);
-    }
+    test_support::ExpectSharedSingletonsFirst(context.Injection(),
+                                              {typeid(features::DailyChallengeSignalManager),
+                                               typeid(dungeon::OnSelectChallengeBuffCompletedSignal)});
     EXPECT_TRUE(context.Mediation().Census().empty());
 }
 
@@ -54,15 +46,7 @@ TEST_F(DailyChallengeBindings, EverySignalIsBoundToItsCommandPlainlyInOrder) {
         {typeid(dungeon::ShowDailyChallengePopupSignal), typeid(features::ShowDailyChallengePopupCmd)},
         {typeid(features::LoadTestDailyChallengeSceneSignal), typeid(features::LoadTestDailyChallengeSceneCmd)},
     };
-    const auto census = context.Commands().Census();
-    ASSERT_EQ(census.size(), rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        SCOPED_TRACE(rows[i].first.name());
-        EXPECT_EQ(census[i].signal, rows[i].first);
-        EXPECT_EQ(census[i].commands, std::vector<std::type_index>{rows[i].second});
-        EXPECT_FALSE(census[i].inSequence);
-        EXPECT_FALSE(census[i].once);
-    }
+    test_support::ExpectPlainCommandRows(context.Commands(), rows);
 }
 
 // The registry holds the very signals the commands are bound to, also as a

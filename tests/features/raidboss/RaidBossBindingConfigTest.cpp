@@ -11,10 +11,9 @@
 #include "features/raidboss/RaidBossSignalManager.h"
 #include "platform/inject/Context.h"
 #include "support/core/LogCapture.h"
+#include "support/platform/inject/BindingCensus.h"
 
 namespace GAME_FILE_LOCAL {
-
-using platform::inject::BindingKind;
 
 class RaidBindings : public testing::Test {
 protected:
@@ -39,14 +38,7 @@ TEST_F(RaidBindings, TheRegistryAndTheScreenSignalsAreSharedSingletonsInOrder) {
         typeid(features::OnLoadRaidGlobalRewardStatusSuccessSignal),
         typeid(features::OnClaimGlobalRewardSuccessSignal),
     };
-    const auto census = context.Injection().Census();
-    ASSERT_GE(census.size(), shared.size());
-    for (std::size_t i = 0; i < shared.size(); ++i) {
-        SCOPED_TRACE(shared[i].name());
-        EXPECT_EQ(census[i].type, shared[i]);
-        EXPECT_EQ(census[i].kind, BindingKind::Singleton);
-        EXPECT_TRUE(census[i].crossContext);
-    }
+    test_support::ExpectSharedSingletonsFirst(context.Injection(), shared);
 }
 
 TEST_F(RaidBindings, EverySignalIsBoundToItsCommandPlainlyAndEveryViewToItsMediatorInOrder) {
@@ -76,15 +68,7 @@ TEST_F(RaidBindings, EverySignalIsBoundToItsCommandPlainlyAndEveryViewToItsMedia
         {typeid(features::AddCharacterRaidEntrySignal), typeid(features::AddCharacterRaidEntryCmd)},
         {typeid(features::LoadTestRaidSceneSignal), typeid(features::LoadTestRaidSceneCmd)},
     };
-    const auto census = context.Commands().Census();
-    ASSERT_EQ(census.size(), rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        SCOPED_TRACE(rows[i].first.name());
-        EXPECT_EQ(census[i].signal, rows[i].first);
-        EXPECT_EQ(census[i].commands, std::vector<std::type_index>{rows[i].second});
-        EXPECT_FALSE(census[i].inSequence);
-        EXPECT_FALSE(census[i].once);
-    }
+    test_support::ExpectPlainCommandRows(context.Commands(), rows);
     const std::vector<std::pair<std::type_index, std::type_index>> mediators = {
         {typeid(features::RaidPreparationPopup), typeid(features::RaidPreparationPopupMediator)},
         {typeid(features::RaidUserInfoPopup), typeid(features::RaidUserInfoPopupMediator)},
