@@ -23,7 +23,8 @@ namespace app {
 
 namespace daily_challenge_run_mode {
 
-// No live event runs while the live events are not in the game.
+// No live event runs where the game bound no event windows (a battle set up
+// without the shell).
 class NoLiveEvents final : public dungeon::LiveEventAvailability {
 public:
     bool IsWarEventAvailable() override { return false; }
