@@ -13,8 +13,8 @@
 #include "config/shop/ShopUtils.h"
 #include "core/DLog.h"
 #include "dungeon/ports/HeroProgressPort.h"
+#include "features/liveevents/EventWindow.h"
 #include "features/shop/ShopUtils.h"
-#include "helpers/DateTimeText.h"
 #include "helpers/EnumNames.h"
 #include "helpers/FeatureUtils.h"
 #include "helpers/TimeUtils.h"
@@ -137,15 +137,8 @@ int32_t StandInMainScenePort::PiggyBankSavedValue(userdata::MainCharacterData& h
 }
 
 bool StandInMainScenePort::IsEventWindowOpen(const std::string& remoteKey) {
-    std::string value = GetRemoteString(remoteKey);
-    value.erase(std::remove(value.begin(), value.end(), ' '), value.end());
-    const std::string::size_type bar = value.find('|');
-    if (bar == std::string::npos || value.find('|', bar + 1) != std::string::npos) return false;
-    const auto start = helpers::DateTimeText::TryParseGeneral(std::string_view(value).substr(0, bar));
-    const auto end = helpers::DateTimeText::TryParseGeneral(std::string_view(value).substr(bar + 1));
-    if (!start || !end) return false;
-    const helpers::DateTime now = helpers::TimeUtils::CurrentTime();
-    return *start <= now && now <= *end;
+    const std::optional<features::EventWindow> window = features::ParseEventWindow(GetRemoteString(remoteKey));
+    return window && window->Contains(helpers::TimeUtils::CurrentTime());
 }
 
 int32_t StandInMainScenePort::GetRemoteInt(const std::string& key) {
