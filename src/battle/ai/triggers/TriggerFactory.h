@@ -7,8 +7,7 @@
 namespace battle {
 
 // The trigger of the record's kind, built (tunables copied, events
-// subscribed). Throws core::ArgumentError for a kind outside the enumeration
-// and for the skill-range kinds, which are not built yet.
+// subscribed). Throws core::ArgumentError for a kind outside the enumeration.
 std::unique_ptr<AbsTrigger> CreateTrigger(NewMonsterAIComponent& aiComponent, AbsAction& action,
                                           const ActionTriggerConfig& config, const AIBattleServices& services);
 
