@@ -1,6 +1,7 @@
 #include "app/context/StartCommand.h"
 
 #include <exception>
+#include <memory>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -9,6 +10,8 @@
 #include "app/context/SceneLoaderSubSystem.h"
 #include "app/context/StartSignals.h"
 #include "app/state/PlayState.h"
+#include "app/time/ServerTimeSource.h"
+#include "app/time/TimeLookupSettings.h"
 #include "config/registry/ConfigSubSystem.h"
 #include "core/DLog.h"
 #include "core/Service.h"
@@ -19,6 +22,7 @@
 #include "platform/cloud/CloudService.h"
 #include "platform/engine/PersistentFolder.h"
 #include "platform/http/HttpClient.h"
+#include "platform/settings/Settings.h"
 #include "platform/inject/InjectionBinder.h"
 
 namespace app {
@@ -84,7 +88,11 @@ void StartCommand::BindSubSystems() {
     BindPart<core::RoutineRunner>(binder, system_->GetSubSystem<core::RoutineRunnerSubSystem>());
     BindPart<core::ResourcesLoader>(binder, system_->GetSubSystem<core::ResourcesSubSystem>());
     BindPart<core::GameLoop>(binder, system_->GetSubSystem<core::GameLoopSubSytem>());
-    if (sources_->webClient) BindPart<platform::http::HttpClient>(binder, *sources_->webClient);
+    if (sources_->webClient) {
+        BindPart<platform::http::HttpClient>(binder, *sources_->webClient);
+        binder.Bind<ServerTimeSource>().ToValue(std::make_shared<ServerTimeSource>(
+            *sources_->webClient, TimeLookupSettings::From(core::Service::Get<platform::Settings>().get())));
+    }
     if (sources_->folder) BindPart<platform::engine::PersistentFolder>(binder, *sources_->folder);
     if (sources_->cloud && sources_->cloud->service)
         binder.Bind<platform::cloud::CloudService>().ToValue(sources_->cloud->service).CrossContext();

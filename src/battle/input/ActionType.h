@@ -115,6 +115,15 @@ struct ActionTypes {
         const auto value = static_cast<int32_t>(action);
         return value >= static_cast<int32_t>(ActionType::CAST_SKILL1_RELEASE) && value <= kLast && value % 2 == 0;
     }
+    // The release of a button held down (jump, dash, attack and the casts),
+    // whose press is the action before it.
+    static constexpr bool IsButtonRelease(ActionType action) {
+        const auto value = static_cast<int32_t>(action);
+        return value >= static_cast<int32_t>(ActionType::JUMP_RELEASE) && value <= kLast && value % 2 == 0;
+    }
+    static constexpr ActionType PressOf(ActionType release) {
+        return static_cast<ActionType>(static_cast<int32_t>(release) - 1);
+    }
     // The skill order of a cast or release action: 1..13, or 100 and 101 for
     // the ancient slots.
     static constexpr int32_t SkillOrder(ActionType action) {
@@ -124,6 +133,9 @@ struct ActionTypes {
     }
 };
 
+static_assert(ActionTypes::PressOf(ActionType::ATTACK_RELEASE) == ActionType::ATTACK);
+static_assert(ActionTypes::PressOf(ActionType::CAST_SKILL_ANCIENT_2_RELEASE) == ActionType::CAST_SKILL_ANCIENT_2);
+static_assert(!ActionTypes::IsButtonRelease(ActionType::JOYSTICK_END) && ActionTypes::IsButtonRelease(ActionType::JUMP_RELEASE));
 static_assert(ActionTypes::SkillOrder(ActionType::CAST_SKILL1) == 1);
 static_assert(ActionTypes::SkillOrder(ActionType::CAST_SKILL_13_RELEASE) == 13);
 static_assert(ActionTypes::SkillOrder(ActionType::CAST_SKILL_ANCIENT_1) == 100);

@@ -1,6 +1,7 @@
 #include "battle/input/UniversalInputSystem.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <utility>
 
@@ -80,7 +81,15 @@ void UniversalInputSystem::Process(float) {
     // while it runs and the retries of buffered ones wait for the next step.
     executing_.clear();
     executing_.swap(requests);
-    for (const Request& request : executing_) {
+    for (std::size_t at = 0; at < executing_.size(); ++at) {
+        const Request& request = executing_[at];
+        // A button pressed and released between two steps stays down for
+        // this step: its release waits for the next, so a quick tap presses
+        // it once instead of being lost.
+        if (PressedEarlierInStep(at)) {
+            requests.push_back(request);
+            continue;
+        }
         bool buffered = false;
         Excute(request, frame, buffered);
         if (buffered) {
@@ -90,6 +99,16 @@ void UniversalInputSystem::Process(float) {
         }
     }
     executing_.clear();
+}
+
+bool UniversalInputSystem::PressedEarlierInStep(std::size_t at) const {
+    const Request& release = executing_[at];
+    if (!ActionTypes::IsButtonRelease(release.actionType)) return false;
+    const ActionType press = ActionTypes::PressOf(release.actionType);
+    return std::any_of(executing_.begin(), executing_.begin() + static_cast<std::ptrdiff_t>(at),
+                       [&](const Request& earlier) {
+                           return earlier.entityId == release.entityId && earlier.actionType == press;
+                       });
 }
 
 void UniversalInputSystem::Excute(const Request& request, int32_t atFrame, bool& buffered) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -78,6 +79,9 @@ public:
 private:
     // Runs one action; buffered tells that a refused dash should be retried.
     void Excute(const Request& request, int32_t atFrame, bool& buffered);
+    // Whether the release at this place of the step's requests follows a
+    // press of the same button by the same fighter in the same step.
+    bool PressedEarlierInStep(std::size_t at) const;
     void JoystickMove(core::Entity& entity, MovementComponent& movement, CharacterInput& input,
                       const InputParameter& parameter, bool influence);
     void Jump(MovementComponent& movement, CharacterInput& input);

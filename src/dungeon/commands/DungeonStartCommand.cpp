@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "config/enums/BattleMode.h"
 #include "config/registry/ConfigManager.h"
 #include "core/Errors.h"
 #include "dungeon/mode/IBattleModeLogic.h"
@@ -21,6 +22,11 @@
 
 namespace dungeon {
 
+int32_t RecordedDungeonOf(IBattleModeLogic& mode, GameStaticData& playState) {
+    if (mode.BattleMode() == config::BattleMode::CostumeTest) return mode.CurrentlyEnterDungeonId();
+    return playState.GetCurrentAdventureDungeonEnter();
+}
+
 void DungeonStartCommand::Execute() {
     const auto scene = BattleSceneServices::Of(binder);
     DungeonService& board = *scene.board;
@@ -30,7 +36,7 @@ void DungeonStartCommand::Execute() {
 
     DungeonDataManager::Sources sources;
     sources.mainCharacterData = &scene.battleModeLogic->MainCharacterData();
-    sources.adventureDungeonEnter = playState->GetCurrentAdventureDungeonEnter();
+    sources.adventureDungeonEnter = RecordedDungeonOf(*scene.battleModeLogic, *playState);
     sources.configManager = &Required(configManager.get(), "ConfigManager");
     sources.battleRandom = &platform::engine::EngineRandom();
     sources.dungeonBlackBoard = &board;

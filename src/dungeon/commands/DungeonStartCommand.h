@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/inject/Command.h"
 
 namespace platform::inject {
@@ -7,6 +9,14 @@ class InjectionBinder;
 }
 
 namespace dungeon {
+
+class GameStaticData;
+class IBattleModeLogic;
+
+// The dungeon whose table row a run's record grades and rewards a win by:
+// the adventure node entered last, except in the trial modes, which fight in
+// a dungeon of their own and leave the player's node as it was.
+int32_t RecordedDungeonOf(IBattleModeLogic& mode, GameStaticData& playState);
 
 // Run once when the battle scene's context starts: the run's record, skill
 // cooldowns, signal registry, configuration cache, observer, obtained-item

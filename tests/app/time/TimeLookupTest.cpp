@@ -7,6 +7,7 @@
 #include "app/time/GetCountryApi.h"
 #include "app/time/GetTimeFromServerCmd.h"
 #include "app/time/GetUtcTimeApi.h"
+#include "app/time/ServerTimeSource.h"
 #include "app/time/TimeLookupSettings.h"
 #include "core/routines/KRELCoroutiner.h"
 #include "helpers/TimeUtils.h"
@@ -158,6 +159,36 @@ TEST_F(TimeLookupTest, AfterTheLookUpTheDeviceClockNoLongerMovesTheGamesTime) {
     EXPECT_LE(now, 1600000004);
     wall.AdvanceMs(86'400'000);
     EXPECT_EQ(helpers::TimeUtils::CurrentTimeInSecond(), now);
+}
+
+// The server time the cloud copy's daily loads count by comes from the same
+// look-up while the source lives, and from nowhere once it is gone.
+TEST_F(TimeLookupTest, TheServerTimeSourceAnswersFromTheLookUpWhileItLives) {
+    http.Script(kCountryUrl, test_support::ScriptedHttpClient::Reply{}.WithBody(
+                                 R"({"country": "Japan", "countryCode": "JP", "timezone": "Asia/Tokyo"})"));
+    http.Script(TimeUrl("Asia%2FTokyo"), test_support::ScriptedHttpClient::Reply{}.WithBody(
+                                             R"({"status": "OK", "gmtOffset": 32400, "timestamp": 1600000000})"));
+    std::vector<bool> answers;
+    {
+        const app::ServerTimeSource source(http, app::TimeLookupSettings{"local://geo", "local://tz", kKey});
+        helpers::TimeUtils::UpdateServerTimeInSecond([&answers](bool success) { answers.push_back(success); });
+        Run(3.0);
+        ASSERT_EQ(answers, std::vector<bool>{true});
+        EXPECT_EQ(helpers::TimeUtils::GetServerTimeInSecond(), 1600000000);
+    }
+    test_support::LogCapture log;
+    helpers::TimeUtils::UpdateServerTimeInSecond([&answers](bool success) { answers.push_back(success); });
+    EXPECT_EQ(answers, (std::vector<bool>{true, false}));
+    EXPECT_EQ(log.Count("No server time source is set"), 1);
+}
+
+// A look-up that fails answers the request with a failure.
+TEST_F(TimeLookupTest, TheServerTimeSourceTellsAFailedLookUp) {
+    std::vector<bool> answers;
+    const app::ServerTimeSource source(http, app::TimeLookupSettings{"local://geo", "local://tz", kKey});
+    helpers::TimeUtils::UpdateServerTimeInSecond([&answers](bool success) { answers.push_back(success); });
+    Run(8.0);
+    EXPECT_EQ(answers, std::vector<bool>{false});
 }
 
 TEST_F(TimeLookupTest, AFailedLookUpLeavesTheDeviceClock) {

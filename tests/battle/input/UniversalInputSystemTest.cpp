@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -100,8 +101,9 @@ TEST_F(UniversalInputSystemTest, PlayerInputIsToldWithTheFrameItRunsIn) {
     system->CallBack(ActionType::ATTACK_RELEASE, EmptyParameter(hero.Id()));
     system->PlayerCallBack(ActionType::DASH, DashParameter(9999));
     Step();
-    EXPECT_FALSE(InputOf(hero).IsInputAttack()) << "run in frame 1 and released after it, in queue order";
+    EXPECT_TRUE(InputOf(hero).IsInputAttack()) << "pressed in frame 1; its release, queued with it, waits a step";
     Step();
+    EXPECT_FALSE(InputOf(hero).IsInputAttack()) << "released in frame 2";
     EXPECT_TRUE(InputOf(hero).IsInputJump());
     system->enable = false;
     system->PlayerCallBack(ActionType::ATTACK, EmptyParameter(hero.Id()));
@@ -155,6 +157,44 @@ TEST_F(UniversalInputSystemTest, CastActionsMapToTheirSlots) {
         Step();
         EXPECT_FALSE(input.IsHoldingAttack()) << "the release of slot " << c.slot;
         EXPECT_FALSE(input.IsProcessingSkillCastingRequest());
+    }
+}
+
+// A button pressed and released between two steps is down for one step,
+// whatever the button; a release in a later step than its press is not held
+// back.
+TEST_F(UniversalInputSystemTest, AButtonTappedWithinOneStepIsDownForThatStep) {
+    struct Case {
+        const char* name;
+        ActionType press;
+        std::function<bool(const CharacterInput&)> down;
+    };
+    const Case cases[] = {
+        {"attack", ActionType::ATTACK, [](const CharacterInput& input) { return input.IsInputAttack(); }},
+        {"jump", ActionType::JUMP, [](const CharacterInput& input) { return input.IsInputJump(); }},
+        {"skill 2", ActionType::CAST_SKILL2, [](const CharacterInput& input) { return input.IsHoldingAttack(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        core::Entity& hero = Fighter();
+        skills.SetSlot(hero.Id(), 2, "id_2");
+        const ActionType release = static_cast<ActionType>(static_cast<int32_t>(c.press) + 1);
+        auto send = [&](ActionType action) {
+            if (c.press == ActionType::JUMP) system->CallBack(action, JumpParameter(hero.Id()));
+            else system->CallBack(action, EmptyParameter(hero.Id()));
+        };
+        send(c.press);
+        send(release);
+        Step();
+        EXPECT_TRUE(c.down(InputOf(hero))) << "the tap is seen by the step it came before";
+        Step();
+        EXPECT_FALSE(c.down(InputOf(hero))) << "and let go at the next";
+
+        send(c.press);
+        Step();
+        send(release);
+        Step();
+        EXPECT_FALSE(c.down(InputOf(hero))) << "a release after a held step lets go at once";
     }
 }
 

@@ -45,6 +45,37 @@ constexpr const char* kTexts[] = {
 
 using Add = std::function<void(std::string)>;
 
+// How many of a buff row's powers its type applies; a type that applies none
+// (survival, or a name the game does not know) changes nothing when taken.
+size_t PowersUsed(const std::string& type) {
+    if (type == "ATTACK" || type == "DEFENSE") return 1;
+    if (type == "BERSERK" || type == "BLOODLUST" || type == "SACRIFICE") return 2;
+    return 0;
+}
+
+// A buff's card tells the player its powers: the row has a power for each
+// parameter of its type, and the description shows each of them, in every
+// language, and no other.
+void CheckBuffPowers(const std::string& key, const platform::json::Json& row, const av::TermTable& texts,
+                     const Add& add) {
+    const std::string type = row.value("type", "");
+    const size_t used = PowersUsed(type);
+    const size_t powers = row.contains("power") && row["power"].is_array() ? row["power"].size() : 0;
+    if (powers < used) add(fmt::format("buff {0} of type {1} needs {2} powers and has {3}", key, type, used, powers));
+    const std::string term = row.value("descLocalize", "");
+    for (size_t language = 0; language < texts.Languages().size(); ++language) {
+        const std::string* text = texts.Text(language, term);
+        if (text == nullptr) continue;
+        for (size_t power = 0; power < 2; ++power) {
+            const bool shown = text->find(fmt::format("{{{0}", power)) != std::string::npos;
+            if (shown != (power < used))
+                add(fmt::format("buff {0}'s text '{1}' in {2} {3} power {4}, which its type {5} {6}", key, term,
+                                texts.Languages()[language].name, shown ? "shows" : "does not show", power, type,
+                                power < used ? "applies" : "does not apply"));
+        }
+    }
+}
+
 void CheckBuffs(const std::filesystem::path& table, const platform::ui::Atlas* icons, const av::TermTable& texts,
                 const Add& add) {
     std::ifstream in(table);
@@ -67,7 +98,16 @@ void CheckBuffs(const std::filesystem::path& table, const platform::ui::Atlas* i
         const std::string icon = row.value("icon", "");
         if (icons == nullptr || icons->Find(icon) == nullptr)
             add(fmt::format("atlas '{0}' lacks buff {1}'s icon '{2}'", kIconAtlas, key, icon));
+        CheckBuffPowers(key, row, texts, add);
     }
+    const auto rounds = challenge.find("rounds");
+    if (rounds == challenge.end()) return;
+    for (const auto& [key, round] : rounds->items())
+        for (const auto& id : round.value("buffIds", platform::json::Json::array())) {
+            const auto buff = buffs->find(id.is_number_integer() ? std::to_string(id.get<int64_t>()) : std::string());
+            if (buff != buffs->end() && PowersUsed(buff->value("type", "")) == 0)
+                add(fmt::format("round {0} offers buff {1}, which has no effect", key, id.dump()));
+        }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "config/dungeon/DungeonConfig.h"
 #include "config/dungeon/tower/BloodyTowerConfig.h"
 #include "config/economy/collection/MemoryShardConfig.h"
+#include "dungeon/commands/DungeonStartCommand.h"
 #include "dungeon/modes/trial/CosmeticTestItemVisualInfo.h"
 #include "dungeon/modes/trial/TrialModeLogics.h"
 #include "dungeon/ports/ApplicationSignals.h"
@@ -140,6 +141,8 @@ TEST(TrialModeLogicsTest, ATrialFightsInDungeon1WhileThePlayersAdventureNodeStay
         EXPECT_EQ(mode->CurrentlyEnterDungeonInfo().GetDifficulty(),
                   world.world.configs->GetConfig<config::DungeonConfig>()->GetDungeonInfo(1)->GetDifficulty());
         EXPECT_EQ(world.world.playState->GetCurrentAdventureDungeonEnter(), 7) << "the player's node is not written over";
+        EXPECT_EQ(dungeon::RecordedDungeonOf(*mode, *world.world.playState), 1)
+            << "the win is graded and rewarded by the trial's dungeon, not the player's node";
         EXPECT_EQ(mode->BattleMode(), config::BattleMode::CostumeTest);
         EXPECT_EQ(mode->KeyRequire(), 0);
         EXPECT_FALSE(mode->IsCanResurrection());
