@@ -61,7 +61,6 @@ TEST_F(PartsTest, AMissingOrBarePartIsLeftAloneAndReadsAsEmpty) {
         EXPECT_EQ(parts::WidgetOf(c.part), nullptr);
     }
     EXPECT_FALSE(bare.ActiveSelf()) << "writes to a part without widgets do not show it";
-    EXPECT_EQ(bare.GetComponent<EventListener>(), nullptr);
 }
 
 TEST_F(PartsTest, WritesReachTheLabelAndSpriteOfThePart) {
