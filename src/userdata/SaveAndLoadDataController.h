@@ -82,6 +82,7 @@ private:
 
     platform::engine::PersistentFolder& folder_;
     std::function<std::string()> currentScene_;
+    // The context's account, shared with everyone who reads it.
     std::shared_ptr<UserData> target_;
     float time_ = 0;
     // Negative: not armed. Armed by a load or a successful main write, so a

@@ -17,11 +17,11 @@
 #include "dungeon/ui/death/DungeonLosePopup.h"
 #include "dungeon/ui/death/DungeonResurrectionPopup.h"
 #include "dungeon/ui/popup/BaseShowPopupCmd.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "main/game/GameRun.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
+#include "platform/ui/Parts.h"
 #include "support/platform/PngPicture.h"
 #include "support/platform/TempFolder.h"
 
@@ -114,7 +114,7 @@ TEST(DeathPopupsInTheRunningGameTest, ATimeOutShowsTheMissionFailedPopupOverTheB
         const auto bound = board->GetInjectionBinder()->TryGet<dungeon::PopupBinding<dungeon::DungeonLosePopup>>("");
         dungeon::DungeonLosePopup* popup = bound ? bound->Get() : nullptr;
         if (popup == nullptr) return;
-        title = dungeon::win_widgets::TextOf(popup->lb_text);
+        title = platform::ui::parts::TextOf(popup->lb_text);
         platform::engine::SceneObject* hint = popup->lb_touch.Get();
         hintShown = hint != nullptr && hint->ActiveInHierarchy();
     };

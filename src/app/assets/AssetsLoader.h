@@ -90,6 +90,7 @@ private:
     bool isStartQueue_ = false;
     std::deque<core::LoadAssetRequest> queue_;
     std::string bundleAssetsUrl_;
+    // Expires with the loader: answers that arrive later do nothing.
     std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 

@@ -14,17 +14,14 @@
 #include "platform/engine/Device.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/Parts.h"
 #include "platform/ui/ProgressBar.h"
 
 namespace app {
 
 namespace {
 
-void SetLabel(const platform::engine::ObjectHandle& handle, std::string text) {
-    platform::engine::SceneObject* object = handle.Get();
-    if (auto* label = object ? object->GetComponent<platform::ui::Label>() : nullptr) label->text = std::move(text);
-}
+using platform::ui::parts::SetText;
 
 }  // namespace
 
@@ -32,7 +29,7 @@ void TitleSceneProgressbarView::OnViewAwake() {
     links.Resolve(Owner());
     const std::string text = av::LocalizationText::GetString("DOWNLOAD_CONFIG_TEXT", true);
     textDownloadCOnfig.emplace(lb_downloadConfig, text);
-    SetLabel(lb_downloadConfig, text);
+    SetText(lb_downloadConfig, text);
     // The screen's time-out comes back however the game ends.
     if (core::ApplicationHandler* application = core::ApplicationHandler::instance()) {
         const platform::engine::ObjectHandle self = Owner().Handle();
@@ -93,7 +90,7 @@ void TitleSceneProgressbarView::UpdateDownloadProgress(int percent, const std::s
     if (auto* progress = bar ? bar->GetComponent<platform::ui::ProgressBar>() : nullptr)
         progress->SetValue(static_cast<float>(percent) / 100.0f);
     if (textDownloadCOnfig) textDownloadCOnfig->UpdateText(text);
-    SetLabel(lb_progress, fmt::format("{0}%", percent));
+    SetText(lb_progress, fmt::format("{0}%", percent));
 }
 
 void TitleSceneProgressbarView::ShowDownloadAssetsProgress(float progress) {

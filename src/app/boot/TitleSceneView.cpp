@@ -23,6 +23,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Parts.h"
 #include "services/analytics/Metric.h"
 #include "ui/dialogs/DialogSignals.h"
 #include "userdata/UserData.h"
@@ -31,9 +32,7 @@ namespace app {
 
 namespace {
 
-void SetShownIfAny(const platform::engine::ObjectHandle& handle, bool shown) {
-    if (platform::engine::SceneObject* object = handle.Get()) object->SetActive(shown);
-}
+using platform::ui::parts::SetShown;
 
 // Waits before the view asks for the start-up; the view may be gone by then.
 core::Routine InitSoon(platform::engine::ObjectHandle owner) {
@@ -62,7 +61,7 @@ void TitleSceneView::Awake() {
 }
 
 void TitleSceneView::OnEnable() {
-    SetShownIfAny(clickArea, false);
+    SetShown(clickArea, false);
     // Outside the running game (the content check builds the scene) the
     // title stays as it was built.
     if (!services_.instantiateGameInit) return;
@@ -91,7 +90,7 @@ void TitleSceneView::Init() {
 
 void TitleSceneView::FinishInit() {
     AddLoginListeners();
-    SetShownIfAny(lb_text, true);
+    SetShown(lb_text, true);
     InstantiateBar();
     PlayState()->hasStartInit = true;
 }
@@ -128,8 +127,8 @@ void TitleSceneView::InstantiateBar() {
     // The hooks are in place before the bar wakes: its mediator's start may
     // finish the check at once.
     const platform::engine::ObjectHandle label = lb_text;
-    progressbarView->onFinish = [label] { SetShownIfAny(label, true); };
-    progressbarView->onDownloadConfig = [label] { SetShownIfAny(label, false); };
+    progressbarView->onFinish = [label] { SetShown(label, true); };
+    progressbarView->onDownloadConfig = [label] { SetShown(label, false); };
     bar.SetActive(true);
 }
 
@@ -154,13 +153,13 @@ void TitleSceneView::FinishPrepare() {
 
 void TitleSceneView::EnableTapToPlay(bool enable) {
     SetText(av::LocalizationText::GetString("TAP_TO_PLAY", true));
-    SetShownIfAny(clickArea, enable);
-    SetShownIfAny(lb_text, enable);
+    SetShown(clickArea, enable);
+    SetShown(lb_text, enable);
     if (enable) enableAutoUpdateText = true;
 }
 
 void TitleSceneView::EnableWgLogin(bool enable) {
-    SetShownIfAny(wg_loginMethod, enable);
+    SetShown(wg_loginMethod, enable);
     EnableTapToPlay(false);
 }
 

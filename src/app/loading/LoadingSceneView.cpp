@@ -19,9 +19,9 @@
 #include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Parts.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Texture.h"
-#include "ui/dialogs/PartWidgets.h"
 
 namespace app {
 
@@ -29,16 +29,9 @@ namespace {
 
 constexpr float kCountdownStep = 0.02f;
 
-using ui::parts::SetShown;
-
-template <class T>
-T* Part(const platform::engine::ObjectHandle& handle) {
-    return ui::parts::ComponentOf<T>(handle);
-}
-
-void SetText(const platform::engine::ObjectHandle& handle, std::string value) {
-    if (auto* label = Part<platform::ui::Label>(handle)) label->text = std::move(value);
-}
+using platform::ui::parts::ComponentOf;
+using platform::ui::parts::SetShown;
+using platform::ui::parts::SetText;
 
 // "73%": the truncated share in percent.
 std::string Percentage(float share) { return fmt::format("{0}%", static_cast<int32_t>(share * 100.0f)); }
@@ -69,7 +62,7 @@ void LoadingSceneView::Awake() {
     links.Resolve(Owner());
     loadingSceneCharacter = std::make_unique<LoadingSceneCharacterControl>(modelRoot, lb_title, camera3d);
     UpdateProgressBar(0.0f);
-    if (auto* tip = Part<platform::ui::Label>(lb_tip)) tip->SetEnabled(false);
+    if (auto* tip = ComponentOf<platform::ui::Label>(lb_tip)) tip->SetEnabled(false);
     SetShown(adsCountdownProgresssBar, false);
 }
 
@@ -80,7 +73,7 @@ void LoadingSceneView::OnDestroy() {
 }
 
 void LoadingSceneView::UpdateProgressBar(float progress) {
-    if (auto* bar = Part<platform::ui::ProgressBar>(ProgressBar)) bar->SetValue(progress);
+    if (auto* bar = ComponentOf<platform::ui::ProgressBar>(ProgressBar)) bar->SetValue(progress);
     SetText(text, Percentage(std::clamp(progress, 0.0f, 1.0f)));
 }
 
@@ -144,7 +137,7 @@ void LoadingSceneView::ShowModel(app::LoadingModeType layout) {
 }
 
 void LoadingSceneView::SetBackground(const std::string& path) {
-    auto* texture = Part<platform::ui::Texture>(bg);
+    auto* texture = ComponentOf<platform::ui::Texture>(bg);
     if (texture == nullptr) return;
     texture->mainTexture = services.resources ? platform::ui::LoadPicture(services.resources->Assets(), path)
                                               : std::nullopt;
@@ -153,7 +146,7 @@ void LoadingSceneView::SetBackground(const std::string& path) {
 }
 
 void LoadingSceneView::EnableTip() {
-    auto* tip = Part<platform::ui::Label>(lb_tip);
+    auto* tip = ComponentOf<platform::ui::Label>(lb_tip);
     if (tip == nullptr) return;
     tip->SetEnabled(true);
     tip->text.clear();
@@ -180,7 +173,7 @@ void LoadingSceneView::ContinueDefaultProgressBar() { SetShown(ProgressBar, true
 void LoadingSceneView::CountdownToShowInterstitialAds() {
     const auto table = services.configs ? services.configs->GetConfig<config::InterstitialAdsConfig>() : nullptr;
     const int32_t seconds = table ? table->config.countdown : 0;
-    auto* label = Part<platform::ui::Label>(interstitialCountdownLabel);
+    auto* label = ComponentOf<platform::ui::Label>(interstitialCountdownLabel);
     const std::string prefix = label ? label->text : std::string();
     if (label) label->text = fmt::format("{0} {1}", prefix, seconds);
     SetShown(adsCountdownProgresssBar, true);
@@ -190,7 +183,7 @@ void LoadingSceneView::CountdownToShowInterstitialAds() {
         SetText(interstitialCountdownLabel, fmt::format("{0} {1}", prefix, static_cast<int32_t>(remaining + 0.9f)));
         // A countdown of no time is full at once.
         const float share = total > 0.0f ? (total - remaining) / total : 1.0f;
-        if (auto* bar = Part<platform::ui::ProgressBar>(adsCountdownProgresssBar)) bar->SetValue(share);
+        if (auto* bar = ComponentOf<platform::ui::ProgressBar>(adsCountdownProgresssBar)) bar->SetValue(share);
         SetText(lb_adsCountdownProgress, Percentage(share));
         if (remaining > 0.0f) return;
         countdown = {};

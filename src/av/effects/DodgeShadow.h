@@ -22,6 +22,7 @@ public:
     // One live afterimage: the copy, the material it draws with, and its age.
     struct FrameData {
         platform::engine::ObjectHandle instance;
+        // Shared with the afterimage's renderer, which draws with it.
         std::shared_ptr<platform::engine::Material> material;
         float time = 0.0f;
     };

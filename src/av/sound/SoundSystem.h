@@ -35,6 +35,7 @@ public:
 private:
     platform::audio::AudioDevice& device_;
     SoundClips clips_;
+    // Shared with core::Service, whose lookups may hold it past this system.
     std::shared_ptr<SoundManager> manager_;
 };
 

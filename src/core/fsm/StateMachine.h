@@ -77,6 +77,7 @@ private:
     void CheckTransitionAllowed(std::string_view stateName) const;
     void DumpStack() const;
 
+    // One of states_, which the machine shares with whoever defined them.
     std::shared_ptr<State> current_;
     std::map<std::string, std::shared_ptr<State>, std::less<>> states_;
     std::map<std::string, std::vector<std::string>, std::less<>> transitions_;

@@ -77,6 +77,7 @@ private:
     int id_;
     int size_;
     bool expandable_;
+    // The pooled objects' template, shared with whoever loaded it.
     std::shared_ptr<const platform::engine::SceneTemplate> template_;
 };
 

@@ -14,7 +14,7 @@ namespace dungeon {
 
 ClearBattleFieldCmd::ClearBattleFieldCmd(Services services) : services_(services) {
     core::NotNullReference::Check(services_.pauseDungeonTimeSignal, "pauseDungeonTimeSignal");
-    core::NotNullReference::Check(services_.dungeonFrameTimeSubcribe, "dungeonFrameTimeSubcribe");
+    core::NotNullReference::Check(services_.dungeonFrameTimeSubscribe, "dungeonFrameTimeSubscribe");
     core::NotNullReference::Check(services_.gameLoop, "gameLoop");
     core::NotNullReference::Check(services_.dungeonService, "dungeonService");
 }
@@ -30,8 +30,8 @@ ClearBattleFieldCmd::ClearBattleFieldCmd(const platform::inject::InjectionBinder
 void ClearBattleFieldCmd::Execute() {
     core::DLog::Log("Clear battle field");
     services_.pauseDungeonTimeSignal->Dispatch(false);
-    services_.dungeonFrameTimeSubcribe->UnSubcribeUpdate();
-    services_.gameLoop->UnregisterSimTimeObserver(*services_.dungeonFrameTimeSubcribe);
+    services_.dungeonFrameTimeSubscribe->UnSubcribeUpdate();
+    services_.gameLoop->UnregisterSimTimeObserver(*services_.dungeonFrameTimeSubscribe);
     auto& board = *services_.dungeonService;
     if (auto* world = board.GetEntry<core::EntityWorld*>(DungeonService::Keys::ENTITY_WORLD)) world->Clear();
     board.Clear();

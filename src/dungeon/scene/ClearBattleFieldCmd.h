@@ -25,7 +25,7 @@ class ClearBattleFieldCmd final : public platform::inject::Command<> {
 public:
     struct Services {
         PauseDungeonTimeSignal* pauseDungeonTimeSignal = nullptr;
-        battle::DungeonFrameTimeSubcribe* dungeonFrameTimeSubcribe = nullptr;
+        battle::DungeonFrameTimeSubcribe* dungeonFrameTimeSubscribe = nullptr;
         core::GameLoop* gameLoop = nullptr;
         DungeonService* dungeonService = nullptr;
     };

@@ -20,6 +20,7 @@
 #include "dungeon/signals/ControlSignals.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Parts.h"
 #include "userdata/MainCharacterData.h"
 
 namespace dungeon {
@@ -70,15 +71,15 @@ void HpPotionView::UpdateData() {
                        services.playState->IsUsedBoostItem(userdata::BoostItemType::HpPotion, mode);
     if (quantity < 1 || !inUse) {
         Lock();
-        SetShown(sp_icon, false);
-        SetShown(sp_icon_challenge, false);
+        platform::ui::parts::SetShown(sp_icon, false);
+        platform::ui::parts::SetShown(sp_icon_challenge, false);
         return;
     }
     isLock = false;
-    SetShown(wg_lock, false);
+    platform::ui::parts::SetShown(wg_lock, false);
     const bool challenge = mode == config::BattleMode::DailyChallenge;
-    SetShown(sp_icon, !challenge);
-    SetShown(sp_icon_challenge, challenge);
+    platform::ui::parts::SetShown(sp_icon, !challenge);
+    platform::ui::parts::SetShown(sp_icon_challenge, challenge);
 }
 
 void HpPotionView::Update(float) {

@@ -1,13 +1,13 @@
 #include "features/equipment/AbsEquipmentInfoButton.h"
 
-#include "dungeon/ui/win/WinWidgets.h"
 #include "features/equipment/CurrentHero.h"
+#include "platform/ui/Parts.h"
 
 namespace features {
 
 void AbsEquipmentInfoButton::OnViewAwake() {
     links.Resolve(Owner());
-    dungeon::win_widgets::OnClick(Owner().Handle(), [this] { Click(); });
+    platform::ui::parts::OnClick(Owner().Handle(), [this] { Click(); });
 }
 
 void AbsEquipmentInfoButton::Show(const std::shared_ptr<const IItem>& item) {

@@ -18,12 +18,12 @@
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/ConfirmPopupSignals.h"
 #include "dungeon/ui/TemplateFields.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "features/equipment/EquipmentItem.h"
 #include "features/equipment/EquipmentSignals.h"
 #include "helpers/FeatureUtils.h"
 #include "helpers/utils/TextUtils.h"
 #include "platform/engine/scene/ComponentRegistry.h"
+#include "platform/ui/Parts.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/InventoryData.h"
 
@@ -100,7 +100,7 @@ void EquipmentInfoEquipSlotButton::Init(SlotType slot) {
     slotType = slot;
     // The panel names the slot as soon as it made the button.
     links.Resolve(Owner());
-    dungeon::win_widgets::SetText(
+    platform::ui::parts::SetText(
         lb_title, av::LocalizationText::GetString(fmt::format("EQUIP_{0}", helpers::EnumToString(slot)), true));
 }
 
@@ -145,7 +145,7 @@ bool EquipmentInfoEnhanceButton::IsValid(const IItem& item) {
 void EquipmentInfoEnhanceButton::OnShow(const IItem& item) {
     IItemLogic* logic = LogicOf(item);
     const int32_t price = logic ? logic->GetEnhanceEquipmentPrice(item, item.enhanceLevel() + 1) : 0;
-    dungeon::win_widgets::SetText(lb_price, "[b]-" + helpers::Utils::NumberQuantityFormat(price) + "[/b]");
+    platform::ui::parts::SetText(lb_price, "[b]-" + helpers::Utils::NumberQuantityFormat(price) + "[/b]");
 }
 
 void EquipmentInfoEnhanceButton::OnClickButton(const std::shared_ptr<const IItem>& item) {
@@ -189,7 +189,7 @@ void EquipmentInfoAncientEnhanceButton::OnClickButton(const std::shared_ptr<cons
 
 void EquipmentInfoLockButton::OnShow(const IItem& item) {
     isLocked = IsLocked(item);
-    dungeon::win_widgets::SetSprite(sp_icon, isLocked ? "icon_lock" : "icon_unlock");
+    platform::ui::parts::SetSprite(sp_icon, isLocked ? "icon_lock" : "icon_unlock");
 }
 
 void EquipmentInfoLockButton::OnClickButton(const std::shared_ptr<const IItem>& item) {
@@ -206,7 +206,7 @@ bool EquipmentInfoSellButton::IsValid(const IItem& item) { return !IsWorn(item) 
 void EquipmentInfoSellButton::OnShow(const IItem& item) {
     IItemLogic* logic = LogicOf(item);
     price = logic ? logic->GetSellPrice(item) : 0;
-    dungeon::win_widgets::SetText(lb_price, "[b]+" + helpers::Utils::NumberQuantityFormat(price) + "[/b]");
+    platform::ui::parts::SetText(lb_price, "[b]+" + helpers::Utils::NumberQuantityFormat(price) + "[/b]");
 }
 
 void EquipmentInfoSellButton::OnClickButton(const std::shared_ptr<const IItem>& item) {

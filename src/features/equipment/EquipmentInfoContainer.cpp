@@ -17,7 +17,6 @@
 #include "core/DLog.h"
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/ui/TemplateFields.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "features/equipment/EquipmentInfoButtons.h"
 #include "features/equipment/EquipmentItem.h"
 #include "features/equipment/EquipmentPreviewPopup.h"
@@ -27,6 +26,7 @@
 #include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
+#include "platform/ui/Parts.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/EquipmentCollectData.h"
 
@@ -34,8 +34,8 @@ namespace features {
 
 namespace {
 
-using dungeon::win_widgets::SetSprite;
-using dungeon::win_widgets::SetText;
+using platform::ui::parts::SetSprite;
+using platform::ui::parts::SetText;
 
 std::string Localized(std::string_view key) { return av::LocalizationText::GetString(key, true); }
 
@@ -72,7 +72,7 @@ void EquipmentInfoContainer::OnInit() {
     }
     // The end marker stays after the rows.
     if (platform::engine::SceneObject* end = anchorEndSubStats.Get()) end->SetSiblingIndex(end->Parent()->ChildCount() - 1);
-    dungeon::win_widgets::Relayout(table_substat);
+    platform::ui::parts::Relayout(table_substat);
     for (std::size_t i = 0; i < kSkillRows; ++i) {
         platform::engine::SceneObject* row = MakeRow(EquipmentSkillView::kTemplatePath, tableSkill);
         if (auto* view = row ? row->GetComponent<EquipmentSkillView>() : nullptr) equipmentSkillView.push_back(view);
@@ -105,7 +105,7 @@ void EquipmentInfoContainer::UpdateMainInfo(const userdata::EquipmentCollectData
                                  Utils::SubstatValueFormat(line.type, line.comparerDiff));
         SetText(lb_mainStatValue, value);
         SetSprite(mainArrow, result.arrowName);
-        dungeon::SetShown(mainArrow, !result.arrowName.empty());
+        platform::ui::parts::SetShown(mainArrow, !result.arrowName.empty());
     }
     const auto looks = configs ? configs->GetConfig<config::EquipmentVisualConfig>() : nullptr;
     if (looks) Utils::GetEquipmentName(*looks, piece.configId, hero ? hero->groupId : 1, lb_name);
@@ -133,7 +133,7 @@ void EquipmentInfoContainer::ShowSubStat(const userdata::EquipmentCollectData& p
         else
             substatRows[i]->Hide();
     }
-    dungeon::win_widgets::Relayout(table_substat);
+    platform::ui::parts::Relayout(table_substat);
 }
 
 void EquipmentInfoContainer::ShowSkill(const userdata::EquipmentCollectData& piece,
@@ -147,14 +147,14 @@ void EquipmentInfoContainer::ShowSkill(const userdata::EquipmentCollectData& pie
         else
             equipmentSkillView[i]->Hide();
     }
-    dungeon::SetShown(wgSkill, !skills.empty());
-    dungeon::win_widgets::Relayout(tableSkill);
+    platform::ui::parts::SetShown(wgSkill, !skills.empty());
+    platform::ui::parts::Relayout(tableSkill);
     ShowAncientSkill(piece);
 }
 
 void EquipmentInfoContainer::ShowAncientSkill(const userdata::EquipmentCollectData& piece) {
     const auto& skills = piece.configId.ancientSkills;
-    dungeon::SetShown(widgetAncient, !skills.empty());
+    platform::ui::parts::SetShown(widgetAncient, !skills.empty());
     if (skills.empty()) return;
     const auto configs = Configs();
     const auto relics = configs ? configs->GetConfig<config::AncientEquipmentConfig>() : nullptr;
@@ -168,7 +168,7 @@ void EquipmentInfoContainer::ShowAncientSkill(const userdata::EquipmentCollectDa
 void EquipmentInfoContainer::ShowReforge(const userdata::EquipmentCollectData& piece) {
     const config::EquipmentType type = piece.configId.EquipmentType;
     const bool basic = !config::EquipmentTypeMethods::IsAncient(type) && !config::EquipmentTypeMethods::IsCosmetic(type);
-    dungeon::SetShown(lb_reforgeCount, basic);
+    platform::ui::parts::SetShown(lb_reforgeCount, basic);
     if (!basic) return;
     const auto configs = Configs();
     const auto table = configs ? configs->GetConfig<config::EquipmentConfig>() : nullptr;
@@ -186,7 +186,7 @@ void EquipmentInfoContainer::ShowReforge(const userdata::EquipmentCollectData& p
 
 void EquipmentInfoContainer::ShowOwnerName(const userdata::EquipmentCollectData& piece) {
     const bool crafted = piece.ownerName.has_value() && !piece.ownerName->empty();
-    dungeon::SetShown(lb_craftName, crafted);
+    platform::ui::parts::SetShown(lb_craftName, crafted);
     if (crafted) SetText(lb_craftName, fmt::format(fmt::runtime(Localized("CRAFT_OWNER_NAME")), *piece.ownerName));
 }
 

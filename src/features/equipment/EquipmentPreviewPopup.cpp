@@ -2,17 +2,17 @@
 
 #include "core/DLog.h"
 #include "core/subsystems/ResourcesLoader.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "features/equipment/EquipmentInfoContainer.h"
 #include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
+#include "platform/ui/Parts.h"
 
 namespace features {
 
 void EquipmentPreviewPopup::OnPopupAwake() {
     links.Resolve(Owner());
-    dungeon::win_widgets::OnClick(btnClick, [this] { ClickOk(); });
+    platform::ui::parts::OnClick(btnClick, [this] { ClickOk(); });
     platform::inject::Context* context = RegisteredContext();
     const auto resources = context ? context->Injection().TryGet<core::ResourcesLoader>() : nullptr;
     platform::engine::SceneObject* holder = container.Get();
@@ -26,7 +26,7 @@ void EquipmentPreviewPopup::OnPopupAwake() {
     made.Value()->SetLayer(holder->Layer(), true);
     equipmentInfoContainer = made.Value()->GetComponent<EquipmentInfoContainer>();
     if (equipmentInfoContainer == nullptr) return;
-    dungeon::SetShown(equipmentInfoContainer->LockButton, false);
+    platform::ui::parts::SetShown(equipmentInfoContainer->LockButton, false);
     // The OK button sits on the panel's bottom edge.
     if (platform::engine::SceneObject* ok = btnClick.Get(); ok && equipmentInfoContainer->widgetBottom.Get()) {
         ok->SetParent(equipmentInfoContainer->widgetBottom.Get(), false);

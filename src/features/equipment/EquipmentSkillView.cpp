@@ -4,8 +4,8 @@
 
 #include "av/localization/LocalizationText.h"
 #include "config/heroes/HeroConfig.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/Parts.h"
 
 namespace features {
 
@@ -20,10 +20,10 @@ void EquipmentSkillView::Show(const config::HeroConfig& heroConfig, const config
     }
     Owner().SetActive(true);
     skillInfo = info;
-    dungeon::win_widgets::SetText(
+    platform::ui::parts::SetText(
         lb_lv, fmt::format(fmt::runtime(av::LocalizationText::GetString("EQUIPMENT_ACTIVE_SKILL_LEVEL", true)), info.lv));
-    dungeon::win_widgets::SetText(lb_name, av::LocalizationText::GetString(stat->localizeName, true));
-    dungeon::win_widgets::SetSprite(sp_icon, stat->icon);
+    platform::ui::parts::SetText(lb_name, av::LocalizationText::GetString(stat->localizeName, true));
+    platform::ui::parts::SetSprite(sp_icon, stat->icon);
 }
 
 }  // namespace features

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "dungeon/ui/win/WinWidgets.h"
 #include "features/equipment/EquipmentUtils.h"
 #include "platform/engine/Rect.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/Parts.h"
 #include "platform/ui/Widget.h"
 
 namespace features {
@@ -44,15 +44,15 @@ void EquipmentSubstatView::Init(const platform::engine::ObjectHandle& anchor) {
 }
 
 void EquipmentSubstatView::Show(const ShowSubStatParameter& parameter) {
-    using dungeon::win_widgets::SetSprite;
-    using dungeon::win_widgets::SetText;
+    using platform::ui::parts::SetSprite;
+    using platform::ui::parts::SetText;
     Owner().SetActive(true);
     const Utils::StatVisual visual = Utils::GetStatOnVisual(parameter.type);
     const std::string difference = Utils::SubstatValueFormat(parameter.type, parameter.comparerDiff * visual.multiplier);
     const bool withArrow = parameter.comparerDiff != 0 && difference != "0";
     const ComparerResult result = ComparerResult::Of(parameter.comparerDiff);
     SetSprite(sp_arrow, withArrow ? result.arrowName : std::string());
-    dungeon::SetShown(sp_arrow, withArrow);
+    platform::ui::parts::SetShown(sp_arrow, withArrow);
     SetText(lb_title, Utils::GetStatTypeLocalize(parameter.type));
     std::string value = fmt::format("[{0}]{1}{2}[-]", kValueColor,
                                     Utils::SubstatValueFormat(parameter.type, parameter.value * visual.multiplier),

@@ -9,10 +9,10 @@
 #include "config/economy/equipment/EquipmentVisualConfig.h"
 #include "dungeon/ui/screen/ItemSprites.h"
 #include "dungeon/ui/win/RewardCell.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/render/HexColor.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Parts.h"
 #include "userdata/records/EquipmentCollectData.h"
 
 namespace features::Utils {
@@ -63,7 +63,7 @@ std::string GetEquipmentName(const config::EquipmentVisualConfig& looks, const u
 
 void GetEquipmentName(const config::EquipmentVisualConfig& looks, const userdata::EquipmentConfigId& piece,
                       int32_t groupId, const platform::engine::ObjectHandle& label) {
-    dungeon::win_widgets::SetText(label, GetEquipmentName(looks, piece, groupId));
+    platform::ui::parts::SetText(label, GetEquipmentName(looks, piece, groupId));
     ApplyRarityTextStyle(piece.Rarity, label);
 }
 
@@ -84,7 +84,7 @@ std::string GetEquipmentRarityTitle(config::Rarity rarity) {
 }
 
 void GetEquipmentRarityTitle(config::Rarity rarity, const platform::engine::ObjectHandle& label) {
-    dungeon::win_widgets::SetText(label, GetEquipmentRarityTitle(rarity));
+    platform::ui::parts::SetText(label, GetEquipmentRarityTitle(rarity));
     ApplyRarityTextStyle(rarity, label);
 }
 
@@ -98,7 +98,7 @@ void ApplyRarityTextStyle(config::Rarity rarity, const platform::engine::ObjectH
 }
 
 void GetEquipmentBgRarity(config::Rarity rarity, const platform::engine::ObjectHandle& sprite) {
-    dungeon::win_widgets::SetSprite(sprite, dungeon::EquipmentRaritySprite(rarity));
+    platform::ui::parts::SetSprite(sprite, dungeon::EquipmentRaritySprite(rarity));
 }
 
 std::string EquipmentSlotIconDefault(config::EquipmentType type) {
@@ -123,7 +123,7 @@ std::string EquipmentSlotIconDefault(config::EquipmentType type) {
 
 void GetEquipmentSlotIconDefault(config::EquipmentType type, const platform::engine::ObjectHandle& sprite) {
     const std::string icon = EquipmentSlotIconDefault(type);
-    if (!icon.empty()) dungeon::win_widgets::SetSprite(sprite, icon);
+    if (!icon.empty()) platform::ui::parts::SetSprite(sprite, icon);
 }
 
 void GetEquipmentIcon(const config::EquipmentVisualConfig& looks, int32_t groupId, int32_t subId,
@@ -134,7 +134,7 @@ void GetEquipmentIcon(const config::EquipmentVisualConfig& looks, int32_t groupI
         return;
     }
     const std::string icon = dungeon::EquipmentIconSprite(looks, piece, groupId, subId);
-    if (!icon.empty()) dungeon::win_widgets::SetSprite(sprite, icon);
+    if (!icon.empty()) platform::ui::parts::SetSprite(sprite, icon);
 }
 
 StatVisual GetStatOnVisual(config::StatType type) {

@@ -11,11 +11,11 @@
 #include "config/economy/relics/AncientEquipmentConfig.h"
 #include "config/economy/relics/AncientUtils.h"
 #include "config/registry/ConfigManager.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "features/equipment/CurrentHero.h"
 #include "features/equipment/EquipmentUtils.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Parts.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/EquipmentCollectData.h"
 
@@ -23,7 +23,7 @@ namespace features {
 
 namespace {
 
-using dungeon::win_widgets::SetText;
+using platform::ui::parts::SetText;
 
 // The hero whose names and icons a cell shows when there is none.
 constexpr int32_t kFirstHeroGroup = 1;

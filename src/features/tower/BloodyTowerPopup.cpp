@@ -14,7 +14,6 @@
 #include "core/routines/Routines.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
 #include "dungeon/ports/TutorialManager.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "features/crafting/CraftingNotBuilt.h"
 #include "features/tower/BloodyTowerViews.h"
 #include "features/worldmap/InstantiateView.h"
@@ -23,8 +22,8 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
 #include "platform/inject/InjectionBinder.h"
+#include "platform/ui/Parts.h"
 #include "platform/ui/ScrollBar.h"
-#include "ui/dialogs/PartWidgets.h"
 #include "ui/rewards/RewardSignals.h"
 #include "userdata/MainCharacterData.h"
 
@@ -32,8 +31,8 @@ namespace features {
 
 namespace {
 
-using dungeon::win_widgets::OnClick;
-using dungeon::win_widgets::SetText;
+using platform::ui::parts::OnClick;
+using platform::ui::parts::SetText;
 
 CORE_STATIC_ROUTINE core::Routine ScrollAtEndOfFrame(platform::engine::ObjectHandle popup) {
     co_await core::WaitEndOfFrame{};
@@ -52,7 +51,7 @@ void BloodyTowerPopup::OnPopupAwake() {
     OnClick(btn_skill, [this] { services.Dispatch<dungeon::ShowSkillTreePopupSignal>(); });
     OnClick(btn_chest, [this] { services.Dispatch<ShowChestPopupSignal>(); });
     OnClick(btn_mastery, [this] { services.Dispatch<dungeon::ShowMasteryPopupSignal>(); });
-    if (auto* bar = ui::parts::ComponentOf<platform::ui::ScrollBar>(ScrollBar))
+    if (auto* bar = platform::ui::parts::ComponentOf<platform::ui::ScrollBar>(ScrollBar))
         bar->onChange.Add([this](float value) { OnScroll(value); });
     BuildFloors();
 }
@@ -151,7 +150,7 @@ void BloodyTowerPopup::UpdateData() {
     selectionFloor = 0;
     for (BloodyTowerFloorView* view : bloodyTowerFloorViews) {
         const bool selected = view->floor == floorSelected;
-        dungeon::SetShown(view->wgSelect, selected);
+        platform::ui::parts::SetShown(view->wgSelect, selected);
         if (selected) selectionFloor = view->floor;
     }
     if (bloodyTowerStartContainer) bloodyTowerStartContainer->Show(floorSelected);
@@ -162,13 +161,13 @@ int32_t BloodyTowerPopup::SelectionFloor() const { return selectionFloor; }
 void BloodyTowerPopup::MoveFloorToCurrent() {
     const int32_t floors = HighestFloorPlayable() + 1;
     const float value = 1.0f - static_cast<float>(floorSelected) / static_cast<float>(floors);
-    if (auto* bar = ui::parts::ComponentOf<platform::ui::ScrollBar>(ScrollBar)) bar->SetValue(value);
+    if (auto* bar = platform::ui::parts::ComponentOf<platform::ui::ScrollBar>(ScrollBar)) bar->SetValue(value);
     OnScroll(value);
 }
 
 void BloodyTowerPopup::OnScroll(float value) {
     scrollValue = value;
-    if (auto* background = ui::parts::ComponentOf<platform::ui::ScrollBar>(bgScrollBar)) background->SetValue(value);
+    if (auto* background = platform::ui::parts::ComponentOf<platform::ui::ScrollBar>(bgScrollBar)) background->SetValue(value);
     const float floors = static_cast<float>(HighestFloorPlayable() + 1);
     const float floorsBelow = std::max(0.0f, (1.0f - value) * floors - 1.0f);
     if (platform::engine::SceneObject* column = table.Get()) {

@@ -10,13 +10,12 @@
 #include "dungeon/signals/TowerSignals.h"
 #include "dungeon/stars/StarRules.h"
 #include "dungeon/ui/screen/ScreenTexts.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "features/worldmap/InstantiateView.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
 #include "platform/inject/InjectionBinder.h"
+#include "platform/ui/Parts.h"
 #include "platform/ui/Sprite.h"
-#include "ui/dialogs/PartWidgets.h"
 #include "ui/effects/UIFx.h"
 #include "ui/rewards/RewardViews.h"
 #include "userdata/MainCharacterData.h"
@@ -26,11 +25,11 @@ namespace features {
 
 namespace {
 
-using dungeon::win_widgets::OnClick;
-using dungeon::win_widgets::SetSprite;
-using dungeon::win_widgets::SetText;
-using ui::parts::ComponentOf;
-using ui::parts::SetShown;
+using platform::ui::parts::OnClick;
+using platform::ui::parts::SetSprite;
+using platform::ui::parts::SetText;
+using platform::ui::parts::ComponentOf;
+using platform::ui::parts::SetShown;
 using userdata::FloorStatus;
 
 }  // namespace
@@ -77,7 +76,7 @@ void BloodyTowerFloorView::Show(FloorStatus status, bool) {
                           ? std::string()
                           : fmt::format(fmt::runtime(visual.floorNameFormat), floor));
     for (std::size_t i = 0; i < sp_star.size(); ++i) SetShown(sp_star[i], static_cast<int32_t>(i) < visual.star);
-    dungeon::win_widgets::Relayout(table_name);
+    platform::ui::parts::Relayout(table_name);
     SetShown(wgCommingSoon, status == FloorStatus::UnAvailable);
     SetShown(fx, status == FloorStatus::Unlocked);
 }

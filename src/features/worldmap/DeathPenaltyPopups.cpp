@@ -10,23 +10,22 @@
 #include "core/DLog.h"
 #include "dungeon/ports/GameStaticData.h"
 #include "dungeon/ui/screen/ScreenTexts.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "features/worldmap/WorldmapNodeView.h"
 #include "helpers/PlayerPrefsX.h"
 #include "helpers/utils/TextUtils.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Label.h"
-#include "ui/dialogs/PartWidgets.h"
+#include "platform/ui/Parts.h"
 #include "userdata/MainCharacterData.h"
 
 namespace features {
 
 namespace {
 
-using dungeon::win_widgets::OnClick;
-using dungeon::win_widgets::SetText;
-using ui::parts::ComponentOf;
-using ui::parts::SetShown;
+using platform::ui::parts::OnClick;
+using platform::ui::parts::SetText;
+using platform::ui::parts::ComponentOf;
+using platform::ui::parts::SetShown;
 
 }  // namespace
 

@@ -8,7 +8,6 @@
 #include "config/economy/WorldMapUtils.h"
 #include "dungeon/hell/DeathPenaltySwitch.h"
 #include "dungeon/ui/screen/ScreenTexts.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "features/shell/ShellNotBuilt.h"
 #include "features/worldmap/DeathPenaltyPopups.h"
 #include "helpers/EnumNames.h"
@@ -16,16 +15,16 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
 #include "platform/inject/InjectionBinder.h"
-#include "ui/dialogs/PartWidgets.h"
+#include "platform/ui/Parts.h"
 
 namespace features {
 
 void DifficultySelectionView::OnViewAwake() {
     links.Resolve(Owner());
     services = WorldMapScreenServices::Of(*this);
-    dungeon::win_widgets::SetText(
+    platform::ui::parts::SetText(
         lb_text, av::LocalizationText::GetString("DIFFICULTY_" + helpers::EnumToString(Difficulty), true));
-    dungeon::win_widgets::OnClick(btn_click, [this] { Select(); });
+    platform::ui::parts::OnClick(btn_click, [this] { Select(); });
 }
 
 bool DifficultySelectionView::IsDeathPenaltyEnabled() const {
@@ -70,7 +69,7 @@ void DifficultySelectionView::Select() {
 }
 
 void DifficultySelectionView::UpdateCurSelect(config::ScenarioDifficulty curSelect) {
-    ui::parts::SetShown(btn_mask, curSelect == Difficulty);
+    platform::ui::parts::SetShown(btn_mask, curSelect == Difficulty);
 }
 
 bool DifficultySelectionView::IsMarked() const {

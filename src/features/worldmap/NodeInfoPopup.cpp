@@ -20,14 +20,13 @@
 #include "dungeon/ui/win/DungeonRewardView.h"
 #include "dungeon/ui/win/InventoryTools.h"
 #include "dungeon/ui/win/RewardCell.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "features/worldmap/InstantiateView.h"
 #include "features/worldmap/WorldMapSignals.h"
 #include "features/worldmap/WorldMapUtils.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
 #include "platform/inject/InjectionBinder.h"
-#include "ui/dialogs/PartWidgets.h"
+#include "platform/ui/Parts.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/ItemInfo.h"
 
@@ -35,11 +34,11 @@ namespace features {
 
 namespace {
 
-using dungeon::win_widgets::OnClick;
-using dungeon::win_widgets::SetSprite;
-using dungeon::win_widgets::SetText;
-using ui::parts::SetShown;
-using ui::parts::WidgetOf;
+using platform::ui::parts::OnClick;
+using platform::ui::parts::SetSprite;
+using platform::ui::parts::SetText;
+using platform::ui::parts::SetShown;
+using platform::ui::parts::WidgetOf;
 
 // A ticket's share as a whole percentage, truncated toward zero.
 int32_t PercentOf(double value) { return static_cast<int32_t>(value * 100.0); }
@@ -63,7 +62,7 @@ void NodeRewardContainer::Init() {
     } catch (const std::exception& failure) {
         core::DLog::LogError(fmt::format("The node's drop preview lacks its cells: {0}", failure.what()));
     }
-    dungeon::win_widgets::Relayout(table);
+    platform::ui::parts::Relayout(table);
 }
 
 void NodeRewardContainer::ShowReward(int32_t nodeId) {
@@ -83,7 +82,7 @@ void NodeRewardContainer::ShowReward(int32_t nodeId) {
         SetText(cell->lb_tier, "?");
         SetSprite(cell->sp_icon, dungeon::reward_cell::EquipmentSlotIcon(static_cast<int32_t>(list[i].EquipmentType)));
     }
-    dungeon::win_widgets::Relayout(table);
+    platform::ui::parts::Relayout(table);
 }
 
 void BoostItemView::OnViewAwake() {
@@ -149,7 +148,7 @@ void NodeBoostItemContainer::Init() {
     } catch (const std::exception& failure) {
         core::DLog::LogError(fmt::format("The node's boost items lack their cells: {0}", failure.what()));
     }
-    dungeon::win_widgets::Relayout(table);
+    platform::ui::parts::Relayout(table);
 }
 
 void NodeBoostItemContainer::Show(int32_t) { UpdateData(); }
@@ -242,13 +241,13 @@ void NodeInfoPopup::Show(int32_t shownNodeId, bool backToWorldMap) {
     SetText(lb_nodeDescription,
             av::LocalizationText::GetString(fmt::format("NODE_DESC_{0}_{1}", node->mapId, node->nodeOrder), true));
     services.ShowMapBackground(bg, node->mapId);
-    if (auto* drops = ui::parts::ComponentOf<NodeRewardContainer>(nodeRewardContainer)) drops->Show(nodeId);
+    if (auto* drops = platform::ui::parts::ComponentOf<NodeRewardContainer>(nodeRewardContainer)) drops->Show(nodeId);
     UpdateBoostItem();
     SetText(lb_keyRequire, fmt::format("-{0}", node->staminaRequire));
 }
 
 void NodeInfoPopup::UpdateBoostItem() {
-    if (auto* boosts = ui::parts::ComponentOf<NodeBoostItemContainer>(nodeBoostItemContainer)) boosts->Show(nodeId);
+    if (auto* boosts = platform::ui::parts::ComponentOf<NodeBoostItemContainer>(nodeBoostItemContainer)) boosts->Show(nodeId);
 }
 
 void NodeInfoPopup::Enter() { services.Dispatch<CheckEnterNodeSignal>(nodeId); }

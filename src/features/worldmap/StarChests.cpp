@@ -13,7 +13,6 @@
 #include "core/DLog.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ui/screen/ScreenTexts.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "features/shell/ShellNotBuilt.h"
 #include "features/worldmap/InstantiateView.h"
 #include "helpers/EnumNames.h"
@@ -21,9 +20,9 @@
 #include "platform/inject/Context.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/tween/Tweener.h"
+#include "platform/ui/Parts.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sprite.h"
-#include "ui/dialogs/PartWidgets.h"
 #include "ui/effects/UIFx.h"
 #include "ui/rewards/RewardViews.h"
 #include "userdata/records/ItemInfo.h"
@@ -33,11 +32,11 @@ namespace features {
 
 namespace {
 
-using dungeon::win_widgets::OnClick;
-using dungeon::win_widgets::SetSprite;
-using dungeon::win_widgets::SetText;
-using ui::parts::ComponentOf;
-using ui::parts::SetShown;
+using platform::ui::parts::OnClick;
+using platform::ui::parts::SetSprite;
+using platform::ui::parts::SetText;
+using platform::ui::parts::ComponentOf;
+using platform::ui::parts::SetShown;
 
 std::vector<const config::ScenarioStarChestRewardInfo*> ChestsOf(const WorldMapScreenServices& services, int32_t mapId,
                                                                  config::ScenarioDifficulty difficulty) {
@@ -114,7 +113,7 @@ void StarChestProgressChestView::Show(int32_t index, const config::ScenarioStarC
     const config::StarChestStatus status = StatusOf(services, chest);
     canOpen = status == config::StarChestStatus::Available;
     SetSprite(sp_chest, fmt::format("chest_{0}_{1}", index, GetExtra(status)));
-    if (platform::ui::Widget* sprite = ui::parts::WidgetOf(sp_chest)) sprite->MakePixelPerfect();
+    if (platform::ui::Widget* sprite = platform::ui::parts::WidgetOf(sp_chest)) sprite->MakePixelPerfect();
     ActiveFx(canOpen);
     EnableTween(canOpen);
 }
@@ -240,7 +239,7 @@ void StarChestRewardPopup::OnPopupAwake() {
     } catch (const std::exception& failure) {
         core::DLog::LogError(fmt::format("The star-chest list lacks its rows: {0}", failure.what()));
     }
-    dungeon::win_widgets::Relayout(table);
+    platform::ui::parts::Relayout(table);
 }
 
 bool StarChestRewardPopup::Comaprer(const config::ScenarioStarChestRewardInfo* a,
@@ -259,7 +258,7 @@ void StarChestRewardPopup::Show(const config::MapInfo& map, config::ScenarioDiff
         else
             rows[i]->Owner().SetActive(false);
     }
-    dungeon::win_widgets::Relayout(table);
+    platform::ui::parts::Relayout(table);
 }
 
 }  // namespace features

@@ -10,7 +10,6 @@
 #include "config/economy/WorldMapUtils.h"
 #include "core/DLog.h"
 #include "dungeon/ports/WorldMapPopupSignals.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "features/worldmap/InstantiateView.h"
 #include "helpers/EnumNames.h"
 #include "helpers/utils/TextUtils.h"
@@ -18,9 +17,9 @@
 #include "platform/inject/Context.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Parts.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TouchArea.h"
-#include "ui/dialogs/PartWidgets.h"
 #include "ui/effects/UIFx.h"
 #include "userdata/MainCharacterData.h"
 
@@ -28,11 +27,11 @@ namespace features {
 
 namespace {
 
-using dungeon::win_widgets::SetSprite;
-using dungeon::win_widgets::SetText;
-using ui::parts::ComponentOf;
-using ui::parts::SetShown;
-using ui::parts::WidgetOf;
+using platform::ui::parts::SetSprite;
+using platform::ui::parts::SetText;
+using platform::ui::parts::ComponentOf;
+using platform::ui::parts::SetShown;
+using platform::ui::parts::WidgetOf;
 
 void SetPixelSprite(const platform::engine::ObjectHandle& part, const std::string& name) {
     SetSprite(part, name);
@@ -112,7 +111,7 @@ void WorldmapNodeView::OnViewAwake() {
     } catch (const std::exception& failure) {
         core::DLog::LogError(fmt::format("A world-map node lacks its badges: {0}", failure.what()));
     }
-    dungeon::win_widgets::OnClick(objectClick, [this] { ClickObject(); });
+    platform::ui::parts::OnClick(objectClick, [this] { ClickObject(); });
 }
 
 void WorldmapNodeView::DisableClick() {
@@ -240,7 +239,7 @@ void WorldmapNodeView::ForceLostSouls(int32_t souls) {
     if (nodeLostSoulView) nodeLostSoulView->Show(souls);
 }
 
-std::string WorldmapNodeView::NameText() const { return dungeon::win_widgets::TextOf(lb_name); }
+std::string WorldmapNodeView::NameText() const { return platform::ui::parts::TextOf(lb_name); }
 std::string WorldmapNodeView::Background() const { return SpriteNameOf(sp_bg); }
 std::string WorldmapNodeView::IconSprite() const { return SpriteNameOf(sp_icon); }
 

@@ -16,7 +16,6 @@
 #include "dungeon/ports/MainScenePopupSignals.h"
 #include "dungeon/ports/TutorialManager.h"
 #include "dungeon/ports/WorldMapPopupSignals.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "features/crafting/CraftingNotBuilt.h"
 #include "features/shell/ShellNotBuilt.h"
 #include "features/worldmap/DifficultySelection.h"
@@ -28,7 +27,7 @@
 #include "platform/inject/Context.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/render/ParticleSystem.h"
-#include "ui/dialogs/PartWidgets.h"
+#include "platform/ui/Parts.h"
 #include "ui/effects/UIFx.h"
 #include "ui/notices/PopupNotifyManager.h"
 #include "ui/popup/PopupManager.h"
@@ -39,10 +38,10 @@ namespace features {
 
 namespace {
 
-using dungeon::win_widgets::OnClick;
-using dungeon::win_widgets::SetText;
-using ui::parts::ComponentOf;
-using ui::parts::SetShown;
+using platform::ui::parts::OnClick;
+using platform::ui::parts::SetText;
+using platform::ui::parts::ComponentOf;
+using platform::ui::parts::SetShown;
 
 // Moves the effect under the node, shows it and plays its particles a moment
 // later.
@@ -56,7 +55,7 @@ CORE_STATIC_ROUTINE core::Routine DelayActiveEffect(platform::engine::ObjectHand
     object->SetActive(true);
     co_await core::WaitSeconds{WorldmapRegionView::kFxDelaySeconds};
     if (platform::engine::SceneObject* shown = effect.Get())
-        if (auto* particles = ui::parts::ComponentOf<platform::render::ParticleSystem>(ui::FirstParticleSystem(*shown)))
+        if (auto* particles = platform::ui::parts::ComponentOf<platform::render::ParticleSystem>(ui::FirstParticleSystem(*shown)))
             particles->Play(true);
 }
 
@@ -222,7 +221,7 @@ void WorldmapPopup::UpdateData(int32_t mapId, config::ScenarioDifficulty scenari
     SetShown(btn_right, config::WorldMapUtils::CanMoveNextRegion(mapId, curDifficulty, *dungeons));
     const auto features = services.binder ? services.binder->TryGet<dungeon::FeatureUnlocks>() : nullptr;
     SetShown(btn_mastery, features && features->IsUnlockFeature(helpers::FeatureName::Mastery));
-    dungeon::win_widgets::RelayoutTableAbove(btn_mastery);
+    platform::ui::parts::RelayoutTableAbove(btn_mastery);
 }
 
 void WorldmapPopup::ChangeDifficulty(config::ScenarioDifficulty difficulty) {

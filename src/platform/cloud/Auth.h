@@ -191,6 +191,7 @@ private:
     std::optional<std::string> SubjectOf(const Credential& credential) const;
 
     engine::MainThreadQueue& queue_;
+    // One switchboard shared by the cloud's services; tests flip it for all.
     std::shared_ptr<const CloudFaults> faults_;
     Role role_;
     const TokenRegistry* tokens_;

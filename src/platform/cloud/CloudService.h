@@ -49,6 +49,7 @@ public:
 private:
     CloudService(const Options& options);
 
+    // Handed to the sign-in and the database, which may outlive the service.
     std::shared_ptr<CloudFaults> faults_;
     TokenRegistry tokens_;
     LocalAuth auth_;

@@ -79,7 +79,9 @@ private:
     int64_t Now() const;
 
     Options options_;
+    // The switchboard the cloud's services share (see Options::faults).
     std::shared_ptr<CloudFaults> faults_;
+    // Shared with answers still queued on the main thread when the database goes.
     std::shared_ptr<Held> held_;
     std::mutex storeMutex_;
     std::unique_ptr<Store> store_;

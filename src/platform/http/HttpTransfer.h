@@ -58,6 +58,7 @@ public:
     }
 
 private:
+    // Shared with the client that runs the transfer; either may go first.
     std::shared_ptr<TransferState> state_;
 };
 

@@ -64,6 +64,7 @@ private:
         uint64_t sent = 0;
     };
     struct Queued {
+        // Shared with the caller's transfer; either may go first.
         std::shared_ptr<TransferState> state;
         HttpRequest request;
         std::string service;  // empty: fail with `failure`

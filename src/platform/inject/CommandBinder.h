@@ -53,6 +53,7 @@ private:
         return MakeInjected<C>(injector);
     }
 
+    // The row of the binder's table that this builder fills in.
     std::shared_ptr<Binding> binding_;
 };
 

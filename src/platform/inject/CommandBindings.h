@@ -186,6 +186,7 @@ private:
         }
 
         CommandBindings& owner_;
+        // Kept while the run lasts: a once binding is removed as its run starts.
         std::shared_ptr<const Binding> binding_;
         std::tuple<std::decay_t<Args>...> payload_;
         std::size_t next_ = 0;

@@ -51,6 +51,12 @@ struct InjectionCensusEntry {
 // parent, and so on up to the root; a parent that shares only its
 // cross-context bindings answers a child with those alone. Rebinding changes
 // what later lookups get; holders of an earlier object keep it alive.
+//
+// That is why a lookup answers a shared pointer and why the commands,
+// mediators and services the context makes may keep what they were given as
+// std::shared_ptr members: a scene's context is torn down and a binding is
+// replaced (a table reloaded, a stand-in swapped for its owner) while they
+// still run, and what they hold must stay valid until they are done.
 class InjectionBinder {
 public:
     explicit InjectionBinder(const InjectionBinder* parent = nullptr) : parent_(parent) {}

@@ -90,6 +90,7 @@ public:
 
 private:
     struct Entry {
+        // Shared with the sprites drawing from it (FindHolding hands it out).
         std::shared_ptr<Atlas> atlas;
         std::string folder;
     };

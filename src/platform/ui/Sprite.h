@@ -22,6 +22,7 @@ public:
 
     static constexpr engine::Color kMissingColor{1.0f, 0.0f, 1.0f, 1.0f};
 
+    // Shared: one atlas, kept by the library that loaded it, serves every sprite of it.
     std::shared_ptr<const Atlas> atlas;
     std::string spriteName;
     Type type = Type::Simple;

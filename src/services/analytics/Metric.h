@@ -63,6 +63,7 @@ public:
 private:
     void Guarded(std::string_view call, const std::function<void(dungeon::Metric&)>& send) const;
 
+    // The analytics sink the entry context made and binds.
     std::shared_ptr<dungeon::Metric> sink_;
 };
 

@@ -8,10 +8,10 @@
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/ConfirmPopupSignals.h"
 #include "dungeon/ui/screen/ScreenTexts.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
 #include "platform/inject/InjectionBinder.h"
+#include "platform/ui/Parts.h"
 #include "ui/prompts/BinderSignals.h"
 #include "ui/account/LinkAccountPopup.h"
 #include "ui/dialogs/DialogSignals.h"
@@ -21,8 +21,8 @@
 namespace ui {
 namespace {
 
-using dungeon::win_widgets::OnClick;
-using dungeon::win_widgets::SetText;
+using platform::ui::parts::OnClick;
+using platform::ui::parts::SetText;
 
 }  // namespace
 
@@ -71,7 +71,7 @@ void FacebookDataSelectionPopup::Show(ShowFacebookDataSelectionParameter p) {
             local->Hide();
     }
     if (UserDataPreview* cloud = Preview(userDataRight); cloud != nullptr && parameter.cloud) cloud->Show(*parameter.cloud);
-    dungeon::win_widgets::Relayout(table);
+    platform::ui::parts::Relayout(table);
 }
 
 void FacebookDataSelectionPopup::No(platform::engine::SceneObject*) {

@@ -7,7 +7,6 @@
 #include "core/Service.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/QuestMetricsPort.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "features/shell/ShellNotBuilt.h"
 #include "helpers/PlayerPrefsX.h"
 #include "helpers/TimeUtils.h"
@@ -15,6 +14,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
 #include "platform/inject/InjectionBinder.h"
+#include "platform/ui/Parts.h"
 #include "ui/prompts/BinderSignals.h"
 #include "ui/dialogs/DialogSignals.h"
 #include "ui/dialogs/WaitResponseManager.h"
@@ -26,8 +26,8 @@
 namespace ui {
 namespace {
 
-using dungeon::win_widgets::OnClick;
-using dungeon::win_widgets::SetText;
+using platform::ui::parts::OnClick;
+using platform::ui::parts::SetText;
 using Result = LinkAccountPopup::AbsMethod::Result;
 
 constexpr const char* kTitleScene = "TitleScene";
@@ -183,10 +183,10 @@ void LinkAccountPopup::UpdateData() {
     SetText(lb_linkGG, Localized("GOOGLE_ACCOUNT"));
     SetText(lb_linkGC, Localized("GAME_CENTER_ACCOUNT"));
     SetText(lb_title, Localized(parameter.IsSave ? "SAVE_GAME" : "LOAD_GAME"));
-    dungeon::SetShown(btn_linkGG, false);
-    dungeon::SetShown(btn_linkGC, false);
-    dungeon::SetShown(btn_linkGG, true);
-    dungeon::win_widgets::Relayout(table);
+    platform::ui::parts::SetShown(btn_linkGG, false);
+    platform::ui::parts::SetShown(btn_linkGC, false);
+    platform::ui::parts::SetShown(btn_linkGG, true);
+    platform::ui::parts::Relayout(table);
 }
 
 template <class M>

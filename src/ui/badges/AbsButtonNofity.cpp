@@ -2,7 +2,7 @@
 
 #include "helpers/PlayerPrefsX.h"
 #include "platform/inject/Context.h"
-#include "ui/dialogs/PartWidgets.h"
+#include "platform/ui/Parts.h"
 
 namespace ui {
 
@@ -27,8 +27,8 @@ void AbsButtonNofity::Update(float deltaTime) {
 
 void AbsButtonNofity::CheckIconNotify() {
     const bool notify = IsNotify();
-    if (icon_notify.Get() != nullptr) parts::SetShown(icon_notify, notify);
-    if (incon_not_notify.Get() != nullptr) parts::SetShown(incon_not_notify, !notify);
+    if (icon_notify.Get() != nullptr) platform::ui::parts::SetShown(icon_notify, notify);
+    if (incon_not_notify.Get() != nullptr) platform::ui::parts::SetShown(incon_not_notify, !notify);
 }
 
 const platform::inject::InjectionBinder* AbsButtonNofity::Binder() const {

@@ -3,12 +3,11 @@
 #include "app/ports/MainSceneReadsPort.h"
 #include "app/ports/ShellPorts.h"
 #include "dungeon/ports/ChallengePopupSignals.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "helpers/FeatureUtils.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
+#include "platform/ui/Parts.h"
 #include "ui/challengemap/ChallengeMapLockTypes.h"
-#include "ui/dialogs/PartWidgets.h"
 #include "ui/effects/UIFx.h"
 #include "ui/widgets/LockLook.h"
 
@@ -23,7 +22,7 @@ void ChallengeMapButton::OnViewAwake() {
         liveEvents = binder.TryGet<dungeon::LiveEventAvailability>();
         lockTypes = binder.TryGet<ChallengeMapLockTypes>();
     }
-    dungeon::win_widgets::OnClick(btnClick, [this] { ClickObject(); });
+    platform::ui::parts::OnClick(btnClick, [this] { ClickObject(); });
     Fx();
 }
 
@@ -41,7 +40,7 @@ void ChallengeMapButton::Fx() {
 void ChallengeMapButton::CheckUnLock() {
     const bool unlocked = IsUnlock();
     ShowLockLook(wg_active, wg_lock, unlocked, colorUnlock, colorLock, GetUnlockRequirementDesc(true));
-    if (fx.Get() != nullptr) parts::SetShown(fx, unlocked);
+    if (fx.Get() != nullptr) platform::ui::parts::SetShown(fx, unlocked);
 }
 
 void ChallengeMapButton::ClickObject() {

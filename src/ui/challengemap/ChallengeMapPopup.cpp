@@ -8,15 +8,14 @@
 #include "core/Service.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
 #include "dungeon/ports/TutorialManager.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "features/crafting/CraftingNotBuilt.h"
 #include "features/worldmap/ShowOverMainScene.h"
 #include "helpers/PlayerPrefsX.h"
 #include "platform/engine/loop/TimeSource.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
+#include "platform/ui/Parts.h"
 #include "ui/challengemap/ChallengeMapButton.h"
-#include "ui/dialogs/PartWidgets.h"
 #include "ui/main/MainSceneServices.h"
 #include "ui/main/OpenScreen.h"
 #include "ui/resources/UserResourcesView.h"
@@ -36,7 +35,7 @@ const platform::inject::InjectionBinder* BinderOf(const platform::inject::View& 
 void ChallengeMapPopup::OnPopupAwake() {
     links.Resolve(Owner());
     InitResources();
-    using dungeon::win_widgets::OnClick;
+    using platform::ui::parts::OnClick;
     OnClick(btn_equipment, [this] { OpenEquipment(); });
     OnClick(btn_skill, [this] { OpenSkillManager(); });
     OnClick(btn_chest, [this] { OpenChest(); });
@@ -69,15 +68,15 @@ void ChallengeMapPopup::Show() {
 }
 
 void ChallengeMapPopup::CheckButton(const platform::engine::ObjectHandle& button) {
-    if (auto* mode = parts::ComponentOf<ChallengeMapButton>(button)) mode->Check();
+    if (auto* mode = platform::ui::parts::ComponentOf<ChallengeMapButton>(button)) mode->Check();
 }
 
 void ChallengeMapPopup::CheckUnlockMastery() {
     const platform::inject::InjectionBinder* binder = BinderOf(*this);
     const auto ports = binder != nullptr ? binder->TryGet<app::ShellPorts>() : nullptr;
     const bool unlocked = ports && ports->mainScene && ports->mainScene->IsUnlockFeature(helpers::FeatureName::Mastery);
-    parts::SetShown(btn_mastery, unlocked);
-    dungeon::win_widgets::RelayoutTableAbove(btn_mastery);
+    platform::ui::parts::SetShown(btn_mastery, unlocked);
+    platform::ui::parts::RelayoutTableAbove(btn_mastery);
 }
 
 void ChallengeMapPopup::OpenEquipment() { OpenScreen<dungeon::ShowEquipmentPopupSignal>(BinderOf(*this)); }

@@ -1,13 +1,12 @@
 #include "ui/challengemap/ChallengeMapSeasonButton.h"
 
-#include "dungeon/ui/win/WinWidgets.h"
 #include "helpers/TimeUtils.h"
-#include "ui/dialogs/PartWidgets.h"
+#include "platform/ui/Parts.h"
 
 namespace ui {
 
 void ChallengeMapSeasonButton::OnEnable() {
-    parts::SetShown(wgUnderProcess, false);
+    platform::ui::parts::SetShown(wgUnderProcess, false);
     time = 0.0f;
     isUnlock = IsUnlock();
 }
@@ -24,11 +23,11 @@ void ChallengeMapSeasonButton::RefreshSeasonStart() {
     const int64_t now = GetCurrentTime();
     const int64_t start = GetSeasonStartTime();
     if (now >= start) {
-        parts::SetShown(wgUnderProcess, false);
+        platform::ui::parts::SetShown(wgUnderProcess, false);
         return;
     }
-    parts::SetShown(wgUnderProcess, true);
-    dungeon::win_widgets::SetText(lb_time, helpers::TimeUtils::TimeToString(start / 1000 - now / 1000, true));
+    platform::ui::parts::SetShown(wgUnderProcess, true);
+    platform::ui::parts::SetText(lb_time, helpers::TimeUtils::TimeToString(start / 1000 - now / 1000, true));
 }
 
 }  // namespace ui

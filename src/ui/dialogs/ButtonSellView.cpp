@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "dungeon/ui/win/WinWidgets.h"
 #include "helpers/utils/TextUtils.h"
 #include "platform/Error.h"
 #include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/Parts.h"
 
 namespace ui {
 
@@ -24,19 +24,19 @@ ButtonSellView& ButtonSellView::InstantiateUnder(platform::engine::AssetStore& a
 void ButtonSellView::Awake() {
     links.Resolve(Owner());
     platform::engine::SceneObject* self = &Owner();
-    dungeon::win_widgets::OnClick(Owner().Handle(), [this, self] { ClickObj(self); });
+    platform::ui::parts::OnClick(Owner().Handle(), [this, self] { ClickObj(self); });
 }
 
 void ButtonSellView::ListenerOnClick(std::function<void(platform::engine::SceneObject*)> listener) {
     onC.Add(std::move(listener));
 }
 
-void ButtonSellView::UpdateTitle(const std::string& text) { dungeon::win_widgets::SetText(lb_title, text); }
+void ButtonSellView::UpdateTitle(const std::string& text) { platform::ui::parts::SetText(lb_title, text); }
 
 void ButtonSellView::UpdateValue(int32_t value, std::string_view prefix) {
-    dungeon::win_widgets::SetText(lb_value,
+    platform::ui::parts::SetText(lb_value,
                                   fmt::format("[b]{0}{1}[/b]", prefix, helpers::Utils::NumberQuantityFormat(value)));
-    dungeon::win_widgets::Relayout(table);
+    platform::ui::parts::Relayout(table);
 }
 
 void ButtonSellView::ClickObj(platform::engine::SceneObject* clicked) { onC.Raise(clicked); }

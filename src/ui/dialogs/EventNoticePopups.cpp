@@ -3,9 +3,10 @@
 #include <utility>
 
 #include "core/subsystems/ResourcesLoader.h"
-#include "dungeon/ui/win/WinWidgets.h"
+#include "dungeon/ui/win/WinTimeSlack.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
+#include "platform/ui/Parts.h"
 #include "platform/ui/Texture.h"
 
 namespace ui {
@@ -14,8 +15,8 @@ void BannerPopup::OnPopupAwake() {
     links.Resolve(Owner());
     if (platform::inject::Context* context = RegisteredContext())
         resources = context->Injection().TryGet<core::ResourcesLoader>();
-    dungeon::win_widgets::OnClick(btn_close, [this] { Close(); });
-    dungeon::win_widgets::OnClick(btn_banner, [this] { ClickBanner(); });
+    platform::ui::parts::OnClick(btn_close, [this] { Close(); });
+    platform::ui::parts::OnClick(btn_banner, [this] { ClickBanner(); });
 }
 
 void BannerPopup::Show(ShowBannerParameter p) {
@@ -27,8 +28,8 @@ void BannerPopup::Show(ShowBannerParameter p) {
                                    ? std::nullopt
                                    : platform::ui::LoadPicture(resources->Assets(), parameter.Texture);
     }
-    dungeon::win_widgets::SetText(lb_title, parameter.title);
-    dungeon::win_widgets::SetText(lb_time, parameter.eventPeriodText);
+    platform::ui::parts::SetText(lb_title, parameter.title);
+    platform::ui::parts::SetText(lb_time, parameter.eventPeriodText);
 }
 
 void BannerPopup::ClickBanner() {
@@ -45,7 +46,7 @@ void BannerPopup::Close() {
 
 void AutoSaveNotifyPopup::OnPopupAwake() {
     links.Resolve(Owner());
-    dungeon::win_widgets::SetText(lb_text, text);
+    platform::ui::parts::SetText(lb_text, text);
 }
 
 void AutoSaveNotifyPopup::Show() {
@@ -53,8 +54,8 @@ void AutoSaveNotifyPopup::Show() {
     timeToHide = TIME_TO_HIDE;
     dotTime = 0.0f;
     dots = 0;
-    dungeon::win_widgets::SetText(lb_text, text);
-    dungeon::win_widgets::PlayForward(PlayTween);
+    platform::ui::parts::SetText(lb_text, text);
+    platform::ui::parts::PlayForward(PlayTween);
 }
 
 void AutoSaveNotifyPopup::Update(float deltaTime) {
@@ -62,10 +63,10 @@ void AutoSaveNotifyPopup::Update(float deltaTime) {
     if (dotTime >= kDotSeconds) {
         dotTime -= kDotSeconds;
         dots = (dots + 1) % (kMaxDots + 1);
-        dungeon::win_widgets::SetText(lb_text, text + std::string(static_cast<std::size_t>(dots), '.'));
+        platform::ui::parts::SetText(lb_text, text + std::string(static_cast<std::size_t>(dots), '.'));
     }
     timeToHide -= deltaTime;
-    if (timeToHide <= dungeon::win_widgets::kTimeSlack) Hide();
+    if (timeToHide <= dungeon::kWinTimeSlack) Hide();
 }
 
 }  // namespace ui

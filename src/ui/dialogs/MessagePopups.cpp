@@ -5,10 +5,9 @@
 #include "av/localization/LocalizationText.h"
 #include "av/sound/SoundManager.h"
 #include "core/subsystems/ResourcesLoader.h"
-#include "dungeon/ui/win/WinWidgets.h"
-#include "ui/dialogs/PartWidgets.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
+#include "platform/ui/Parts.h"
 #include "ui/dialogs/ButtonSellView.h"
 
 
@@ -16,10 +15,10 @@ namespace ui {
 
 namespace {
 
-using parts::SetShown;
+using platform::ui::parts::SetShown;
 
-using dungeon::win_widgets::OnClick;
-using dungeon::win_widgets::SetText;
+using platform::ui::parts::OnClick;
+using platform::ui::parts::SetText;
 
 template <class T>
 std::shared_ptr<T> FromContext(const platform::inject::View& view) {

@@ -2,14 +2,13 @@
 
 #include <utility>
 
-#include "dungeon/ui/win/WinWidgets.h"
-#include "ui/dialogs/PartWidgets.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
 #include "platform/render/FontMetrics.h"
 #include "platform/tween/PlayTween.h"
 #include "platform/tween/TweenTimer.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Parts.h"
 #include "platform/ui/Widget.h"
 
 
@@ -17,7 +16,7 @@ namespace ui {
 
 namespace {
 
-using parts::ComponentOf;
+using platform::ui::parts::ComponentOf;
 
 // Holds the widget's left (or right) edge at x.
 void PinEdge(const platform::engine::ObjectHandle& part, platform::ui::Pivot pivot, float x) {
@@ -41,7 +40,7 @@ void TooltipPopup::OnPopupAwake() {
 
 void TooltipPopup::Show(ShowTooltipParameter p) {
     Owner().SetActive(true);
-    dungeon::win_widgets::SetText(lb_text, p.message);
+    platform::ui::parts::SetText(lb_text, p.message);
     if (auto* shown = ComponentOf<platform::ui::Widget>(widget)) shown->alpha = 1.0f;
     if (auto* timer = ComponentOf<platform::tween::TweenTimer>(timerTween)) timer->duration = kShownSeconds + p.duration;
     if (auto* play = ComponentOf<platform::tween::PlayTween>(PlayTween)) play->Play(true);

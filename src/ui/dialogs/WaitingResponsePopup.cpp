@@ -1,10 +1,10 @@
 #include "ui/dialogs/WaitingResponsePopup.h"
 
 #include "core/DLog.h"
-#include "dungeon/ui/win/WinWidgets.h"
-#include "ui/dialogs/PartWidgets.h"
+#include "dungeon/ui/win/WinTimeSlack.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
+#include "platform/ui/Parts.h"
 #include "ui/effects/UIFx.h"
 
 
@@ -12,7 +12,7 @@ namespace ui {
 
 namespace {
 
-using parts::SetShown;
+using platform::ui::parts::SetShown;
 
 }  // namespace
 
@@ -45,14 +45,14 @@ void WaitingResponsePopup::Show(bool showAtOnce, float minimum) {
 void WaitingResponsePopup::Update(float deltaTime) {
     if (!severResponse) {
         time -= deltaTime;
-        if (time <= dungeon::win_widgets::kTimeSlack && !isShowFx) {
+        if (time <= dungeon::kWinTimeSlack && !isShowFx) {
             SetShown(container, true);
             isShowFx = true;
         }
     }
     if (isShowFx && time2 < minTimeToShow) {
         time2 += deltaTime;
-        if (time2 + dungeon::win_widgets::kTimeSlack >= minTimeToShow) {
+        if (time2 + dungeon::kWinTimeSlack >= minTimeToShow) {
             enoughTimeShow = true;
             CheckHide();
         }

@@ -8,13 +8,13 @@
 #include "core/routines/KRELCoroutiner.h"
 #include "core/routines/Routines.h"
 #include "core/subsystems/ResourcesLoader.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "features/equipment/CurrentHero.h"
 #include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/ui/Parts.h"
 #include "skills/engine/status/HackToolsForEffector.h"
 #include "userdata/MainCharacterData.h"
 
@@ -55,7 +55,7 @@ void AbsItemInfoContainer::OnViewAwake() {
 void AbsItemInfoContainer::Init() {
     if (!isInit) return;
     MakeUpgradeEffect();
-    dungeon::win_widgets::OnClick(btn_close, [this] { ClickClose(btn_close.Get()); });
+    platform::ui::parts::OnClick(btn_close, [this] { ClickClose(btn_close.Get()); });
     MakeButtons();
     OnInit();
     isInit = false;
@@ -116,7 +116,7 @@ void AbsItemInfoContainer::MakeButtons() {
     }
     for (AbsEquipmentInfoButton* button : ButtonsInUpdateOrder())
         if (button != nullptr) button->Hide();
-    dungeon::win_widgets::Relayout(table_button);
+    platform::ui::parts::Relayout(table_button);
 }
 
 std::vector<AbsEquipmentInfoButton*> AbsItemInfoContainer::ButtonsInUpdateOrder() const {
@@ -162,7 +162,7 @@ void AbsItemInfoContainer::UpdateButton(const std::shared_ptr<const IItem>& item
     if (item)
         for (AbsEquipmentInfoButton* button : ButtonsInUpdateOrder())
             if (button != nullptr) button->Show(item);
-    dungeon::win_widgets::Relayout(table_button);
+    platform::ui::parts::Relayout(table_button);
 }
 
 bool AbsItemInfoContainer::ShowsItem(const std::shared_ptr<const IItem>& item) const {

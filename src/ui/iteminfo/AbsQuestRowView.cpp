@@ -5,9 +5,9 @@
 #include "app/state/PlayState.h"
 #include "config/registry/ConfigManager.h"
 #include "dungeon/ui/win/RewardCell.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "helpers/utils/TextUtils.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/Parts.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Widget.h"
 #include "ui/rewards/RandomCardNames.h"
@@ -15,8 +15,8 @@
 namespace ui {
 namespace {
 
-using dungeon::win_widgets::SetSprite;
-using dungeon::win_widgets::SetText;
+using platform::ui::parts::SetSprite;
+using platform::ui::parts::SetText;
 using userdata::ItemType;
 
 void ResizeQuestIcon(const platform::engine::ObjectHandle& part, float height) {
@@ -34,7 +34,7 @@ float QuestShare(int32_t progress, int32_t requirement) {
 
 void AbsQuestRowView::Awake() {
     links.Resolve(Owner());
-    dungeon::win_widgets::OnClick(btn_claim, [this] { ClickClaim(btn_claim.Get()); });
+    platform::ui::parts::OnClick(btn_claim, [this] { ClickClaim(btn_claim.Get()); });
 }
 
 void AbsQuestRowView::Hide() { Owner().SetActive(false); }
@@ -42,10 +42,10 @@ void AbsQuestRowView::Hide() { Owner().SetActive(false); }
 void AbsQuestRowView::Show() {
     const bool claimed = HasClaimed();
     const userdata::ItemInfo reward = RewardItemInfo();
-    dungeon::SetShown(btn_claim, !claimed && CanClaim());
-    dungeon::SetShown(wg_claimed, claimed);
-    dungeon::SetShown(ProgressBar, !claimed || !DisableProgressWhenComplete());
-    dungeon::SetShown(wg_reward, !claimed || !DisableRewardWhenComplete());
+    platform::ui::parts::SetShown(btn_claim, !claimed && CanClaim());
+    platform::ui::parts::SetShown(wg_claimed, claimed);
+    platform::ui::parts::SetShown(ProgressBar, !claimed || !DisableProgressWhenComplete());
+    platform::ui::parts::SetShown(wg_reward, !claimed || !DisableRewardWhenComplete());
     const int32_t progress = CurProgress();
     const int32_t requirement = QuestRequire();
     if (platform::engine::SceneObject* bar = ProgressBar.Get())
@@ -57,7 +57,7 @@ void AbsQuestRowView::Show() {
     SetSprite(sp_rewardIcon, dungeon::reward_cell::ItemIconSprite(reward));
     ResizeQuestIcon(sp_rewardIcon, kIconHeight);
     SetText(lb_rewardQuantity, helpers::Utils::NumberQuantityFormat(reward.value));
-    dungeon::win_widgets::SetTextColor(lb_rewardQuantity, platform::engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
+    platform::ui::parts::SetTextColor(lb_rewardQuantity, platform::engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
     if (reward.type == ItemType::RandomEquipment || reward.type == ItemType::RandomRune)
         if (const auto configs = app::PlayState()->GetConfigManager())
             SetText(lb_rewardQuantity, random_card::CardNameOf(*configs, reward));

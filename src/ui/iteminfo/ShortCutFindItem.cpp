@@ -1,7 +1,7 @@
 #include "ui/iteminfo/ShortCutFindItem.h"
 
-#include "dungeon/ui/win/WinWidgets.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/Parts.h"
 #include "platform/ui/Widget.h"
 #include "ui/main/MainSceneScreenSignals.h"
 #include "ui/main/OpenScreen.h"
@@ -49,16 +49,16 @@ const char* ShortCutFindItem::ButtonKey(FindItemType type) { return RowOf(type).
 
 void ShortCutFindItem::Awake() {
     links.Resolve(Owner());
-    dungeon::win_widgets::OnClick(btn_shortCut, [this] { ShortCut(btn_shortCut.Get()); });
+    platform::ui::parts::OnClick(btn_shortCut, [this] { ShortCut(btn_shortCut.Get()); });
 }
 
 void ShortCutFindItem::Show(FindItemType type) {
     Owner().SetActive(true);
     findItemType = type;
-    dungeon::win_widgets::SetText(lb_shortCut, Localized(MessageKey(type)));
+    platform::ui::parts::SetText(lb_shortCut, Localized(MessageKey(type)));
     platform::engine::SceneObject* button = btn_shortCut.Get();
     platform::engine::SceneObject* label = button != nullptr ? button->FindDeepChild("Label") : nullptr;
-    if (label != nullptr) dungeon::win_widgets::SetText(label->Handle(), Localized(ButtonKey(type)));
+    if (label != nullptr) platform::ui::parts::SetText(label->Handle(), Localized(ButtonKey(type)));
 }
 
 void ShortCutFindItem::Hide() { Owner().SetActive(false); }

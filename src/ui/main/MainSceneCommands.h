@@ -53,7 +53,7 @@ private:
 // out.
 class ShowMainScenePopupCmd final : public ShellShowPopupCmd<> {
 public:
-    static constexpr const char* kBackgroundPrefix = "GUItextures/BG/mainscreen_character";
+    static constexpr const char* kBackgroundPrefix = "GUITextures/BG/mainscreen_character";
     // How long the tried-out package stays marked after the hub reopened it.
     static constexpr double kTestButtonResetSeconds = 0.5;
 

@@ -6,7 +6,7 @@
 
 #include "app/ports/MainScenePort.h"
 #include "av/localization/LocalizationText.h"
-#include "dungeon/ui/win/WinWidgets.h"
+#include "platform/ui/Parts.h"
 
 namespace ui {
 
@@ -19,15 +19,15 @@ std::string MainScenePiggyBank::ShortAmount(int64_t amount) {
 void MainScenePiggyBank::Active(app::MainScenePort& port, userdata::MainCharacterData& hero) {
     const std::optional<app::PiggyBankOffer> bank = port.NextPiggyBankItem(hero, PiggyBankType);
     if (!bank) return;
-    dungeon::win_widgets::SetText(lb_quantity, ShortAmount(port.PiggyBankSavedValue(hero, PiggyBankType)));
+    platform::ui::parts::SetText(lb_quantity, ShortAmount(port.PiggyBankSavedValue(hero, PiggyBankType)));
     std::string level = av::LocalizationText::LV();
     std::transform(level.begin(), level.end(), level.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     const char* titleKey = PiggyBankType == userdata::PiggyBankType::CRYSTAL ? kCrystalTitleKey : kSoulTitleKey;
-    dungeon::win_widgets::SetText(lb_title, av::LocalizationText::GetString(titleKey, true) + " " + level +
+    platform::ui::parts::SetText(lb_title, av::LocalizationText::GetString(titleKey, true) + " " + level +
                                                 std::to_string(bank->lv));
-    if (!bank->icon.empty()) dungeon::win_widgets::SetSprite(sp_icon, bank->icon);
-    dungeon::win_widgets::Relayout(table);
+    if (!bank->icon.empty()) platform::ui::parts::SetSprite(sp_icon, bank->icon);
+    platform::ui::parts::Relayout(table);
 }
 
 }  // namespace ui

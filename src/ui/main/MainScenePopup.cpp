@@ -20,7 +20,6 @@
 #include "dungeon/ports/TrialExitSignals.h"
 #include "dungeon/ports/TutorialManager.h"
 #include "dungeon/ports/WorldMapPopupSignals.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "helpers/SplitText.h"
 #include "features/companions/CompanionsNotBuilt.h"
 #include "features/companions/PetUtilities.h"
@@ -32,6 +31,7 @@
 #include "features/shop/ShopPopupSignals.h"
 #include "features/shop/ShopUtils.h"
 #include "features/shop/SubscribePackageLogic.h"
+#include "platform/ui/Parts.h"
 #include "ui/prompts/PromptSignals.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -160,7 +160,7 @@ void MainScenePopup::OnPopupDestroy() {
 
 void MainScenePopup::OnPopupEnable() {
     BasePopup::OnPopupEnable();
-    dungeon::win_widgets::RelayoutTableAbove(btn_cosmeticGallery);
+    platform::ui::parts::RelayoutTableAbove(btn_cosmeticGallery);
     if (sounds) sounds->playMusic(av::MusicScene::MAIN, 0.0f);
     if (notices)
         notices->Check(kMainSceneName, [this] { ShowMainTutorial(); });
@@ -226,7 +226,7 @@ void MainScenePopup::SetVisible(const ObjectHandle& button, bool visible) {
     SceneObject* object = button.Get();
     if (object == nullptr) return;
     object->SetActive(visible);
-    dungeon::win_widgets::RelayoutTableAbove(button);
+    platform::ui::parts::RelayoutTableAbove(button);
 }
 
 template <class C>
@@ -374,7 +374,7 @@ void MainScenePopup::LimitPackages() {
         if (remaining <= 0) child->SetActive(false);
         if (child->ActiveSelf()) --remaining;
     }
-    dungeon::win_widgets::Relayout(packContainer);
+    platform::ui::parts::Relayout(packContainer);
 }
 
 void MainScenePopup::SendShopClickObject(const std::string& name) {
@@ -407,7 +407,7 @@ void MainScenePopup::ClickBack() {
 
 
 void MainScenePopup::AttachClickHandlers() {
-    using dungeon::win_widgets::OnClick;
+    using platform::ui::parts::OnClick;
     OnClick(btn_skill, [this] { OpenScreen<dungeon::ShowSkillTreePopupSignal>(services.signals); });
     OnClick(btn_equipment, [this] { OpenScreen<dungeon::ShowEquipmentPopupSignal>(services.signals); });
     OnClick(btn_adventure, [this] {

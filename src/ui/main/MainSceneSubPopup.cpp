@@ -2,10 +2,10 @@
 
 #include "app/ports/MainScenePort.h"
 #include "av/localization/LocalizationText.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "features/liveevents/LiveEventsNotBuilt.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
+#include "platform/ui/Parts.h"
 #include "ui/dialogs/DialogSignals.h"
 #include "ui/main/MainSceneScreenSignals.h"
 #include "ui/main/OpenScreen.h"
@@ -26,7 +26,7 @@ void MainSceneSubPopup::OnPopupAwake() {
         signals = &context->Injection();
         if (const auto bound = signals->TryGet<MainSceneServices>()) services = *bound;
     }
-    using dungeon::win_widgets::OnClick;
+    using platform::ui::parts::OnClick;
     OnClick(mask, [this] { Hide(); });
     OnClick(btn_dailyQuest, [this] { OpenScreen<features::ShowDailyQuestPopupSignal>(signals); });
     OnClick(btn_dailyLogin, [this] { OpenScreen<ShowDailyLoginPopupSignal>(signals); });
@@ -53,7 +53,7 @@ void MainSceneSubPopup::OnPopupAwake() {
 void MainSceneSubPopup::SetVisible(const platform::engine::ObjectHandle& button, bool visible) {
     if (platform::engine::SceneObject* object = button.Get()) {
         object->SetActive(visible);
-        dungeon::win_widgets::RelayoutTableAbove(button);
+        platform::ui::parts::RelayoutTableAbove(button);
     }
 }
 
@@ -62,7 +62,7 @@ void MainSceneSubPopup::Show(Mode shownMode) {
     Owner().SetActive(true);
     const bool quest = mode == Mode::Quest;
     const bool event = mode == Mode::Event;
-    dungeon::win_widgets::SetText(lb_title, av::LocalizationText::GetString(quest ? kQuestTitle : kEventTitle, true));
+    platform::ui::parts::SetText(lb_title, av::LocalizationText::GetString(quest ? kQuestTitle : kEventTitle, true));
     app::MainScenePort* port = services.port.get();
     const auto unlocked = [port](helpers::FeatureName feature) { return port && port->IsUnlockFeature(feature); };
     SetVisible(btn_dailyQuest, quest && unlocked(helpers::FeatureName::Mission));

@@ -14,17 +14,16 @@
 #include "dungeon/mode/IBattleModeLogic.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ui/screen/ScreenTexts.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
 #include "platform/inject/InjectionBinder.h"
+#include "platform/ui/Parts.h"
 #include "ui/prompts/BinderSignals.h"
 #include "platform/tween/PlayTween.h"
 #include "platform/ui/InputField.h"
 #include "ui/account/AccountSignals.h"
 #include "ui/dialogs/DialogSignals.h"
-#include "ui/dialogs/PartWidgets.h"
 #include "ui/prompts/OutsideLinks.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/UserData.h"
@@ -33,9 +32,9 @@
 namespace ui {
 namespace {
 
-using dungeon::win_widgets::OnClick;
-using dungeon::win_widgets::SetText;
-using parts::ComponentOf;
+using platform::ui::parts::OnClick;
+using platform::ui::parts::SetText;
+using platform::ui::parts::ComponentOf;
 
 void Tooltip(const platform::inject::InjectionBinder* binder, std::string message) {
     DispatchIfBound<dungeon::ShowTooltipPopupSignal>(binder, dungeon::ShowTooltipParameter{std::move(message)});
@@ -98,7 +97,7 @@ void AskForRatePopup::Show(std::function<void()> action) {
     const auto mode = app::PlayState()->GetBattleModeLogic();
     const userdata::MainCharacterData* hero = mode ? &mode->MainCharacterData() : CurrentHero();
     const int32_t group = hero != nullptr ? hero->groupId : 0;
-    dungeon::win_widgets::SetSprite(avatar, group >= 1 && group <= 4 ? "Avatar_Max" : "arrow");
+    platform::ui::parts::SetSprite(avatar, group >= 1 && group <= 4 ? "Avatar_Max" : "arrow");
     TweenIn(std::move(action));
 }
 

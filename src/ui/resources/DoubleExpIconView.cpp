@@ -4,10 +4,10 @@
 #include "app/ports/ShellPorts.h"
 #include "av/localization/LocalizationText.h"
 #include "dungeon/ports/DoubleExpBuffPort.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "helpers/TimeUtils.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
+#include "platform/ui/Parts.h"
 
 namespace ui {
 
@@ -17,7 +17,7 @@ void DoubleExpIconView::OnViewAwake() {
         if (const auto ports = context->Injection().TryGet<app::ShellPorts>()) features = ports->mainScene;
         doubleExp = context->Injection().TryGet<dungeon::DoubleExpBuff>();
     }
-    dungeon::win_widgets::OnClick(btn_mask, [this] { Hide(); });
+    platform::ui::parts::OnClick(btn_mask, [this] { Hide(); });
     prefix = "[FFFDD1FF]" + av::LocalizationText::GetString("DOUBLE_EXP_BUFF", true);
 }
 
@@ -38,7 +38,7 @@ std::string DoubleExpIconView::TextFor(int64_t secondsLeft) const {
 void DoubleExpIconView::Update(float deltaTime) {
     time -= deltaTime;
     if (time > 0.0f || mainCharacterData == nullptr || !doubleExp) return;
-    dungeon::win_widgets::SetText(lb_text, TextFor(doubleExp->GetDoubleExpBuffTimeRemaining(*mainCharacterData)));
+    platform::ui::parts::SetText(lb_text, TextFor(doubleExp->GetDoubleExpBuffTimeRemaining(*mainCharacterData)));
 }
 
 }  // namespace ui

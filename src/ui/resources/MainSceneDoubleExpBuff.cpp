@@ -3,10 +3,9 @@
 #include "app/ports/MainSceneReadsPort.h"
 #include "app/ports/ShellPorts.h"
 #include "dungeon/ports/DoubleExpBuffPort.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
-#include "ui/dialogs/PartWidgets.h"
+#include "platform/ui/Parts.h"
 #include "ui/resources/DoubleExpIconView.h"
 
 namespace ui {
@@ -17,13 +16,13 @@ void MainSceneDoubleExpBuff::OnViewAwake() {
         if (const auto ports = context->Injection().TryGet<app::ShellPorts>()) features = ports->mainScene;
         doubleExp = context->Injection().TryGet<dungeon::DoubleExpBuff>();
     }
-    dungeon::win_widgets::OnClick(btn, [this] {
+    platform::ui::parts::OnClick(btn, [this] {
         if (ui::DoubleExpIconView* icon = IconView()) icon->Show();
     });
 }
 
 ui::DoubleExpIconView* MainSceneDoubleExpBuff::IconView() const {
-    return parts::ComponentOf<ui::DoubleExpIconView>(DoubleExpIconView);
+    return platform::ui::parts::ComponentOf<ui::DoubleExpIconView>(DoubleExpIconView);
 }
 
 void MainSceneDoubleExpBuff::OnEnable() {

@@ -12,14 +12,14 @@
 #include "dungeon/ui/win/ExpProgress.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Parts.h"
 #include "platform/ui/ProgressBar.h"
-#include "ui/dialogs/PartWidgets.h"
 #include "userdata/MainCharacterData.h"
 
 namespace ui {
 
 void SetTextIfChanged(const platform::engine::ObjectHandle& part, const std::string& text) {
-    auto* label = parts::ComponentOf<platform::ui::Label>(part);
+    auto* label = platform::ui::parts::ComponentOf<platform::ui::Label>(part);
     if (label != nullptr && label->text != text) label->text = text;
 }
 
@@ -61,7 +61,7 @@ void UserDataView::UpdateData(int32_t totalExp) {
     const ExpDisplay shown = DisplayOf(level, isMax);
     SetTextIfChanged(lb_lv, shown.level);
     SetTextIfChanged(lb_expPercent, shown.percent);
-    if (auto* bar = parts::ComponentOf<platform::ui::ProgressBar>(ProgressBar)) bar->SetValue(shown.progress);
+    if (auto* bar = platform::ui::parts::ComponentOf<platform::ui::ProgressBar>(ProgressBar)) bar->SetValue(shown.progress);
 }
 
 void MainSceneUserDataMediator::Inject(const platform::inject::InjectionBinder& binder) {

@@ -23,7 +23,6 @@
 #include "dungeon/ports/DeathScreenPorts.h"
 #include "dungeon/ports/DoubleExpBuffPort.h"
 #include "dungeon/ports/VideoPointPurchasesPort.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "features/shell/ShellNotBuilt.h"
 #include "helpers/TimeUtils.h"
 #include "helpers/utils/TextUtils.h"
@@ -32,8 +31,8 @@
 #include "platform/inject/Context.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/Parts.h"
 #include "platform/ui/Widget.h"
-#include "ui/dialogs/PartWidgets.h"
 #include "ui/effects/UIFx.h"
 #include "ui/resources/MainSceneDoubleExpBuff.h"
 #include "ui/resources/ResourceBarSignals.h"
@@ -47,8 +46,8 @@ namespace {
 
 using dungeon::ShopTabType;
 using helpers::Utils::NumberQuantityFormat;
-using parts::ComponentOf;
-using parts::SetShown;
+using platform::ui::parts::ComponentOf;
+using platform::ui::parts::SetShown;
 
 std::string Clock(int64_t seconds) { return helpers::TimeUtils::TimeToString(seconds, false); }
 
@@ -56,7 +55,7 @@ int32_t WholeKeys(userdata::BaseKeyData& keys) { return static_cast<int32_t>(std
 
 // The row of resources starts at the right edge of the corner's container.
 void AnchorLeftTo(const platform::engine::ObjectHandle& part, const platform::engine::ObjectHandle& target) {
-    auto* widget = parts::WidgetOf(part);
+    auto* widget = platform::ui::parts::WidgetOf(part);
     if (widget == nullptr || target.Get() == nullptr) return;
     widget->leftAnchor.target = target;
     widget->leftAnchor.relative = 1.0f;
@@ -92,7 +91,7 @@ void UserResourcesView::OnViewAwake() {
 }
 
 void UserResourcesView::AttachButtons() {
-    using dungeon::win_widgets::OnClick;
+    using platform::ui::parts::OnClick;
     OnClick(btn_back, [this] {
         if (parameter && parameter->onBack) parameter->onBack();
     });
@@ -113,7 +112,7 @@ void UserResourcesView::AttachButtons() {
 
 void UserResourcesView::Init(InstantiateUserResourcesParameter p) {
     parameter = std::move(p);
-    dungeon::win_widgets::SetText(lb_title, parameter->title);
+    platform::ui::parts::SetText(lb_title, parameter->title);
     SetShown(sp_border, parameter->enableBorder);
     auto* userData = ComponentOf<ui::UserDataView>(UserDataView);
     SetShown(UserDataView, false);
@@ -131,7 +130,7 @@ void UserResourcesView::Init(InstantiateUserResourcesParameter p) {
     SetShown(wg_soul, parameter->Shows(ResourceType::Soul));
     SetShown(wg_skillPoint, parameter->Shows(ResourceType::SkillPoint));
     SetShown(wg_arenaKey, parameter->Shows(ResourceType::ArenaKey));
-    dungeon::win_widgets::Relayout(table_resources);
+    platform::ui::parts::Relayout(table_resources);
     SetShown(btn_setting, parameter->enableSetting);
     if (platform::inject::Context* context = RegisteredContext())
         if (platform::engine::SceneObject* icon = icon_videoTicket.Get())

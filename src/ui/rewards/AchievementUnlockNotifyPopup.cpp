@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "dungeon/ui/win/WinWidgets.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
 #include "platform/tween/PlayTween.h"
+#include "platform/ui/Parts.h"
 #include "platform/ui/Widget.h"
 #include "ui/rewards/RewardQueues.h"
 
@@ -23,10 +23,10 @@ void AchievementUnlockNotifyPopup::OnPopupAwake() {
 void AchievementUnlockNotifyPopup::Show(QuestUnlockNotifyParameter parameter, std::function<void()> next) {
     onContinue = std::move(next);
     Owner().SetActive(true);
-    dungeon::win_widgets::SetSprite(sp_icon, parameter.icon);
+    platform::ui::parts::SetSprite(sp_icon, parameter.icon);
     if (auto* icon = sp_icon.Get())
         if (auto* widget = icon->GetComponent<platform::ui::Widget>()) widget->ResizeToHeight(kIconHeight);
-    dungeon::win_widgets::SetText(lb_text, parameter.text);
+    platform::ui::parts::SetText(lb_text, parameter.text);
     platform::engine::SceneObject* played = PlayTween.Get();
     auto* play = played ? played->GetComponent<platform::tween::PlayTween>() : nullptr;
     if (play == nullptr || play->Play(true) == 0) Played();

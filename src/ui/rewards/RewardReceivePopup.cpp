@@ -9,9 +9,8 @@
 #include "core/DLog.h"
 #include "core/routines/KRELCoroutiner.h"
 #include "dungeon/ui/win/RewardCell.h"
-#include "dungeon/ui/win/WinWidgets.h"
-#include "ui/dialogs/PartWidgets.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/Parts.h"
 #include "platform/ui/Widget.h"
 #include "userdata/records/ItemInfo.h"
 
@@ -20,11 +19,11 @@ namespace ui {
 
 namespace {
 
-using parts::SetShown;
-using parts::WidgetOf;
+using platform::ui::parts::SetShown;
+using platform::ui::parts::WidgetOf;
 
-using dungeon::win_widgets::SetSprite;
-using dungeon::win_widgets::SetText;
+using platform::ui::parts::SetSprite;
+using platform::ui::parts::SetText;
 
 void ResizeToWidth(const platform::engine::ObjectHandle& part, float width) {
     platform::ui::Widget* widget = WidgetOf(part);
@@ -52,7 +51,7 @@ core::Routine RedrawNextFrame(platform::engine::ObjectHandle icon) {
 
 void RewardReceivePopup::OnPopupAwake() {
     links.Resolve(Owner());
-    dungeon::win_widgets::OnClick(btn_mask, [this] { HidePopup(); });
+    platform::ui::parts::OnClick(btn_mask, [this] { HidePopup(); });
 }
 
 void RewardReceivePopup::ShowLayout(bool itemLayout, std::function<void()> hidden) {
@@ -66,7 +65,7 @@ void RewardReceivePopup::Show(const RewardItem& itemInfo, std::function<void()> 
     ShowLayout(true, std::move(hidden));
     SetSprite(sp_bg, "bg_7");
     if (itemInfo) UpdateData(*itemInfo);
-    dungeon::win_widgets::PlayForward(PlayTween);
+    platform::ui::parts::PlayForward(PlayTween);
 }
 
 void RewardReceivePopup::UpdateData(const userdata::ItemInfo& itemInfo) {
@@ -92,7 +91,7 @@ void RewardReceivePopup::ShowUnlockSkill(const UnlockedSkill& skill, std::functi
     SetSprite(sp_iconSkill, skill.icon);
     ResizeToWidth(sp_iconSkill, kSkillIconWidth);
     SetText(lb_desc, av::LocalizedFormat("REWARD_NOTIFY_UNLOCK_SKILL", "[" + skill.categoryName + "]" + skill.name));
-    dungeon::win_widgets::PlayForward(PlayTween);
+    platform::ui::parts::PlayForward(PlayTween);
 }
 
 void RewardReceivePopup::NofityUnlockBloodyTower(const ShowNotifyUnlockNewFeatureParameter& parameter) {
@@ -104,7 +103,7 @@ void RewardReceivePopup::NofityUnlockBloodyTower(const ShowNotifyUnlockNewFeatur
     MakePixelPerfect(sp_iconSkill);
     ResizeToHeight(bg_iconSkill, kModeBackgroundHeight);
     SetText(lb_desc, av::LocalizedFormat("NOTIFY_UNLOCK_GAME_MODE", parameter.FeatureName));
-    dungeon::win_widgets::PlayForward(PlayTween);
+    platform::ui::parts::PlayForward(PlayTween);
 }
 
 void RewardReceivePopup::HidePopup() {

@@ -4,9 +4,8 @@
 
 #include "av/localization/LocalizationText.h"
 #include "features/equipment/InventoryTools.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "helpers/utils/TextUtils.h"
-#include "ui/dialogs/PartWidgets.h"
+#include "platform/ui/Parts.h"
 #include "ui/rewards/RandomCardNames.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Label.h"
@@ -18,12 +17,12 @@ namespace ui {
 
 namespace {
 
-using parts::SetShown;
-using parts::WidgetOf;
+using platform::ui::parts::SetShown;
+using platform::ui::parts::WidgetOf;
 
-using dungeon::win_widgets::SetSprite;
-using dungeon::win_widgets::SetText;
-using dungeon::win_widgets::SetTextColor;
+using platform::ui::parts::SetSprite;
+using platform::ui::parts::SetText;
+using platform::ui::parts::SetTextColor;
 using userdata::ItemType;
 
 constexpr platform::engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};

@@ -11,13 +11,13 @@
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/ports/ConfirmPopupSignals.h"
 #include "dungeon/ports/DeathScreenPorts.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "features/shell/ShellNotBuilt.h"
 #include "helpers/PlayerPrefsX.h"
 #include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
 #include "platform/inject/InjectionBinder.h"
+#include "platform/ui/Parts.h"
 #include "ui/dialogs/DialogCommands.h"
 #include "ui/prompts/BinderSignals.h"
 #include "ui/settings/SettingPopup.h"
@@ -26,8 +26,8 @@
 namespace ui {
 namespace {
 
-using dungeon::win_widgets::OnClick;
-using dungeon::win_widgets::SetText;
+using platform::ui::parts::OnClick;
+using platform::ui::parts::SetText;
 using helpers::PlayerPrefsX;
 
 platform::engine::ObjectHandle RowPart(const platform::engine::SceneObject& object, std::string_view name) {
@@ -82,7 +82,7 @@ void ChangeLanguagePopup::MakeRows() {
         rows.push_back({language.name, row.Handle(), RowPart(row, "Selected")});
         OnClick(row.Handle(), [this, name = language.name] { Choose(name); });
     }
-    dungeon::win_widgets::Relayout(grid_language);
+    platform::ui::parts::Relayout(grid_language);
 }
 
 void ChangeLanguagePopup::Show() {
@@ -101,7 +101,7 @@ void ChangeLanguagePopup::Show() {
 void ChangeLanguagePopup::MarkChosen() {
     const auto texts = LanguageTexts();
     const auto chosenIndex = texts ? texts->Terms().FindLanguage(chosen) : std::nullopt;
-    for (std::size_t i = 0; i < rows.size(); ++i) dungeon::SetShown(rows[i].selected, chosenIndex && *chosenIndex == i);
+    for (std::size_t i = 0; i < rows.size(); ++i) platform::ui::parts::SetShown(rows[i].selected, chosenIndex && *chosenIndex == i);
 }
 
 void ChangeLanguagePopup::Choose(const std::string& language) {

@@ -12,7 +12,6 @@
 #include "config/registry/ConfigManager.h"
 #include "core/Service.h"
 #include "dungeon/ports/ApplicationSignals.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "features/dungeonui/DungeonUiNotBuilt.h"
 #include "features/heroroster/HeroRosterNotBuilt.h"
 #include "features/online/OnlineNotBuilt.h"
@@ -24,6 +23,7 @@
 #include "platform/inject/Context.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/json/Mapper.h"
+#include "platform/ui/Parts.h"
 #include "ui/account/AccountSignals.h"
 #include "ui/prompts/PromptSignals.h"
 #include "ui/settings/HUDFPS.h"
@@ -33,8 +33,8 @@
 namespace ui {
 namespace {
 
-using dungeon::win_widgets::OnClick;
-using dungeon::win_widgets::SetText;
+using platform::ui::parts::OnClick;
+using platform::ui::parts::SetText;
 using helpers::PlayerPrefsX;
 
 std::string OnOff(bool on) { return av::LocalizationText::GetString(on ? "SETTING_ON" : "SETTING_OFF", true); }
@@ -126,7 +126,7 @@ void SettingPopup::UpdateData() {
                            (userId.empty() ? std::string(kNoUserId) : userId));
     platform::inject::InjectionBinder* binder = Binder();
     const auto remote = binder != nullptr ? binder->TryGet<platform::cloud::RemoteConfig>() : nullptr;
-    dungeon::SetShown(btn_giftCode, remote != nullptr && remote->GetValue(kGiftCodeSwitch).BooleanValue());
+    platform::ui::parts::SetShown(btn_giftCode, remote != nullptr && remote->GetValue(kGiftCodeSwitch).BooleanValue());
 }
 
 bool SettingPopup::Flip(std::string_view key) {
@@ -206,8 +206,8 @@ void SettingPopup::CopyUID() {
 void SettingPopup::Update(float deltaTime) {
     dungeon::BasePopup::Update(deltaTime);
     if (time <= 0.0f) {
-        dungeon::SetShown(lb_cooldown, false);
-        dungeon::SetShown(lb_buttonLoad, true);
+        platform::ui::parts::SetShown(lb_cooldown, false);
+        platform::ui::parts::SetShown(lb_buttonLoad, true);
         time = DELAY_UIPATE;
     }
     time -= deltaTime;

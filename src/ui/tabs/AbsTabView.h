@@ -14,6 +14,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Parts.h"
 #include "platform/ui/Toggle.h"
 
 namespace ui {
@@ -66,8 +67,8 @@ public:
     void onChange() {
         const platform::ui::Toggle* own = Toggle();
         const bool on = own != nullptr && own->Value();
-        dungeon::SetShown(wg_active, on);
-        dungeon::SetShown(lb_tab, !on);
+        platform::ui::parts::SetShown(wg_active, on);
+        platform::ui::parts::SetShown(lb_tab, !on);
     }
 
     // The click: selects this tab. The clicked object is not used.

@@ -6,24 +6,24 @@
 
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/ports/VideoPointPurchasesPort.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "platform/Error.h"
 #include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
+#include "platform/ui/Parts.h"
 
 namespace ui {
 
 void ButtonWatchAds::Awake() {
     links.Resolve(Owner());
-    dungeon::win_widgets::OnClick(btn_click, [this] { ClickButton(btn_click.Get()); });
+    platform::ui::parts::OnClick(btn_click, [this] { ClickButton(btn_click.Get()); });
 }
 
 void ButtonWatchAds::Init(const std::string& buttonName, int32_t price, helpers::Reason why,
                           std::function<void()> action) {
-    dungeon::win_widgets::SetText(lb_title, buttonName);
+    platform::ui::parts::SetText(lb_title, buttonName);
     vodRequire = price;
-    dungeon::win_widgets::SetText(lb_quantity, std::to_string(vodRequire));
+    platform::ui::parts::SetText(lb_quantity, std::to_string(vodRequire));
     reason = why;
     onSuccess = std::move(action);
 }

@@ -3,13 +3,13 @@
 #include <string>
 #include <utility>
 
-#include "dungeon/ui/win/WinWidgets.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/Parts.h"
 
 namespace ui {
 
-using dungeon::win_widgets::OnClick;
-using dungeon::win_widgets::SetText;
+using platform::ui::parts::OnClick;
+using platform::ui::parts::SetText;
 
 void ViewVideoAdsPopup::OnPopupAwake() {
     links.Resolve(Owner());

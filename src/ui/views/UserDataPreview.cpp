@@ -6,16 +6,16 @@
 #include "av/localization/LocalizationText.h"
 #include "config/heroes/HeroConfig.h"
 #include "dungeon/ui/win/ExpProgress.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "helpers/utils/TextUtils.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/Parts.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/UserData.h"
 
 namespace ui {
 
 void UserDataPreview::Show(const userdata::UserData& userData) {
-    using dungeon::win_widgets::SetText;
+    using platform::ui::parts::SetText;
     Owner().SetActive(true);
     const userdata::MainCharacterData* hero = userData.GetMainCharacterData(userData.currentSelectCharacter);
     if (hero == nullptr) return;
@@ -27,7 +27,7 @@ void UserDataPreview::Show(const userdata::UserData& userData) {
     SetText(lb_name, hero->GetDisplayName());
     SetText(lb_soul, helpers::Utils::NumberQuantityFormat(hero->GetSoul()));
     SetText(lb_crystal, helpers::Utils::NumberQuantityFormat(hero->GetCrystal()));
-    dungeon::win_widgets::SetSprite(sp_avatar, "Avatar_Max");
+    platform::ui::parts::SetSprite(sp_avatar, "Avatar_Max");
 }
 
 void UserDataPreview::Hide() { Owner().SetActive(false); }

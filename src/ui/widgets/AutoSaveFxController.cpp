@@ -5,7 +5,7 @@
 #include "core/routines/KRELCoroutiner.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/tween/Tweener.h"
-#include "ui/dialogs/PartWidgets.h"
+#include "platform/ui/Parts.h"
 
 namespace ui {
 
@@ -21,8 +21,8 @@ namespace {
 
 using State = AutoSaveFxController::State;
 
-using parts::ComponentOf;
-using parts::SetShown;
+using platform::ui::parts::ComponentOf;
+using platform::ui::parts::SetShown;
 
 void RestartForward(const platform::engine::ObjectHandle& part) {
     if (auto* tween = ComponentOf<platform::tween::Tweener>(part)) {

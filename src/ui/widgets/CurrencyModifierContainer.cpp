@@ -9,22 +9,21 @@
 #include "av/localization/LocalizationText.h"
 #include "core/DLog.h"
 #include "dungeon/ports/ApplicationSignals.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "platform/inject/Context.h"
+#include "platform/ui/Parts.h"
 #include "platform/ui/ScrollBar.h"
-#include "ui/dialogs/PartWidgets.h"
 
 namespace ui {
 
-using parts::ComponentOf;
+using platform::ui::parts::ComponentOf;
 
 void CurrencyModifierContainer::OnViewAwake() {
     links.Resolve(Owner());
     if (platform::inject::Context* context = RegisteredContext())
         showTooltip = context->Injection().TryGet<dungeon::ShowTooltipPopupSignal>();
     if (auto* bar = ComponentOf<platform::ui::ScrollBar>(scrollBar)) bar->onChange.Add([this](float) { UpdateValue(); });
-    dungeon::win_widgets::OnClick(btn_minus, [this] { OnClickMinus(); });
-    dungeon::win_widgets::OnClick(btn_plus, [this] { OnClickPlus(); });
+    platform::ui::parts::OnClick(btn_minus, [this] { OnClickMinus(); });
+    platform::ui::parts::OnClick(btn_plus, [this] { OnClickPlus(); });
 }
 
 int CurrencyModifierContainer::ValueAt(float scroll, int maximum) {
@@ -51,7 +50,7 @@ void CurrencyModifierContainer::SetScroll(float value) {
 void CurrencyModifierContainer::UpdateValue() {
     const auto* bar = ComponentOf<platform::ui::ScrollBar>(scrollBar);
     currentValue = ValueAt(bar != nullptr ? bar->Value() : 0.0f, m_maxvalue);
-    dungeon::win_widgets::SetText(lb_currentValue, std::to_string(currentValue));
+    platform::ui::parts::SetText(lb_currentValue, std::to_string(currentValue));
     const int value = currentValue;
     for (const auto& listener : changeValue) listener(value);
 }

@@ -1,10 +1,9 @@
 #include "ui/widgets/LockLook.h"
 
 #include "av/localization/LocalizedFormat.h"
-#include "dungeon/ui/controls/ControlLinks.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Parts.h"
 #include "platform/ui/Sprite.h"
 
 namespace ui {
@@ -36,7 +35,7 @@ void ShowLockLook(const platform::engine::ObjectHandle& art, const platform::eng
             label.color = unlocked ? colorUnlock : colorLock;
         });
     }
-    dungeon::SetShown(lockBlock, !unlocked);
+    platform::ui::parts::SetShown(lockBlock, !unlocked);
     if (auto* lock = lockBlock.Get())
         if (auto* label = FirstLabelBelow(*lock)) label->text = requirement;
 }

@@ -3,10 +3,10 @@
 #include "app/ports/MainSceneReadsPort.h"
 #include "app/ports/ShellPorts.h"
 #include "dungeon/ports/ApplicationSignals.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "helpers/FeatureUtils.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
+#include "platform/ui/Parts.h"
 #include "ui/widgets/LockLook.h"
 
 namespace ui {
@@ -15,7 +15,7 @@ void MainSceneButton::OnViewAwake() {
     links.Resolve(Owner());
     if (platform::inject::Context* context = RegisteredContext())
         showTooltip = context->Injection().TryGet<dungeon::ShowTooltipPopupSignal>();
-    dungeon::win_widgets::OnClick(btnClick, [this] { OnClick(); });
+    platform::ui::parts::OnClick(btnClick, [this] { OnClick(); });
     OnButtonAwake();
 }
 

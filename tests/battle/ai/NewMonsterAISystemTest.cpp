@@ -115,7 +115,7 @@ TEST_F(NewMonsterAISystemTest, AChosenActionRunsFromTheNextStep) {
     EXPECT_TRUE(attack.IsInAwakeState());
     EXPECT_TRUE(world.input.In(1).empty());
     world.Step();
-    EXPECT_TRUE(attack.IsInExcuteState());
+    EXPECT_TRUE(attack.IsInExecuteState());
     EXPECT_EQ(world.input.In(2), (std::vector<ActionType>{ActionType::ATTACK}));
 }
 

@@ -17,7 +17,6 @@
 #include "dungeon/ui/screen/BossNamePopup.h"
 #include "dungeon/ui/win/DungeonWinBonusRewardPopup.h"
 #include "dungeon/ui/win/DungeonWinPopup.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "helpers/PlayerPrefsX.h"
 #include "helpers/TimeUtils.h"
 #include "platform/engine/MainThreadQueue.h"
@@ -29,6 +28,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
+#include "platform/ui/Parts.h"
 #include "support/dungeon/BattleSceneDoubles.h"
 #include "support/dungeon/RunCommandDoubles.h"
 #include "support/dungeon/ShippedInterfaceKit.h"
@@ -170,10 +170,10 @@ TEST(PopupCommandsTest, TheLosePopupsTitleAndVideoFollowItsParameters) {
     PopupWorld world;
     dungeon::ShowDungeonLosePopupCmd(world.Services()).Execute({battle::DungeonLoseReason::MainCharacterDeath, false});
     const auto* popup = world.Bound<dungeon::DungeonLosePopup>();
-    EXPECT_EQ(dungeon::win_widgets::TextOf(popup->lb_text), "YOU_DIED") << "the key, without texts loaded";
+    EXPECT_EQ(platform::ui::parts::TextOf(popup->lb_text), "YOU_DIED") << "the key, without texts loaded";
     EXPECT_FALSE(popup->Parameters().enableVideo);
     dungeon::ShowDungeonLosePopupCmd(world.Services()).Execute({battle::DungeonLoseReason::OutOfTime, true});
-    EXPECT_EQ(dungeon::win_widgets::TextOf(popup->lb_text), "MISSION_FAILED");
+    EXPECT_EQ(platform::ui::parts::TextOf(popup->lb_text), "MISSION_FAILED");
     EXPECT_TRUE(popup->Parameters().enableVideo);
 }
 

@@ -16,10 +16,10 @@
 #include "features/tower/BloodyTowerPopup.h"
 #include "features/tower/BloodyTowerViews.h"
 #include "helpers/PlayerPrefsX.h"
+#include "platform/ui/Parts.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/TestDriver.h"
 #include "ui/ShellWorld.h"
-#include "ui/dialogs/PartWidgets.h"
 #include "ui/rewards/RewardSignals.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/WorldMapRecords.h"
@@ -154,7 +154,7 @@ TEST(TowerScreensTest, TheFloorAWinUnlockedOpensFirstThenTheLastSelected) {
     ASSERT_EQ(start.StarRewardRows.size(), 3u);
     const std::vector<bool> received{true, true, false};
     for (std::size_t i = 0; i < received.size(); ++i) {
-        auto* row = ui::parts::ComponentOf<features::BloodyTowerStarRewardRow>(start.StarRewardRows[i]);
+        auto* row = platform::ui::parts::ComponentOf<features::BloodyTowerStarRewardRow>(start.StarRewardRows[i]);
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->wgReceived.Get()->ActiveSelf(), received[i]) << "star " << i + 1;
     }
@@ -170,8 +170,8 @@ TEST(TowerScreensTest, TheFloorColumnFollowsItsScrollBar) {
     tower.Record().ClearFloor(1, 1);
     tower.PlayState().newFloorUnlock = 2;
     features::BloodyTowerPopup& popup = tower.Open();
-    auto* bar = ui::parts::ComponentOf<platform::ui::ScrollBar>(popup.ScrollBar);
-    auto* background = ui::parts::ComponentOf<platform::ui::ScrollBar>(popup.bgScrollBar);
+    auto* bar = platform::ui::parts::ComponentOf<platform::ui::ScrollBar>(popup.ScrollBar);
+    auto* background = platform::ui::parts::ComponentOf<platform::ui::ScrollBar>(popup.bgScrollBar);
     ASSERT_NE(bar, nullptr);
     ASSERT_NE(background, nullptr);
     const float floors = static_cast<float>(popup.HighestFloorPlayable() + 1);

@@ -12,8 +12,8 @@
 #include "features/worldmap/DeathPenaltyPopups.h"
 #include "features/worldmap/WorldmapNodeView.h"
 #include "helpers/PlayerPrefsX.h"
+#include "platform/ui/Parts.h"
 #include "ui/ShellWorld.h"
-#include "ui/dialogs/PartWidgets.h"
 #include "userdata/MainCharacterData.h"
 
 namespace GAME_FILE_LOCAL {
@@ -89,7 +89,7 @@ TEST(DeathPenaltyPopupsTest, TheWarningsButtonsFollowItsKind) {
     EXPECT_TRUE(popup->btnCancel.Get()->ActiveSelf());
     EXPECT_FALSE(popup->btnOk.Get()->ActiveSelf());
     EXPECT_EQ(popup->GetHeadline(), "Death has a price here");
-    auto* picture = ui::parts::ComponentOf<features::DeathPenaltyNodeView>(popup->nodeView);
+    auto* picture = platform::ui::parts::ComponentOf<features::DeathPenaltyNodeView>(popup->nodeView);
     ASSERT_NE(picture, nullptr);
     EXPECT_TRUE(picture->Node()->IsDeathLocation()) << "the example node shows as a tombstone";
     penalty.world.Opened();

@@ -25,6 +25,7 @@
 #include "features/worldmap/WorldmapNodeView.h"
 #include "features/worldmap/WorldmapPopup.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/Parts.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/Texture.h"
 #include "support/dungeon/BattleSceneDoubles.h"
@@ -32,7 +33,6 @@
 #include "support/platform/TempFolder.h"
 #include "ui/ShellWorld.h"
 #include "ui/dialogs/MessagePopups.h"
-#include "ui/dialogs/PartWidgets.h"
 #include "ui/dialogs/ShellPopups.h"
 #include "ui/notices/PopupNotifyManager.h"
 #include "userdata/MainCharacterData.h"
@@ -258,10 +258,10 @@ TEST(WorldMapScreensTest, TheInfoPopupShowsTheNodeAndClosesBackToTheMapOnIt) {
     EXPECT_EQ(map.Text(std::string(kInfo) + "/Panel/Description"), "Wolves gather where the path narrows.");
     EXPECT_EQ(map.Text(std::string(kInfo) + "/Panel/Enter/Cost"),
               "-" + std::to_string(map.Dungeons().GetDungeonInfo(map.Node(1, 2))->staminaRequire));
-    auto* boosts = ui::parts::ComponentOf<features::NodeBoostItemContainer>(info->nodeBoostItemContainer);
+    auto* boosts = platform::ui::parts::ComponentOf<features::NodeBoostItemContainer>(info->nodeBoostItemContainer);
     ASSERT_NE(boosts, nullptr);
     EXPECT_EQ(boosts->boostItemViews.size(), 4u);
-    auto* drops = ui::parts::ComponentOf<features::NodeRewardContainer>(info->nodeRewardContainer);
+    auto* drops = platform::ui::parts::ComponentOf<features::NodeRewardContainer>(info->nodeRewardContainer);
     ASSERT_NE(drops, nullptr);
     EXPECT_EQ(drops->rewardItemViews.size(), features::NodeRewardContainer::kCells);
 
@@ -311,7 +311,7 @@ TEST(WorldMapScreensTest, ABoostCellSwitchesItsKindOrSaysItIsLacking) {
     map.world.Frames(2);
     features::NodeInfoPopup* info = map.Shown<features::NodeInfoPopup>();
     ASSERT_NE(info, nullptr);
-    auto* boosts = ui::parts::ComponentOf<features::NodeBoostItemContainer>(info->nodeBoostItemContainer);
+    auto* boosts = platform::ui::parts::ComponentOf<features::NodeBoostItemContainer>(info->nodeBoostItemContainer);
     ASSERT_NE(boosts, nullptr);
     features::BoostItemView& potion = *boosts->boostItemViews[0];
     features::BoostItemView& autoTicket = *boosts->boostItemViews[3];
@@ -336,7 +336,7 @@ TEST(WorldMapScreensTest, TheStarChestBarOpensAnAvailableChestOnce) {
     for (int32_t order = 1; order <= 5; ++order) map.Set(map.Node(1, order), NodeStatus::THREE_STAR);
     map.Set(map.Node(1, 6), NodeStatus::TWO_STAR);
     features::WorldmapPopup& popup = map.OpenMap(map.Node(1, 6));
-    auto* bar = ui::parts::ComponentOf<features::StarChestProgressContainer>(popup.starChestProgress);
+    auto* bar = platform::ui::parts::ComponentOf<features::StarChestProgressContainer>(popup.starChestProgress);
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(map.Text(std::string(kMap) + "/StarChestProgress/Stars"), "[b]17");
     const std::vector<std::string> before{"chest_0_available", "chest_1_close", "chest_2_close"};

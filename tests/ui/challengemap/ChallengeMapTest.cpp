@@ -27,6 +27,7 @@
 #include "platform/engine/loop/ManualTimeSource.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Parts.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/UiEventSystem.h"
@@ -39,7 +40,6 @@
 #include "ui/challengemap/ChallengeMapButtons.h"
 #include "ui/challengemap/ChallengeMapLockTypes.h"
 #include "ui/challengemap/ChallengeMapPopup.h"
-#include "ui/dialogs/PartWidgets.h"
 #include "userdata/MainCharacterData.h"
 
 namespace GAME_FILE_LOCAL {
@@ -181,7 +181,7 @@ struct MapWorld {
     }
     template <class T>
     T& Button(const platform::engine::ObjectHandle& slot) {
-        T* button = ui::parts::ComponentOf<T>(slot);
+        T* button = platform::ui::parts::ComponentOf<T>(slot);
         if (button == nullptr) throw std::runtime_error("The slot has no such button");
         return *button;
     }

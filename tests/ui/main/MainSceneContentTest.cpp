@@ -28,9 +28,9 @@ TEST(MainSceneContent, TheHubHoldsEveryButtonAndEveryBackground) {
     test_support::ContentCopy copy;
     copy.EditJson("templates/GUIPrefabs/Main/MainScenePopup.json",
                   [](platform::json::Json& hub) { hub["components"][0].erase("btn_petPack"); });
-    copy.Remove("GUItextures/BG/mainscreen_character3.json");
+    copy.Remove("GUITextures/BG/mainscreen_character3.json");
     EXPECT_EQ(Findings(copy.Path()),
-              (std::vector<std::string>{"no hub background 'GUItextures/BG/mainscreen_character3'",
+              (std::vector<std::string>{"no hub background 'GUITextures/BG/mainscreen_character3'",
                                         "'GUIPrefabs/Main/MainScenePopup' names no widget for its button btn_petPack"}));
 }
 

@@ -859,8 +859,8 @@ TEST(MainSceneHubArrival, EachArrivalRunsTheBookkeeping) {
         [&backgrounds](const std::string& path) { backgrounds.push_back(path); });
     hub.Show();
     hub.Show();
-    EXPECT_EQ(backgrounds, (std::vector<std::string>{"GUItextures/BG/mainscreen_character1",
-                                                     "GUItextures/BG/mainscreen_character1"}));
+    EXPECT_EQ(backgrounds, (std::vector<std::string>{"GUITextures/BG/mainscreen_character1",
+                                                     "GUITextures/BG/mainscreen_character1"}));
     EXPECT_EQ(hub.port->sent, (std::vector<std::string>{"end enter main", "General.EnterMainScene", "general_screen 1",
                                                         "end enter main", "General.EnterMainScene", "general_screen 1"}));
     EXPECT_TRUE(hub.world.IsShown(kHub));

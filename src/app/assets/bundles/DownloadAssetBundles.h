@@ -55,6 +55,7 @@ private:
     std::vector<FinishCallback> onFinish_;
     std::vector<ErrorCallback> onError_;
     std::unique_ptr<platform::engine::BundleArchive> bundle_;
+    // Expires with the download: answers that arrive later do nothing.
     std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 

@@ -356,7 +356,7 @@ void AbsAction::OnExit() {
 std::string_view AbsAction::StateText() const {
     if (IsInAwakeState()) return "KREL.BattleSystem.AI.AwakeState";
     if (IsInPrepareState()) return "KREL.BattleSystem.AI.PrepareState";
-    if (IsInExcuteState()) return "KREL.BattleSystem.AI.ExcuteState";
+    if (IsInExecuteState()) return "KREL.BattleSystem.AI.ExcuteState";
     return "KREL.BattleSystem.AI.ExitState";
 }
 
@@ -383,7 +383,7 @@ void AbsAction::Process(float deltaTime) {
             SetExcuteState();
         }
     }
-    if (IsInExcuteState()) {
+    if (IsInExecuteState()) {
         if (CheckExit()) {
             if (time >= DELAY_CAN_EXIT) SetExitState();
         } else if (IsInterupt()) {

@@ -126,7 +126,7 @@ public:
     std::string_view StateText() const;
     bool IsInAwakeState() const { return GetCurrentState() == &awakeState; }
     bool IsInPrepareState() const { return GetCurrentState() == &prepareState; }
-    bool IsInExcuteState() const { return GetCurrentState() == &excuteState; }
+    bool IsInExecuteState() const { return GetCurrentState() == &excuteState; }
     bool IsInExitState() const { return GetCurrentState() == &exitState; }
     NewMonsterAIComponent& GetAIComponent() const { return *aiComponent; }
     core::Entity& Self() const;

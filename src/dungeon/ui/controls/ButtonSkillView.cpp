@@ -15,6 +15,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Atlas.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Parts.h"
 #include "platform/ui/Sprite.h"
 #include "skills/assembly/SkillComponent.h"
 #include "skills/engine/casting/ChargeCooldown.h"
@@ -67,8 +68,8 @@ ButtonSkillView* ButtonSkillView::In(SceneObject* container) {
 
 void ButtonSkillView::OnViewAwake() {
     links.Resolve(Owner());
-    SetShown(fx, false);
-    SetShown(lb_level, false);
+    platform::ui::parts::SetShown(fx, false);
+    platform::ui::parts::SetShown(lb_level, false);
 }
 
 SkillChargeView* ButtonSkillView::ChargeView() const {
@@ -83,7 +84,7 @@ platform::ui::Sprite* ButtonSkillView::Icon() const {
 
 void ButtonSkillView::Init(const config::ISkillStat& stat, std::string id) {
     isLock = false;
-    SetShown(wg_lock, false);
+    platform::ui::parts::SetShown(wg_lock, false);
     characterActiveSkillStat = &stat;
     skillId = std::move(id);
     if (platform::ui::Sprite* icon = Icon(); icon != nullptr && !stat.icon.empty()) GetActiveSkillIcon(stat, *icon, atlases);
@@ -91,7 +92,7 @@ void ButtonSkillView::Init(const config::ISkillStat& stat, std::string id) {
 
 void ButtonSkillView::Lock() {
     isLock = true;
-    SetShown(wg_lock, true);
+    platform::ui::parts::SetShown(wg_lock, true);
     if (platform::ui::Sprite* icon = Icon()) {
         icon->spriteName = kNoSkillSprite;
         if (atlases != nullptr) {
@@ -99,7 +100,7 @@ void ButtonSkillView::Lock() {
         }
     }
     if (SkillChargeView* pips = ChargeView()) pips->InitCharge(0);
-    SetShown(lb_level, false);
+    platform::ui::parts::SetShown(lb_level, false);
 }
 
 void ButtonSkillView::Lock(const config::ISkillStat& stat) {
@@ -168,7 +169,7 @@ bool ButtonSkillView::IsSkillEnabled() const {
 void ButtonSkillView::Update(float deltaTime) {
     fxShowing_.Update(fx, deltaTime);
     if (isLock) return;
-    SetShown(widgetSilent, !IsSkillEnabled());
+    platform::ui::parts::SetShown(widgetSilent, !IsSkillEnabled());
     ShowCooldown(GetCooldown());
     SkillChargeView* pips = ChargeView();
     const auto* charge = dynamic_cast<const skills::ChargeCooldown*>(_cooldown.get());
@@ -185,8 +186,8 @@ void ButtonSkillView::ShowCooldown(float cd) {
         shownCountdown_ = cd > 0.0f ? FormatSkillCountdown(cd) : std::string();
         if (platform::ui::Label* label = SkillButtonLabel(lb_cooldown)) label->text = shownCountdown_;
     }
-    SetShown(wg_cooldown, cd > 0.0f);
-    SetShown(lb_cooldown, cd > 0.0f);
+    platform::ui::parts::SetShown(wg_cooldown, cd > 0.0f);
+    platform::ui::parts::SetShown(lb_cooldown, cd > 0.0f);
     cooldown = cd;
 }
 

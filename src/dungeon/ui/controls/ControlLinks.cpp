@@ -6,6 +6,7 @@
 #include "platform/engine/scene/ComponentsInChildren.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/ui/Parts.h"
 
 namespace dungeon {
 
@@ -35,14 +36,6 @@ void ControlLinks::Resolve(const SceneObject& owner) {
     links_.clear();
 }
 
-void SetShown(const platform::engine::ObjectHandle& handle, bool shown) {
-    if (platform::engine::SceneObject* object = handle.Get()) object->SetActive(shown);
-}
-
-}  // namespace dungeon
-
-namespace dungeon {
-
 void PlayedEffect::Play(const platform::engine::ObjectHandle& handle) {
     platform::engine::SceneObject* effect = handle.Get();
     if (effect == nullptr) return;
@@ -56,7 +49,7 @@ void PlayedEffect::Play(const platform::engine::ObjectHandle& handle) {
 void PlayedEffect::Update(const platform::engine::ObjectHandle& handle, float deltaTime) {
     if (shownLeft_ <= 0.0f) return;
     shownLeft_ -= deltaTime;
-    if (shownLeft_ <= 0.0f) SetShown(handle, false);
+    if (shownLeft_ <= 0.0f) platform::ui::parts::SetShown(handle, false);
 }
 
 }  // namespace dungeon

@@ -50,9 +50,6 @@ private:
 // The object at a path of child names below the object, or null.
 platform::engine::SceneObject* FindControlBelow(const platform::engine::SceneObject& object, std::string_view path);
 
-// Shows or hides a linked part; nothing when the part is missing or gone.
-void SetShown(const platform::engine::ObjectHandle& handle, bool shown);
-
 // A linked effect shown for a moment each time it plays: its particle
 // systems play from the start, and the object hides again after
 // kShownSeconds of frame time. Nothing when the part is missing or gone.

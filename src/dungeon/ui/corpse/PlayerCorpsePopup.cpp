@@ -20,11 +20,11 @@
 #include "dungeon/ports/GameStaticData.h"
 #include "dungeon/ports/HeroProgressPort.h"
 #include "dungeon/signals/ControlSignals.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "helpers/EnumNames.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
 #include "platform/json/Mapper.h"
+#include "platform/ui/Parts.h"
 #include "platform/ui/Widget.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/EquippedEquipmentData.h"
@@ -91,9 +91,9 @@ void PlayerCorpsePopup::OnPopupAwake() {
         heroProgress = binder.TryGet<HeroProgress>();
         playState = binder.TryGet<GameStaticData>();
     }
-    win_widgets::OnClick(btn_close, [this] { Hide(); });
-    win_widgets::OnClick(btn_curse, [this] { Curse(); });
-    win_widgets::OnClick(btn_pray, [this] { Pray(); });
+    platform::ui::parts::OnClick(btn_close, [this] { Hide(); });
+    platform::ui::parts::OnClick(btn_curse, [this] { Curse(); });
+    platform::ui::parts::OnClick(btn_pray, [this] { Pray(); });
     for (std::size_t i = 0; i < cosmeticSlot.size(); ++i)
         if (kCosmeticSlots[i] == config::EquipmentType::UNDIFINED) SetPartActive(cosmeticSlot[i], false);
 }
@@ -128,31 +128,31 @@ void PlayerCorpsePopup::Show(PlayerCorpse data) {
 
 void PlayerCorpsePopup::FillInformation(userdata::MainCharacterData& hero) {
     const std::string& name = hero.GetDisplayName();
-    win_widgets::SetText(lb_name, name);
-    win_widgets::SetText(lb_title, CorpseFormatted("CORPSE_NAME_FORMAT", name));
-    win_widgets::SetText(btn_corpse_desc, CorpseText("BTN_CURSE_DESC"));
+    platform::ui::parts::SetText(lb_name, name);
+    platform::ui::parts::SetText(lb_title, CorpseFormatted("CORPSE_NAME_FORMAT", name));
+    platform::ui::parts::SetText(btn_corpse_desc, CorpseText("BTN_CURSE_DESC"));
     const auto configs = playState ? playState->GetConfigManager() : nullptr;
     if (heroProgress == nullptr || !configs) return;
     const int32_t level = heroProgress->Level(hero);
-    win_widgets::SetText(lb_level, fmt::format("{0}.{1}", av::LocalizationText::LV(), level));
+    platform::ui::parts::SetText(lb_level, fmt::format("{0}.{1}", av::LocalizationText::LV(), level));
     const auto heroData = heroProgress->GenerateHeroData(hero, level);
     if (heroData) {
         const auto stats = heroData->GetTotalStats();
         const config::CorpseInfo settings = corpse::CorpseUtils::GetCorpseInfo(*configs);
-        win_widgets::SetText(btn_pray_desc,
+        platform::ui::parts::SetText(btn_pray_desc,
                              CorpseFormatted("BTN_PRAY_DESC", static_cast<float>(settings.prayDuration),
                                        static_cast<int64_t>(std::trunc(stats->FinalAttack() * settings.prayAttackScale)),
                                        static_cast<int64_t>(std::trunc(stats->FinalDef() * settings.prayDefScale)),
                                        static_cast<int64_t>(std::trunc(stats->FinalHp() * settings.prayHPScale))));
     }
-    win_widgets::SetText(lb_masteryLv, CorpseFormatted("MASTERY_LV_FORMAT", CorpseTotalMasteryLevel(hero, *configs)));
+    platform::ui::parts::SetText(lb_masteryLv, CorpseFormatted("MASTERY_LV_FORMAT", CorpseTotalMasteryLevel(hero, *configs)));
 }
 
 void PlayerCorpsePopup::FillSlots(userdata::MainCharacterData& hero) {
-    for (std::size_t i = 0; i < slot.size(); ++i) win_widgets::SetText(slot[i], CorpseWornText(hero, kEquipmentSlots[i]));
+    for (std::size_t i = 0; i < slot.size(); ++i) platform::ui::parts::SetText(slot[i], CorpseWornText(hero, kEquipmentSlots[i]));
     for (std::size_t i = 0; i < cosmeticSlot.size(); ++i)
         if (kCosmeticSlots[i] != config::EquipmentType::UNDIFINED)
-            win_widgets::SetText(cosmeticSlot[i], CorpseWornText(hero, kCosmeticSlots[i]));
+            platform::ui::parts::SetText(cosmeticSlot[i], CorpseWornText(hero, kCosmeticSlots[i]));
 }
 
 void PlayerCorpsePopup::FillSkills(userdata::MainCharacterData& hero) {
@@ -176,8 +176,8 @@ void PlayerCorpsePopup::FillSkills(userdata::MainCharacterData& hero) {
         if (i >= skills.size()) continue;
         // A skill whose name has no text in the language shows its table name.
         const std::string name = av::LocalizationText::GetString(skills[i].first->localizeName, false);
-        win_widgets::SetText(SkillViews[i], name.empty() ? skills[i].first->name : name);
-        win_widgets::SetTextColor(SkillViews[i], skills[i].second ? kCorpseSkillEquipped : kCorpseSkillNotEquipped);
+        platform::ui::parts::SetText(SkillViews[i], name.empty() ? skills[i].first->name : name);
+        platform::ui::parts::SetTextColor(SkillViews[i], skills[i].second ? kCorpseSkillEquipped : kCorpseSkillNotEquipped);
     }
 }
 

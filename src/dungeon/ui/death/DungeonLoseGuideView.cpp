@@ -7,17 +7,17 @@
 #include "dungeon/ports/MainScenePopupSignals.h"
 #include "dungeon/ports/SceneLoader.h"
 #include "dungeon/ports/TutorialManager.h"
-#include "dungeon/ui/win/WinWidgets.h"
+#include "platform/ui/Parts.h"
 
 namespace dungeon {
 
 void DungeonLoseGuideView::Init(const DeathScreenServices& shared) {
     links.Resolve(Owner());
     services = shared;
-    win_widgets::OnClick(btnInventory, [this] { OpenInventory(); });
-    win_widgets::OnClick(btnSkill, [this] { OpenSkill(); });
-    win_widgets::OnClick(btnPotion, [this] { ClickPotion(); });
-    win_widgets::OnClick(btnDeal, [this] { OpenDeal(); });
+    platform::ui::parts::OnClick(btnInventory, [this] { OpenInventory(); });
+    platform::ui::parts::OnClick(btnSkill, [this] { OpenSkill(); });
+    platform::ui::parts::OnClick(btnPotion, [this] { ClickPotion(); });
+    platform::ui::parts::OnClick(btnDeal, [this] { OpenDeal(); });
 }
 
 bool DungeonLoseGuideView::IsEquipmentAvailable() const {
@@ -31,11 +31,11 @@ bool DungeonLoseGuideView::IsEquipmentAvailable() const {
 
 void DungeonLoseGuideView::Show() {
     const bool available = IsEquipmentAvailable();
-    SetShown(objEquipmentAvailable, available);
-    SetShown(objEquipmentNotAvailable, !available);
+    platform::ui::parts::SetShown(objEquipmentAvailable, available);
+    platform::ui::parts::SetShown(objEquipmentNotAvailable, !available);
     const userdata::MainCharacterData* hero = services.Hero();
-    SetShown(btnSkill, hero && services.guideAdvice && services.guideAdvice->GetAdventureSkillPointRemaining(*hero) > 0);
-    win_widgets::Relayout(grid);
+    platform::ui::parts::SetShown(btnSkill, hero && services.guideAdvice && services.guideAdvice->GetAdventureSkillPointRemaining(*hero) > 0);
+    platform::ui::parts::Relayout(grid);
 }
 
 void DungeonLoseGuideView::LeaveAndOpen(std::function<void()> open) {

@@ -13,12 +13,12 @@
 #include "dungeon/hell/HellModeLoss.h"
 #include "dungeon/ui/death/DungeonLoseGuideView.h"
 #include "dungeon/ui/death/LinkedPart.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "helpers/TimeUtils.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/inject/Context.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Parts.h"
 #include "platform/ui/Widget.h"
 
 namespace dungeon {
@@ -77,8 +77,8 @@ void DungeonLosePopup::OnPopupAwake() {
     if (platform::inject::Context* context = RegisteredContext())
         services = DeathScreenServices::Of(context->Injection());
     if (DungeonLoseGuideView* guide = Guide()) guide->Init(services);
-    win_widgets::OnClick(clickObject, [this] { ClickObject(); });
-    win_widgets::OnClick(btn_protect, [this] { ClickProtect(); });
+    platform::ui::parts::OnClick(clickObject, [this] { ClickObject(); });
+    platform::ui::parts::OnClick(btn_protect, [this] { ClickProtect(); });
 }
 
 void DungeonLosePopup::SetTipShown(bool shown) {
@@ -89,19 +89,19 @@ DungeonLoseGuideView* DungeonLosePopup::Guide() const { return LinkedPart<Dungeo
 
 void DungeonLosePopup::Show(ShowDungeonLosePopupParameters shown) {
     parameters = shown;
-    win_widgets::SetText(lb_text, parameters.Reason == battle::DungeonLoseReason::OutOfTime
+    platform::ui::parts::SetText(lb_text, parameters.Reason == battle::DungeonLoseReason::OutOfTime
                                       ? av::LocalizationText::MISSION_FAILED()
                                       : av::LocalizationText::YOU_DIED());
     Open();
-    SetShown(lb_touch, false);
+    platform::ui::parts::SetShown(lb_touch, false);
     StartEntrance();
     if (services.record)
-        win_widgets::SetText(lb_time, helpers::TimeUtils::TimeToString(services.record->GetTimePlayed(), false));
+        platform::ui::parts::SetText(lb_time, helpers::TimeUtils::TimeToString(services.record->GetTimePlayed(), false));
     if (DungeonLoseGuideView* guide = Guide()) guide->Show();
     ShowDeathPenaltyNotice();
     SetTipShown(parameters.enableVideo);
-    SetShown(btn_protect, parameters.enableVideo);
-    win_widgets::Relayout(gridButton);
+    platform::ui::parts::SetShown(btn_protect, parameters.enableVideo);
+    platform::ui::parts::Relayout(gridButton);
 }
 
 void DungeonLosePopup::StartEntrance() {
@@ -127,7 +127,7 @@ void DungeonLosePopup::Update(float deltaTime) {
     isFinish = true;
     tween.clear();
     enableClick = true;
-    SetShown(lb_touch, true);
+    platform::ui::parts::SetShown(lb_touch, true);
 }
 
 void DungeonLosePopup::ShowDeathPenaltyNotice() {
@@ -150,7 +150,7 @@ void DungeonLosePopup::ClickObject() {
 void DungeonLosePopup::ClickProtect() {
     if (services.watchVodRetainResources == nullptr) return;
     services.watchVodRetainResources->Dispatch([this] {
-        SetShown(btn_protect, false);
+        platform::ui::parts::SetShown(btn_protect, false);
         if (SceneObject* area = clickObject.Get()) area->GetTransform().SetLocalPosition({});
         SetTipShown(false);
     });

@@ -6,9 +6,9 @@
 #include "dungeon/ports/ConfirmPopupSignals.h"
 #include "dungeon/ports/DeathScreenPorts.h"
 #include "dungeon/signals/ControlSignals.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
+#include "platform/ui/Parts.h"
 
 namespace dungeon {
 
@@ -16,9 +16,9 @@ void DungeonPausePopup::OnPopupAwake() {
     links.Resolve(Owner());
     if (platform::inject::Context* context = RegisteredContext())
         services = DeathScreenServices::Of(context->Injection());
-    win_widgets::OnClick(btn_continue, [this] { Continue(); });
-    win_widgets::OnClick(btn_exit, [this] { Exit(); });
-    win_widgets::OnClick(btn_setting, [this] { Setting(); });
+    platform::ui::parts::OnClick(btn_continue, [this] { Continue(); });
+    platform::ui::parts::OnClick(btn_exit, [this] { Exit(); });
+    platform::ui::parts::OnClick(btn_setting, [this] { Setting(); });
 }
 
 void DungeonPausePopup::Continue() {

@@ -6,9 +6,9 @@
 
 #include "dungeon/ui/death/LinkedPart.h"
 #include "dungeon/ui/win/RewardCell.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/tween/PlayTween.h"
+#include "platform/ui/Parts.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 #include "userdata/records/ItemInfo.h"
@@ -58,8 +58,8 @@ void DungeonPickupPopup::End() {
 }
 
 void DungeonPickupPopup::Describe(const userdata::ItemInfo& item) {
-    using win_widgets::SetSprite;
-    using win_widgets::SetText;
+    using platform::ui::parts::SetSprite;
+    using platform::ui::parts::SetText;
     const int32_t rarity = reward_cell::ItemRarity(item);
     SetText(lb_text, reward_cell::ItemName(item));
     SetSprite(sp_icon, reward_cell::ItemIconSprite(item));
@@ -68,7 +68,7 @@ void DungeonPickupPopup::Describe(const userdata::ItemInfo& item) {
     const bool equipment = item.type == userdata::ItemType::Equipment && item.EquipmentConfigId;
     SetText(lb_rarity, equipment ? reward_cell::RarityName(rarity) : std::string());
     SetText(lb_tier, equipment ? "T" + std::to_string(static_cast<int>(item.EquipmentConfigId->Tier)) : std::string());
-    SetShown(wg_tier, equipment);
+    platform::ui::parts::SetShown(wg_tier, equipment);
     if (auto* icon = LinkedPart<platform::ui::Widget>(sp_icon); icon && KeepsIconHeight(item.type))
         icon->height = static_cast<float>(originalHeight);
 }

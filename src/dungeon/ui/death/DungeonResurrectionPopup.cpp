@@ -12,13 +12,13 @@
 #include "dungeon/ports/VideoPointPurchasesPort.h"
 #include "dungeon/signals/DeathSignals.h"
 #include "dungeon/ui/death/LinkedPart.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "helpers/Reason.h"
 #include "platform/engine/scene/ComponentRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/inject/Context.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Parts.h"
 
 namespace dungeon {
 
@@ -53,15 +53,15 @@ void DungeonResurrectionPopup::OnPopupAwake() {
     links.Resolve(Owner());
     if (platform::inject::Context* context = RegisteredContext())
         services = DeathScreenServices::Of(context->Injection());
-    win_widgets::OnClick(btn_exit, [this] { Exit(); });
-    win_widgets::OnClick(btn_resurrection, [this] { ClickResurrection(); });
+    platform::ui::parts::OnClick(btn_exit, [this] { Exit(); });
+    platform::ui::parts::OnClick(btn_resurrection, [this] { ClickResurrection(); });
     currentVod = services.CurrentVideoPoint();
 }
 
 void DungeonResurrectionPopup::Show() {
     Open();
-    win_widgets::SetText(lb_cost, std::to_string(services.ResurrectionCost()));
-    win_widgets::SetText(lb_point, std::to_string(services.CurrentVideoPoint()));
+    platform::ui::parts::SetText(lb_cost, std::to_string(services.ResurrectionCost()));
+    platform::ui::parts::SetText(lb_point, std::to_string(services.CurrentVideoPoint()));
     PlayEntrance();
 }
 

@@ -24,8 +24,8 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Parts.h"
 #include "platform/ui/UiCamera.h"
 #include "platform/ui/Widget.h"
 
@@ -34,11 +34,7 @@ namespace dungeon {
 namespace {
 
 using platform::engine::SceneObject;
-
-void SetText(const platform::engine::ObjectHandle& handle, const std::string& text) {
-    SceneObject* object = handle.Get();
-    if (auto* label = object ? object->GetComponent<platform::ui::Label>() : nullptr) label->text = text;
-}
+using platform::ui::parts::SetText;
 
 const platform::ui::UiCamera* CameraDrawing(const SceneObject& root, int layer) {
     if (const auto* camera = root.GetComponent<platform::ui::UiCamera>();
@@ -77,8 +73,8 @@ void DungeonInterfaceView::OnViewAwake() {
         pauseListener = application->ListenOnPause([this] { ListenPause(); });
         backListener = application->ListenOnBack([this] { ListenBack(); });
     }
-    SetShown(buttonAutoSkillView, false);
-    SetShown(buttonAutoPlayView, false);
+    platform::ui::parts::SetShown(buttonAutoSkillView, false);
+    platform::ui::parts::SetShown(buttonAutoPlayView, false);
     UpdateDungeonTime();
 }
 
@@ -134,7 +130,7 @@ void DungeonInterfaceView::OnStartDungeon() {
         startWarningContainer->Show(_dungeonInterfaceLogic->StartWarningMainText(),
                                     _dungeonInterfaceLogic->StartWarningSubText());
     const DungeonDataManager* record = services.screen.RunRecord();
-    SetShown(buttonAutoPlayView, record != nullptr && record->IsUsedBoostItem(userdata::BoostItemType::AutoTicket));
+    platform::ui::parts::SetShown(buttonAutoPlayView, record != nullptr && record->IsUsedBoostItem(userdata::BoostItemType::AutoTicket));
 }
 
 void DungeonInterfaceView::OnEnterStage() {
@@ -145,13 +141,13 @@ void DungeonInterfaceView::OnEnterStage() {
 
 void DungeonInterfaceView::OnEnterWave(int32_t) { OnEnterStage(); }
 
-void DungeonInterfaceView::HideMainCharacterInfo(bool hide) { SetShown(mainCharacterInfoContainer, !hide); }
+void DungeonInterfaceView::HideMainCharacterInfo(bool hide) { platform::ui::parts::SetShown(mainCharacterInfoContainer, !hide); }
 
-void DungeonInterfaceView::HideObjective(bool hide) { SetShown(objectiveContainer, !hide); }
+void DungeonInterfaceView::HideObjective(bool hide) { platform::ui::parts::SetShown(objectiveContainer, !hide); }
 
-void DungeonInterfaceView::HideStageInfo(bool hide) { SetShown(wg_info, !hide); }
+void DungeonInterfaceView::HideStageInfo(bool hide) { platform::ui::parts::SetShown(wg_info, !hide); }
 
-void DungeonInterfaceView::DisableTopRightContainer() { SetShown(topRightContainer, false); }
+void DungeonInterfaceView::DisableTopRightContainer() { platform::ui::parts::SetShown(topRightContainer, false); }
 
 void DungeonInterfaceView::Pause() {
     if (DungeonSignalManager* signals = services.screen.Signals(); signals && signals->ShowDungeonPausePopupSignal)

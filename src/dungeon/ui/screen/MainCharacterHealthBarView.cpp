@@ -10,7 +10,7 @@
 #include "dungeon/ui/screen/BattlePetView.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/Parts.h"
 #include "platform/ui/Sprite.h"
 
 namespace dungeon {
@@ -19,18 +19,15 @@ using platform::engine::SceneObject;
 
 namespace {
 
-void SetLabel(const platform::engine::ObjectHandle& handle, const std::string& text) {
-    if (SceneObject* object = handle.Get())
-        if (auto* label = object->GetComponent<platform::ui::Label>()) label->text = text;
-}
+using platform::ui::parts::SetText;
 
 }  // namespace
 
 void MainCharacterHealthBarView::OnViewAwake() {
     links.Resolve(Owner());
     if (assets != nullptr) bar.MakeStatusIcons(*assets);
-    SetLabel(lb_name, heroName);
-    SetLabel(lb_lv, heroLevel);
+    SetText(lb_name, heroName);
+    SetText(lb_lv, heroLevel);
     MakePetBadge();
 }
 

@@ -11,6 +11,7 @@
 #include "core/ecs/EntityWorld.h"
 #include "helpers/utils/TextUtils.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/Parts.h"
 #include "platform/ui/Sprite.h"
 #include "skills/assembly/SkillComponent.h"
 #include "skills/engine/casting/CooldownsCollection.h"
@@ -51,7 +52,7 @@ void PetButtonSkillView::Init(core::Entity& pet) {
     platform::engine::SceneObject* icon = sp_icon.Get();
     if (auto* sprite = icon != nullptr ? icon->GetComponent<platform::ui::Sprite>() : nullptr)
         sprite->spriteName = petSkillStats->icon;
-    SetShown(wg_lock, isLock);
+    platform::ui::parts::SetShown(wg_lock, isLock);
 }
 
 void PetButtonSkillView::Hide(bool hide) { Owner().SetActive(!hide); }

@@ -6,8 +6,8 @@
 #include "dungeon/ports/GameStaticData.h"
 #include "dungeon/ports/WorldMapPopupSignals.h"
 #include "dungeon/ports/WorldMapProgress.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "platform/inject/InjectionBinder.h"
+#include "platform/ui/Parts.h"
 
 namespace dungeon {
 
@@ -18,9 +18,9 @@ void AdventureWinButtonContainer::Setup(const platform::inject::InjectionBinder&
     worldMap = binder.TryGet<WorldMapNodes>().get();
     showWorldmapPopup = binder.TryGet<ShowWorldmapPopupSignal>().get();
     showNodeInfoPopup = binder.TryGet<ShowNodeInfoPopupSignal>().get();
-    win_widgets::OnClick(btn_next, [this] { Next(); });
-    win_widgets::OnClick(btn_retry, [this] { Retry(); });
-    win_widgets::OnClick(btn_worldMap, [this] { WorldMap(); });
+    platform::ui::parts::OnClick(btn_next, [this] { Next(); });
+    platform::ui::parts::OnClick(btn_retry, [this] { Retry(); });
+    platform::ui::parts::OnClick(btn_worldMap, [this] { WorldMap(); });
 }
 
 bool AdventureWinButtonContainer::IsTutorialDungeon() const {
@@ -38,10 +38,10 @@ bool AdventureWinButtonContainer::IsNextNodeValid() const {
 
 void AdventureWinButtonContainer::SetActiveButton(bool active) {
     const bool shown = active && !IsTutorialDungeon();
-    SetShown(btn_worldMap, shown);
-    SetShown(btn_retry, shown);
-    SetShown(btn_next, shown && IsNextNodeValid());
-    win_widgets::Relayout(table);
+    platform::ui::parts::SetShown(btn_worldMap, shown);
+    platform::ui::parts::SetShown(btn_retry, shown);
+    platform::ui::parts::SetShown(btn_next, shown && IsNextNodeValid());
+    platform::ui::parts::Relayout(table);
 }
 
 // The game has no interstitial adverts, so a node's popup opens directly.

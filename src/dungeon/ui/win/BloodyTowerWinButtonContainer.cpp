@@ -7,8 +7,8 @@
 #include "dungeon/ports/HeroProgressPort.h"
 #include "dungeon/ports/TowerPopupSignals.h"
 #include "dungeon/signals/TowerSignals.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "platform/inject/InjectionBinder.h"
+#include "platform/ui/Parts.h"
 #include "userdata/MainCharacterData.h"
 
 namespace dungeon {
@@ -28,8 +28,8 @@ void BloodyTowerWinButtonContainer::Setup(const platform::inject::InjectionBinde
     heroProgress = binder.TryGet<HeroProgress>().get();
     checkEnterFloor = binder.TryGet<CheckEnterBloodyTowerFloorSignal>().get();
     showBloodyTowerPopup = binder.TryGet<ShowBloodyTowerPopupSignal>().get();
-    win_widgets::OnClick(btn_next, [this] { Next(); });
-    win_widgets::OnClick(btn_tower, [this] { Tower(); });
+    platform::ui::parts::OnClick(btn_next, [this] { Next(); });
+    platform::ui::parts::OnClick(btn_tower, [this] { Tower(); });
 }
 
 int32_t BloodyTowerWinButtonContainer::CurrentFloor() const {
@@ -56,9 +56,9 @@ bool BloodyTowerWinButtonContainer::IsNextFloorValid() const {
 }
 
 void BloodyTowerWinButtonContainer::SetActiveButton(bool active) {
-    SetShown(btn_tower, active);
-    SetShown(btn_next, active && IsNextFloorValid());
-    win_widgets::Relayout(table);
+    platform::ui::parts::SetShown(btn_tower, active);
+    platform::ui::parts::SetShown(btn_next, active && IsNextFloorValid());
+    platform::ui::parts::Relayout(table);
 }
 
 void BloodyTowerWinButtonContainer::Next() {

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "dungeon/ui/controls/ControlLinks.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "helpers/EnumNames.h"
 #include "helpers/utils/TextUtils.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/Parts.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/EquippedEquipmentData.h"
 #include "userdata/records/InventoryData.h"
@@ -57,14 +57,14 @@ void DungeonRewardView::Show(const userdata::ItemInfo& itemInfo) {
     if (itemInfo.type == userdata::ItemType::Equipment) {
         CheckAndShowStatDiff(itemInfo);
     } else if (ShowsCountedQuantity(itemInfo.type)) {
-        win_widgets::SetText(lb_quantity,
+        platform::ui::parts::SetText(lb_quantity,
                              itemInfo.quantity >= 2 ? helpers::Utils::NumberQuantityFormat(itemInfo.quantity) : "");
     }
 }
 
 void DungeonRewardView::Hide() { Owner().SetActive(false); }
 
-void DungeonRewardView::EnableStatDiff(bool enable) { SetShown(wg_statDiff, enable); }
+void DungeonRewardView::EnableStatDiff(bool enable) { platform::ui::parts::SetShown(wg_statDiff, enable); }
 
 void DungeonRewardView::CheckAndShowStatDiff(const userdata::ItemInfo& itemInfo) {
     if (hero == nullptr || !itemInfo.EquipmentConfigId) return;
@@ -76,7 +76,7 @@ void DungeonRewardView::CheckAndShowStatDiff(const userdata::ItemInfo& itemInfo)
     EnableStatDiff(true);
     platform::engine::SceneObject* badge = wg_statDiff.Get();
     platform::engine::SceneObject* label = badge ? FindControlBelow(*badge, "Label") : nullptr;
-    if (label != nullptr) win_widgets::SetText(label->Handle(), fmt::format("+{0}", static_cast<int32_t>(gain)));
+    if (label != nullptr) platform::ui::parts::SetText(label->Handle(), fmt::format("+{0}", static_cast<int32_t>(gain)));
 }
 
 const std::vector<WidgetBinding<RewardItemView>>& RewardItemView::WidgetBindings() {

@@ -16,8 +16,8 @@
 #include "dungeon/ui/win/DungeonWinButtonX2.h"
 #include "dungeon/ui/win/FindEquipmentHighest.h"
 #include "dungeon/ui/win/RewardCell.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/Parts.h"
 #include "skills/engine/status/HackToolsForEffector.h"
 #include "userdata/MainCharacterData.h"
 
@@ -34,9 +34,9 @@ void DungeonWinBonusRewardContainer::Init(const WinScreenServices& given) {
     attach(btn_exp, EffectPathIndex::BtnX2RewardInDungeon);
     attach(btn_soul, EffectPathIndex::BtnX2RewardInDungeon);
     attach(btn_equipment, EffectPathIndex::BtnBonusItemInDungeon);
-    win_widgets::OnClick(btn_exp, [this] { AddExp(); });
-    win_widgets::OnClick(btn_soul, [this] { AddSoul(); });
-    win_widgets::OnClick(btn_equipment, [this] { RandomEquipment(); });
+    platform::ui::parts::OnClick(btn_exp, [this] { AddExp(); });
+    platform::ui::parts::OnClick(btn_soul, [this] { AddSoul(); });
+    platform::ui::parts::OnClick(btn_equipment, [this] { RandomEquipment(); });
 }
 
 void DungeonWinBonusRewardContainer::Show(std::shared_ptr<DungeonWinParameter> shown) {
@@ -53,7 +53,7 @@ void DungeonWinBonusRewardContainer::Show(std::shared_ptr<DungeonWinParameter> s
     ShowEquipmentOffer();
     const bool hasPoint = services.videoPoints != nullptr && services.videoPoints->GetCurrentVideoPoint() >= 1;
     const bool videoReady = services.rewardedVideos != nullptr && services.rewardedVideos->IsVideoRewardAlready();
-    SetShown(notify, hasPoint && videoReady);
+    platform::ui::parts::SetShown(notify, hasPoint && videoReady);
 }
 
 void DungeonWinBonusRewardContainer::ShowMultiple(const platform::engine::ObjectHandle& button, int32_t multiple,
@@ -62,19 +62,19 @@ void DungeonWinBonusRewardContainer::ShowMultiple(const platform::engine::Object
     auto* label = object ? object->GetComponent<DungeonWinButtonX2>() : nullptr;
     if (label == nullptr) return;
     label->Multiple(multiple);
-    win_widgets::SetText(label->lb_multiple, win_widgets::TextOf(label->lb_multiple) + " " +
+    platform::ui::parts::SetText(label->lb_multiple, platform::ui::parts::TextOf(label->lb_multiple) + " " +
                                                  av::LocalizationText::GetString(itemTypeKey, true));
 }
 
 void DungeonWinBonusRewardContainer::ShowEquipmentOffer() {
     const userdata::ItemInfo* best = parameter ? FindEquipmentHighest(*parameter) : nullptr;
-    SetShown(btn_equipment, best != nullptr);
+    platform::ui::parts::SetShown(btn_equipment, best != nullptr);
     if (best == nullptr) return;
     const auto rarity = static_cast<int32_t>(best->EquipmentConfigId->Rarity);
-    win_widgets::SetSprite(sp_quality, reward_cell::RarityFrameSprite(rarity));
-    win_widgets::SetText(lb_name, fmt::format("[{0}]{1}[-]", reward_cell::RarityColor(rarity),
+    platform::ui::parts::SetSprite(sp_quality, reward_cell::RarityFrameSprite(rarity));
+    platform::ui::parts::SetText(lb_name, fmt::format("[{0}]{1}[-]", reward_cell::RarityColor(rarity),
                                               av::LocalizationText::GetString(kRandomEquipmentKey, true)));
-    win_widgets::SetSprite(sp_icon,
+    platform::ui::parts::SetSprite(sp_icon,
                            reward_cell::EquipmentSlotIcon(static_cast<int32_t>(best->EquipmentConfigId->EquipmentType)));
 }
 
@@ -82,9 +82,9 @@ void DungeonWinBonusRewardContainer::Hide() { Owner().SetActive(false); }
 
 void DungeonWinBonusRewardContainer::HideButton(BonusItemType type) {
     switch (type) {
-        case BonusItemType::Exp: SetShown(btn_exp, false); return;
-        case BonusItemType::Item: SetShown(btn_equipment, false); return;
-        case BonusItemType::Soul: SetShown(btn_soul, false); return;
+        case BonusItemType::Exp: platform::ui::parts::SetShown(btn_exp, false); return;
+        case BonusItemType::Item: platform::ui::parts::SetShown(btn_equipment, false); return;
+        case BonusItemType::Soul: platform::ui::parts::SetShown(btn_soul, false); return;
     }
 }
 

@@ -6,9 +6,9 @@
 #include "core/routines/RoutineRunner.h"
 #include "dungeon/ui/win/DungeonRewardView.h"
 #include "dungeon/ui/win/InventoryTools.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "helpers/PlayerPrefsX.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/Parts.h"
 #include "userdata/records/ItemInfo.h"
 
 namespace dungeon {
@@ -31,10 +31,10 @@ void DungeonWinBonusRewardPopup::OnPopupAwake() {
         if (made == nullptr) break;
         rewardItemViews.push_back(&InventoryTools::MapClassValue<RewardItemView>(*made));
     }
-    win_widgets::Relayout(table);
-    win_widgets::OnClick(btn_close, [this] { Hide(); });
-    win_widgets::OnClick(btn_skip, [this] { Skip(); });
-    win_widgets::OnClick(btn_x2, [this] { Claim(); });
+    platform::ui::parts::Relayout(table);
+    platform::ui::parts::OnClick(btn_close, [this] { Hide(); });
+    platform::ui::parts::OnClick(btn_skip, [this] { Skip(); });
+    platform::ui::parts::OnClick(btn_x2, [this] { Claim(); });
 }
 
 void DungeonWinBonusRewardPopup::Show(ItemInfoList rewards) {
@@ -46,8 +46,8 @@ void DungeonWinBonusRewardPopup::Show(ItemInfoList rewards) {
         else
             rewardItemViews[i]->Hide();
     }
-    win_widgets::Relayout(table);
-    SetShown(wg_activeSkip, helpers::PlayerPrefsX::GetBool(helpers::PlayerPrefsX::SKIP_DUNGEON_WIN_BONUS, false));
+    platform::ui::parts::Relayout(table);
+    platform::ui::parts::SetShown(wg_activeSkip, helpers::PlayerPrefsX::GetBool(helpers::PlayerPrefsX::SKIP_DUNGEON_WIN_BONUS, false));
     Owner().SetActive(false);
     if (services.routines == nullptr) {
         Reveal();
@@ -59,14 +59,14 @@ void DungeonWinBonusRewardPopup::Show(ItemInfoList rewards) {
 void DungeonWinBonusRewardPopup::Reveal() {
     Owner().SetActive(true);
     services.Play(static_cast<int32_t>(av::UISfx::NOTIFY_REWARD));
-    win_widgets::PlayForward(tweenAlpha);
+    platform::ui::parts::PlayForward(tweenAlpha);
 }
 
 void DungeonWinBonusRewardPopup::Skip() {
     using helpers::PlayerPrefsX;
     const bool skip = !PlayerPrefsX::GetBool(PlayerPrefsX::SKIP_DUNGEON_WIN_BONUS, false);
     PlayerPrefsX::SetBool(PlayerPrefsX::SKIP_DUNGEON_WIN_BONUS, skip);
-    SetShown(wg_activeSkip, skip);
+    platform::ui::parts::SetShown(wg_activeSkip, skip);
 }
 
 void DungeonWinBonusRewardPopup::Claim() {

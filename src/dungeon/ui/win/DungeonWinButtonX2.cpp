@@ -1,11 +1,11 @@
 #include "dungeon/ui/win/DungeonWinButtonX2.h"
+#include "platform/ui/Parts.h"
 
 #include <string>
 
-#include "dungeon/ui/win/WinWidgets.h"
 
 namespace dungeon {
 
-void DungeonWinButtonX2::Multiple(int32_t multiple) { win_widgets::SetText(lb_multiple, "X" + std::to_string(multiple)); }
+void DungeonWinButtonX2::Multiple(int32_t multiple) { platform::ui::parts::SetText(lb_multiple, "X" + std::to_string(multiple)); }
 
 }  // namespace dungeon

@@ -15,13 +15,15 @@
 #include "dungeon/ui/win/DungeonWinRewardContainer.h"
 #include "dungeon/ui/win/DungeonWinStarContainer.h"
 #include "dungeon/ui/win/DungeonWinUserInfoContainer.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/Parts.h"
 #include "userdata/records/ItemInfo.h"
 
 namespace dungeon {
 
 namespace {
+
+using platform::ui::parts::ComponentOf;
 
 CORE_STATIC_ROUTINE core::Routine RaiseNextFrame(ShowMainScenePopupSignal* signal) {
     co_await core::WaitFrames{1};
@@ -30,23 +32,17 @@ CORE_STATIC_ROUTINE core::Routine RaiseNextFrame(ShowMainScenePopupSignal* signa
 
 }  // namespace
 
-template <class C>
-C* DungeonWinPopup::Part(const platform::engine::ObjectHandle& handle) const {
-    platform::engine::SceneObject* object = handle.Get();
-    return object ? object->GetComponent<C>() : nullptr;
-}
-
 void DungeonWinPopup::OnPopupAwake() {
     links.Resolve(Owner());
-    if (auto* stars = Part<dungeon::DungeonWinStarContainer>(StarContainer)) stars->Init(services);
-    if (auto* info = Part<dungeon::DungeonWinUserInfoContainer>(UserInfoContainer)) info->Init(services);
-    if (auto* rewards = Part<dungeon::DungeonWinRewardContainer>(DungeonWinRewardContainer)) rewards->Init(services);
-    if (auto* bonus = Part<dungeon::DungeonWinBonusRewardContainer>(DungeonWinBonusRewardContainer))
+    if (auto* stars = ComponentOf<dungeon::DungeonWinStarContainer>(StarContainer)) stars->Init(services);
+    if (auto* info = ComponentOf<dungeon::DungeonWinUserInfoContainer>(UserInfoContainer)) info->Init(services);
+    if (auto* rewards = ComponentOf<dungeon::DungeonWinRewardContainer>(DungeonWinRewardContainer)) rewards->Init(services);
+    if (auto* bonus = ComponentOf<dungeon::DungeonWinBonusRewardContainer>(DungeonWinBonusRewardContainer))
         bonus->Init(services);
-    win_widgets::OnClick(btn_lobby, [this] { BackLobby(); });
-    win_widgets::OnClick(btn_inventory, [this] { OpenInventory(); });
-    win_widgets::OnClick(btn_skill, [this] { OpenSkill(); });
-    win_widgets::OnClick(btn_mastery, [this] { OpenMastery(); });
+    platform::ui::parts::OnClick(btn_lobby, [this] { BackLobby(); });
+    platform::ui::parts::OnClick(btn_inventory, [this] { OpenInventory(); });
+    platform::ui::parts::OnClick(btn_skill, [this] { OpenSkill(); });
+    platform::ui::parts::OnClick(btn_mastery, [this] { OpenMastery(); });
     platform::engine::SceneObject* parent = rightBottomButtonContainer.Get();
     if (services.battleModeLogic && parent)
         services.battleModeLogic->GetDungeonInterfaceLogic().InstantiateButtonInWinPopup(*parent);
@@ -55,19 +51,19 @@ void DungeonWinPopup::OnPopupAwake() {
 void DungeonWinPopup::Show(std::shared_ptr<DungeonWinParameter> parameter) {
     Open();
     winParameter = std::move(parameter);
-    if (auto* info = Part<dungeon::DungeonWinUserInfoContainer>(UserInfoContainer)) info->Hide();
-    if (auto* rewards = Part<dungeon::DungeonWinRewardContainer>(DungeonWinRewardContainer)) rewards->Hide();
-    if (auto* bonus = Part<dungeon::DungeonWinBonusRewardContainer>(DungeonWinBonusRewardContainer)) bonus->Hide();
+    if (auto* info = ComponentOf<dungeon::DungeonWinUserInfoContainer>(UserInfoContainer)) info->Hide();
+    if (auto* rewards = ComponentOf<dungeon::DungeonWinRewardContainer>(DungeonWinRewardContainer)) rewards->Hide();
+    if (auto* bonus = ComponentOf<dungeon::DungeonWinBonusRewardContainer>(DungeonWinBonusRewardContainer)) bonus->Hide();
     SetActiveButton(false);
-    if (auto* stars = Part<dungeon::DungeonWinStarContainer>(StarContainer))
+    if (auto* stars = ComponentOf<dungeon::DungeonWinStarContainer>(StarContainer))
         stars->Show(winParameter, [this] { OnStarsDone(); });
     else
         OnStarsDone();
 }
 
 void DungeonWinPopup::OnStarsDone() {
-    if (auto* info = Part<dungeon::DungeonWinUserInfoContainer>(UserInfoContainer)) info->Show(winParameter);
-    if (auto* rewards = Part<dungeon::DungeonWinRewardContainer>(DungeonWinRewardContainer); rewards && winParameter)
+    if (auto* info = ComponentOf<dungeon::DungeonWinUserInfoContainer>(UserInfoContainer)) info->Show(winParameter);
+    if (auto* rewards = ComponentOf<dungeon::DungeonWinRewardContainer>(DungeonWinRewardContainer); rewards && winParameter)
         rewards->Show(*winParameter, false);
     SetActiveButton(true);
     RunNoticesThenTutorial();
@@ -77,7 +73,7 @@ void DungeonWinPopup::OnStarsDone() {
                                (services.tutorial->IsInTutorialWithKey(TutorialKey::DUNGEON_WIN_ENABLE_BUTTON) ||
                                 services.tutorial->IsInTutorialWithKey(TutorialKey::SHOW_DUNGEON_WIN_POPUP));
     if (offered && !inWinTutorial)
-        if (auto* bonus = Part<dungeon::DungeonWinBonusRewardContainer>(DungeonWinBonusRewardContainer))
+        if (auto* bonus = ComponentOf<dungeon::DungeonWinBonusRewardContainer>(DungeonWinBonusRewardContainer))
             bonus->Show(winParameter);
 }
 
@@ -92,11 +88,11 @@ bool DungeonWinPopup::IsMasteryUnlocked() const {
 }
 
 void DungeonWinPopup::SetActiveButton(bool active) {
-    SetShown(btn_lobby, active);
-    SetShown(btn_inventory, active);
-    SetShown(btn_skill, active);
-    SetShown(btn_mastery, active && IsMasteryUnlocked());
-    win_widgets::RelayoutTableAbove(btn_mastery);
+    platform::ui::parts::SetShown(btn_lobby, active);
+    platform::ui::parts::SetShown(btn_inventory, active);
+    platform::ui::parts::SetShown(btn_skill, active);
+    platform::ui::parts::SetShown(btn_mastery, active && IsMasteryUnlocked());
+    platform::ui::parts::RelayoutTableAbove(btn_mastery);
     if (services.battleModeLogic) services.battleModeLogic->GetDungeonInterfaceLogic().SetActiveButtonInWinPopup(active);
 }
 
@@ -152,20 +148,20 @@ void DungeonWinPopup::OpenMastery() {
 }
 
 void DungeonWinPopup::AddBonusExpFromWatchVod(int32_t exp) {
-    if (auto* bonus = Part<dungeon::DungeonWinBonusRewardContainer>(DungeonWinBonusRewardContainer))
+    if (auto* bonus = ComponentOf<dungeon::DungeonWinBonusRewardContainer>(DungeonWinBonusRewardContainer))
         bonus->HideButton(BonusItemType::Exp);
-    if (auto* info = Part<dungeon::DungeonWinUserInfoContainer>(UserInfoContainer))
+    if (auto* info = ComponentOf<dungeon::DungeonWinUserInfoContainer>(UserInfoContainer))
         info->AddBonusExp(exp, [this] { RunNoticesThenTutorial(); });
 }
 
 void DungeonWinPopup::AddBonusSoulFromWatchVod(int32_t soul) {
-    if (auto* bonus = Part<dungeon::DungeonWinBonusRewardContainer>(DungeonWinBonusRewardContainer))
+    if (auto* bonus = ComponentOf<dungeon::DungeonWinBonusRewardContainer>(DungeonWinBonusRewardContainer))
         bonus->HideButton(BonusItemType::Soul);
-    if (auto* info = Part<dungeon::DungeonWinUserInfoContainer>(UserInfoContainer)) info->AddBonusSoul(soul);
+    if (auto* info = ComponentOf<dungeon::DungeonWinUserInfoContainer>(UserInfoContainer)) info->AddBonusSoul(soul);
 }
 
 void DungeonWinPopup::AddEquipmentFromWatchVod(const userdata::EquipmentConfigId& afterRandom) {
-    if (auto* bonus = Part<dungeon::DungeonWinBonusRewardContainer>(DungeonWinBonusRewardContainer))
+    if (auto* bonus = ComponentOf<dungeon::DungeonWinBonusRewardContainer>(DungeonWinBonusRewardContainer))
         bonus->HideButton(BonusItemType::Item);
     if (!winParameter) return;
     if (!winParameter->rewards) winParameter->rewards = std::make_shared<RewardList>();
@@ -174,10 +170,10 @@ void DungeonWinPopup::AddEquipmentFromWatchVod(const userdata::EquipmentConfigId
     piece.EquipmentConfigId = std::make_unique<userdata::EquipmentConfigId>(afterRandom);
     piece.quantity = 1;
     winParameter->rewards->push_back(std::move(piece));
-    if (auto* rewards = Part<dungeon::DungeonWinRewardContainer>(DungeonWinRewardContainer))
+    if (auto* rewards = ComponentOf<dungeon::DungeonWinRewardContainer>(DungeonWinRewardContainer))
         rewards->Show(*winParameter, true);
 }
 
-void DungeonWinPopup::HideAllButtonAndOnlyShowLobby() { SetShown(btn_lobby, true); }
+void DungeonWinPopup::HideAllButtonAndOnlyShowLobby() { platform::ui::parts::SetShown(btn_lobby, true); }
 
 }  // namespace dungeon

@@ -64,9 +64,6 @@ public:
     bool IsClickBtnLobby() const { return isClickBtnLobby; }
 
 private:
-    template <class C>
-    C* Part(const platform::engine::ObjectHandle& handle) const;
-
     void OnPopupAwake() override;
     void OnStarsDone();
     void RunNoticesThenTutorial();

@@ -3,8 +3,8 @@
 #include "dungeon/ports/HeroInventoryPort.h"
 #include "dungeon/ui/win/DungeonRewardView.h"
 #include "dungeon/ui/win/InventoryTools.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/Parts.h"
 #include "skills/engine/status/HackToolsForEffector.h"
 
 namespace dungeon {
@@ -23,7 +23,7 @@ void DungeonWinRewardContainer::Init(const WinScreenServices& given) {
         view.hero = hero;
         rewardItemViews.insert(rewardItemViews.begin(), &view);
     }
-    win_widgets::Relayout(table);
+    platform::ui::parts::Relayout(table);
 }
 
 void DungeonWinRewardContainer::Show(const DungeonWinParameter& parameter, bool bonusItem) {
@@ -42,7 +42,7 @@ void DungeonWinRewardContainer::ShowRewardOnly(const RewardList& rewards, bool b
             rewardItemViews[i]->Hide();
         }
     }
-    win_widgets::Relayout(table);
+    platform::ui::parts::Relayout(table);
     if (bonusItem && lastShown != nullptr)
         services.AttachInterfaceEffect(static_cast<int32_t>(skills::EffectPathIndex::EquipmentUpgradeFx),
                                        lastShown->Owner(), kHighlightDepthOffset);

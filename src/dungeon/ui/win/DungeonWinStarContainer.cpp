@@ -6,8 +6,9 @@
 #include "av/sound/UISfx.h"
 #include "dungeon/run/DungeonWinParameter.h"
 #include "dungeon/ui/win/DungeonGetStarConditionView.h"
-#include "dungeon/ui/win/WinWidgets.h"
+#include "dungeon/ui/win/WinTimeSlack.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/Parts.h"
 
 namespace dungeon {
 
@@ -20,7 +21,7 @@ void DungeonWinStarContainer::Init(const WinScreenServices& given) {
         if (made == nullptr) break;
         if (auto* row = made->GetComponent<DungeonGetStarConditionView>()) dungeonGetStarConditionViews.push_back(row);
     }
-    win_widgets::Relayout(table_starCondition);
+    platform::ui::parts::Relayout(table_starCondition);
 }
 
 void DungeonWinStarContainer::Show(std::shared_ptr<DungeonWinParameter> shown, std::function<void()> finish) {
@@ -35,8 +36,8 @@ void DungeonWinStarContainer::Show(std::shared_ptr<DungeonWinParameter> shown, s
         else
             row.Owner().SetActive(false);
     }
-    for (const auto& star : stars) SetShown(star, false);
-    win_widgets::Relayout(table_starCondition);
+    for (const auto& star : stars) platform::ui::parts::SetShown(star, false);
+    platform::ui::parts::Relayout(table_starCondition);
     playing = true;
     elapsed = 0.0f;
     nextStar = 0;
@@ -48,7 +49,7 @@ void DungeonWinStarContainer::Update(float deltaTime) {
     elapsed += deltaTime;
     // A run counts at most as many stars as it has rules and star sprites.
     const int earned = parameter ? std::clamp<int>(parameter->star, 0, static_cast<int>(stars.size())) : 0;
-    auto due = [this](int step) { return elapsed + win_widgets::kTimeSlack >= kStartDelay + DELAY * static_cast<float>(step); };
+    auto due = [this](int step) { return elapsed + kWinTimeSlack >= kStartDelay + DELAY * static_cast<float>(step); };
     while (nextStar < earned && due(nextStar)) ShowStar(nextStar++);
     while (nextRow < nextStar && due(nextRow + 1)) LightRow(nextRow++);
     if (nextRow < earned || !due(earned)) return;
@@ -58,8 +59,8 @@ void DungeonWinStarContainer::Update(float deltaTime) {
 
 void DungeonWinStarContainer::ShowStar(int index) {
     const auto& star = stars[static_cast<std::size_t>(index)];
-    SetShown(star, true);
-    win_widgets::PlayForward(star);
+    platform::ui::parts::SetShown(star, true);
+    platform::ui::parts::PlayForward(star);
     services.Play(static_cast<int32_t>(av::UISfx::DUNGEON_STAR));
 }
 

@@ -14,9 +14,10 @@
 #include "dungeon/run/DungeonWinParameter.h"
 #include "dungeon/ui/win/ExpProgress.h"
 #include "dungeon/ui/win/ProgressBarTwoColor.h"
-#include "dungeon/ui/win/WinWidgets.h"
+#include "dungeon/ui/win/WinTimeSlack.h"
 #include "helpers/TimeUtils.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/Parts.h"
 #include "skills/engine/status/HackToolsForEffector.h"
 #include "userdata/MainCharacterData.h"
 
@@ -43,14 +44,14 @@ void ExpBar::Advance(float deltaTime) {
     if (finished) return;
     if (!started) {
         delay -= deltaTime;
-        if (delay > win_widgets::kTimeSlack) return;
+        if (delay > kWinTimeSlack) return;
         started = true;
         NextSegment();
         return;
     }
     if (!filling) return;
     sinceStep += deltaTime;
-    while (filling && sinceStep + win_widgets::kTimeSlack >= TWEEN_DELTA_TIME) {
+    while (filling && sinceStep + kWinTimeSlack >= TWEEN_DELTA_TIME) {
         sinceStep -= TWEEN_DELTA_TIME;
         value += step;
         if (callbacks.updateProgress) callbacks.updateProgress(value);
@@ -131,12 +132,12 @@ void DungeonWinUserInfoContainer::Show(std::shared_ptr<DungeonWinParameter> show
     soulCountUp.reset();
     if (!parameter) return;
     const DungeonWinParameter& run = *parameter;
-    win_widgets::SetText(lb_damageTaken, std::to_string(run.damageTaken));
-    win_widgets::SetText(lb_name, run.name);
-    win_widgets::SetText(lb_battleTime, helpers::TimeUtils::TimeToString(run.battleTime, false));
-    win_widgets::SetText(lb_soul, std::to_string(run.soulCollected));
-    SetShown(soulBonusContainer, run.soulBonus > 0);
-    SetShown(wg_doubleExp, run.isDoubleExpBuff);
+    platform::ui::parts::SetText(lb_damageTaken, std::to_string(run.damageTaken));
+    platform::ui::parts::SetText(lb_name, run.name);
+    platform::ui::parts::SetText(lb_battleTime, helpers::TimeUtils::TimeToString(run.battleTime, false));
+    platform::ui::parts::SetText(lb_soul, std::to_string(run.soulCollected));
+    platform::ui::parts::SetShown(soulBonusContainer, run.soulBonus > 0);
+    platform::ui::parts::SetShown(wg_doubleExp, run.isDoubleExpBuff);
     ShowSoulBonus(run.soulBonus);
 
     const float start = Progress(run.expBefore);
@@ -202,7 +203,7 @@ void DungeonWinUserInfoContainer::AddBonusSoul(int32_t soul) {
 }
 
 void DungeonWinUserInfoContainer::ShowSoulBonus(int32_t shown) {
-    win_widgets::SetText(lb_soulBonus, kSoulBonusPrefix + std::to_string(shown));
+    platform::ui::parts::SetText(lb_soulBonus, kSoulBonusPrefix + std::to_string(shown));
 }
 
 void DungeonWinUserInfoContainer::Update(float deltaTime) {
@@ -232,20 +233,20 @@ void DungeonWinUserInfoContainer::Update(float deltaTime) {
 
 void DungeonWinUserInfoContainer::ShowLevel(int32_t level) {
     lv = level;
-    win_widgets::SetText(lb_level, fmt::format("{0} {1}.", av::LocalizationText::LV(), level));
+    platform::ui::parts::SetText(lb_level, fmt::format("{0} {1}.", av::LocalizationText::LV(), level));
 }
 
 void DungeonWinUserInfoContainer::ShowExp(float fraction) {
     if (lv == MaxLevel()) {
-        win_widgets::SetText(expPercent, av::LocalizationText::LEVEL_MAX());
+        platform::ui::parts::SetText(expPercent, av::LocalizationText::LEVEL_MAX());
         return;
     }
-    win_widgets::SetText(expPercent, fmt::format("{0}%", static_cast<int32_t>(fraction * 100.0f)));
+    platform::ui::parts::SetText(expPercent, fmt::format("{0}%", static_cast<int32_t>(fraction * 100.0f)));
 }
 
 void DungeonWinUserInfoContainer::PlayEffectLevelUp() {
-    win_widgets::PlayForward(tweenLevelUp);
-    win_widgets::PlayForward(TweenPosition);
+    platform::ui::parts::PlayForward(tweenLevelUp);
+    platform::ui::parts::PlayForward(TweenPosition);
     services.Play(static_cast<int32_t>(av::UISfx::DUNGEON_LEVELUP));
     if (services.effectPaths && services.spawnEffectAtHero)
         services.spawnEffectAtHero(services.effectPaths->GetEffectPath(skills::EffectPathIndex::LevelUpInDungeon));

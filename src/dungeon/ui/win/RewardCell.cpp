@@ -7,9 +7,9 @@
 #include "av/localization/LocalizationText.h"
 #include "config/enums/EquipmentEnums.h"
 #include "dungeon/ui/controls/ControlLinks.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "helpers/EnumNames.h"
 #include "helpers/utils/TextUtils.h"
+#include "platform/ui/Parts.h"
 #include "userdata/records/ItemInfo.h"
 
 namespace dungeon {
@@ -77,8 +77,8 @@ std::string ItemName(const userdata::ItemInfo& item) {
 }  // namespace reward_cell
 
 void RewardCellParts::ShowReward(const userdata::ItemInfo& item) {
-    using win_widgets::SetSprite;
-    using win_widgets::SetText;
+    using platform::ui::parts::SetSprite;
+    using platform::ui::parts::SetText;
     SetSprite(sp_rarity, reward_cell::RarityFrameSprite(reward_cell::ItemRarity(item)));
     SetSprite(sp_icon, reward_cell::ItemIconSprite(item));
     SetText(lb_name, reward_cell::ItemName(item));
@@ -87,11 +87,11 @@ void RewardCellParts::ShowReward(const userdata::ItemInfo& item) {
     if (equipment != nullptr) {
         SetText(lb_quantity, "");
         SetText(lb_tier, fmt::format("T{0}", static_cast<int32_t>(equipment->Tier)));
-        SetShown(wg_tier, true);
+        platform::ui::parts::SetShown(wg_tier, true);
         std::vector<std::string> skills;
         for (const auto& skill : equipment->activeSkills) skills.push_back(skill.id);
         for (std::size_t i = 0; i < skillIcon.size(); ++i) {
-            SetShown(skillIcon[i], i < skills.size());
+            platform::ui::parts::SetShown(skillIcon[i], i < skills.size());
             if (i < skills.size()) SetSprite(skillIcon[i], "icon_activeSkill_" + skills[i]);
         }
         return;
@@ -99,8 +99,8 @@ void RewardCellParts::ShowReward(const userdata::ItemInfo& item) {
     const int32_t amount = item.value > 0 ? item.value : item.quantity;
     SetText(lb_quantity, fmt::format("[b]{0}[/b]", helpers::Utils::NumberQuantityFormat(amount)));
     SetText(lb_tier, "");
-    SetShown(wg_tier, false);
-    for (const auto& icon : skillIcon) SetShown(icon, false);
+    platform::ui::parts::SetShown(wg_tier, false);
+    for (const auto& icon : skillIcon) platform::ui::parts::SetShown(icon, false);
 }
 
 }  // namespace dungeon

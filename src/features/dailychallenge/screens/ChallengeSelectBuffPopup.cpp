@@ -15,7 +15,6 @@
 #include "dungeon/context/DungeonContext.h"
 #include "dungeon/context/DungeonContextView.h"
 #include "dungeon/setup/BattleField.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "features/worldmap/InstantiateView.h"
 #include "features/worldmap/WorldMapScreenServices.h"
 #include "platform/engine/scene/Scene.h"
@@ -24,17 +23,17 @@
 #include "platform/inject/InjectionBinder.h"
 #include "platform/tween/Tweener.h"
 #include "platform/ui/EventListener.h"
+#include "platform/ui/Parts.h"
 #include "platform/ui/Widget.h"
 #include "ui/dialogs/DialogSignals.h"
-#include "ui/dialogs/PartWidgets.h"
 #include "ui/effects/UIFx.h"
 
 namespace features {
 
 namespace {
 
-using dungeon::win_widgets::SetText;
-using ui::parts::SetShown;
+using platform::ui::parts::SetText;
+using platform::ui::parts::SetShown;
 
 // Resets the object's tweens of that group and plays them forward; a delay
 // or duration given replaces the template's.
@@ -87,7 +86,7 @@ void ChallengeBuffView::OnViewAwake() {
             fx = made->Handle();
             made->SetActive(false);
         }
-    dungeon::win_widgets::OnClick(Owner().Handle(), [this] { Select(); });
+    platform::ui::parts::OnClick(Owner().Handle(), [this] { Select(); });
 }
 
 std::string ChallengeBuffView::Description(const config::DailyChallengeConfig::Buff& buff) {
@@ -113,8 +112,8 @@ void ChallengeBuffView::Show(const config::DailyChallengeConfig::Buff& buff, int
     PlayTweens(Owner(), static_cast<int>(BuffCardTween::Entry), GetDuration(startFrame), GetDuration(frames));
     ResetTweens(Owner(), static_cast<int>(BuffCardTween::Hide));
     ResetTweens(Owner(), static_cast<int>(BuffCardTween::Fade));
-    dungeon::win_widgets::SetSprite(sp_icon, buff.icon);
-    if (auto* icon = ui::parts::WidgetOf(sp_icon)) icon->MakePixelPerfect();
+    platform::ui::parts::SetSprite(sp_icon, buff.icon);
+    if (auto* icon = platform::ui::parts::WidgetOf(sp_icon)) icon->MakePixelPerfect();
     SetText(lb_name, av::LocalizationText::GetString(buff.nameLocalize, true));
     SetText(lb_desc, Description(buff));
 }
@@ -199,7 +198,7 @@ void ChallengeSelectBuffPopup::TweenRune() {
         if (i < runeContainer.size()) SetShown(runeContainer[i], offered);
         if (offered)
             buffViews[i]->Show(buffInfos[i], startFrames[std::min(i, startFrames.size() - 1)], tweenRuneDuration);
-        dungeon::win_widgets::Relayout(grid);
+        platform::ui::parts::Relayout(grid);
     }
 }
 

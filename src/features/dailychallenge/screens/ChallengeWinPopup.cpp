@@ -20,13 +20,12 @@
 #include "dungeon/run/DungeonWinParameter.h"
 #include "dungeon/signals/RaidAndChallengeSignals.h"
 #include "dungeon/ui/win/DungeonWinRewardContainer.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "features/dailychallenge/screens/ChallengeResults.h"
 #include "features/liveevents/DemonInvasionUtils.h"
 #include "features/liveevents/EventWarUtils.h"
 #include "helpers/TimeUtils.h"
 #include "platform/inject/InjectionBinder.h"
-#include "ui/dialogs/PartWidgets.h"
+#include "platform/ui/Parts.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/RewardReason.h"
 
@@ -34,10 +33,10 @@ namespace features {
 
 namespace {
 
-using dungeon::win_widgets::OnClick;
-using dungeon::win_widgets::SetText;
-using ui::parts::ComponentOf;
-using ui::parts::SetShown;
+using platform::ui::parts::OnClick;
+using platform::ui::parts::SetText;
+using platform::ui::parts::ComponentOf;
+using platform::ui::parts::SetShown;
 
 template <class S>
 std::function<void()> OpenThenDropLoadingScreen(S* screen, dungeon::SceneLoader* loader) {
@@ -165,7 +164,7 @@ void ChallengeWinButtonContainer::ChallengeCenter() {
 
 void ChallengeWinButtonContainer::SetActiveButton(bool active) {
     SetShown(btnChallenge, active);
-    dungeon::win_widgets::Relayout(table);
+    platform::ui::parts::Relayout(table);
 }
 
 ChallengeWinEffect::ChallengeWinEffect(

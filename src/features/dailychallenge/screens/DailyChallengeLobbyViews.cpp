@@ -16,7 +16,6 @@
 #include "dungeon/ui/win/DungeonRewardView.h"
 #include "dungeon/ui/win/DungeonWinRewardContainer.h"
 #include "dungeon/ui/win/InventoryTools.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "features/dailychallenge/DailyChallengeUtils.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "features/liveevents/EventWarUtils.h"
@@ -26,9 +25,9 @@
 #include "helpers/utils/TextUtils.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
+#include "platform/ui/Parts.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TouchArea.h"
-#include "ui/dialogs/PartWidgets.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/RuneAndMaterial.h"
 
@@ -36,8 +35,8 @@ namespace features {
 
 namespace {
 
-using dungeon::win_widgets::SetText;
-using ui::parts::SetShown;
+using platform::ui::parts::SetText;
+using platform::ui::parts::SetShown;
 
 constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
 
@@ -135,8 +134,8 @@ void DailyChallengePersonalInfoView::Show(config::ScenarioDifficulty difficulty)
     const auto progress = services.binder ? services.binder->TryGet<dungeon::HeroProgress>() : nullptr;
     SetText(lb_lv, std::to_string(progress ? progress->Level(*hero) : 1));
     SetText(lb_name, hero->GetDisplayName());
-    dungeon::win_widgets::SetSprite(sp_avatar, dungeon::CharacterAvatarSprite(hero->groupId));
-    if (auto* avatar = ui::parts::ComponentOf<platform::ui::Sprite>(sp_avatar)) avatar->ResizeToHeight(kAvatarHeight);
+    platform::ui::parts::SetSprite(sp_avatar, dungeon::CharacterAvatarSprite(hero->groupId));
+    if (auto* avatar = platform::ui::parts::ComponentOf<platform::ui::Sprite>(sp_avatar)) avatar->ResizeToHeight(kAvatarHeight);
     if (progress)
         SetText(lb_attackpower,
                 helpers::Utils::NumberQuantityFormat(app::UserDataUtils::GetCharacterTotalPower(*hero, *progress)));
@@ -155,8 +154,8 @@ void DailyChallengePersonalInfoView::Show(config::ScenarioDifficulty difficulty)
     SetText(lb_divisionPoint, Localized(kUnrankKey));
     if (platform::engine::SceneObject* division = lb_divisionPoint.Get())
         division->GetTransform().SetLocalPosition({0.0f, -7.0f, 0.0f});
-    dungeon::win_widgets::SetSprite(sp_division, kUnrankSprite);
-    dungeon::win_widgets::Relayout(table);
+    platform::ui::parts::SetSprite(sp_division, kUnrankSprite);
+    platform::ui::parts::Relayout(table);
 }
 
 void DailyChallengeRewardView::OnViewAwake() {
@@ -253,7 +252,7 @@ void DailyChallengeRewardContainer::Show(config::ScenarioDifficulty difficulty) 
         else
             rewardViews[i]->Hide();
     }
-    dungeon::win_widgets::Relayout(this->table);
+    platform::ui::parts::Relayout(this->table);
 }
 
 }  // namespace features

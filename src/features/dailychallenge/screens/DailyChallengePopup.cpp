@@ -9,7 +9,6 @@
 #include "config/registry/ConfigManager.h"
 #include "core/DLog.h"
 #include "core/Service.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "features/dailychallenge/DailyChallengeSignals.h"
 #include "features/dailychallenge/DailyChallengeUtils.h"
 #include "platform/cloud/RemoteConfig.h"
@@ -18,7 +17,7 @@
 #include "helpers/EnumNames.h"
 #include "helpers/PlayerPrefsX.h"
 #include "platform/inject/Context.h"
-#include "ui/dialogs/PartWidgets.h"
+#include "platform/ui/Parts.h"
 #include "ui/main/MainSceneScreenSignals.h"
 #include "ui/main/OpenScreen.h"
 #include "ui/resources/UserResourcesView.h"
@@ -29,10 +28,10 @@ namespace features {
 
 namespace {
 
-using dungeon::win_widgets::OnClick;
-using dungeon::win_widgets::SetText;
-using ui::parts::ComponentOf;
-using ui::parts::SetShown;
+using platform::ui::parts::OnClick;
+using platform::ui::parts::SetText;
+using platform::ui::parts::ComponentOf;
+using platform::ui::parts::SetShown;
 
 }  // namespace
 

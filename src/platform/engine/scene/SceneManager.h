@@ -38,6 +38,7 @@ private:
     struct State;
     explicit SceneLoadOperation(std::shared_ptr<State> state) : state_(std::move(state)) {}
 
+    // Shared with the manager's running loads; either may go first.
     std::shared_ptr<State> state_;
 };
 

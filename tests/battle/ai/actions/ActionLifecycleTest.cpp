@@ -24,7 +24,7 @@ using CharacterState = skills::Character::CharacterState;
 std::string StateName(const AbsAction& action) {
     if (action.IsInAwakeState()) return "awake";
     if (action.IsInPrepareState()) return "prepare";
-    if (action.IsInExcuteState()) return "execute";
+    if (action.IsInExecuteState()) return "execute";
     if (action.IsInExitState()) return "exit";
     return "none";
 }

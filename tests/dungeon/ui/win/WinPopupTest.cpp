@@ -16,8 +16,8 @@
 #include "dungeon/ui/win/DungeonWinPopup.h"
 #include "dungeon/ui/win/DungeonWinStarContainer.h"
 #include "dungeon/ui/win/WinScreenWorld.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/Parts.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TestDriver.h"
 
@@ -84,7 +84,7 @@ TEST(WinPopupStarsTest, EachEarnedStarAppearsInTurnAndTheRestWaitsForTheLast) {
         for (const auto& path : kSections) EXPECT_TRUE(world.Shown(path)) << path;
         EXPECT_TRUE(world.Shown("CommonButtons/Lobby"));
         auto* container = world.Popup().StarContainer.Get()->GetComponent<dungeon::DungeonWinStarContainer>();
-        EXPECT_EQ(dungeon::win_widgets::TextOf(container->Rows().at(0)->lb_desc), "RULE_1");
+        EXPECT_EQ(platform::ui::parts::TextOf(container->Rows().at(0)->lb_desc), "RULE_1");
     }
 }
 

@@ -15,9 +15,9 @@
 #include "dungeon/ui/win/DungeonWinUserInfoContainer.h"
 #include "dungeon/ui/win/ProgressBarTwoColor.h"
 #include "dungeon/ui/win/WinScreenWorld.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "helpers/PlayerPrefsX.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/ui/Parts.h"
 #include "platform/ui/Sprite.h"
 #include "support/core/SteppedRoutineRunner.h"
 #include "support/platform/MemoryPreferenceStore.h"
@@ -147,7 +147,7 @@ TEST(WinUserInfoTest, TheRunsFiguresShowWithTheStars) {
 std::vector<std::string> ShownNames(WinScreenWorld& world) {
     std::vector<std::string> names;
     for (auto* cell : Rewards(world).RewardItemViews())
-        if (cell->Owner().ActiveSelf()) names.push_back(dungeon::win_widgets::TextOf(cell->lb_name));
+        if (cell->Owner().ActiveSelf()) names.push_back(platform::ui::parts::TextOf(cell->lb_name));
     return names;
 }
 
@@ -187,7 +187,7 @@ TEST(WinRewardCellsTest, CountedKindsShowTheirQuantityFromTwoUp) {
         WinRun run;
         run.rewards.push_back(std::move(c.item));
         world.ShowWin(run, kStarFrames + 1);
-        EXPECT_EQ(dungeon::win_widgets::TextOf(Rewards(world).RewardItemViews().at(0)->lb_quantity), c.quantity);
+        EXPECT_EQ(platform::ui::parts::TextOf(Rewards(world).RewardItemViews().at(0)->lb_quantity), c.quantity);
     }
 }
 

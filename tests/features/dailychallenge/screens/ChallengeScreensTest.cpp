@@ -18,7 +18,6 @@
 #include "dungeon/ui/popup/BaseShowPopupCmd.h"
 #include "dungeon/ui/win/DungeonRewardView.h"
 #include "dungeon/ui/win/DungeonWinRewardContainer.h"
-#include "dungeon/ui/win/WinWidgets.h"
 #include "dungeon/ports/DailyChallengeBattleScreensPort.h"
 #include "dungeon/signals/RaidAndChallengeSignals.h"
 #include "core/DLog.h"
@@ -35,18 +34,18 @@
 #include "features/dailychallenge/screens/DailyChallengePopup.h"
 #include "helpers/PlayerPrefsX.h"
 #include "helpers/TimeUtils.h"
+#include "platform/ui/Parts.h"
 #include "platform/ui/TestDriver.h"
 #include "support/platform/PngPicture.h"
 #include "support/platform/TempFolder.h"
 #include "ui/ShellWorld.h"
 #include "ui/dialogs/DialogSignals.h"
-#include "ui/dialogs/PartWidgets.h"
 #include "userdata/MainCharacterData.h"
 
 namespace GAME_FILE_LOCAL {
 
 using config::ScenarioDifficulty;
-using dungeon::win_widgets::TextOf;
+using platform::ui::parts::TextOf;
 using ui_test::ShellWorld;
 
 constexpr const char* kLobby = "UI_Camera2/DailyChallengePopup";
@@ -160,7 +159,7 @@ TEST(DailyChallengeLobbyTest, ATabShowsItsRecordAndRewardsAndStartsItsRow) {
     challenge.world.Opened();
     ASSERT_TRUE(challenge.world.Driver().Tap(std::string(kLobby) + "/Tabs/Tab1"));
     EXPECT_EQ(lobby.curDifficulty, ScenarioDifficulty::HARD);
-    auto& personal = *ui::parts::ComponentOf<features::DailyChallengePersonalInfoView>(lobby.personalInfoView);
+    auto& personal = *platform::ui::parts::ComponentOf<features::DailyChallengePersonalInfoView>(lobby.personalInfoView);
     EXPECT_EQ(TextOf(personal.lb_difficulty), "Hard");
     EXPECT_EQ(TextOf(personal.lb_battleCount), "1");
     EXPECT_EQ(TextOf(personal.lb_roundDefeated), "5");
@@ -171,7 +170,7 @@ TEST(DailyChallengeLobbyTest, ATabShowsItsRecordAndRewardsAndStartsItsRow) {
     EXPECT_EQ(TextOf(personal.lb_attackpower), "317") << "level 1 of the table: attack 100, defence 50, health 1000";
     EXPECT_EQ(TextOf(personal.lb_divisionPoint), "Unranked");
 
-    auto& rewards = *ui::parts::ComponentOf<features::DailyChallengeRewardContainer>(lobby.rewardContainer);
+    auto& rewards = *platform::ui::parts::ComponentOf<features::DailyChallengeRewardContainer>(lobby.rewardContainer);
     const auto pools =
         challenge.Configs()->GetConfig<config::DailyChallengeRewardConfig>()->GetPools(ScenarioDifficulty::HARD);
     ASSERT_FALSE(pools.empty());
@@ -195,7 +194,7 @@ TEST(DailyChallengeLobbyTest, ATabShowsItsRecordAndRewardsAndStartsItsRow) {
 TEST(DailyChallengeLobbyTest, TheResetTimeCountsDownToMidnight) {
     ChallengeWorld challenge;
     features::DailyChallengePopup& lobby = challenge.OpenLobby();
-    auto& event = *ui::parts::ComponentOf<features::DailyChallengeEventInfoView>(lobby.eventInfoView);
+    auto& event = *platform::ui::parts::ComponentOf<features::DailyChallengeEventInfoView>(lobby.eventInfoView);
     EXPECT_EQ(TextOf(event.lbTimeResetEntry),
               features::DailyChallengeEventInfoView::ResetTimeText(helpers::TimeUtils::TimeToNextDayInSecond()));
     EXPECT_EQ(TextOf(event.lbEntryPerDay), "Entries per day: 2");
@@ -420,7 +419,7 @@ TEST(ChallengeResultsTest, DuringTheInvasionTheResultShowsAndGrantsTheRanksRewar
     challenge.world.Frames(2);
     auto& popup = challenge.Bound<features::ChallengeWinWithDemonInvasionPopup>();
     EXPECT_EQ(TextOf(popup.lb_rankName), "A");
-    auto& bonus = *ui::parts::ComponentOf<dungeon::DungeonWinRewardContainer>(popup.DungeonWinRewardBounsContainer);
+    auto& bonus = *platform::ui::parts::ComponentOf<dungeon::DungeonWinRewardContainer>(popup.DungeonWinRewardBounsContainer);
     ASSERT_GE(bonus.RewardItemViews().size(), 2u);
     EXPECT_TRUE(bonus.RewardItemViews()[0]->Owner().ActiveSelf());
     EXPECT_TRUE(bonus.RewardItemViews()[1]->Owner().ActiveSelf());
