@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
 
 #include "platform/engine/resources/DirectoryAssetStore.h"
 #include "platform/engine/resources/OverlayAssetStore.h"
@@ -28,9 +29,19 @@ const fs::path& ContentCopy::WholeFolder() {
     if (whole_) return whole_->Path();
     whole_ = std::make_unique<TempFolder>();
     const fs::path& folder = whole_->Path();
-    fs::copy(ShippedContentFolder(), folder, fs::copy_options::recursive);
+    // The shipped files are linked, not copied; a changed or removed file
+    // drops its link first, so nothing is ever written through to data/.
+    std::error_code linked;
+    fs::copy(ShippedContentFolder(), folder, fs::copy_options::recursive | fs::copy_options::create_hard_links, linked);
+    if (linked) fs::copy(ShippedContentFolder(), folder, fs::copy_options::recursive | fs::copy_options::skip_existing);
     for (const std::string& file : removed_) fs::remove(folder / file);
-    fs::copy(changes_.Path(), folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    for (const auto& entry : fs::recursive_directory_iterator(changes_.Path())) {
+        if (!entry.is_regular_file()) continue;
+        const fs::path target = folder / entry.path().lexically_relative(changes_.Path());
+        fs::create_directories(target.parent_path());
+        fs::remove(target);
+        fs::copy_file(entry.path(), target);
+    }
     return folder;
 }
 

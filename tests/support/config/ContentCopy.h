@@ -25,8 +25,8 @@ public:
     // The content as the checks read it: the changed files before data/.
     config::ContentSource Source() const;
     // The changed content as one folder of its own, for what reads a folder
-    // rather than an asset store (the game as a program): data/ copied whole
-    // with the changes, made at the first call.
+    // rather than an asset store (the game as a program): data/ linked file
+    // by file with the changed files copied in, made at the first call.
     const std::filesystem::path& WholeFolder();
 
     void EditJson(const std::string& file, const std::function<void(platform::json::Json&)>& edit);

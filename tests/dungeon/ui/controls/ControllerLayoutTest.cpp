@@ -98,7 +98,7 @@ TEST(ControllerLayoutPlacementTest, AContainerTakesItsPartsPlaceAndScaleAndItsCi
     }
 }
 
-// The check reads the atlases from a folder: the content is copied whole.
+// The check reads the atlases from a folder of the content.
 std::string FindingsOf(test_support::ContentCopy& content) {
     std::string lines;
     for (const auto& finding :
