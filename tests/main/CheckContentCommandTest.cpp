@@ -54,7 +54,7 @@ TEST(CheckContentCommand, NamesTheFileAndRowOfARuleAHitCannotUse) {
         skill["modifierConfigs"].push_back(
             platform::json::Json{{"triggerType", 0}, {"modifierType", 15}, {"castSkillConfigString", R"({"skillOrder":0})"}});
     });
-    const auto [status, output] = InstalledGame(copy.Path()).Run("--check-content");
+    const auto [status, output] = InstalledGame(copy.WholeFolder()).Run("--check-content");
     EXPECT_EQ(status, 1) << output;
     EXPECT_NE(output.find("templates/Characters/Group_1/1/1_1_Prefab: node '"), std::string::npos) << output;
     EXPECT_NE(output.find("skill 28 ('1_1_1001'), modifierConfigs[0]: cast-skill order 0 names no active skill slot"),

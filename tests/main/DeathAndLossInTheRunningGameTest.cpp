@@ -209,7 +209,7 @@ TEST(DeathAndLossInTheRunningGameTest, NodeFivesCountdownRunningOutEndsInTheMiss
         if (auto* input = battle.world->SystemManager().GetSystem<battle::UniversalInputSystem>())
             input->CallBack(battle::ActionType::JOYSTICK_MOVE, battle::JoyStickMoveParameter(battle.hero->Id(), {1.0f, 0.0f}));
     };
-    ASSERT_EQ(watch.Run(content.Path(), 4000), 0) << watch.out.str() << watch.err;
+    ASSERT_EQ(watch.Run(content.WholeFolder(), 4000), 0) << watch.out.str() << watch.err;
     ASSERT_TRUE(nodeFiveAsked) << watch.err;
     EXPECT_EQ(lastStage, 3) << watch.err;
     EXPECT_EQ(watch.timeOutPopups, 1) << watch.err;

@@ -172,7 +172,7 @@ TEST(NodeOneWinInTheRunningGameTest, TheWonNodePaysItsSoulsExperienceAndPiecesAn
     });
     test_support::TempFolder data;
     WinWatch watch(data.Path() / "save");
-    ASSERT_EQ(watch.Run(content.Path(), 3000), 0) << watch.out.str() << watch.err;
+    ASSERT_EQ(watch.Run(content.WholeFolder(), 3000), 0) << watch.out.str() << watch.err;
     ASSERT_TRUE(watch.won) << watch.out.str() << watch.err;
     ASSERT_TRUE(watch.saved.has_value()) << "the win wrote the account while the battle still ran\n" << watch.err;
     EXPECT_GT(watch.soulsWon, 0);

@@ -1,13 +1,12 @@
 #include "config/check/AnimationDataCheck.h"
 
-#include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <memory>
 #include <string>
 
 #include "platform/Error.h"
 #include "platform/anim/ClipTable.h"
 #include "platform/anim/SkeletonData.h"
+#include "platform/engine/resources/AssetStore.h"
 
 namespace config {
 namespace {
@@ -15,32 +14,30 @@ namespace {
 constexpr std::string_view kClips = "clips";
 constexpr std::string_view kSkeletons = "skeletons";
 
-// The JSON files of one folder, in name order.
-std::vector<std::filesystem::path> JsonFiles(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> files;
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        if (it->is_regular_file(error) && it->path().extension() == ".json") files.push_back(it->path());
+// The clip tables or skeletons of the content: the templates right inside
+// the folder `kind`, in path order.
+std::vector<std::string> PathsOfKind(const std::vector<std::string>& templatePaths, std::string_view kind) {
+    const std::string folder = std::string(kind) + "/";
+    std::vector<std::string> paths;
+    for (const std::string& path : templatePaths) {
+        if (path.starts_with(folder) && path.find('/', folder.size()) == std::string::npos) paths.push_back(path);
     }
-    std::sort(files.begin(), files.end());
-    return files;
+    return paths;
 }
 
 template <class Parsed>
-void CheckFolder(const std::filesystem::path& templatesFolder, std::string_view kind,
-                 std::vector<ContentFinding>& findings) {
-    for (const auto& file : JsonFiles(templatesFolder / kind)) {
-        const std::string path = std::string(kind) + "/" + file.stem().string();
+void CheckKind(platform::engine::AssetStore& assets, const std::vector<std::string>& templatePaths,
+               std::string_view kind, std::vector<ContentFinding>& findings) {
+    for (const std::string& path : PathsOfKind(templatePaths, kind)) {
         const std::string source = "templates/" + path;
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (!in) {
+        // Read as text, the file as it is: these are no scene-object templates.
+        const auto text = assets.LoadAsset(source, platform::engine::AssetKind::Text);
+        if (!text.Ok() || !text.Value()) {
             findings.push_back({source, "the file cannot be read"});
             continue;
         }
         try {
-            Parsed::Parse(text.str(), path);
+            Parsed::Parse(std::static_pointer_cast<const platform::engine::TextAsset>(text.Value())->Text(), path);
         } catch (const platform::Error& error) {
             findings.push_back({source, error.what()});
         }
@@ -54,10 +51,11 @@ bool IsAnimationDataPath(std::string_view templatePath) {
     return top.size() < templatePath.size() && (top == kClips || top == kSkeletons);
 }
 
-std::vector<ContentFinding> CheckAnimationData(const std::filesystem::path& templatesFolder) {
+std::vector<ContentFinding> CheckAnimationData(platform::engine::AssetStore& assets) {
+    const std::vector<std::string> templatePaths = assets.TemplatePaths();
     std::vector<ContentFinding> findings;
-    CheckFolder<platform::anim::ClipTable>(templatesFolder, kClips, findings);
-    CheckFolder<platform::anim::SkeletonData>(templatesFolder, kSkeletons, findings);
+    CheckKind<platform::anim::ClipTable>(assets, templatePaths, kClips, findings);
+    CheckKind<platform::anim::SkeletonData>(assets, templatePaths, kSkeletons, findings);
     return findings;
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <memory>
 #include <ostream>
 #include <set>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "config/registry/BuiltInTexts.h"
 #include "config/registry/ConfigManager.h"
 #include "helpers/EnumNames.h"
+#include "platform/Error.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/resources/ContentFolder.h"
 #include "platform/engine/resources/DirectoryAssetStore.h"
@@ -29,21 +31,22 @@ namespace {
 
 constexpr const char* kPathAsset = GameConfigPathScriptableObject::kResourcePath;
 constexpr const char* kLevelTemplates = "level templates";
+// The layer table, as a resource path and as the file it is.
+constexpr const char* kLayerAsset = "engine/layers";
+constexpr const char* kLayerTable = "engine/layers.json";
 // What an error that ends a part of the check is prefixed with.
 constexpr const char* kStopped = "the check stopped";
 
 class Checker {
 public:
-    Checker(const std::filesystem::path& dataFolder, const TableTypes& types,
-            const std::vector<AssetCheck>& assetChecks)
-        : dataFolder_(dataFolder), assets_(dataFolder, queue_), configs_(types, BuiltInTextLoader(assets_), ""),
+    Checker(const ContentSource& content, const TableTypes& types, const std::vector<AssetCheck>& assetChecks)
+        : store_(content(queue_)), assets_(*store_), configs_(types, BuiltInTextLoader(assets_), ""),
           assetChecks_(assetChecks) {
         Collect("content folder");
     }
 
     ContentReport Run() {
-        Guard("engine/layers.json",
-              [this] { platform::engine::Layers::LoadFile(dataFolder_ / "engine" / "layers.json"); });
+        Guard(kLayerTable, [this] { LoadLayers(); });
         CheckTables();
         Guard(kLevelTemplates, [this] {
             CheckLevelTemplates(
@@ -206,18 +209,17 @@ private:
         }
     }
 
-    void CheckTemplates() {
-        const std::filesystem::path root = dataFolder_ / "templates";
-        std::error_code error;
-        if (!std::filesystem::is_directory(root, error)) return;
-        std::vector<std::filesystem::path> files;
-        for (std::filesystem::recursive_directory_iterator it(root, error), end; !error && it != end;
-             it.increment(error)) {
-            if (it->is_regular_file(error) && it->path().extension() == ".json") files.push_back(it->path());
+    void LoadLayers() {
+        const auto table = assets_.LoadAsset(kLayerAsset, platform::engine::AssetKind::Text);
+        if (!table.Ok() || !table.Value()) {
+            throw platform::Error(fmt::format("Layer table {0} cannot be read", kLayerTable));
         }
-        std::sort(files.begin(), files.end());
-        for (const auto& file : files) {
-            const std::string path = file.lexically_relative(root).replace_extension().generic_string();
+        platform::engine::Layers::Load(
+            std::static_pointer_cast<const platform::engine::TextAsset>(table.Value())->Text(), kLayerTable);
+    }
+
+    void CheckTemplates() {
+        for (const std::string& path : assets_.TemplatePaths()) {
             if (IsAnimationDataPath(path)) continue;
             const std::string source = "templates/" + path;
             ++report_.templates;
@@ -229,15 +231,15 @@ private:
     }
 
     void CheckAnimationData() {
-        for (auto& finding : config::CheckAnimationData(dataFolder_ / "templates")) {
+        for (auto& finding : config::CheckAnimationData(assets_)) {
             Add(finding.source, std::move(finding.message));
         }
     }
 
-    std::filesystem::path dataFolder_;
     LogRecorder recorder_;
     platform::engine::MainThreadQueue queue_;
-    platform::engine::DirectoryAssetStore assets_;
+    std::unique_ptr<platform::engine::AssetStore> store_;
+    platform::engine::AssetStore& assets_;
     ConfigManager configs_;
     const std::vector<AssetCheck>& assetChecks_;
     ContentReport report_;
@@ -246,9 +248,15 @@ private:
 
 }  // namespace
 
-ContentReport CheckContent(const std::filesystem::path& dataFolder, const TableTypes& types,
+ContentSource FolderContent(std::filesystem::path folder) {
+    return [folder = std::move(folder)](platform::engine::MainThreadQueue& queue) {
+        return std::make_unique<platform::engine::DirectoryAssetStore>(folder, queue);
+    };
+}
+
+ContentReport CheckContent(const ContentSource& content, const TableTypes& types,
                            const std::vector<AssetCheck>& assetChecks) {
-    return Checker(dataFolder, types, assetChecks).Run();
+    return Checker(content, types, assetChecks).Run();
 }
 
 void PrintContentReport(const ContentReport& report, std::ostream& out) {
@@ -277,7 +285,7 @@ int RunContentCheck(const std::optional<std::string>& dataFolder, const std::fil
         }
         folder = found.Value();
     }
-    const ContentReport report = CheckContent(folder, GameTableTypes(), assetChecks);
+    const ContentReport report = CheckContent(FolderContent(folder), GameTableTypes(), assetChecks);
     PrintContentReport(report, out);
     return report.Clean() ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 
 namespace platform::engine {
 class AssetStore;
+class MainThreadQueue;
 }
 
 namespace config {
@@ -40,7 +42,16 @@ struct ContentReport {
     bool Clean() const { return findings.empty(); }
 };
 
-// Loads the game's content from a data folder the way the game does: every
+// Where a check reads the content: makes the asset store of it, answering
+// later loads through the check's queue (the store is made while the check
+// records, so what making it logs is a finding of the content folder).
+using ContentSource =
+    std::function<std::unique_ptr<platform::engine::AssetStore>(platform::engine::MainThreadQueue& queue)>;
+
+// The content of a data folder.
+ContentSource FolderContent(std::filesystem::path folder);
+
+// Loads the game's content the way the game does: the layer table, every
 // table the table path asset lists (its text, its post-load step, then the
 // content rules of its class), the level templates the battle-mode tables
 // name (built as their modes build them), the camera-shake presets, every
@@ -48,7 +59,7 @@ struct ContentReport {
 // Every line logged at warning or error level meanwhile is a finding of the
 // table or asset being loaded, and so is every key of a table's text that
 // no member reads (a warning naming the file, the row and the key).
-ContentReport CheckContent(const std::filesystem::path& dataFolder, const TableTypes& types,
+ContentReport CheckContent(const ContentSource& content, const TableTypes& types,
                            const std::vector<AssetCheck>& assetChecks = {});
 
 // Writes the findings, one a line as "source: message" ("source: warning:

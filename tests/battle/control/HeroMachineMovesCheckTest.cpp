@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/engine/MainThreadQueue.h"
-#include "platform/engine/resources/DirectoryAssetStore.h"
 #include "platform/json/Json.h"
+#include "support/config/AssetCheckRun.h"
 #include "support/config/ContentCopy.h"
 
 namespace battle {
@@ -20,18 +18,15 @@ using test_support::ContentCopy;
 
 constexpr const char* kHeroFile = "templates/Characters/Group_1/1/1_1_Prefab.json";
 
-std::vector<std::string> MovesFindings(const std::filesystem::path& folder) {
-    platform::engine::MainThreadQueue queue;
-    platform::engine::DirectoryAssetStore assets(folder, queue);
-    std::vector<config::ContentFinding> findings;
-    HeroMachineMovesAssetCheck().run(assets, findings);
+std::vector<std::string> MovesFindings(const config::ContentSource& content) {
     std::vector<std::string> lines;
-    for (const auto& finding : findings) lines.push_back(finding.source + ": " + finding.message);
+    for (const auto& finding : test_support::RunAssetCheck(HeroMachineMovesAssetCheck(), content))
+        lines.push_back(finding.source + ": " + finding.message);
     return lines;
 }
 
 TEST(HeroMachineMovesCheck, TheShippedHeroesHaveTheirMachinesMoves) {
-    EXPECT_EQ(MovesFindings(std::filesystem::path(GAME_SOURCE_DIR) / "data"), std::vector<std::string>{});
+    EXPECT_EQ(MovesFindings(test_support::ShippedContent()), std::vector<std::string>{});
 }
 
 // A move taken out of the hero's template records or out of its table rows.
@@ -72,7 +67,7 @@ TEST(HeroMachineMovesCheck, EachMissingMoveIsALoadErrorNamingTheTemplate) {
     for (const auto& c : cases) {
         ContentCopy copy;
         c.breakIt(copy);
-        EXPECT_EQ(MovesFindings(copy.Path()), std::vector<std::string>{c.finding}) << c.what;
+        EXPECT_EQ(MovesFindings(copy.Source()), std::vector<std::string>{c.finding}) << c.what;
     }
 }
 
@@ -116,7 +111,7 @@ TEST(HeroMachineMovesCheck, EachVariantsOwnMovesAreChecked) {
     for (const auto& c : cases) {
         ContentCopy copy;
         copy.EditJson(c.file, c.breakIt);
-        EXPECT_EQ(MovesFindings(copy.Path()), std::vector<std::string>{c.finding}) << c.what;
+        EXPECT_EQ(MovesFindings(copy.Source()), std::vector<std::string>{c.finding}) << c.what;
     }
 }
 

@@ -19,8 +19,8 @@ using test_support::ContentCopy;
 
 constexpr const char* kAsset = "tools/HackToolsForEffector.json";
 
-std::vector<config::ContentFinding> Check(const std::filesystem::path& folder) {
-    return test_support::RunAssetCheck(EffectAssetCheck(), folder);
+std::vector<config::ContentFinding> Check(const config::ContentSource& content) {
+    return test_support::RunAssetCheck(EffectAssetCheck(), content);
 }
 
 std::string Describe(const std::vector<config::ContentFinding>& findings) { return test_support::DescribeFindings(findings); }
@@ -30,7 +30,7 @@ void EditEntry(ContentCopy& copy, int number, const std::function<void(Json&)>& 
 }
 
 TEST(EffectAssetCheckTest, TheShippedAssetHasAnEntryAndATemplateForEveryEffect) {
-    const auto findings = Check(std::filesystem::path(GAME_SOURCE_DIR) / "data");
+    const auto findings = Check(test_support::ShippedContent());
     EXPECT_TRUE(findings.empty()) << Describe(findings);
 }
 
@@ -67,7 +67,7 @@ TEST(EffectAssetCheckTest, EachFaultNamesTheEntry) {
     for (const Case& c : cases) {
         ContentCopy copy;
         c.breakIt(copy);
-        const auto findings = Check(copy.Path());
+        const auto findings = Check(copy.Source());
         bool found = false;
         for (const auto& finding : findings) {
             found = found || (finding.source == "ScriptableObject/HackToolsForEffector" &&
@@ -80,7 +80,7 @@ TEST(EffectAssetCheckTest, EachFaultNamesTheEntry) {
 TEST(EffectAssetCheckTest, TopLevelKeysAreCheckedWhereTheDeveloperOverridesAreRead) {
     ContentCopy copy;
     copy.EditJson(kAsset, [](Json& asset) { asset["skilNoCooldown"] = true; });
-    const auto findings = Check(copy.Path());
+    const auto findings = Check(copy.Source());
 #ifdef GAME_DEVELOPER_TOOLS
     ASSERT_EQ(findings.size(), 1u) << Describe(findings);
     EXPECT_EQ(findings[0].message, "tools/HackToolsForEffector.json, the top level: nothing reads the key 'skilNoCooldown'");

@@ -50,7 +50,7 @@ TEST(EffectPoolCheckTest, NamesARepeatedPreloadPathATemplateWithoutItsItemAndWha
                R"({"name": "Broken", "components": [{"type": "EffectGameObjectItem"}],
                    "children": [{"name": "Spark", "components": [{"type": "ParticleSystem", "looping": 3}]}]})");
     test_support::LogCapture log;
-    const auto findings = CheckPool(copy.Path());
+    const auto findings = CheckPool(copy.WholeFolder());
     ASSERT_EQ(findings.size(), 3u) << ::testing::PrintToString(findings);
     EXPECT_NE(findings[0].find("ScriptableObject/HackToolsForEffector: the preload list names '"), std::string::npos);
     EXPECT_NE(findings[0].find("' 2 times (entries 1, 3)"), std::string::npos);

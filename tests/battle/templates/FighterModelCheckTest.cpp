@@ -51,7 +51,7 @@ void RemoveClip(Json& table, const std::string& name) { EraseFirst(table["clips"
 
 TEST(FighterModelCheckTest, TheShippedModelsPlayEverySkillAndCarryEveryListedSkill) {
     const auto findings =
-        test_support::RunAssetCheck(FighterModelAssetCheck(), std::filesystem::path(GAME_SOURCE_DIR) / "data");
+        test_support::RunAssetCheck(FighterModelAssetCheck(), test_support::ShippedContent());
     EXPECT_TRUE(findings.empty()) << test_support::DescribeFindings(findings);
 }
 
@@ -217,7 +217,7 @@ TEST(FighterModelCheckTest, EachBrokenModelIsOneFindingNamingTemplateSkillAndCli
         SCOPED_TRACE(c.what);
         ContentCopy copy;
         c.breakIt(copy);
-        const auto findings = test_support::RunAssetCheck(FighterModelAssetCheck(), copy.Path());
+        const auto findings = test_support::RunAssetCheck(FighterModelAssetCheck(), copy.Source());
         ASSERT_EQ(findings.size(), 1u) << test_support::DescribeFindings(findings);
         EXPECT_EQ(findings[0].source, c.source);
         EXPECT_NE(findings[0].message.find(c.message), std::string::npos) << findings[0].message;
@@ -228,7 +228,7 @@ TEST(FighterModelCheckTest, EachBrokenModelIsOneFindingNamingTemplateSkillAndCli
 TEST(FighterModelCheckTest, APetsSkillRecordsAreCheckedLikeEveryFightersRecords) {
     ContentCopy copy;
     copy.EditJson(ModelFile("1001_1"), [](Json& model) { SkillRecord(model, "1001_1_2")["skillStatsId"] = "1001_2_2"; });
-    const auto findings = test_support::RunAssetCheck(skills::SkillRecordAssetCheck(), copy.Path());
+    const auto findings = test_support::RunAssetCheck(skills::SkillRecordAssetCheck(), copy.Source());
     ASSERT_EQ(findings.size(), 1u) << test_support::DescribeFindings(findings);
     EXPECT_EQ(findings[0].source, "templates/Characters/Group_1001/1/1001_1_Prefab");
     EXPECT_NE(findings[0].message.find("skill 1 ('1001_2_2'), skillStatsId: not a skill key of 1001_1"), std::string::npos)

@@ -18,7 +18,6 @@
 namespace config {
 namespace GAME_FILE_LOCAL {
 
-namespace fs = std::filesystem;
 using platform::json::Json;
 
 using test_support::ContentCopy;
@@ -30,7 +29,7 @@ std::string Describe(const ContentReport& report) {
 }
 
 TEST(ContentCheckTest, TheShippedContentLoadsWithoutAnyWarning) {
-    const ContentReport report = CheckContent(fs::path(GAME_SOURCE_DIR) / "data", GameTableTypes());
+    const ContentReport report = CheckContent(test_support::ShippedContent(), GameTableTypes());
     EXPECT_TRUE(report.Clean()) << Describe(report);
     EXPECT_GE(report.tables, 12);
 }
@@ -103,7 +102,7 @@ TEST(ContentCheckTest, EachKindOfBreakageIsFoundAndNamed) {
     for (const Case& c : cases) {
         ContentCopy copy;
         c.breakIt(copy);
-        const ContentReport report = CheckContent(copy.Path(), GameTableTypes());
+        const ContentReport report = CheckContent(copy.Source(), GameTableTypes());
         const std::string text = Describe(report);
         bool found = false;
         for (const auto& finding : report.findings) {
@@ -120,7 +119,7 @@ TEST(ContentCheckTest, ValidClipTablesAndSkeletonsAreNotReadAsTemplates) {
     ContentCopy copy;
     copy.Write("templates/clips/Hero.json", R"({"clips": [{"name": "Idle", "length": 1, "loop": true}]})");
     copy.Write("templates/skeletons/Hero.json", R"({"clips": [{"name": "Spawn", "duration": 1.2}]})");
-    const ContentReport report = CheckContent(copy.Path(), GameTableTypes());
+    const ContentReport report = CheckContent(copy.Source(), GameTableTypes());
     EXPECT_TRUE(report.Clean()) << Describe(report);
 }
 
@@ -129,7 +128,7 @@ TEST(ContentCheckTest, AnAssetCheckAddsItsFindingsAndItsLoggedLines) {
                                found.push_back({"ScriptableObject/Thing", "entry 3 is broken"});
                                core::DLog::LogWarning("entry 4 looks odd");
                            }};
-    const ContentReport report = CheckContent(fs::path(GAME_SOURCE_DIR) / "data", GameTableTypes(), {check});
+    const ContentReport report = CheckContent(test_support::ShippedContent(), GameTableTypes(), {check});
     ASSERT_EQ(report.findings.size(), 2u) << Describe(report);
     EXPECT_EQ(report.findings[0].message, "entry 3 is broken");
     EXPECT_EQ(report.findings[1].source, "ScriptableObject/Thing");
@@ -139,7 +138,7 @@ TEST(ContentCheckTest, AnAssetCheckAddsItsFindingsAndItsLoggedLines) {
 TEST(ContentCheckTest, ARuneRowWithoutATypeIsOneFindingOfItsRow) {
     ContentCopy copy;
     copy.EditJson("config/RuneConfig.json", [](Json& table) { table["runes"][""] = Json::object(); });
-    const ContentReport report = CheckContent(copy.Path(), GameTableTypes());
+    const ContentReport report = CheckContent(copy.Source(), GameTableTypes());
     ASSERT_EQ(report.findings.size(), 1u) << Describe(report);
     EXPECT_EQ(report.findings[0].source, "RuneConfig");
     EXPECT_EQ(report.findings[0].message.rfind("runes row '': ", 0), 0u) << report.findings[0].message;
@@ -162,12 +161,12 @@ TEST(ContentCheckTest, ARuleThatThrowsIsAFindingAndTheCheckGoesOn) {
         findings.push_back("row 'a': first");
         throw std::runtime_error("the lookup failed");
     });
-    const ContentReport report = CheckContent(copy.Path(), types);
+    const ContentReport report = CheckContent(copy.Source(), types);
     const std::string text = Describe(report);
     EXPECT_NE(text.find("GameConfigConstant: the check stopped: the lookup failed\n"), std::string::npos) << text;
     EXPECT_NE(text.find("GameConfigConstant: row 'a': first\n"), std::string::npos) << text;
     EXPECT_NE(text.find("DungeonConfig: dungeons row '3': stage 32 does not exist"), std::string::npos) << text;
-    EXPECT_EQ(report.tables, CheckContent(fs::path(GAME_SOURCE_DIR) / "data", GameTableTypes()).tables);
+    EXPECT_EQ(report.tables, CheckContent(test_support::ShippedContent(), GameTableTypes()).tables);
 }
 
 TEST(ContentCheckTest, TheSameProblemIsReportedOnce) {
@@ -175,7 +174,7 @@ TEST(ContentCheckTest, TheSameProblemIsReportedOnce) {
         for (int i = 0; i < 3; ++i) findings.push_back("row 'a': twice and more");
         findings.push_back("row 'b': twice and more");
     });
-    const ContentReport report = CheckContent(fs::path(GAME_SOURCE_DIR) / "data", types);
+    const ContentReport report = CheckContent(test_support::ShippedContent(), types);
     ASSERT_EQ(report.findings.size(), 2u) << Describe(report);
     EXPECT_EQ(report.findings[0].message, "row 'a': twice and more");
     EXPECT_EQ(report.findings[1].message, "row 'b': twice and more");
@@ -191,7 +190,7 @@ TEST(ContentCheckTest, AKeyNothingReadsIsAWarningNamingFileRowAndKey) {
     copy.EditJson("config/DailyChallengeMonsterConfig.json",
                   [](Json& table) { table["monsters_NORMAL"]["1002_1_10"]["hpp"] = 3; });
     copy.EditJson("tools/ShakeCameraConfig.json", [](Json& asset) { asset["dict"][0]["strenght"] = 1; });
-    const ContentReport report = CheckContent(copy.Path(), GameTableTypes());
+    const ContentReport report = CheckContent(copy.Source(), GameTableTypes());
 
     std::vector<std::pair<std::string, std::string>> expected = {
         {"HeroConfig", "config/HeroConfig.json, row 'basic.1_1': nothing reads the key 'atack'"},
@@ -221,7 +220,7 @@ TEST(ContentCheckTest, TheCommandAnswersItsExitStatus) {
 
     ContentCopy copy;
     copy.Write("config/CorpseConfig.json", "[");
-    EXPECT_EQ(RunContentCheck(copy.Path().string(), "content-check", out, err), 1);
+    EXPECT_EQ(RunContentCheck(copy.WholeFolder().string(), "content-check", out, err), 1);
     EXPECT_EQ(RunContentCheck(std::string("/nonexistent/content"), "content-check", out, err), 2);
     EXPECT_NE(err.str().find("/nonexistent/content"), std::string::npos);
 }

@@ -1,40 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <sstream>
+#include <stdexcept>
 
 #include "config/ConfigTables.h"
 #include "config/check/ContentCheck.h"
 #include "platform/json/Json.h"
-#include "support/platform/TempFolder.h"
+#include "support/config/ContentCopy.h"
 
 namespace config {
 namespace GAME_FILE_LOCAL {
 
-namespace fs = std::filesystem;
 using platform::json::Json;
-
-// A copy of the game's content to break one thing in.
-class ContentCopy {
-public:
-    ContentCopy() { fs::copy(fs::path(GAME_SOURCE_DIR) / "data", folder_.Path(), fs::copy_options::recursive); }
-
-    const fs::path& Path() const { return folder_.Path(); }
-
-    void EditJson(const std::string& file, const std::function<void(Json&)>& edit) {
-        std::ifstream in(Path() / file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        Json tree = platform::json::Parse(text.str());
-        edit(tree);
-        std::ofstream(Path() / file, std::ios::binary) << platform::json::Dump(tree);
-    }
-    void Remove(const std::string& file) { fs::remove(Path() / file); }
-
-private:
-    test_support::TempFolder folder_;
-};
+using test_support::ContentCopy;
 
 // The first trigger of a template's first stage and first wave.
 Json& FirstTrigger(Json& tree) {
@@ -166,7 +145,7 @@ TEST(ModeContentCheckTest, BrokenTemplatesAndModeTablesAreNamedWithTheirFileAndN
     for (const Case& c : cases) {
         ContentCopy copy;
         c.breakIt(copy);
-        const ContentReport report = CheckContent(copy.Path(), GameTableTypes());
+        const ContentReport report = CheckContent(copy.Source(), GameTableTypes());
         std::ostringstream text;
         PrintContentReport(report, text);
         bool found = false;

@@ -71,7 +71,7 @@ TEST(LiveOpsContentRulesTest, EachBrokenRowIsFoundAndNamed) {
     };
     test_support::ContentCopy copy;
     for (const auto& c : cases) copy.EditJson(std::string("config/") + c.table + ".json", c.edit);
-    const ContentReport report = CheckContent(copy.Path(), GameTableTypes());
+    const ContentReport report = CheckContent(copy.Source(), GameTableTypes());
     for (const auto& c : cases) {
         EXPECT_TRUE(test_support::HasFinding(report.findings, c.table, c.finding))
             << c.table << ": " << c.finding << "\n" << test_support::DescribeFindings(report.findings);
@@ -84,7 +84,7 @@ TEST(LiveOpsContentRulesTest, EventProductsJoinTheStoreCatalogue) {
     test_support::ContentCopy copy;
     copy.EditJson("config/EventShopConfig.json", [](Json& t) { t["shopToken"]["_9002"]["sku"] = "demonpass_9101"; });
     copy.EditJson("config/EventConfig.json", [](Json& t) { t["doravRequestPacks"]["9502"]["sku"] = "request_9502"; });
-    const ContentReport report = CheckContent(copy.Path(), GameTableTypes());
+    const ContentReport report = CheckContent(copy.Source(), GameTableTypes());
     const std::string expected[] = {
         "EventDemonInvasionConfig shop row '1': the final SKU '" + Sku::PREFIX() +
             "demonpass_9101' is also the one of EventShopConfig shopToken row '_9002'",

@@ -107,7 +107,7 @@ TEST(ShopContentRulesTest, EachBrokenShopRowIsFoundAndNamed) {
     };
     test_support::ContentCopy copy;
     for (const auto& c : cases) copy.EditJson(fmt::format("config/{0}.json", c.table), c.edit);
-    const ContentReport report = CheckContent(copy.Path(), GameTableTypes());
+    const ContentReport report = CheckContent(copy.Source(), GameTableTypes());
     for (const auto& c : cases) {
         // Other tables' references to bundles are the shop's findings.
         const std::string source = c.finding.find("characterInit") == 0 ? "ShopConfig" : c.table;
@@ -119,7 +119,7 @@ TEST(ShopContentRulesTest, AFlagInAVendorBracketFailsTheVendorTable) {
     test_support::ContentCopy copy;
     copy.EditJson("config/ShopVendorConfig.json", [](Json& t) { t["lv10"]["10101"]["enable"] = true; });
     copy.EditJson("config/ShopConfig.json", [](Json& t) { t["bundleCategories"]["x"] = t["bundleCategories"]["7"]; });
-    const ContentReport report = CheckContent(copy.Path(), GameTableTypes());
+    const ContentReport report = CheckContent(copy.Source(), GameTableTypes());
     EXPECT_TRUE(test_support::HasFinding(report.findings, "ShopVendorConfig", "for property 'enable' of ShopVendorProductInfo")) << test_support::DescribeFindings(report.findings);
     EXPECT_TRUE(test_support::HasFinding(report.findings, "ShopConfig", "The bundle category key 'x' is not a 32-bit whole number")) << test_support::DescribeFindings(report.findings);
 }

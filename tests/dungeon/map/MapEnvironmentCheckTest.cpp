@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,11 +16,9 @@ namespace GAME_FILE_LOCAL {
 
 using platform::json::Json;
 
-const std::filesystem::path kShippedMaps = std::filesystem::path(GAME_SOURCE_DIR) / "data";
-
 TEST(MapEnvironmentCheck, EveryShippedRowFindsItsSixResourcesAndItsStageCameras) {
     test_support::LoadGameLayers();
-    const auto findings = test_support::RunAssetCheck(MapEnvironmentAssetCheck(), kShippedMaps);
+    const auto findings = test_support::RunAssetCheck(MapEnvironmentAssetCheck(), test_support::ShippedContent());
     EXPECT_TRUE(findings.empty()) << test_support::DescribeFindings(findings);
 }
 
@@ -100,7 +97,7 @@ TEST(MapEnvironmentCheck, NamesTheRowAndThePathOfEachBrokenResource) {
         test_support::ContentCopy content;
         c.breakIt(content);
         const std::string described =
-            test_support::DescribeFindings(test_support::RunAssetCheck(MapEnvironmentAssetCheck(), content.Path()));
+            test_support::DescribeFindings(test_support::RunAssetCheck(MapEnvironmentAssetCheck(), content.Source()));
         EXPECT_NE(described.find(c.finding), std::string::npos) << c.name << ":\n" << described;
     }
 }

@@ -20,7 +20,7 @@ using platform::json::Json;
 TEST(NodePreloadCheck, EveryShippedNodeFindsTheModelsOfItsMonstersAndTheHeroes) {
     test_support::LoadGameLayers();
     const auto findings =
-        test_support::RunAssetCheck(NodePreloadAssetCheck(), std::filesystem::path(GAME_SOURCE_DIR) / "data");
+        test_support::RunAssetCheck(NodePreloadAssetCheck(), test_support::ShippedContent());
     EXPECT_TRUE(findings.empty()) << test_support::DescribeFindings(findings);
 }
 
@@ -81,7 +81,7 @@ TEST(NodePreloadCheck, NamesTheRowTheMonsterAndThePathOfEachUnresolvedModel) {
         test_support::ContentCopy content;
         c.breakIt(content);
         const std::string described =
-            test_support::DescribeFindings(test_support::RunAssetCheck(NodePreloadAssetCheck(), content.Path()));
+            test_support::DescribeFindings(test_support::RunAssetCheck(NodePreloadAssetCheck(), content.Source()));
         EXPECT_NE(described.find(c.finding), std::string::npos) << c.name << ":\n" << described;
     }
 }

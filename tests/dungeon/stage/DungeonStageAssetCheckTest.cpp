@@ -27,7 +27,7 @@ std::vector<std::string> Messages(const std::vector<config::ContentFinding>& fin
 
 TEST(DungeonStageAssetCheckTest, TheShippedStagesPass) {
     const auto findings =
-        test_support::RunAssetCheck(dungeon::DungeonStageAssetCheck(), std::filesystem::path(GAME_SOURCE_DIR) / "data");
+        test_support::RunAssetCheck(dungeon::DungeonStageAssetCheck(), test_support::ShippedContent());
     EXPECT_TRUE(findings.empty()) << test_support::DescribeFindings(findings);
 }
 
@@ -49,7 +49,7 @@ TEST_P(DungeonStageAssetCheckBrokenTest, NamesTheFault) {
     const BrokenCase& c = GetParam();
     test_support::ContentCopy copy;
     copy.EditJson(c.file, c.edit);
-    const auto findings = test_support::RunAssetCheck(dungeon::DungeonStageAssetCheck(), copy.Path());
+    const auto findings = test_support::RunAssetCheck(dungeon::DungeonStageAssetCheck(), copy.Source());
     EXPECT_EQ(Messages(findings), (std::vector<std::string>{kWhere + c.message}));
 }
 

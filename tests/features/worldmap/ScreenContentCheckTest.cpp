@@ -11,9 +11,12 @@
 
 namespace GAME_FILE_LOCAL {
 
+// The cases change tables only: the atlases and texts the screen check reads
+// from a folder are the shipped ones.
 std::vector<std::string> ScreenFindings(const test_support::ContentCopy& copy) {
     const config::ContentReport report =
-        config::CheckContent(copy.Path(), config::GameTableTypes(), {features::ScreenContentCheck(copy.Path())});
+        config::CheckContent(copy.Source(), config::GameTableTypes(),
+                             {features::ScreenContentCheck(test_support::ShippedContentFolder())});
     std::vector<std::string> messages;
     for (const config::ContentFinding& finding : report.findings)
         if (finding.source == "world-map screens") messages.push_back(finding.message);

@@ -17,8 +17,7 @@ namespace GAME_FILE_LOCAL {
 constexpr const char* kSlashHero = "templates/Characters/Group_1/1/1_1_Prefab.json";
 
 TEST(Character1Skill8RecordCheckTest, TheShippedShadowSlashRecordPasses) {
-    const auto findings = test_support::RunAssetCheck(Character1Skill8RecordAssetCheck(),
-                                                      std::filesystem::path(GAME_SOURCE_DIR) / "data");
+    const auto findings = test_support::RunAssetCheck(Character1Skill8RecordAssetCheck(), test_support::ShippedContent());
     EXPECT_TRUE(findings.empty()) << test_support::DescribeFindings(findings);
 }
 
@@ -61,7 +60,7 @@ TEST(Character1Skill8RecordCheckTest, UnreadableSlashesAndMissingFramesAreNamed)
                 if (skill["skillStatsId"] == "1_1_1008") c.edit(skill);
             }
         });
-        const auto findings = test_support::RunAssetCheck(Character1Skill8RecordAssetCheck(), copy.Path());
+        const auto findings = test_support::RunAssetCheck(Character1Skill8RecordAssetCheck(), copy.Source());
         ASSERT_EQ(findings.size(), 1u) << test_support::DescribeFindings(findings);
         EXPECT_NE(findings[0].message.find("('1_1_1008')"), std::string::npos) << findings[0].message;
         EXPECT_NE(findings[0].message.find(c.fault), std::string::npos) << findings[0].message;

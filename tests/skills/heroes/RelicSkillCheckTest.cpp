@@ -16,7 +16,7 @@ namespace GAME_FILE_LOCAL {
 
 TEST(RelicSkillCheckTest, TheShippedRelicsPass) {
     const auto findings =
-        test_support::RunAssetCheck(RelicSkillAssetCheck(), std::filesystem::path(GAME_SOURCE_DIR) / "data");
+        test_support::RunAssetCheck(RelicSkillAssetCheck(), test_support::ShippedContent());
     EXPECT_TRUE(findings.empty()) << test_support::DescribeFindings(findings);
 }
 
@@ -56,7 +56,7 @@ TEST(RelicSkillCheckTest, AMissingTemplateAWrongKeyAClassNotBuiltAndAShortRegene
         SCOPED_TRACE(c.name);
         test_support::ContentCopy copy;
         c.damage(copy);
-        const auto findings = test_support::RunAssetCheck(RelicSkillAssetCheck(), copy.Path());
+        const auto findings = test_support::RunAssetCheck(RelicSkillAssetCheck(), copy.Source());
         ASSERT_EQ(findings.size(), 1u) << test_support::DescribeFindings(findings);
         EXPECT_NE(findings[0].message.find(c.fault), std::string::npos) << findings[0].message;
     }

@@ -21,12 +21,12 @@ constexpr const char* kHero = "templates/Characters/Group_1/1/1_1_Prefab.json";
 
 using test_support::DescribeFindings;
 
-std::vector<config::ContentFinding> CheckRules(const std::filesystem::path& folder) {
-    return test_support::RunAssetCheck(HitRuleAssetCheck(), folder);
+std::vector<config::ContentFinding> CheckRules(const config::ContentSource& content) {
+    return test_support::RunAssetCheck(HitRuleAssetCheck(), content);
 }
 
 TEST(HitRuleCheckTest, TheShippedRulesPass) {
-    const auto findings = CheckRules(std::filesystem::path(GAME_SOURCE_DIR) / "data");
+    const auto findings = CheckRules(test_support::ShippedContent());
     EXPECT_TRUE(findings.empty()) << DescribeFindings(findings);
 }
 
@@ -49,7 +49,7 @@ TEST_P(HitRuleCheckFindsTest, ABrokenRuleIsNamedByFileSkillRowAndRule) {
         ruleIndex = skill["modifierConfigs"].size();
         skill["modifierConfigs"].push_back(c.rule);
     });
-    const auto findings = CheckRules(copy.Path());
+    const auto findings = CheckRules(copy.Source());
     ASSERT_EQ(findings.size(), 1u) << DescribeFindings(findings);
     EXPECT_EQ(findings[0].source, "templates/Characters/Group_1/1/1_1_Prefab");
     const std::string where = "skill 28 ('1_1_1001'), modifierConfigs[" + std::to_string(ruleIndex) + "]: ";

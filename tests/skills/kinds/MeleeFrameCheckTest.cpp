@@ -17,7 +17,7 @@ constexpr const char* kMeleeCheckHero = "templates/Characters/Group_1/1/1_1_Pref
 
 TEST(MeleeFrameCheckTest, TheShippedMeleeSkillsCastOnlyMeleeHitboxes) {
     const auto findings =
-        test_support::RunAssetCheck(MeleeFrameAssetCheck(), std::filesystem::path(GAME_SOURCE_DIR) / "data");
+        test_support::RunAssetCheck(MeleeFrameAssetCheck(), test_support::ShippedContent());
     EXPECT_TRUE(findings.empty()) << test_support::DescribeFindings(findings);
 }
 
@@ -39,7 +39,7 @@ TEST(MeleeFrameCheckTest, AMeleeSkillsDamageFrameCastingAShotIsNamedAndAShotOfAR
             skill["skillClassName"] = c.skillClassName;
             skill["eventFrameConfigs"][2]["actionFrameConfig"]["actionType"] = c.actionType;
         });
-        const auto findings = test_support::RunAssetCheck(MeleeFrameAssetCheck(), copy.Path());
+        const auto findings = test_support::RunAssetCheck(MeleeFrameAssetCheck(), copy.Source());
         ASSERT_EQ(findings.size(), c.findings) << test_support::DescribeFindings(findings);
         if (c.findings == 0) continue;
         EXPECT_EQ(findings[0].source, "templates/Characters/Group_1/1/1_1_Prefab");
@@ -64,7 +64,7 @@ TEST(MeleeFrameCheckTest, AHitboxCentredBehindItsCasterIsNamed) {
             ASSERT_EQ(skill["skillStatsId"], "1_1_1001");
             skill["eventFrameConfigs"][2]["actionFrameConfig"]["meleeRelativePositionToCharacter"]["x"] = c.x;
         });
-        const auto findings = test_support::RunAssetCheck(MeleeFrameAssetCheck(), copy.Path());
+        const auto findings = test_support::RunAssetCheck(MeleeFrameAssetCheck(), copy.Source());
         ASSERT_EQ(findings.size(), c.findings) << test_support::DescribeFindings(findings);
         if (c.findings == 0) continue;
         EXPECT_NE(findings[0].message.find("skill 28 ('1_1_1001'), eventFrameConfigs[2]: the melee hitbox is centred "

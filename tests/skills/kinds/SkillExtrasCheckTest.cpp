@@ -17,7 +17,7 @@ constexpr const char* kExtrasCheckHero = "templates/Characters/Group_4/1/4_1_Pre
 
 TEST(SkillExtrasCheckTest, TheShippedSkillsExtrasReadIntoTheirClassesRecords) {
     const auto findings =
-        test_support::RunAssetCheck(SkillExtrasAssetCheck(), std::filesystem::path(GAME_SOURCE_DIR) / "data");
+        test_support::RunAssetCheck(SkillExtrasAssetCheck(), test_support::ShippedContent());
     EXPECT_TRUE(findings.empty()) << test_support::DescribeFindings(findings);
 }
 
@@ -120,7 +120,7 @@ TEST(SkillExtrasCheckTest, ExtrasThatDoNotReadAndAnAuraWithoutIntervalAreNamed) 
                 skill["extras"] = c.extras;
             }
         });
-        const auto findings = test_support::RunAssetCheck(SkillExtrasAssetCheck(), copy.Path());
+        const auto findings = test_support::RunAssetCheck(SkillExtrasAssetCheck(), copy.Source());
         if (c.fault == nullptr) {
             EXPECT_TRUE(findings.empty()) << test_support::DescribeFindings(findings);
             continue;
@@ -142,7 +142,7 @@ TEST(SkillExtrasCheckTest, ARecordNamingAnUnknownClassIsNamedWithItsFileAndRow) 
             if (skill["skillStatsId"] == "4_1_1005") skill["skillClassName"] = "Monster3005ChaseSkil";
         }
     });
-    const auto findings = test_support::RunAssetCheck(SkillExtrasAssetCheck(), copy.Path());
+    const auto findings = test_support::RunAssetCheck(SkillExtrasAssetCheck(), copy.Source());
     ASSERT_EQ(findings.size(), 1u) << test_support::DescribeFindings(findings);
     EXPECT_EQ(findings[0].source, "templates/Characters/Group_4/1/4_1_Prefab");
     EXPECT_NE(findings[0].message.find("('4_1_1005'): the skill class 'Monster3005ChaseSkil' is unknown"),

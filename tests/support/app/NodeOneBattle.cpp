@@ -148,6 +148,11 @@ public:
         store->LoadAssetAsync(std::move(path), kind, std::move(onDone));
     }
     void ReleaseUnused() override { store->ReleaseUnused(); }
+    std::vector<std::string> TemplatePaths() const override {
+        std::vector<std::string> paths = store->TemplatePaths();
+        std::erase_if(paths, [this](const std::string& path) { return removed.contains(path); });
+        return paths;
+    }
 
 private:
     void Note(std::string_view path, platform::engine::AssetKind kind) {

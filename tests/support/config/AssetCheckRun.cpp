@@ -1,15 +1,17 @@
 #include "support/config/AssetCheckRun.h"
 
+#include <memory>
+
 #include "platform/engine/MainThreadQueue.h"
-#include "platform/engine/resources/DirectoryAssetStore.h"
+#include "platform/engine/resources/AssetStore.h"
 
 namespace test_support {
 
-std::vector<config::ContentFinding> RunAssetCheck(const config::AssetCheck& check, const std::filesystem::path& folder) {
+std::vector<config::ContentFinding> RunAssetCheck(const config::AssetCheck& check, const config::ContentSource& content) {
     platform::engine::MainThreadQueue queue;
-    platform::engine::DirectoryAssetStore assets(folder, queue);
+    const std::unique_ptr<platform::engine::AssetStore> assets = content(queue);
     std::vector<config::ContentFinding> findings;
-    check.run(assets, findings);
+    check.run(*assets, findings);
     return findings;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,8 +7,8 @@
 
 namespace test_support {
 
-// The findings of one asset check over the content of a data folder.
-std::vector<config::ContentFinding> RunAssetCheck(const config::AssetCheck& check, const std::filesystem::path& folder);
+// The findings of one asset check over the content.
+std::vector<config::ContentFinding> RunAssetCheck(const config::AssetCheck& check, const config::ContentSource& content);
 
 // Whether a finding of `source` holds `text`.
 bool HasFinding(const std::vector<config::ContentFinding>& findings, const std::string& source, const std::string& text);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/Result.h"
 #include "platform/engine/resources/Asset.h"
@@ -31,6 +32,9 @@ public:
     virtual void LoadAssetAsync(std::string path, AssetKind kind, AssetCallback onDone) = 0;
     // Forgets the loaded assets that nobody else holds.
     virtual void ReleaseUnused() = 0;
+    // The path of every template the store holds, as its file is spelt, in
+    // path order.
+    virtual std::vector<std::string> TemplatePaths() const = 0;
 
     // The asset of kind T, or null when it is not there; a failure is logged
     // and gives null too.

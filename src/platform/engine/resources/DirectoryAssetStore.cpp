@@ -15,12 +15,17 @@
 
 namespace platform::engine {
 
-DirectoryAssetStore::DirectoryAssetStore(std::filesystem::path root, MainThreadQueue& queue)
+DirectoryAssetStore::DirectoryAssetStore(std::filesystem::path root, MainThreadQueue& queue,
+                                         const std::set<std::string>& leftOut)
     : root_(std::move(root)), queue_(queue) {
+    std::set<std::string> absent;
+    for (const std::string& file : leftOut) absent.insert(LowerCaseText(file));
     std::error_code error;
     std::vector<std::string> relatives;
     for (std::filesystem::recursive_directory_iterator it(root_, error), end; !error && it != end; it.increment(error)) {
-        if (it->is_regular_file(error)) relatives.push_back(it->path().lexically_relative(root_).generic_string());
+        if (!it->is_regular_file(error)) continue;
+        std::string relative = it->path().lexically_relative(root_).generic_string();
+        if (!absent.contains(LowerCaseText(relative))) relatives.push_back(std::move(relative));
     }
     if (error) {
         Log().Write(LogSink::Level::Error, fmt::format("Cannot read the content folder '{0}': {1}", root_.string(), error.message()));
@@ -100,6 +105,21 @@ void DirectoryAssetStore::LoadAssetAsync(std::string path, AssetKind kind, Asset
 
 void DirectoryAssetStore::ReleaseUnused() {
     std::erase_if(loaded_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+std::vector<std::string> DirectoryAssetStore::TemplatePaths() const {
+    const std::filesystem::path templates = root_ / "templates";
+    std::vector<std::filesystem::path> found;
+    for (const auto& [key, file] : files_) {
+        if (key.starts_with("templates/") && key.ends_with(".json")) {
+            found.push_back(file.lexically_relative(templates).replace_extension());
+        }
+    }
+    std::sort(found.begin(), found.end());
+    std::vector<std::string> paths;
+    paths.reserve(found.size());
+    for (const auto& path : found) paths.push_back(path.generic_string());
+    return paths;
 }
 
 }  // namespace platform::engine

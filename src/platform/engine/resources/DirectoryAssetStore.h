@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/engine/resources/AssetStore.h"
 
@@ -23,11 +25,14 @@ class MainThreadQueue;
 // answer comes at the queue's next drain, in request order.
 class DirectoryAssetStore final : public AssetStore {
 public:
-    DirectoryAssetStore(std::filesystem::path root, MainThreadQueue& queue);
+    // `leftOut` names files of the folder (relative, with '/', matched
+    // without regard to case) that the store treats as not there.
+    DirectoryAssetStore(std::filesystem::path root, MainThreadQueue& queue, const std::set<std::string>& leftOut = {});
 
     AssetResult LoadAsset(std::string_view path, AssetKind kind) override;
     void LoadAssetAsync(std::string path, AssetKind kind, AssetCallback onDone) override;
     void ReleaseUnused() override;
+    std::vector<std::string> TemplatePaths() const override;
 
 private:
     // The file for a path of a kind, or an empty path when none.

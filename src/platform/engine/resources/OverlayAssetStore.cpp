@@ -1,6 +1,11 @@
 #include "platform/engine/resources/OverlayAssetStore.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <set>
 #include <utility>
+
+#include "platform/TextCase.h"
 
 namespace platform::engine {
 
@@ -25,6 +30,19 @@ void OverlayAssetStore::LoadAssetAsync(std::string path, AssetKind kind, AssetCa
 void OverlayAssetStore::ReleaseUnused() {
     overlay_->ReleaseUnused();
     base_->ReleaseUnused();
+}
+
+std::vector<std::string> OverlayAssetStore::TemplatePaths() const {
+    std::vector<std::string> paths = overlay_->TemplatePaths();
+    std::set<std::string> held;
+    for (const std::string& path : paths) held.insert(LowerCaseText(path));
+    for (std::string& path : base_->TemplatePaths()) {
+        if (!held.contains(LowerCaseText(path))) paths.push_back(std::move(path));
+    }
+    std::sort(paths.begin(), paths.end(), [](const std::string& a, const std::string& b) {
+        return std::filesystem::path(a) < std::filesystem::path(b);
+    });
+    return paths;
 }
 
 }  // namespace platform::engine

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/resources/AssetStore.h"
 
@@ -19,6 +20,8 @@ public:
     AssetResult LoadAsset(std::string_view path, AssetKind kind) override;
     void LoadAssetAsync(std::string path, AssetKind kind, AssetCallback onDone) override;
     void ReleaseUnused() override;
+    // The templates of both; a path both hold is the overlay's.
+    std::vector<std::string> TemplatePaths() const override;
 
 private:
     // The store that answers the path.

@@ -14,10 +14,8 @@
 namespace battle {
 namespace GAME_FILE_LOCAL {
 
-const std::filesystem::path kShippedContent = std::filesystem::path(GAME_SOURCE_DIR) / "data";
-
 TEST(AIAssetCheck, TheShippedAssetHasNoFinding) {
-    const auto findings = test_support::RunAssetCheck(AIAssetCheck(), kShippedContent);
+    const auto findings = test_support::RunAssetCheck(AIAssetCheck(), test_support::ShippedContent());
     EXPECT_TRUE(findings.empty()) << test_support::DescribeFindings(findings);
 }
 
@@ -63,7 +61,7 @@ TEST(AIAssetCheck, ReportsEachKindOfFault) {
         test_support::ContentCopy content;
         content.EditJson("tools/AITools.json", c.edit);
         const std::string described =
-            test_support::DescribeFindings(test_support::RunAssetCheck(AIAssetCheck(), content.Path()));
+            test_support::DescribeFindings(test_support::RunAssetCheck(AIAssetCheck(), content.Source()));
         EXPECT_NE(described.find(c.finding), std::string::npos) << c.name << ":\n" << described;
     }
 }
@@ -71,7 +69,7 @@ TEST(AIAssetCheck, ReportsEachKindOfFault) {
 TEST(AIAssetCheck, AMissingAssetIsOneFinding) {
     test_support::ContentCopy content;
     content.Remove("tools/AITools.json");
-    const auto findings = test_support::RunAssetCheck(AIAssetCheck(), content.Path());
+    const auto findings = test_support::RunAssetCheck(AIAssetCheck(), content.Source());
     ASSERT_EQ(findings.size(), 1u);
     EXPECT_EQ(findings[0].message, "Missing the AI asset 'ScriptableObject/AITools'");
 }

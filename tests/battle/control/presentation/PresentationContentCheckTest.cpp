@@ -36,8 +36,8 @@ void KeepRunEntries(Json& model, std::size_t kept) {
 
 TEST(PresentationContentCheckTest, TheShippedFightersTimingsAndSoundsPass) {
     const auto findings =
-        test_support::RunAssetCheck(PresentationAssetCheck(std::filesystem::path(GAME_SOURCE_DIR) / "data"),
-                                    std::filesystem::path(GAME_SOURCE_DIR) / "data");
+        test_support::RunAssetCheck(PresentationAssetCheck(test_support::ShippedContentFolder()),
+                                    test_support::ShippedContent());
     EXPECT_TRUE(findings.empty()) << test_support::DescribeFindings(findings);
 }
 
@@ -102,7 +102,7 @@ TEST(PresentationContentCheckTest, EachBrokenTimingOrSoundIsOneFindingNamingTheE
         SCOPED_TRACE(c.what);
         ContentCopy copy;
         c.breakIt(copy);
-        const auto findings = test_support::RunAssetCheck(PresentationAssetCheck(copy.Path()), copy.Path());
+        const auto findings = test_support::RunAssetCheck(PresentationAssetCheck(copy.WholeFolder()), copy.Source());
         ASSERT_EQ(findings.size(), c.count) << test_support::DescribeFindings(findings);
         EXPECT_EQ(findings[0].source, c.source) << test_support::DescribeFindings(findings);
         EXPECT_NE(findings[0].message.find(c.message), std::string::npos) << findings[0].message;

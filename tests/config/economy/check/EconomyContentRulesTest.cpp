@@ -1,31 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 
 #include "config/ConfigTables.h"
 #include "config/check/ContentCheck.h"
 #include "platform/json/Json.h"
 #include "support/config/AssetCheckRun.h"
-#include "support/platform/TempFolder.h"
+#include "support/config/ContentCopy.h"
 
 namespace config {
 namespace GAME_FILE_LOCAL {
 
-namespace fs = std::filesystem;
 using platform::json::Json;
-
-void EditTable(const fs::path& data, const std::string& table, const std::function<void(Json&)>& edit) {
-    const fs::path file = data / "config" / (table + ".json");
-    std::stringstream text;
-    text << std::ifstream(file, std::ios::binary).rdbuf();
-    Json tree = platform::json::Parse(text.str());
-    edit(tree);
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << platform::json::Dump(tree);
-}
 
 // One copy of the game's content with one breakage per economy table; each
 // must be reported against its table.
@@ -63,10 +50,9 @@ TEST(EconomyContentRulesTest, EachBrokenEconomyRowIsFoundAndNamed) {
          "characterInit '1_1': random equipment 999 does not exist"},
         {"LevelUpRewardConfig", [](Json& t) { t["rewards"]["9"]["level"] = 8; }, "row '9': its level is 8"},
     };
-    test_support::TempFolder folder;
-    fs::copy(fs::path(GAME_SOURCE_DIR) / "data", folder.Path(), fs::copy_options::recursive);
-    for (const auto& c : cases) EditTable(folder.Path(), c.table, c.edit);
-    const ContentReport report = CheckContent(folder.Path(), GameTableTypes());
+    test_support::ContentCopy copy;
+    for (const auto& c : cases) copy.EditJson("config/" + std::string(c.table) + ".json", c.edit);
+    const ContentReport report = CheckContent(copy.Source(), GameTableTypes());
     for (const auto& c : cases) {
         EXPECT_TRUE(test_support::HasFinding(report.findings, c.table, c.finding)) << c.table << ": " << c.finding;
     }

@@ -98,9 +98,11 @@ TEST(ControllerLayoutPlacementTest, AContainerTakesItsPartsPlaceAndScaleAndItsCi
     }
 }
 
-std::string FindingsOf(const test_support::ContentCopy& content) {
+// The check reads the atlases from a folder of the content.
+std::string FindingsOf(test_support::ContentCopy& content) {
     std::string lines;
-    for (const auto& finding : test_support::RunAssetCheck(ControllerLayoutAssetCheck(content.Path()), content.Path()))
+    for (const auto& finding :
+         test_support::RunAssetCheck(ControllerLayoutAssetCheck(content.WholeFolder()), content.Source()))
         lines += finding.message + "\n";
     return lines;
 }

@@ -1,39 +1,40 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "av/localization/TermTable.h"
 #include "dungeon/ui/death/DeathScreensCheck.h"
 #include "platform/engine/MainThreadQueue.h"
-#include "platform/engine/resources/DirectoryAssetStore.h"
+#include "platform/engine/resources/AssetStore.h"
 #include "platform/json/Json.h"
 #include "support/config/ContentCopy.h"
 
 namespace GAME_FILE_LOCAL {
 
-std::vector<std::string> DeathScreenFindings(const std::filesystem::path& content, const av::TermTable& texts) {
+std::vector<std::string> DeathScreenFindings(const config::ContentSource& content, const av::TermTable& texts) {
     platform::engine::MainThreadQueue queue;
-    platform::engine::DirectoryAssetStore assets(content, queue);
+    const std::unique_ptr<platform::engine::AssetStore> assets = content(queue);
     std::vector<std::string> problems;
-    for (const auto& finding : dungeon::DeathScreenProblems(assets, texts)) problems.push_back(finding.message);
+    for (const auto& finding : dungeon::DeathScreenProblems(*assets, texts)) problems.push_back(finding.message);
     return problems;
 }
 
 TEST(DeathScreensCheckTest, TheShippedScreensAndTextsPass) {
-    const std::filesystem::path data = std::filesystem::path(GAME_SOURCE_DIR) / "data";
-    EXPECT_EQ(DeathScreenFindings(data, av::TermTable::Load(data / "i18n")), std::vector<std::string>{});
+    EXPECT_EQ(DeathScreenFindings(test_support::ShippedContent(),
+                                  av::TermTable::Load(test_support::ShippedContentFolder() / "i18n")),
+              std::vector<std::string>{});
 }
 
 TEST(DeathScreensCheckTest, AMissingScreenAViewlessSoulAndAMissingTextAreReported) {
     test_support::ContentCopy content;
-    std::filesystem::remove(content.Path() / "templates/GUIPrefabs/Dungeon/DungeonPausePopup.json");
+    content.Remove("templates/GUIPrefabs/Dungeon/DungeonPausePopup.json");
     content.EditJson("templates/GUIPrefabs/Dungeon/Soul2.json",
                      [](platform::json::Json& soul) { soul["components"][0]["type"] = "SoulView"; });
     av::TermTable texts;
     texts.AddLanguage({"English", "en"}, "YOU_DIED = You died\n", "English.txt");
-    const auto problems = DeathScreenFindings(content.Path(), texts);
+    const auto problems = DeathScreenFindings(content.Source(), texts);
     const auto has = [&problems](const std::string& text) {
         for (const auto& problem : problems)
             if (problem.find(text) != std::string::npos) return true;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -89,7 +88,7 @@ TEST(HUDConfigTest, ABadCurveIsAnError) {
 
 TEST(HUDConfigTest, TheShippedStylesPass) {
     const auto findings =
-        test_support::RunAssetCheck(dungeon::HUDConfigAssetCheck(), std::filesystem::path(GAME_SOURCE_DIR) / "data");
+        test_support::RunAssetCheck(dungeon::HUDConfigAssetCheck(), test_support::ShippedContent());
     EXPECT_TRUE(findings.empty()) << test_support::DescribeFindings(findings);
 }
 
@@ -106,7 +105,7 @@ TEST_P(HUDConfigBrokenTest, NamesTheFault) {
     test_support::ContentCopy copy;
     copy.EditJson(kStyleFile, c.edit);
     std::vector<std::string> messages;
-    for (const auto& finding : test_support::RunAssetCheck(dungeon::HUDConfigAssetCheck(), copy.Path())) {
+    for (const auto& finding : test_support::RunAssetCheck(dungeon::HUDConfigAssetCheck(), copy.Source())) {
         EXPECT_EQ(finding.source, HUDConfig::kResourcePath);
         messages.push_back(finding.message);
     }
@@ -131,8 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HUDConfigBrokenFileTest, AMissingAssetIsNamed) {
     test_support::ContentCopy copy;
-    std::filesystem::remove(copy.Path() / kStyleFile);
-    const auto findings = test_support::RunAssetCheck(dungeon::HUDConfigAssetCheck(), copy.Path());
+    copy.Remove(kStyleFile);
+    const auto findings = test_support::RunAssetCheck(dungeon::HUDConfigAssetCheck(), copy.Source());
     ASSERT_EQ(findings.size(), 1u);
     EXPECT_EQ(findings[0].message, "Missing HUD style asset 'ScriptableObject/HUDConfig'");
 }

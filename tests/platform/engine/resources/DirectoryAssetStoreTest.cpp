@@ -132,6 +132,24 @@ TEST_F(DirectoryAssetStoreTest, FilesDifferingOnlyByCaseAreReported) {
     EXPECT_EQ(store.Load<SceneTemplate>("hero")->Name(), "Upper") << "the first in path order wins";
 }
 
+// The templates are listed by path as their files are spelt, folder by
+// folder ("Map" before "Map-Old"), without the texts beside them or the
+// files left out.
+TEST_F(DirectoryAssetStoreTest, ListsItsTemplatesAndLeavesOutTheFilesItIsToldTo) {
+    Write("templates/Map-Old/A.json", "{}");
+    Write("templates/Map/B.json", "{}");
+    Write("templates/Fx/Hit.json", "{}");
+    Write("templates/Fx/Gone.json", "{}");
+    Write("templates/Materials/Mat_corpse.txt", "beside the templates");
+    Write("config/Hero.json", "hero table");
+    Write("config/Shop.json", "shop table");
+    DirectoryAssetStore store(folder.Path(), queue, {"TEMPLATES/fx/gone.json", "config/Hero.json"});
+    EXPECT_EQ(store.TemplatePaths(), (std::vector<std::string>{"Fx/Hit", "Map/B", "Map-Old/A"}));
+    EXPECT_EQ(store.Load<SceneTemplate>("Fx/Gone"), nullptr);
+    EXPECT_EQ(store.Load<TextAsset>("config/Hero"), nullptr);
+    EXPECT_EQ(store.Load<TextAsset>("config/Shop")->Text(), "shop table");
+}
+
 TEST_F(DirectoryAssetStoreTest, ReleaseUnusedForgetsOnlyWhatNobodyHolds) {
     Write("templates/Kept.json", "{}");
     Write("templates/Dropped.json", "{}");

@@ -70,6 +70,12 @@ TEST_F(OverlayAssetStoreTest, LaterLoadsAreAnsweredFromTheSameFolderAsLoadsAtOnc
     EXPECT_EQ(answers, (std::vector<std::string>{"overlay heroes", "content monsters", "failed"}));
 }
 
+TEST_F(OverlayAssetStoreTest, TheTemplatesOfBothAreListedOnceInPathOrder) {
+    Write(content, "templates/Map/Aisle.json", R"({"name": "Aisle"})");
+    Write(content, "templates/map/bench.json", R"({"name": "ContentBench"})");
+    EXPECT_EQ(Store().TemplatePaths(), (std::vector<std::string>{"Fx/Hit", "Map/Aisle", "Map/Bench"}));
+}
+
 TEST_F(OverlayAssetStoreTest, AMalformedOverlayFileFailsRatherThanFallingThrough) {
     Write(overlay, "templates/Fx/Hit.json", "{ not json");
     const test_support::LogCapture log;

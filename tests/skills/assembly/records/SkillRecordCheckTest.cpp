@@ -29,8 +29,8 @@ using test_support::ContentCopy;
 constexpr const char* kHero = "templates/Characters/Group_1/1/1_1_Prefab.json";
 constexpr const char* kHeroSource = "templates/Characters/Group_1/1/1_1_Prefab";
 
-std::vector<config::ContentFinding> Check(const std::filesystem::path& folder) {
-    return test_support::RunAssetCheck(SkillRecordAssetCheck(), folder);
+std::vector<config::ContentFinding> Check(const config::ContentSource& content) {
+    return test_support::RunAssetCheck(SkillRecordAssetCheck(), content);
 }
 
 std::string Describe(const std::vector<config::ContentFinding>& findings) { return test_support::DescribeFindings(findings); }
@@ -45,7 +45,7 @@ void EditHeroSkill(ContentCopy& copy, const std::string& statsId, const std::fun
 }
 
 TEST(SkillRecordCheckTest, TheShippedRecordsPass) {
-    const auto findings = Check(std::filesystem::path(GAME_SOURCE_DIR) / "data");
+    const auto findings = Check(test_support::ShippedContent());
     EXPECT_TRUE(findings.empty()) << Describe(findings);
 }
 
@@ -143,7 +143,7 @@ TEST(SkillRecordCheckTest, EachFaultNamesTheTemplateSkillAndField) {
     for (const Case& c : cases) {
         ContentCopy copy;
         c.breakIt(copy);
-        const auto findings = Check(copy.Path());
+        const auto findings = Check(copy.Source());
         bool found = false;
         for (const auto& finding : findings) found = found || finding.message.find(c.mention) != std::string::npos;
         EXPECT_TRUE(found) << c.what << ":\n" << Describe(findings);
@@ -153,7 +153,7 @@ TEST(SkillRecordCheckTest, EachFaultNamesTheTemplateSkillAndField) {
 TEST(SkillRecordCheckTest, FightersWithoutAModelAreLeftToTheTemplateCheck) {
     ContentCopy copy;
     copy.Remove(kHero);
-    const auto findings = Check(copy.Path());
+    const auto findings = Check(copy.Source());
     for (const auto& finding : findings) EXPECT_NE(finding.source, kHeroSource) << finding.message;
 }
 

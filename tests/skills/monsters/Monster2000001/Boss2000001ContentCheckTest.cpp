@@ -24,7 +24,7 @@ std::string FindingsAfter(const std::string& skillId, const std::function<void(p
             if (skill["skillStatsId"] == skillId) editSkill(skill);
         }
     });
-    return test_support::DescribeFindings(test_support::RunAssetCheck(SkillExtrasAssetCheck(), copy.Path()));
+    return test_support::DescribeFindings(test_support::RunAssetCheck(SkillExtrasAssetCheck(), copy.Source()));
 }
 
 std::function<void(platform::json::Json&)> EditExtras(const std::function<void(platform::json::Json&)>& edit) {
@@ -37,7 +37,7 @@ std::function<void(platform::json::Json&)> EditExtras(const std::function<void(p
 
 TEST(Boss2000001ContentCheckTest, TheShippedBossPassesAndABrokenRowIsNamedWithItsFileAndSkill) {
     EXPECT_EQ(test_support::DescribeFindings(
-                  test_support::RunAssetCheck(SkillExtrasAssetCheck(), std::filesystem::path(GAME_SOURCE_DIR) / "data")),
+                  test_support::RunAssetCheck(SkillExtrasAssetCheck(), test_support::ShippedContent())),
               "");
     struct Case {
         const char* name;
