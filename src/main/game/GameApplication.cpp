@@ -98,7 +98,7 @@ void GameApplication::StartContext() {
         contextView.StartContext(host_.sources, std::make_shared<app::StandInMetric>());
         app::EntryContext& context = *contextView.GetContext();
         if (!context.StartFailure().empty())
-            throw std::runtime_error(fmt::format("The game cannot start: {0}", context.StartFailure()));
+            throw std::runtime_error(CannotStartMessage(context.StartFailure()));
         context_ = &context;
         const auto system = context.Injection().Get<core::DefaultSystem>(app::EntryInjectionName::ENTRY_DEFAULT_SYSTEM);
         core::RoutineRunner& runner = system->GetSubSystem<core::RoutineRunnerSubSystem>();

@@ -43,8 +43,10 @@ std::optional<std::string> PlayedScript(const GameOptions& options, const std::f
 
 }  // namespace
 
+std::string CannotStartMessage(std::string_view problem) { return fmt::format("The game cannot start: {0}", problem); }
+
 void LogCannotStart(std::string_view problem) {
-    core::DLog::LogError(fmt::format("The game cannot start: {0}", problem));
+    core::DLog::LogError(CannotStartMessage(problem));
     core::DLog::CloseLogFile();
 }
 

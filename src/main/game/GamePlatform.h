@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "app/input/RunInput.h"
@@ -19,6 +20,8 @@ class Platform;
 
 namespace app_main {
 
+// What the player and the log read when the game cannot start.
+std::string CannotStartMessage(std::string_view problem);
 // Logs, as an error, why the game cannot start, and closes the log file (when
 // one is open): nothing of the run follows.
 void LogCannotStart(std::string_view problem);

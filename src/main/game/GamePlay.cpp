@@ -108,7 +108,7 @@ GamePlay::GamePlay(const GameOptions& options, std::ostream& out, const FrameWat
 
 void GamePlay::Run() {
     if (const auto loaded = content_.scenes.LoadScene(kBootScene); !loaded.Ok())
-        throw std::runtime_error(fmt::format("The game cannot start: {0}", loaded.ErrorMessage()));
+        throw std::runtime_error(CannotStartMessage(loaded.ErrorMessage()));
     // The machine's own clock: the game's may follow the ticks.
     const platform::engine::SystemMonotonicClock realTime;
     std::unique_ptr<platform::engine::TickPacer> pacer;
