@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/DLog.h"
 #include "main/game/GameRun.h"
 #include "platform/engine/resources/ContentFolder.h"
 #include "support/main/GameExecutable.h"
@@ -95,6 +96,55 @@ TEST(RunGame, AGameThatCannotStartSaysWhyAndFails) {
     EXPECT_EQ(status, 1);
     EXPECT_NE(err.find("The game cannot start"), std::string::npos) << err;
     EXPECT_TRUE(out.str().empty());
+}
+
+// Whichever step of the start refuses, once the data folder's log is open:
+// the log ends with the reason and is closed, so what the process logs
+// afterwards (the next run in a test, a tool) never lands in it.
+TEST(RunGame, AStartRefusedAfterTheLogOpensClosesItsLog) {
+    struct Case {
+        const char* label;
+        void (*arrange)(const test_support::TempFolder& data, app_main::GameOptions& options);
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"an unreadable settings file",
+         [](const test_support::TempFolder& data, app_main::GameOptions&) { data.Write("settings.json", "[1, 2]"); },
+         "The game cannot start: The settings file"},
+        {"a record of another seed",
+         [](const test_support::TempFolder& data, app_main::GameOptions& options) {
+             data.Write("input/record.jsonl", "{\"seed\": 7, \"node\": 1}\n");
+             options.script = (data.Path() / "input" / "record.jsonl").string();
+             options.seed = 8;
+         },
+         "The game cannot start: the script is of seed 7, but --seed 8 was given"},
+        {"a record to be written over a folder",
+         [](const test_support::TempFolder& data, app_main::GameOptions& options) {
+             std::filesystem::create_directory(data.Path() / "folder");
+             options.record = (data.Path() / "folder").string();
+         },
+         "The game cannot start: the input record '"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        test_support::TempFolder data;
+        app_main::GameOptions options;
+        options.headless = true;
+        options.fast = true;
+        options.frames = 1;
+        options.dataDir = data.Path().string();
+        c.arrange(data, options);
+        std::ostringstream out;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(app_main::RunGame(options, kContent, out), 1);
+        core::DLog::Log("A line logged after the run");
+        testing::internal::GetCapturedStderr();
+        const std::string log = ReadFile(data.Path() / "game.log");
+        const size_t reason = log.rfind("[error] " + std::string(c.reason));
+        ASSERT_NE(reason, std::string::npos) << log;
+        EXPECT_EQ(log.find('\n', reason), log.size() - 1) << "the reason is the log's last line:\n" << log;
+        EXPECT_EQ(log.find("A line logged after the run"), std::string::npos) << log;
+    }
 }
 
 // The run's settings come from the data folder's file and the command line;

@@ -177,6 +177,10 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
     return parsed;
 }
 
+bool AsksForDirectEntry(const GameOptions& options) { return options.node || options.floor; }
+
+bool EndsWithTheRun(const GameOptions& options) { return !options.frames && !options.seconds; }
+
 std::string GameUsage(const std::string& program) {
     return fmt::format(
         "Usage: {} [options]\n"

@@ -49,4 +49,14 @@ struct ParsedOptions {
 ParsedOptions ParseGameOptions(const std::vector<std::string>& args);
 std::string GameUsage(const std::string& program);
 
+// A world-map node or a tower floor is asked for: the run enters it straight
+// from the title.
+bool AsksForDirectEntry(const GameOptions& options);
+
+// Without a stop the session ends with its play: the direct entry of a node
+// or floor once the hub is reached after it; the road a script walks (the
+// demonstration's, headless) once the script is played and no battle is on.
+// In a window without a script, the player quits.
+bool EndsWithTheRun(const GameOptions& options);
+
 }  // namespace app_main

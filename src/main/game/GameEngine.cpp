@@ -1,0 +1,107 @@
+#include "main/game/GameEngine.h"
+
+#include <fmt/format.h>
+
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <random>
+#include <stdexcept>
+#include <utility>
+
+#include "app/input/HeroControls.h"
+#include "app/input/RunInput.h"
+#include "core/DLog.h"
+#include "core/routines/KRELCoroutiner.h"
+#include "main/game/GamePlatform.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Platform.h"
+#include "platform/engine/ScriptedInput.h"
+#include "platform/engine/scene/Layers.h"
+#include "platform/render/OffscreenRenderDevice.h"
+
+namespace app_main {
+namespace {
+
+// The run's input could not start: the reason is the message.
+class InputRefused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The seed and node of the options, else of the script (a record), once the
+// run's input is started on the scene.
+app::RunIdentity StartInput(const GameOptions& options, GamePlatform& platform, const platform::engine::MainLoop& loop,
+                            const platform::engine::Scene& scene, const platform::ui::KeyBindings& keyBindings) {
+    auto asked = platform.input->Start({options.seed, options.node}, [&loop] { return loop.TickIndex(); },
+                                       platform.device->GetScript(), scene, app::HeroControls(keyBindings));
+    if (!asked.Ok()) throw InputRefused(asked.ErrorMessage());
+    return asked.Value();
+}
+
+// The seed asked for, or one drawn now, before any battle runs.
+int32_t BattleSeed(std::optional<int32_t> asked) {
+    if (asked) return *asked;
+    std::random_device device;
+    return static_cast<int32_t>(device() & 0x7FFFFFFFu);
+}
+
+}  // namespace
+
+std::unique_ptr<GameEngine> GameEngine::Start(const GameOptions& options, const std::filesystem::path& contentFolder,
+                                              GamePlatform& platform) {
+    platform::ui::KeyBindings keyBindings;
+    try {
+        platform::engine::Layers::LoadFile(contentFolder / "engine" / "layers.json");
+        keyBindings = platform::ui::KeyBindings::Load(contentFolder / "ui" / "keybindings.json");
+    } catch (const std::exception& error) {
+        LogCannotStart(error.what());
+        return nullptr;
+    }
+    try {
+        return std::unique_ptr<GameEngine>(new GameEngine(options, platform, std::move(keyBindings)));
+    } catch (const InputRefused& refused) {
+        LogCannotStart(refused.what());
+        return nullptr;
+    }
+}
+
+GameEngine::GameEngine(const GameOptions& options, GamePlatform& platform, platform::ui::KeyBindings keyBindings)
+    : time(platform.device->GetMonotonicClock()),
+      scene(registry),
+      physics(scene),
+      loop(platform.device->GetEvents(), platform.device->GetQueue(), time, scene, platform.device->GetWindow(),
+           platform.device->GetFastClock()),
+      asked_(StartInput(options, platform, loop, scene, keyBindings)),
+      played{BattleSeed(asked_.seed), asked_.node.value_or(1)},
+      entersDirectly(AsksForDirectEntry(options) || asked_.node.has_value()),
+      interfacePass(&platform.device->GetFonts()),
+      interfaceEvents(scene),
+      // What the script reads of the screen; its screenshots are drawn as
+      // the option's are.
+      scriptScreen(scene, [this](const std::filesystem::path& file) { return SaveScreenshot(file); }),
+      keyboardPad(scene, interfaceEvents, std::move(keyBindings)),
+      device_(*platform.device) {
+    core::KRELCoroutiner::AttachTo(loop, time);
+    loop.AddRender([this] { platform::ui::DrawFrame(drawPass, interfacePass, scene, device_.GetRenderer()); });
+    if (platform::engine::ScriptedInput* scripted = device_.GetScript()) scripted->SetScreen(&scriptScreen);
+    // The tick's touches and bound keys reach the interface after the
+    // simulation's step.
+    loop.AddFixedUpdate([this] {
+        interfaceEvents.Process(device_.GetInput());
+        keyboardPad.Process(device_.GetInput());
+    });
+}
+
+std::string GameEngine::SaveScreenshot(const std::filesystem::path& file) {
+    const platform::render::RenderDevice& frames = device_.GetRenderer();
+    auto device = platform::render::CreateOffscreenRenderDevice(frames.Width(), frames.Height());
+    if (!device.Ok()) return fmt::format("The screenshot could not be drawn: {0}", device.ErrorMessage());
+    platform::ui::DrawFrame(drawPass, interfacePass, scene, *device.Value());
+    if (const auto saved = device.Value()->SavePng(file); !saved.Ok())
+        return fmt::format("The screenshot could not be written: {0}", saved.ErrorMessage());
+    core::DLog::Log(fmt::format("Screenshot written to '{0}'", file.string()));
+    return {};
+}
+
+}  // namespace app_main

@@ -1,0 +1,128 @@
+#include "main/game/GamePlatform.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <exception>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "core/DLog.h"
+#include "core/Service.h"
+#include "dungeon/run/BattleStateHashWriter.h"
+#include "helpers/PlayerPrefsX.h"
+#include "helpers/TimeUtils.h"
+#include "helpers/utils/ScreenUtils.h"
+#include "main/game/ClockSetting.h"
+#include "main/game/GameRun.h"
+#include "main/game/GameScreenshot.h"
+#include "platform/engine/PersistentFolder.h"
+#include "platform/engine/Platform.h"
+#include "platform/settings/Settings.h"
+
+namespace app_main {
+namespace {
+
+using platform::engine::Platform;
+
+// The road the demonstration walks, headless without a stop, a script or a
+// node: from the title through the hub and the world map into node 1's
+// battle and back to the hub.
+std::filesystem::path DemonstrationRoad(const std::filesystem::path& contentFolder) {
+    return contentFolder / "scripts" / "road.jsonl";
+}
+
+// The script the run plays: the one asked for; headless with nothing asked,
+// the demonstration's road.
+std::optional<std::string> PlayedScript(const GameOptions& options, const std::filesystem::path& contentFolder) {
+    if (options.script || AsksForDirectEntry(options) || !options.headless || !EndsWithTheRun(options))
+        return options.script;
+    return DemonstrationRoad(contentFolder).string();
+}
+
+}  // namespace
+
+std::string CannotStartMessage(std::string_view problem) { return fmt::format("The game cannot start: {0}", problem); }
+
+void LogCannotStart(std::string_view problem) {
+    core::DLog::LogError(CannotStartMessage(problem));
+    core::DLog::CloseLogFile();
+}
+
+RegisteredSettings::RegisteredSettings(platform::Settings settings)
+    : settings_(std::make_shared<platform::Settings>(std::move(settings))) {
+    core::Service::Set<platform::Settings>(settings_);
+}
+
+RegisteredSettings::~RegisteredSettings() { core::Service::Unset<platform::Settings>(); }
+
+PlatformHelpers::PlatformHelpers(Platform& platform) {
+    helpers::TimeUtils::SetClocks(&platform.GetWallClock(), &platform.GetMonotonicClock());
+    helpers::PlayerPrefsX::SetStore(&platform.GetPreferences());
+    helpers::Utils::SetScreen(&platform.GetWindow());
+}
+
+PlatformHelpers::~PlatformHelpers() {
+    helpers::Utils::SetScreen(nullptr);
+    helpers::PlayerPrefsX::SetStore(nullptr);
+    helpers::TimeUtils::SetClocks(nullptr, nullptr);
+}
+
+GamePlatform::GamePlatform(std::ofstream openedStateHashFile, std::unique_ptr<app::RunInput> runInput,
+                           std::unique_ptr<Platform> created, platform::Settings readSettings)
+    : stateHashFile(std::move(openedStateHashFile)),
+      input(std::move(runInput)),
+      device(std::move(created)),
+      settings(std::move(readSettings)),
+      helpers(*device) {}
+
+GamePlatform::~GamePlatform() = default;
+
+std::unique_ptr<GamePlatform> GamePlatform::Start(const GameOptions& options, const std::filesystem::path& contentFolder) {
+    if (options.screenshot) {
+        if (const std::string problem = ScreenshotPathProblem(*options.screenshot); !problem.empty()) {
+            LogCannotStart(problem);
+            return nullptr;
+        }
+    }
+    std::ofstream stateHashFile;
+    if (options.stateHash) {
+        try {
+            stateHashFile = dungeon::BattleStateHashWriter::OpenFile(*options.stateHash);
+        } catch (const std::exception& error) {
+            LogCannotStart(error.what());
+            return nullptr;
+        }
+    }
+    if (options.headless) core::DLog::Log("Running headless");
+    auto input = std::make_unique<app::RunInput>(options.record);
+    auto created = Platform::Create(platform::engine::PlatformOptions{
+        options.headless, options.fast, options.dataDir, PlayedScript(options, contentFolder), input->ScriptLines()});
+    if (!created.Ok()) {
+        LogCannotStart(created.ErrorMessage());
+        return nullptr;
+    }
+    std::unique_ptr<Platform> device = std::move(created).Value();
+    core::DLog::OpenLogFile(device->GetFolder().Root() / "game.log");
+    core::DLog::Log(fmt::format("Game {0} started", kGameVersion));
+
+    platform::Settings settings;
+    try {
+        settings = platform::Settings::Load(device->GetFolder().Root(), options.settings);
+    } catch (const std::exception& error) {
+        LogCannotStart(error.what());
+        return nullptr;
+    }
+    // The keys only: the values may be secret.
+    if (const auto given = settings.Keys(); !given.empty())
+        core::DLog::Log(fmt::format("Settings given: {0}", fmt::join(given, ", ")));
+    if (const std::string problem = StartClocksAsSet(*device, settings); !problem.empty()) {
+        LogCannotStart(problem);
+        return nullptr;
+    }
+    return std::make_unique<GamePlatform>(std::move(stateHashFile), std::move(input), std::move(device),
+                                          std::move(settings));
+}
+
+}  // namespace app_main

@@ -1,0 +1,50 @@
+#include "main/game/GameShutDown.h"
+
+#include <fmt/format.h>
+
+#include "app/login/LocalCloudPlatform.h"
+#include "core/DLog.h"
+#include "core/routines/KRELCoroutiner.h"
+#include "main/game/GameApplication.h"
+#include "main/game/GameEngine.h"
+#include "main/game/GameHost.h"
+#include "main/game/GamePlay.h"
+#include "main/game/GameReport.h"
+#include "platform/engine/scene/SceneObject.h"
+
+namespace app_main {
+
+void EndSession(std::ostream& out, GameEngine& engine, GameHost& host, GameApplication& application, GamePlay& play,
+                RunReport& report) {
+    platform::engine::Scene& scene = engine.scene;
+    for (int i = 0; i < scene.RootCount(); ++i)
+        if (platform::engine::SceneObject* root = scene.GetRoot(i); root != host.GameInit())
+            platform::engine::SceneObject::Destroy(*root);
+    scene.FlushDestroyed();
+    play.run.reset();
+    host.application.OnQuit();
+    out << (play.savedAtQuit ? "Account saved\n" : "The account could not be saved (see the log)\n");
+    report.stateHashFailed = !application.EndStateHash();
+    host.EndApplication();
+}
+
+int StopCleanly(std::ostream& out, const RunReport& report) {
+    app::ReleaseCloudServices();
+    out << fmt::format("Simulation steps: {0}\n", report.steps);
+    core::DLog::Log(fmt::format("Game stopped cleanly after {0} simulation steps", report.steps));
+    core::DLog::CloseLogFile();
+    return report.ExitStatus();
+}
+
+int StopOnError(std::ostream& out, const std::exception& error, GameHost& host) {
+    core::DLog::LogException(error);
+    out << error.what() << "\n";
+    host.EndApplication();
+    core::KRELCoroutiner::DestroyHost();
+    app::ReleaseCloudServices();
+    core::DLog::LogError("The game stopped on an error");
+    core::DLog::CloseLogFile();
+    return 1;
+}
+
+}  // namespace app_main
