@@ -350,9 +350,10 @@ TEST(MainSceneHubRules, LevelUpConditionSteps) {
     };
     userdata::MainCharacterData hero;
     for (const LevelUpCase& c : cases) {
-        FakeHubPort port;
-        c.set(port);
-        ui::MainScenePopup::LevelUpCondition condition(port, hero);
+        const auto port = std::make_shared<FakeHubPort>();
+        c.set(*port);
+        const ui::MainSceneServices ports{port, port, port, port, {}};
+        ui::MainScenePopup::LevelUpCondition condition(ports, hero);
         EXPECT_EQ(condition.IsSatisfyingConditions(), c.offered) << c.name;
     }
 }
