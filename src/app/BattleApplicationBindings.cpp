@@ -205,8 +205,7 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     BindAccountFeatureUnlocks(binder, parts.standIns.configManager, parts.standIns.currentHero);
     BindSceneEntryNotices(binder, parts);
     for (std::string& name : BindShellPorts(binder, parts.standIns)) standIns.push_back(std::move(name));
-    for (std::string& name : ui::BindMainSceneHub(binder, parts.standIns.configManager, parts.standIns.currentHero))
-        standIns.push_back(std::move(name));
+    ui::BindMainSceneHub(binder, parts.standIns.currentHero);
     for (std::string& name : BindTowerEntry(binder, parts.standIns.currentHero)) standIns.push_back(std::move(name));
     features::BindWorldMapEntry(binder, parts.standIns.currentHero);
     features::BindDailyChallengeScreens(binder);

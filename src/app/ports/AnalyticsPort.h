@@ -3,18 +3,24 @@
 #include <cstdint>
 #include <string>
 
+#include "dungeon/ports/Metric.h"
+
 namespace userdata {
 class MainCharacterData;
 }
 
 namespace app {
 
-// What the shell's commands ask of analytics and the remote configuration.
+using dungeon::SceneLocation;
+
+// What the game layer asks of analytics and the remote configuration: the
+// shell's commands, the prompts and the main scene's hub.
 class AnalyticsPort {
 public:
     virtual ~AnalyticsPort() = default;
     // The remote value of a key, else its built-in default.
     virtual bool GetBool(const std::string& key) = 0;
+    virtual int32_t GetInt(const std::string& key) = 0;
     virtual std::string GetString(const std::string& key) = 0;
     // The level of the marketing level-up event; 0 when none.
     virtual int32_t GetMarketingLevelUpLevel() = 0;
@@ -30,6 +36,17 @@ public:
     virtual void SendSocialAskForRateShow(const userdata::MainCharacterData& hero, int32_t dungeonId) = 0;
     virtual void SendSocialAskForRateRate5Star(const userdata::MainCharacterData& hero, int32_t dungeonId) = 0;
     virtual void SendSocialAskForRateRateComplete(const userdata::MainCharacterData& hero, int32_t result) = 0;
+
+    // The hub's screen events; times are the engine's seconds since start.
+    virtual bool IsTrackingOfEnterMainScene() = 0;
+    virtual void EndTrackEnterMainScene(double now) = 0;
+    virtual void SendEnterMainScene() = 0;
+    virtual void SendGeneralScene(SceneLocation location, double now) = 0;
+    virtual void StartTrackGeneralScene(SceneLocation location, double now) = 0;
+    virtual void SendShopClickIconInMainScene(userdata::MainCharacterData& hero, const std::string& name,
+                                              int32_t count) = 0;
+    virtual void SendShopAndIapClickHotDeal(userdata::MainCharacterData& hero) = 0;
+    virtual void SendShopAndIapClickFirstTimePurchase(userdata::MainCharacterData& hero) = 0;
 };
 
 }  // namespace app

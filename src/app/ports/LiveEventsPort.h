@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "userdata/RewardReason.h"
 
@@ -10,8 +11,9 @@ class MainCharacterData;
 
 namespace app {
 
-// What the shell's commands ask of the live events and the daily systems
-// beyond the quest counters (dungeon/ports/QuestMetricsPort.h).
+// What the game layer asks of the live events and the daily systems beyond
+// the quest counters (dungeon/ports/QuestMetricsPort.h): the shell's
+// commands, and which events the main scene's hub shows.
 class LiveEventsPort {
 public:
     virtual ~LiveEventsPort() = default;
@@ -31,6 +33,21 @@ public:
     virtual void CampaignLevel(int32_t level) = 0;
     // Switches the local notifications off (true) or on.
     virtual void SetDisableNotification(bool isDisabled) = 0;
+
+    virtual bool IsFlashSaleEventOn(userdata::MainCharacterData& hero) = 0;
+    virtual bool IsDoublePackageValueEventOn() = 0;
+    virtual bool IsAnniversaryLoginEventOn() = 0;
+    virtual bool IsAnniversaryQuestEventOn() = 0;
+    virtual bool IsDemonInvasionAvailable() = 0;
+    virtual bool IsXmasOnlineOver() = 0;
+    virtual bool IsXmasLoginOver() = 0;
+    virtual bool IsXmasWarOver() = 0;
+    virtual bool IsCampaignFeatureEnabled() = 0;
+    virtual bool IsCampaignEventEnd() = 0;
+    virtual bool IsEventWarAvailable() = 0;
+    virtual bool IsEventLoginAvailable() = 0;
+    // The remote window "start|end" under the key holds now.
+    virtual bool IsEventWindowOpen(const std::string& remoteKey) = 0;
 };
 
 }  // namespace app

@@ -11,6 +11,7 @@
 #include "features/tower/HeroTower.h"
 #include "dungeon/ports/FeatureUnlocks.h"
 #include "dungeon/ports/HeroProgressPort.h"
+#include "dungeon/ports/Metric.h"
 #include "dungeon/ports/RandomRewards.h"
 #include "dungeon/ports/RewardGrantsPort.h"
 #include "dungeon/ports/WinPlayState.h"
@@ -35,7 +36,9 @@ std::vector<std::string> BindShellPorts(platform::inject::InjectionBinder& binde
     if (binder.HasBinding<ShellPorts>()) return {};
     const auto rolls = binder.TryGet<dungeon::RandomRewards>();
     const auto unlocks = binder.TryGet<dungeon::FeatureUnlocks>();
+    const auto remote = binder.TryGet<platform::cloud::RemoteConfig>();
     auto ports = std::make_shared<ShellPorts>();
+    ports->unlocks = std::make_shared<StandInAccountFeatures>(sources.configManager, binder.TryGet<dungeon::HeroProgress>());
     ports->equipment = std::make_shared<StandInEquipmentInventory>(rolls);
     ports->crafting = std::make_shared<StandInCrafting>(rolls, sources.configManager);
     ports->companions = std::make_shared<StandInCompanions>(sources.configManager);
@@ -43,14 +46,14 @@ std::vector<std::string> BindShellPorts(platform::inject::InjectionBinder& binde
     ports->arena = std::make_shared<StandInArena>();
     ports->raid = std::make_shared<StandInRaid>(sources.currentHero, unlocks);
     ports->shop = std::make_shared<StandInShop>(sources.configManager);
-    ports->events = std::make_shared<StandInLiveEvents>();
-    ports->analytics = std::make_shared<StandInAnalytics>(binder.TryGet<platform::cloud::RemoteConfig>());
+    ports->events = std::make_shared<StandInLiveEvents>(remote);
+    ports->analytics = std::make_shared<StandInAnalytics>(remote, binder.TryGet<dungeon::Metric>());
     ports->tower = std::make_shared<features::HeroTower>(sources.currentHero, sources.configManager, unlocks,
                                                          binder.TryGet<dungeon::HeroProgress>());
     ports->login = std::make_shared<StandInLoginValidation>();
     ports->mainScene = std::make_shared<StandInMainSceneReads>(sources.currentHero);
     binder.Bind<ShellPorts>().ToValue(ports);
-    return {"app::EquipmentInventoryPort", "app::CraftingPort", "app::CompanionsPort", "app::HeroRosterPort",
+    return {"app::FeatureUnlocksPort", "app::EquipmentInventoryPort", "app::CraftingPort", "app::CompanionsPort", "app::HeroRosterPort",
             "app::ArenaPort",              "app::RaidPort",     "app::ShopPort",       "app::LiveEventsPort",
             "app::AnalyticsPort",          "app::LoginValidationPort", "app::MainSceneReadsPort"};
 }

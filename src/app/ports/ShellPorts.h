@@ -9,6 +9,7 @@
 #include "app/ports/CompanionsPort.h"
 #include "app/ports/CraftingPort.h"
 #include "app/ports/EquipmentInventoryPort.h"
+#include "app/ports/FeatureUnlocksPort.h"
 #include "app/ports/HeroRosterPort.h"
 #include "app/ports/LoginValidationPort.h"
 #include "app/ports/LiveEventsPort.h"
@@ -25,10 +26,11 @@ namespace app {
 
 struct StandInSources;
 
-// The features the shell's reward, counter, level-up, new-day and login
-// validation commands and the hub's resource bar and badges call, one port
-// each, bound once in the application's binder.
+// The game layer's port of each owner that the shell's reward, counter,
+// level-up, new-day and login validation commands, the main scene's hub,
+// its resource bar and badges call, bound once in the application's binder.
 struct ShellPorts {
+    std::shared_ptr<FeatureUnlocksPort> unlocks;
     std::shared_ptr<EquipmentInventoryPort> equipment;
     std::shared_ptr<CraftingPort> crafting;
     std::shared_ptr<CompanionsPort> companions;

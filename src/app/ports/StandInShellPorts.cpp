@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -12,11 +14,22 @@
 #include "config/economy/crafting/CraftConfig.h"
 #include "config/economy/pets/RandomPetConfig.h"
 #include "config/registry/ConfigManager.h"
+#include "config/liveops/FeatureUnlockConfig.h"
 #include "config/shop/FirstTimePurchaseConfig.h"
+#include "config/shop/PiggyBankConfig.h"
+#include "config/shop/ShopConfig.h"
+#include "config/shop/ShopNewLevelUpPackageConfig.h"
+#include "config/shop/ShopUtils.h"
 #include "core/DLog.h"
 #include "dungeon/ports/FeatureUnlocks.h"
+#include "dungeon/ports/HeroProgressPort.h"
+#include "dungeon/ports/Metric.h"
 #include "dungeon/ports/RandomRewards.h"
+#include "features/liveevents/EventWindow.h"
+#include "features/shop/ShopUtils.h"
 #include "helpers/EnumNames.h"
+#include "helpers/FeatureUtils.h"
+#include "helpers/TimeUtils.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/CharacterSkillData.h"
@@ -237,6 +250,94 @@ std::vector<int32_t> StandInShop::FirstTimePurchaseOfferLevels(int32_t level) {
     return levels;
 }
 
+bool StandInShop::HasBoughtFirstTopUp(userdata::MainCharacterData& hero) {
+    return !hero.GetFirstTopUpBoughtData().skuOfProductBought.empty();
+}
+
+std::optional<bool> StandInShop::IsBundleProductBought(userdata::MainCharacterData& hero, int32_t productId) {
+    const auto tables = configs ? configs() : nullptr;
+    const auto shop = tables ? tables->GetConfig<config::ShopConfig>() : nullptr;
+    if (!shop || shop->GetBundlePackageProductInfo(productId) == nullptr) return std::nullopt;
+    return hero.GetBundlePackageBoughtData().bought.Contains(std::to_string(productId));
+}
+
+bool StandInShop::IsUseOldLevelUpPackage(userdata::MainCharacterData& hero) {
+    const auto tables = configs ? configs() : nullptr;
+    const auto shop = tables ? tables->GetConfig<config::ShopConfig>() : nullptr;
+    return shop && features::ShopUtils::IsUseOldLevelUpPackage(hero, *shop);
+}
+
+std::vector<LevelUpPackageOffer> StandInShop::LevelUpPackagesAtLevel(int32_t level) {
+    const auto tables = configs ? configs() : nullptr;
+    const auto packages = tables ? tables->GetConfig<config::ShopNewLevelUpPackageConfig>() : nullptr;
+    std::vector<LevelUpPackageOffer> offers;
+    if (!packages) return offers;
+    for (const config::NewLevelUpPackageProductInfo* product : packages->GetProductInfosWithLevel(level)) {
+        const auto& rewards = packages->GetRewardInfos(product->productId);
+        offers.push_back({product->productId, product->level, rewards.empty() ? 0 : rewards.back().level});
+    }
+    return offers;
+}
+
+std::optional<BoughtLevelUpPackage> StandInShop::LastestLevelUpPackageBought(
+    userdata::MainCharacterData& hero) {
+    const userdata::NewLevelUpPackageBoughtData* bought = hero.GetLastestLevelUpPackageBought();
+    if (bought == nullptr) return std::nullopt;
+    const auto tables = configs ? configs() : nullptr;
+    const auto packages = tables ? tables->GetConfig<config::ShopNewLevelUpPackageConfig>() : nullptr;
+    const bool unclaimed = packages && !features::ShopUtils::HasClaimedAllRewards(*bought, *packages);
+    return BoughtLevelUpPackage{bought->GetProductId(), unclaimed};
+}
+
+std::optional<int32_t> StandInShop::LevelUpPackageLevel(int32_t productId) {
+    const auto tables = configs ? configs() : nullptr;
+    const auto packages = tables ? tables->GetConfig<config::ShopNewLevelUpPackageConfig>() : nullptr;
+    const config::NewLevelUpPackageProductInfo* product =
+        packages ? packages->FindPackageProductInfoByProductId(productId) : nullptr;
+    if (product == nullptr) return std::nullopt;
+    return product->level;
+}
+
+bool StandInShop::HasBoughtNewSubscription(userdata::MainCharacterData& hero) {
+    return hero.GetNewSubscriptionPackageBoughtData().HasBought();
+}
+
+bool StandInShop::HasBoughtAnyPackage(userdata::MainCharacterData& hero, PackageFamily family) {
+    const auto tables = configs ? configs() : nullptr;
+    const auto shop = tables ? tables->GetConfig<config::ShopConfig>() : nullptr;
+    if (!shop) return false;
+    std::vector<const config::BundlePackageProductInfo*> products;
+    switch (family) {
+        case PackageFamily::Pet: products = shop->GetPetPackageProductInfos(); break;
+        case PackageFamily::Rune: products = shop->GetRunePackageProductInfos(); break;
+        case PackageFamily::Ancient: products = shop->GetAncientPackageProductInfos(); break;
+        case PackageFamily::Accessory: products = shop->GetAccessoryPackageProductInfos(); break;
+    }
+    const auto& bought = hero.GetBundlePackageBoughtData().bought;
+    return std::any_of(products.begin(), products.end(), [&bought](const config::BundlePackageProductInfo* product) {
+        return bought.Contains(std::to_string(product->productId));
+    });
+}
+
+double StandInShop::DoubleExpBuffTimeRemaining(userdata::MainCharacterData& hero) {
+    const userdata::DoubleExpBoughtData& buff = hero.GetDoubleExpBoughtData();
+    return static_cast<double>(config::ShopUtils::GetDoubleExpBuffTimeRemaining(buff.timePurchased, buff.duration));
+}
+
+std::optional<PiggyBankOffer> StandInShop::NextPiggyBankItem(userdata::MainCharacterData& hero,
+                                                                      userdata::PiggyBankType type) {
+    const auto tables = configs ? configs() : nullptr;
+    const auto banks = tables ? tables->GetConfig<config::PiggyBankConfig>() : nullptr;
+    const config::PiggyBankItem* item =
+        banks ? banks->GetPiggyBankItem(type, hero.GetPiggyBankData(type).GetPurchasedCount()) : nullptr;
+    if (item == nullptr) return std::nullopt;
+    return PiggyBankOffer{item->lv, item->icon};
+}
+
+int32_t StandInShop::PiggyBankSavedValue(userdata::MainCharacterData& hero, userdata::PiggyBankType type) {
+    return hero.GetPiggyBankData(type).GetSavedValue();
+}
+
 void StandInLiveEvents::AddEventDemonToken(int32_t value, userdata::RewardReason reason) {
     core::DLog::Log(fmt::format("{0} war token(s) for {1}: no invasion event runs", value,
                                 helpers::EnumToString(reason)));
@@ -257,7 +358,21 @@ void StandInLiveEvents::SetDisableNotification(bool isDisabled) {
     core::DLog::Log(isDisabled ? "Local notifications: off" : "Local notifications: on");
 }
 
+bool StandInLiveEvents::IsCampaignFeatureEnabled() {
+    return helpers::FeatureUtils::IsUnlockedForPlayer(helpers::FeatureName::SevenDaysCampaign);
+}
+
+bool StandInLiveEvents::IsEventWindowOpen(const std::string& remoteKey) {
+    const std::string text = remote ? remote->GetValue(remoteKey).StringValue() : std::string();
+    const std::optional<features::EventWindow> window = features::ParseEventWindow(text);
+    return window && window->Contains(helpers::TimeUtils::CurrentTime());
+}
+
 namespace {
+
+// The built-in defaults of the hub's remote integers.
+constexpr int32_t kDefaultHotDeal = -1;
+constexpr int32_t kDefaultLimitPack = 6;
 
 // The shell's keys and the defaults the game ships with.
 const platform::cloud::ConfigValue* BuiltInDefault(const std::string& key) {
@@ -280,5 +395,51 @@ platform::cloud::ConfigValue ValueOf(const platform::cloud::RemoteConfig* remote
 bool StandInAnalytics::GetBool(const std::string& key) { return ValueOf(remote.get(), key).BooleanValue(); }
 
 std::string StandInAnalytics::GetString(const std::string& key) { return ValueOf(remote.get(), key).StringValue(); }
+
+int32_t StandInAnalytics::GetInt(const std::string& key) {
+    const std::string text = GetString(key);
+    int32_t value = 0;
+    if (!text.empty()) {
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error == std::errc() && end == text.data() + text.size()) return value;
+        core::DLog::LogError(fmt::format("The remote value of '{0}' is not a whole number", key));
+    }
+    if (key == "main_scene_limit_pack") return kDefaultLimitPack;
+    if (key == "main_scene_hot_deal") return kDefaultHotDeal;
+    return 0;
+}
+
+void StandInAnalytics::SendGeneralScene(SceneLocation location, double now) {
+    if (metric) metric->SendGeneralScene(location, now);
+}
+
+void StandInAnalytics::StartTrackGeneralScene(SceneLocation location, double now) {
+    if (metric) metric->StartTrackGeneralScene(location, now);
+}
+
+void StandInAnalytics::SendShopClickIconInMainScene(userdata::MainCharacterData&, const std::string& name,
+                                                    int32_t count) {
+    Send(fmt::format("shop_click_icon {0} {1}", name, count));
+}
+
+void StandInAnalytics::Send(std::string event) {
+    core::DLog::Log(fmt::format("Analytics: {0}", event));
+    sent.push_back(std::move(event));
+}
+
+bool StandInAccountFeatures::IsUnlockFeature(helpers::FeatureName feature) {
+    return helpers::FeatureUtils::IsUnlockedForPlayer(feature);
+}
+
+int32_t StandInAccountFeatures::HighestLevelRequire(helpers::FeatureName feature) {
+    const auto tables = configs ? configs() : nullptr;
+    const auto table = tables ? tables->GetConfig<config::FeatureUnlockConfig>() : nullptr;
+    const config::FeatureUnlockInfo* row = table ? table->GetFeatureUnlockInfo(feature) : nullptr;
+    return row ? row->highestLevelRequire : helpers::FeatureUtils::kLevelWhenLocked;
+}
+
+int32_t StandInAccountFeatures::HeroLevel(const userdata::MainCharacterData& hero) {
+    return progress ? progress->Level(hero) : 0;
+}
 
 }  // namespace app

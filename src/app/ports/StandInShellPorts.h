@@ -12,6 +12,8 @@ class ConfigManager;
 namespace dungeon {
 class CampaignLogic;
 class FeatureUnlocks;
+class HeroProgress;
+class Metric;
 class RandomRewards;
 }  // namespace dungeon
 namespace platform::cloud {
@@ -122,7 +124,9 @@ private:
 
 // The chest effect is not in the game yet: it is logged and ends at once.
 // The vendor's count is the hero's record; the first-time offers come from
-// their table; the two marks are kept here.
+// their table; the two marks are kept here. The hub's reads come from the
+// hero's purchase records and the shop tables; no flash-sale, all-heroes or
+// Black Friday bundle is on offer.
 class StandInShop final : public ShopPort {
 public:
     explicit StandInShop(ConfigSource configs) : configs(std::move(configs)) {}
@@ -133,6 +137,22 @@ public:
     void ResetVendorRefresh(userdata::MainCharacterData& hero) override;
     std::vector<int32_t> FirstTimePurchaseOfferLevels(int32_t level) override;
     void MarkFirstTopUpHasNewItem() override { firstTopUpHasNewItem = true; }
+
+    bool HasBoughtFirstTopUp(userdata::MainCharacterData& hero) override;
+    std::optional<bool> IsBundleProductBought(userdata::MainCharacterData& hero, int32_t productId) override;
+    bool IsUseOldLevelUpPackage(userdata::MainCharacterData& hero) override;
+    std::vector<LevelUpPackageOffer> LevelUpPackagesAtLevel(int32_t level) override;
+    std::optional<BoughtLevelUpPackage> LastestLevelUpPackageBought(userdata::MainCharacterData& hero) override;
+    std::optional<int32_t> LevelUpPackageLevel(int32_t productId) override;
+    bool HasBoughtNewSubscription(userdata::MainCharacterData& hero) override;
+    bool HasBoughtAnyPackage(userdata::MainCharacterData& hero, PackageFamily family) override;
+    double DoubleExpBuffTimeRemaining(userdata::MainCharacterData& hero) override;
+    bool IsFlashSaleOreRuneBundleUnlocked() override { return false; }
+    bool IsAllCharactersPackageUnlocked() override { return false; }
+    bool IsShopBlackFridayUnlocked() override { return false; }
+    std::optional<PiggyBankOffer> NextPiggyBankItem(userdata::MainCharacterData& hero,
+                                                    userdata::PiggyBankType type) override;
+    int32_t PiggyBankSavedValue(userdata::MainCharacterData& hero, userdata::PiggyBankType type) override;
 
     bool receivedUltimateItem = false;
     bool firstTopUpHasNewItem = false;
@@ -145,8 +165,12 @@ private:
 // no open soul-event window; the crystal-spending total is the hero's
 // record; the anniversary quests are off and the Christmas events over; the
 // campaign's check-ins and levels and the notification switch are logged.
+// The campaign is enabled with its feature unlock (FeatureUtils) and never
+// ends; the remote windows come from the remote configuration.
 class StandInLiveEvents final : public LiveEventsPort {
 public:
+    explicit StandInLiveEvents(std::shared_ptr<platform::cloud::RemoteConfig> remote) : remote(std::move(remote)) {}
+
     void AddEventDemonToken(int32_t value, userdata::RewardReason reason) override;
     void EarnSouls(userdata::MainCharacterData&, int32_t) override {}
     void AddCrystalSpent(userdata::MainCharacterData& hero, int32_t amount) override;
@@ -155,17 +179,39 @@ public:
     void CampaignCheckIn() override;
     void CampaignLevel(int32_t level) override;
     void SetDisableNotification(bool isDisabled) override;
+
+    bool IsFlashSaleEventOn(userdata::MainCharacterData&) override { return false; }
+    bool IsDoublePackageValueEventOn() override { return false; }
+    bool IsAnniversaryLoginEventOn() override { return false; }
+    bool IsAnniversaryQuestEventOn() override { return false; }
+    bool IsDemonInvasionAvailable() override { return false; }
+    bool IsXmasOnlineOver() override { return true; }
+    bool IsXmasLoginOver() override { return true; }
+    bool IsXmasWarOver() override { return true; }
+    bool IsCampaignFeatureEnabled() override;
+    bool IsCampaignEventEnd() override { return false; }
+    bool IsEventWarAvailable() override { return false; }
+    bool IsEventLoginAvailable() override { return false; }
+    bool IsEventWindowOpen(const std::string& remoteKey) override;
+
+private:
+    std::shared_ptr<platform::cloud::RemoteConfig> remote;
 };
 
 // The remote configuration bound in the application, with the built-in
-// defaults of the shell's keys for a key it leaves empty; no marketing
-// event is configured, no name timing runs and the rating prompt's events
-// go nowhere.
+// defaults of the shell's and the hub's keys for a key it leaves empty; no
+// marketing event is configured, no name timing runs and the rating
+// prompt's events go nowhere. The hub's screen events go to the game's
+// analytics facade; the shop's clicks are written to the log and kept; no
+// main-scene arrival is timed.
 class StandInAnalytics final : public AnalyticsPort {
 public:
-    explicit StandInAnalytics(std::shared_ptr<platform::cloud::RemoteConfig> remote) : remote(std::move(remote)) {}
+    StandInAnalytics(std::shared_ptr<platform::cloud::RemoteConfig> remote, std::shared_ptr<dungeon::Metric> metric)
+        : remote(std::move(remote)), metric(std::move(metric)) {}
 
     bool GetBool(const std::string& key) override;
+    // A value that is not a whole number is logged and gives the default.
+    int32_t GetInt(const std::string& key) override;
     std::string GetString(const std::string& key) override;
     int32_t GetMarketingLevelUpLevel() override { return 0; }
     void SendMarketingLevelUp(userdata::MainCharacterData&) override {}
@@ -177,8 +223,46 @@ public:
     void SendSocialAskForRateRate5Star(const userdata::MainCharacterData&, int32_t) override {}
     void SendSocialAskForRateRateComplete(const userdata::MainCharacterData&, int32_t) override {}
 
+    bool IsTrackingOfEnterMainScene() override { return false; }
+    void EndTrackEnterMainScene(double) override {}
+    void SendEnterMainScene() override {}
+    void SendGeneralScene(SceneLocation location, double now) override;
+    void StartTrackGeneralScene(SceneLocation location, double now) override;
+    void SendShopClickIconInMainScene(userdata::MainCharacterData& hero, const std::string& name,
+                                      int32_t count) override;
+    void SendShopAndIapClickHotDeal(userdata::MainCharacterData&) override { Send("ShopAndIap.ClickHotDeal"); }
+    void SendShopAndIapClickFirstTimePurchase(userdata::MainCharacterData&) override {
+        Send("ShopAndIap.ClickFirstTimePurchase");
+    }
+
+    // The shop's click events, oldest first.
+    const std::vector<std::string>& Sent() const { return sent; }
+
 private:
+    void Send(std::string event);
+
     std::shared_ptr<platform::cloud::RemoteConfig> remote;
+    std::shared_ptr<dungeon::Metric> metric;
+    std::vector<std::string> sent;
+};
+
+// The feature unlocks as the game layer reads them: the game's
+// feature-unlock rules (FeatureUtils; all locked before their context is
+// installed), the feature table's highest-level requirement and the hero's
+// level by its progress (0 without it); no cross-promotion page.
+class StandInAccountFeatures final : public FeatureUnlocksPort {
+public:
+    StandInAccountFeatures(ConfigSource configs, std::shared_ptr<dungeon::HeroProgress> progress)
+        : configs(std::move(configs)), progress(std::move(progress)) {}
+
+    bool IsUnlockFeature(helpers::FeatureName feature) override;
+    int32_t HighestLevelRequire(helpers::FeatureName feature) override;
+    int32_t HeroLevel(const userdata::MainCharacterData& hero) override;
+    std::string CrossPromotionUrl() override { return {}; }
+
+private:
+    ConfigSource configs;
+    std::shared_ptr<dungeon::HeroProgress> progress;
 };
 
 }  // namespace app

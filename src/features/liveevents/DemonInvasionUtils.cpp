@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "app/ports/MainScenePort.h"
+#include "app/ports/AnalyticsPort.h"
+#include "app/ports/FeatureUnlocksPort.h"
 #include "config/liveops/EventDemonInvasionConfig.h"
 #include "config/registry/ConfigManager.h"
 #include "helpers/SplitText.h"
@@ -11,13 +12,13 @@
 namespace features {
 
 std::optional<EventWindow> DemonInvasionUtils::RemoteWindow(const char* key) const {
-    if (!sources.port || !sources.configs) return std::nullopt;
-    std::string versions = sources.port->GetRemoteString(kVersionKey);
+    if (!sources.remote || !sources.configs) return std::nullopt;
+    std::string versions = sources.remote->GetString(kVersionKey);
     versions.erase(std::remove(versions.begin(), versions.end(), ' '), versions.end());
     const std::string version = sources.configs->Version();
     for (const std::string& listed : helpers::SplitText(versions, '|')) {
         if (listed != version) continue;
-        if (auto window = ParseEventWindow(sources.port->GetRemoteString(key))) return window;
+        if (auto window = ParseEventWindow(sources.remote->GetString(key))) return window;
     }
     return std::nullopt;
 }
@@ -27,7 +28,7 @@ std::optional<EventWindow> DemonInvasionUtils::GetEventWindow() const { return R
 std::optional<EventWindow> DemonInvasionUtils::GetChallengeWindow() const { return RemoteWindow(kChallengeWindowKey); }
 
 bool DemonInvasionUtils::IsAvailable(const std::optional<EventWindow>& window) const {
-    return window && sources.port && sources.port->IsUnlockFeature(helpers::FeatureName::DemonInvasion) &&
+    return window && sources.unlocks && sources.unlocks->IsUnlockFeature(helpers::FeatureName::DemonInvasion) &&
            window->Contains(helpers::TimeUtils::CurrentTime());
 }
 

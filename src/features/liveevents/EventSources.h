@@ -3,8 +3,9 @@
 #include <memory>
 
 namespace app {
-class MainScenePort;
-}
+class AnalyticsPort;
+class FeatureUnlocksPort;
+}  // namespace app
 namespace config {
 class ConfigManager;
 }
@@ -14,13 +15,14 @@ class InjectionBinder;
 
 namespace features {
 
-// What the live events' rules read: the hub's port (feature unlocks and
-// remote values) and the play state's tables; either may be missing.
+// What the live events' rules read: the feature unlocks, the remote values
+// and the play state's tables; any may be missing.
 struct EventSources {
-    std::shared_ptr<app::MainScenePort> port;
+    std::shared_ptr<app::FeatureUnlocksPort> unlocks;
+    std::shared_ptr<app::AnalyticsPort> remote;
     std::shared_ptr<config::ConfigManager> configs;
 
-    // The binder's port and its play state's tables.
+    // The binder's ports and its play state's tables.
     static EventSources Of(const platform::inject::InjectionBinder& binder);
 };
 

@@ -4,7 +4,8 @@
 
 #include <exception>
 
-#include "app/ports/MainScenePort.h"
+#include "app/ports/AnalyticsPort.h"
+#include "app/ports/FeatureUnlocksPort.h"
 #include "config/liveops/EventTimeInfo.h"
 #include "config/liveops/EventWarConfig.h"
 #include "config/registry/ConfigManager.h"
@@ -14,8 +15,8 @@
 namespace features {
 
 std::optional<EventWindow> EventWarUtils::GetEventWindow() const {
-    if (sources.port)
-        if (auto remote = ParseEventWindow(sources.port->GetRemoteString(kWindowKey))) return remote;
+    if (sources.remote)
+        if (auto remote = ParseEventWindow(sources.remote->GetString(kWindowKey))) return remote;
     const auto table = sources.configs ? sources.configs->GetConfig<config::EventWarConfig>() : nullptr;
     const config::EventTimeInfo* row = table ? table->GetTimeInfo() : nullptr;
     if (row == nullptr) return std::nullopt;
@@ -33,7 +34,7 @@ std::optional<helpers::DateTime> EventWarUtils::GetEventEndTime() const {
 }
 
 bool EventWarUtils::IsEventAvailable() const {
-    if (!sources.port || !sources.port->IsUnlockFeature(helpers::FeatureName::EventWar)) return false;
+    if (!sources.unlocks || !sources.unlocks->IsUnlockFeature(helpers::FeatureName::EventWar)) return false;
     const auto window = GetEventWindow();
     return window && window->Contains(helpers::TimeUtils::CurrentTime());
 }

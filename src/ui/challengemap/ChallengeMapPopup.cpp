@@ -1,6 +1,6 @@
 #include "ui/challengemap/ChallengeMapPopup.h"
 
-#include "app/ports/MainScenePort.h"
+#include "app/ports/AnalyticsPort.h"
 #include "app/ports/MainSceneReadsPort.h"
 #include "app/ports/ShellPorts.h"
 #include "av/localization/LocalizationText.h"
@@ -95,7 +95,7 @@ void ShowChallengeMapPopupCmd::Execute() {
         helpers::PlayerPrefsX::SetBool(helpers::PlayerPrefsX::MAIN_SCENE_BUTTON_CHALLENGE_NOTIFY, false);
         GetInstance<ChallengeMapPopup>().Show();
         const auto hub = binder.TryGet<MainSceneServices>();
-        if (app::MainScenePort* port = hub ? hub->port.get() : nullptr) {
+        if (app::AnalyticsPort* port = hub ? hub->analytics.get() : nullptr) {
             const double now = clock ? clock->RealtimeSinceStartup() : 0.0;
             port->SendGeneralScene(app::SceneLocation::challenge, now);
             port->StartTrackGeneralScene(app::SceneLocation::challenge, now);

@@ -3,10 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "app/ports/StandInMainScenePort.h"
-#include "dungeon/ports/HeroProgressPort.h"
-#include "dungeon/ports/Metric.h"
-#include "platform/cloud/RemoteConfig.h"
+#include "app/ports/ShellPorts.h"
 #include "platform/inject/InjectionBinder.h"
 #include "ui/main/MainSceneScreenSignals.h"
 #include "ui/main/MainSceneServices.h"
@@ -22,27 +19,17 @@ void BindSignal(platform::inject::InjectionBinder& binder) {
 
 }  // namespace
 
-std::vector<std::string> BindMainSceneHub(platform::inject::InjectionBinder& binder,
-                                          std::function<std::shared_ptr<config::ConfigManager>()> configs,
-                                          std::function<userdata::MainCharacterData*()> currentHero) {
+void BindMainSceneHub(platform::inject::InjectionBinder& binder,
+                      std::function<userdata::MainCharacterData*()> currentHero) {
     const platform::inject::InjectionBinder::CrossContextScope shared(binder);
     BindSignal<OnBuyFirstTopUpPackageSuccessSignal>(binder);
     BindSignal<OnBuyPiggyBankSuccessSignal>(binder);
     BindSignal<BuyUnlockAllCharactersPackageSuccessSignal>(binder);
     BindSignal<BuyFlashSaleOreRuneBundleSuccessSignal>(binder);
-    if (binder.HasBinding<MainSceneServices>()) return {};
-    std::vector<std::string> standIns;
-    std::shared_ptr<app::MainScenePort> port = binder.TryGet<app::MainScenePort>();
-    if (!port) {
-        port = std::make_shared<app::StandInMainScenePort>(app::StandInMainScenePort::Sources{
-            std::move(configs), currentHero, binder.TryGet<platform::cloud::RemoteConfig>(),
-            binder.TryGet<dungeon::HeroProgress>(), binder.TryGet<dungeon::Metric>()});
-        binder.Bind<app::MainScenePort>().ToValue(port);
-        standIns.push_back("app::MainScenePort");
-    }
-    binder.Bind<MainSceneServices>().ToValue(
-        std::make_shared<MainSceneServices>(MainSceneServices{std::move(port), std::move(currentHero)}));
-    return standIns;
+    if (binder.HasBinding<MainSceneServices>()) return;
+    const auto ports = binder.Get<app::ShellPorts>();
+    binder.Bind<MainSceneServices>().ToValue(std::make_shared<MainSceneServices>(
+        MainSceneServices{ports->unlocks, ports->shop, ports->events, ports->analytics, std::move(currentHero)}));
 }
 
 }  // namespace ui

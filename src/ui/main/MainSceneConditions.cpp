@@ -4,23 +4,23 @@
 namespace ui {
 
 bool MainScenePopup::PiggyBankCondition::IsSatisfyingConditions() {
-    return port.NextPiggyBankItem(hero, piggyBankType).has_value();
+    return ports.shop->NextPiggyBankItem(hero, piggyBankType).has_value();
 }
 
 bool MainScenePopup::HotDealCondition::IsSatisfyingConditions() {
-    const std::optional<bool> bought = port.IsBundleProductBought(hero, port.GetRemoteInt(kHotDealKey));
+    const std::optional<bool> bought = ports.shop->IsBundleProductBought(hero, ports.analytics->GetInt(kHotDealKey));
     return !bought.value_or(false);
 }
 
 bool MainScenePopup::LevelUpCondition::IsSatisfyingConditions() {
-    if (port.IsUseOldLevelUpPackage(hero)) return true;
-    const std::vector<app::LevelUpPackageOffer> offered = port.LevelUpPackagesAtLevel(port.HeroLevel(hero));
+    if (ports.shop->IsUseOldLevelUpPackage(hero)) return true;
+    const std::vector<app::LevelUpPackageOffer> offered = ports.shop->LevelUpPackagesAtLevel(ports.unlocks->HeroLevel(hero));
     if (offered.empty()) return false;
     const app::LevelUpPackageOffer& first = offered.front();
-    const std::optional<app::BoughtLevelUpPackage> bought = port.LastestLevelUpPackageBought(hero);
-    if (!bought) return port.HeroLevel(hero) <= first.lastRewardLevel;
+    const std::optional<app::BoughtLevelUpPackage> bought = ports.shop->LastestLevelUpPackageBought(hero);
+    if (!bought) return ports.unlocks->HeroLevel(hero) <= first.lastRewardLevel;
     if (bought->hasUnclaimedReward) return true;
-    const std::optional<int32_t> boughtLevel = port.LevelUpPackageLevel(bought->productId);
+    const std::optional<int32_t> boughtLevel = ports.shop->LevelUpPackageLevel(bought->productId);
     return !(boughtLevel && *boughtLevel >= first.level);
 }
 

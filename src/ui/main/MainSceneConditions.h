@@ -1,6 +1,10 @@
 #pragma once
 
-#include "app/ports/MainScenePort.h"
+#include "app/ports/AnalyticsPort.h"
+#include "app/ports/FeatureUnlocksPort.h"
+#include "app/ports/LiveEventsPort.h"
+#include "app/ports/ShopPort.h"
+#include "ui/main/MainSceneServices.h"
 #include "ui/main/MainScenePopup.h"
 
 namespace userdata {
@@ -14,10 +18,11 @@ namespace ui {
 // A condition over the current hero.
 class HeroCondition : public MainScenePopup::Condition {
 public:
-    HeroCondition(app::MainScenePort& port, userdata::MainCharacterData& hero) : port(port), hero(hero) {}
+    // The ports must all be there.
+    HeroCondition(const MainSceneServices& ports, userdata::MainCharacterData& hero) : ports(ports), hero(hero) {}
 
 protected:
-    app::MainScenePort& port;
+    const MainSceneServices& ports;
     userdata::MainCharacterData& hero;
 };
 
@@ -29,8 +34,9 @@ public:
 // The bank table has a next bank of that kind at the hero's purchase count.
 class MainScenePopup::PiggyBankCondition final : public HeroCondition {
 public:
-    PiggyBankCondition(app::MainScenePort& port, userdata::MainCharacterData& hero, userdata::PiggyBankType type)
-        : HeroCondition(port, hero), piggyBankType(type) {}
+    PiggyBankCondition(const MainSceneServices& ports, userdata::MainCharacterData& hero,
+                       userdata::PiggyBankType type)
+        : HeroCondition(ports, hero), piggyBankType(type) {}
     bool IsSatisfyingConditions() override;
 
     userdata::PiggyBankType piggyBankType;
@@ -56,14 +62,14 @@ public:
 class MainScenePopup::FirstTopUpCondition final : public HeroCondition {
 public:
     using HeroCondition::HeroCondition;
-    bool IsSatisfyingConditions() override { return !port.HasBoughtFirstTopUp(hero); }
+    bool IsSatisfyingConditions() override { return !ports.shop->HasBoughtFirstTopUp(hero); }
 };
 
 // The new subscription not bought.
 class MainScenePopup::SubscribeCondition final : public HeroCondition {
 public:
     using HeroCondition::HeroCondition;
-    bool IsSatisfyingConditions() override { return !port.HasBoughtNewSubscription(hero); }
+    bool IsSatisfyingConditions() override { return !ports.shop->HasBoughtNewSubscription(hero); }
 };
 
 // None of the family's package products bought.
@@ -71,7 +77,7 @@ template <app::PackageFamily Family>
 class PackageFamilyCondition : public HeroCondition {
 public:
     using HeroCondition::HeroCondition;
-    bool IsSatisfyingConditions() override { return !port.HasBoughtAnyPackage(hero, Family); }
+    bool IsSatisfyingConditions() override { return !ports.shop->HasBoughtAnyPackage(hero, Family); }
 };
 
 class MainScenePopup::AncientCondition final : public PackageFamilyCondition<app::PackageFamily::Ancient> {
@@ -95,19 +101,19 @@ public:
 class MainScenePopup::DoubleExpCondition final : public HeroCondition {
 public:
     using HeroCondition::HeroCondition;
-    bool IsSatisfyingConditions() override { return port.DoubleExpBuffTimeRemaining(hero) < 1.0; }
+    bool IsSatisfyingConditions() override { return ports.shop->DoubleExpBuffTimeRemaining(hero) < 1.0; }
 };
 
 // The vendor stands while the flash sale is off, the flash sale while it is on.
 class MainScenePopup::VendorCondition final : public HeroCondition {
 public:
     using HeroCondition::HeroCondition;
-    bool IsSatisfyingConditions() override { return !port.IsFlashSaleEventOn(hero); }
+    bool IsSatisfyingConditions() override { return !ports.events->IsFlashSaleEventOn(hero); }
 };
 class MainScenePopup::FlashSaleCondition final : public HeroCondition {
 public:
     using HeroCondition::HeroCondition;
-    bool IsSatisfyingConditions() override { return port.IsFlashSaleEventOn(hero); }
+    bool IsSatisfyingConditions() override { return ports.events->IsFlashSaleEventOn(hero); }
 };
 
 }  // namespace ui

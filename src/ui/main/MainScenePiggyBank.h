@@ -9,7 +9,7 @@
 #include "userdata/records/ShopRecords.h"
 
 namespace app {
-class MainScenePort;
+class ShopPort;
 }
 namespace userdata {
 class MainCharacterData;
@@ -33,7 +33,7 @@ public:
 
     // Fills the button from the bank the hero's next purchase buys; a bank
     // the table does not have leaves it as it is.
-    void Active(app::MainScenePort& port, userdata::MainCharacterData& hero);
+    void Active(app::ShopPort& shop, userdata::MainCharacterData& hero);
 
     // Whole millions followed by "M" from 1,000,000, whole thousands
     // followed by "K" from 1,000, else the plain number.

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/ports/MainScenePort.h"
+#include "app/ports/AnalyticsPort.h"
+#include "app/ports/FeatureUnlocksPort.h"
+#include "app/ports/LiveEventsPort.h"
+#include "app/ports/ShopPort.h"
 #include "app/state/PlayState.h"
 #include "av/localization/LocalizationText.h"
 #include "av/sound/SoundManager.h"
@@ -124,12 +127,8 @@ void MainScenePopup::OnPopupAwake() {
     platform::inject::Context* context = RegisteredContext();
     if (context != nullptr) {
         const platform::inject::InjectionBinder& binder = context->Injection();
-        if (!services.port) {
-            if (const auto bound = binder.TryGet<MainSceneServices>()) {
-                services.port = bound->port;
-                services.currentHero = bound->currentHero;
-            }
-        }
+        if (!services.HasPorts())
+            if (const auto bound = binder.TryGet<MainSceneServices>()) static_cast<MainSceneServices&>(services) = *bound;
         if (services.signals == nullptr) services.signals = &binder;
         popupManager = binder.TryGet<PopupManager>();
         notices = binder.TryGet<PopupNotifyManager>();
@@ -232,20 +231,20 @@ void MainScenePopup::SetVisible(const ObjectHandle& button, bool visible) {
 template <class C>
 void MainScenePopup::CheckHeroRule(const ObjectHandle& button, helpers::FeatureName feature) {
     userdata::MainCharacterData* hero = Hero();
-    if (!services.port || hero == nullptr) return;
-    C condition(*services.port, *hero);
+    if (!services.HasPorts() || hero == nullptr) return;
+    C condition(services, *hero);
     CheckUnlockFeature(button, feature, condition);
 }
 
 void MainScenePopup::CheckUnlockFeature(const ObjectHandle& button, helpers::FeatureName feature,
                                         Condition& condition) {
-    const bool unlocked = services.port && services.port->IsUnlockFeature(feature);
+    const bool unlocked = services.HasPorts() && services.unlocks->IsUnlockFeature(feature);
     SetVisible(button, unlocked && condition.IsSatisfyingConditions());
 }
 
 void MainScenePopup::ApplyVisibilityRules() {
     userdata::MainCharacterData* hero = Hero();
-    if (!services.port || hero == nullptr) {
+    if (!services.HasPorts() || hero == nullptr) {
         core::DLog::LogError("The main scene's hub has no hero or features to show its buttons for");
         return;
     }
@@ -289,62 +288,62 @@ void MainScenePopup::CheckEnableFirstTopUp() { CheckHeroRule<FirstTopUpCondition
 
 void MainScenePopup::CheckUnLockPiggy() {
     userdata::MainCharacterData* hero = Hero();
-    if (!services.port || hero == nullptr) return;
+    if (!services.HasPorts() || hero == nullptr) return;
     for (const auto& [button, type] : {std::pair{&btn_piggyBank, PiggyBankType::SOUL},
                                        std::pair{&btn_crystalPiggyBank, PiggyBankType::CRYSTAL}}) {
-        PiggyBankCondition condition(*services.port, *hero, type);
+        PiggyBankCondition condition(services, *hero, type);
         CheckUnlockFeature(*button, helpers::FeatureName::PiggyBank, condition);
         if (!IsShown(*button)) continue;
         if (auto* bank = button->Get()->GetComponent<MainScenePiggyBank>())
-            bank->Active(*services.port, *hero);
+            bank->Active(*services.shop, *hero);
     }
 }
 
 void MainScenePopup::CheckUnlockQuest() {
-    const bool unlocked = services.port && (services.port->IsUnlockFeature(helpers::FeatureName::DailyLogin) ||
-                                            services.port->IsUnlockFeature(helpers::FeatureName::Mission) ||
-                                            services.port->IsUnlockFeature(helpers::FeatureName::Achivement));
+    const bool unlocked = services.HasPorts() && (services.unlocks->IsUnlockFeature(helpers::FeatureName::DailyLogin) ||
+                                            services.unlocks->IsUnlockFeature(helpers::FeatureName::Mission) ||
+                                            services.unlocks->IsUnlockFeature(helpers::FeatureName::Achivement));
     SetVisible(btn_questGroup, unlocked);
 }
 
 void MainScenePopup::CheckUnlockEvent() {
-    const bool on = services.port && (services.port->IsDoublePackageValueEventOn() ||
-                                      services.port->IsAnniversaryLoginEventOn() ||
-                                      services.port->IsAnniversaryQuestEventOn());
+    const bool on = services.HasPorts() && (services.events->IsDoublePackageValueEventOn() ||
+                                      services.events->IsAnniversaryLoginEventOn() ||
+                                      services.events->IsAnniversaryQuestEventOn());
     SetVisible(btn_event, on);
 }
 
 void MainScenePopup::CheckUnlockDemonInvasion() {
-    const bool on = services.port && services.port->IsDemonInvasionAvailable();
+    const bool on = services.HasPorts() && services.events->IsDemonInvasionAvailable();
     SetVisible(btn_demonInvasion, on);
     SetVisible(btn_demonLogin, on);
 }
 
 void MainScenePopup::CheckUnlockXmasOnline() {
-    SetVisible(btn_xmasOnline, services.port && !services.port->IsXmasOnlineOver());
+    SetVisible(btn_xmasOnline, services.HasPorts() && !services.events->IsXmasOnlineOver());
 }
 
 void MainScenePopup::CheckUnlockCampaign() {
     SetVisible(btn_7dayCampaign,
-               services.port && services.port->IsCampaignFeatureEnabled() && !services.port->IsCampaignEventEnd());
+               services.HasPorts() && services.events->IsCampaignFeatureEnabled() && !services.events->IsCampaignEventEnd());
 }
 
 void MainScenePopup::CheckUnlockEventPopup() {
     bool open = false;
-    for (const char* key : kEventWindowKeys) open = open || (services.port && services.port->IsEventWindowOpen(key));
+    for (const char* key : kEventWindowKeys) open = open || (services.HasPorts() && services.events->IsEventWindowOpen(key));
     SetVisible(btn_eventPopup, open);
 }
 
 void MainScenePopup::CheckUnlockShowFlashSaleOreRuneBundle() {
-    SetVisible(btn_flashSaleOreRuneBundle, services.port && services.port->IsFlashSaleOreRuneBundleUnlocked());
+    SetVisible(btn_flashSaleOreRuneBundle, services.HasPorts() && services.shop->IsFlashSaleOreRuneBundleUnlocked());
 }
 
 void MainScenePopup::CheckUnlockAllCharactersPackage() {
-    SetVisible(btn_unlockAllCharactersPackage, services.port && services.port->IsAllCharactersPackageUnlocked());
+    SetVisible(btn_unlockAllCharactersPackage, services.HasPorts() && services.shop->IsAllCharactersPackageUnlocked());
 }
 
 void MainScenePopup::CheckUnlockShopBlackFriday() {
-    SetVisible(btn_blackFridaySale, services.port && services.port->IsShopBlackFridayUnlocked());
+    SetVisible(btn_blackFridaySale, services.HasPorts() && services.shop->IsShopBlackFridayUnlocked());
 }
 
 void MainScenePopup::CheckUnlockFlashSale() { CheckHeroRule<FlashSaleCondition>(btn_flashSale, helpers::FeatureName::FlashSaleEvent); }
@@ -353,8 +352,8 @@ void MainScenePopup::CheckUnlockVendor() { CheckHeroRule<VendorCondition>(btn_sh
 
 void MainScenePopup::SortPackages() {
     SceneObject* column = packContainer.Get();
-    if (column == nullptr || !services.port) return;
-    const std::string order = services.port->GetRemoteString(kDealOrderKey);
+    if (column == nullptr || !services.HasPorts()) return;
+    const std::string order = services.analytics->GetString(kDealOrderKey);
     if (order.empty()) return;
     const std::vector<std::string> names = helpers::SplitText(order, ',');
     for (std::size_t index = 0; index < names.size(); ++index) {
@@ -365,8 +364,8 @@ void MainScenePopup::SortPackages() {
 
 void MainScenePopup::LimitPackages() {
     SceneObject* column = packContainer.Get();
-    if (column == nullptr || !services.port) return;
-    int32_t remaining = services.port->GetRemoteInt(kLimitPackKey);
+    if (column == nullptr || !services.HasPorts()) return;
+    int32_t remaining = services.analytics->GetInt(kLimitPackKey);
     if (!IsShown(btn_piggyBank)) --remaining;
     if (!IsShown(btn_crystalPiggyBank)) --remaining;
     for (int i = 0; i < column->ChildCount(); ++i) {
@@ -379,9 +378,9 @@ void MainScenePopup::LimitPackages() {
 
 void MainScenePopup::SendShopClickObject(const std::string& name) {
     userdata::MainCharacterData* hero = Hero();
-    if (hero == nullptr || !services.port) return;
+    if (hero == nullptr || !services.HasPorts()) return;
     const int32_t count = hero->IncreaseClickObjectInMainScene(name);
-    services.port->SendShopClickIconInMainScene(*hero, name, count);
+    services.analytics->SendShopClickIconInMainScene(*hero, name, count);
 }
 
 void MainScenePopup::OnHidePopup(dungeon::BasePopup& popup, bool showAnotherPopup) {
@@ -426,8 +425,8 @@ void MainScenePopup::AttachClickHandlers() {
     OnClick(btn_rune, [this] { OpenScreen<features::ShowChestPopupSignal>(services.signals); });
     OnClick(btn_firstTime, [this] {
         OpenScreen<dungeon::ShowFirstTimePurchasePopupSignal>(services.signals);
-        if (userdata::MainCharacterData* hero = Hero(); hero && services.port)
-            services.port->SendShopAndIapClickFirstTimePurchase(*hero);
+        if (userdata::MainCharacterData* hero = Hero(); hero && services.HasPorts())
+            services.analytics->SendShopAndIapClickFirstTimePurchase(*hero);
         SendShopClickObject("FirstTimePurchase");
     });
     OnClick(btn_hotdeal, [this] { ClickHotDeal(); });
@@ -436,7 +435,7 @@ void MainScenePopup::AttachClickHandlers() {
     OnClick(btn_cosmeticGallery, [this] { OpenScreen<dungeon::ShowCosmeticGalleryPopupSignal>(services.signals); });
     OnClick(btn_switch, [this] { ClickSwitch(); });
     OnClick(btn_crossPromotion, [this] {
-        OpenScreen<ShowCrossPromotionSignal>(services.signals, services.port ? services.port->CrossPromotionUrl() : std::string());
+        OpenScreen<ShowCrossPromotionSignal>(services.signals, services.HasPorts() ? services.unlocks->CrossPromotionUrl() : std::string());
     });
     OnClick(btn_mastery, [this] { OpenScreen<dungeon::ShowMasteryPopupSignal>(services.signals); });
     OnClick(btn_piggyBank, [this] {
@@ -492,28 +491,28 @@ void MainScenePopup::AttachClickHandlers() {
 
 features::ShopCardServices MainScenePopup::ShopCards() const {
     return features::ShopCardServices{services.signals, app::PlayState()->GetConfigManager(), services.currentHero,
-                                      [port = services.port](const userdata::MainCharacterData& hero) {
-                                          return port ? port->HeroLevel(hero) : 1;
+                                      [unlocks = services.unlocks](const userdata::MainCharacterData& hero) {
+                                          return unlocks ? unlocks->HeroLevel(hero) : 1;
                                       }};
 }
 
 void MainScenePopup::ClickHotDeal() {
     userdata::MainCharacterData* hero = Hero();
     OpenScreen<dungeon::ShowShopPopupSignal>(services.signals, dungeon::ShopTabType::LimitedTime);
-    if (hero == nullptr || !services.port) return;
+    if (hero == nullptr || !services.HasPorts()) return;
     const features::ShopCardServices cards = ShopCards();
     const auto shop = cards.configs ? cards.configs->GetConfig<config::ShopConfig>() : nullptr;
-    const int32_t productId = services.port->GetRemoteInt(HotDealCondition::kHotDealKey);
+    const int32_t productId = services.analytics->GetInt(HotDealCondition::kHotDealKey);
     if (const config::BundlePackageProductInfo* product = shop ? shop->GetBundlePackageProductInfo(productId) : nullptr)
         features::BundleCardViewParamater(*product, ItemLocationId::MainScene, dungeon::ShopTabType::None, cards)
             .OnClick(btn_hotdeal.Get());
-    services.port->SendShopAndIapClickHotDeal(*hero);
+    services.analytics->SendShopAndIapClickHotDeal(*hero);
     SendShopClickObject("HotDeal");
 }
 
 void MainScenePopup::ClickLevelUpPackage() {
     userdata::MainCharacterData* hero = Hero();
-    if (hero != nullptr && services.port && services.port->IsUseOldLevelUpPackage(*hero)) {
+    if (hero != nullptr && services.HasPorts() && services.shop->IsUseOldLevelUpPackage(*hero)) {
         OpenScreen<features::ShowLevelUpPackageRewardPopupSignal>(
             services.signals, features::IShowLevelUpPackagePopupParameter{features::ShowOldLevelUpPackageParameter{}});
         SendShopClickObject("LevelUp");
@@ -529,11 +528,11 @@ void MainScenePopup::ClickSubscribePackage() {
 }
 
 void MainScenePopup::ClickSwitch() {
-    if (services.port && services.port->IsUnlockFeature(helpers::FeatureName::SwitchCharacter)) {
+    if (services.HasPorts() && services.unlocks->IsUnlockFeature(helpers::FeatureName::SwitchCharacter)) {
         OpenScreen<features::LoadCharacerSelectionScreenSignal>(services.signals);
         return;
     }
-    const int32_t level = services.port ? services.port->HighestLevelRequire(helpers::FeatureName::SwitchCharacter) : 0;
+    const int32_t level = services.HasPorts() ? services.unlocks->HighestLevelRequire(helpers::FeatureName::SwitchCharacter) : 0;
     const std::string format = av::LocalizationText::GetString(kUnlockAtLevelKey, true);
     std::string text;
     try {

@@ -14,13 +14,11 @@
 #include "helpers/FeatureName.h"
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/inject/InjectionBinder.h"
+#include "ui/main/MainSceneServices.h"
 #include "ui/models/ModelReview.h"
 
 namespace userdata {
 class MainCharacterData;
-}
-namespace app {
-class MainScenePort;
 }
 namespace av {
 class SoundManager;
@@ -75,9 +73,7 @@ public:
 
     // What the hub reads and dispatches through; set before the popup
     // awakes (the show command binds it), else taken from the context.
-    struct Services {
-        std::shared_ptr<app::MainScenePort> port;
-        std::function<userdata::MainCharacterData*()> currentHero;
+    struct Services : MainSceneServices {
         const platform::inject::InjectionBinder* signals = nullptr;
     };
 

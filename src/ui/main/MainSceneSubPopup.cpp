@@ -1,6 +1,7 @@
 #include "ui/main/MainSceneSubPopup.h"
 
-#include "app/ports/MainScenePort.h"
+#include "app/ports/FeatureUnlocksPort.h"
+#include "app/ports/LiveEventsPort.h"
 #include "av/localization/LocalizationText.h"
 #include "features/liveevents/LiveEventsNotBuilt.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -63,21 +64,22 @@ void MainSceneSubPopup::Show(Mode shownMode) {
     const bool quest = mode == Mode::Quest;
     const bool event = mode == Mode::Event;
     platform::ui::parts::SetText(lb_title, av::LocalizationText::GetString(quest ? kQuestTitle : kEventTitle, true));
-    app::MainScenePort* port = services.port.get();
-    const auto unlocked = [port](helpers::FeatureName feature) { return port && port->IsUnlockFeature(feature); };
+    app::FeatureUnlocksPort* unlocks = services.unlocks.get();
+    app::LiveEventsPort* events = services.events.get();
+    const auto unlocked = [unlocks](helpers::FeatureName feature) { return unlocks && unlocks->IsUnlockFeature(feature); };
     SetVisible(btn_dailyQuest, quest && unlocked(helpers::FeatureName::Mission));
     SetVisible(btn_dailyLogin, quest && unlocked(helpers::FeatureName::DailyLogin));
     SetVisible(btn_achievement, quest && unlocked(helpers::FeatureName::Achivement));
-    SetVisible(btn_firstAnniversaryQuest, event && port && port->IsAnniversaryQuestEventOn());
-    SetVisible(btn_firstanniversaryLogin, event && port && port->IsAnniversaryLoginEventOn());
-    SetVisible(btn_xmasLogin, event && port && !port->IsXmasLoginOver());
-    SetVisible(btn_xmasWar, event && port && !port->IsXmasWarOver());
-    SetVisible(btn_x2PackageValue, event && port && port->IsDoublePackageValueEventOn());
+    SetVisible(btn_firstAnniversaryQuest, event && events && events->IsAnniversaryQuestEventOn());
+    SetVisible(btn_firstanniversaryLogin, event && events && events->IsAnniversaryLoginEventOn());
+    SetVisible(btn_xmasLogin, event && events && !events->IsXmasLoginOver());
+    SetVisible(btn_xmasWar, event && events && !events->IsXmasWarOver());
+    SetVisible(btn_x2PackageValue, event && events && events->IsDoublePackageValueEventOn());
     SetVisible(btn_flashSale, false);
     // The campaign entry follows the hub's campaign rule in event mode.
-    SetVisible(btn_7dayCampaign, event && port && port->IsCampaignFeatureEnabled() && !port->IsCampaignEventEnd());
-    SetVisible(btn_eventWar, event && port && port->IsEventWarAvailable());
-    SetVisible(btn_eventLogin, event && port && port->IsEventLoginAvailable());
+    SetVisible(btn_7dayCampaign, event && events && events->IsCampaignFeatureEnabled() && !events->IsCampaignEventEnd());
+    SetVisible(btn_eventWar, event && events && events->IsEventWarAvailable());
+    SetVisible(btn_eventLogin, event && events && events->IsEventLoginAvailable());
 }
 
 

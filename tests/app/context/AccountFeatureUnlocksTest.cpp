@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/ports/MainScenePort.h"
 #include "app/ports/ShellPorts.h"
 #include "config/constants/GameConfigConstant.h"
 #include "config/dungeon/DungeonConfig.h"
@@ -40,7 +39,7 @@ struct UnlockWorld {
         const auto configs = world.Get<dungeon::GameStaticData>().GetConfigManager();
         return configs->GetConfig<config::DungeonConfig>()->GetDungeonInfo(map, order, config::ScenarioDifficulty::NORMAL)->id;
     }
-    bool Hub(FeatureName feature) { return world.Get<ui::MainSceneServices>().port->IsUnlockFeature(feature); }
+    bool Hub(FeatureName feature) { return world.Get<ui::MainSceneServices>().unlocks->IsUnlockFeature(feature); }
     bool Battle(FeatureName feature) { return world.Get<dungeon::FeatureUnlocks>().IsUnlockFeature(feature); }
     bool MapShowsMastery() {
         world.Get<dungeon::ShowWorldmapPopupSignal>().Dispatch(

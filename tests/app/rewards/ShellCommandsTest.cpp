@@ -99,6 +99,25 @@ public:
     void ResetVendorRefresh(userdata::MainCharacterData& hero) override { hero.GetShopVendorData().refreshCount = 0; }
     std::vector<int32_t> FirstTimePurchaseOfferLevels(int32_t) override { return {}; }
     void MarkFirstTopUpHasNewItem() override {}
+    // The hub's reads: nothing bought, nothing on offer.
+    bool HasBoughtFirstTopUp(userdata::MainCharacterData&) override { return false; }
+    std::optional<bool> IsBundleProductBought(userdata::MainCharacterData&, int32_t) override { return std::nullopt; }
+    bool IsUseOldLevelUpPackage(userdata::MainCharacterData&) override { return false; }
+    std::vector<app::LevelUpPackageOffer> LevelUpPackagesAtLevel(int32_t) override { return {}; }
+    std::optional<app::BoughtLevelUpPackage> LastestLevelUpPackageBought(userdata::MainCharacterData&) override {
+        return std::nullopt;
+    }
+    std::optional<int32_t> LevelUpPackageLevel(int32_t) override { return std::nullopt; }
+    bool HasBoughtNewSubscription(userdata::MainCharacterData&) override { return false; }
+    bool HasBoughtAnyPackage(userdata::MainCharacterData&, app::PackageFamily) override { return false; }
+    double DoubleExpBuffTimeRemaining(userdata::MainCharacterData&) override { return 0.0; }
+    bool IsFlashSaleOreRuneBundleUnlocked() override { return false; }
+    bool IsAllCharactersPackageUnlocked() override { return false; }
+    bool IsShopBlackFridayUnlocked() override { return false; }
+    std::optional<app::PiggyBankOffer> NextPiggyBankItem(userdata::MainCharacterData&, userdata::PiggyBankType) override {
+        return std::nullopt;
+    }
+    int32_t PiggyBankSavedValue(userdata::MainCharacterData&, userdata::PiggyBankType) override { return 0; }
     void Finish() {
         auto finish = std::move(pending);
         pending = nullptr;

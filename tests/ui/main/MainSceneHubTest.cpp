@@ -10,7 +10,10 @@
 #include <variant>
 #include <vector>
 
-#include "app/ports/MainScenePort.h"
+#include "app/ports/AnalyticsPort.h"
+#include "app/ports/FeatureUnlocksPort.h"
+#include "app/ports/LiveEventsPort.h"
+#include "app/ports/ShopPort.h"
 #include "app/scenes/SceneLoader.h"
 #include "config/shop/BundlePackageProductInfo.h"
 #include "config/shop/ShopNewLevelUpPackageConfig.h"
@@ -57,9 +60,14 @@ using ui_test::ShellWorld;
 
 constexpr const char* kHub = "UI_Camera1/MainScenePopup";
 
-// The hub's reads as a test sets them: features unlocked by name, the
-// purchases and events by flag, the remote values by key.
-class FakeHubPort final : public app::MainScenePort {
+// The hub's reads of the four owners as a test sets them: features unlocked
+// by name, the purchases and events by flag, the remote values by key. What
+// the shell's commands ask of the same owners is not the hub's and does
+// nothing.
+class FakeHubPort final : public app::FeatureUnlocksPort,
+                          public app::ShopPort,
+                          public app::LiveEventsPort,
+                          public app::AnalyticsPort {
 public:
     std::set<FeatureName> unlocked;
     bool firstTopUpBought = false;
@@ -130,12 +138,12 @@ public:
     bool IsEventWarAvailable() override { return false; }
     bool IsEventLoginAvailable() override { return false; }
     bool IsEventWindowOpen(const std::string& key) override { return openWindows.count(key) > 0; }
-    int32_t GetRemoteInt(const std::string& key) override {
+    int32_t GetInt(const std::string& key) override {
         const auto found = remote.find(key);
         if (found != remote.end()) return std::stoi(found->second);
         return key == "main_scene_limit_pack" ? 6 : -1;
     }
-    std::string GetRemoteString(const std::string& key) override {
+    std::string GetString(const std::string& key) override {
         const auto found = remote.find(key);
         return found == remote.end() ? std::string() : found->second;
     }
@@ -153,6 +161,31 @@ public:
     void SendShopAndIapClickFirstTimePurchase(userdata::MainCharacterData&) override {
         sent.push_back("ClickFirstTimePurchase");
     }
+
+    void ShowShopTreasureChestFx(std::vector<std::shared_ptr<userdata::ItemInfo>>, bool,
+                                 std::function<void()>) override {}
+    void SetReceivedUltimateItem(userdata::MainCharacterData&) override {}
+    void ResetVendorRefresh(userdata::MainCharacterData&) override {}
+    std::vector<int32_t> FirstTimePurchaseOfferLevels(int32_t) override { return {}; }
+    void MarkFirstTopUpHasNewItem() override {}
+    void AddEventDemonToken(int32_t, userdata::RewardReason) override {}
+    void EarnSouls(userdata::MainCharacterData&, int32_t) override {}
+    void AddCrystalSpent(userdata::MainCharacterData&, int32_t) override {}
+    bool StoreTodayAnniversaryQuests(userdata::MainCharacterData&) override { return false; }
+    void ValidateXmasOnlineTime(userdata::MainCharacterData&) override {}
+    void CampaignCheckIn() override {}
+    void CampaignLevel(int32_t) override {}
+    void SetDisableNotification(bool) override {}
+    bool GetBool(const std::string&) override { return false; }
+    int32_t GetMarketingLevelUpLevel() override { return 0; }
+    void SendMarketingLevelUp(userdata::MainCharacterData&) override {}
+    bool IsTrackingSetCharacterName() override { return false; }
+    void EndTrackSetCharacterName(double) override {}
+    void SendGeneralSetCharacterName(userdata::MainCharacterData&, const std::string&) override {}
+    void StartTrackSetCharacterName(double) override {}
+    void SendSocialAskForRateShow(const userdata::MainCharacterData&, int32_t) override {}
+    void SendSocialAskForRateRate5Star(const userdata::MainCharacterData&, int32_t) override {}
+    void SendSocialAskForRateRateComplete(const userdata::MainCharacterData&, int32_t) override {}
 };
 
 // The game's application context over the shipped hub template, with the
@@ -167,7 +200,7 @@ public:
         hero = shipped->currentHero;
         binder.Unbind<ui::MainSceneServices>();
         binder.Bind<ui::MainSceneServices>().ToValue(
-            std::make_shared<ui::MainSceneServices>(ui::MainSceneServices{port, hero}));
+            std::make_shared<ui::MainSceneServices>(ui::MainSceneServices{port, port, port, port, hero}));
     }
 
     void Show() {
@@ -317,9 +350,10 @@ TEST(MainSceneHubRules, LevelUpConditionSteps) {
     };
     userdata::MainCharacterData hero;
     for (const LevelUpCase& c : cases) {
-        FakeHubPort port;
-        c.set(port);
-        ui::MainScenePopup::LevelUpCondition condition(port, hero);
+        const auto port = std::make_shared<FakeHubPort>();
+        c.set(*port);
+        const ui::MainSceneServices ports{port, port, port, port, {}};
+        ui::MainScenePopup::LevelUpCondition condition(ports, hero);
         EXPECT_EQ(condition.IsSatisfyingConditions(), c.offered) << c.name;
     }
 }

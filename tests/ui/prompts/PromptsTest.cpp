@@ -60,6 +60,7 @@ TEST(RatingDataManagerTest, TheRemoteListSetsTheNodesAndTheMaximum) {
 class RecordingAnalytics final : public app::AnalyticsPort {
 public:
     bool GetBool(const std::string&) override { return false; }
+    int32_t GetInt(const std::string&) override { return 0; }
     std::string GetString(const std::string&) override { return {}; }
     int32_t GetMarketingLevelUpLevel() override { return 0; }
     void SendMarketingLevelUp(userdata::MainCharacterData&) override {}
@@ -76,6 +77,14 @@ public:
     void SendSocialAskForRateRateComplete(const userdata::MainCharacterData&, int32_t result) override {
         events.push_back("vote " + std::to_string(result));
     }
+    bool IsTrackingOfEnterMainScene() override { return false; }
+    void EndTrackEnterMainScene(double) override {}
+    void SendEnterMainScene() override {}
+    void SendGeneralScene(app::SceneLocation, double) override {}
+    void StartTrackGeneralScene(app::SceneLocation, double) override {}
+    void SendShopClickIconInMainScene(userdata::MainCharacterData&, const std::string&, int32_t) override {}
+    void SendShopAndIapClickHotDeal(userdata::MainCharacterData&) override {}
+    void SendShopAndIapClickFirstTimePurchase(userdata::MainCharacterData&) override {}
     std::vector<std::string> events;
 };
 

@@ -138,7 +138,7 @@ void ChallengeWinPopup::OpenMastery() {
 void ChallengeWinWithDemonInvasionPopup::UpdateRewardDemonInvasion(
     const dungeon::ChallengeEndParametersWithDemonInvasion& invasion) {
     const auto configs = services.Configs();
-    SetText(lb_rankName, DemonInvasionUtils(EventSources{nullptr, configs}).GetNameRank(invasion.idRank));
+    SetText(lb_rankName, DemonInvasionUtils(EventSources{nullptr, nullptr, configs}).GetNameRank(invasion.idRank));
     if (auto* bonus = ComponentOf<dungeon::DungeonWinRewardContainer>(DungeonWinRewardBounsContainer)) {
         if (!bonusCellsMade) bonus->Init(services);
         bonusCellsMade = true;
