@@ -12,7 +12,7 @@
 #include "helpers/PopupCamera.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "ui/ShellWorld.h"
+#include "support/ui/ShellWorld.h"
 #include "ui/badges/MainSceneBadges.h"
 #include "ui/resources/UserResourcesView.h"
 #include "userdata/MainCharacterData.h"

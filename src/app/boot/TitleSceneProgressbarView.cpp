@@ -9,8 +9,8 @@
 #include "av/video/StreamVideoSignals.h"
 #include "core/ApplicationHandler.h"
 #include "core/Service.h"
-#include "features/configuration/ConfigurationNotBuilt.h"
-#include "features/shell/ShellNotBuilt.h"
+#include "features/configuration/ConfigurationSignals.h"
+#include "app/startup/StartUpSignals.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
@@ -119,7 +119,7 @@ void TitleSceneProgressbarView::FinishDownloadAssets() {
 }
 
 void TitleSceneProgressbarMediator::Inject(const platform::inject::InjectionBinder& binder) {
-    finishCheckConfigSignal_ = binder.Get<features::FinishCheckConfigSignal>();
+    finishCheckConfigSignal_ = binder.Get<app::FinishCheckConfigSignal>();
     showConfigDownloadingProgressSignal_ = binder.Get<ShowConfigDownloadingProgressSignal>();
     downloadDynamicAssetProgressSignal_ = binder.Get<DownloadDynamicAssetProgressSignal>();
     finishDownloadDynamicAssetSignal_ = binder.Get<FinishDownloadDynamicAssetSignal>();

@@ -7,7 +7,7 @@
 
 #include "app/context/EntryInjectionName.h"
 #include "app/context/SceneLoaderSubSystem.h"
-#include "app/context/StartSignals.h"
+#include "app/startup/StartUpSignals.h"
 #include "app/state/PlayState.h"
 #include "config/registry/ConfigSubSystem.h"
 #include "core/DLog.h"

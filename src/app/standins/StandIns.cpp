@@ -7,7 +7,7 @@
 
 #include "app/assets/BuildConfigTool.h"
 #include "app/assets/ToolAssetData.h"
-#include "app/context/NotBuilt.h"
+#include "ui/notices/NotBuilt.h"
 #include "app/ports/ShellPorts.h"
 #include "app/standins/StandInEquipmentDrops.h"
 #include "app/standins/StandInEquipmentGenerator.h"
@@ -77,7 +77,7 @@ std::shared_ptr<Signal> LoggedRequest(const platform::inject::InjectionBinder& b
     auto signal = std::make_shared<Signal>();
     signal->AddListener([&binder, screen](const auto&...) {
         core::DLog::Log(fmt::format("The {0} is not in the game yet", screen));
-        ShowComingSoon(&binder);
+        ui::ShowComingSoon(&binder);
     });
     return signal;
 }

@@ -46,7 +46,7 @@
 #include "features/raidboss/RaidCurrentSeasonDataManager.h"
 #include "features/raidboss/RaidDataManager.h"
 #include "features/raidboss/RaidLeaderboardCacheData.h"
-#include "features/shell/ShellNotBuilt.h"
+#include "features/clouddata/CloudDataSignals.h"
 #include "features/shop/BundlePackageOneProductNotifyManager.h"
 #include "features/shop/PackagePlayTestData.h"
 #include "features/tutorial/TutorialManager.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/context/NotBuilt.h"
+#include "ui/notices/NotBuilt.h"
 #include "dungeon/ports/ChallengePopupSignals.h"
 #include "features/dailychallenge/DailyChallengeSignals.h"
 
@@ -11,7 +11,7 @@
 namespace features {
 
 class LoadTestDailyChallengeSceneCmd final
-    : public app::NotBuiltCommand<LoadTestDailyChallengeSceneCmd, LoadTestDailyChallengeSceneSignal> {
+    : public ui::NotBuiltCommand<LoadTestDailyChallengeSceneCmd, LoadTestDailyChallengeSceneSignal> {
 public:
     static constexpr std::string_view kClassName = "LoadTestDailyChallengeSceneCmd";
 };

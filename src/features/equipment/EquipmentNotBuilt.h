@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/context/NotBuilt.h"
+#include "ui/notices/NotBuilt.h"
 #include "features/equipment/EquipmentSignals.h"
 
 // The equipment feature's commands that are not built yet: each says so
@@ -11,7 +11,7 @@
 namespace features {
 
 #define EQUIPMENT_NOT_BUILT_COMMAND(Name, SignalType)                                   \
-    class Name final : public app::NotBuiltCommand<Name, SignalType> {                  \
+    class Name final : public ui::NotBuiltCommand<Name, SignalType> {                  \
     public:                                                                              \
         static constexpr std::string_view kClassName = #Name;                            \
     }

@@ -1,6 +1,6 @@
 #include "features/liveevents/EventLoginBindingConfig.h"
 
-#include "app/context/SharedSignals.h"
+#include "platform/inject/SharedSingletons.h"
 #include "features/liveevents/EventLoginSignalManager.h"
 
 namespace features {
@@ -8,7 +8,7 @@ namespace features {
 void EventLoginBindingConfig::MapBindings(platform::inject::InjectionBinder& injectionBinder, platform::inject::CommandBinder&,
                                           platform::inject::MediationBinder&) {
     // The registry, made on first use, takes the binder's own signals.
-    app::BindSharedSingletons<::ui::ShowEventLoginPopupSignal, ::features::ClaimEventLoginRewardSignal,
+    platform::inject::BindSharedSingletons<::ui::ShowEventLoginPopupSignal, ::features::ClaimEventLoginRewardSignal,
                               ::features::OnClaimEventLoginRewardSuccessSignal,
                               EventLoginSignalManager>(injectionBinder);
 }

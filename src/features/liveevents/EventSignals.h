@@ -49,4 +49,7 @@ struct OnClaimRewardSuccessSignal : core::Signal<> {};
 struct UnlockDemonPassSuccessSignal : core::Signal<> {};
 struct AddEventDemonTokenSuccessSignal : core::Signal<> {};
 
+// Opens the daily quests; the scene-entry notice of a new quest set opens it.
+struct ShowDailyQuestPopupSignal : core::Signal<> {};
+
 }  // namespace features

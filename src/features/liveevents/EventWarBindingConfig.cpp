@@ -1,6 +1,6 @@
 #include "features/liveevents/EventWarBindingConfig.h"
 
-#include "app/context/SharedSignals.h"
+#include "platform/inject/SharedSingletons.h"
 #include "features/liveevents/EventWarSignalManager.h"
 
 namespace features {
@@ -8,7 +8,7 @@ namespace features {
 void EventWarBindingConfig::MapBindings(platform::inject::InjectionBinder& injectionBinder, platform::inject::CommandBinder&,
                                         platform::inject::MediationBinder&) {
     // The registry, made on first use, takes the binder's own signals.
-    app::BindSharedSingletons<::features::AddEventWarTokenSignal, ::ui::ShowEventWarPopupSignal,
+    platform::inject::BindSharedSingletons<::features::AddEventWarTokenSignal, ::ui::ShowEventWarPopupSignal,
                               ::features::ClaimEventWarRewardSignal, ::features::OnClaimEventWarRewardSuccessSignal,
                               ::features::OnAddEventWarTokenSuccessSignal, EventWarSignalManager>(injectionBinder);
 }

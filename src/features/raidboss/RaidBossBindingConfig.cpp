@@ -1,5 +1,6 @@
 #include "features/raidboss/RaidBossBindingConfig.h"
 
+#include "features/raidboss/RaidBossSignals.h"
 #include "features/raidboss/RaidBossNotBuilt.h"
 #include "features/raidboss/RaidBossSignalManager.h"
 #include "platform/inject/CommandBinder.h"

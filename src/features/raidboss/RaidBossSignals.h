@@ -40,4 +40,18 @@ struct OnLoadRaidGlobalProgressSuccessSignal : core::Signal<> {};
 struct OnLoadRaidGlobalRewardStatusSuccessSignal : core::Signal<> {};
 struct OnClaimGlobalRewardSuccessSignal : core::Signal<> {};
 
+struct FindRaidPartySignal : core::Signal<> {};
+struct ShowRaidFindPartyPopupSignal : core::Signal<> {};
+struct ShowRaidUserInfoSignal : core::Signal<> {};
+struct ShowRaidUserInfoPopupSignal : core::Signal<> {};
+struct ShowRaidStartNewSeasonPopupSignal : core::Signal<> {};
+struct ClaimRaidEndSeasonRewardSignal : core::Signal<> {};
+struct AddRewardFromClaimRaidEndSeasonSignal : core::Signal<> {};
+struct LoadSeasonalRewardsStatusSignal : core::Signal<> {};
+struct LoadRaidRankDataSignal : core::Signal<> {};
+struct LoadRaidGlobalProgressSignal : core::Signal<> {};
+struct LoadRaidGlobalRewardStatusSignal : core::Signal<> {};
+struct ClaimRaidGlobalRewardSignal : core::Signal<> {};
+struct AddRewardFromClaimRaidGlobalSignal : core::Signal<> {};
+
 }  // namespace features

@@ -15,7 +15,7 @@
 #include "dungeon/ports/MainScenePopupSignals.h"
 #include "dungeon/ports/TutorialManager.h"
 #include "dungeon/ui/win/WinWidgets.h"
-#include "features/crafting/CraftingNotBuilt.h"
+#include "features/crafting/CraftingSignals.h"
 #include "features/tower/BloodyTowerViews.h"
 #include "features/worldmap/InstantiateView.h"
 #include "features/worldmap/ShowOverMainScene.h"

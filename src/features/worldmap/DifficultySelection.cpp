@@ -9,7 +9,7 @@
 #include "dungeon/hell/DeathPenaltySwitch.h"
 #include "dungeon/ui/screen/ScreenTexts.h"
 #include "dungeon/ui/win/WinWidgets.h"
-#include "features/shell/ShellNotBuilt.h"
+#include "features/worldmap/WorldMapSignals.h"
 #include "features/worldmap/DeathPenaltyPopups.h"
 #include "helpers/EnumNames.h"
 #include "platform/cloud/RemoteConfig.h"

@@ -14,7 +14,7 @@
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ui/screen/ScreenTexts.h"
 #include "dungeon/ui/win/WinWidgets.h"
-#include "features/shell/ShellNotBuilt.h"
+#include "features/worldmap/WorldMapSignals.h"
 #include "features/worldmap/InstantiateView.h"
 #include "helpers/EnumNames.h"
 #include "platform/engine/scene/SceneObject.h"

@@ -8,7 +8,7 @@
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/QuestMetricsPort.h"
 #include "dungeon/ui/win/WinWidgets.h"
-#include "features/shell/ShellNotBuilt.h"
+#include "app/startup/StartUpSignals.h"
 #include "helpers/PlayerPrefsX.h"
 #include "helpers/TimeUtils.h"
 #include "platform/cloud/Auth.h"
@@ -249,7 +249,7 @@ void LinkAccountPopup::LoadResult(bool success, const std::string& message) {
     DispatchIfBound<HideSettingPopupSIgnal>(binder);
     if (onSuccess) onSuccess();
     DispatchIfBound<dungeon::ShowTooltipPopupSignal>(binder, dungeon::ShowTooltipParameter{Localized("LOAD_DATA_SUCCESS")});
-    if (app::PlayState()->GetCurrentScene() != kTitleScene) DispatchIfBound<features::LoadTitleSceneSignal>(binder);
+    if (app::PlayState()->GetCurrentScene() != kTitleScene) DispatchIfBound<app::LoadTitleSceneSignal>(binder);
 }
 
 }  // namespace ui

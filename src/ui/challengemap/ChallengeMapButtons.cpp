@@ -6,7 +6,7 @@
 #include "core/Service.h"
 #include "dungeon/ports/TowerPopupSignals.h"
 #include "features/arena/ArenaCurrentSeasonDataManager.h"
-#include "features/arena/ArenaNotBuilt.h"
+#include "features/arena/ArenaSignals.h"
 #include "helpers/FeatureUtils.h"
 #include "helpers/PlayerPrefsX.h"
 #include "platform/engine/scene/SceneObject.h"

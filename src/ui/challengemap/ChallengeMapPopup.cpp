@@ -9,7 +9,7 @@
 #include "dungeon/ports/MainScenePopupSignals.h"
 #include "dungeon/ports/TutorialManager.h"
 #include "dungeon/ui/win/WinWidgets.h"
-#include "features/crafting/CraftingNotBuilt.h"
+#include "features/crafting/CraftingSignals.h"
 #include "features/worldmap/ShowOverMainScene.h"
 #include "helpers/PlayerPrefsX.h"
 #include "platform/engine/loop/TimeSource.h"

@@ -3,7 +3,7 @@
 #include "app/ports/MainScenePort.h"
 #include "av/localization/LocalizationText.h"
 #include "dungeon/ui/win/WinWidgets.h"
-#include "features/liveevents/LiveEventsNotBuilt.h"
+#include "features/liveevents/EventSignals.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"
 #include "ui/dialogs/DialogSignals.h"

@@ -24,7 +24,7 @@
 #include "dungeon/ports/DoubleExpBuffPort.h"
 #include "dungeon/ports/VideoPointPurchasesPort.h"
 #include "dungeon/ui/win/WinWidgets.h"
-#include "features/shell/ShellNotBuilt.h"
+#include "features/clouddata/CloudDataSignals.h"
 #include "helpers/TimeUtils.h"
 #include "helpers/utils/TextUtils.h"
 #include "platform/engine/scene/InstantiateTemplate.h"

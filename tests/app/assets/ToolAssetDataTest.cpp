@@ -11,7 +11,7 @@
 #include "av/sound/SoundConfig.h"
 #include "features/devtools/TestDungeonTools.h"
 #include "features/devtools/TestLevelDesignTool.h"
-#include "devtools/DevTools.h"
+#include "features/devtools/DevTools.h"
 #include "features/tutorial/TutorialConfig.h"
 #include "helpers/TimeUtils.h"
 #include "platform/engine/MainThreadQueue.h"

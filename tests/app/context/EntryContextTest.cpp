@@ -42,7 +42,8 @@
 #include "app/context/EntryInjectionName.h"
 #include "app/context/SceneLoaderSubSystem.h"
 #include "app/context/StartCommand.h"
-#include "app/context/StartSignals.h"
+#include "app/startup/StartUpSignals.h"
+#include "features/clouddata/CloudDataSignals.h"
 #include "config/ConfigTables.h"
 #include "app/state/PlayState.h"
 #include "app/time/GetTimeFromServerCmd.h"
@@ -122,11 +123,11 @@
 #include "dungeon/ui/popup/ShowBlackMaskPopup.h"
 #include "app/assets/dynamic/InitDynamicAssetsCmd.h"
 #include "features/arena/ArenaNotBuilt.h"
-#include "features/clouddata/CloudDataNotBuilt.h"
 #include "features/companions/CompanionsNotBuilt.h"
 #include "features/companions/MemoryShardBindingConfig.h"
-#include "features/configuration/ConfigurationNotBuilt.h"
+#include "features/configuration/ConfigurationSignals.h"
 #include "features/crafting/CraftingBindingConfig.h"
+#include "features/crafting/CraftingSignals.h"
 #include "features/crafting/CraftingNotBuilt.h"
 #include "features/crafting/RuneBindingConfig.h"
 #include "features/dailychallenge/DailyChallengeBindingConfig.h"
@@ -140,11 +141,12 @@
 #include "features/devtools/DevToolsNotBuilt.h"
 #include "features/devtools/LevelDesignTestBindingConfig.h"
 #include "features/devtools/LevelDesignTestSignalManager.h"
-#include "features/dungeonui/DungeonUiNotBuilt.h"
+#include "features/dungeonui/DungeonUiSignals.h"
 #include "features/equipment/EquipmentBindingConfig.h"
 #include "features/equipment/EquipmentInfoContainer.h"
 #include "features/equipment/EquipmentPreviewPopup.h"
 #include "features/equipment/EquipmentNotBuilt.h"
+#include "features/heroroster/HeroRosterSignals.h"
 #include "features/heroroster/HeroRosterNotBuilt.h"
 #include "features/liveevents/DemonInvasionBindingConfig.h"
 #include "features/liveevents/EventLoginBindingConfig.h"
@@ -152,10 +154,11 @@
 #include "features/liveevents/EventWarBindingConfig.h"
 #include "features/liveevents/LiveEventsNotBuilt.h"
 #include "features/media/MediaNotBuilt.h"
+#include "features/online/OnlineSignals.h"
 #include "features/online/OnlineNotBuilt.h"
 #include "features/raidboss/RaidBossBindingConfig.h"
+#include "features/raidboss/RaidBossSignals.h"
 #include "features/raidboss/RaidBossNotBuilt.h"
-#include "features/shell/ShellNotBuilt.h"
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "features/shop/ShopNotBuilt.h"
 #include "features/tutorial/TutorialNotBuilt.h"
@@ -230,13 +233,13 @@ const std::vector<CommandRow>& CommandRows() {
     static const std::vector<CommandRow> rows = {
         {typeid(app::FinishSetupSubSystemsSignal), {typeid(app::InitDataManagerCmd), typeid(app::ValidateConfigCmd), typeid(app::InitFirebaseDatabaseCommand), typeid(app::InitCloudDataControllerCmd), typeid(app::InitFirebaseRemoteConfigCmd), typeid(app::ListenExceptionCmd), typeid(app::CheckInitOrLoadUserDataCmd), typeid(app::FinishSetupSubSystemsCmd), typeid(app::GetTimeFromServerCmd)}, true},
         {typeid(features::CheckRemoteConfigVersionSignal), {typeid(app::CheckRemoteConfigVersionCommand), typeid(app::ValidateConfigCmd)}, false},
-        {typeid(features::OnFinishCheckConfigSignal), {typeid(app::InitDynamicAssetsCmd), typeid(features::InitCrossPromotionCmd), typeid(features::InitFirebaseGiftCodeOperationCommand), typeid(features::InitNotificationSystemCmd), typeid(features::InitInterstitialAdsCommand), typeid(app::LoadCachedFirebaseGameConfigCmd), typeid(app::LoadFirebaseGameConfigCmd), typeid(app::FinishInitGameSystemCmd)}, true},
-        {typeid(features::LoadTitleSceneSignal), {typeid(app::LoadTitleSceneCmd)}, true},
-        {typeid(features::ValidateUserDataSignal), {typeid(app::ValidateUserDataCmd), typeid(app::FinishValidateUserDataCmd), typeid(features::InitAchievementLogicCmd), typeid(features::InitDailyQuestLogicCommand), typeid(features::InitSevenDaysCampaignLogicCmd), typeid(features::InitIapCommand), typeid(services::InitMetricCommand), typeid(services::OnGameStartMetricCommand)}, true},
-        {typeid(features::FinishLoadTitleSceneSignal), {typeid(app::InitSettingCmd)}, false},
+        {typeid(app::OnFinishCheckConfigSignal), {typeid(app::InitDynamicAssetsCmd), typeid(features::InitCrossPromotionCmd), typeid(features::InitFirebaseGiftCodeOperationCommand), typeid(features::InitNotificationSystemCmd), typeid(features::InitInterstitialAdsCommand), typeid(app::LoadCachedFirebaseGameConfigCmd), typeid(app::LoadFirebaseGameConfigCmd), typeid(app::FinishInitGameSystemCmd)}, true},
+        {typeid(app::LoadTitleSceneSignal), {typeid(app::LoadTitleSceneCmd)}, true},
+        {typeid(app::ValidateUserDataSignal), {typeid(app::ValidateUserDataCmd), typeid(app::FinishValidateUserDataCmd), typeid(features::InitAchievementLogicCmd), typeid(features::InitDailyQuestLogicCommand), typeid(features::InitSevenDaysCampaignLogicCmd), typeid(features::InitIapCommand), typeid(services::InitMetricCommand), typeid(services::OnGameStartMetricCommand)}, true},
+        {typeid(app::FinishLoadTitleSceneSignal), {typeid(app::InitSettingCmd)}, false},
         {typeid(app::InitDataManagerSignal), {typeid(app::InitDataManagerCmd)}, false},
         {typeid(userdata::OnThroughNewDaySignal), {typeid(app::OnThroughNewDayCmd)}, false},
-        {typeid(features::LoadStartSceneSignal), {typeid(app::LoadStartSceneCmd)}, false},
+        {typeid(app::LoadStartSceneSignal), {typeid(app::LoadStartSceneCmd)}, false},
         {typeid(dungeon::LoadDungeonSignal), {typeid(dungeon::LoadDungeonCmd)}, false},
         {typeid(features::LoadTestAISceneSignal), {typeid(features::LoadTestAISceneCmd)}, false},
         {typeid(ui::ShowErrorPopupSignal), {typeid(ui::ShowErrorPopupCmd)}, false},
@@ -273,7 +276,7 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(ui::ShowMultiRewardReceivePopupSignal), {typeid(ui::ShowMultiRewardReceivePopupCmd)}, false},
         {typeid(features::OpenStarChestSignal), {typeid(features::OpenStarChestCmd)}, false},
         {typeid(ui::ShowWaitingResponsePopupSignal), {typeid(ui::ShowWaitingResponsePopupCmd)}, false},
-        {typeid(features::TapToPlaySignal), {typeid(app::TapToPlayCmd)}, false},
+        {typeid(app::TapToPlaySignal), {typeid(app::TapToPlayCmd)}, false},
         {typeid(ui::HideBlockInputPopupSignal), {typeid(ui::HideBlockInputPopupCmd)}, false},
         {typeid(features::TutorialCameraBlurSignal), {typeid(features::TutorialCameraBlurCmd)}, false},
         {typeid(dungeon::ShowMainScenePopupSignal), {typeid(ui::ShowMainScenePopupCmd)}, false},
@@ -312,7 +315,7 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::CreateCharacterSignal), {typeid(features::CreateCharacterCmd)}, false},
         {typeid(features::SelectCharacterSignal), {typeid(features::SelectCharacterCmd)}, false},
         {typeid(features::DeleteCharacterSignal), {typeid(features::DeleteCharacterCmd)}, false},
-        {typeid(features::FinishCheckConfigSignal), {typeid(app::FinishCheckConfigCmd)}, false},
+        {typeid(app::FinishCheckConfigSignal), {typeid(app::FinishCheckConfigCmd)}, false},
         {typeid(features::AdjustAdsControllerConfigSignal), {typeid(features::AdjustAdsControllerConfigCommand)}, false},
         {typeid(features::CrossPromotionMetricSignal), {typeid(features::CrossPromotionMetricCmd)}, false},
         {typeid(app::LoginGameSignal), {typeid(app::LoginGameCmd)}, false},
@@ -454,20 +457,20 @@ TEST_F(EntryContextTest, MakesTheInjectionBindingsInOrderWithTheirKindsAndScope)
         typeid(features::ChangeScenarioDifficultySignal),
         typeid(features::OnOpenStarChestSuccessSignal),
         typeid(av::OnChangeLanguageSignal),
-        typeid(features::OnCreateCharacterSuccessSignal),
-        typeid(features::ShowCharacterSelectionPopupSignal),
-        typeid(features::OnDeleteCharacterSuccessSignal),
-        typeid(features::OnFinishCheckConfigSignal),
+        typeid(app::OnCreateCharacterSuccessSignal),
+        typeid(app::ShowCharacterSelectionPopupSignal),
+        typeid(app::OnDeleteCharacterSuccessSignal),
+        typeid(app::OnFinishCheckConfigSignal),
         typeid(app::ShowConfigDownloadingProgressSignal),
         typeid(av::ShowStreamVideoProgressTextSignal),
         typeid(av::HideStreamVideoProgressTextSignal),
         typeid(av::HideStreamVideoPopupSignal),
-        typeid(features::LoginGameErrorSignal),
-        typeid(features::LoginGameSuccessSignal),
+        typeid(app::LoginGameErrorSignal),
+        typeid(app::LoginGameSuccessSignal),
         typeid(features::OnSaveToCloudSuccessSignal),
         typeid(ui::HideSettingPopupSIgnal),
         typeid(app::DownloadDynamicAssetProgressSignal),
-        typeid(features::FinishPrepareToLoginSignal),
+        typeid(app::FinishPrepareToLoginSignal),
         typeid(ui::OnBuyDoubleExppackageSuccessSignal),
         typeid(ui::ShowPurchaseSkillPointPopupSignal),
         typeid(ui::ShowBundlePackageThreeProductPopupSignal),
@@ -843,7 +846,7 @@ TEST_F(EntryContextTest, AStepReleasedWhileItRunsLetsItsChainGoOnAtOnceAndOnce) 
     context.Start();
     StepWatch steps;
     steps.At(typeid(features::InitCrossPromotionCmd), StepWatch::Does::ReleaseWhileRunning);
-    const auto chain = context.Injection().Get<features::OnFinishCheckConfigSignal>();
+    const auto chain = context.Injection().Get<app::OnFinishCheckConfigSignal>();
     chain->Dispatch();
     EXPECT_EQ(steps.ran, AfterConfigCheckRun());
     EXPECT_EQ(chain->BoundCommands().WaitingRuns(), 0u);
@@ -867,7 +870,7 @@ TEST_F(EntryContextTest, AFailingStepEndsOnlyItsOwnChain) {
     EXPECT_EQ(log.CountErrors("the step failed\n"), 1) << log.Text();
 
     steps->ran.clear();
-    context.Injection().Get<features::OnFinishCheckConfigSignal>()->Dispatch();
+    context.Injection().Get<app::OnFinishCheckConfigSignal>()->Dispatch();
     EXPECT_EQ(steps->ran, AfterConfigCheckRun());
 
     steps.reset();
@@ -895,7 +898,7 @@ TEST_F(EntryContextTest, EdgeCasesOfTheApplicationContext) {
                        context.Injection().Get<core::SignalManager>(app::EntryInjectionName::ENTRY_SIGNAL_MANAGER));
              // Unnamed, the named singletons are not there.
              EXPECT_FALSE(seen.HasBinding<core::DefaultSystem>());
-             EXPECT_FALSE(seen.HasBinding<features::OnFinishCheckConfigSignal>());
+             EXPECT_FALSE(seen.HasBinding<app::OnFinishCheckConfigSignal>());
          }},
         {"a repeated start",
          [this, &startsSoFar](app::EntryContext& context) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/DLog.h"
+#include "features/raidboss/RaidBossSignals.h"
 #include "features/raidboss/RaidBossNotBuilt.h"
 #include "features/raidboss/RaidBossSignalManager.h"
 #include "platform/inject/Context.h"

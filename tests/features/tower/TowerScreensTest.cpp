@@ -18,7 +18,7 @@
 #include "helpers/PlayerPrefsX.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/TestDriver.h"
-#include "ui/ShellWorld.h"
+#include "support/ui/ShellWorld.h"
 #include "ui/dialogs/PartWidgets.h"
 #include "ui/rewards/RewardSignals.h"
 #include "userdata/MainCharacterData.h"

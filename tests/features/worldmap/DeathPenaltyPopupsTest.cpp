@@ -12,7 +12,7 @@
 #include "features/worldmap/DeathPenaltyPopups.h"
 #include "features/worldmap/WorldmapNodeView.h"
 #include "helpers/PlayerPrefsX.h"
-#include "ui/ShellWorld.h"
+#include "support/ui/ShellWorld.h"
 #include "ui/dialogs/PartWidgets.h"
 #include "userdata/MainCharacterData.h"
 

@@ -30,7 +30,7 @@
 #include "support/dungeon/BattleSceneDoubles.h"
 #include "support/platform/PngPicture.h"
 #include "support/platform/TempFolder.h"
-#include "ui/ShellWorld.h"
+#include "support/ui/ShellWorld.h"
 #include "ui/dialogs/MessagePopups.h"
 #include "ui/dialogs/PartWidgets.h"
 #include "ui/dialogs/ShellPopups.h"

@@ -17,7 +17,7 @@
 #include "platform/ui/Label.h"
 #include "support/platform/PngPicture.h"
 #include "support/platform/TempFolder.h"
-#include "ui/ShellWorld.h"
+#include "support/ui/ShellWorld.h"
 #include "support/features/TestItem.h"
 
 namespace GAME_FILE_LOCAL {

@@ -20,7 +20,7 @@
 #include "dungeon/ports/RunningTutorial.h"
 #include "dungeon/ports/TowerPopupSignals.h"
 #include "dungeon/ui/popup/BasePopup.h"
-#include "features/shell/ShellNotBuilt.h"
+#include "features/worldmap/WorldMapSignals.h"
 #include "ui/challengemap/ChallengeMapSignals.h"
 #include "helpers/EnumNames.h"
 #include "platform/audio/headless/RecordingAudioDevice.h"

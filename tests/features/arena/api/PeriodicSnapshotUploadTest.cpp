@@ -10,7 +10,7 @@
 #include "features/arena/AutoSaveArenaCharacterData.h"
 #include "features/arena/api/MainCharacterDataStorage.h"
 #include "features/raidboss/AutoSaveRaidCharacterData.h"
-#include "features/shell/ShellNotBuilt.h"
+#include "features/clouddata/CloudDataSignals.h"
 #include "support/core/LogCapture.h"
 #include "userdata/MainCharacterData.h"
 

@@ -38,7 +38,7 @@
 #include "platform/ui/TestDriver.h"
 #include "support/platform/PngPicture.h"
 #include "support/platform/TempFolder.h"
-#include "ui/ShellWorld.h"
+#include "support/ui/ShellWorld.h"
 #include "ui/dialogs/DialogSignals.h"
 #include "ui/dialogs/PartWidgets.h"
 #include "userdata/MainCharacterData.h"

@@ -1,4 +1,4 @@
-#include "ui/ShellWorld.h"
+#include "support/ui/ShellWorld.h"
 
 #include <stdexcept>
 

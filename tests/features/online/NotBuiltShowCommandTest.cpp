@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dungeon/ports/ApplicationSignals.h"
+#include "features/online/OnlineSignals.h"
 #include "features/online/OnlineNotBuilt.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/Context.h"

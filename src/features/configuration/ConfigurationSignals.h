@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/signals/Signal.h"
+
+namespace features {
+
+struct CheckRemoteConfigVersionSignal : core::Signal<> {};
+
+}  // namespace features

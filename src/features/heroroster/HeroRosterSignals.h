@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/signals/Signal.h"
+
+namespace features {
+
+struct LoadCharacerSelectionScreenSignal : core::Signal<> {};
+// Bound by the skill feature's configuration once its control layouts are built.
+struct ShowControlLayoutPopupSignal : core::Signal<> {};
+
+}  // namespace features
