@@ -6,8 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core_AllocationCounter.h"
 #include "core/subsystems/ResourcesLoader.h"
+#include "core_AllocationCounter.h"
 #include "dungeon/setup/PopupCameraObject.h"
 #include "helpers/PopupCamera.h"
 #include "platform/engine/scene/Scene.h"

@@ -7,6 +7,7 @@
 
 #include "app/context/EntryInjectionName.h"
 #include "app/context/SceneLoaderSubSystem.h"
+#include "app/login/CloudPlatform.h"
 #include "app/startup/StartUpSignals.h"
 #include "app/state/PlayState.h"
 #include "config/registry/ConfigSubSystem.h"
@@ -15,7 +16,6 @@
 #include "core/loop/GameLoopSubSytem.h"
 #include "core/subsystems/DefaultSystem.h"
 #include "core/subsystems/RoutineRunnerSubSystem.h"
-#include "app/login/CloudPlatform.h"
 #include "platform/cloud/CloudService.h"
 #include "platform/engine/PersistentFolder.h"
 #include "platform/http/HttpClient.h"

@@ -4,10 +4,10 @@
 
 #include <fmt/format.h>
 
+#include "app/startup/StartUpSignals.h"
 #include "av/localization/LocalizationText.h"
 #include "core/DLog.h"
 #include "core/Service.h"
-#include "app/startup/StartUpSignals.h"
 #include "helpers/utils/NetworkUtils.h"
 #include "platform/inject/InjectionBinder.h"
 #include "ui/dialogs/DialogSignals.h"

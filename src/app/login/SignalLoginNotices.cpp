@@ -1,7 +1,7 @@
 #include "app/login/SignalLoginNotices.h"
 
-#include "av/localization/LocalizationText.h"
 #include "app/startup/StartUpSignals.h"
+#include "av/localization/LocalizationText.h"
 #include "platform/inject/InjectionBinder.h"
 #include "ui/dialogs/DialogSignals.h"
 

@@ -1,6 +1,7 @@
 #include "app/startup/FinishCheckConfigCmd.h"
 
 #include "app/context/StartCommand.h"
+#include "app/startup/StartUpSignals.h"
 #include "app/state/PlayState.h"
 #include "av/localization/AutomaticLanguageChoice.h"
 #include "config/constants/GameConfigConstant.h"
@@ -13,7 +14,6 @@
 #include "features/online/OnlineSignals.h"
 #include "features/raidboss/AutoSaveRaidCharacterData.h"
 #include "features/raidboss/RaidLeaderboardCacheData.h"
-#include "app/startup/StartUpSignals.h"
 #include "platform/inject/InjectionBinder.h"
 #include "userdata/cloud/LoginFlows.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/signals/Signal.h"
 
+// The cloud saves' signals.
 namespace features {
 
 // A save of the account reached the cloud.

@@ -2,6 +2,7 @@
 
 #include "core/signals/Signal.h"
 
+// The companions' screen signals that the hub and its popup stack dispatch.
 namespace features {
 
 // The back key's routes to the pet screens.

@@ -1,7 +1,7 @@
 #include "features/companions/MemoryShardBindingConfig.h"
 
-#include "platform/inject/SharedSingletons.h"
 #include "features/companions/MemoryShardSignalManager.h"
+#include "platform/inject/SharedSingletons.h"
 
 namespace features {
 

@@ -1,7 +1,7 @@
 #include "features/crafting/CraftingBindingConfig.h"
 
-#include "platform/inject/SharedSingletons.h"
 #include "features/crafting/CraftingSignalManager.h"
+#include "platform/inject/SharedSingletons.h"
 
 namespace features {
 

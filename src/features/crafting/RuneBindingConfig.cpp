@@ -1,7 +1,7 @@
 #include "features/crafting/RuneBindingConfig.h"
 
-#include "platform/inject/SharedSingletons.h"
 #include "features/crafting/RuneSignalManager.h"
+#include "platform/inject/SharedSingletons.h"
 
 namespace features {
 

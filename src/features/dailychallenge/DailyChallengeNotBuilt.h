@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "ui/notices/NotBuilt.h"
 #include "dungeon/ports/ChallengePopupSignals.h"
 #include "features/dailychallenge/DailyChallengeSignals.h"
+#include "ui/notices/NotBuilt.h"
 
 // The daily challenge's commands that are not built yet: each says so once
 // and finishes. Each goes when its command is built.

@@ -2,6 +2,7 @@
 
 #include "core/signals/Signal.h"
 
+// The battle screen's signals the settings popup dispatches.
 namespace features {
 
 struct UpdateDisplayDamageTextSignal : core::Signal<> {};

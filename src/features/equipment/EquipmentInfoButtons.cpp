@@ -4,7 +4,6 @@
 
 #include <string_view>
 
-#include "ui/notices/NotBuilt.h"
 #include "app/state/GameStaticData.h"
 #include "av/localization/LocalizationText.h"
 #include "config/economy/equipment/AwakenEquipmentConfig.h"
@@ -24,6 +23,7 @@
 #include "helpers/FeatureUtils.h"
 #include "helpers/utils/TextUtils.h"
 #include "platform/engine/scene/ComponentRegistry.h"
+#include "ui/notices/NotBuilt.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/InventoryData.h"
 

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "ui/notices/NotBuilt.h"
 #include "features/equipment/EquipmentSignals.h"
+#include "ui/notices/NotBuilt.h"
 
 // The equipment feature's commands that are not built yet: each says so
 // once and finishes (a show command also tells the player the screen is

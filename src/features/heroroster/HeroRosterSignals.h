@@ -2,6 +2,7 @@
 
 #include "core/signals/Signal.h"
 
+// The hero roster's signals the title, the hub and the settings dispatch.
 namespace features {
 
 struct LoadCharacerSelectionScreenSignal : core::Signal<> {};

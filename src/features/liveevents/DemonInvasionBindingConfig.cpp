@@ -1,7 +1,7 @@
 #include "features/liveevents/DemonInvasionBindingConfig.h"
 
-#include "platform/inject/SharedSingletons.h"
 #include "features/liveevents/DemonInvasionSignalManager.h"
+#include "platform/inject/SharedSingletons.h"
 
 namespace features {
 

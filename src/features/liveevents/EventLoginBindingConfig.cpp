@@ -1,7 +1,7 @@
 #include "features/liveevents/EventLoginBindingConfig.h"
 
-#include "platform/inject/SharedSingletons.h"
 #include "features/liveevents/EventLoginSignalManager.h"
+#include "platform/inject/SharedSingletons.h"
 
 namespace features {
 

@@ -1,7 +1,7 @@
 #include "features/liveevents/EventShopBindingConfig.h"
 
-#include "platform/inject/SharedSingletons.h"
 #include "features/liveevents/EventShopSignalManager.h"
+#include "platform/inject/SharedSingletons.h"
 
 namespace features {
 

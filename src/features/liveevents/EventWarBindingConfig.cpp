@@ -1,7 +1,7 @@
 #include "features/liveevents/EventWarBindingConfig.h"
 
-#include "platform/inject/SharedSingletons.h"
 #include "features/liveevents/EventWarSignalManager.h"
+#include "platform/inject/SharedSingletons.h"
 
 namespace features {
 

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "ui/notices/NotBuilt.h"
 #include "platform/inject/View.h"
+#include "ui/notices/NotBuilt.h"
 
 // What the application's context binds for this part of the game before it
 // is built: signals without their payloads yet, commands that say they are

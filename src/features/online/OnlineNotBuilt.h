@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "ui/notices/NotBuilt.h"
 #include "app/startup/StartUpSignals.h"
 #include "core/signals/Signal.h"
 #include "features/online/OnlineSignals.h"
+#include "ui/notices/NotBuilt.h"
 
 // What the application's context binds for this part of the game before it
 // is built: signals (with their payloads where the payloads' classes are

@@ -1,8 +1,8 @@
 #include "features/raidboss/RaidBossBindingConfig.h"
 
-#include "features/raidboss/RaidBossSignals.h"
 #include "features/raidboss/RaidBossNotBuilt.h"
 #include "features/raidboss/RaidBossSignalManager.h"
+#include "features/raidboss/RaidBossSignals.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/inject/MediationBinder.h"

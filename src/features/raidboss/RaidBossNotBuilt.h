@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "ui/notices/NotBuilt.h"
 #include "core/signals/Signal.h"
 #include "features/raidboss/RaidBossSignals.h"
 #include "platform/inject/View.h"
+#include "ui/notices/NotBuilt.h"
 
 // What the raid binds for its parts not built yet: signals without their
 // payloads yet, commands that say they are not built, views without

@@ -11,8 +11,8 @@ namespace features {
 
 struct RaidTeamData;
 
-// The raid's signals whose payloads the game has. The signals of the raid's
-// screens and rewards not in the game yet are in RaidBossNotBuilt.h.
+// The raid's signals that the game dispatches or listens to. Those only the
+// not-built screens and rewards bind are in RaidBossNotBuilt.h.
 struct EnterRaidBossSignal
     : core::Signal<std::shared_ptr<const config::RaidBossConfig::Room>, std::shared_ptr<const RaidTeamData>> {};
 struct ShowRaidPreparationPopupSignal : core::Signal<> {};

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "av/localization/LocalizationText.h"
 #include "app/rewards/AddRewardParameter.h"
+#include "av/localization/LocalizationText.h"
 #include "config/dungeon/DungeonConfig.h"
 #include "config/dungeon/scenario/ScenarioStarChestConfig.h"
 #include "config/economy/WorldMapUtils.h"
@@ -14,8 +14,8 @@
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ui/screen/ScreenTexts.h"
 #include "dungeon/ui/win/WinWidgets.h"
-#include "features/worldmap/WorldMapSignals.h"
 #include "features/worldmap/InstantiateView.h"
+#include "features/worldmap/WorldMapSignals.h"
 #include "helpers/EnumNames.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"

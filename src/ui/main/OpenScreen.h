@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "ui/notices/NotBuilt.h"
 #include "platform/inject/InjectionBinder.h"
+#include "ui/notices/NotBuilt.h"
 
 namespace ui {
 

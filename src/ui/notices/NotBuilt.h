@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "platform/inject/AbsBindingConfig.h"
-#include "platform/inject/CommandBinder.h"
 #include "platform/inject/Command.h"
+#include "platform/inject/CommandBinder.h"
 #include "platform/inject/Mediator.h"
 
 namespace ui {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <utility>
 
-#include "ui/notices/NotBuilt.h"
 #include "platform/inject/InjectionBinder.h"
+#include "ui/notices/NotBuilt.h"
 
 namespace ui {
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/startup/InitSettingCmd.h"
+#include "app/startup/StartUpSignals.h"
 #include "app/state/PlayState.h"
 #include "av/localization/LanguageSignals.h"
 #include "av/localization/Localization.h"
@@ -12,7 +13,6 @@
 #include "dungeon/ports/ConfirmPopupSignals.h"
 #include "dungeon/ports/DeathScreenPorts.h"
 #include "dungeon/ui/win/WinWidgets.h"
-#include "app/startup/StartUpSignals.h"
 #include "helpers/PlayerPrefsX.h"
 #include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/SceneObject.h"

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/startup/StartUpSignals.h"
 #include "app/state/PlayState.h"
 #include "core/Service.h"
-#include "app/startup/StartUpSignals.h"
 #include "helpers/TimeUtils.h"
 #include "platform/cloud/CloudService.h"
 #include "platform/cloud/GamesSignIn.h"

@@ -4,12 +4,12 @@
 
 #include <string>
 
+#include "app/startup/StartUpSignals.h"
 #include "app/state/PlayState.h"
 #include "av/localization/LanguageSignals.h"
 #include "av/localization/Localization.h"
 #include "core/Service.h"
 #include "dungeon/ports/DeathScreenPorts.h"
-#include "app/startup/StartUpSignals.h"
 #include "helpers/PlayerPrefsX.h"
 #include "platform/ui/TestDriver.h"
 #include "support/platform/PngPicture.h"
