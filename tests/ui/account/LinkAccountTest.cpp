@@ -12,6 +12,7 @@
 #include "app/startup/StartUpSignals.h"
 #include "app/state/PlayState.h"
 #include "core/Service.h"
+#include "dungeon/ports/ApplicationSignals.h"
 #include "helpers/TimeUtils.h"
 #include "platform/cloud/CloudService.h"
 #include "platform/cloud/GamesSignIn.h"
