@@ -6,13 +6,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core_AllocationCounter.h"
 #include "core/subsystems/ResourcesLoader.h"
+#include "core_AllocationCounter.h"
 #include "dungeon/setup/PopupCameraObject.h"
 #include "helpers/PopupCamera.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "ui/ShellWorld.h"
+#include "support/ui/ShellWorld.h"
 #include "ui/badges/MainSceneBadges.h"
 #include "ui/resources/UserResourcesView.h"
 #include "userdata/MainCharacterData.h"

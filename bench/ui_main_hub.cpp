@@ -2,7 +2,7 @@
 
 #include "core_AllocationCounter.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
-#include "ui/ShellWorld.h"
+#include "support/ui/ShellWorld.h"
 
 // The main scene's hub open in the game's application context, one 20 ms
 // tick an iteration over 3,000 ticks (a minute of play: the 15-second

@@ -32,11 +32,14 @@ class CheckLayersTest(unittest.TestCase):
             "src/core/Clock.h:3",               # foundation includes combat
             "src/skills/engine/Skill.h:3",      # the skill engine includes battle/
             "src/tools/Tool.h:1",               # a folder that belongs to no layer
+            "src/ui/widgets/Button.h:3",        # a shared widget includes a feature
             "src/userdata/Record.h:3",          # saved data reads a table
+            "tests/features/shop/ShopTest.h:3", # a feature's test includes the hub
             "tests/platform/JsonFixture.h:3",   # a test includes a test of a higher layer
             "tests/platform/JsonFixture.h:4",   # a test includes src/ of a higher layer
         ])
         self.assertIn("above core/", result.stdout)
+        self.assertIn("from features/ above ui/ in the game layer's order", result.stdout)
 
 
 if __name__ == "__main__":

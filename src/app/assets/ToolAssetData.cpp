@@ -12,8 +12,8 @@
 #include "config/registry/BuiltInTexts.h"
 #include "config/registry/GameConfigPathScriptableObject.h"
 #include "core/DLog.h"
-#include "devtools/DevTools.h"
 #include "dungeon/ui/controls/ControllerLayoutConfig.h"
+#include "features/devtools/DevTools.h"
 #include "features/devtools/TestDailyChallengeData.h"
 #include "features/devtools/TestDungeonTools.h"
 #include "features/devtools/TestLevelDesignTool.h"
@@ -54,7 +54,7 @@ void ToolAssetData::Init(platform::engine::AssetStore& assets) {
     ShakeCameraConfig = Load<config::ShakeCameraConfig>(assets, SHAKE_CAMERA_PATH);
     TestDungeonTools = Load<features::TestDungeonTools>(assets, TEST_DUNGEON_TOOL_PATH);
     SoundConfig = Load<av::SoundConfig>(assets, SOUND_CONFIG_PATH);
-    DevTools = Load<devtools::DevTools>(assets, DEV_TOOLS_PATH);
+    DevTools = Load<features::DevTools>(assets, DEV_TOOLS_PATH);
     tutorialConfig = Load<features::TutorialConfig>(assets, TUTORIAL_TOOLS_PATH);
     BuildConfigTool = Load<app::BuildConfigTool>(assets, BUILD_TOOLS_PATH);
     LoadingSceneCharacterConfig = Load<LoadingSceneCharacterConfigAsset>(assets, LOADING_SCENE_PATH);

@@ -21,10 +21,8 @@ class ShakeCameraConfig;
 namespace skills {
 class HackToolsForEffector;
 }
-namespace devtools {
-struct DevTools;
-}
 namespace features {
+struct DevTools;
 struct TutorialConfig;
 struct TestDungeonTools;
 struct TestRaidTool;
@@ -80,7 +78,7 @@ public:
     static inline std::shared_ptr<const config::ShakeCameraConfig> ShakeCameraConfig;
     static inline std::shared_ptr<features::TestDungeonTools> TestDungeonTools;
     static inline std::shared_ptr<const av::SoundConfig> SoundConfig;
-    static inline std::shared_ptr<const devtools::DevTools> DevTools;
+    static inline std::shared_ptr<const features::DevTools> DevTools;
     static inline std::shared_ptr<const features::TutorialConfig> tutorialConfig;
     static inline std::shared_ptr<const app::BuildConfigTool> BuildConfigTool;
     static inline std::shared_ptr<const LoadingSceneCharacterConfigAsset> LoadingSceneCharacterConfig;

@@ -10,7 +10,7 @@
 #include "core/Service.h"
 #include "core/loop/ScaleGameTimeSignal.h"
 #include "core/routines/KRELCoroutiner.h"
-#include "devtools/DevTools.h"
+#include "features/devtools/DevTools.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/inject/InjectionBinder.h"
 

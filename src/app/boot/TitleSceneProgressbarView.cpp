@@ -4,13 +4,13 @@
 
 #include "app/assets/dynamic/DynamicAssetSignals.h"
 #include "app/config/ConfigCheckSignals.h"
+#include "app/startup/StartUpSignals.h"
 #include "app/state/PlayState.h"
 #include "av/localization/LocalizationText.h"
 #include "av/video/StreamVideoSignals.h"
 #include "core/ApplicationHandler.h"
 #include "core/Service.h"
-#include "features/configuration/ConfigurationNotBuilt.h"
-#include "features/shell/ShellNotBuilt.h"
+#include "features/configuration/ConfigurationSignals.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
@@ -116,7 +116,7 @@ void TitleSceneProgressbarView::FinishDownloadAssets() {
 }
 
 void TitleSceneProgressbarMediator::Inject(const platform::inject::InjectionBinder& binder) {
-    finishCheckConfigSignal_ = binder.Get<features::FinishCheckConfigSignal>();
+    finishCheckConfigSignal_ = binder.Get<app::FinishCheckConfigSignal>();
     showConfigDownloadingProgressSignal_ = binder.Get<ShowConfigDownloadingProgressSignal>();
     downloadDynamicAssetProgressSignal_ = binder.Get<DownloadDynamicAssetProgressSignal>();
     finishDownloadDynamicAssetSignal_ = binder.Get<FinishDownloadDynamicAssetSignal>();

@@ -8,6 +8,7 @@
 #include "app/boot/TextLoading.h"
 #include "core/ListenerHandle.h"
 #include "dungeon/ui/controls/ControlLinks.h"
+#include "features/configuration/ConfigurationSignals.h"
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/inject/Mediator.h"
 #include "platform/inject/View.h"
@@ -20,13 +21,14 @@ struct ShowStreamVideoProgressTextSignal;
 }  // namespace av
 namespace features {
 struct CheckRemoteConfigVersionSignal;
-struct FinishCheckConfigSignal;
 }  // namespace features
 namespace platform::engine {
 class Device;
 }
 
 namespace app {
+
+struct FinishCheckConfigSignal;
 
 struct DownloadDynamicAssetProgressSignal;
 struct FinishDownloadDynamicAssetSignal;
@@ -94,7 +96,7 @@ public:
     void OnRemove() override;
 
 private:
-    std::shared_ptr<features::FinishCheckConfigSignal> finishCheckConfigSignal_;
+    std::shared_ptr<app::FinishCheckConfigSignal> finishCheckConfigSignal_;
     std::shared_ptr<ShowConfigDownloadingProgressSignal> showConfigDownloadingProgressSignal_;
     std::shared_ptr<DownloadDynamicAssetProgressSignal> downloadDynamicAssetProgressSignal_;
     std::shared_ptr<FinishDownloadDynamicAssetSignal> finishDownloadDynamicAssetSignal_;

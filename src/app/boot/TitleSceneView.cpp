@@ -15,7 +15,7 @@
 #include "core/signals/SignalManager.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/DeathScreenPorts.h"
-#include "features/heroroster/HeroRosterNotBuilt.h"
+#include "features/heroroster/HeroRosterSignals.h"
 #include "platform/engine/loop/TimeSource.h"
 #include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -99,9 +99,9 @@ void TitleSceneView::AddLoginListeners() {
     const auto signals = core::Service::Get<core::SignalManager>();
     if (!signals) throw std::logic_error("The title's start-up finished without the signal registry");
     // Added on every visit; this view's destruction removes them.
-    const auto error = signals->Get<features::LoginGameErrorSignal>();
+    const auto error = signals->Get<app::LoginGameErrorSignal>();
     const auto errorListener = error->AddListener([this](const std::string& message) { LoginError(message); });
-    const auto success = signals->Get<features::LoginGameSuccessSignal>();
+    const auto success = signals->Get<app::LoginGameSuccessSignal>();
     const auto successListener = success->AddListener([this](const std::string&) { LoginSuccess(); });
     const auto prepared = signals->Get<FinishPrepareToLoginSignal>();
     const auto preparedListener = prepared->AddListener([this] { FinishPrepare(); });

@@ -7,6 +7,7 @@
 #include "app/config/DefaultServerStatus.h"
 #include "app/config/DynamicConfig.h"
 #include "app/context/EntryInjectionName.h"
+#include "app/startup/StartUpSignals.h"
 #include "av/localization/Localization.h"
 #include "config/constants/GameConfigConstant.h"
 #include "config/registry/ConfigSubSystem.h"
@@ -19,7 +20,6 @@
 #include "core/routines/RoutineRunner.h"
 #include "core/subsystems/DefaultSystem.h"
 #include "dungeon/ports/ConfirmPopupSignals.h"
-#include "features/shell/ShellNotBuilt.h"
 #include "platform/engine/PersistentFolder.h"
 #include "platform/http/RoutingHttpClient.h"
 #include "platform/inject/Context.h"
@@ -40,7 +40,7 @@ CheckRemoteConfigVersionCommand::CheckRemoteConfigVersionCommand(const platform:
     : routineRunner(binder.Get<core::RoutineRunner>()), configManager(binder.Get<config::ConfigManager>()),
       defaultSystem(binder.Get<core::DefaultSystem>(EntryInjectionName::ENTRY_DEFAULT_SYSTEM)),
       folder_(binder.TryGet<platform::engine::PersistentFolder>()), http_(binder.TryGet<platform::http::HttpClient>()),
-      serverStatus_(binder.TryGet<ServerStatus>()), finishCheckConfigSignal_(binder.Get<features::FinishCheckConfigSignal>()),
+      serverStatus_(binder.TryGet<ServerStatus>()), finishCheckConfigSignal_(binder.Get<app::FinishCheckConfigSignal>()),
       showProgressSignal_(binder.TryGet<ShowConfigDownloadingProgressSignal>()),
       showConfirmPopupSignal_(binder.TryGet<dungeon::ShowConfirmPopupSignal>()),
       showErrorPopupSignal_(binder.TryGet<ui::ShowErrorPopupSignal>()) {

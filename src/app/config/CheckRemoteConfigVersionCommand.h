@@ -29,11 +29,10 @@ struct ShowConfirmPopupSignal;
 namespace ui {
 struct ShowErrorPopupSignal;
 }
-namespace features {
-struct FinishCheckConfigSignal;
-}
 
 namespace app {
+
+struct FinishCheckConfigSignal;
 
 struct ShowConfigDownloadingProgressSignal;
 
@@ -76,7 +75,7 @@ private:
     std::shared_ptr<platform::engine::PersistentFolder> folder_;
     std::shared_ptr<platform::http::HttpClient> http_;
     std::shared_ptr<ServerStatus> serverStatus_;
-    std::shared_ptr<features::FinishCheckConfigSignal> finishCheckConfigSignal_;
+    std::shared_ptr<app::FinishCheckConfigSignal> finishCheckConfigSignal_;
     std::shared_ptr<ShowConfigDownloadingProgressSignal> showProgressSignal_;
     std::shared_ptr<dungeon::ShowConfirmPopupSignal> showConfirmPopupSignal_;
     std::shared_ptr<ui::ShowErrorPopupSignal> showErrorPopupSignal_;

@@ -1,17 +1,31 @@
 #include "app/context/EntryRows.h"
 
-#include "app/context/StartSignals.h"
+#include "app/assets/dynamic/InitDynamicAssetsCmd.h"
+#include "app/boot/FinishSetupSubSystemsCmd.h"
+#include "app/config/CheckRemoteConfigVersionCommand.h"
+#include "app/config/LoadCachedFirebaseGameConfigCmd.h"
+#include "app/config/LoadFirebaseGameConfigCmd.h"
 #include "app/currency/CurrencyCommands.h"
 #include "app/currency/CurrencySignals.h"
 #include "app/daily/OnThroughNewDayCmd.h"
 #include "app/levelup/CharacterLevelUpCmd.h"
-#include "app/login/ValidateUserDataCmd.h"
 #include "app/levelup/LevelUpSignals.h"
 #include "app/login/CloudStartUpCommands.h"
 #include "app/login/LoginGameCmd.h"
+#include "app/login/ValidateUserDataCmd.h"
 #include "app/rewards/AddRewardFromItemInfoCmd.h"
 #include "app/rewards/AddRewardParameter.h"
 #include "app/rewards/OpenRandomEquipmentTicketCmd.h"
+#include "app/startup/CheckInitOrLoadUserDataCmd.h"
+#include "app/startup/FinishCheckConfigCmd.h"
+#include "app/startup/FinishValidateUserDataCmd.h"
+#include "app/startup/InitDataManagerCmd.h"
+#include "app/startup/InitSettingCmd.h"
+#include "app/startup/ListenExceptionCmd.h"
+#include "app/startup/StartUpSignals.h"
+#include "app/startup/TapToPlayCmd.h"
+#include "app/startup/ValidateConfigCmd.h"
+#include "app/time/GetTimeFromServerCmd.h"
 #include "av/localization/CheckAndInitLanguageCmd.h"
 #include "av/localization/LanguageSignals.h"
 #include "av/localization/ShowChangeLanguagePopupCmd.h"
@@ -30,37 +44,22 @@
 #include "dungeon/signals/TowerSignals.h"
 #include "dungeon/ui/hud/UpdateDisplayDamageTextCmd.h"
 #include "dungeon/ui/popup/ShowBlackMaskPopup.h"
-#include "app/assets/dynamic/InitDynamicAssetsCmd.h"
-#include "app/config/CheckRemoteConfigVersionCommand.h"
-#include "app/config/LoadCachedFirebaseGameConfigCmd.h"
-#include "app/config/LoadFirebaseGameConfigCmd.h"
-#include "app/time/GetTimeFromServerCmd.h"
-#include "app/boot/FinishSetupSubSystemsCmd.h"
-#include "app/startup/CheckInitOrLoadUserDataCmd.h"
-#include "app/startup/FinishCheckConfigCmd.h"
-#include "app/startup/FinishValidateUserDataCmd.h"
-#include "app/startup/InitDataManagerCmd.h"
-#include "app/startup/InitSettingCmd.h"
-#include "app/startup/ListenExceptionCmd.h"
-#include "app/startup/TapToPlayCmd.h"
-#include "app/startup/ValidateConfigCmd.h"
 #include "features/arena/ArenaNotBuilt.h"
-#include "features/clouddata/CloudDataNotBuilt.h"
-#include "features/companions/CompanionsNotBuilt.h"
-#include "features/configuration/ConfigurationNotBuilt.h"
+#include "features/configuration/ConfigurationSignals.h"
 #include "features/crafting/CraftingNotBuilt.h"
+#include "features/crafting/CraftingSignals.h"
 #include "features/devtools/DevToolsNotBuilt.h"
-#include "features/dungeonui/DungeonUiNotBuilt.h"
+#include "features/dungeonui/DungeonUiSignals.h"
 #include "features/heroroster/HeroRosterNotBuilt.h"
+#include "features/heroroster/HeroRosterSignals.h"
 #include "features/liveevents/LiveEventsNotBuilt.h"
 #include "features/media/MediaNotBuilt.h"
 #include "features/online/OnlineNotBuilt.h"
-#include "features/raidboss/RaidBossNotBuilt.h"
-#include "features/shell/ShellNotBuilt.h"
+#include "features/online/OnlineSignals.h"
 #include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
 #include "features/shop/ShopNotBuilt.h"
-#include "features/tutorial/TutorialNotBuilt.h"
 #include "features/tower/BloodyTowerPopup.h"
+#include "features/tutorial/TutorialNotBuilt.h"
 #include "features/worldmap/BoostItemCmds.h"
 #include "features/worldmap/CheckEnterNodeCmd.h"
 #include "features/worldmap/DeathPenaltyPopups.h"
@@ -68,17 +67,17 @@
 #include "features/worldmap/StarChests.h"
 #include "features/worldmap/WorldMapScreenCmds.h"
 #include "features/worldmap/WorldMapSignals.h"
-#include "services/analytics/StartUpMetricCommands.h"
-#include "ui/challengemap/ChallengeMapPopup.h"
-#include "ui/main/MainSceneCommands.h"
 #include "platform/inject/CommandBinder.h"
-#include "userdata/CheckNewDayManager.h"
+#include "services/analytics/StartUpMetricCommands.h"
+#include "ui/account/AccountCommands.h"
+#include "ui/challengemap/ChallengeMapPopup.h"
 #include "ui/dialogs/DialogCommands.h"
+#include "ui/main/MainSceneCommands.h"
+#include "ui/prompts/PromptCommands.h"
 #include "ui/rewards/RewardCommands.h"
 #include "ui/settings/ShowSettingPopupCmd.h"
-#include "ui/account/AccountCommands.h"
-#include "ui/prompts/PromptCommands.h"
 #include "ui/videoads/ViewVideoAdsPopup.h"
+#include "userdata/CheckNewDayManager.h"
 
 namespace app {
 
@@ -97,7 +96,7 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
     commands.Bind<features::CheckRemoteConfigVersionSignal>()
         .To<app::CheckRemoteConfigVersionCommand>()
         .To<app::ValidateConfigCmd>();
-    commands.Bind<features::OnFinishCheckConfigSignal>()
+    commands.Bind<app::OnFinishCheckConfigSignal>()
         .To<InitDynamicAssetsCmd>()
         .To<features::InitCrossPromotionCmd>()
         .To<features::InitFirebaseGiftCodeOperationCommand>()
@@ -107,10 +106,10 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
         .To<app::LoadFirebaseGameConfigCmd>()
         .To<app::FinishInitGameSystemCmd>()
         .InSequence();
-    commands.Bind<features::LoadTitleSceneSignal>()
+    commands.Bind<app::LoadTitleSceneSignal>()
         .To<app::LoadTitleSceneCmd>()
         .InSequence();
-    commands.Bind<features::ValidateUserDataSignal>()
+    commands.Bind<app::ValidateUserDataSignal>()
         .To<app::ValidateUserDataCmd>()
         .To<app::FinishValidateUserDataCmd>()
         .To<features::InitAchievementLogicCmd>()
@@ -120,13 +119,13 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
         .To<services::InitMetricCommand>()
         .To<services::OnGameStartMetricCommand>()
         .InSequence();
-    commands.Bind<features::FinishLoadTitleSceneSignal>()
+    commands.Bind<app::FinishLoadTitleSceneSignal>()
         .To<app::InitSettingCmd>();
     commands.Bind<InitDataManagerSignal>()
         .To<app::InitDataManagerCmd>();
     commands.Bind<userdata::OnThroughNewDaySignal>()
         .To<app::OnThroughNewDayCmd>();
-    commands.Bind<features::LoadStartSceneSignal>()
+    commands.Bind<app::LoadStartSceneSignal>()
         .To<app::LoadStartSceneCmd>();
     commands.Bind<dungeon::LoadDungeonSignal>()
         .To<dungeon::LoadDungeonCmd>();
@@ -198,7 +197,7 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
         .To<features::OpenStarChestCmd>();
     commands.Bind<ui::ShowWaitingResponsePopupSignal>()
         .To<ui::ShowWaitingResponsePopupCmd>();
-    commands.Bind<features::TapToPlaySignal>()
+    commands.Bind<app::TapToPlaySignal>()
         .To<app::TapToPlayCmd>();
     commands.Bind<ui::HideBlockInputPopupSignal>()
         .To<ui::HideBlockInputPopupCmd>();
@@ -276,7 +275,7 @@ void BindEntryCommandRows(platform::inject::CommandBinder& commands) {
         .To<features::SelectCharacterCmd>();
     commands.Bind<features::DeleteCharacterSignal>()
         .To<features::DeleteCharacterCmd>();
-    commands.Bind<features::FinishCheckConfigSignal>()
+    commands.Bind<app::FinishCheckConfigSignal>()
         .To<app::FinishCheckConfigCmd>();
     commands.Bind<features::AdjustAdsControllerConfigSignal>()
         .To<features::AdjustAdsControllerConfigCommand>();

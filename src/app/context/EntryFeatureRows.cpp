@@ -2,7 +2,11 @@
 
 #include <memory>
 
+#include "app/assets/dynamic/DynamicAssetSignals.h"
+#include "app/boot/TitleSceneProgressbarView.h"
+#include "app/config/ConfigCheckSignals.h"
 #include "app/levelup/LevelUpSignals.h"
+#include "app/startup/StartUpSignals.h"
 #include "av/localization/CheckAndInitLanguageCmd.h"
 #include "av/localization/LanguageSignals.h"
 #include "av/localization/ShowChangeLanguagePopupCmd.h"
@@ -20,20 +24,15 @@
 #include "dungeon/signals/TowerSignals.h"
 #include "dungeon/ui/hud/UpdateDisplayDamageTextCmd.h"
 #include "dungeon/ui/popup/ShowBlackMaskPopup.h"
-#include "app/assets/dynamic/DynamicAssetSignals.h"
-#include "app/boot/TitleSceneProgressbarView.h"
-#include "app/config/ConfigCheckSignals.h"
 #include "features/arena/ArenaNotBuilt.h"
-#include "features/clouddata/CloudDataNotBuilt.h"
+#include "features/clouddata/CloudDataSignals.h"
 #include "features/companions/CompanionsNotBuilt.h"
 #include "features/companions/MemoryShardBindingConfig.h"
-#include "features/configuration/ConfigurationNotBuilt.h"
 #include "features/crafting/CraftingBindingConfig.h"
 #include "features/crafting/CraftingNotBuilt.h"
 #include "features/crafting/RuneBindingConfig.h"
 #include "features/dailychallenge/DailyChallengeBindingConfig.h"
 #include "features/devtools/LevelDesignTestBindingConfig.h"
-#include "features/dungeonui/DungeonUiNotBuilt.h"
 #include "features/equipment/EquipmentBindingConfig.h"
 #include "features/heroroster/HeroRosterNotBuilt.h"
 #include "features/liveevents/DemonInvasionBindingConfig.h"
@@ -44,23 +43,23 @@
 #include "features/media/MediaNotBuilt.h"
 #include "features/online/OnlineNotBuilt.h"
 #include "features/raidboss/RaidBossBindingConfig.h"
-#include "features/shell/ShellNotBuilt.h"
 #include "features/shop/ShopNotBuilt.h"
 #include "features/tutorial/TutorialNotBuilt.h"
 #include "features/worldmap/NodeInfoPopup.h"
-#include "features/worldmap/WorldmapPopup.h"
 #include "features/worldmap/StarChests.h"
-#include "ui/resources/ResourceBarSignals.h"
-#include "ui/resources/UserDataView.h"
-#include "ui/resources/UserResourcesView.h"
+#include "features/worldmap/WorldMapSignals.h"
+#include "features/worldmap/WorldmapPopup.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/inject/MediationBinder.h"
-#include "userdata/CheckNewDayManager.h"
 #include "ui/dialogs/ScreenCoverPopups.h"
+#include "ui/main/MainScenePopupMediator.h"
+#include "ui/resources/ResourceBarSignals.h"
+#include "ui/resources/UserDataView.h"
+#include "ui/resources/UserResourcesView.h"
 #include "ui/settings/SettingPopup.h"
 #include "ui/settings/SettingSignals.h"
-#include "ui/main/MainScenePopupMediator.h"
+#include "userdata/CheckNewDayManager.h"
 
 namespace app {
 
@@ -81,20 +80,20 @@ void BindEntrySignalSingletons(platform::inject::InjectionBinder& injection) {
     injection.Bind<features::ChangeScenarioDifficultySignal>().ToSingleton();
     injection.Bind<features::OnOpenStarChestSuccessSignal>().ToSingleton();
     injection.Bind<av::OnChangeLanguageSignal>().ToSingleton();
-    injection.Bind<features::OnCreateCharacterSuccessSignal>().ToSingleton();
-    injection.Bind<features::ShowCharacterSelectionPopupSignal>().ToSingleton();
-    injection.Bind<features::OnDeleteCharacterSuccessSignal>().ToSingleton();
-    injection.Bind<features::OnFinishCheckConfigSignal>().ToSingleton();
+    injection.Bind<app::OnCreateCharacterSuccessSignal>().ToSingleton();
+    injection.Bind<app::ShowCharacterSelectionPopupSignal>().ToSingleton();
+    injection.Bind<app::OnDeleteCharacterSuccessSignal>().ToSingleton();
+    injection.Bind<app::OnFinishCheckConfigSignal>().ToSingleton();
     injection.Bind<app::ShowConfigDownloadingProgressSignal>().ToSingleton();
     injection.Bind<av::ShowStreamVideoProgressTextSignal>().ToSingleton();
     injection.Bind<av::HideStreamVideoProgressTextSignal>().ToSingleton();
     injection.Bind<av::HideStreamVideoPopupSignal>().ToSingleton();
-    injection.Bind<features::LoginGameErrorSignal>().ToSingleton();
-    injection.Bind<features::LoginGameSuccessSignal>().ToSingleton();
+    injection.Bind<app::LoginGameErrorSignal>().ToSingleton();
+    injection.Bind<app::LoginGameSuccessSignal>().ToSingleton();
     injection.Bind<features::OnSaveToCloudSuccessSignal>().ToSingleton();
     injection.Bind<ui::HideSettingPopupSIgnal>().ToSingleton();
     injection.Bind<DownloadDynamicAssetProgressSignal>().ToSingleton();
-    injection.Bind<features::FinishPrepareToLoginSignal>().ToSingleton();
+    injection.Bind<app::FinishPrepareToLoginSignal>().ToSingleton();
     injection.Bind<ui::OnBuyDoubleExppackageSuccessSignal>().ToSingleton();
     injection.Bind<ui::ShowPurchaseSkillPointPopupSignal>().ToSingleton();
     injection.Bind<ui::ShowBundlePackageThreeProductPopupSignal>().ToSingleton();

@@ -8,7 +8,8 @@
 
 #include "app/context/EntryInjectionName.h"
 #include "app/context/SceneLoaderSubSystem.h"
-#include "app/context/StartSignals.h"
+#include "app/login/CloudPlatform.h"
+#include "app/startup/StartUpSignals.h"
 #include "app/state/PlayState.h"
 #include "app/time/ServerTimeSource.h"
 #include "app/time/TimeLookupSettings.h"
@@ -18,7 +19,6 @@
 #include "core/loop/GameLoopSubSytem.h"
 #include "core/subsystems/DefaultSystem.h"
 #include "core/subsystems/RoutineRunnerSubSystem.h"
-#include "app/login/CloudPlatform.h"
 #include "platform/cloud/CloudService.h"
 #include "platform/engine/PersistentFolder.h"
 #include "platform/http/HttpClient.h"

@@ -4,10 +4,10 @@
 
 #include <fmt/format.h>
 
+#include "app/startup/StartUpSignals.h"
 #include "av/localization/LocalizationText.h"
 #include "core/DLog.h"
 #include "core/Service.h"
-#include "features/shell/ShellNotBuilt.h"
 #include "helpers/utils/NetworkUtils.h"
 #include "platform/inject/InjectionBinder.h"
 #include "ui/dialogs/DialogSignals.h"
@@ -32,8 +32,8 @@ userdata::UserDataType AccountKindOf(LoginMethod method) {
 }  // namespace
 
 LoginGameCmd::LoginGameCmd(const platform::inject::InjectionBinder& binder)
-    : loginGameErrorSignal(binder.TryGet<features::LoginGameErrorSignal>()),
-      loginGameSuccessSignal(binder.TryGet<features::LoginGameSuccessSignal>()),
+    : loginGameErrorSignal(binder.TryGet<app::LoginGameErrorSignal>()),
+      loginGameSuccessSignal(binder.TryGet<app::LoginGameSuccessSignal>()),
       showErrorPopup(binder.TryGet<ui::ShowErrorPopupSignal>()),
       waitResponse(binder.TryGet<ui::WaitResponseManager>()) {}
 

@@ -13,12 +13,11 @@ namespace ui {
 class WaitResponseManager;
 struct ShowErrorPopupSignal;
 }  // namespace ui
-namespace features {
-struct LoginGameErrorSignal;
-struct LoginGameSuccessSignal;
-}  // namespace features
 
 namespace app {
+
+struct LoginGameErrorSignal;
+struct LoginGameSuccessSignal;
 
 // Signs the player in from the title screen by the chosen method. Online,
 // the method's flow runs under the waiting indicator, which closes in every
@@ -40,8 +39,8 @@ private:
     void Finish(bool success, const std::string& message);
 
     LoginMethod loginMethod = LoginMethod::Guest;
-    std::shared_ptr<features::LoginGameErrorSignal> loginGameErrorSignal;
-    std::shared_ptr<features::LoginGameSuccessSignal> loginGameSuccessSignal;
+    std::shared_ptr<app::LoginGameErrorSignal> loginGameErrorSignal;
+    std::shared_ptr<app::LoginGameSuccessSignal> loginGameSuccessSignal;
     std::shared_ptr<ui::ShowErrorPopupSignal> showErrorPopup;
     std::shared_ptr<ui::WaitResponseManager> waitResponse;
 };

@@ -1,7 +1,7 @@
 #include "app/login/SignalLoginNotices.h"
 
+#include "app/startup/StartUpSignals.h"
 #include "av/localization/LocalizationText.h"
-#include "features/shell/ShellNotBuilt.h"
 #include "platform/inject/InjectionBinder.h"
 #include "ui/dialogs/DialogSignals.h"
 
@@ -9,7 +9,7 @@ namespace app {
 
 SignalLoginNotices::SignalLoginNotices(const platform::inject::InjectionBinder& binder)
     : showErrorPopup_(binder.TryGet<ui::ShowErrorPopupSignal>()),
-      loadTitleScene_(binder.TryGet<features::LoadTitleSceneSignal>()),
+      loadTitleScene_(binder.TryGet<app::LoadTitleSceneSignal>()),
       showAutoSaveNotice_(binder.TryGet<ui::ShowAutoSaveNotifyPopupSignal>()) {}
 
 void SignalLoginNotices::ShowSignedInAnotherDevice() {

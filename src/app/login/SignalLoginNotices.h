@@ -7,15 +7,14 @@
 namespace platform::inject {
 class InjectionBinder;
 }
-namespace features {
-struct LoadTitleSceneSignal;
-}
 namespace ui {
 struct ShowAutoSaveNotifyPopupSignal;
 struct ShowErrorPopupSignal;
 }  // namespace ui
 
 namespace app {
+
+struct LoadTitleSceneSignal;
 
 // The login flows' notices as the shell's popups: the error popup whose
 // button asks for the title scene, and the cloud-save notice.
@@ -32,7 +31,7 @@ public:
 
 private:
     std::shared_ptr<ui::ShowErrorPopupSignal> showErrorPopup_;
-    std::shared_ptr<features::LoadTitleSceneSignal> loadTitleScene_;
+    std::shared_ptr<app::LoadTitleSceneSignal> loadTitleScene_;
     std::shared_ptr<ui::ShowAutoSaveNotifyPopupSignal> showAutoSaveNotice_;
 };
 

@@ -7,13 +7,12 @@
 
 #include "app/assets/BuildConfigTool.h"
 #include "app/assets/ToolAssetData.h"
-#include "app/context/NotBuilt.h"
 #include "app/ports/ShellPorts.h"
 #include "app/standins/StandInEquipmentDrops.h"
 #include "app/standins/StandInEquipmentGenerator.h"
 #include "app/standins/StandInHeroAccount.h"
-#include "app/standins/StandInQuestMetrics.h"
 #include "app/standins/StandInMainScene.h"
+#include "app/standins/StandInQuestMetrics.h"
 #include "app/standins/StandInRandomRewards.h"
 #include "app/standins/StandInServices.h"
 #include "app/standins/StandInWinServices.h"
@@ -27,6 +26,7 @@
 #include "platform/ads/AdsMediation.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/inject/TypeName.h"
+#include "ui/notices/NotBuilt.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/WorldMapRecords.h"
 
@@ -77,7 +77,7 @@ std::shared_ptr<Signal> LoggedRequest(const platform::inject::InjectionBinder& b
     auto signal = std::make_shared<Signal>();
     signal->AddListener([&binder, screen](const auto&...) {
         core::DLog::Log(fmt::format("The {0} is not in the game yet", screen));
-        ShowComingSoon(&binder);
+        ui::ShowComingSoon(&binder);
     });
     return signal;
 }

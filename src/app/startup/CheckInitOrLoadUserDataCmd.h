@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/context/StartSignals.h"
 #include "platform/inject/Command.h"
 
 namespace config {

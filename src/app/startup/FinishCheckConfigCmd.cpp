@@ -1,6 +1,7 @@
 #include "app/startup/FinishCheckConfigCmd.h"
 
 #include "app/context/StartCommand.h"
+#include "app/startup/StartUpSignals.h"
 #include "app/state/PlayState.h"
 #include "av/localization/AutomaticLanguageChoice.h"
 #include "config/constants/GameConfigConstant.h"
@@ -10,10 +11,9 @@
 #include "core/Service.h"
 #include "features/arena/ArenaLeaderBoardCacheData.h"
 #include "features/arena/AutoSaveArenaCharacterData.h"
-#include "features/online/OnlineNotBuilt.h"
+#include "features/online/OnlineSignals.h"
 #include "features/raidboss/AutoSaveRaidCharacterData.h"
 #include "features/raidboss/RaidLeaderboardCacheData.h"
-#include "features/shell/ShellNotBuilt.h"
 #include "platform/inject/InjectionBinder.h"
 #include "userdata/cloud/LoginFlows.h"
 
@@ -31,7 +31,7 @@ void UpdateCooldown(float cooldown) {
 
 FinishCheckConfigCmd::FinishCheckConfigCmd(const platform::inject::InjectionBinder& injector)
     : application_(injector.Get<SubSystemSources>()->binder),
-      onFinishCheckConfigSignal_(injector.Get<features::OnFinishCheckConfigSignal>()),
+      onFinishCheckConfigSignal_(injector.Get<app::OnFinishCheckConfigSignal>()),
       adjustAdsControllerConfigSignal_(injector.Get<features::AdjustAdsControllerConfigSignal>()) {}
 
 void FinishCheckConfigCmd::Execute() {
@@ -67,7 +67,7 @@ void FinishCheckConfigCmd::Execute() {
 }
 
 FinishInitGameSystemCmd::FinishInitGameSystemCmd(const platform::inject::InjectionBinder& injector)
-    : finishPrepareToLoginSignal_(injector.Get<features::FinishPrepareToLoginSignal>()) {}
+    : finishPrepareToLoginSignal_(injector.Get<app::FinishPrepareToLoginSignal>()) {}
 
 void FinishInitGameSystemCmd::Execute() {
     finishPrepareToLoginSignal_->Dispatch();

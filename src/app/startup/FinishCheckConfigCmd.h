@@ -2,18 +2,20 @@
 
 #include <memory>
 
+#include "features/online/OnlineSignals.h"
 #include "platform/inject/Command.h"
 
 namespace features {
 struct AdjustAdsControllerConfigSignal;
-struct FinishPrepareToLoginSignal;
-struct OnFinishCheckConfigSignal;
 }  // namespace features
 namespace platform::inject {
 class InjectionBinder;
 }
 
 namespace app {
+
+struct FinishPrepareToLoginSignal;
+struct OnFinishCheckConfigSignal;
 
 // Runs once the configuration check has settled the tables: marks the check
 // done for this process, starts the chain that prepares the online parts,
@@ -27,7 +29,7 @@ public:
 
 private:
     platform::inject::InjectionBinder* application_;
-    std::shared_ptr<features::OnFinishCheckConfigSignal> onFinishCheckConfigSignal_;
+    std::shared_ptr<app::OnFinishCheckConfigSignal> onFinishCheckConfigSignal_;
     std::shared_ptr<features::AdjustAdsControllerConfigSignal> adjustAdsControllerConfigSignal_;
 };
 
@@ -39,7 +41,7 @@ public:
     void Execute() override;
 
 private:
-    std::shared_ptr<features::FinishPrepareToLoginSignal> finishPrepareToLoginSignal_;
+    std::shared_ptr<app::FinishPrepareToLoginSignal> finishPrepareToLoginSignal_;
 };
 
 }  // namespace app

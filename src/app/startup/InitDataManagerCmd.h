@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/context/StartSignals.h"
+#include "features/clouddata/CloudDataSignals.h"
 #include "platform/inject/Command.h"
 
 namespace core {

@@ -1,17 +1,48 @@
 #pragma once
 
-#include "features/shell/ShellNotBuilt.h"
+#include <memory>
+#include <string>
 
-// The start-up chains' signals, where the application context binds them.
+#include "core/signals/Signal.h"
+#include "userdata/UserData.h"
+
+// The start-up chains' signals, from the sub-systems' set-up to the title
+// scene, the sign-in and the hero selection, where the application context
+// binds them.
 namespace app {
 
-using features::FinishCheckConfigSignal;
-using features::FinishLoadTitleSceneSignal;
-using features::FinishPrepareToLoginSignal;
-using features::LoadStartSceneSignal;
-using features::LoadTitleSceneSignal;
-using features::OnFinishCheckConfigSignal;
-using features::TapToPlaySignal;
-using features::ValidateUserDataSignal;
+// Opens the first start-up sequence once the sub-systems run.
+struct FinishSetupSubSystemsSignal : core::Signal<> {};
+// Sets up the data managers.
+struct InitDataManagerSignal : core::Signal<> {};
+
+struct OnFinishCheckConfigSignal : core::Signal<> {};
+
+struct LoadTitleSceneSignal : core::Signal<> {};
+
+// The account to validate at login.
+struct ValidateUserDataSignal : core::Signal<std::shared_ptr<userdata::UserData>> {};
+
+struct FinishLoadTitleSceneSignal : core::Signal<> {};
+
+struct LoadStartSceneSignal : core::Signal<> {};
+
+struct TapToPlaySignal : core::Signal<> {};
+
+struct FinishCheckConfigSignal : core::Signal<> {};
+
+struct OnCreateCharacterSuccessSignal : core::Signal<> {};
+
+struct ShowCharacterSelectionPopupSignal : core::Signal<> {};
+
+struct OnDeleteCharacterSuccessSignal : core::Signal<> {};
+
+// Why the sign-in failed.
+struct LoginGameErrorSignal : core::Signal<std::string> {};
+
+// The sign-in's message.
+struct LoginGameSuccessSignal : core::Signal<std::string> {};
+
+struct FinishPrepareToLoginSignal : core::Signal<> {};
 
 }  // namespace app

@@ -6,13 +6,13 @@
 
 #include "app/context/StartCommand.h"
 #include "app/run/WorldMapAdventureMode.h"
+#include "app/startup/StartUpSignals.h"
 #include "app/state/PlayState.h"
 #include "config/dungeon/DungeonConfig.h"
 #include "core/Service.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
 #include "dungeon/ports/TutorialManager.h"
-#include "features/shell/ShellNotBuilt.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/json/Mapper.h"
 #include "userdata/UserData.h"
@@ -22,7 +22,7 @@ namespace app {
 TapToPlayCmd::TapToPlayCmd(const platform::inject::InjectionBinder& injector)
     : application_(injector.Get<SubSystemSources>()->binder),
       tutorialManager_(injector.TryGet<dungeon::TutorialManager>()),
-      validateUserDataSignal_(injector.Get<features::ValidateUserDataSignal>()),
+      validateUserDataSignal_(injector.Get<app::ValidateUserDataSignal>()),
       checkAndLoadMainSceneSignal_(injector.Get<dungeon::CheckAndLoadMainSceneSignal>()),
       showMainScenePopupSignal_(injector.Get<dungeon::ShowMainScenePopupSignal>()),
       loadDungeonSignal_(injector.Get<dungeon::LoadDungeonSignal>()) {}

@@ -10,9 +10,6 @@ struct CheckAndLoadMainSceneSignal;
 struct LoadDungeonSignal;
 struct ShowMainScenePopupSignal;
 }  // namespace dungeon
-namespace features {
-struct ValidateUserDataSignal;
-}
 namespace platform::inject {
 class InjectionBinder;
 }
@@ -22,6 +19,8 @@ class UserData;
 }  // namespace userdata
 
 namespace app {
+
+struct ValidateUserDataSignal;
 
 // The player's tap on the title (or a hero chosen): validates the account
 // through its sequence, allows automatic saving again, then goes to the main
@@ -47,7 +46,7 @@ public:
 private:
     platform::inject::InjectionBinder* application_;
     std::shared_ptr<dungeon::TutorialManager> tutorialManager_;
-    std::shared_ptr<features::ValidateUserDataSignal> validateUserDataSignal_;
+    std::shared_ptr<app::ValidateUserDataSignal> validateUserDataSignal_;
     std::shared_ptr<dungeon::CheckAndLoadMainSceneSignal> checkAndLoadMainSceneSignal_;
     std::shared_ptr<dungeon::ShowMainScenePopupSignal> showMainScenePopupSignal_;
     std::shared_ptr<dungeon::LoadDungeonSignal> loadDungeonSignal_;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/context/StartSignals.h"
 #include "app/time/TimeLookupSettings.h"
 #include "platform/inject/Command.h"
 

@@ -2,8 +2,7 @@
 
 #include <string_view>
 
-#include "app/context/NotBuilt.h"
-#include "features/shell/ShellNotBuilt.h"
+#include "ui/notices/NotBuilt.h"
 
 // What the application's context binds for this part of the game before it
 // is built: signals (with their payloads where the payloads' classes are

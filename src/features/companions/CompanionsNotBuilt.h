@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "app/context/NotBuilt.h"
 #include "core/signals/Signal.h"
+#include "ui/notices/NotBuilt.h"
 
 // What the application's context binds for this part of the game before it
 // is built: signals without their payloads yet, commands that say they are
@@ -11,28 +11,24 @@
 // nothing. Each goes when its part is built.
 namespace features {
 
-class MasteryBindingConfig final : public app::NotBuiltBindingConfig<MasteryBindingConfig> {
+class MasteryBindingConfig final : public ui::NotBuiltBindingConfig<MasteryBindingConfig> {
 public:
     static constexpr std::string_view kClassName = "MasteryBindingConfig";
 };
 
-class PetBindingConfig final : public app::NotBuiltBindingConfig<PetBindingConfig> {
+class PetBindingConfig final : public ui::NotBuiltBindingConfig<PetBindingConfig> {
 public:
     static constexpr std::string_view kClassName = "PetBindingConfig";
 };
 
-class AncientBindingConfig final : public app::NotBuiltBindingConfig<AncientBindingConfig> {
+class AncientBindingConfig final : public ui::NotBuiltBindingConfig<AncientBindingConfig> {
 public:
     static constexpr std::string_view kClassName = "AncientBindingConfig";
 };
 
-class SoulLinkBindingConfig final : public app::NotBuiltBindingConfig<SoulLinkBindingConfig> {
+class SoulLinkBindingConfig final : public ui::NotBuiltBindingConfig<SoulLinkBindingConfig> {
 public:
     static constexpr std::string_view kClassName = "SoulLinkBindingConfig";
 };
-
-// The back key's routes to the pet screens.
-struct ShowPetListPopupSignal : core::Signal<> {};
-struct ReShowPetManagerPopupSignal : core::Signal<> {};
 
 }  // namespace features

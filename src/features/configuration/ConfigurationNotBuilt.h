@@ -6,6 +6,4 @@
 // once per process (app/config/CheckRemoteConfigVersionCommand.h runs it).
 namespace features {
 
-struct CheckRemoteConfigVersionSignal : core::Signal<> {};
-
 }  // namespace features

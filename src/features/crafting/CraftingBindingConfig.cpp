@@ -1,14 +1,14 @@
 #include "features/crafting/CraftingBindingConfig.h"
 
-#include "app/context/SharedSignals.h"
 #include "features/crafting/CraftingSignalManager.h"
+#include "platform/inject/SharedSingletons.h"
 
 namespace features {
 
 void CraftingBindingConfig::MapBindings(platform::inject::InjectionBinder& injectionBinder, platform::inject::CommandBinder&,
                                         platform::inject::MediationBinder&) {
     // The registry, made on first use, takes the binder's own signals.
-    app::BindSharedSingletons<CraftingSignalManager, OnSalvageItemSuccessSignal, OnCraftItemSuccessSignal,
+    platform::inject::BindSharedSingletons<CraftingSignalManager, OnSalvageItemSuccessSignal, OnCraftItemSuccessSignal,
                               OnSellMaterialSuccessSignal, ::ui::ShowCraftingPopupSignal,
                               ShowCraftingMaterialManagerPopupSignal, ShowSellMaterialPopupSignal,
                               ShowCraftingMaterialInfoPopupSignal, ShowCraftItemSuccessPopupSignal,

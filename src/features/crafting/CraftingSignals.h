@@ -44,4 +44,6 @@ struct OnSalvageItemSuccessSignal : core::Signal<> {};
 struct OnCraftItemSuccessSignal : core::Signal<> {};
 struct OnSellMaterialSuccessSignal : core::Signal<> {};
 
+struct ShowChestPopupSignal : core::Signal<> {};
+
 }  // namespace features

@@ -1,14 +1,14 @@
 #include "features/crafting/RuneBindingConfig.h"
 
-#include "app/context/SharedSignals.h"
 #include "features/crafting/RuneSignalManager.h"
+#include "platform/inject/SharedSingletons.h"
 
 namespace features {
 
 void RuneBindingConfig::MapBindings(platform::inject::InjectionBinder& injectionBinder, platform::inject::CommandBinder&,
                                     platform::inject::MediationBinder&) {
     // The registry, made on first use, takes the binder's own signals.
-    app::BindSharedSingletons<RuneSignalManager, OnSellRuneSuccessSignal, OnCombineRuneSuccessSignal,
+    platform::inject::BindSharedSingletons<RuneSignalManager, OnSellRuneSuccessSignal, OnCombineRuneSuccessSignal,
                               OnDisassembleRuneSuccessSignal, OnEquipRuneSuccessSignal, OnUnEquipRuneSuccessSignal,
                               OnReforgeEquipmentWithRuneSuccessSignal, OnReforgeResultConfirmedSignal,
                               ShowRuneManagerPopupSignal, SellRuneSignal, ShowSellRunePopupSignal,

@@ -2,16 +2,16 @@
 
 #include <string_view>
 
-#include "app/context/NotBuilt.h"
 #include "dungeon/ports/ChallengePopupSignals.h"
 #include "features/dailychallenge/DailyChallengeSignals.h"
+#include "ui/notices/NotBuilt.h"
 
 // The daily challenge's commands that are not built yet: each says so once
 // and finishes. Each goes when its command is built.
 namespace features {
 
 class LoadTestDailyChallengeSceneCmd final
-    : public app::NotBuiltCommand<LoadTestDailyChallengeSceneCmd, LoadTestDailyChallengeSceneSignal> {
+    : public ui::NotBuiltCommand<LoadTestDailyChallengeSceneCmd, LoadTestDailyChallengeSceneSignal> {
 public:
     static constexpr std::string_view kClassName = "LoadTestDailyChallengeSceneCmd";
 };

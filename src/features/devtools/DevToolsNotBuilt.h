@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "app/context/NotBuilt.h"
 #include "core/signals/Signal.h"
+#include "ui/notices/NotBuilt.h"
 
 // What the application's context binds for this part of the game before it
 // is built: signals without their payloads yet, commands that say they are
@@ -17,17 +17,17 @@ struct LoadTestDungeonSceneSignal : core::Signal<> {};
 
 struct LoadTestAIPrepareSceneSignal : core::Signal<> {};
 
-class LoadTestAISceneCmd final : public app::NotBuiltCommand<LoadTestAISceneCmd, features::LoadTestAISceneSignal> {
+class LoadTestAISceneCmd final : public ui::NotBuiltCommand<LoadTestAISceneCmd, features::LoadTestAISceneSignal> {
 public:
     static constexpr std::string_view kClassName = "LoadTestAISceneCmd";
 };
 
-class LoadTestDungeonSceneCmd final : public app::NotBuiltCommand<LoadTestDungeonSceneCmd, features::LoadTestDungeonSceneSignal> {
+class LoadTestDungeonSceneCmd final : public ui::NotBuiltCommand<LoadTestDungeonSceneCmd, features::LoadTestDungeonSceneSignal> {
 public:
     static constexpr std::string_view kClassName = "LoadTestDungeonSceneCmd";
 };
 
-class LoadTestAIPrepareSceneCmd final : public app::NotBuiltCommand<LoadTestAIPrepareSceneCmd, features::LoadTestAIPrepareSceneSignal> {
+class LoadTestAIPrepareSceneCmd final : public ui::NotBuiltCommand<LoadTestAIPrepareSceneCmd, features::LoadTestAIPrepareSceneSignal> {
 public:
     static constexpr std::string_view kClassName = "LoadTestAIPrepareSceneCmd";
 };

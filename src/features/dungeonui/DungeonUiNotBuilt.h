@@ -8,6 +8,4 @@
 // nothing. Each goes when its part is built.
 namespace features {
 
-struct UpdateDisplayDamageTextSignal : core::Signal<> {};
-
 }  // namespace features

@@ -4,7 +4,6 @@
 
 #include <string_view>
 
-#include "app/context/NotBuilt.h"
 #include "app/state/GameStaticData.h"
 #include "av/localization/LocalizationText.h"
 #include "config/economy/equipment/AwakenEquipmentConfig.h"
@@ -23,6 +22,7 @@
 #include "helpers/FeatureUtils.h"
 #include "helpers/utils/TextUtils.h"
 #include "platform/engine/scene/ComponentRegistry.h"
+#include "ui/notices/NotBuilt.h"
 #include "platform/ui/Parts.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/InventoryData.h"
@@ -57,7 +57,7 @@ bool IsPetSelected() {
 bool LeftToTheCompanions(const IItem& item, std::string_view petAction, std::string_view petEquipmentAction) {
     const bool pet = item.EnhanceItemType() == app::EnhanceItemType::PET;
     if (!pet && !IsPetSelected()) return false;
-    app::LogNotBuiltOnce(pet ? petAction : petEquipmentAction);
+    ui::LogNotBuiltOnce(pet ? petAction : petEquipmentAction);
     return true;
 }
 
@@ -234,7 +234,7 @@ bool EquipmentInfoRuneButton::IsValid(const IItem& item) {
 
 void EquipmentInfoRuneButton::OnClickButton(const std::shared_ptr<const IItem>&) {
     // The rune slots screen comes with the runes.
-    app::LogNotBuiltOnce("ShowChangeRunePopupCmd");
+    ui::LogNotBuiltOnce("ShowChangeRunePopupCmd");
     const auto tooltip = SignalOf<dungeon::ShowTooltipPopupSignal>();
     Dispatch(tooltip, dungeon::ShowTooltipParameter{av::LocalizationText::GetString("COMING_SOON", true), 0.0f});
 }

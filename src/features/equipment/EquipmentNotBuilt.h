@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "app/context/NotBuilt.h"
 #include "features/equipment/EquipmentSignals.h"
+#include "ui/notices/NotBuilt.h"
 
 // The equipment feature's commands that are not built yet: each says so
 // once and finishes (a show command also tells the player the screen is
@@ -11,7 +11,7 @@
 namespace features {
 
 #define EQUIPMENT_NOT_BUILT_COMMAND(Name, SignalType)                                   \
-    class Name final : public app::NotBuiltCommand<Name, SignalType> {                  \
+    class Name final : public ui::NotBuiltCommand<Name, SignalType> {                  \
     public:                                                                              \
         static constexpr std::string_view kClassName = #Name;                            \
     }

@@ -2,10 +2,11 @@
 
 #include <string_view>
 
-#include "app/context/NotBuilt.h"
 #include "core/signals/Signal.h"
 #include "dungeon/ports/MainScenePopupSignals.h"
+#include "features/heroroster/HeroRosterSignals.h"
 #include "platform/inject/View.h"
+#include "ui/notices/NotBuilt.h"
 
 // What the application's context binds for this part of the game before it
 // is built: signals without their payloads yet, commands that say they are
@@ -14,8 +15,6 @@
 namespace features {
 
 struct ShowCharacterLevelUpPopupSignal : core::Signal<> {};
-
-struct LoadCharacerSelectionScreenSignal : core::Signal<> {};
 
 struct CreateCharacterSignal : core::Signal<> {};
 
@@ -27,57 +26,54 @@ struct BuyCharacterSignal : core::Signal<> {};
 
 struct ShowSkillInfoPopupSignal : core::Signal<> {};
 
-// Bound by the skill feature's configuration once its control layouts are built.
-struct ShowControlLayoutPopupSignal : core::Signal<> {};
-
 class CharacterSelectionPopup final : public platform::inject::View {};
 
-class ShowSkillTreePopupCmd final : public app::NotBuiltCommand<ShowSkillTreePopupCmd, dungeon::ShowSkillTreePopupSignal> {
+class ShowSkillTreePopupCmd final : public ui::NotBuiltCommand<ShowSkillTreePopupCmd, dungeon::ShowSkillTreePopupSignal> {
 public:
     static constexpr std::string_view kClassName = "ShowSkillTreePopupCmd";
 };
 
-class ShowCharacterLevelUpPopupCmd final : public app::NotBuiltCommand<ShowCharacterLevelUpPopupCmd, features::ShowCharacterLevelUpPopupSignal> {
+class ShowCharacterLevelUpPopupCmd final : public ui::NotBuiltCommand<ShowCharacterLevelUpPopupCmd, features::ShowCharacterLevelUpPopupSignal> {
 public:
     static constexpr std::string_view kClassName = "ShowCharacterLevelUpPopupCmd";
 };
 
-class LoadCharacterSelectionScreenCmd final : public app::NotBuiltCommand<LoadCharacterSelectionScreenCmd, features::LoadCharacerSelectionScreenSignal> {
+class LoadCharacterSelectionScreenCmd final : public ui::NotBuiltCommand<LoadCharacterSelectionScreenCmd, features::LoadCharacerSelectionScreenSignal> {
 public:
     static constexpr std::string_view kClassName = "LoadCharacterSelectionScreenCmd";
 };
 
-class CreateCharacterCmd final : public app::NotBuiltCommand<CreateCharacterCmd, features::CreateCharacterSignal> {
+class CreateCharacterCmd final : public ui::NotBuiltCommand<CreateCharacterCmd, features::CreateCharacterSignal> {
 public:
     static constexpr std::string_view kClassName = "CreateCharacterCmd";
 };
 
-class SelectCharacterCmd final : public app::NotBuiltCommand<SelectCharacterCmd, features::SelectCharacterSignal> {
+class SelectCharacterCmd final : public ui::NotBuiltCommand<SelectCharacterCmd, features::SelectCharacterSignal> {
 public:
     static constexpr std::string_view kClassName = "SelectCharacterCmd";
 };
 
-class DeleteCharacterCmd final : public app::NotBuiltCommand<DeleteCharacterCmd, features::DeleteCharacterSignal> {
+class DeleteCharacterCmd final : public ui::NotBuiltCommand<DeleteCharacterCmd, features::DeleteCharacterSignal> {
 public:
     static constexpr std::string_view kClassName = "DeleteCharacterCmd";
 };
 
-class BuyCharacterCmd final : public app::NotBuiltCommand<BuyCharacterCmd, features::BuyCharacterSignal> {
+class BuyCharacterCmd final : public ui::NotBuiltCommand<BuyCharacterCmd, features::BuyCharacterSignal> {
 public:
     static constexpr std::string_view kClassName = "BuyCharacterCmd";
 };
 
-class ShowSkillInfoPopupCmd final : public app::NotBuiltCommand<ShowSkillInfoPopupCmd, features::ShowSkillInfoPopupSignal> {
+class ShowSkillInfoPopupCmd final : public ui::NotBuiltCommand<ShowSkillInfoPopupCmd, features::ShowSkillInfoPopupSignal> {
 public:
     static constexpr std::string_view kClassName = "ShowSkillInfoPopupCmd";
 };
 
-class CharacterSelectionPopupMediator final : public app::NotBuiltMediator<CharacterSelectionPopupMediator, CharacterSelectionPopup> {
+class CharacterSelectionPopupMediator final : public ui::NotBuiltMediator<CharacterSelectionPopupMediator, CharacterSelectionPopup> {
 public:
     static constexpr std::string_view kClassName = "CharacterSelectionPopupMediator";
 };
 
-class SkillBindingConfig final : public app::NotBuiltBindingConfig<SkillBindingConfig> {
+class SkillBindingConfig final : public ui::NotBuiltBindingConfig<SkillBindingConfig> {
 public:
     static constexpr std::string_view kClassName = "SkillBindingConfig";
 };

@@ -1,14 +1,14 @@
 #include "features/liveevents/EventLoginBindingConfig.h"
 
-#include "app/context/SharedSignals.h"
 #include "features/liveevents/EventLoginSignalManager.h"
+#include "platform/inject/SharedSingletons.h"
 
 namespace features {
 
 void EventLoginBindingConfig::MapBindings(platform::inject::InjectionBinder& injectionBinder, platform::inject::CommandBinder&,
                                           platform::inject::MediationBinder&) {
     // The registry, made on first use, takes the binder's own signals.
-    app::BindSharedSingletons<::ui::ShowEventLoginPopupSignal, ::features::ClaimEventLoginRewardSignal,
+    platform::inject::BindSharedSingletons<::ui::ShowEventLoginPopupSignal, ::features::ClaimEventLoginRewardSignal,
                               ::features::OnClaimEventLoginRewardSuccessSignal,
                               EventLoginSignalManager>(injectionBinder);
 }

@@ -7,7 +7,8 @@
 
 // The live events' own signals, held by their registries (EventWarSignalManager,
 // EventLoginSignalManager, EventShopSignalManager, DemonInvasionSignalManager).
-// The screens' open signals the hub dispatches too are declared with the hub.
+// Of the screens' open signals the hub dispatches too, those the hub declares
+// are with the hub.
 namespace features {
 
 // Tokens of the event war earned: the amount and its reason (a RewardReason).
@@ -48,5 +49,8 @@ struct OnClaimDailySuccessSignal : core::Signal<> {};
 struct OnClaimRewardSuccessSignal : core::Signal<> {};
 struct UnlockDemonPassSuccessSignal : core::Signal<> {};
 struct AddEventDemonTokenSuccessSignal : core::Signal<> {};
+
+// Opens the daily quests; the scene-entry notice of a new quest set opens it.
+struct ShowDailyQuestPopupSignal : core::Signal<> {};
 
 }  // namespace features

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "app/context/NotBuilt.h"
+#include "app/startup/StartUpSignals.h"
 #include "core/signals/Signal.h"
-#include "features/shell/ShellNotBuilt.h"
+#include "ui/notices/NotBuilt.h"
 
 // What the application's context binds for this part of the game before it
 // is built: signals without their payloads yet, commands that say they are
@@ -12,67 +12,64 @@
 // nothing. Each goes when its part is built.
 namespace features {
 
-class InitNotificationSystemCmd final : public app::NotBuiltCommand<InitNotificationSystemCmd, features::OnFinishCheckConfigSignal> {
+class InitNotificationSystemCmd final : public ui::NotBuiltCommand<InitNotificationSystemCmd, app::OnFinishCheckConfigSignal> {
 public:
     static constexpr std::string_view kClassName = "InitNotificationSystemCmd";
 };
 
-class InitAchievementLogicCmd final : public app::NotBuiltCommand<InitAchievementLogicCmd, features::ValidateUserDataSignal> {
+class InitAchievementLogicCmd final : public ui::NotBuiltCommand<InitAchievementLogicCmd, app::ValidateUserDataSignal> {
 public:
     static constexpr std::string_view kClassName = "InitAchievementLogicCmd";
 };
 
-class InitDailyQuestLogicCommand final : public app::NotBuiltCommand<InitDailyQuestLogicCommand, features::ValidateUserDataSignal> {
+class InitDailyQuestLogicCommand final : public ui::NotBuiltCommand<InitDailyQuestLogicCommand, app::ValidateUserDataSignal> {
 public:
     static constexpr std::string_view kClassName = "InitDailyQuestLogicCommand";
 };
 
-class InitSevenDaysCampaignLogicCmd final : public app::NotBuiltCommand<InitSevenDaysCampaignLogicCmd, features::ValidateUserDataSignal> {
+class InitSevenDaysCampaignLogicCmd final : public ui::NotBuiltCommand<InitSevenDaysCampaignLogicCmd, app::ValidateUserDataSignal> {
 public:
     static constexpr std::string_view kClassName = "InitSevenDaysCampaignLogicCmd";
 };
 
-class DailyLoginBindingConfig final : public app::NotBuiltBindingConfig<DailyLoginBindingConfig> {
+class DailyLoginBindingConfig final : public ui::NotBuiltBindingConfig<DailyLoginBindingConfig> {
 public:
     static constexpr std::string_view kClassName = "DailyLoginBindingConfig";
 };
 
-class DailyRewardBindingConfig final : public app::NotBuiltBindingConfig<DailyRewardBindingConfig> {
+class DailyRewardBindingConfig final : public ui::NotBuiltBindingConfig<DailyRewardBindingConfig> {
 public:
     static constexpr std::string_view kClassName = "DailyRewardBindingConfig";
 };
 
-class AchievementBindingConfig final : public app::NotBuiltBindingConfig<AchievementBindingConfig> {
+class AchievementBindingConfig final : public ui::NotBuiltBindingConfig<AchievementBindingConfig> {
 public:
     static constexpr std::string_view kClassName = "AchievementBindingConfig";
 };
 
-class DailyQuestBindingConfig final : public app::NotBuiltBindingConfig<DailyQuestBindingConfig> {
+class DailyQuestBindingConfig final : public ui::NotBuiltBindingConfig<DailyQuestBindingConfig> {
 public:
     static constexpr std::string_view kClassName = "DailyQuestBindingConfig";
 };
 
-class FirstAnniversaryBindingConfig final : public app::NotBuiltBindingConfig<FirstAnniversaryBindingConfig> {
+class FirstAnniversaryBindingConfig final : public ui::NotBuiltBindingConfig<FirstAnniversaryBindingConfig> {
 public:
     static constexpr std::string_view kClassName = "FirstAnniversaryBindingConfig";
 };
 
-class XmasBindingConfig final : public app::NotBuiltBindingConfig<XmasBindingConfig> {
+class XmasBindingConfig final : public ui::NotBuiltBindingConfig<XmasBindingConfig> {
 public:
     static constexpr std::string_view kClassName = "XmasBindingConfig";
 };
 
-class CampaignBindingConfig final : public app::NotBuiltBindingConfig<CampaignBindingConfig> {
+class CampaignBindingConfig final : public ui::NotBuiltBindingConfig<CampaignBindingConfig> {
 public:
     static constexpr std::string_view kClassName = "CampaignBindingConfig";
 };
 
-class EventPopupBindingConfig final : public app::NotBuiltBindingConfig<EventPopupBindingConfig> {
+class EventPopupBindingConfig final : public ui::NotBuiltBindingConfig<EventPopupBindingConfig> {
 public:
     static constexpr std::string_view kClassName = "EventPopupBindingConfig";
 };
-
-// Opens the daily quests; the scene-entry notice of a new quest set opens it.
-struct ShowDailyQuestPopupSignal : core::Signal<> {};
 
 }  // namespace features

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "app/context/NotBuilt.h"
 #include "platform/inject/View.h"
+#include "ui/notices/NotBuilt.h"
 
 // What the application's context binds for this part of the game before it
 // is built: signals without their payloads yet, commands that say they are
@@ -13,7 +13,7 @@ namespace features {
 
 class StreamVideo final : public platform::inject::View {};
 
-class StreamVideoMediator final : public app::NotBuiltMediator<StreamVideoMediator, StreamVideo> {
+class StreamVideoMediator final : public ui::NotBuiltMediator<StreamVideoMediator, StreamVideo> {
 public:
     static constexpr std::string_view kClassName = "StreamVideoMediator";
 };

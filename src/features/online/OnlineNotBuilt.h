@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/context/NotBuilt.h"
-#include "app/context/StartSignals.h"
+#include "app/startup/StartUpSignals.h"
 #include "core/signals/Signal.h"
-#include "features/shell/ShellNotBuilt.h"
+#include "features/online/OnlineSignals.h"
+#include "ui/notices/NotBuilt.h"
 
 // What the application's context binds for this part of the game before it
 // is built: signals (with their payloads where the payloads' classes are
@@ -15,58 +15,54 @@
 // is built.
 namespace features {
 
-struct ShowGiftCodePopupSignal : core::Signal<> {};
-
 // The code the player typed.
 struct UseGiftCodeSignal : core::Signal<std::string> {};
 
 struct UseGiftCodeResultSignal : core::Signal<> {};
 
-struct AdjustAdsControllerConfigSignal : core::Signal<> {};
-
 struct CrossPromotionMetricSignal : core::Signal<> {};
 
-class InitCrossPromotionCmd final : public app::NotBuiltCommand<InitCrossPromotionCmd, features::OnFinishCheckConfigSignal> {
+class InitCrossPromotionCmd final : public ui::NotBuiltCommand<InitCrossPromotionCmd, app::OnFinishCheckConfigSignal> {
 public:
     static constexpr std::string_view kClassName = "InitCrossPromotionCmd";
 };
 
-class InitFirebaseGiftCodeOperationCommand final : public app::NotBuiltCommand<InitFirebaseGiftCodeOperationCommand, features::OnFinishCheckConfigSignal> {
+class InitFirebaseGiftCodeOperationCommand final : public ui::NotBuiltCommand<InitFirebaseGiftCodeOperationCommand, app::OnFinishCheckConfigSignal> {
 public:
     static constexpr std::string_view kClassName = "InitFirebaseGiftCodeOperationCommand";
 };
 
-class InitInterstitialAdsCommand final : public app::NotBuiltCommand<InitInterstitialAdsCommand, features::OnFinishCheckConfigSignal> {
+class InitInterstitialAdsCommand final : public ui::NotBuiltCommand<InitInterstitialAdsCommand, app::OnFinishCheckConfigSignal> {
 public:
     static constexpr std::string_view kClassName = "InitInterstitialAdsCommand";
 };
 
-class ShowGiftCodePopupCmd final : public app::NotBuiltCommand<ShowGiftCodePopupCmd, features::ShowGiftCodePopupSignal> {
+class ShowGiftCodePopupCmd final : public ui::NotBuiltCommand<ShowGiftCodePopupCmd, features::ShowGiftCodePopupSignal> {
 public:
     static constexpr std::string_view kClassName = "ShowGiftCodePopupCmd";
 };
 
-class UseGiftCodeCommand final : public app::NotBuiltCommand<UseGiftCodeCommand, features::UseGiftCodeSignal> {
+class UseGiftCodeCommand final : public ui::NotBuiltCommand<UseGiftCodeCommand, features::UseGiftCodeSignal> {
 public:
     static constexpr std::string_view kClassName = "UseGiftCodeCommand";
 };
 
-class UseGiftCodeResultCommand final : public app::NotBuiltCommand<UseGiftCodeResultCommand, features::UseGiftCodeResultSignal> {
+class UseGiftCodeResultCommand final : public ui::NotBuiltCommand<UseGiftCodeResultCommand, features::UseGiftCodeResultSignal> {
 public:
     static constexpr std::string_view kClassName = "UseGiftCodeResultCommand";
 };
 
-class AdjustAdsControllerConfigCommand final : public app::NotBuiltCommand<AdjustAdsControllerConfigCommand, features::AdjustAdsControllerConfigSignal> {
+class AdjustAdsControllerConfigCommand final : public ui::NotBuiltCommand<AdjustAdsControllerConfigCommand, features::AdjustAdsControllerConfigSignal> {
 public:
     static constexpr std::string_view kClassName = "AdjustAdsControllerConfigCommand";
 };
 
-class CrossPromotionMetricCmd final : public app::NotBuiltCommand<CrossPromotionMetricCmd, features::CrossPromotionMetricSignal> {
+class CrossPromotionMetricCmd final : public ui::NotBuiltCommand<CrossPromotionMetricCmd, features::CrossPromotionMetricSignal> {
 public:
     static constexpr std::string_view kClassName = "CrossPromotionMetricCmd";
 };
 
-class FacebookBindingConfig final : public app::NotBuiltBindingConfig<FacebookBindingConfig> {
+class FacebookBindingConfig final : public ui::NotBuiltBindingConfig<FacebookBindingConfig> {
 public:
     static constexpr std::string_view kClassName = "FacebookBindingConfig";
 };

@@ -2,6 +2,7 @@
 
 #include "features/raidboss/RaidBossNotBuilt.h"
 #include "features/raidboss/RaidBossSignalManager.h"
+#include "features/raidboss/RaidBossSignals.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/inject/MediationBinder.h"

@@ -1,5 +1,6 @@
 #include "features/raidboss/RaidBossSignalManager.h"
 
+#include "features/raidboss/RaidBossSignals.h"
 #include "platform/inject/InjectionBinder.h"
 
 namespace features {

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "features/raidboss/RaidBossNotBuilt.h"
 #include "features/raidboss/RaidBossSignals.h"
 
 namespace platform::inject {

@@ -11,8 +11,8 @@ namespace features {
 
 struct RaidTeamData;
 
-// The raid's signals whose payloads the game has. The signals of the raid's
-// screens and rewards not in the game yet are in RaidBossNotBuilt.h.
+// The raid's signals that the game dispatches or listens to. Those only the
+// not-built screens and rewards bind are in RaidBossNotBuilt.h.
 struct EnterRaidBossSignal
     : core::Signal<std::shared_ptr<const config::RaidBossConfig::Room>, std::shared_ptr<const RaidTeamData>> {};
 struct ShowRaidPreparationPopupSignal : core::Signal<> {};
@@ -39,5 +39,19 @@ struct UpdateRaidPersonalInfoViewSignal : core::Signal<> {};
 struct OnLoadRaidGlobalProgressSuccessSignal : core::Signal<> {};
 struct OnLoadRaidGlobalRewardStatusSuccessSignal : core::Signal<> {};
 struct OnClaimGlobalRewardSuccessSignal : core::Signal<> {};
+
+struct FindRaidPartySignal : core::Signal<> {};
+struct ShowRaidFindPartyPopupSignal : core::Signal<> {};
+struct ShowRaidUserInfoSignal : core::Signal<> {};
+struct ShowRaidUserInfoPopupSignal : core::Signal<> {};
+struct ShowRaidStartNewSeasonPopupSignal : core::Signal<> {};
+struct ClaimRaidEndSeasonRewardSignal : core::Signal<> {};
+struct AddRewardFromClaimRaidEndSeasonSignal : core::Signal<> {};
+struct LoadSeasonalRewardsStatusSignal : core::Signal<> {};
+struct LoadRaidRankDataSignal : core::Signal<> {};
+struct LoadRaidGlobalProgressSignal : core::Signal<> {};
+struct LoadRaidGlobalRewardStatusSignal : core::Signal<> {};
+struct ClaimRaidGlobalRewardSignal : core::Signal<> {};
+struct AddRewardFromClaimRaidGlobalSignal : core::Signal<> {};
 
 }  // namespace features

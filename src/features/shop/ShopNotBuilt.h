@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "app/context/NotBuilt.h"
+#include "app/startup/StartUpSignals.h"
 #include "core/signals/Signal.h"
-#include "features/shell/ShellNotBuilt.h"
+#include "ui/notices/NotBuilt.h"
 
 // What the application's context binds for this part of the game before it
 // is built: signals without their payloads yet, commands that say they are
@@ -14,22 +14,19 @@ namespace features {
 
 struct OnPurchaseResultSignal : core::Signal<> {};
 
-class InitIapCommand final : public app::NotBuiltCommand<InitIapCommand, features::ValidateUserDataSignal> {
+class InitIapCommand final : public ui::NotBuiltCommand<InitIapCommand, app::ValidateUserDataSignal> {
 public:
     static constexpr std::string_view kClassName = "InitIapCommand";
 };
 
-class OnPurchaseResultCommand final : public app::NotBuiltCommand<OnPurchaseResultCommand, features::OnPurchaseResultSignal> {
+class OnPurchaseResultCommand final : public ui::NotBuiltCommand<OnPurchaseResultCommand, features::OnPurchaseResultSignal> {
 public:
     static constexpr std::string_view kClassName = "OnPurchaseResultCommand";
 };
 
-class ShopBindingConfig final : public app::NotBuiltBindingConfig<ShopBindingConfig> {
+class ShopBindingConfig final : public ui::NotBuiltBindingConfig<ShopBindingConfig> {
 public:
     static constexpr std::string_view kClassName = "ShopBindingConfig";
 };
-
-// Opens the flash sale; its scene-entry notice is not registered.
-struct ShowFlashSaleEventPopupSignal : core::Signal<> {};
 
 }  // namespace features

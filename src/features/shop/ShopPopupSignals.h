@@ -63,4 +63,7 @@ struct ShowSubscribePackagePopupSignal
 struct ShowNewSubscribePackageCategoryPopupSignal
     : core::Signal<std::vector<const config::NewSubscribePackageProductInfo*>> {};
 
+// Opens the flash sale; its scene-entry notice is not registered.
+struct ShowFlashSaleEventPopupSignal : core::Signal<> {};
+
 }  // namespace features

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "app/context/NotBuilt.h"
 #include "core/signals/Signal.h"
+#include "ui/notices/NotBuilt.h"
 
 // What the application's context binds for this part of the game before it
 // is built: signals without their payloads yet, commands that say they are
@@ -19,22 +19,22 @@ struct AddCompleteTutorialRewardSignal : core::Signal<> {};
 
 struct SendTutorialPrepareDataSignal : core::Signal<> {};
 
-class TutorialCameraBlurCmd final : public app::NotBuiltCommand<TutorialCameraBlurCmd, features::TutorialCameraBlurSignal> {
+class TutorialCameraBlurCmd final : public ui::NotBuiltCommand<TutorialCameraBlurCmd, features::TutorialCameraBlurSignal> {
 public:
     static constexpr std::string_view kClassName = "TutorialCameraBlurCmd";
 };
 
-class CompleteTutorialCmd final : public app::NotBuiltCommand<CompleteTutorialCmd, features::CompleteTutorialSignal> {
+class CompleteTutorialCmd final : public ui::NotBuiltCommand<CompleteTutorialCmd, features::CompleteTutorialSignal> {
 public:
     static constexpr std::string_view kClassName = "CompleteTutorialCmd";
 };
 
-class AddTutorialRewardCmd final : public app::NotBuiltCommand<AddTutorialRewardCmd, features::AddCompleteTutorialRewardSignal> {
+class AddTutorialRewardCmd final : public ui::NotBuiltCommand<AddTutorialRewardCmd, features::AddCompleteTutorialRewardSignal> {
 public:
     static constexpr std::string_view kClassName = "AddTutorialRewardCmd";
 };
 
-class SendTutorialPrepareDataCmd final : public app::NotBuiltCommand<SendTutorialPrepareDataCmd, features::SendTutorialPrepareDataSignal> {
+class SendTutorialPrepareDataCmd final : public ui::NotBuiltCommand<SendTutorialPrepareDataCmd, features::SendTutorialPrepareDataSignal> {
 public:
     static constexpr std::string_view kClassName = "SendTutorialPrepareDataCmd";
 };

@@ -2,14 +2,15 @@
 
 #include <string>
 
-#include "av/localization/LocalizationText.h"
 #include "app/state/GameStaticData.h"
+#include "av/localization/LocalizationText.h"
 #include "config/dungeon/DungeonConfig.h"
 #include "config/economy/WorldMapUtils.h"
 #include "dungeon/hell/DeathPenaltySwitch.h"
 #include "dungeon/ui/screen/ScreenTexts.h"
-#include "features/shell/ShellNotBuilt.h"
+#include "platform/ui/Parts.h"
 #include "features/worldmap/DeathPenaltyPopups.h"
+#include "features/worldmap/WorldMapSignals.h"
 #include "helpers/EnumNames.h"
 #include "platform/cloud/RemoteConfig.h"
 #include "platform/engine/scene/SceneObject.h"

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "av/localization/LocalizationText.h"
 #include "app/rewards/AddRewardParameter.h"
+#include "av/localization/LocalizationText.h"
 #include "config/dungeon/DungeonConfig.h"
 #include "config/dungeon/scenario/ScenarioStarChestConfig.h"
 #include "config/economy/WorldMapUtils.h"
@@ -13,8 +13,9 @@
 #include "core/DLog.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ui/screen/ScreenTexts.h"
-#include "features/shell/ShellNotBuilt.h"
+#include "platform/ui/Parts.h"
 #include "features/worldmap/InstantiateView.h"
+#include "features/worldmap/WorldMapSignals.h"
 #include "helpers/EnumNames.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/Context.h"

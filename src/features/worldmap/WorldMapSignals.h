@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "config/enums/ScenarioDifficulty.h"
 #include "core/signals/Signal.h"
 #include "userdata/records/InventoryData.h"
 
@@ -19,5 +20,14 @@ struct UnUseBoostItemSignal : core::Signal<userdata::BoostItemType> {};
 
 // The shop sold a special item (a boost item among them).
 struct OnBuySpecialItemSuccessSignal : core::Signal<> {};
+
+// Opens the world map again over the hub, as it was left.
+struct ReshowWorldMapSignal : core::Signal<> {};
+
+// The difficulty the player picked on the world map.
+struct ChangeScenarioDifficultySignal : core::Signal<config::ScenarioDifficulty> {};
+
+// A star chest of the world map was opened.
+struct OnOpenStarChestSuccessSignal : core::Signal<> {};
 
 }  // namespace features

@@ -2,12 +2,13 @@
 
 #include <utility>
 
+#include "app/startup/StartUpSignals.h"
 #include "app/state/PlayState.h"
 #include "av/localization/LocalizationText.h"
 #include "core/Service.h"
 #include "dungeon/ports/ApplicationSignals.h"
 #include "dungeon/ports/QuestMetricsPort.h"
-#include "features/shell/ShellNotBuilt.h"
+#include "platform/ui/Parts.h"
 #include "helpers/PlayerPrefsX.h"
 #include "helpers/TimeUtils.h"
 #include "platform/cloud/Auth.h"
@@ -15,9 +16,9 @@
 #include "platform/inject/Context.h"
 #include "platform/inject/InjectionBinder.h"
 #include "platform/ui/Parts.h"
-#include "ui/prompts/BinderSignals.h"
 #include "ui/dialogs/DialogSignals.h"
 #include "ui/dialogs/WaitResponseManager.h"
+#include "ui/prompts/BinderSignals.h"
 #include "ui/settings/SettingSignals.h"
 #include "userdata/SaveAndLoadDataController.h"
 #include "userdata/UserData.h"
@@ -249,7 +250,7 @@ void LinkAccountPopup::LoadResult(bool success, const std::string& message) {
     DispatchIfBound<HideSettingPopupSIgnal>(binder);
     if (onSuccess) onSuccess();
     DispatchIfBound<dungeon::ShowTooltipPopupSignal>(binder, dungeon::ShowTooltipParameter{Localized("LOAD_DATA_SUCCESS")});
-    if (app::PlayState()->GetCurrentScene() != kTitleScene) DispatchIfBound<features::LoadTitleSceneSignal>(binder);
+    if (app::PlayState()->GetCurrentScene() != kTitleScene) DispatchIfBound<app::LoadTitleSceneSignal>(binder);
 }
 
 }  // namespace ui

@@ -2,11 +2,11 @@
 
 #include "app/ports/MainSceneReadsPort.h"
 #include "config/dungeon/tower/BloodyTowerConfig.h"
-#include "dungeon/ports/ChallengePopupSignals.h"
 #include "core/Service.h"
+#include "dungeon/ports/ChallengePopupSignals.h"
 #include "dungeon/ports/TowerPopupSignals.h"
 #include "features/arena/ArenaCurrentSeasonDataManager.h"
-#include "features/arena/ArenaNotBuilt.h"
+#include "features/arena/ArenaSignals.h"
 #include "helpers/FeatureUtils.h"
 #include "helpers/PlayerPrefsX.h"
 #include "platform/engine/scene/SceneObject.h"

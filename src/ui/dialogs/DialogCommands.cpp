@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "app/state/PlayState.h"
-#include "features/shell/ShellNotBuilt.h"
+#include "features/clouddata/CloudDataSignals.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/inject/InjectionBinder.h"
 #include "ui/dialogs/EventNoticePopups.h"

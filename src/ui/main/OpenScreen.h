@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "app/context/NotBuilt.h"
 #include "platform/inject/InjectionBinder.h"
+#include "ui/notices/NotBuilt.h"
 
 namespace ui {
 
@@ -14,7 +14,7 @@ template <class S, class... Args>
 void OpenScreen(const platform::inject::InjectionBinder* signals, Args&&... args) {
     const auto signal = signals ? signals->TryGet<S>() : nullptr;
     if (!signal || (signal->BoundCommands().Empty() && signal->ListenerCount() == 0 && signal->OnceListenerCount() == 0)) {
-        app::ShowComingSoon(signals);
+        ui::ShowComingSoon(signals);
         return;
     }
     signal->Dispatch(std::forward<Args>(args)...);

@@ -1,6 +1,6 @@
 #include "ui/notices/NewDailyQuestNotify.h"
 
-#include "features/liveevents/LiveEventsNotBuilt.h"
+#include "features/liveevents/EventSignals.h"
 #include "helpers/FeatureName.h"
 #include "helpers/FeatureUtils.h"
 #include "ui/notices/StandInNoticePopup.h"

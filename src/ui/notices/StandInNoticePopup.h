@@ -5,8 +5,8 @@
 #include <string_view>
 #include <utility>
 
-#include "app/context/NotBuilt.h"
 #include "platform/inject/InjectionBinder.h"
+#include "ui/notices/NotBuilt.h"
 
 namespace ui {
 
@@ -19,7 +19,7 @@ void OpenStandInAndContinue(const platform::inject::InjectionBinder* signals, st
                             const std::function<void()>& onContinue) {
     if (signals != nullptr)
         if (const auto signal = signals->TryGet<S>()) signal->Dispatch();
-    app::LogNotBuiltOnce("The popup of " + std::string(signalName));
+    ui::LogNotBuiltOnce("The popup of " + std::string(signalName));
     onContinue();
 }
 

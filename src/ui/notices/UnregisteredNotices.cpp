@@ -1,7 +1,7 @@
 #include "ui/notices/UnregisteredNotices.h"
 
 #include "av/localization/LocalizationText.h"
-#include "features/shop/ShopNotBuilt.h"
+#include "features/shop/ShopPopupSignals.h"
 #include "helpers/FeatureName.h"
 #include "helpers/FeatureUtils.h"
 #include "helpers/PlayerPrefsX.h"

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/startup/InitSettingCmd.h"
+#include "app/startup/StartUpSignals.h"
 #include "app/state/PlayState.h"
 #include "av/localization/LanguageSignals.h"
 #include "av/localization/Localization.h"
@@ -11,7 +12,7 @@
 #include "core/subsystems/ResourcesLoader.h"
 #include "dungeon/ports/ConfirmPopupSignals.h"
 #include "dungeon/ports/DeathScreenPorts.h"
-#include "features/shell/ShellNotBuilt.h"
+#include "platform/ui/Parts.h"
 #include "helpers/PlayerPrefsX.h"
 #include "platform/engine/scene/InstantiateTemplate.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -137,7 +138,7 @@ void ChangeLanguagePopup::Hide(platform::engine::SceneObject*) {
     confirm.btnLefttext = Localized("BTN_NO");
     confirm.btnRightText = Localized("BTN_YES");
     platform::inject::InjectionBinder* binder = Binder();
-    confirm.btnRightAction = [binder] { DispatchIfBound<features::LoadTitleSceneSignal>(binder); };
+    confirm.btnRightAction = [binder] { DispatchIfBound<app::LoadTitleSceneSignal>(binder); };
     DispatchIfBound<dungeon::ShowConfirmPopupSignal>(binder, std::move(confirm));
 }
 

@@ -9,9 +9,9 @@
 
 #include "app/assets/BuildConfigTool.h"
 #include "av/sound/SoundConfig.h"
+#include "features/devtools/DevTools.h"
 #include "features/devtools/TestDungeonTools.h"
 #include "features/devtools/TestLevelDesignTool.h"
-#include "devtools/DevTools.h"
 #include "features/tutorial/TutorialConfig.h"
 #include "helpers/TimeUtils.h"
 #include "platform/engine/MainThreadQueue.h"

@@ -8,7 +8,7 @@
 #include "app/boot/FinishSetupSubSystemsCmd.h"
 #include "app/scenes/SceneLoader.h"
 #include "core/loop/ScaleGameTimeSignal.h"
-#include "devtools/DevTools.h"
+#include "features/devtools/DevTools.h"
 #include "features/devtools/LevelDesignTestBindingConfig.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/inject/InjectionBinder.h"
@@ -70,7 +70,7 @@ TEST_F(DeveloperSceneLoads, TheStartSceneIsTheDevelopersChoiceElseTheDeveloperSc
         SCOPED_TRACE(c.label);
         app::ToolAssetData::DevTools.reset();
         if (c.tools) {
-            auto tools = std::make_shared<devtools::DevTools>();
+            auto tools = std::make_shared<features::DevTools>();
             tools->overrideSceneStart = c.overrideSceneStart;
             tools->sceneStart = c.sceneStart;
             app::ToolAssetData::DevTools = tools;

@@ -5,28 +5,26 @@
 #include <string>
 #include <vector>
 
+#include "app/assets/dynamic/DynamicAssetSignals.h"
 #include "app/boot/BootComponents.h"
 #include "app/boot/GameInitController.h"
 #include "app/boot/TitleSceneProgressbarView.h"
 #include "app/boot/TitleSceneView.h"
-#include "app/assets/dynamic/DynamicAssetSignals.h"
 #include "app/config/ConfigCheckSignals.h"
-#include "av/video/StreamVideoSignals.h"
-#include "platform/engine/Device.h"
-#include "platform/engine/PersistentFolder.h"
-#include "platform/ui/ProgressBar.h"
-#include "support/platform/TempFolder.h"
 #include "app/startup/StartUpSignals.h"
 #include "app/state/PlayState.h"
+#include "av/video/StreamVideoSignals.h"
 #include "core/DLog.h"
 #include "core/Service.h"
 #include "core/routines/KRELCoroutiner.h"
 #include "core/signals/SignalManager.h"
-#include "features/configuration/ConfigurationNotBuilt.h"
-#include "features/heroroster/HeroRosterNotBuilt.h"
+#include "features/configuration/ConfigurationSignals.h"
+#include "features/heroroster/HeroRosterSignals.h"
 #include "platform/camera/CameraComponents.h"
+#include "platform/engine/Device.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/MonotonicClock.h"
+#include "platform/engine/PersistentFolder.h"
 #include "platform/engine/loop/ManualTimeSource.h"
 #include "platform/engine/resources/DirectoryAssetStore.h"
 #include "platform/engine/scene/ComponentRegistry.h"
@@ -37,8 +35,10 @@
 #include "platform/tween/TweenComponents.h"
 #include "platform/ui/Atlas.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ProgressBar.h"
 #include "platform/ui/UiComponents.h"
 #include "platform/ui/UiEventSystem.h"
+#include "support/platform/TempFolder.h"
 #include "ui/dialogs/DialogSignals.h"
 #include "userdata/UserData.h"
 
@@ -78,7 +78,7 @@ protected:
         signals->Get<features::LoadCharacerSelectionScreenSignal>()->AddListener([this] { ++heroSelections; });
         signals->Get<features::CheckRemoteConfigVersionSignal>()->AddListener([this] { ++configChecks; });
         // What the bar's mediator takes from the application's context.
-        signals->Get<features::FinishCheckConfigSignal>();
+        signals->Get<app::FinishCheckConfigSignal>();
         signals->Get<app::ShowConfigDownloadingProgressSignal>();
         signals->Get<app::DownloadDynamicAssetProgressSignal>();
         signals->Get<app::FinishDownloadDynamicAssetSignal>();
@@ -210,12 +210,12 @@ TEST_F(TitleScene, ALaterVisitSkipsTheStartUpYetShowsASignInError) {
     EXPECT_EQ(gameInits, 0);
     EXPECT_FALSE(BarMade());
     EXPECT_EQ(configChecks, 0);
-    signals->Get<features::LoginGameErrorSignal>()->Dispatch("The sign-in failed");
+    signals->Get<app::LoginGameErrorSignal>()->Dispatch("The sign-in failed");
     EXPECT_EQ(errors, std::vector<std::string>{"The sign-in failed"});
     // The view that goes takes its listeners with it.
     Load("TitleScene");
     Frames(8);
-    signals->Get<features::LoginGameErrorSignal>()->Dispatch("Again");
+    signals->Get<app::LoginGameErrorSignal>()->Dispatch("Again");
     EXPECT_EQ(errors, (std::vector<std::string>{"The sign-in failed", "Again"}));
 }
 
@@ -244,7 +244,7 @@ TEST_F(TitleScene, TheBarShowsTheTableDownloadAndTheAssetsAndKeepsTheScreenAwake
     Frame();
     EXPECT_EQ(barObject.FindChild("Text")->GetComponent<platform::ui::Label>()->text, "DOWNLOAD_CONFIG_TEXT: 1.2: T.");
 
-    signals->Get<features::FinishCheckConfigSignal>()->Dispatch();
+    signals->Get<app::FinishCheckConfigSignal>()->Dispatch();
     EXPECT_FALSE(barObject.ActiveSelf());
     signals->Get<app::ShowConfigDownloadingProgressSignal>()->Dispatch("1.3", "U", 100);
     EXPECT_TRUE(barObject.ActiveSelf()) << "a later report shows the bar again";

@@ -11,13 +11,13 @@
 
 #include "app/config/ConfigCheckSignals.h"
 #include "app/context/EntryInjectionName.h"
+#include "app/startup/StartUpSignals.h"
 #include "config/constants/GameConfigConstant.h"
 #include "config/dungeon/CorpseConfig.h"
 #include "config/version/ConfigManagerWithFilesFromDisk.h"
 #include "config/version/VersionConstant.h"
 #include "core/routines/RoutineRunner.h"
 #include "dungeon/ports/ConfirmPopupSignals.h"
-#include "features/shell/ShellNotBuilt.h"
 #include "platform/http/HttpClient.h"
 #include "platform/inject/InjectionBinder.h"
 #include "support/app/ConfigCheckWorld.h"
@@ -67,7 +67,7 @@ public:
         binder.Bind<platform::engine::PersistentFolder>().ToValue(folder);
         binder.Bind<platform::http::HttpClient>().ToValue(std::static_pointer_cast<platform::http::HttpClient>(http));
         if (status) binder.Bind<ServerStatus>().ToValue(status);
-        binder.Bind<features::FinishCheckConfigSignal>().ToValue(finish);
+        binder.Bind<app::FinishCheckConfigSignal>().ToValue(finish);
         binder.Bind<ShowConfigDownloadingProgressSignal>().ToValue(progress);
         binder.Bind<dungeon::ShowConfirmPopupSignal>().ToValue(confirm);
         binder.Bind<ui::ShowErrorPopupSignal>().ToValue(error);
@@ -100,7 +100,7 @@ public:
     bool HasLine(std::string_view text) const { return log.Count(text) > 0; }
 
     platform::inject::InjectionBinder binder;
-    std::shared_ptr<features::FinishCheckConfigSignal> finish = std::make_shared<features::FinishCheckConfigSignal>();
+    std::shared_ptr<app::FinishCheckConfigSignal> finish = std::make_shared<app::FinishCheckConfigSignal>();
     std::shared_ptr<ShowConfigDownloadingProgressSignal> progress = std::make_shared<ShowConfigDownloadingProgressSignal>();
     std::shared_ptr<dungeon::ShowConfirmPopupSignal> confirm = std::make_shared<dungeon::ShowConfirmPopupSignal>();
     std::shared_ptr<ui::ShowErrorPopupSignal> error = std::make_shared<ui::ShowErrorPopupSignal>();

@@ -14,7 +14,7 @@
 #include "dungeon/ports/HeroProgressPort.h"
 #include "dungeon/ports/WorldMapPopupSignals.h"
 #include "helpers/FeatureUtils.h"
-#include "ui/ShellWorld.h"
+#include "support/ui/ShellWorld.h"
 #include "ui/main/MainSceneServices.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/WorldMapRecords.h"

@@ -9,43 +9,50 @@
 #include <typeindex>
 #include <vector>
 
-#include "app/config/CheckRemoteConfigVersionCommand.h"
-#include "app/config/LoadCachedFirebaseGameConfigCmd.h"
-#include "app/config/LoadFirebaseGameConfigCmd.h"
+#include "app/assets/dynamic/InitDynamicAssetsCmd.h"
 #include "app/boot/FinishSetupSubSystemsCmd.h"
 #include "app/boot/TitleSceneProgressbarView.h"
+#include "app/config/CheckRemoteConfigVersionCommand.h"
 #include "app/config/ConfigCheckSignals.h"
+#include "app/config/LoadCachedFirebaseGameConfigCmd.h"
+#include "app/config/LoadFirebaseGameConfigCmd.h"
 #include "app/context/EntryContext.h"
-#include "app/startup/CheckInitOrLoadUserDataCmd.h"
-#include "app/startup/FinishCheckConfigCmd.h"
-#include "app/startup/FinishValidateUserDataCmd.h"
-#include "app/startup/InitDataManagerCmd.h"
-#include "app/startup/InitSettingCmd.h"
-#include "app/startup/ListenExceptionCmd.h"
-#include "app/startup/TapToPlayCmd.h"
-#include "app/startup/ValidateConfigCmd.h"
-#include "app/login/ValidateUserDataCmd.h"
+#include "app/context/EntryContextView.h"
+#include "app/context/EntryInjectionName.h"
+#include "app/context/EntryRows.h"
+#include "app/context/SceneLoaderSubSystem.h"
+#include "app/context/StartCommand.h"
 #include "app/currency/CurrencyCommands.h"
 #include "app/currency/CurrencySignals.h"
 #include "app/daily/OnThroughNewDayCmd.h"
+#include "app/levelup/CharacterLevelUpCacheData.h"
 #include "app/levelup/CharacterLevelUpCmd.h"
 #include "app/levelup/LevelUpSignals.h"
 #include "app/login/CirrusAvailability.h"
 #include "app/login/CloudPlatform.h"
 #include "app/login/CloudStartUpCommands.h"
 #include "app/login/LoginGameCmd.h"
+#include "app/login/ValidateUserDataCmd.h"
 #include "app/rewards/AddRewardFromItemInfoCmd.h"
 #include "app/rewards/AddRewardParameter.h"
 #include "app/rewards/OpenRandomEquipmentTicketCmd.h"
-#include "app/context/EntryContextView.h"
-#include "app/context/EntryRows.h"
-#include "app/context/EntryInjectionName.h"
-#include "app/context/SceneLoaderSubSystem.h"
-#include "app/context/StartCommand.h"
-#include "app/context/StartSignals.h"
-#include "config/ConfigTables.h"
+#include "app/startup/CheckInitOrLoadUserDataCmd.h"
+#include "app/startup/FinishCheckConfigCmd.h"
+#include "app/startup/FinishValidateUserDataCmd.h"
+#include "app/startup/InitDataManagerCmd.h"
+#include "app/startup/InitSettingCmd.h"
+#include "app/startup/ListenExceptionCmd.h"
+#include "app/startup/StartUpSignals.h"
+#include "app/startup/TapToPlayCmd.h"
+#include "app/startup/ValidateConfigCmd.h"
 #include "app/state/PlayState.h"
 #include "app/time/GetTimeFromServerCmd.h"
+#include "av/localization/CheckAndInitLanguageCmd.h"
+#include "av/localization/LanguageSignals.h"
+#include "av/localization/ShowChangeLanguagePopupCmd.h"
+#include "av/video/ShowStreamVideoPopupCmd.h"
+#include "av/video/StreamVideoSignals.h"
+#include "config/ConfigTables.h"
 #include "config/dungeon/DungeonConfig.h"
 #include "config/registry/BuiltInTexts.h"
 #include "config/registry/ConfigManager.h"
@@ -53,6 +60,7 @@
 #include "core/Service.h"
 #include "core/loop/GameLoop.h"
 #include "core/loop/GameLoopSubSytem.h"
+#include "core/loop/ScaleGameTimeSignal.h"
 #include "core/routines/KRELCoroutiner.h"
 #include "core/routines/RoutineRunner.h"
 #include "core/routines/Routines.h"
@@ -62,6 +70,88 @@
 #include "core/subsystems/ResourcesLoader.h"
 #include "core/subsystems/ResourcesSubSystem.h"
 #include "core/subsystems/RoutineRunnerSubSystem.h"
+#include "dungeon/commands/CheckEnterBloodyTowerFloorCmd.h"
+#include "dungeon/modes/tower/EnterBloodyTowerCmd.h"
+#include "dungeon/ports/ApplicationSignals.h"
+#include "dungeon/ports/ConfirmPopupSignals.h"
+#include "dungeon/ports/DeathScreenPorts.h"
+#include "dungeon/ports/GameStaticData.h"
+#include "dungeon/ports/MainScenePopupSignals.h"
+#include "dungeon/ports/TowerPopupSignals.h"
+#include "dungeon/ports/WorldMapPopupSignals.h"
+#include "dungeon/setup/LoadDungeonCmd.h"
+#include "dungeon/signals/TowerSignals.h"
+#include "dungeon/ui/hud/UpdateDisplayDamageTextCmd.h"
+#include "dungeon/ui/popup/ShowBlackMaskPopup.h"
+#include "features/arena/ArenaNotBuilt.h"
+#include "features/clouddata/CloudDataSignals.h"
+#include "features/companions/AncientEnhanceMaterialData.h"
+#include "features/companions/CompanionsNotBuilt.h"
+#include "features/companions/MemoryShardBindingConfig.h"
+#include "features/companions/MemoryShardSignalManager.h"
+#include "features/companions/SoulLinkDataManager.h"
+#include "features/companions/TrainMasteryDataManager.h"
+#include "features/configuration/ConfigurationSignals.h"
+#include "features/crafting/CraftingBindingConfig.h"
+#include "features/crafting/CraftingDataManager.h"
+#include "features/crafting/CraftingNotBuilt.h"
+#include "features/crafting/CraftingSignalManager.h"
+#include "features/crafting/CraftingSignals.h"
+#include "features/crafting/RuneBindingConfig.h"
+#include "features/crafting/RuneDataManager.h"
+#include "features/crafting/RuneSignalManager.h"
+#include "features/dailychallenge/CheckEnterDailyChallengeOfflineCmd.h"
+#include "features/dailychallenge/DailyChallengeBindingConfig.h"
+#include "features/dailychallenge/DailyChallengeNotBuilt.h"
+#include "features/dailychallenge/EnterDailyChallengeCmd.h"
+#include "features/dailychallenge/battle/SelectChallengeBuffCmd.h"
+#include "features/dailychallenge/screens/ChallengeResults.h"
+#include "features/dailychallenge/screens/ChallengeSelectBuffPopup.h"
+#include "features/dailychallenge/screens/DailyChallengePopup.h"
+#include "features/devtools/DevToolsNotBuilt.h"
+#include "features/devtools/LevelDesignTestBindingConfig.h"
+#include "features/devtools/LevelDesignTestSignalManager.h"
+#include "features/dungeonui/DungeonUiSignals.h"
+#include "features/equipment/EquipmentBindingConfig.h"
+#include "features/equipment/EquipmentInfoContainer.h"
+#include "features/equipment/EquipmentNotBuilt.h"
+#include "features/equipment/EquipmentPreviewPopup.h"
+#include "features/heroroster/HeroRosterNotBuilt.h"
+#include "features/heroroster/HeroRosterSignals.h"
+#include "features/heroroster/NewSkillUnlockDataManager.h"
+#include "features/heroroster/NewSkillUnlockNotifyData.h"
+#include "features/liveevents/DemonInvasionBindingConfig.h"
+#include "features/liveevents/DemonInvasionSignalManager.h"
+#include "features/liveevents/EventLoginBindingConfig.h"
+#include "features/liveevents/EventLoginSignalManager.h"
+#include "features/liveevents/EventShopBindingConfig.h"
+#include "features/liveevents/EventShopSignalManager.h"
+#include "features/liveevents/EventWarBindingConfig.h"
+#include "features/liveevents/EventWarSignalManager.h"
+#include "features/liveevents/LiveEventsNotBuilt.h"
+#include "features/liveevents/XmasOnlineTimer.h"
+#include "features/media/MediaNotBuilt.h"
+#include "features/online/OnlineNotBuilt.h"
+#include "features/online/OnlineSignals.h"
+#include "features/raidboss/RaidBossBindingConfig.h"
+#include "features/raidboss/RaidBossNotBuilt.h"
+#include "features/raidboss/RaidBossSignals.h"
+#include "features/shop/BundlePackageOneProductNotifyManager.h"
+#include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
+#include "features/shop/PackagePlayTestData.h"
+#include "features/shop/ShopNotBuilt.h"
+#include "features/tower/BloodyTowerPopup.h"
+#include "features/tutorial/TutorialManager.h"
+#include "features/tutorial/TutorialNotBuilt.h"
+#include "features/worldmap/BoostItemCmds.h"
+#include "features/worldmap/CheckEnterNodeCmd.h"
+#include "features/worldmap/DeathPenaltyPopups.h"
+#include "features/worldmap/EnterAdventureDungeonCmd.h"
+#include "features/worldmap/NodeInfoPopup.h"
+#include "features/worldmap/StarChests.h"
+#include "features/worldmap/WorldMapScreenCmds.h"
+#include "features/worldmap/WorldMapSignals.h"
+#include "features/worldmap/WorldmapPopup.h"
 #include "platform/cloud/CloudService.h"
 #include "platform/cloud/DependencyCheck.h"
 #include "platform/engine/MainThreadQueue.h"
@@ -74,116 +164,29 @@
 #include "platform/inject/Command.h"
 #include "platform/inject/CommandWatch.h"
 #include "platform/inject/Context.h"
-#include "app/levelup/CharacterLevelUpCacheData.h"
-#include "features/companions/AncientEnhanceMaterialData.h"
-#include "features/companions/MemoryShardSignalManager.h"
-#include "features/companions/SoulLinkDataManager.h"
-#include "features/companions/TrainMasteryDataManager.h"
-#include "features/crafting/CraftingDataManager.h"
-#include "features/crafting/CraftingSignalManager.h"
-#include "features/crafting/RuneDataManager.h"
-#include "features/crafting/RuneSignalManager.h"
-#include "features/heroroster/NewSkillUnlockDataManager.h"
-#include "features/heroroster/NewSkillUnlockNotifyData.h"
-#include "features/liveevents/DemonInvasionSignalManager.h"
-#include "features/liveevents/EventLoginSignalManager.h"
-#include "features/liveevents/EventShopSignalManager.h"
-#include "features/liveevents/EventWarSignalManager.h"
-#include "features/liveevents/XmasOnlineTimer.h"
-#include "features/shop/BundlePackageOneProductNotifyManager.h"
-#include "features/shop/PackagePlayTestData.h"
 #include "services/analytics/MarketingMetricManager.h"
 #include "services/analytics/Metric.h"
 #include "services/analytics/StartUpMetricCommands.h"
 #include "support/app/ShippedEntrySources.h"
 #include "support/core/LogCapture.h"
 #include "support/platform/TempFolder.h"
-#include "userdata/cloud/CirrusAuth.h"
-#include "av/localization/CheckAndInitLanguageCmd.h"
-#include "av/localization/LanguageSignals.h"
-#include "av/localization/ShowChangeLanguagePopupCmd.h"
-#include "av/video/ShowStreamVideoPopupCmd.h"
-#include "av/video/StreamVideoSignals.h"
-#include "core/loop/ScaleGameTimeSignal.h"
-#include "dungeon/commands/CheckEnterBloodyTowerFloorCmd.h"
-#include "dungeon/modes/tower/EnterBloodyTowerCmd.h"
-#include "dungeon/ports/ApplicationSignals.h"
-#include "dungeon/ports/ConfirmPopupSignals.h"
-#include "dungeon/ports/DeathScreenPorts.h"
-#include "dungeon/ports/GameStaticData.h"
-#include "dungeon/ports/MainScenePopupSignals.h"
-#include "ui/main/MainSceneCommands.h"
-#include "ui/main/MainScenePopupMediator.h"
-#include "dungeon/ports/TowerPopupSignals.h"
-#include "dungeon/ports/WorldMapPopupSignals.h"
-#include "dungeon/setup/LoadDungeonCmd.h"
-#include "dungeon/signals/TowerSignals.h"
-#include "dungeon/ui/hud/UpdateDisplayDamageTextCmd.h"
-#include "dungeon/ui/popup/ShowBlackMaskPopup.h"
-#include "app/assets/dynamic/InitDynamicAssetsCmd.h"
-#include "features/arena/ArenaNotBuilt.h"
-#include "features/clouddata/CloudDataNotBuilt.h"
-#include "features/companions/CompanionsNotBuilt.h"
-#include "features/companions/MemoryShardBindingConfig.h"
-#include "features/configuration/ConfigurationNotBuilt.h"
-#include "features/crafting/CraftingBindingConfig.h"
-#include "features/crafting/CraftingNotBuilt.h"
-#include "features/crafting/RuneBindingConfig.h"
-#include "features/dailychallenge/DailyChallengeBindingConfig.h"
-#include "features/dailychallenge/CheckEnterDailyChallengeOfflineCmd.h"
-#include "features/dailychallenge/DailyChallengeNotBuilt.h"
-#include "features/dailychallenge/screens/ChallengeResults.h"
-#include "features/dailychallenge/screens/ChallengeSelectBuffPopup.h"
-#include "features/dailychallenge/screens/DailyChallengePopup.h"
-#include "features/dailychallenge/EnterDailyChallengeCmd.h"
-#include "features/dailychallenge/battle/SelectChallengeBuffCmd.h"
-#include "features/devtools/DevToolsNotBuilt.h"
-#include "features/devtools/LevelDesignTestBindingConfig.h"
-#include "features/devtools/LevelDesignTestSignalManager.h"
-#include "features/dungeonui/DungeonUiNotBuilt.h"
-#include "features/equipment/EquipmentBindingConfig.h"
-#include "features/equipment/EquipmentInfoContainer.h"
-#include "features/equipment/EquipmentPreviewPopup.h"
-#include "features/equipment/EquipmentNotBuilt.h"
-#include "features/heroroster/HeroRosterNotBuilt.h"
-#include "features/liveevents/DemonInvasionBindingConfig.h"
-#include "features/liveevents/EventLoginBindingConfig.h"
-#include "features/liveevents/EventShopBindingConfig.h"
-#include "features/liveevents/EventWarBindingConfig.h"
-#include "features/liveevents/LiveEventsNotBuilt.h"
-#include "features/media/MediaNotBuilt.h"
-#include "features/online/OnlineNotBuilt.h"
-#include "features/raidboss/RaidBossBindingConfig.h"
-#include "features/raidboss/RaidBossNotBuilt.h"
-#include "features/shell/ShellNotBuilt.h"
-#include "features/shop/CheckAndConsumeResourcesToPurchaseCmd.h"
-#include "features/shop/ShopNotBuilt.h"
-#include "features/tutorial/TutorialNotBuilt.h"
-#include "features/tutorial/TutorialManager.h"
-#include "features/tower/BloodyTowerPopup.h"
-#include "features/worldmap/BoostItemCmds.h"
-#include "features/worldmap/CheckEnterNodeCmd.h"
-#include "features/worldmap/DeathPenaltyPopups.h"
-#include "features/worldmap/EnterAdventureDungeonCmd.h"
-#include "features/worldmap/NodeInfoPopup.h"
-#include "features/worldmap/WorldMapScreenCmds.h"
-#include "features/worldmap/WorldmapPopup.h"
-#include "features/worldmap/StarChests.h"
-#include "features/worldmap/WorldMapSignals.h"
-#include "userdata/CheckNewDayManager.h"
+#include "ui/account/AccountCommands.h"
 #include "ui/challengemap/ChallengeMapPopup.h"
 #include "ui/dialogs/DialogCommands.h"
-#include "ui/account/AccountCommands.h"
 #include "ui/dialogs/ScreenCoverPopups.h"
+#include "ui/main/MainSceneCommands.h"
+#include "ui/main/MainScenePopupMediator.h"
 #include "ui/prompts/PromptCommands.h"
-#include "ui/videoads/ViewVideoAdsPopup.h"
-#include "ui/settings/SettingPopup.h"
-#include "ui/settings/SettingSignals.h"
-#include "ui/settings/ShowSettingPopupCmd.h"
 #include "ui/resources/ResourceBarSignals.h"
 #include "ui/resources/UserDataView.h"
 #include "ui/resources/UserResourcesView.h"
 #include "ui/rewards/RewardCommands.h"
+#include "ui/settings/SettingPopup.h"
+#include "ui/settings/SettingSignals.h"
+#include "ui/settings/ShowSettingPopupCmd.h"
+#include "ui/videoads/ViewVideoAdsPopup.h"
+#include "userdata/CheckNewDayManager.h"
+#include "userdata/cloud/CirrusAuth.h"
 
 namespace GAME_FILE_LOCAL {
 
@@ -230,13 +233,13 @@ const std::vector<CommandRow>& CommandRows() {
     static const std::vector<CommandRow> rows = {
         {typeid(app::FinishSetupSubSystemsSignal), {typeid(app::InitDataManagerCmd), typeid(app::ValidateConfigCmd), typeid(app::InitFirebaseDatabaseCommand), typeid(app::InitCloudDataControllerCmd), typeid(app::InitFirebaseRemoteConfigCmd), typeid(app::ListenExceptionCmd), typeid(app::CheckInitOrLoadUserDataCmd), typeid(app::FinishSetupSubSystemsCmd), typeid(app::GetTimeFromServerCmd)}, true},
         {typeid(features::CheckRemoteConfigVersionSignal), {typeid(app::CheckRemoteConfigVersionCommand), typeid(app::ValidateConfigCmd)}, false},
-        {typeid(features::OnFinishCheckConfigSignal), {typeid(app::InitDynamicAssetsCmd), typeid(features::InitCrossPromotionCmd), typeid(features::InitFirebaseGiftCodeOperationCommand), typeid(features::InitNotificationSystemCmd), typeid(features::InitInterstitialAdsCommand), typeid(app::LoadCachedFirebaseGameConfigCmd), typeid(app::LoadFirebaseGameConfigCmd), typeid(app::FinishInitGameSystemCmd)}, true},
-        {typeid(features::LoadTitleSceneSignal), {typeid(app::LoadTitleSceneCmd)}, true},
-        {typeid(features::ValidateUserDataSignal), {typeid(app::ValidateUserDataCmd), typeid(app::FinishValidateUserDataCmd), typeid(features::InitAchievementLogicCmd), typeid(features::InitDailyQuestLogicCommand), typeid(features::InitSevenDaysCampaignLogicCmd), typeid(features::InitIapCommand), typeid(services::InitMetricCommand), typeid(services::OnGameStartMetricCommand)}, true},
-        {typeid(features::FinishLoadTitleSceneSignal), {typeid(app::InitSettingCmd)}, false},
+        {typeid(app::OnFinishCheckConfigSignal), {typeid(app::InitDynamicAssetsCmd), typeid(features::InitCrossPromotionCmd), typeid(features::InitFirebaseGiftCodeOperationCommand), typeid(features::InitNotificationSystemCmd), typeid(features::InitInterstitialAdsCommand), typeid(app::LoadCachedFirebaseGameConfigCmd), typeid(app::LoadFirebaseGameConfigCmd), typeid(app::FinishInitGameSystemCmd)}, true},
+        {typeid(app::LoadTitleSceneSignal), {typeid(app::LoadTitleSceneCmd)}, true},
+        {typeid(app::ValidateUserDataSignal), {typeid(app::ValidateUserDataCmd), typeid(app::FinishValidateUserDataCmd), typeid(features::InitAchievementLogicCmd), typeid(features::InitDailyQuestLogicCommand), typeid(features::InitSevenDaysCampaignLogicCmd), typeid(features::InitIapCommand), typeid(services::InitMetricCommand), typeid(services::OnGameStartMetricCommand)}, true},
+        {typeid(app::FinishLoadTitleSceneSignal), {typeid(app::InitSettingCmd)}, false},
         {typeid(app::InitDataManagerSignal), {typeid(app::InitDataManagerCmd)}, false},
         {typeid(userdata::OnThroughNewDaySignal), {typeid(app::OnThroughNewDayCmd)}, false},
-        {typeid(features::LoadStartSceneSignal), {typeid(app::LoadStartSceneCmd)}, false},
+        {typeid(app::LoadStartSceneSignal), {typeid(app::LoadStartSceneCmd)}, false},
         {typeid(dungeon::LoadDungeonSignal), {typeid(dungeon::LoadDungeonCmd)}, false},
         {typeid(features::LoadTestAISceneSignal), {typeid(features::LoadTestAISceneCmd)}, false},
         {typeid(ui::ShowErrorPopupSignal), {typeid(ui::ShowErrorPopupCmd)}, false},
@@ -273,7 +276,7 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(ui::ShowMultiRewardReceivePopupSignal), {typeid(ui::ShowMultiRewardReceivePopupCmd)}, false},
         {typeid(features::OpenStarChestSignal), {typeid(features::OpenStarChestCmd)}, false},
         {typeid(ui::ShowWaitingResponsePopupSignal), {typeid(ui::ShowWaitingResponsePopupCmd)}, false},
-        {typeid(features::TapToPlaySignal), {typeid(app::TapToPlayCmd)}, false},
+        {typeid(app::TapToPlaySignal), {typeid(app::TapToPlayCmd)}, false},
         {typeid(ui::HideBlockInputPopupSignal), {typeid(ui::HideBlockInputPopupCmd)}, false},
         {typeid(features::TutorialCameraBlurSignal), {typeid(features::TutorialCameraBlurCmd)}, false},
         {typeid(dungeon::ShowMainScenePopupSignal), {typeid(ui::ShowMainScenePopupCmd)}, false},
@@ -312,7 +315,7 @@ const std::vector<CommandRow>& CommandRows() {
         {typeid(features::CreateCharacterSignal), {typeid(features::CreateCharacterCmd)}, false},
         {typeid(features::SelectCharacterSignal), {typeid(features::SelectCharacterCmd)}, false},
         {typeid(features::DeleteCharacterSignal), {typeid(features::DeleteCharacterCmd)}, false},
-        {typeid(features::FinishCheckConfigSignal), {typeid(app::FinishCheckConfigCmd)}, false},
+        {typeid(app::FinishCheckConfigSignal), {typeid(app::FinishCheckConfigCmd)}, false},
         {typeid(features::AdjustAdsControllerConfigSignal), {typeid(features::AdjustAdsControllerConfigCommand)}, false},
         {typeid(features::CrossPromotionMetricSignal), {typeid(features::CrossPromotionMetricCmd)}, false},
         {typeid(app::LoginGameSignal), {typeid(app::LoginGameCmd)}, false},
@@ -454,20 +457,20 @@ TEST_F(EntryContextTest, MakesTheInjectionBindingsInOrderWithTheirKindsAndScope)
         typeid(features::ChangeScenarioDifficultySignal),
         typeid(features::OnOpenStarChestSuccessSignal),
         typeid(av::OnChangeLanguageSignal),
-        typeid(features::OnCreateCharacterSuccessSignal),
-        typeid(features::ShowCharacterSelectionPopupSignal),
-        typeid(features::OnDeleteCharacterSuccessSignal),
-        typeid(features::OnFinishCheckConfigSignal),
+        typeid(app::OnCreateCharacterSuccessSignal),
+        typeid(app::ShowCharacterSelectionPopupSignal),
+        typeid(app::OnDeleteCharacterSuccessSignal),
+        typeid(app::OnFinishCheckConfigSignal),
         typeid(app::ShowConfigDownloadingProgressSignal),
         typeid(av::ShowStreamVideoProgressTextSignal),
         typeid(av::HideStreamVideoProgressTextSignal),
         typeid(av::HideStreamVideoPopupSignal),
-        typeid(features::LoginGameErrorSignal),
-        typeid(features::LoginGameSuccessSignal),
+        typeid(app::LoginGameErrorSignal),
+        typeid(app::LoginGameSuccessSignal),
         typeid(features::OnSaveToCloudSuccessSignal),
         typeid(ui::HideSettingPopupSIgnal),
         typeid(app::DownloadDynamicAssetProgressSignal),
-        typeid(features::FinishPrepareToLoginSignal),
+        typeid(app::FinishPrepareToLoginSignal),
         typeid(ui::OnBuyDoubleExppackageSuccessSignal),
         typeid(ui::ShowPurchaseSkillPointPopupSignal),
         typeid(ui::ShowBundlePackageThreeProductPopupSignal),
@@ -843,7 +846,7 @@ TEST_F(EntryContextTest, AStepReleasedWhileItRunsLetsItsChainGoOnAtOnceAndOnce) 
     context.Start();
     StepWatch steps;
     steps.At(typeid(features::InitCrossPromotionCmd), StepWatch::Does::ReleaseWhileRunning);
-    const auto chain = context.Injection().Get<features::OnFinishCheckConfigSignal>();
+    const auto chain = context.Injection().Get<app::OnFinishCheckConfigSignal>();
     chain->Dispatch();
     EXPECT_EQ(steps.ran, AfterConfigCheckRun());
     EXPECT_EQ(chain->BoundCommands().WaitingRuns(), 0u);
@@ -867,7 +870,7 @@ TEST_F(EntryContextTest, AFailingStepEndsOnlyItsOwnChain) {
     EXPECT_EQ(log.CountErrors("the step failed\n"), 1) << log.Text();
 
     steps->ran.clear();
-    context.Injection().Get<features::OnFinishCheckConfigSignal>()->Dispatch();
+    context.Injection().Get<app::OnFinishCheckConfigSignal>()->Dispatch();
     EXPECT_EQ(steps->ran, AfterConfigCheckRun());
 
     steps.reset();
@@ -895,7 +898,7 @@ TEST_F(EntryContextTest, EdgeCasesOfTheApplicationContext) {
                        context.Injection().Get<core::SignalManager>(app::EntryInjectionName::ENTRY_SIGNAL_MANAGER));
              // Unnamed, the named singletons are not there.
              EXPECT_FALSE(seen.HasBinding<core::DefaultSystem>());
-             EXPECT_FALSE(seen.HasBinding<features::OnFinishCheckConfigSignal>());
+             EXPECT_FALSE(seen.HasBinding<app::OnFinishCheckConfigSignal>());
          }},
         {"a repeated start",
          [this, &startsSoFar](app::EntryContext& context) {

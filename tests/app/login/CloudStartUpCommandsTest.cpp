@@ -11,10 +11,11 @@
 #include "app/login/CloudPlatform.h"
 #include "app/login/CloudStartUpCommands.h"
 #include "app/login/LoginGameCmd.h"
+#include "app/startup/StartUpSignals.h"
 #include "app/state/PlayState.h"
 #include "core/Service.h"
 #include "core/routines/KRELCoroutiner.h"
-#include "features/shell/ShellNotBuilt.h"
+#include "helpers/utils/NetworkUtils.h"
 #include "platform/cloud/CloudService.h"
 #include "platform/cloud/DependencyCheck.h"
 #include "platform/engine/MainThreadQueue.h"
@@ -23,12 +24,11 @@
 #include "platform/engine/loop/RoutineScheduler.h"
 #include "platform/http/RoutingHttpClient.h"
 #include "platform/inject/InjectionBinder.h"
-#include "helpers/utils/NetworkUtils.h"
-#include "ui/dialogs/WaitResponseManager.h"
 #include "support/core/LogCapture.h"
 #include "support/platform/MemorySecureStore.h"
 #include "support/platform/TempFolder.h"
 #include "ui/dialogs/DialogSignals.h"
+#include "ui/dialogs/WaitResponseManager.h"
 #include "userdata/UserData.h"
 #include "userdata/cloud/CirrusAuth.h"
 #include "userdata/cloud/CirrusCloudDataController.h"
@@ -154,12 +154,12 @@ TEST_F(CloudStartUp, WithoutTheCloudTheGameGoesOnOfflineAndTheControllerIsMadeOn
 // which takes the method's kind only when it never signed in.
 TEST_F(CloudStartUp, OfflineLoginsPlayTheLocalAccount) {
     binder.Bind<ui::ShowErrorPopupSignal>().ToSingleton();
-    binder.Bind<features::LoginGameSuccessSignal>().ToSingleton();
-    binder.Bind<features::LoginGameErrorSignal>().ToSingleton();
+    binder.Bind<app::LoginGameSuccessSignal>().ToSingleton();
+    binder.Bind<app::LoginGameErrorSignal>().ToSingleton();
     std::optional<ui::ShowErrorPopupParameter> warning;
     binder.Get<ui::ShowErrorPopupSignal>()->AddListener([&](ui::ShowErrorPopupParameter shown) { warning = std::move(shown); });
     int successes = 0;
-    binder.Get<features::LoginGameSuccessSignal>()->AddListener([&](std::string) { ++successes; });
+    binder.Get<app::LoginGameSuccessSignal>()->AddListener([&](std::string) { ++successes; });
 
     struct Case {
         const char* what;
@@ -199,12 +199,12 @@ TEST_F(CloudStartUp, AnOnlineLoginReportsItsFlowAndAlwaysClosesTheWaitingIndicat
     helpers::Utils::SetConnectivityProbe(&probe, "local://probe/");
     const auto waits = std::make_shared<ui::WaitResponseManager>(ui::WaitResponseManager::Services{});
     binder.Bind<ui::WaitResponseManager>().ToValue(waits);
-    binder.Bind<features::LoginGameSuccessSignal>().ToSingleton();
-    binder.Bind<features::LoginGameErrorSignal>().ToSingleton();
+    binder.Bind<app::LoginGameSuccessSignal>().ToSingleton();
+    binder.Bind<app::LoginGameErrorSignal>().ToSingleton();
     int successes = 0;
     std::optional<std::string> shownError;
-    binder.Get<features::LoginGameSuccessSignal>()->AddListener([&](std::string) { ++successes; });
-    binder.Get<features::LoginGameErrorSignal>()->AddListener([&](std::string message) { shownError = message; });
+    binder.Get<app::LoginGameSuccessSignal>()->AddListener([&](std::string) { ++successes; });
+    binder.Get<app::LoginGameErrorSignal>()->AddListener([&](std::string message) { shownError = message; });
     userdata::cloud::CirrusAuth::SetAuth(&cloud->service->GetAuth());
     std::make_shared<app::InitCloudDataControllerCmd>(binder)->Execute();
     auto account = std::make_shared<userdata::UserData>();

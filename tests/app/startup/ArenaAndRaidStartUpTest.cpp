@@ -6,6 +6,7 @@
 #include "app/context/EntryContext.h"
 #include "app/context/StartCommand.h"
 #include "app/startup/FinishValidateUserDataCmd.h"
+#include "app/startup/StartUpSignals.h"
 #include "core/Service.h"
 #include "core/routines/KRELCoroutiner.h"
 #include "features/arena/ArenaCurrentSeasonDataManager.h"
@@ -18,7 +19,6 @@
 #include "features/raidboss/RaidCurrentSeasonDataManager.h"
 #include "features/raidboss/RaidDataManager.h"
 #include "features/raidboss/RaidLeaderboardCacheData.h"
-#include "features/shell/ShellNotBuilt.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/MonotonicClock.h"
 #include "platform/engine/PersistentFolder.h"
@@ -83,7 +83,7 @@ TEST_F(ArenaAndRaidStartUp, TheConfigurationCheckGivesTheTimersTheTablesPeriods)
     const auto arenaUpload = core::Service::Get<features::AutoSaveArenaCharacterData>();
     const auto raidUpload = core::Service::Get<features::AutoSaveRaidCharacterData>();
     EXPECT_FLOAT_EQ(arenaUpload->Delay(), 3600.0f) << "before the check";
-    context->Injection().Get<features::FinishCheckConfigSignal>()->Dispatch();
+    context->Injection().Get<app::FinishCheckConfigSignal>()->Dispatch();
     EXPECT_FLOAT_EQ(arenaUpload->Delay(), 600.0f);
     EXPECT_FLOAT_EQ(raidUpload->Delay(), 2400.0f);
 

@@ -21,7 +21,7 @@
 #include "platform/ui/Label.h"
 #include "support/platform/PngPicture.h"
 #include "support/platform/TempFolder.h"
-#include "ui/ShellWorld.h"
+#include "support/ui/ShellWorld.h"
 #include "userdata/MainCharacterData.h"
 #include "userdata/records/EquippedEquipmentData.h"
 #include "userdata/records/InventoryData.h"

@@ -10,7 +10,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
-#include "ui/ShellWorld.h"
+#include "support/ui/ShellWorld.h"
 #include "userdata/records/EquipmentCollectData.h"
 
 namespace GAME_FILE_LOCAL {

@@ -11,7 +11,7 @@
 #include "features/liveevents/EventWindow.h"
 #include "helpers/DateTimeText.h"
 #include "platform/cloud/RemoteConfig.h"
-#include "ui/ShellWorld.h"
+#include "support/ui/ShellWorld.h"
 #include "userdata/MainCharacterData.h"
 
 namespace GAME_FILE_LOCAL {

@@ -9,6 +9,7 @@
 #include "core/DLog.h"
 #include "features/raidboss/RaidBossNotBuilt.h"
 #include "features/raidboss/RaidBossSignalManager.h"
+#include "features/raidboss/RaidBossSignals.h"
 #include "platform/inject/Context.h"
 #include "support/core/LogCapture.h"
 #include "support/platform/inject/BindingCensus.h"

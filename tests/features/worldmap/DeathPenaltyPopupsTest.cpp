@@ -12,8 +12,8 @@
 #include "features/worldmap/DeathPenaltyPopups.h"
 #include "features/worldmap/WorldmapNodeView.h"
 #include "helpers/PlayerPrefsX.h"
+#include "support/ui/ShellWorld.h"
 #include "platform/ui/Parts.h"
-#include "ui/ShellWorld.h"
 #include "userdata/MainCharacterData.h"
 
 namespace GAME_FILE_LOCAL {

@@ -9,9 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "app/startup/StartUpSignals.h"
 #include "app/state/PlayState.h"
 #include "core/Service.h"
-#include "features/shell/ShellNotBuilt.h"
+#include "dungeon/ports/ApplicationSignals.h"
 #include "helpers/TimeUtils.h"
 #include "platform/cloud/CloudService.h"
 #include "platform/cloud/GamesSignIn.h"
@@ -22,7 +23,7 @@
 #include "platform/ui/UiEventSystem.h"
 #include "support/platform/MemorySecureStore.h"
 #include "support/platform/TempFolder.h"
-#include "ui/ShellWorld.h"
+#include "support/ui/ShellWorld.h"
 #include "ui/account/AccountSignals.h"
 #include "userdata/UserData.h"
 #include "userdata/cloud/CirrusAuth.h"
@@ -76,7 +77,7 @@ protected:
         helpers::TimeUtils::SetServerTimeFetcher([this](auto reply) { reply(serverOnline, int64_t{serverSeconds} * 1000); });
         world.Get<dungeon::ShowTooltipPopupSignal>().AddListener(
             [this](dungeon::ShowTooltipParameter p) { tooltips.push_back(p.message); });
-        world.Get<features::LoadTitleSceneSignal>().AddListener([this] { ++titleLoads; });
+        world.Get<app::LoadTitleSceneSignal>().AddListener([this] { ++titleLoads; });
         app::PlayState()->SetCurrentScene("Main");
     }
     void TearDown() override {

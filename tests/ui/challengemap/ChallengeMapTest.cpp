@@ -35,7 +35,7 @@
 #include "support/dungeon/BattleSceneDoubles.h"
 #include "support/platform/PngPicture.h"
 #include "support/platform/TempFolder.h"
-#include "ui/ShellWorld.h"
+#include "support/ui/ShellWorld.h"
 #include "ui/challengemap/ChallengeMapButtonRaidBoss.h"
 #include "ui/challengemap/ChallengeMapButtons.h"
 #include "ui/challengemap/ChallengeMapLockTypes.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/state/PlayState.h"
-#include "features/shell/ShellNotBuilt.h"
+#include "features/clouddata/CloudDataSignals.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/render/FontMetrics.h"
 #include "platform/ui/Label.h"
@@ -15,7 +15,7 @@
 #include "platform/ui/Widget.h"
 #include "support/platform/PngPicture.h"
 #include "support/platform/TempFolder.h"
-#include "ui/ShellWorld.h"
+#include "support/ui/ShellWorld.h"
 #include "ui/dialogs/DialogSignals.h"
 #include "ui/dialogs/ScreenCoverPopups.h"
 #include "ui/dialogs/ShellPopups.h"

@@ -15,10 +15,10 @@
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Label.h"
+#include "support/features/TestItem.h"
 #include "support/platform/PngPicture.h"
 #include "support/platform/TempFolder.h"
-#include "ui/ShellWorld.h"
-#include "support/features/TestItem.h"
+#include "support/ui/ShellWorld.h"
 
 namespace GAME_FILE_LOCAL {
 

@@ -9,7 +9,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TestDriver.h"
-#include "ui/ShellWorld.h"
+#include "support/ui/ShellWorld.h"
 #include "ui/main/MainSceneScreenSignals.h"
 
 namespace GAME_FILE_LOCAL {

@@ -20,8 +20,7 @@
 #include "dungeon/ports/RunningTutorial.h"
 #include "dungeon/ports/TowerPopupSignals.h"
 #include "dungeon/ui/popup/BasePopup.h"
-#include "features/shell/ShellNotBuilt.h"
-#include "ui/challengemap/ChallengeMapSignals.h"
+#include "features/worldmap/WorldMapSignals.h"
 #include "helpers/EnumNames.h"
 #include "platform/audio/headless/RecordingAudioDevice.h"
 #include "platform/engine/scene/Layers.h"
@@ -33,6 +32,7 @@
 #include "support/audio/TestWav.h"
 #include "support/platform/TempFolder.h"
 #include "support/platform/ui/UiTestScene.h"
+#include "ui/challengemap/ChallengeMapSignals.h"
 #include "ui/popup/PopupManager.h"
 
 namespace GAME_FILE_LOCAL {

@@ -17,7 +17,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/TestDriver.h"
 #include "platform/ui/UiEventSystem.h"
-#include "ui/ShellWorld.h"
+#include "support/ui/ShellWorld.h"
 #include "ui/account/AccountSignals.h"
 #include "ui/dialogs/DialogSignals.h"
 #include "ui/notices/PromptNotices.h"

@@ -20,7 +20,7 @@
 #include "platform/ui/Widget.h"
 #include "support/platform/PngPicture.h"
 #include "support/platform/TempFolder.h"
-#include "ui/ShellWorld.h"
+#include "support/ui/ShellWorld.h"
 #include "ui/rewards/RewardQueues.h"
 #include "ui/rewards/RewardSignals.h"
 #include "ui/rewards/RewardViews.h"

@@ -4,17 +4,17 @@
 
 #include <string>
 
+#include "app/startup/StartUpSignals.h"
 #include "app/state/PlayState.h"
 #include "av/localization/LanguageSignals.h"
 #include "av/localization/Localization.h"
 #include "core/Service.h"
 #include "dungeon/ports/DeathScreenPorts.h"
-#include "features/shell/ShellNotBuilt.h"
 #include "helpers/PlayerPrefsX.h"
 #include "platform/ui/TestDriver.h"
 #include "support/platform/PngPicture.h"
 #include "support/platform/TempFolder.h"
-#include "ui/ShellWorld.h"
+#include "support/ui/ShellWorld.h"
 
 namespace GAME_FILE_LOCAL {
 
@@ -32,7 +32,7 @@ std::string Row(const char* language) { return std::string(kPopup) + "/Panel/Lan
 class ChangeLanguagePopupTest : public testing::Test {
 protected:
     void SetUp() override {
-        world.Get<features::LoadTitleSceneSignal>().AddListener([this] { ++titleLoads; });
+        world.Get<app::LoadTitleSceneSignal>().AddListener([this] { ++titleLoads; });
         world.Get<av::OnChangeLanguageSignal>().AddListener([this] { ++changeNotices; });
     }
 

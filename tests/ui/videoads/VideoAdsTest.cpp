@@ -14,7 +14,7 @@
 #include "platform/ui/TestDriver.h"
 #include "support/platform/PngPicture.h"
 #include "support/platform/TempFolder.h"
-#include "ui/ShellWorld.h"
+#include "support/ui/ShellWorld.h"
 #include "ui/videoads/ButtonWatchAds.h"
 #include "ui/videoads/VideoAdsSignals.h"
 #include "userdata/MainCharacterData.h"

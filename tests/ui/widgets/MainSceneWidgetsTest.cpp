@@ -21,7 +21,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TestDriver.h"
 #include "support/helpers/SizedScreen.h"
-#include "ui/ShellWorld.h"
+#include "support/ui/ShellWorld.h"
 #include "ui/widgets/AutoSaveFxController.h"
 #include "ui/widgets/CurrencyModifierContainer.h"
 #include "ui/widgets/MainSceneButton.h"

@@ -2,7 +2,7 @@
 
 #include "core/DLog.h"
 #include "features/arena/api/MainCharacterDataStorage.h"
-#include "features/shell/ShellNotBuilt.h"
+#include "features/clouddata/CloudDataSignals.h"
 
 namespace features {
 

@@ -10,7 +10,7 @@
 #include "features/dailychallenge/screens/ChallengeResults.h"
 #include "features/dailychallenge/screens/ChallengeSelectBuffPopup.h"
 #include "features/dailychallenge/screens/DailyChallengeLobbyViews.h"
-#include "ui/ShellWorld.h"
+#include "support/ui/ShellWorld.h"
 
 namespace GAME_FILE_LOCAL {
 

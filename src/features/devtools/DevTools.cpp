@@ -1,6 +1,6 @@
-#include "devtools/DevTools.h"
+#include "features/devtools/DevTools.h"
 
-namespace devtools {
+namespace features {
 
 const platform::json::FieldTable<DevTools>& DevTools::JsonFields() {
     using S = DevTools;
@@ -15,4 +15,4 @@ const platform::json::FieldTable<DevTools>& DevTools::JsonFields() {
     return fields;
 }
 
-}  // namespace devtools
+}  // namespace features

@@ -5,7 +5,7 @@
 
 #include "platform/json/FieldTable.h"
 
-namespace devtools {
+namespace features {
 
 // The developer switches, a tool asset: a clock offset for trying out
 // day-bound features, and the scene the boot starts in. A shipped build
@@ -22,4 +22,4 @@ struct DevTools {
     static const platform::json::FieldTable<DevTools>& JsonFields();
 };
 
-}  // namespace devtools
+}  // namespace features

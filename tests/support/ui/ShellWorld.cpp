@@ -1,4 +1,4 @@
-#include "ui/ShellWorld.h"
+#include "support/ui/ShellWorld.h"
 
 #include <stdexcept>
 
@@ -6,6 +6,7 @@
 #include "app/GameComponents.h"
 #include "app/context/EntryContext.h"
 #include "app/context/EntryInjectionName.h"
+#include "av/localization/LocalizationScope.h"
 #include "config/registry/ConfigSubSystem.h"
 #include "core/ApplicationHandler.h"
 #include "core/DLog.h"
@@ -13,7 +14,6 @@
 #include "core/subsystems/DefaultSystem.h"
 #include "core/subsystems/ResourcesSubSystem.h"
 #include "core/subsystems/RoutineRunnerSubSystem.h"
-#include "av/localization/LocalizationScope.h"
 #include "helpers/PlayerPrefsX.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/MonotonicClock.h"

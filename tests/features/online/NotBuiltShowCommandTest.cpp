@@ -7,6 +7,7 @@
 
 #include "dungeon/ports/ApplicationSignals.h"
 #include "features/online/OnlineNotBuilt.h"
+#include "features/online/OnlineSignals.h"
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/Context.h"
 #include "support/core/LogCapture.h"

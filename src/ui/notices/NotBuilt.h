@@ -3,11 +3,11 @@
 #include <string_view>
 
 #include "platform/inject/AbsBindingConfig.h"
-#include "platform/inject/CommandBinder.h"
 #include "platform/inject/Command.h"
+#include "platform/inject/CommandBinder.h"
 #include "platform/inject/Mediator.h"
 
-namespace app {
+namespace ui {
 
 // Logs "{0} is not built yet" with the class's name the first time that
 // class runs in this process; later runs say nothing.
@@ -67,4 +67,4 @@ public:
                      platform::inject::MediationBinder&) override {}
 };
 
-}  // namespace app
+}  // namespace ui

@@ -2,13 +2,13 @@
 
 #include "platform/inject/InjectionBinder.h"
 
-namespace app {
+namespace platform::inject {
 
 // Binds each type as one instance shared across contexts, unless the
 // binder has it already (a feature's commands bind their own signals).
 template <class... T>
-void BindSharedSingletons(platform::inject::InjectionBinder& injection) {
+void BindSharedSingletons(InjectionBinder& injection) {
     ((injection.HasBinding<T>() ? void() : void(injection.Bind<T>().ToSingleton().CrossContext())), ...);
 }
 
-}  // namespace app
+}  // namespace platform::inject

@@ -1,4 +1,4 @@
-#include "app/context/NotBuilt.h"
+#include "ui/notices/NotBuilt.h"
 
 #include <set>
 #include <string>
@@ -10,7 +10,7 @@
 #include "dungeon/ports/ApplicationSignals.h"
 #include "platform/inject/InjectionBinder.h"
 
-namespace app {
+namespace ui {
 
 void LogNotBuiltOnce(std::string_view className) {
     static std::set<std::string, std::less<>> logged;
@@ -32,4 +32,4 @@ void ShowComingSoon(const platform::inject::InjectionBinder* injector) {
     tooltip->Dispatch({av::LocalizationText::COMING_SOON()});
 }
 
-}  // namespace app
+}  // namespace ui
