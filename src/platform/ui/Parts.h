@@ -6,10 +6,7 @@
 #include "platform/engine/scene/Color.h"
 #include "platform/engine/scene/ObjectHandle.h"
 #include "platform/engine/scene/SceneObject.h"
-
-namespace platform::ui {
-class Widget;
-}
+#include "platform/ui/Widget.h"
 
 // Small reads and writes on a screen's linked parts; each does nothing (or
 // answers null or empty) when the part is missing or lacks the widget.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "config/check/ContentCheck.h"
 #include "features/dailychallenge/screens/ChallengeScreenContentCheck.h"
 #include "support/config/AssetCheckRun.h"
 #include "support/platform/TempFolder.h"
@@ -20,7 +21,8 @@ std::vector<std::string> BuffFindings(const std::string& buff, const std::string
     folder.Write("i18n/English.txt", "BUFF_NAME = Name\nBUFF_DESC = " + description + "\n");
     std::filesystem::create_directories(folder.Path() / "ui" / "atlases");
     std::vector<std::string> found;
-    for (const auto& finding : test_support::RunAssetCheck(features::ChallengeScreenContentCheck(folder.Path()), folder.Path()))
+    for (const auto& finding : test_support::RunAssetCheck(features::ChallengeScreenContentCheck(folder.Path()),
+                                                             config::FolderContent(folder.Path())))
         if (finding.message.find("buff 7") != std::string::npos) found.push_back(finding.message);
     return found;
 }

@@ -22,6 +22,13 @@ public:
     void LoadAssetAsync(std::string path, ::platform::engine::AssetKind kind,
                         ::platform::engine::AssetCallback onDone) override;
     void ReleaseUnused() override { ++releases; }
+    // The paths of the templates added, in path order.
+    std::vector<std::string> TemplatePaths() const override {
+        std::vector<std::string> paths;
+        for (const auto& [key, asset] : assets_)
+            if (key.second == ::platform::engine::AssetKind::Template) paths.push_back(key.first);
+        return paths;
+    }
 
     // Requests not answered yet, in request order.
     std::size_t PendingCount() const { return pending_.size(); }
