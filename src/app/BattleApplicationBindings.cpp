@@ -21,10 +21,11 @@
 #include "app/context/EntryInjectionName.h"
 #include "core/subsystems/DefaultSystem.h"
 #include "core/subsystems/ResourcesLoader.h"
+#include "features/dailychallenge/DailyChallengeApplication.h"
+#include "features/worldmap/WorldMapApplication.h"
 #include "dungeon/corpse/CorpseDataManager.h"
 #include "dungeon/corpse/DeviceId.h"
 #include "dungeon/ports/ApplicationSignals.h"
-#include "dungeon/ports/TutorialManager.h"
 #include "dungeon/ports/WinPlayState.h"
 #include "dungeon/signals/TowerSignals.h"
 #include "dungeon/ui/popup/PopupStack.h"
@@ -35,18 +36,12 @@
 #include "platform/settings/Settings.h"
 #include "platform/engine/loop/TimeSource.h"
 #include "platform/engine/scene/Scene.h"
-#include "features/dailychallenge/screens/ChallengeScreenBindings.h"
-#include "features/dailychallenge/DailyChallengeEntryBindings.h"
-#include "features/dailychallenge/battle/DailyChallengeBattleBindings.h"
-#include "features/worldmap/WorldMapEntryBindings.h"
 #include "platform/inject/Context.h"
-#include "userdata/MainCharacterData.h"
 #include "platform/json/Mapper.h"
 #include "platform/ui/UiEventSystem.h"
 #include "skills/engine/status/HackToolsForEffector.h"
 #include "ui/main/MainSceneBindings.h"
 #include "ui/dialogs/ShellDialogServices.h"
-#include "ui/notices/LoginTriggerEventManager.h"
 #include "ui/notices/PopupNotifyManager.h"
 #include "ui/challengemap/ChallengeMapLockTypes.h"
 #include "ui/prompts/RatingDataManager.h"
@@ -114,30 +109,12 @@ std::shared_ptr<config::ShakeCameraConfig> LoadShakePresets(core::ResourcesLoade
     return std::make_shared<config::ShakeCameraConfig>(std::move(presets).Value());
 }
 
-// The scene-entry notices, on the game's tables and the current hero.
-void BindSceneEntryNotices(platform::inject::InjectionBinder& binder, const BattleApplicationParts& parts) {
-    if (binder.HasBinding<ui::PopupNotifyManager>()) return;
-    // The application's sub-systems (the runner among them) may go before
-    // the manager when the bindings are torn down: it keeps them.
-    auto notices = std::make_shared<ui::PopupNotifyManager>(
-        parts.routines, binder.TryGet<dungeon::TutorialManager>().get(),
-        binder.TryGet<core::DefaultSystem>(EntryInjectionName::ENTRY_DEFAULT_SYSTEM));
-    if (const auto configs = parts.standIns.configManager ? parts.standIns.configManager() : nullptr) {
-        ui::NoticeSources sources;
-        sources.signals = &binder;
-        sources.currentHero = parts.standIns.currentHero;
-        notices->Setup(*configs, sources);
-    }
-    binder.Bind<ui::PopupNotifyManager>().ToValue(std::move(notices));
-    binder.Bind<ui::LoginTriggerEventManager>().ToSingleton();
-}
-
-}  // namespace
-
-std::vector<std::string> BindBattleApplication(platform::inject::Context& context, const BattleApplicationParts& parts) {
+// The application's own parts: the context, the scene, the sub-systems, the
+// popup stack, the battle's tables, sounds, clock, touch handling and
+// device, the remote configuration, the corpse store, the application's
+// signals and the play state.
+void BindApplicationParts(platform::inject::Context& context, const BattleApplicationParts& parts) {
     platform::inject::InjectionBinder& binder = context.Injection();
-    // The battle's context is a child: it sees these too.
-    const platform::inject::InjectionBinder::CrossContextScope shared(binder);
     binder.Bind<platform::inject::Context>().ToValue(Unowned(context));
     binder.Bind<platform::engine::Scene>().ToValue(Unowned(parts.scene));
     // The application context's start binds the sub-systems itself.
@@ -170,9 +147,6 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
         binder.Bind<platform::engine::Application>().ToValue(std::make_shared<platform::engine::Application>(*parts.device, allowLinks));
     }
     SharedRemoteConfig(binder);
-    ui::BindPromptServices(binder);
-    ui::BindChangeLanguagePopup(binder);
-    ui::BindChallengeMapLockTypes(binder);
     if (!binder.HasBinding<dungeon::CorpseDataManager>()) {
         auto corpses = std::make_shared<dungeon::CorpseDataManager>(dungeon::CorpseDataManager::Services{
             parts.cloudDatabase, parts.device ? std::make_shared<dungeon::corpse::DeviceId>(*parts.device) : nullptr,
@@ -192,25 +166,37 @@ std::vector<std::string> BindBattleApplication(platform::inject::Context& contex
     if (!binder.HasBinding<dungeon::WinPlayState>())
         if (auto playState = std::dynamic_pointer_cast<GameStaticData>(binder.Get<dungeon::GameStaticData>()))
             binder.Bind<dungeon::WinPlayState>().ToValue(std::static_pointer_cast<dungeon::WinPlayState>(playState));
+}
+
+void Append(std::vector<std::string>& standIns, std::vector<std::string> more) {
+    for (std::string& name : more) standIns.push_back(std::move(name));
+}
+
+}  // namespace
+
+std::vector<std::string> BindBattleApplication(platform::inject::Context& context, const BattleApplicationParts& parts) {
+    platform::inject::InjectionBinder& binder = context.Injection();
+    // The battle's context is a child: it sees these too.
+    const platform::inject::InjectionBinder::CrossContextScope shared(binder);
+    const StandInSources& sources = parts.standIns;
+    BindApplicationParts(context, parts);
+    // The owners, one line each: they bind before the stand-ins, which then
+    // take only the ports no owner serves.
+    ui::BindPromptServices(binder);
+    ui::BindChangeLanguagePopup(binder);
     ui::BindShellDialogServices(context);
-    // The current hero's record; the sources' record without a current hero.
-    auto worldMap = [sources = parts.standIns]() -> userdata::WorldMapData* {
-        if (userdata::MainCharacterData* hero = sources.currentHero ? sources.currentHero() : nullptr)
-            return hero->GetWorldMapData();
-        return sources.worldMap ? sources.worldMap() : nullptr;
-    };
-    features::BindWorldMapProgress(binder, std::move(worldMap), parts.standIns.configManager);
-    std::vector<std::string> standIns = BindStandIns(binder, parts.standIns);
-    // One set of unlock rules for every screen and the battle.
-    BindAccountFeatureUnlocks(binder, parts.standIns.configManager, parts.standIns.currentHero);
-    BindSceneEntryNotices(binder, parts);
-    for (std::string& name : BindShellPorts(binder, parts.standIns)) standIns.push_back(std::move(name));
-    ui::BindMainSceneHub(binder, parts.standIns.currentHero);
-    for (std::string& name : BindTowerEntry(binder, parts.standIns.currentHero)) standIns.push_back(std::move(name));
-    features::BindWorldMapEntry(binder, parts.standIns.currentHero);
-    features::BindDailyChallengeScreens(binder);
-    features::BindDailyChallengeEntry(binder);
-    features::BindDailyChallengeBattle(binder);
+    ui::BindChallengeMapLockTypes(binder);
+    features::BindWorldMapApplication(binder, sources.configManager, sources.currentHero, sources.worldMap);
+    // The stand-ins, and, one line each, what reads the ports as it binds.
+    std::vector<std::string> standIns = BindStandIns(binder, sources);
+    BindAccountFeatureUnlocks(binder, sources.configManager, sources.currentHero);
+    ui::BindSceneEntryNotices(binder, parts.routines,
+                              binder.TryGet<core::DefaultSystem>(EntryInjectionName::ENTRY_DEFAULT_SYSTEM),
+                              sources.configManager, sources.currentHero);
+    Append(standIns, BindShellPorts(binder, sources));
+    ui::BindMainSceneHub(binder, sources.currentHero);
+    Append(standIns, BindTowerEntry(binder, sources.currentHero));
+    features::BindDailyChallengeApplication(binder);
     return standIns;
 }
 

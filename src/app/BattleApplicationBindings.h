@@ -45,17 +45,24 @@ struct BattleApplicationParts {
     std::shared_ptr<platform::cloud::Database> cloudDatabase{};
 };
 
-// Binds what the battle scene asks of the application in the application
-// context, every binding cross-context: the context itself, the scene,
-// effect table, AI records, sounds and clock, the interface's touch
-// handling and the device, the remote configuration with the death
-// penalty's defaults (unless one is bound), the corpse store (as itself and
-// as the lose logic's CorpseRecognition), the resources, routine runner
-// and sub-systems as "EntryDefaultSystem" and the process's play state
-// where the context's start did not bind them, the dialogs' services, the game's tower entry, and the
-// ports (stand-ins where nothing else serves them). The application's signal-to-command
-// bindings (loading the battle, entering a tower floor) are the context's
-// own. Returns the stand-ins bound.
+// Binds what the battle scene and the menus ask of the application in the
+// application context, every binding cross-context. First the application's
+// own parts: the context itself, the scene, effect table, AI records,
+// sounds and clock, the interface's touch handling and the device, the
+// remote configuration with the death penalty's defaults (unless one is
+// bound), the corpse store (as itself and as the lose logic's
+// CorpseRecognition), the resources, routine runner and sub-systems as
+// "EntryDefaultSystem" and the process's play state where the context's
+// start did not bind them. Then each owner binds itself from its own folder,
+// one line each, in this order: the owners of ports (prompts, language
+// popup, the shell's dialogs, the challenge map, the world map), so that
+// the stand-ins bound next take only what no owner serves; then what reads
+// the ports as it binds (the feature unlocks, the scene-entry notices), the
+// shell's ports and the hub with their stand-ins, the tower and the daily
+// challenge. A new feature adds its line among the owners when it reads
+// other owners' ports only when it runs, else after the stand-ins. The
+// application's signal-to-command bindings (loading the battle, entering a
+// tower floor) are the context's own. Returns the stand-ins bound.
 std::vector<std::string> BindBattleApplication(platform::inject::Context& context, const BattleApplicationParts& parts);
 
 }  // namespace app

@@ -7,9 +7,24 @@
 #include "dungeon/map/MapComponents.h"
 #include "dungeon/setup/BattleSceneComponents.h"
 #include "dungeon/ui/InterfaceComponents.h"
+#include "features/dailychallenge/DailyChallengeApplication.h"
+#include "features/tower/TowerComponents.h"
+#include "features/worldmap/WorldMapApplication.h"
+#include "ui/challengemap/ChallengeMapComponents.h"
 #include "ui/dialogs/ShellContentChecks.h"
+#include "ui/main/MainSceneComponents.h"
 
 namespace app {
+
+void RegisterMenuComponents(platform::engine::ComponentRegistry& registry) {
+    ui::RegisterShellComponents(registry);
+    ui::RegisterMainSceneComponents(registry);
+    ui::RegisterChallengeMapComponents(registry);
+    features::RegisterWorldMapComponents(registry);
+    features::RegisterTowerComponents(registry);
+    features::RegisterDailyChallengeComponents(registry);
+    RegisterTitleProgressBarComponent(registry);
+}
 
 void RegisterGameComponents(platform::engine::ComponentRegistry& registry, platform::engine::AssetStore& assets,
                             const platform::ui::AtlasLibrary& atlases, const BootServices& boot) {
@@ -18,7 +33,7 @@ void RegisterGameComponents(platform::engine::ComponentRegistry& registry, platf
     dungeon::RegisterMapComponents(registry);
     dungeon::RegisterBattleSceneComponents(registry);
     dungeon::RegisterInterfaceComponents(registry, atlases);
-    ui::RegisterShellComponents(registry);
+    RegisterMenuComponents(registry);
     RegisterLoadingComponents(registry);
     RegisterBootComponents(registry, boot);
 }

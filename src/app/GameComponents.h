@@ -12,11 +12,18 @@ class AtlasLibrary;
 
 namespace app {
 
+// The components of every screen the interface shows over the battle and in
+// the menus, one line per owner: the shell's dialogs and widgets, the hub,
+// the challenge map, each feature's screens, and the title's progress bar.
+// The content check builds the interface templates with these.
+void RegisterMenuComponents(platform::engine::ComponentRegistry& registry);
+
 // Every scene component the game's templates and scenes name: fighter
 // models (whose clip tables and skeletons are read through the assets),
 // level templates, maps, the battle scene and the interface (whose sprites
-// read the atlases), and the boot and title scenes over `boot`. Called once
-// the resources are up; the assets and the atlases must outlive the registry.
+// read the atlases), the menus' (RegisterMenuComponents), the loading
+// scene's, and the boot and title scenes over `boot`. Called once the
+// resources are up; the assets and the atlases must outlive the registry.
 void RegisterGameComponents(platform::engine::ComponentRegistry& registry, platform::engine::AssetStore& assets,
                             const platform::ui::AtlasLibrary& atlases, const BootServices& boot = {});
 

@@ -17,7 +17,9 @@ void BindEntrySignalSingletons(platform::inject::InjectionBinder& injection);
 void BindEntryCommandRows(platform::inject::CommandBinder& commands);
 // The shared screens' views bound to their mediators.
 void BindEntryMediationRows(platform::inject::MediationBinder& mediation);
-// The features' binding configurations, each seeing the bindings made before it.
+// The features' binding configurations, one line per feature, each seeing
+// the bindings made before it. A new feature's signals, commands and
+// mediators go in its configuration, not in the tables above.
 void MapEntryFeatureConfigs(platform::inject::InjectionBinder& injection, platform::inject::CommandBinder& commands,
                             platform::inject::MediationBinder& mediation);
 

@@ -3,6 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
+
+#include "av/localization/LocalizationScope.h"
+#include "av/localization/TermTable.h"
 
 #include "platform/engine/resources/AssetStore.h"
 #include "platform/engine/scene/SceneTemplate.h"
@@ -22,6 +26,23 @@ void CheckScreenTemplates(platform::engine::AssetStore& assets, std::span<const 
                          [&screen](const auto& component) { return component.type == screen.rootComponent; }))
             add(fmt::format("'{0}' has no {1} on its root", screen.path, screen.rootComponent));
     }
+}
+
+AssetCheck ScreenGroupCheck(std::string source, std::filesystem::path dataFolder,
+                            std::span<const ScreenTemplate> templates, std::span<const char* const> texts,
+                            std::function<void(platform::engine::AssetStore&, const std::function<void(std::string)>&)>
+                                more) {
+    return {source, [source, folder = std::move(dataFolder), templates, texts, more = std::move(more)](
+                        platform::engine::AssetStore& assets, std::vector<ContentFinding>& findings) {
+                const std::function<void(std::string)> add = [&findings, &source](std::string message) {
+                    findings.push_back({source, std::move(message)});
+                };
+                CheckScreenTemplates(assets, templates, add);
+                if (more) more(assets, add);
+                const av::TermTable terms = av::TermTable::Load(folder / std::string(av::LocalizationScope::kTextFolder));
+                for (const char* key : texts)
+                    if (!terms.HoldsTerm(key)) add(fmt::format("no text for '{0}'", key));
+            }};
 }
 
 }  // namespace config

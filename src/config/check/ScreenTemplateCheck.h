@@ -1,8 +1,11 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <span>
 #include <string>
+
+#include "config/check/ContentCheck.h"
 
 namespace platform::engine {
 class AssetStore;
@@ -19,5 +22,14 @@ struct ScreenTemplate {
 // Tells of every template that is missing or lacks its root component.
 void CheckScreenTemplates(platform::engine::AssetStore& assets, std::span<const ScreenTemplate> templates,
                           const std::function<void(std::string)>& add);
+
+// A group of screens' content check under `source`: every template of
+// `templates` with its root component, then `more` (none checks nothing
+// more), then a text in `dataFolder` for every key of `texts`, the keys the
+// screens' code looks up.
+AssetCheck ScreenGroupCheck(std::string source, std::filesystem::path dataFolder,
+                            std::span<const ScreenTemplate> templates, std::span<const char* const> texts,
+                            std::function<void(platform::engine::AssetStore&, const std::function<void(std::string)>&)>
+                                more = {});
 
 }  // namespace config

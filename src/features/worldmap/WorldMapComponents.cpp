@@ -1,4 +1,4 @@
-#include "features/worldmap/WorldMapComponents.h"
+#include "features/worldmap/WorldMapApplication.h"
 
 #include <fmt/format.h>
 

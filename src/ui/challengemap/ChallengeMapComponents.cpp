@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "config/check/ScreenTemplateCheck.h"
 #include "dungeon/ui/TemplateFields.h"
 #include "platform/engine/resources/AssetStore.h"
 #include "platform/engine/scene/ComponentRegistry.h"
@@ -24,6 +25,9 @@ using platform::engine::SceneObject;
 
 // The slots the game has buttons for.
 constexpr const char* kModeSlots[] = {"buttonBloodyTower", "buttonArena", "ButtonRaid", "buttonDailyChallenge"};
+
+constexpr config::ScreenTemplate kMapTemplates[] = {{ChallengeMapPopup::kTemplatePath, "ChallengeMapPopup"}};
+constexpr const char* kMapTexts[] = {"CHALLENGE_MAP_POPUP_TITLE"};
 
 void ReadButton(ChallengeMapButton& button, const ComponentFields& fields) {
     dungeon::LinkAll(button.links, fields,
@@ -77,7 +81,7 @@ void RegisterChallengeMapComponents(platform::engine::ComponentRegistry& registr
 
 void CheckChallengeMapTemplate(platform::engine::AssetStore& assets, const std::function<void(std::string)>& report) {
     const auto made = assets.Load<platform::engine::SceneTemplate>(ChallengeMapPopup::kTemplatePath);
-    if (!made) return;  // the shell's check reports a missing template
+    if (!made) return;  // the challenge map's check reports a missing template
     const auto& components = made->Root().components;
     const auto popup = std::find_if(components.begin(), components.end(),
                                     [](const auto& component) { return component.type == "ChallengeMapPopup"; });
@@ -86,6 +90,11 @@ void CheckChallengeMapTemplate(platform::engine::AssetStore& assets, const std::
     for (const char* slot : kModeSlots)
         if (fields.String(slot, "").empty())
             report(fmt::format("'{0}' names no {1}", ChallengeMapPopup::kTemplatePath, slot));
+}
+
+void AddChallengeMapContentChecks(std::vector<config::AssetCheck>& checks, const std::filesystem::path& dataFolder) {
+    checks.push_back(
+        config::ScreenGroupCheck("challenge map", dataFolder, kMapTemplates, kMapTexts, &CheckChallengeMapTemplate));
 }
 
 }  // namespace ui

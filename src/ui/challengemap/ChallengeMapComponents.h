@@ -1,7 +1,11 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "config/check/ContentCheck.h"
 
 namespace platform::engine {
 class AssetStore;
@@ -20,5 +24,10 @@ void RegisterChallengeMapComponents(platform::engine::ComponentRegistry& registr
 // What the content check asks of the challenge map's template: its popup
 // on the root with every slot of the game's modes named.
 void CheckChallengeMapTemplate(platform::engine::AssetStore& assets, const std::function<void(std::string)>& report);
+
+// The challenge map's content check over `dataFolder`: its popup's template
+// with its class on the root, CheckChallengeMapTemplate, and its title's
+// text in every language.
+void AddChallengeMapContentChecks(std::vector<config::AssetCheck>& checks, const std::filesystem::path& dataFolder);
 
 }  // namespace ui

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
-#include <string>
 #include <vector>
 
 #include "config/check/ContentCheck.h"
@@ -13,16 +11,14 @@ class ComponentRegistry;
 
 namespace ui {
 
-// The components of the menus' dialogs, reward views, screen adaptation,
-// the main scene's widgets and badges and the resource bar.
+// The components of the menus' dialogs, reward views, settings, video ads,
+// item info, prompts, account screens, screen adaptation, widgets, badges
+// and the resource bar.
 void RegisterShellComponents(platform::engine::ComponentRegistry& registry);
 
-// Every content check of the battle and the dungeon, with the interface
-// templates built with the menus' components too (so each popup template
-// must hold the widgets its class ties), then the menus' own: every dialog's
-// template exists with its class on its root, and the texts the dialogs and
-// notices show are in every language.
-std::vector<config::AssetCheck> ShellContentChecks(const std::optional<std::string>& dataFolder,
-                                                   const std::filesystem::path& executable);
+// The menus' own content check over `dataFolder`: every dialog's template
+// exists with its class on its root, and the texts the dialogs, notices and
+// shared widgets show are in every language.
+void AddShellContentChecks(std::vector<config::AssetCheck>& checks, const std::filesystem::path& dataFolder);
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "config/check/ScreenTemplateCheck.h"
 #include "dungeon/ui/TemplateFields.h"
 #include "helpers/EnumComponentField.h"
 #include "platform/engine/resources/Asset.h"
@@ -23,6 +24,19 @@ namespace {
 
 // The hero groups a player can play, each with its hub background.
 constexpr int kHeroGroupsWithBackground = 4;
+
+constexpr config::ScreenTemplate kHubTemplates[] = {
+    {MainScenePopup::kTemplatePath, "MainScenePopup"},
+    {MainSceneSubPopup::kTemplatePath, "MainSceneSubPopup"},
+};
+
+// The keys the hub looks up.
+constexpr const char* kHubTexts[] = {"CLOSE_APP_CONFIRM_TEXT",
+                                     "MISSION",
+                                     "EVENT",
+                                     "MAIN_SCENE_BUTTON_PIGGYBANk",
+                                     "MAIN_SCENE_BUTTON_CRYSTAL_PIGGYBANk",
+                                     "UNLOCK_AT_LEVEL"};
 
 }  // namespace
 
@@ -75,7 +89,7 @@ void CheckMainSceneTemplates(platform::engine::AssetStore& assets, const std::fu
         if (!assets.Load<platform::engine::TextAsset>(picture)) report(fmt::format("no hub background '{0}'", picture));
     }
     const auto made = assets.Load<platform::engine::SceneTemplate>(MainScenePopup::kTemplatePath);
-    if (!made) return;  // the shell's check reports a missing template
+    if (!made) return;  // the hub's check reports a missing template
     const auto& components = made->Root().components;
     const auto hub = std::find_if(components.begin(), components.end(),
                                   [](const auto& component) { return component.type == "MainScenePopup"; });
@@ -85,6 +99,10 @@ void CheckMainSceneTemplates(platform::engine::AssetStore& assets, const std::fu
         if (fields.String(name, "").empty())
             report(fmt::format("'{0}' names no widget for its button {1}", MainScenePopup::kTemplatePath, name));
     }
+}
+
+void AddMainSceneContentChecks(std::vector<config::AssetCheck>& checks, const std::filesystem::path& dataFolder) {
+    checks.push_back(config::ScreenGroupCheck("main scene", dataFolder, kHubTemplates, kHubTexts, &CheckMainSceneTemplates));
 }
 
 }  // namespace ui

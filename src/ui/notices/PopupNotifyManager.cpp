@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "config/liveops/FeatureUnlockConfig.h"
 #include "config/registry/ConfigManager.h"
@@ -13,6 +14,7 @@
 #include "helpers/FeatureName.h"
 #include "ui/notices/AbsPopupNotify.h"
 #include "ui/notices/DoublePackageValueEventBannerNotify.h"
+#include "ui/notices/LoginTriggerEventManager.h"
 #include "ui/notices/NewDailyQuestNotify.h"
 #include "platform/inject/InjectionBinder.h"
 #include "ui/notices/PromptNotices.h"
@@ -203,6 +205,23 @@ bool PopupNotifyManager::TutorialGateClosed(const std::string& key) const {
     if (key == "inventory") return tutorial_->IsInTutorialWithKey(dungeon::TutorialKey::SHOW_INVENTORY);
     if (key == "worldMap") return tutorial_->IsInTutorialWithKey(dungeon::TutorialKey::SHOW_WORLD_MAP);
     return false;
+}
+
+void BindSceneEntryNotices(platform::inject::InjectionBinder& binder, core::RoutineRunner& routines,
+                           std::shared_ptr<const void> runnerOwner,
+                           const std::function<std::shared_ptr<config::ConfigManager>()>& configs,
+                           std::function<userdata::MainCharacterData*()> currentHero) {
+    if (binder.HasBinding<PopupNotifyManager>()) return;
+    auto notices = std::make_shared<PopupNotifyManager>(routines, binder.TryGet<dungeon::TutorialManager>().get(),
+                                                        std::move(runnerOwner));
+    if (const auto tables = configs ? configs() : nullptr) {
+        NoticeSources sources;
+        sources.signals = &binder;
+        sources.currentHero = std::move(currentHero);
+        notices->Setup(*tables, sources);
+    }
+    binder.Bind<PopupNotifyManager>().ToValue(std::move(notices));
+    binder.Bind<LoginTriggerEventManager>().ToSingleton();
 }
 
 }  // namespace ui

@@ -108,4 +108,15 @@ private:
     std::vector<core::RoutineHandle> started_;
 };
 
+// Binds, in the application's binder, the scene-entry notices unless they
+// are bound: the manager on the runner and the bound tutorial (the
+// sub-systems `runnerOwner` holds may go before the manager when the
+// bindings are torn down: it keeps them), set up on the game's tables and
+// the current hero where the tables are there, and the login-trigger
+// events. Call it after the stand-ins.
+void BindSceneEntryNotices(platform::inject::InjectionBinder& binder, core::RoutineRunner& routines,
+                           std::shared_ptr<const void> runnerOwner,
+                           const std::function<std::shared_ptr<config::ConfigManager>()>& configs,
+                           std::function<userdata::MainCharacterData*()> currentHero);
+
 }  // namespace ui

@@ -1,4 +1,4 @@
-#include "features/dailychallenge/screens/ChallengeScreenComponents.h"
+#include "features/dailychallenge/DailyChallengeApplication.h"
 
 #include "dungeon/ui/TemplateFields.h"
 #include "features/dailychallenge/screens/ChallengeSelectBuffPopup.h"
@@ -110,7 +110,7 @@ void RegisterResults(platform::engine::ComponentRegistry& registry) {
 
 }  // namespace
 
-void RegisterChallengeScreenComponents(platform::engine::ComponentRegistry& registry) {
+void RegisterDailyChallengeComponents(platform::engine::ComponentRegistry& registry) {
     RegisterLobby(registry);
     RegisterBuffChoice(registry);
     RegisterResults(registry);

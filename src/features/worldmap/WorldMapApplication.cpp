@@ -1,4 +1,4 @@
-#include "features/worldmap/WorldMapEntryBindings.h"
+#include "features/worldmap/WorldMapApplication.h"
 
 #include <utility>
 #include <vector>
@@ -14,6 +14,7 @@
 #include "features/worldmap/BoostItemCmds.h"
 #include "features/worldmap/EnterAdventureDungeonCmd.h"
 #include "features/worldmap/HeroWorldMapProgress.h"
+#include "features/worldmap/ScreenContentCheck.h"
 #include "features/worldmap/WorldMapAnalytics.h"
 #include "features/worldmap/WorldMapSignals.h"
 #include "platform/engine/loop/TimeSource.h"
@@ -22,6 +23,8 @@
 #include "userdata/SaveAndLoadDataController.h"
 
 namespace features {
+
+namespace {
 
 void BindWorldMapProgress(platform::inject::InjectionBinder& application,
                           std::function<userdata::WorldMapData*()> worldMap,
@@ -41,19 +44,13 @@ void BindWorldMapProgress(platform::inject::InjectionBinder& application,
         application.Bind<dungeon::WorldMapNodes>().ToValue(progress).CrossContext();
 }
 
-void BindWorldMapEntry(platform::inject::InjectionBinder& application,
-                       std::function<userdata::MainCharacterData*()> currentHero) {
-    // The command rows bind both with their commands; a binder without the
-    // rows still gets its signals.
-    if (!application.HasBinding<CheckEnterNodeSignal>()) application.Bind<CheckEnterNodeSignal>().ToSingleton();
-    if (!application.HasBinding<EnterDungeonSignal>()) application.Bind<EnterDungeonSignal>().ToSingleton();
-    auto* playState = application.Get<dungeon::GameStaticData>().get();
-    const auto setUseBoostItem = [](userdata::BoostItemType type, bool isUse) {
-        app::GameStaticData::SetUseBoostItem(type, isUse);
-    };
+void SetUseBoostItem(userdata::BoostItemType type, bool isUse) { app::GameStaticData::SetUseBoostItem(type, isUse); }
+
+EnterAdventureDungeonCmd::Services NodeEntryServices(platform::inject::InjectionBinder& application,
+                                                     const std::function<userdata::MainCharacterData*()>& currentHero) {
     EnterAdventureDungeonCmd::Services services;
-    services.playState = playState;
-    services.setUseBoostItem = setUseBoostItem;
+    services.playState = application.Get<dungeon::GameStaticData>().get();
+    services.setUseBoostItem = &SetUseBoostItem;
     services.currentHero = currentHero;
     services.heroProgress = application.Get<dungeon::HeroProgress>().get();
     // The game has no relics yet.
@@ -69,10 +66,43 @@ void BindWorldMapEntry(platform::inject::InjectionBinder& application,
     services.loadDungeon = application.Get<dungeon::LoadDungeonSignal>().get();
     services.metric = application.Get<WorldMapAnalytics>().get();
     services.time = application.TryGet<platform::engine::TimeSource>().get();
-    application.Bind<EnterAdventureDungeonCmd::Services>().ToValue(
-        std::make_shared<EnterAdventureDungeonCmd::Services>(std::move(services)));
-    application.Bind<BoostItemServices>().ToValue(std::make_shared<BoostItemServices>(
-        BoostItemServices{application.Get<dungeon::HeroInventory>().get(), setUseBoostItem}));
+    return services;
+}
+
+void BindWorldMapEntry(platform::inject::InjectionBinder& application,
+                       std::function<userdata::MainCharacterData*()> currentHero) {
+    // The command rows bind both with their commands; a binder without the
+    // rows still gets its signals.
+    if (!application.HasBinding<CheckEnterNodeSignal>()) application.Bind<CheckEnterNodeSignal>().ToSingleton();
+    if (!application.HasBinding<EnterDungeonSignal>()) application.Bind<EnterDungeonSignal>().ToSingleton();
+    // Made when a command first asks, from the ports bound by then: the
+    // stand-ins are bound after the world map.
+    application.Bind<EnterAdventureDungeonCmd::Services>().ToSingleton(
+        [&application, currentHero = std::move(currentHero)](const platform::inject::InjectionBinder&) {
+            return std::make_shared<EnterAdventureDungeonCmd::Services>(NodeEntryServices(application, currentHero));
+        });
+    application.Bind<BoostItemServices>().ToSingleton([&application](const platform::inject::InjectionBinder&) {
+        return std::make_shared<BoostItemServices>(
+            BoostItemServices{application.Get<dungeon::HeroInventory>().get(), &SetUseBoostItem});
+    });
+}
+
+}  // namespace
+
+void BindWorldMapApplication(platform::inject::InjectionBinder& application,
+                             std::function<std::shared_ptr<config::ConfigManager>()> configManager,
+                             std::function<userdata::MainCharacterData*()> currentHero,
+                             std::function<userdata::WorldMapData*()> worldMap) {
+    auto played = [currentHero, worldMap = std::move(worldMap)]() -> userdata::WorldMapData* {
+        if (userdata::MainCharacterData* hero = currentHero ? currentHero() : nullptr) return hero->GetWorldMapData();
+        return worldMap ? worldMap() : nullptr;
+    };
+    BindWorldMapProgress(application, std::move(played), std::move(configManager));
+    BindWorldMapEntry(application, std::move(currentHero));
+}
+
+void AddWorldMapContentChecks(std::vector<config::AssetCheck>& checks, const std::filesystem::path& dataFolder) {
+    checks.push_back(ScreenContentCheck(dataFolder));
 }
 
 }  // namespace features
