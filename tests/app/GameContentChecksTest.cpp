@@ -38,7 +38,7 @@ void RemoveTemplate(test_support::ContentCopy& copy, const char* path) {
 
 // Takes the key's line out of every language's texts.
 void RemoveText(test_support::ContentCopy& copy, const std::string& key) {
-    for (const auto& entry : std::filesystem::directory_iterator(copy.Path() / "i18n")) {
+    for (const auto& entry : std::filesystem::directory_iterator(test_support::ShippedContentFolder() / "i18n")) {
         if (entry.path().extension() != ".txt") continue;
         std::ifstream in(entry.path());
         std::ostringstream kept;
@@ -75,13 +75,12 @@ TEST(GameContentChecksTest, EachOwnersCheckFindsItsOwnBrokenContent) {
         {"daily-challenge screens", [](auto& c) { RemoveTemplate(c, features::DailyChallengePopup::kTemplatePath); },
          "no template 'GUIPrefabs/Challenge/DailyChallengePopup'"},
     };
-    const test_support::ContentCopy shipped;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.finding);
-        EXPECT_EQ(FindingsOf(c.source, shipped.Path()), std::vector<std::string>{});
+        EXPECT_EQ(FindingsOf(c.source, test_support::ShippedContentFolder()), std::vector<std::string>{});
         test_support::ContentCopy copy;
         c.breakIt(copy);
-        EXPECT_EQ(FindingsOf(c.source, copy.Path()), std::vector<std::string>{c.finding});
+        EXPECT_EQ(FindingsOf(c.source, copy.WholeFolder()), std::vector<std::string>{c.finding});
     }
 }
 
