@@ -16,6 +16,7 @@
 #include "features/worldmap/HeroWorldMapProgress.h"
 #include "features/worldmap/WorldMapAnalytics.h"
 #include "features/worldmap/WorldMapSignals.h"
+#include "features/worldmap/WorldMapUtils.h"
 #include "platform/engine/loop/TimeSource.h"
 #include "platform/inject/InjectionBinder.h"
 #include "userdata/MainCharacterData.h"
@@ -47,6 +48,9 @@ void BindWorldMapEntry(platform::inject::InjectionBinder& application,
     // rows still gets its signals.
     if (!application.HasBinding<CheckEnterNodeSignal>()) application.Bind<CheckEnterNodeSignal>().ToSingleton();
     if (!application.HasBinding<EnterDungeonSignal>()) application.Bind<EnterDungeonSignal>().ToSingleton();
+    if (!application.HasBinding<WorldMapUtils::RewardPreviews>()) {
+        application.Bind<WorldMapUtils::RewardPreviews>().ToValue(std::make_shared<WorldMapUtils::RewardPreviews>());
+    }
     auto* playState = application.Get<dungeon::GameStaticData>().get();
     const auto setUseBoostItem = [](userdata::BoostItemType type, bool isUse) {
         app::GameStaticData::SetUseBoostItem(type, isUse);

@@ -30,7 +30,7 @@ void BindWorldMapProgress(platform::inject::InjectionBinder& application,
 // (the battle's HeroProgress), the adventure mode of the game, the save
 // request, the load signal, the analytics and the clock. Needs the play
 // state, the hero ports, the load signal and BindWorldMapProgress's
-// analytics bound first.
+// analytics bound first. The node previews' drops are kept here too.
 void BindWorldMapEntry(platform::inject::InjectionBinder& application,
                        std::function<userdata::MainCharacterData*()> currentHero);
 

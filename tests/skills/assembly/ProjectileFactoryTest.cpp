@@ -43,7 +43,7 @@ protected:
         fields.projectileType = type;
         return EventFrame::OfDamageWithRangerProjectile(0.0f, std::move(fields), RangerDamageFields{});
     }
-    std::shared_ptr<Projectile> Create(const EventFrame& ef, float ttl = 5.0f) {
+    std::shared_ptr<Projectile> Create(EventFrame& ef, float ttl = 5.0f) {
         return factory.CreateProjectile(*caster, *skill, ef, nullptr, {3, 0}, ttl, caster->Position(),
                                         Direction::Right);
     }

@@ -60,21 +60,26 @@ const EquipmentStatPropertyName* EquipmentConfig::GetEquipmentStatPropertyName(S
     return nullptr;
 }
 
+void EquipmentConfig::OnMapValue(const std::string&) {
+    for (std::size_t slot = 0; slot < statProperties.size(); ++slot) {
+        statProperties[slot] = ResolveStatProperty(static_cast<StatType>(slot));
+    }
+}
+
+EquipmentStatData::Property EquipmentConfig::ResolveStatProperty(StatType statType) const {
+    const auto* row = GetEquipmentStatPropertyName(statType);
+    if (!row) return nullptr;
+    const auto property = EquipmentStatData::FindProperty(row->propertyName);
+    if (!property) {
+        core::DLog::LogError(fmt::format("Equipment property name '{0}' of stat type {1} names no stat",
+                                         row->propertyName, helpers::EnumToString(statType)));
+    }
+    return property;
+}
+
 EquipmentStatData::Property EquipmentConfig::StatProperty(StatType statType) const {
     const auto slot = static_cast<std::size_t>(statType);
-    const auto resolve = [&]() -> EquipmentStatData::Property {
-        const auto* row = GetEquipmentStatPropertyName(statType);
-        if (!row) return nullptr;
-        const auto property = EquipmentStatData::FindProperty(row->propertyName);
-        if (!property) {
-            core::DLog::LogError(fmt::format("Equipment property name '{0}' of stat type {1} names no stat",
-                                             row->propertyName, helpers::EnumToString(statType)));
-        }
-        return property;
-    };
-    if (slot >= statProperties.size()) return resolve();
-    if (!statProperties[slot]) statProperties[slot] = resolve();
-    return *statProperties[slot];
+    return slot < statProperties.size() ? statProperties[slot] : nullptr;
 }
 
 }  // namespace config

@@ -66,8 +66,9 @@ TEST(EquipmentConfigTest, GradeRarityNumbersRunFrom1To18) {
 }
 
 TEST(EquipmentConfigTest, AStatTypeWithoutAPropertyIsLoggedOnceAndAddsNothing) {
-    const auto table = LoadTable<EquipmentConfig>(kEconomy);
+    // The table resolves its stat types as it loads.
     LogCapture log;
+    const auto table = LoadTable<EquipmentConfig>(kEconomy);
     EXPECT_EQ(table->GetEquipmentStatPropertyName(StatType::BONUS_ATK)->propertyName, "Atk");
     EXPECT_EQ(table->GetEquipmentStatPropertyName(StatType::BONUS_LIFE_STEAL), nullptr);
     EXPECT_TRUE(log.HasError("Not found equipment property Name with stat type: BONUS_LIFE_STEAL"));
