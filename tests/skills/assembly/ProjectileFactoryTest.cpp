@@ -79,7 +79,7 @@ TEST_F(ProjectileFactoryTest, MeleeKindsGetTheirShapeAndTheTargetFilterOfThePayl
         EXPECT_EQ(filter.maxEnemyHitCount, 3);
         EXPECT_EQ(filter.numberOfHit, 2);
         EXPECT_EQ(filter.intervalBetweenHit, 0.25f);
-        EXPECT_EQ(std::any_cast<const EventFrame*>(projectile->GetExtras("EventFrame")), ef.get());
+        EXPECT_EQ(std::any_cast<EventFrame*>(projectile->GetExtras("EventFrame")), ef.get());
     }
 }
 
@@ -170,7 +170,7 @@ TEST_F(ProjectileFactoryTest, FlyingKindsGetTheirClassShapeAndTheTargetFilterOfT
         EXPECT_EQ(filter.maxEnemyHitCount, 2) << name;
         EXPECT_EQ(filter.numberOfHit, 3) << name;
         EXPECT_EQ(filter.intervalBetweenHit, 0.25f) << name;
-        EXPECT_EQ(std::any_cast<const EventFrame*>(projectile->GetExtras("EventFrame")), ef.get()) << name;
+        EXPECT_EQ(std::any_cast<EventFrame*>(projectile->GetExtras("EventFrame")), ef.get()) << name;
     }
 }
 

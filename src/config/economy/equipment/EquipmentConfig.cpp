@@ -7,6 +7,13 @@
 #include "helpers/EnumNames.h"
 
 namespace config {
+namespace {
+
+std::string MissingPropertyName(const std::string& statTypeName) {
+    return "Not found equipment property Name with stat type: " + statTypeName;
+}
+
+}  // namespace
 
 const TableType& EquipmentConfig::Type() {
     static const TableType type = MakeTableType<EquipmentConfig>("EquipmentConfig");
@@ -56,7 +63,7 @@ const EquipmentReforgeConstant& EquipmentConfig::GetEquipmentReforgeConstant(Rar
 const EquipmentStatPropertyName* EquipmentConfig::GetEquipmentStatPropertyName(StatType statType) const {
     const std::string name(helpers::EnumToString(statType));
     if (const auto* row = propertyNames.Find(name)) return row;
-    core::DLog::LogError("Not found equipment property Name with stat type: " + name);
+    core::DLog::LogError(MissingPropertyName(name));
     return nullptr;
 }
 
@@ -66,20 +73,27 @@ void EquipmentConfig::OnMapValue(const std::string&) {
     }
 }
 
-EquipmentStatData::Property EquipmentConfig::ResolveStatProperty(StatType statType) const {
-    const auto* row = GetEquipmentStatPropertyName(statType);
-    if (!row) return nullptr;
+EquipmentConfig::ResolvedStat EquipmentConfig::ResolveStatProperty(StatType statType) const {
+    const std::string name(helpers::EnumToString(statType));
+    const auto* row = propertyNames.Find(name);
+    if (!row) return {nullptr, MissingPropertyName(name)};
     const auto property = EquipmentStatData::FindProperty(row->propertyName);
     if (!property) {
-        core::DLog::LogError(fmt::format("Equipment property name '{0}' of stat type {1} names no stat",
-                                         row->propertyName, helpers::EnumToString(statType)));
+        return {nullptr, fmt::format("Equipment property name '{0}' of stat type {1} names no stat",
+                                     row->propertyName, name)};
     }
-    return property;
+    return {property, {}};
 }
 
 EquipmentStatData::Property EquipmentConfig::StatProperty(StatType statType) const {
     const auto slot = static_cast<std::size_t>(statType);
-    return slot < statProperties.size() ? statProperties[slot] : nullptr;
+    if (slot >= statProperties.size()) return nullptr;
+    const ResolvedStat& resolved = statProperties[slot];
+    if (!resolved.fault.empty() && !faultReported[slot]) {
+        faultReported[slot] = true;
+        core::DLog::LogError(resolved.fault);
+    }
+    return resolved.property;
 }
 
 }  // namespace config

@@ -66,9 +66,8 @@ TEST(EquipmentConfigTest, GradeRarityNumbersRunFrom1To18) {
 }
 
 TEST(EquipmentConfigTest, AStatTypeWithoutAPropertyIsLoggedOnceAndAddsNothing) {
-    // The table resolves its stat types as it loads.
-    LogCapture log;
     const auto table = LoadTable<EquipmentConfig>(kEconomy);
+    LogCapture log;
     EXPECT_EQ(table->GetEquipmentStatPropertyName(StatType::BONUS_ATK)->propertyName, "Atk");
     EXPECT_EQ(table->GetEquipmentStatPropertyName(StatType::BONUS_LIFE_STEAL), nullptr);
     EXPECT_TRUE(log.HasError("Not found equipment property Name with stat type: BONUS_LIFE_STEAL"));
