@@ -232,7 +232,7 @@ TEST(DecodedHitRulesTest, AListWhoseOwnerIsGoneIsDecodedAgain) {
     EXPECT_EQ(lists.Known(*address), nullptr);
 }
 
-TEST(DecodedHitRulesTest, EachBattleDecodesTheSameTableForItselfAndLogsItsFaultsOnce) {
+TEST_F(StatusEffectAttachmentTest, EachBattleDecodesTheSameRulesForItselfAndLogsTheirFaultsOnce) {
     auto owner = std::make_shared<std::vector<ModifierConfig>>();
     owner->push_back(BuffRule(ModifierType::Burn, Buff<AttackBuffConfig>()));
     test_support::LogCapture log;
