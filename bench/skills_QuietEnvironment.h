@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "skills/engine/Environment.h"
+#include "skills/kinds/DecodedHitRules.h"
 
 namespace bench {
 
@@ -54,9 +55,11 @@ public:
     void StartCameraToTrackingOnYAxis() override {}
     Vector3 ClampPositionToGround(Vector3 position) const override { return {position.x, 0.0f, position.z}; }
     skills::BattleRandom& BattleRandom() override { return random; }
+    skills::DecodedHitRuleLists& HitRuleLists() override { return hitRuleLists; }
 
 private:
     skills::BattleRandom& random;
+    skills::DecodedHitRuleLists hitRuleLists;
     platform::engine::SceneObject* effectObject = nullptr;
 };
 

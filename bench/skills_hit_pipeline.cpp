@@ -87,7 +87,7 @@ public:
         hitboxRules[0].modifierType = static_cast<int32_t>(records::ModifierType::Knockback);
         fields.hitboxModifiers = HitboxModifiers(std::make_shared<const ModifierConfigList>(std::move(hitboxRules)), nullptr);
         auto made = EventFrame::OfDamageWithMeleeProjectile(0.0f, std::move(fields), MeleeDamageFields{});
-        const EventFrame& ef = *made;
+        EventFrame& ef = *made;
         skill.AddEventFrame(std::move(made));
         if (frameOrdered) {
             selection.Remember(firstFrame);

@@ -50,6 +50,18 @@ void DamageInfo::AddModifierObjectAndModifierType(ModifierObject object, Modifie
     modifierTypes_.push_back(modifierType);
 }
 
+void DamageInfo::ReplaceKnockbackInfoAt(std::size_t index,
+                                        std::shared_ptr<const skills::KnockbackModifier::KnockbackInfo> info) {
+    using Element = InfoList<skills::KnockbackModifier::KnockbackInfo, ModifierType::Knockback>::Element;
+    if (!info) throw core::NullReferenceError("Knockback info is null");
+    if (index >= knockbackInfos.size()) return;
+    Element& replaced = knockbackInfos.items_[index];
+    for (ModifierObject& object : modifierObjects_) {
+        if (auto* added = std::get_if<Element>(&object); added && *added == replaced) *added = info;
+    }
+    replaced = std::move(info);
+}
+
 void DamageInfo::AddPreferredVfxInfo(std::shared_ptr<const VfxInfo> vi) {
     if (vi) preferredVfxInfos_.push_back(std::move(vi));
 }

@@ -157,6 +157,11 @@ public:
     void ClearKnockbackInfos() { knockbackInfos.Clear(); }
     void ClearKnockdownInfos() { knockdownInfos.Clear(); }
     void RemoveKnockbackInfoAt(std::size_t index) { knockbackInfos.RemoveAt(index); }
+    // Puts the record in place of the knockback record at the index, in its
+    // list and in the order of everything added; nothing when the index is
+    // not a position of the list. A null record throws
+    // core::NullReferenceError("Knockback info is null") and changes nothing.
+    void ReplaceKnockbackInfoAt(std::size_t index, std::shared_ptr<const skills::KnockbackModifier::KnockbackInfo> info);
     void RemoveKnockdownInfoAt(std::size_t index) { knockdownInfos.RemoveAt(index); }
     // Keeps the list tagged `modifierTypeToKeep` and the lists whose tags the
     // white list holds, and empties the others; answers the kept list, or

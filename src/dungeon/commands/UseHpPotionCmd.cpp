@@ -88,14 +88,11 @@ void UseHpPotionCmd::Execute(int32_t count) {
     board.GetEntry<DungeonDataManager*>(Keys::DUNGEON_DATA_MANAGER)->UseHpPotion();
     if (auto* cooldowns = board.GetEntry<battle::SkillCooldownManager*>(Keys::SKILL_COOLDOWN_MANAGER))
         cooldowns->ResetCooldown(HP_POTION_ID);
-    // The mode hands out the saved hero read-only; its stock is the one part
-    // a drink changes.
-    const userdata::MainCharacterData& heroData = services.battleModeLogic->MainCharacterData();
-    const_cast<userdata::MainCharacterData&>(heroData).GetInventoryData()->ConsumeBoostItem(BoostItemType::HpPotion);
+    services.battleModeLogic->ConsumeBoostItem(BoostItemType::HpPotion);
     services.onUseHpPotionSuccessSignal->Dispatch();
 
     const auto fraction = static_cast<float>(services.hpPotionValue * static_cast<double>(count));
-    SendUseHpPotionMetric(heroData, *health);
+    SendUseHpPotionMetric(services.battleModeLogic->MainCharacterData(), *health);
     auto& fighters = battle::FighterWorld::Of(board);
     if (skills::ModifierEntity* target = fighters.GetEntity(hero->Id())) {
         auto info = std::make_unique<DefaultInstantHpInfo>(fraction, 0.0f, fighters.EffectTable());

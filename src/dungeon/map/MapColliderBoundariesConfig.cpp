@@ -27,6 +27,7 @@ void MapColliderBoundariesConfig::Awake() {
     right = ResolveChild(rightName, "right");
     top = ResolveChild(topName, "top");
     bottom = ResolveChild(bottomName, "bottom");
+    CollectGroundBoxes();
 }
 
 ObjectHandle MapColliderBoundariesConfig::ResolveChild(const std::string& name, const char* field) const {
@@ -39,24 +40,21 @@ ObjectHandle MapColliderBoundariesConfig::ResolveChild(const std::string& name, 
     return child->Handle();
 }
 
-const std::vector<MapColliderBoundariesConfig::GroundBox>& MapColliderBoundariesConfig::Collected() const {
-    if (!colliders) {
-        colliders.emplace();
-        if (const platform::engine::SceneObject* ground = bottom.Get()) {
-            for (auto& box : platform::engine::ComponentsInChildren<BoxCollider>(*ground)) {
-                if (box->IsActiveAndEnabled()) colliders->push_back(std::move(box));
-            }
-            std::stable_sort(colliders->begin(), colliders->end(), Comparer);
-        }
+void MapColliderBoundariesConfig::CollectGroundBoxes() {
+    colliders.clear();
+    const platform::engine::SceneObject* ground = bottom.Get();
+    if (ground == nullptr) return;
+    for (auto& box : platform::engine::ComponentsInChildren<BoxCollider>(*ground)) {
+        if (box->IsActiveAndEnabled()) colliders.push_back(std::move(box));
     }
-    return *colliders;
+    std::stable_sort(colliders.begin(), colliders.end(), Comparer);
 }
 
 bool MapColliderBoundariesConfig::Present(const GroundBox& box) { return box->HasOwner() && !box->Owner().IsDestroyed(); }
 
 std::vector<MapColliderBoundariesConfig::GroundBox> MapColliderBoundariesConfig::GetColliders() const {
     std::vector<GroundBox> present;
-    for (const GroundBox& box : Collected()) {
+    for (const GroundBox& box : colliders) {
         if (Present(box)) present.push_back(box);
     }
     return present;
@@ -73,7 +71,7 @@ float MapColliderBoundariesConfig::GetTopPos(const BoxCollider& collider) {
 bool MapColliderBoundariesConfig::Comparer(const GroundBox& a, const GroundBox& b) { return GroundBoxX(*a) < GroundBoxX(*b); }
 
 Vector3 MapColliderBoundariesConfig::ClampPositionToGround(Vector3 position) const {
-    for (const GroundBox& box : Collected()) {
+    for (const GroundBox& box : colliders) {
         if (Present(box) && IsInRange(position, box.get())) return {position.x, GetTopPos(*box), position.z};
     }
     return position;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,8 +45,8 @@ public:
     float CeilHeight() const override;
 
     // The active box colliders of "bottom" and its descendants by ascending x
-    // of their own position, collected on the first call: boxes added later
-    // are not seen. Boxes whose object has gone are left out.
+    // of their own position, collected when the template comes alive: boxes
+    // added later are not seen. Boxes whose object has gone are left out.
     std::vector<GroundBox> GetColliders() const;
     // Whether the box exists and the point lies within half the box's own
     // size along x of the box's x (its centre offset and scale left aside).
@@ -62,11 +61,12 @@ protected:
 
 private:
     platform::engine::ObjectHandle ResolveChild(const std::string& name, const char* field) const;
-    // The boxes of the first call, gone ones included.
-    const std::vector<GroundBox>& Collected() const;
+    // Keeps the active boxes below "bottom", in ground order.
+    void CollectGroundBoxes();
     static bool Present(const GroundBox& box);
 
-    mutable std::optional<std::vector<GroundBox>> colliders;
+    // The boxes collected at Awake, gone ones included.
+    std::vector<GroundBox> colliders;
 };
 
 }  // namespace dungeon

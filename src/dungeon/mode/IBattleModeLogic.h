@@ -22,7 +22,8 @@ class InjectionBinder;
 }  // namespace platform::inject
 namespace userdata {
 class MainCharacterData;
-}
+enum class BoostItemType : int32_t;
+}  // namespace userdata
 
 namespace dungeon {
 
@@ -61,7 +62,11 @@ public:
                                        const battle::HealthComponent& healthComponent) = 0;
     // The run's entry cost (stamina or the mode's keys).
     virtual int32_t KeyRequire() = 0;
+    // The hero the run fights with, read-only: the mode owns it.
     virtual const userdata::MainCharacterData& MainCharacterData() = 0;
+    // The hero of MainCharacterData() spends one boost item of that type
+    // (a potion drunk in battle); nothing when it has none or no inventory.
+    virtual void ConsumeBoostItem(userdata::BoostItemType type) = 0;
     virtual userdata::Preset GetPreset() = 0;
 };
 

@@ -70,10 +70,11 @@ void NodeRewardContainer::ShowReward(int32_t nodeId) {
     const auto configs = services.Configs();
     platform::inject::Context* context = RegisteredContext();
     const auto generator = context ? context->Injection().TryGet<dungeon::EquipmentGenerator>() : nullptr;
+    const auto previews = context ? context->Injection().TryGet<WorldMapUtils::RewardPreviews>() : nullptr;
     const auto drops = configs ? configs->GetConfig<config::JsonDungeonDropConfig>() : nullptr;
     static const std::vector<userdata::EquipmentConfigId> none;
     const std::vector<userdata::EquipmentConfigId>& list =
-        drops && generator ? WorldMapUtils::GetListRewardCanReceive(nodeId, *drops, *generator) : none;
+        drops && generator && previews ? previews->GetListRewardCanReceive(nodeId, drops, *generator) : none;
     for (std::size_t i = 0; i < rewardItemViews.size(); ++i) {
         dungeon::RewardItemView* cell = rewardItemViews[i];
         cell->Owner().SetActive(i < list.size());

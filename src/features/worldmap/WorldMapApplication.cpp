@@ -17,6 +17,7 @@
 #include "features/worldmap/ScreenContentCheck.h"
 #include "features/worldmap/WorldMapAnalytics.h"
 #include "features/worldmap/WorldMapSignals.h"
+#include "features/worldmap/WorldMapUtils.h"
 #include "platform/engine/loop/TimeSource.h"
 #include "platform/inject/InjectionBinder.h"
 #include "userdata/MainCharacterData.h"
@@ -75,6 +76,9 @@ void BindWorldMapEntry(platform::inject::InjectionBinder& application,
     // rows still gets its signals.
     if (!application.HasBinding<CheckEnterNodeSignal>()) application.Bind<CheckEnterNodeSignal>().ToSingleton();
     if (!application.HasBinding<EnterDungeonSignal>()) application.Bind<EnterDungeonSignal>().ToSingleton();
+    if (!application.HasBinding<WorldMapUtils::RewardPreviews>()) {
+        application.Bind<WorldMapUtils::RewardPreviews>().ToValue(std::make_shared<WorldMapUtils::RewardPreviews>());
+    }
     // Made when a command first asks, from the ports bound by then: the
     // stand-ins are bound after the world map.
     application.Bind<EnterAdventureDungeonCmd::Services>().ToSingleton(

@@ -1,7 +1,6 @@
 #include "features/worldmap/WorldMapUtils.h"
 
 #include <algorithm>
-#include <map>
 
 #include "config/economy/drops/JsonDungeonDropConfig.h"
 #include "dungeon/ports/EquipmentGeneratorPort.h"
@@ -9,12 +8,6 @@
 namespace features {
 
 namespace {
-
-// The drop previews by node id, for the life of the process.
-std::map<int32_t, std::vector<userdata::EquipmentConfigId>>& CacheDungeonDrop() {
-    static std::map<int32_t, std::vector<userdata::EquipmentConfigId>> cache;
-    return cache;
-}
 
 constexpr std::size_t kMostRaritiesShown = 2;
 
@@ -61,15 +54,19 @@ int WorldMapUtils::Comparer::onCompare(const userdata::EquipmentConfigId& x, con
     return 0;
 }
 
-const std::vector<userdata::EquipmentConfigId>& WorldMapUtils::GetListRewardCanReceive(
-    int32_t nodeId, const config::JsonDungeonDropConfig& dungeonDrops, dungeon::EquipmentGenerator& generator) {
-    auto& cache = CacheDungeonDrop();
-    if (const auto cached = cache.find(nodeId); cached != cache.end()) return cached->second;
-    std::vector<userdata::EquipmentConfigId> pieces = DrawPreview(nodeId, dungeonDrops, generator);
+const std::vector<userdata::EquipmentConfigId>& WorldMapUtils::RewardPreviews::GetListRewardCanReceive(
+    int32_t nodeId, const std::shared_ptr<const config::JsonDungeonDropConfig>& dungeonDrops,
+    dungeon::EquipmentGenerator& generator) {
+    if (madeFrom.lock() != dungeonDrops) {
+        previews.clear();
+        madeFrom = dungeonDrops;
+    }
+    if (const auto kept = previews.find(nodeId); kept != previews.end()) return kept->second;
+    std::vector<userdata::EquipmentConfigId> pieces = DrawPreview(nodeId, *dungeonDrops, generator);
     const Comparer comparer;
     std::stable_sort(pieces.begin(), pieces.end(),
                      [&comparer](const auto& x, const auto& y) { return comparer.onCompare(x, y) < 0; });
-    return cache.emplace(nodeId, std::move(pieces)).first->second;
+    return previews.emplace(nodeId, std::move(pieces)).first->second;
 }
 
 }  // namespace features

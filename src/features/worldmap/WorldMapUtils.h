@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "config/enums/EquipmentEnums.h"
@@ -28,15 +30,26 @@ struct WorldMapUtils {
         static int GetPoint(config::EquipmentType type);
     };
 
-    // The pieces a node may drop, made once per node id for the whole
-    // process (whichever hero asks): for each of the first two rarities of
-    // the node's drop row and each of its types, one piece of tier ONE
-    // rolled by the current hero's generator; sorted by Comparer, equal
-    // pieces in the order drawn. A node without a drop row, or a piece the
-    // generator cannot roll, adds nothing; the empty preview is kept like
-    // any other.
-    static const std::vector<userdata::EquipmentConfigId>& GetListRewardCanReceive(
-        int32_t nodeId, const config::JsonDungeonDropConfig& dungeonDrops, dungeon::EquipmentGenerator& generator);
+    // The nodes' drop previews, kept by the application for its whole life
+    // (whichever hero asks) while the drop table stays the same one.
+    class RewardPreviews {
+    public:
+        // The pieces a node may drop, made once per node id: for each of the
+        // first two rarities of the node's drop row and each of its types,
+        // one piece of tier ONE rolled by the current hero's generator;
+        // sorted by Comparer, equal pieces in the order drawn. A node
+        // without a drop row, or a piece the generator cannot roll, adds
+        // nothing; the empty preview is kept like any other. Another drop
+        // table than the previews were made from makes them afresh. The
+        // answer lasts until the next call with another table.
+        const std::vector<userdata::EquipmentConfigId>& GetListRewardCanReceive(
+            int32_t nodeId, const std::shared_ptr<const config::JsonDungeonDropConfig>& dungeonDrops,
+            dungeon::EquipmentGenerator& generator);
+
+    private:
+        std::weak_ptr<const config::JsonDungeonDropConfig> madeFrom;
+        std::map<int32_t, std::vector<userdata::EquipmentConfigId>> previews;
+    };
 };
 
 }  // namespace features

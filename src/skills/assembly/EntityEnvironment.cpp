@@ -39,6 +39,7 @@
 #include "skills/engine/events/EventFrame.h"
 #include "skills/engine/events/PresentationPayloads.h"
 #include "skills/engine/frames/CameraFxPlayer.h"
+#include "skills/kinds/DecodedHitRules.h"
 
 namespace skills {
 
@@ -59,7 +60,8 @@ EntityEnvironment::EntityEnvironment(const EntityEnvironmentServices& services)
     : services(services),
       savedTimeScale(services.time.TimeScale()),
       slowMotion(std::make_unique<SlowMotionTimeScale>(services.routineRunner, services.scaleGameTime, services.time,
-                                                       savedTimeScale)) {}
+                                                       savedTimeScale)),
+      hitRuleLists(std::make_unique<DecodedHitRuleLists>()) {}
 
 EntityEnvironment::~EntityEnvironment() = default;
 

@@ -110,6 +110,7 @@ public:
     void StartCameraToTrackingOnYAxis() override;
     Vector3 ClampPositionToGround(Vector3 position) const override;
     skills::BattleRandom& BattleRandom() override { return services.battleRandom; }
+    DecodedHitRuleLists& HitRuleLists() override { return *hitRuleLists; }
     const core::BlackBoard* DungeonBlackBoard() const override { return &services.dungeonBlackBoard; }
     // The fighter world's table, read from the blackboard when asked.
     HackToolsForEffector* EffectPaths() const override;
@@ -143,6 +144,7 @@ private:
     // What the camera followed when skills stopped its tracking.
     std::vector<platform::camera::CameraTarget> stoppedTargets;
     std::unique_ptr<SlowMotionTimeScale> slowMotion;
+    std::unique_ptr<DecodedHitRuleLists> hitRuleLists;
 };
 
 }  // namespace skills

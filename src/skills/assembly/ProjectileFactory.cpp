@@ -6,6 +6,7 @@
 #include "skills/engine/events/EventFrame.h"
 #include "skills/engine/projectiles/Damage.h"
 #include "skills/engine/projectiles/MeleeProjectile.h"
+#include "skills/kinds/ProjectileExtrasKeys.h"
 #include "skills/kinds/projectiles/DefaultBoomerangProjectile.h"
 #include "skills/kinds/projectiles/DefaultRangerProjectile.h"
 #include "skills/kinds/projectiles/PenetrateRangerProjectile.h"
@@ -38,7 +39,7 @@ Vector3 SpawnOffsetOf(const Damage& damage) {
 }  // namespace
 
 std::shared_ptr<Projectile> ProjectileFactory::CreateProjectile(
-    Character& character, Skill& skill, const EventFrame& ef, core::Entity* projectileEntity, Vector2 velocity,
+    Character& character, Skill& skill, EventFrame& ef, core::Entity* projectileEntity, Vector2 velocity,
     float ttl, Vector3 characterPositionAtTheTimeOfFirstProjectileCreation,
     Direction characterFacingDirectionAtTheTimeOfFirstProjectileCreation) {
     const Damage* damage = ef.Damage();
@@ -114,7 +115,7 @@ std::shared_ptr<Projectile> ProjectileFactory::CreateProjectile(
             throw core::ArgumentError(
                 fmt::format("Cannot create projectile of type '{0}'", helpers::EnumToString(type)));
     }
-    projectile->PutExtras("EventFrame", &ef);
+    projectile->PutExtras(ProjectileExtrasKeys::EVENT_FRAME, &ef);
     return projectile;
 }
 

@@ -60,15 +60,16 @@ public:
 
     ProjectileFactory(Collision& collision, EffectPool* effectPool) : collision(collision), effectPool(effectPool) {}
 
-    // The projectile of the frame's payload type; the frame is kept in its
-    // extras under "EventFrame" (as const EventFrame*). Melee kinds live for
+    // The projectile of the frame's payload type; the frame, which belongs
+    // to the firing skill, is kept in its extras under "EventFrame" (as
+    // EventFrame*). Melee kinds live for
     // the payload's time to live and ignore velocity and ttl; the flying
     // kinds are carried by projectileEntity (may be null) and fly at
     // velocity for ttl seconds. Fails with
     // "Cannot create projectile of type '{0}'" for a type without a kind, and
     // with "Damage payload of type '{0}' is not a {1} payload" for a payload
     // of the wrong class.
-    std::shared_ptr<Projectile> CreateProjectile(Character& character, Skill& skill, const EventFrame& ef,
+    std::shared_ptr<Projectile> CreateProjectile(Character& character, Skill& skill, EventFrame& ef,
                                                  core::Entity* projectileEntity, Vector2 velocity,
                                                  float ttl, Vector3 characterPositionAtTheTimeOfFirstProjectileCreation,
                                                  Direction characterFacingDirectionAtTheTimeOfFirstProjectileCreation);

@@ -23,6 +23,7 @@ namespace skills {
 
 class BattleRandom;
 class Character;
+class DecodedHitRuleLists;
 class EventFrame;
 class HackToolsForEffector;
 
@@ -111,6 +112,9 @@ public:
     // The battle's seeded generator: every draw that can change the outcome
     // of a battle goes through it.
     virtual skills::BattleRandom& BattleRandom() = 0;
+    // The rule lists of the battle's skills as their hits read them,
+    // decoded once per battle.
+    virtual DecodedHitRuleLists& HitRuleLists() = 0;
 
     // The battle's table of effect paths (status marks, buff loops); none
     // where the battle has none.

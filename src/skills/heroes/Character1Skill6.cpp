@@ -227,10 +227,9 @@ void Character1Skill6::PostModifierInfoAddition(EventFrame& ef, battle::DamageIn
     if (target != nullptr) {
         const float extra = Environment().BattleRandom().RandomRange(info.knockbackValueFrom, info.knockbackValueTo);
         const float push = std::abs(destination.x - target->Position().x) + extra;
-        for (const auto& knockback : damageInfo.knockbackInfos) {
-            // The hit's records are made for this hit alone.
-            auto* own = const_cast<DefaultKnockBackInfo*>(dynamic_cast<const DefaultKnockBackInfo*>(knockback.get()));
-            if (own != nullptr) own->DashInfo().AdjustDistance(push);
+        for (std::size_t i = 0; i < damageInfo.knockbackInfos.size(); ++i) {
+            const auto* made = dynamic_cast<const DefaultKnockBackInfo*>(damageInfo.knockbackInfos[i].get());
+            if (made != nullptr) damageInfo.ReplaceKnockbackInfoAt(i, made->WithDashDistance(push));
         }
     }
     selection.KeepModifierOfFrame(ef, damageInfo);

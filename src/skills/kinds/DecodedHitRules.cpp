@@ -19,26 +19,6 @@
 namespace skills {
 namespace {
 
-using RuleList = std::vector<ModifierConfig>;
-
-struct DecodedHitRulesEntry {
-    std::weak_ptr<const void> owner;
-    std::shared_ptr<const DecodedHitRules> decoded;
-};
-
-// Decoded lists by the address of their list; an entry whose owner expired
-// is stale (its list is gone, and the address may serve another list).
-std::map<const RuleList*, DecodedHitRulesEntry>& DecodedHitRulesCache() {
-    static std::map<const RuleList*, DecodedHitRulesEntry> cache;
-    return cache;
-}
-
-// An entry serves its list while the list's owner lives; a list grown or
-// shrunk since (only tests build lists by hand) is decoded again.
-bool ServesList(const DecodedHitRulesEntry& entry, const RuleList& rules) {
-    return !entry.owner.expired() && entry.decoded->size() == rules.size();
-}
-
 std::string RuleKindName(const ModifierConfig& rule) {
     return helpers::EnumToString(rule.ModifierTypeValue());
 }
@@ -128,25 +108,7 @@ DecodedHitRule DecodedHitRules::Decode(const ModifierConfig& rule) {
     return decoded;
 }
 
-std::shared_ptr<const DecodedHitRules> DecodedHitRules::Of(const std::vector<ModifierConfig>& rules,
-                                                          const std::shared_ptr<const void>& owner) {
-    if (!owner) return std::make_shared<const DecodedHitRules>(rules);
-    auto& cache = DecodedHitRulesCache();
-    const auto found = cache.find(&rules);
-    if (found != cache.end() && ServesList(found->second, rules)) return found->second.decoded;
-    std::erase_if(cache, [](const auto& entry) { return entry.second.owner.expired(); });
-    auto decoded = std::make_shared<const DecodedHitRules>(rules);
-    cache[&rules] = {owner, decoded};
-    return decoded;
-}
-
-std::shared_ptr<const DecodedHitRules> DecodedHitRules::Known(const std::vector<ModifierConfig>& rules) {
-    const auto& cache = DecodedHitRulesCache();
-    const auto found = cache.find(&rules);
-    return found != cache.end() && ServesList(found->second, rules) ? found->second.decoded : nullptr;
-}
-
-bool DecodedHitRules::Usable(std::size_t index, std::string_view skillId) const {
+bool DecodedHitRules::Usable(std::size_t index, std::string_view skillId) {
     const DecodedHitRule& rule = rules[index];
     if (rule.fault.empty()) return true;
     if (!faultLogged[index]) {
@@ -154,6 +116,29 @@ bool DecodedHitRules::Usable(std::size_t index, std::string_view skillId) const 
         core::DLog::LogError(fmt::format("Skill '{0}': modifier rule {1} is skipped: {2}", skillId, index, rule.fault));
     }
     return false;
+}
+
+DecodedHitRuleLists::DecodedHitRuleLists() = default;
+DecodedHitRuleLists::~DecodedHitRuleLists() = default;
+
+bool DecodedHitRuleLists::ServesList(const Entry& entry, const std::vector<ModifierConfig>& rules) {
+    return !entry.owner.expired() && entry.decoded->size() == rules.size();
+}
+
+std::shared_ptr<DecodedHitRules> DecodedHitRuleLists::Of(const std::vector<ModifierConfig>& rules,
+                                                         const std::shared_ptr<const void>& owner) {
+    if (!owner) return std::make_shared<DecodedHitRules>(rules);
+    const auto found = lists.find(&rules);
+    if (found != lists.end() && ServesList(found->second, rules)) return found->second.decoded;
+    std::erase_if(lists, [](const auto& entry) { return entry.second.owner.expired(); });
+    auto decoded = std::make_shared<DecodedHitRules>(rules);
+    lists[&rules] = {owner, decoded};
+    return decoded;
+}
+
+std::shared_ptr<DecodedHitRules> DecodedHitRuleLists::Known(const std::vector<ModifierConfig>& rules) const {
+    const auto found = lists.find(&rules);
+    return found != lists.end() && ServesList(found->second, rules) ? found->second.decoded : nullptr;
 }
 
 }  // namespace skills

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,16 +59,6 @@ struct DecodedHitRule {
 // and checked; camera rules (any trigger) have their camera effect checked.
 class DecodedHitRules {
 public:
-    // The decoded rules of `rules`, decoded at the first request and shared
-    // by every later one while `owner` (whatever keeps the list alive: the
-    // skill configuration, a hitbox's shared list) lives. Configuration never
-    // changes during a run, so a list is decoded once. Main thread only.
-    static std::shared_ptr<const DecodedHitRules> Of(const std::vector<ModifierConfig>& rules,
-                                                     const std::shared_ptr<const void>& owner);
-    // The decoded rules of a list that Of has seen and whose owner still
-    // lives; none for any other list.
-    static std::shared_ptr<const DecodedHitRules> Known(const std::vector<ModifierConfig>& rules);
-    // Decodes a list nobody shares (a skill's own list made at run time).
     explicit DecodedHitRules(const std::vector<ModifierConfig>& rules);
 
     // One rule as a hit would read it.
@@ -77,12 +68,46 @@ public:
     const DecodedHitRule& operator[](std::size_t index) const { return rules[index]; }
     // True when the rule at the index can be used; otherwise its fault is
     // logged with the skill id, once per rule of the list.
-    bool Usable(std::size_t index, std::string_view skillId) const;
+    bool Usable(std::size_t index, std::string_view skillId);
 
 private:
     std::vector<DecodedHitRule> rules;
     // Whether the fault of the rule at that index was logged already.
-    mutable std::vector<bool> faultLogged;
+    std::vector<bool> faultLogged;
+};
+
+// The decoded rule lists of one battle, by the list they decode. A list is
+// decoded at its first request and shared by every later one while `owner`
+// (whatever keeps the list alive: the skill configuration, a hitbox's shared
+// list) lives; configuration never changes during a battle, and the next
+// battle, with tables of its own, starts with none. Main thread only.
+class DecodedHitRuleLists {
+public:
+    DecodedHitRuleLists();
+    ~DecodedHitRuleLists();
+    DecodedHitRuleLists(const DecodedHitRuleLists&) = delete;
+    DecodedHitRuleLists& operator=(const DecodedHitRuleLists&) = delete;
+
+    // The decoded rules of `rules`; a list without an owner is decoded for
+    // this request alone.
+    std::shared_ptr<DecodedHitRules> Of(const std::vector<ModifierConfig>& rules,
+                                        const std::shared_ptr<const void>& owner);
+    // The decoded rules of a list that Of has seen and whose owner still
+    // lives; none for any other list.
+    std::shared_ptr<DecodedHitRules> Known(const std::vector<ModifierConfig>& rules) const;
+
+private:
+    struct Entry {
+        std::weak_ptr<const void> owner;
+        std::shared_ptr<DecodedHitRules> decoded;
+    };
+    // An entry serves its list while the list's owner lives; a list grown
+    // or shrunk since (only tests build lists by hand) is decoded again.
+    static bool ServesList(const Entry& entry, const std::vector<ModifierConfig>& rules);
+
+    // By the address of their list; an entry whose owner expired is stale
+    // (its list is gone, and the address may serve another list).
+    std::map<const std::vector<ModifierConfig>*, Entry> lists;
 };
 
 }  // namespace skills

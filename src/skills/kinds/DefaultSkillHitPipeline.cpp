@@ -228,7 +228,7 @@ void AttachRuleRecord(const HpBuffConfig& c, const HitRecordSources&, const Deco
 // A rule that cannot be used is logged once and left out; the others still
 // attach.
 void AttachHitRuleRecords(const HitRecordSources& sources, battle::DamageInfo& info,
-                          const std::vector<ModifierConfig>& rules, const DecodedHitRules& decoded,
+                          const std::vector<ModifierConfig>& rules, DecodedHitRules& decoded,
                           std::span<const records::ModifierType> onlyKinds = {}) {
     const std::string& skillId = sources.skill.SkillData().SkillConfig()->skillStatsId;
     for (std::size_t i = 0; i < rules.size(); ++i) {
@@ -420,7 +420,7 @@ void DefaultSkill::PlayImpactSfx() {
 void DefaultSkill::PlayCameraFxWhenProjectileHitTarget() {
     const std::shared_ptr<const SkillConfig>& config = skillData.SkillConfig();
     const std::vector<ModifierConfig>& rules = config->modifierConfigs;
-    const std::shared_ptr<const DecodedHitRules> decoded = DecodedHitRules::Of(rules, config);
+    const std::shared_ptr<DecodedHitRules> decoded = environment.HitRuleLists().Of(rules, config);
     for (std::size_t i = 0; i < rules.size(); ++i) {
         if (!IsHitCameraRuleKind(rules[i].ModifierTypeValue()) || !decoded->Usable(i, config->skillStatsId)) continue;
         environment.PlayCameraFx(*character, *EventFrame::OfCameraFx(0.0f, HitCameraFxOf(*rules[i].cameraFxConfig)));
@@ -435,7 +435,7 @@ void DefaultSkill::AddModifierInfoOfKinds(battle::DamageInfo& damageInfo,
                                           std::span<const records::ModifierType> onlyKinds) {
     const std::shared_ptr<const SkillConfig>& config = skillData.SkillConfig();
     AttachHitRuleRecords({*this, *modifierStatsAdjustment}, damageInfo, config->modifierConfigs,
-                         *DecodedHitRules::Of(config->modifierConfigs, config), onlyKinds);
+                         *environment.HitRuleLists().Of(config->modifierConfigs, config), onlyKinds);
 }
 
 void DefaultSkill::AddModifierInfoByEventFrame(battle::DamageInfo& damageInfo, const EventFrame& eventFrame) {
@@ -443,15 +443,16 @@ void DefaultSkill::AddModifierInfoByEventFrame(battle::DamageInfo& damageInfo, c
     if (damage == nullptr) return;
     const std::shared_ptr<const ModifierConfigList>& rules = damage->HitboxModifiers().ModifierConfigs();
     if (!rules) return;
-    AttachHitRuleRecords({*this, *modifierStatsAdjustment}, damageInfo, *rules, *DecodedHitRules::Of(*rules, rules));
+    AttachHitRuleRecords({*this, *modifierStatsAdjustment}, damageInfo, *rules,
+                         *environment.HitRuleLists().Of(*rules, rules));
 }
 
 void DefaultSkill::AddModifierInfo(battle::DamageInfo& damageInfo, const std::vector<ModifierConfig>& modifierConfigs) {
-    if (const auto known = DecodedHitRules::Known(modifierConfigs)) {
+    if (const auto known = environment.HitRuleLists().Known(modifierConfigs)) {
         AttachHitRuleRecords({*this, *modifierStatsAdjustment}, damageInfo, modifierConfigs, *known);
     } else {
-        AttachHitRuleRecords({*this, *modifierStatsAdjustment}, damageInfo, modifierConfigs,
-                             DecodedHitRules(modifierConfigs));
+        DecodedHitRules decoded(modifierConfigs);
+        AttachHitRuleRecords({*this, *modifierStatsAdjustment}, damageInfo, modifierConfigs, decoded);
     }
 }
 

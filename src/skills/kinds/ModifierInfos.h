@@ -257,6 +257,13 @@ public:
     // The very record the knockback pushes by, so a skill can change its
     // distance before the hit lands.
     KnockbackModifier::DashInfo& DashInfo() { return *dashInfo; }
+    // The same record pushing by another distance over the same duration.
+    std::shared_ptr<const DefaultKnockBackInfo> WithDashDistance(float distance) const {
+        return std::make_shared<const DefaultKnockBackInfo>(
+            successRate, std::make_unique<DefaultDashInfo>(distance, dashInfo->Duration()), knockbackLevel,
+            shouldInterruptTargetSkill, shouldKnockbackTowardProjectile, shouldUseCasterPositionForKnockbackDirection,
+            alwaysKnockbackAccordingToCasterFacingDirection);
+    }
     float Level() const override { return knockbackLevel; }
     bool ShouldInterruptTargetSkill() const override { return shouldInterruptTargetSkill; }
     bool ShouldKnockbackTowardProjectile() const override { return shouldKnockbackTowardProjectile; }

@@ -135,11 +135,6 @@ bool IsCharacterChannelingActiveSkill(const Character& character) {
 
 EventFrame& GetEventFrameOfProjectile(const Projectile& projectile) {
     const std::any& extra = projectile.GetExtras(ProjectileExtrasKeys::EVENT_FRAME);
-    // The projectile factory is handed the frame read-only, but the frame is
-    // the firing skill's own, which may reshape it.
-    if (const auto* frame = std::any_cast<const EventFrame*>(&extra); frame && *frame) {
-        return const_cast<EventFrame&>(**frame);
-    }
     if (const auto* frame = std::any_cast<EventFrame*>(&extra); frame && *frame) return **frame;
     throw core::ArgumentError(
         fmt::format("Extra '{0}' of the projectile is not an event frame", ProjectileExtrasKeys::EVENT_FRAME));

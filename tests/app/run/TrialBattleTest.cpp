@@ -74,6 +74,7 @@ public:
     }
     int32_t KeyRequire() override { return trial.KeyRequire(); }
     const userdata::MainCharacterData& MainCharacterData() override { return trial.MainCharacterData(); }
+    void ConsumeBoostItem(userdata::BoostItemType type) override { trial.ConsumeBoostItem(type); }
     userdata::Preset GetPreset() override { return trial.GetPreset(); }
 
 private:

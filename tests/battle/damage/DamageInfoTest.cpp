@@ -254,6 +254,35 @@ TEST(DamageInfo, RemovingAndClearingLeaveWhatWasAdded) {
     EXPECT_EQ(hit.PreferredVfxInfos().size(), 1u);
 }
 
+TEST(DamageInfo, AReplacedKnockbackTakesTheOldOnesPlaceEverywhereAndLeavesItAsItWas) {
+    DamageInfo hit = Hit();
+    const auto stun = std::make_shared<StunRecord>();
+    const auto made = std::make_shared<KnockbackRecord>();
+    const auto kept = std::make_shared<KnockbackRecord>();
+    hit.AddKnockbackInfo(made);
+    hit.AddStunInfo(stun);
+    hit.AddKnockbackInfo(kept);
+    const auto pushed = std::make_shared<KnockbackRecord>();
+    pushed->dash.AdjustDistance(9.0f);
+
+    hit.ReplaceKnockbackInfoAt(0, pushed);
+    ASSERT_EQ(hit.knockbackInfos.size(), 2u);
+    EXPECT_EQ(hit.knockbackInfos[0], pushed);
+    EXPECT_EQ(hit.knockbackInfos[1], kept);
+    using Held = std::shared_ptr<const skills::KnockbackModifier::KnockbackInfo>;
+    ASSERT_EQ(hit.ModifierObjects().size(), 3u);
+    EXPECT_EQ(std::get<Held>(hit.ModifierObjects()[0]), pushed) << "the n-th record added is the new one";
+    EXPECT_EQ(std::get<Held>(hit.ModifierObjects()[2]), kept);
+    EXPECT_EQ(hit.ModifierTypes()[0], ModifierType::Knockback);
+    EXPECT_NE(made->DashInfo().Distance(), 9.0f) << "whoever still holds the old record sees it unchanged";
+
+    hit.ReplaceKnockbackInfoAt(2, pushed);
+    EXPECT_EQ(hit.knockbackInfos[1], kept) << "an index outside the list does nothing";
+    EXPECT_EQ(ThrownBy([&] { hit.ReplaceKnockbackInfoAt(1, nullptr); }),
+              (Thrown{"NullReferenceError", "Knockback info is null"}));
+    EXPECT_EQ(hit.knockbackInfos[1], kept);
+}
+
 TEST(DamageInfo, EffectOverridesIgnoreNull) {
     DamageInfo hit = Hit();
     hit.AddPreferredVfxInfo(nullptr);

@@ -79,6 +79,7 @@ public:
     void SendUseHpPotionMetric(dungeon::Metric&, const userdata::MainCharacterData&, const battle::HealthComponent&) override {}
     int32_t KeyRequire() override { return 0; }
     const userdata::MainCharacterData& MainCharacterData() override { return base.MainCharacterData(); }
+    void ConsumeBoostItem(userdata::BoostItemType type) override { base.ConsumeBoostItem(type); }
     userdata::Preset GetPreset() override { return userdata::Preset::PVE; }
 
     dungeon_test::ScriptedBattleMode& base;

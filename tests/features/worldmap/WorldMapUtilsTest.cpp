@@ -56,21 +56,41 @@ TEST(WorldMapUtilsPreviewTest, TheFirstTwoRaritiesOfEveryTypeRarestFirstThenByTy
     CountingGenerator generator;
     generator.refused = EquipmentType::HELMET;
     const auto drops = Drops();
-    const auto& preview = features::WorldMapUtils::GetListRewardCanReceive(901, *drops, generator);
+    features::WorldMapUtils::RewardPreviews previews;
+    const auto& preview = previews.GetListRewardCanReceive(901, drops, generator);
     EXPECT_EQ(Described(preview), (std::vector<std::string>{"RARE WEAPON", "RARE RING", "RARE COSMETIC_WING", "COMMON WEAPON",
                                                             "COMMON RING", "COMMON COSMETIC_WING"}));
     for (const auto& piece : preview) EXPECT_EQ(piece.Tier, EquipmentTier::ONE);
     EXPECT_EQ(generator.rolls, 8);
     // The same node again, for this hero or another: the same pieces, no
     // new rolls.
-    const auto& again = features::WorldMapUtils::GetListRewardCanReceive(901, *drops, generator);
+    const auto& again = previews.GetListRewardCanReceive(901, drops, generator);
     EXPECT_EQ(&again, &preview);
     EXPECT_EQ(generator.rolls, 8);
     // A node without a drop row gives an empty preview, kept like any other.
-    const auto& none = features::WorldMapUtils::GetListRewardCanReceive(903, *drops, generator);
+    const auto& none = previews.GetListRewardCanReceive(903, drops, generator);
     EXPECT_TRUE(none.empty());
-    EXPECT_EQ(&features::WorldMapUtils::GetListRewardCanReceive(903, *drops, generator), &none);
+    EXPECT_EQ(&previews.GetListRewardCanReceive(903, drops, generator), &none);
     EXPECT_EQ(generator.rolls, 8);
+}
+
+TEST(WorldMapUtilsPreviewTest, ANewDropTableMakesThePreviewsAfresh) {
+    CountingGenerator generator;
+    features::WorldMapUtils::RewardPreviews previews;
+    const auto before = Drops();
+    ASSERT_EQ(previews.GetListRewardCanReceive(901, before, generator).size(), 8u);
+    EXPECT_EQ(generator.rolls, 8);
+    // The tables are read again: node 901 now drops one rarity of one type.
+    const auto after = config_test::LoadTable<config::JsonDungeonDropConfig>(R"({"dungeon_1_3_NORMAL": {
+        "901": {"dungeonId": 901, "maxDropCount": 1, "grades": ["1=100"], "rarities": ["MAGIC=100"],
+                "types": ["RING=100"], "dropPercentage": 12}}})");
+    EXPECT_EQ(Described(previews.GetListRewardCanReceive(901, after, generator)),
+              std::vector<std::string>{"MAGIC RING"});
+    EXPECT_EQ(generator.rolls, 9);
+    // Two applications keep their previews apart.
+    features::WorldMapUtils::RewardPreviews other;
+    other.GetListRewardCanReceive(901, after, generator);
+    EXPECT_EQ(generator.rolls, 10);
 }
 
 TEST(WorldMapUtilsPreviewTest, TheComparerOrdersByRarityTierAndTypePoints) {

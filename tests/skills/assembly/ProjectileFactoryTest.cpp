@@ -43,7 +43,7 @@ protected:
         fields.projectileType = type;
         return EventFrame::OfDamageWithRangerProjectile(0.0f, std::move(fields), RangerDamageFields{});
     }
-    std::shared_ptr<Projectile> Create(const EventFrame& ef, float ttl = 5.0f) {
+    std::shared_ptr<Projectile> Create(EventFrame& ef, float ttl = 5.0f) {
         return factory.CreateProjectile(*caster, *skill, ef, nullptr, {3, 0}, ttl, caster->Position(),
                                         Direction::Right);
     }
@@ -79,7 +79,7 @@ TEST_F(ProjectileFactoryTest, MeleeKindsGetTheirShapeAndTheTargetFilterOfThePayl
         EXPECT_EQ(filter.maxEnemyHitCount, 3);
         EXPECT_EQ(filter.numberOfHit, 2);
         EXPECT_EQ(filter.intervalBetweenHit, 0.25f);
-        EXPECT_EQ(std::any_cast<const EventFrame*>(projectile->GetExtras("EventFrame")), ef.get());
+        EXPECT_EQ(std::any_cast<EventFrame*>(projectile->GetExtras("EventFrame")), ef.get());
     }
 }
 
@@ -170,7 +170,7 @@ TEST_F(ProjectileFactoryTest, FlyingKindsGetTheirClassShapeAndTheTargetFilterOfT
         EXPECT_EQ(filter.maxEnemyHitCount, 2) << name;
         EXPECT_EQ(filter.numberOfHit, 3) << name;
         EXPECT_EQ(filter.intervalBetweenHit, 0.25f) << name;
-        EXPECT_EQ(std::any_cast<const EventFrame*>(projectile->GetExtras("EventFrame")), ef.get()) << name;
+        EXPECT_EQ(std::any_cast<EventFrame*>(projectile->GetExtras("EventFrame")), ef.get()) << name;
     }
 }
 

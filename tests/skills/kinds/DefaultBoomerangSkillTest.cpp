@@ -36,7 +36,7 @@ protected:
         return EventFrame::OfDamageWithRangerProjectile(100.0f, std::move(fields), std::move(ranger));
     }
     // The shot of the frame, held by the skill, at the place.
-    Projectile& Shot(DefaultRangerSkill& thrower, const EventFrame& frame, Vector3 at) {
+    Projectile& Shot(DefaultRangerSkill& thrower, EventFrame& frame, Vector3 at) {
         std::shared_ptr<Projectile> shot =
             projectiles.CreateProjectile(Caster(), thrower, frame, nullptr, {10.0f, 0.0f}, 2.0f, {}, Direction::Right);
         shot->SetPosition(at);

@@ -206,10 +206,10 @@ TEST_F(StatusEffectAttachmentTest, TheHitboxRulesFollowTheSkillsAndCountOnceEach
 
 TEST_F(StatusEffectAttachmentTest, EachRulesBuffIsDecodedOnceAndShared) {
     w.SkillRules().push_back(BuffRule(ModifierType::Burn, Buff<BurnBuffConfig>()));
-    const auto first = DecodedHitRules::Of(w.config->modifierConfigs, w.config);
-    const auto again = DecodedHitRules::Of(w.config->modifierConfigs, w.config);
+    const auto first = w.world.environment.HitRuleLists().Of(w.config->modifierConfigs, w.config);
+    const auto again = w.world.environment.HitRuleLists().Of(w.config->modifierConfigs, w.config);
     EXPECT_EQ(first.get(), again.get());
-    EXPECT_EQ(DecodedHitRules::Known(w.config->modifierConfigs).get(), first.get());
+    EXPECT_EQ(w.world.environment.HitRuleLists().Known(w.config->modifierConfigs).get(), first.get());
     ASSERT_NE((*first)[0].buff, nullptr);
     // Hits of two casts read the one decoded configuration.
     Attach();
@@ -218,17 +218,35 @@ TEST_F(StatusEffectAttachmentTest, EachRulesBuffIsDecodedOnceAndShared) {
     other.Cast({true, true, false});
     battle::DamageInfo hit = EmptyHit();
     other.skill->AddModifierInfo(hit);
-    EXPECT_EQ(DecodedHitRules::Of(w.config->modifierConfigs, w.config).get(), first.get());
+    EXPECT_EQ(w.world.environment.HitRuleLists().Of(w.config->modifierConfigs, w.config).get(), first.get());
 }
 
 TEST(DecodedHitRulesTest, AListWhoseOwnerIsGoneIsDecodedAgain) {
+    DecodedHitRuleLists lists;
     auto owner = std::make_shared<std::vector<ModifierConfig>>();
     owner->push_back(PlainRule(ModifierType::Stun));
     const std::vector<ModifierConfig>* address = owner.get();
-    const auto decoded = DecodedHitRules::Of(*owner, owner);
-    EXPECT_NE(DecodedHitRules::Known(*address), nullptr);
+    const auto decoded = lists.Of(*owner, owner);
+    EXPECT_NE(lists.Known(*address), nullptr);
     owner.reset();
-    EXPECT_EQ(DecodedHitRules::Known(*address), nullptr);
+    EXPECT_EQ(lists.Known(*address), nullptr);
+}
+
+TEST_F(StatusEffectAttachmentTest, EachBattleDecodesTheSameRulesForItselfAndLogsTheirFaultsOnce) {
+    auto owner = std::make_shared<std::vector<ModifierConfig>>();
+    owner->push_back(BuffRule(ModifierType::Burn, Buff<AttackBuffConfig>()));
+    test_support::LogCapture log;
+    std::vector<std::shared_ptr<DecodedHitRules>> kept;
+    for (int battle = 0; battle < 2; ++battle) {
+        DecodedHitRuleLists lists;
+        const auto decoded = lists.Of(*owner, owner);
+        EXPECT_EQ(lists.Of(*owner, owner), decoded) << "shared within the battle";
+        EXPECT_FALSE(decoded->Usable(0, "Skill_1"));
+        EXPECT_FALSE(decoded->Usable(0, "Skill_1"));
+        kept.push_back(decoded);
+    }
+    EXPECT_NE(kept[0], kept[1]) << "a battle never reads another battle's decoding";
+    EXPECT_EQ(log.CountErrors("Skill 'Skill_1': modifier rule 0 is skipped"), 2) << "once in each battle";
 }
 
 TEST_F(StatusEffectAttachmentTest, AnUnusableRuleIsLoggedOnceWithTheSkillAndSkipped) {

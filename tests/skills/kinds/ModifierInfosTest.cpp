@@ -265,6 +265,21 @@ TEST(ModifierInfos, AKnockbackRecordHandsOutTheDashRecordItWasGiven) {
     EXPECT_EQ(seenByTheModifier.DashInfo().Duration(), 0.3f);
 }
 
+TEST(ModifierInfos, AKnockbackRecordPushingFartherIsACopyWithOnlyTheDistanceChanged) {
+    const DefaultKnockBackInfo original(0.5f, std::make_unique<DefaultDashInfo>(2.0f, 0.3f), 3.0f, true, false, true,
+                                        false);
+    const auto pushed = original.WithDashDistance(6.5f);
+    EXPECT_EQ(pushed->DashInfo().Distance(), 6.5f);
+    EXPECT_EQ(pushed->DashInfo().Duration(), 0.3f);
+    EXPECT_EQ(pushed->SuccessRate(), 0.5f);
+    EXPECT_EQ(pushed->Level(), 3.0f);
+    EXPECT_TRUE(pushed->ShouldInterruptTargetSkill());
+    EXPECT_FALSE(pushed->ShouldKnockbackTowardProjectile());
+    EXPECT_TRUE(pushed->ShouldUseCasterPositionForKnockbackDirection());
+    EXPECT_FALSE(pushed->AlwaysKnockbackAccordingToCasterFacingDirection());
+    EXPECT_EQ(original.DashInfo().Distance(), 2.0f) << "the original keeps its push";
+}
+
 TEST(ModifierInfos, SilenceDurationCanBeReplaced) {
     DefaulSilentInfo silent(1.0f, 2.0f, false);
     silent.SetDuration(4.5f);

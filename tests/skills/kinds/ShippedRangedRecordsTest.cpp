@@ -106,7 +106,7 @@ TEST_F(ShippedRangedRecordsTest, EveryFlyingKindIsBuiltFromTheShippedSwordWave) 
                 EXPECT_NE(dynamic_cast<DefaultBoomerangProjectile*>(projectile.get()), nullptr) << name;
                 break;
         }
-        EXPECT_EQ(std::any_cast<const EventFrame*>(projectile->GetExtras("EventFrame")), frame.get()) << name;
+        EXPECT_EQ(std::any_cast<EventFrame*>(projectile->GetExtras("EventFrame")), frame.get()) << name;
         if (c.kind != Kind::Boomerang) {
             EXPECT_EQ(projectile->Velocity(), (Vector3{12, 0, 0})) << name;
         }

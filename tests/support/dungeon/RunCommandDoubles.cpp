@@ -22,6 +22,8 @@ int32_t RunModeDouble::HpPotionsInStock() const {
     return hero.GetInventoryData()->GetQuantityOfBoostItem(userdata::BoostItemType::HpPotion);
 }
 
+void RunModeDouble::ConsumeBoostItem(userdata::BoostItemType type) { hero.GetInventoryData()->ConsumeBoostItem(type); }
+
 void RunModeDouble::SetHpPotionsInStock(int32_t quantity) {
     hero.GetInventoryData()
         ->boostItemCollectDatas.Find(helpers::EnumToString(userdata::BoostItemType::HpPotion))

@@ -44,6 +44,7 @@ public:
     }
     const config::IDungeonInfo& CurrentlyEnterDungeonInfo() override { return dungeonInfo; }
     const userdata::MainCharacterData& MainCharacterData() override { return hero; }
+    void ConsumeBoostItem(userdata::BoostItemType type) override;
     void SendUseHpPotionMetric(dungeon::Metric&, const userdata::MainCharacterData&,
                                const battle::HealthComponent& healthComponent) override;
     int32_t CurrentlyEnterDungeonId() override { return dungeonInfo.id; }

@@ -34,6 +34,7 @@ public:
     }
     int32_t KeyRequire() override { Unused(); }
     const userdata::MainCharacterData& MainCharacterData() override { Unused(); }
+    void ConsumeBoostItem(userdata::BoostItemType) override { Unused(); }
     userdata::Preset GetPreset() override { Unused(); }
 
 protected:

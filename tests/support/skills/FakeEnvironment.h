@@ -10,6 +10,7 @@
 #include "skills/engine/BattleRandom.h"
 #include "skills/engine/Collision.h"
 #include "skills/engine/Environment.h"
+#include "skills/kinds/DecodedHitRules.h"
 #include "support/skills/CallLog.h"
 
 namespace battle {
@@ -127,6 +128,7 @@ public:
     void StartCameraToTrackingOnYAxis() override;
     Vector3 ClampPositionToGround(Vector3 position) const override { return {position.x, ground, position.z}; }
     skills::BattleRandom& BattleRandom() override { return random; }
+    DecodedHitRuleLists& HitRuleLists() override { return hitRuleLists; }
     HackToolsForEffector* EffectPaths() const override { return effectPaths; }
     std::optional<config::BattleMode> CurrentBattleMode() const override { return battleMode; }
 
@@ -144,6 +146,7 @@ private:
 
     std::shared_ptr<CallLog> log;
     SeededBattleRandom random;
+    DecodedHitRuleLists hitRuleLists;
     std::vector<Placed> fighters;
     std::vector<std::unique_ptr<TestObstacle>> obstacles;
     float left = -10.0f;

@@ -15,7 +15,7 @@ battle::DamageInfo HitTestSkill::ConstructDamageInfo(EventFrame& eventFrame, int
                               eventFrame.Damage()->IsWindbox(), true, false, false, nullptr);
 }
 
-PlacedProjectile::PlacedProjectile(Skill& skill, Collision& collision, const EventFrame& ef, bool hitEnemy, bool hitAlly)
+PlacedProjectile::PlacedProjectile(Skill& skill, Collision& collision, EventFrame& ef, bool hitEnemy, bool hitAlly)
     : Projectile(skill, collision, nullptr, ProjectileTargetFilterParams(0, -1, 0, 0, 0, 0.0f, hitEnemy, hitAlly), 0.0f,
                  0.0f),
       collider(std::make_shared<TestCollider>(TestCollider::Circle({}, 0.5f))) {

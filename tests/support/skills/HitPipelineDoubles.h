@@ -48,7 +48,7 @@ public:
 // the frame it reports for is in its extras.
 class PlacedProjectile final : public Projectile {
 public:
-    PlacedProjectile(Skill& skill, Collision& collision, const EventFrame& ef, bool hitEnemy, bool hitAlly);
+    PlacedProjectile(Skill& skill, Collision& collision, EventFrame& ef, bool hitEnemy, bool hitAlly);
 
     std::shared_ptr<Collider> GetCollider() override { return collider; }
     void PickInterestedOnesFrom(std::span<Character* const> collided, std::vector<Character*>& result) override {

@@ -28,6 +28,7 @@
 #include "config/economy/WorldMapUtils.h"
 #include "config/shop/ShopBundleCatalog.h"
 #include "helpers/EnumNames.h"
+#include "helpers/EnumParseUtils.h"
 #include "helpers/utils/TextUtils.h"
 #include "platform/json/Mapper.h"
 
@@ -270,7 +271,11 @@ void CheckCrafting(const IConfig& table, ConfigManager&, Findings& findings) {
 void CheckRunes(const IConfig& table, ConfigManager&, Findings& findings) {
     auto& runes = static_cast<const RuneConfig&>(table);
     std::set<userdata::RuneType> kinds;
-    ExpectRows(findings, "runes", runes.runes, [&](const RuneItemConfig& rune) { kinds.insert(rune.RuneTypeValue()); });
+    // The row's own name is read again: a table whose post-load step stopped
+    // at a row is still checked, row by row.
+    ExpectRows(findings, "runes", runes.runes, [&](const RuneItemConfig& rune) {
+        kinds.insert(helpers::EnumParseUtils::ParseStrict<userdata::RuneType>(rune.runeType));
+    });
     for (userdata::RuneType kind : kinds) {
         const std::string name = EnumToString(kind);
         Expect(findings, name, [&] {

@@ -21,6 +21,13 @@ const FieldTable<CosmeticGalleryConfig>& CosmeticGalleryConfig::JsonFields() {
     return fields;
 }
 
+void CosmeticGalleryConfig::OnMapValue(const std::string&) {
+    for (auto&& [key, row] : sets) row.NoteCategories();
+    for (auto* rows : {&cosmeticWeapons, &cosmeticHelmets, &cosmeticChestArmors, &cosmeticWings}) {
+        for (auto&& [key, row] : *rows) row.NoteCategories();
+    }
+}
+
 void CosmeticGalleryConfig::SetupTable(const EquipmentVisualConfig& visuals, const ICosmeticBundleCatalog& bundles,
                                        int32_t groupId, int32_t subId) {
     itemDatas.clear();

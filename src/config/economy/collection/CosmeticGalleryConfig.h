@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "config/economy/collection/CosmeticGalleryItemData.h"
@@ -27,9 +28,9 @@ public:
 };
 
 // Which cosmetic sets and single cosmetics the gallery offers, with their
-// order, categories and the bundle that sells them. The post-load step does
-// nothing; SetupTable builds the entries for a hero once the user data is
-// validated at login.
+// order, categories and the bundle that sells them. The post-load step notes
+// every row's categories; SetupTable builds the entries for a hero once the
+// user data is validated at login.
 class CosmeticGalleryConfig : public IConfig {
 public:
     CosmeticGalleryConfig() = default;
@@ -38,6 +39,8 @@ public:
 
     static const TableType& Type();
     static const FieldTable<CosmeticGalleryConfig>& JsonFields();
+
+    void OnMapValue(const std::string& content) override;
 
     // Rebuilds the entries: every enabled set, then every enabled weapon,
     // helmet, chest armor and wing, in table order; an entry whose

@@ -7,18 +7,32 @@
 
 namespace config {
 
+namespace {
+
+bool Lists(const std::vector<std::string>& category, CosmeticGalleryCategory wanted) {
+    const std::string name = helpers::EnumToString(wanted);
+    return std::find(category.begin(), category.end(), name) != category.end();
+}
+
+}  // namespace
+
 void CosmeticGalleryRowBase::SetCategory(std::vector<std::string> value) {
     category = std::move(value);
-    categoryCache.fill(std::nullopt);
+    NoteCategories();
 }
 
 bool CosmeticGalleryRowBase::HasCategory(CosmeticGalleryCategory wanted) const {
     const auto slot = static_cast<std::size_t>(wanted);
-    const std::string name = helpers::EnumToString(wanted);
-    const auto contains = [&] { return std::find(category.begin(), category.end(), name) != category.end(); };
-    if (slot >= categoryCache.size()) return contains();
-    if (!categoryCache[slot]) categoryCache[slot] = contains();
-    return *categoryCache[slot];
+    if (notedCategories && slot < notedCategories->size()) return (*notedCategories)[slot];
+    return Lists(category, wanted);
+}
+
+void CosmeticGalleryRowBase::NoteCategories() {
+    std::array<bool, 3> noted{};
+    for (std::size_t slot = 0; slot < noted.size(); ++slot) {
+        noted[slot] = Lists(category, static_cast<CosmeticGalleryCategory>(slot));
+    }
+    notedCategories = noted;
 }
 
 const FieldTable<CosmeticGalleryItemInfo>& CosmeticGalleryItemInfo::JsonFields() {

@@ -39,8 +39,8 @@ public:
     virtual void SetOrder(int32_t value) = 0;
     virtual const std::vector<std::string>& Category() const = 0;
     virtual void SetCategory(std::vector<std::string> value) = 0;
-    // Whether the category list holds the member name; computed once per
-    // category and kept in the row.
+    // Whether the category list holds the member name, as the row noted it
+    // when its table was loaded or its list was set.
     virtual bool HasCategory(CosmeticGalleryCategory category) const = 0;
 };
 
@@ -62,11 +62,17 @@ public:
     int32_t Order() const override { return order; }
     void SetOrder(int32_t value) override { order = value; }
     const std::vector<std::string>& Category() const override { return category; }
+    // Notes the new list's categories at once.
     void SetCategory(std::vector<std::string> value) override;
+    // A row that never noted its categories (one made by hand) answers from
+    // its list as it is.
     bool HasCategory(CosmeticGalleryCategory wanted) const override;
+    // Notes which categories the list holds; the table's post-load step runs
+    // it for every row.
+    void NoteCategories();
 
 private:
-    mutable std::array<std::optional<bool>, 3> categoryCache;
+    std::optional<std::array<bool, 3>> notedCategories;
 };
 
 // A single cosmetic of the gallery.

@@ -7,6 +7,13 @@
 #include "helpers/EnumNames.h"
 
 namespace config {
+namespace {
+
+std::string MissingPropertyName(const std::string& statTypeName) {
+    return "Not found equipment property Name with stat type: " + statTypeName;
+}
+
+}  // namespace
 
 const TableType& EquipmentConfig::Type() {
     static const TableType type = MakeTableType<EquipmentConfig>("EquipmentConfig");
@@ -56,25 +63,37 @@ const EquipmentReforgeConstant& EquipmentConfig::GetEquipmentReforgeConstant(Rar
 const EquipmentStatPropertyName* EquipmentConfig::GetEquipmentStatPropertyName(StatType statType) const {
     const std::string name(helpers::EnumToString(statType));
     if (const auto* row = propertyNames.Find(name)) return row;
-    core::DLog::LogError("Not found equipment property Name with stat type: " + name);
+    core::DLog::LogError(MissingPropertyName(name));
     return nullptr;
+}
+
+void EquipmentConfig::OnMapValue(const std::string&) {
+    for (std::size_t slot = 0; slot < statProperties.size(); ++slot) {
+        statProperties[slot] = ResolveStatProperty(static_cast<StatType>(slot));
+    }
+}
+
+EquipmentConfig::ResolvedStat EquipmentConfig::ResolveStatProperty(StatType statType) const {
+    const std::string name(helpers::EnumToString(statType));
+    const auto* row = propertyNames.Find(name);
+    if (!row) return {nullptr, MissingPropertyName(name)};
+    const auto property = EquipmentStatData::FindProperty(row->propertyName);
+    if (!property) {
+        return {nullptr, fmt::format("Equipment property name '{0}' of stat type {1} names no stat",
+                                     row->propertyName, name)};
+    }
+    return {property, {}};
 }
 
 EquipmentStatData::Property EquipmentConfig::StatProperty(StatType statType) const {
     const auto slot = static_cast<std::size_t>(statType);
-    const auto resolve = [&]() -> EquipmentStatData::Property {
-        const auto* row = GetEquipmentStatPropertyName(statType);
-        if (!row) return nullptr;
-        const auto property = EquipmentStatData::FindProperty(row->propertyName);
-        if (!property) {
-            core::DLog::LogError(fmt::format("Equipment property name '{0}' of stat type {1} names no stat",
-                                             row->propertyName, helpers::EnumToString(statType)));
-        }
-        return property;
-    };
-    if (slot >= statProperties.size()) return resolve();
-    if (!statProperties[slot]) statProperties[slot] = resolve();
-    return *statProperties[slot];
+    if (slot >= statProperties.size()) return nullptr;
+    const ResolvedStat& resolved = statProperties[slot];
+    if (!resolved.fault.empty() && !faultReported[slot]) {
+        faultReported[slot] = true;
+        core::DLog::LogError(resolved.fault);
+    }
+    return resolved.property;
 }
 
 }  // namespace config

@@ -16,7 +16,8 @@ namespace config {
 
 // The numbers of the equipment economy: enhance constants and soul prices
 // per equipment type, grade and rarity, the stat block field each stat type
-// feeds, and the most reforges per rarity. The post-load step does nothing.
+// feeds, and the most reforges per rarity. The post-load step resolves the
+// stat data property of every stat type, silently.
 //
 // Keys: a type key is an EquipmentType member name, a type-grade key the
 // type key, "_" and the grade-rarity number (WEAPON_10), a stat-type key a
@@ -39,6 +40,8 @@ public:
     static const TableType& Type();
     static const FieldTable<EquipmentConfig>& JsonFields();
 
+    void OnMapValue(const std::string& content) override;
+
     // A missing row is a MissingKeyError.
     const EquipmentEnhanceStatConstant& GetEquipmentEnhanceStatConstant(EquipmentType type, EquipmentTier tier,
                                                                         Rarity rarity) const;
@@ -52,16 +55,27 @@ public:
     const EquipmentStatPropertyName* GetEquipmentStatPropertyName(StatType statType) const;
 
     // The stat data property a stat type adds to, resolved from its
-    // property-name row once per table (a missing row, or a name that names
-    // no property, is logged that once); null when there is none.
+    // property-name row by the post-load step; null when there is none. A
+    // missing row, or a name that names no property, is logged the first
+    // time the stat type is asked for.
     EquipmentStatData::Property StatProperty(StatType statType) const;
 
     // WEAPON_10 for (WEAPON, ONE, RARE).
     static std::string TypeGradeKey(EquipmentType type, EquipmentTier tier, Rarity rarity);
 
 private:
+    // A stat type's property as its row gives it, or why there is none.
+    struct ResolvedStat {
+        EquipmentStatData::Property property = nullptr;
+        std::string fault;
+    };
+    ResolvedStat ResolveStatProperty(StatType statType) const;
+
     static constexpr std::size_t kStatTypeCount = 30;
-    mutable std::array<std::optional<EquipmentStatData::Property>, kStatTypeCount> statProperties;
+    std::array<ResolvedStat, kStatTypeCount> statProperties;
+    // Log bookkeeping, not table data: which stat types' faults were
+    // reported already.
+    mutable std::array<bool, kStatTypeCount> faultReported{};
 };
 
 }  // namespace config

@@ -9,12 +9,6 @@ namespace {
 
 using helpers::EnumParseUtils;
 
-template <class E>
-E ParsedOnce(std::optional<E>& kept, const std::string& text) {
-    if (!kept) kept = EnumParseUtils::ParseStrict<E>(text);
-    return *kept;
-}
-
 std::string KindKey(userdata::RuneType runeType, const std::string& second) {
     return helpers::EnumToString(runeType) + "_" + second;
 }
@@ -33,9 +27,6 @@ const FieldTable<RuneItemConfig>& RuneItemConfig::JsonFields() {
     return fields;
 }
 
-userdata::RuneType RuneItemConfig::RuneTypeValue() const { return ParsedOnce(parsedRuneType, runeType); }
-userdata::RuneRarity RuneItemConfig::RuneRarityValue() const { return ParsedOnce(parsedRuneRarity, runeRarity); }
-
 const FieldTable<RuneStatsBySlot>& RuneStatsBySlot::JsonFields() {
     using S = RuneStatsBySlot;
     static const auto fields = FieldTable<S>("RuneStatsBySlot")
@@ -46,10 +37,6 @@ const FieldTable<RuneStatsBySlot>& RuneStatsBySlot::JsonFields() {
                                    .Field("statsValues", &S::statsValues);
     return fields;
 }
-
-userdata::RuneType RuneStatsBySlot::RuneTypeValue() const { return ParsedOnce(parsedRuneType, runeType); }
-EquipmentType RuneStatsBySlot::EquipmentTypeValue() const { return ParsedOnce(parsedEquipmentType, equipmentType); }
-StatType RuneStatsBySlot::StatTypeValue() const { return ParsedOnce(parsedStatType, statsType); }
 
 bool RuneStatsBySlot::FindStatsValueOfRuneRarity(userdata::RuneRarity runeRarity, double& value) const {
     for (const auto& entry : parsedStatsValues) {
@@ -126,15 +113,18 @@ void RuneConfig::OnMapValue(const std::string&) {
     runeItemConfigs.clear();
     runeStatsByRuneTypeAndEquipmentType.Clear();
     runeItemConfigsByRuneTypeAndRarity.Clear();
-    for (const auto& [key, rune] : runes) {
-        rune.RuneTypeValue();
-        rune.RuneRarityValue();
+    for (auto&& [key, rune] : runes) {
+        rune.parsedRuneType = EnumParseUtils::ParseStrict<userdata::RuneType>(rune.runeType);
+        rune.parsedRuneRarity = EnumParseUtils::ParseStrict<userdata::RuneRarity>(rune.runeRarity);
         runeItemConfigs.push_back(&rune);
     }
     for (auto&& [key, slot] : runeStatsBySlots) {
-        const userdata::RuneType kind = slot.RuneTypeValue();
-        const EquipmentType equipmentType = slot.EquipmentTypeValue();
-        const StatType statType = slot.StatTypeValue();
+        slot.parsedRuneType = EnumParseUtils::ParseStrict<userdata::RuneType>(slot.runeType);
+        slot.parsedEquipmentType = EnumParseUtils::ParseStrict<EquipmentType>(slot.equipmentType);
+        slot.parsedStatType = EnumParseUtils::ParseStrict<StatType>(slot.statsType);
+        const userdata::RuneType kind = slot.parsedRuneType;
+        const EquipmentType equipmentType = slot.parsedEquipmentType;
+        const StatType statType = slot.parsedStatType;
         std::vector<StatsValue> values;
         for (const auto& [valueKey, value] : statsValues) {
             if (value.StatTypeValue() == statType) values.push_back({value.RarityValue(), value.statsValue});

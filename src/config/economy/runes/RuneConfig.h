@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,14 +28,15 @@ struct RuneItemConfig {
 
     static const FieldTable<RuneItemConfig>& JsonFields();
 
-    // Parsed the first time and kept; an unknown name throws
+    // Parsed by the table's post-load step, where an unknown name throws
     // core::FormatError.
-    userdata::RuneType RuneTypeValue() const;
-    userdata::RuneRarity RuneRarityValue() const;
+    userdata::RuneType RuneTypeValue() const { return parsedRuneType; }
+    userdata::RuneRarity RuneRarityValue() const { return parsedRuneRarity; }
 
 private:
-    mutable std::optional<userdata::RuneType> parsedRuneType;
-    mutable std::optional<userdata::RuneRarity> parsedRuneRarity;
+    friend class RuneConfig;
+    userdata::RuneType parsedRuneType{};
+    userdata::RuneRarity parsedRuneRarity{};
 };
 
 // The stat value of a rune of one rarity.
@@ -58,10 +58,10 @@ struct RuneStatsBySlot {
 
     static const FieldTable<RuneStatsBySlot>& JsonFields();
 
-    // Parsed the first time and kept; an unknown name throws.
-    userdata::RuneType RuneTypeValue() const;
-    config::EquipmentType EquipmentTypeValue() const;
-    config::StatType StatTypeValue() const;
+    // Parsed by the table's post-load step, where an unknown name throws.
+    userdata::RuneType RuneTypeValue() const { return parsedRuneType; }
+    config::EquipmentType EquipmentTypeValue() const { return parsedEquipmentType; }
+    config::StatType StatTypeValue() const { return parsedStatType; }
     // Built by the post-load step.
     const std::vector<StatsValue>& ParsedStatsValues() const { return parsedStatsValues; }
     // The value of the first entry of that rarity; false, `value` untouched,
@@ -71,9 +71,9 @@ struct RuneStatsBySlot {
 private:
     friend class RuneConfig;
     std::vector<StatsValue> parsedStatsValues;
-    mutable std::optional<userdata::RuneType> parsedRuneType;
-    mutable std::optional<config::EquipmentType> parsedEquipmentType;
-    mutable std::optional<config::StatType> parsedStatType;
+    userdata::RuneType parsedRuneType{};
+    config::EquipmentType parsedEquipmentType{};
+    config::StatType parsedStatType{};
 };
 
 // One stat value of one rarity, shared by every slot row of its stat type.

@@ -39,6 +39,7 @@
 #include "platform/Error.h"
 #include "platform/inject/CommandBinder.h"
 #include "userdata/MainCharacterData.h"
+#include "userdata/records/InventoryData.h"
 
 namespace dungeon {
 
@@ -200,6 +201,10 @@ void AdventureModeLogic::SendUseHpPotionMetric(Metric& metric, const userdata::M
 int32_t AdventureModeLogic::KeyRequire() {
     const config::Dungeon* row = Table().GetDungeonInfo(dungeon.id);
     return row ? row->staminaRequire : dungeon.staminaRequire;
+}
+
+void AdventureModeLogic::ConsumeBoostItem(userdata::BoostItemType type) {
+    if (auto* stock = mainCharacterData->GetInventoryData()) stock->ConsumeBoostItem(type);
 }
 
 }  // namespace dungeon

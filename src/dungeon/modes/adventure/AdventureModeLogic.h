@@ -80,6 +80,7 @@ public:
     // The node's stamina cost.
     int32_t KeyRequire() override;
     const userdata::MainCharacterData& MainCharacterData() override { return *mainCharacterData; }
+    void ConsumeBoostItem(userdata::BoostItemType type) override;
     userdata::Preset GetPreset() override { return userdata::Preset::PVE; }
 
 protected:

@@ -32,6 +32,7 @@
 #include "dungeon/ui/hud/InitHUDPoolCmd.h"
 #include "platform/inject/CommandBinder.h"
 #include "userdata/MainCharacterData.h"
+#include "userdata/records/InventoryData.h"
 
 namespace dungeon {
 
@@ -165,6 +166,10 @@ const config::Stage& DailyChallengeModeLogic::GetStageInfo(int32_t stageId) {
 
 bool DailyChallengeModeLogic::IsCanResurrection() {
     return dailyChallengeConfig->GetConfigConstants().enableResurrectionInDungeon;
+}
+
+void DailyChallengeModeLogic::ConsumeBoostItem(userdata::BoostItemType type) {
+    if (auto* stock = mainCharacterData->GetInventoryData()) stock->ConsumeBoostItem(type);
 }
 
 }  // namespace dungeon

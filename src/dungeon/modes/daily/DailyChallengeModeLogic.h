@@ -60,6 +60,7 @@ public:
     // The challenge's stamina cost.
     int32_t KeyRequire() override { return dungeonInfo.keyRequire; }
     const userdata::MainCharacterData& MainCharacterData() override { return *mainCharacterData; }
+    void ConsumeBoostItem(userdata::BoostItemType type) override;
 
 private:
     // The stages of the rounds' samples.

@@ -31,6 +31,7 @@
 #include "platform/Error.h"
 #include "platform/inject/CommandBinder.h"
 #include "userdata/MainCharacterData.h"
+#include "userdata/records/InventoryData.h"
 
 namespace dungeon {
 
@@ -178,5 +179,9 @@ const config::Stage& RaidBossModeLogic::GetStageInfo(int32_t stageId) {
 }
 
 bool RaidBossModeLogic::IsCanResurrection() { return Table().GetConfigConstants().enableResurrectionInDungeon; }
+
+void RaidBossModeLogic::ConsumeBoostItem(userdata::BoostItemType type) {
+    if (auto* stock = teamData.MainCharacterData->GetInventoryData()) stock->ConsumeBoostItem(type);
+}
 
 }  // namespace dungeon

@@ -54,6 +54,7 @@ public:
     // The room's stamina cost.
     int32_t KeyRequire() override { return roomInfo.staminaRequire; }
     const userdata::MainCharacterData& MainCharacterData() override { return *teamData.MainCharacterData; }
+    void ConsumeBoostItem(userdata::BoostItemType type) override;
 
 private:
     // Throws until MapBindingContext has run.

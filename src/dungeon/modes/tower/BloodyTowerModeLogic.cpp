@@ -33,6 +33,7 @@
 #include "platform/Error.h"
 #include "platform/inject/CommandBinder.h"
 #include "userdata/MainCharacterData.h"
+#include "userdata/records/InventoryData.h"
 
 namespace dungeon {
 
@@ -165,6 +166,11 @@ const userdata::MainCharacterData& BloodyTowerModeLogic::MainCharacterData() {
     hero = currentHero();
     core::NotNullReference::Check(hero.get(), "MainCharacterData");
     return *hero;
+}
+
+void BloodyTowerModeLogic::ConsumeBoostItem(userdata::BoostItemType type) {
+    MainCharacterData();
+    if (auto* stock = hero->GetInventoryData()) stock->ConsumeBoostItem(type);
 }
 
 }  // namespace dungeon

@@ -56,6 +56,7 @@ public:
     // The floor's stamina cost.
     int32_t KeyRequire() override;
     const userdata::MainCharacterData& MainCharacterData() override;
+    void ConsumeBoostItem(userdata::BoostItemType type) override;
 
 protected:
     // Binds the set-up sequence to FinishLoadDungeonSignal.

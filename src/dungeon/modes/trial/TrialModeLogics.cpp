@@ -41,6 +41,7 @@
 #include "platform/inject/CommandBinder.h"
 #include "platform/inject/InjectionBinder.h"
 #include "userdata/MainCharacterData.h"
+#include "userdata/records/InventoryData.h"
 
 namespace dungeon {
 
@@ -205,6 +206,20 @@ std::unique_ptr<IBattleInterfaceLogic> TestSkillModeLogic::MakeInterfaceLogic(
     platform::inject::InjectionBinder& binder) {
     return std::make_unique<TestSkillModeBattleInterfaceLogic>(TrialBattleInterfaceLogic::Services::Of(binder), preset,
                                                                TestSkillModeBattleInterfaceLogic::Exits::Of(binder));
+}
+
+void CharacterTestModeLogic::ConsumeBoostItem(userdata::BoostItemType type) {
+    if (auto* stock = _mainCharacterData->GetInventoryData()) stock->ConsumeBoostItem(type);
+}
+
+void CosmeticTestModeLogic::ConsumeBoostItem(userdata::BoostItemType type) {
+    userdata::MainCharacterData* hero = heroes->GetMainCharacterData();
+    core::NotNullReference::Check(hero, "MainCharacterData");
+    if (auto* stock = hero->GetInventoryData()) stock->ConsumeBoostItem(type);
+}
+
+void TestSkillModeLogic::ConsumeBoostItem(userdata::BoostItemType type) {
+    if (auto* stock = _mainCharacterData->GetInventoryData()) stock->ConsumeBoostItem(type);
 }
 
 }  // namespace dungeon

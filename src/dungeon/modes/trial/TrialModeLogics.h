@@ -94,6 +94,7 @@ public:
     CharacterTestModeLogic(std::shared_ptr<userdata::MainCharacterData> mainCharacterData, Services services);
 
     const userdata::MainCharacterData& MainCharacterData() override { return *_mainCharacterData; }
+    void ConsumeBoostItem(userdata::BoostItemType type) override;
 
 protected:
     void ProtectMapBindingContext(platform::inject::InjectionBinder& injectionBinder,
@@ -114,6 +115,7 @@ public:
 
     // Throws "{0} is null" without a current hero.
     const userdata::MainCharacterData& MainCharacterData() override;
+    void ConsumeBoostItem(userdata::BoostItemType type) override;
 
 protected:
     void ProtectMapBindingContext(platform::inject::InjectionBinder& injectionBinder,
@@ -133,6 +135,7 @@ public:
                        Services services);
 
     const userdata::MainCharacterData& MainCharacterData() override { return *_mainCharacterData; }
+    void ConsumeBoostItem(userdata::BoostItemType type) override;
     userdata::Preset GetPreset() override { return preset; }
 
 protected:
