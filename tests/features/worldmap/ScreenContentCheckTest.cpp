@@ -11,12 +11,11 @@
 
 namespace GAME_FILE_LOCAL {
 
-// The cases change tables only: the atlases and texts the screen check reads
-// from a folder are the shipped ones.
-std::vector<std::string> ScreenFindings(const test_support::ContentCopy& copy) {
+// The screen check reads its tables, atlases and texts from a folder: the
+// changed content as a whole folder of its own.
+std::vector<std::string> ScreenFindings(test_support::ContentCopy& copy) {
     const config::ContentReport report =
-        config::CheckContent(copy.Source(), config::GameTableTypes(),
-                             {features::ScreenContentCheck(test_support::ShippedContentFolder())});
+        config::CheckContent(copy.Source(), config::GameTableTypes(), {features::ScreenContentCheck(copy.WholeFolder())});
     std::vector<std::string> messages;
     for (const config::ContentFinding& finding : report.findings)
         if (finding.source == "world-map screens") messages.push_back(finding.message);
@@ -30,7 +29,7 @@ bool Holds(const std::vector<std::string>& findings, const std::string& part) {
 }
 
 TEST(ScreenContentCheckTest, TheShippedContentPasses) {
-    const test_support::ContentCopy copy;
+    test_support::ContentCopy copy;
     EXPECT_EQ(ScreenFindings(copy), std::vector<std::string>{});
 }
 
