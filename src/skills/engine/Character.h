@@ -290,6 +290,8 @@ public:
     explicit OngoingSkillIds(const Entries& entries) : entries(&entries) {}
     Iterator begin() const { return Iterator(entries->begin()); }
     Iterator end() const { return Iterator(entries->end()); }
+    std::size_t size() const { return entries->size(); }
+    bool empty() const { return entries->empty(); }
 
 private:
     const Entries* entries;
