@@ -12,7 +12,9 @@ bash scripts/build.sh "$@"
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
+# The run's wall and CPU time go to the build folder for scripts/build-cost.
+TIMEFORMAT='wall %R user %U sys %S'
+{ time ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" 2>&3; } 3>&2 2>"$build_dir/ctest-time.txt"
 
 # The shipped content loads without a warning.
 "$build_dir/bin/content-check" data

@@ -93,7 +93,7 @@ ModelCheckTables ReadModelCheckTables(platform::engine::AssetStore& assets, std:
         for (const auto& [member, rows] : tree->items()) {
             if (!rows.is_object()) continue;
             const bool lists = std::any_of(listing.memberPrefixes.begin(), listing.memberPrefixes.end(),
-                                           [&member](std::string_view prefix) { return member.starts_with(prefix); });
+                                           [&member = member](std::string_view prefix) { return member.starts_with(prefix); });
             if (!lists) continue;
             for (const auto& [skillId, row] : rows.items()) tables.skills[ModelKeyOfSkill(skillId)].emplace_back(skillId, listing.table);
         }

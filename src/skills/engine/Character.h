@@ -1,9 +1,10 @@
 #pragma once
 
 #include <climits>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
-#include <ranges>
 #include <string>
 #include <utility>
 #include <vector>
@@ -144,7 +145,8 @@ public:
     // registered, inert.
     void InterruptOngoingSkills();
     // The ids of the running skills, in cast order (a live view).
-    auto OngoingSkills() const { return ongoingSkillIdsByOnGoingSkills | std::views::values; }
+    class OngoingSkillIds;
+    OngoingSkillIds OngoingSkills() const;
     // False when the object is not running.
     bool SkillId(const Skill& skill, std::string& skillId) const;
     const std::vector<std::shared_ptr<Skill>>& GetOngoingSkills() const { return ongoingSkills; }
@@ -249,5 +251,54 @@ private:
     std::shared_ptr<BattleObserver> battleObserver;
     std::string failedSkillId;
 };
+
+// The skill ids of a character's running casts, in cast order. A view: it
+// reads the character's list as it is at each step and is valid while the
+// character lives. (Hand-written: clang 14 cannot compile the standard
+// range adaptors over libstdc++ 12.)
+class Character::OngoingSkillIds {
+    using Entries = std::vector<std::pair<const Skill*, std::string>>;
+
+public:
+    class Iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = std::string;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const std::string*;
+        using reference = const std::string&;
+
+        Iterator() = default;
+        explicit Iterator(Entries::const_iterator at) : at(at) {}
+        reference operator*() const { return at->second; }
+        pointer operator->() const { return &at->second; }
+        Iterator& operator++() {
+            ++at;
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++at;
+            return before;
+        }
+        bool operator==(const Iterator&) const = default;
+
+    private:
+        Entries::const_iterator at;
+    };
+
+    explicit OngoingSkillIds(const Entries& entries) : entries(&entries) {}
+    Iterator begin() const { return Iterator(entries->begin()); }
+    Iterator end() const { return Iterator(entries->end()); }
+    std::size_t size() const { return entries->size(); }
+    bool empty() const { return entries->empty(); }
+
+private:
+    const Entries* entries;
+};
+
+inline Character::OngoingSkillIds Character::OngoingSkills() const {
+    return OngoingSkillIds(ongoingSkillIdsByOnGoingSkills);
+}
 
 }  // namespace skills

@@ -45,7 +45,7 @@ void CheckMeleeFrames(const std::vector<FighterSkillRecords>& model, const std::
                 const EventFrameConfig& frame = skill.eventFrameConfigs[j];
                 if (frame.eventType != static_cast<int32_t>(EventType::Damage)) continue;
                 const ActionFrameConfig& action = frame.actionFrameConfig;
-                const auto where = [&] {
+                const auto where = [&, &node = node] {
                     return fmt::format("node '{0}', skill {1} ('{2}'), eventFrameConfigs[{3}]", node, i,
                                        skill.skillStatsId, j);
                 };
