@@ -17,11 +17,13 @@ template <class Self, class Base>
 class NotBuiltCommandOf;
 
 // Whether the class name is a show command's ("Show...Cmd", or
-// "CheckShow...Cmd", which opens its feature's screen after its checks)
-// whose screen does not exist yet; the tooltip's own command is none of them.
+// "CheckShow...Cmd", which opens its feature's screen after its checks, or
+// "Load...ScreenCmd", which loads a screen of its own) whose screen does not
+// exist yet; the tooltip's own command is none of them.
 constexpr bool IsShowCommandName(std::string_view className) {
-    return (className.starts_with("Show") || className.starts_with("CheckShow")) && className.ends_with("Cmd") &&
-           className != "ShowTooltipPopupCmd";
+    if (!className.ends_with("Cmd") || className == "ShowTooltipPopupCmd") return false;
+    return className.starts_with("Show") || className.starts_with("CheckShow") ||
+           (className.starts_with("Load") && className.ends_with("ScreenCmd"));
 }
 
 // Tells the player that the screen is coming: the localised "COMING_SOON"

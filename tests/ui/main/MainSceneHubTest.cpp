@@ -774,16 +774,21 @@ TEST(MainSceneHubClicks, TheSubscriptionButtonOpensTheOfferOfItsGeneration) {
     }
 }
 
-// A screen nobody opens yet says that it is coming.
+// A screen nobody opens yet says that it is coming, whether the button shows
+// a popup or loads a screen of its own.
 TEST(MainSceneHubClicks, AScreenNotInTheGameYetIsComingSoon) {
-    HubWorld hub;
-    hub.port->unlocked.insert(FeatureName::Mastery);
-    std::vector<std::string> tooltips;
-    hub.world.Get<dungeon::ShowTooltipPopupSignal>().AddListener(
-        [&tooltips](const dungeon::ShowTooltipParameter& p) { tooltips.push_back(p.message); });
-    hub.Show();
-    ASSERT_TRUE(hub.world.Driver().Tap(std::string(kHub) + "/EventColumn/DailyReward"));
-    EXPECT_EQ(tooltips, std::vector<std::string>{"Coming soon"});
+    for (const char* button : {"EventColumn/DailyReward", "FeatureColumn/Switch"}) {
+        SCOPED_TRACE(button);
+        HubWorld hub;
+        hub.port->unlocked.insert(FeatureName::Mastery);
+        hub.port->unlocked.insert(FeatureName::SwitchCharacter);
+        std::vector<std::string> tooltips;
+        hub.world.Get<dungeon::ShowTooltipPopupSignal>().AddListener(
+            [&tooltips](const dungeon::ShowTooltipParameter& p) { tooltips.push_back(p.message); });
+        hub.Show();
+        ASSERT_TRUE(hub.world.Driver().Tap(std::string(kHub) + "/" + button));
+        EXPECT_EQ(tooltips, std::vector<std::string>{"Coming soon"});
+    }
 }
 
 // Counts the tutorial key SHOW_MAIN the hub dispatches, with no scene-entry

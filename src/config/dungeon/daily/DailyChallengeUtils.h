@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -30,6 +31,24 @@ constexpr auto EnumNames(BuffType) {
         {E::SURVIVAL, "SURVIVAL"},
         {E::SACRIFICE, "SACRIFICE"},
     });
+}
+
+// How many of a buff row's powers its type's modifier reads (the challenge's
+// buff generator builds them in this order); survival reads none and changes
+// nothing when taken.
+constexpr size_t BuffPowersUsed(BuffType type) {
+    switch (type) {
+        case BuffType::ATTACK:
+        case BuffType::DEFENSE:
+            return 1;
+        case BuffType::BERSERK:
+        case BuffType::BLOODLUST:
+        case BuffType::SACRIFICE:
+            return 2;
+        case BuffType::SURVIVAL:
+            break;
+    }
+    return 0;
 }
 
 // The daily challenge's rules over its tables, its record and the remote

@@ -3,17 +3,20 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "av/localization/LocalizationScope.h"
 #include "av/localization/TermTable.h"
 #include "config/check/ScreenTemplateCheck.h"
+#include "config/dungeon/daily/DailyChallengeUtils.h"
 #include "dungeon/mode/interface/DailyChallengeBattleInterfaceLogic.h"
 #include "features/dailychallenge/screens/ChallengeSelectBuffPopup.h"
 #include "features/dailychallenge/screens/ChallengeWinPopup.h"
 #include "features/dailychallenge/screens/DailyChallengeLobbyViews.h"
 #include "features/dailychallenge/screens/DailyChallengePopup.h"
+#include "helpers/EnumNames.h"
 #include "platform/engine/resources/AssetStore.h"
 #include "platform/json/Json.h"
 #include "platform/ui/Atlas.h"
@@ -45,12 +48,11 @@ constexpr const char* kTexts[] = {
 
 using Add = std::function<void(std::string)>;
 
-// How many of a buff row's powers its type applies; a type that applies none
-// (survival, or a name the game does not know) changes nothing when taken.
+// How many of a buff row's powers its type applies; a name the game does not
+// know applies none.
 size_t PowersUsed(const std::string& type) {
-    if (type == "ATTACK" || type == "DEFENSE") return 1;
-    if (type == "BERSERK" || type == "BLOODLUST" || type == "SACRIFICE") return 2;
-    return 0;
+    const std::optional<config::BuffType> known = helpers::EnumValueOf<config::BuffType>(type);
+    return known ? config::BuffPowersUsed(*known) : 0;
 }
 
 // A buff's card tells the player its powers: the row has a power for each
